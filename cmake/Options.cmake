@@ -1,0 +1,26 @@
+option(TOLM_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+set(TOLM_PYTHON /usr/bin/python3 CACHE FILEPATH "A Python that has Pillow")
+set(TOLM_SAMPLE_ASSETS ${PROJECT_BINARY_DIR}/assets)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Game balance and stored numbers rest on every product being rounded before it is added.
+add_compile_options(-ffp-contract=off)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-overloaded-virtual)
+add_link_options(-fuse-ld=mold)
+
+if(TOLM_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Objects hold no absolute path, so one cache serves every clone.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    add_compile_options(-fdebug-compilation-dir=.)
+endif()

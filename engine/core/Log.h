@@ -1,0 +1,34 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Error };
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+
+/// Sends log lines to `sink` in place of standard error, and answers the sink it replaces.
+LogSink setLogSink(LogSink sink);
+void logLine(LogLevel level, std::string_view line);
+
+template <class... Args>
+void logInfo(fmt::format_string<Args...> format, Args&&... args) {
+    logLine(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void logError(fmt::format_string<Args...> format, Args&&... args) {
+    logLine(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+/// Records that something the game needed is not among the assets, e.g. ("picture", "door.png"). Logged once each.
+void reportMissing(std::string_view kind, std::string_view name);
+/// Everything reported so far, as "kind name"; forgets it.
+std::vector<std::string> takeMissing();
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+/// Assets by name through ordered search paths, and the folder where the game may write.
+namespace engine::files {
+
+/// Relative search paths start here. Setting it leaves the root as the only search path.
+void setAssetRoot(std::string folder);
+const std::string& getAssetRoot();
+void setSearchPaths(std::vector<std::string> folders);
+const std::vector<std::string>& getSearchPaths();
+
+void setWritablePath(std::string folder);
+/// Ends with a separator.
+const std::string& getWritablePath();
+
+/// Empty when no search path holds the file. An absolute name stands for itself. Quiet.
+std::string fullPath(const std::string& name);
+bool exists(const std::string& name);
+std::optional<std::string> read(const std::string& name);
+/// Replaces the file whole or not at all.
+bool write(const std::string& path, std::string_view bytes);
+bool remove(const std::string& path);
+bool createDirectory(const std::string& path);
+
+/// Whether the bytes are a scrambled property list: a marker, a key byte, and the text XORed with the key.
+bool isScrambled(std::string_view bytes);
+/// Plain or scrambled. Null for a missing file; a broken one is logged too.
+Value readPropertyList(const std::string& name);
+Value parsePropertyList(std::string_view bytes, std::string_view nameForLog);
+bool writePropertyList(const std::string& path, const Value& root);
+
+}  // namespace engine::files

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Get;
+    std::string url;
+    /// Whole lines, "Name: value".
+    std::vector<std::string> headers;
+    std::string body;
+    std::string tag;
+};
+
+struct HttpResponse {
+    /// An answer arrived and its status is 2xx.
+    bool succeeded = false;
+    /// 0 when no answer arrived.
+    int status = 0;
+    std::string body;
+    std::string error;
+    std::string tag;
+};
+
+/// Speaks http and https, with verified certificates, on worker threads.
+namespace http {
+/// `callback` runs exactly once, on the engine thread, and never inside this call.
+void send(HttpRequest request, std::function<void(const HttpResponse&)> callback);
+/// For all requests sent from now on.
+void setConnectTimeout(float seconds);
+void setReadTimeout(float seconds);
+/// Blocks until every answer waits for the next frame; keeps play on a virtual clock repeatable.
+void waitUntilIdle();
+}  // namespace http
+
+}  // namespace engine

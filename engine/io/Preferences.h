@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Value.h"
+
+/// The persistent key-value store, in the writable path. Every change survives a kill, flushed or not.
+namespace engine::preferences {
+
+bool has(std::string_view key);
+bool getBool(std::string_view key, bool fallback = false);
+int getInt(std::string_view key, int fallback = 0);
+float getFloat(std::string_view key, float fallback = 0);
+double getDouble(std::string_view key, double fallback = 0);
+std::string getString(std::string_view key, std::string fallback = {});
+
+/// Takes a bool, a number or a text.
+void set(std::string_view key, const Value& value);
+void remove(std::string_view key);
+/// Also makes the changes survive a loss of power.
+void flush();
+/// Forgets what is in memory, so that the next use reads the file.
+void reload();
+
+}  // namespace engine::preferences
