@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/Sql.h"
+
+struct sqlite3;
+
+/// The one handle to the encrypted database files; engine thread only. Integer results are SQLite result codes.
+///
+/// An access runs from `initDB` to `closeDB`, which `sql::Access` and `sql::Transaction` pair for you. Accesses nest.
+/// Keying a connection is slow, so it is kept behind the handle between accesses: call `releaseFiles` before a
+/// database file is copied, replaced, deleted or uploaded.
+class DBUtil {
+public:
+    using RowReader = int (*)(void* context, int columnCount, char** values, char** columnNames);
+
+    DBUtil() = delete;
+
+    // Files
+
+    /// Creates a missing file and encrypts a plain one. An encrypted file is left alone, with a non-zero result.
+    static int setUpDB(const std::string& path);
+    static void deleteDBKey(const std::string& path, const void* key, int keyLength);
+    /// Closes the kept connections that no access is using.
+    static void releaseFiles();
+    static const std::string& pageKey();
+
+    // Accesses
+
+    static int initDB(const std::string& path);
+    static void closeDB();  ///< rolls back a transaction that this access left unfinished
+    static void beginTransaction();
+    static bool endTransaction();  ///< false when there was none, or when it could not be committed
+
+    // Statements on the open access
+
+    static bool excSql(const std::string& statement);  ///< logs a failure
+    static int insertData(const std::string& statement);
+    static int updateData(const std::string& statement);
+    static int deleteData(const std::string& statement);
+    static void createTable(const std::string& statement, const std::string& table);  ///< when it is missing
+    static void deleteTable(const std::string& statement, const std::string& table);  ///< when it exists
+    /// Runs the statements so that all of them take effect or none.
+    static bool excSqlTogether(const sql::Statements& statements);
+
+    static bool tableIsExist(const std::string& table);
+    static bool checkColumnExist(const std::string& table, const std::string& column);
+    static int getDataCount(const std::string& query);  ///< first column of the last row
+    static int getDataInfo(const std::string& query, RowReader reader, void* context);
+    static sql::Rows searchData(const std::string& query);
+
+    static sqlite3* pDB;        ///< empty outside an access
+    static std::string errMsg;  ///< of the last statement; empty when it succeeded
+};

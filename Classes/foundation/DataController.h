@@ -1,0 +1,309 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "foundation/Sql.h"
+
+/// The player's stored values by name: the game database in whole accesses, the server time, and every setting.
+class DataController {
+public:
+    DataController() = delete;
+
+    // The game database
+
+    static std::string DB_NAME;
+    static std::string DB_TEMP_NAME;  ///< receives a downloaded cloud save
+    static std::string DB_ARCHIVE_POINT_NAME;
+
+    /// Points the three file names at an account's files; an empty key gives the names used before a login.
+    static void useAccountFiles(std::string accountKey);
+    static std::string databasePath(std::string_view fileName = DB_NAME);
+
+    static sql::Rows selectExc(const std::string& query, const std::string& fileName = DB_NAME);
+    /// One transaction. A failing statement is logged and makes the answer false, but the others are kept.
+    static bool excSqlVec(const sql::Statements& statements);
+    static bool excSqlVecNoUseTransaction(const sql::Statements& statements);
+    /// Adds the columns that the table lacks; false when there is no such table.
+    static bool alterColumnVec(const std::vector<AlterData>& columns, const std::string& table);
+    static int getCount(const std::string& table);
+    static bool tableIsExist(const std::string& table);
+
+    static std::string makeTableName(const std::string& table, bool runCopy);
+    /// A delete and an insert, which the batch runners apply together or not at all.
+    static sql::Statements makeTransferSql(const std::string& table, bool fromRunCopy, bool toRunCopy);
+
+    // Server time. It does not tick between answers; the local time is the device clock at the last answer.
+
+    static void setNetWorkTime(long long serverTime);
+    static long long getNetworkTime();
+    static void setNetworkLocalTime(long long seconds);
+    static long long getNetworkLocalTime();
+
+    // Time windows. Days turn at 00:00 UTC, whatever the names say, and weeks at Saturday 23:59:59 UTC.
+
+    static bool isAfterOneDayCross12PM(long long earlier, long long later);
+    static bool isAfterThreeDayCross12PM(long long earlier, long long later);  ///< also true in any later year
+    static bool isAfterSevenDayCross12PM(long long earlier, long long later);
+    static bool isAfterXHour(long long earlier, long long later, int hours);
+    static bool notInTheSameWeek(long long time, long long now);
+    static int getTimeFromNextWeek(long long time);                     ///< seconds left in its week
+    static int getAfterSave5Minute(long long lastSave, long long now);  ///< minutes still to wait
+    static int getAfterSaveOneHour(long long lastSave, long long now);  ///< minutes still to wait
+
+    // Dictionaries
+
+    static std::optional<engine::Value> getMoreGameData();
+    static void saveMoreGameData(const engine::Value& list);
+
+    /// Binds every text of a dictionary to its key (see `DataSafeUtil`), at every depth.
+    static void encodeDict(engine::Value* dictionary);
+    static void decodeDict(engine::Value* dictionary);
+    static void echoDict(const engine::Value* dictionary);
+    static std::string makeKeyStr(std::string_view key = {});
+
+    /// The name under which a setting is stored: the same for every account.
+    static std::string getSpecificKey(std::string_view key) { return std::string(key); }
+
+    // Guides and first-time flags
+
+    static bool getIsFinishGuide(int step);
+    static void setIsFinishGuide(int step, bool done);
+    static bool getIsDoneTheSlideGuide();
+    static void setIsDoneTheSlideGuide(bool value);
+    static bool getIsFirstPlayGame();
+    static void setIsFirstPlayGame(bool value);
+    static bool getNeedShowBlackText();
+    static void setNeedShowBlackText(bool value);
+    static bool getNeedShowTencentText();
+    static void setNeedShowTencentText(bool value);
+    static bool getIsFirstPlayGameTencent();
+    static void setIsFirstPlayGameTencent(bool value);
+    static bool getFirstRebirth();  ///< the first revival is still ahead
+    static void setFirstRebirth(bool value);
+    static bool getFirstKT();  ///< the community entry is still new
+    static void setFirstKT(bool value);
+    static bool getShowBattleInfo();
+    static void setShowBattleInfo(bool value);
+    static bool getFristDailyDuplicate();  ///< the first daily dungeon is still ahead
+    static void setFristDailyDuplicate(bool value);
+
+    // Dungeon run
+
+    static bool getIsCrash();  ///< a run was entered and not yet left cleanly
+    static void setIsCrash(bool value);
+    static bool getIsPlayingBossBGM();
+    static void setIsPlayingBossBGM(bool value);
+    static std::string getNextTolmRewardIDs();  ///< prepared for the next floor exit
+    static void setNextTolmRewardIDs(const std::string& value);
+
+    // Time stamps, in seconds since 1970; 0 when unset
+
+    static long long getLastShowUpdate();
+    static void setLastShowUpdate(long long value);
+    static long long getLastPhoneBinding();
+    static void setLastPhoneBinding(long long value);
+    static long long getLastCardBinding();
+    static void setLastCardBinding(long long value);
+    static long long getLastSaveTime();  ///< last cloud save
+    static void setLastSaveTime(long long value);
+    static long long getLastOnHourSaveTime();  ///< last hourly cloud save
+    static void setLastOnHourSaveTime(long long value);
+    static long long getLastTaskTime();
+    static void setLastTaskTime(long long value);
+    static long long getLastADUpdate();  ///< day of the rewarded-video counters
+    static void setLastADUpdate(long long value);
+    static long long getLastFishingUpdate();
+    static void setLastFishingUpdate(long long value);
+    static long long getLastFishingRefreshUpdate();
+    static void setLastFishingRefreshUpdate(long long value);
+    static long long getTownsEventTime();
+    static void setTownsEventTime(long long value);
+    static long long getAntiAddictionTime();  ///< start of the play-time day for minors
+    static void setAntiAddictionTime(long long value);
+
+    // Counters and daily states
+
+    static int getADTownNum();
+    static void setADTownNum(int value);
+    static int getADTurntableNum();
+    static void setADTurntableNum(int value);
+    static int getADShopNum();
+    static void setADShopNum(int value);
+    static int getADRebirtNum();
+    static void setADRebirtNum(int value);
+    static int getADFishNum();
+    static void setADFishNum(int value);
+    static int getADPetExploreNum();
+    static void setADPetExploreNum(int value);
+    static int getFishingNum();
+    static void setFishingNum(int value);
+    static int getFishingRefreshNum();
+    static void setFishingRefreshNum(int value);
+    static int getFishingPrizePoolID();  ///< of the town's pond
+    static void setFishingPrizePoolID(int value);
+    static bool getFishingPrizeClear();
+    static void setFishingPrizeClear(bool value);
+    static int getTolmFishingPrizePoolID();  ///< of the dungeon's pond
+    static void setTolmFishingPrizePoolID(int value);
+    static bool getTolmFishingPrizeClear();
+    static void setTolmFishingPrizeClear(bool value);
+    static int getTownsEventNum();
+    static void setTownsEventNum(int value);
+    static int getTownsEventObjectID();
+    static void setTownsEventObjectID(int value);
+    static bool getIsFirstTownsEvent();
+    static void setIsFirstTownsEvent(bool value);
+    static int getPlayGameTime();  ///< seconds played today
+    static void setPlayGameTime(int value);
+    static int getTotalPlayerCount();
+    static void setTotalPlayerCount(int value);
+
+    // Switches and addresses sent by the web services
+
+    static std::string getForcedUpdate();  ///< a version
+    static void setForcedUpdate(const std::string& value);
+    static bool getPromotedMaze();
+    static void setPromotedMaze(bool value);
+    static std::string getUrlMaze();
+    static void setUrlMaze(const std::string& value);
+    static bool getPromotedMazeSoundFlag();
+    static void setPromotedMazeSoundFlag(bool value);
+    static bool getPromotedMazeMusicSoundFlag();
+    static void setPromotedMazeMusicSoundFlag(bool value);
+    static bool getMoreGameInNetwork();  ///< the more-games pictures are downloaded
+    static void setMoreGameInNetwork(bool value);
+
+    // Accounts and community
+
+    static std::string getWebUserID();  ///< given by the role login
+    static void setWebUserID(const std::string& value);
+    static std::string getKTPlayUserID();  ///< the web user id, whatever the setter stored
+    static void setKTPlayUserID(const std::string& value);
+    static std::string getKTPlayGameUserID();
+    static void setKTPlayGameUserID(const std::string& value);
+    static std::string getLocalUserNickName();
+    static void setLocalUserNickName(const std::string& value);
+    static std::string getKTPlayUserNickName();
+    static void setKTPlayUserNickName(const std::string& name);  ///< masks listed words under inspection
+    static int getKTPlayLeaderboardScore(const std::string& board);
+    static void setKTPlayLeaderboardScore(const std::string& board, int score);
+    static int getCloudStorageUpdateTime();
+    static void setCloudStorageUpdateTime(int value);
+    static bool getIsQuestLogin();
+    static void setIsQuestLogin(bool value);
+    static bool getAgreeAgreement();
+    static void setAgreeAgreement(bool value);
+    static bool getPrivacyAgree();
+    static void setPrivacyAgree(bool value);
+
+    // Screens and the day clock
+
+    static std::string getFashionFilterRare();  ///< three flags joined by ";"
+    static void setFashionFilterRare(const std::string& value);
+    static std::string getFashionFilterPossessCondition();  ///< two flags joined by ";"
+    static void setFashionFilterPossessCondition(const std::string& value);
+    static std::string getMailsHasRead();  ///< ids joined by "_"
+    static void setMailsHasRead(const std::string& value);
+    static std::string getSeenAnnouncementID();  ///< ids joined by ";"
+    static void setSeenAnnouncementID(const std::string& value);
+    static float getRaceCurrentHour();  ///< seconds into the day clock's cycle
+    static void setRaceCurrentHour(float value);
+
+    // Toggles of the test panels
+
+    static bool getHeroATKMax();
+    static void setHeroATKMax(bool value);
+    static bool getHeroInvincible();
+    static void setHeroInvincible(bool value);
+    static bool getMonsterInvincible();
+    static void setMonsterInvincible(bool value);
+    static bool getBackRoomEntrance();
+    static void setBackRoomEntrance(bool value);
+    static bool getMapFullOpen();
+    static void setMapFullOpen(bool value);
+    static bool getShowMapCoordinate();
+    static void setShowMapCoordinate(bool value);
+    static bool getShowRareMonster();
+    static void setShowRareMonster(bool value);
+
+    // Columns of the permanent game-state row: the store's bookkeeping
+
+    static long long getRefreshCrossDaysTime();
+    static void setRefreshCrossDaysTime(long long value);
+    static long long getRefreshEveryWeekTime();
+    static void setRefreshEveryWeekTime(long long value);
+    static long long getLimitedTime();
+    static void setLimitedTime(long long value);
+    static long long getLifelongLimitedTime();
+    static void setLifelongLimitedTime(long long value);
+    static std::string getAllPackagesId();
+    static void setAllPackagesId(const std::string& value);
+    static std::string getLifelongLimitedPackagesId();
+    static void setLifelongLimitedPackagesId(const std::string& value);
+    static std::string getOneTimeGiftBagId();
+    static void setOneTimeGiftBagId(const std::string& value);
+    static std::string getPurchasedNumber();
+    static void setPurchasedNumber(const std::string& value);
+    static bool getIsFirstPayOne();
+    static void setIsFirstPayOne(bool value);
+    static bool getIsFirstPayTwo();
+    static void setIsFirstPayTwo(bool value);
+    static bool getIsFirstPayThree();
+    static void setIsFirstPayThree(bool value);
+    static bool getIsFirstPayFour();
+    static void setIsFirstPayFour(bool value);
+    static bool getIsFirstPayFive();
+    static void setIsFirstPayFive(bool value);
+    static bool getIsFirstPaySix();
+    static void setIsFirstPaySix(bool value);
+
+    // Columns of the permanent game-state row: the endless mode
+
+    static int getDailyDungeonStyleIndex();
+    static void setDailyDungeonStyleIndex(int value);
+    static long long getEndlessGoldTime();
+    static void setEndlessGoldTime(long long value);
+    static long long getEndlessEquipmentTime();
+    static void setEndlessEquipmentTime(long long value);
+    static int getEndlessDifficulty();
+    static void setEndlessDifficulty(int value);
+    static int getEndlessAchievementsDifficulty();
+    static void setEndlessAchievementsDifficulty(int value);
+    static bool getIsKillBoss();
+    static void setIsKillBoss(bool value);
+
+    // Columns of the permanent game-state row: town tasks and feature unlocks
+
+    static std::string getSartosTaskID();
+    static void setSartosTaskID(const std::string& value);
+    static std::string getAmandaTaskID();
+    static void setAmandaTaskID(const std::string& value);
+    static std::string getLaotaipoTaskID();
+    static void setLaotaipoTaskID(const std::string& value);
+    static std::string getMerlinTaskID();
+    static void setMerlinTaskID(const std::string& value);
+    static std::string getCrackEventID();
+    static void setCrackEventID(const std::string& value);
+    static bool getDailyDuplicateSwitch();
+    static void setDailyDuplicateSwitch(bool value);
+    static std::string getNewTaskString();
+    static void setNewTaskString(const std::string& value);
+    static std::string getIsKillBossIds();
+    static void setIsKillBossIds(const std::string& value);
+    static bool getRunesSwitch();
+    static void setRunesSwitch(bool value);
+    static bool getPetSwitch();
+    static void setPetSwitch(bool value);
+    static bool getHomeSwitch();
+    static void setHomeSwitch(bool value);
+    static bool getCardSwitch();
+    static void setCardSwitch(bool value);
+    static long long getDailyDuplicateTime();
+    static void setDailyDuplicateTime(long long value);
+    static bool getPetExploreSwitch();
+    static void setPetExploreSwitch(bool value);
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+/// A read-only view of parsed JSON that is safe on any input: a member of the wrong type counts as missing,
+/// and every member of a missing value is missing. A view keeps its document alive.
+///
+///     const int id = Json::parse(body)["data"]["pk"].asInt().value_or(0);
+class Json {
+public:
+    Json() = default;
+    static Json parse(std::string_view text);  ///< missing when the text is no JSON
+
+    explicit operator bool() const { return value_ != nullptr; }
+    bool isObject() const;
+    bool isArray() const;
+
+    Json operator[](std::string_view member) const;
+    std::vector<Json> elements() const;
+    std::vector<std::pair<std::string, Json>> members() const;
+
+    std::optional<bool> asBool() const;
+    std::optional<int> asInt() const;
+    std::optional<long long> asLong() const;
+    std::optional<double> asDouble() const;  ///< any number
+    std::optional<std::string> asString() const;
+
+    std::string dump() const;  ///< compact; empty when missing
+
+private:
+    struct Document;
+    Json child(const void* value) const;
+
+    std::shared_ptr<const Document> document_;
+    const void* value_ = nullptr;
+};
+
+/// Writes a compact JSON object, members in the order given: `JsonObject().add("id", 7).add("name", name).dump()`.
+class JsonObject {
+public:
+    JsonObject& add(std::string_view name, std::string_view text);
+    JsonObject& add(std::string_view name, const char* text) { return add(name, std::string_view(text)); }
+    JsonObject& add(std::string_view name, bool flag) { return addRaw(name, flag ? "true" : "false"); }
+    JsonObject& add(std::string_view name, int number) { return addRaw(name, std::to_string(number)); }
+    JsonObject& add(std::string_view name, long long number) { return addRaw(name, std::to_string(number)); }
+    JsonObject& add(std::string_view name, const JsonObject& object) { return addRaw(name, object.dump()); }
+    JsonObject& add(std::string_view name, const std::vector<JsonObject>& objects);
+    JsonObject& addRaw(std::string_view name, std::string_view json);
+
+    std::string dump() const { return "{" + members_ + "}"; }
+
+private:
+    std::string members_;
+};

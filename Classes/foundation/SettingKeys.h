@@ -1,0 +1,51 @@
+#pragma once
+
+// Keys of the key-value store. They are stored names, so their spelling must stay as it is.
+
+inline constexpr char KEY_IS_DONE_THE_SLIDE_GUIDE[] = "KEY_IS_DONE_THE_SLIDE_GUIDE";
+inline constexpr char KEY_IS_FIRST_PLAYGAME[] = "KEY_IS_FIRST_PLAYGAME";
+inline constexpr char KEY_NEED_SHOW_BLACK_TEXT[] = "KEY_NEED_SHOW_BLACK_TEXT";
+inline constexpr char KEY_NEED_SHOW_TENCENT_TEXT[] = "KEY_NEED_SHOW_TENCENT_TEXT";
+inline constexpr char KEY_FIRST_REBIRTH[] = "KEY_FIRST_REBIRTH";
+inline constexpr char KEY_FIRST_KT[] = "KEY_FIRST_KT";
+inline constexpr char KEY_SHOW_BATTLE_INFO[] = "KEY_SHOW_BATTLE_INFO";
+inline constexpr char IS_FRIST_DAILY_DUPLICATE[] = "IS_FRIST_DAILY_DUPLICATE";
+inline constexpr char KEY_ISCRASH[] = "KEY_ISCRASH";
+inline constexpr char KEY_ISPLAYING_BOSS_BGM[] = "KEY_ISPLAYING_BOSS_BGM";
+inline constexpr char KEY_LAST_SHOW_UPDATE[] = "KEY_LAST_SHOW_UPDATE";
+inline constexpr char KEY_LAST_SHOW_PHONE_BINDING[] = "KEY_LAST_SHOW_PHONE_BINDING";
+inline constexpr char KEY_LAST_SHOW_CARD_BINDING[] = "KEY_LAST_SHOW_CARD_BINDING";
+inline constexpr char KEY_LAST_SAVE_TIME[] = "KEY_LAST_SAVE_TIME";
+inline constexpr char KEY_LAST_ONEHOUR_SAVE_TIME[] = "KEY_LAST_ONEHOUR_SAVE_TIME";
+inline constexpr char KEY_LAST_TASK_TIME[] = "KEY_LAST_TASK_TIME";
+inline constexpr char KEY_LAST_AD_UPDATE[] = "KEY_LAST_AD_UPDATE";
+inline constexpr char KEY_LAST_FISH_UPDATE[] = "KEY_LAST_FISH_UPDATE";
+inline constexpr char KEY_LAST_FISH_REFRESH_UPDATE[] = "KEY_LAST_FISH_REFRESH_UPDATE";
+inline constexpr char KEY_LAST_TOWNS_EVENT_TIME[] = "KEY_LAST_TOWNS_EVENT_TIME";
+inline constexpr char KEY_COUNT_TOWN[] = "KEY_COUNT_TOWN";
+inline constexpr char KEY_COUNT_TURNTABLE[] = "KEY_COUNT_TURNTABLE";
+inline constexpr char KEY_COUNT_SHOP[] = "KEY_COUNT_SHOP";
+inline constexpr char KEY_COUNT_REBIRT[] = "KEY_COUNT_REBIRT";
+inline constexpr char KEY_COUNT_FISH[] = "KEY_COUNT_FISH";
+inline constexpr char KEY_COUNT_PET_EXPLORE[] = "KEY_COUNT_PET_EXPLORE";
+inline constexpr char KEY_FISH_NUMBER[] = "KEY_FISH_NUMBER";
+inline constexpr char KEY_FISH_REFRESH_NUMBER[] = "KEY_FISH_REFRESH_NUMBER";
+inline constexpr char KEY_FISH_PRIZE_POOL_ID[] = "KEY_FISH_PRIZE_POOL_ID";
+inline constexpr char KEY_FISH_PRIZE_POOL_CLEAR[] = "KEY_FISH_PRIZE_POOL_CLEAR";
+inline constexpr char KEY_TOLM_FISH_PRIZE_POOL_ID[] = "KEY_TOLM_FISH_PRIZE_POOL_ID";
+inline constexpr char KEY_TOLM_FISH_PRIZE_POOL_CLEAR[] = "KEY_TOLM_FISH_PRIZE_POOL_CLEAR";
+inline constexpr char KEY_TOWNS_EVENT_NUM[] = "KEY_TOWNS_EVENT_NUM";
+inline constexpr char KEY_TOWNS_EVENT_OBJECTID[] = "KEY_TOWNS_EVENT_OBJECTID";
+inline constexpr char KEY_FIRST_TOWNS_EVENT[] = "KEY_FIRST_TOWNS_EVENT";
+inline constexpr char KEY_TOTAL_PLAYER_COUNT[] = "KEY_TOTAL_PLAYER_COUNT";
+inline constexpr char KEY_FORCED_UPDATE_VERSION[] = "KEY_FORCED_UPDATE_VERSION";
+inline constexpr char KEY_MAZE[] = "KEY_MAZE";
+inline constexpr char KEY_MAZE_URL[] = "KEY_MAZE_URL";
+inline constexpr char KEY_MAZE_SOUND[] = "KEY_MAZE_SOUND";
+inline constexpr char KEY_MAZE_MUSIC[] = "KEY_MAZE_MUSIC";
+inline constexpr char KEY_MORE_GAME_KEY[] = "KEY_MORE_GAME_KEY";
+inline constexpr char KEY_IS_QUEST_LOGIN[] = "KEY_IS_QUEST_LOGIN";
+inline constexpr char KEY_IS_AGREE_AGREEMENT[] = "KEY_IS_AGREE_AGREEMENT";
+inline constexpr char RACE_CURRENT_HOUR[] = "RACE_CURRENT_HOUR";
+inline constexpr char KEY_NETWORK_TIME_NEW[] = "KEY_NETWORK_TIME_NEW";
+inline constexpr char KEY_LOCAL_TIME[] = "KEY_LOCAL_TIME";

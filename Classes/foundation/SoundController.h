@@ -1,0 +1,34 @@
+#pragma once
+
+enum class MusicType { None };
+
+/// The sound that most buttons and menus play.
+inline constexpr int kTapSound = 140;
+
+/// Plays the numbered sounds ("<number>.mp3"). Every play asks its own switch, so callers never do.
+class SoundController {
+public:
+    static constexpr int kNoSound = -1;  ///< the audio id of a sound that was not played
+
+    SoundController() = delete;
+
+    static int PlaySoundWithType(int sound);
+    static int PlaySoundWithTypeLoop(int sound);
+    static void StopSoundWithSoundId(int audioId);
+
+    // The maze screen has switches of its own.
+    static int PlayMazeSoundWithType(int sound);
+    static void PlayMazeMusicWithType(int sound);
+
+    // The background music is the one that the record player started.
+    static void StopBGM();  ///< stops every sound, effects too
+    static void PauseBGM();
+    static void ResumeBGM();
+    static void setBgVolume(float volume);
+
+    // Effects always play at full volume and music is the record player's choice, so these do nothing.
+    static void setEffectVolume(float) {}
+    static void StopEFFECT() {}
+    static void OpenEFFECT() {}
+    static void PlayMusicWithType(MusicType) {}
+};

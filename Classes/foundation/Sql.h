@@ -1,0 +1,120 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+/// One column of a table. The default is SQL text ("0", "-1", "''"), and may be left out of a creating statement.
+struct AlterData {
+    std::string name;
+    std::string type;
+    std::string defaultValue = {};
+};
+
+/// Building statements, running them on the game database and reading their rows.
+///
+///     sql::run(sql::update("skill", {{"level", level}, {"name", name}}, sql::equals("id", id)));
+///     for (const sql::Row& row : sql::query(sql::select("skill"))) levels.push_back(row.getInt("level"));
+namespace sql {
+
+/// The text as an SQL string literal. Every text that enters a statement passes through here.
+std::string quote(std::string_view text);
+
+/// A value as it stands in a statement: numbers bare, flags as 1 or 0, texts quoted.
+class Literal {
+public:
+    template <std::integral T>
+    Literal(T number) : text_(std::to_string(number)) {}
+    template <class T>
+    requires std::is_enum_v<T> Literal(T number) : text_(std::to_string(static_cast<long long>(number))) {}
+    Literal(double number);  ///< six decimals
+    Literal(std::string_view text) : text_(quote(text)) {}
+    Literal(const std::string& text) : text_(quote(text)) {}
+    Literal(const char* text) : text_(quote(text)) {}
+
+    /// For SQL text that is complete already, such as "null" or a literal quoted elsewhere.
+    static Literal raw(std::string sqlText);
+
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+struct Field {
+    std::string column;
+    Literal value;
+};
+
+using Column = AlterData;
+using Columns = std::vector<Column>;
+using Fields = std::vector<Field>;
+using Statements = std::vector<std::string>;
+
+/// One result row, column name to text. A missing or NULL column reads as 0, false or the empty text.
+class Row : public std::map<std::string, std::string, std::less<>> {
+public:
+    using map::map;
+
+    const std::string& getString(std::string_view column) const;
+    int getInt(std::string_view column) const;
+    long long getLong(std::string_view column) const;
+    float getFloat(std::string_view column) const;
+    double getDouble(std::string_view column) const;
+    bool getBool(std::string_view column) const;
+};
+
+using Rows = std::vector<Row>;
+
+// Statements. An empty condition means every row.
+
+std::string equals(std::string_view column, const Literal& value);
+std::string createTable(std::string_view table, const Columns& columns);  ///< does nothing when the table exists
+std::string dropTable(std::string_view table);                            ///< does nothing when it is missing
+std::string select(std::string_view table, std::string_view condition = {});
+std::string insert(std::string_view table, const Fields& fields);
+std::string insertByPosition(std::string_view table, const std::vector<Literal>& values);
+std::string update(std::string_view table, const Fields& fields, std::string_view condition = {});
+std::string deleteFrom(std::string_view table, std::string_view condition = {});
+void append(Statements& batch, Statements more);
+
+// Whole accesses to the game database. They may be used inside another access or transaction.
+
+bool run(const std::string& statement);
+bool run(const Statements& batch);  ///< one transaction; false when a statement failed, though the others are kept
+Rows query(const std::string& statement);
+std::optional<Row> firstRow(const std::string& statement);
+
+/// Keeps a database file of the writable directory in `DBUtil`'s handle for the length of a scope.
+class Access {
+public:
+    Access();  ///< the game database
+    explicit Access(std::string_view fileName);
+    ~Access();
+
+    Access(const Access&) = delete;
+    Access& operator=(const Access&) = delete;
+};
+
+/// Makes every access to the file within its scope one transaction, committed when the scope ends. Scopes nest.
+class Transaction {
+public:
+    Transaction();  ///< the game database
+    explicit Transaction(std::string_view fileName);
+    ~Transaction();
+
+    /// Nothing written within this scope will be kept. An exception that leaves the scope does the same.
+    void abandon() { abandoned_ = true; }
+
+private:
+    Access access_;
+    int exceptionsAtStart_;
+    bool abandoned_ = false;
+};
+
+}  // namespace sql
