@@ -1,0 +1,594 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Table.h"
+#include "foundation/GameModes.h"
+#include "state/GameStateTypes.h"
+
+namespace engine {
+class Label;
+class Node;
+class Program;
+class Sprite;
+}  // namespace engine
+
+class HttpRequestIAPServerListener;
+class HttpRequestTimeServerListener;
+class LockViewLayer;
+class TipsLayer;
+enum class AdEventType;
+enum class OperationType;
+
+/// The one game-state object: progress, currencies and settings of the player, and what all screens share.
+///
+/// Values that take part in a run are cached here and obey two switches. With write-through on (out of a run) every
+/// get and set goes to the database; with it off they touch the cache only, until the next commit. The run-table
+/// switch chooses between the permanent table and its run twin. The static accessors ignore both: each call goes to the
+/// database at once.
+class GameController {
+public:
+    /// The currencies and materials that a run carries along.
+    enum class Counter {
+        Gold,
+        Ermn,
+        Erms,
+        RunesScore,
+        PetBook,
+        SlotMachine,
+        HugeGoldCoin,
+        StrengtheningStone,
+        ModificationHammer
+    };
+
+    static GameController* getInstance();
+    /// The next `getInstance` builds a new object, as a new process would.
+    static void destroyInstance();
+
+    // Tables
+
+    static void initRootTable();
+    /// Creates the game-state table and its run twin where missing and seeds a new game.
+    static void initTable();
+    static void initCommonDatabase(int gold, int floor, int maxFloor, int bagPages, int warehousePages);
+    /// Adds every column that an older (or a new) save lacks.
+    static void updateTable();
+    static void dropTable();
+    static bool verifyDBFileCorrectness(const std::string& fileName);
+
+    // The run and permanent cycle
+
+    void switchToWriteToDb(bool on) { isWriteToDb = on; }
+    void switchToWriteToTemp(bool on) { isWriteToTemp = on; }
+    void updateData(TOLM_MODE mode, bool fromRunTwin);
+    void commitDataToDB(TOLM_MODE mode);
+    static void copyOfficialToTemp(TOLM_MODE mode);
+    static void saveTempToOfficial(TOLM_MODE mode);
+    /// Makes the managers of the long-term features forget what they hold.
+    static void clearManagerCache();
+
+    /// Copies the save aside when the hero leaves one of the first merchant floors of a normal run.
+    void saveTolmArchivePoint();
+    /// Puts the archive point back and reloads the dungeon; false when that was not possible.
+    static bool tolmReadFiles();
+    static void removeTolmArchivePoint();
+
+    // Progress
+
+    TOLM_MODE getChooseTolmMode() const;
+    void setChooseTolmMode(TOLM_MODE mode);
+    static int getUnlockTolmMode();
+    static void setUnlockTolmMode(int mode);
+    TOLM_DIFFICULTY getChooseDifficulty(TOLM_MODE mode) const;
+    void setChooseDifficulty(TOLM_MODE mode, int difficulty);
+    int getUnlockDifficulty(TOLM_MODE mode) const;
+    void setUnlockDifficulty(TOLM_MODE mode, int difficulty);
+    int getFinishDiffculty(TOLM_MODE mode) const;
+    /// Only ever raises the finished difficulty.
+    void setFinishDiffculty(TOLM_MODE mode, int difficulty);
+    bool getIsFinishDiffculty(TOLM_MODE mode, int difficulty) const;
+    int getCurrentFloor() const;
+    void setCurrentFloor(int floor);
+    int getMaxFloor(TOLM_MODE mode, int difficulty) const;
+    /// Unlike its neighbours, takes the floor before the difficulty.
+    void setMaxFloor(TOLM_MODE mode, int floor, int difficulty);
+    int getVisitMaxFloor(TOLM_MODE mode, int difficulty) const;
+    void setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor);
+    int getCheckPoint(TOLM_MODE mode, int difficulty) const;
+    void setCheckPoint(TOLM_MODE mode, int difficulty, int floor);
+    /// Floors mastered in the normal mode, counted through all difficulties; at least 1.
+    int getCompleteMaxTolmLevel() const;
+    int getMaxHaveID();
+    void setMaxHaveID(int id);
+    /// The set of worn equipment, 1 or 2, that is active in a mode.
+    int getChooseEquipID(TOLM_MODE mode);
+    void setChooseEquipID(TOLM_MODE mode, int set);
+
+    static TOLM_MODE DB_getChooseTolmMode();
+    static void DB_setChooseTolmMode(TOLM_MODE mode);
+    static int DB_getChooseDifficulty(TOLM_MODE mode);
+    static void DB_setChooseDifficulty(TOLM_MODE mode, int difficulty);
+    static int DB_getUnlockDifficulty(TOLM_MODE mode, bool runTwin);
+    static void DB_setUnlockDifficulty(TOLM_MODE mode, int difficulty, bool runTwin);
+    static int DB_getFinishDiffculty(TOLM_MODE mode, bool runTwin);
+    static void DB_setFinishDiffculty(TOLM_MODE mode, int difficulty, bool runTwin);
+    static int DB_getCurrentFloor(bool runTwin);
+    static void DB_setCurrentFloor(int floor, bool runTwin);
+    static int DB_getMaxFloor(TOLM_MODE mode, int difficulty, bool runTwin);
+    static void DB_setMaxFloor(TOLM_MODE mode, int floor, int difficulty, bool runTwin);
+    static int DB_getVisitMaxFloor(TOLM_MODE mode, int difficulty);
+    static void DB_setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor);
+    static int DB_getCheckPoint(TOLM_MODE mode, int difficulty, bool runTwin);
+    static void DB_setCheckPoint(TOLM_MODE mode, int difficulty, int floor, bool runTwin);
+    static int DB_getMaxHaveID();
+
+    // Counters. An add never checks the balance: it stops at 0, so whoever spends compares first.
+
+    void addGold(TOLM_MODE mode, int amount);
+    int getGold(TOLM_MODE mode) const { return getCounter(Counter::Gold, mode); }
+    static int getGold(TOLM_MODE mode, bool runTwin) { return DB_getGold(mode, runTwin); }
+    static int DB_getGold(TOLM_MODE mode, bool runTwin);
+    static void DB_setGold(TOLM_MODE mode, int value, bool runTwin);
+
+    void addErmn(TOLM_MODE mode, int amount) { addCounter(Counter::Ermn, mode, amount); }
+    int getErmn(TOLM_MODE mode) const { return getCounter(Counter::Ermn, mode); }
+    static int getErmn(TOLM_MODE mode, bool runTwin) { return DB_getErmn(mode, runTwin); }
+    static int DB_getErmn(TOLM_MODE mode, bool runTwin);
+    static void DB_setErmn(TOLM_MODE mode, int value, bool runTwin);
+
+    void addErms(TOLM_MODE mode, int amount) { addCounter(Counter::Erms, mode, amount); }
+    int getErms(TOLM_MODE mode) const { return getCounter(Counter::Erms, mode); }
+    static int getErms(TOLM_MODE mode, bool runTwin) { return DB_getErms(mode, runTwin); }
+    static int DB_getErms(TOLM_MODE mode, bool runTwin);
+    static void DB_setErms(TOLM_MODE mode, int value, bool runTwin);
+
+    void addRunesScore(TOLM_MODE mode, int amount) { addCounter(Counter::RunesScore, mode, amount); }
+    int getRunesScore(TOLM_MODE mode) const { return getCounter(Counter::RunesScore, mode); }
+    static int getRunesScore(TOLM_MODE mode, bool runTwin) { return DB_getRunesScore(mode, runTwin); }
+    static int DB_getRunesScore(TOLM_MODE mode, bool runTwin);
+    static void DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin);
+
+    void addPetBook(TOLM_MODE mode, int amount) { addCounter(Counter::PetBook, mode, amount); }
+    int getPetBook(TOLM_MODE mode) const { return getCounter(Counter::PetBook, mode); }
+    static int getPetBook(TOLM_MODE mode, bool runTwin) { return DB_getPetBook(mode, runTwin); }
+    static int DB_getPetBook(TOLM_MODE mode, bool runTwin);
+    static void DB_setPetBook(TOLM_MODE mode, int value, bool runTwin);
+
+    void addSlotMachine(TOLM_MODE mode, int amount) { addCounter(Counter::SlotMachine, mode, amount); }
+    int getSlotMachine(TOLM_MODE mode) const { return getCounter(Counter::SlotMachine, mode); }
+    static int getSlotMachine(TOLM_MODE mode, bool runTwin) { return DB_getSlotMachine(mode, runTwin); }
+    static int DB_getSlotMachine(TOLM_MODE mode, bool runTwin);
+    static void DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin);
+
+    void addHugeGoldCoin(TOLM_MODE mode, int amount) { addCounter(Counter::HugeGoldCoin, mode, amount); }
+    int getHugeGoldCoin(TOLM_MODE mode) const { return getCounter(Counter::HugeGoldCoin, mode); }
+    static int getHugeGoldCoin(TOLM_MODE mode, bool runTwin) { return DB_getHugeGoldCoin(mode, runTwin); }
+    static int DB_getHugeGoldCoin(TOLM_MODE mode, bool runTwin);
+    static void DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin);
+
+    void addStrengtheningStone(TOLM_MODE mode, int amount) { addCounter(Counter::StrengtheningStone, mode, amount); }
+    int getStrengtheningStone(TOLM_MODE mode) const { return getCounter(Counter::StrengtheningStone, mode); }
+    static int getStrengtheningStone(TOLM_MODE mode, bool runTwin) { return DB_getStrengtheningStone(mode, runTwin); }
+    static int DB_getStrengtheningStone(TOLM_MODE mode, bool runTwin);
+    static void DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin);
+
+    void addModificationHammer(TOLM_MODE mode, int amount) { addCounter(Counter::ModificationHammer, mode, amount); }
+    int getModificationHammer(TOLM_MODE mode) const { return getCounter(Counter::ModificationHammer, mode); }
+    static int getModificationHammer(TOLM_MODE mode, bool runTwin) { return DB_getModificationHammer(mode, runTwin); }
+    static int DB_getModificationHammer(TOLM_MODE mode, bool runTwin);
+    static void DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin);
+
+    static void addDiamond(int amount);
+    static int getDiamond(const std::string& fileName) { return DB_getDiamond(fileName); }
+    static int DB_getDiamond(const std::string& fileName);
+    static void DB_setDiamond(int value);
+    static int getPurchasedDiamond();
+    static void setPurchasedDiamond(int value);
+
+    // Dream and endless records
+
+    static int getDreamScore();
+    static void addDreamScore(int amount);
+    /// All the dream score ever earned; nothing spends it.
+    static int getMaxDreamScore();
+    static void addMaxDreamScore(int amount);
+    static int getEndlessScore();
+    static void addEndlessScore(int amount);
+    static std::int64_t getDreamShopTime();
+    static void setDreamShopTime(std::int64_t time);
+    static bool getDreamModeIsSuccessToTown();
+    static void setDreamModeIsSuccessToTown(bool value);
+    static bool getNeedShowDreamModeGameOver();
+    static void setNeedShowDreamModeGameOver(bool value);
+    static int getReachDreamLandFloor();
+    static void setReachDreamLandFloor(int value);
+    static bool getCompleteDreamLand();
+    static void setCompleteDreamLand(bool value);
+    static int getReachEndlessLandFloor();
+    static void setReachEndlessLandFloor(int value);
+    static bool getNeedShowEndlessModeGameOver();
+    static void setNeedShowEndlessModeGameOver(bool value);
+
+    // Settings and single values
+
+    bool getSoundFlag();
+    void setSoundFlag(bool on);
+    /// Sets the cache alone; `kNotLoaded` makes the next get read the stored setting again.
+    void setSoundFlag(int cached) { soundFlag = cached; }
+    bool getMusicFlag();
+    void setMusicFlag(bool on);
+    static bool DB_getSoundFlag();
+    static bool DB_getMusicFlag();
+    static OperationType getOperationType();
+    static void setOperationType(OperationType type);
+    static std::int64_t getGiveCommentTime();
+    static void setCommentTime(std::int64_t time);
+    static int getBagPageCount();
+    static void setBagPageCount(int value);
+    static int getWarehouseBagPageCount();
+    static void setWarehouseBagPageCount(int value);
+    static int getRefreshShopTime();
+    static void setRefreshShopTime(int value);
+    static int getRevivalTimes();
+    static void setRevivalTimes(int value);
+    static bool getExitFlag();
+    static void setExitFlag(bool value);
+    static std::int64_t getShareTime();
+    static void setShareTime(std::int64_t time);
+    static bool getIsCreatedCharacter();
+    static void setIsCreatedCharacter(bool value);
+    static int DB_getDravestInvestigation();
+    static void DB_setDravestInvestigation(int value);
+    static std::int64_t DB_getSLWebTime();
+    static void DB_setSLWebTime(std::int64_t time);
+    static int DB_getSLWebNumber();
+    static void DB_setSLWebNumber(int value);
+
+    /// The price of the next revive, in coupons.
+    int calculationReviveDiamond() const;
+    /// Seconds on the device's clock since the server last told the time.
+    int getLocalRunTime() const;
+    /// The device's language where the game ships it, else English.
+    static LanguageType getCurrentLanguage();
+    /// Whether texts and effects are toned down.
+    static bool getIsInspection();
+    static bool judgeKtShow() { return false; }
+
+    // The account
+
+    static std::string getAccountID(const std::string& fileName);
+    static void setAccountID(const std::string& id);
+    static std::string getVersion(const std::string& fileName);
+    static void setVersion(const std::string& version);
+    static std::int64_t getIcloudDownloadTime();
+    static void setIcloudDownloadTime(std::int64_t time);
+    static std::int64_t getPrevPayGiftTime();
+    static void setPrevPayGiftTime(std::int64_t time);
+    static std::int64_t getCurrentPayGiftTime();
+    static void setCurrentPayGiftTime(std::int64_t time);
+    static std::int64_t getResetTime();
+    static void setResetTime(std::int64_t time);
+    static bool getIsFirstPay();
+    static void setIsFirstPay(bool value);
+    static bool getIsGivenIsFirstPay();
+    static void setIsGivenIsFirstPay(bool value);
+    static bool getIsGotGiveCommentReward();
+    static void setIsGotGiveCommentReward(bool value);
+    static int getMoreGameReceiveVersion();
+    static void setMoreGameReceiveVersion(int value);
+    static bool getIsInBlackList();
+    static void setIsInBlackList(bool value);
+    static bool getIsRefillGiftPack();
+    static void setIsRefillGiftPack(bool value);
+    static int getRechargeCumulativeAmount();
+    static void setRechargeCumulativeAmount(int value);
+
+    // Features and quests. Text setters take a complete SQL literal, quotes included.
+
+    /// Gives the save its random identity, unless it has one.
+    static void createPlayerMarkID();
+    static std::string DB_getPlayerMarkID();
+    static void DB_setPlayerMarkID(const std::string& literal);
+    static bool DB_getUnlockDailyDuplicate();
+    static void DB_setUnlockDailyDuplicate(bool value);
+    static bool DB_getUnlockRunes();
+    static void DB_setUnlockRunes(bool value);
+    static bool DB_getUnlockPet();
+    static void DB_setUnlockPet(bool value);
+    static bool DB_getUnlockPetExplore();
+    static void DB_setUnlockPetExplore(bool value);
+    static bool DB_getUnlockHome();
+    static void DB_setUnlockHome(bool value);
+    static bool DB_getCardSwitch();
+    static void DB_setCardSwitch(bool value);
+    static std::int64_t DB_getDailyDuplicateTime();
+    static void DB_setDailyDuplicateTime(std::int64_t time);
+    static std::string DB_getNewTaskString();
+    static void DB_setNewTaskString(const std::string& literal);
+    static std::string DB_getSartosTaskID();
+    static void DB_setSartosTaskID(const std::string& literal);
+    static std::string DB_getAmandaTaskID();
+    static void DB_setAmandaTaskID(const std::string& literal);
+    static std::string DB_getLaotaipoTaskID();
+    static void DB_setLaotaipoTaskID(const std::string& literal);
+    static std::string DB_getMerlinTaskID();
+    static void DB_setMerlinTaskID(const std::string& literal);
+    static std::string DB_getBossRelicIds();
+    static void DB_setBossRelicIds(const std::string& literal);
+    static std::string DB_getIsKillBossIds();
+    static void DB_setIsKillBossIds(const std::string& literal);
+    static bool DB_getIsKillBoss();
+    static void DB_setIsKillBoss(bool value);
+    static std::string DB_getCrackEventID();
+    static void DB_setCrackEventID(const std::string& literal);
+    static int DB_getEndlessAchievementsDifficulty();
+    static void DB_setEndlessAchievementsDifficulty(int value);
+    static int DB_getEndlessDifficulty();
+    static void DB_setEndlessDifficulty(int value);
+    static int DB_getDailyDungeonStyleIndex();
+    static void DB_setDailyDungeonStyleIndex(int value);
+    static std::int64_t DB_getEndlessEquipmentTime();
+    static void DB_setEndlessEquipmentTime(std::int64_t time);
+    static std::int64_t DB_getEndlessGoldTime();
+    static void DB_setEndlessGoldTime(std::int64_t time);
+
+    // Store bookkeeping
+
+    static bool DB_getIsFirstPayOne();
+    static void DB_setIsFirstPayOne(bool value);
+    static bool DB_getIsFirstPayTwo();
+    static void DB_setIsFirstPayTwo(bool value);
+    static bool DB_getIsFirstPayThree();
+    static void DB_setIsFirstPayThree(bool value);
+    static bool DB_getIsFirstPayFour();
+    static void DB_setIsFirstPayFour(bool value);
+    static bool DB_getIsFirstPayFive();
+    static void DB_setIsFirstPayFive(bool value);
+    static bool DB_getIsFirstPaySix();
+    static void DB_setIsFirstPaySix(bool value);
+    static bool DB_getIsFirstCouponPayOne();
+    static void DB_setIsFirstCouponPayOne(bool value);
+    static bool DB_getIsFirstCouponPayTwo();
+    static void DB_setIsFirstCouponPayTwo(bool value);
+    static bool DB_getIsFirstCouponPayThree();
+    static void DB_setIsFirstCouponPayThree(bool value);
+    static bool DB_getIsFirstCouponPayFour();
+    static void DB_setIsFirstCouponPayFour(bool value);
+    static bool DB_getIsFirstCouponPayFive();
+    static void DB_setIsFirstCouponPayFive(bool value);
+    static bool DB_getIsFirstCouponPaySix();
+    static void DB_setIsFirstCouponPaySix(bool value);
+    static bool DB_getIsFirstCouponPaySeven();
+    static void DB_setIsFirstCouponPaySeven(bool value);
+    static bool DB_getIsFirstCouponPayEight();
+    static void DB_setIsFirstCouponPayEight(bool value);
+    static std::int64_t DB_getRefreshCrossDaysTime();
+    static void DB_setRefreshCrossDaysTime(std::int64_t time);
+    static std::int64_t DB_getRefreshEveryWeekTime();
+    static void DB_setRefreshEveryWeekTime(std::int64_t time);
+    static std::int64_t DB_getLimitedTime();
+    static void DB_setLimitedTime(std::int64_t time);
+    static std::int64_t DB_getLifelongLimitedTime();
+    static void DB_setLifelongLimitedTime(std::int64_t time);
+    static std::string DB_getLifelongLimitedPackagesId();
+    static void DB_setLifelongLimitedPackagesId(const std::string& literal);
+    static std::string DB_getOneTimeGiftBagId();
+    static void DB_setOneTimeGiftBagId(const std::string& literal);
+    static std::string DB_getAllPackagesId();
+    static void DB_setAllPackagesId(const std::string& literal);
+    static std::string DB_getPurchasedNumber();
+    static void DB_setPurchasedNumber(const std::string& literal);
+    static std::string DB_getWebPackagesIdAndLimitNum();
+    static void DB_setWebPackagesIdAndLimitNum(const std::string& literal);
+
+    // Drops
+
+    /// Rolls a request "listId,repetitions;..." into "goodsId,count;...". Without `keepDrawn`, a weighted list
+    /// yields each of its entries at most once.
+    std::string parsingNewDorpData(const std::string& request, bool keepDrawn) const;
+    /// A field of the current floor's stairs choice; empty where the floor has none.
+    std::string getDownstairsChoiceConsume(const std::string& field) const;
+    std::string getDownstairsChoiceReward() const;
+    std::string getItemOrBuffName(int id) const;
+    /// Leaves a relic box beside a slain boss, once for each difficulty, floor and boss.
+    void refreshRelicBox(const engine::Vec2& cell, int monsterId) const;
+
+    // Overlays
+
+    /// Swallows all touches until `unLockView`. A second lock replaces the first.
+    void lockView(bool dim, bool showIndicator);
+    void unLockView();
+    /// Once a configuration table has come back empty, says so and offers only to quit.
+    void showViolationTips();
+    void showAboutToExitNode(int minutesLeft);
+    void showItsGameTime(bool limitReachedInPlay, float seconds = 0);
+    void showFirstAATips();
+    static void playAdView(AdEventType type, const std::string& place, std::function<void()> onReward);
+    /// Whether the store has a free pack left.
+    static bool isRedMarket();
+    bool canPayResultScene() const { return currentScene == GameScene::Town || currentScene == GameScene::Dungeon; }
+    static bool needTransformDravestNoAccount() { return false; }
+    static void transformDravestNoAccountToNewArchive() {}
+
+    // Shared views
+
+    /// A slider between a minus and a plus button; its `CommonControlSliderCell` is the child "ccsCell".
+    static engine::Node* createControlSlider(int min, int max, std::function<void(int)> onValue);
+    static engine::Node* createTownsNameBar(const std::string& nameId, const std::string& subtitleId);
+    static void addGray(engine::Sprite* sprite);
+    static void removeGray(engine::Sprite* sprite);
+    /// The shader that multiplies each texel by the colour matrix "fiterMat".
+    engine::Program* createOrGetPszFragSource();
+    /// Wraps and, where needed, shrinks a label to fill `area`; true when it was shrunk.
+    static bool adapterLabelView(engine::Label* label, const engine::Size& area);
+
+    // Time, text and table helpers
+
+    /// "01:02:05".
+    static std::string transformationTimeString(int seconds);
+    /// The two largest of days, hours and minutes, with their words.
+    static std::string transformationTimeDHM(int seconds);
+    /// "2020-01-31 12:00:00", read as local time.
+    static std::int64_t standardToStamp(const std::string& date);
+    /// Seconds left of the server's UTC day.
+    static int calculationAfterWebTime();
+    /// Whether `second` lies on a later local day than `first`.
+    static bool judgeCrossDays(std::int64_t first, std::int64_t second);
+    static std::string judge15DaysDes(std::int64_t start, std::int64_t now);
+    static std::string ltos(std::int64_t value) { return std::to_string(value); }
+    /// Cuts at every character of `delimiters` and drops the empty parts.
+    static std::vector<std::string> split(const std::string& text, const std::string& delimiters);
+    /// Reads a table that the game cannot do without; an empty one raises the failure notice.
+    engine::Table getPlistDictionary(const std::string& fileName);
+    static std::string getNativityChannelID() { return "1"; }
+    /// Whether a mask of difficulties, bit 0 for the first, includes `difficulty`.
+    static bool checkDifficultyOfEvent(int difficulty, int mask);
+
+    // Web services
+
+    void httpRequestTimeServer(HttpRequestTimeServerListener* listener);
+    void removeHttpRequestTimeServerListener(HttpRequestTimeServerListener* listener);
+    static std::string transLanguageForStr(LanguageType language);
+    static int getLocalChannelID() { return 1; }
+    /// Asks for the feature switches and the current version.
+    void httpRequestMainProfile();
+    void oldHttpRequestMainProfile();
+    void judgeUpdateVersion(bool hideOptional);
+    void httpRequestPlayerLogin();
+    void httpRequestPubURL();
+    /// The balance last heard of; also asks the service for a fresh one.
+    int getCoupon();
+    /// Changes the server-held balance; spending asks the player first.
+    void addCoupon(int change, const std::string& payId, std::function<void(bool)> onResult,
+                   std::function<void()> onCancel);
+    void httpRequestDravestSensitive(std::function<void()> onDone);
+
+    void httpRequestMailData();
+    void httpRequestGiftPackageData();
+    void httpRequestActivity();
+    void httpRequestAnnouncement();
+    void httpRequestMoreGame();
+    void popPhoneBind(int type);
+
+    // Cached progress, of the mode last loaded. Arrays are indexed by difficulty - 1.
+
+    static constexpr int kNotLoaded = -1;
+
+    bool isWriteToTemp = false;
+    bool isWriteToDb = true;
+    TOLM_MODE chooseTolmMode = TOLM_MODE_NORMAL;
+    int currentFloor = 1;
+    std::array<int, 2> visitMaxFloor{1, 1};  ///< Difficulties 1 and 2 share an entry, and so do 3 and 4.
+    std::array<int, 4> maxFloor{1, 0, 0, 0};
+    std::array<int, 4> checkPoint{};
+    int chooseDifficulty = 1;
+    int unlockDifficulty = 1;
+    int finishDifficulty = 0;
+    std::array<int, 2> visitMaxFloorDream{1, 1};
+    std::array<int, 2> maxFloorDream{1, 0};
+    std::array<int, 2> checkPointDream{};
+    int chooseDifficultyDream = 1;
+    int unlockDifficultyDream = 1;
+    int finishDifficultyDream = 1;
+    int gold = 0;
+    int ermn = 0;  ///< Normal repair material.
+    int erms = 0;  ///< Special repair material.
+    int runesScore = 0;
+    int petBook = 0;
+    int slotMachine = 0;
+    int hugeGoldCoin = 0;
+    int strengtheningStone = 0;
+    int modificationHammer = 0;
+    int chooseEquipID = kNotLoaded;
+    int chooseEquipIDDream = kNotLoaded;
+    int maxHaveID = kNotLoaded;
+    int soundFlag = kNotLoaded;
+    int musicFlag = kNotLoaded;
+
+    // What the screens tell each other
+
+    GameScene currentScene = GameScene::None;
+    bool isCrashResume = false;
+    bool isBackFromRun = false;  ///< A run has ended and the town has not reacted yet.
+    bool isAbandonRun = false;
+    bool isVideoRevive = false;
+    bool isFirstRebirthRevive = false;
+    bool isOpenBagSetting = false;  ///< The guide wants the bag to open on its settings tab.
+    bool isViolation = false;       ///< A configuration table came back empty.
+    int shareType = 0;
+    int shareLayerType = 0;
+
+    // Play time of minors
+
+    bool isAntiAddiction = false;
+    int playGameTime = 0;  ///< Seconds played today.
+    bool isPlayTimeOver = false;
+    int playTimeNoticeStage = 0;
+    bool isFirstAATipsShown = false;
+    bool isGameTimeTipsShown = false;
+
+    // What the web services last answered
+
+    std::int64_t startNetworkTime = 0;  ///< The device's clock when the server last told the time.
+    int couponNumber = 0;
+    bool isShareOpen = false;
+    bool isMoreGamesOpen = false;
+    bool isRateOpen = false;
+    bool isProfileLoaded = false;  ///< A switch answer was understood; this also opens the rewarded videos.
+    bool isLeaderboardOpen = false;
+    bool isGiftCodeOpen = false;
+    bool isSaveEnable = false;
+    bool hasNewVersion = false;
+    bool isForceUpdate = false;
+    bool isUpdateTipsClosed = false;
+    bool isMazeOpen = false;
+    bool isCellPhoneBinding = false;
+    bool isCardBinding = false;
+    bool isForceCardBinding = false;
+    bool isTapTapDownload = false;
+    std::string mazeUrl;
+    std::string pubUrl;
+    std::string sensitiveWords;
+    OnlineMode onlineMode = OnlineMode::None;
+    std::vector<HttpRequestTimeServerListener*> timeServerListeners;
+    HttpRequestIAPServerListener* iapServerListener = nullptr;
+
+    // Configuration
+
+    engine::Table tolmEventBuffConfig;
+    engine::Table monsterBuffConfig;
+    engine::Table repairConfig;
+    engine::Table generalConfig;
+    engine::Table dropListConfig;
+    engine::Table downstairsChoiceConfig;
+    /// Column by column, for the shader of `createOrGetPszFragSource`.
+    static constexpr std::array<float, 16> greyFilterMatrix{0.3f,  0.3f,  0.3f,  0, 0.3f, 0.3f, 0.3f, 0.3f,
+                                                            0.11f, 0.11f, 0.11f, 0, 0,    0,    0,    1};
+
+    // Held across scene changes
+
+    engine::RefPtr<LockViewLayer> lockViewLayer;
+    engine::RefPtr<TipsLayer> forcedUpdateTips;
+    engine::RefPtr<TipsLayer> updateTips;
+    engine::RefPtr<TipsLayer> violationTips;
+    engine::RefPtr<TipsLayer> gameTimeTips;
+    engine::RefPtr<engine::Node> aboutToExitNode;
+    engine::RefPtr<engine::Program> filterProgram;
+
+private:
+    GameController();
+
+    void addCounter(Counter counter, TOLM_MODE mode, int amount);
+    int getCounter(Counter counter, TOLM_MODE mode) const;
+    int& cachedCounter(Counter counter);
+    static int readCounter(Counter counter, TOLM_MODE mode, bool runTwin);
+    static void writeCounter(Counter counter, TOLM_MODE mode, int value, bool runTwin);
+    static void copyRunValues(TOLM_MODE mode, bool toRunTwin);
+    void removeAboutToExitNode();
+};
