@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Layer/dungeon/GameLayer.h"
+
+/// The parts of the dungeon screen, for rules that also run without it. Each is null when it is not on screen.
+namespace dungeon {
+
+template <class Part>
+Part* part(Part* (GameLayer::*get)() const) {
+    const GameLayer* screen = GameLayer::getInstance();
+    return screen ? (screen->*get)() : nullptr;
+}
+
+inline MapLayer* mapLayer() { return part(&GameLayer::getMapLayer); }
+inline GameUiLayer* controls() { return part(&GameLayer::getUiLayer); }
+inline GameItemLayer* itemBar() { return part(&GameLayer::getItemLayer); }
+inline GameHazeLayer* haze() { return part(&GameLayer::getHazeLayer); }
+inline BattleLayer* battlePanel() { return part(&GameLayer::getBattleLayer); }
+inline NotesTaskTolm* missionStrip() { return part(&GameLayer::getTaskLayer); }
+
+}  // namespace dungeon

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "map/model/MapTypes.h"
+
+class DecorationNode;
+class DramaObject;
+class EventObject;
+class GoodsData;
+class Hero;
+class HeroUserNode;
+class MonsterBase;
+class NPCNode;
+class Pet;
+class TreasureItem;
+class TriggerObjectNode;
+class MapData;
+
+/// The occasion of a commit. Only `WithFloor` also saves the current floor.
+enum class COMMIT_DATA_TYPE { WithFloor = 1, NextFloor = 2, EndOfRun = 3 };
+
+/// Conducts a dungeon run from floor to floor, and keeps its hero and the objects that stand on the floor.
+class GameLogic {
+public:
+    template <class T>
+    using List = std::vector<engine::RefPtr<T>>;
+
+    static GameLogic* getInstance();
+    static void destroyGameLogic();
+    GameLogic();
+    ~GameLogic();
+
+    // Start-up.
+    void initSaveData();
+    void initSaveDataTwo();
+    static bool updateAllTable();
+    bool updateAllTableTwo();
+
+    // The run.
+    /// Step 1 switches the managers to the run, step 2 makes the floor; any other step does both.
+    MapData* prepareLevelData(int step);
+    void initTolmData();
+    void initCrashData();
+    void enterTolm();
+    void updateMapToLevel(int floor);
+    void enterNextLevel();
+    bool doCheckPoint();
+    static bool commitAllDataToDb(COMMIT_DATA_TYPE type);
+
+    // Floor numbers.
+    int getNextLevel(int floor);
+    /// The ordinary floor that a floor code counts as.
+    static int get1To100Floor(int floor);
+    static bool isBossFloor(int floor) { return floor >= 1000 && floor < 2000; }
+    static bool isMetchantFloor(int floor) { return floor >= 2000 && floor < 4000; }
+
+    // Ends of a run.
+    void successBackToTowns();
+    void returnToTown();
+    void returnToMainScene();
+    void returnToLoginMainScene();
+    void doFunctionBeforeExitTolm();
+    void commitExplorerDiamond();
+    /// True when nothing was added.
+    bool addGoodsToBagIfNotFullWithExplorer(GoodsData* goods);
+
+    // The player's hero, in the dungeon or in town, and the other players' heroes in town.
+    Hero* getHero() const { return hero_; }
+    Pet* getWarPet() const;
+    void bindHero(Hero* hero);
+    void destroyHero();
+    List<HeroUserNode>& getTownHeros() { return townHeros_; }
+    void destroyAllTownHeros() { townHeros_.clear(); }
+
+    // Placing a floor's objects.
+    void setupMap(int floor);
+    void setupHeroMonsterItem(const TileDatas& tiles);
+    void updateMonsterItem(const TileDatas& tiles, bool fade, float duration);
+
+    // Finding them.
+    const List<MonsterBase>& getMonsters() const { return monsters_; }
+    const List<TreasureItem>& getTreasures() const { return treasures_; }
+    MonsterBase* getMonsterForVec(engine::Vec2 cell) const;
+    TreasureItem* getTreasureForVec(engine::Vec2 cell) const;
+    EventObject* getEventForVec(engine::Vec2 cell) const;
+    DecorationNode* getDecorationForVec(engine::Vec2 cell) const;
+    NPCNode* getNPCForVec(engine::Vec2 cell) const;
+    DramaObject* getDramaObjectForVec(engine::Vec2 cell) const;
+    List<TriggerObjectNode> getTriggerObjectsForVec(engine::Vec2 cell) const;
+    engine::Ref* getElementAtCoord(engine::Vec2 cell) const;
+
+    // Taking them away.
+    bool removeMonster(MonsterBase* monster);
+    bool removeTreasure(TreasureItem* treasure);
+    bool removeDecoration(DecorationNode* decoration);
+    bool removeDramaObject(DramaObject* page);
+    bool removeNPC(NPCNode* npc, bool forGood);
+    bool removeEvent(EventObject* event);
+    bool removeRelatedEvents(EventObject* event);
+    bool removeTriggerObject(TriggerObjectNode* trap, bool fromRegistry, bool animated);
+    void clearAll();
+    void clearTreasures();
+    void clearMonsters();
+    void clearDecorations();
+    void clearNPCs();
+    void clearEvents();
+    void clearTriggerObjects();
+
+private:
+    engine::RefPtr<Hero> hero_;
+    List<HeroUserNode> townHeros_;
+    List<MonsterBase> monsters_;
+    List<TreasureItem> treasures_;
+    List<EventObject> events_;
+    List<DecorationNode> decorations_;
+    List<NPCNode> npcs_;
+    List<DramaObject> dramaObjects_;
+    CoordMap<List<TriggerObjectNode>> traps_;
+    CoordMap<engine::RefPtr<engine::Ref>> elements_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Table.h"
+#include "foundation/GameModes.h"
+
+class RaceData;
+
+/// The tavern: the races the player has recruited, the one in use, and the others drinking at the tables.
+class MammoxBarManager {
+public:
+    static MammoxBarManager* getInstance();
+    MammoxBarManager();
+
+    void initData();
+    /// Forgets everything read; the races come back with `loadAllRaceFromSql`.
+    void revertData();
+    bool initTable();
+    bool updateTable();
+    bool dropTable();
+    std::vector<std::string> makeDropTableSql(TOLM_MODE mode, bool temp);
+    bool loadAllRaceFromSql(bool temp);
+
+    /// The race in use; null for the player's own looks.
+    RaceData* getSetOffRace() const;
+    RaceData* getRaceDataById(int id) const;
+    std::string getRaceNameByData(const RaceData* race) const;
+    std::string getRaceDes(const std::string& talentId) const;
+
+    void setOffRace(int id);
+    /// Whether the player has come as far as a race that is recruited by progress asks.
+    bool hasReachedUnlockFloor(const RaceData& race) const;
+    void recruitRace(RaceData* race, const std::function<void()>& recruited);
+    void addRaceAndView(int id);
+    void refreshDrinkHero();
+
+    engine::Table raceHeroMap;
+    engine::Table raceTalentMap;
+    std::vector<RaceData*> raceList;
+    /// The tavern floor is shown in place of a dungeon floor.
+    bool isInBar = false;
+};
