@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+/// Pixels in memory, with straight alpha and the top row first.
+class Image {
+public:
+    using ArchiveKey = std::array<std::uint32_t, 4>;
+
+    Image() = default;
+    Image(int width, int height, Color fill = colors::kClear);
+
+    /// Decodes PNG, JPEG, TIFF or WebP, bare or inside a gzip wrapper or a texture archive. Failure is quiet.
+    static std::optional<Image> decode(std::string_view bytes);
+    /// The size that decoding would give; for a bare PNG only the header is read.
+    static std::optional<Size> measure(std::string_view bytes);
+    /// The key that opens encrypted texture archives.
+    static void setArchiveKey(const ArchiveKey& key);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    Color& at(int x, int y) { return pixels_[y * width_ + x]; }
+    const Color& at(int x, int y) const { return pixels_[y * width_ + x]; }
+    std::vector<Color>& getPixels() { return pixels_; }
+    const std::vector<Color>& getPixels() const { return pixels_; }
+
+    bool savePng(const std::string& path) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+#include "engine/render/Program.h"
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+enum class Blend { Normal, Additive, Multiply, Screen };
+
+/// How shapes are drawn. Neighbours with the same texture and paint share one draw call.
+struct Paint {
+    Blend blend = Blend::Normal;
+    /// Null for the standard program.
+    Program* program = nullptr;
+    const Uniforms* uniforms = nullptr;
+
+    bool operator==(const Paint&) const = default;
+};
+
+/// A rectangle of the drawing surface, in pixels from its bottom left corner.
+struct Viewport {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct StencilRule {
+    /// Draw outside the stencil's shape instead of inside.
+    bool inverted = false;
+    /// Below 1, only pixels with more alpha than this belong to the shape; at 1 all of its geometry does.
+    float alphaThreshold = 1;
+};
+
+/// Batches what the nodes draw and hands it to OpenGL ES 2.
+class Renderer {
+public:
+    using Drawing = std::function<void(Renderer&)>;
+
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    /// Draws the part `world` of the world into a viewport of the current window, over black.
+    static Statistics renderFrame(const Viewport& viewport, const Rect& world, const Drawing& drawing);
+    /// Draws the world from (0, 0) to `size` off screen, one pixel a point. Needs no window.
+    static Image renderImage(Size size, Color background, const Drawing& drawing, Statistics* statistics = nullptr);
+
+    /// Draws a frame at its own size, its bottom left corner at the origin of `toWorld`.
+    void drawFrame(const SpriteFrame& frame, const Affine& toWorld, Color tint, const Paint& paint = {});
+    /// Draws `source` (pixels from the texture's top left corner) into `target`; a negative target size mirrors.
+    void drawQuad(Texture* texture, const Rect& source, const Rect& target, const Affine& toWorld, Color tint,
+                  const Paint& paint = {});
+    /// `source` holds the texture pixel of each corner. A null texture fills with the tint.
+    void drawTriangle(Texture* texture, std::span<const Vec2, 3> source, std::span<const Vec2, 3> corners,
+                      const Affine& toWorld, Color tint, const Paint& paint = {});
+    void fillRect(const Rect& rect, const Affine& toWorld, Color color, const Paint& paint = {});
+
+    /// Keeps `content` inside the upright box around the transformed rectangle.
+    void clipToRect(const Rect& rect, const Affine& toWorld, const Drawing& content);
+    /// Keeps `content` inside, or outside, what `shape` draws.
+    void clipToStencil(const StencilRule& rule, const Drawing& shape, const Drawing& content);
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 texCoord;
+        Color color;
+    };
+
+    Renderer(const Viewport& viewport, const Rect& world);
+
+    Statistics run(const Drawing& drawing);
+    void submit(Texture* texture, std::span<const Vec2> source, std::span<const Vec2> corners, const Affine& toWorld,
+                Color tint, const Paint& paint);
+    void flush();
+    void applyClip() const;
+    void applyStencil() const;
+
+    Viewport viewport_;
+    Rect world_;
+    Rect clip_;
+    int stencilDepth_ = 0;
+    float alphaThreshold_ = 1;
+
+    std::vector<Vertex> vertices_;
+    RefPtr<Texture> texture_;
+    Paint paint_;
+    Statistics statistics_;
+};
+
+}  // namespace engine

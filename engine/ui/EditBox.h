@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class EditBox;
+class Label;
+
+class EditBoxDelegate {
+public:
+    virtual ~EditBoxDelegate() = default;
+
+    virtual void editBoxEditingDidBegin(EditBox*) {}
+    /// After every change that the player makes; never for `setText`.
+    virtual void editBoxTextChanged(EditBox*, const std::string& /*text*/) {}
+    virtual void editBoxEditingDidEnd(EditBox*) {}
+    /// Follows `editBoxEditingDidEnd`, however the editing ended.
+    virtual void editBoxReturn(EditBox*) {}
+};
+
+/// One line of text to type into, anchored at its centre. A tap on it starts the editing; the return key or a tap
+/// elsewhere ends it.
+class EditBox : public Node {
+public:
+    /// The background, usually a nine-slice, is given the box's size; it may be null.
+    static EditBox* create(Size size, Node* background);
+    /// The box that the keyboard types into, if any.
+    static EditBox* getFocused();
+
+    EditBox(Size size, Node* background);
+
+    void setText(std::string text);
+    const std::string& getText() const { return text_; }
+    void setPlaceholder(std::string placeholder);
+    void setFont(const std::string& fontName, float fontSize);
+    void setTextColor(Color color);
+    void setPlaceholderColor(Color color);
+    /// In characters; 0 means no limit.
+    void setMaxLength(int length) { maxLength_ = length; }
+    void setDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
+    void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
+    void beginEditing();
+    void insertText(std::string_view utf8);
+    void deleteBackward();
+    void endEditing();
+
+    void onExit() override;
+    void update(float seconds) override;
+    std::string describe() const override { return text_.empty() ? placeholder_ : text_; }
+
+private:
+    void edit(std::string text);
+    void refresh();
+
+    Label* label_;
+    Node* caret_;
+    EditBoxDelegate* delegate_ = nullptr;
+    std::string text_;
+    std::string placeholder_;
+    Color textColor_ = colors::kWhite;
+    Color placeholderColor_ = colors::kGray;
+    int maxLength_ = 0;
+    bool digitsOnly_ = false;
+    bool enabled_ = true;
+    float blinkTime_ = 0;
+};
+
+}  // namespace engine

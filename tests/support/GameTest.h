@@ -1,0 +1,21 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/TempFolder.h"
+#include "tests/support/driver/Driver.h"
+
+/// A fresh data folder, the sample assets, a virtual clock, seeded randomness and the desktop's platform answers.
+/// The game itself is not started: call `driver.launch()`, or set up just what the test needs and `driver.show()` it.
+/// An asset or text id that was needed and missing fails the test; one that expects a miss takes it with
+/// `engine::takeMissing()`.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    TempFolder dataFolder;
+    Driver driver;
+};

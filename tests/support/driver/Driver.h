@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/Host.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+
+/// Plays the game without a window, on a virtual clock and seeded randomness. It draws only when asked for a picture.
+///
+/// A NAME matches a shown node by its class, its node name, its picture or its label's text, or else by a piece of a
+/// picture's name or of a text. A skeleton's boxes match by their names too. Of several matches the front one counts;
+/// "NAME#2" is the second from the front.
+class Driver {
+public:
+    /// Monday, 6 May 2024, 12:00 UTC.
+    static constexpr std::int64_t kStartTime = 1'714'996'800;
+    static constexpr float kPatience = 20;
+
+    explicit Driver(const desktop::Options& options, std::uint32_t seed = 1, std::int64_t startTime = kStartTime);
+    ~Driver();
+
+    /// Starts the whole game, as the desktop does.
+    void launch();
+    /// Runs a scene, or a new scene that holds just this node, in place of the current one.
+    void show(engine::Node* screen);
+    /// Sends a launched game to the background, which saves a run, and brings it back.
+    void enterBackground();
+    void enterForeground();
+
+    // Time
+
+    void step(int frames = 1);
+    void wait(float seconds);
+    /// Waits until the name or the condition shows; false when `seconds` pass first.
+    [[nodiscard]] bool until(std::string_view name, float seconds = kPatience);
+    [[nodiscard]] bool until(const std::function<bool()>& condition, float seconds = kPatience);
+
+    // Input: real touches and keys, through the dispatcher
+
+    /// Touches the middle of what matches; false when nothing does.
+    [[nodiscard]] bool tap(std::string_view name);
+    void tap(engine::Node* node);
+    void tap(engine::Vec2 point);
+    void hold(engine::Vec2 point, float seconds);
+    /// Rests on `to` for a moment before lifting, so that a list does not run on.
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
+    void back();
+    /// Replaces the text of the edit box being edited, or else of the front one, and presses return.
+    [[nodiscard]] bool type(std::string_view text);
+    /// Plays at random, mostly on what can be tapped, and declines to end the application.
+    void monkey(float seconds);
+
+    // Looking
+
+    /// Null when nothing matches.
+    engine::Node* find(std::string_view name) const;
+    bool sees(std::string_view name) const { return find(name) != nullptr; }
+    /// The front node of a class that is shown.
+    template <class T>
+    T* find() const {
+        for (engine::Node* node : shownNodes()) {
+            if (auto* found = dynamic_cast<T*>(node)) return found;
+        }
+        return nullptr;
+    }
+    /// Front to back.
+    std::vector<engine::Node*> shownNodes() const;
+    /// One line for each shown node: class, name, picture or text, and rectangle.
+    std::string tree() const;
+    engine::Image picture() const;
+    /// Saves the picture as a PNG file.
+    bool shot(const std::string& path) const;
+
+    /// The status with which the game has asked to end, if it has.
+    std::optional<int> getExitStatus() const { return exitStatus_; }
+
+private:
+    void monkeyMove();
+
+    desktop::Host host_;
+    std::unique_ptr<engine::Application> application_;
+    std::mt19937 monkeyRandom_;
+    std::optional<int> exitStatus_;
+};
