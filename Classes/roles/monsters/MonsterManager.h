@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Table.h"
+#include "foundation/MonsterTables.h"
+
+class MonsterBase;
+
+/// A monster that the player has fought, and on which difficulties.
+struct Struct_KnownMonster {
+    int monsterId = 0;
+    std::array<bool, 4> metOnDifficulty{};
+};
+
+/// The factory of all monsters, and the record of those met for the monster book.
+class MonsterManager {
+public:
+    static MonsterManager* getInstance();
+
+    // Creation. A monster is handed out unowned, and is null when the tables do not describe it.
+
+    /// The attribute table of a mode and difficulty, read on first use; it tests false when the pair has none.
+    static engine::Table getMonsterDictionary(TOLM_MODE mode, TOLM_DIFFICULTY difficulty);
+    MonsterBase* createMonster(TOLM_MODE mode, int id, TOLM_DIFFICULTY difficulty, int eliteLevel);
+    /// A monster of a floor event or of the endless mode: base values for the stage, scaled by its own percentages.
+    MonsterBase* createEventMonster(int id, TOLM_DIFFICULTY difficulty, int floor, bool flag, int eliteLevel);
+    /// One monster of every id in the table, ids ascending.
+    std::vector<engine::RefPtr<MonsterBase>> getAllMonsters(TOLM_MODE mode, TOLM_DIFFICULTY difficulty,
+                                                            bool flag = false);
+    /// 0 when the id is no event monster.
+    int getEventMonsterSoundIDByMonsterID(int id) const;
+
+    // Special ids.
+
+    /// They look like chests.
+    static constexpr std::span<const int> treasureMonsterIDs = special_monsters::treasureMonsterIDs;
+    /// They are unseen until woken.
+    static constexpr std::span<const int> triggerMonsterIDs = special_monsters::triggerMonsterIDs;
+    /// They have a second skeleton, which stays on the floor.
+    static constexpr std::span<const int> branchMonsterIDs = special_monsters::branchMonsterIDs;
+    static constexpr std::span<const int> additionalAnimMonsterIDs = special_monsters::additionalAnimMonsterIDs;
+    static bool isTreasureMonster(int id);
+    /// Whether it starts hidden, as treasure monsters do too.
+    static bool isTriggerMonster(int id);
+    static bool isBranchMonster(int id);
+
+    // The monsters met. Only the normal mode keeps this record, and it has no run copy.
+
+    void fightWithMonsterFirstTime(TOLM_MODE mode, const MonsterBase* monster, TOLM_DIFFICULTY difficulty);
+    void addNewMonster(TOLM_MODE mode, int id, TOLM_DIFFICULTY difficulty);
+    bool getIsKnownMonster(TOLM_MODE mode, int id, TOLM_DIFFICULTY difficulty) const;
+    /// The ids met in the difficulty's band, in the order of the monster book.
+    std::vector<std::string> getKnownMonstersID(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) const;
+    void updateAllKnownMonsters();
+    void commitDataToDB(TOLM_MODE mode) const;
+    /// Starts the table afresh.
+    static void initTable();
+    static void dropTable();
+    static void updateTable();
+
+    // Orders of ids written as text.
+
+    static void selfsort(std::vector<std::string>& ids);
+    static bool less(const std::string& a, const std::string& b);
+    /// The monster book's order: each boss follows the twelve monsters of its floors.
+    static void selfsortMonsterDoc(std::vector<std::string>& ids);
+    static bool lessMonsterDoc(const std::string& a, const std::string& b);
+
+    std::vector<Struct_KnownMonster> knownMonsters;
+
+private:
+    MonsterManager() = default;
+};

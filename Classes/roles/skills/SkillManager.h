@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/RunesData.h"
+#include "data/SkillData.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Table.h"
+#include "foundation/GameModes.h"
+
+using SkillDataList = std::vector<engine::RefPtr<SkillData>>;
+using RunesDataList = std::vector<engine::RefPtr<RunesData>>;
+
+/// The hero's skill tree and runes in one mode, with the rules for learning them. It charges no currency.
+class SkillManager {
+public:
+    static SkillManager* getInstance();
+
+    // Skills.
+
+    SkillData* getSkillData(int id) const;
+    /// The listed record, or else a fresh one from the table that is not listed.
+    SkillData* createSkill(int id) const;
+    /// The tier skills of the tree.
+    SkillDataList getSkillVec() const;
+    SkillDataList getAttrSkillVec() const;
+    /// The summed levels of the skills of a type.
+    int getLearnSkillAttrPoint(SKILL_TYPE type) const;
+    bool judgeLearnSkillPoint() const { return freeSkillPoint > 0; }
+    /// Whether the skill's prerequisite is met.
+    bool judgeUnlockSkill(const SkillData* skill) const;
+    /// Whether the skill is learned, or is unlocked in a tier that has no learned skill yet.
+    bool judgeLearnSkill(const SkillData* skill) const;
+    /// Whether the skill is an assist skill for the item bar.
+    bool judegeAssetSkill(const SkillData* skill) const;
+
+    void initSkillData();
+    void refreshSkillAttrOrPoint();
+    void refreshAllSkillMpCost();
+    /// False when refused, and also when the new level stays in memory until the run's next commit.
+    bool upgradeSkill(TOLM_MODE mode, SkillData* skill);
+    bool resetLearnSkill(TOLM_MODE mode);
+
+    // Runes.
+
+    RunesData* getRunesData(int id) const;
+    RunesDataList getRunesDataOfSkillId(int skillId) const;
+    RunesDataList getOpenedRunesDataBySkillId(int skillId) const;
+    RunesData* getSelectRunesDataBySkillId(int skillId) const;
+    /// The runes that take effect: the chosen one, and those that buffs switch on.
+    RunesDataList getTriggerRunesDataBySkillId(int skillId) const;
+
+    void initRunesData();
+    void useRunes(TOLM_MODE mode, const RunesData* rune, int skillId);
+    void unlockRunes(TOLM_MODE mode, RunesData* rune);
+    void upgradeRunes(TOLM_MODE mode, RunesData* rune);
+    /// Locks every rune again and answers what they had cost.
+    int resetLearnRunes(TOLM_MODE mode);
+
+    // The configuration tables, each read on first use.
+
+    static engine::Table getSkillDict();
+    static engine::Table getSkillUpDict();
+    static engine::Table getSkillEffectDict();
+    static engine::Table getRunesDict();
+
+    // Saving.
+
+    void updateData(TOLM_MODE mode, bool fromTemp);
+    void readSaveSkill(TOLM_MODE mode, bool fromTemp);
+    void readSaveRunes(TOLM_MODE mode, bool fromTemp);
+    bool updateSaveSkill(TOLM_MODE mode, SkillData* skill, bool toTemp) const;
+    bool updateSaveRunes(TOLM_MODE mode, RunesData* rune, bool toTemp) const;
+    bool updateAllSaveSkill(TOLM_MODE mode, bool toTemp) const;
+    bool updateAllSaveRunes(TOLM_MODE mode, bool toTemp) const;
+    bool commitDataToDB(TOLM_MODE mode) const;
+    static bool transferData(TOLM_MODE mode, bool fromTemp, bool toTemp);
+    static bool initTable();
+    static bool updateTable() { return initTable(); }
+    static bool dropTable();
+    void switchToWriteToTemp(bool on) { isWriteToTemp = on; }
+    void switchToWriteToDb(bool on) { isWriteToDb = on; }
+    /// Sets levels from a tester's text, "id:level;id:level", without saving them.
+    void addTestSkills(const std::string& text);
+
+    int freeSkillPoint = 0;
+    SkillDataList skillVec;  ///< Every skill, in the tree's order.
+    RunesDataList runesVec;
+    bool isWriteToTemp = false;
+    bool isWriteToDb = true;  ///< While clear, single changes wait for `commitDataToDB`.
+
+private:
+    SkillManager() = default;
+};
