@@ -1,7 +1,5 @@
 #pragma once
 
-#include "roles/skills/SkillTypes.h"
-
 /// Stands for the physical or magic part of a hit that has no such part; scaling leaves it as it is.
 inline constexpr int kNoDamage = -999;
 
@@ -14,6 +12,12 @@ inline constexpr const char* kMountFx2 = "mount_fx2";
 
 /// What stands lower on the map is drawn in front.
 constexpr int depthOnMap(float y) { return static_cast<int>(100000 - y); }
+
+/// Where a running effect comes from.
+enum class SKILL_EFFECT_TYPE { None = 0, HeroSkill = 1, Trap = 2, Suit = 3, ItemBonus = 4 };
+
+/// Where a running effect's visual shows: on one of three skeleton slots, or in the buff row.
+enum class EFFECT_TYPE { None = 0, Bottom = 1, Center = 2, Icon = 3, BuffRow = 4 };
 
 /// Which running effects a clear takes away.
 enum class SKILL_STATUS_TYPE { All = 0, Own = 1, FromEnemy = 2, FightEnd = 3 };
@@ -48,7 +52,7 @@ enum class ATTACK_TYPE {
 };
 
 /// The sort of a damage over time.
-enum class ATTACK_TYPE_LITTLE { None = 0, Bleed = 400, Poison = 401, Burn = 402 };
+enum class ATTACK_TYPE_LITTLE { None = 0, FollowUp = 100, Bleed = 400, Poison = 401, Burn = 402, Corrosion = 403 };
 
 /// What `beAttack` answers.
 enum class HurtResult { Ignored = 0, Killed = 1, Dodged = 2, Blocked = 3, Hurt = 4, Unhurt = 5, AlreadyDead = 6 };
