@@ -1,0 +1,432 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Table.h"
+#include "foundation/FloorLayouts.h"
+#include "foundation/GameModes.h"
+#include "foundation/SharedConstants.h"
+#include "map/generation/FloorPlans.h"
+#include "map/model/FloorCodes.h"
+#include "map/model/MapConfig.h"
+#include "map/model/MapData.h"
+
+/// What an update event carries. The cells are only valid while the event is delivered.
+struct MapEventUserData {
+    const TileDatas* tileDatas;
+    bool isAnimated;
+    float duration;  ///< seconds over which new pictures fade in
+};
+
+/// Margins that a room's corridors keep from the sides of the rectangle around it.
+struct EdgeInsets {
+    int top, left, bottom, right;
+};
+
+/// Where along its side a rectangle opens when it lies above, left of, below or right of a cell.
+struct RectOpenPointInfo {
+    int top, left, bottom, right;
+};
+
+/// Owns the dungeon floor: generates it, answers questions about its cells, changes them while the hero plays, tells
+/// the screens what changed, and saves and restores it.
+class MapManager {
+public:
+    using UpdateCallback = std::function<void(MapEventUserData*)>;
+
+    static constexpr int kVisionRadius = 5;
+    static constexpr engine::Vec2 kNoCoord{-1, -1};
+
+    static MapManager* getInstance();
+
+    /// The current floor; null before the first. Delayed steps watch it with a weak pointer.
+    std::shared_ptr<MapData> mapData;
+    engine::Vec2 heroCoord = kNoCoord;
+    /// The endless mode's style of this run, noted by the run when it starts.
+    int currentDailyStyle = 0;
+    /// Gives every floor the next map style, to look through them.
+    bool debugMode = false;
+
+    // Tables and floor settings (MapManager.cpp, FloorSettings.cpp).
+
+    /// Loads the tables of the chosen mode and difficulty unless they are loaded.
+    void setUpConfigs();
+    TOLM_MODE getGameMode() const;
+    LevelType getLevelType(int floor) const;
+    int getReallyLevel(int floor) const;
+    int getMapNumberForLevel(int floor, int difficulty, TOLM_MODE mode);
+    std::string getMapNameForLevel(int floor, int difficulty, TOLM_MODE mode);
+    int getDailyDungeonStyleIndex() const;
+    /// "tolmEvent.plist".
+    const engine::Table& getEventTable() const { return tables_.events; }
+
+    void createMapStyle();
+    void createMapConfig(int floor);
+    void addEndlessMapConfig(engine::Value& entry, int floor);
+    void setUpMapConfigs(int first, int last);
+    void setUpMapObjectConfig(int floor);
+    void setUpMapObjectConfigs(int first, int last);
+    void setUpMapConfigNotStoredInDB(int floor);
+    void setUpMapConfigsNotStoredInDB(int first, int last);
+    /// The settings of the game's current floor; the defaults when it has none.
+    MapConfig getMapConfig() const;
+    void updateEventDialogueIDs(int from, int to);
+    void removeEventDialogueID(int objectID);
+
+    // Definitions and caches (MapCaches.cpp). An unknown id gives null.
+
+    TriggerObjectData* getTriggerObjectDataWithID(int id);
+    MapObjectData* getCachedMapObjectData(int id);
+    MapObjectData* createNewMapObjectData(int id) const;
+    void setUpMapCaches(int first, int last);
+    void cleanUpMapCaches(int first, int last);
+    /// Forgets the floor, the run's plans and all settings, so that the next request makes them anew.
+    void cleanUpAllMapCaches();
+
+    // The run's plans (generation/FloorPlans.cpp).
+
+    void createRareMonsterMakers();
+    void createMapEventMakers();
+    /// Reads the event rooms of createMapEventMakers, so it comes after it.
+    void createMapElementMakers();
+
+    std::vector<RareMonsterMaker> rareMonsterMakers;
+    std::vector<MapEventMaker> mapEventMakers;
+    std::vector<MapElementMaker> mapElementMakers;
+
+    // Whole floors (generation/Pipeline.cpp, DrawnFloors.cpp, TestFloors.cpp).
+
+    /// The floor of that number, generated unless it is the current one; 0 asks for the current floor.
+    /// Null for a number that is no floor.
+    MapData* getMapData(int floor);
+    /// False when that floor is already the current one.
+    bool generateMapForLevel(int floor);
+    /// A random floor.
+    void generateMap(const MapConfig& config);
+    /// A floor drawn as text.
+    void generateMap(const FloorLayout& layout, const MapConfig& config);
+    FloorLayout getBossFloorStringConfig(int floor) const;
+    FloorLayout getMerchantFloorStringConfig() const;
+    void generateMonsterHall(const MapConfig& config);
+    void generateDramaHall(const MapConfig& config);
+    void generateShopMap();
+    void makeTest();
+
+    // The grid and its corridors (generation/Grid.cpp, Corridors.cpp).
+
+    void createMapData();
+    void calculateUsedOfMap();
+    void centerUsedOfMap();
+    /// The part of the grid in which corridors may run.
+    engine::Rect getContentBound() const;
+    void makePaths();
+    /// The distinct cells of one random walk, the start first.
+    Coords makePath(engine::Vec2 start, const engine::Rect& bound, int steps, int basicTurningChance,
+                    int increasingTurningChance, bool extend) const;
+    /// A room in the middle of the rectangle, with a short corridor on each side.
+    Coords makeRoom(const engine::Rect& rect, engine::Size roomSize, EdgeInsets insets) const;
+    void makeTile(TileData* tile, TileType type, int category);
+    bool isRectUnused(const engine::Rect& rect) const;
+    /// The rectangle beyond a cell, or the zero rectangle when it does not fit there.
+    engine::Rect findUnusedRect(engine::Vec2 coord, Direction direction, engine::Size size,
+                                RectOpenPointInfo openPoint) const;
+    /// The same, sliding along the wall and, if allowed, turning to find a place.
+    engine::Rect findUnusedRect(engine::Vec2 coord, Direction direction, engine::Size size, bool mayTurn) const;
+
+    // Placement passes (generation/Spots.cpp, Elements.cpp, Dressing.cpp, Traps.cpp).
+
+    /// False when no cell qualifies.
+    bool makeEntrance();
+    bool makeExit();
+    void makeDramas();
+    bool makeDrama(TileData* tile, int dramaID, bool keepOccupant);
+    void makeGoldenTouch() { makeServiceSpot(OccupyType::GoldenTouch, NpcId::kGoldenTouch); }
+    void makeEnchantment() { makeServiceSpot(OccupyType::Enchantment, NpcId::kEnchantment); }
+    void makeSmithy() { makeServiceSpot(OccupyType::Npc, NpcId::kSmithy); }
+    void makeExplorer() { makeServiceSpot(OccupyType::Explorer, NpcId::kExplorer); }
+    void makeFishPond() { makeServiceSpot(OccupyType::FishPond, NpcId::kFishPond); }
+    void makeEventDialogue();
+    void makeTreasures();
+    void makeMonsters();
+    void makeGolds();
+    bool isAbleToMakeCrystal() const;
+    void makeCrystals();
+    void makeDreamEssences();
+    void makeLights();
+    void makeMapObjects();
+    void makeTriggerObjects();
+    /// Builds what a floor needs and the save does not hold: chest lists, event areas and trap definitions.
+    void prepareUsefulTileData();
+    /// Marks the cells from which a hidden monster wakes.
+    void makeMonsterEvents(TileData* monster, int monsterID);
+    /// Marks the cells from which a trap fires.
+    void makeTrapEvents(TileData* trap, engine::Size range);
+
+    // The secret room (generation/BackRoom.cpp).
+
+    /// Chooses the hidden entrance and reserves the room; its cells are only laid out when it is revealed.
+    void makeBackRoom(BackRoomStyle style);
+    /// Reveals the room. False when it has been revealed before.
+    bool showBackRoom();
+    void updateMapDataForBackRoom(bool open);
+    void updateMapDataForPreDesignedBackRoom();
+    TileDatas updateMapDataForBackRoomEntrance();
+    engine::Vec2 getBackRoomVec() const { return mapData->backRoomAdjustChecking; }
+    /// The room's drawing, with the ids of its objects and the links between its cells.
+    FloorLayout getBackRoomStringConfig(int difficulty, int mapNumber) const;
+    static FloorLayout getEventBackRoomStringConfig(int carpet);
+
+    // Wall tiles and minimap terrain (generation/Terrain.cpp).
+
+    /// The wall tile for nine '0' or '1' that say which cells of a 3 x 3 block are floor, top row first; 0 for none.
+    static int getWallTileForMask(std::string_view mask);
+    static int getTileCatergory(int categoryLevel);
+    void parseTerrainOfTileDatas(const TileDatas& tiles, int defaultCategoryLevel);
+    void parseTerrainOfTileDatasAroundCoord(engine::Vec2 coord);
+    void parseMiniTerrain();
+    void parseMiniTerrainAtRect(const engine::Rect& rect);
+    void parseMiniTerrainAroundCoord(engine::Vec2 coord);
+    void updateMiniTerrainData(const engine::Rect& rect);
+
+    // Finding cells (CellQueries.cpp).
+
+    /// Null outside the grid, and while there is no floor.
+    TileData* getTileDataAtCoord(engine::Vec2 coord) const;
+    TileData* getTileDataAtPosition(engine::Vec2 position) const;
+    TileType getTileTypeAtCoord(engine::Vec2 coord) const;
+    OccupyType getOccupyTypeAtCoord(engine::Vec2 coord) const;
+    TileDatas getTileDatas(const engine::Rect& rect) const;
+    TileDatas getTileDatasAroundCoord(engine::Vec2 coord) const;
+    TileData* findTileDataByObjectID(int objectID) const;
+    TileData* getRandomTileData() const;
+    static TileData* getRandomTileData(const TileDatas& tiles);
+    static Direction getRandomDirection();
+    /// A cell that the hero may be put on; kNoCoord when there is none.
+    engine::Vec2 getRandomReachableCoordinate() const;
+    static bool isCoordInBound(engine::Vec2 coord, const engine::Rect& rect, bool cornersAllowed, int margin);
+    bool isCoordInBound(engine::Vec2 coord, int margin) const;
+    engine::Rect adjusteRectInBound(const engine::Rect& rect) const;
+    static engine::Vec2 getOffsetCoordtAtDirection(engine::Vec2 coord, Direction direction, int distance);
+
+    /// Counts one for each of the three tests that a neighbour passes; `None` switches a test off.
+    int getTypeCountWithOffsets(engine::Vec2 coord, const Coords& offsets, TileType type,
+                                OccupyType occupant = OccupyType::None, BackRoomType room = BackRoomType::None) const;
+    int getAdjacentTypeCount(engine::Vec2 coord, TileType type, OccupyType occupant = OccupyType::None,
+                             BackRoomType room = BackRoomType::None) const;
+    int getObliqueAdjacentTypeCount(engine::Vec2 coord, TileType type, OccupyType occupant = OccupyType::None,
+                                    BackRoomType room = BackRoomType::None) const;
+    int getAroundTypeCount(engine::Vec2 coord, engine::Size size, TileType type, OccupyType occupant = OccupyType::None,
+                           BackRoomType room = BackRoomType::None) const;
+    int getAdjacentReachableCount(engine::Vec2 coord) const;
+    /// Whether closing the cell could cut a passage.
+    bool isCoordBlockingPath(engine::Vec2 coord) const;
+
+    // Cells and the screen (ScreenQueries.cpp). A position is a point in the floor view; a map position is the offset
+    // of the floor view that puts a cell in the middle of the window.
+
+    engine::Vec2 convertCoordToPosition(engine::Vec2 coord) const;
+    engine::Vec2 convertPositionToCoord(engine::Vec2 position) const;
+    engine::Vec2 convertCoordToMapPosition(engine::Vec2 coord) const;
+    engine::Vec2 convertMapPositionToCoord(engine::Vec2 offset) const;
+    engine::Rect getScreenCoordinateRect() const;
+    TileDatas getOccupiedTileDatas() const;
+    std::vector<engine::Rect> getWallRectsOnScreen() const;
+
+    // Changing cells (CellChanges.cpp). The outer ring of the grid never changes.
+
+    void setTileDataAtCoord(TileData* tile, engine::Vec2 coord);
+    void updateTile(engine::Vec2 coord, OccupyType occupant, bool notify);
+    void updateTile(engine::Vec2 coord, TileType type, bool notify);
+    /// What stood on the cell has been used up: it goes, or stays as triggered.
+    void triggerTile(engine::Vec2 coord, bool notify);
+    void cleanOccupyOfTile(engine::Vec2 coord, bool notify);
+    void cleanEventObject(engine::Vec2 coord, bool notify);
+    void cleanTriggerObject(engine::Vec2 coord, TriggerObjectType type, bool notify);
+    /// Breaks a wall or a light beside open floor.
+    bool destroyBlockedOfTile(engine::Vec2 coord);
+
+    void addTriggerObjectAreaCoords(engine::Vec2 owner, const Coords& coords);
+    Coords getTriggerObjectAreaCoords(engine::Vec2 owner) const;
+    Coords getTriggerObjectOwnerCoords(engine::Vec2 coord) const;
+    void removeTriggerObjectAreaCoords(engine::Vec2 owner);
+    void removeTriggerMonsterEventCoords(engine::Vec2 owner);
+    void removeTrapEventCoords(engine::Vec2 owner);
+
+    // Update events (MapManager.cpp): kMapUpdate redraws cells, kTileOccupyUpdate creates what stands on them and
+    // kAtlasMapUpdate repaints the minimaps. They are delivered at once. An owner removes its callbacks before it goes.
+
+    void sendMapDataUpdateEvent(const std::string& name, TileDatas tiles, bool isAnimated, float duration);
+    void addMapDataUpdateListener(const std::string& name, UpdateCallback callback, const engine::Ref* owner);
+    void removeListener(const engine::Ref* owner);
+    void removeListener(const std::string& name);
+    void removeAllListeners();
+
+    // The hero's cell, vision and fog (Vision.cpp).
+
+    /// The hero has arrived on a cell.
+    void setHeroCoord(engine::Vec2 coord);
+    void setVisionRadius(int radius) { visionRadius_ = radius; }
+    /// The rounded shape of vision and of a fog circle, bottom row first. It may reach beyond the grid.
+    static Coords calculateVisionCoords(engine::Vec2 centre, int radius);
+    /// Whether the hero sees the cell now.
+    bool isInVisionCoords(engine::Vec2 coord) const;
+    /// Whether the fog over the cell has ever been opened.
+    bool isCoordInVision(engine::Vec2 coord) const;
+    void openShadowAtCoord(engine::Vec2 centre, int radius, const Coords& coords);
+    void openShadowAtCoord(engine::Vec2 centre, int radius);
+    void recalculateShadowRectForOpenningShadowAtCoord(engine::Vec2 centre, int radius);
+    void updateMinimapAtCoord(engine::Vec2 coord);
+
+    void detectExitVisible();
+    void detectWasExit();
+    void resetExitData();
+    /// The stairs have been seen from close by, and there was a way to them.
+    bool canFastExit() const { return fastExit_; }
+
+    // What items, buffs and events do to the floor (FloorEffects.cpp).
+
+    bool locateTreasure();
+    bool disarmTrap();
+    /// Reveals the stairs.
+    void openEntranceShadow();
+    void openAnyOneTreasure(int count, int objectID);
+    void sensitiveSmellBuff();
+    /// Reveals the whole floor.
+    void ISeeDeadPeople();
+    void tileMonsterTransformation(int kind);
+    void makeEliteMonster(engine::Vec2 coord, int objectID);
+
+    // Putting things on the floor during play (EventPlacement.cpp).
+
+    void makeEventTreasure(engine::Vec2 coord, int objectID);
+    void makeRelicTreasureObject(engine::Vec2 coord, const std::string& relicKey);
+    bool relicTreasureBought() const;
+    /// The id -1 makes the stairs.
+    void makeEventMonsterTransmitNPCObject(engine::Vec2 coord, int objectID);
+    void makeEventMonsterTransmitEventObject(engine::Vec2 coord, int objectID);
+    void makeEventMonster(engine::Vec2 coord, int objectID);
+    /// kNoCoord asks for a cell beside the hero.
+    void makeAroundEventDialogue(int objectID, engine::Vec2 coord);
+    /// These three answer the chosen cell, or (0, 0) when no neighbour of the point is free.
+    engine::Vec2 makeTargetAroundEventTreasure(engine::Vec2 point, int objectID);
+    engine::Vec2 makeTargetAroundEventMonster(engine::Vec2 point, int objectID);
+    engine::Vec2 makeTargetAroundEventNPCObject(engine::Vec2 point, int objectID);
+    engine::Vec2 makeTargetBackRoomEntranceEventMonster(int objectID);
+
+    // The saved floor (FloorSave.cpp, FloorRestore.cpp, FloorUpgrades.cpp). Its tables have no run copy.
+
+    bool initTable();
+    bool dropTable();
+    /// Saves the floor, all or nothing. With `onlyWithDeadBoss` a boss floor is skipped while its boss lives.
+    bool commitDataToDB(bool onlyWithDeadBoss);
+    bool saveBaseMapDataToDB();
+    bool saveBackRoomDataToDB();
+    bool saveHeroCoordToDB(engine::Vec2 coord);
+    void generateMapFromDB();
+    bool loadMapFromDB();
+    void updateDBMapData();
+    void updateDBMapData(const std::string& fromVersion, const std::string& toVersion);
+    void updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion);
+
+private:
+    using Placement = void (MapManager::*)(engine::Vec2, int);
+    using Statements = std::vector<std::string>;
+
+    MapManager();
+
+    static TOLM_MODE chosenMode();
+    static int chosenDifficulty();
+    static int currentFloor();
+    static bool isInTavern();
+
+    void announce(const char* name, TileDatas tiles) { sendMapDataUpdateEvent(name, std::move(tiles), false, 0); }
+
+    MapConfig* cachedConfig(int floor);
+    void applyPlans(MapConfig& config, int floor) const;
+    void applyStyleTable(MapData& floor) const;
+    std::vector<int>* changeableDialogueIDs();
+
+    void makeMissingPlans();
+    void setUpTavernConfig(int floor);
+    void generateByKind(int floor, const MapConfig& config);
+    bool makePlayableGround();
+    void makeWalledSquare(const MapConfig& config);
+    void makeServiceSpot(OccupyType occupant, int objectID);
+    bool isChestCandidate(const TileData& wall) const;
+    void placeChest(TileData* wall, int chestID);
+    void assignRareMonster(TileData* monster, std::map<int, int>& rareCounts) const;
+    void scatterPickups(const MapConfig::Elements& kinds, OccupyType occupant);
+    void attachTrap(TileData* owner, TriggerObjectData* trap);
+    void refreshMiniTerrain(const engine::Rect& rect);
+
+    TileData* changeableTile(engine::Vec2 coord) const;
+    void restoreAreaMark(TileData* tile, const CoordMap<Coords>& areas, OccupyType mark);
+
+    bool recordShadow(engine::Vec2 centre, int radius);
+    void clearFog(const Coords& coords);
+    void showObjectsInVision();
+    TileData* findStairs() const;
+    bool isNearOpenedCircle(engine::Vec2 coord) const;
+    TileData* chooseHiddenTreasure() const;
+    void finishReveal();
+
+    void showPlacedObject(TileData* tile);
+    void placeTransmitted(engine::Vec2 coord, TileType type, OccupyType occupant, int objectID);
+    bool isFreeTarget(engine::Vec2 coord) const;
+    engine::Vec2 placeAround(engine::Vec2 point, int objectID, Placement place);
+
+    Statements floorStatements() const;
+    Statements backRoomStatements() const;
+    Statements heroStatements(engine::Vec2 coord) const;
+    bool saveShadow(engine::Vec2 centre, int radius);
+    void loadConfigs();
+    void loadFloorRow();
+    void loadTiles();
+    void loadShadows();
+
+    struct Tables {
+        engine::Table styles, elements, events, eventCreation, runeLimits, trapTypes;
+        engine::Table dreamMapObjects, endlessMapObjects;
+        engine::Table levels, rareMonsters, mapObjects, traps;  ///< of the loaded mode and difficulty
+    } tables_;
+    TOLM_MODE loadedMode_ = TOLM_MODE_NONE;
+    int loadedDifficulty_ = 0;
+    std::unordered_map<int, engine::RefPtr<TriggerObjectData>> triggerObjectDataCache_;
+    std::unordered_map<int, engine::RefPtr<MapObjectData>> mapObjectDataCache_;
+
+    struct DailyStyle {
+        int bossID = 0;
+        std::vector<int> monsters;
+        int minCount = 0;
+        int maxCount = 0;
+    } dailyStyle_;
+
+    std::unordered_map<int, MapConfig> configs_;
+    std::unordered_map<int, std::shared_ptr<MapData>> cachedMapDatas_;
+    bool canRetryEventFloor_ = true;
+    int debugMapNumber_ = 1;
+
+    // The floor being generated or played.
+    int floorNumber_ = 0;
+    MapConfig config_;
+    engine::Size usedSize_;
+    BackRoomStyle backRoomStyle_ = BackRoomStyle::Layout;
+    Coords pathEnds_;
+    TileDatas dramaTileDatas_;
+    TileDatas treasureTileDatas_;
+    TileDatas monsterTileDatas_;
+
+    int visionRadius_ = kVisionRadius;
+    Coords visionCoords_;  ///< one cell wider than the fog circle, so that objects show before they are reached
+    Coords fogOpeningCoords_;
+    bool exitSeen_ = false;
+    bool fastExit_ = false;
+
+    std::map<std::string, std::map<const engine::Ref*, std::vector<UpdateCallback>>> mapDataUpdateListeners_;
+};

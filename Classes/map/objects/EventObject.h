@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "map/model/MapTypes.h"
+
+/// A cell that does something when the hero reaches it: a door, a boss intro, or the area of a monster or trap.
+class EventObject : public engine::Ref {
+public:
+    /// Draws the object, if its type has a picture.
+    void initShow();
+    void trigerEventObject();
+    /// Also unlinks the cells that it is related to.
+    void removeEventObject();
+
+    engine::Vec2 getVec() const { return coordinate; }
+
+    int eventIndex = 0;
+    Coords relatedCoordinates;
+    engine::Vec2 coordinate;
+    OccupyType type = OccupyType::None;
+};
