@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Table.h"
+#include "foundation/GameModes.h"
+#include "managers/cards/CardData.h"
+
+/// The collection of monster cards, and the decks that they form in the mosaic.
+class MonsterCardManager {
+public:
+    static MonsterCardManager* getInstance();
+
+    void updateTable();
+    void dropTable();
+    void readSqlData(TOLM_MODE mode);
+    void revertData();
+
+    bool cardModuleIsActivated() const;
+    /// 0 for a monster without a card.
+    int getCardIdByMonsterId(int monsterId) const;
+    /// Whether the card exists and is not owned yet.
+    bool cardIdIsMeetsTheRule(int cardId) const;
+    bool addCardDataByCardId(int cardId);
+    std::vector<CardData*> getAllSlotCardDatas() const;
+    /// The ids of the complete decks.
+    std::vector<std::string> getAllCardDeckActivation() const;
+
+    engine::Table basisConfig;      ///< By card id: quality, buffs and drop rates.
+    engine::Table attributeConfig;  ///< By card id: the buff values at each level.
+    engine::Table deckConfig;
+};

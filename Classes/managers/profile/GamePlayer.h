@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+class GoodsData;
+
+/// What other players get to see of a player.
+class GamePlayer : public engine::Ref {
+public:
+    const std::string& getNickName() const { return nickName_; }
+    void setNickName(const std::string& value) { change(nickName_, value); }
+    const std::string& getIconURL() const { return iconURL_; }
+    void setIconURL(const std::string& value) { change(iconURL_, value); }
+    int getCharacterLevel() const { return characterLevel_; }
+    void setCharacterLevel(int value) { change(characterLevel_, value); }
+    int getMaxGameFloor() const { return maxGameFloor_; }
+    void setMaxGameFloor(int value) { change(maxGameFloor_, value); }
+    int getMaxGameFloor2() const { return maxGameFloor2_; }
+    void setMaxGameFloor2(int value) { change(maxGameFloor2_, value); }
+    int getMaxGameFloor3() const { return maxGameFloor3_; }
+    void setMaxGameFloor3(int value) { change(maxGameFloor3_, value); }
+    int getMaxGameFloor4() const { return maxGameFloor4_; }
+    void setMaxGameFloor4(int value) { change(maxGameFloor4_, value); }
+    int getTotalGameFloor() const { return totalGameFloor_; }
+    void setTotalGameFloor(int value) { change(totalGameFloor_, value); }
+    int getAchievementPoint() const { return achievementPoint_; }
+    void setAchievementPoint(int value) { change(achievementPoint_, value); }
+    int getWealth() const { return wealth_; }
+    void setWealth(int value) { change(wealth_, value); }
+    int getMonsterKillingCount() const { return monsterKillingCount_; }
+    void setMonsterKillingCount(int value) { change(monsterKillingCount_, value); }
+    int getModelEye() const { return modelEye_; }
+    void setModelEye(int value) { change(modelEye_, value); }
+    int getModelHelm() const { return modelHelm_; }
+    void setModelHelm(int value) { change(modelHelm_, value); }
+    int getModelMouth() const { return modelMouth_; }
+    void setModelMouth(int value) { change(modelMouth_, value); }
+    bool getHelmetVisible() const { return helmetVisible_; }
+    void setHelmetVisible(bool value) { change(helmetVisible_, value); }
+    std::vector<engine::RefPtr<GoodsData>> getEquipmentDatas() const { return equipment_; }
+    void setEquipmentDatas(std::vector<engine::RefPtr<GoodsData>> worn) { equipment_ = std::move(worn); }
+
+    /// A value has changed since the last upload.
+    bool changed = false;
+
+private:
+    template <class T>
+    void change(T& field, const T& value) {
+        changed = changed || field != value;
+        field = value;
+    }
+
+    std::string nickName_;
+    std::string iconURL_;
+    int characterLevel_ = 0;
+    int maxGameFloor_ = 0;
+    int maxGameFloor2_ = 0;
+    int maxGameFloor3_ = 0;
+    int maxGameFloor4_ = 0;
+    int totalGameFloor_ = 0;
+    int achievementPoint_ = 0;
+    int wealth_ = 0;
+    int monsterKillingCount_ = 0;
+    int modelEye_ = 0;
+    int modelHelm_ = 0;
+    int modelMouth_ = 0;
+    bool helmetVisible_ = true;
+    std::vector<engine::RefPtr<GoodsData>> equipment_;
+};

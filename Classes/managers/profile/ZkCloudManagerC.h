@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+enum class SavePlayerDataResultType { Saved = 1, Failed = 2 };
+
+/// The service may also send values of its own.
+enum class GetPlayerDataResultType {
+    ServiceError = 0,
+    Downloaded = 1,
+    Failed = 2,
+    TransferFailed = 3,
+    NoFile = 4,
+    NoPlayer = 5,
+};
+
+enum class ChannelAccountStatus { Usable = 1, OtherAccountAttached = 2, AccountHasOtherPlayer = 3 };
+
+/// The cloud account and the save file kept in it.
+class ZkCloudManagerC {
+public:
+    using Progress = std::function<void(int)>;
+
+    static ZkCloudManagerC* getInstance();
+
+    static std::string getChannelAccount();
+    static void checkChannelAccountStatus(const std::string& account,
+                                          std::function<void(ChannelAccountStatus)> onStatus);
+    void savePlayerDataInCloud(std::function<void(SavePlayerDataResultType)> onResult, Progress onProgress,
+                               const std::string& account);
+    void getPlayerDataInCloud(std::function<void(GetPlayerDataResultType, const std::string&)> onResult,
+                              Progress onProgress, const std::string& account);
+};

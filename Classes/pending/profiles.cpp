@@ -1,0 +1,44 @@
+#include "managers/profile/CloudStorageManager.h"
+#include "managers/profile/KTPlayManager.h"
+#include "managers/profile/ShareUtil.h"
+#include "managers/profile/ZkCloudManagerC.h"
+
+CloudStorageManager* CloudStorageManager::getInstance() {
+    static CloudStorageManager instance;
+    return &instance;
+}
+
+void CloudStorageManager::setUp() {}
+std::string CloudStorageManager::getGameUserId() { return {}; }
+void CloudStorageManager::saveCurrentPlayer(std::function<void()>) {}
+void CloudStorageManager::cancelGettingTopPlayers() {}
+
+ZkCloudManagerC* ZkCloudManagerC::getInstance() {
+    static ZkCloudManagerC instance;
+    return &instance;
+}
+
+std::string ZkCloudManagerC::getChannelAccount() { return {}; }
+void ZkCloudManagerC::checkChannelAccountStatus(const std::string&,
+                                                std::function<void(ChannelAccountStatus)> onStatus) {
+    if (onStatus) onStatus(ChannelAccountStatus::Usable);
+}
+void ZkCloudManagerC::savePlayerDataInCloud(std::function<void(SavePlayerDataResultType)> onResult, Progress,
+                                            const std::string&) {
+    if (onResult) onResult(SavePlayerDataResultType::Failed);
+}
+void ZkCloudManagerC::getPlayerDataInCloud(std::function<void(GetPlayerDataResultType, const std::string&)> onResult,
+                                           Progress, const std::string&) {
+    if (onResult) onResult(GetPlayerDataResultType::Failed, {});
+}
+
+KTPlayManager* KTPlayManager::getInstance() {
+    static KTPlayManager instance;
+    return &instance;
+}
+
+void KTPlayManager::resetLeaderboardsCallback() {}
+
+void ShareUtil::shareType(SHARE_TYPE, ShareLayerType) {}
+void ShareUtil::contentActive() {}
+void ShareUtil::contentPassive() {}

@@ -1,0 +1,15 @@
+#include "platform/DravestLogmonitorUtil.h"
+#include "platform/DravestSDKUtil.h"
+#include "state/GameController.h"
+
+void DravestLogmonitorUtil::checkAndReportFirstTimePlay() {}
+void DravestLogmonitorUtil::checkAndReportRegister() {}
+void DravestLogmonitorUtil::loginReport() {}
+void DravestLogmonitorUtil::logoutReport() {}
+void DravestLogmonitorUtil::setRoleCreateFlag(bool) {}
+
+bool DravestSDKUtil::getIsPhoneBinding() { return true; }
+bool DravestSDKUtil::getIsAnonymous() { return true; }
+int DravestSDKUtil::getConvertedChannelNoInt() { return 0; }
+
+void GameController::popPhoneBind(int) {}

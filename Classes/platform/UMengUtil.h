@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/GameModes.h"
+
+enum class USER_OPERATION_KEY {
+    EnterDungeon = 0,
+    BackToTown = 1,
+    Die = 2,
+    ResumeRun = 3,
+    AbandonRun = 4,
+    FinishTask = 5,
+    FinishAchievement = 6,
+    Enchant = 7,
+    FreeSpin = 8,
+    Strengthen = 9,
+    GoldenTouch = 10,
+    UsePick = 11,
+    Rate = 12,
+    FirstChest = 13,
+    NormalChest20 = 14,
+    NormalChest40 = 15,
+    NormalChest60 = 16,
+    NormalChest80 = 17,
+    NightmareChest20 = 18,
+    NightmareChest40 = 19,
+    NightmareChest60 = 20,
+    NightmareChest80 = 21,
+    NormalPassChest = 22,
+    NightmarePassChest = 23,
+};
+
+/// What diamonds were spent on.
+enum class COST_CRYSTAL {
+    WarehousePage = 0,
+    ShopRefresh = 1,
+    RareEquipment = 2,
+    Revive = 3,
+    Spin = 4,
+    Strengthen = 5,
+    Reform = 6,
+    BagPage = 7,
+    GoldPotion = 8,
+    ExpPotion = 9,
+    LuckPotion = 10,
+    LethePotion = 11,
+    SmallLifePotion = 12,
+    MediumLifePotion = 13,
+    LargeLifePotion = 14,
+    SmallMagicPotion = 15,
+    MediumMagicPotion = 16,
+    LargeMagicPotion = 17,
+    SuperLifePotion = 18,
+    SuperMagicPotion = 19,
+    EnergyPotion = 20,
+    SecretRoomChest = 21,
+};
+
+/// Where free diamonds came from.
+enum class REWARD {
+    WeChatShare = 0,
+    FacebookShare = 1,
+    Task = 2,
+    Achievement = 3,
+    Mail = 4,
+    OfferWall = 5,
+    Rating = 6,
+    MoreGames = 7,
+};
+
+/// Usage events for the analytics service.
+class UMengUtil {
+public:
+    static void userOperation(USER_OPERATION_KEY key);
+    static void useCrystal(COST_CRYSTAL kind, int count, double price);
+    static void reward(REWARD kind, int amount);
+    static void setUserLevel(int level);
+    static void startKillMonster(const std::string& monster, TOLM_DIFFICULTY difficulty);
+    static void finishKillMonster(const std::string& monster, TOLM_DIFFICULTY difficulty);
+    static void failKillMonster(const std::string& monster, TOLM_DIFFICULTY difficulty);
+
+    // Hooks of a second service, which is not in use.
+    static void onCreateRole(const std::string& /*name*/) {}
+    static void TDsetLevel(const std::string& /*userId*/, int /*level*/) {}
+    static void TDonBeginLayer(const std::string& /*floor*/, TOLM_DIFFICULTY) {}
+    static void TDonCompletedLayer(const std::string& /*floor*/, TOLM_DIFFICULTY) {}
+    static void TDonFailedLayer(const std::string& /*floor*/, TOLM_DIFFICULTY, const std::string& /*reason*/) {}
+};
