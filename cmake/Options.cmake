@@ -10,6 +10,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Game balance and stored numbers rest on every product being rounded before it is added.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-overloaded-virtual)
+add_compile_options(-pthread)
 add_link_options(-fuse-ld=mold)
 
 if(TOLM_SANITIZE)
