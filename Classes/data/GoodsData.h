@@ -1,0 +1,131 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/BaseData.h"
+#include "data/GoodsTypes.h"
+#include "foundation/GameModes.h"
+#include "foundation/Sql.h"
+
+class EquipmentData;
+class GoodsData;
+class ItemData;
+using GoodsList = std::vector<engine::RefPtr<GoodsData>>;
+
+/// One line of the attributes that a detail box lists.
+struct AttributeLine {
+    std::string text;
+    bool reformed = false;
+
+    bool operator==(const AttributeLine&) const = default;
+};
+
+struct SuitDescription {
+    std::vector<std::string> reached;  ///< the suit's header, then the bonuses in force
+    std::vector<std::string> outstanding;
+};
+
+/// One stack or piece of anything the player can hold.
+class GoodsData : public BaseData {
+public:
+    /// Told whether the goods was used.
+    using UseCallback = std::function<void(bool used)>;
+
+    static constexpr int kFullPrice = 10;
+
+    // Kind
+
+    void refresType();
+    bool wasEquipment() const { return goodsType == GOODS_TYPE::Equipment; }
+    /// Null for goods of the other kind.
+    virtual EquipmentData* asEquipment() { return nullptr; }
+    virtual ItemData* asItem() { return nullptr; }
+    int calculationQuality() const;
+
+    // Texts; empty when the goods has none
+
+    const std::string& getGoodsName() const { return goodsName_; }
+    void setGoodsName(std::string text) { goodsName_ = std::move(text); }
+    const std::string& getIconName() const { return iconName_; }
+    void setIconName(std::string text) { iconName_ = std::move(text); }
+    const std::string& getSkinName() const { return skinName_; }
+    void setSkinName(std::string text) { skinName_ = std::move(text); }
+    const std::string& getDes() const { return des_; }
+    void setDes(std::string text) { des_ = std::move(text); }
+    const std::string& getBackgroundDes() const { return getDes(); }
+    virtual std::vector<AttributeLine> getDesAttr() const { return {}; }
+    virtual std::string getSpecialDes() const { return {}; }
+    virtual std::optional<SuitDescription> getSuitDes(const GoodsList& /*worn*/) const { return std::nullopt; }
+    virtual std::vector<std::string> getEnchantDes() const { return {}; }
+
+    // Changes. The first three have the inventory store the change at once.
+
+    void setLock(bool locked);
+    void setEnchant(bool enchanted);
+    void setWasNew(bool isNew);
+    void setHaveNum(int count) { have_num = count; }
+    void setReformNum(int count) { reform_num = count; }
+    void setUnlockReformNum(int count) { unlock_reform_num = count; }
+    /// Swaps the old level's bonus on a piece's base block for the new one's.
+    void setStrengthenLevel(int newLevel);
+    /// Sets the gold mark and makes the goods at least golden, so that it survives the return to town.
+    void gild();
+    /// Gilds the goods, or takes the mark away.
+    void setGoldPoint(bool marked);
+
+    // Use
+
+    virtual bool judgeUse() const { return true; }
+    virtual void use(const UseCallback& /*done*/, bool /*showEffect*/) {}
+
+    // Statements for the tables of the goods' own place
+
+    virtual sql::Statements makeSaveSql(bool /*runCopy*/) const { return {}; }
+    virtual sql::Statements makeEnchantSql(bool /*runCopy*/) const { return {}; }
+    virtual sql::Statements makeDeleteSql(bool /*runCopy*/) const { return {}; }
+    virtual std::string makeBaseChangeSql(bool /*runCopy*/) const { return {}; }
+
+    int have_id = 0;  ///< serial number, unique among the player's goods
+    int goods_id = 0;
+    GOODS_TYPE goodsType = GOODS_TYPE::Equipment;
+    SAVE_TYPE in_ware_house = SAVE_TYPE::Bag;
+    int have_num = 0;
+    int rare = kRarityCommon;
+    int quality = 1;
+    bool gold_point = false;
+    bool enchant = false;
+    bool lock = false;
+    bool new_goods = false;
+
+    // Equipment
+    EquipSlot equipSlot = EquipSlot::None;
+    int equipType = 0;  ///< the table's "type": a weapon's effect, or unidentified
+    int pet_equipment_type = 0;
+    bool isWear = false;
+    int strengthen_level = 0;
+    int reform_num = 0;
+    int unlock_reform_num = 0;
+
+    // Items
+    ItemType itemType = ItemType::None;
+    int value = 0;
+    int mpcost = 0;
+    std::string rewardvalue = "0";  ///< a package's contents
+
+    // In a shop's list
+    int diamond = 0;
+    int point = 0;
+    int stage = 0;
+    int discount = kFullPrice;  ///< in tenths of the full price
+    int perDShopGems = 0;       ///< diamonds before the discount
+    int perDPrice = 0;          ///< coins before the discount
+
+private:
+    std::string goodsName_;
+    std::string iconName_;
+    std::string skinName_;
+    std::string des_;
+};

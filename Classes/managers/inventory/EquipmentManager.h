@@ -1,0 +1,256 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/EquipmentData.h"
+#include "data/ItemChoiceData.h"
+#include "data/ItemData.h"
+
+class ItemGame;
+
+/// The inventory: every goods record of the mode loaded last, the rules that move them and their tables.
+///
+/// Null goods are refused. Where a wearer is asked for, `kChosenWearer` is the hero's chosen set.
+class EquipmentManager {
+public:
+    static constexpr int kSlotsPerBagPage = 21;
+    static constexpr int kSlotsPerWarehousePage = 10;
+    /// The price of a pet upgrade that has none: nobody can pay it.
+    static constexpr int kUnpayablePrice = 1410065408;
+
+    static EquipmentManager* getInstance();
+
+    // Configuration tables
+
+    engine::Table getAttributeDict(TOLM_MODE mode) const;
+    engine::Table getPetAttributeDict(TOLM_MODE mode) const;
+    engine::Table getItemDIct(TOLM_MODE mode) const;
+    engine::Table getZoneDict() const;
+    engine::Table getZoneValueMap() const { return getZoneDict(); }
+    engine::Table getPetZoneDict() const;
+    engine::Table getSuitDict() const;
+    EquipmentSuitData* getSuit(int suitId);
+
+    // Making goods; they belong to no list until they are added
+
+    GoodsData* createEquipmentOrItem(TOLM_MODE mode, int goodsId, bool newSerial = true, bool viewOnly = false) const;
+    static bool isEquipmentByID(int goodsId) { return isEquipmentId(goodsId); }
+    /// Hands out the next serial number.
+    static int getMaxHaveId();
+    static std::vector<int> getInitEquipmentId(TOLM_MODE mode);
+    /// The chosen mode, except that the dream counts only inside the dungeon.
+    static TOLM_MODE effectiveMode();
+
+    // Looking goods up
+
+    GoodsList getGoodsVec(GOODS_TYPE list) const;
+    GoodsList getWearEquipmentVec(int wearer) const;
+    /// The first bag stack of the id; with `create`, an empty unlisted one in place of null.
+    ItemData* getItem(TOLM_MODE mode, int goodsId, bool create) const;
+    /// The stack to consume from: unmarked goods go first, since they would be lost on the way home.
+    ItemData* getUseItem(int goodsId) const;
+    int getUseItemNum(int goodsId) const;
+    ItemData* getGoldPointItem(int goodsId, bool gilded) const;
+    GoodsData* getWareHouseItem(int goodsId) const;
+    GoodsData* getHomeArmsGoodsData(int goodsId) const;
+    GoodsData* getHomeSuitGoodsData(int goodsId) const;
+    ItemData* selectItem(TOLM_MODE mode, SAVE_TYPE place, int goodsId, bool run) const;
+
+    // Room
+
+    bool judgeJoinBag(const GoodsList& goods) const;
+    /// Unlike the other tests, this one wants a slot to spare.
+    bool judgeJoinBag(int count) const;
+    int overflowBagNum(int count) const;
+    bool judgeBagFull() const;
+    bool judgeJoinWearHouse(const GoodsData* goods) const;
+
+    // Gaining goods. The goods handed in are only read: the bag makes records of its own.
+
+    bool addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool isNew);
+    /// Stops, with false, at the first goods that does not fit.
+    bool addEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew);
+    /// One every tenth of a second, for as long as the running scene lasts.
+    void addDelayEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew);
+
+    // Moving and losing goods
+
+    /// Between bag and warehouse; the caller checks for room.
+    bool moveEquipmentOrItem(TOLM_MODE mode, GoodsData* goods);
+    bool moveEquipmentToSuitOrArms(TOLM_MODE mode, GoodsData* goods, bool toArms);
+    /// The caller credits the price.
+    bool sellEquipmentOrItem(GoodsData* goods, int count);
+    bool destoryEqupmentOrItem(GoodsData* goods);
+    bool useItem(GoodsData* item, int count);
+    /// Takes `count` off a stack, as a record that is neither listed nor stored.
+    GoodsData* split(GoodsData* goods, int count);
+    bool merge(GoodsData* target, const GoodsData* source);
+    bool changeLockEquipmentOrItem(GoodsData* goods);
+    void sortEquipment();
+    void sortItem();
+    void sortWareHouse();
+
+    // Wearing; stored by `commitEquipData` and `commitDataToDB`
+
+    bool wearEquipment(EquipmentData* equipment, int wearer);
+    bool addEquipEqupment(EquipmentData* equipment, int wearer);
+    bool takeOffEquipment(EquipmentData* equipment, int wearer = kChosenWearer);
+    /// Whether the wearer has something on in that piece's slot.
+    bool judegeWearEquipment(const EquipmentData* equipment, int wearer) const;
+    int getEquipSuitNum(const EquipmentData* equipment, const GoodsList& pieces) const;
+    int getEquipSuitNum(const EquipmentData* equipment, bool worn) const;
+    int getEquipQualityNum() const;
+    static int calculationQuality(const GoodsList& goods);
+
+    // Reports to achievements and tasks
+
+    void triggerAchievement(const EquipmentData* equipment) const;
+    void triggerEquipmentQuity() const;
+    /// No task counts goods.
+    void triggerNoteTask(GoodsData*, bool) const {}
+    void successBackTownTriggerNoteTask() const {}
+
+    // Quick-use slots
+
+    const ItemChoices& getItemChoices() const { return choices_; }
+    void updateChoice(int slot, int id, HERO_USE_TYPE useType);
+    /// Into the first empty slot, unless one holds it already.
+    void addItemChoice(int id, HERO_USE_TYPE useType);
+    void addItemDataToChoice(const GoodsData* item);
+    ItemGame* getPreChoiceItemGame() const { return preChoiceItemGame_; }
+    void setPreChoiceItemGame(ItemGame* slot);
+
+    // Boosts in effect
+
+    bool judgeEatPlus(const GoodsData* goods) const;
+    void drinkItem(GoodsData* goods);
+    void cleanEatPlus(TOLM_MODE mode);
+
+    // The stock of the shops and the spin wheel
+
+    GoodsList getGoodsDataSave(SAVE_TYPE place) const;
+    /// Appends, except that the spin wheel's list is replaced.
+    void addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods);
+    void clearAllGoodsDataSave(SAVE_TYPE place);
+    void clearAllSpinnerData();
+    void deleteGoodsDataSave(GoodsData* goods);
+
+    // Upgrades. A bonus is null for an equipment level without a row.
+
+    void createAllStrengthen();
+    BaseData* getStrengthenData(int levels, int equipLevel, bool pet) const;
+    BaseData* getBaseStrengthenData(int levels, int equipLevel, bool pet) const;
+    static BaseData* calculationStrengthenData(const BaseData* row, int levels);
+    /// The material is lost whether or not the step succeeds.
+    void doStrengthen(GoodsData* target, GoodsData* material, bool success);
+    void doReform(GoodsData* target, int index, bool free);
+    void changeEnchant(GoodsData* goods);
+    void doGoldPoint(GoodsData* goods);
+    /// The ore for the step up from `step`; -1 stands for the goods' own strengthen level.
+    static int enhancedConsumptionOfIronOre(const GoodsData* goods, int step);
+    static int returnEnhancedIronOre(const GoodsData* goods);
+    static int getPetStrengthenPrice(int equipLevel, int nextLevel, bool& inGold);
+
+    // Tables and the run cycle. `run` selects the run copies.
+
+    void initTable();
+    void updateTable();
+    void dropTable();
+    void addInitEquipment(TOLM_MODE mode);
+    void switchToWriteToTemp(bool on) { writeToTemp_ = on; }
+    /// While off, single records are not written: a run stores its bag whole, at each commit.
+    void switchToWriteToDb(bool on) { writeToDb_ = on; }
+    void commitDataToDB(TOLM_MODE mode);
+    void commitEquipData(TOLM_MODE mode);
+    bool transferData(TOLM_MODE mode, bool fromRun, bool toRun);
+    /// Removes what a return to town does not carry over.
+    void cleanData(TOLM_MODE mode, bool run);
+    static sql::Statements makeDeleteDataSql(TOLM_MODE mode, bool run, SAVE_TYPE place);
+    static sql::Statements makeDropTableSql(bool run, SAVE_TYPE place);
+    sql::Statements makeSaveItemPlusSql() const;
+
+    // Loading
+
+    void updateData(TOLM_MODE mode, bool run);
+    void readSaveEquip(TOLM_MODE mode, bool run);
+    void readWearEquipData(TOLM_MODE mode, bool run);
+    void readSaveItem(TOLM_MODE mode, bool run);
+    void readSaveItemChoice(TOLM_MODE mode, bool run);
+    void readSaveItemPlus(TOLM_MODE mode);
+    /// Takes the snapshot that `GOODS_TYPE::RareGained` compares against.
+    void readOldData(TOLM_MODE mode, bool run);
+
+    // Writing single records; false when nothing was written
+
+    bool saveEquipment(const GoodsData* equipment, bool run);
+    bool updateEquipment(const GoodsData* equipment, bool run);
+    bool deleteEquipment(const GoodsData* equipment, bool run);
+    bool saveEquipmentEnchant(const GoodsData* equipment, bool run);
+    bool saveEquipmentWear(TOLM_MODE mode, bool run);
+    bool saveItem(const GoodsData* item, bool run);
+    bool updateItem(const GoodsData* item, bool run);
+    bool deleteItem(const GoodsData* item, bool run);
+    bool updateItemChoice(const ItemChoiceData* slot, bool run);
+    void saveItemPlusUse();
+    /// Stores a change of the "new" mark on both sides, even during a run.
+    void seeGoodsData(const GoodsData* goods);
+
+    // Seeding for testers: "id;id" and, for items, "id:count;id:count"
+
+    void addTestEquipments(const std::string& ids);
+    void addTestItems(const std::string& idsAndCounts);
+    void addTestPluss(const std::string& ids);
+
+private:
+    /// The record that took added goods in, and whether the bag had to make it.
+    struct Arrival {
+        GoodsData* goods = nullptr;
+        bool isNewRecord = false;
+    };
+
+    EquipmentManager() = default;
+
+    int usedBagSlots() const;
+    int resolveWearer(int wearer) const;
+    bool holds(const GoodsData* goods) const;
+    GoodsList& listAt(SAVE_TYPE place, const GoodsData* goods);
+    GoodsList serviceBagEquipment() const;
+    GoodsList rareGoodsGained() const;
+
+    Arrival receive(TOLM_MODE mode, GoodsData* source, bool isNew);
+    Arrival receiveEquipment(TOLM_MODE mode, EquipmentData* source, bool isNew);
+    Arrival receiveItem(TOLM_MODE mode, const GoodsData* source, bool isNew);
+    void relocate(GoodsData* goods, SAVE_TYPE to);
+
+    GoodsList makeStartingGoods(TOLM_MODE mode) const;
+    void takeWingsIntoDream();
+    sql::Statements makeWingsGiveBackSql() const;
+    sql::Statements makeWearRowsSql(TOLM_MODE mode, bool run) const;
+    bool write(const sql::Statements& statements) const;
+
+    bool loaded_ = false;
+    bool writeToTemp_ = false;
+    bool writeToDb_ = true;
+    TOLM_MODE mode_ = TOLM_MODE_NORMAL;
+
+    GoodsList equipment_;  ///< of the bag, worn pieces included
+    GoodsList items_;
+    GoodsList worn_;  ///< by every wearer, in wearing order
+    GoodsList warehouse_;
+    GoodsList homeArms_;
+    GoodsList homeSuits_;
+    std::map<SAVE_TYPE, GoodsList> stock_;
+    GoodsList oldEquipment_;
+    GoodsList oldItems_;
+    GoodsList itemPlus_;
+    ItemChoices choices_;
+    engine::RefPtr<ItemGame> preChoiceItemGame_;
+
+    std::map<int, engine::RefPtr<EquipmentSuitData>> suits_;
+    AttributeBlocks addRows_;
+    AttributeBlocks baseRows_;
+    AttributeBlocks petAddRows_;
+    AttributeBlocks petBaseRows_;
+};

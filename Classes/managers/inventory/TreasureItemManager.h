@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Table.h"
+#include "foundation/GameModes.h"
+
+class TreasureItem;
+enum class OccupyType;
+
+/// The loot service: which prize pool a source of loot uses, and which goods id comes out of a pool.
+///
+/// Pool, award-list and goods ids are 0 where there is none. A roll makes no goods and changes nothing.
+class TreasureItemManager {
+public:
+    static constexpr int kWingsBoxId = 2001;  ///< the object id of the chests that may hold the wings
+
+    static TreasureItemManager* getInstance();
+
+    // Tables
+
+    engine::Table getTreasureItemDictionary(TOLM_MODE mode, int difficulty) const;
+    engine::Table getPrizePoolDictionary(TOLM_MODE mode) const;
+    /// A floor's chests, coin bag, drops and wall loot. The endless mode's entries move up with its stage.
+    engine::Table getFloorTreasure(TOLM_MODE mode, int difficulty, int floorCode) const;
+    std::vector<int> getMonsterPrizePoolID(TOLM_MODE mode, int difficulty, int monsterId, int floorCode) const;
+    /// The pool of an event's chest on the current floor.
+    int getEventPrizePoolId(int eventAwardId) const;
+    int createTownsEventPrizePoolId(int eventAwardId) const;
+
+    // Rolls
+
+    /// From any pool, weighted or not.
+    int createEquipItemID(TOLM_MODE mode, int poolId, bool countLuck) const;
+    /// From a weighted pool: first an award list, then a goods id of that list.
+    int createNewEquipItemID(TOLM_MODE mode, int poolId, bool countLuck) const;
+    /// The same, with the award list given (unless it is 0).
+    int createNewEquipItemIDWithUnidentifiedEquip(TOLM_MODE mode, int poolId, int awardListId, bool countLuck) const;
+    /// Only the award list.
+    int createUnidentifiedEquipPoolID(TOLM_MODE mode, int poolId) const;
+
+    // Chests
+
+    TreasureItem* createTreasureItem(TOLM_MODE mode, int difficulty, int floorCode, int objectId, OccupyType kind,
+                                     bool opened);
+    TreasureItem* createMonsterTreasureItem(TOLM_MODE mode, int difficulty, int floorCode, int monsterId,
+                                            int dropIndex);
+    TreasureItem* createEventTreasureItem(int eventAwardId);
+
+    // The wings box. Its table has no run copy.
+
+    void initTreasureWingsTable();
+    void dropTable();
+    /// Draws the three floors of the coming ten that can hold the wings.
+    void updateTreasureWings(TOLM_MODE mode);
+    bool isWingsBox(int floorCode) const;
+    /// What a wings box holds as it opens: the wings, or a roll of its pool.
+    int openWingsBox(int poolId, bool anotherOneIsClosed);
+    bool getIsFirstPlayGetWings() const;
+    void setIsFirstPlayGetWings(bool first);
+    bool DB_isCanGetWings() const;
+    void DB_setCanGetWings(bool can);
+    bool isCanGetWings() const { return canGetWings_; }
+    void setCanGetWings(bool can) { canGetWings_ = can; }
+    void updateWingsData(TOLM_MODE mode);
+    void commitDataToDB();
+
+private:
+    TreasureItemManager() = default;
+
+    bool holdsWings(TOLM_MODE mode, bool anotherOneIsClosed) const;
+
+    bool canGetWings_ = true;
+};
