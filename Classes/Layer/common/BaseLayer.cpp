@@ -1,0 +1,38 @@
+#include "Layer/common/BaseLayer.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+bool BaseLayer::init() {
+    if (std::exchange(listensToKeys_, true)) return true;
+    addKeyListener([this](Key key) {
+        onKeyPressed(key);
+        onKeyReleased(key);
+    });
+    return true;
+}
+
+void BaseLayer::onKeyPressed(Key key) {
+    logInfo("BaseLayer Key with onKeyPressed {} pressed, _LAYER_ID : {} ", static_cast<int>(key), _LAYER_ID);
+}
+
+void BaseLayer::onKeyReleased(Key key) {
+    logKeyReleased("BaseLayer", key);
+    if (key == Key::Back) removeFromParent();
+}
+
+TouchListener* BaseLayer::listenToTouches(bool swallow, Node* at) {
+    TouchListener* listener = (at ? at : this)->addTouchListener(swallow);
+    listener->began = [this](const Touch& touch) { return onTouchBegan(touch); };
+    listener->moved = [this](const Touch& touch) { onTouchMoved(touch); };
+    listener->ended = [this](const Touch& touch) { onTouchEnded(touch); };
+    listener->cancelled = [this](const Touch& touch) { onTouchCancelled(touch); };
+    return listener;
+}
+
+void BaseLayer::logKeyReleased(std::string_view className, Key key) const {
+    logInfo("{} Key with onKeyReleased {} released, _LAYER_ID : {} ", className, static_cast<int>(key), _LAYER_ID);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Layer.h"
+
+/// The base of screens and popups: the Back key closes it unless it decides otherwise. No screen consumes a key, so
+/// one press reaches every screen that is open.
+class BaseLayer : public engine::Layer {
+public:
+    /// Starts listening to keys. A screen's own `init` calls it, unless the screen wants no keys at all.
+    bool init();
+
+    virtual void onKeyPressed(engine::Key key);
+    virtual void onKeyReleased(engine::Key key);
+
+    // Called once the screen has asked for them with `listenToTouches`.
+    virtual bool onTouchBegan(const engine::Touch&) { return true; }
+    virtual void onTouchMoved(const engine::Touch&) {}
+    virtual void onTouchEnded(const engine::Touch&) {}
+    virtual void onTouchCancelled(const engine::Touch&) {}
+
+    /// Tells screens apart in the log.
+    std::string _LAYER_ID;
+
+protected:
+    /// Touches arrive in the turn of `at`, a node of this screen, or else of the screen itself.
+    engine::TouchListener* listenToTouches(bool swallow, engine::Node* at = nullptr);
+    void logKeyReleased(std::string_view className, engine::Key key) const;
+
+private:
+    bool listensToKeys_ = false;
+};

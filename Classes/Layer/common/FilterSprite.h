@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+/// A sprite drawn through a colour matrix, to grey, tint or brighten it.
+class FilterSprite : public engine::Sprite {
+public:
+    static FilterSprite* create();
+    static FilterSprite* create(const std::string& file);
+    static FilterSprite* create(const std::string& file, const engine::Rect& rect);
+    static FilterSprite* createWithTexture(engine::Texture* texture);
+    static FilterSprite* createWithTexture(engine::Texture* texture, const engine::Rect& rect);
+    /// Null for a null frame, as are the others when their picture is missing.
+    static FilterSprite* createWithSpriteFrame(engine::SpriteFrame* frame);
+    static FilterSprite* createWithSpriteFrameName(const std::string& name);
+
+    explicit FilterSprite(engine::SpriteFrame* frame = nullptr);
+
+    void setFilterMat(const engine::ColorMatrix& matrix);
+};

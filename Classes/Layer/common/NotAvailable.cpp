@@ -1,0 +1,14 @@
+#include "Layer/common/NotAvailable.h"
+
+#include "Layer/common/TipsLayer.h"
+
+using namespace engine;
+
+void showNotAvailable(Node* screen, std::function<void()> onClose) {
+    screen->scheduleOnce(0, [screen, onClose = std::move(onClose)] {
+        TipsLayer::tell("Not available yet", [screen = RefPtr<Node>(screen), onClose] {
+            screen->removeFromParent();
+            if (onClose) onClose();
+        });
+    });
+}

@@ -1,0 +1,59 @@
+#include "Layer/common/Taps.h"
+
+#include <memory>
+
+#include "engine/ui/ScrollView.h"
+
+using namespace engine;
+
+namespace {
+
+TouchListener* listenForTap(Node* owner, HitTest hits, std::function<void(const Touch&)> tapped) {
+    const auto armed = std::make_shared<bool>(false);
+    TouchListener* listener = owner->addTouchListener(false);
+    listener->began = [armed, hits = std::move(hits)](const Touch& touch) {
+        *armed = hits(touch.location);
+        return true;
+    };
+    listener->moved = [armed](const Touch& touch) { *armed = *armed && !hasStrayed(touch); };
+    listener->ended = [armed, tapped = std::move(tapped)](const Touch& touch) {
+        if (std::exchange(*armed, false)) tapped(touch);
+    };
+    return listener;
+}
+
+}  // namespace
+
+TouchListener* swallowTouches(Node* node) { return node->addTouchListener(true); }
+
+TouchListener* onTap(Node* owner, HitTest hits, std::function<void()> action) {
+    return listenForTap(owner, std::move(hits), [action = std::move(action)](const Touch&) { action(); });
+}
+
+TouchListener* onTap(Node* target, std::function<void()> action, const ScrollView* list) {
+    const auto hits = [target, list](Vec2 point) {
+        return target->isShown() && target->containsWorldPoint(point) && (!list || list->getViewRect().contains(point));
+    };
+    return onTap(target, hits, std::move(action));
+}
+
+TouchListener* onTapOutside(Node* popup, HitTest inPanel, std::function<void()> action) {
+    const auto outside = [inPanel = std::move(inPanel)](Vec2 point) { return !inPanel(point); };
+    TouchListener* listener = listenForTap(popup, outside, [outside, action = std::move(action)](const Touch& touch) {
+        if (outside(touch.location)) action();
+    });
+    listener->swallows = true;
+    return listener;
+}
+
+TouchListener* onTapOutside(Node* popup, Rect panelInWindow, std::function<void()> action) {
+    const auto inPanel = [panelInWindow](Vec2 point) { return panelInWindow.contains(point); };
+    return onTapOutside(popup, inPanel, std::move(action));
+}
+
+TouchListener* onTapOutside(Node* popup, Node* panel, std::function<void()> action) {
+    const auto inPanel = [panel = WeakRef<Node>(panel)](Vec2 point) {
+        return panel && panel->containsWorldPoint(point);
+    };
+    return onTapOutside(popup, inPanel, std::move(action));
+}

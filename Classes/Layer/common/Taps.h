@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/input/Events.h"
+
+namespace engine {
+class ScrollView;
+}
+
+/// A finger that strays this far from where it came down is dragging, not tapping.
+inline constexpr float kTapSlop = 10;
+
+inline bool hasStrayed(const engine::Touch& touch) { return touch.location.distance(touch.start) >= kTapSlop; }
+
+/// Whether a point of the window belongs to something.
+using HitTest = std::function<bool(engine::Vec2 world)>;
+
+/// Nothing behind the node is touched while it is in the scene.
+engine::TouchListener* swallowTouches(engine::Node* node);
+
+/// Runs `action` when a touch that came down where `hits` says is lifted without having strayed. Touches go on to
+/// what lies behind, unless `swallows` is set on the result: then none do, hit or not.
+engine::TouchListener* onTap(engine::Node* owner, HitTest hits, std::function<void()> action);
+/// A tap on a shown node's own content; in a list, only on the part that is scrolled into view.
+engine::TouchListener* onTap(engine::Node* target, std::function<void()> action,
+                             const engine::ScrollView* list = nullptr);
+
+/// For a popup: swallows every touch, and runs `action` for a tap that begins and ends outside the panel.
+engine::TouchListener* onTapOutside(engine::Node* popup, HitTest inPanel, std::function<void()> action);
+engine::TouchListener* onTapOutside(engine::Node* popup, engine::Rect panelInWindow, std::function<void()> action);
+engine::TouchListener* onTapOutside(engine::Node* popup, engine::Node* panel, std::function<void()> action);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+enum class TipsFlutterType { Gold = 0, Diamond = 1, Goods = 2, Buff = 3, Text = 4 };
+
+/// Short notices that float up through the middle of the window. A new one replaces the one still shown.
+class TipsFlutterManager {
+public:
+    static constexpr const char* kNodeName = "TipsFlutterNode";
+
+    static TipsFlutterManager* getInstance();
+
+    /// `value` is the id of goods or of a buff, `count` an amount of gold or diamonds.
+    void addNormal(TipsFlutterType type, int value, int count, const std::string& text = {});
+    void showTips();
+    /// Tips move by their own actions and need nothing from the clock.
+    void updateTime(float) {}
+
+    struct Tip {
+        std::string text;
+        int value;
+        int count;
+        TipsFlutterType type;
+    };
+
+private:
+    TipsFlutterManager() = default;
+
+    std::optional<Tip> current_;
+};
+
+inline void floatingTip(const std::string& text) {
+    TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, text);
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Layer/common/BaseLayer.h"
+
+namespace engine {
+class Sprite;
+}
+class GoodsData;
+
+enum class TIPS_CURRENCY_TYPE {
+    Gold = 0,
+    Diamond = 1,
+    OrdinaryMaterial = 2,
+    SeniorMaterial = 3,
+    Daily = 4,
+    RuneScore = 5,
+    UpgradeStone = 6,
+    Voucher = 7,
+    GoldCoin = 8,
+    Ore = 9,
+    Hammer = 10,
+};
+
+/// The game's message box. Create it, adjust it, then `show` it; it swallows all touches and closes itself after the
+/// handler of the button that was pressed.
+class TipsLayer : public BaseLayer {
+public:
+    using Handler = std::function<void()>;
+    using Goods = std::vector<engine::RefPtr<GoodsData>>;
+
+    enum class enumBtImage { OkCancel = 0, GoRefuse = 1, CleanDiscard = 2, CloseClose = 3, RetryClose = 4 };
+    enum Buttons : int { kNoButtons = 0, kOkButton = 1, kCancelButton = 2, kBothButtons = 3 };
+
+    /// A centred text without a title, shown at once, with one button or with two.
+    static TipsLayer* tell(std::string text, Handler onOk = {});
+    static TipsLayer* ask(std::string text, Handler onOk, Handler onCancel = {});
+
+    /// The alignment is "CENTER", "RIGHT" or "LEFT".
+    static TipsLayer* createNormal(std::string content, std::string title, Handler onOk, Handler onCancel,
+                                   std::string alignment = "CENTER");
+    static TipsLayer* createSingle(std::string content, std::string title, Handler onOk,
+                                   std::string alignment = "CENTER");
+    static TipsLayer* createBasis(int buttons, engine::Vec2 backgroundScale, bool swallow);
+    /// A waiting box without buttons; its owner closes it with `exitTips`.
+    static TipsLayer* createProgress(const std::string& textId);
+
+    // What the player has just received.
+    static TipsLayer* createProductShotNotFull(Goods goods, int gold, int diamonds, Handler onOk);
+    static TipsLayer* createNewProductShotNotFull(Goods goods, const std::vector<TIPS_CURRENCY_TYPE>& types,
+                                                  const std::vector<int>& amounts, Handler onOk);
+    // What does not fit into the bag. With `onDiscard` the buttons are "clean" and "discard".
+    static TipsLayer* createProductShotFull(Goods goods, int gold, int diamonds, Handler onOk, Handler onDiscard);
+    static TipsLayer* createNewProductShotFull(Goods goods, const std::vector<TIPS_CURRENCY_TYPE>& types,
+                                               const std::vector<int>& amounts, Handler onOk, Handler onDiscard);
+
+    TipsLayer();
+
+    // Before `show`
+
+    void setBtVisible(int buttons);
+    void switchBtImage(enumBtImage kind);
+    /// Button 1 confirms and button 2 cancels.
+    void setBtImage(int button, std::string picture);
+    void setBtCallBack(Handler onOk, Handler onCancel);
+    void setTitle(std::string text) { title = std::move(text); }
+    void setBgScale(engine::Vec2 scale) { bgScale = scale; }
+    void setBgImageIsVisible(bool visible) { bannerVisible = visible; }
+    void swallowBool(bool swallow) { swallowTouches = swallow; }
+    void setOkBtPosition(engine::Vec2 position) { okPosition = position; }
+    void setCancelBtPosition(engine::Vec2 position) { cancelPosition = position; }
+    void setShieldBackStatus(bool shield) { shieldBack = shield; }
+
+    void show();
+    engine::Size getBannerSize() const;
+    void okCallback();
+    void cancelCallback();
+    /// Closes without a sound or a handler.
+    void exitTips();
+    void onKeyReleased(engine::Key key) override;
+
+    static engine::Node* makeTipsNode(const std::string& textId);
+    /// The number of line breaks.
+    static int getStringLength(std::string_view text);
+
+    std::string content;
+    std::string title;
+
+private:
+    enum class Layout { Text = 1, Goods = 2 };
+    static constexpr int kCurrencyCount = 11;
+
+    static TipsLayer* createProductShot(bool bagFull, Goods goods, const std::vector<TIPS_CURRENCY_TYPE>& types,
+                                        const std::vector<int>& amounts, Handler onOk, Handler onDiscard);
+    void initCretae(std::string titleText, std::string contentText, Handler onOk, Handler onCancel,
+                    std::string alignmentName, Buttons buttons);
+
+    void buildTextLayout();
+    void fitBannerToLines(int lines);
+    void buildGoodsLayout();
+    void buildCurrencyRow(float lift);
+    void buildGoodsRow(float lift);
+    void buildGoodsList();
+    void buildButtons(engine::Vec2 okAt, engine::Vec2 cancelAt);
+    void closeWith(Handler handler);
+
+    Layout layoutKind = Layout::Text;
+    std::string alignment = "CENTER";
+    std::string bannerImage = "ui_tips_banner.png";
+    engine::Vec2 bgScale{1, 1};
+    bool bannerVisible = true;
+    float contentOffsetY = 0;
+
+    enumBtImage buttonKind = enumBtImage::OkCancel;
+    std::string okImage;
+    std::string cancelImage;
+    Handler okHandler;
+    Handler cancelHandler;
+    std::optional<engine::Vec2> okPosition;
+    std::optional<engine::Vec2> cancelPosition;
+    bool showOk = true;
+    bool showCancel = true;
+    bool swallowTouches = true;
+    bool shieldBack = false;
+
+    Goods goods;
+    std::array<int, kCurrencyCount> currencyAmounts{};
+    bool bagFull = false;
+
+    engine::RefPtr<engine::Sprite> banner;
+    engine::Node* goodsContainer = nullptr;
+};
+
+/// The characters of a UTF-8 text, taking every one that is not ASCII for three bytes long.
+int getStrIsLength(std::string_view text);
