@@ -9,3 +9,15 @@ pkg_check_modules(Formats REQUIRED IMPORTED_TARGET pugixml zlib)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Storage REQUIRED IMPORTED_TARGET sqlcipher libcrypto zlib)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# These flags only pick feature levels of the C library, which would disagree with the precompiled header.
+set_property(TARGET PkgConfig::Media PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
+# RapidJSON 1.1.0 has an unused assignment to a const member that newer compilers reject; a copy without it is used.
+find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
+set(mended ${PROJECT_BINARY_DIR}/mended)
+file(COPY ${RAPIDJSON_INCLUDE_DIR}/rapidjson DESTINATION ${mended} PATTERN document.h EXCLUDE)
+file(READ ${RAPIDJSON_INCLUDE_DIR}/rapidjson/document.h document)
+string(REPLACE "{ s = rhs.s; length = rhs.length; }" "= delete;" document "${document}")
+file(GENERATE OUTPUT ${mended}/rapidjson/document.h CONTENT "${document}")
+include_directories(SYSTEM ${mended})

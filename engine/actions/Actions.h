@@ -81,9 +81,7 @@ Action easeInOut(Action action, float rate);
 Action easeSineIn(Action action);
 Action easeSineOut(Action action);
 Action easeSineInOut(Action action);
-Action easeExponentialIn(Action action);
 Action easeExponentialOut(Action action);
-Action easeBackOut(Action action);
 
 }  // namespace act
 }  // namespace engine

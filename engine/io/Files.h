@@ -24,8 +24,10 @@ const std::string& getWritablePath();
 std::string fullPath(const std::string& name);
 bool exists(const std::string& name);
 std::optional<std::string> read(const std::string& name);
+/// What a written file survives.
+enum class Durability { Kill, PowerLoss };
 /// Replaces the file whole or not at all.
-bool write(const std::string& path, std::string_view bytes);
+bool write(const std::string& path, std::string_view bytes, Durability durability = Durability::PowerLoss);
 bool remove(const std::string& path);
 bool createDirectory(const std::string& path);
 

@@ -171,7 +171,7 @@ private:
 
     Activity& activity();
     void detach(Node& child, bool cleanUp);
-    void forEachChild(void (Node::*hook)());
+    void forEachChild(void (Node::*hook)(), bool (*isDue)(const Node&));
 
     Vec2 position_;
     Vec2 scale_{1, 1};

@@ -1,0 +1,34 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <set>
+#include <utility>
+
+namespace engine {
+namespace {
+
+LogSink currentSink;
+std::set<std::string> missing;
+
+}  // namespace
+
+LogSink setLogSink(LogSink sink) { return std::exchange(currentSink, std::move(sink)); }
+
+void logLine(LogLevel level, std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    if (currentSink) return currentSink(level, line);
+    // Not fmt::print: that throws when the disk under the log is full.
+    std::fputs(fmt::format("{}{}\n", level == LogLevel::Error ? "error: " : "", line).c_str(), stderr);
+}
+
+void reportMissing(std::string_view kind, std::string_view name) {
+    const auto [entry, isNew] = missing.insert(fmt::format("{} {}", kind, name));
+    if (isNew) logError("missing {}", *entry);
+}
+
+std::vector<std::string> takeMissing() {
+    const auto taken = std::exchange(missing, {});
+    return {taken.begin(), taken.end()};
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/core/Random.h"
+
+#include <random>
+
+namespace engine::random {
+namespace {
+
+std::mt19937 generator{std::random_device{}()};
+std::function<std::uint32_t()> scripted;
+
+}  // namespace
+
+std::uint32_t next() { return scripted ? scripted() : static_cast<std::uint32_t>(generator()); }
+
+int between(int low, int high) {
+    if (high < low) std::swap(low, high);
+    const std::int64_t width = std::int64_t{high} - low + 1;
+    return static_cast<int>(low + next() % width);
+}
+
+float unit() { return static_cast<float>(next() >> 8) / (1 << 24); }
+
+void seed(std::uint32_t value) { generator.seed(value); }
+void setSource(std::function<std::uint32_t()> source) { scripted = std::move(source); }
+
+}  // namespace engine::random

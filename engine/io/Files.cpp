@@ -1,0 +1,97 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine::files {
+namespace {
+
+std::string assetRoot = "./";
+std::vector<std::string> searchPaths{""};
+std::string writablePath = "./";
+
+std::string withSeparator(std::string folder) {
+    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+void setAssetRoot(std::string folder) {
+    assetRoot = withSeparator(std::move(folder));
+    searchPaths = {""};
+}
+
+const std::string& getAssetRoot() { return assetRoot; }
+
+void setSearchPaths(std::vector<std::string> folders) {
+    for (std::string& folder : folders) folder = withSeparator(folder);
+    searchPaths = std::move(folders);
+}
+
+const std::vector<std::string>& getSearchPaths() { return searchPaths; }
+void setWritablePath(std::string folder) { writablePath = withSeparator(std::filesystem::absolute(folder)); }
+const std::string& getWritablePath() { return writablePath; }
+
+std::string fullPath(const std::string& name) {
+    if (name.starts_with('/')) return isFile(name) ? name : "";
+    for (const std::string& folder : searchPaths) {
+        const std::string path = (folder.starts_with('/') ? folder : assetRoot + folder) + name;
+        if (isFile(path)) return std::filesystem::absolute(path);
+    }
+    return {};
+}
+
+bool exists(const std::string& name) { return !fullPath(name).empty(); }
+
+std::optional<std::string> read(const std::string& name) {
+    std::ifstream file(fullPath(name), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+bool write(const std::string& path, std::string_view bytes, Durability durability) {
+    const std::string draft = path + ".new";
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written = descriptor >= 0 && writeAll(descriptor, bytes);
+    if (written && durability == Durability::PowerLoss) written = ::fsync(descriptor) == 0;
+    if (descriptor >= 0 && ::close(descriptor) != 0) written = false;
+    if (written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    logError("cannot write {}: {}", path, std::strerror(errno));
+    ::unlink(draft.c_str());
+    return false;
+}
+
+bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool createDirectory(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return !error;
+}
+
+}  // namespace engine::files

@@ -1,0 +1,133 @@
+#include "engine/io/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <list>
+#include <memory>
+#include <thread>
+
+#include "engine/core/Scheduler.h"
+
+namespace engine::http {
+namespace {
+
+constexpr std::size_t kLargestBody = 64 << 20;
+
+struct Timeouts {
+    float connect = 30;
+    float read = 30;
+} timeouts;
+
+std::size_t appendToBody(char* data, std::size_t, std::size_t size, std::string* body) {
+    if (body->size() + size > kLargestBody) return 0;
+    body->append(data, size);
+    return size;
+}
+
+int isAbandoned(std::stop_token* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return stop->stop_requested();
+}
+
+HttpResponse perform(const HttpRequest& request, Timeouts limits, std::stop_token stop) {
+    HttpResponse response{.tag = request.tag};
+    curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+    for (const std::string& line : request.headers) headers = curl_slist_append(headers, line.c_str());
+
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::lround(limits.connect * 1000));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::lround(limits.read * 1000));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, isAbandoned);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
+    if (request.method == HttpRequest::Method::Post) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    }
+
+    long status = 0;
+    if (const CURLcode result = curl_easy_perform(curl); result == CURLE_OK) {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    } else {
+        response.error = curl_easy_strerror(result);
+        response.body.clear();
+    }
+    response.status = static_cast<int>(status);
+    response.succeeded = status / 100 == 2;
+    curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
+    return response;
+}
+
+/// A request on its way. Only the engine thread touches its callback, which may hold nodes.
+struct Transfer {
+    std::function<void(const HttpResponse&)> callback;
+    HttpResponse response;
+    std::atomic<bool> done = false;
+    std::jthread worker;
+};
+
+class Client {
+public:
+    Client() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+
+    /// At exit the workers are abandoned; the callbacks are never released, as their captures may be gone already.
+    ~Client() {
+        for (Transfer& transfer : *transfers_) transfer.worker.request_stop();
+        joinAll();
+    }
+
+    void send(HttpRequest request, std::function<void(const HttpResponse&)> callback) {
+        Transfer& transfer = transfers_->emplace_back(std::move(callback));
+        transfer.worker =
+            std::jthread([this, &transfer, request = std::move(request), limits = timeouts](std::stop_token stop) {
+                transfer.response = perform(request, limits, stop);
+                transfer.done = true;
+                scheduler::post([this] { deliverOldest(); });
+            });
+    }
+
+    void joinAll() {
+        for (Transfer& transfer : *transfers_) {
+            if (transfer.worker.joinable()) transfer.worker.join();
+        }
+    }
+
+private:
+    /// Answers that wait together arrive in the order of their requests.
+    void deliverOldest() {
+        std::list<Transfer> taken;
+        taken.splice(taken.end(), *transfers_,
+                     std::ranges::find_if(*transfers_, [](Transfer& t) { return t.done.load(); }));
+        if (taken.front().callback) taken.front().callback(taken.front().response);
+    }
+
+    std::list<Transfer>* transfers_ = new std::list<Transfer>;
+};
+
+Client& client() {
+    static Client instance;
+    return instance;
+}
+
+}  // namespace
+
+void send(HttpRequest request, std::function<void(const HttpResponse&)> callback) {
+    client().send(std::move(request), std::move(callback));
+}
+
+void setConnectTimeout(float seconds) { timeouts.connect = seconds; }
+void setReadTimeout(float seconds) { timeouts.read = seconds; }
+void waitUntilIdle() { client().joinAll(); }
+
+}  // namespace engine::http

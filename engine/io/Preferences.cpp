@@ -1,0 +1,91 @@
+#include "engine/io/Preferences.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine::preferences {
+namespace {
+
+/// One JSON object of texts, rewritten at every change.
+struct Store {
+    std::string path;
+    std::map<std::string, std::string, std::less<>> entries;
+    bool flushed = true;
+
+    void load();
+    void save(files::Durability durability);
+};
+
+Store cached;
+
+Store& store() {
+    const std::string path = files::getWritablePath() + "preferences.json";
+    if (cached.path != path) {
+        cached = {path};
+        cached.load();
+    }
+    return cached;
+}
+
+void Store::load() {
+    const auto text = files::read(path);
+    if (!text) return;
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text->data(), text->size());
+    if (document.HasParseError() || !document.IsObject()) return logError("{} is damaged; starting without it", path);
+    for (const auto& [name, value] : document.GetObject()) {
+        if (value.IsString()) entries[name.GetString()].assign(value.GetString(), value.GetStringLength());
+    }
+}
+
+void Store::save(files::Durability durability) {
+    rapidjson::StringBuffer text;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
+    writer.StartObject();
+    for (const auto& [name, value] : entries) {
+        writer.Key(name.c_str());
+        writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    }
+    writer.EndObject();
+    flushed = files::write(path, {text.GetString(), text.GetSize()}, durability) &&
+              durability == files::Durability::PowerLoss;
+}
+
+template <class T, class Read>
+T get(std::string_view key, T fallback, Read read) {
+    const auto& entries = store().entries;
+    const auto found = entries.find(key);
+    return found == entries.end() ? fallback : (Value(found->second).*read)();
+}
+
+}  // namespace
+
+bool has(std::string_view key) { return store().entries.contains(key); }
+bool getBool(std::string_view key, bool fallback) { return get(key, fallback, &Value::asBool); }
+int getInt(std::string_view key, int fallback) { return get(key, fallback, &Value::asInt); }
+float getFloat(std::string_view key, float fallback) { return get(key, fallback, &Value::asFloat); }
+double getDouble(std::string_view key, double fallback) { return get(key, fallback, &Value::asDouble); }
+std::string getString(std::string_view key, std::string fallback) { return get(key, fallback, &Value::asString); }
+
+void set(std::string_view key, const Value& value) {
+    const auto [entry, isNew] = store().entries.try_emplace(std::string(key));
+    if (std::exchange(entry->second, value.asString()) != value.asString() || isNew)
+        cached.save(files::Durability::Kill);
+}
+
+void remove(std::string_view key) {
+    if (store().entries.erase(std::string(key))) cached.save(files::Durability::Kill);
+}
+
+void flush() {
+    if (!store().flushed) cached.save(files::Durability::PowerLoss);
+}
+
+void reload() { cached = {}; }
+
+}  // namespace engine::preferences

@@ -1,0 +1,64 @@
+#include "engine/scene/Director.h"
+
+#include <cmath>
+
+#include "engine/actions/ActionRunner.h"
+
+namespace engine {
+
+Director* Director::getInstance() {
+    static auto* director = new Director;
+    return director;
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene != running_) next_ = scene;
+}
+
+void Director::step(float seconds) {
+    if (!animating_) return;
+    // Schedules come first, so that a clip completes before a delay of its length ends.
+    const std::size_t actionsDue = ActionRunner::count();
+    scheduler::advance(seconds);
+    ActionRunner::advance(seconds, actionsDue);
+    if (next_) switchScene();
+    pool::drain();
+}
+
+void Director::draw(Renderer& renderer) {
+    if (running_) running_->visit(renderer, {});
+}
+
+void Director::switchScene() {
+    const RefPtr<Scene> scene = std::exchange(next_, nullptr);
+    retireScene();
+    running_ = scene;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::retireScene() {
+    if (!running_) return;
+    running_->onExitTransitionDidStart();
+    running_->onExit();
+    running_->cleanup();
+    // The old scene's destructors run before the new scene enters; stopped callbacks may be the last to hold it.
+    ActionRunner::advance(0, 0);
+    pool::drain();
+    running_.reset();
+    pool::drain();
+}
+
+void Director::shutDown() {
+    retireScene();
+    next_.reset();
+    pool::drain();
+}
+
+void Director::setDesignSize(Size design, ScalingPolicy policy) {
+    winSize_ = design;
+    if (policy == ScalingPolicy::FixedWidth)
+        winSize_.height = std::ceil(design.width * frameSize_.height / frameSize_.width);
+}
+
+}  // namespace engine
