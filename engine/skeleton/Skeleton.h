@@ -102,6 +102,7 @@ public:
 
 private:
     struct State;
+    class TrackWalk;
 
     std::unique_ptr<State> state_;
     float timeScale_ = 1;
