@@ -24,7 +24,7 @@ public:
     static void deleteDBKey(const std::string& path, const void* key, int keyLength);
     /// Closes the kept connections that no access is using.
     static void releaseFiles();
-    static const std::string& pageKey();
+    static std::string pageKey();  ///< the host setting "pageKey"
 
     // Accesses
 
@@ -32,6 +32,7 @@ public:
     static void closeDB();  ///< rolls back a transaction that this access left unfinished
     static void beginTransaction();
     static bool endTransaction();  ///< false when there was none, or when it could not be committed
+    static void rollbackTransaction();
 
     // Statements on the open access
 

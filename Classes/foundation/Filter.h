@@ -4,18 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-
-/// One UTF-16 unit of a listed word.
-class TreeNode {
-public:
-    const TreeNode* findChild(char16_t unit) const;
-    TreeNode& insertChild(char16_t unit);  ///< the child that is there already, if there is one
-
-    bool endsWord = false;
-
-private:
-    std::map<char16_t, TreeNode> children_;
-};
+#include <vector>
 
 /// The listed words as a character tree.
 class Tree {
@@ -25,7 +14,16 @@ public:
     std::size_t find(std::u16string_view text) const;
 
 private:
-    TreeNode root_;
+    /// Children are indices, so that a word of any length neither builds nor destroys a deep chain of objects.
+    struct TreeNode {
+        std::map<char16_t, int> children;
+        bool endsWord = false;
+    };
+    static constexpr int kRoot = 0;
+
+    int nodeBelow(int node, char16_t unit) const;  ///< the root when there is none
+
+    std::vector<TreeNode> nodes_ = std::vector<TreeNode>(1);
 };
 
 /// Tests and masks the player's texts against the downloaded list of sensitive words.

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-/// A read-only view of parsed JSON that is safe on any input: a member of the wrong type counts as missing,
-/// and every member of a missing value is missing. A view keeps its document alive.
+/// A parsed JSON value that is safe on any input: a member of the wrong type counts as missing,
+/// and every member of a missing value is missing. Copies are cheap.
 ///
 ///     const int id = Json::parse(body)["data"]["pk"].asInt().value_or(0);
 class Json {
@@ -16,7 +16,7 @@ public:
     Json() = default;
     static Json parse(std::string_view text);  ///< missing when the text is no JSON
 
-    explicit operator bool() const { return value_ != nullptr; }
+    explicit operator bool() const { return node_ != nullptr; }
     bool isObject() const;
     bool isArray() const;
 
@@ -33,11 +33,13 @@ public:
     std::string dump() const;  ///< compact; empty when missing
 
 private:
-    struct Document;
-    Json child(const void* value) const;
+    struct Node;
+    class Builder;
 
-    std::shared_ptr<const Document> document_;
-    const void* value_ = nullptr;
+    template <class T>
+    const T* held() const;
+
+    std::shared_ptr<const Node> node_;
 };
 
 /// Writes a compact JSON object, members in the order given: `JsonObject().add("id", 7).add("name", name).dump()`.

@@ -1,0 +1,209 @@
+#include "foundation/DBUtil.h"
+
+#include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "foundation/DatabaseFile.h"
+#include "foundation/Text.h"
+
+sqlite3* DBUtil::pDB = nullptr;
+std::string DBUtil::errMsg;
+
+namespace {
+
+/// Tells whether a file was replaced or rewritten while its connection lay idle.
+using FileStamp = std::tuple<ino_t, off_t, time_t, long>;
+
+FileStamp stampOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return {};
+    return {status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+struct Connection {
+    database_file::Handle handle;
+    int openResult = SQLITE_OK;
+    FileStamp stampWhenLeft;
+    int accesses = 0;
+    int transactions = 0;
+    /// SQLite gave the running transaction up (a full disk, say), so the rest of it must not be kept either.
+    bool transactionLost = false;
+};
+
+using Connections = std::map<std::string, Connection>;
+
+struct OpenAccess {
+    Connections::iterator file;
+    bool inTransaction = false;
+};
+
+Connections connections;
+std::vector<OpenAccess> accesses;
+
+Connection& currentConnection() { return accesses.back().file->second; }
+
+int execute(const std::string& statement, std::string& error, DBUtil::RowReader reader, void* context) {
+    if (!DBUtil::pDB) {
+        error = sqlite3_errstr(SQLITE_MISUSE);
+        return SQLITE_MISUSE;
+    }
+    char* message = nullptr;
+    const int result = sqlite3_exec(DBUtil::pDB, statement.c_str(), reader, context, &message);
+    error = message ? message : "";
+    sqlite3_free(message);
+
+    if (result != SQLITE_OK && currentConnection().transactions > 0 && sqlite3_get_autocommit(DBUtil::pDB)) {
+        currentConnection().transactionLost = true;
+        sqlite3_exec(DBUtil::pDB, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
+    }
+    return result;
+}
+
+int execute(const std::string& statement, DBUtil::RowReader reader = nullptr, void* context = nullptr) {
+    return execute(statement, DBUtil::errMsg, reader, context);
+}
+
+// Transactions are savepoints, because these nest: the outermost one commits when it is released.
+bool openSavepoint() {
+    if (execute("SAVEPOINT access") != SQLITE_OK) return false;
+    ++currentConnection().transactions;
+    return true;
+}
+
+bool closeSavepoint(bool keep) {
+    Connection& connection = currentConnection();
+    const bool outermost = --connection.transactions == 0;
+    if (keep && !connection.transactionLost) {
+        if (execute("RELEASE access") == SQLITE_OK) return true;
+        engine::logError("The transaction could not be committed: {}", DBUtil::errMsg);
+    }
+    const char* undo = outermost ? "ROLLBACK" : "ROLLBACK TO access; RELEASE access";
+    sqlite3_exec(DBUtil::pDB, undo, nullptr, nullptr, nullptr);
+    if (outermost) connection.transactionLost = false;
+    return false;
+}
+
+bool finishTransaction(bool keep) {
+    if (accesses.empty() || !std::exchange(accesses.back().inTransaction, false)) return false;
+    return closeSavepoint(keep);
+}
+
+int isExisted(void* answer, int, char** values, char**) {
+    if (values[0]) *static_cast<bool*>(answer) = values[0][0] != '0';
+    return 0;
+}
+
+int loadRecordCount(void* count, int, char** values, char**) {
+    if (values[0]) *static_cast<int*>(count) = toInt(values[0]);
+    return 0;
+}
+
+int searchDataCallback(void* rows, int columnCount, char** values, char** names) {
+    sql::Row& row = static_cast<sql::Rows*>(rows)->emplace_back();
+    for (int column = 0; column < columnCount; ++column)
+        row.emplace(names[column], values[column] ? values[column] : "");
+    return 0;
+}
+
+}  // namespace
+
+void DBUtil::releaseFiles() {
+    std::erase_if(connections, [](const auto& file) { return file.second.accesses == 0; });
+}
+
+int DBUtil::initDB(const std::string& path) {
+    const auto file = connections.try_emplace(path).first;
+    Connection& connection = file->second;
+    if (connection.accesses == 0 && (!connection.handle || connection.stampWhenLeft != stampOf(path))) {
+        connection = {};
+        connection.openResult = database_file::open(path, pageKey(), connection.handle);
+    }
+    ++connection.accesses;
+    accesses.push_back({file});
+    pDB = connection.handle.get();
+    return connection.openResult;
+}
+
+void DBUtil::closeDB() {
+    if (accesses.empty()) return;
+    rollbackTransaction();
+
+    auto& [path, connection] = *accesses.back().file;
+    if (--connection.accesses == 0 && pDB) {
+        if (!sqlite3_get_autocommit(pDB)) sqlite3_exec(pDB, "ROLLBACK", nullptr, nullptr, nullptr);
+        connection.stampWhenLeft = stampOf(path);
+    }
+    accesses.pop_back();
+    pDB = accesses.empty() ? nullptr : currentConnection().handle.get();
+}
+
+void DBUtil::beginTransaction() {
+    if (!accesses.empty() && !accesses.back().inTransaction) accesses.back().inTransaction = openSavepoint();
+}
+
+bool DBUtil::endTransaction() { return finishTransaction(true); }
+void DBUtil::rollbackTransaction() { finishTransaction(false); }
+
+bool DBUtil::excSql(const std::string& statement) {
+    const int result = execute(statement);
+    if (result != SQLITE_OK)
+        engine::logError("插入记录失败，错误码:{} ，错误原因:{} sql={}", result, errMsg, statement);
+    return result == SQLITE_OK;
+}
+
+bool DBUtil::excSqlTogether(const sql::Statements& statements) {
+    return openSavepoint() && closeSavepoint(std::ranges::all_of(statements, excSql));
+}
+
+int DBUtil::insertData(const std::string& statement) { return execute(statement); }
+int DBUtil::updateData(const std::string& statement) { return execute(statement); }
+int DBUtil::deleteData(const std::string& statement) { return execute(statement); }
+
+void DBUtil::createTable(const std::string& statement, const std::string& table) {
+    if (!tableIsExist(table)) execute(statement);
+}
+
+void DBUtil::deleteTable(const std::string& statement, const std::string& table) {
+    if (tableIsExist(table)) execute(statement);
+}
+
+bool DBUtil::tableIsExist(const std::string& table) {
+    bool exists = false;
+    if (pDB)
+        execute("select count(type) from sqlite_master where type='table' and name =" + sql::quote(table), isExisted,
+                &exists);
+    return exists;
+}
+
+bool DBUtil::checkColumnExist(const std::string& table, const std::string& column) {
+    sql::Rows columns;
+    execute("pragma table_info(" + sql::quote(table) + ")", searchDataCallback, &columns);
+    return std::ranges::any_of(columns, [&](const sql::Row& known) {
+        return sqlite3_stricmp(known.getString("name").c_str(), column.c_str()) == 0;
+    });
+}
+
+int DBUtil::getDataCount(const std::string& query) {
+    int count = 0;
+    execute(query, loadRecordCount, &count);
+    return count;
+}
+
+int DBUtil::getDataInfo(const std::string& query, RowReader reader, void* context) {
+    return execute(query, reader, context);
+}
+
+sql::Rows DBUtil::searchData(const std::string& query) {
+    sql::Rows rows;
+    std::string error;
+    const int result = execute(query, error, searchDataCallback, &rows);
+    if (result != SQLITE_OK) engine::logError("查询失败，错误码:{}，错误原因:{}", result, error);
+    return rows;
+}

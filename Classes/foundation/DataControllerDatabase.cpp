@@ -1,0 +1,105 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+
+std::string DataController::DB_NAME = "TolmMaster.db";
+std::string DataController::DB_TEMP_NAME = "TolmMaster_temp.db";
+std::string DataController::DB_ARCHIVE_POINT_NAME = "Archive_Point_TolmMaster_temp.db";
+
+namespace {
+
+constexpr int kFailureMarkerLines = 10;
+
+/// Whether the two statements are the pair that `makeTransferSql` forms.
+bool isTransfer(std::string_view first, std::string_view second) {
+    constexpr std::string_view kDelete = "delete from ", kEnd = " ;";
+    if (!first.starts_with(kDelete) || !first.ends_with(kEnd)) return false;
+    const std::string_view target = first.substr(kDelete.size(), first.size() - kDelete.size() - kEnd.size());
+    return second.starts_with(fmt::format("insert into {} select * from ", target));
+}
+
+/// Runs every statement on the open access, whatever becomes of the others.
+bool runBatch(const sql::Statements& statements, std::string_view batchName) {
+    bool allSucceeded = true;
+    for (std::size_t next = 0; next < statements.size();) {
+        const std::string& statement = statements[next++];
+        const bool transfer = next < statements.size() && isTransfer(statement, statements[next]);
+        if (transfer ? DBUtil::excSqlTogether({statement, statements[next++]}) : DBUtil::excSql(statement)) continue;
+
+        allSucceeded = false;
+        for (int line = 0; line < kFailureMarkerLines; ++line) {
+            engine::logInfo("---------------  {} have err ---------------", batchName);
+        }
+    }
+    return allSucceeded;
+}
+
+}  // namespace
+
+void DataController::useAccountFiles(std::string accountKey) {
+    std::ranges::replace(accountKey, '/', '_');
+    const std::string ending = (accountKey.empty() ? "" : "_" + accountKey) + ".db";
+    DB_NAME = "TolmMaster" + ending;
+    DB_TEMP_NAME = "TolmMaster_temp" + ending;
+    DB_ARCHIVE_POINT_NAME = "Archive_Point_" + DB_TEMP_NAME;
+}
+
+std::string DataController::databasePath(std::string_view fileName) {
+    return std::string(engine::files::getWritablePath()).append(fileName);
+}
+
+sql::Rows DataController::selectExc(const std::string& query, const std::string& fileName) {
+    const sql::Access access(fileName);
+    return DBUtil::searchData(query);
+}
+
+bool DataController::excSqlVec(const sql::Statements& statements) {
+    const sql::Access access;
+    DBUtil::beginTransaction();
+    const bool allSucceeded = runBatch(statements, "excSqlVec");
+    return DBUtil::endTransaction() && allSucceeded;
+}
+
+bool DataController::excSqlVecNoUseTransaction(const sql::Statements& statements) {
+    const sql::Access access;
+    return runBatch(statements, "excSqlVecNoUseTransaction");
+}
+
+bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const std::string& table) {
+    const sql::Transaction transaction;
+    if (!DBUtil::tableIsExist(table)) return false;
+
+    sql::Statements statements;
+    for (const auto& [name, type, defaultValue] : columns) {
+        if (DBUtil::checkColumnExist(table, name)) continue;
+        statements.push_back(fmt::format("alter table {} add {} {} default {} ;", table, name, type,
+                                         defaultValue.empty() ? "null" : defaultValue));
+    }
+    runBatch(statements, "alterColumnVec");
+    return true;
+}
+
+int DataController::getCount(const std::string& table) {
+    const sql::Access access;
+    return DBUtil::getDataCount("select count(*) from " + table);
+}
+
+bool DataController::tableIsExist(const std::string& table) {
+    const sql::Access access;
+    return DBUtil::tableIsExist(table);
+}
+
+std::string DataController::makeTableName(const std::string& table, bool runCopy) {
+    return runCopy ? table + "_temp" : table;
+}
+
+sql::Statements DataController::makeTransferSql(const std::string& table, bool fromRunCopy, bool toRunCopy) {
+    const std::string target = makeTableName(table, toRunCopy);
+    return {"delete from " + target + " ;",
+            "insert into " + target + " select * from " + makeTableName(table, fromRunCopy) + " ;"};
+}

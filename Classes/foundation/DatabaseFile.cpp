@@ -1,0 +1,80 @@
+#include "foundation/DatabaseFile.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/io/Bridge.h"
+#include "foundation/DBUtil.h"
+
+namespace {
+
+constexpr char kDefaultPageKey[] = "t7k2m9q4x1v8b5n";
+
+enum class FileState { Empty, Plain, Encrypted };
+
+FileState stateOf(const std::string& path) {
+    constexpr std::string_view kPlainHeader{"SQLite format 3\0", 16};
+    std::string header(kPlainHeader.size(), '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(header.data(), static_cast<std::streamsize>(header.size()));
+    if (file.gcount() == 0) return FileState::Empty;
+    return header == kPlainHeader ? FileState::Plain : FileState::Encrypted;
+}
+
+int runOn(const std::string& path, std::string_view key, const std::string& statements) {
+    database_file::Handle handle;
+    const int result = database_file::open(path, key, handle);
+    return result != SQLITE_OK ? result : sqlite3_exec(handle.get(), statements.c_str(), nullptr, nullptr, nullptr);
+}
+
+/// The codec cannot add or remove a key in place. The file is exported beside itself and replaced once that is whole.
+int changeKey(const std::string& path, std::string_view oldKey, std::string_view newKey) {
+    const std::string exported = path + ".export";
+    std::remove(exported.c_str());
+    int result = runOn(path, oldKey,
+                       "attach database " + sql::quote(exported) + " as exported key " + sql::quote(newKey) +
+                           "; select sqlcipher_export('exported'); detach database exported;");
+    if (result == SQLITE_OK && std::rename(exported.c_str(), path.c_str()) != 0) result = SQLITE_IOERR;
+    if (result != SQLITE_OK) std::remove(exported.c_str());
+    return result;
+}
+
+}  // namespace
+
+void database_file::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+
+int database_file::open(const std::string& path, std::string_view key, Handle& handle) {
+    sqlite3* connection = nullptr;
+    int result = sqlite3_open(path.c_str(), &connection);
+    handle.reset(connection);
+    if (result == SQLITE_OK && !key.empty()) result = sqlite3_key(connection, key.data(), static_cast<int>(key.size()));
+    if (result != SQLITE_OK) handle.reset();
+    return result;
+}
+
+std::string DBUtil::pageKey() { return engine::bridge::getSetting("pageKey", kDefaultPageKey); }
+
+int DBUtil::setUpDB(const std::string& path) {
+    releaseFiles();
+    const FileState state = stateOf(path);
+    if (state == FileState::Encrypted) return SQLITE_NOTADB;
+
+    int result = state == FileState::Plain ? changeKey(path, {}, pageKey()) : SQLITE_OK;
+    // A new file gets its first encrypted page from this table, and a plain one may hold it from a broken start.
+    if (result == SQLITE_OK) {
+        result =
+            runOn(path, pageKey(), "begin; create table if not exists test(tid integer); drop table test; commit;");
+    }
+    if (result == SQLITE_OK && stateOf(path) != FileState::Encrypted) result = SQLITE_ERROR;
+    if (result != SQLITE_OK) engine::logError("{} could not be encrypted: {}", path, sqlite3_errstr(result));
+    return result;
+}
+
+void DBUtil::deleteDBKey(const std::string& path, const void* key, int keyLength) {
+    releaseFiles();
+    changeKey(path, {static_cast<const char*>(key), static_cast<std::size_t>(keyLength)}, {});
+}

@@ -1,0 +1,18 @@
+#include "foundation/DateUtils.h"
+
+#include <ctime>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "foundation/SharedApi.h"
+
+double DateUtils::getSecond() { return getMillSecond() / 1000; }
+double DateUtils::getMillSecond() { return static_cast<double>(engine::clock::nowMilliseconds()); }
+
+std::string DateUtils::getCurrentTime(const std::string& strftimeFormat) {
+    char buffer[128];
+    const std::tm* now = SharedApi::secondsToTm(wholeSeconds());
+    const std::string text(buffer, std::strftime(buffer, sizeof buffer, strftimeFormat.c_str(), now));
+    engine::logInfo("CurrentTime {}", text);
+    return text;
+}

@@ -1,0 +1,72 @@
+#include <map>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Table.h"
+#include "foundation/MyUtil.h"
+#include "foundation/Text.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+/// Milder words for the inspected edition, each swap applied to the result of the one before.
+constexpr std::pair<std::string_view, std::string_view> kWordSwaps[] = {
+    {"暗杀", "暗伤"}, {"碎颅", "氏族"},  {"刺客", "潜行者"},       {"寡妇制造者", "未亡人之锤"},
+    {"击杀", "击败"}, {"杀手", "猎人"},  {"杀戮场", "竞技场"},     {"杀死", "击败"},
+    {"死亡", "陨落"}, {"死灵", "灵魂"},  {"幽灵", "灵魂"},         {"猎杀", "捕猎"},
+    {"MAX", "+15"},   {"Woooow", "哦~"}, {"大杀特杀", "四处肆虐"},
+};
+
+struct LoadedTexts {
+    Table table;
+    /// By id and inspection flag. Callers point into these, so they are never removed.
+    std::map<std::pair<std::string, bool>, std::string> prepared;
+};
+
+LoadedTexts& loadedTexts() {
+    static LoadedTexts texts;
+    return texts;
+}
+
+std::string prepare(std::string text, bool inspected) {
+    if (inspected) {
+        for (const auto& [word, milder] : kWordSwaps) MyUtil::string_replace(text, word, milder);
+    }
+    MyUtil::string_replace(text, "\\n", "\n");
+    return text;
+}
+
+}  // namespace
+
+std::string MyUtil::getSuffixPath() {
+    switch (GameController::getCurrentLanguage()) {
+        case LANGUAGE_CHINESE: return "zh";
+        case LANGUAGE_CHINESE_TRADITIONAL: return "zh-hant";
+        case LANGUAGE_GERMAN: return "de";
+        case LANGUAGE_RUSSIAN: return "ru";
+        case LANGUAGE_KOREAN: return "kr";
+        case LANGUAGE_JAPANESE: return "jp";
+        default: return "en";
+    }
+}
+
+const char* MyUtil::getLocalString(const char* id) {
+    auto& [table, prepared] = loadedTexts();
+    if (table.empty()) table = Table::load("LocalString_" + getSuffixPath() + ".plist");
+
+    const Table entry = table[id];
+    if (!entry) {
+        if (toInt(id) > 0) reportMissing("text", id);
+        return id;
+    }
+    const bool inspected = GameController::getIsInspection();
+    const auto [text, isNew] = prepared.try_emplace({id, inspected});
+    if (isNew) text->second = prepare(entry.asString(), inspected);
+    return text->second.c_str();
+}
+
+void MyUtil::forgetTexts() { loadedTexts() = {}; }
+
+std::string localText(const TextId& id) { return MyUtil::getLocalString(id.key.c_str()); }

@@ -1,0 +1,129 @@
+#include "foundation/Sql.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <exception>
+#include <iterator>
+
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+
+namespace sql {
+namespace {
+
+template <class Items, class Spell>
+std::string commaList(const Items& items, Spell spell) {
+    std::string list;
+    for (const auto& item : items) {
+        if (!list.empty()) list += ", ";
+        list += std::invoke(spell, item);
+    }
+    return list;
+}
+
+std::string where(std::string_view condition) { return condition.empty() ? "" : fmt::format(" where {}", condition); }
+
+std::string definition(const Column& column) {
+    return column.name + " " + column.type + (column.defaultValue.empty() ? "" : " default " + column.defaultValue);
+}
+
+}  // namespace
+
+std::string quote(std::string_view text) {
+    std::string literal = "'";
+    for (const char character : text) {
+        if (character == '\0') continue;  // it would end the statement in the middle of the literal
+        if (character == '\'') literal += '\'';
+        literal += character;
+    }
+    return literal + "'";
+}
+
+Literal::Literal(double number) : text_(std::isfinite(number) ? fmt::format("{:f}", number) : "0") {}
+
+Literal Literal::raw(std::string sqlText) {
+    Literal literal(0);
+    literal.text_ = std::move(sqlText);
+    return literal;
+}
+
+const std::string& Row::getString(std::string_view column) const {
+    static const std::string kNothing;
+    const auto found = find(column);
+    return found == end() ? kNothing : found->second;
+}
+
+int Row::getInt(std::string_view column) const { return toInt(getString(column)); }
+long long Row::getLong(std::string_view column) const { return toLong(getString(column)); }
+float Row::getFloat(std::string_view column) const { return static_cast<float>(getDouble(column)); }
+double Row::getDouble(std::string_view column) const { return toDouble(getString(column)); }
+bool Row::getBool(std::string_view column) const { return getLong(column) != 0; }
+
+std::string equals(std::string_view column, const Literal& value) {
+    return fmt::format("{} = {}", column, value.text());
+}
+
+std::string createTable(std::string_view table, const Columns& columns) {
+    return fmt::format("create table if not exists {} ({});", table, commaList(columns, definition));
+}
+
+std::string dropTable(std::string_view table) { return fmt::format("drop table if exists {};", table); }
+
+std::string select(std::string_view table, std::string_view condition) {
+    return fmt::format("select * from {}{};", table, where(condition));
+}
+
+std::string insert(std::string_view table, const Fields& fields) {
+    return fmt::format("insert into {} ({}) values ({});", table, commaList(fields, &Field::column),
+                       commaList(fields, [](const Field& field) { return field.value.text(); }));
+}
+
+std::string insertByPosition(std::string_view table, const std::vector<Literal>& values) {
+    return fmt::format("insert into {} values ({});", table, commaList(values, &Literal::text));
+}
+
+std::string update(std::string_view table, const Fields& fields, std::string_view condition) {
+    const auto assignment = [](const Field& field) { return equals(field.column, field.value); };
+    return fmt::format("update {} set {}{};", table, commaList(fields, assignment), where(condition));
+}
+
+std::string deleteFrom(std::string_view table, std::string_view condition) {
+    return fmt::format("delete from {}{};", table, where(condition));
+}
+
+void append(Statements& batch, Statements more) { std::ranges::move(more, std::back_inserter(batch)); }
+
+bool run(const std::string& statement) {
+    const Access access;
+    return DBUtil::excSql(statement);
+}
+
+bool run(const Statements& batch) { return DataController::excSqlVec(batch); }
+
+Rows query(const std::string& statement) { return DataController::selectExc(statement); }
+
+std::optional<Row> firstRow(const std::string& statement) {
+    Rows rows = query(statement);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+Access::Access() : Access(DataController::DB_NAME) {}
+Access::Access(std::string_view fileName) { DBUtil::initDB(DataController::databasePath(fileName)); }
+Access::~Access() { DBUtil::closeDB(); }
+
+Transaction::Transaction() : Transaction(DataController::DB_NAME) {}
+
+Transaction::Transaction(std::string_view fileName)
+    : access_(fileName), exceptionsAtStart_(std::uncaught_exceptions()) {
+    DBUtil::beginTransaction();
+}
+
+Transaction::~Transaction() {
+    // Closing the access rolls back whatever is not committed here.
+    if (!abandoned_ && std::uncaught_exceptions() == exceptionsAtStart_) DBUtil::endTransaction();
+}
+
+}  // namespace sql
