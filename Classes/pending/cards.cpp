@@ -1,5 +1,7 @@
 #include "managers/cards/MonsterCardManager.h"
 
+#include "Layer/cards/GetMonsterCardLayer.h"
+
 MonsterCardManager* MonsterCardManager::getInstance() {
     static MonsterCardManager instance;
     return &instance;
@@ -15,3 +17,8 @@ bool MonsterCardManager::cardIdIsMeetsTheRule(int) const { return false; }
 bool MonsterCardManager::addCardDataByCardId(int) { return false; }
 std::vector<CardData*> MonsterCardManager::getAllSlotCardDatas() const { return {}; }
 std::vector<std::string> MonsterCardManager::getAllCardDeckActivation() const { return {}; }
+
+GetMonsterCardLayer* GetMonsterCardLayer::create(int, std::function<void()> onClose) {
+    onClose();
+    return engine::make<GetMonsterCardLayer>();
+}

@@ -27,7 +27,8 @@ public:
     /// The ids of the complete decks.
     std::vector<std::string> getAllCardDeckActivation() const;
 
-    engine::Table basisConfig;      ///< By card id: quality, buffs and drop rates.
+    engine::Table basisConfig;      ///< By card id: quality and buffs.
+    engine::Table dropConfig;       ///< By monster id: its card. By card id: the drop rates.
     engine::Table attributeConfig;  ///< By card id: the buff values at each level.
     engine::Table deckConfig;
 };

@@ -1,0 +1,3 @@
+#include "map/objects/TreasureItem.h"
+
+void TreasureItem::openIt(std::function<void(bool)>) {}

@@ -1,0 +1,12 @@
+#include "Layer/town/TownsRootLayer.h"
+#include "managers/town/TownsNPCManager.h"
+
+TownsRootLayer* TownsRootLayer::shareTownsRootLayer() { return nullptr; }
+void TownsRootLayer::createBagMenu() {}
+
+TownsNPCManager* TownsNPCManager::getInstance() {
+    static TownsNPCManager instance;
+    return &instance;
+}
+
+void TownsNPCManager::addKillBossIds(const std::string&) {}
