@@ -1,3 +1,5 @@
+#define GTEST_HAS_PTHREAD 1
+
 #include "Precompiled.h"
 
 #include <gmock/gmock.h>
