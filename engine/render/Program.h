@@ -17,9 +17,11 @@ inline constexpr ColorMatrix kIdentityColorMatrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 
 using Uniforms = std::map<std::string, std::vector<float>>;
 
 /// A fragment shader linked with the engine's vertex shader; it is compiled when first drawn with.
-/// The shader may read `u_texture`, `v_texCoord` and `v_fragmentColor`. All colours have premultiplied alpha.
+/// The shader may declare `u_texture`, `v_texCoord` and `v_fragmentColor`. All colours have premultiplied alpha.
 class Program : public Ref {
 public:
+    enum Attribute : unsigned { kPosition, kTexCoord, kColor };
+
     static Program* create(std::string fragmentSource);
 
     /// The texture times the node's colour: what sprites start with.
@@ -31,7 +33,7 @@ public:
     explicit Program(std::string fragmentSource);
     ~Program() override;
 
-    /// Makes this the program that is drawn with. Fragments with no more alpha than `alphaThreshold` are dropped.
+    /// Makes this the program that is drawn with. An `alphaThreshold` below 1 drops the fragments up to it.
     /// A shader that does not compile is logged once and draws like the standard one.
     void use(const Uniforms* uniforms, float alphaThreshold);
 

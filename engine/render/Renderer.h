@@ -77,16 +77,21 @@ private:
     Renderer(const Viewport& viewport, const Rect& world);
 
     Statistics run(const Drawing& drawing);
-    void submit(Texture* texture, std::span<const Vec2> source, std::span<const Vec2> corners, const Affine& toWorld,
-                Color tint, const Paint& paint);
+    bool isInView(std::span<const Vec2> corners) const;
+    /// Takes a convex polygon in world space.
+    void addPolygon(Texture* texture, std::span<const Vec2> texels, std::span<const Vec2> corners, Color tint,
+                    const Paint& paint);
     void flush();
-    void applyClip() const;
-    void applyStencil() const;
+    void setClip(const Rect& clip);
+    void changeStencil(int whereDepth, unsigned operation, float alphaThreshold, const Drawing& shape);
+    void setStencilDepth(int depth);
 
     Viewport viewport_;
     Rect world_;
+    Vec2 pixelsPerPoint_;
     Rect clip_;
     int stencilDepth_ = 0;
+    bool writesStencil_ = false;
     float alphaThreshold_ = 1;
 
     std::vector<Vertex> vertices_;

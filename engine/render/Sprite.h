@@ -49,6 +49,8 @@ public:
 
 protected:
     Paint getPaint() const;
+    /// `toWorld` with the flips of a picture of this size.
+    Affine flipped(const Affine& toWorld, Size size) const;
 
 private:
     RefPtr<SpriteFrame> frame_;

@@ -24,8 +24,8 @@ public:
     Size getSize() const { return size_; }
     void setFilter(Filter filter);
 
-    /// Overwrites the pixels whose top left corner is (x, y).
-    void paste(const Image& image, int x, int y);
+    /// Overwrites the pixels whose top left corner is (x, y). Only while drawing.
+    void paste(Image image, int x, int y);
     /// Makes this the texture that is drawn with, uploading it if need be.
     void bind();
 

@@ -31,7 +31,7 @@ public:
     /// Rich text: the runs follow one another in one system font.
     static Label* createWithRuns(const std::vector<Run>& runs, const std::string& fontName, float fontSize);
 
-    Label(Font& font, std::string text);
+    Label(Font& font, std::string text, const TextStyle& style = {});
 
     void setText(std::string text);
     void setRuns(const std::vector<Run>& runs);
@@ -80,6 +80,10 @@ private:
         float width;
     };
 
+    template <class T>
+    void restyle(T& setting, T value) {
+        if (std::exchange(setting, value) != value) layOut();
+    }
     void layOut();
     void drawLetters(Renderer& renderer, const Affine& toWorld, Vec2 offset, std::optional<Color> color) const;
 

@@ -30,6 +30,9 @@ public:
     static EditBox* create(Size size, Node* background);
     /// The box that the keyboard types into, if any.
     static EditBox* getFocused();
+    /// Ends the editing unless the world point is on the box. The host calls it before every touch, so that the text is
+    /// handed over before any button acts.
+    static void dismissOutside(Vec2 point);
 
     EditBox(Size size, Node* background);
 
@@ -51,15 +54,13 @@ public:
     void endEditing();
 
     void onExit() override;
-    void update(float seconds) override;
     std::string describe() const override { return text_.empty() ? placeholder_ : text_; }
 
 private:
+    bool dropFocus();
     void edit(std::string text);
     void refresh();
 
-    Label* label_;
-    Node* caret_;
     EditBoxDelegate* delegate_ = nullptr;
     std::string text_;
     std::string placeholder_;
@@ -68,7 +69,8 @@ private:
     int maxLength_ = 0;
     bool digitsOnly_ = false;
     bool enabled_ = true;
-    float blinkTime_ = 0;
+    Label* label_;
+    Node* caret_;
 };
 
 }  // namespace engine

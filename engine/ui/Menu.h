@@ -30,6 +30,7 @@ public:
 
 private:
     MenuItem* itemAt(Vec2 worldPoint);
+    void alignItems(Vec2 direction, float padding);
     void select(MenuItem* item);
     bool beginTouch(const Touch& touch);
     void endTouch(bool activate);

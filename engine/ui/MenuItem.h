@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -100,10 +101,9 @@ protected:
 
 private:
     RefPtr<Label> label_;
-    Color enabledColor_;
-    float restingScale_ = 1;
-    bool greyed_ = false;
-    bool grown_ = false;
+    /// What to go back to, while the item is greyed and while it is grown.
+    std::optional<Color> enabledColor_;
+    std::optional<Vec2> restingScale_;
 };
 
 }  // namespace engine

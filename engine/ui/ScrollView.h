@@ -75,13 +75,17 @@ public:
     virtual void onTouchEnded(const Touch& touch);
     virtual void onTouchCancelled(const Touch& touch);
 
-    void update(float seconds) override;
+    void removeChild(Node* child, bool cleanUp = true) override;
+    void removeAllChildren(bool cleanUp = true) override { container_->removeAllChildren(cleanUp); }
+    Rect getBoundingBox() const override { return getNodeToParent().apply(Rect({}, viewSize_)); }
     void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
 protected:
     void attachChild(Node* child) override;
     /// Tells the delegate.
     virtual void didScroll();
+    /// The nearest offset within the limits.
+    Vec2 clampOffset(Vec2 offset) const;
 
 private:
     struct Glide {
@@ -90,9 +94,10 @@ private:
         float elapsed = 0;
     };
 
-    Vec2 clampOffset(Vec2 offset) const;
     Vec2 alongDirection(Vec2 move) const;
     void moveContainer(Vec2 offset);
+    void startMoving();
+    void move(float seconds);
     void runOn();
     void springBack();
 

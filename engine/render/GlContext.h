@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine::gl {
+
+/// Asks SDL for OpenGL ES 2 with 8 bits a colour, a depth of 24 and a stencil of 8. Comes before making a window.
+void requestAttributes();
+
+/// Makes a context without a display unless one is current. False, and logged, when there can be none.
+bool ensureContext();
+
+}  // namespace engine::gl

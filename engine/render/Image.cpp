@@ -1,0 +1,112 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr auto kPngMark = "\x89PNG\r\n\x1a\n"sv;
+constexpr auto kGzipMark = "\x1f\x8b"sv;
+constexpr auto kArchiveMark = "TLZ0"sv;
+constexpr auto kEncryptedArchiveMark = "TLZ1"sv;
+constexpr std::string_view kFormatMarks[] = {kPngMark, "\xff\xd8\xff"sv, "II*\0"sv, "MM\0*"sv, "RIFF"sv};
+
+/// Pictures also come from the web, so what they may unpack to is bounded.
+constexpr std::size_t kMaxUnpackedBytes = 64 << 20;
+constexpr std::uint32_t kMaxSide = 8192;
+
+Image::ArchiveKey archiveKey{};
+
+/// Takes a zlib or a gzip stream; empty when it is broken.
+std::string unpack(std::string_view packed) {
+    constexpr int kEitherHeader = MAX_WBITS + 32;
+    z_stream stream{};
+    if (inflateInit2(&stream, kEitherHeader) != Z_OK) return {};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+
+    std::string bytes;
+    int status = Z_OK;
+    while (status == Z_OK && bytes.size() < kMaxUnpackedBytes) {
+        char chunk[1 << 14];
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        bytes.append(chunk, sizeof chunk - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END ? bytes : std::string();
+}
+
+std::string decrypt(std::string_view encrypted) {
+    std::string bytes(encrypted);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= static_cast<char>(archiveKey[i / 4 % 4] >> (i % 4 * 8));
+    return bytes;
+}
+
+std::string unwrap(std::string_view bytes) {
+    if (bytes.starts_with(kGzipMark)) return unpack(bytes);
+    if (bytes.starts_with(kArchiveMark)) return unpack(bytes.substr(kArchiveMark.size()));
+    if (bytes.starts_with(kEncryptedArchiveMark)) return unpack(decrypt(bytes.substr(kEncryptedArchiveMark.size())));
+    return std::string(bytes);
+}
+
+std::optional<Size> pngSize(std::string_view png) {
+    constexpr std::size_t kWidthAt = 16, kHeightAt = 20;
+    if (png.size() < kHeightAt + 4) return std::nullopt;
+    const auto bigEndian = [png](std::size_t at) {
+        std::uint32_t number = 0;
+        for (const unsigned char byte : png.substr(at, 4)) number = number << 8 | byte;
+        return number;
+    };
+    const std::uint32_t width = bigEndian(kWidthAt), height = bigEndian(kHeightAt);
+    if (std::min(width, height) == 0 || std::max(width, height) > kMaxSide) return std::nullopt;
+    return Size(width, height);
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<Image> Image::decode(std::string_view wrapped) {
+    const std::string bytes = unwrap(wrapped);
+    if (std::ranges::none_of(kFormatMarks, [&](auto mark) { return bytes.starts_with(mark); })) return std::nullopt;
+    if (bytes.starts_with(kPngMark) && !pngSize(bytes)) return std::nullopt;
+
+    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                         SDL_FreeSurface);
+    if (!loaded) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+
+    Image image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&image.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Color));
+    return image;
+}
+
+std::optional<Size> Image::measure(std::string_view bytes) {
+    if (bytes.starts_with(kPngMark)) return pngSize(bytes);
+    const std::optional<Image> image = decode(bytes);
+    return image ? std::optional(Size(image->width_, image->height_)) : std::nullopt;
+}
+
+void Image::setArchiveKey(const ArchiveKey& key) { archiveKey = key; }
+
+bool Image::savePng(const std::string& path) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), width_, height_, 32,
+                                                             width_ * sizeof(Color), SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/GlContext.h"
+
+namespace engine {
+namespace {
+
+/// The source and destination factors of each `Blend`, for premultiplied colours.
+constexpr std::pair<GLenum, GLenum> kBlendFactors[] = {
+    {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_ONE, GL_ONE},
+    {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_ONE, GL_ONE_MINUS_SRC_COLOR},
+};
+
+Texture* whiteTexture() {
+    static auto* white = new RefPtr(Texture::create("white", Image(1, 1, colors::kWhite)));
+    return *white;
+}
+
+void clear(Color color) {
+    const float alpha = color.a / 255.0f;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r / 255.0f * alpha, color.g / 255.0f * alpha, color.b / 255.0f * alpha, alpha);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+/// A surface with a stencil that takes all drawing while it lives.
+class Framebuffer {
+public:
+    Framebuffer(int width, int height) : width_(width), height_(height) {
+        glGenTextures(1, &color_);
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenRenderbuffers(1, &stencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        glGenFramebuffers(1, &handle_);
+        glBindFramebuffer(GL_FRAMEBUFFER, handle_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    }
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
+    ~Framebuffer() {
+        glDeleteFramebuffers(1, &handle_);
+        glDeleteRenderbuffers(1, &stencil_);
+        glDeleteTextures(1, &color_);
+    }
+
+    /// GL's rows run upwards and its colours are premultiplied; an image's are neither.
+    Image read() const {
+        Image image(width_, height_);
+        for (int y = 0; y < height_; ++y)
+            glReadPixels(0, height_ - 1 - y, width_, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, y));
+        for (Color& pixel : image.getPixels()) {
+            if (pixel.a == 0 || pixel.a == 255) continue;
+            const auto straight = [alpha = pixel.a](int channel) { return std::min(channel * 255 / alpha, 255); };
+            pixel = {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
+        }
+        return image;
+    }
+
+private:
+    int width_, height_;
+    GLuint handle_ = 0, color_ = 0, stencil_ = 0;
+};
+
+/// How far to step inside a span of texels drawn `pixels` long. A magnified picture is sampled from the middle of its
+/// edge texels, or its neighbours in the sheet would bleed in.
+float edgeInset(float texels, float pixels) { return pixels > texels * 1.01f ? std::min(0.5f, texels / 2) : 0; }
+
+}  // namespace
+
+Renderer::Statistics Renderer::renderFrame(const Viewport& viewport, const Rect& world, const Drawing& drawing) {
+    clear(colors::kBlack);
+    return Renderer(viewport, world).run(drawing);
+}
+
+Image Renderer::renderImage(Size size, Color background, const Drawing& drawing, Statistics* statistics) {
+    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    if (width <= 0 || height <= 0 || !gl::ensureContext()) return {};
+
+    const Framebuffer framebuffer(width, height);
+    clear(background);
+    const Statistics drawn = Renderer({0, 0, width, height}, {0, 0, width, height}).run(drawing);
+    if (statistics) *statistics = drawn;
+    return framebuffer.read();
+}
+
+Renderer::Renderer(const Viewport& viewport, const Rect& world)
+    : viewport_(viewport),
+      world_(world),
+      pixelsPerPoint_(viewport.width / world.size.width, viewport.height / world.size.height),
+      clip_(world) {}
+
+Renderer::Statistics Renderer::run(const Drawing& drawing) {
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    for (const GLuint attribute : {Program::kPosition, Program::kTexCoord, Program::kColor})
+        glEnableVertexAttribArray(attribute);
+    setClip(world_);
+    drawing(*this);
+    flush();
+    return statistics_;
+}
+
+void Renderer::drawFrame(const SpriteFrame& frame, const Affine& toWorld, Color tint, const Paint& paint) {
+    drawQuad(frame.getTexture(), frame.getRect(), {{}, frame.getSize()}, toWorld, tint, paint);
+}
+
+void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target, const Affine& toWorld, Color tint,
+                        const Paint& paint) {
+    const Vec2 corners[] = {toWorld.apply(target.origin), toWorld.apply(Vec2(target.maxX(), target.minY())),
+                            toWorld.apply(Vec2(target.maxX(), target.maxY())),
+                            toWorld.apply(Vec2(target.minX(), target.maxY()))};
+    if (!isInView(corners)) return;
+
+    const float insetX = edgeInset(source.size.width, corners[0].distance(corners[1]) * pixelsPerPoint_.x);
+    const float insetY = edgeInset(source.size.height, corners[0].distance(corners[3]) * pixelsPerPoint_.y);
+    const float left = source.minX() + insetX, right = source.maxX() - insetX;
+    const float top = source.minY() + insetY, bottom = source.maxY() - insetY;
+    const Vec2 texels[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    addPolygon(texture, texels, corners, tint, paint);
+}
+
+void Renderer::drawTriangle(Texture* texture, std::span<const Vec2, 3> source, std::span<const Vec2, 3> corners,
+                            const Affine& toWorld, Color tint, const Paint& paint) {
+    const Vec2 placed[] = {toWorld.apply(corners[0]), toWorld.apply(corners[1]), toWorld.apply(corners[2])};
+    if (isInView(placed)) addPolygon(texture, source, placed, tint, paint);
+}
+
+void Renderer::fillRect(const Rect& rect, const Affine& toWorld, Color color, const Paint& paint) {
+    drawQuad(nullptr, {}, rect, toWorld, color, paint);
+}
+
+void Renderer::clipToRect(const Rect& rect, const Affine& toWorld, const Drawing& content) {
+    const Rect outer = clip_;
+    const Rect inner = outer.intersection(toWorld.apply(rect));
+    if (inner.isEmpty()) return;
+    setClip(inner);
+    content(*this);
+    setClip(outer);
+}
+
+// A pixel's stencil value counts the nested clips that let it through.
+void Renderer::clipToStencil(const StencilRule& rule, const Drawing& shape, const Drawing& content) {
+    const auto everywhere = [](Renderer& renderer) { renderer.fillRect(renderer.world_, {}, colors::kWhite); };
+    const int outer = stencilDepth_, inner = outer + 1;
+
+    if (rule.inverted) {
+        changeStencil(outer, GL_INCR, 1, everywhere);
+        changeStencil(inner, GL_DECR, rule.alphaThreshold, shape);
+    } else {
+        changeStencil(outer, GL_INCR, rule.alphaThreshold, shape);
+    }
+    setStencilDepth(inner);
+    content(*this);
+    changeStencil(inner, GL_DECR, 1, everywhere);
+    setStencilDepth(outer);
+}
+
+bool Renderer::isInView(std::span<const Vec2> corners) const {
+    Vec2 low = corners[0], high = low;
+    for (const Vec2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return high.x > clip_.minX() && low.x < clip_.maxX() && high.y > clip_.minY() && low.y < clip_.maxY();
+}
+
+void Renderer::addPolygon(Texture* texture, std::span<const Vec2> texels, std::span<const Vec2> corners, Color tint,
+                          const Paint& paint) {
+    // Clear shapes still count in a stencil, and other programs may ignore the tint.
+    if (tint.a == 0 && !writesStencil_ && !paint.program) return;
+    if (!texture) texture = whiteTexture();
+    if (texture != texture_ || paint != paint_) {
+        flush();
+        texture_ = texture;
+        paint_ = paint;
+    }
+
+    const Size size = texture->getSize();
+    const auto add = [&](std::size_t i) {
+        const Vec2 point = corners[i] - world_.origin;
+        vertices_.push_back({{point.x * 2 / world_.size.width - 1, point.y * 2 / world_.size.height - 1},
+                             {texels[i].x / size.width, texels[i].y / size.height},
+                             tint});
+    };
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        add(0);
+        add(i - 1);
+        add(i);
+    }
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) return;
+    texture_->bind();
+    (paint_.program ? paint_.program : Program::standard())->use(paint_.uniforms, alphaThreshold_);
+    const auto [source, destination] = kBlendFactors[static_cast<int>(paint_.blend)];
+    glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const Vertex& first = vertices_.front();
+    glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+    glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+
+    ++statistics_.drawCalls;
+    statistics_.triangles += static_cast<int>(vertices_.size() / 3);
+    vertices_.clear();
+}
+
+void Renderer::setClip(const Rect& clip) {
+    flush();
+    clip_ = clip;
+    const auto column = [this](float x) { return std::lround((x - world_.minX()) * pixelsPerPoint_.x); };
+    const auto row = [this](float y) { return std::lround((y - world_.minY()) * pixelsPerPoint_.y); };
+    glScissor(viewport_.x + column(clip.minX()), viewport_.y + row(clip.minY()),
+              column(clip.maxX()) - column(clip.minX()), row(clip.maxY()) - row(clip.minY()));
+}
+
+void Renderer::changeStencil(int whereDepth, unsigned operation, float alphaThreshold, const Drawing& shape) {
+    flush();
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, whereDepth, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, operation);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    writesStencil_ = true;
+    alphaThreshold_ = alphaThreshold;
+    shape(*this);
+    flush();
+    alphaThreshold_ = 1;
+    writesStencil_ = false;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void Renderer::setStencilDepth(int depth) {
+    stencilDepth_ = depth;
+    glStencilFunc(GL_EQUAL, depth, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (depth == 0) glDisable(GL_STENCIL_TEST);
+}
+
+}  // namespace engine

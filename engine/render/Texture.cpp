@@ -1,0 +1,118 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+void premultiply(Image& image) {
+    Color* const end = image.getPixels().data() + image.getPixels().size();
+    for (Color* pixel = image.getPixels().data(); pixel != end; ++pixel) {
+        if (pixel->a == 255) continue;
+        pixel->r = pixel->r * pixel->a / 255;
+        pixel->g = pixel->g * pixel->a / 255;
+        pixel->b = pixel->b * pixel->a / 255;
+    }
+}
+
+/// Never destroyed: the drawing context may be gone by then.
+auto& cachedTextures() {
+    static auto* textures = new std::unordered_map<std::string, RefPtr<Texture>>;
+    return *textures;
+}
+
+}  // namespace
+
+Texture* Texture::createFromBytes(std::string name, std::string bytes) {
+    const std::optional<Size> size = Image::measure(bytes);
+    if (!size) return nullptr;
+    auto* texture = make<Texture>(std::move(name), *size);
+    texture->encoded_ = std::move(bytes);
+    return texture;
+}
+
+Texture* Texture::create(std::string name, Image image) {
+    auto* texture = make<Texture>(std::move(name), Size(image.getWidth(), image.getHeight()));
+    texture->decoded_ = std::move(image);
+    return texture;
+}
+
+Texture::Texture(std::string name, Size size) : name_(std::move(name)), size_(size) {}
+
+Texture::~Texture() {
+    if (handle_) glDeleteTextures(1, &handle_);
+}
+
+void Texture::setFilter(Filter filter) {
+    filter_ = filter;
+    filterChanged_ = true;
+}
+
+void Texture::paste(Image image, int x, int y) {
+    bind();
+    premultiply(image);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.getPixels().data());
+}
+
+void Texture::bind() {
+    if (!handle_) upload();
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    if (std::exchange(filterChanged_, false)) {
+        const GLint filter = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+}
+
+void Texture::upload() {
+    Image image = std::exchange(decoded_, {});
+    if (!encoded_.empty()) {
+        std::optional<Image> decoded = Image::decode(std::exchange(encoded_, {}));
+        if (!decoded) logError("{}: the image is damaged", name_);
+        image = decoded ? std::move(*decoded) : Image(1, 1);
+    }
+    premultiply(image);
+
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.getPixels().data());
+}
+
+Texture* TextureCache::load(const std::string& file) {
+    if (Texture* cached = find(file)) return cached;
+    std::optional<std::string> bytes = files::read(file);
+    Texture* texture = bytes ? Texture::createFromBytes(file, std::move(*bytes)) : nullptr;
+    if (!texture) {
+        reportMissing(bytes ? "readable image" : "image", file);
+        return nullptr;
+    }
+    return cachedTextures()[file] = texture;
+}
+
+Texture* TextureCache::add(const std::string& key, Image image) {
+    return cachedTextures()[key] = Texture::create(key, std::move(image));
+}
+
+Texture* TextureCache::find(const std::string& key) {
+    const auto found = cachedTextures().find(key);
+    return found == cachedTextures().end() ? nullptr : found->second.get();
+}
+
+void TextureCache::remove(const std::string& key) { cachedTextures().erase(key); }
+
+void TextureCache::removeUnused() {
+    std::erase_if(cachedTextures(), [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::clear() { cachedTextures().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/text/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+#include "engine/text/Font.h"
+
+namespace engine {
+namespace {
+
+/// An outline is the text drawn once in each of these directions.
+constexpr Vec2 kOutlineSteps[] = {{1, 0},     {-1, 0},     {0, 1},      {0, -1},
+                                  {0.8, 0.8}, {0.8, -0.8}, {-0.8, 0.8}, {-0.8, -0.8}};
+constexpr float kUnderlineGap = 2;
+
+}  // namespace
+
+Label* Label::createWithBitmapFont(std::string text, const std::string& fontFile, HAlign align, float maxLineWidth) {
+    return make<Label>(Font::bitmap(fontFile), std::move(text), TextStyle{.maxLineWidth = maxLineWidth, .align = align});
+}
+
+Label* Label::createWithSystemFont(std::string text, const std::string& fontName, float fontSize, Size dimensions,
+                                   HAlign align, VAlign verticalAlign) {
+    return make<Label>(Font::system(fontName, fontSize), std::move(text),
+                       TextStyle{.dimensions = dimensions, .align = align, .verticalAlign = verticalAlign});
+}
+
+Label* Label::createWithRuns(const std::vector<Run>& runs, const std::string& fontName, float fontSize) {
+    Label* label = createWithSystemFont({}, fontName, fontSize);
+    label->setRuns(runs);
+    return label;
+}
+
+Label::Label(Font& font, std::string text, const TextStyle& style) : font_(&font), text_(std::move(text)), style_(style) {
+    setAnchorPoint(anchor::kCentre);
+    layOut();
+}
+
+void Label::setText(std::string text) {
+    runColors_.clear();
+    if (text == text_) return;
+    text_ = std::move(text);
+    layOut();
+}
+
+void Label::setRuns(const std::vector<Run>& runs) {
+    text_.clear();
+    runColors_.clear();
+    for (const Run& run : runs) {
+        text_ += run.text;
+        runColors_.resize(decodeUtf8(text_).size(), run.color);
+    }
+    layOut();
+}
+
+void Label::setBitmapFont(const std::string& fontFile) { restyle(font_, &Font::bitmap(fontFile)); }
+void Label::setSystemFont(const std::string& fontName, float size) { restyle(font_, &Font::system(fontName, size)); }
+void Label::setDimensions(Size dimensions) { restyle(style_.dimensions, dimensions); }
+void Label::setMaxLineWidth(float width) { restyle(style_.maxLineWidth, width); }
+void Label::setBreakAnywhere(bool anywhere) { restyle(style_.breakAnywhere, anywhere); }
+void Label::setAlignment(HAlign align) { restyle(style_.align, align); }
+void Label::setVerticalAlignment(VAlign verticalAlign) { restyle(style_.verticalAlign, verticalAlign); }
+void Label::setLineHeight(float height) { restyle(style_.lineHeight, height); }
+void Label::setKerning(float kerning) { restyle(style_.kerning, kerning); }
+
+void Label::setAlignment(HAlign align, VAlign verticalAlign) {
+    setAlignment(align);
+    setVerticalAlignment(verticalAlign);
+}
+
+float Label::getLineHeight() const { return style_.lineHeight > 0 ? style_.lineHeight : font_->getLineHeight(); }
+
+void Label::disableEffects() {
+    shadow_.reset();
+    outline_.reset();
+    underlined_ = false;
+}
+
+void Label::layOut() {
+    layout_ = layOutText(decodeUtf8(text_), *font_, style_);
+    setContentSize(layout_.size);
+}
+
+void Label::draw(Renderer& renderer, const Affine& toWorld) {
+    const Color fade = colors::kWhite.withAlpha(getDisplayedColor().a);
+    if (shadow_) drawLetters(renderer, toWorld, shadow_->offset, shadow_->color * fade);
+    if (outline_) {
+        for (const Vec2 step : kOutlineSteps)
+            drawLetters(renderer, toWorld, step * outline_->width, outline_->color * fade);
+    }
+    drawLetters(renderer, toWorld, {}, std::nullopt);
+}
+
+void Label::drawLetters(Renderer& renderer, const Affine& toWorld, Vec2 offset, std::optional<Color> color) const {
+    const Color tint = getDisplayedColor();
+    for (const auto& [character, index, pen] : layout_.letters) {
+        const Glyph glyph = font_->getGlyph(character);
+        if (!glyph.texture) continue;
+        const Vec2 corner = pen + offset + Vec2(glyph.offset.x, -glyph.offset.y - glyph.source.size.height);
+        renderer.drawQuad(glyph.texture, glyph.source, {corner, glyph.source.size}, toWorld,
+                          color.value_or(tint * (runColors_.empty() ? textColor_ : runColors_[index])));
+    }
+    if (!underlined_) return;
+
+    const float thickness = std::max(std::round(font_->getLineHeight() / 16), 1.0f);
+    for (const auto& [topLeft, width] : layout_.lines) {
+        const Vec2 corner = topLeft + offset - Vec2(0, font_->getBaseline() + kUnderlineGap + thickness);
+        renderer.fillRect({corner, {width, thickness}}, toWorld, color.value_or(tint * textColor_));
+    }
+}
+
+}  // namespace engine
