@@ -1,0 +1,66 @@
+#include "tests/engine/StageTest.h"
+
+using namespace engine;
+using ActionsTest = StageTest;
+
+TEST_F(ActionsTest, EveryEasingEndsExactlyOnTarget) {
+    const Action move = act::moveTo(0.37f, {33.3f, -7.1f});
+    for (const Action& action : {move, act::easeIn(move, 3), act::easeOut(move, 3), act::easeInOut(move, 2),
+                                 act::easeSineIn(move), act::easeSineOut(move), act::easeSineInOut(move),
+                                 act::easeExponentialOut(move), act::jumpTo(0.37f, {33.3f, -7.1f}, 50, 2)}) {
+        Node* node = addNode();
+        node->setPosition(0.1f, 900);
+        node->runAction(action);
+        frames(23);
+        EXPECT_EQ(node->getPosition(), Vec2(33.3f, -7.1f));
+        EXPECT_EQ(node->getActionCount(), 0);
+    }
+}
+
+TEST_F(ActionsTest, ASequenceCarriesLeftoverTimeAndOutlivesItsNodesRemoval) {
+    Node* node = addNode();
+    node->runAction(
+        act::sequence({act::delay(0.25f), act::moveBy(1, {100, 0}), act::removeSelf(), act::call(note("after"))}));
+    frames(1, 0.5f);
+    EXPECT_NEAR(node->getPositionX(), 25, 0.01);
+    frames(1, 5);
+    EXPECT_EQ(trace, "after");
+    EXPECT_TRUE(scene->getChildren().empty());
+}
+
+TEST_F(ActionsTest, OverlappingMovesAddUp) {
+    Node* node = addNode();
+    node->runAction(act::moveBy(0.5f, {100, 0}));
+    node->runAction(act::moveBy(1, {10, 50}));
+    frames(60);
+    EXPECT_LT(node->getPosition().distance({110, 50}), 0.01);
+}
+
+TEST_F(ActionsTest, RotateToCorrectsByAtMostOneTurn) {
+    const std::pair<float, float> cases[] = {{90, 90}, {270, -90}, {-270, 90}, {1800, 1440}};
+    for (const auto& [target, reached] : cases) {
+        Node* node = addNode();
+        node->runAction(act::rotateTo(0.1f, target));
+        frames(6);
+        EXPECT_EQ(node->getRotation(), reached);
+    }
+}
+
+TEST_F(ActionsTest, RepeatsLoseNoRoundInALongFrameAndStopByTag) {
+    scene->runAction(act::repeat(act::after(0.1f, note("r")), 3));
+    scene->runAction(act::repeatForever(act::after(0.25f, note("f"))), 7);
+    frames(1, 1);
+    scene->stopActionByTag(7);
+    frames(1, 1);
+    EXPECT_EQ(trace, "rrrffff");
+}
+
+TEST_F(ActionsTest, ASpawnRunsEachPartOnceOnItsOwnTarget) {
+    Node* other = addNode();
+    scene->runAction(
+        act::spawn({act::call(note("once")), act::targeted(other, act::fadeOut(0.1f)), act::blink(0.5f, 2)}));
+    frames(30);
+    EXPECT_EQ(trace, "once");
+    EXPECT_EQ(other->getOpacity(), 0);
+    EXPECT_TRUE(scene->isVisible());
+}

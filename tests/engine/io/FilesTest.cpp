@@ -1,0 +1,80 @@
+#include <csignal>
+
+#include "engine/core/Table.h"
+#include "engine/io/Audio.h"
+#include "engine/io/Preferences.h"
+#include "tests/engine/StageTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using FilesTest = StageTest;
+
+namespace {
+
+const std::string kSword =
+    "<plist><dict><key>7</key><dict><key>z</key><string>12 gold</string><key>a</key><real>1.5</real>"
+    "<key>list</key><array><integer>3</integer><true/></array></dict></dict></plist>";
+
+}  // namespace
+
+TEST_F(FilesTest, ATableReadsAlikePlainScrambledAndRewritten) {
+    std::string scrambled = "TLM\x21";
+    for (const char byte : kSword) scrambled += static_cast<char>(byte ^ 0x21);
+    files::write(folder + "plain", kSword);
+    files::write(folder + "scrambled", scrambled);
+    files::writePropertyList(folder + "rewritten", files::readPropertyList("plain"));
+
+    for (const char* file : {"plain", "scrambled", "rewritten"}) {
+        const Table sword = Table::load(file)[7];
+        EXPECT_THAT(sword.keys(), ElementsAre("z", "a", "list")) << file;
+        EXPECT_EQ(sword["z"].asInt(), 12);
+        EXPECT_EQ(sword["a"].asString(), "1.5");
+        EXPECT_THAT(sword["list"].asInts(), ElementsAre(3, 1));
+    }
+}
+
+TEST_F(FilesTest, ABadEntryOrFileIsNamedOnceAndReadsAsNeutral) {
+    files::write(folder + "goods", kSword);
+    files::write(folder + "torn", kSword.substr(0, 50));
+    const Table sword = Table::load("goods")[7];
+    EXPECT_EQ(sword["price"].asInt() + sword["price"].asInt() + sword["list"].asInt() + sword["suit"].intOr(0), 0);
+    EXPECT_TRUE(Table::load("torn").empty());
+    EXPECT_THAT(errors,
+                ElementsAre("goods: 7/price is missing", "goods: 7/list is not a single value", HasSubstr("torn")));
+}
+
+TEST_F(FilesTest, TheFirstSearchPathWins) {
+    files::createDirectory(folder + "german");
+    files::write(folder + "sign", "hello");
+    files::write(folder + "german/sign", "hallo");
+    files::setSearchPaths({"nowhere", "german", ""});
+    EXPECT_EQ(files::read("sign"), "hallo");
+}
+
+TEST_F(FilesTest, PreferencesSurviveAKillWithoutAFlush) {
+    const auto playAndDie = [] {
+        preferences::set("first", false);
+        preferences::set("name", " \"Åsa\"\n");
+        preferences::set("time", 1234567890.25);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(preferences::getBool("first", true));
+    EXPECT_EQ(preferences::getString("name"), " \"Åsa\"\n");
+    EXPECT_EQ(preferences::getDouble("time"), 1234567890.25);
+}
+
+TEST_F(FilesTest, DamagedPreferencesAreNamedAndReplaced) {
+    files::write(folder + "preferences.json", "{\"volume\": \"3");
+    EXPECT_EQ(preferences::getInt("volume", 9), 9);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("preferences.json")));
+}
+
+TEST_F(FilesTest, AMissingSoundStillGetsAUsableId) {
+    audio::openDevice();
+    const int id = audio::play("nothing.mp3");
+    EXPECT_GT(id, 0);
+    for (const int stopped : {id, 0, -1}) audio::stop(stopped);
+    audio::closeDevice();
+}
