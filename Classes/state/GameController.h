@@ -589,6 +589,8 @@ private:
     int& cachedCounter(Counter counter);
     static int readCounter(Counter counter, TOLM_MODE mode, bool runTwin);
     static void writeCounter(Counter counter, TOLM_MODE mode, int value, bool runTwin);
+    void loadModeAndDifficulties(TOLM_MODE mode, bool fromRunTwin);
+    void commitProgressOfMode(TOLM_MODE mode) const;
     static void copyRunValues(TOLM_MODE mode, bool toRunTwin);
     void removeAboutToExitNode();
 };

@@ -1,0 +1,62 @@
+#include "state/GameController.h"
+
+#include <utility>
+
+#include "engine/io/Bridge.h"
+#include "foundation/DataController.h"
+
+using namespace engine;
+
+namespace {
+
+// Never destroyed at exit, when the engine may be gone before the nodes that the object holds.
+GameController* instance = nullptr;
+
+}  // namespace
+
+GameController* GameController::getInstance() {
+    if (!instance) instance = new GameController;
+    return instance;
+}
+
+void GameController::destroyInstance() { delete std::exchange(instance, nullptr); }
+
+GameController::GameController()
+    : isAntiAddiction(getCurrentLanguage() == LANGUAGE_CHINESE),
+      playGameTime(DataController::getPlayGameTime()),
+      startNetworkTime(DataController::getNetworkTime()),
+      tolmEventBuffConfig(Table::load("tolmEventBuff.plist")),
+      monsterBuffConfig(Table::load("monsterBuff.plist")),
+      repairConfig(Table::load("repair.plist")),
+      generalConfig(Table::load("generalConfig.plist")),
+      dropListConfig(Table::load("dropList.plist")),
+      downstairsChoiceConfig(Table::load("downstairsChoice.plist")) {
+    if (getCurrentLanguage() == LANGUAGE_CHINESE) {
+        isMazeOpen = DataController::getPromotedMaze();
+        mazeUrl = DataController::getUrlMaze();
+    }
+}
+
+LanguageType GameController::getCurrentLanguage() {
+    const auto language = static_cast<LanguageType>(bridge::getLanguage());
+    switch (language) {
+        case LANGUAGE_CHINESE:
+        case LANGUAGE_CHINESE_TRADITIONAL:
+        case LANGUAGE_GERMAN:
+        case LANGUAGE_RUSSIAN:
+        case LANGUAGE_KOREAN:
+        case LANGUAGE_JAPANESE: return language;
+        default: return LANGUAGE_ENGLISH;
+    }
+}
+
+bool GameController::getIsInspection() { return getCurrentLanguage() == LANGUAGE_CHINESE; }
+
+Table GameController::getPlistDictionary(const std::string& fileName) {
+    Table table = Table::load(fileName);
+    if (table.empty()) {
+        isViolation = true;
+        showViolationTips();
+    }
+    return table;
+}

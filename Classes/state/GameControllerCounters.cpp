@@ -1,0 +1,109 @@
+#include <algorithm>
+
+#include "engine/input/Events.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "state/Column.h"
+#include "state/GameController.h"
+
+using namespace engine;
+using namespace state;
+
+namespace {
+
+using Counter = GameController::Counter;
+
+struct CounterRule {
+    int GameController::*cache;
+    const char* column;
+    const char* event;  ///< Null for a counter whose changes are not announced.
+};
+
+/// In the order of `Counter`.
+constexpr CounterRule kCounterRules[] = {
+    {&GameController::gold, COL_NAME_GOLD, SET_GOLD_EVENT},
+    {&GameController::ermn, COL_NAME_EQUIP_REPAIR_MATERIAL_NORMAL, SET_ERMN_EVENT},
+    {&GameController::erms, COL_NAME_EQUIP_REPAIR_MATERIAL_SPECIAL, SET_ERMS_EVENT},
+    {&GameController::runesScore, COL_NAME_RUNES_SCORE, nullptr},
+    {&GameController::petBook, COL_NAME_PET_BOOK, nullptr},
+    {&GameController::slotMachine, COL_NAME_SLOT_MACHINE_MONEY, SET_SLOT_MACHINE},
+    {&GameController::hugeGoldCoin, COL_NAME_HUGE_GOLD_COIN, SET_HUGE_GOLD_COIN},
+    {&GameController::strengtheningStone, COL_NAME_STRENGTHENING_STONE, SET_STRENGTHENING_STONE},
+    {&GameController::modificationHammer, COL_NAME_MODIFICATION_HAMMER, SET_MODIFICATION_HAMMER},
+};
+
+constexpr Column<int> kDiamonds{COL_NAME_GEMS, 0, Place::RootRow};
+constexpr Column<int> kPurchasedDiamonds{COL_NAME_PURCHASED_GEMS, 0, Place::AnyStateRow};
+constexpr Column<int> kDreamScore{COL_NAME_DREAM_SCORE, 0, Place::AnyStateRow};
+constexpr Column<int> kTotalDreamScore{COL_NAME_MAX_DREAM_SCORE, 0, Place::AnyStateRow};
+constexpr Column<int> kEndlessScore{COL_NAME_ENDLESS_SCORE, 0, Place::AnyStateRow};
+
+const CounterRule& ruleOf(Counter counter) { return kCounterRules[static_cast<int>(counter)]; }
+
+Column<int> columnOf(Counter counter, TOLM_MODE mode, bool runTwin) {
+    const bool dreamGold = counter == Counter::Gold && mode == TOLM_MODE_DREAM;
+    return {dreamGold ? COL_NAME_GOLD_DREAM : ruleOf(counter).column, 0, stateRow(runTwin)};
+}
+
+}  // namespace
+
+int& GameController::cachedCounter(Counter counter) { return this->*ruleOf(counter).cache; }
+
+int GameController::readCounter(Counter counter, TOLM_MODE mode, bool runTwin) {
+    return columnOf(counter, mode, runTwin).get();
+}
+
+void GameController::writeCounter(Counter counter, TOLM_MODE mode, int value, bool runTwin) {
+    // Nothing gained or spent in a dream outlasts it.
+    if (mode == TOLM_MODE_DREAM && !runTwin) return;
+    columnOf(counter, mode, runTwin).set(value);
+}
+
+int GameController::getCounter(Counter counter, TOLM_MODE mode) const {
+    return isWriteToDb ? readCounter(counter, mode, isWriteToTemp) : this->*ruleOf(counter).cache;
+}
+
+void GameController::addCounter(Counter counter, TOLM_MODE mode, int amount) {
+    const int total = clampedSum(getCounter(counter, mode), amount);
+    cachedCounter(counter) = total;
+    if (isWriteToDb) writeCounter(counter, mode, total, isWriteToTemp);
+    if (const char* event = ruleOf(counter).event) events::postValue(event, total);
+}
+
+void GameController::addGold(TOLM_MODE mode, int amount) {
+    if (amount > 0) AchievementManager::getInstance()->doAchieveCollectCoins(amount);
+    addCounter(Counter::Gold, mode, amount);
+    if (amount < 0) AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::SpendGold, -amount);
+}
+
+int GameController::DB_getGold(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Gold, mode, runTwin); }
+void GameController::DB_setGold(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::Gold, mode, value, runTwin); }
+int GameController::DB_getErmn(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Ermn, mode, runTwin); }
+void GameController::DB_setErmn(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::Ermn, mode, value, runTwin); }
+int GameController::DB_getErms(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Erms, mode, runTwin); }
+void GameController::DB_setErms(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::Erms, mode, value, runTwin); }
+int GameController::DB_getRunesScore(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::RunesScore, mode, runTwin); }
+void GameController::DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::RunesScore, mode, value, runTwin); }
+int GameController::DB_getPetBook(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::PetBook, mode, runTwin); }
+void GameController::DB_setPetBook(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::PetBook, mode, value, runTwin); }
+int GameController::DB_getSlotMachine(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::SlotMachine, mode, runTwin); }
+void GameController::DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::SlotMachine, mode, value, runTwin); }
+int GameController::DB_getHugeGoldCoin(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::HugeGoldCoin, mode, runTwin); }
+void GameController::DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::HugeGoldCoin, mode, value, runTwin); }
+int GameController::DB_getStrengtheningStone(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::StrengtheningStone, mode, runTwin); }
+void GameController::DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::StrengtheningStone, mode, value, runTwin); }
+int GameController::DB_getModificationHammer(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::ModificationHammer, mode, runTwin); }
+void GameController::DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::ModificationHammer, mode, value, runTwin); }
+
+void GameController::addDiamond(int amount) { events::postValue(SET_DIAMOND_EVENT, addTo(kDiamonds, amount)); }
+int GameController::DB_getDiamond(const std::string& fileName) { return kDiamonds.get(fileName); }
+void GameController::DB_setDiamond(int value) { kDiamonds.set(value); }
+int GameController::getPurchasedDiamond() { return kPurchasedDiamonds.get(); }
+void GameController::setPurchasedDiamond(int value) { kPurchasedDiamonds.set(std::max(value, 0)); }
+
+int GameController::getDreamScore() { return kDreamScore.get(); }
+void GameController::addDreamScore(int amount) { events::postValue(SET_DREAMSCORE_EVENT, addTo(kDreamScore, amount)); }
+int GameController::getMaxDreamScore() { return kTotalDreamScore.get(); }
+void GameController::addMaxDreamScore(int amount) { addTo(kTotalDreamScore, amount); }
+int GameController::getEndlessScore() { return kEndlessScore.get(); }
+void GameController::addEndlessScore(int amount) { events::postValue(SET_ENDLESSSCORE_EVENT, addTo(kEndlessScore, amount)); }

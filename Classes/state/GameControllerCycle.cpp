@@ -1,0 +1,126 @@
+#include "foundation/Sql.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/cards/MonsterCardManager.h"
+#include "managers/fishing/OneArmBanditManager.h"
+#include "managers/home/HomeManager.h"
+#include "managers/home/RecordManager.h"
+#include "managers/looks/FashionManager.h"
+#include "managers/store/ExploreSupplyManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "state/GameController.h"
+
+namespace {
+
+using enum GameController::Counter;
+
+constexpr std::array kCounters{Gold, Ermn, Erms, RunesScore, PetBook, SlotMachine, HugeGoldCoin, StrengtheningStone, ModificationHammer};
+constexpr std::array kDifficulties{TOLM_DIFFICULTY_NORMAL, TOLM_DIFFICULTY_NIGHTMARE, TOLM_DIFFICULTY_HELL, TOLM_DIFFICULTY_PURGATORY};
+constexpr std::array kDreamDifficulties{TOLM_DIFFICULTY_NORMAL, TOLM_DIFFICULTY_NIGHTMARE};
+
+}  // namespace
+
+void GameController::updateData(TOLM_MODE mode, bool fromRunTwin) {
+    const sql::Access access;
+    if (mode == TOLM_MODE_NORMAL) {
+        visitMaxFloor = {DB_getVisitMaxFloor(mode, TOLM_DIFFICULTY_NORMAL), DB_getVisitMaxFloor(mode, TOLM_DIFFICULTY_HELL)};
+        for (const int difficulty : kDifficulties) {
+            maxFloor[difficulty - 1] = DB_getMaxFloor(mode, difficulty, fromRunTwin);
+            checkPoint[difficulty - 1] = DB_getCheckPoint(mode, difficulty, fromRunTwin);
+        }
+    } else if (mode == TOLM_MODE_DREAM) {
+        visitMaxFloorDream = {};
+        checkPointDream = {};
+        for (const int difficulty : kDreamDifficulties) {
+            maxFloorDream[difficulty - 1] = DB_getMaxFloor(mode, difficulty, fromRunTwin);
+        }
+    }
+    if (isWriteToDb) loadModeAndDifficulties(mode, fromRunTwin);
+    currentFloor = DB_getCurrentFloor(fromRunTwin);
+    for (const Counter counter : kCounters) cachedCounter(counter) = readCounter(counter, mode, fromRunTwin);
+
+    maxHaveID = DB_getMaxHaveID();
+    soundFlag = DB_getSoundFlag();
+    musicFlag = DB_getMusicFlag();
+    // The file may be another save by now.
+    chooseEquipID = chooseEquipIDDream = kNotLoaded;
+}
+
+void GameController::loadModeAndDifficulties(TOLM_MODE mode, bool fromRunTwin) {
+    if (mode == TOLM_MODE_NORMAL) {
+        chooseDifficulty = DB_getChooseDifficulty(mode);
+        finishDifficulty = DB_getFinishDiffculty(mode, fromRunTwin);
+    } else if (mode == TOLM_MODE_DREAM) {
+        chooseDifficultyDream = DB_getChooseDifficulty(mode);
+        finishDifficultyDream = DB_getFinishDiffculty(mode, fromRunTwin);
+    }
+    unlockDifficulty = DB_getUnlockDifficulty(TOLM_MODE_NORMAL, fromRunTwin);
+    unlockDifficultyDream = DB_getUnlockDifficulty(TOLM_MODE_DREAM, fromRunTwin);
+    chooseTolmMode = DB_getChooseTolmMode();
+}
+
+void GameController::commitDataToDB(TOLM_MODE mode) {
+    {
+        const sql::Transaction transaction;
+        commitProgressOfMode(mode);
+        DB_setUnlockDifficulty(TOLM_MODE_NORMAL, unlockDifficulty, isWriteToTemp);
+        DB_setUnlockDifficulty(TOLM_MODE_DREAM, unlockDifficultyDream, isWriteToTemp);
+        DB_setCurrentFloor(currentFloor, isWriteToTemp);
+        for (const Counter counter : kCounters) writeCounter(counter, mode, cachedCounter(counter), isWriteToTemp);
+        setMaxHaveID(getMaxHaveID());
+    }
+    // Last, because its listeners read what was just written.
+    DB_setChooseTolmMode(chooseTolmMode);
+}
+
+void GameController::commitProgressOfMode(TOLM_MODE mode) const {
+    if (mode == TOLM_MODE_NORMAL) {
+        DB_setVisitMaxFloor(mode, TOLM_DIFFICULTY_NORMAL, visitMaxFloor[0]);
+        DB_setVisitMaxFloor(mode, TOLM_DIFFICULTY_HELL, visitMaxFloor[1]);
+        for (const int difficulty : kDifficulties) {
+            DB_setMaxFloor(mode, maxFloor[difficulty - 1], difficulty, isWriteToTemp);
+            DB_setCheckPoint(mode, difficulty, checkPoint[difficulty - 1], isWriteToTemp);
+        }
+        DB_setChooseDifficulty(mode, chooseDifficulty);
+        DB_setFinishDiffculty(mode, finishDifficulty, isWriteToTemp);
+    } else if (mode == TOLM_MODE_DREAM) {
+        for (const int difficulty : kDreamDifficulties) {
+            DB_setMaxFloor(mode, maxFloorDream[difficulty - 1], difficulty, isWriteToTemp);
+        }
+        DB_setChooseDifficulty(mode, chooseDifficultyDream);
+        DB_setFinishDiffculty(mode, finishDifficultyDream, isWriteToTemp);
+    }
+}
+
+void GameController::copyOfficialToTemp(TOLM_MODE mode) { copyRunValues(mode, true); }
+void GameController::saveTempToOfficial(TOLM_MODE mode) { copyRunValues(mode, false); }
+
+void GameController::copyRunValues(TOLM_MODE mode, bool toRunTwin) {
+    const bool fromRunTwin = !toRunTwin;
+    const sql::Transaction transaction;
+    for (const Counter counter : kCounters) writeCounter(counter, mode, readCounter(counter, mode, fromRunTwin), toRunTwin);
+    DB_setCurrentFloor(DB_getCurrentFloor(fromRunTwin), toRunTwin);
+    for (const int difficulty : kDifficulties) {
+        DB_setMaxFloor(mode, DB_getMaxFloor(mode, difficulty, fromRunTwin), difficulty, toRunTwin);
+        DB_setCheckPoint(mode, difficulty, DB_getCheckPoint(mode, difficulty, fromRunTwin), toRunTwin);
+    }
+    // A run of any mode can open a difficulty of another.
+    for (const TOLM_MODE each : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM}) {
+        DB_setUnlockDifficulty(each, DB_getUnlockDifficulty(each, fromRunTwin), toRunTwin);
+        DB_setFinishDiffculty(each, DB_getFinishDiffculty(each, fromRunTwin), toRunTwin);
+    }
+}
+
+void GameController::clearManagerCache() {
+    TolmBuffManager::getInstance()->revertTempEventData();
+    FashionManager::getInstance()->revertTempEventData();
+    ExploreSupplyManager::getInstance()->revertData();
+    AdventureLicenseManager::getInstance()->revertData();
+    NewTaskManager::getInstance()->revertData();
+    OneArmBanditManager::getInstance()->revertData();
+    HomeManager::getInstance()->revertData();
+    MammoxBarManager::getInstance()->revertData();
+    RecordManager::getInstance()->revertData();
+    MonsterCardManager::getInstance()->revertData();
+}

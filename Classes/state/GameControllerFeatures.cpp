@@ -1,0 +1,95 @@
+#include <fmt/format.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/MD5.h"
+#include "state/Column.h"
+#include "state/GameController.h"
+
+using namespace engine;
+using namespace state;
+
+namespace {
+
+constexpr int kMarkSaltRange = 100000;
+
+constexpr TextColumn kPlayerMarkId{COL_NAME_PLAYER_MARK_ID};
+constexpr Column<bool> kUnlockDailyDuplicate{COL_NAME_UNLOCK_DAILY_DUPLICATE};
+constexpr Column<bool> kUnlockRunes{COL_NAME_UNLOCK_RUNES};
+constexpr Column<bool> kUnlockPet{COL_NAME_UNLOCK_PET};
+constexpr Column<bool> kUnlockPetExplore{COL_NAME_UNLOCK_PET_EXPLORE};
+constexpr Column<bool> kUnlockHome{COL_NAME_UNLOCK_HOME};
+constexpr Column<bool> kCardSwitch{COL_NAME_UNLOCK_CARD};
+constexpr StampColumn kDailyDuplicateTime{COL_NAME_DAILY_DUPLICATE_TIME};
+constexpr TextColumn kNewTaskString{COL_NAME_NEW_TASK_STRING};
+constexpr TextColumn kSartosTaskID{COL_NAME_SARTOS_TASK_ID};
+constexpr TextColumn kAmandaTaskID{COL_NAME_AMANDA_TASK_ID};
+constexpr TextColumn kLaotaipoTaskID{COL_NAME_LAOTAIPO_TASK_ID};
+constexpr TextColumn kMerlinTaskID{COL_NAME_MERLIN_TASK_ID};
+constexpr TextColumn kBossRelicIds{COL_NAME_FIND_RELIC_IDS};
+constexpr TextColumn kIsKillBossIds{COL_NAME_IS_KILL_BOSS_IDS};
+constexpr Column<bool> kIsKillBoss{COL_NAME_IS_KILL_BOSS};
+constexpr TextColumn kCrackEventID{COL_NAME_CRACK_EVETN_ID};
+constexpr Column<int> kEndlessAchievementsDifficulty{COL_NAME_ENDLESS_ACHIEVEMENTS_DIFFICULTY};
+constexpr Column<int> kEndlessDifficulty{COL_NAME_ENDLESS_DIFFICULTY};
+constexpr Column<int> kDailyDungeonStyleIndex{COL_NAME_DAILY_DUNGEON_STYLE_INDEX};
+constexpr StampColumn kEndlessEquipmentTime{COL_NAME_ENDLESS_EQUIPMENT_TIME};
+constexpr StampColumn kEndlessGoldTime{COL_NAME_ENDLESS_GOLD_TIME};
+
+}  // namespace
+
+void GameController::createPlayerMarkID() {
+    if (!DB_getPlayerMarkID().empty()) return;
+    const std::string seed = fmt::format("{}_{}_{}", CommonUtils::getIdentifier(), random::between(1, kMarkSaltRange), clock::nowSeconds());
+    DB_setPlayerMarkID(sql::quote(TOLM::md5Hex(seed)));
+}
+
+std::string GameController::DB_getPlayerMarkID() { return kPlayerMarkId.get(); }
+
+void GameController::DB_setPlayerMarkID(const std::string& literal) {
+    if (DB_getPlayerMarkID().empty()) kPlayerMarkId.setLiteral(literal);
+}
+
+bool GameController::DB_getUnlockDailyDuplicate() { return kUnlockDailyDuplicate.get(); }
+void GameController::DB_setUnlockDailyDuplicate(bool value) { kUnlockDailyDuplicate.set(value); }
+bool GameController::DB_getUnlockRunes() { return kUnlockRunes.get(); }
+void GameController::DB_setUnlockRunes(bool value) { kUnlockRunes.set(value); }
+bool GameController::DB_getUnlockPet() { return kUnlockPet.get(); }
+void GameController::DB_setUnlockPet(bool value) { kUnlockPet.set(value); }
+bool GameController::DB_getUnlockPetExplore() { return kUnlockPetExplore.get(); }
+void GameController::DB_setUnlockPetExplore(bool value) { kUnlockPetExplore.set(value); }
+bool GameController::DB_getUnlockHome() { return kUnlockHome.get(); }
+void GameController::DB_setUnlockHome(bool value) { kUnlockHome.set(value); }
+bool GameController::DB_getCardSwitch() { return kCardSwitch.get(); }
+void GameController::DB_setCardSwitch(bool value) { kCardSwitch.set(value); }
+std::int64_t GameController::DB_getDailyDuplicateTime() { return kDailyDuplicateTime.get(); }
+void GameController::DB_setDailyDuplicateTime(std::int64_t time) { kDailyDuplicateTime.set(time); }
+std::string GameController::DB_getNewTaskString() { return kNewTaskString.get(); }
+void GameController::DB_setNewTaskString(const std::string& literal) { kNewTaskString.setLiteral(literal); }
+std::string GameController::DB_getSartosTaskID() { return kSartosTaskID.get(); }
+void GameController::DB_setSartosTaskID(const std::string& literal) { kSartosTaskID.setLiteral(literal); }
+std::string GameController::DB_getAmandaTaskID() { return kAmandaTaskID.get(); }
+void GameController::DB_setAmandaTaskID(const std::string& literal) { kAmandaTaskID.setLiteral(literal); }
+std::string GameController::DB_getLaotaipoTaskID() { return kLaotaipoTaskID.get(); }
+void GameController::DB_setLaotaipoTaskID(const std::string& literal) { kLaotaipoTaskID.setLiteral(literal); }
+std::string GameController::DB_getMerlinTaskID() { return kMerlinTaskID.get(); }
+void GameController::DB_setMerlinTaskID(const std::string& literal) { kMerlinTaskID.setLiteral(literal); }
+std::string GameController::DB_getBossRelicIds() { return kBossRelicIds.get(); }
+void GameController::DB_setBossRelicIds(const std::string& literal) { kBossRelicIds.setLiteral(literal); }
+std::string GameController::DB_getIsKillBossIds() { return kIsKillBossIds.get(); }
+void GameController::DB_setIsKillBossIds(const std::string& literal) { kIsKillBossIds.setLiteral(literal); }
+bool GameController::DB_getIsKillBoss() { return kIsKillBoss.get(); }
+void GameController::DB_setIsKillBoss(bool value) { kIsKillBoss.set(value); }
+std::string GameController::DB_getCrackEventID() { return kCrackEventID.get(); }
+void GameController::DB_setCrackEventID(const std::string& literal) { kCrackEventID.setLiteral(literal); }
+int GameController::DB_getEndlessAchievementsDifficulty() { return kEndlessAchievementsDifficulty.get(); }
+void GameController::DB_setEndlessAchievementsDifficulty(int value) { kEndlessAchievementsDifficulty.set(value); }
+int GameController::DB_getEndlessDifficulty() { return kEndlessDifficulty.get(); }
+void GameController::DB_setEndlessDifficulty(int value) { kEndlessDifficulty.set(value); }
+int GameController::DB_getDailyDungeonStyleIndex() { return kDailyDungeonStyleIndex.get(); }
+void GameController::DB_setDailyDungeonStyleIndex(int value) { kDailyDungeonStyleIndex.set(value); }
+std::int64_t GameController::DB_getEndlessEquipmentTime() { return kEndlessEquipmentTime.get(); }
+void GameController::DB_setEndlessEquipmentTime(std::int64_t time) { kEndlessEquipmentTime.set(time); }
+std::int64_t GameController::DB_getEndlessGoldTime() { return kEndlessGoldTime.get(); }
+void GameController::DB_setEndlessGoldTime(std::int64_t time) { kEndlessGoldTime.set(time); }

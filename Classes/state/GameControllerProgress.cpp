@@ -1,0 +1,281 @@
+#include <algorithm>
+
+#include "engine/input/Events.h"
+#include "state/Column.h"
+#include "state/GameController.h"
+
+using namespace engine;
+using namespace state;
+
+// The endless mode has nothing of its own. Its difficulties are stored in the normal mode's columns but cached in the
+// dream mode's fields, and its best floors are the dream mode's.
+
+namespace {
+
+constexpr int kFloorsPerDifficulty = 100;
+constexpr int kFirstEquipmentSet = 1;
+
+constexpr std::array kMaxFloorColumns{COL_NAME_MAX_FLOOR_DIFFCULTY1, COL_NAME_MAX_FLOOR_DIFFCULTY2,
+                                      COL_NAME_MAX_FLOOR_DIFFCULTY3, COL_NAME_MAX_FLOOR_DIFFCULTY4};
+constexpr std::array kDreamMaxFloorColumns{COL_NAME_MAX_FLOOR_DREAM_DIFFCULTY1, COL_NAME_MAX_FLOOR_DREAM_DIFFCULTY2};
+constexpr std::array kCheckPointColumns{COL_NAME_CHECKPOINT1, COL_NAME_CHECKPOINT2, COL_NAME_CHECKPOINT3,
+                                        COL_NAME_CHECKPOINT4};
+
+constexpr Column<int> kChosenMode{COL_NAME_CHOOSE_TOLM_MODE, TOLM_MODE_NORMAL};
+constexpr Column<int> kUnlockedMode{COL_NAME_UNLOCK_TOLM_MODE, TOLM_MODE_NORMAL};
+constexpr Column<int> kMaxHaveId{COL_NAME_MAX_HAVEID};
+
+bool isNormal(TOLM_MODE mode) { return mode == TOLM_MODE_NORMAL; }
+bool isDream(TOLM_MODE mode) { return mode == TOLM_MODE_DREAM; }
+bool isBeyondNightmare(int difficulty) { return difficulty > TOLM_DIFFICULTY_NIGHTMARE; }
+
+/// A difficulty's entry; 0 or null for a difficulty that has none.
+template <class T, std::size_t Count>
+T entryFor(const std::array<T, Count>& entries, int difficulty) {
+    return difficulty >= 1 && difficulty <= static_cast<int>(Count) ? entries[difficulty - 1] : T{};
+}
+
+template <std::size_t Count>
+void setEntry(std::array<int, Count>& entries, int difficulty, int value) {
+    if (difficulty >= 1 && difficulty <= static_cast<int>(Count)) entries[difficulty - 1] = value;
+}
+
+Column<int> chosenDifficultyColumn(TOLM_MODE mode) {
+    return {isDream(mode) ? COL_NAME_CHOOSE_DIFFICULTY_DREAM : COL_NAME_CHOOSE_DIFFICULTY, TOLM_DIFFICULTY_NORMAL};
+}
+
+Column<int> unlockedDifficultyColumn(TOLM_MODE mode, bool runTwin) {
+    return {isDream(mode) ? COL_NAME_UNLOCK_DIFFICULTY_DREAM : COL_NAME_UNLOCK_DIFFICULTY, TOLM_DIFFICULTY_NORMAL,
+            stateRow(runTwin)};
+}
+
+Column<int> finishedDifficultyColumn(TOLM_MODE mode, bool runTwin) {
+    return {isDream(mode) ? COL_NAME_FINISH_DIFFICULTY_DREAM : COL_NAME_FINISH_DIFFICULTY, 0, stateRow(runTwin)};
+}
+
+Column<int> currentFloorColumn(bool runTwin) { return {COL_NAME_CURRENT_FLOOR, 0, stateRow(runTwin)}; }
+
+Column<int> maxFloorColumn(TOLM_MODE mode, int difficulty, bool runTwin) {
+    const char* name =
+        isNormal(mode) ? entryFor(kMaxFloorColumns, difficulty) : entryFor(kDreamMaxFloorColumns, difficulty);
+    return {name, 0, stateRow(runTwin)};
+}
+
+Column<int> visitedFloorColumn(TOLM_MODE mode, int difficulty) {
+    if (!isNormal(mode)) return {};
+    return {isBeyondNightmare(difficulty) ? COL_NAME_VISIT_MAX_FLOOR_DIFFCULTY3 : COL_NAME_VISIT_MAX_FLOOR};
+}
+
+Column<int> checkPointColumn(TOLM_MODE mode, int difficulty, bool runTwin) {
+    if (!isNormal(mode)) return {};
+    return {entryFor(kCheckPointColumns, difficulty), 0, stateRow(runTwin)};
+}
+
+Column<int> equipmentSetColumn(TOLM_MODE mode) {
+    return {isDream(mode) ? COL_NAME_SAVE_EQUIPMENTS_ID_DREAM : COL_NAME_SAVE_EQUIPMENTS_ID, GameController::kNotLoaded};
+}
+
+}  // namespace
+
+// Mode
+
+TOLM_MODE GameController::getChooseTolmMode() const { return isWriteToDb ? DB_getChooseTolmMode() : chooseTolmMode; }
+
+void GameController::setChooseTolmMode(TOLM_MODE mode) {
+    chooseTolmMode = mode;
+    if (isWriteToDb) DB_setChooseTolmMode(mode);
+}
+
+TOLM_MODE GameController::DB_getChooseTolmMode() { return static_cast<TOLM_MODE>(kChosenMode.get()); }
+
+void GameController::DB_setChooseTolmMode(TOLM_MODE mode) {
+    kChosenMode.set(mode);
+    events::postValue<int>(CHANGE_MODE_EVENT, mode);
+}
+
+int GameController::getUnlockTolmMode() { return kUnlockedMode.get(); }
+void GameController::setUnlockTolmMode(int mode) { kUnlockedMode.set(mode); }
+
+// Difficulties
+
+TOLM_DIFFICULTY GameController::getChooseDifficulty(TOLM_MODE mode) const {
+    if (mode == TOLM_MODE_ENDLESS) return TOLM_DIFFICULTY_NORMAL;
+    const int cached = isNormal(mode) ? chooseDifficulty : chooseDifficultyDream;
+    return static_cast<TOLM_DIFFICULTY>(isWriteToDb ? DB_getChooseDifficulty(mode) : cached);
+}
+
+void GameController::setChooseDifficulty(TOLM_MODE mode, int difficulty) {
+    (isNormal(mode) ? chooseDifficulty : chooseDifficultyDream) = difficulty;
+    if (isWriteToDb) DB_setChooseDifficulty(mode, difficulty);
+}
+
+int GameController::DB_getChooseDifficulty(TOLM_MODE mode) { return chosenDifficultyColumn(mode).get(); }
+
+void GameController::DB_setChooseDifficulty(TOLM_MODE mode, int difficulty) {
+    chosenDifficultyColumn(mode).set(difficulty);
+}
+
+int GameController::getUnlockDifficulty(TOLM_MODE mode) const {
+    if (isWriteToDb) return DB_getUnlockDifficulty(mode, isWriteToTemp);
+    return isNormal(mode) ? unlockDifficulty : unlockDifficultyDream;
+}
+
+void GameController::setUnlockDifficulty(TOLM_MODE mode, int difficulty) {
+    (isNormal(mode) ? unlockDifficulty : unlockDifficultyDream) = difficulty;
+    if (isWriteToDb) DB_setUnlockDifficulty(mode, difficulty, isWriteToTemp);
+}
+
+int GameController::DB_getUnlockDifficulty(TOLM_MODE mode, bool runTwin) {
+    return unlockedDifficultyColumn(mode, runTwin).get();
+}
+
+void GameController::DB_setUnlockDifficulty(TOLM_MODE mode, int difficulty, bool runTwin) {
+    unlockedDifficultyColumn(mode, runTwin).set(difficulty);
+}
+
+int GameController::getFinishDiffculty(TOLM_MODE mode) const {
+    if (isWriteToDb) return DB_getFinishDiffculty(mode, isWriteToTemp);
+    return isNormal(mode) ? finishDifficulty : finishDifficultyDream;
+}
+
+void GameController::setFinishDiffculty(TOLM_MODE mode, int difficulty) {
+    if (getFinishDiffculty(mode) > difficulty) return;
+    (isNormal(mode) ? finishDifficulty : finishDifficultyDream) = difficulty;
+    if (isWriteToDb) DB_setFinishDiffculty(mode, difficulty, isWriteToTemp);
+}
+
+bool GameController::getIsFinishDiffculty(TOLM_MODE mode, int difficulty) const {
+    return getFinishDiffculty(mode) >= difficulty;
+}
+
+int GameController::DB_getFinishDiffculty(TOLM_MODE mode, bool runTwin) {
+    return finishedDifficultyColumn(mode, runTwin).get();
+}
+
+void GameController::DB_setFinishDiffculty(TOLM_MODE mode, int difficulty, bool runTwin) {
+    if (mode != TOLM_MODE_ENDLESS) finishedDifficultyColumn(mode, runTwin).set(difficulty);
+}
+
+// Floors
+
+int GameController::getCurrentFloor() const { return isWriteToDb ? DB_getCurrentFloor(isWriteToTemp) : currentFloor; }
+
+void GameController::setCurrentFloor(int floor) {
+    currentFloor = floor;
+    if (isWriteToDb) DB_setCurrentFloor(floor, isWriteToTemp);
+}
+
+int GameController::DB_getCurrentFloor(bool runTwin) { return currentFloorColumn(runTwin).get(); }
+void GameController::DB_setCurrentFloor(int floor, bool runTwin) { currentFloorColumn(runTwin).set(floor); }
+
+int GameController::getMaxFloor(TOLM_MODE mode, int difficulty) const {
+    if (isWriteToDb) return DB_getMaxFloor(mode, difficulty, isWriteToTemp);
+    if (isNormal(mode)) return entryFor(maxFloor, difficulty);
+    return isBeyondNightmare(difficulty) ? maxFloor[0] : entryFor(maxFloorDream, difficulty);
+}
+
+void GameController::setMaxFloor(TOLM_MODE mode, int floor, int difficulty) {
+    if (isNormal(mode)) {
+        setEntry(maxFloor, difficulty, floor);
+    } else {
+        setEntry(maxFloorDream, difficulty, floor);
+    }
+    if (isWriteToDb) DB_setMaxFloor(mode, floor, difficulty, isWriteToTemp);
+}
+
+int GameController::DB_getMaxFloor(TOLM_MODE mode, int difficulty, bool runTwin) {
+    if (!isNormal(mode) && isBeyondNightmare(difficulty)) {
+        return DB_getMaxFloor(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_NORMAL, runTwin);
+    }
+    return maxFloorColumn(mode, difficulty, runTwin).get();
+}
+
+void GameController::DB_setMaxFloor(TOLM_MODE mode, int floor, int difficulty, bool runTwin) {
+    maxFloorColumn(mode, difficulty, runTwin).set(floor);
+}
+
+int GameController::getVisitMaxFloor(TOLM_MODE mode, int difficulty) const {
+    if (isWriteToDb) return DB_getVisitMaxFloor(mode, difficulty);
+    if (isNormal(mode)) return visitMaxFloor[isBeyondNightmare(difficulty) ? 1 : 0];
+    return entryFor(visitMaxFloorDream, std::max(difficulty, 1));
+}
+
+void GameController::setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor) {
+    if (isNormal(mode)) {
+        visitMaxFloor[isBeyondNightmare(difficulty) ? 1 : 0] = floor;
+    } else {
+        setEntry(visitMaxFloorDream, difficulty, floor);
+    }
+    if (isWriteToDb) DB_setVisitMaxFloor(mode, difficulty, floor);
+}
+
+int GameController::DB_getVisitMaxFloor(TOLM_MODE mode, int difficulty) {
+    return visitedFloorColumn(mode, difficulty).get();
+}
+
+void GameController::DB_setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor) {
+    visitedFloorColumn(mode, difficulty).set(floor);
+}
+
+int GameController::getCheckPoint(TOLM_MODE mode, int difficulty) const {
+    if (isWriteToDb) return DB_getCheckPoint(mode, difficulty, isWriteToTemp);
+    if (isNormal(mode)) return entryFor(checkPoint, difficulty);
+    return isDream(mode) ? entryFor(checkPointDream, difficulty) : 0;
+}
+
+void GameController::setCheckPoint(TOLM_MODE mode, int difficulty, int floor) {
+    if (isNormal(mode)) setEntry(checkPoint, difficulty, floor);
+    if (isDream(mode)) setEntry(checkPointDream, difficulty, floor);
+    if (isWriteToDb) DB_setCheckPoint(mode, difficulty, floor, isWriteToTemp);
+}
+
+int GameController::DB_getCheckPoint(TOLM_MODE mode, int difficulty, bool runTwin) {
+    return checkPointColumn(mode, difficulty, runTwin).get();
+}
+
+void GameController::DB_setCheckPoint(TOLM_MODE mode, int difficulty, int floor, bool runTwin) {
+    checkPointColumn(mode, difficulty, runTwin).set(floor);
+}
+
+int GameController::getCompleteMaxTolmLevel() const {
+    const int difficulty = getUnlockDifficulty(TOLM_MODE_NORMAL);
+    const bool known = difficulty >= TOLM_DIFFICULTY_NORMAL && difficulty <= TOLM_DIFFICULTY_PURGATORY;
+    const int mastered = known ? (difficulty - 1) * kFloorsPerDifficulty : 0;
+    return std::max(mastered + getMaxFloor(TOLM_MODE_NORMAL, difficulty), 1);
+}
+
+// Goods
+
+int GameController::getMaxHaveID() {
+    if (maxHaveID == kNotLoaded) maxHaveID = DB_getMaxHaveID();
+    return maxHaveID;
+}
+
+void GameController::setMaxHaveID(int id) {
+    maxHaveID = id;
+    if (isWriteToDb) kMaxHaveId.set(id);
+}
+
+int GameController::DB_getMaxHaveID() { return kMaxHaveId.get(); }
+
+int GameController::getChooseEquipID(TOLM_MODE mode) {
+    int& set = isDream(mode) ? chooseEquipIDDream : chooseEquipID;
+    if (set != kNotLoaded) return set;
+
+    const Column<int> column = equipmentSetColumn(mode);
+    set = column.get();
+    if (set != kNotLoaded) return set;
+
+    // The save is older than the second set and has not been upgraded yet.
+    chooseEquipID = chooseEquipIDDream = kFirstEquipmentSet;
+    for (const bool runTwin : {true, false}) {
+        DataController::alterColumnVec({{column.name, "integer", std::to_string(kFirstEquipmentSet)}},
+                                       DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, runTwin));
+    }
+    return set;
+}
+
+void GameController::setChooseEquipID(TOLM_MODE mode, int set) {
+    (isDream(mode) ? chooseEquipIDDream : chooseEquipID) = set;
+    equipmentSetColumn(mode).set(set);
+}

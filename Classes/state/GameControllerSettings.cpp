@@ -1,0 +1,134 @@
+#include <optional>
+
+#include "foundation/DateUtils.h"
+#include "foundation/SoundController.h"
+#include "managers/home/RecordManager.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "state/Column.h"
+#include "state/GameController.h"
+
+using namespace state;
+
+namespace {
+
+constexpr int kRevivePrice = 20;
+
+constexpr Column<bool> kSound{COL_NAME_SOUND_FLAG};
+constexpr Column<bool> kMusic{COL_NAME_MUSIC_FLAG};
+constexpr Column<int> kOperationType{COL_NAME_CONTROL_PANEL, 1};
+constexpr Column<std::int64_t> kCommentTime{COL_NAME_GIVECOMMENT_TIME};
+constexpr Column<int> kBagPageCount{COL_NAME_BAGPAGE_COUNT, 1};
+constexpr Column<int> kWarehouseBagPageCount{COL_NAME_WAREHOUSE_BAGPAGE_COUNT, 1};
+constexpr Column<int> kRefreshShopTime{COL_NAME_TIME_REFRESH_SHOP, 1};
+constexpr Column<int> kRevivalTimes{COL_NAME_REVIVAL_TIMES};
+constexpr Column<bool> kExitFlag{COL_NAME_SHOW_NEXT_FLOOR_STAGE, true};
+constexpr Column<std::int64_t> kShareTime{COL_NAME_SHARE_TIME};
+constexpr Column<bool> kIsCreatedCharacter{COL_NAME_IS_CREATE_CHARACTER};
+constexpr Column<int> kDravestInvestigation{COL_NAME_DRAVEST_INVESTIGATION, 1};
+constexpr Column<std::int64_t> kSLWebTime{COL_NAME_SL_WEB_TIME, kEarliestTime, Place::AnyStateRow};
+constexpr Column<int> kSLWebNumber{COL_NAME_SL_WEB_NUMBER, 0, Place::AnyStateRow};
+
+constexpr Column<std::int64_t> kDreamShopTime{COL_NAME_DREAM_SHOP_TIME, kEarliestTime, Place::AnyStateRow};
+constexpr Column<bool> kDreamModeIsSuccessToTown{COL_NAME_DREAM_ISSUCCESS_TO_TOWN, false, Place::AnyStateRow};
+constexpr Column<bool> kNeedShowDreamModeGameOver{COL_NAME_NEED_SHOW_DREAM_GAMEOVER, false, Place::AnyStateRow};
+constexpr Column<int> kReachDreamLandFloor{COL_NAME_REACH_DREAMLAND_FLOOR};
+constexpr Column<bool> kCompleteDreamLand{COL_NAME_COMPLETE_DREAMLAND_FLOOR};
+constexpr Column<int> kReachEndlessLandFloor{COL_NAME_REACH_ENDLESSLAND_FLOOR};
+constexpr Column<bool> kNeedShowEndlessModeGameOver{COL_NAME_NEED_SHOW_ENDLESS_GAMEOVER, false, Place::AnyStateRow};
+
+std::optional<RECORD_TYPE> placeOfMusic(const GameController& game) {
+    if (game.currentScene != GameScene::Dungeon) {
+        return MammoxBarManager::getInstance()->isInBar ? RECORD_TYPE::Tavern : RECORD_TYPE::Town;
+    }
+    switch (game.getChooseTolmMode()) {
+        case TOLM_MODE_NORMAL: return RECORD_TYPE::NormalRun;
+        case TOLM_MODE_DREAM: return RECORD_TYPE::DreamRun;
+        case TOLM_MODE_ENDLESS: return RECORD_TYPE::EndlessRun;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool GameController::getSoundFlag() {
+    if (soundFlag == kNotLoaded) soundFlag = DB_getSoundFlag();
+    return soundFlag != 0;
+}
+
+void GameController::setSoundFlag(bool on) {
+    soundFlag = on;
+    if (on) {
+        SoundController::OpenEFFECT();
+    } else {
+        SoundController::StopEFFECT();
+    }
+    kSound.set(on);
+    DataController::setPromotedMazeSoundFlag(on);
+}
+
+bool GameController::getMusicFlag() {
+    if (musicFlag == kNotLoaded) musicFlag = DB_getMusicFlag();
+    return musicFlag != 0;
+}
+
+void GameController::setMusicFlag(bool on) {
+    // First, because the record player asks for it.
+    musicFlag = on;
+    if (!on) {
+        SoundController::StopBGM();
+    } else if (const auto place = placeOfMusic(*this)) {
+        RecordManager::getInstance()->playNewMusic(*place, false);
+    }
+    kMusic.set(on);
+    DataController::setPromotedMazeMusicSoundFlag(on);
+}
+
+int GameController::calculationReviveDiamond() const { return isVideoRevive || isFirstRebirthRevive ? 0 : kRevivePrice; }
+
+int GameController::getLocalRunTime() const {
+    return static_cast<int>(DateUtils::getSecond() - static_cast<double>(startNetworkTime));
+}
+
+bool GameController::DB_getSoundFlag() { return kSound.get(); }
+bool GameController::DB_getMusicFlag() { return kMusic.get(); }
+OperationType GameController::getOperationType() { return static_cast<OperationType>(kOperationType.get()); }
+void GameController::setOperationType(OperationType type) { kOperationType.set(static_cast<int>(type)); }
+std::int64_t GameController::getGiveCommentTime() { return kCommentTime.get(); }
+void GameController::setCommentTime(std::int64_t time) { kCommentTime.set(time); }
+int GameController::getBagPageCount() { return kBagPageCount.get(); }
+void GameController::setBagPageCount(int value) { kBagPageCount.set(value); }
+int GameController::getWarehouseBagPageCount() { return kWarehouseBagPageCount.get(); }
+void GameController::setWarehouseBagPageCount(int value) { kWarehouseBagPageCount.set(value); }
+int GameController::getRefreshShopTime() { return kRefreshShopTime.get(); }
+void GameController::setRefreshShopTime(int value) { kRefreshShopTime.set(value); }
+int GameController::getRevivalTimes() { return kRevivalTimes.get(); }
+void GameController::setRevivalTimes(int value) { kRevivalTimes.set(value); }
+bool GameController::getExitFlag() { return kExitFlag.get(); }
+void GameController::setExitFlag(bool value) { kExitFlag.set(value); }
+std::int64_t GameController::getShareTime() { return kShareTime.get(); }
+void GameController::setShareTime(std::int64_t time) { kShareTime.set(time); }
+bool GameController::getIsCreatedCharacter() { return kIsCreatedCharacter.get(); }
+void GameController::setIsCreatedCharacter(bool value) { kIsCreatedCharacter.set(value); }
+int GameController::DB_getDravestInvestigation() { return kDravestInvestigation.get(); }
+void GameController::DB_setDravestInvestigation(int value) { kDravestInvestigation.set(value); }
+std::int64_t GameController::DB_getSLWebTime() { return kSLWebTime.get(); }
+void GameController::DB_setSLWebTime(std::int64_t time) { kSLWebTime.set(time); }
+int GameController::DB_getSLWebNumber() { return kSLWebNumber.get(); }
+void GameController::DB_setSLWebNumber(int value) { kSLWebNumber.set(value); }
+
+// Dream and endless records
+
+std::int64_t GameController::getDreamShopTime() { return kDreamShopTime.get(); }
+void GameController::setDreamShopTime(std::int64_t time) { kDreamShopTime.set(time); }
+bool GameController::getDreamModeIsSuccessToTown() { return kDreamModeIsSuccessToTown.get(); }
+void GameController::setDreamModeIsSuccessToTown(bool value) { kDreamModeIsSuccessToTown.set(value); }
+bool GameController::getNeedShowDreamModeGameOver() { return kNeedShowDreamModeGameOver.get(); }
+void GameController::setNeedShowDreamModeGameOver(bool value) { kNeedShowDreamModeGameOver.set(value); }
+int GameController::getReachDreamLandFloor() { return kReachDreamLandFloor.get(); }
+void GameController::setReachDreamLandFloor(int value) { kReachDreamLandFloor.set(value); }
+bool GameController::getCompleteDreamLand() { return kCompleteDreamLand.get(); }
+void GameController::setCompleteDreamLand(bool value) { kCompleteDreamLand.set(value); }
+int GameController::getReachEndlessLandFloor() { return kReachEndlessLandFloor.get(); }
+void GameController::setReachEndlessLandFloor(int value) { kReachEndlessLandFloor.set(value); }
+bool GameController::getNeedShowEndlessModeGameOver() { return kNeedShowEndlessModeGameOver.get(); }
+void GameController::setNeedShowEndlessModeGameOver(bool value) { kNeedShowEndlessModeGameOver.set(value); }
