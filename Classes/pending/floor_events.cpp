@@ -4,3 +4,5 @@ TolmEventManager* TolmEventManager::getInstance() {
     static TolmEventManager instance;
     return &instance;
 }
+
+void TolmEventManager::showCommonCoverLoopOne(engine::Vec2) {}

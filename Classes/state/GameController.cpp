@@ -53,7 +53,7 @@ LanguageType GameController::getCurrentLanguage() {
 bool GameController::getIsInspection() { return getCurrentLanguage() == LANGUAGE_CHINESE; }
 
 Table GameController::getPlistDictionary(const std::string& fileName) {
-    Table table = Table::load(fileName);
+    Table table = Table::loadOptional(fileName);
     if (table.empty()) {
         isViolation = true;
         showViolationTips();

@@ -592,5 +592,4 @@ private:
     void loadModeAndDifficulties(TOLM_MODE mode, bool fromRunTwin);
     void commitProgressOfMode(TOLM_MODE mode) const;
     static void copyRunValues(TOLM_MODE mode, bool toRunTwin);
-    void removeAboutToExitNode();
 };

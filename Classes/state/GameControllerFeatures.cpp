@@ -41,8 +41,9 @@ constexpr StampColumn kEndlessGoldTime{COL_NAME_ENDLESS_GOLD_TIME};
 
 void GameController::createPlayerMarkID() {
     if (!DB_getPlayerMarkID().empty()) return;
-    const std::string seed = fmt::format("{}_{}_{}", CommonUtils::getIdentifier(), random::between(1, kMarkSaltRange), clock::nowSeconds());
-    DB_setPlayerMarkID(sql::quote(TOLM::md5Hex(seed)));
+    const std::string seed =
+        fmt::format("{}_{}_{}", CommonUtils::getIdentifier(), random::between(1, kMarkSaltRange), clock::nowSeconds());
+    DB_setPlayerMarkID(sql::quote(TOLM::MD5(seed).toString()));
 }
 
 std::string GameController::DB_getPlayerMarkID() { return kPlayerMarkId.get(); }

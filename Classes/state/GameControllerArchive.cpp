@@ -1,0 +1,40 @@
+#include "Layer/shell/LoadingLayer.h"
+#include "engine/io/Files.h"
+#include "foundation/DataController.h"
+#include "foundation/MyUtil.h"
+#include "managers/run/GameLogic.h"
+#include "map/model/MapManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+/// The starting floor and the merchant floors up to the one after floor 100.
+constexpr int kFirstArchiveFloor = 2001;
+constexpr int kLastArchiveFloor = 2011;
+
+std::string archivePath() { return DataController::databasePath(DataController::DB_ARCHIVE_POINT_NAME); }
+
+}  // namespace
+
+void GameController::saveTolmArchivePoint() {
+    const int floor = getCurrentFloor();
+    if (floor < kFirstArchiveFloor || floor > kLastArchiveFloor) return;
+    if (MapManager::getInstance()->getGameMode() != TOLM_MODE_NORMAL) return;
+
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    MyUtil::copyFile(DataController::DB_NAME, DataController::DB_ARCHIVE_POINT_NAME);
+}
+
+bool GameController::tolmReadFiles() {
+    if (!files::exists(archivePath()) || !files::exists(DataController::databasePath())) return false;
+    if (!MyUtil::copyFile(DataController::DB_ARCHIVE_POINT_NAME, DataController::DB_NAME)) return false;
+
+    // The run still counts as interrupted, so the loading scene resumes it from the restored run tables.
+    GameLogic::getInstance()->destroyHero();
+    LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+    return true;
+}
+
+void GameController::removeTolmArchivePoint() { files::remove(archivePath()); }

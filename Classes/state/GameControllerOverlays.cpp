@@ -1,0 +1,95 @@
+#include <cmath>
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/LockViewLayer.h"
+#include "Layer/common/TipsLayer.h"
+#include "app/GlobalSchedule.h"
+#include "managers/run/GameLogic.h"
+#include "managers/store/IapShopDataManage.h"
+#include "platform/UPManager.h"
+#include "roles/hero/Hero.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBrokenFilesText = 1200004;
+
+constexpr int kDailyPlaySeconds = 5400;
+constexpr int kPaperNoteZOrder = 2997;
+constexpr Color kPaperNoteInk{135, 116, 66};
+
+// The play-time rules exist for one market only, and so do their texts.
+constexpr const char* kMinutesLeftText =
+    "【健康系统】因健康系统相关规定，未成年账号每日在线不得超过1.5小时，您当前在线时间剩余%d分钟，请合理安排游戏时间";
+constexpr const char* kLimitReachedText =
+    "【健康系统】您今日累计游戏时间已经超过一个半小时，根据健康系统规则，您今日将无法登录游戏。请合理安排游戏时间，劳逸"
+    "结合。";
+constexpr const char* kComeBackTomorrowText =
+    "【健康系统】您今日的游戏时间已经很长了，根据健康系统规则，您在一段时间内无法登陆游戏。您下次可登录的时间为次日00："
+    "00后，请劳逸结合，合理安排游戏时间。";
+
+void endApplication() { Director::getInstance()->end(); }
+
+bool isHeroBusy() {
+    const Hero* hero = GameLogic::getInstance()->getHero();
+    return hero && hero->getHeroStatus() != HERO_STATUS::Free;
+}
+
+}  // namespace
+
+void GameController::lockView(bool dim, bool showIndicator) {
+    discard(lockViewLayer);
+    lockViewLayer = present(LockViewLayer::create(dim, showIndicator), zorder::kLock);
+    lockViewLayer->lock();
+}
+
+void GameController::unLockView() {
+    if (lockViewLayer) lockViewLayer->unLock();
+    discard(lockViewLayer);
+}
+
+void GameController::showViolationTips() {
+    if (!isViolation) return;
+    discard(violationTips);
+    violationTips = TipsLayer::tell(localText(kBrokenFilesText), endApplication);
+}
+
+void GameController::showAboutToExitNode(int minutesLeft) {
+    loadSheets({"ui_tips.plist"});
+    discard(aboutToExitNode);
+    const auto dismiss = [this] { discard(aboutToExitNode); };
+
+    Sprite* paper = sprite("ui_tips_paper.png");
+    paper->setPosition(windowCentre().x, bottomInset() + 40 + heightOf(paper) / 2);
+    paper->setCascadeOpacity(true);
+    placeCentred(paper, textLabel(formatText(kMinutesLeftText, minutesLeft), 0.6f, kPaperNoteInk,
+                                  {.dimensions = {widthOf(paper) * 0.7f, 0}}));
+    place(paper, pictureButton("ui_tips_btn_close.png", dismiss), {widthOf(paper) - 23, heightOf(paper) - 24});
+    paper->runAction(act::sequence({act::delay(5), act::fadeOut(0.75f), act::call(dismiss)}));
+    aboutToExitNode = present(paper, kPaperNoteZOrder);
+}
+
+void GameController::showItsGameTime(bool limitReachedInPlay, float) {
+    const bool inDungeon = currentScene == GameScene::Dungeon;
+    // The schedule asks again at its next update.
+    if (inDungeon && isHeroBusy()) return;
+    if (gameTimeTips) return;
+
+    if (inDungeon && !isAbandonRun) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    gameTimeTips = TipsLayer::tell(limitReachedInPlay ? kLimitReachedText : kComeBackTomorrowText, endApplication);
+    isGameTimeTipsShown = true;
+}
+
+void GameController::showFirstAATips() {
+    if (isFirstAATipsShown || !GlobalSchedule::isAntiAddiction()) return;
+    isFirstAATipsShown = true;
+    showAboutToExitNode(static_cast<int>(std::ceil((kDailyPlaySeconds - playGameTime) / 60.0)));
+}
+
+void GameController::playAdView(AdEventType type, const std::string& place, std::function<void()> onReward) {
+    UPManager::getInstance()->checkADReady(type, place, std::move(onReward));
+}
+
+bool GameController::isRedMarket() { return IapShopDataManage::getInstance()->isFreePacks(); }
