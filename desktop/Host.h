@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "desktop/Device.h"
 #include "desktop/Options.h"
 
 namespace desktop {
@@ -9,13 +12,25 @@ class Host {
 public:
     /// Throws `std::runtime_error`, with a message for the user, when a folder or the settings cannot be used or
     /// another process holds the data folder.
-    explicit Host(const Options& options);
+    explicit Host(const Options& options, LinkOpener openLink = {});
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
     ~Host();
 
 private:
-    int lockFile_ = -1;
+    /// Keeps other processes out of a folder; the system lets go of it even when this one is killed.
+    class FolderLock {
+    public:
+        explicit FolderLock(const std::string& folder);
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+        ~FolderLock();
+
+    private:
+        int file_;
+    };
+
+    FolderLock dataLock_;
 };
 
 }  // namespace desktop

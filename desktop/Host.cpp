@@ -1,0 +1,73 @@
+#include "desktop/Host.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+std::string trimmed(const std::string& text) {
+    constexpr char kBlanks[] = " \t\r";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+/// A faulty line is named by its number alone, since it may hold a key.
+void readSettings(const std::string& path) {
+    std::ifstream file(path);
+    if (!file || std::filesystem::is_directory(path))
+        throw std::runtime_error(fmt::format("cannot read the settings file {}", path));
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        line = trimmed(line);
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::size_t equals = line.find('=');
+        if (equals == 0 || equals == line.npos)
+            throw std::runtime_error(fmt::format("{}, line {}: expected 'name = value'", path, number));
+        bridge::setSetting(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
+    }
+}
+
+}  // namespace
+
+Host::FolderLock::FolderLock(const std::string& folder) {
+    files::createDirectory(folder);
+    file_ = folder.empty() ? -1 : ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file_ < 0)
+        throw std::runtime_error(fmt::format("cannot use the data folder '{}': {}", folder, std::strerror(errno)));
+    if (::flock(file_, LOCK_EX | LOCK_NB) == 0) return;
+    ::close(file_);
+    throw std::runtime_error(fmt::format("the data folder {} is in use by another running game", folder));
+}
+
+Host::FolderLock::~FolderLock() { ::close(file_); }
+
+Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.dataFolder) {
+    if (!std::filesystem::is_directory(options.assetFolder))
+        throw std::runtime_error(fmt::format("there is no asset folder {}", options.assetFolder));
+    files::setAssetRoot(options.assetFolder);
+    files::setWritablePath(options.dataFolder);
+    preferences::reload();
+
+    bridge::setLanguage(options.language);
+    if (!options.settingsFile.empty()) readSettings(options.settingsFile);
+    defineDeviceAnswers(std::move(openLink));
+}
+
+Host::~Host() { bridge::reset(); }
+
+}  // namespace desktop

@@ -1,0 +1,183 @@
+#include "tests/support/driver/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/AppDelegate.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/io/HttpClient.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/EditBox.h"
+#include "tests/support/driver/Sights.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTapSeconds = 0.05f;
+constexpr float kRestAfterDragSeconds = 0.25f;
+/// Looking through the whole scene costs more than a frame does.
+constexpr int kFramesBetweenLooks = 3;
+
+int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / Director::kFrameSeconds)); }
+
+/// The host reads the clock as it starts, so the clock is set first.
+const desktop::Options& atVirtualTime(std::int64_t time, const desktop::Options& options) {
+    clock::useVirtualTime(time);
+    return options;
+}
+
+void press(Vec2 point) {
+    EditBox::dismissOutside(point);
+    input::touchBegan(point);
+}
+
+}  // namespace
+
+Driver::Driver(const desktop::Options& options, std::uint32_t seed, std::int64_t startTime)
+    : host_(atVirtualTime(startTime, options)), monkeyRandom_(seed) {
+    random::seed(seed);
+}
+
+Driver::~Driver() {
+    http::waitUntilIdle();
+    Director::getInstance()->shutDown();
+    Director::getInstance()->startAnimation();
+    random::setSource({});
+    clock::useRealTime();
+}
+
+void Driver::launch() {
+    application_ = std::make_unique<AppDelegate>();
+    if (!application_->applicationDidFinishLaunching()) exitStatus_ = EXIT_FAILURE;
+    step();
+}
+
+void Driver::show(Node* screen) {
+    auto* scene = dynamic_cast<Scene*>(screen);
+    Director::getInstance()->replaceScene(scene ? scene : Scene::with(screen));
+    step();
+}
+
+void Driver::enterBackground() {
+    if (application_) application_->applicationDidEnterBackground();
+}
+
+void Driver::enterForeground() {
+    if (application_) application_->applicationWillEnterForeground();
+}
+
+void Driver::step(int frames) {
+    Director* director = Director::getInstance();
+    for (int frame = 0; frame < frames; ++frame) {
+        http::waitUntilIdle();
+        clock::advance(Director::kFrameSeconds);
+        director->step();
+        if (const std::optional<int> status = director->takeExitRequest()) exitStatus_ = status;
+    }
+}
+
+void Driver::wait(float seconds) { step(framesIn(seconds)); }
+
+bool Driver::until(std::string_view name, float seconds) {
+    for (int frames = framesIn(seconds); !sees(name); frames -= kFramesBetweenLooks) {
+        if (frames <= 0) return false;
+        step(kFramesBetweenLooks);
+    }
+    return true;
+}
+
+bool Driver::until(const std::function<bool()>& condition, float seconds) {
+    for (int frames = framesIn(seconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        step();
+    }
+    return true;
+}
+
+bool Driver::tap(std::string_view name) {
+    const std::optional<Sight> sight = lookFor(name);
+    const std::optional<Vec2> point = sight ? sight->touchPoint() : std::nullopt;
+    if (point) tap(*point);
+    return point.has_value();
+}
+
+void Driver::tap(Node* node) {
+    const std::vector<Sight> sights = lookAt(node);
+    tap(sights.empty() ? node->getWorldBoundingBox().centre() : sights.front().bounds.centre());
+}
+
+void Driver::tap(Vec2 point) { hold(point, kTapSeconds); }
+
+void Driver::hold(Vec2 point, float seconds) {
+    press(point);
+    wait(seconds);
+    input::touchEnded(point);
+    step();
+}
+
+void Driver::drag(Vec2 from, Vec2 to, float seconds) {
+    press(from);
+    const int frames = std::max(framesIn(seconds), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        step();
+        input::touchMoved(frame == frames ? to : from + (to - from) * frame / frames);
+    }
+    wait(kRestAfterDragSeconds);
+    input::touchEnded(to);
+    step();
+}
+
+void Driver::back() {
+    EditBox::getFocused() ? EditBox::getFocused()->endEditing() : input::keyTapped(Key::Back);
+    step();
+}
+
+bool Driver::type(std::string_view text) {
+    if (EditBox* front = find<EditBox>(); front && !EditBox::getFocused()) tap(front);
+    const RefPtr<EditBox> box = EditBox::getFocused();
+    if (!box) return false;
+    for (std::size_t left = box->getText().size(); left > 0; --left) box->deleteBackward();
+    box->insertText(text);
+    box->endEditing();
+    step();
+    return true;
+}
+
+Node* Driver::find(std::string_view name) const {
+    const std::optional<Sight> sight = lookFor(name);
+    return sight ? sight->node : nullptr;
+}
+
+std::vector<Node*> Driver::shownNodes() const {
+    std::vector<Node*> nodes;
+    for (const Sight& sight : lookAt(runningScene())) {
+        if (sight.box.empty()) nodes.push_back(sight.node);
+    }
+    std::ranges::reverse(nodes);
+    return nodes;
+}
+
+// What is out of view, and the hundreds of tiles in a batch, would bury the rest.
+std::string Driver::tree() const {
+    const std::vector<Sight> sights = lookAt(runningScene());
+    std::vector<std::string> lines;
+    int depthOfLineBelow = 0;
+    for (auto sight = sights.rbegin(); sight != sights.rend(); ++sight) {
+        const bool hasLinesBelow = depthOfLineBelow > sight->depth;
+        if (!hasLinesBelow && (!sight->touchPoint() || dynamic_cast<SpriteBatch*>(sight->node->getParent()))) continue;
+        lines.push_back(std::string(sight->depth, ' ') + sight->describe() + '\n');
+        depthOfLineBelow = sight->depth;
+    }
+    std::string text;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) text += *line;
+    return text;
+}
+
+Image Driver::picture() const {
+    return Renderer::renderImage(windowSize(), colors::kBlack,
+                                 [](Renderer& renderer) { Director::getInstance()->draw(renderer); });
+}
+
+bool Driver::shot(const std::string& path) const { return picture().savePng(path); }

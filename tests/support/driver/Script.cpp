@@ -1,0 +1,143 @@
+#include "tests/support/driver/Script.h"
+
+#include <fmt/core.h>
+
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "tests/support/driver/Driver.h"
+
+const char kScriptHelp[] = R"(Commands, one a line on standard input:
+  wait SECONDS           let virtual time pass
+  until NAME [SECONDS]   wait for NAME to show (20 s at most)
+  tap NAME | tap X Y     touch and lift
+  drag X1 Y1 X2 Y2       touch, move and lift
+  back                   the Back key
+  type TEXT              fill the edit box and press return
+  tree                   print what is shown, with [x y widthxheight]
+  shot FILE.png          save a picture
+  monkey SECONDS         play at random
+Points count from the bottom left of 640 x 1136. NAME is a class, a node's name, a picture, a skeleton's box, or a text
+or a piece of one; NAME#2 is the second from the front. Quote a NAME that ends in a number. '#' starts a comment line.)";
+
+namespace {
+
+/// Why a command failed.
+using Failure = std::optional<std::string>;
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+std::string_view unquoted(std::string_view text) {
+    const bool quoted = text.size() >= 2 && text.starts_with('"') && text.ends_with('"');
+    return quoted ? text.substr(1, text.size() - 2) : text;
+}
+
+/// Empty unless the text is exactly `count` numbers.
+std::vector<float> numbers(std::string_view text, std::size_t count) {
+    std::istringstream words{std::string(text)};
+    std::vector<float> found(count);
+    for (float& number : found) words >> number;
+    return words && words.eof() ? found : std::vector<float>();
+}
+
+std::optional<float> duration(std::string_view text) {
+    constexpr float kLongest = 7 * 24 * 3600;
+    const std::vector<float> found = numbers(text, 1);
+    return !found.empty() && found[0] >= 0 && found[0] <= kLongest ? std::optional(found[0]) : std::nullopt;
+}
+
+class Player {
+public:
+    Player(Driver& driver, std::ostream& out) : driver_(driver), out_(out) {}
+
+    Failure play(std::string_view line) {
+        static const std::map<std::string_view, Failure (Player::*)(std::string_view)> commands = {
+            {"wait", &Player::wait}, {"until", &Player::until}, {"tap", &Player::tap},
+            {"drag", &Player::drag}, {"back", &Player::back},   {"type", &Player::type},
+            {"tree", &Player::tree}, {"shot", &Player::shot},   {"monkey", &Player::monkey},
+        };
+        if (driver_.getExitStatus()) return "the game has ended";
+        const std::string_view word = line.substr(0, line.find_first_of(" \t"));
+        const auto command = commands.find(word);
+        if (command == commands.end()) return "unknown command";
+        return (this->*command->second)(trimmed(line.substr(word.size())));
+    }
+
+private:
+    static Failure unless(bool succeeded, const char* failure) { return succeeded ? Failure() : failure; }
+
+    Failure wait(std::string_view rest) {
+        const std::optional<float> seconds = duration(rest);
+        if (seconds) driver_.wait(*seconds);
+        return unless(seconds.has_value(), "expected SECONDS");
+    }
+
+    Failure until(std::string_view rest) {
+        const std::size_t gap = rest.rfind(' ');
+        const std::optional<float> seconds = gap == rest.npos ? std::nullopt : duration(rest.substr(gap));
+        const std::string_view name = unquoted(seconds ? trimmed(rest.substr(0, gap)) : rest);
+        if (name.empty()) return "expected NAME [SECONDS]";
+        return unless(driver_.until(name, seconds.value_or(Driver::kPatience)), "it did not show");
+    }
+
+    Failure tap(std::string_view rest) {
+        const std::vector<float> at = numbers(rest, 2);
+        if (at.empty()) return unless(driver_.tap(unquoted(rest)), "nothing in view has that name");
+        driver_.tap({at[0], at[1]});
+        return {};
+    }
+
+    Failure drag(std::string_view rest) {
+        const std::vector<float> at = numbers(rest, 4);
+        if (!at.empty()) driver_.drag({at[0], at[1]}, {at[2], at[3]});
+        return unless(!at.empty(), "expected X1 Y1 X2 Y2");
+    }
+
+    Failure back(std::string_view) {
+        driver_.back();
+        return {};
+    }
+
+    Failure type(std::string_view rest) { return unless(driver_.type(unquoted(rest)), "no edit box takes text"); }
+
+    Failure tree(std::string_view) {
+        out_ << driver_.tree() << std::flush;
+        return {};
+    }
+
+    Failure shot(std::string_view rest) {
+        return unless(driver_.shot(std::string(unquoted(rest))), "cannot save the picture");
+    }
+
+    Failure monkey(std::string_view rest) {
+        const std::optional<float> seconds = duration(rest);
+        if (seconds) driver_.monkey(*seconds);
+        return unless(seconds.has_value(), "expected SECONDS");
+    }
+
+    Driver& driver_;
+    std::ostream& out_;
+};
+
+}  // namespace
+
+bool runScript(Driver& driver, std::istream& script, std::ostream& out) {
+    Player player(driver, out);
+    Failure failure;
+    std::string text;
+    for (int number = 1; !failure && std::getline(script, text); ++number) {
+        const std::string_view line = trimmed(text);
+        if (line.empty() || line.starts_with('#')) continue;
+        failure = player.play(line);
+        if (failure) out << fmt::format("failed at line {}: {}: {}\n", number, line, *failure);
+    }
+    if (const std::optional<int> status = driver.getExitStatus()) out << "the game ended with status " << *status << '\n';
+    for (const std::string& missing : engine::takeMissing()) out << "missing " << missing << '\n';
+    return !failure;
+}
