@@ -5,7 +5,7 @@
 
 namespace desktop {
 
-inline constexpr char kVersion[] = "2.6.11";
+inline constexpr char kVersion[] = "2.7.0";
 
 /// Shows a web address to the player.
 using LinkOpener = std::function<void(const std::string& address)>;
