@@ -40,7 +40,7 @@ struct Json::Node {
     std::variant<std::nullptr_t, bool, long long, double, std::string, Elements, Members> content;
 };
 
-/// Gathers the parser's events into values. RapidJSON's own document type does not compile with current compilers.
+/// Gathers the parser's events into values, and refuses nesting deep enough to exhaust the stack.
 class Json::Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
 public:
     bool Null() { return add({nullptr}); }

@@ -88,7 +88,8 @@ bool MyUtil::checkToLoadIcloudData(std::string_view saveVersion, std::string_vie
 bool MyUtil::copyFile(const std::string& sourceName, const std::string& targetName) {
     DBUtil::releaseFiles();
     const std::optional<std::string> bytes = files::read(files::getWritablePath() + sourceName);
-    return bytes && !bytes->empty() && files::write(files::getWritablePath() + targetName, *bytes);
+    return bytes && !bytes->empty() &&
+           files::write(files::getWritablePath() + targetName, *bytes, files::Durability::PowerLoss);
 }
 
 Vec2 MyUtil::trackingMath(Vec2 from, Vec2 to, float step) {

@@ -12,6 +12,7 @@ void CloudStorageManager::setUp() {}
 std::string CloudStorageManager::getGameUserId() { return {}; }
 void CloudStorageManager::saveCurrentPlayer(std::function<void()>) {}
 void CloudStorageManager::cancelGettingTopPlayers() {}
+void CloudStorageManager::logOutLeanCloud() {}
 
 ZkCloudManagerC* ZkCloudManagerC::getInstance() {
     static ZkCloudManagerC instance;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-/// Where a rewarded video is offered; each place has a daily cap of its own.
+/// What a rewarded video is watched for.
 enum class AdEventType {
     Town = 0,
     SpinWheel = 1,
@@ -16,13 +16,44 @@ enum class AdEventType {
     PassTask = 8,
 };
 
-/// Rewarded videos.
+/// Rewarded videos: their daily caps, the choice of a network, and silence while one plays.
 class UPManager {
 public:
     using AdEventType = ::AdEventType;
 
+    /// The first use in a process also resets the counters of an earlier day.
     static UPManager* getInstance();
 
-    /// Shows a video if today's cap allows; `onReward` runs once it has been watched.
-    static void checkADReady(AdEventType type, const std::string& place, std::function<void()> onReward);
+    /// Whether the kind is below its daily cap.
+    bool isReady(AdEventType kind) const;
+    /// Shows a video if the cap allows it and a network has one. The reward runs at most once, before the view is
+    /// counted, and not after the scene has changed; a screen that can close earlier binds it with `whileAlive`.
+    void checkADReady(AdEventType kind, const std::string& place, std::function<void()> reward);
+    void DidGive();
+    void ADCount();
+    void updateNum();
+
+    /// The mute is never stored, so the player's settings outlast any end of the video.
+    void closeSound();
+    void openSound();
+
+    static bool adIsReady(const std::string& place);
+    static void playAds(const std::string& place);
+    static void loadAds(const std::string& place);
+    static void loadAdsAll();
+    static void delayLoadAds(const std::string&) {}
+    static void rewardVideoShowCallback() {}
+
+private:
+    UPManager();
+
+    AdEventType m_adEventType = AdEventType::Town;
+    std::function<void()> m_rewardCallback;
+    bool muted_ = false;
+};
+
+/// The publisher's own advert kit, which this edition does not use.
+class DravestADManagerC {
+public:
+    static void initDravestADSDK(const std::string&) {}
 };

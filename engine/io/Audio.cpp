@@ -24,8 +24,8 @@ std::map<std::string, Mix_Chunk*> sounds;
 Mix_Chunk* soundOf(const std::string& file) {
     if (!deviceOpen) return nullptr;
     const auto [entry, isNew] = sounds.try_emplace(file);
-    if (const std::string path = isNew ? files::fullPath(file) : ""; !path.empty()) {
-        entry->second = Mix_LoadWAV(path.c_str());
+    if (const auto bytes = isNew ? files::read(file) : std::nullopt) {
+        entry->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
         if (!entry->second) logError("{} is not a sound: {}", file, Mix_GetError());
     }
     return entry->second;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/io/ZipArchive.h"
 
 namespace engine::files {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 std::string assetRoot = "./";
 std::vector<std::string> searchPaths{""};
 std::string writablePath = "./";
+ZipArchive expansion;
 
 std::string withSeparator(std::string folder) {
     if (!folder.empty() && !folder.ends_with('/')) folder += '/';
@@ -26,6 +28,14 @@ std::string withSeparator(std::string folder) {
 bool isFile(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
+}
+
+/// The name inside the expansion file, through the same search paths; empty when it is not there.
+std::string expansionName(const std::string& name) {
+    for (const std::string& folder : searchPaths) {
+        if (expansion.has(folder + name)) return folder + name;
+    }
+    return {};
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {
@@ -52,6 +62,7 @@ void setSearchPaths(std::vector<std::string> folders) {
 }
 
 const std::vector<std::string>& getSearchPaths() { return searchPaths; }
+void setExpansionArchive(const std::string& path) { expansion = ZipArchive(path); }
 void setWritablePath(std::string folder) { writablePath = withSeparator(std::filesystem::absolute(folder)); }
 const std::string& getWritablePath() { return writablePath; }
 
@@ -64,11 +75,11 @@ std::string fullPath(const std::string& name) {
     return {};
 }
 
-bool exists(const std::string& name) { return !fullPath(name).empty(); }
+bool exists(const std::string& name) { return !fullPath(name).empty() || !expansionName(name).empty(); }
 
 std::optional<std::string> read(const std::string& name) {
     std::ifstream file(fullPath(name), std::ios::binary);
-    if (!file) return std::nullopt;
+    if (!file) return expansion.read(expansionName(name));
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return std::move(bytes).str();

@@ -15,6 +15,8 @@ void setAssetRoot(std::string folder);
 const std::string& getAssetRoot();
 void setSearchPaths(std::vector<std::string> folders);
 const std::vector<std::string>& getSearchPaths();
+/// A zip archive that `exists` and `read` fall back on.
+void setExpansionArchive(const std::string& path);
 
 void setWritablePath(std::string folder);
 /// Ends with a separator.

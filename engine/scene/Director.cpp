@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/actions/ActionRunner.h"
+#include "engine/io/Device.h"
 
 namespace engine {
 
@@ -59,6 +60,13 @@ void Director::setDesignSize(Size design, ScalingPolicy policy) {
     winSize_ = design;
     if (policy == ScalingPolicy::FixedWidth)
         winSize_.height = std::ceil(design.width * frameSize_.height / frameSize_.width);
+
+    if (const std::optional<device::Insets> insets = device::safeInsets()) {
+        const float scaleX = winSize_.width / frameSize_.width, scaleY = winSize_.height / frameSize_.height;
+        safeArea_ = Rect(insets->left * scaleX, insets->bottom * scaleY,
+                         winSize_.width - (insets->left + insets->right) * scaleX,
+                         winSize_.height - (insets->bottom + insets->top) * scaleY);
+    }
 }
 
 }  // namespace engine

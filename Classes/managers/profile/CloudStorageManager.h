@@ -13,4 +13,5 @@ public:
     /// `onSaved` runs only when the game's own server answers.
     void saveCurrentPlayer(std::function<void()> onSaved = {});
     void cancelGettingTopPlayers();
+    void logOutLeanCloud();
 };

@@ -1,0 +1,143 @@
+#include "foundation/MultifunctionControlManager.h"
+
+#include "Layer/bag/BagRootLayer.h"
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsFlutterManager.h"
+#include "Layer/common/TipsLayer.h"
+#include "data/GoodsData.h"
+#include "foundation/RewardCurrencies.h"
+#include "foundation/SoundController.h"
+#include "foundation/Sql.h"
+#include "foundation/Text.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "net/web/ServerTime.h"
+#include "state/GameController.h"
+
+namespace {
+
+constexpr int kRewardSound = 148;
+constexpr int kBagOverflowText = 700162;
+constexpr int kBagZOrder = 1000;
+
+struct Reward {
+    GoodsList goods;
+    std::vector<int> amounts = std::vector<int>(rewardCurrencies().size());  ///< by view slot
+};
+
+std::vector<TIPS_CURRENCY_TYPE> viewSlots() {
+    std::vector<TIPS_CURRENCY_TYPE> slots;
+    for (const RewardCurrency& currency : rewardCurrencies()) slots.push_back(currency.viewSlot);
+    return slots;
+}
+
+GoodsData* createGolden(int goodsId) {
+    GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true, false);
+    if (goods) goods->gild();
+    return goods;
+}
+
+/// Items are one stack, equipment is piece by piece.
+void addGoods(GoodsList& list, int goodsId, int count) {
+    GoodsData* sample = createGolden(goodsId);
+    if (!sample || count < 1) return;
+    if (sample->wasEquipment()) {
+        while (count-- > 0) list.emplace_back(createGolden(goodsId));
+    } else {
+        sample->setHaveNum(count);
+        list.emplace_back(sample);
+    }
+}
+
+Reward parseReward(const std::string& text, bool swapSeparators) {
+    Reward reward;
+    for (const std::string& record : GameController::split(text, swapSeparators ? "," : ";")) {
+        const std::vector<std::string> fields = GameController::split(record, swapSeparators ? ";" : ",");
+        if (fields.size() != 2) continue;
+
+        const int id = toInt(fields[0]), count = toInt(fields[1]);
+        if (const RewardCurrency* currency = findRewardCurrency(id)) {
+            reward.amounts[static_cast<int>(currency->viewSlot)] += count;
+        } else {
+            addGoods(reward.goods, id, count);
+        }
+    }
+    return reward;
+}
+
+void grant(const Reward& reward) {
+    const sql::Transaction allOrNothing;
+    EquipmentManager::getInstance()->addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true);
+    for (const RewardCurrency& currency : rewardCurrencies()) {
+        if (const int amount = reward.amounts[static_cast<int>(currency.viewSlot)]; amount >= 1) currency.grant(amount);
+    }
+}
+
+void show(const Reward& reward) {
+    TipsLayer::createNewProductShotNotFull(reward.goods, viewSlots(), reward.amounts, [] {})->show();
+}
+
+}  // namespace
+
+MultifunctionControlManager* MultifunctionControlManager::getInstance() {
+    static auto* const instance = new MultifunctionControlManager;
+    return instance;
+}
+
+void MultifunctionControlManager::getRewardAndView(const std::string& rewardText, RewardCallback callback,
+                                                   bool swapSeparators, MultifunctionRewardType kind,
+                                                   bool tipWhenFull) {
+    const auto answer = [this, callback = std::move(callback), epoch = callbackEpoch_](bool granted) {
+        if (callback && epoch == callbackEpoch_) callback(granted);
+    };
+    if (rewardText.empty()) return answer(false);
+    offer({rewardText, swapSeparators, answer}, kind, tipWhenFull);
+}
+
+void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewardType kind, bool tipWhenFull) {
+    const Reward reward = parseReward(request.text, request.swapSeparators);
+    const EquipmentManager* inventory = EquipmentManager::getInstance();
+
+    switch (kind) {
+        case MultifunctionRewardType::ShowOnly: show(reward); return request.answer(false);
+
+        case MultifunctionRewardType::GrantSilently:
+            if (!inventory->judgeJoinBag(reward.goods)) return;
+            grant(reward);
+            return request.answer(true);
+
+        case MultifunctionRewardType::GrantAndShow:
+            if (inventory->judgeJoinBag(reward.goods)) {
+                SoundController::PlaySoundWithType(kRewardSound);
+                grant(reward);
+                show(reward);
+                return request.answer(true);
+            }
+            if (tipWhenFull) {
+                floatingTip(
+                    localText(kBagOverflowText, inventory->overflowBagNum(static_cast<int>(reward.goods.size()))));
+                return request.answer(false);
+            }
+            const auto makeRoom = [this, request] { openBagFor(request); };
+            const auto giveUp = [request] { request.answer(false); };
+            return TipsLayer::createNewProductShotFull(reward.goods, viewSlots(), reward.amounts, makeRoom, giveUp)
+                ->show();
+    }
+}
+
+void MultifunctionControlManager::openBagFor(const Offer& request) {
+    waitingForRoom_.push_back(request);
+    present(BagRootLayer::createWithListener(this), kBagZOrder);
+}
+
+void MultifunctionControlManager::closeBagCallback() {
+    if (waitingForRoom_.empty()) return;
+    const Offer request = std::move(waitingForRoom_.back());
+    waitingForRoom_.pop_back();
+    offer(request, MultifunctionRewardType::GrantAndShow, false);
+}
+
+void MultifunctionControlManager::httpRequestTimeServer(std::function<void()> onStored) {
+    web::requestServerTime(web::Screen::Locked, [onStored = std::move(onStored)](bool stored) {
+        if (stored && onStored) onStored();
+    });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// What the platform part calls on its own initiative, always on the engine thread.
+
+void Java_com_orvane_game_util_CommonUtil_exitGame();
+void Java_com_orvane_game_util_CommonUtil_clickBack();
+void Java_com_orvane_game_util_CommonUtil_showExitGameView();
+std::string Java_com_orvane_game_util_CommonUtil_getAccountId();
+std::string Java_com_orvane_game_util_CommonUtil_getLocationDate();
+void Java_com_orvane_game_util_CommonUtil_reportExceptionIabHelper(int category, const std::string& name,
+                                                                   const std::string& reason, const std::string& trace);
+/// A rewarded video was watched to its end.
+void Java_com_orvane_game_util_CommonUtil_DidGive();
+void Java_com_orvane_game_util_CommonUtil_accountCenterLoginOutCallBack();
+
+namespace LocalPush {
+/// The text of the notification that calls the player back.
+std::string getUserName();
+}  // namespace LocalPush

@@ -1,0 +1,68 @@
+#include "net/web/UpdatePrompts.h"
+
+#include "Layer/common/TipsLayer.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/DataController.h"
+#include "foundation/DateUtils.h"
+#include "foundation/Text.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+std::string MANDATORY_RUL;
+
+namespace {
+
+constexpr int kForcedUpdateText = 700100;
+constexpr int kOptionalUpdateText = 700070;
+
+bool isShown(const TipsLayer* box) { return box && box->isRunning(); }
+
+void withdraw(RefPtr<TipsLayer>& box) {
+    if (isShown(box)) box->exitTips();
+    box.reset();
+}
+
+TipsLayer* demandUpdate() {
+    return TipsLayer::tell(localText(kForcedUpdateText), [] {
+        GameController::getInstance()->forcedUpdateTips.reset();
+        CommonUtils::openUrl(MANDATORY_RUL);
+    });
+}
+
+/// Null when the player has answered already, today or in this process.
+TipsLayer* offerUpdate() {
+    const long long now = DateUtils::wholeSeconds();
+    logInfo("CurrentTime MillSecond {}", now);
+    if (GameController::getInstance()->isUpdateTipsClosed) return nullptr;
+    if (!DataController::isAfterOneDayCross12PM(DataController::getLastShowUpdate(), now)) return nullptr;
+
+    const auto noteAnswer = [now] {
+        DataController::setLastShowUpdate(now);
+        GameController::getInstance()->isUpdateTipsClosed = true;
+        GameController::getInstance()->updateTips.reset();
+    };
+    const auto updateNow = [noteAnswer] {
+        noteAnswer();
+        MANDATORY_RUL.empty() ? Director::getInstance()->end() : CommonUtils::openUrl(MANDATORY_RUL);
+    };
+    return TipsLayer::ask(localText(kOptionalUpdateText), updateNow, noteAnswer);
+}
+
+}  // namespace
+
+void GameController::judgeUpdateVersion(bool hideOptional) {
+    if (!runningScene()) return;
+
+    if (isForceUpdate) {
+        withdraw(updateTips);
+        if (!isShown(forcedUpdateTips)) forcedUpdateTips = demandUpdate();
+        return;
+    }
+    withdraw(forcedUpdateTips);
+    const bool due = hasNewVersion && !hideOptional && currentScene != GameScene::Dungeon;
+    if (!due) return withdraw(updateTips);
+    if (!isShown(updateTips)) updateTips = offerUpdate();
+}

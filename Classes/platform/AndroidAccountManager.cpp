@@ -1,0 +1,106 @@
+#include "platform/AndroidAccountManager.h"
+
+#include "engine/core/Log.h"
+#include "foundation/DataController.h"
+#include "foundation/PlatformClass.h"
+#include "managers/profile/CloudStorageManager.h"
+#include "managers/profile/KTPlayManager.h"
+#include "managers/run/GameLogic.h"
+#include "platform/SceneBound.h"
+#include "roles/hero/HeroManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr PlatformClass kPlatform{AndroidAccountManager::kPlatformClass};
+constexpr int kSuccess = 1;
+
+/// Takes a copy, because a callback may replace itself by asking again.
+template <class Callback, class... Arguments>
+void answer(Callback callback, Arguments... arguments) {
+    if (callback) callback(arguments...);
+}
+
+}  // namespace
+
+AndroidAccountManager* AndroidAccountManager::getInstance() {
+    static auto* const instance = new AndroidAccountManager;
+    return instance;
+}
+
+void AndroidAccountManager::login(std::function<void(bool)> onAnswer, SUB_CHANNEL subChannel) {
+    m_loginCallback = whileSceneRuns(std::move(onAnswer));
+    m_subChannel = subChannel;
+    logInfo("AndroidAccountManager  login");
+    kPlatform.call("JNI_doConnect", {static_cast<int>(subChannel)});
+}
+
+void AndroidAccountManager::isAuthorized(std::function<void(bool, int)> onAnswer) {
+    m_authorizedCallback = whileSceneRuns(std::move(onAnswer));
+    logInfo("AndroidAccountManager isAuthorized _SUB_CHANNEL_INDEX {}", static_cast<int>(m_subChannel));
+    kPlatform.call("JNI_isAuthorized");
+}
+
+void AndroidAccountManager::switchAccount(std::function<void(bool)> onAnswer) {
+    m_switchAccountCallback = whileSceneRuns(std::move(onAnswer));
+    logInfo("AndroidAccountManager switchAccount");
+    kPlatform.call("JNI_doSwitchAccount");
+}
+
+void AndroidAccountManager::signOut() const {
+    logInfo("AndroidAccountManager  signOut");
+    kPlatform.call("JNI_doSignOut");
+}
+
+bool AndroidAccountManager::isAccountLogin() const {
+    logInfo("AndroidAccountManager  isAccountLogin");
+    return kPlatform.call("JNI_checkAccountLogin").asString() == "1";
+}
+
+std::string AndroidAccountManager::getPlayerID() const { return kPlatform.call("JNI_getPlayerID").asString(); }
+std::string AndroidAccountManager::getDisplayName() const { return kPlatform.call("JNI_getDisplayName").asString(); }
+
+void AndroidAccountManager::loginCallback(bool succeeded) const { answer(m_loginCallback, succeeded); }
+void AndroidAccountManager::switchAccountCallback(bool succeeded) const { answer(m_switchAccountCallback, succeeded); }
+
+void AndroidAccountManager::authCallback(bool authorized, SUB_CHANNEL subChannel) {
+    m_subChannel = subChannel;
+    answer(m_authorizedCallback, authorized, static_cast<int>(subChannel));
+}
+
+void AndroidAccountManager::switchToChannelScene(const std::function<Node*()>& createLoginScreen) {
+    KTPlayManager::getInstance()->logOut();
+    CloudStorageManager::getInstance()->logOutLeanCloud();
+    Scene* scene = Scene::create();
+    scene->addChild(createLoginScreen());
+    Director::getInstance()->replaceScene(scene);
+}
+
+void Java_com_orvane_game_account_AndroidAccount_loginCallback(int result) {
+    AndroidAccountManager::getInstance()->loginCallback(result == kSuccess);
+}
+
+void Java_com_orvane_game_account_AndroidAccount_authCallback(int result, int subChannel) {
+    AndroidAccountManager::getInstance()->authCallback(result == kSuccess, static_cast<SUB_CHANNEL>(subChannel));
+    logInfo("AndroidAccountManager authCallback isSuccessed{}  _SUB_CHANNEL_INDEX {}", result, subChannel);
+}
+
+void Java_com_orvane_game_account_AndroidAccount_switchAccountCallback(int result) {
+    AndroidAccountManager::getInstance()->switchAccountCallback(result == kSuccess);
+    logInfo("AndroidAccountManager switchAccountCallback isSuccessed{} ", result);
+}
+
+int Java_com_orvane_game_account_AndroidAccount_getCurrentTencentChannel() {
+    return static_cast<int>(AndroidAccountManager::getInstance()->m_subChannel);
+}
+
+int Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel() {
+    return HeroManager::getInstance()->getHeroLevel(DataController::DB_TEMP_NAME);
+}
+
+void Java_com_orvane_game_account_AndroidAccount_returnToMainscene() {
+    GameLogic::getInstance()->returnToLoginMainScene();
+}
+void Java_com_orvane_game_account_AndroidAccount_returnToGamescene() { GameLogic::getInstance()->returnToMainScene(); }
+void Java_com_orvane_game_account_AndroidAccount_returnUcControllerISNotNull() {}

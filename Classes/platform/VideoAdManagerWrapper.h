@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// The second route to a rewarded video: no caps, and the platform part names the reward.
+class VideoAdManagerWrapper {
+public:
+    static constexpr char kPlatformClass[] = "com/orvane/game/util/RewardVideoUtil";
+
+    static VideoAdManagerWrapper* getInstance();
+    static void destroy() {}  ///< the wrapper holds nothing
+
+    /// Videos on this route always count as available.
+    void checkIfAvailable(const std::function<void(bool)>& onResult) const;
+    /// `onResult` runs at most once, and not after the scene has changed.
+    void playVideo(std::function<void(bool completed, int reward)> onResult) const;
+};
+
+void CBLoadRewardVideo(std::function<void(const std::string&)> onResultText);
+void CBPreloadRewardVideo();
+
+/// The platform part's answer, a JSON object.
+void Java_com_orvane_game_util_RewardVideoUtil_callbackResult(const std::string& text);

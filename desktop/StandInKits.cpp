@@ -1,0 +1,72 @@
+#include "desktop/StandInKits.h"
+
+#include <memory>
+
+#include "engine/core/Scheduler.h"
+#include "engine/io/Bridge.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/Json.h"
+#include "foundation/NativeEntryPoints.h"
+#include "platform/AndroidAccountManager.h"
+#include "platform/VideoAdManagerWrapper.h"
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+constexpr int kVideoReward = 5;
+
+bridge::Method answering(Value answer) {
+    return [answer](const bridge::Arguments&) { return answer; };
+}
+
+/// A kit never answers inside the call that asks it.
+bridge::Method later(std::function<void()> answer) {
+    return [answer](const bridge::Arguments&) {
+        scheduler::post(answer);
+        return Value();
+    };
+}
+
+}  // namespace
+
+void defineGuestAccount() {
+    const auto define = [](std::string_view name, bridge::Method method) {
+        bridge::define(AndroidAccountManager::kPlatformClass, name, std::move(method));
+    };
+    const auto signedIn = std::make_shared<bool>(true);
+
+    define("JNI_getPlayerID", answering("guest"));
+    define("JNI_getDisplayName", answering("Guest"));
+    define("JNI_checkAccountLogin", [signedIn](const auto&) { return Value(*signedIn ? "1" : "0"); });
+    define("JNI_doSignOut", [signedIn](const auto&) {
+        *signedIn = false;
+        return Value();
+    });
+    define("JNI_doConnect", later([signedIn] {
+               *signedIn = true;
+               Java_com_orvane_game_account_AndroidAccount_loginCallback(1);
+           }));
+    define("JNI_isAuthorized", later([signedIn] {
+               const int subChannel = Java_com_orvane_game_account_AndroidAccount_getCurrentTencentChannel();
+               Java_com_orvane_game_account_AndroidAccount_authCallback(*signedIn, subChannel);
+           }));
+    define("JNI_doSwitchAccount", later([] { Java_com_orvane_game_account_AndroidAccount_switchAccountCallback(1); }));
+}
+
+void defineInstantVideos() {
+    bridge::define(CommonUtils::kPlatformClass, "adIsReady", answering(true));
+    bridge::define(CommonUtils::kPlatformClass, "showRewardedVideo",
+                   later(Java_com_orvane_game_util_CommonUtil_DidGive));
+    bridge::define(
+        VideoAdManagerWrapper::kPlatformClass, "loadRewardVideo", later([] {
+            Java_com_orvane_game_util_RewardVideoUtil_callbackResult(JsonObject()
+                                                                         .add("methodName", "completeRewardVideo")
+                                                                         .add("result", true)
+                                                                         .add("reward", kVideoReward)
+                                                                         .dump());
+        }));
+}
+
+}  // namespace desktop

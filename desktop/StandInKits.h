@@ -1,0 +1,11 @@
+#pragma once
+
+namespace desktop {
+
+/// The channel account: a local guest who is logged in, and whose every login succeeds.
+void defineGuestAccount();
+
+/// Rewarded videos that are always ready and end in the next frame. No advert is shown.
+void defineInstantVideos();
+
+}  // namespace desktop

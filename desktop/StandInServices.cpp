@@ -1,0 +1,114 @@
+#include "desktop/StandInServices.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "foundation/Json.h"
+#include "foundation/Text.h"
+#include "net/web/WebRequest.h"
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr char kJson[] = "application/json";
+constexpr char kDefaultCoupons[] = "1000";
+constexpr char kWordList[] = "badword,坏蛋,骗子\n";
+
+constexpr web::Service kServices[] = {web::kTimeService, web::kSwitchService, web::kManageService,
+                                      web::kFunctionService, web::kPublisherDownloads};
+
+class CouponAccount {
+public:
+    std::string read() const { return answer(kAccepted, balance()); }
+
+    std::string change(const std::string& requestBody) const {
+        const std::optional<int> amount = Json::parse(requestBody)["change"].asInt();
+        const long long changed = static_cast<long long>(balance()) + amount.value_or(0);
+        const bool accepted =
+            amount && changed >= 0 && std::in_range<int>(changed) && files::write(file_, std::to_string(changed));
+        return answer(accepted ? kAccepted : kRefused, balance());
+    }
+
+private:
+    static constexpr int kAccepted = 0;
+    static constexpr int kRefused = 1;
+
+    static std::string answer(int status, int balance) {
+        return JsonObject().add("status", status).add("data", balance).dump();
+    }
+
+    int balance() const { return toInt(files::read(file_).value_or(start_)); }
+
+    std::string file_ = files::getWritablePath() + "coupons.txt";
+    std::string start_ = bridge::getSetting("startingCoupons", kDefaultCoupons);
+};
+
+template <class Body>
+httplib::Server::Handler answering(Body bodyFor, const char* contentType = kJson) {
+    return [=](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(bodyFor(request), contentType);
+    };
+}
+
+httplib::Server::Handler always(std::string body, const char* contentType = kJson) {
+    return answering([body](const httplib::Request&) { return body; }, contentType);
+}
+
+void addRoutes(httplib::Server& server) {
+    constexpr char kCouponPath[] = R"(/tolm/v1/client/coupon/pk/\d+)";
+    const CouponAccount coupons;
+
+    server.Post("/MyTimeJSON_new/", answering([](const auto&) {
+                    return fmt::format(R"({{"time":{{"nlong":"{}"}}}})", clock::nowSeconds());
+                }));
+    server.Post("/common-data/switches", always("{}"));
+    server.Get("/mainSwitch/", always("{}"));
+    server.Post("/tolm/tolm-version/versions", always("{}"));
+    server.Post("/tolm-server-service/v1/role-login", always(R"({"status":0,"data":{"pk":1}})"));
+    server.Get(kCouponPath, answering([coupons](const auto&) { return coupons.read(); }));
+    server.Post(kCouponPath, answering([coupons](const auto& request) { return coupons.change(request.body); }));
+    server.Get("/public/sensitive.txt", always(kWordList, "text/plain; charset=utf-8"));
+}
+
+}  // namespace
+
+StandInServices::StandInServices() {
+    std::vector<const char*> unset;
+    for (const auto [setting] : kServices) {
+        if (bridge::getSetting(setting).empty()) unset.push_back(setting);
+    }
+    if (unset.empty()) return;
+
+    server_ = std::make_unique<httplib::Server>();
+    // One request at a time keeps the balance free of races; no connection may then hold the only worker.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(1); };
+    server_->set_keep_alive_max_count(1);
+    server_->set_tcp_nodelay(true);
+    addRoutes(*server_);
+
+    const int port = server_->bind_to_any_port(kLoopback);
+    if (port <= 0) throw std::runtime_error("cannot open a loopback port for the stand-in services");
+    listener_ = std::thread([this] { server_->listen_after_bind(); });
+    // A server that has not begun to listen would miss the request to stop.
+    while (!server_->is_running()) std::this_thread::yield();
+
+    for (const char* setting : unset) bridge::setSetting(setting, fmt::format("http://{}:{}/", kLoopback, port));
+}
+
+StandInServices::~StandInServices() {
+    if (!server_) return;
+    server_->stop();
+    listener_.join();
+}
+
+}  // namespace desktop

@@ -1,0 +1,20 @@
+"""Texts of the exit question, rewards, cloud saves, update prompts and coupons."""
+
+from kit import *
+
+texts({
+    260007: "%d left",
+    521176: "%d days left",
+    700024: "There is no save in your cloud account.",
+    700065: ", the dungeon is waiting for you!",
+    700066: "You received %d diamonds.",
+    700070: "A new version is available. Update now?",
+    700090: "Leave the game?",
+    700091: "The save could not be uploaded.",
+    700092: "The save could not be downloaded.",
+    700100: "This version is out of date. Please update to go on playing.",
+    700104: "The cloud service answered with error %d: %s",
+    700145: "You do not have enough coupons. Visit the store?",
+    700149: "Spend %d coupons?",
+    700162: "Your bag is too full. Free %d more slots.",
+})
