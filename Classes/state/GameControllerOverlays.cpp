@@ -21,14 +21,14 @@ constexpr int kPaperNoteZOrder = 2997;
 constexpr Color kPaperNoteInk{135, 116, 66};
 
 // The play-time rules exist for one market only, and so do their texts.
+// clang-format off
 constexpr const char* kMinutesLeftText =
     "【健康系统】因健康系统相关规定，未成年账号每日在线不得超过1.5小时，您当前在线时间剩余%d分钟，请合理安排游戏时间";
 constexpr const char* kLimitReachedText =
-    "【健康系统】您今日累计游戏时间已经超过一个半小时，根据健康系统规则，您今日将无法登录游戏。请合理安排游戏时间，劳逸"
-    "结合。";
+    "【健康系统】您今日累计游戏时间已经超过一个半小时，根据健康系统规则，您今日将无法登录游戏。请合理安排游戏时间，劳逸结合。";
 constexpr const char* kComeBackTomorrowText =
-    "【健康系统】您今日的游戏时间已经很长了，根据健康系统规则，您在一段时间内无法登陆游戏。您下次可登录的时间为次日00："
-    "00后，请劳逸结合，合理安排游戏时间。";
+    "【健康系统】您今日的游戏时间已经很长了，根据健康系统规则，您在一段时间内无法登陆游戏。您下次可登录的时间为次日00：00后，请劳逸结合，合理安排游戏时间。";
+// clang-format on
 
 void endApplication() { Director::getInstance()->end(); }
 

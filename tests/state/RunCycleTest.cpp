@@ -1,0 +1,131 @@
+#include "tests/state/StateTest.h"
+
+namespace {
+
+class RunCycle : public StateTest {
+protected:
+    using Counters = std::array<int, 9>;
+
+    static constexpr Counters kNewGame{100, 0, 0, 0, 0, 0, 0, 0, 0};
+    static constexpr Counters kAfterGains{101, 2, 3, 4, 5, 6, 7, 8, 9};
+
+    static void gainOfEverything(TOLM_MODE mode) {
+        game().addGold(mode, 1);
+        game().addErmn(mode, 2);
+        game().addErms(mode, 3);
+        game().addRunesScore(mode, 4);
+        game().addPetBook(mode, 5);
+        game().addSlotMachine(mode, 6);
+        game().addHugeGoldCoin(mode, 7);
+        game().addStrengtheningStone(mode, 8);
+        game().addModificationHammer(mode, 9);
+    }
+
+    static Counters counters(TOLM_MODE mode) {
+        const GameController& state = game();
+        return {state.getGold(mode), state.getErmn(mode), state.getErms(mode), state.getRunesScore(mode), state.getPetBook(mode),
+                state.getSlotMachine(mode), state.getHugeGoldCoin(mode), state.getStrengtheningStone(mode), state.getModificationHammer(mode)};
+    }
+};
+
+/// The two modes whose gains can be brought home.
+class WakingRun : public RunCycle, public testing::WithParamInterface<TOLM_MODE> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Modes, WakingRun, testing::Values(TOLM_MODE_NORMAL, TOLM_MODE_ENDLESS));
+
+TEST_P(WakingRun, AllGainsSurviveAReturnAlive) {
+    enterRun(GetParam());
+    gainOfEverything(GetParam());
+    EXPECT_EQ(GameController::getGold(GetParam(), false), 100);
+    returnAlive();
+    EXPECT_EQ(counters(kNormal), kAfterGains);
+}
+
+TEST_P(WakingRun, ACrashResumesFromTheLastCommitAndADeathDropsIt) {
+    enterRun(GetParam());
+    gainOfEverything(GetParam());
+    game().setCurrentFloor(7);
+    game().commitDataToDB(GetParam());
+    game().addGold(GetParam(), 500);
+
+    crashAndResume();
+    EXPECT_EQ(game().getChooseTolmMode(), GetParam());
+    EXPECT_EQ(counters(GetParam()), kAfterGains);
+    EXPECT_EQ(game().getCurrentFloor(), 7);
+
+    die();
+    EXPECT_EQ(counters(kNormal), kNewGame);
+    EXPECT_EQ(game().getCurrentFloor(), 2001);
+
+    enterRun(GetParam());
+    crashAndResume();
+    EXPECT_EQ(counters(GetParam()), kNewGame) << "the dead run must not come back";
+}
+
+TEST_F(RunCycle, OfADreamOnlyTheBestFloorIsBroughtHome) {
+    enterRun(kDream);
+    gainOfEverything(kDream);
+    game().setMaxFloor(kDream, 12, 2);
+    game().commitDataToDB(kDream);
+
+    crashAndResume();
+    EXPECT_EQ(counters(kDream), (Counters{301, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    returnAlive();
+    EXPECT_EQ(counters(kNormal), kNewGame);
+    EXPECT_EQ(game().getGold(kDream), 300);
+    EXPECT_EQ(game().getMaxFloor(kDream, 2), 12);
+    EXPECT_EQ(game().getMaxFloor(kNormal, 2), 0);
+}
+
+TEST_F(RunCycle, BestFloorsNeedAReturnButVisitsAndSingleValuesOutliveADeath) {
+    for (const bool survives : {false, true}) {
+        enterRun(kNormal);
+        game().setMaxFloor(kNormal, 35, 4);
+        game().setCheckPoint(kNormal, 4, 3);
+        game().setVisitMaxFloor(kNormal, 4, 36);
+        game().setChooseEquipID(kNormal, 2);
+        GameController::setRevivalTimes(3);
+        game().commitDataToDB(kNormal);
+        survives ? returnAlive() : die();
+
+        EXPECT_EQ(game().getMaxFloor(kNormal, 4), survives ? 35 : 0);
+        EXPECT_EQ(game().getCheckPoint(kNormal, 4), survives ? 3 : 0);
+        EXPECT_EQ(game().getVisitMaxFloor(kNormal, 3), 36);
+        EXPECT_EQ(game().getVisitMaxFloor(kNormal, 2), 1);
+        EXPECT_EQ(game().getChooseEquipID(kEndless), 2);
+        EXPECT_EQ(GameController::getRevivalTimes(), 3);
+    }
+}
+
+TEST_F(RunCycle, ARunOfAnotherModeKeepsDifficultiesWonInTown) {
+    game().setFinishDiffculty(kNormal, 1);
+    game().setFinishDiffculty(kDream, 2);
+    enterRun(kEndless);
+    returnAlive();
+    EXPECT_EQ(game().getFinishDiffculty(kNormal), 1);
+    EXPECT_EQ(game().getFinishDiffculty(kDream), 2);
+}
+
+TEST_F(RunCycle, ADifficultyWonBeforeACrashIsStillWon) {
+    enterRun(kNormal);
+    game().setFinishDiffculty(kNormal, 1);
+    game().setUnlockDifficulty(kNormal, 2);
+    game().commitDataToDB(kNormal);
+    crashAndResume();
+    returnAlive();
+    EXPECT_TRUE(game().getIsFinishDiffculty(kNormal, 1));
+    EXPECT_EQ(game().getUnlockDifficulty(kNormal), 2);
+}
+
+TEST_F(RunCycle, LoadingAnotherSaveForgetsTheChosenSets) {
+    game().setChooseEquipID(kNormal, 2);
+    game().setChooseEquipID(kDream, 2);
+    GameController::dropTable();
+    GameController::initTable();
+    game().updateData(kNormal, false);
+    EXPECT_EQ(game().getChooseEquipID(kNormal), 1);
+    EXPECT_EQ(game().getChooseEquipID(kDream), 1);
+}

@@ -1,0 +1,111 @@
+#include "tests/state/StateTest.h"
+
+namespace {
+
+using Schema = EmptySaveTest;
+
+const std::string kState = TABLE_GAMECONTROLLER_NAME;
+const std::string kTwin = kState + "_temp";
+
+sql::Row onlyRow(const std::string& table) {
+    const sql::Rows rows = sql::query(sql::select(table));
+    EXPECT_EQ(rows.size(), 1u) << table;
+    return rows.empty() ? sql::Row{} : rows.front();
+}
+
+}  // namespace
+
+TEST_F(Schema, SeedsBothTwinsOnceFromTheGivenValues) {
+    GameController::initCommonDatabase(250, 5, 3, 2, 4);
+    GameController::initCommonDatabase(1, 1, 1, 1, 1);
+
+    const sql::Row row = onlyRow(kState);
+    EXPECT_EQ(row.size(), 80u);
+    EXPECT_EQ(row, onlyRow(kTwin));
+    const std::pair<const char*, const char*> seeds[] = {
+        {"_id", "1"}, {"_gold", "250"}, {"_currentFloor", "5"}, {"_maxFloor_diffculty1", "3"}, {"_maxFloor_diffculty2", "3"},
+        {"_bagPageCount", "2"}, {"_warehousePageCount", "4"}, {"COL_NAME_Is_First_Pay_Six", "1"},
+        {"COL_NAME_DAILY_DUNGEON_STYLE_INDEX", "-1"}, {"COL_NAME_LIMITED_TIME", "0"}, {"COL_NAME_CRACK_EVETN_ID", ""},
+    };
+    for (const auto& [column, seed] : seeds) EXPECT_EQ(row.at(column), seed) << column;
+}
+
+TEST_F(Schema, ANewSaveIsCompleteWithoutWaitingForTheNextStart) {
+    GameController::initRootTable();
+    GameController::initTable();
+
+    EXPECT_EQ(onlyRow(kState).size(), 105u);
+    EXPECT_EQ(onlyRow(kTwin).size(), 104u);
+    EXPECT_EQ(onlyRow(TABLE_ROOT_TABLE).size(), 16u);
+    EXPECT_EQ(game().getGold(kNormal), 100);
+    EXPECT_EQ(game().getGold(kDream), 300);
+    EXPECT_EQ(game().getCurrentFloor(), 2001);
+    EXPECT_EQ(game().getUnlockDifficulty(kDream), 0);
+    EXPECT_TRUE(GameController::getIsFirstPay());
+    EXPECT_FALSE(GameController::getIsGivenIsFirstPay());
+    EXPECT_EQ(GameController::getPrevPayGiftTime(), 1400000000);
+}
+
+TEST_F(Schema, AnOldSaveIsUpgradedWithoutLosingAValue) {
+    GameController::initRootTable();
+    GameController::DB_setDiamond(55);
+    GameController::initCommonDatabase(4321, 37, 36, 3, 2);
+    GameController::DB_setUnlockPetExplore(true);
+    for (const std::string& table : {kState, kTwin}) {
+        for (const char* column : {"COL_NAME_UNLOCK_PET", "_ermn", "COL_NAME_IS_KILL_BOSS", "COL_NAME_IS_FIRST_PAY_TWO"}) {
+            ASSERT_TRUE(sql::run("alter table " + table + " drop column " + column));
+        }
+    }
+    const sql::Row before = onlyRow(kState);
+
+    GameController::updateTable();
+
+    const sql::Row after = onlyRow(kState);
+    for (const auto& [column, value] : before) EXPECT_EQ(after.at(column), value) << column;
+    EXPECT_EQ(after.size(), 105u);
+    EXPECT_EQ(after.at("COL_NAME_UNLOCK_PET"), "0");
+    EXPECT_EQ(after.at("COL_NAME_IS_FIRST_PAY_TWO"), "1");
+    EXPECT_EQ(onlyRow(kTwin).size(), 104u);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 55);
+
+    GameController::updateTable();
+    EXPECT_EQ(onlyRow(kState), after);
+}
+
+TEST_F(Schema, AResetStartsOverButKeepsTheAccount) {
+    GameController::initRootTable();
+    GameController::initTable();
+    game().addGold(kNormal, 900);
+    GameController::setAccountID("o'brien");
+    EXPECT_TRUE(GameController::verifyDBFileCorrectness(DataController::DB_NAME));
+
+    GameController::dropTable();
+    EXPECT_FALSE(GameController::verifyDBFileCorrectness(DataController::DB_NAME));
+    GameController::initRootTable();
+    GameController::initTable();
+
+    EXPECT_EQ(game().getGold(kNormal), 100);
+    EXPECT_EQ(onlyRow(TABLE_ROOT_TABLE).at("_account_id"), "o'brien");
+}
+
+TEST_F(Schema, UnreadableValuesAnswerTheirFallbacks) {
+    EXPECT_EQ(game().getChooseTolmMode(), kNormal);
+    EXPECT_EQ(game().getMaxFloor(kNormal, 1), 0);
+    EXPECT_EQ(GameController::getBagPageCount(), 1);
+    EXPECT_EQ(GameController::getDreamShopTime(), 1400000000);
+    EXPECT_TRUE(GameController::getExitFlag());
+    EXPECT_FALSE(GameController::DB_getSoundFlag());
+    EXPECT_FALSE(GameController::getIsFirstPay());
+    EXPECT_TRUE(GameController::getIsGivenIsFirstPay());
+    EXPECT_TRUE(GameController::DB_getIsFirstPayOne());
+    EXPECT_TRUE(GameController::DB_getIsFirstCouponPayEight());
+    EXPECT_EQ(GameController::DB_getAllPackagesId(), "");
+}
+
+TEST_F(Schema, AskingForTheEquipmentSetAddsItsMissingColumn) {
+    GameController::initCommonDatabase(100, 2001, 0, 1, 1);
+
+    EXPECT_EQ(game().getChooseEquipID(kNormal), 1);
+
+    for (const std::string& table : {kState, kTwin}) EXPECT_EQ(onlyRow(table).getInt("COL_NAME_EQUIP_ID"), 1);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "state/GameController.h"
+#include "state/StateColumns.h"
+#include "tests/support/GameTest.h"
+
+/// A keyed save file without any table.
+class EmptySaveTest : public GameTest {
+protected:
+    static constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL, kDream = TOLM_MODE_DREAM, kEndless = TOLM_MODE_ENDLESS;
+
+    EmptySaveTest() { DBUtil::setUpDB(DataController::databasePath()); }
+    ~EmptySaveTest() override { GameController::destroyInstance(); }
+
+    static GameController& game() { return *GameController::getInstance(); }
+};
+
+/// The save of a new game, loaded as in town.
+class StateTest : public EmptySaveTest {
+protected:
+    StateTest() {
+        GameController::initRootTable();
+        GameController::initTable();
+        game().updateData(kNormal, false);
+    }
+
+    static void enterRun(TOLM_MODE mode) {
+        game().setChooseTolmMode(mode);
+        game().updateData(mode, false);
+        switchToRun(true);
+        GameController::copyOfficialToTemp(mode);
+    }
+
+    static void returnAlive() {
+        const TOLM_MODE mode = game().getChooseTolmMode();
+        game().commitDataToDB(mode);
+        switchToRun(false);
+        GameController::saveTempToOfficial(mode);
+    }
+
+    static void die() { switchToRun(false); }
+
+    static void crashAndResume() {
+        GameController::destroyInstance();
+        DBUtil::releaseFiles();
+        game().updateData(game().getChooseTolmMode(), true);
+        switchToRun(true);
+    }
+
+private:
+    static void switchToRun(bool inRun) {
+        game().switchToWriteToTemp(inRun);
+        game().switchToWriteToDb(!inRun);
+    }
+};

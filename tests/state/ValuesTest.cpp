@@ -1,0 +1,140 @@
+#include <climits>
+
+#include "engine/core/Clock.h"
+#include "engine/io/Bridge.h"
+#include "foundation/MyUtil.h"
+#include "tests/state/StateTest.h"
+
+using namespace engine;
+
+using StateValues = StateTest;
+
+TEST_F(StateValues, BalancesStayInRangeAndAnnounceTheirNewValue) {
+    struct Balance {
+        const char* event;
+        std::function<void(int)> add;
+        std::function<int()> get;
+    };
+    const Balance balances[] = {
+        {"SET_GOLD_EVENT", [](int n) { game().addGold(kEndless, n); }, [] { return game().getGold(kNormal); }},
+        {"SET_ERMS_EVENT", [](int n) { game().addErms(kNormal, n); }, [] { return game().getErms(kNormal); }},
+        {"SET_DIAMOND_EVENT", GameController::addDiamond, [] { return GameController::getDiamond(DataController::DB_NAME); }},
+        {"SET_DREAMSCORE_EVENT", GameController::addDreamScore, GameController::getDreamScore},
+        {"SET_ENDLESSSCORE_EVENT", GameController::addEndlessScore, GameController::getEndlessScore},
+    };
+    for (const Balance& balance : balances) {
+        std::vector<int> heard;
+        Listener* listener = events::listen(balance.event, [&](const Event& event) {
+            heard.push_back(event.value<int>());
+            EXPECT_EQ(balance.get(), heard.back()) << balance.event;
+        });
+        for (const int amount : {-1000, 20, 0, INT_MAX, -7}) balance.add(amount);
+        EXPECT_EQ(heard, (std::vector{0, 20, 20, INT_MAX, INT_MAX - 7})) << balance.event;
+        listener->remove();
+    }
+}
+
+TEST_F(StateValues, EveryCommitAnnouncesTheMode) {
+    std::vector<int> heard;
+    Listener* listener = events::listen("CHANGE_MODE_EVENT", [&](const Event& event) { heard.push_back(event.value<int>()); });
+    enterRun(kDream);
+    game().commitDataToDB(kDream);
+    listener->remove();
+    EXPECT_EQ(heard, (std::vector{2, 2}));
+}
+
+TEST_F(StateValues, TheEndlessModeBorrowsFromTheOtherTwo) {
+    game().setUnlockDifficulty(kNormal, 4);
+    game().setUnlockDifficulty(kDream, 2);
+    game().setChooseDifficulty(kNormal, 3);
+    game().setMaxFloor(kNormal, 40, 1);
+    game().setMaxFloor(kEndless, 9, 1);
+    game().setMaxFloor(kDream, 77, 3);
+    game().setCheckPoint(kDream, 1, 5);
+
+    for (const bool writeThrough : {true, false}) {
+        game().switchToWriteToDb(writeThrough);
+        EXPECT_EQ(game().getChooseDifficulty(kEndless), 1);
+        EXPECT_EQ(game().getUnlockDifficulty(kEndless), writeThrough ? 4 : 2);
+        EXPECT_EQ(game().getMaxFloor(kDream, 1), 9);
+        EXPECT_EQ(game().getMaxFloor(kDream, 3), 40);
+        EXPECT_EQ(game().getCheckPoint(kDream, 1), writeThrough ? 0 : 5);
+        EXPECT_EQ(game().getCheckPoint(kEndless, 1), 0);
+    }
+}
+
+TEST_F(StateValues, ProgressCountsThroughTheDifficultiesAndNeverFallsBack) {
+    EXPECT_EQ(game().getCompleteMaxTolmLevel(), 1);
+    game().setUnlockDifficulty(kNormal, 3);
+    game().setMaxFloor(kNormal, 45, 3);
+    EXPECT_EQ(game().getCompleteMaxTolmLevel(), 245);
+
+    game().setFinishDiffculty(kNormal, 2);
+    game().setFinishDiffculty(kNormal, 1);
+    EXPECT_EQ(game().getFinishDiffculty(kNormal), 2);
+}
+
+TEST_F(StateValues, TimesKeepTheWidthOfTheirColumn) {
+    const std::pair<std::int64_t, std::int64_t> stamps[] = {{1400000000, 1400000000}, {-1, 4294967295}, {4294967296, 0}};
+    for (const auto& [written, read] : stamps) {
+        GameController::DB_setLimitedTime(written);
+        EXPECT_EQ(GameController::DB_getLimitedTime(), read);
+    }
+    GameController::setShareTime(5'000'000'000);
+    EXPECT_EQ(GameController::getShareTime(), 5'000'000'000);
+}
+
+TEST_F(StateValues, TheMarkIdIsMadeOnce) {
+    GameController::createPlayerMarkID();
+    const std::string mark = GameController::DB_getPlayerMarkID();
+    EXPECT_EQ(mark.size(), 32u);
+    EXPECT_EQ(mark.find_first_not_of("0123456789abcdef"), std::string::npos);
+
+    GameController::createPlayerMarkID();
+    GameController::DB_setPlayerMarkID("'other'");
+    EXPECT_EQ(GameController::DB_getPlayerMarkID(), mark);
+}
+
+TEST_F(StateValues, ADownloadedSaveIsReadByItsName) {
+    GameController::setVersion("2.6.3");
+    GameController::DB_setDiamond(12);
+    ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_TEMP_NAME));
+    GameController::setVersion("3.0.0");
+    GameController::DB_setDiamond(0);
+
+    EXPECT_TRUE(GameController::verifyDBFileCorrectness(DataController::DB_TEMP_NAME));
+    EXPECT_EQ(GameController::getVersion(DataController::DB_TEMP_NAME), "2.6.3");
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_TEMP_NAME), 12);
+    EXPECT_EQ(GameController::getVersion(DataController::DB_NAME), "3.0.0");
+}
+
+TEST_F(StateValues, SoundAndMusicAreStoredAndMirroredToTheMaze) {
+    game().setSoundFlag(false);
+    game().setMusicFlag(false);
+    EXPECT_FALSE(DataController::getPromotedMazeSoundFlag());
+    EXPECT_FALSE(DataController::getPromotedMazeMusicSoundFlag());
+
+    game().setSoundFlag(5);
+    EXPECT_TRUE(game().getSoundFlag());
+    GameController::destroyInstance();
+    EXPECT_FALSE(game().getSoundFlag());
+    EXPECT_FALSE(game().getMusicFlag());
+}
+
+TEST_F(StateValues, TheDeviceLanguageDecidesWhatIsSwitchedOn) {
+    DataController::setPromotedMaze(true);
+    const std::pair<int, int> languages[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {5, 5}, {7, 0}, {10, 10}, {19, 0}};
+    for (const auto& [device, shipped] : languages) {
+        bridge::setLanguage(device);
+        GameController::destroyInstance();
+        EXPECT_EQ(GameController::getCurrentLanguage(), shipped);
+        EXPECT_EQ(game().isAntiAddiction, device == 1);
+        EXPECT_EQ(game().isMazeOpen, device == 1);
+    }
+}
+
+TEST_F(StateValues, RunTimeCountsWholeSecondsFromTheLastServerAnswer) {
+    game().startNetworkTime = clock::nowSeconds();
+    clock::advance(10.9);
+    EXPECT_EQ(game().getLocalRunTime(), 10);
+}
