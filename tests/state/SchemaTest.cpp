@@ -23,9 +23,17 @@ TEST_F(Schema, SeedsBothTwinsOnceFromTheGivenValues) {
     EXPECT_EQ(row.size(), 80u);
     EXPECT_EQ(row, onlyRow(kTwin));
     const std::pair<const char*, const char*> seeds[] = {
-        {"_id", "1"}, {"_gold", "250"}, {"_currentFloor", "5"}, {"_maxFloor_diffculty1", "3"}, {"_maxFloor_diffculty2", "3"},
-        {"_bagPageCount", "2"}, {"_warehousePageCount", "4"}, {"COL_NAME_Is_First_Pay_Six", "1"},
-        {"COL_NAME_DAILY_DUNGEON_STYLE_INDEX", "-1"}, {"COL_NAME_LIMITED_TIME", "0"}, {"COL_NAME_CRACK_EVETN_ID", ""},
+        {"_id", "1"},
+        {"_gold", "250"},
+        {"_currentFloor", "5"},
+        {"_maxFloor_diffculty1", "3"},
+        {"_maxFloor_diffculty2", "3"},
+        {"_bagPageCount", "2"},
+        {"_warehousePageCount", "4"},
+        {"COL_NAME_Is_First_Pay_Six", "1"},
+        {"COL_NAME_DAILY_DUNGEON_STYLE_INDEX", "-1"},
+        {"COL_NAME_LIMITED_TIME", "0"},
+        {"COL_NAME_CRACK_EVETN_ID", ""},
     };
     for (const auto& [column, seed] : seeds) EXPECT_EQ(row.at(column), seed) << column;
 }
@@ -49,12 +57,12 @@ TEST_F(Schema, ANewSaveIsCompleteWithoutWaitingForTheNextStart) {
 TEST_F(Schema, AnOldSaveIsUpgradedWithoutLosingAValue) {
     GameController::initRootTable();
     GameController::DB_setDiamond(55);
-    GameController::initCommonDatabase(4321, 37, 36, 3, 2);
-    GameController::DB_setUnlockPetExplore(true);
+    // Two of these names contain the name of a column that is still to be added.
     for (const std::string& table : {kState, kTwin}) {
-        for (const char* column : {"COL_NAME_UNLOCK_PET", "_ermn", "COL_NAME_IS_KILL_BOSS", "COL_NAME_IS_FIRST_PAY_TWO"}) {
-            ASSERT_TRUE(sql::run("alter table " + table + " drop column " + column));
-        }
+        ASSERT_TRUE(sql::run("create table " + table +
+                             "(_id integer, _gold integer, _currentFloor integer, "
+                             "COL_NAME_UNLOCK_PET_EXPLORE integer, COL_NAME_IS_KILL_BOSS_IDS text)"));
+        ASSERT_TRUE(sql::run(sql::insertByPosition(table, {1, 4321, 37, 1, "5001_5002"})));
     }
     const sql::Row before = onlyRow(kState);
 
