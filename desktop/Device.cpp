@@ -23,7 +23,7 @@ std::string deviceId() {
     std::string id = files::read(path).value_or("");
     if (id.empty()) {
         for (int word = 0; word < 4; ++word) id += fmt::format("{:08x}", random::next());
-        files::write(path, id);
+        files::write(path, id, files::Durability::Kill);
     }
     return id;
 }

@@ -1,0 +1,111 @@
+#include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+
+#include "desktop/Window.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "foundation/CommonUtils.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+class DesktopHost : public testing::Test {
+protected:
+    DesktopHost() { options.dataFolder = folder.path() + "new/saves"; }
+
+    void start() const { desktop::Host host(options); }
+
+    TempFolder folder;
+    desktop::Options options;
+};
+
+TEST_F(DesktopHost, RefusesADataFolderInUseUntilItIsFree) {
+    std::optional<desktop::Host> first(options);
+    const std::string id = CommonUtils::getIdentifier();
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("in use")));
+
+    first.reset();
+    const desktop::Host second(options);
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(CommonUtils::getIdentifier(), id);
+}
+
+TEST_F(DesktopHost, ReadsSettingsAndNamesAFaultyLineWithoutShowingIt) {
+    options.settingsFile = folder.path() + "settings";
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr(options.settingsFile)));
+    files::write(options.settingsFile, "a = 1\nsecret\n");
+    EXPECT_THAT([&] { start(); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("line 2"), Not(HasSubstr("secret")))));
+
+    files::write(options.settingsFile, "# a comment\n\n address = http://localhost/?a=b \r\n");
+    const desktop::Host host(options);
+    EXPECT_EQ(bridge::getSetting("address"), "http://localhost/?a=b");
+}
+
+TEST_F(DesktopHost, OpensOnlyWebAddresses) {
+    std::vector<std::string> opened;
+    const desktop::Host host(options, [&](const std::string& address) { opened.push_back(address); });
+    for (const char* address : {"file:///etc/passwd", "--help", "", "http://a b", "https://example.org/?q=1"})
+        CommonUtils::openUrl(address);
+    EXPECT_THAT(opened, ElementsAre("https://example.org/?q=1"));
+}
+
+TEST(DesktopOptions, LanguagesGoByTagOrCode) {
+    const std::pair<const char*, std::optional<int>> cases[] = {{"en", 0},  {"zh-hant", 2}, {"ja", 10}, {"19", 19},
+                                                                {"20", {}}, {"1x", {}},     {"", {}}};
+    for (const auto& [text, code] : cases) EXPECT_EQ(desktop::parseLanguage(text), code) << text;
+}
+
+/// Plays a list of window events and notes what reaches the game.
+class Rehearsal : public Application {
+public:
+    explicit Rehearsal(std::vector<SDL_Event> events) : events_(std::move(events)) {}
+
+    bool applicationDidFinishLaunching() override {
+        Scene* scene = Scene::create();
+        TouchListener* touches = scene->addTouchListener(true);
+        touches->ended = [this](const Touch& touch) { lifted = touch.location; };
+        touches->cancelled = [this](const Touch&) { trace += "cancelled "; };
+        scene->addKeyListener([this](Key key) { trace += key == Key::Back ? "back " : "key "; });
+        scene->scheduleOnce(0, [this] {
+            for (SDL_Event& event : events_) SDL_PushEvent(&event);
+        });
+        Director::getInstance()->replaceScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override { trace += "background "; }
+    void applicationWillEnterForeground() override { trace += "foreground "; }
+
+    std::string trace;
+    Vec2 lifted;
+
+private:
+    std::vector<SDL_Event> events_;
+};
+
+TEST(DesktopWindow, TurnsTheMouseKeysAndClosingIntoThePhonesEvents) {
+    const auto mouse = [](Uint32 type, int x, int y) {
+        return SDL_Event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+    };
+    const auto change = [](Uint8 kind) { return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = kind}}; };
+    Rehearsal game({mouse(SDL_MOUSEBUTTONDOWN, 300, 100), mouse(SDL_MOUSEBUTTONUP, 300, 100),
+                    mouse(SDL_MOUSEBUTTONDOWN, 50, 100), mouse(SDL_MOUSEBUTTONUP, 50, 100),
+                    SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
+                    mouse(SDL_MOUSEBUTTONDOWN, 300, 100), change(SDL_WINDOWEVENT_MINIMIZED),
+                    change(SDL_WINDOWEVENT_RESTORED), change(SDL_WINDOWEVENT_RESTORED), SDL_Event{.type = SDL_QUIT}});
+
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    desktop::Window window("test");
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 720, 568);
+    EXPECT_EQ(window.run(game), 0);
+    EXPECT_EQ(game.lifted, Vec2(200, 936)) << "half size, between bars 200 wide that take no touch";
+    EXPECT_EQ(game.trace, "back cancelled background foreground background ");
+    Director::getInstance()->shutDown();
+}
+
+}  // namespace

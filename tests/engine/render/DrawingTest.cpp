@@ -1,0 +1,198 @@
+#include "engine/render/Clipping.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/ProgressNode.h"
+#include "tests/engine/PictureTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+using Drawing = PictureTest;
+
+constexpr char kMatrixShader[] = R"(
+uniform sampler2D u_texture;
+uniform mat4 matrix;
+varying vec2 v_texCoord;
+varying vec4 v_fragmentColor;
+void main() { gl_FragColor = matrix * (v_fragmentColor * texture2D(u_texture, v_texCoord)); })";
+
+TEST_F(Drawing, SpritesStandUprightAndFlipAndTurn) {
+    Sprite* sprite = putSprite({"rg", "bw"}, {1, 0});
+    EXPECT_THAT(drawn(3, 3), ElementsAre("...", ".rg", ".bw"));
+    sprite->setFlippedX(true);
+    EXPECT_THAT(drawn(3, 2), ElementsAre(".gr", ".wb"));
+    sprite->setFlippedX(false);
+    sprite->setFlippedY(true);
+    EXPECT_THAT(drawn(3, 2), ElementsAre(".bw", ".rg"));
+    sprite->setFlippedY(false);
+    sprite->setAnchorPoint(anchor::kCentre);
+    sprite->setPosition(1, 1);
+    sprite->setRotation(90);
+    EXPECT_THAT(drawn(2, 2), ElementsAre("br", "wg"));
+}
+
+TEST_F(Drawing, AStretchedBarKeepsItsNeighboursInTheSheetOut) {
+    put(Sprite::createWithTexture(frameOf({"rgb"})->getTexture(), {1, 0, 1, 1}))->setScaleX(6);
+    EXPECT_THAT(drawn(6, 1), ElementsAre("gggggg"));
+}
+
+TEST_F(Drawing, OpacityAndBlendModes) {
+    put(ColorLayer::create({100, 100, 0}));
+    Sprite* sprite = putSprite({"w"});
+    sprite->setColor({100, 0, 200});
+    const std::tuple<Blend, int, Color> cases[] = {{Blend::Normal, 128, {100, 50, 100}},
+                                                   {Blend::Additive, 255, {200, 100, 200}},
+                                                   {Blend::Multiply, 255, {39, 0, 0}},
+                                                   {Blend::Screen, 255, {161, 100, 200}}};
+    for (const auto& [blend, opacity, expected] : cases) {
+        sprite->setBlend(blend);
+        sprite->setOpacity(opacity);
+        EXPECT_THAT(pixel(), LooksLike(expected));
+    }
+}
+
+TEST_F(Drawing, BuiltInPrograms) {
+    Sprite* sprite = putSprite({"w"});
+    sprite->setColor(colors::kGreen);
+    const std::pair<Program*, Color> cases[] = {{Program::grey(), {150, 150, 150}},
+                                                {Program::untinted(), colors::kWhite},
+                                                {Program::standard(), colors::kGreen}};
+    for (const auto& [program, expected] : cases) {
+        sprite->setProgram(program);
+        EXPECT_THAT(pixel(), LooksLike(expected));
+    }
+}
+
+TEST_F(Drawing, EachSpriteHasItsOwnColourMatrixGivenByColumns) {
+    constexpr ColorMatrix kRedToBlue{0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    Program* shared = Program::create(kMatrixShader);
+    int x = 0;
+    for (const ColorMatrix& matrix : {kRedToBlue, kIdentityColorMatrix}) {
+        Sprite* sprite = putSprite({"r.b"}, {std::exchange(x, 3), 0});
+        sprite->setProgram(shared);
+        sprite->setUniform("matrix", matrix);
+    }
+    EXPECT_THAT(drawn(6, 1), ElementsAre("b.kr.b"));
+}
+
+TEST_F(Drawing, ABrokenShaderIsLoggedOnceAndDrawsPlainly) {
+    putSprite({"r"})->setProgram(Program::create("void main() { nonsense }"));
+    EXPECT_THAT(drawn(1, 1), ElementsAre("r"));
+    EXPECT_THAT(drawn(1, 1), ElementsAre("r"));
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(Drawing, SpritesOfOneSheetAreOneCallAndThoseOutOfViewAreCulled) {
+    SpriteFrame* frame = frameOf({"r"});
+    for (int i = 0; i < 2000; ++i) put(Sprite::createWithFrame(frame), {i % 50, i / 50});
+    Renderer::Statistics statistics;
+    const auto drawScene = [this](Renderer& renderer) { scene->visit(renderer, {}); };
+
+    Renderer::renderImage({50, 40}, colors::kBlack, drawScene, &statistics);
+    EXPECT_EQ(statistics.drawCalls, 1);
+    EXPECT_EQ(statistics.triangles, 4000);
+    Renderer::renderImage({5, 2}, colors::kBlack, drawScene, &statistics);
+    EXPECT_EQ(statistics.triangles, 20);
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsCornersAndShrinksThemOnlyWhenItMust) {
+    auto* slice = put(make<NineSlice>(frameOf({"rrwg", "wwkw", "bbwr"}), Rect(2, 1, 1, 1)));
+    slice->setContentSize({6, 4});
+    EXPECT_THAT(drawn(6, 4), ElementsAre("rrwwwg", "wwkkkw", "wwkkkw", "bbwwwr"));
+    slice->setContentSize({3, 1});
+    EXPECT_EQ(drawn(4, 2).front(), "....");
+}
+
+TEST_F(Drawing, BarsGrowFromTheirMidpointWithoutSqueezingThePicture) {
+    auto* bar = put(ProgressNode::createBar(Sprite::createWithFrame(frameOf({"rgbw", "kkkk"})), {}, {}));
+    const std::tuple<Vec2, Vec2, float, Rows> cases[] = {
+        {{0, 0}, {1, 0}, 50, {"rg..", "kk.."}},     {{1, 0}, {1, 0}, 25, {"...w", "...k"}},
+        {{0.5, 0.5}, {1, 0}, 50, {".gb.", ".kk."}}, {{1, 0}, {0, 1}, 50, {"....", "kkkk"}},
+        {{0, 0}, {1, 0}, 250, {"rgbw", "kkkk"}},    {{0, 0}, {1, 0}, -5, {"....", "...."}}};
+    for (const auto& [midpoint, rate, percentage, expected] : cases) {
+        bar->setMidpoint(midpoint);
+        bar->setBarChangeRate(rate);
+        bar->setPercentage(percentage);
+        EXPECT_EQ(drawn(4, 2), expected) << percentage;
+    }
+}
+
+TEST_F(Drawing, ASweepStartsAtTwelveOClock) {
+    auto* sweep = put(ProgressNode::createRadial(Sprite::createWithFrame(frameOf({"rg", "bw"}))));
+    sweep->runAction(sweep->progress(0.5, 100, 25));
+    frames(40);
+    EXPECT_THAT(drawn(2, 2), ElementsAre(".g", ".."));
+    sweep->setPercentage(75);
+    EXPECT_THAT(drawn(2, 2), ElementsAre(".g", "bw"));
+    sweep->setReversed(true);
+    EXPECT_THAT(drawn(2, 2), ElementsAre("r.", "bw"));
+    sweep->setPercentage(100);
+    EXPECT_THAT(drawn(2, 2), ElementsAre("rg", "bw"));
+}
+
+TEST_F(Drawing, ADrawNodeKeepsItsShapesUntilCleared) {
+    auto* shapes = put(DrawNode::create());
+    shapes->drawSolidRect({0, 0}, {2, 1}, colors::kRed);
+    shapes->drawSegment({2.5, 0}, {2.5, 2}, 0.5, colors::kBlue);
+    EXPECT_THAT(drawn(3, 2), ElementsAre("..b", "rrb"));
+    shapes->clear();
+    EXPECT_THAT(drawn(3, 1), ElementsAre("..."));
+}
+
+TEST_F(Drawing, AStencilCutsByAlphaOrByGeometry) {
+    Sprite* stencil = Sprite::createWithFrame(frameOf({"w.w"}));
+    stencil->setAnchorPoint(anchor::kBottomLeft);
+    auto* clip = put(StencilClip::create(stencil));
+    clip->addChild(ColorLayer::create(colors::kRed));
+    putSprite({"b"}, {4, 0});
+
+    const std::tuple<bool, float, std::string> cases[] = {
+        {false, 1, "rrr.b"}, {false, 0, "r.r.b"}, {true, 0, ".r.rb"}, {true, 1, "...rb"}};
+    for (const auto& [inverted, threshold, expected] : cases) {
+        clip->setInverted(inverted);
+        clip->setAlphaThreshold(threshold);
+        EXPECT_THAT(drawn(5, 1), ElementsAre(expected));
+    }
+    stencil->setVisible(false);
+    EXPECT_THAT(drawn(5, 1), ElementsAre("rrrrb")) << "hiding the stencil closes the hole";
+}
+
+TEST_F(Drawing, ClearGeometryMakesAStencilThatRunsItsActions) {
+    auto* stencil = DrawNode::create();
+    stencil->drawSolidRect({0, 0}, {1, 1}, colors::kClear);
+    put(StencilClip::create(stencil))->addChild(ColorLayer::create(colors::kRed));
+    stencil->runAction(act::moveBy(0.1, {2, 0}));
+    frames(10);
+    EXPECT_THAT(drawn(4, 1), ElementsAre("..r."));
+}
+
+TEST_F(Drawing, ClipsNestAndLeaveNoTrace) {
+    const auto strip = [](int from, int to) {
+        auto* shape = DrawNode::create();
+        shape->drawSolidRect({from, 0}, {to, 1}, colors::kWhite);
+        return shape;
+    };
+    auto* window = put(RectClip::create({0, 0, 5, 1}), {1, 0});
+    auto* outer = put(StencilClip::create(strip(1, 9)), {}, window);
+    auto* hole = put(StencilClip::create(strip(2, 3)), {}, outer);
+    hole->setInverted(true);
+    outer->addChild(ColorLayer::create(colors::kGreen), -1);
+    hole->addChild(ColorLayer::create(colors::kRed));
+    put(StencilClip::create(strip(7, 8)))->addChild(ColorLayer::create(colors::kBlue));
+    EXPECT_THAT(drawn(8, 1), ElementsAre("..rgrr.b"));
+}
+
+TEST_F(Drawing, ASnapshotLooksLikeItsNode) {
+    Sprite* original = putSprite({"r.", "gb"});
+    original->setOpacity(128);
+    Sprite* snapshot = renderToSprite(*original, {2.7, 2.2});
+    EXPECT_EQ(snapshot->getContentSize(), Size(2, 2));
+    original->removeFromParent();
+    put(snapshot);
+    EXPECT_THAT(pixel(), LooksLike(colors::kGreen.withAlpha(128)));
+}
+
+}  // namespace

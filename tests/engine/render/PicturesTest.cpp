@@ -1,0 +1,130 @@
+#include <zlib.h>
+
+#include "tests/engine/PictureTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class Pictures : public PictureTest {
+protected:
+    ~Pictures() override {
+        SpriteFrameCache::clear();
+        TextureCache::clear();
+        takeMissing();
+    }
+
+    std::string pngOf(const Rows& rows) {
+        imageOf(rows).savePng(folder + "scratch");
+        return *files::read("scratch");
+    }
+
+    /// One frame for each pixel of the row.
+    void writeSheet(const std::string& stem, const std::string& row, const std::vector<std::string>& names) {
+        files::write(folder + stem + ".pvr.ccz", pngOf({row}));
+        std::string frames;
+        for (int x = 0; const std::string& name : names)
+            frames += fmt::format(
+                "<key>{}</key><dict><key>x</key><integer>{}</integer><key>y</key><integer>0</integer>"
+                "<key>w</key><integer>1</integer><key>h</key><integer>1</integer></dict>",
+                name, x++);
+        files::write(folder + stem + ".plist", "<plist><dict><key>texture</key><string>" + stem +
+                                                   ".pvr.ccz</string><key>frames</key><dict>" + frames +
+                                                   "</dict></dict></plist>");
+    }
+};
+
+std::string deflated(const std::string& bytes) {
+    std::string packed(compressBound(bytes.size()), '\0');
+    uLongf length = packed.size();
+    compress(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()),
+             bytes.size());
+    return packed.substr(0, length);
+}
+
+TEST_F(Pictures, AreToldByTheirBytesAlsoInsideWrappers) {
+    const std::string png = pngOf({"rg", "b."});
+    gzFile gzip = gzopen((folder + "wrapped").c_str(), "wb");
+    gzwrite(gzip, png.data(), png.size());
+    gzclose(gzip);
+    std::string encrypted = deflated(png);
+    for (std::size_t i = 0; i < encrypted.size(); ++i) encrypted[i] ^= i % 16;
+    Image::setArchiveKey({0x03020100, 0x07060504, 0x0b0a0908, 0x0f0e0d0c});
+
+    for (const std::string& bytes : {png, *files::read("wrapped"), "TLZ0" + deflated(png), "TLZ1" + encrypted}) {
+        EXPECT_EQ(Image::measure(bytes), Size(2, 2));
+        EXPECT_THAT(rowsOf(Image::decode(bytes).value()), ElementsAre("rg", "b."));
+        EXPECT_FALSE(Image::decode(bytes.substr(0, 30)));
+    }
+    Image::setArchiveKey({});
+    for (const std::string& bytes : {std::string(), std::string("plain text"), "TLZ1" + encrypted})
+        EXPECT_FALSE(Image::decode(bytes));
+}
+
+TEST_F(Pictures, AskingIsQuietButNeedingIsReported) {
+    EXPECT_EQ(SpriteFrameCache::find("door.png"), nullptr);
+    EXPECT_THAT(errors, IsEmpty());
+
+    put(Sprite::createWithFrameName("door.png"));
+    put(Sprite::createWithFile("sky.png"));
+    EXPECT_FALSE(SpriteFrameCache::addSheet("town.plist"));
+    EXPECT_THAT(takeMissing(), ElementsAre("frame door.png", "image sky.png", "sheet town.plist"));
+    EXPECT_THAT(drawn(1, 1), ElementsAre("."));
+}
+
+TEST_F(Pictures, ABrokenFileGivesOneLineThatNamesIt) {
+    files::write(folder + "cut.png", pngOf({"rg"}).substr(0, 40));
+    files::write(folder + "text.png", "not a picture");
+    files::write(folder + "cut.plist", "<plist><dict><key>texture</key>");
+    files::write(folder + "bare.plist", "<plist><dict/></plist>");
+
+    put(Sprite::createWithFile("cut.png"));
+    EXPECT_THAT(drawn(2, 1), ElementsAre(".."));
+    EXPECT_THAT(drawn(2, 1), ElementsAre(".."));
+    EXPECT_EQ(TextureCache::load("text.png"), nullptr);
+    EXPECT_FALSE(SpriteFrameCache::addSheet("cut.plist"));
+    EXPECT_FALSE(SpriteFrameCache::addSheet("bare.plist"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("cut.png"), HasSubstr("text.png"), HasSubstr("cut.plist"),
+                                    HasSubstr("bare.plist")));
+}
+
+TEST_F(Pictures, UnloadingASheetBreaksNeitherSpritesNorLaterLookUps) {
+    writeSheet("ui", "rg", {"red.png", "green.png"});
+    ASSERT_TRUE(SpriteFrameCache::addSheet("ui.plist"));
+    put(Sprite::createWithFrameName("red.png"));
+    SpriteFrameCache::removeSheet("ui.plist");
+    frames(1);
+    TextureCache::removeUnused();
+
+    put(Sprite::createWithFrameName("green.png"), {1, 0});
+    EXPECT_THAT(drawn(2, 1), ElementsAre("rg"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(Pictures, PurgingFreesOnlyTexturesThatNothingUses) {
+    for (const std::string stem : {"kept", "dropped"}) {
+        writeSheet(stem, "r", {stem + ".png"});
+        SpriteFrameCache::addSheet(stem + ".plist");
+    }
+    SpriteFrameCache::removeSheet("dropped.plist");
+    frames(1);
+    TextureCache::removeUnused();
+    EXPECT_NE(TextureCache::find("kept.pvr.ccz"), nullptr);
+    EXPECT_EQ(TextureCache::find("dropped.pvr.ccz"), nullptr);
+}
+
+TEST_F(Pictures, ASharedNameGoesToTheNewestLoadedSheet) {
+    const auto owner = [] { return SpriteFrameCache::find("wall.png")->getTexture()->getName(); };
+    for (const std::string stem : {"cave", "crypt"}) {
+        writeSheet(stem, "r", {"wall.png"});
+        SpriteFrameCache::addSheet(stem + ".plist");
+    }
+    EXPECT_EQ(owner(), "crypt.pvr.ccz");
+    SpriteFrameCache::removeSheet("crypt.plist");
+    EXPECT_EQ(owner(), "cave.pvr.ccz");
+}
+
+}  // namespace

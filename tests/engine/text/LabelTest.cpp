@@ -1,0 +1,134 @@
+#include "engine/text/Label.h"
+
+#include <algorithm>
+
+#include "tests/engine/PictureTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+/// A font whose 'a' is a full block of 2 x 2, whose 'b' is its lower half, and whose characters are all 2 wide.
+class Labels : public PictureTest {
+protected:
+    Labels() {
+        imageOf({"ww", "ww"}).savePng(folder + "tiny.png");
+        files::write(folder + "tiny.fnt",
+                     "info size=20\ncommon lineHeight=2 base=2\npage file=\"tiny.png\"\n"
+                     "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=2\n"
+                     "char id=97 x=0 y=0 width=2 height=2 xoffset=0 yoffset=0 xadvance=2\n"
+                     "char id=98 x=0 y=1 width=2 height=1 xoffset=0 yoffset=1 xadvance=2");
+    }
+
+    Label* tiny(std::string text) { return put(Label::createWithBitmapFont(std::move(text), "tiny.fnt")); }
+
+    /// The scene's pixels of about this colour.
+    long count(Color color) {
+        const Image image = renderToImage(*scene, {200, 60});
+        return std::ranges::count_if(image.getPixels(), [&](Color pixel) {
+            return pixel.a > 128 && testing::Value(pixel.withAlpha(255), LooksLike(color));
+        });
+    }
+};
+
+TEST_F(Labels, SizeAndLineCountAreRightAtOnce) {
+    const std::tuple<std::string, float, int, Size> cases[] = {
+        {"", 0, 0, {0, 0}},      {"aa aa", 0, 1, {10, 2}},   {"aa aa", 10, 1, {10, 2}},
+        {"aa aa", 9, 2, {4, 4}}, {"a   aaa", 6, 2, {6, 4}},  {"aaaaa", 4, 3, {4, 6}},
+        {"aa", 1, 2, {2, 4}},    {"a\n\naaa", 0, 3, {6, 6}}, {"a\n", 0, 2, {2, 4}},
+    };
+    Label* label = tiny("b");
+    for (const auto& [text, maxWidth, lines, size] : cases) {
+        label->setText(text);
+        label->setMaxLineWidth(maxWidth);
+        EXPECT_EQ(label->getLineCount(), lines) << text << " in " << maxWidth;
+        EXPECT_EQ(label->getContentSize(), size) << text << " in " << maxWidth;
+    }
+}
+
+TEST_F(Labels, SpacingAndDimensionsShapeTheBox) {
+    Label* label = tiny("aa aa");
+    label->setKerning(1);
+    label->setLineHeight(5);
+    EXPECT_EQ(label->getContentSize(), Size(14, 5));
+    label->setWidth(12);
+    EXPECT_EQ(label->getContentSize(), Size(12, 10));
+    label->setDimensions({20, 30});
+    label->setScale(0.5);
+    EXPECT_EQ(label->getContentSize(), Size(20, 30));
+    EXPECT_EQ(label->getBoundingBox().size, Size(10, 15));
+}
+
+TEST_F(Labels, LettersAreDrawnWhereTheAlignmentPutsThem) {
+    Label* label = tiny("ab");
+    label->setDimensions({6, 4});
+    EXPECT_THAT(drawn(6, 4), ElementsAre("ww....", "wwww..", "......", "......"));
+    label->setAlignment(HAlign::Center, VAlign::Center);
+    EXPECT_THAT(drawn(6, 4), ElementsAre("......", ".ww...", ".wwww.", "......"));
+    label->setAlignment(HAlign::Right, VAlign::Bottom);
+    label->setColor(colors::kRed);
+    EXPECT_THAT(drawn(6, 4), ElementsAre("......", "......", "..rr..", "..rrrr"));
+}
+
+TEST_F(Labels, EffectsKeepTheirOwnColours) {
+    Label* label = tiny("a");
+    label->setPosition(1, 3);
+    label->setColor(colors::kGreen);
+    label->enableShadow(colors::kBlue, {1, -1});
+    label->enableUnderline();
+    EXPECT_THAT(drawn(4, 5), ElementsAre(".gg.", ".ggb", "..bb", "....", ".gg."));
+    label->disableEffects();
+    label->enableOutline(colors::kRed);
+    EXPECT_THAT(drawn(4, 6), ElementsAre("rrrr", "rggr", "rggr", "rrrr", "....", "...."));
+}
+
+TEST_F(Labels, RunsHaveTheirOwnColours) {
+    Label* label = tiny("");
+    label->setRuns({{"a ", colors::kRed}, {"a", colors::kBlue}});
+    EXPECT_EQ(drawn(6, 1).front(), "rr..bb");
+    label->setText("aa");
+    EXPECT_EQ(drawn(6, 1).front(), "wwww..");
+}
+
+TEST_F(Labels, AnyFontNameDrawsEveryScript) {
+    Label* label = put(Label::createWithSystemFont("", "Paint Boy", 30));
+    label->setTextColor(colors::kRed);
+    const std::pair<const char*, const char*> pairs[] = {
+        {"l", "W"}, {"г", "Ж"}, {"一", "龍"}, {"ノ", "ぽ"}, {"그", "쀍"}};
+    for (const auto& [plain, ornate] : pairs) {
+        label->setText(plain);
+        const long little = count(colors::kRed);
+        label->setText(ornate);
+        EXPECT_GT(little, 10) << plain;
+        EXPECT_GT(count(colors::kRed), little) << ornate << " looks like a placeholder";
+    }
+}
+
+TEST_F(Labels, ChineseWrapsWithoutSpacesButNotBeforePunctuation) {
+    Label* label = Label::createWithSystemFont("一二三。四", "Helvetica", 20);
+    label->setMaxLineWidth(61);
+    EXPECT_EQ(label->getLineCount(), 2);
+    label->setText("一二三。");
+    EXPECT_EQ(label->getContentSize().width, 40);
+}
+
+TEST_F(Labels, TheSystemFontFillsInForMissingGlyphsAndFonts) {
+    Label* label = tiny("a龍");
+    label->setPositionY(20);
+    EXPECT_EQ(label->getContentSize().width, 22);
+    EXPECT_GT(count(colors::kWhite), 40);
+
+    files::write(folder + "cut.fnt", "info size=20\ncomm");
+    for (const char* font : {"absent.fnt", "cut.fnt"})
+        EXPECT_GT(Label::createWithBitmapFont("text", font)->getContentSize().width, 0);
+    EXPECT_THAT(takeMissing(), ElementsAre("font absent.fnt", "readable font cut.fnt"));
+}
+
+TEST(Utf8, RoundTripsAndSurvivesBrokenBytes) {
+    EXPECT_EQ(decodeUtf8("aЖ龍🐀"), U"aЖ龍🐀");
+    EXPECT_EQ(encodeUtf8(U"aЖ龍🐀"), "aЖ龍🐀");
+    EXPECT_EQ(decodeUtf8("\x80x\xE9\xBEy\xFF\xE9"), U"\uFFFDx\uFFFDy\uFFFD\uFFFD");
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/core/Clock.h"
+#include "engine/io/Files.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/driver/Script.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+class Driving : public GameTest {
+protected:
+    Driving() { driver.show(screen); }
+
+    Menu* addButton(const std::string& text, Vec2 position, Node* parent = nullptr) {
+        Menu* menu = Menu::create(MenuItemLabel::create(text, [this, position] { tapped.push_back(position.y); }));
+        menu->setPosition(position);
+        (parent ? parent : screen)->addChild(menu);
+        return menu;
+    }
+
+    bool play(const std::string& commands) {
+        std::istringstream script(commands);
+        std::ostringstream out;
+        const bool succeeded = runScript(driver, script, out);
+        output = out.str();
+        return succeeded;
+    }
+
+    Node* screen = ColorLayer::create(colors::kBlue);
+    std::vector<float> tapped;
+    std::string output;
+};
+
+TEST_F(Driving, NamesMatchWholeBeforeInPartAndFrontBeforeBack) {
+    addButton("Buy", {300, 100});
+    addButton("Buy", {300, 200});
+    addButton("Buy all", {300, 300});
+    addButton("Buy", {300, 400})->setVisible(false);
+    addButton("Buy", {900, 500});
+    EXPECT_TRUE(play("tap Buy\ntap Buy#2\n# a comment\n\ntap all\ntap 300 100")) << output;
+    EXPECT_THAT(tapped, testing::ElementsAre(200, 100, 300, 100));
+}
+
+TEST_F(Driving, ATapIsARealTouchThatADialogInFrontTakes) {
+    addButton("Buy", {300, 100});
+    Layer* dialog = Layer::create();
+    dialog->addTouchListener(true);
+    screen->addChild(dialog);
+    EXPECT_TRUE(driver.tap("Buy"));
+    EXPECT_TRUE(tapped.empty());
+}
+
+TEST_F(Driving, ARowOutOfItsListIsSeenOnlyAfterADrag) {
+    ScrollView* list = ScrollView::create({400, 200});
+    list->setContentSize({400, 600});
+    screen->addChild(list);
+    addButton("Far row", {200, 400}, list);
+    EXPECT_FALSE(driver.sees("Far row"));
+    EXPECT_TRUE(play("drag 20 190 20 40\ndrag 20 190 20 40\ntap Far row")) << output;
+    EXPECT_EQ(list->getContentOffset().y, -300);
+    EXPECT_EQ(tapped.size(), 1u);
+}
+
+TEST_F(Driving, TimeIsVirtual) {
+    screen->scheduleOnce(30, [this] { addButton("Floor 2", {300, 100}); });
+    EXPECT_FALSE(play("until \"Floor 2\""));
+    EXPECT_TRUE(play("until \"Floor 2\" 11\nwait 3570.5")) << output;
+    EXPECT_EQ(clock::nowSeconds(), Driver::kStartTime + 3600);
+}
+
+TEST_F(Driving, TypesPrintsTheTreeAndTakesPictures) {
+    EditBox* box = EditBox::create({200, 40}, nullptr);
+    box->setPosition(300, 500);
+    box->setName("name");
+    box->setText("old");
+    screen->addChild(box);
+    const std::string path = dataFolder.path() + "shot.png";
+
+    EXPECT_TRUE(play("type Sir Ada\ntree\nshot " + path)) << output;
+    EXPECT_THAT(output, HasSubstr("\n  EditBox <name> \"Sir Ada\" [200 480 200x40]\n"));
+    const Image image = Image::decode(files::read(path).value()).value();
+    EXPECT_EQ(image.getHeight(), 1136);
+    EXPECT_EQ(image.at(5, 5), colors::kBlue);
+}
+
+TEST_F(Driving, AFailedCommandStopsTheScriptAndMissesAreListed) {
+    addButton("Buy", {300, 100});
+    for (const std::string command : {"tap Sell", "tap", "wait soon", "wait -1", "drag 1 2 3", "type x", "jump"}) {
+        EXPECT_FALSE(play(command + "\ntap Buy"));
+        EXPECT_THAT(output, HasSubstr("line 1: " + command));
+    }
+    EXPECT_TRUE(tapped.empty());
+
+    Sprite::createWithFrameName("nothing.png");
+    EXPECT_TRUE(play(""));
+    EXPECT_EQ(output, "missing frame nothing.png\n");
+}
+
+TEST_F(Driving, TheMonkeyFindsButtonsAndCannotEndTheGame) {
+    addButton("x", {300, 100});
+    screen->addKeyListener([this](Key) {
+        screen->setName("asked to end");
+        Director::getInstance()->end(3);
+    });
+    driver.monkey(120);
+    EXPECT_GT(tapped.size(), 50u);
+    EXPECT_TRUE(driver.sees("asked to end"));
+    EXPECT_FALSE(driver.getExitStatus());
+
+    EXPECT_FALSE(play("back\nwait 1"));
+    EXPECT_THAT(output, HasSubstr("ended with status 3"));
+}
+
+}  // namespace
