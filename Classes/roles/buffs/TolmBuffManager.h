@@ -153,7 +153,7 @@ private:
     void drop(const BuffList& buffs);
     /// As `drop`, with icons and effects, and re-sums when there were any.
     void expire(const BuffList& buffs);
-    void expireOnMonster(const BuffList& buffs);
+    void dropFromMonster(const BuffList& buffs);
     void resumBothSides();
     BuffList heroBuffsWhere(const std::function<bool(BuffData&)>& test) const;
 

@@ -19,6 +19,9 @@ enum BossId : int {
 
 /// What the boss scripts remember during a fight.
 struct BossState {
+    /// The `attackKind` during which Azathoth's soul soaks up every hit.
+    static constexpr int kSoulAttack = 4;
+
     std::int64_t firstHitTime = 0;  ///< In seconds of the wall clock.
     int skillCount = 0;
     bool secondPhase = false;

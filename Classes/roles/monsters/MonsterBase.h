@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -110,6 +111,8 @@ public:
     void playAlone(Track track, const std::string& clip, bool loop = false);
     /// The clip's tamer variant where the player's region asks for one and the skeleton has it.
     std::string regionalClip(const std::string& clip) const;
+    /// Plays an effect on its body, which runs `strike` at its hurt event.
+    void playStrikingEffect(const std::string& effect, std::function<void()> strike);
 
     // Attacking.
 
@@ -189,6 +192,7 @@ private:
 
     void reportKill();
     void endBossFight();
+    void refreshAfterKill();
     void payKillReward();
     void playDeath();
     void makeWayForTransmittedObject();

@@ -20,7 +20,7 @@ enum class ITEM_GAME_SHOW_TYPE { QuickSlot = 0, PanelEntry = 1 };
 class ItemGame : public engine::Node {
 public:
     static ItemGame* create(BaseData* data, HERO_USE_TYPE useType, ITEM_GAME_SHOW_TYPE showType, int index);
-    ItemGame(BaseData* record, HERO_USE_TYPE type, ITEM_GAME_SHOW_TYPE place);
+    ItemGame(BaseData* record, HERO_USE_TYPE type, ITEM_GAME_SHOW_TYPE where);
     bool init();
 
     // The content.
@@ -75,8 +75,6 @@ private:
     int carriedCount() const;
     bool lacksMp() const;
 
-    void addCentred(engine::Node* child, int zOrder);
     engine::Skeleton* addEffect(const std::string& name, const std::string& clip, int zOrder, bool loop = false);
-    void flash(const std::string& name, const std::string& clip, int zOrder);
-    engine::Label* addNumber(int number, float width, engine::Vec2 position);
+    void refreshMpCost();
 };

@@ -9,9 +9,6 @@
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
 
-using SkillDataList = std::vector<engine::RefPtr<SkillData>>;
-using RunesDataList = std::vector<engine::RefPtr<RunesData>>;
-
 /// The hero's skill tree and runes in one mode, with the rules for learning them. It charges no currency.
 class SkillManager {
 public:
@@ -45,11 +42,11 @@ public:
     // Runes.
 
     RunesData* getRunesData(int id) const;
-    RunesDataList getRunesDataOfSkillId(int skillId) const;
-    RunesDataList getOpenedRunesDataBySkillId(int skillId) const;
+    RunesList getRunesDataOfSkillId(int skillId) const;
+    RunesList getOpenedRunesDataBySkillId(int skillId) const;
     RunesData* getSelectRunesDataBySkillId(int skillId) const;
     /// The runes that take effect: the chosen one, and those that buffs switch on.
-    RunesDataList getTriggerRunesDataBySkillId(int skillId) const;
+    RunesList getTriggerRunesDataBySkillId(int skillId) const;
 
     void initRunesData();
     void useRunes(TOLM_MODE mode, const RunesData* rune, int skillId);
@@ -86,7 +83,7 @@ public:
 
     int freeSkillPoint = 0;
     SkillDataList skillVec;  ///< Every skill, in the tree's order.
-    RunesDataList runesVec;
+    RunesList runesVec;
     bool isWriteToTemp = false;
     bool isWriteToDb = true;  ///< While clear, single changes wait for `commitDataToDB`.
 

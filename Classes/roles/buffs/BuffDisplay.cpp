@@ -1,0 +1,72 @@
+#include "Layer/dungeon/BuffLayer.h"
+#include "Layer/dungeon/GameLayer.h"
+#include "engine/scene/Director.h"
+#include "roles/buffs/BuffEffects.h"
+#include "roles/buffs/BuffRules.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/monsters/MonsterBase.h"
+#include "state/GameController.h"
+
+using namespace buffs;
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kMomentaryEffectOnMonster{0, 100};
+
+void changeIcon(BuffLayer* row, TolmBuffManager::BuffLayerType action, BuffData* buff) {
+    if (!row) return;
+    switch (action) {
+        case TolmBuffManager::kAddIcon: row->addEventEffect(buff); break;
+        case TolmBuffManager::kRefreshIcon: row->refreshEventBuffStackingNumber(buff); break;
+        case TolmBuffManager::kRemoveIcon: row->removeEventEffect(buff->id); break;
+    }
+}
+
+}  // namespace
+
+BuffLayer* TolmBuffManager::getBuffLayer() {
+    const GameScene scene = GameController::getInstance()->currentScene;
+    if (scene == GameScene::Town) {
+        BuffLayer* row = hero() ? hero()->getBuffLayer() : nullptr;
+        if (row) row->initEventBuff();
+        return row;
+    }
+    if (scene == GameScene::Dungeon && !buffLayer && GameLayer::getInstance()) {
+        buffLayer = BuffLayer::create({200, 0}, BUFF_TYPE::FromLeft);
+        buffLayer->setPosition(260, safeArea().maxY());
+        GameLayer::getInstance()->addChild(buffLayer, 997);
+    }
+    return buffLayer;
+}
+
+void TolmBuffManager::updateBuffLayerIcon(BuffLayerType action, BuffData* buff) {
+    changeIcon(getBuffLayer(), action, buff);
+    removeBuffEffectShow(buff, false);
+}
+
+void TolmBuffManager::updateMonsterBuffLayerIcon(BuffLayerType action, BuffData* buff) {
+    if (MonsterBase* monster = monsterInBattle()) changeIcon(monster->getBuffLayer(), action, buff);
+    removeBuffEffectShow(buff, true);
+}
+
+void TolmBuffManager::buffEffectShow(BuffData* buff, bool onMonster) {
+    if (buff->effect.empty() || !hero()) return;
+    if (!onMonster) {
+        hero()->addBuffEffectOffData(buff);
+    } else if (MonsterBase* monster = monsterInBattle()) {
+        const bool lasting = buff->timerType == BuffData::kSeconds;
+        showBuffEffect(monster->getNodeForSlot(buffEffectSlot(*buff)), *buff,
+                       lasting ? Vec2{} : kMomentaryEffectOnMonster);
+    }
+}
+
+void TolmBuffManager::removeBuffEffectShow(BuffData* buff, bool onMonster) {
+    if (!hero()) return;
+    if (!onMonster) {
+        hero()->removeBuffEffectOffData(buff);
+    } else if (MonsterBase* monster = monsterInBattle()) {
+        hideBuffEffect(monster->getNodeForSlot(buffEffectSlot(*buff)), *buff);
+    }
+}

@@ -1,0 +1,116 @@
+#include <algorithm>
+
+#include "data/EquipmentSuitData.h"
+#include "roles/buffs/BuffRules.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
+#include "state/GameController.h"
+
+using namespace buffs;
+
+namespace {
+
+constexpr int kSuitBuffOnShield = 529;
+constexpr int kSuitBuffWhileShielded = 577;
+
+SuitList suitsWithBuff(int kind) {
+    SuitList suits = hero() ? hero()->activeSuits : SuitList{};
+    std::erase_if(suits, [=](const auto& suit) { return suit->type != kind || suit->buffid == 0; });
+    return suits;
+}
+
+/// Rolls unless the buff is cooling down; a success starts its cool-down.
+bool strikes(BuffData& buff, int chance) {
+    if (buff.isCoolingDown() || !rollChance(chance)) return false;
+    TolmBuffManager::setBuffDataCD(&buff);
+    return true;
+}
+
+}  // namespace
+
+void TolmBuffManager::setBuffDataCD(BuffData* buff) {
+    if (!buff->isCd) return;
+    buff->cdTime = GameController::getInstance()->tolmEventBuffConfig[buff->id]["cd"].floatOr(buff->cdTime);
+}
+
+void TolmBuffManager::heroTriggerOneHurt() {
+    for (const BuffPtr& buff : BuffList(heroBuffs)) {
+        for (const BuffData::Target& target : buff->targets()) {
+            const int chance = target.value * buff->stacks();
+            if (target.code == BuffData::kDebuffOnHit && strikes(*buff, chance)) addBuffForMonster(target.value2);
+            if (target.code == BuffData::kWoundTear && rollChance(chance)) triggerMonsterHotBuffAndSkillDot();
+        }
+    }
+}
+
+float TolmBuffManager::getExtraAtk() const {
+    float share = 0;
+    for (const HeldTarget& extra : heroTargets(BuffData::kExtraHit)) {
+        if (rollChance(extra.value)) share = shareOf(extra.value2);
+    }
+    return share;
+}
+
+float TolmBuffManager::getReturnFireAtk() {
+    float share = 0;
+    for (const HeldTarget& returnFire : heroTargets(BuffData::kReturnFire)) {
+        if (strikes(*returnFire.buff, returnFire.value)) share = 1;
+    }
+    return share;
+}
+
+float TolmBuffManager::immortalBirdsSuit() {
+    BuffData::Target struck{};
+    for (const HeldTarget& sword : heroTargets(BuffData::kFireSword)) {
+        if (strikes(*sword.buff, sword.value)) struck = sword;
+    }
+    if (struck.value3 != 0) addBuffForMonster(struck.value3);
+    return shareOf(struck.value2);
+}
+
+float TolmBuffManager::numberPoisonHurt() {
+    float share = 0;
+    for (const HeldTarget& burst : heroTargets(BuffData::kPoisonBurst)) {
+        if (burst.buff->isCoolingDown()) continue;
+        share = shareOf(burst.value);
+        setBuffDataCD(burst.buff.get());
+    }
+    return share > kBuffEpsilon ? share * static_cast<float>(getMonsterPoisonDotNumber()) : share;
+}
+
+bool TolmBuffManager::canResurrection(bool consume) {
+    bool available = false;
+    for (const HeldTarget& chance : heroTargets(BuffData::kResurrection)) {
+        // The value names the buff that marks this chance as used.
+        available = !getBuffDataByBuffId(chance.value);
+        if (available && consume) addBuff(chance.value);
+    }
+    return available;
+}
+
+bool TolmBuffManager::haveShield() const {
+    const auto holdsValue = [this](const ShieldPool& shield) { return this->*shield.pool > 0; };
+    return hero() && (hero()->getShield() > 0 || std::ranges::any_of(kShieldPools, holdsValue));
+}
+
+void TolmBuffManager::updateBuffHeroTrigger() {
+    Hero* wearer = hero();
+    if (!wearer) return;
+
+    const bool shielded = haveShield();
+    for (const auto& suit : suitsWithBuff(kSuitBuffWhileShielded)) {
+        if (!shielded) removeBuff(suit->buffid);
+        if (shielded && !getBuffDataByBuffId(suit->buffid)) addBuff(suit->buffid);
+    }
+
+    const bool plainShield = defenceShield > 0 || hpShield > 0 || hpShieldTwo > 0;
+    plainShield ? wearer->showBuffShieldAnim() : wearer->removeBuffShieldAnim();
+    flatShield > 0 ? wearer->showBuffShield3Anim() : wearer->removeBuffShield3Anim();
+    flatShieldTwo > 0 ? wearer->showBuffShield4Anim() : wearer->removeBuffShield4Anim();
+}
+
+void TolmBuffManager::addShieldBroughtBuff() {
+    for (const auto& suit : suitsWithBuff(kSuitBuffOnShield)) {
+        addBuff(BuffData::create(suit->buffid, {.value = suit->Value1, .stackingTime = suit->Value2}));
+    }
+}

@@ -1,0 +1,46 @@
+#include "roles/buffs/BuffRules.h"
+
+#include "data/HeroData.h"
+#include "foundation/XqUtils.h"
+#include "managers/run/GameLogic.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+
+namespace buffs {
+
+Hero* hero() { return GameLogic::getInstance()->getHero(); }
+
+MonsterBase* monsterInBattle() { return hero() ? hero()->getAttackMonster() : nullptr; }
+
+int heroMaxHp() {
+    const HeroData* record = HeroManager::getInstance()->getAttrData();
+    return record ? record->hp + TolmBuffManager::getInstance()->hpAddition : 0;
+}
+
+int heroMaxMp() {
+    const HeroData* record = HeroManager::getInstance()->getAttrData();
+    return record ? record->mp + TolmBuffManager::getInstance()->mpAddition : 0;
+}
+
+bool rollChance(int percent) { return percent >= XqUtils::getRandomInt(1, 100); }
+
+BuffList advanceSeconds(const BuffList& list, float dt, const std::function<void(BuffData*)>& tick) {
+    BuffList spent;
+    for (const BuffPtr& buff : BuffList(list)) {
+        if (buff->timerType != BuffData::kSeconds || !holds(list, buff)) continue;
+        if (buff->timerValue <= 0) {
+            spent.push_back(buff);
+            continue;
+        }
+        if (buff->elapsedTime >= 1) {
+            --buff->timerValue;
+            buff->elapsedTime = 0;
+            tick(buff.get());
+        }
+        buff->elapsedTime += dt;
+    }
+    return spent;
+}
+
+}  // namespace buffs

@@ -1,0 +1,138 @@
+#include "roles/buffs/TolmBuffManager.h"
+
+#include <algorithm>
+
+#include "Layer/dungeon/BuffLayer.h"
+#include "foundation/DataController.h"
+#include "roles/buffs/BuffRules.h"
+
+using namespace buffs;
+
+namespace {
+
+/// A buff counted in attacks is granted during one, which must not use it up. This one is granted between attacks.
+constexpr int kBuffWithoutSpareAttack = 5080069;
+
+}  // namespace
+
+TolmBuffManager* TolmBuffManager::getInstance() {
+    static auto* const instance = new TolmBuffManager;
+    return instance;
+}
+
+void TolmBuffManager::addBuff(int id, BuffPtr record) {
+    if (!record) record = BuffData::create(id);
+    if (record->timerType == BuffData::kAttacks && record->timerValue >= 1 && record->id != kBuffWithoutSpareAttack) {
+        ++record->timerValue;
+    }
+
+    const BuffPtr held = findById(heroBuffs, record->id);
+    if (held && held->stackingTime != 0) {
+        held->haveStackingTime = std::min(held->haveStackingTime + 1, held->stackingTime);
+        held->timerValue = record->timerValue;
+        updateBuffLayerIcon(kRefreshIcon, held.get());
+        updateBuffAttribute(true);
+    } else {
+        if (held) {
+            updateBuffLayerIcon(kRemoveIcon, held.get());
+            drop({held});
+        }
+        hold(record);
+        updateBuffAttribute(true);
+        updateBuffLayerIcon(kAddIcon, record.get());
+    }
+    buffEffectShow(record.get(), false);
+}
+
+void TolmBuffManager::removeBuff(int id, int type) {
+    const auto found = std::ranges::find_if(heroBuffs, [=](const BuffPtr& buff) {
+        return (id != 0 && buff->id == id) || (type != BuffData::kNoTarget && buff->firstCode() == type);
+    });
+    if (found == heroBuffs.end()) return;
+
+    for (const ShieldPool& shield : kShieldPools) {
+        if (shield.buffId == id) this->*shield.pool = 0;
+    }
+    expire({*found});
+}
+
+BuffData* TolmBuffManager::getBuffDataByBuffId(int id) const { return findById(heroBuffs, id).get(); }
+
+void TolmBuffManager::hold(const BuffPtr& buff) {
+    heroBuffs.push_back(buff);
+    if (buff->timerType == BuffData::kSeconds) heroDurationBuffs.push_back(buff);
+}
+
+void TolmBuffManager::drop(const BuffList& gone) {
+    for (const BuffPtr& buff : gone) {
+        std::erase(heroBuffs, buff);
+        std::erase(heroDurationBuffs, buff);
+    }
+}
+
+void TolmBuffManager::expire(const BuffList& gone) {
+    for (const BuffPtr& buff : gone) {
+        if (holds(heroBuffs, buff)) updateBuffLayerIcon(kRemoveIcon, buff.get());
+        drop({buff});
+    }
+    if (!gone.empty()) updateBuffAttribute(false);
+}
+
+BuffList TolmBuffManager::heroBuffsWhere(const std::function<bool(BuffData&)>& test) const {
+    BuffList chosen;
+    for (const BuffPtr& buff : heroBuffs) {
+        if (test(*buff)) chosen.push_back(buff);
+    }
+    return chosen;
+}
+
+void TolmBuffManager::initAttributes() { static_cast<HeroBuffTotals&>(*this) = {}; }
+
+void TolmBuffManager::initMonsterAttributes() { static_cast<MonsterBuffTotals&>(*this) = {}; }
+
+void TolmBuffManager::initSpecialAttributes() { static_cast<BattleCounters&>(*this) = {}; }
+
+void TolmBuffManager::initDataAndBuffLayer() {
+    initAttributes();
+    if (buffLayer) buffLayer->removeFromParent();
+    buffLayer.reset();
+}
+
+bool TolmBuffManager::commitDataToDB() {
+    sql::Statements batch = makeDropTableSql();
+    sql::append(batch, BuffData::makeInitSql());
+    for (const BuffPtr& buff : heroBuffs) {
+        if (!buff->isMonster) sql::append(batch, buff->makeSaveSql());
+    }
+    return DataController::excSqlVec(batch);
+}
+
+void TolmBuffManager::readOldData() {
+    heroBuffs.clear();
+    heroDurationBuffs.clear();
+    for (const BuffPtr& buff : BuffData::readSaved()) hold(buff);
+}
+
+bool TolmBuffManager::revertTempEventData() {
+    initAttributes();
+    heroBuffs.clear();
+    heroDurationBuffs.clear();
+    initMonsterAttributes();
+    monsterBuffs.clear();
+
+    sql::Statements batch = BuffData::makeInitSql();
+    sql::append(batch, makeDeleteDataSql());
+    DataController::excSqlVec(batch);
+
+    refreshFashionBuff();
+    refreshHomeBuff();
+    refreshRaceBuff();
+    refreshCardBuff();
+    return true;
+}
+
+bool TolmBuffManager::dropTable() { return DataController::excSqlVecNoUseTransaction(makeDropTableSql()); }
+
+std::vector<std::string> TolmBuffManager::makeDropTableSql() { return {sql::dropTable(BuffData::kTable)}; }
+
+std::vector<std::string> TolmBuffManager::makeDeleteDataSql() { return {sql::deleteFrom(BuffData::kTable)}; }

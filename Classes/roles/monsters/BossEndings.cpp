@@ -1,0 +1,98 @@
+#include "roles/monsters/BossEndings.h"
+
+#include <string>
+#include <utility>
+
+#include "Layer/common/Builders.h"
+#include "Layer/dungeon/CameraLayer.h"
+#include "Layer/dungeon/GameLayer.h"
+#include "Layer/story/BlackTextLayer.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/run/GameLogic.h"
+#include "platform/UMengUtil.h"
+#include "roles/hero/Hero.h"
+#include "state/GameController.h"
+
+namespace {
+
+struct Ending {
+    BossId boss;
+    TOLM_DIFFICULTY difficulty;
+    int textId;
+    int promptId;
+    void (AchievementManager::*achievement)();
+    TOLM_DIFFICULTY dreamUnlocked;
+};
+
+constexpr Ending kEndings[] = {
+    {kBossNobody, TOLM_DIFFICULTY_NORMAL, 521018, 521019, &AchievementManager::doAchieveUnlockDiffculty2,
+     TOLM_DIFFICULTY_NORMAL},
+    {kBossNobody, TOLM_DIFFICULTY_NIGHTMARE, 521117, 521019, &AchievementManager::doAchieveUnlockDiffculty3,
+     TOLM_DIFFICULTY_NONE},
+    {kBossAzathoth, TOLM_DIFFICULTY_HELL, 521112, 521019, &AchievementManager::doAchieveUnlockDiffculty4,
+     TOLM_DIFFICULTY_NIGHTMARE},
+    {kBossAzathoth, TOLM_DIFFICULTY_PURGATORY, 521113, 521021, &AchievementManager::doAchieveFinishAllLevel,
+     TOLM_DIFFICULTY_NONE},
+};
+
+/// Whether the chosen difficulty is that one, and no harder one is open yet.
+bool isAtFrontier(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {
+    const GameController* game = GameController::getInstance();
+    return game->getChooseDifficulty(mode) == difficulty && game->getUnlockDifficulty(mode) <= difficulty;
+}
+
+void releaseHero() {
+    if (CameraLayer* camera = CameraLayer::getInstance()) camera->dismissUpBottomBlackBar();
+    if (Hero* hero = GameLogic::getInstance()->getHero()) hero->exitWaiting();
+}
+
+void finishDifficulty(const Ending& ending) {
+    GameController* game = GameController::getInstance();
+    if (isAtFrontier(TOLM_MODE_NORMAL, ending.difficulty)) {
+        game->setFinishDiffculty(TOLM_MODE_NORMAL, ending.difficulty);
+        if (ending.difficulty < TOLM_DIFFICULTY_PURGATORY) {
+            game->setUnlockDifficulty(TOLM_MODE_NORMAL, ending.difficulty + 1);
+        }
+        if (ending.dreamUnlocked == TOLM_DIFFICULTY_NORMAL) game->setUnlockTolmMode(TOLM_MODE_DREAM);
+        if (ending.dreamUnlocked != TOLM_DIFFICULTY_NONE)
+            game->setUnlockDifficulty(TOLM_MODE_DREAM, ending.dreamUnlocked);
+        (AchievementManager::getInstance()->*ending.achievement)();
+    }
+    UMengUtil::TDonCompletedLayer(std::to_string(game->getCurrentFloor()), game->getChooseDifficulty(TOLM_MODE_NORMAL));
+}
+
+void finishDream(BossId boss) {
+    const TOLM_DIFFICULTY difficulty = boss == kBossNobody ? TOLM_DIFFICULTY_NORMAL : TOLM_DIFFICULTY_NIGHTMARE;
+    if (!isAtFrontier(TOLM_MODE_DREAM, difficulty)) return;
+    GameController::getInstance()->setFinishDiffculty(TOLM_MODE_DREAM, difficulty);
+    GameController::setCompleteDreamLand(true);
+}
+
+}  // namespace
+
+void showInterlude(int textId, int promptId, float fadeSeconds, std::function<void()> then) {
+    BlackTextLayer* interlude =
+        BlackTextLayer::create([then = std::move(then)](bool) { then(); }, std::to_string(textId),
+                               std::to_string(promptId), true, true, fadeSeconds);
+    if (GameLayer* screen = GameLayer::getInstance()) {
+        screen->addChild(interlude, zorder::kOverScreen);
+    } else {
+        present(interlude, zorder::kOverScreen);
+    }
+}
+
+void playEnding(BossId boss) {
+    const GameController* game = GameController::getInstance();
+    const TOLM_MODE mode = game->getChooseTolmMode();
+    for (const Ending& ending : kEndings) {
+        if (mode != TOLM_MODE_NORMAL || ending.boss != boss || ending.difficulty != game->getChooseDifficulty(mode))
+            continue;
+        showInterlude(ending.textId, ending.promptId, 1.5f, [&ending] {
+            releaseHero();
+            finishDifficulty(ending);
+        });
+        return;
+    }
+    releaseHero();
+    if (mode == TOLM_MODE_DREAM) finishDream(boss);
+}

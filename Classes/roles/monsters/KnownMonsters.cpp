@@ -1,0 +1,115 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "foundation/Text.h"
+#include "roles/monsters/MonsterBase.h"
+#include "roles/monsters/MonsterManager.h"
+
+namespace {
+
+constexpr const char* kDifficultyColumns[] = {COL_NAME_MONSTER_DIFFCULTY1, COL_NAME_MONSTER_DIFFCULTY2,
+                                              COL_NAME_MONSTER_DIFFCULTY3, COL_NAME_MONSTER_DIFFCULTY4};
+constexpr int kMonstersPerBoss = 12;
+
+bool keepsRecord(TOLM_MODE mode) { return mode != TOLM_MODE_DREAM && mode != TOLM_MODE_ENDLESS; }
+
+bool isDifficulty(int difficulty) {
+    return difficulty >= TOLM_DIFFICULTY_NORMAL && difficulty <= TOLM_DIFFICULTY_PURGATORY;
+}
+
+/// Two difficulties share one set of monsters and bosses, which the hundreds of an id tell apart.
+bool isInBand(int id, TOLM_DIFFICULTY difficulty) {
+    const int band = (difficulty - 1) / 2;
+    return id % 100 != 0 && (id / 100 == 10 + band || id / 100 == 50 + band);
+}
+
+auto placeInBook(int id) {
+    const bool boss = id >= 5000 && id <= 9999;
+    return std::tuple(id % 1000 / 100, id % 100 * (boss ? kMonstersPerBoss : 1), id);
+}
+
+sql::Fields savedFields(const Struct_KnownMonster& known) {
+    sql::Fields fields{{COL_NAME_MONSTER_ID, known.monsterId}};
+    for (std::size_t i = 0; i < known.metOnDifficulty.size(); ++i) {
+        fields.push_back({kDifficultyColumns[i], known.metOnDifficulty[i]});
+    }
+    return fields;
+}
+
+}  // namespace
+
+void MonsterManager::fightWithMonsterFirstTime(TOLM_MODE mode, const MonsterBase* monster, TOLM_DIFFICULTY difficulty) {
+    addNewMonster(mode, monster->monsterId, difficulty);
+}
+
+void MonsterManager::addNewMonster(TOLM_MODE mode, int id, TOLM_DIFFICULTY difficulty) {
+    if (!keepsRecord(mode)) return;
+    auto known = std::ranges::find(knownMonsters, id, &Struct_KnownMonster::monsterId);
+    if (known == knownMonsters.end()) known = knownMonsters.insert(known, {.monsterId = id});
+    if (isDifficulty(difficulty)) known->metOnDifficulty[difficulty - 1] = true;
+}
+
+bool MonsterManager::getIsKnownMonster(TOLM_MODE mode, int id, TOLM_DIFFICULTY difficulty) const {
+    if (!keepsRecord(mode) || !isDifficulty(difficulty)) return false;
+    const auto known = std::ranges::find(knownMonsters, id, &Struct_KnownMonster::monsterId);
+    return known != knownMonsters.end() && known->metOnDifficulty[difficulty - 1];
+}
+
+std::vector<std::string> MonsterManager::getKnownMonstersID(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) const {
+    if (!keepsRecord(mode) || !isDifficulty(difficulty)) return {};
+    std::vector<std::string> ids;
+    for (const Struct_KnownMonster& known : knownMonsters) {
+        if (isInBand(known.monsterId, difficulty)) ids.push_back(std::to_string(known.monsterId));
+    }
+    selfsortMonsterDoc(ids);
+    return ids;
+}
+
+void MonsterManager::updateAllKnownMonsters() {
+    knownMonsters.clear();
+    const std::string query = fmt::format("select * from {} ORDER BY {} ASC;", TABLE_MONSTERS, COL_NAME_MONSTER_ID);
+    for (const sql::Row& row : sql::query(query)) {
+        Struct_KnownMonster known{.monsterId = row.getInt(COL_NAME_MONSTER_ID)};
+        std::ranges::transform(kDifficultyColumns, known.metOnDifficulty.begin(),
+                               [&](const char* column) { return row.getInt(column) == 1; });
+        knownMonsters.push_back(known);
+    }
+}
+
+void MonsterManager::commitDataToDB(TOLM_MODE mode) const {
+    if (!keepsRecord(mode)) return;
+    const sql::Transaction transaction;
+    for (const Struct_KnownMonster& known : knownMonsters) {
+        const std::string itsRow = sql::equals(COL_NAME_MONSTER_ID, known.monsterId);
+        const bool stored = sql::firstRow(sql::select(TABLE_MONSTERS, itsRow)).has_value();
+        sql::run(stored ? sql::update(TABLE_MONSTERS, savedFields(known), itsRow)
+                        : sql::insert(TABLE_MONSTERS, savedFields(known)));
+    }
+}
+
+void MonsterManager::initTable() {
+    sql::Columns columns{{COL_NAME_MONSTER_ID, "integer"}};
+    for (const char* column : kDifficultyColumns) columns.push_back({column, "integer"});
+    dropTable();
+    sql::run(sql::createTable(TABLE_MONSTERS, columns));
+}
+
+void MonsterManager::dropTable() { sql::run(sql::dropTable(TABLE_MONSTERS)); }
+
+void MonsterManager::updateTable() {
+    DataController::alterColumnVec({{COL_NAME_MONSTER_DIFFCULTY4, "integer", "0"}}, TABLE_MONSTERS);
+}
+
+bool MonsterManager::less(const std::string& a, const std::string& b) { return toInt(a) < toInt(b); }
+
+void MonsterManager::selfsort(std::vector<std::string>& ids) { std::ranges::sort(ids, less); }
+
+bool MonsterManager::lessMonsterDoc(const std::string& a, const std::string& b) {
+    return placeInBook(toInt(a)) < placeInBook(toInt(b));
+}
+
+void MonsterManager::selfsortMonsterDoc(std::vector<std::string>& ids) { std::ranges::sort(ids, lessMonsterDoc); }

@@ -1,0 +1,56 @@
+#include "roles/monsters/MonsterBase.h"
+
+#include <algorithm>
+
+#include "Layer/dungeon/BattleLayer.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "engine/skeleton/Skeleton.h"
+#include "managers/run/GameLogic.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/monsters/BossScript.h"
+
+using namespace engine;
+
+MonsterBase* MonsterBase::create() { return make<MonsterBase>(); }
+
+void MonsterBase::setPosition(float x, float y) {
+    RoleBase::setPosition(x, y);
+    if (homePosition == kNoHome) homePosition = {x, y};
+    setZOrder(depthOnMap(y));
+}
+
+void MonsterBase::setVisible(bool visible) {
+    RoleBase::setVisible(visible);
+    setAnimationsRunning(visible);
+}
+
+void MonsterBase::onEnter() {
+    RoleBase::onEnter();
+    if (!isVisible()) unscheduleAllAnimationUpdate();
+}
+
+void MonsterBase::act(float dt) {
+    RoleBase::act(dt);
+    if (state == MonsterState::Fighting) TolmBuffManager::getInstance()->updateMonsterDurationBuffData(dt);
+}
+
+int MonsterBase::getAttr(ATTR_TYPE type) const {
+    if (type != ATTR_TYPE::Defence) return 0;
+    return std::max(0, defence + TolmBuffManager::getInstance()->monsterDefenceAddition);
+}
+
+int MonsterBase::getElementDefence(MAGIC_ATTR_TYPE element) {
+    return elementDefence(element) + TolmBuffManager::getInstance()->monsterElementDefAddition(element);
+}
+
+Node* MonsterBase::getNodeForSlot(const std::string& slot) { return skeleton ? skeleton->getSlotNode(slot) : nullptr; }
+
+BuffLayer* MonsterBase::getBuffLayer() {
+    const BattleLayer* panel = dungeon::battlePanel();
+    return panel ? panel->getBuffLayer() : nullptr;
+}
+
+Hero* MonsterBase::getHero() const { return attackHero ? attackHero.get() : GameLogic::getInstance()->getHero(); }
+
+const BossScript* MonsterBase::script() const { return BossScript::of(monsterId); }

@@ -1,0 +1,190 @@
+#include <algorithm>
+
+#include "Layer/common/Builders.h"
+#include "Layer/dungeon/DamageLayer.h"
+#include "data/EquipmentSuitData.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "foundation/DataController.h"
+#include "managers/run/GameLogic.h"
+#include "platform/UMengUtil.h"
+#include "roles/buffs/BuffRules.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/monsters/BossScript.h"
+#include "roles/monsters/MonsterBase.h"
+#include "roles/pets/Pet.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSuitBuffOnCrit = 538;
+constexpr int kSuitHasteOnCrit = 578;
+constexpr int kCheatDamage = 99999999;
+constexpr float kCriticalFactor = 1.5f;
+
+bool rollCritical(const Hero& hero) { return random::between(0, 99) < hero.getCritical(); }
+
+}  // namespace
+
+struct MonsterBase::Hit {
+    int physical;
+    int magic;
+    bool critical;
+
+    void scale(float factor) {
+        for (int* part : {&physical, &magic}) {
+            if (*part != kNoDamage) *part = static_cast<int>(static_cast<float>(*part) * factor);
+        }
+    }
+
+    void liftNegativeParts() {
+        for (int* part : {&physical, &magic}) {
+            if (*part != kNoDamage) *part = std::max(*part, 0);
+        }
+    }
+
+    int total() const { return (physical != kNoDamage ? physical : 0) + (magic != kNoDamage ? magic : 0); }
+};
+
+HurtResult MonsterBase::beAttack(int physical, int magic, ATTACK_TYPE type, ATTACK_TYPE_LITTLE little, bool critical) {
+    const RefPtr<MonsterBase> keptAlive = this;
+    Hero* hero = getHero();
+    if (!hero) return judgeAlive() ? HurtResult::Ignored : HurtResult::AlreadyDead;
+    if (script() && script()->profile.fightIsTimed && firstHitTime == 0) {
+        firstHitTime = clock::nowSeconds();
+        logInfo("CurrentTime MillSecond {}", firstHitTime);
+    }
+
+    TolmBuffManager* store = TolmBuffManager::getInstance();
+    const bool mayFollowUp = little != ATTACK_TYPE_LITTLE::FollowUp;
+    Hit hit{physical, magic, critical};
+    if (type == ATTACK_TYPE::OverTime) strengthenDamageOverTime(hit);
+    if (mayFollowUp) startFollowUpHit("effect_suit_firesword", store->immortalBirdsSuit(), true);
+    if (!judgeAlive()) return HurtResult::AlreadyDead;
+
+    if (hit.critical && mayFollowUp) startFollowUpHit("effect_suit_poisonburst", store->numberPoisonHurt(), false);
+    if (hit.critical) rewardCriticalHit(hit.physical);
+    if (Pet* pet = GameLogic::getInstance()->getWarPet(); pet && pet->bombPending) {
+        pet->bombDamageSum += std::max(hit.physical, 0) + std::max(hit.magic, 0);
+    }
+    if (DataController::getHeroATKMax()) {
+        hit.physical = hit.magic = kCheatDamage;
+    } else if (DataController::getMonsterInvincible()) {
+        hit.physical = hit.magic = 0;
+    }
+    // The heals above may have been turned into damage, and that damage struck back.
+    if (!judgeAlive()) return HurtResult::AlreadyDead;
+    if (!hero->judgeAlive()) return HurtResult::Ignored;
+
+    beHurtShakeAnim();
+    if (state != MonsterState::Fighting) beginFight();
+    if (attackKind == kSoulAttack && soulHitsLeft > 0) {
+        --soulHitsLeft;
+        hit.physical = hit.magic = 0;
+    }
+    hit.liftNegativeParts();
+    return doHurt(hit.physical, hit.magic, type, hit.critical);
+}
+
+void MonsterBase::strengthenDamageOverTime(Hit& hit) {
+    const TolmBuffManager* store = TolmBuffManager::getInstance();
+    if (store->dotCanCrit) hit.critical = rollCritical(*getHero());
+    if (store->dotDamageAddition > kBuffEpsilon) hit.scale(1 + store->dotDamageAddition);
+    if (hit.critical) hit.scale(kCriticalFactor);
+    if (store->dotStealHp > kBuffEpsilon) {
+        const auto stolen = static_cast<int>(store->dotStealHp * static_cast<float>(hit.total()));
+        if (stolen > 0) getHero()->addHp(static_cast<float>(stolen), false);
+    }
+}
+
+void MonsterBase::startFollowUpHit(const std::string& effect, float share, bool needsEnemy) {
+    if (share <= kBuffEpsilon) return;
+    playStrikingEffect(effect, [=, this] {
+        Hero* hero = getHero();
+        if (!hero || (needsEnemy && !hero->getAttackMonster())) return;
+        const bool critical = rollCritical(*hero);
+        const auto damage = static_cast<float>(hero->calculationAtk(critical, share));
+        const HurtResult result =
+            strike(this, damage, kNoDamage, ATTACK_TYPE::Normal, ATTACK_TYPE_LITTLE::FollowUp, critical);
+        if (result != HurtResult::Ignored) hero->handleMonsterDead();
+    });
+}
+
+void MonsterBase::rewardCriticalHit(int physical) {
+    TolmBuffManager* store = TolmBuffManager::getInstance();
+    Hero* hero = getHero();
+    for (const HeldTarget& healing : store->heroTargets(BuffData::kHealOnCrit)) {
+        if (physical == kNoDamage || !buffs::holds(store->heroBuffs, healing.buff)) continue;
+        hero->addHp(static_cast<float>(buffs::percentOf(physical, healing.value)), false);
+    }
+
+    for (const auto& suit : SuitList(hero->activeSuits)) {
+        if (suit->buffid == 0) continue;
+        if (suit->type == kSuitBuffOnCrit) {
+            store->addBuff(BuffData::create(suit->buffid, {.value = suit->Value1, .stackingTime = suit->Value2}));
+        } else if (suit->type == kSuitHasteOnCrit) {
+            for (const HeldTarget& haste : targetsOf({BuffData::create(suit->buffid)}, BuffData::kAttackSpeed)) {
+                if (buffs::rollChance(haste.value2)) store->addBuff(suit->buffid);
+            }
+        }
+    }
+}
+
+void MonsterBase::beginFight() {
+    const GameController* game = GameController::getInstance();
+    actAttackIdle();
+    state = MonsterState::Fighting;
+    UMengUtil::startKillMonster(std::to_string(monsterId), game->getChooseDifficulty(game->getChooseTolmMode()));
+    startAttackLoop();
+}
+
+void MonsterBase::beHurtShakeAnim() {
+    if (!attackHero) return;  // It has no place in a fight yet.
+    const float recoil = skeleton && skeleton->getScaleX() < 0 ? -10 : 10;
+    stopAllActions();
+    setPosition(battlePosition);
+    runAction(
+        engine::act::sequence({engine::act::moveBy(0.05f, {recoil, 0}), engine::act::moveBy(0.1f, {-recoil, 0})}));
+}
+
+HurtResult MonsterBase::doHurt(int physical, int magic, ATTACK_TYPE type, bool critical) {
+    currentHp -= Hit{physical, magic, critical}.total();
+
+    const auto numberKind = [=](DAMAGE_TYPE usual) {
+        return type == ATTACK_TYPE::Effect ? DAMAGE_TYPE::Effect : usual;
+    };
+    if (physical != kNoDamage) {
+        showNumber(physical, critical ? DAMAGE_TYPE::MonsterCritical : numberKind(DAMAGE_TYPE::MonsterHit));
+    }
+    if (magic != kNoDamage) showNumber(magic, numberKind(DAMAGE_TYPE::MonsterElement));
+
+    const BossScript* boss = skeleton ? script() : nullptr;
+    if (currentHp > 0) {
+        if (boss) boss->onSurvivedHit(*this);
+        return HurtResult::Hurt;
+    }
+    if (isBoss && boss) return boss->onLethalHit(*this);
+    actDead();
+    return HurtResult::Killed;
+}
+
+void MonsterBase::showNumber(int amount, DAMAGE_TYPE kind) {
+    if (!skeleton || !getParent()) return;
+    if (!damageLayer) {
+        damageLayer = place(getParent(), DamageLayer::create(), {}, depthOnMap(0));
+        damageLayer->setScaleX(skeleton->getScaleX());
+        placeDamageLayer();
+    }
+    damageLayer->showDamage(kind, amount);
+}
+
+void MonsterBase::placeDamageLayer() {
+    if (!damageLayer || !skeleton) return;
+    damageLayer->setPosition(getPosition() + Vec2{0, skeleton->getBoundingBox().size.height / 3});
+}
+
+void MonsterBase::removeDamageLayer() { discard(damageLayer); }

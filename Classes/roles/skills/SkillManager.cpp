@@ -1,0 +1,203 @@
+#include "roles/skills/SkillManager.h"
+
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/dungeon/GameItemLayer.h"
+#include "Layer/dungeon/GameStatusLayer.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/run/GameLogic.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+
+using namespace engine;
+
+namespace {
+
+/// It is of the assist type but works by itself, so it takes no place on the item bar.
+constexpr int kTrapResistanceSkill = 2021;
+constexpr int kHighestRuneLevel = 12;
+
+bool isAttributeSkill(const SkillData* skill) {
+    return skill->type == SKILL_TYPE::RedAttribute || skill->type == SKILL_TYPE::BlueAttribute;
+}
+
+bool isTierSkill(const SkillData* skill) {
+    using enum SKILL_TYPE;
+    return skill->type == RedActive || skill->type == RedPassive || skill->type == BlueAssist ||
+           skill->type == BluePassive;
+}
+
+template <class List, class Test>
+List those(const List& list, Test test) {
+    List chosen;
+    std::ranges::copy_if(list, std::back_inserter(chosen), test);
+    return chosen;
+}
+
+template <class Record, class Test>
+Record* firstOf(const std::vector<RefPtr<Record>>& list, Test test) {
+    const auto found = std::ranges::find_if(list, test);
+    return found != list.end() ? found->get() : nullptr;
+}
+
+}  // namespace
+
+SkillManager* SkillManager::getInstance() {
+    static auto* const instance = new SkillManager;
+    return instance;
+}
+
+Table SkillManager::getSkillDict() { return Table::load("skill.plist"); }
+Table SkillManager::getSkillUpDict() { return Table::load("skilllvup.plist"); }
+Table SkillManager::getSkillEffectDict() { return Table::load("skillEffect.plist"); }
+Table SkillManager::getRunesDict() { return Table::load("rune.plist"); }
+
+void SkillManager::initSkillData() {
+    skillVec = SkillData::createAll();
+    std::ranges::sort(skillVec, {}, [](const SkillData* skill) {
+        return std::tuple(skill->order, skill->require, skill->requirepoint, skill->skill_id);
+    });
+}
+
+SkillData* SkillManager::getSkillData(int id) const {
+    return firstOf(skillVec, [=](const SkillData* skill) { return skill->skill_id == id; });
+}
+
+SkillData* SkillManager::createSkill(int id) const {
+    SkillData* listed = getSkillData(id);
+    return listed ? listed : SkillData::create(id);
+}
+
+SkillDataList SkillManager::getSkillVec() const { return those(skillVec, isTierSkill); }
+
+SkillDataList SkillManager::getAttrSkillVec() const { return those(skillVec, isAttributeSkill); }
+
+int SkillManager::getLearnSkillAttrPoint(SKILL_TYPE type) const {
+    int levels = 0;
+    for (const auto& skill : skillVec) {
+        if (skill->type == type) levels += skill->skill_level;
+    }
+    return levels;
+}
+
+bool SkillManager::judgeUnlockSkill(const SkillData* skill) const {
+    return skill && getLearnSkillAttrPoint(skill->require) >= skill->requirepoint;
+}
+
+bool SkillManager::judgeLearnSkill(const SkillData* skill) const {
+    if (!skill) return false;
+    const auto holdsTheTier = [=](const SkillData* other) {
+        return other->type == skill->type && other->requirepoint == skill->requirepoint && other->skill_level > 0;
+    };
+    return skill->skill_level > 0 || (judgeUnlockSkill(skill) && !firstOf(skillVec, holdsTheTier));
+}
+
+bool SkillManager::judegeAssetSkill(const SkillData* skill) const {
+    return skill && skill->type == SKILL_TYPE::BlueAssist && skill->skill_level > 0 &&
+           skill->skill_id != kTrapResistanceSkill;
+}
+
+void SkillManager::refreshSkillAttrOrPoint() {
+    freeSkillPoint = HeroManager::getInstance()->nowLevel - getLearnSkillAttrPoint(SKILL_TYPE::RedAttribute) -
+                     getLearnSkillAttrPoint(SKILL_TYPE::BlueAttribute);
+}
+
+void SkillManager::refreshAllSkillMpCost() {
+    for (const auto& skill : skillVec) skill->refreshMpCost();
+}
+
+bool SkillManager::upgradeSkill(TOLM_MODE mode, SkillData* skill) {
+    if (!skill || skill->skill_level >= skill->maxlv) return false;
+    if (isTierSkill(skill) && !judgeLearnSkill(skill)) return false;
+    if (isAttributeSkill(skill)) {
+        if (!judgeLearnSkillPoint()) return false;
+        --freeSkillPoint;
+    }
+
+    skill->setLevel(skill->skill_level + 1);
+    if (Hero* hero = GameLogic::getInstance()->getHero()) {
+        hero->refreshAttrData();
+        if (GameStatusLayer* bars = GameStatusLayer::existing()) bars->refreshAllStatus();
+    }
+    if (judegeAssetSkill(skill)) {
+        EquipmentManager::getInstance()->addItemChoice(skill->skill_id, HERO_USE_TYPE::Skill);
+        if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshChoiceShow();
+    }
+    return updateSaveSkill(mode, skill, isWriteToTemp);
+}
+
+bool SkillManager::resetLearnSkill(TOLM_MODE mode) {
+    for (const auto& skill : skillVec) skill->setLevel(0);
+    updateAllSaveSkill(mode, false);
+    refreshSkillAttrOrPoint();
+    if (GameItemLayer* bar = dungeon::itemBar()) {
+        bar->refreshBagBtShow();
+        bar->refreshUseStatus();
+    }
+    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createBagMenu();
+    HeroManager::getInstance()->refreshAttrData(true);
+    return true;
+}
+
+void SkillManager::initRunesData() { runesVec = RunesData::createAll(); }
+
+RunesData* SkillManager::getRunesData(int id) const {
+    return firstOf(runesVec, [=](const RunesData* rune) { return rune->runes_id == id; });
+}
+
+RunesList SkillManager::getRunesDataOfSkillId(int skillId) const {
+    RunesList runes = those(runesVec, [=](const RunesData* rune) { return rune->skill_id == skillId; });
+    std::ranges::sort(runes, {}, [](const RunesData* rune) { return std::pair(rune->order, rune->runes_id); });
+    return runes;
+}
+
+RunesList SkillManager::getOpenedRunesDataBySkillId(int skillId) const {
+    return those(getRunesDataOfSkillId(skillId), [](const RunesData* rune) { return rune->runes_level > 0; });
+}
+
+RunesData* SkillManager::getSelectRunesDataBySkillId(int skillId) const {
+    return firstOf(runesVec, [=](const RunesData* rune) { return rune->skill_id == skillId && rune->judgeUse(false); });
+}
+
+RunesList SkillManager::getTriggerRunesDataBySkillId(int skillId) const {
+    const std::vector<int>& switchedOn = TolmBuffManager::getInstance()->extraRuneIds;
+    return those(runesVec, [&](const RunesData* rune) {
+        return rune->skill_id == skillId && rune->judgeUse(std::ranges::count(switchedOn, rune->runes_id) > 0);
+    });
+}
+
+void SkillManager::useRunes(TOLM_MODE mode, const RunesData* rune, int skillId) {
+    if (!rune) return;
+    for (const auto& candidate : getRunesDataOfSkillId(skillId)) {
+        candidate->runes_judge_use = candidate->runes_id == rune->runes_id;
+        updateSaveRunes(mode, candidate, isWriteToTemp);
+    }
+}
+
+void SkillManager::unlockRunes(TOLM_MODE mode, RunesData* rune) {
+    if (rune && rune->runes_level == 0) upgradeRunes(mode, rune);
+}
+
+void SkillManager::upgradeRunes(TOLM_MODE mode, RunesData* rune) {
+    if (!rune || rune->skill_id == 0 || rune->runes_level >= kHighestRuneLevel) return;
+    rune->setLevel(rune->runes_level + 1);
+    updateSaveRunes(mode, rune, isWriteToTemp);
+}
+
+int SkillManager::resetLearnRunes(TOLM_MODE mode) {
+    int refund = 0;
+    for (const auto& rune : runesVec) {
+        const Table levels = getRunesDict()[rune->runes_id];
+        for (int level = 1; level <= rune->runes_level; ++level) refund += levels[level]["unlock_price"].intOr(0);
+        rune->setLevel(0);
+        rune->runes_judge_use = false;
+    }
+    updateAllSaveRunes(mode, false);
+    HeroManager::getInstance()->refreshAttrData(true);
+    return refund;
+}
