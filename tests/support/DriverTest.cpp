@@ -68,7 +68,7 @@ TEST_F(Driving, ARowOutOfItsListIsSeenOnlyAfterADrag) {
     addButton("Far row", {200, 400}, list);
     EXPECT_FALSE(driver.sees("Far row"));
     EXPECT_TRUE(play("drag 20 190 20 40\ndrag 20 190 20 40\ntap Far row")) << output;
-    EXPECT_EQ(list->getContentOffset().y, -300);
+    EXPECT_NEAR(list->getContentOffset().y, -300, 0.01);
     EXPECT_EQ(tapped.size(), 1u);
 }
 
