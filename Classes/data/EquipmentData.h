@@ -84,6 +84,7 @@ public:
     sql::Statements makeEnchantSql(bool runCopy) const override;
     sql::Statements makeDeleteSql(bool runCopy) const override;
     std::string makeBaseChangeSql(bool runCopy) const override;
+    std::string makeNewMarkSql(bool runCopy) const override;
     std::string makeOneInsertAddSql(const BaseData* block, int attrType, const std::string& table) const;
     bool analysisSqlBase(TOLM_MODE mode, const sql::Row& row);
     void analysisSqlAdd(const sql::Rows& rows);

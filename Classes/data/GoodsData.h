@@ -87,6 +87,7 @@ public:
     virtual sql::Statements makeEnchantSql(bool /*runCopy*/) const { return {}; }
     virtual sql::Statements makeDeleteSql(bool /*runCopy*/) const { return {}; }
     virtual std::string makeBaseChangeSql(bool /*runCopy*/) const { return {}; }
+    virtual std::string makeNewMarkSql(bool /*runCopy*/) const { return {}; }
 
     int have_id = 0;  ///< serial number, unique among the player's goods
     int goods_id = 0;

@@ -34,6 +34,11 @@ enum class SAVE_TYPE {
     HomeSuits = 13,
 };
 
+inline constexpr SAVE_TYPE kAllPlaces[] = {
+    SAVE_TYPE::Warehouse, SAVE_TYPE::Bag,           SAVE_TYPE::Merchant, SAVE_TYPE::CampShop,    SAVE_TYPE::Spinner,
+    SAVE_TYPE::DreamShop, SAVE_TYPE::DreamMerchant, SAVE_TYPE::DreamBag, SAVE_TYPE::EndlessShop, SAVE_TYPE::SpareStock,
+    SAVE_TYPE::SpareBag,  SAVE_TYPE::HomeArms,      SAVE_TYPE::HomeSuits};
+
 enum class EquipSlot {
     None = 0,
     Weapon = 1,
@@ -93,6 +98,9 @@ constexpr int kMaxStrengthenLevel = 15;
 constexpr int kNoGoods = 0;
 constexpr int kWingsGoodsId = 90010;
 
+/// Posted when the bag has changed behind the back of the screens that show it.
+inline constexpr const char* BAG_UPDATE_EVENT = "BAG_UPDATE_EVENT";
+
 /// A goods id is category * 10000 + number.
 constexpr int goodsCategory(int goodsId) { return goodsId / 10000; }
 
@@ -123,3 +131,6 @@ constexpr bool isBoost(ItemType type) { return type >= ItemType::Boost1 && type 
 
 /// These bags exist only for the length of a run: their permanent tables are never written.
 constexpr bool isRunOnly(SAVE_TYPE place) { return place == SAVE_TYPE::DreamBag || place == SAVE_TYPE::SpareBag; }
+
+/// The displays of the house take only equipment.
+constexpr bool isHomeDisplay(SAVE_TYPE place) { return place == SAVE_TYPE::HomeArms || place == SAVE_TYPE::HomeSuits; }

@@ -42,6 +42,7 @@ public:
     sql::Statements makeSaveSql(bool runCopy) const override;
     sql::Statements makeDeleteSql(bool runCopy) const override;
     std::string makeBaseChangeSql(bool runCopy) const override;
+    std::string makeNewMarkSql(bool runCopy) const override;
 
     engine::RefPtr<Imbue> imbue1;
     engine::RefPtr<Imbue> imbue2;

@@ -57,6 +57,7 @@ void Pet::toDie() {}
 void Pet::revive(bool) {}
 void Pet::backTown() {}
 void Pet::handleSkillEffect(engine::Vec2, ItemSkillUsageType) {}
+PET_STATUS Pet::getPetStatus() const { return PET_STATUS::Free; }
 bool Pet::judgeInBattle() const { return false; }
 void Pet::handleAttack(engine::Vec2, engine::Vec2, Direction, MonsterBase*) {}
 void Pet::handleMonsterDead() {}

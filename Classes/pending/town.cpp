@@ -3,6 +3,7 @@
 
 TownsRootLayer* TownsRootLayer::shareTownsRootLayer() { return nullptr; }
 void TownsRootLayer::createBagMenu() {}
+void TownsRootLayer::createRightTopNode() {}
 
 TownsNPCManager* TownsNPCManager::getInstance() {
     static TownsNPCManager instance;
@@ -10,3 +11,4 @@ TownsNPCManager* TownsNPCManager::getInstance() {
 }
 
 void TownsNPCManager::addKillBossIds(const std::string&) {}
+void TownsNPCManager::unlockFeatures(UNLOCK_FEATURES) {}

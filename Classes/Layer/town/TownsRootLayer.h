@@ -9,4 +9,6 @@ public:
     static TownsRootLayer* shareTownsRootLayer();
 
     void createBagMenu();
+    /// Builds the feature buttons anew.
+    void createRightTopNode();
 };

@@ -31,7 +31,7 @@ public:
     engine::Table getZoneValueMap() const { return getZoneDict(); }
     engine::Table getPetZoneDict() const;
     engine::Table getSuitDict() const;
-    EquipmentSuitData* getSuit(int suitId);
+    EquipmentSuitData* getSuit(int suitId) const;
 
     // Making goods; they belong to no list until they are added
 
@@ -204,30 +204,32 @@ public:
     void addTestPluss(const std::string& ids);
 
 private:
-    /// The record that took added goods in, and whether the bag had to make it.
-    struct Arrival {
-        GoodsData* goods = nullptr;
-        bool isNewRecord = false;
-    };
+    EquipmentManager();
 
-    EquipmentManager() = default;
-
-    int usedBagSlots() const;
+    int freeBagSlots() const;
     int resolveWearer(int wearer) const;
-    bool holds(const GoodsData* goods) const;
-    GoodsList& listAt(SAVE_TYPE place, const GoodsData* goods);
-    GoodsList serviceBagEquipment() const;
     GoodsList rareGoodsGained() const;
+    GoodsList& listAt(SAVE_TYPE place, const GoodsData* goods);
+    /// Previews and split-off pieces are not held. They may share a serial number with goods that are, so nothing
+    /// done to them may touch a row.
+    bool holds(const GoodsData* goods);
 
-    Arrival receive(TOLM_MODE mode, GoodsData* source, bool isNew);
-    Arrival receiveEquipment(TOLM_MODE mode, EquipmentData* source, bool isNew);
-    Arrival receiveItem(TOLM_MODE mode, const GoodsData* source, bool isNew);
+    void receive(TOLM_MODE mode, GoodsData* source, bool isNew);
+    void receiveEquipment(TOLM_MODE mode, const EquipmentData* source, bool isNew);
+    GoodsData* startStack(TOLM_MODE mode, const GoodsData* source, bool isNew);
+    /// Stores a stack's lowered count, or does away with it when it is empty.
+    void settleStack(GoodsData* stack);
     void relocate(GoodsData* goods, SAVE_TYPE to);
 
+    void file(SAVE_TYPE place, const GoodsList& loaded);
     GoodsList makeStartingGoods(TOLM_MODE mode) const;
+    void startDream();
     void takeWingsIntoDream();
-    sql::Statements makeWingsGiveBackSql() const;
+    void giveWingsBack() const;
     sql::Statements makeWearRowsSql(TOLM_MODE mode, bool run) const;
+    /// All of the statements take effect, or none.
+    static bool runWhole(const sql::Statements& statements);
+    /// The same, unless single records are not being written.
     bool write(const sql::Statements& statements) const;
 
     bool loaded_ = false;
@@ -248,7 +250,6 @@ private:
     ItemChoices choices_;
     engine::RefPtr<ItemGame> preChoiceItemGame_;
 
-    std::map<int, engine::RefPtr<EquipmentSuitData>> suits_;
     AttributeBlocks addRows_;
     AttributeBlocks baseRows_;
     AttributeBlocks petAddRows_;

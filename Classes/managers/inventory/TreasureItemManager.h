@@ -66,7 +66,7 @@ public:
     void commitDataToDB();
 
 private:
-    TreasureItemManager() = default;
+    TreasureItemManager();
 
     bool holdsWings(TOLM_MODE mode, bool anotherOneIsClosed) const;
 

@@ -41,7 +41,7 @@ public:
     void setFollow(bool follow);
     void clearFollowData();
 
-    engine::Table petListConfig;
-    engine::Table petExpConfig;
-    engine::Table petSkillConfig;
+    engine::Table petListConfig = engine::Table::load("petList.plist");
+    engine::Table petExpConfig = engine::Table::load("petExp.plist");
+    engine::Table petSkillConfig = engine::Table::load("petSkill.plist");
 };

@@ -52,7 +52,12 @@ public:
     // Floor numbers.
     int getNextLevel(int floor);
     /// The ordinary floor that a floor code counts as.
-    static int get1To100Floor(int floor);
+    /// The ordinary floor that a boss or merchant floor counts as.
+    static int get1To100Floor(int floor) {
+        if (isBossFloor(floor)) return 20 * (floor - 1000);
+        if (!isMetchantFloor(floor)) return floor;
+        return floor == 2001 ? 1 : 10 * (floor - 2001);
+    }
     static bool isBossFloor(int floor) { return floor >= 1000 && floor < 2000; }
     static bool isMetchantFloor(int floor) { return floor >= 2000 && floor < 4000; }
 

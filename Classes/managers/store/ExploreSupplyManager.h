@@ -4,6 +4,8 @@
 
 #include "foundation/GameModes.h"
 
+inline constexpr const char* EXPLORER_SUPPLY_LAYER_REFRESH = "EXPLORER_SUPPLY_LAYER_REFRESH";
+
 /// The explorer supply: a row of rewards for new players that is bought once.
 class ExploreSupplyManager {
 public:

@@ -14,6 +14,11 @@ enum class HERO_STATUS {
     Transforming = 9,
 };
 
+/// Whether something else has hold of the hero, so that no item or skill can be used.
+constexpr bool isOccupied(HERO_STATUS status) {
+    return status == HERO_STATUS::Waiting || (status >= HERO_STATUS::Fleeing && status <= HERO_STATUS::Returning);
+}
+
 enum class HERO_ATTR_TYPE { Hp = 1, Mp = 2, Attack = 3, Defence = 4, Mage = 5, Coin = 6, Exp = 7 };
 
 enum class ADD_COIN_TYPE { Monster = 0, Chest = 1, Drop = 2 };

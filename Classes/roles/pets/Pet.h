@@ -11,6 +11,7 @@ class PetData;
 class PetSkillData;
 enum class ItemSkillUsageType;
 
+/// Numbered like the hero's status, though a pet only ever enters these two.
 enum class PET_STATUS { Free = 0, Fighting = 3 };
 
 /// A pet as it follows the hero and fights beside them.
@@ -43,6 +44,7 @@ public:
 
     // Fighting
 
+    PET_STATUS getPetStatus() const;
     bool judgeInBattle() const;
     void handleAttack(engine::Vec2 heroCell, engine::Vec2 heroAttackPosition, Direction direction,
                       MonsterBase* monster);

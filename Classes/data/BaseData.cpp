@@ -1,0 +1,172 @@
+#include "data/BaseData.h"
+
+#include <algorithm>
+#include <set>
+
+#include "data/AttributeTable.h"
+#include "engine/core/Random.h"
+#include "foundation/MyUtil.h"
+#include "foundation/Text.h"
+#include "managers/inventory/EquipmentManager.h"
+
+using namespace engine;
+
+namespace {
+
+/// Descriptions follow the columns, except that penetration comes before the critical value.
+constexpr auto kDescribedAttributes = [] {
+    auto attributes = kAttributes;
+    const auto crit = findAttribute("crit") - kAttributes.data();
+    std::swap(attributes[crit], attributes[crit + 1]);
+    return attributes;
+}();
+
+int scaledSum(int own, int added, float factor) {
+    const float scaled = static_cast<float>(added) * factor;
+    return static_cast<int>(static_cast<float>(own) + scaled);
+}
+
+void takeLargerIdentity(Attributes& block, const Attributes& other) {
+    for (const auto field : {&Attributes::level, &Attributes::price, &Attributes::sell_price})
+        block.*field = std::max(block.*field, other.*field);
+    for (const BaseValueInfo& base : kBaseValues) block.*base.field = std::max(block.*base.field, other.*base.field);
+}
+
+void shiftExisting(Attributes& block, const Attributes& bonus, int sign) {
+    for (const AttributeInfo& attribute : kAttributes) {
+        if (block.*attribute.field > 0) block.*attribute.field += sign * bonus.*attribute.field;
+    }
+    if (block.speed > 0) block.speed += static_cast<float>(sign) * bonus.speed;
+}
+
+/// The first base value read sticks, and from then on overrides its twin.
+void readBasePair(Attributes& block, const BaseValueInfo& pair, bool isBaseKey, int value) {
+    int& base = block.*pair.field;
+    if (isBaseKey && base == 0) base = value;
+    block.*pair.twin = base > 0 ? base : value;
+}
+
+const AttributeInfo& drawAttribute(const AttributeBlocks& existing, BaseData::DrawKind kind) {
+    while (true) {
+        int id = random::between(1, kLastDrawableAttribute);
+        for (const auto& block : existing) {
+            if (id == BaseData::attrToId(block)) ++id;
+        }
+        if (id > kLastDrawableAttribute) continue;
+        const AttributeInfo& attribute = *std::ranges::find(kAttributes, id, &AttributeInfo::extraId);
+        if (attribute.forPets || kind != BaseData::DrawKind::Pet) return attribute;
+    }
+}
+
+}  // namespace
+
+BaseData* BaseData::create() { return make<BaseData>(); }
+
+void BaseData::resetData() { static_cast<Attributes&>(*this) = {}; }
+
+void BaseData::addOneData(const BaseData* other, float factor) {
+    if (!other) return;
+    takeLargerIdentity(*this, *other);
+    for (const BaseValueInfo& base : kBaseValues) this->*base.field = scaledSum(0, this->*base.field, factor);
+    atk_min = scaledSum(atk_min, other->atk, factor);
+    atk_max = scaledSum(atk_max, other->atk, factor);
+    for (const AttributeInfo& attribute : kAttributes) {
+        if (attribute.field == &Attributes::atk) continue;
+        this->*attribute.field = scaledSum(this->*attribute.field, other->*attribute.field, factor);
+    }
+    if (other->speed != 0) speed = other->speed;
+    reform = reform || other->reform;
+}
+
+void BaseData::initOneData(const BaseData* other) {
+    if (!other) return;
+    takeLargerIdentity(*this, *other);
+    for (const AttributeInfo& attribute : kAttributes) this->*attribute.field += other->*attribute.field;
+    speed = other->speed;
+    reform = reform || other->reform;
+}
+
+void BaseData::addStrengthen(const BaseData* bonus) {
+    if (bonus) shiftExisting(*this, *bonus, 1);
+}
+
+void BaseData::reduceStrengthen(const BaseData* bonus) {
+    if (bonus) shiftExisting(*this, *bonus, -1);
+}
+
+void BaseData::analysisData(const Table& entry) {
+    for (const AttributeInfo& attribute : kAttributes)
+        this->*attribute.field = entry[attribute.key].intOr(this->*attribute.field);
+    speed = entry["speed"].floatOr(speed);
+}
+
+void BaseData::caseKeyToAttr(std::string_view key, std::string_view value) {
+    if (value.empty()) return;
+    for (const BaseValueInfo& pair : kBaseValues) {
+        if (key == pair.key || key == pair.twinKey) return readBasePair(*this, pair, key == pair.key, toInt(value));
+    }
+    if (const AttributeInfo* attribute = findAttribute(key)) this->*attribute->field = toInt(value);
+    if (key == "price") price = toInt(value);
+    if (key == "sell_price") sell_price = toInt(value);
+    if (key == "speed") speed = static_cast<float>(toDouble(value));
+    if (key == "reform") reform = value != "0" && value != "false";
+}
+
+int BaseData::getIntFormDic(const Table& entry, std::string_view key) { return entry[key].intOr(0); }
+
+float BaseData::getFloatFormDic(const Table& entry, std::string_view key) { return entry[key].floatOr(0); }
+
+std::string BaseData::getStringFormDic(const Table& entry, std::string_view key) { return entry[key].stringOr({}); }
+
+std::vector<std::string> BaseData::getAttrKeys() {
+    return {"hp",           "mp",          "atk",      "atk_min",  "atk_max",   "speed",      "defence",
+            "dodge",        "mage",        "reply_hp", "reply_mp", "atk_fire",  "atk_water",  "atk_wood",
+            "atk_light",    "atk_dark",    "crit",     "luck",     "exp_extra", "coin_extra", "penetrate",
+            "coin_percent", "exp_percent", "reform",   "steal_hp", "atk_speed"};
+}
+
+std::map<std::string, Value> BaseData::getAttrsMap() const {
+    std::map<std::string, Value> values{{"speed", static_cast<double>(speed)}, {"reform", reform}};
+    for (const AttributeInfo& attribute : kAttributes) values.emplace(attribute.key, this->*attribute.field);
+    return values;
+}
+
+std::vector<std::string> BaseData::makeAttrDesArr() const {
+    std::vector<std::string> lines;
+    for (const AttributeInfo& attribute : kDescribedAttributes) {
+        if (attribute.nameTextId != 0 && this->*attribute.field > 0)
+            lines.push_back(fmt::format("{} +{}", localText(attribute.nameTextId), this->*attribute.field));
+    }
+    return lines;
+}
+
+const char* MyUtil::getAttrLocalString(const char* key) {
+    const AttributeInfo* attribute = findAttribute(key);
+    if (!attribute || attribute->nameTextId == 0) return "";
+    // A text that the table lacks comes back as its id, which therefore has to last.
+    static std::set<std::string> textIds;
+    return getLocalString(textIds.insert(std::to_string(attribute->nameTextId)).first->c_str());
+}
+
+void BaseData::createRendom(int equipLevel, const AttributeBlocks& existing, DrawKind kind) {
+    const auto* inventory = EquipmentManager::getInstance();
+    const Table ranges = (kind == DrawKind::Pet ? inventory->getPetZoneDict() : inventory->getZoneDict())[equipLevel];
+    if (!ranges) return;
+    const AttributeInfo& attribute = drawAttribute(existing, kind);
+    this->*attribute.field = analysisZone(ranges[attribute.key]);
+}
+
+int BaseData::attrToId(const BaseData* block) {
+    int first = 0;
+    for (const AttributeInfo& attribute : kAttributes) {
+        if (!block || attribute.extraId == 0 || block->*attribute.field == 0) continue;
+        if (first == 0 || attribute.extraId < first) first = attribute.extraId;
+    }
+    return first;
+}
+
+int BaseData::analysisZone(const Table& range) {
+    if (!range.has("min") || !range.has("max")) return 0;
+    const int low = range["min"].asInt();
+    return random::between(low, std::max(low, range["max"].asInt()));
+}

@@ -1,0 +1,246 @@
+#include <span>
+
+#include "data/AttributeTable.h"
+#include "data/EquipmentData.h"
+#include "data/ModeTable.h"
+#include "engine/core/Log.h"
+#include "managers/inventory/EquipmentManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kPieces[] = "equip_base";
+constexpr char kBlocks[] = "equip_add";
+
+/// The values of the column "attr_type".
+enum BlockKind { kExtraBlock = 0, kEnchantBlock = 1 };
+
+// Rows are inserted and copied by position, so the order of the columns is part of the save format. Those that
+// later versions added come last, where an upgrade puts them.
+constexpr const char* kFirstPieceColumns[] = {
+    "goods_id", "gold_point", "rare",          "enchant",          "lock",
+    "have_num", "reform_num", "in_ware_house", "strengthen_level", "new_goods"};
+constexpr const char* kLaterPieceColumns[] = {"base_atk_min", "base_atk_max", "base_hp",  "base_def",         "price",
+                                              "sell_price",   "new_level",    "new_pool", "unlock_reform_num"};
+constexpr const char* kLaterBlockColumns[] = {"steal_hp", "atk_speed"};
+
+const ModeTable kWear{"equip_wear", {{"have_id", "integer primary key"}, {"wear_number", "integer"}}};
+
+sql::Columns withIntegers(sql::Columns columns, std::span<const char* const> names, const char* fallback = "") {
+    for (const char* name : names) columns.push_back({name, "integer", fallback});
+    return columns;
+}
+
+sql::TwinTable pieceTable(SAVE_TYPE place) {
+    const sql::Columns first = withIntegers({{"have_id", "integer primary key"}}, kFirstPieceColumns);
+    return {placeTableName(kPieces, place), withIntegers(first, kLaterPieceColumns)};
+}
+
+sql::TwinTable blockTable(SAVE_TYPE place) {
+    sql::Columns columns{{"id", "integer primary key autoincrement"}, {"have_id", "integer"}, {"attr_type", "integer"}};
+    for (const AttributeInfo& attribute : kAttributes) {
+        if (attribute.field == &Attributes::atk) columns.push_back({"speed", "float", "0"});
+        if (isDrawable(attribute)) columns.push_back({std::string(attribute.key), "integer", "0"});
+    }
+    columns.push_back({"reform", "integer", "0"});
+    return {placeTableName(kBlocks, place), withIntegers(columns, kLaterBlockColumns, "0")};
+}
+
+void logUnusualPlace(std::string_view builder, SAVE_TYPE place) {
+    if (place != SAVE_TYPE::Bag) logInfo("{} saveType={}", builder, static_cast<int>(place));
+}
+
+std::string firstOf(const sql::Statements& statements) { return statements.empty() ? "" : statements.front(); }
+
+}  // namespace
+
+sql::Statements EquipmentData::makeInitSql(bool runCopy, SAVE_TYPE place) {
+    return {pieceTable(place).createSql(runCopy), blockTable(place).createSql(runCopy)};
+}
+
+sql::Statements EquipmentData::makeDropSql(bool runCopy, SAVE_TYPE place) {
+    logUnusualPlace("makeDropSql", place);
+    sql::Statements statements{sql::dropTable(placeTableName(kPieces, place, runCopy)),
+                               sql::dropTable(placeTableName(kBlocks, place, runCopy))};
+    if (place == SAVE_TYPE::Bag) sql::append(statements, kWear.dropSql(TOLM_MODE_NORMAL, runCopy));
+    return statements;
+}
+
+sql::Statements EquipmentData::makeDeleteAllDataSql(bool runCopy, SAVE_TYPE place) {
+    logUnusualPlace("makeDeleteAllDataSql", place);
+    sql::Statements statements;
+    if (runCopy || !isRunOnly(place)) {
+        for (const char* table : {kPieces, kBlocks})
+            statements.push_back(sql::deleteFrom(placeTableName(table, place, runCopy)));
+    }
+    if (place == SAVE_TYPE::Bag) statements.push_back(makeDeleteAllWearSql(TOLM_MODE_NORMAL, runCopy));
+    if (place == SAVE_TYPE::DreamBag) statements.push_back(makeDeleteAllWearSql(TOLM_MODE_DREAM, runCopy));
+    return statements;
+}
+
+sql::Statements EquipmentData::makeCleanSql(bool runCopy, SAVE_TYPE place) {
+    logUnusualPlace("makeCleanSql", place);
+    const std::string pieces = placeTableName(kPieces, place, runCopy);
+    return {sql::deleteFrom(pieces, fmt::format("rare < {} and {}", static_cast<int>(kRarityGolden),
+                                                sql::equals("in_ware_house", place))),
+            sql::deleteFrom(placeTableName(kBlocks, place, runCopy),
+                            fmt::format("have_id not in (select have_id from {})", pieces))};
+}
+
+sql::Statements EquipmentData::makeTransferSql(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy) {
+    if (!isTransferred(mode, fromRunCopy, toRunCopy)) return {};
+    sql::Statements statements = copySql(pieceTable(*bagOf(mode)), fromRunCopy, toRunCopy);
+    sql::append(statements, copySql(blockTable(*bagOf(mode)), fromRunCopy, toRunCopy));
+    sql::append(statements, kWear.transferSql(mode, fromRunCopy, toRunCopy));
+    return statements;
+}
+
+void EquipmentData::upgradeTables() {
+    const sql::Transaction transaction;
+    for (const TOLM_MODE mode : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM})
+        kWear.of(mode)->upgrade({{"wear_number", "integer", "1"}});
+    for (const SAVE_TYPE place : kAllPlaces) {
+        pieceTable(place).upgrade(withIntegers({}, kLaterPieceColumns, "0"));
+        blockTable(place).upgrade(withIntegers({}, kLaterBlockColumns, "0"));
+    }
+}
+
+std::string EquipmentData::makeInitEquipWearSql(TOLM_MODE mode, bool runCopy) {
+    return firstOf(kWear.createSql(mode, runCopy));
+}
+
+std::string EquipmentData::makeDeleteAllWearSql(TOLM_MODE mode, bool runCopy) {
+    return firstOf(kWear.clearSql(mode, runCopy));
+}
+
+sql::Rows EquipmentData::selectAllWearEquip(TOLM_MODE mode, bool runCopy) { return kWear.rows(mode, runCopy); }
+
+std::string EquipmentData::makeSaveWearSql(TOLM_MODE mode, bool runCopy) const {
+    return kWear.of(mode) ? sql::insertByPosition(kWear.name(mode, runCopy), {have_id, wearNumber}) : "";
+}
+
+sql::Statements EquipmentData::makeDeleteSql(bool runCopy) const {
+    const std::string thisPiece = sql::equals("have_id", have_id);
+    return {sql::deleteFrom(placeTableName(kPieces, in_ware_house, runCopy), thisPiece),
+            sql::deleteFrom(placeTableName(kBlocks, in_ware_house, runCopy), thisPiece)};
+}
+
+sql::Statements EquipmentData::makeSaveSql(bool runCopy) const {
+    if (isRunOnly(in_ware_house) && !runCopy) return {};
+    sql::Statements statements = makeDeleteSql(runCopy);
+    statements.push_back(
+        sql::insertByPosition(placeTableName(kPieces, in_ware_house, runCopy),
+                              {have_id,   goods_id,     gold_point,   rare,          enchant,
+                               lock,      have_num,     reform_num,   in_ware_house, strengthen_level,
+                               new_goods, base_atk_min, base_atk_max, base_hp,       base_def,
+                               price,     sell_price,   level,        new_pool,      unlock_reform_num}));
+    const std::string blocks = placeTableName(kBlocks, in_ware_house, runCopy);
+    for (const auto& block : addAttrVec) {
+        if (block) statements.push_back(makeOneInsertAddSql(block, kExtraBlock, blocks));
+    }
+    if (plusData) statements.push_back(makeOneInsertAddSql(plusData, kEnchantBlock, blocks));
+    return statements;
+}
+
+std::string EquipmentData::makeOneInsertAddSql(const BaseData* block, int attrType, const std::string& table) const {
+    if (!block) return {};
+    sql::Fields fields{{"have_id", have_id}, {"attr_type", attrType}};
+    for (const AttributeInfo& attribute : kAttributes) {
+        if (attribute.extraId != 0 && block->*attribute.field > 0)
+            fields.push_back({std::string(attribute.key), block->*attribute.field});
+    }
+    if (block->speed > 0) fields.push_back({"speed", block->speed});
+    if (block->reform) fields.push_back({"reform", true});
+    return sql::insert(table, fields);
+}
+
+sql::Statements EquipmentData::makeEnchantSql(bool runCopy) const {
+    const std::string blocks = placeTableName(kBlocks, in_ware_house, runCopy);
+    sql::Statements statements{
+        sql::deleteFrom(blocks, sql::equals("have_id", have_id) + " and " + sql::equals("attr_type", kEnchantBlock))};
+    if (plusData) statements.push_back(makeOneInsertAddSql(plusData, kEnchantBlock, blocks));
+    return statements;
+}
+
+std::string EquipmentData::makeBaseChangeSql(bool runCopy) const {
+    return sql::update(placeTableName(kPieces, in_ware_house, runCopy),
+                       {{"lock", lock},
+                        {"gold_point", gold_point},
+                        {"rare", rare},
+                        {"enchant", enchant},
+                        {"have_num", have_num},
+                        {"reform_num", reform_num},
+                        {"in_ware_house", in_ware_house},
+                        {"strengthen_level", strengthen_level},
+                        {"new_goods", new_goods},
+                        {"unlock_reform_num", unlock_reform_num}},
+                       sql::equals("have_id", have_id));
+}
+
+std::string EquipmentData::makeNewMarkSql(bool runCopy) const {
+    return sql::update(placeTableName(kPieces, in_ware_house, runCopy), {{"new_goods", new_goods}},
+                       sql::equals("have_id", have_id));
+}
+
+GoodsList EquipmentData::selectAllEquip(TOLM_MODE mode, bool runCopy, SAVE_TYPE place) {
+    const sql::Rows rows = sql::query(sql::select(placeTableName(kPieces, place, runCopy)));
+    logInfo("select num ={}", rows.size());
+    if (rows.empty()) return {};
+
+    std::map<int, sql::Rows> blocksByPiece;
+    for (sql::Row& row : sql::query(sql::select(placeTableName(kBlocks, place, runCopy))))
+        blocksByPiece[row.getInt("have_id")].push_back(std::move(row));
+
+    GoodsList pieces;
+    for (const sql::Row& row : rows) {
+        auto* piece = make<EquipmentData>();
+        if (!piece->analysisSqlBase(mode, row)) continue;
+        piece->analysisSqlAdd(blocksByPiece[piece->have_id]);
+        // The extra blocks are stored strengthened; the base values are not.
+        if (piece->strengthen_level > 0)
+            piece->baseData->addStrengthen(EquipmentManager::getInstance()->getBaseStrengthenData(
+                piece->strengthen_level, piece->level, piece->isPetEquipment()));
+        piece->refreshEndData();
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+bool EquipmentData::analysisSqlBase(TOLM_MODE mode, const sql::Row& row) {
+    have_id = row.getInt("have_id");
+    goods_id = row.getInt("goods_id");
+    rare = row.getInt("rare");
+    enchant = row.getBool("enchant");
+    lock = row.getBool("lock");
+    have_num = row.getInt("have_num");
+    reform_num = row.getInt("reform_num");
+    in_ware_house = static_cast<SAVE_TYPE>(row.getInt("in_ware_house"));
+    strengthen_level = row.getInt("strengthen_level");
+    new_goods = row.getBool("new_goods");
+    unlock_reform_num = row.getInt("unlock_reform_num");
+
+    BaseData& base = baseBlock();
+    for (const BaseValueInfo& pair : kBaseValues)
+        this->*pair.twin = this->*pair.field = base.*pair.field = row.getInt(pair.key);
+    price = base.price = row.getInt("price");
+    sell_price = base.sell_price = row.getInt("sell_price");
+    level = base.level = row.getInt("new_level");
+    new_pool = base.new_pool = row.getInt("new_pool");
+
+    if (!initEquipAttr(mode, goods_id, true, false)) return false;
+    setGoldPoint(row.getBool("gold_point"));
+    return true;
+}
+
+void EquipmentData::analysisSqlAdd(const sql::Rows& rows) {
+    for (const sql::Row& row : rows) {
+        BaseData* block = BaseData::create();
+        for (const auto& [column, text] : row) block->caseKeyToAttr(column, text);
+        switch (const int kind = row.getInt("attr_type")) {
+            case kExtraBlock: addAttrVec.push_back(block); break;
+            case kEnchantBlock: plusData = block; break;
+            default: logError("error type attrTyep={}", kind);
+        }
+    }
+}

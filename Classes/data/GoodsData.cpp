@@ -1,0 +1,56 @@
+#include "data/GoodsData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "data/AttributeTable.h"
+#include "managers/inventory/EquipmentManager.h"
+
+void GoodsData::refresType() {
+    switch (goodsCategory(goods_id)) {
+        case kItemCategory: goodsType = itemType == ItemType::Material ? GOODS_TYPE::Material : GOODS_TYPE::Item; break;
+        case kItemPlusCategory: goodsType = GOODS_TYPE::ItemPlus; break;
+        default: goodsType = GOODS_TYPE::Equipment;
+    }
+}
+
+int GoodsData::calculationQuality() const {
+    int elements = 0;
+    for (const AttributeInfo& attribute : kAttributes) {
+        if (isElemental(attribute)) elements += this->*attribute.field;
+    }
+    const int tier = static_cast<int>(std::ceil(level / 3.0));
+    const int offence = 3 * atk + 2 * atk_min + atk_max + 7 * mage + 3 * penetrate + 6 * level * crit;
+    const int endurance = hp + 5 * mp + 5 * defence + 4 * level * dodge + tier * (4 * reply_hp + 6 * reply_mp);
+    const int fortune = 15 * (luck + exp_extra + coin_extra);
+    return std::max(1, offence + endurance + fortune + 6 * elements);
+}
+
+void GoodsData::setLock(bool locked) {
+    if (std::exchange(lock, locked) != locked) EquipmentManager::getInstance()->changeLockEquipmentOrItem(this);
+}
+
+void GoodsData::setEnchant(bool enchanted) {
+    if (std::exchange(enchant, enchanted) != enchanted) EquipmentManager::getInstance()->changeEnchant(this);
+}
+
+void GoodsData::setWasNew(bool isNew) {
+    if (std::exchange(new_goods, isNew) != isNew) EquipmentManager::getInstance()->seeGoodsData(this);
+}
+
+void GoodsData::setStrengthenLevel(int newLevel) {
+    const int oldLevel = std::exchange(strengthen_level, newLevel);
+    const EquipmentData* piece = asEquipment();
+    if (oldLevel == newLevel || !piece || !piece->baseData) return;
+    const auto* inventory = EquipmentManager::getInstance();
+    piece->baseData->reduceStrengthen(inventory->getBaseStrengthenData(oldLevel, level, piece->isPetEquipment()));
+    piece->baseData->addStrengthen(inventory->getBaseStrengthenData(newLevel, level, piece->isPetEquipment()));
+}
+
+void GoodsData::gild() { setGoldPoint(true); }
+
+void GoodsData::setGoldPoint(bool marked) {
+    gold_point = marked;
+    if (marked) rare = std::max<int>(rare, kRarityGolden);
+}

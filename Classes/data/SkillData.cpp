@@ -1,0 +1,123 @@
+#include "data/SkillData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/ModeTable.h"
+#include "foundation/Text.h"
+#include "managers/run/GameLogic.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/skills/SkillManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kManaCostRuneCode = 1053;
+constexpr float kRuneValueUnit = 10000;
+constexpr int kHeroLevelsPerMana = 2;
+
+const ModeTable kSkills{"skill", {{"skill_id", "integer primary key"}, {"skill_level", "integer"}}};
+
+/// The share by which a skill's runes change its cost. The last one that has a say decides.
+float runeCostChange(int skillId) {
+    float change = 0;
+    for (const auto& rune : SkillManager::getInstance()->getTriggerRunesDataBySkillId(skillId)) {
+        for (std::size_t index = 0; index < std::min(rune->value_type.size(), rune->value.size()); ++index) {
+            if (rune->value_type[index] == kManaCostRuneCode)
+                change = static_cast<float>(rune->value[index]) / kRuneValueUnit;
+        }
+    }
+    return std::abs(change) < 1 ? change : 0;
+}
+
+}  // namespace
+
+SkillData* SkillData::create(int id) {
+    auto* skill = make<SkillData>();
+    if (!skill->anaysis(id)) return nullptr;
+    skill->refreshMpCost();
+    return skill;
+}
+
+SkillDataList SkillData::createAll() {
+    SkillDataList skills;
+    for (const Table entry : SkillManager::getSkillDict()) {
+        if (SkillData* skill = create(entry.intKey())) skills.push_back(skill);
+    }
+    return skills;
+}
+
+bool SkillData::anaysis(int id) {
+    skill_id = id;
+    const Table entry = SkillManager::getSkillDict()[id];
+    if (!entry) return false;
+    anaysisOne(entry);
+    anaysisLevel(1);
+    return true;
+}
+
+void SkillData::anaysisOne(const Table& entry) {
+    type = static_cast<SKILL_TYPE>(entry["type"].intOr(static_cast<int>(type)));
+    require = static_cast<SKILL_TYPE>(entry["require"].intOr(static_cast<int>(require)));
+    requirepoint = entry["requirepoint"].intOr(requirepoint);
+    minlv = entry["minlv"].intOr(minlv);
+    maxlv = entry["maxlv"].intOr(maxlv);
+    order = entry["order"].intOr(order);
+    iconName_ = entry["icon"].stringOr(iconName_);
+    if (entry.has("name")) skillName_ = localText(entry["name"].asString());
+    if (entry.has("des1")) dis_ = localText(entry["des1"].asString());
+}
+
+void SkillData::anaysisLevel(int skillLevel) {
+    const Table levels = SkillManager::getSkillUpDict()[skill_id];
+    if (!levels) return;
+    const Table values = levels[skillLevel];
+    if (!values) skill_attr = {};
+    skill_attr.attribute1 = values["attribute1"].intOr(skill_attr.attribute1);
+    skill_attr.attribute2 = values["attribute2"].intOr(skill_attr.attribute2);
+    skill_attr.mpcost = values["mpcost"].intOr(skill_attr.mpcost);
+}
+
+void SkillData::setLevel(int newLevel) {
+    skill_level = newLevel;
+    anaysisLevel(newLevel);
+    if (newLevel == 0) anaysisLevel(1);
+    refreshMpCost();
+}
+
+void SkillData::refreshMpCost() {
+    if (skill_attr.mpcost <= 0) return;
+    const int base = skill_attr.mpcost + (HeroManager::getInstance()->nowLevel - 1) / kHeroLevelsPerMana;
+    const int cost = static_cast<int>((1 + runeCostChange(skill_id)) * static_cast<float>(base));
+    Hero* hero = GameLogic::getInstance()->getHero();
+    const int reduction = hero ? std::max(hero->calculationReduceMp(), 0) : 0;
+    skill_attr.now_mpcost = std::max(cost - reduction, 0);
+}
+
+bool SkillData::judgeUse() const {
+    const Hero* hero = GameLogic::getInstance()->getHero();
+    if (skill_level <= 0 || !hero || isOccupied(hero->getHeroStatus()) || hero->judgeInBattle()) return false;
+    if (GameLogic::isBossFloor(GameController::getInstance()->getCurrentFloor())) return false;
+    return hero->getMp() >= skill_attr.now_mpcost;
+}
+
+sql::Statements SkillData::makeInitSql(TOLM_MODE mode, bool runCopy) { return kSkills.createSql(mode, runCopy); }
+
+sql::Statements SkillData::makeDropSql(TOLM_MODE mode, bool runCopy) { return kSkills.dropSql(mode, runCopy); }
+
+sql::Statements SkillData::makeDeleteAllDataSql(TOLM_MODE mode, bool runCopy) {
+    return kSkills.clearSql(mode, runCopy);
+}
+
+sql::Statements SkillData::makeTransferSql(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy) {
+    return kSkills.transferSql(mode, fromRunCopy, toRunCopy);
+}
+
+sql::Rows SkillData::selectAll(TOLM_MODE mode, bool runCopy) { return kSkills.rows(mode, runCopy); }
+
+sql::Statements SkillData::makeSaveSql(TOLM_MODE mode, bool runCopy) const {
+    return kSkills.replaceRowSql(mode, runCopy, {skill_id, skill_level});
+}

@@ -1,0 +1,198 @@
+#include "managers/inventory/EquipmentManager.h"
+
+#include <tuple>
+
+#include "data/ModeTable.h"
+#include "engine/core/Log.h"
+#include "managers/inventory/GoodsLists.h"
+#include "managers/pets/PetManager.h"
+#include "roles/pets/Pet.h"
+#include "state/GameController.h"
+
+using namespace engine;
+using namespace goods_list;
+
+namespace {
+
+constexpr int kStartingWeapon = 10000;
+constexpr int kStartingArmor = 30000;
+
+bool usesDreamTables(TOLM_MODE mode) { return bagOf(mode) != SAVE_TYPE::Bag; }
+
+ItemData* asItem(GoodsData* goods) { return goods ? goods->asItem() : nullptr; }
+
+/// One order serves every list: by kind and slot, then the best and the newest first.
+void sortGoods(GoodsList& list) {
+    std::ranges::sort(list, {}, [](const GoodsData* goods) {
+        return std::tuple(goods->goodsType, goods->equipSlot, -goods->rare, -goods->level, goods->goods_id,
+                          -goods->have_id);
+    });
+}
+
+bool isWornByPetAtHome(GoodsData* goods) {
+    const EquipmentData* piece = goods->asEquipment();
+    if (!piece->isPetEquipment() || !piece->isWear || piece->wearNumber < 1) return false;
+    const auto isAnother = [=](const Pet* pet) { return !pet || pet->getPetId() != piece->wearNumber; };
+    const auto* pets = PetManager::getInstance();
+    return isAnother(pets->getGotoWarPet()) && std::ranges::any_of(pets->getPetList(), isAnother);
+}
+
+}  // namespace
+
+EquipmentManager* EquipmentManager::getInstance() {
+    static auto* const instance = new EquipmentManager;
+    return instance;
+}
+
+EquipmentManager::EquipmentManager() { createAllStrengthen(); }
+
+Table EquipmentManager::getAttributeDict(TOLM_MODE mode) const {
+    return Table::load(usesDreamTables(mode) ? "equipmentAttribute_dl.plist" : "equipmentAttribute.plist");
+}
+
+Table EquipmentManager::getItemDIct(TOLM_MODE mode) const {
+    return Table::load(usesDreamTables(mode) ? "itemsAttribute_dl.plist" : "itemsAttribute.plist");
+}
+
+Table EquipmentManager::getPetAttributeDict(TOLM_MODE) const { return Table::load("petEquipment.plist"); }
+
+Table EquipmentManager::getZoneDict() const { return Table::load("equipmentZone.plist"); }
+
+Table EquipmentManager::getPetZoneDict() const { return Table::load("petAdd.plist"); }
+
+Table EquipmentManager::getSuitDict() const { return Table::load("suitSkill.plist"); }
+
+EquipmentSuitData* EquipmentManager::getSuit(int suitId) const { return EquipmentSuitData::create(suitId); }
+
+GoodsData* EquipmentManager::createEquipmentOrItem(TOLM_MODE mode, int goodsId, bool newSerial, bool viewOnly) const {
+    if (!loaded_) logInfo("--------------------  not call updateData function --------------------------");
+    if (isEquipmentId(goodsId)) return EquipmentData::create(mode, goodsId, newSerial, viewOnly);
+    return isItemId(goodsId) ? ItemData::create(mode, goodsId) : nullptr;
+}
+
+int EquipmentManager::getMaxHaveId() {
+    auto* state = GameController::getInstance();
+    const int serial = state->getMaxHaveID() + 1;
+    state->setMaxHaveID(serial);
+    return serial;
+}
+
+std::vector<int> EquipmentManager::getInitEquipmentId(TOLM_MODE mode) {
+    if (!bagOf(mode)) return {};
+    return {kStartingWeapon, kStartingArmor};
+}
+
+TOLM_MODE EquipmentManager::effectiveMode() {
+    const auto* state = GameController::getInstance();
+    const TOLM_MODE chosen = state->getChooseTolmMode();
+    return chosen == TOLM_MODE_DREAM && state->currentScene != GameScene::Dungeon ? TOLM_MODE_NORMAL : chosen;
+}
+
+GoodsList EquipmentManager::getGoodsVec(GOODS_TYPE list) const {
+    switch (list) {
+        case GOODS_TYPE::Equipment: return equipment_;
+        case GOODS_TYPE::Item:
+        case GOODS_TYPE::Material: return where(items_, [=](const GoodsData* item) { return item->goodsType == list; });
+        case GOODS_TYPE::ItemPlus: return itemPlus_;
+        case GOODS_TYPE::Bag: return joined(equipment_, items_);
+        case GOODS_TYPE::Worn: return getWearEquipmentVec(kChosenWearer);
+        case GOODS_TYPE::BagItems: return items_;
+        case GOODS_TYPE::RareGained: return rareGoodsGained();
+        case GOODS_TYPE::Warehouse: return warehouse_;
+        case GOODS_TYPE::ServiceBag: return joined(where(equipment_, std::not_fn(isWornByPetAtHome)), items_);
+        case GOODS_TYPE::HomeArms: return homeArms_;
+        case GOODS_TYPE::HomeSuits: return homeSuits_;
+        case GOODS_TYPE::GoblinWorn: return getWearEquipmentVec(kGoblinWearer);
+    }
+    return {};
+}
+
+GoodsList EquipmentManager::rareGoodsGained() const {
+    return where(joined(equipment_, items_), [this](const GoodsData* goods) {
+        if (goods->rare < kRarityGolden) return false;
+        if (!goods->wasEquipment()) return !stackOf(oldItems_, goods->goods_id, goods->gold_point);
+        return !first(oldEquipment_, [=](const GoodsData* old) { return old->have_id == goods->have_id; });
+    });
+}
+
+ItemData* EquipmentManager::getItem(TOLM_MODE mode, int goodsId, bool create) const {
+    if (GoodsData* stack = withId(items_, goodsId); stack || !create) return asItem(stack);
+    ItemData* empty = asItem(createEquipmentOrItem(mode, goodsId));
+    if (empty) empty->setHaveNum(0);
+    return empty;
+}
+
+ItemData* EquipmentManager::getUseItem(int goodsId) const {
+    GoodsData* gilded = nullptr;
+    for (GoodsData* stack : items_) {
+        if (stack->goods_id != goodsId || stack->have_num <= 0) continue;
+        if (!stack->gold_point) return stack->asItem();
+        gilded = stack;
+    }
+    return asItem(gilded);
+}
+
+int EquipmentManager::getUseItemNum(int goodsId) const {
+    int count = 0;
+    for (const GoodsData* stack : items_) {
+        if (stack->goods_id == goodsId) count += std::max(stack->have_num, 0);
+    }
+    return count;
+}
+
+ItemData* EquipmentManager::getGoldPointItem(int goodsId, bool gilded) const {
+    return asItem(stackOf(items_, goodsId, gilded));
+}
+
+GoodsData* EquipmentManager::getWareHouseItem(int goodsId) const { return withId(warehouse_, goodsId); }
+
+GoodsData* EquipmentManager::getHomeArmsGoodsData(int goodsId) const { return withId(homeArms_, goodsId); }
+
+GoodsData* EquipmentManager::getHomeSuitGoodsData(int goodsId) const { return withId(homeSuits_, goodsId); }
+
+ItemData* EquipmentManager::selectItem(TOLM_MODE mode, SAVE_TYPE place, int goodsId, bool run) const {
+    return ItemData::selectItem(mode, place, goodsId, run);
+}
+
+GoodsList& EquipmentManager::listAt(SAVE_TYPE place, const GoodsData* goods) {
+    switch (place) {
+        case SAVE_TYPE::Bag:
+        case SAVE_TYPE::DreamBag: return goods->wasEquipment() ? equipment_ : items_;
+        case SAVE_TYPE::Warehouse: return warehouse_;
+        case SAVE_TYPE::HomeArms: return homeArms_;
+        case SAVE_TYPE::HomeSuits: return homeSuits_;
+        default: return stock_[place];
+    }
+}
+
+bool EquipmentManager::holds(const GoodsData* goods) { return contains(listAt(goods->in_ware_house, goods), goods); }
+
+int EquipmentManager::freeBagSlots() const {
+    const auto used = std::ssize(equipment_) + std::ssize(items_) - std::ssize(worn_);
+    return kSlotsPerBagPage * GameController::getBagPageCount() - static_cast<int>(used);
+}
+
+bool EquipmentManager::judgeJoinBag(const GoodsList& goods) const {
+    const auto needed = std::ranges::count_if(goods, [this](const GoodsData* one) {
+        return one && (one->wasEquipment() || !stackOf(items_, one->goods_id, one->gold_point));
+    });
+    return needed == 0 || needed <= freeBagSlots();
+}
+
+bool EquipmentManager::judgeJoinBag(int count) const { return count < freeBagSlots(); }
+
+int EquipmentManager::overflowBagNum(int count) const { return std::max(count - freeBagSlots(), 0); }
+
+bool EquipmentManager::judgeBagFull() const { return freeBagSlots() <= 0; }
+
+bool EquipmentManager::judgeJoinWearHouse(const GoodsData* goods) const {
+    if (!goods) return false;
+    if (!goods->wasEquipment() && withId(warehouse_, goods->goods_id)) return true;
+    return std::ssize(warehouse_) < kSlotsPerWarehousePage * GameController::getWarehouseBagPageCount();
+}
+
+void EquipmentManager::sortEquipment() { sortGoods(equipment_); }
+
+void EquipmentManager::sortItem() { sortGoods(items_); }
+
+void EquipmentManager::sortWareHouse() { sortGoods(warehouse_); }

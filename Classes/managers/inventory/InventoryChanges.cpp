@@ -1,0 +1,236 @@
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/dungeon/GameItemLayer.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "foundation/Text.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/GoodsLists.h"
+#include "managers/looks/FashionManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+using namespace goods_list;
+
+namespace {
+
+constexpr float kDelayBetweenGoods = 0.1f;
+
+}  // namespace
+
+bool EquipmentManager::addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool isNew) {
+    if (!goods || goods->have_num < 1 || !judgeJoinBag(GoodsList{goods})) return false;
+    receive(mode, goods, isNew);
+    if (goods->wasEquipment() && !writeToTemp_) FashionManager::getInstance()->updateFashionIds();
+    return true;
+}
+
+bool EquipmentManager::addEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew) {
+    const sql::Transaction transaction;
+    for (GoodsData* source : goods) {
+        if (!source || source->have_num < 1) continue;
+        if (!judgeJoinBag(GoodsList{source})) return false;
+        receive(mode, source, isNew);
+    }
+    return true;
+}
+
+void EquipmentManager::addDelayEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew) {
+    Scene* scene = runningScene();
+    if (!scene) {
+        addEquipmentOrItemVec(mode, goods, isNew);
+        return;
+    }
+    const bool inTown = GameController::getInstance()->currentScene != GameScene::Dungeon;
+    float delay = 0;
+    for (const GoodsData* source : goods) {
+        delay += kDelayBetweenGoods;
+        if (!source) continue;
+        scene->runAction(act::after(delay, [=, this, goodsId = source->goods_id, count = source->have_num] {
+            GoodsData* gift = createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId);
+            if (!gift) return;
+            gift->setGoldPoint(inTown);
+            gift->setHaveNum(count);
+            addEquipmenOrItem(mode, gift, isNew);
+        }));
+    }
+}
+
+void EquipmentManager::receive(TOLM_MODE mode, GoodsData* source, bool isNew) {
+    if (const EquipmentData* piece = source->asEquipment()) return receiveEquipment(mode, piece, isNew);
+    GoodsData* stack = stackOf(items_, source->goods_id, source->gold_point);
+    if (stack) {
+        merge(stack, source);
+        updateItem(stack, writeToTemp_);
+    } else {
+        stack = startStack(mode, source, isNew);
+    }
+    addItemDataToChoice(stack);
+    if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshChoiceShow();
+}
+
+void EquipmentManager::receiveEquipment(TOLM_MODE mode, const EquipmentData* source, bool isNew) {
+    GoodsData* goods = createEquipmentOrItem(mode, source->goods_id);
+    if (!goods) return;
+    EquipmentData* piece = goods->asEquipment();
+    piece->addAttrVec.clear();
+    for (const auto& block : source->addAttrVec) piece->addAttrVec.emplace_back(BaseData::create())->initOneData(block);
+    piece->refreshEndData();
+    piece->setGoldPoint(source->gold_point);
+    piece->new_goods = isNew;
+    equipment_.push_back(piece);
+    saveEquipment(piece, writeToTemp_);
+    sortEquipment();
+    triggerAchievement(source);
+}
+
+GoodsData* EquipmentManager::startStack(TOLM_MODE mode, const GoodsData* source, bool isNew) {
+    GoodsData* stack = createEquipmentOrItem(mode, source->goods_id);
+    if (!stack) return nullptr;
+    stack->setGoldPoint(source->gold_point);
+    stack->setHaveNum(source->have_num);
+    stack->lock = source->lock;
+    stack->new_goods = isNew;
+    items_.push_back(stack);
+    sortItem();
+    saveItem(stack, writeToTemp_);
+    return stack;
+}
+
+void EquipmentManager::relocate(GoodsData* goods, SAVE_TYPE to) {
+    takeOffEquipment(goods->asEquipment());
+    sql::Statements move = goods->makeDeleteSql(writeToTemp_);
+    remove(listAt(goods->in_ware_house, goods), goods);
+
+    GoodsList& target = listAt(to, goods);
+    // Unlike a gain, a move stacks by id alone, and the receiving stack keeps its own gold mark.
+    if (GoodsData* stack = goods->wasEquipment() ? nullptr : withId(target, goods->goods_id)) {
+        stack->setHaveNum(stack->have_num + goods->have_num);
+        move.push_back(stack->makeBaseChangeSql(writeToTemp_));
+    } else {
+        goods->in_ware_house = to;
+        target.push_back(goods);
+        sql::append(move, goods->makeSaveSql(writeToTemp_));
+    }
+    write(move);
+}
+
+bool EquipmentManager::moveEquipmentOrItem(TOLM_MODE, GoodsData* goods) {
+    if (!goods || !holds(goods)) return false;
+    if (goods->in_ware_house == SAVE_TYPE::Bag) {
+        relocate(goods, SAVE_TYPE::Warehouse);
+        sortWareHouse();
+    } else if (goods->in_ware_house == SAVE_TYPE::Warehouse) {
+        relocate(goods, SAVE_TYPE::Bag);
+        goods->wasEquipment() ? sortEquipment() : sortItem();
+    }
+    return true;
+}
+
+bool EquipmentManager::moveEquipmentToSuitOrArms(TOLM_MODE, GoodsData* goods, bool toArms) {
+    if (!goods || !goods->wasEquipment() || !holds(goods)) return false;
+    if (goods->in_ware_house == SAVE_TYPE::Bag) {
+        const SAVE_TYPE display = toArms ? SAVE_TYPE::HomeArms : SAVE_TYPE::HomeSuits;
+        GoodsData* replaced = withId(listAt(display, goods), goods->goods_id);
+        relocate(goods, display);
+        if (replaced) relocate(replaced, SAVE_TYPE::Bag);
+    } else if (isHomeDisplay(goods->in_ware_house)) {
+        relocate(goods, SAVE_TYPE::Bag);
+    }
+    sortEquipment();
+    return true;
+}
+
+bool EquipmentManager::sellEquipmentOrItem(GoodsData* goods, int count) {
+    if (!goods) return false;
+    if (goods->have_num >= count) {
+        if (count < 1) return false;
+        goods->setHaveNum(goods->have_num - count);
+    } else if (goods->have_num > 0) {
+        return false;
+    }
+    goods->wasEquipment() ? void(destoryEqupmentOrItem(goods)) : settleStack(goods);
+    if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshUseStatus();
+    return true;
+}
+
+bool EquipmentManager::useItem(GoodsData* item, int count) {
+    if (!item || item->have_num < count) return false;
+    item->setHaveNum(item->have_num - count);
+    settleStack(item);
+    return true;
+}
+
+void EquipmentManager::settleStack(GoodsData* stack) {
+    if (stack->have_num < 1) {
+        destoryEqupmentOrItem(stack);
+    } else if (holds(stack)) {
+        updateItem(stack, writeToTemp_);
+    }
+}
+
+bool EquipmentManager::destoryEqupmentOrItem(GoodsData* goods) {
+    if (!goods) return false;
+    if (!holds(goods)) return true;
+    takeOffEquipment(goods->asEquipment());
+    write(goods->makeDeleteSql(writeToTemp_));
+    remove(listAt(goods->in_ware_house, goods), goods);
+    return true;
+}
+
+GoodsData* EquipmentManager::split(GoodsData* goods, int count) {
+    if (!goods || goods->have_num < count) return nullptr;
+    GoodsData* piece = createEquipmentOrItem(effectiveMode(), goods->goods_id);
+    if (!piece) return nullptr;
+    piece->have_id = goods->have_id;
+    piece->have_num = count;
+    piece->rare = goods->rare;
+    piece->setGoldPoint(goods->gold_point);
+    piece->lock = goods->lock;
+    piece->in_ware_house = goods->in_ware_house;
+    goods->setHaveNum(goods->have_num - count);
+    if (goods->have_num <= 0) destoryEqupmentOrItem(goods);
+    return piece;
+}
+
+bool EquipmentManager::merge(GoodsData* target, const GoodsData* source) {
+    if (!target || !source || target->goods_id != source->goods_id || target->gold_point != source->gold_point)
+        return false;
+    target->setHaveNum(target->have_num + source->have_num);
+    return true;
+}
+
+bool EquipmentManager::changeLockEquipmentOrItem(GoodsData* goods) {
+    if (!goods || !holds(goods)) return false;
+    if (goods->wasEquipment()) {
+        updateEquipment(goods, writeToTemp_);
+    } else if (goods->goodsType != GOODS_TYPE::ItemPlus) {
+        updateItem(goods, writeToTemp_);
+    }
+    return true;
+}
+
+void EquipmentManager::addTestEquipments(const std::string& ids) {
+    for (const std::string& id : GameController::split(ids, ";")) {
+        if (!withId(equipment_, toInt(id)))
+            addEquipmenOrItem(effectiveMode(), createEquipmentOrItem(effectiveMode(), toInt(id)), true);
+    }
+}
+
+void EquipmentManager::addTestItems(const std::string& idsAndCounts) {
+    for (const std::string& entry : GameController::split(idsAndCounts, ";")) {
+        const std::vector<std::string> fields = GameController::split(entry, ":");
+        if (fields.size() < 2 || !isItemId(toInt(fields[0]))) continue;
+        GoodsData* items = createEquipmentOrItem(effectiveMode(), toInt(fields[0]));
+        if (!items) continue;
+        items->gild();
+        items->setHaveNum(toInt(fields[1]));
+        addEquipmenOrItem(effectiveMode(), items, true);
+    }
+}
+
+void EquipmentManager::addTestPluss(const std::string& ids) {
+    for (const std::string& id : GameController::split(ids, ";")) {
+        GoodsData* boost = createEquipmentOrItem(effectiveMode(), toInt(id));
+        if (boost && boost->goodsType == GOODS_TYPE::ItemPlus) addEquipmenOrItem(effectiveMode(), boost, true);
+    }
+}

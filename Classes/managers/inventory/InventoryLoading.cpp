@@ -1,0 +1,116 @@
+#include "data/ModeTable.h"
+#include "engine/core/Log.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/GoodsLists.h"
+#include "state/GameController.h"
+
+using namespace goods_list;
+
+namespace {
+
+/// A piece stored under this wearer stays on only for as long as the bag has no room for it.
+constexpr int kWearerUntilRoom = -1;
+
+std::vector<SAVE_TYPE> equipmentPlaces(TOLM_MODE mode) {
+    using enum SAVE_TYPE;
+    if (!bagOf(mode)) return {};
+    if (mode == TOLM_MODE_DREAM) return {DreamBag, Warehouse, CampShop, DreamShop, DreamMerchant, Spinner};
+    return {Bag, Warehouse, HomeArms, HomeSuits, CampShop, Merchant, DreamShop, Spinner};
+}
+
+std::vector<SAVE_TYPE> itemPlaces(TOLM_MODE mode) {
+    if (!bagOf(mode)) return {};
+    return {*bagOf(mode), SAVE_TYPE::Warehouse, SAVE_TYPE::CampShop, SAVE_TYPE::Spinner};
+}
+
+}  // namespace
+
+void EquipmentManager::updateData(TOLM_MODE mode, bool run) {
+    const sql::Transaction transaction;
+    mode_ = mode;
+    loaded_ = true;
+    readSaveEquip(mode, run);
+    readSaveItem(mode, run);
+    readSaveItemChoice(mode, run);
+    if (mode == TOLM_MODE_DREAM && !run) startDream();
+    itemPlus_.clear();
+    readSaveItemPlus(mode);
+    triggerEquipmentQuity();
+}
+
+void EquipmentManager::file(SAVE_TYPE place, const GoodsList& loaded) {
+    auto* state = GameController::getInstance();
+    for (GoodsData* goods : loaded) {
+        listAt(place, goods).push_back(goods);
+        if (goods->have_id > state->getMaxHaveID()) state->setMaxHaveID(goods->have_id);
+    }
+}
+
+void EquipmentManager::readSaveEquip(TOLM_MODE mode, bool run) {
+    for (GoodsList* list : {&equipment_, &warehouse_, &homeArms_, &homeSuits_}) list->clear();
+    stock_.clear();
+    for (const SAVE_TYPE place : equipmentPlaces(mode)) file(place, EquipmentData::selectAllEquip(mode, run, place));
+    sortEquipment();
+    sortWareHouse();
+    readWearEquipData(mode, run);
+}
+
+void EquipmentManager::readWearEquipData(TOLM_MODE mode, bool run) {
+    worn_.clear();
+    const sql::Rows rows = EquipmentData::selectAllWearEquip(mode, run);
+    engine::logInfo("select wear equp num ={}", rows.size());
+    for (const sql::Row& row : rows) {
+        const int serial = row.getInt("have_id");
+        if (GoodsData* piece = first(equipment_, [=](const GoodsData* one) { return one->have_id == serial; }))
+            addEquipEqupment(piece->asEquipment(), row.getInt("wear_number"));
+        for (GoodsData* piece : getWearEquipmentVec(kWearerUntilRoom)) {
+            if (!judgeBagFull()) takeOffEquipment(piece->asEquipment());
+        }
+    }
+}
+
+void EquipmentManager::readSaveItem(TOLM_MODE mode, bool run) {
+    items_.clear();
+    for (const SAVE_TYPE place : itemPlaces(mode)) file(place, ItemData::selectAllItem(mode, run, place));
+    sortItem();
+    sortWareHouse();
+}
+
+void EquipmentManager::readSaveItemChoice(TOLM_MODE mode, bool run) {
+    choices_ = ItemChoiceData::selectAllChoice(mode, run);
+    if (std::ssize(choices_) >= ItemChoiceData::kSlotCount) return;
+    sql::Statements insertions;
+    for (int slot = 1; slot <= ItemChoiceData::kSlotCount; ++slot) {
+        if (std::ranges::find(choices_, slot, &ItemChoiceData::choice) == choices_.end())
+            insertions.push_back(choices_.emplace_back(ItemChoiceData::create(slot))->makeSaveSql(mode, run));
+    }
+    sql::run(insertions);
+}
+
+void EquipmentManager::startDream() {
+    takeWingsIntoDream();
+    for (GoodsData* piece : makeStartingGoods(TOLM_MODE_DREAM)) {
+        equipment_.push_back(piece);
+        saveEquipment(piece, writeToTemp_);
+        wearEquipment(piece->asEquipment(), kChosenWearer);
+    }
+}
+
+void EquipmentManager::takeWingsIntoDream() {
+    ItemData* wings = selectItem(TOLM_MODE_NORMAL, SAVE_TYPE::Bag, kWingsGoodsId, false);
+    if (!wings || merge(withId(items_, kWingsGoodsId), wings)) return;
+    wings->in_ware_house = SAVE_TYPE::DreamBag;
+    wings->have_id = getMaxHaveId();
+    items_.push_back(wings);
+    addItemDataToChoice(wings);
+}
+
+void EquipmentManager::readOldData(TOLM_MODE mode, bool run) {
+    oldEquipment_.clear();
+    oldItems_.clear();
+    const auto bag = bagOf(mode);
+    if (!bag) return;
+    const auto liesInBag = [=](const GoodsData* goods) { return goods->in_ware_house == bag; };
+    oldEquipment_ = where(EquipmentData::selectAllEquip(mode, run, *bag), liesInBag);
+    oldItems_ = where(ItemData::selectAllItem(mode, run, *bag), liesInBag);
+}

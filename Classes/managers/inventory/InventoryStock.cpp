@@ -1,0 +1,51 @@
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/GoodsLists.h"
+
+namespace {
+
+bool isStock(SAVE_TYPE place) {
+    return place >= SAVE_TYPE::Merchant && place <= SAVE_TYPE::SpareStock && place != SAVE_TYPE::DreamBag;
+}
+
+}  // namespace
+
+GoodsList EquipmentManager::getGoodsDataSave(SAVE_TYPE place) const {
+    return isStock(place) && stock_.contains(place) ? stock_.at(place) : GoodsList{};
+}
+
+void EquipmentManager::addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods) {
+    if (!isStock(place)) return;
+    const sql::Transaction transaction;
+    if (place == SAVE_TYPE::Spinner) clearAllSpinnerData();
+    for (GoodsData* one : goods) {
+        if (!one) continue;
+        one->in_ware_house = place;
+        stock_[place].push_back(one);
+        runWhole(one->makeSaveSql(writeToTemp_));
+    }
+}
+
+void EquipmentManager::clearAllGoodsDataSave(SAVE_TYPE place) {
+    if (!isStock(place)) return;
+    stock_.erase(place);
+    sql::Statements statements;
+    for (const bool run : {true, false}) {
+        sql::append(statements, EquipmentData::makeDeleteAllDataSql(run, place));
+        sql::append(statements, ItemData::makeDeleteAllDataSql(run, place));
+    }
+    sql::run(statements);
+}
+
+void EquipmentManager::clearAllSpinnerData() {
+    sql::Statements statements;
+    for (const GoodsData* prize : stock_[SAVE_TYPE::Spinner])
+        sql::append(statements, prize->makeDeleteSql(writeToTemp_));
+    stock_.erase(SAVE_TYPE::Spinner);
+    if (!statements.empty()) sql::run(statements);
+}
+
+void EquipmentManager::deleteGoodsDataSave(GoodsData* goods) {
+    if (!goods) return;
+    write(goods->makeDeleteSql(writeToTemp_));
+    if (isStock(goods->in_ware_house)) goods_list::remove(stock_[goods->in_ware_house], goods);
+}

@@ -1,0 +1,217 @@
+#include "data/ModeTable.h"
+#include "engine/core/Log.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/GoodsLists.h"
+#include "state/GameController.h"
+
+namespace {
+
+constexpr TOLM_MODE kModesWithTables[] = {TOLM_MODE_NORMAL, TOLM_MODE_DREAM};
+constexpr int kFirstEquipmentSet = 1;
+
+/// The boosts in effect are one row, which exists on the run side only.
+constexpr char kItemPlusTable[] = "item_plus_temp";
+constexpr const char* kItemPlusColumns[] = {"one", "two", "three"};
+
+std::string createItemPlusTableSql() {
+    sql::Columns columns{{"id", "integer primary key"}};
+    for (const char* column : kItemPlusColumns) columns.push_back({column, "integer", "0"});
+    return sql::createTable(kItemPlusTable, columns);
+}
+
+std::string savedBagTable(TOLM_MODE mode) { return placeTableName("equip_base", *bagOf(mode)); }
+
+}  // namespace
+
+void EquipmentManager::initTable() {
+    const sql::Transaction transaction;
+    std::vector<TOLM_MODE> newModes;
+    for (const TOLM_MODE mode : kModesWithTables) {
+        if (!DataController::tableIsExist(savedBagTable(mode))) newModes.push_back(mode);
+    }
+    sql::Statements statements{createItemPlusTableSql()};
+    for (const bool run : {false, true}) {
+        for (const SAVE_TYPE place : kAllPlaces) {
+            sql::append(statements, EquipmentData::makeInitSql(run, place));
+            if (!isHomeDisplay(place)) sql::append(statements, ItemData::makeInitSql(run, place));
+        }
+        for (const TOLM_MODE mode : kModesWithTables) {
+            statements.push_back(ItemChoiceData::makeInitSql(mode, run));
+            statements.push_back(EquipmentData::makeInitEquipWearSql(mode, run));
+        }
+    }
+    sql::run(statements);
+    for (const TOLM_MODE mode : newModes) addInitEquipment(mode);
+}
+
+void EquipmentManager::updateTable() {
+    initTable();
+    EquipmentData::upgradeTables();
+}
+
+void EquipmentManager::dropTable() {
+    sql::Statements statements;
+    for (const SAVE_TYPE place : kAllPlaces) {
+        for (const bool run : {false, true}) sql::append(statements, makeDropTableSql(run, place));
+    }
+    sql::run(statements);
+    warehouse_.clear();
+    stock_.erase(SAVE_TYPE::CampShop);
+    homeArms_.clear();
+    homeSuits_.clear();
+}
+
+sql::Statements EquipmentManager::makeDropTableSql(bool run, SAVE_TYPE place) {
+    sql::Statements statements = EquipmentData::makeDropSql(run, place);
+    sql::append(statements, ItemData::makeDropSql(run, place));
+    sql::append(statements, ItemChoiceData::makeDropSql(run));
+    statements.push_back(sql::dropTable(kItemPlusTable));
+    return statements;
+}
+
+sql::Statements EquipmentManager::makeDeleteDataSql(TOLM_MODE mode, bool run, SAVE_TYPE place) {
+    sql::Statements statements = EquipmentData::makeDeleteAllDataSql(run, place);
+    sql::append(statements, ItemData::makeDeleteAllDataSql(run, place));
+    sql::append(statements, ItemChoiceData::makeDeleteAllDataSql(mode, run));
+    if (place == SAVE_TYPE::Bag || isRunOnly(place)) statements.push_back(sql::deleteFrom(kItemPlusTable));
+    return statements;
+}
+
+GoodsList EquipmentManager::makeStartingGoods(TOLM_MODE mode) const {
+    GoodsList pieces;
+    for (const int goodsId : getInitEquipmentId(mode)) {
+        if (GoodsData* piece = createEquipmentOrItem(mode, goodsId)) pieces.emplace_back(piece)->gild();
+    }
+    return pieces;
+}
+
+void EquipmentManager::addInitEquipment(TOLM_MODE mode) {
+    worn_.clear();
+    if (!bagOf(mode) || DataController::getCount(savedBagTable(mode)) >= std::ssize(getInitEquipmentId(mode))) return;
+    for (GoodsData* piece : makeStartingGoods(mode)) {
+        saveEquipment(piece, false);
+        addEquipEqupment(piece->asEquipment(), kFirstEquipmentSet);
+    }
+    saveEquipmentWear(mode, false);
+    worn_.clear();
+}
+
+void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
+    if (!loaded_ || !bagOf(mode)) return;
+    // In town the normal bag is loaded whatever mode is chosen; its rows must not land in another mode's tables.
+    if (bagOf(mode) != bagOf(mode_)) return commitDataToDB(mode_);
+    sql::Statements statements = makeDeleteDataSql(mode, writeToTemp_, *bagOf(mode));
+    for (const GoodsData* goods : getGoodsVec(GOODS_TYPE::Bag))
+        sql::append(statements, goods->makeSaveSql(writeToTemp_));
+    sql::append(statements, makeWearRowsSql(mode, writeToTemp_));
+    for (const ItemChoiceData* slot : choices_) statements.push_back(slot->makeSaveSql(mode, writeToTemp_));
+    if (writeToTemp_) sql::append(statements, makeSaveItemPlusSql());
+    runWhole(statements);
+}
+
+void EquipmentManager::commitEquipData(TOLM_MODE mode) { saveEquipmentWear(mode, writeToTemp_); }
+
+bool EquipmentManager::transferData(TOLM_MODE mode, bool fromRun, bool toRun) {
+    if (fromRun == toRun) return false;
+    const sql::Transaction transaction;
+    runWhole(EquipmentData::makeTransferSql(mode, fromRun, toRun));
+    runWhole(ItemData::makeTransferSql(mode, fromRun, toRun));
+    runWhole(ItemChoiceData::makeTransferSql(mode, fromRun, toRun));
+    if (mode == TOLM_MODE_DREAM && fromRun) giveWingsBack();
+    return true;
+}
+
+/// The dream borrows the normal bag's wings; those that it used up are missing there afterwards.
+void EquipmentManager::giveWingsBack() const {
+    const GoodsData* left = getGoldPointItem(kWingsGoodsId, true);
+    ItemData* lent = selectItem(TOLM_MODE_NORMAL, SAVE_TYPE::Bag, kWingsGoodsId, false);
+    if (!left || !lent || lent->have_num < left->have_num) return;
+    lent->setHaveNum(left->have_num);
+    sql::run(lent->makeBaseChangeSql(false));
+}
+
+void EquipmentManager::cleanData(TOLM_MODE mode, bool run) {
+    if (!bagOf(mode)) return;
+    sql::Statements statements = EquipmentData::makeCleanSql(run, *bagOf(mode));
+    sql::append(statements, ItemData::makeCleanSql(run, *bagOf(mode)));
+    sql::run(statements);
+}
+
+sql::Statements EquipmentManager::makeSaveItemPlusSql() const {
+    sql::Fields fields{{"id", 0}};
+    if (itemPlus_.size() > std::size(kItemPlusColumns)) {
+        engine::logError("------------------saveItemPlusUse  use item plus err");
+    } else {
+        for (std::size_t index = 0; index < itemPlus_.size(); ++index)
+            fields.push_back({kItemPlusColumns[index], itemPlus_[index]->goods_id});
+    }
+    return {sql::deleteFrom(kItemPlusTable), sql::insert(kItemPlusTable, fields)};
+}
+
+void EquipmentManager::saveItemPlusUse() { runWhole(makeSaveItemPlusSql()); }
+
+void EquipmentManager::readSaveItemPlus(TOLM_MODE mode) {
+    const auto row = sql::firstRow(sql::select(kItemPlusTable));
+    if (!row) return;
+    for (const char* column : kItemPlusColumns) {
+        if (GoodsData* boost = createEquipmentOrItem(mode, row->getInt(column))) itemPlus_.push_back(boost);
+    }
+}
+
+bool EquipmentManager::runWhole(const sql::Statements& statements) {
+    if (statements.empty()) return true;
+    const sql::Access access;
+    return DBUtil::excSqlTogether(statements);
+}
+
+bool EquipmentManager::write(const sql::Statements& statements) const { return writeToDb_ && runWhole(statements); }
+
+bool EquipmentManager::saveEquipment(const GoodsData* equipment, bool run) {
+    return equipment && write(equipment->makeSaveSql(run));
+}
+
+bool EquipmentManager::updateEquipment(const GoodsData* equipment, bool run) { return saveEquipment(equipment, run); }
+
+bool EquipmentManager::deleteEquipment(const GoodsData* equipment, bool run) {
+    return equipment && write(equipment->makeDeleteSql(run));
+}
+
+bool EquipmentManager::saveEquipmentEnchant(const GoodsData* equipment, bool run) {
+    return equipment && write(equipment->makeEnchantSql(run));
+}
+
+bool EquipmentManager::saveItem(const GoodsData* item, bool run) { return item && write(item->makeSaveSql(run)); }
+
+bool EquipmentManager::updateItem(const GoodsData* item, bool run) {
+    if (!item) return false;
+    return item->have_num > 0 ? write({item->makeBaseChangeSql(run)}) : deleteItem(item, run);
+}
+
+bool EquipmentManager::deleteItem(const GoodsData* item, bool run) { return item && write(item->makeDeleteSql(run)); }
+
+bool EquipmentManager::updateItemChoice(const ItemChoiceData* slot, bool run) {
+    return slot && write({slot->makeUpdateSql(GameController::getInstance()->getChooseTolmMode(), run)});
+}
+
+sql::Statements EquipmentManager::makeWearRowsSql(TOLM_MODE mode, bool run) const {
+    sql::Statements rows;
+    for (GoodsData* piece : worn_) rows.push_back(piece->asEquipment()->makeSaveWearSql(mode, run));
+    return rows;
+}
+
+bool EquipmentManager::saveEquipmentWear(TOLM_MODE mode, bool run) {
+    sql::Statements statements{EquipmentData::makeDeleteAllWearSql(mode, run)};
+    sql::append(statements, makeWearRowsSql(mode, run));
+    return write(statements);
+}
+
+void EquipmentManager::seeGoodsData(const GoodsData* goods) {
+    if (!goods || !holds(goods)) return;
+    sql::Statements statements{goods->makeBaseChangeSql(true)};
+    // What else a run has done to the goods must not reach the saved side before the run ends well.
+    if (!isRunOnly(goods->in_ware_house))
+        statements.push_back(writeToTemp_ ? goods->makeNewMarkSql(false) : goods->makeBaseChangeSql(false));
+    sql::run(statements);
+}

@@ -1,0 +1,100 @@
+#include "engine/core/Random.h"
+#include "foundation/DataController.h"
+#include "foundation/TreasureTables.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/TreasureItemManager.h"
+#include "managers/run/GameLogic.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFloorsPerBand = 10;
+/// The chance that the wings lie in another of the floor's closed boxes instead.
+constexpr int kOtherBoxPercent = 49;
+constexpr int kDreamWingsPerMille = 5;
+
+/// Each band of ten floors has wings on one floor of each of these stretches.
+struct Stretch {
+    const char* column;
+    int first;
+    int last;
+};
+constexpr Stretch kStretches[] = {{COL_NAME_APPEAR1, 1, 4}, {COL_NAME_APPEAR2, 5, 7}, {COL_NAME_APPEAR3, 8, 10}};
+
+sql::Row storedRow() {
+    const sql::Rows rows = sql::query(sql::select(TABLE_TREASURE_WINGS));
+    return rows.empty() ? sql::Row{} : rows.back();
+}
+
+void store(const sql::Fields& fields) { sql::run(sql::update(TABLE_TREASURE_WINGS, fields)); }
+
+bool wingsAreRationed(TOLM_MODE mode) { return mode == TOLM_MODE_NORMAL || mode == TOLM_MODE_ENDLESS; }
+
+}  // namespace
+
+void TreasureItemManager::initTreasureWingsTable() {
+    if (DataController::tableIsExist(TABLE_TREASURE_WINGS)) return;
+    const sql::Fields firstRow{{COL_NAME_ISFIRST_PLAY, true},
+                               {COL_NAME_APPEAR1, 0},
+                               {COL_NAME_APPEAR2, 0},
+                               {COL_NAME_APPEAR3, 0},
+                               {COL_NAME_CAN_GET_WINGS, false}};
+    sql::Columns columns;
+    for (const sql::Field& field : firstRow) columns.push_back({field.column, "integer"});
+    sql::run(
+        sql::Statements{sql::createTable(TABLE_TREASURE_WINGS, columns), sql::insert(TABLE_TREASURE_WINGS, firstRow)});
+}
+
+void TreasureItemManager::dropTable() { sql::run(sql::dropTable(TABLE_TREASURE_WINGS)); }
+
+void TreasureItemManager::updateTreasureWings(TOLM_MODE mode) {
+    if (mode != TOLM_MODE_NORMAL) return;
+    canGetWings_ = true;
+    sql::Fields fields{{COL_NAME_CAN_GET_WINGS, true}};
+    for (const Stretch& stretch : kStretches)
+        fields.push_back({stretch.column, random::between(stretch.first, stretch.last)});
+    store(fields);
+}
+
+bool TreasureItemManager::isWingsBox(int floorCode) const {
+    const int remainder = GameLogic::get1To100Floor(floorCode) % kFloorsPerBand;
+    const int position = remainder == 0 ? kFloorsPerBand : remainder;
+    const sql::Row row = storedRow();
+    return std::ranges::any_of(kStretches,
+                               [&](const Stretch& stretch) { return row.getInt(stretch.column) == position; });
+}
+
+bool TreasureItemManager::holdsWings(TOLM_MODE mode, bool anotherOneIsClosed) const {
+    if (!wingsAreRationed(mode)) return random::between(1, 1000) <= kDreamWingsPerMille;
+    if (getIsFirstPlayGetWings()) return true;
+    if (EquipmentManager::getInstance()->getItem(mode, kWingsGoodsId, false)) return false;
+    if (mode == TOLM_MODE_ENDLESS) return true;
+    if (random::between(1, 100) <= kOtherBoxPercent && anotherOneIsClosed) return false;
+    return isWingsBox(GameController::getInstance()->getCurrentFloor());
+}
+
+int TreasureItemManager::openWingsBox(int poolId, bool anotherOneIsClosed) {
+    const TOLM_MODE mode = GameController::getInstance()->getChooseTolmMode();
+    if (!holdsWings(mode, anotherOneIsClosed)) return createEquipItemID(mode, poolId, true);
+    if (wingsAreRationed(mode)) {
+        setIsFirstPlayGetWings(false);
+        canGetWings_ = false;
+    }
+    return kWingsGoodsId;
+}
+
+bool TreasureItemManager::getIsFirstPlayGetWings() const { return storedRow().getBool(COL_NAME_ISFIRST_PLAY); }
+
+void TreasureItemManager::setIsFirstPlayGetWings(bool first) { store({{COL_NAME_ISFIRST_PLAY, first}}); }
+
+bool TreasureItemManager::DB_isCanGetWings() const { return storedRow().getBool(COL_NAME_CAN_GET_WINGS); }
+
+void TreasureItemManager::DB_setCanGetWings(bool can) { store({{COL_NAME_CAN_GET_WINGS, can}}); }
+
+void TreasureItemManager::updateWingsData(TOLM_MODE mode) {
+    if (mode == TOLM_MODE_NORMAL) canGetWings_ = DB_isCanGetWings();
+}
+
+void TreasureItemManager::commitDataToDB() { DB_setCanGetWings(canGetWings_); }
