@@ -9,8 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
-#include "engine/scene/Director.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/NativeEntryPoints.h"
 
 using namespace engine;
 
@@ -55,8 +55,8 @@ void defineDeviceAnswers(LinkOpener openLink) {
     answer("JNI_getLocationDate",
            [] { return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(std::time_t(clock::nowSeconds()))); });
 
-    obey("JNI_triggerExitGame", [](const auto&) { CommonUtils::showExitGameView(); });
-    obey("JNI_exitGame", [](const auto&) { Director::getInstance()->end(); });
+    obey("JNI_triggerExitGame", [](const auto&) { Java_com_orvane_game_util_CommonUtil_showExitGameView(); });
+    obey("JNI_exitGame", [](const auto&) { Java_com_orvane_game_util_CommonUtil_exitGame(); });
     obey("openUrl", [openLink](const bridge::Arguments& arguments) {
         const std::string address = arguments.empty() ? "" : arguments.front().asString();
         if (!isWebAddress(address)) return logError("'{}' is not a web address and is not opened", address);

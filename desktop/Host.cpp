@@ -11,6 +11,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "desktop/StandInKits.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
@@ -66,6 +67,9 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
     bridge::setLanguage(options.language);
     if (!options.settingsFile.empty()) readSettings(options.settingsFile);
     defineDeviceAnswers(std::move(openLink));
+    defineGuestAccount();
+    defineInstantVideos();
+    services_.emplace();
 }
 
 Host::~Host() { bridge::reset(); }

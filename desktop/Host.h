@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "desktop/Device.h"
 #include "desktop/Options.h"
+#include "desktop/StandInServices.h"
 
 namespace desktop {
 
@@ -31,6 +33,7 @@ private:
     };
 
     FolderLock dataLock_;
+    std::optional<StandInServices> services_;
 };
 
 }  // namespace desktop

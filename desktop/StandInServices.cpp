@@ -24,9 +24,6 @@ constexpr char kJson[] = "application/json";
 constexpr char kDefaultCoupons[] = "1000";
 constexpr char kWordList[] = "badword,坏蛋,骗子\n";
 
-constexpr web::Service kServices[] = {web::kTimeService, web::kSwitchService, web::kManageService,
-                                      web::kFunctionService, web::kPublisherDownloads};
-
 class CouponAccount {
 public:
     std::string read() const { return answer(kAccepted, balance()); }
@@ -84,7 +81,7 @@ void addRoutes(httplib::Server& server) {
 
 StandInServices::StandInServices() {
     std::vector<const char*> unset;
-    for (const auto [setting] : kServices) {
+    for (const auto [setting] : web::kServices) {
         if (bridge::getSetting(setting).empty()) unset.push_back(setting);
     }
     if (unset.empty()) return;

@@ -35,6 +35,8 @@ HttpResponse perform(const HttpRequest& request, Timeouts limits, std::stop_toke
     HttpResponse response{.tag = request.tag};
     curl_slist* headers = curl_slist_append(nullptr, "Expect:");
     for (const std::string& line : request.headers) headers = curl_slist_append(headers, line.c_str());
+    // Left to itself, curl would call even an empty body a form.
+    if (request.body.empty() && request.headers.empty()) headers = curl_slist_append(headers, "Content-Type:");
 
     CURL* curl = curl_easy_init();
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());

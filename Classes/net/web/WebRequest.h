@@ -22,6 +22,12 @@ inline constexpr Service kSwitchService{"switchServiceUrl"};
 inline constexpr Service kManageService{"manageServiceUrl"};
 inline constexpr Service kFunctionService{"functionServiceUrl"};
 inline constexpr Service kPublisherDownloads{"publisherDownloadUrl"};
+inline constexpr Service kPublisherAccountService{"publisherAccountServiceUrl"};
+inline constexpr Service kPublisherLogService{"publisherLogServiceUrl"};
+inline constexpr Service kGiftCodeService{"giftCodeServiceUrl"};
+inline constexpr Service kServices[] = {kTimeService,         kSwitchService,      kManageService,
+                                        kFunctionService,     kPublisherDownloads, kPublisherAccountService,
+                                        kPublisherLogService, kGiftCodeService};
 
 inline constexpr char kJsonContentType[] = "Content-Type: application/json; charset=utf-8";
 inline constexpr float kConnectSeconds = 10;

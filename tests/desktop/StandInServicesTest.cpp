@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "Layer/common/TipsLayer.h"
+#include "desktop/StandInServices.h"
+#include "engine/io/Bridge.h"
+#include "foundation/DataController.h"
+#include "foundation/Filter.h"
+#include "state/GameController.h"
+#include "tests/state/StateTest.h"
+
+using namespace engine;
+
+namespace {
+
+class StandIns : public StateTest {
+protected:
+    StandIns() { driver.show(Node::create()); }
+
+    bool spend(int coupons) {
+        bool spent = false;
+        state.addCoupon(-coupons, "", [&](bool result) { spent = result; }, {});
+        driver.find<TipsLayer>()->okCallback();
+        driver.step(2);
+        return spent;
+    }
+
+    GameController& state = *GameController::getInstance();
+};
+
+TEST_F(StandIns, LetPlayGoOnByTheVirtualClock) {
+    bridge::setLanguage(LANGUAGE_CHINESE);
+    state.httpRequestTimeServer(nullptr);
+    state.httpRequestMainProfile();
+    state.httpRequestPlayerLogin();
+    state.httpRequestDravestSensitive({});
+    driver.step(2);
+
+    EXPECT_EQ(DataController::getNetworkTime(), Driver::kStartTime);
+    EXPECT_EQ(DataController::getWebUserID(), "1");
+    EXPECT_TRUE(state.isProfileLoaded);
+    EXPECT_FALSE(driver.find<TipsLayer>());
+    EXPECT_TRUE(Filter::getInstance()->hasKeyword("坏蛋"));
+}
+
+TEST_F(StandIns, KeepTheCouponBalanceAndRefuseAnOverdraft) {
+    const std::string timeService = bridge::getSetting("timeServiceUrl");
+    DataController::setWebUserID("1");
+    bridge::setSetting("startingCoupons", "30");
+    for (const bool affordable : {true, false}) {
+        bridge::setSetting("functionServiceUrl", "");
+        const desktop::StandInServices restarted;
+        EXPECT_EQ(spend(20), affordable);
+        EXPECT_EQ(state.couponNumber, 10);
+    }
+    EXPECT_EQ(bridge::getSetting("timeServiceUrl"), timeService) << "an address that is set must stay";
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "engine/io/Device.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "tests/support/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+void deviceAnswers(std::string_view method, Value answer) {
+    bridge::define(device::kPlatformClass, method, [answer](const auto&) { return answer; });
+}
+
+TEST(Device, TheFirstKindOfCutOutDecidesTheSafeArea) {
+    EXPECT_FALSE(device::safeInsets());
+    deviceAnswers("getMIUIStatusBarHeight", 30);
+    EXPECT_EQ(device::safeInsets(), (device::Insets{30, 30, 0, 30}));
+
+    deviceAnswers("hasNotchAtVivo", true);
+    Director::getInstance()->setFrameSize({1280, 2272});
+    Director::getInstance()->setDesignSize({640, 1136}, ScalingPolicy::Stretch);
+    EXPECT_EQ(safeArea(), Rect(25, 25, 590, 1086));
+}
+
+TEST(Device, AssetsThatNoSearchPathHoldsComeFromTheExpansionFile) {
+    const TempFolder folder;
+    const std::string text(5000, 'x'), archive = folder.path() + "main.obb";
+    files::write(folder.path() + "packed.txt", text);
+    files::write(folder.path() + "both.txt", "old");
+    ASSERT_EQ(std::system(("cd " + folder.path() + " && python3 -m zipfile -c main.obb packed.txt both.txt").c_str()),
+              0);
+    files::remove(folder.path() + "packed.txt");
+    files::write(folder.path() + "both.txt", "new");
+    files::setAssetRoot(folder.path());
+
+    device::nativeSetObbPath(archive);
+    EXPECT_TRUE(files::exists("packed.txt"));
+    EXPECT_EQ(files::read("packed.txt"), text);
+    EXPECT_EQ(files::read("both.txt"), "new");
+
+    files::write(archive, files::read(archive).value().substr(20));
+    device::nativeSetObbPath(archive);
+    EXPECT_FALSE(files::read("packed.txt"));
+}
+
+}  // namespace

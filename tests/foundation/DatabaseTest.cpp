@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/io/Files.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "foundation/MyUtil.h"
+#include "foundation/TwinTable.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kMisuse = 21;
+
+class Database : public testing::Test {
+protected:
+    Database() { files::setWritablePath(folder.path()); }
+
+    static std::string path() { return DataController::databasePath(); }
+    static std::string bytes() { return files::read(path()).value_or(""); }
+
+    /// What the sqlcipher program prints for the statements.
+    static std::string shell(const std::string& statements) {
+        files::write(path() + ".sql", statements);
+        FILE* program = popen(("sqlcipher " + path() + " < " + path() + ".sql 2>&1").c_str(), "r");
+        std::string output(4096, '\0');
+        output.resize(fread(output.data(), 1, output.size(), program));
+        pclose(program);
+        return output;
+    }
+    static std::string keyedShell(const std::string& statements) {
+        return shell("pragma key = " + sql::quote(DBUtil::pageKey()) + ";\n" + statements);
+    }
+
+    static void startWithNotes() {
+        ASSERT_EQ(DBUtil::setUpDB(path()), 0);
+        ASSERT_TRUE(kNotes.create());
+        ASSERT_TRUE(add("first"));
+    }
+    static bool add(const std::string& note, bool runCopy = false) {
+        return sql::run(sql::insert(kNotes.name(runCopy), {{"note", note}}));
+    }
+    static std::vector<std::string> notes(bool runCopy = false) {
+        std::vector<std::string> all;
+        for (const sql::Row& row : kNotes.rows(runCopy)) all.push_back(row.getString("note"));
+        return all;
+    }
+
+    static inline const sql::TwinTable kNotes{"notes", {{"note", "text"}}};
+    TempFolder folder;
+    LogCapture log;
+};
+
+TEST_F(Database, ANewFileIsEncryptedAndOpensWithTheKeyAlone) {
+    startWithNotes();
+    EXPECT_THAT(bytes(), testing::Not(testing::HasSubstr("first")));
+    EXPECT_THAT(shell("select note from notes;"), testing::HasSubstr("encrypted"));
+    EXPECT_EQ(keyedShell("select note from notes;"), "first\n");
+
+    const std::string before = bytes();
+    EXPECT_NE(DBUtil::setUpDB(path()), 0);
+    EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(Database, APlainFileIsEncryptedWithItsRowsEvenAfterABrokenStart) {
+    shell("create table notes(note text); insert into notes values('old'); create table test(tid integer);");
+    ASSERT_THAT(bytes(), testing::StartsWith("SQLite format 3"));
+
+    EXPECT_EQ(DBUtil::setUpDB(path()), 0);
+    EXPECT_THAT(bytes(), testing::Not(testing::StartsWith("SQLite format 3")));
+    EXPECT_EQ(keyedShell("select note from notes;"), "old\n");
+    EXPECT_FALSE(DataController::tableIsExist("test"));
+
+    const std::string key = DBUtil::pageKey();
+    DBUtil::deleteDBKey(path(), key.data(), static_cast<int>(key.size()));
+    EXPECT_EQ(shell("select note from notes;"), "old\n");
+}
+
+TEST_F(Database, AFailedEncryptionIsReportedAndKeepsTheFile) {
+    shell("create table notes(note text);");
+    const std::string before = bytes();
+    std::filesystem::create_directories(path() + ".export/in-the-way");
+
+    EXPECT_NE(DBUtil::setUpDB(path()), 0);
+    EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(Database, ClosingEmptiesTheHandleAndRollsBackWhatIsUnfinished) {
+    startWithNotes();
+    DBUtil::initDB(path());
+    DBUtil::beginTransaction();
+    DBUtil::excSql("insert into notes values('unfinished')");
+    DBUtil::closeDB();
+
+    EXPECT_EQ(DBUtil::pDB, nullptr);
+    EXPECT_FALSE(DBUtil::tableIsExist("notes"));
+    EXPECT_EQ(DBUtil::insertData("insert into notes values('closed')"), kMisuse);
+    EXPECT_THAT(notes(), ElementsAre("first"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a side file is left";
+}
+
+TEST_F(Database, APlayersTextIsStoredAsText) {
+    startWithNotes();
+    const std::string hostile = "O'Hara'); drop table notes; --";
+    EXPECT_TRUE(add(hostile));
+    EXPECT_TRUE(sql::run(sql::update("notes", {{"note", "';"}}, sql::equals("note", "first"))));
+    EXPECT_THAT(notes(), ElementsAre("';", hostile));
+}
+
+TEST_F(Database, QueriesReadRowsByName) {
+    startWithNotes();
+    const sql::Row row = sql::firstRow("select 3 as a, 4 as a, null as b, 1.5 as c, 5000000000 as d").value();
+    EXPECT_EQ(row.getInt("a"), 3);
+    EXPECT_EQ(row.getString("b"), "");
+    EXPECT_EQ(row.getFloat("c"), 1.5f);
+    EXPECT_EQ(row.getLong("d"), 5000000000);
+    EXPECT_FALSE(row.getBool("missing"));
+
+    const sql::Access access;
+    EXPECT_EQ(DBUtil::getDataCount("select 3 union all select 5 union all select null"), 5);
+    EXPECT_EQ(DBUtil::getDataCount("select 1 where 0"), 0);
+}
+
+TEST_F(Database, ABatchReportsAFailureAndKeepsTheRest) {
+    startWithNotes();
+    const sql::Statements batch{"insert into notes values('a')", "nonsense", "insert into notes values('b')"};
+    EXPECT_FALSE(DataController::excSqlVec(batch));
+    EXPECT_FALSE(DataController::excSqlVecNoUseTransaction(batch));
+    EXPECT_THAT(notes(), ElementsAre("first", "a", "b", "a", "b"));
+    EXPECT_EQ(log.count("excSqlVec have err"), 10);
+    EXPECT_EQ(log.count("excSqlVecNoUseTransaction have err"), 10);
+}
+
+TEST_F(Database, ATransferHappensWholeOrNotAtAll) {
+    startWithNotes();
+    add("stale", true);
+    EXPECT_TRUE(kNotes.transfer(false, true));
+    EXPECT_THAT(notes(true), ElementsAre("first"));
+
+    sql::run(sql::dropTable("notes_temp"));
+    for (const auto runner : {DataController::excSqlVec, DataController::excSqlVecNoUseTransaction}) {
+        EXPECT_FALSE(runner(DataController::makeTransferSql("notes", true, false)));
+        EXPECT_THAT(notes(), ElementsAre("first"));
+    }
+}
+
+TEST_F(Database, AnUpgradeComparesWholeColumnNames) {
+    startWithNotes();
+    EXPECT_TRUE(kNotes.upgrade({{"UNLOCK_PET_EXPLORE", "integer", "1"}}));
+    EXPECT_TRUE(kNotes.upgrade({{"UNLOCK_PET", "integer", "7"}, {"NOTE", "text", "''"}}));
+    EXPECT_EQ(kNotes.rows(false).at(0).getInt("UNLOCK_PET"), 7);
+    EXPECT_TRUE(kNotes.transfer(false, true));
+    EXPECT_EQ(log.count("have err"), 0);
+    EXPECT_FALSE(DataController::alterColumnVec({{"a", "integer", "0"}}, "missing"));
+}
+
+TEST_F(Database, TransactionsNest) {
+    startWithNotes();
+    {
+        const sql::Transaction outer;
+        add("kept");
+        sql::Transaction inner;
+        add("dropped");
+        inner.abandon();
+    }
+    {
+        sql::Transaction outer;
+        sql::run(sql::Statements{"delete from notes"});
+        EXPECT_THAT(DataController::selectExc("select * from sqlite_master", "other.db"), IsEmpty());
+        EXPECT_THAT(notes(), IsEmpty());
+        outer.abandon();
+    }
+    EXPECT_THAT(notes(), ElementsAre("first", "kept"));
+}
+
+TEST_F(Database, AFullDiskKeepsNothingOfTheTransaction) {
+    startWithNotes();
+    sql::run("pragma max_page_count = 8");
+    EXPECT_FALSE(
+        sql::run(sql::Statements{"delete from notes", sql::insert("notes", {{"note", std::string(50000, 'x')}}),
+                                 "insert into notes values('after')"}));
+    EXPECT_THAT(notes(), ElementsAre("first"));
+    EXPECT_TRUE(sql::run(sql::Statements{"delete from notes"}));
+}
+
+TEST_F(Database, AWriteCutShortByTheProcessEndingLeavesTheEarlierData) {
+    startWithNotes();
+    DBUtil::releaseFiles();
+    const std::string before = bytes();
+    if (fork() == 0) {
+        sql::run("pragma cache_size = 1");
+        const sql::Transaction transaction;
+        kNotes.clear(false);
+        for (int i = 0; i < 200; ++i) add(std::string(2000, 'x'));
+        _exit(0);
+    }
+    wait(nullptr);
+    ASSERT_NE(bytes(), before) << "the write never reached the file";
+
+    DBUtil::setUpDB(path());
+    EXPECT_THAT(notes(), ElementsAre("first"));
+}
+
+TEST_F(Database, ACopiedOrReplacedFileIsReadAfresh) {
+    startWithNotes();
+    ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, "copy.db"));
+    add("later");
+    EXPECT_FALSE(MyUtil::copyFile("missing.db", DataController::DB_NAME));
+    EXPECT_THAT(notes(), ElementsAre("first", "later"));
+
+    std::filesystem::rename(folder.path() + "copy.db", path());
+    EXPECT_THAT(notes(), ElementsAre("first"));
+}
+
+TEST_F(Database, AnAccountKeyCannotLeaveTheFolder) {
+    DataController::useAccountFiles("1_3_../x");
+    EXPECT_EQ(DataController::DB_NAME, "TolmMaster_1_3_.._x.db");
+    EXPECT_EQ(DataController::DB_ARCHIVE_POINT_NAME, "Archive_Point_TolmMaster_temp_1_3_.._x.db");
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "foundation/DataController.h"
+#include "foundation/Filter.h"
+#include "foundation/SharedConstants.h"
+#include "state/GameStateTypes.h"
+#include "tests/support/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+class Settings : public testing::Test {
+protected:
+    Settings() { files::setWritablePath(folder.path()); }
+
+    Filter* filterOf(const std::string& list) {
+        files::write(folder.path() + kSensitiveWordsFile, list);
+        return Filter::getInstance();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Settings, StartAtTheirDefaultsAndOutliveTheProcess) {
+    EXPECT_TRUE(DataController::getIsFirstPlayGame());
+    EXPECT_EQ(DataController::getFashionFilterRare(), "1;1;1");
+    EXPECT_FALSE(DataController::getMoreGameData());
+
+    DataController::setIsFirstPlayGame(false);
+    DataController::setLastSaveTime(5'000'000'001);
+    DataController::setRaceCurrentHour(12.3f);
+    DataController::setIsFinishGuide(1000027, true);
+    DataController::setKTPlayLeaderboardScore("2", 40);
+    DataController::setWebUserID("7");
+    DataController::setKTPlayUserID("8");
+    Value games = Value::map();
+    games.set("1", "maze");
+    DataController::saveMoreGameData(games);
+    preferences::reload();
+
+    EXPECT_FALSE(DataController::getIsFirstPlayGame());
+    EXPECT_EQ(DataController::getLastSaveTime(), 5'000'000'001);
+    EXPECT_EQ(DataController::getRaceCurrentHour(), 12.3f);
+    EXPECT_TRUE(DataController::getIsFinishGuide(1000027));
+    EXPECT_FALSE(DataController::getIsFinishGuide(27));
+    EXPECT_EQ(preferences::getInt("KEY_KT_LEADERBOARD_2"), 40);
+    EXPECT_EQ(DataController::getKTPlayUserID(), "7");
+    EXPECT_EQ(DataController::getMoreGameData().value().find("1")->asString(), "maze");
+}
+
+TEST_F(Settings, TheServerTimeStandsStillBetweenAnswers) {
+    clock::useVirtualTime(1000);
+    EXPECT_EQ(DataController::getNetworkTime(), 1400000000);
+    EXPECT_EQ(DataController::getNetworkLocalTime(), 1000);
+
+    DataController::setNetWorkTime(3'000'000'000);
+    clock::advance(50);
+    EXPECT_EQ(DataController::getNetworkTime(), 3'000'000'000);
+    EXPECT_EQ(DataController::getNetworkLocalTime(), 1000);
+}
+
+TEST_F(Settings, ANickNameIsMaskedUnderInspectionOnly) {
+    filterOf("bad");
+    DataController::setKTPlayUserNickName("badger");
+    EXPECT_EQ(DataController::getKTPlayUserNickName(), "badger");
+
+    bridge::setLanguage(LANGUAGE_CHINESE);
+    DataController::setKTPlayUserNickName("badger");
+    EXPECT_EQ(DataController::getKTPlayUserNickName(), "***ger");
+}
+
+using WordFilter = Settings;
+
+TEST_F(WordFilter, MasksTheLongestListedWord) {
+    const std::string longWord(100000, 'z');
+    const Filter* filter = filterOf("ab,,abcd\r\n😈\t" + longWord + "\n坏蛋");
+    const std::pair<std::string, std::string> cases[] = {
+        {"abx", "**x"},
+        {"abcx", "**cx"},
+        {"xabcdab", "x******"},
+        {"AB", "AB"},
+        {"é😈坏蛋了", "é****了"},
+        {"ab\xE5\x9D", "**\xE5\x9D"},
+        {longWord, std::string(longWord.size(), '*')},
+    };
+    for (auto [text, masked] : cases) {
+        filter->filter(text);
+        EXPECT_EQ(text, masked);
+    }
+}
+
+TEST_F(WordFilter, FindsWideWordsThroughLettersAndSigns) {
+    const Filter* filter = filterOf("ab,坏蛋");
+    EXPECT_TRUE(filter->hasKeyword("好坏 é1-蛋"));
+    EXPECT_FALSE(filter->hasKeyword("ab"));
+    EXPECT_FALSE(filter->hasKeyword("坏\xE8\x9B"));
+}
+
+TEST_F(WordFilter, AListThatArrivesLateWaitsForTheNextStart) {
+    Filter::getInstance();
+    EXPECT_FALSE(filterOf("坏蛋")->hasKeyword("坏蛋"));
+}
+
+}  // namespace

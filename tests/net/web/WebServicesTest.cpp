@@ -1,0 +1,301 @@
+#include <gmock/gmock.h>
+
+#include "Layer/common/LockViewLayer.h"
+#include "Layer/common/TipsLayer.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/DataController.h"
+#include "foundation/MD5.h"
+#include "foundation/MultifunctionControlManager.h"
+#include "foundation/SharedConstants.h"
+#include "foundation/Text.h"
+#include "net/web/HttpRequestTimeServerListener.h"
+#include "state/GameController.h"
+#include "tests/state/StateTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WebPeer.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Request = WebPeer::Request;
+
+namespace {
+
+constexpr char kJson[] = "application/json; charset=utf-8";
+constexpr char kSwitches[] = "/common-data/switches";
+constexpr char kVersions[] = "/tolm/tolm-version/versions";
+constexpr char kLogin[] = "/tolm-server-service/v1/role-login";
+constexpr char kCoupons[] = "/tolm/v1/client/coupon/pk/7";
+
+struct Results final : HttpRequestTimeServerListener, std::vector<bool> {
+    void httpRequestTimeServerCallback(bool success) override { push_back(success); }
+    std::function<void(bool)> recorder() {
+        return [this](bool result) { push_back(result); };
+    }
+};
+
+class WebServices : public StateTest {
+protected:
+    WebServices() {
+        bridge::setSetting("requestSigningString", "salt");
+        bridge::define(CommonUtils::kPlatformClass, "openUrl", [this](const bridge::Arguments& arguments) {
+            opened.push_back(arguments.at(0).asString());
+            return Value();
+        });
+        driver.show(Node::create());
+    }
+
+    /// Long enough for an answer, and for the answer to a request that it sends.
+    void settle() { driver.step(3); }
+    void askProfile(const char* path, const std::string& answer) {
+        peer.answer(path, {answer});
+        state.httpRequestMainProfile();
+        settle();
+    }
+    bool isLocked() const { return driver.find<LockViewLayer>(); }
+    TipsLayer* box() const { return driver.find<TipsLayer>(); }
+
+    GameController& state = *GameController::getInstance();
+    LogCapture log;
+    WebPeer peer;
+    Results results;
+    std::vector<std::string> opened;
+};
+
+TEST_F(WebServices, TheServerTimeIsStoredAndToldToTheListenerThatAsked) {
+    peer.answerAll({R"({"time":{"nlong":"1700000000"}})"});
+    Results gone, bystander;
+    state.timeServerListeners.push_back(&bystander);
+    state.httpRequestTimeServer(&results);
+    state.httpRequestTimeServer(&results);
+    state.httpRequestTimeServer(&gone);
+    state.httpRequestTimeServer(nullptr);
+    state.removeHttpRequestTimeServerListener(&gone);
+    settle();
+
+    EXPECT_EQ(peer.takeRequests(), std::vector(4, Request{"POST", "/MyTimeJSON_new/"}));
+    EXPECT_EQ(DataController::getNetworkTime(), 1700000000);
+    EXPECT_THAT(results, ElementsAre(true, true));
+    EXPECT_THAT(gone, IsEmpty());
+    EXPECT_THAT(bystander, IsEmpty());
+}
+
+TEST_F(WebServices, TheLockedTimeRequestRestartsTheElapsedTime) {
+    peer.answerAll({R"({"time":{"nlong":"1700000000"}})"});
+    clock::advance(500);
+    MultifunctionControlManager::getInstance()->httpRequestTimeServer([this] { results.push_back(isLocked()); });
+    EXPECT_TRUE(isLocked());
+    settle();
+
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_EQ(state.getLocalRunTime(), 0);
+}
+
+TEST_F(WebServices, SwitchesFollowTheAnswerAndTheReviewRule) {
+    const std::string switches =
+        R"({"SHARE_INFO":1,"RATE":1,"MOREGAMES":2,"LEADERBOARD":0,"SAVE_ENABLE":1,"INREVIEW_IOS":")";
+    const std::pair<std::string, bool> cases[] = {
+        {"1", true}, {"-1", false}, {"0.1", true}, {CommonUtils::getMyVersion(), false}};
+    peer.answer(kVersions, {"{}"});
+    for (const auto& [reviewed, open] : cases) {
+        SCOPED_TRACE(reviewed);
+        askProfile(kSwitches, switches + reviewed + "\"}");
+        EXPECT_THAT((std::array{state.isShareOpen, state.isMoreGamesOpen, state.isProfileLoaded}), testing::Each(open));
+        EXPECT_FALSE(state.isRateOpen || state.isLeaderboardOpen || state.isGiftCodeOpen);
+        EXPECT_TRUE(state.isSaveEnable);
+        EXPECT_THAT(peer.takeRequests(), ElementsAre(Request{"POST", kSwitches, kJson, "", R"({"channel":"1"})"},
+                                                     Request{"POST", kVersions, kJson, "", R"({"channel":"1"})"}));
+    }
+}
+
+TEST_F(WebServices, AFailedSwitchRequestFallsBackOnTheOlderService) {
+    askProfile("/mainSwitch/", R"({"GIFTCODE":1})");
+    EXPECT_THAT(peer.takeRequests(), testing::Contains(Request{"GET", "/mainSwitch/?gamename=Tolm_android_global"}));
+    EXPECT_TRUE(state.isGiftCodeOpen);
+}
+
+TEST_F(WebServices, AForcedUpdateReplacesTheOptionalOneAndKeepsComingBack) {
+    askProfile(kVersions, R"({"v":"99.0.0","maze":true,"mazeUrl":"m","isCardBinding":true})");
+    EXPECT_TRUE(driver.sees(localText(700070)));
+    EXPECT_TRUE(DataController::getPromotedMaze() && state.isCardBinding);
+    EXPECT_EQ(DataController::getUrlMaze(), "m");
+
+    askProfile(kVersions, R"({"fv":"99.0.0","url":"https://example.org/new"})");
+    EXPECT_FALSE(driver.sees(localText(700070)));
+    ASSERT_TRUE(driver.sees(localText(700100)));
+    box()->okCallback();
+    EXPECT_THAT(opened, ElementsAre("https://example.org/new"));
+    EXPECT_FALSE(box());
+
+    state.judgeUpdateVersion(false);
+    EXPECT_TRUE(driver.sees(localText(700100)));
+}
+
+TEST_F(WebServices, AnOptionalUpdateIsOfferedOnceADayAndNeverInTheDungeon) {
+    state.currentScene = GameScene::Dungeon;
+    askProfile(kVersions, R"({"v":"99.0.0"})");
+    EXPECT_FALSE(box());
+
+    state.currentScene = GameScene::Town;
+    state.judgeUpdateVersion(false);
+    ASSERT_TRUE(box());
+    box()->cancelCallback();
+
+    state.isUpdateTipsClosed = false;  // as after a restart
+    state.judgeUpdateVersion(false);
+    EXPECT_FALSE(box());
+
+    clock::advance(24 * 3600);
+    state.judgeUpdateVersion(false);
+    ASSERT_TRUE(box());
+    box()->okCallback();
+    settle();
+    EXPECT_EQ(driver.getExitStatus(), 0) << "there is no address to open";
+}
+
+TEST_F(WebServices, TheSignedRoleLoginGivesTheUserIdAndFetchesTheJumpAddress) {
+    GameController::createPlayerMarkID();
+    const std::string mark = GameController::DB_getPlayerMarkID();
+    peer.answer(kLogin, {R"({"status":0,"data":{"pk":1234}})"});
+    peer.answer("/tolm/v1/client/jump", {R"({"status":0,"data":[{"url":"a"},{"url":"c"},{"url":3},7]})"});
+    state.httpRequestPlayerLogin();
+    settle();
+
+    EXPECT_THAT(peer.takeRequests(),
+                testing::IsSupersetOf({Request{"POST", kLogin, kJson, "Bearer " + TOLM::MD5(mark + "salt").toString(),
+                                               R"({"account":")" + mark + R"(","name":""})"},
+                                       Request{"GET", "/tolm/v1/client/jump?channel=1", kJson}}));
+    EXPECT_EQ(DataController::getWebUserID(), "1234");
+    EXPECT_EQ(state.pubUrl, "c");
+
+    peer.answer(kLogin, {R"({"status":1,"data":{"pk":9}})"});
+    state.httpRequestPlayerLogin();
+    settle();
+    EXPECT_EQ(DataController::getWebUserID(), "1234");
+    EXPECT_EQ(peer.takeRequests().size(), 1u);
+}
+
+TEST_F(WebServices, CouponsAreCreditedWithATokenAndReadBack) {
+    DataController::setWebUserID("7");
+    peer.answerAll({R"({"status":0,"data":300})"});
+    int announced = 0;
+    runningScene()->listen(SET_COUPON_EVENT, [&] { ++announced; });
+
+    EXPECT_EQ(state.getCoupon(), 0);
+    settle();
+    state.addCoupon(300, "order", results.recorder(), {});
+    EXPECT_TRUE(isLocked());
+    settle();
+
+    const std::string change = R"({"change":300,"payId":"order","token":")" + TOLM::MD5("ordersalt").toString() + "\"}";
+    EXPECT_THAT(peer.takeRequests(),
+                ElementsAre(Request{"GET", kCoupons, kJson}, Request{"POST", kCoupons, kJson, "", change}));
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(state.couponNumber, 300);
+    EXPECT_EQ(announced, 2);
+}
+
+TEST_F(WebServices, SpendingAsksFirstAndARefusalOffersTheStore) {
+    DataController::setWebUserID("7");
+    peer.answerAll({R"({"status":1,"data":5})"});
+    bool declined = false;
+
+    state.addCoupon(-50, "", results.recorder(), [&] { declined = true; });
+    ASSERT_TRUE(driver.sees(localText(700149, 50)));
+    box()->cancelCallback();
+    state.addCoupon(-50, "", results.recorder(), {});
+    box()->okCallback();
+    settle();
+
+    EXPECT_TRUE(declined);
+    EXPECT_THAT(peer.takeRequests(), ElementsAre(Request{"POST", kCoupons, kJson, "", R"({"change":-50})"}));
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_TRUE(driver.sees(localText(700145)));
+    EXPECT_EQ(state.couponNumber, 0);
+}
+
+TEST_F(WebServices, WithoutAUserIdCouponsAreLeftAlone) {
+    state.getCoupon();
+    state.addCoupon(10, "order", results.recorder(), {});
+    settle();
+    EXPECT_THAT(peer.takeRequests(), IsEmpty());
+    EXPECT_THAT(results, ElementsAre(false));
+}
+
+TEST_F(WebServices, OnlyChineseDevicesDownloadTheWordList) {
+    peer.answerAll({"a,b"});
+    for (const LanguageType language : {LANGUAGE_GERMAN, LANGUAGE_CHINESE_TRADITIONAL}) {
+        bridge::setLanguage(language);
+        state.httpRequestDravestSensitive([this] { results.push_back(state.sensitiveWords == "a,b"); });
+    }
+    EXPECT_TRUE(isLocked());
+    settle();
+
+    EXPECT_THAT(peer.takeRequests(), ElementsAre(Request{"GET", "/public/sensitive.txt"}));
+    EXPECT_THAT(results, ElementsAre(false, true));
+    EXPECT_EQ(files::read(dataFolder.path() + kSensitiveWordsFile), "a,b");
+}
+
+struct Failure {
+    const char* name;
+    std::optional<WebPeer::Answer> answer;  ///< none refuses the connection
+};
+
+class FailingServices : public WebServices, public testing::WithParamInterface<Failure> {};
+
+TEST_P(FailingServices, LeaveTheStateAsItWasAndTheScreenUnlocked) {
+    const std::optional<WebPeer::Answer>& answer = GetParam().answer;
+    answer ? peer.answerAll(*answer) : peer.stop();
+    if (answer && answer->delayMilliseconds > 0) http::setReadTimeout(0.05f);
+    DataController::setNetWorkTime(1600000000);
+    DataController::setWebUserID("7");
+    DataController::setPromotedMaze(true);
+    state.couponNumber = 40;
+    state.isSaveEnable = true;
+
+    state.httpRequestTimeServer(&results);
+    MultifunctionControlManager::getInstance()->httpRequestTimeServer([] { ADD_FAILURE() << "no time was stored"; });
+    state.httpRequestMainProfile();
+    state.httpRequestPlayerLogin();
+    state.httpRequestPubURL();
+    state.getCoupon();
+    settle();
+    EXPECT_FALSE(isLocked());
+    state.addCoupon(5, "order", results.recorder(), {});
+    settle();
+
+    EXPECT_THAT(results, ElementsAre(false, false));
+    EXPECT_EQ(DataController::getNetworkTime(), 1600000000);
+    EXPECT_EQ(DataController::getWebUserID(), "7");
+    EXPECT_EQ(state.couponNumber, 40);
+    EXPECT_TRUE(state.isSaveEnable && DataController::getPromotedMaze());
+    EXPECT_FALSE(state.hasNewVersion || state.isForceUpdate || isLocked() || box());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailingServices,
+    testing::Values(Failure{"Refused"},
+                    Failure{"TimedOut", {{R"({"status":0,"data":1,"time":{"nlong":"9"}})", 200, 1500}}},
+                    Failure{"ServerError", {{R"({"time":{"nlong":"9"},"fv":"99","SAVE_ENABLE":0})", 500}}},
+                    Failure{"EmptyBody", {{""}}}, Failure{"BrokenJson", {{R"({"status":0,"da)"}}},
+                    Failure{"TimeWithoutDigits", {{R"({"time":{"nlong":"x"}})"}}},
+                    Failure{"WrongTypes", {{R"({"status":"0","data":[],"time":{"nlong":9},"v":99,"fv":{},"url":1,
+                                               "maze":0,"mazeUrl":[],"SAVE_ENABLE":"0","INREVIEW_IOS":1})"}}}),
+    [](const auto& failure) { return failure.param.name; });
+
+TEST_F(WebServices, AFailedDownloadKeepsTheEarlierWordList) {
+    bridge::setLanguage(LANGUAGE_CHINESE);
+    files::write(dataFolder.path() + kSensitiveWordsFile, "old");
+    peer.answerAll({"error page", 500});
+    state.httpRequestDravestSensitive([] { ADD_FAILURE() << "nothing was downloaded"; });
+    settle();
+
+    EXPECT_EQ(files::read(dataFolder.path() + kSensitiveWordsFile), "old");
+    EXPECT_FALSE(isLocked());
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+/// A loopback server that takes the place of every web service, records what it is asked and answers as told.
+class WebPeer {
+public:
+    struct Request {
+        std::string method;
+        std::string target;  ///< path and query
+        std::string contentType;
+        std::string authorization;
+        std::string body;
+        bool operator==(const Request&) const = default;
+    };
+    struct Answer {
+        std::string body;
+        int status = 200;
+        int delayMilliseconds = 0;
+    };
+
+    WebPeer();
+    ~WebPeer();
+
+    /// For the path, or for every path without an answer of its own. Until told, the peer answers 404.
+    void answer(const std::string& path, Answer answer);
+    void answerAll(Answer answer) { this->answer({}, std::move(answer)); }
+    /// From now on connections are refused.
+    void stop();
+
+    /// What has arrived since the last call, ordered by target.
+    std::vector<Request> takeRequests();
+    const std::string& address() const { return address_; }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::thread listener_;
+    std::string address_;
+
+    std::mutex mutex_;
+    std::map<std::string, Answer> answers_{{"", {.status = 404}}};
+    std::vector<Request> requests_;
+};
+
+std::ostream& operator<<(std::ostream& out, const WebPeer::Request& request);
