@@ -6,6 +6,11 @@
 
 #include "engine/core/Log.h"
 
+#if __has_feature(address_sanitizer)
+/// Mesa's drivers leak a few bytes for each shader they compile.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libgallium\n"; }
+#endif
+
 namespace engine::gl {
 
 void requestAttributes() {

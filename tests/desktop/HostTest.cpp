@@ -4,6 +4,7 @@
 #include "desktop/Window.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
+#include "engine/render/GlContext.h"
 #include "foundation/CommonUtils.h"
 #include "tests/support/GameTest.h"
 
@@ -99,7 +100,7 @@ TEST(DesktopWindow, TurnsTheMouseKeysAndClosingIntoThePhonesEvents) {
                     mouse(SDL_MOUSEBUTTONDOWN, 300, 100), change(SDL_WINDOWEVENT_MINIMIZED),
                     change(SDL_WINDOWEVENT_RESTORED), change(SDL_WINDOWEVENT_RESTORED), SDL_Event{.type = SDL_QUIT}});
 
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(gl::ensureContext());  // so that the window too opens without a display
     desktop::Window window("test");
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 720, 568);
     EXPECT_EQ(window.run(game), 0);
