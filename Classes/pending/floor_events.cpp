@@ -6,3 +6,11 @@ TolmEventManager* TolmEventManager::getInstance() {
 }
 
 void TolmEventManager::showCommonCoverLoopOne(engine::Vec2) {}
+void TolmEventManager::initTable() {}
+void TolmEventManager::dropTable() {}
+void TolmEventManager::switchToWriteToTemp(bool) {}
+void TolmEventManager::switchToWriteToDb(bool) {}
+void TolmEventManager::readOldData(TOLM_MODE, bool) {}
+void TolmEventManager::readAllData(TOLM_MODE, bool) {}
+void TolmEventManager::transferData(TOLM_MODE, bool, bool) {}
+void TolmEventManager::revertTempEventData(TOLM_MODE) {}

@@ -1,3 +1,4 @@
+#include "Layer/profile/HeroUserNode.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/profile/ShareUtil.h"
@@ -43,3 +44,5 @@ void KTPlayManager::resetLeaderboardsCallback() {}
 void ShareUtil::shareType(SHARE_TYPE, ShareLayerType) {}
 void ShareUtil::contentActive() {}
 void ShareUtil::contentPassive() {}
+
+HeroUserNode* HeroUserNode::createWithData(GamePlayer*) { return engine::make<HeroUserNode>(); }

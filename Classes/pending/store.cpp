@@ -1,3 +1,5 @@
+#include "Layer/common/NotAvailable.h"
+#include "Layer/store/IapShopLayer.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
@@ -32,3 +34,11 @@ bool ExploreSupplyManager::isThereAReward() { return false; }
 bool ExploreSupplyManager::rewardIsOver() { return true; }
 
 void GameController::httpRequestGiftPackageData() {}
+
+IapShopLayer* IapShopLayer::create(int) {
+    auto* store = engine::make<IapShopLayer>();
+    showNotAvailable(store, [store] {
+        if (store->closeCallback) store->closeCallback();
+    });
+    return store;
+}

@@ -1,4 +1,6 @@
 #include "Layer/story/BlackTextLayer.h"
+#include "managers/story/CartoonManager.h"
+#include "managers/story/DramaManager.h"
 
 BlackTextLayer* BlackTextLayer::create(std::function<void(bool)> callback, const std::string&, const std::string&, bool,
                                        bool, float) {
@@ -9,3 +11,18 @@ BlackTextLayer* BlackTextLayer::create(std::function<void(bool)> callback, const
     });
     return layer;
 }
+
+DramaManager* DramaManager::getInstance() {
+    static DramaManager instance;
+    return &instance;
+}
+
+void DramaManager::initTable() {}
+void DramaManager::saveTemp() {}
+
+CartoonManager* CartoonManager::getInstance() {
+    static CartoonManager instance;
+    return &instance;
+}
+
+void CartoonManager::initTable() {}

@@ -1,9 +1,20 @@
+#include "Layer/common/NotAvailable.h"
+#include "Layer/shell/LoadingLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "managers/town/TownsNPCManager.h"
 
+engine::Scene* TownsRootLayer::createScene() {
+    auto* town = notAvailable<TownsRootLayer>([] { LoadingLayer::start(LOADING_TYPE::LogOut); });
+    town->setTag(kTag);
+    return engine::Scene::with(town);
+}
+
+TownsRootLayer* TownsRootLayer::createMammoxView() { return notAvailable<TownsRootLayer>(); }
 TownsRootLayer* TownsRootLayer::shareTownsRootLayer() { return nullptr; }
 void TownsRootLayer::createBagMenu() {}
 void TownsRootLayer::createRightTopNode() {}
+void TownsRootLayer::scrollTo(TOWNS_BUILDING) {}
+void TownsRootLayer::updateTime(float) {}
 
 TownsNPCManager* TownsNPCManager::getInstance() {
     static TownsNPCManager instance;
@@ -12,3 +23,4 @@ TownsNPCManager* TownsNPCManager::getInstance() {
 
 void TownsNPCManager::addKillBossIds(const std::string&) {}
 void TownsNPCManager::unlockFeatures(UNLOCK_FEATURES) {}
+void TownsNPCManager::settlementNPCTaskData(LOADING_TYPE) {}

@@ -28,6 +28,12 @@ void unloadSheets(std::initializer_list<const char*> sheets) {
     for (const char* sheet : sheets) SpriteFrameCache::removeSheet(sheet);
 }
 
+void loadGoodsSheets() {
+    loadSheets({"box_quality_sheet.plist", "general_icon_item.plist", "general_icon_equipment.plist",
+                "general_icon_equipment_2.plist", "general_icon_misc.plist", "general_ui_symbol.plist",
+                "pet_icon_equipment.plist"});
+}
+
 Sprite* sprite(const std::string& picture) {
     if (SpriteFrame* frame = SpriteFrameCache::find(picture)) return Sprite::createWithFrame(frame);
     return files::exists(picture) ? Sprite::createWithFile(picture) : Sprite::createWithFrameName(picture);

@@ -103,6 +103,8 @@ void shrinkToWidth(engine::Node* node, float width);
 
 void loadSheets(std::initializer_list<const char*> sheets);
 void unloadSheets(std::initializer_list<const char*> sheets);
+/// The rarity frames, the icons of all goods and the currency symbols.
+void loadGoodsSheets();
 /// A frame of a loaded sheet or else an image file. Never null.
 engine::Sprite* sprite(const std::string& picture);
 engine::Size pictureSize(const std::string& picture);

@@ -26,7 +26,7 @@ public:
     };
 
 private:
-    TipsFlutterManager() = default;
+    TipsFlutterManager();
 
     std::optional<Tip> current_;
 };

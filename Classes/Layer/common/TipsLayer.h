@@ -103,7 +103,9 @@ private:
     void buildTextLayout();
     void fitBannerToLines(int lines);
     void buildGoodsLayout();
-    void buildCurrencyRow(float lift);
+    void buildGoodsAndCurrencies();
+    /// Answers how many of the amounts are gains.
+    int buildCurrencyRow(float lift);
     void buildGoodsRow(float lift);
     void buildGoodsList();
     void buildButtons(engine::Vec2 okAt, engine::Vec2 cancelAt);
@@ -133,7 +135,6 @@ private:
     bool bagFull = false;
 
     engine::RefPtr<engine::Sprite> banner;
-    engine::Node* goodsContainer = nullptr;
 };
 
 /// The characters of a UTF-8 text, taking every one that is not ASCII for three bytes long.

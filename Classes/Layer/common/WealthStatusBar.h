@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "foundation/GameModes.h"
@@ -18,6 +19,7 @@ public:
     static WealthStatusBar* create(Type type) { return engine::makeWithInit<WealthStatusBar>(type); }
     static WealthStatusBar* create(TOLM_MODE mode) { return create(static_cast<Type>(mode)); }
     bool init(Type type);
+    ~WealthStatusBar() override;
 
     void setGold(int value) { setValue(kGold, value); }
     void setDiamond(int value) { setValue(kDiamond, value); }
@@ -37,10 +39,12 @@ private:
         int value = 0;
     };
 
+    static std::vector<Currency> shownBy(Type type);
     void buildPanels();
     void buildPlusButton();
     void follow(Currency currency);
     void setValue(Currency currency, int value);
 
     std::array<Panel, kCurrencyCount> panels_;
+    std::vector<engine::RefPtr<engine::Listener>> listeners_;
 };

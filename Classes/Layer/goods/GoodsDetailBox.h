@@ -52,14 +52,12 @@ private:
     engine::Rect buildHeading(GoodsData* goods);
     void buildMainValues(GoodsData* goods, const engine::Rect& frame);
     void buildLines(GoodsData* goods, const Goods& worn, float top);
-    void buildArrows(float top);
     /// Answers the top of the price banner.
-    float buildPrice(GoodsData* goods, GoodsDetailBox_ShowType price);
+    float buildPrice(GoodsData* goods, GoodsDetailBox_ShowType kind);
 
     GoodsDetailBox_Type boxType = GoodsDetailBox_Type::Bag;
     GoodsDetailBoxListener* listener = nullptr;
     bool canUseLock = true;
-    float contentHeight = 0;
     Button* lockMenu = nullptr;
     engine::Sprite* upArrow = nullptr;
     engine::Sprite* downArrow = nullptr;

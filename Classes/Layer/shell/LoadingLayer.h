@@ -36,6 +36,8 @@ public:
     /// Whether the save was written by an older version of the game.
     static bool judgeToUpdate();
     /// Makes up the top players whose heroes stroll through the town.
+    static std::vector<engine::RefPtr<GamePlayer>> drawTopPlayers();
+    /// Sends a new draw of them into the town, unless the town is still shown.
     static void doCloudStorageRelated();
     static void updateAllHeros(const std::vector<engine::RefPtr<GamePlayer>>& players);
 

@@ -1,11 +1,21 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "foundation/GameModes.h"
 
-/// The events of floors, the town and the pond.
+/// The events of the floors, their chains and their conditions.
 class TolmEventManager {
 public:
     static TolmEventManager* getInstance();
+
+    void initTable();
+    void dropTable();
+    void switchToWriteToTemp(bool on);
+    void switchToWriteToDb(bool on);
+    void readOldData(TOLM_MODE mode, bool fromRunCopy);
+    void readAllData(TOLM_MODE mode, bool fromRunCopy);
+    void transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
+    void revertTempEventData(TOLM_MODE mode);
 
     /// Plays the puff that covers an object's appearance on a cell.
     void showCommonCoverLoopOne(engine::Vec2 cell);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+enum class LOADING_TYPE;
 enum class UNLOCK_FEATURES { None, DailyDungeon, Runes, Pets, PetExpedition, Home, MonsterCards };
 
 /// The task chains and feature unlocks of the town's four NPCs.
@@ -11,4 +12,5 @@ public:
 
     void addKillBossIds(const std::string& bossId);
     void unlockFeatures(UNLOCK_FEATURES feature);
+    void settlementNPCTaskData(LOADING_TYPE type);
 };

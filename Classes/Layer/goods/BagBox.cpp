@@ -1,0 +1,202 @@
+#include "Layer/goods/BagBox.h"
+
+#include <algorithm>
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/goods/GoodsView.h"
+#include "Layer/guide/NoviceGuideLayer.h"
+#include "Layer/store/IapShopLayer.h"
+#include "data/GoodsData.h"
+#include "foundation/DataController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "platform/UMengUtil.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPageSize = BagBox::rowNum * BagBox::colNum;
+constexpr int kMaxPages = 5;
+constexpr int kBuyPageGuide = 1000019;
+
+constexpr int kBuyWithGoldText = 700054;
+constexpr int kBuyWithDiamondsText = 700020;
+constexpr int kNotEnoughGoldText = 700019;
+constexpr int kNotEnoughDiamondsText = 700028;
+
+struct PagePrice {
+    int amount;
+    bool inGold;
+};
+
+PagePrice priceOfNextPage(int pagesOwned) {
+    if (pagesOwned == 1) return {500, true};
+    return {pagesOwned == 3 || pagesOwned == 4 ? 3000 : 1000, false};
+}
+
+/// Takes the price, or tells the player what is lacking.
+bool pay(PagePrice price) {
+    GameController* game = GameController::getInstance();
+    if (price.inGold) {
+        const TOLM_MODE mode = EquipmentManager::effectiveMode();
+        if (game->getGold(mode) < price.amount) {
+            TipsLayer::tell(localText(kNotEnoughGoldText));
+            return false;
+        }
+        game->addGold(mode, -price.amount);
+        return true;
+    }
+    if (GameController::getDiamond(DataController::DB_NAME) < price.amount) {
+        TipsLayer::ask(localText(kNotEnoughDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
+        return false;
+    }
+    GameController::addDiamond(-price.amount);
+    return true;
+}
+
+}  // namespace
+
+BagBox* BagBox::createWithListener(BagBoxListener* listener, BagBox_Type type, int page) {
+    auto* grid = make<BagBox>();
+    return grid->myInit(listener, type, page) ? grid : nullptr;
+}
+
+bool BagBox::myInit(BagBoxListener* pageListener, BagBox_Type type, int page) {
+    listener = pageListener;
+    boxType = type;
+    loadSheets({"game_general_bag.plist"});
+    createBag();
+    createBagPage();
+    switchToBagPage(page);
+    updateBagPage(page);
+    return true;
+}
+
+void BagBox::createBag() {
+    const bool service = boxType == BagBox_Type::Service;
+    bgSprite = place(this, sprite(service ? "ui_banner_itemlist_back.png" : "ui_banner_itemlist.png"), {});
+    highLightSprite = place(this, hidden(sprite("ui_banner_itemlist_highlight.png")), {});
+    if (service) {
+        Sprite* front = place(this, sprite("ui_banner_itemlist_front.png"), {});
+        place(front, sprite("ui_banner_itemlist_back1.png"), pointOn(front, 0.5f, 0), anchor::kTop, -1);
+    }
+    constexpr const char* kCellGround = "banner_itemlist_item.png";
+    cellSize_ = pictureSize(kCellGround);
+    for (int i = 0; i < kPageSize; ++i) place(this, sprite(kCellGround), cellCentre(i));
+}
+
+Vec2 BagBox::cellCentre(int index) const {
+    const int column = index % colNum;
+    const int row = index % kPageSize / colNum;
+    return {cellSize_.width * (column + 0.5f - colNum / 2.0f), heightOf(bgSprite) / 2 - 85 - cellSize_.height * (row + 0.5f)};
+}
+
+void BagBox::createBagPage() {
+    for (Button* tab : pageMenus) tab->removeFromParent();
+    pageMenus.clear();
+    discard(equipPageItem);
+
+    const Size frame = getContentSize();
+    const Button* previous = nullptr;
+    const auto append = [&](Button* tab, float firstInset) {
+        const Vec2 first{-frame.width / 2 + widthOf(tab) / 2 + firstInset, frame.height / 2 - heightOf(tab) / 2 - 17};
+        previous = place(this, tab, previous ? previous->getPosition() + Vec2{widthOf(tab) + 5, 0} : first);
+    };
+
+    if (boxType == BagBox_Type::Service) {
+        equipPageItem = pictureButton("ui_btn_equipment_pageequipped_0.png", [this] { clickBagEquipPage(); },
+                                      {.disabled = "ui_btn_equipment_pageequipped_1.png"});
+        append(equipPageItem, 86);
+    }
+    const int pagesOwned = GameController::getBagPageCount();
+    for (int page = kFirstPage; page <= kMaxPages; ++page) {
+        pageMenus.push_back(page <= pagesOwned
+                                ? pictureButton(fmt::format("ui_btn_equipment_page{}_0.png", page), [this, page] { clickBagPage(page); },
+                                                {.disabled = fmt::format("ui_btn_equipment_page{}_2.png", page)})
+                                : pictureButton("ui_btn_equipment_pagelock_0.png", [this] { clickBuyBagPage(); }));
+        append(pageMenus.back(), 30);
+    }
+}
+
+void BagBox::switchToBagPage(int page) {
+    currentPage = page;
+    const int firstLocked = GameController::getBagPageCount() + 1;
+    for (int tab = kFirstPage; tab <= kMaxPages; ++tab) pageMenus[tab - 1]->setEnabled(tab <= firstLocked && tab != page);
+    if (equipPageItem) equipPageItem->setEnabled(page != kWornPage);
+}
+
+void BagBox::updateBagPage(int page) {
+    for (GoodsView* cell : pageGoodsViews) cell->removeFromParent();
+    pageGoodsViews.clear();
+
+    const bool worn = page == kWornPage && boxType == BagBox_Type::Service;
+    if (!worn && page < kFirstPage) return;
+    const Goods& goods = worn ? wearGoods : bagGoods;
+    const int count = static_cast<int>(goods.size());
+    const int first = worn ? 0 : kPageSize * (page - 1);
+    const int end = worn ? count : std::min(first + kPageSize, count);
+    for (int i = first; i < end; ++i)
+        pageGoodsViews.push_back(place(this, scaled(GoodsView::createWithData(goods[i]), 0.9f), cellCentre(i)));
+}
+
+void BagBox::updateBag(const Goods& goods) {
+    Goods loose, worn;
+    for (GoodsData* entry : goods) (entry->isWear ? worn : loose).push_back(entry);
+    bagGoods = std::move(loose);
+    wearGoods = std::move(worn);
+    switchToBagPage(currentPage);
+    updateBagPage(currentPage);
+}
+
+GoodsView* BagBox::cellAt(Vec2 world) const {
+    for (GoodsView* cell : pageGoodsViews) {
+        if (cell->rareBox->containsWorldPoint(world)) return cell;
+    }
+    return nullptr;
+}
+
+Size BagBox::getContentSize() const { return bgSprite ? bgSprite->getBoundingBox().size : Size{}; }
+
+void BagBox::clickBagEquipPage() { clickBagPage(kWornPage); }
+
+void BagBox::clickBagPage(int page) {
+    playTapSound();
+    switchToBagPage(page);
+    updateBagPage(page);
+    if (listener) listener->switchPageCallback();
+}
+
+void BagBox::clickBuyBagPage() {
+    playTapSound();
+    const int pagesOwned = GameController::getBagPageCount();
+    const PagePrice price = priceOfNextPage(pagesOwned);
+    TipsLayer::ask(localText(price.inGold ? kBuyWithGoldText : kBuyWithDiamondsText, price.amount),
+                   keepingAlive(this, [this, pagesOwned] { buyPage(pagesOwned); }));
+}
+
+void BagBox::buyPage(int pagesOwned) {
+    const PagePrice price = priceOfNextPage(pagesOwned);
+    if (pagesOwned >= kMaxPages || !pay(price)) return;
+    GameController::setBagPageCount(pagesOwned + 1);
+    UMengUtil::useCrystal(COST_CRYSTAL::BagPage, 1, price.amount);
+    createBagPage();
+    switchToBagPage(currentPage);
+}
+
+void BagBox::setHighLightBg(bool shown) { highLightSprite->setVisible(shown); }
+
+void BagBox::showMultipleChoiceLayer() {
+    dismissMultipleChoiceLayer();
+    multipleChoiceSkeleton = place(this, loopingSkeleton("fx_itemdestroy_line", "fx_itemdestroy_line"), bgSprite->getPosition(), 999);
+    multipleChoiceSkeleton->setTimeScale(2);
+    multipleChoiceSkeleton->setScaleX(bgSprite->getScaleX());
+}
+
+void BagBox::dismissMultipleChoiceLayer() { discard(multipleChoiceSkeleton); }
+
+void BagBox::trigerGuide() {
+    if (GameController::getBagPageCount() != 1 || DataController::getIsFinishGuide(kBuyPageGuide)) return;
+    NoviceGuideLayer::create(kBuyPageGuide, worldPositionOf(pageMenus[1]))->show();
+}

@@ -1,0 +1,161 @@
+#include "Layer/shell/LoadingLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/dungeon/GameLayer.h"
+#include "Layer/shell/LoadingSteps.h"
+#include "Layer/shell/MainScene.h"
+#include "Layer/story/BlackTextLayer.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "engine/core/Random.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/DataController.h"
+#include "foundation/MyUtil.h"
+#include "foundation/SoundController.h"
+#include "managers/home/RecordManager.h"
+#include "managers/profile/CloudStorageManager.h"
+#include "managers/profile/KTPlayManager.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "platform/DravestLogmonitorUtil.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFirstTipText = 710001;
+constexpr int kLastTipText = 710024;
+constexpr int kLastStep = 7;
+constexpr float kLingerSeconds = 2;
+
+constexpr const char* kFadeKey = "triggerMusicValue";
+constexpr const char* kStepKey = "dofunc";
+constexpr const char* kSwitchKey = "selReplaceScene";
+
+struct Manner {
+    /// Stretches the time between the steps.
+    float tickFactor;
+    bool fadesMusic;
+    bool fillsTown;
+};
+
+Manner mannerOf(LOADING_TYPE type) {
+    switch (type) {
+        case LOADING_TYPE::StartUp: return {0.5f, false, false};
+        case LOADING_TYPE::KeepRun:
+        case LOADING_TYPE::GiveUpRun: return {1, true, true};
+        case LOADING_TYPE::TitleToTown: return {1, false, true};
+        case LOADING_TYPE::Tavern:
+        case LOADING_TYPE::EventDoor: return {1.4f, false, false};
+        default: return {1.4f, true, false};
+    }
+}
+
+void switchTo(Scene* scene) { Director::getInstance()->replaceScene(scene); }
+
+void enterDungeon() {
+    GameController::getInstance()->isBackFromRun = false;
+    switchTo(GameLayer::createScene());
+}
+
+TOWNS_BUILDING buildingOfArrival() {
+    const TOLM_MODE mode = GameController::getInstance()->getChooseTolmMode();
+    if (mode != TOLM_MODE_NORMAL && mode != TOLM_MODE_ENDLESS) return TOWNS_BUILDING::Gate;
+    return GameController::getNeedShowEndlessModeGameOver() ? TOWNS_BUILDING::Crack : TOWNS_BUILDING::Warehouse;
+}
+
+void enterTownFromDungeon() {
+    Scene* scene = TownsRootLayer::createScene();
+    if (auto* town = scene->getChildByTag<TownsRootLayer>(TownsRootLayer::kTag)) town->scrollTo(buildingOfArrival());
+    switchTo(scene);
+}
+
+}  // namespace
+
+Scene* LoadingLayer::createSceneWithType(LOADING_TYPE type) { return Scene::with(createWithType(type)); }
+
+void LoadingLayer::start(LOADING_TYPE type) { switchTo(createSceneWithType(type)); }
+
+LoadingLayer* LoadingLayer::createWithType(LOADING_TYPE type) {
+    auto* layer = make<LoadingLayer>();
+    return layer->myInit(type) ? layer : nullptr;
+}
+
+bool LoadingLayer::myInit(LOADING_TYPE loadingType) {
+    type = loadingType;
+    createView();
+    if (mannerOf(type).fadesMusic) schedule(kFadeKey, 0.1f, [this](float seconds) { triggerMusicValue(seconds); });
+    return true;
+}
+
+LoadingLayer::~LoadingLayer() { SoundController::setBgVolume(1); }
+
+void LoadingLayer::createView() {
+    place(this, loopingSkeleton("fx_loading", "animation"), windowCentre());
+    const Vec2 dots = place(this, loopingSkeleton("fx_loading_point", "animation"), {windowCentre().x, 220})->getPosition();
+    const std::string tip = localText(random::between(kFirstTipText, kLastTipText));
+    place(this, textLabel(tip, 1, {}, {.align = HAlign::Center, .wrap = 0.76f * windowSize().width}), dots - Vec2{0, 30}, anchor::kTop);
+}
+
+void LoadingLayer::triggerMusicValue(float seconds) {
+    musicVolume_ -= seconds;
+    if (musicVolume_ < 0) {
+        musicVolume_ = 1;
+        SoundController::StopBGM();
+        unschedule(kFadeKey);
+    }
+    SoundController::setBgVolume(musicVolume_);
+}
+
+void LoadingLayer::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    const Manner manner = mannerOf(type);
+    if (manner.fillsTown) doCloudStorageRelated();
+
+    unschedule(kStepKey);
+    unschedule(kSwitchKey);
+    step = -1;
+    schedule(kStepKey, Timing{0.125f * manner.tickFactor, 100, 0.25f * manner.tickFactor}, [this] { dofunc(); });
+}
+
+void LoadingLayer::dofunc() {
+    if (++step == 0) TextureCache::removeUnused();
+    runLoadingStep(type, step);
+    if (step < kLastStep) return;
+    unschedule(kStepKey);
+    scheduleOnce(kSwitchKey, kLingerSeconds, [this] { selReplaceScene(); });
+}
+
+void LoadingLayer::selReplaceScene() {
+    KTPlayManager::getInstance()->resetLeaderboardsCallback();
+    CloudStorageManager::getInstance()->cancelGettingTopPlayers();
+    MammoxBarManager::getInstance()->isInBar = type == LOADING_TYPE::Tavern;
+
+    switch (type) {
+        case LOADING_TYPE::LogOut: DravestLogmonitorUtil::logoutReport(); [[fallthrough]];
+        case LOADING_TYPE::StartUp: return switchTo(MainScene::createScene());
+        case LOADING_TYPE::Tavern:
+            SoundController::StopBGM();
+            RecordManager::getInstance()->playNewMusic(RECORD_TYPE::Tavern, false);
+            [[fallthrough]];
+        case LOADING_TYPE::EnterDungeon: return enterDungeon();
+        case LOADING_TYPE::KeepRun:
+        case LOADING_TYPE::GiveUpRun:
+        case LOADING_TYPE::EventDoor: return enterTownFromDungeon();
+        case LOADING_TYPE::TitleToTown: return enterTownFromTitle();
+        case LOADING_TYPE::ChannelLogin: return;
+    }
+}
+
+void LoadingLayer::enterTownFromTitle() {
+    if (!DataController::getNeedShowBlackText()) return switchTo(TownsRootLayer::createScene());
+    const auto afterPrologue = [this](bool) {
+        addChild(dimmer(255), zorder::kScreen);
+        switchTo(TownsRootLayer::createScene());
+    };
+    addChild(BlackTextLayer::create(afterPrologue, "521035", "521012", true, false, 1.5f), zorder::kOverScreen);
+    DataController::setNeedShowBlackText(false);
+}
+
+bool LoadingLayer::judgeToUpdate() {
+    return MyUtil::checkToUpdataTable(GameController::getVersion(DataController::DB_NAME), CommonUtils::getMyVersion());
+}

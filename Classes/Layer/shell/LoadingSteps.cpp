@@ -1,0 +1,236 @@
+#include "Layer/shell/LoadingSteps.h"
+
+#include "engine/core/Log.h"
+#include "Layer/common/Builders.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "app/Upgrades.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/DataController.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/events/TolmEventManager.h"
+#include "managers/fishing/SignDataManage.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/TreasureItemManager.h"
+#include "managers/looks/FashionManager.h"
+#include "managers/pets/PetManager.h"
+#include "managers/pets/PetExploreManager.h"
+#include "managers/profile/CloudStorageManager.h"
+#include "managers/profile/KTPlayManager.h"
+#include "managers/run/GameLogic.h"
+#include "managers/run/TableSwitch.h"
+#include "managers/shops/TolmShopManager.h"
+#include "managers/store/ExploreSupplyManager.h"
+#include "managers/store/IapShopDataManage.h"
+#include "managers/story/DramaManager.h"
+#include "managers/tasks/LevelRewardManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "managers/tasks/NotesTaskManager.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "managers/town/TownsNPCManager.h"
+#include "map/model/MapManager.h"
+#include "net/NetworkManager.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/HeroManager.h"
+#include "data/HeroData.h"
+#include "roles/monsters/MonsterManager.h"
+#include "roles/skills/SkillManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+GameController& game() { return *GameController::getInstance(); }
+
+// Start-up
+
+void createTables(int step) {
+    if (step == 1) {
+        forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager, NotesTaskManager,
+                       TolmEventManager, TolmBuffManager>([](auto* manager) { manager->dropTable(); });
+        initTablesOf<GameController, MonsterManager, AchievementManager, EquipmentManager>();
+    } else if (step == 2) {
+        logInfo("Init DB tables");
+        initTablesOf<HeroManager, SkillManager, PetManager, PetExploreManager, MammoxBarManager, ExploreSupplyManager,
+                     FashionManager, AdventureLicenseManager, NewTaskManager>();
+    } else if (step == 3) {
+        initTablesOf<DramaManager, LevelRewardManager, NotesTaskManager, SignDataManage>();
+        TreasureItemManager::getInstance()->initTreasureWingsTable();
+        TolmEventManager::getInstance()->initTable();
+    }
+}
+
+void startUp(int step, TOLM_MODE mode) {
+    if (DataController::getIsFirstPlayGame()) createTables(step);
+    if (step == 4) {
+        if (LoadingLayer::judgeToUpdate()) {
+            MapManager::getInstance()->updateTolmFishingDBMapData(GameController::getVersion(DataController::DB_NAME),
+                                                                  CommonUtils::getMyVersion());
+        }
+        GameLogic::updateAllTable();
+    } else if (step == 5) {
+        upgrades::runOnLoadedSave();
+        GameLogic::getInstance()->updateAllTableTwo();
+        GameController::setVersion(CommonUtils::getMyVersion());
+        TolmEventManager::getInstance()->readAllData(mode, false);
+    }
+}
+
+// Into the dungeon
+
+void enterDungeon(int step, TOLM_MODE mode) {
+    if (step == 1) {
+        game().currentScene = GameScene::Dungeon;
+        GameLogic::getInstance()->prepareLevelData(1);
+    } else if (step == 2) {
+        GameLogic::getInstance()->prepareLevelData(2);
+    } else if (step == 3) {
+        EquipmentManager::getInstance()->readOldData(mode, false);
+        HeroManager::getInstance()->readOldData(mode, false);
+        HeroManager::getInstance()->readTempExplorerData(mode, true);
+        TolmEventManager::getInstance()->readOldData(mode, false);
+        TolmBuffManager::getInstance()->readOldData();
+        PetManager::getInstance()->loadAllPetFromSql(true);
+    } else if (step == 4) {
+        loadSheets({"game_ui_item.plist", "general_icon_item.plist", "general_icon_skill.plist", "general_icon_misc.plist",
+                    "game_ui_playerstate.plist", "general_ui_symbol.plist", "game_ui_mission.plist"});
+    } else if (step == 5 && game().onlineMode == OnlineMode::GameServer) {
+        NetworkManager::getInstance()->disconnect();
+    }
+}
+
+// Out of the dungeon
+
+void forgetInterruptedRun() {
+    DataController::setIsCrash(false);
+    GameController::removeTolmArchivePoint();
+}
+
+/// The town sums up a dream or an endless run on a board of its own.
+void queueGameOverBoard(TOLM_MODE mode, bool resultsKept) {
+    if (mode == TOLM_MODE_ENDLESS) {
+        DataController::setDailyDungeonStyleIndex(-1);
+        GameController::setNeedShowEndlessModeGameOver(true);
+    } else if (mode == TOLM_MODE_DREAM) {
+        GameController::setDreamModeIsSuccessToTown(resultsKept);
+        GameController::setNeedShowDreamModeGameOver(true);
+    }
+}
+
+void reportToCommunityBoards() {
+    KTPlayManager* community = KTPlayManager::getInstance();
+    AchievementManager* achievements = AchievementManager::getInstance();
+    community->reportScore(LeaderboardType::HeroLevel, HeroManager::getInstance()->getBaseData()->level);
+    community->reportScore(LeaderboardType::EquipmentScore, achievements->getMaxEquipLV());
+    community->reportScore(LeaderboardType::Gold, achievements->getMaxCoins());
+}
+
+void closeRunTables(TOLM_MODE mode) {
+    DataController::setNextTolmRewardIDs("");
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::EndOfRun);
+    EquipmentManager::getInstance()->cleanEatPlus(mode);
+    HeroManager::getInstance()->cleanHeroSkill(mode);
+    HeroManager::getInstance()->revertTempExplorerData(mode);
+    switchManagersToWriteThrough(true);
+    switchManagersToRunTables(false);
+    GameController::saveTempToOfficial(mode);
+    AchievementManager::getInstance()->saveTempToOfficial();
+}
+
+void carryRunHome(TOLM_MODE mode) {
+    const auto transfer = [mode](auto* manager) { manager->transferData(mode, true, false); };
+    MapManager::getInstance()->cleanUpAllMapCaches();
+    DramaManager::getInstance()->saveTemp();
+    forEachManager<HeroManager, PetManager>(transfer);
+    EquipmentManager::getInstance()->cleanData(mode, true);
+    forEachManager<EquipmentManager, SkillManager, TolmEventManager>(transfer);
+    TolmEventManager::getInstance()->revertTempEventData(mode);
+    TolmBuffManager::getInstance()->revertTempEventData();
+    TolmShopManager::getInstance()->clearSaveData();
+}
+
+void keepRun(int step, TOLM_MODE mode) {
+    if (step == 1) {
+        closeRunTables(mode);
+    } else if (step == 2) {
+        carryRunHome(mode);
+    } else if (step == 3) {
+        queueGameOverBoard(mode, true);
+        if (mode == TOLM_MODE_NORMAL && game().onlineMode == OnlineMode::Cloud) reportToCommunityBoards();
+        game().isBackFromRun = true;
+        forgetInterruptedRun();
+        GameLogic::getInstance()->commitExplorerDiamond();
+    }
+}
+
+void giveUpRun(int step, TOLM_MODE mode) {
+    if (step == 1) {
+        DataController::setNextTolmRewardIDs("");
+        game().isAbandonRun = false;
+        MonsterManager::getInstance()->commitDataToDB(mode);
+        HeroManager::getInstance()->revertTempExplorerData(mode);
+        TolmBuffManager::getInstance()->revertTempEventData();
+    } else if (step == 2) {
+        forgetInterruptedRun();
+        switchManagersToRunTables(false);
+        switchManagersToWriteThrough(true);
+    } else if (step == 3) {
+        TolmShopManager::getInstance()->clearSaveData();
+        MapManager::getInstance()->cleanUpAllMapCaches();
+        queueGameOverBoard(mode, false);
+    }
+}
+
+// Into the town
+
+void leaveTitle(int step) {
+    if (step != 2) return;
+    if (!DataController::getIsFirstPlayGame()) LevelRewardManager::getInstance()->setUpFromDB();
+    TolmBuffManager::getInstance()->readOldData();
+}
+
+void refreshTownFeatures(LOADING_TYPE type, TOLM_MODE mode) {
+    if (type == LOADING_TYPE::KeepRun && mode == TOLM_MODE_NORMAL) CloudStorageManager::getInstance()->saveCurrentPlayer();
+    game().httpRequestMainProfile();
+    game().httpRequestActivity();
+    TolmEventManager::getInstance()->readOldData(mode, false);
+    IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false);
+    TownsNPCManager::getInstance()->settlementNPCTaskData(type);
+    GameController::createPlayerMarkID();
+    game().httpRequestPlayerLogin();
+    FashionManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
+    FashionManager::getInstance()->updateFashionIds();
+    ExploreSupplyManager::getInstance()->refreshESVectorAndSort();
+    AdventureLicenseManager::getInstance()->updateAdventureData();
+    AdventureLicenseManager::getInstance()->checkResetAdventureData(false);
+    NewTaskManager::getInstance()->updateNewTaskDatas();
+    TolmBuffManager::getInstance()->refreshRaceBuff();
+}
+
+void prepareTown(LOADING_TYPE type, int step, TOLM_MODE mode) {
+    if (step == 4) {
+        GameLogic::getInstance()->initSaveData();
+    } else if (step == 5) {
+        GameLogic::getInstance()->initSaveDataTwo();
+        loadSheets({"general_ui_btn_package.plist", "shop_sheet.plist", "smithy_sheet.plist", "warehouse_sheet.plist",
+                    "mission_sheet.plist", "tolm_sheet.plist", "game_ui_mission.plist", "box_quality_sheet.plist"});
+        refreshTownFeatures(type, mode);
+    }
+}
+
+}  // namespace
+
+void runLoadingStep(LOADING_TYPE type, int step) {
+    const TOLM_MODE mode = game().getChooseTolmMode();
+    switch (type) {
+        case LOADING_TYPE::StartUp: return startUp(step, mode);
+        case LOADING_TYPE::EnterDungeon: return enterDungeon(step, mode);
+        case LOADING_TYPE::KeepRun: keepRun(step, mode); break;
+        case LOADING_TYPE::GiveUpRun: giveUpRun(step, mode); break;
+        case LOADING_TYPE::TitleToTown: leaveTitle(step); break;
+        case LOADING_TYPE::LogOut: return GameController::removeTolmArchivePoint();
+        default: return;
+    }
+    prepareTown(type, step, mode);
+}

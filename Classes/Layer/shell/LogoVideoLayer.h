@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Layer.h"
+
+/// The first scene: the studio's logo, then the splash or the start-up loading scene.
+class LogoVideoLayer : public engine::Node {
+public:
+    static engine::Scene* scene();
+    static LogoVideoLayer* create() { return engine::makeWithInit<LogoVideoLayer>(); }
+    bool init();
+
+private:
+    void createLogo(const std::string& file);
+    void enterGame();
+    void moveOn();
+};

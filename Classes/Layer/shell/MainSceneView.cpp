@@ -1,0 +1,126 @@
+#include <cmath>
+
+#include "engine/io/Bridge.h"
+#include "engine/render/Clipping.h"
+#include "Layer/shell/MainScene.h"
+#include "Layer/common/Builders.h"
+#include "Layer/account/PrivacyLayer.h"
+#include "Layer/account/UserAgreementLayer.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/SharedApi.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFrontZ = 999;
+constexpr float kMargin = 20;
+
+/// The skins differ in the lettering of the game's name.
+const char* titleSkin() {
+    switch (GameController::getCurrentLanguage()) {
+        case LANGUAGE_CHINESE: return "2";
+        case LANGUAGE_CHINESE_TRADITIONAL: return "3";
+        default: return "1";
+    }
+}
+
+Skeleton* createBackground(const std::string& stem) {
+    Skeleton* background = loopingSkeleton(stem, "idle");
+    background->setSkin(titleSkin());
+    if (!SharedApi::IsIPad()) background->setScaleY(windowSize().height / 1136);
+    return background;
+}
+
+Label* edgedLabel(std::string text, float size, Color color, Color outline) {
+    Label* label = systemLabel(std::move(text), size, color);
+    label->enableShadow();
+    label->enableOutline(outline);
+    return label;
+}
+
+template <class Agreement>
+Button* agreementLink(std::string text) {
+    MenuItem* item = MenuItemLabel::create(systemLabel(std::move(text), MenuItemLabel::kDefaultFontSize, {155, 195, 69}),
+                                           withTapSound([] { present(Agreement::create(), zorder::kOverScreen); }));
+    return scaled(Button::create(item), 0.5f);
+}
+
+}  // namespace
+
+void MainScene::createMainBg() {
+    loadSheets({"ui_icon_loadingcircle.plist", "ui_mainScene_sheet.plist", "ui_main_btn_startgame.plist", "ui_main_btn_logout.plist"});
+    Skeleton* lower = place(this, createBackground("main_bg_1"), windowCentre(), 1);
+
+    Sprite* lightMask = scaled(sprite("main_bg_mask.png"), 0);
+    Sprite* lightGlow = place(this, scaled(sprite("main_bg_mask2.png"), 0), windowCentre(), kFrontZ);
+    light_.emplace(lightMask, lightGlow);
+    StencilClip* clipNode = place(this, StencilClip::create(lightMask), {}, 100);
+    clipNode->setInverted(true);
+    clipNode->setAlphaThreshold(0);
+    Skeleton* upper = place(clipNode, createBackground("main_bg_2"), windowCentre());
+
+    createButtons(lower, "");
+    createButtons(upper, "2");
+}
+
+void MainScene::createButtons(Node* background, const std::string& suffix) {
+    const auto button = [&](const char* name, MenuCallback action) {
+        return place(background, pictureButton(fmt::format("ui_main_btn_{}{}.png", name, suffix), std::move(action)), {}, kFrontZ);
+    };
+    const Size window = windowSize();
+
+    Button* facebook = button("facebook", doShareFB);
+    facebook->setPosition(background->convertToNodeSpace({window.width - widthOf(facebook) / 2 - kMargin, heightOf(facebook) / 2 + kMargin}));
+    Button* weChat = hidden(button("weixin", doShareWX));
+    Button* support = hidden(button("kefu", doKefu));
+    for (Button* above : {weChat, support, button("announcement", [this] { doAnnouncement(); })}) {
+        above->setPosition(facebook->getPosition() + Vec2{0, (heightOf(facebook) + heightOf(above)) / 2});
+        above->setEnabled(above->isVisible());
+    }
+
+    const float consentRow = GameController::getCurrentLanguage() == LANGUAGE_CHINESE ? 25 : 0;
+    startMenus_.push_back(button("startgame", [this] { startGame(); }));
+    startMenus_.back()->setPosition(background->convertToNodeSpace(windowCentre()).x, facebook->getPositionY() + bottomInset() + consentRow);
+
+    Button* signOut = button("signout", doLogout);
+    const Vec2 topRight{window.width - kMargin, window.height - kMargin};
+    signOut->setPosition(background->convertToNodeSpace(topRight - signOut->getContentSize().centre()));
+}
+
+void MainScene::createHealthNotice() {
+    constexpr Color kGold{235, 200, 140};
+    Vec2 top{std::trunc(widthOf(this) / 2), std::trunc(bottomInset() + heightOf(this) * 0.3f + 30)};
+    const auto addLine = [&](const char* text, float size, float gap) {
+        const Label* line = place(this, edgedLabel(text, size, kGold, kGold), top, anchor::kTop, kFrontZ);
+        top.y = std::trunc(top.y - heightOf(line) - gap);
+    };
+    addLine("健康游戏忠告", 35, 15);
+    addLine("抵制不良游戏，拒绝盗版游戏。", 30, 5);
+    addLine("注意自我保护，谨防受骗上当。", 30, 5);
+    addLine("适度游戏益脑，沉迷游戏伤身。", 30, 5);
+    addLine("合理安排时间，享受健康生活。", 30, 5);
+}
+
+void MainScene::createVersionLabel() {
+    place(this, edgedLabel(CommonUtils::getMyVersion(), 30, colors::kWhite, colors::kBlack),
+          pointOn(this, 30.0f / 640, 1100.0f / 1136), anchor::kLeft, kFrontZ);
+}
+
+void MainScene::createConsentRow() {
+    constexpr float kY = 45;
+    const float boxX = windowCentre().x - 195;
+    const auto words = [this](const char* text, float x) {
+        return place(this, systemLabel(text, 15, {255, 248, 219}), {x, kY}, anchor::kLeft, kFrontZ)->getBoundingBox();
+    };
+
+    const auto toggle = [this] { agreeTick->setVisible(!agreeTick->isVisible()); };
+    place(this, pictureButton("ui_checkbox_1.png", withTapSound(toggle)), {boxX, kY}, kFrontZ);
+    agreeTick = place(this, sprite("ui_btn_duihao.png"), {boxX, kY}, kFrontZ);
+
+    const float agreementX = words("我已详细阅读并同意", boxX + 25).maxX() + 33;
+    place(this, agreementLink<UserAgreementLayer>("用户协议"), {agreementX, kY}, kFrontZ);
+    const float privacyX = words("和", agreementX + 32).minX() + 15;
+    place(this, agreementLink<PrivacyLayer>(bridge::getSetting("publisherBrand") + "用户隐私协议"), {privacyX, kY}, anchor::kLeft, kFrontZ);
+}

@@ -1,0 +1,44 @@
+#include "Layer/shell/MazeLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/WebAddress.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/SoundController.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kPictureScale = 0.6f;
+constexpr float kShowSeconds = 3;
+}  // namespace
+
+Scene* MazeLayer::scene(std::function<void()> onFinish) {
+    return Scene::with(makeWithInit<MazeLayer>(std::move(onFinish)));
+}
+
+MazeLayer::MazeLayer() { loadSheets({"maze_img.plist", "maze_img2.plist"}); }
+
+MazeLayer::~MazeLayer() { unloadSheets({"maze_img.plist", "maze_img2.plist"}); }
+
+bool MazeLayer::init(std::function<void()> onFinish) {
+    SoundController::PauseBGM();
+    showMazeview(std::move(onFinish));
+    return true;
+}
+
+void MazeLayer::showMazeview(std::function<void()> onFinish) {
+    const bool chinese = GameController::getCurrentLanguage() == LANGUAGE_CHINESE;
+    Sprite* picture = place(this, sprite(chinese ? "maze_img.png" : "maze_img2.png"), windowCentre(), zorder::kScreen);
+    picture->setScale(kPictureScale, kPictureScale * windowSize().height / 1136);
+    picture->runAction(act::after(kShowSeconds, [onFinish = std::move(onFinish)] {
+        if (onFinish) onFinish();
+        LoadingLayer::start(LOADING_TYPE::StartUp);
+    }));
+
+    swallowTouches(this)->ended = [](const Touch&) {
+        const std::string& link = GameController::getInstance()->mazeUrl;
+        if (isWebAddress(link)) CommonUtils::openUrl(link);
+    };
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Layer.h"
+
+/// A promotional picture that stays for three seconds; a touch opens its link.
+class MazeLayer : public engine::Node {
+public:
+    static engine::Scene* scene(std::function<void()> onFinish = {});
+
+    MazeLayer();
+    ~MazeLayer() override;
+    bool init(std::function<void()> onFinish);
+
+private:
+    void showMazeview(std::function<void()> onFinish);
+};

@@ -1,0 +1,131 @@
+#include "app/AppDelegate.h"
+
+#include <sstream>
+
+#include "Layer/shell/LogoVideoLayer.h"
+#include "app/Upgrades.h"
+#include "engine/core/Log.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "engine/render/Image.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "foundation/FileUtil.h"
+#include "foundation/SoundController.h"
+#include "managers/profile/CloudStorageManager.h"
+#include "managers/run/GameLogic.h"
+#include "net/NetworkManager.h"
+#include "net/web/DiscoveryDataManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size kDesignSize{640, 1136};
+constexpr int kCrashReportLogLevel = 5;
+
+const char* resourceFolder(LanguageType language) {
+    switch (language) {
+        case LANGUAGE_CHINESE: return "ResourcesCN";
+        case LANGUAGE_CHINESE_TRADITIONAL: return "ResourcesFT";
+        case LANGUAGE_GERMAN: return "ResourcesDE";
+        case LANGUAGE_RUSSIAN: return "ResourcesRU";
+        case LANGUAGE_KOREAN: return "ResourcesKR";
+        case LANGUAGE_JAPANESE: return "ResourcesJP";
+        default: return "ResourcesEN";
+    }
+}
+
+/// The setting holds four hexadecimal words with blanks between them.
+void setTextureArchiveKey() {
+    std::istringstream words(bridge::getSetting("textureArchiveKey"));
+    Image::ArchiveKey key{};
+    for (std::uint32_t& word : key) words >> std::hex >> word;
+    Image::setArchiveKey(key);
+}
+
+void setUpView() {
+    Director* director = Director::getInstance();
+    const Size screen = director->getFrameSize();
+    const bool taller = screen.width / screen.height < kDesignSize.width / kDesignSize.height;
+    director->setDesignSize(kDesignSize, taller ? ScalingPolicy::FixedWidth : ScalingPolicy::Stretch);
+}
+
+void refreshWebData() {
+    GameController* game = GameController::getInstance();
+    game->httpRequestMainProfile();
+    game->httpRequestMoreGame();
+    game->httpRequestTimeServer(nullptr);
+    game->httpRequestActivity();
+}
+
+void startCrashReports() {
+    bridge::call("com/orvane/game/util/CrashReport", "initCrashReport",
+                 {bridge::getSetting("crashReportAppId"), false, kCrashReportLogLevel});
+}
+
+bool usesGameServer() { return GameController::getInstance()->onlineMode == OnlineMode::GameServer; }
+
+}  // namespace
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    // Telling the player about missing data is the platform part's business.
+    if (!CommonUtils::checkLocalExpansionExists()) return true;
+
+    setTextureArchiveKey();
+    upgrades::runAtLaunch();
+    setUpView();
+    DBUtil::setUpDB(DataController::databasePath());
+    GameController::getInstance()->initRootTable();
+    initVendors();
+    initLanguage();
+
+    Scene* logo = LogoVideoLayer::scene();
+    Director::getInstance()->replaceScene(logo);
+    logo->scheduleOnce("httprequest", 0.025f, [] {
+        refreshWebData();
+        GameController::getInstance()->httpRequestAnnouncement();
+    });
+    startCrashReports();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    events::post(kDidEnterBackgroundEvent);
+    Director::getInstance()->stopAnimation();
+    SoundController::PauseBGM();
+
+    const GameController* game = GameController::getInstance();
+    if (game->currentScene == GameScene::Dungeon && !game->isAbandonRun) {
+        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    } else if (game->currentScene == GameScene::Town) {
+        CloudStorageManager::getInstance()->saveCurrentPlayer([] {
+            if (usesGameServer()) NetworkManager::getInstance()->disconnect();
+        });
+    }
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    logInfo("applicationWillEnterForeground: checking for an update");
+    events::post(kDidEnterForegroundEvent);
+    Director::getInstance()->startAnimation();
+    SoundController::ResumeBGM();
+
+    refreshWebData();
+    if (Scene* scene = runningScene())
+        scene->scheduleOnce("delay time", 0.05f, [] { GameController::getInstance()->judgeUpdateVersion(false); });
+    if (GameController::getInstance()->currentScene == GameScene::Town && usesGameServer())
+        NetworkManager::getInstance()->connectInBackground();
+}
+
+void AppDelegate::initLanguage() {
+    const std::string downloads = DiscoveryDataManager::shareDiscoveryDataManager()->getDownFilePath();
+    FileUtil::createDirectory(downloads);
+    std::vector<std::string> paths = files::getSearchPaths();
+    paths.insert(paths.begin(), {downloads, std::string("assets/") + resourceFolder(GameController::getCurrentLanguage())});
+    files::setSearchPaths(std::move(paths));
+}
+
+void AppDelegate::initVendors() { CloudStorageManager::getInstance()->setUp(); }

@@ -1,0 +1,9 @@
+#pragma once
+
+/// The comic episodes and which of them have been seen.
+class CartoonManager {
+public:
+    static CartoonManager* getInstance();
+
+    void initTable();
+};

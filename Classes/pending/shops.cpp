@@ -1,0 +1,8 @@
+#include "managers/shops/TolmShopManager.h"
+
+TolmShopManager* TolmShopManager::getInstance() {
+    static TolmShopManager instance;
+    return &instance;
+}
+
+void TolmShopManager::clearSaveData() {}
