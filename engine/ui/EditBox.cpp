@@ -32,6 +32,7 @@ EditBox::EditBox(Size size, Node* background)
     setAnchorPoint(anchor::kCentre);
     if (background) {
         background->setContentSize(size);
+        background->setIgnoreAnchor(false);
         background->setAnchorPoint(anchor::kCentre);
         background->setPosition(size.centre());
         addChild(background);
@@ -45,7 +46,9 @@ EditBox::EditBox(Size size, Node* background)
     refresh();
 
     TouchListener* listener = addTouchListener(true);
-    listener->began = [this](const Touch& touch) { return enabled_ && isShown() && containsWorldPoint(touch.location); };
+    listener->began = [this](const Touch& touch) {
+        return enabled_ && isShown() && containsWorldPoint(touch.location);
+    };
     listener->ended = [this](const Touch& touch) {
         if (containsWorldPoint(touch.location)) beginEditing();
     };
