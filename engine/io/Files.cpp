@@ -25,6 +25,13 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
+/// In a phone's package the asset root is called "assets/", and search paths may name it so.
+std::string locate(const std::string& folder) {
+    constexpr std::string_view kRootName = "assets/";
+    if (folder.starts_with('/')) return folder;
+    return assetRoot + folder.substr(folder.starts_with(kRootName) ? kRootName.size() : 0);
+}
+
 bool isFile(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
@@ -69,7 +76,7 @@ const std::string& getWritablePath() { return writablePath; }
 std::string fullPath(const std::string& name) {
     if (name.starts_with('/')) return isFile(name) ? name : "";
     for (const std::string& folder : searchPaths) {
-        const std::string path = (folder.starts_with('/') ? folder : assetRoot + folder) + name;
+        const std::string path = locate(folder) + name;
         if (isFile(path)) return std::filesystem::absolute(path);
     }
     return {};

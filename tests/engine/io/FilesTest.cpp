@@ -48,8 +48,10 @@ TEST_F(FilesTest, TheFirstSearchPathWins) {
     files::createDirectory(folder + "german");
     files::write(folder + "sign", "hello");
     files::write(folder + "german/sign", "hallo");
-    files::setSearchPaths({"nowhere", "german", ""});
-    EXPECT_EQ(files::read("sign"), "hallo");
+    for (const char* german : {"german", "assets/german"}) {
+        files::setSearchPaths({"nowhere", german, ""});
+        EXPECT_EQ(files::read("sign"), "hallo");
+    }
 }
 
 TEST_F(FilesTest, PreferencesSurviveAKillWithoutAFlush) {
