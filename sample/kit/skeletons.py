@@ -49,7 +49,7 @@ class Skeleton:
         place = {"x": x, "y": y, "rotation": rotation, "scaleX": scale, "scaleY": scale}
         return self._attach(skin, slot, name, {"type": "picture", "frame": art} | place)
 
-    def skin(self, name, arts=None, **more_arts):
+    def skin(self, name, arts=None, /, **more_arts):
         """A skin that gives slots other pictures: skin("2", body=icon(...))."""
         self.skins[str(name)] = None
         for slot, art in ((arts or {}) | more_arts).items():
