@@ -80,8 +80,8 @@ enum class ItemType {
     ExplorerSupplyVoucher = 24,
     AdventurePassVoucher = 25,
     Costume = 28,
-    Package = 29,
-    ChoicePackage = 30,
+    ChoicePackage = 29,
+    Package = 30,
 };
 
 /// What a quick-use slot of the item bar holds.

@@ -1,0 +1,54 @@
+"""The pets' definitions, skills and experience, and the eggs that they hatch from."""
+
+from areas.attributes import ELEMENTS, said
+from areas.items import item
+from kit import *
+
+LEVELS = range(1, 31)
+PASSIVE, ACTIVE = 0, 1
+
+# Pet id: name, figure, element, and the id of its first skill.
+PETS = {
+    101: ("Pup", "🐕", None, 1001), 102: ("Ice Sprite", "⛄", "water", 1011), 103: ("Moss Rabbit", "🐇", "wood", 1021),
+    104: ("Candle Imp", "🕯️", "fire", 1031), 105: ("Gem Moth", "🦋", "light", 1041), 106: ("Rag Doll", "🧸", "dark", 1051),
+    108: ("Silver Lion", "🦁", None, 1081), 109: ("Owl", "🦉", "light", 1091), 110: ("Boar", "🐗", None, 1101),
+}
+# Name, picture, kind, cost in beans, pet level that unlocks it, description.
+SKILLS = (
+    ("Pounce", "💥", ACTIVE, 2, 1, "A blow of |value1% power."),
+    ("Rally", "📣", ACTIVE, 3, 5, "Aids the hero with |value1% power."),
+    ("Frenzy", "🌀", ACTIVE, 4, 10, "Its best trick, at |value1% power."),
+    ("Loyalty", "💛", PASSIVE, 0, 1, "Always at work, at |value1% power."),
+    ("Instinct", "👁️", PASSIVE, 0, 1, "Adds |value1% of its attack."),
+)
+
+
+def level_values(level, element):
+    elemental = {f"{side}_{kind}": 3 * level if kind == element else 0 for side in ("atk", "def") for kind in ELEMENTS}
+    return {"hp_base": 50 + 20 * level, "def_base": 1 + level, "min_atk_base": 2 + 2 * level,
+            "max_atk_base": 4 + 3 * level, **elemental}
+
+
+def skill_row(position, name, emoji, kind, cost, unlock_level, description):
+    frame = f"icon_pet_skill_{position + 1}.png"
+    sheet("pet_icon.plist", {frame: disc(72, 72, "moss" if kind == ACTIVE else "slate", emoji)})
+    values = {1: (120, 10) if kind == ACTIVE else (10, 2), 2: (5, 0), 3: (5, 2), 4: (5, 2), 5: (0, 0)}
+    return {"type": kind, "icon": frame, "name": said(name), "description": said(description), "maxlevel": 10,
+            "skillcost": cost, "unlocklevel": unlock_level, "sound": 0, "buffid_1": 0, "buffid_2": 0, "buffid_3": 0,
+            **{f"skillvalue_{n}": base for n, (base, _) in values.items()},
+            **{f"skillgrowvalue_{n}": growth for n, (_, growth) in values.items()}}
+
+
+SKILL_ROWS = [skill_row(position, *skill) for position, skill in enumerate(SKILLS)]
+
+for pet_id, (name, emoji, element, first_skill) in PETS.items():
+    skills = dict(enumerate(SKILL_ROWS, first_skill))
+    table("petSkill.plist", skills)
+    sheet("pet_icon.plist", {f"icon_pet_{pet_id}.png": icon(emoji, 72)})
+    table("petList.plist", {pet_id: {
+        "name": said(name), "spine": f"pet_{pet_id}", "icon": f"icon_pet_{pet_id}.png", "speed": 1.5, "skillenergy": 6,
+        "atk_type": 1, "perform": 1, "skills": list(skills), **{level: level_values(level, element) for level in LEVELS},
+    }})
+    item(90400 + pet_id, pet_id, f"{name} Egg", "🥚", "Hatches into a pet.", 5000)
+
+table("petExp.plist", {level: {"exp": 30 * level * (level - 1) + 10} for level in LEVELS})
