@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Layer/dungeon/GameLayer.h"
 
 /// The parts of the dungeon screen, for rules that also run without it. Each is null when it is not on screen.
@@ -17,5 +19,12 @@ inline GameItemLayer* itemBar() { return part(&GameLayer::getItemLayer); }
 inline GameHazeLayer* haze() { return part(&GameLayer::getHazeLayer); }
 inline BattleLayer* battlePanel() { return part(&GameLayer::getBattleLayer); }
 inline NotesTaskTolm* missionStrip() { return part(&GameLayer::getTaskLayer); }
+
+/// The corner minimap and the large one, as far as they exist.
+inline std::vector<MiniMap*> miniMaps() {
+    std::vector<MiniMap*> maps{part(&GameLayer::getMiniMap), part(&GameLayer::getAtlasMap)};
+    std::erase(maps, nullptr);
+    return maps;
+}
 
 }  // namespace dungeon

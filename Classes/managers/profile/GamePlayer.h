@@ -10,6 +10,8 @@ class GoodsData;
 /// What other players get to see of a player.
 class GamePlayer : public engine::Ref {
 public:
+    const std::string& getUsername() const { return username_; }
+    void setUsername(const std::string& value) { username_ = value; }
     const std::string& getNickName() const { return nickName_; }
     void setNickName(const std::string& value) { change(nickName_, value); }
     const std::string& getIconURL() const { return iconURL_; }
@@ -53,6 +55,7 @@ private:
         field = value;
     }
 
+    std::string username_;
     std::string nickName_;
     std::string iconURL_;
     int characterLevel_ = 0;

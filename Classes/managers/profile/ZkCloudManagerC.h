@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
+
+class GamePlayer;
+
 enum class SavePlayerDataResultType { Saved = 1, Failed = 2 };
 
 /// The service may also send values of its own.
@@ -31,4 +35,7 @@ public:
                                const std::string& account);
     void getPlayerDataInCloud(std::function<void(GetPlayerDataResultType, const std::string&)> onResult,
                               Progress onProgress, const std::string& account);
+
+    /// Null until the cloud has answered a log-in.
+    engine::RefPtr<GamePlayer> currentPlayer;
 };

@@ -83,8 +83,12 @@ public:
     void setupMap(int floor);
     void setupHeroMonsterItem(const TileDatas& tiles);
     void updateMonsterItem(const TileDatas& tiles, bool fade, float duration);
+    /// Makes the trap nodes of the cells anew and leaves whatever else stands on them.
+    void rebuildTraps(const TileDatas& tiles);
 
     // Finding them.
+    const CoordMap<engine::RefPtr<engine::Ref>>& getElements() const { return elements_; }
+    const CoordMap<List<TriggerObjectNode>>& getTraps() const { return traps_; }
     const List<MonsterBase>& getMonsters() const { return monsters_; }
     const List<TreasureItem>& getTreasures() const { return treasures_; }
     MonsterBase* getMonsterForVec(engine::Vec2 cell) const;

@@ -27,6 +27,7 @@ public:
     TileData* replace(TileData tile);
 
     engine::Vec2 entrance() const { return {entranceX, entranceY}; }
+    engine::Rect gridRect() const { return {0, 0, width, height}; }
     engine::Size tileSize() const { return {tileWidth, tileHeight}; }
     void setEntrance(TileData& tile);
     void setExit(TileData& tile);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,8 @@
 #include "map/model/FloorCodes.h"
 #include "map/model/MapConfig.h"
 #include "map/model/MapData.h"
+
+class RandomOrder;
 
 /// What an update event carries. The cells are only valid while the event is delivered.
 struct MapEventUserData {
@@ -41,6 +44,8 @@ public:
     using UpdateCallback = std::function<void(MapEventUserData*)>;
 
     static constexpr int kVisionRadius = 5;
+    static constexpr int kRevealSound = 101;
+    static constexpr const char* kTavernMapName = "pubmap0";
     static constexpr engine::Vec2 kNoCoord{-1, -1};
 
     static MapManager* getInstance();
@@ -215,7 +220,7 @@ public:
     static engine::Vec2 getOffsetCoordtAtDirection(engine::Vec2 coord, Direction direction, int distance);
 
     /// Counts one for each of the three tests that a neighbour passes; `None` switches a test off.
-    int getTypeCountWithOffsets(engine::Vec2 coord, const Coords& offsets, TileType type,
+    int getTypeCountWithOffsets(engine::Vec2 coord, std::initializer_list<engine::Vec2> offsets, TileType type,
                                 OccupyType occupant = OccupyType::None, BackRoomType room = BackRoomType::None) const;
     int getAdjacentTypeCount(engine::Vec2 coord, TileType type, OccupyType occupant = OccupyType::None,
                              BackRoomType room = BackRoomType::None) const;
@@ -262,9 +267,9 @@ public:
     // kAtlasMapUpdate repaints the minimaps. They are delivered at once. An owner removes its callbacks before it goes.
 
     void sendMapDataUpdateEvent(const std::string& name, TileDatas tiles, bool isAnimated, float duration);
-    void addMapDataUpdateListener(const std::string& name, UpdateCallback callback, const engine::Ref* owner);
-    void removeListener(const engine::Ref* owner);
-    void removeListener(const std::string& name);
+    void addMapDataUpdateListener(const std::string& name, UpdateCallback callback, const void* owner);
+    void removeListener(const void* owner);
+    void removeListener(const char* name);
     void removeAllListeners();
 
     // The hero's cell, vision and fog (Vision.cpp).
@@ -336,55 +341,72 @@ public:
 
 private:
     using Placement = void (MapManager::*)(engine::Vec2, int);
-    using Statements = std::vector<std::string>;
 
     MapManager();
 
+    // What the rest of the game has chosen.
     static TOLM_MODE chosenMode();
     static int chosenDifficulty();
     static int currentFloor();
     static bool isInTavern();
+    /// Where the hero says he is, which runs ahead of heroCoord during a step.
+    engine::Vec2 heroCell() const;
 
-    void announce(const char* name, TileDatas tiles) { sendMapDataUpdateEvent(name, std::move(tiles), false, 0); }
-
+    // Settings.
     MapConfig* cachedConfig(int floor);
+    MapConfig configOrDefault(int floor) const;
+    void makeMissingPlans();
     void applyPlans(MapConfig& config, int floor) const;
     void applyStyleTable(MapData& floor) const;
-    std::vector<int>* changeableDialogueIDs();
-
-    void makeMissingPlans();
     void setUpTavernConfig(int floor);
+
+    // Generation.
+    void setCurrentFloor(std::shared_ptr<MapData> floor);
     void generateByKind(int floor, const MapConfig& config);
     bool makePlayableGround();
     void makeWalledSquare(const MapConfig& config);
+    RandomOrder usedCells() const;
     void makeServiceSpot(OccupyType occupant, int objectID);
-    bool isChestCandidate(const TileData& wall) const;
-    void placeChest(TileData* wall, int chestID);
+    bool isChestCandidate(const TileData& tile) const;
     void assignRareMonster(TileData* monster, std::map<int, int>& rareCounts) const;
     void scatterPickups(const MapConfig::Elements& kinds, OccupyType occupant);
-    void attachTrap(TileData* owner, TriggerObjectData* trap);
+    void lightWalls(int oneIn, TileType ground, const std::function<bool(engine::Vec2)>& isSuitable);
+    void attachTrap(TileData* tile, TriggerObjectData* trap);
+    void spreadTrap(TileData* centre, TriggerObjectData* trap);
+    bool canSpreadOnto(const TileData& tile, const TriggerObjectData& trap);
+    FloorLayout backRoomLayout(const MapConfig& config) const;
+    Direction backRoomSideOf(const TileData& wall) const;
+    bool layOutBackRoomCell(TileData& tile, const FloorLayout& layout, const MapConfig& config,
+                            std::span<const int>& dialogues);
+    void parseTerrain() { parseTerrainOfTileDatas(mapData->tileDatas, 1); }
     void refreshMiniTerrain(const engine::Rect& rect);
 
+    // Cells.
+    TileDatas tilesAt(const Coords& coords) const;
+    TileDatas sidesOf(const TileData& tile) const;
     TileData* changeableTile(engine::Vec2 coord) const;
-    void restoreAreaMark(TileData* tile, const CoordMap<Coords>& areas, OccupyType mark);
+    TileData* findStairs() const;
+    bool isBesideStairs(engine::Vec2 coord) const { return getAdjacentTypeCount(coord, TileType::Exit) > 0; }
+    bool isBesideBackRoom(engine::Vec2 coord) const;
+    engine::Size tileSize() const;
+    engine::Rect windowCells() const;
+    void announce(const char* name, TileDatas tiles) { sendMapDataUpdateEvent(name, std::move(tiles), false, 0); }
 
+    // Play.
+    bool isCurrent(const std::weak_ptr<MapData>& floor) const { return mapData && floor.lock() == mapData; }
     bool recordShadow(engine::Vec2 centre, int radius);
     void clearFog(const Coords& coords);
     void showObjectsInVision();
-    TileData* findStairs() const;
     bool isNearOpenedCircle(engine::Vec2 coord) const;
     TileData* chooseHiddenTreasure() const;
     void finishReveal();
-
     void showPlacedObject(TileData* tile);
     void placeTransmitted(engine::Vec2 coord, TileType type, OccupyType occupant, int objectID);
     bool isFreeTarget(engine::Vec2 coord) const;
     engine::Vec2 placeAround(engine::Vec2 point, int objectID, Placement place);
 
-    Statements floorStatements() const;
-    Statements backRoomStatements() const;
-    Statements heroStatements(engine::Vec2 coord) const;
-    bool saveShadow(engine::Vec2 centre, int radius);
+    // The save.
+    static void saveShadow(engine::Vec2 centre, int radius);
     void loadConfigs();
     void loadFloorRow();
     void loadTiles();
@@ -416,7 +438,6 @@ private:
     int floorNumber_ = 0;
     MapConfig config_;
     engine::Size usedSize_;
-    BackRoomStyle backRoomStyle_ = BackRoomStyle::Layout;
     Coords pathEnds_;
     TileDatas dramaTileDatas_;
     TileDatas treasureTileDatas_;
@@ -428,5 +449,5 @@ private:
     bool exitSeen_ = false;
     bool fastExit_ = false;
 
-    std::map<std::string, std::map<const engine::Ref*, std::vector<UpdateCallback>>> mapDataUpdateListeners_;
+    std::map<std::string, std::map<const void*, std::vector<UpdateCallback>>> mapDataUpdateListeners_;
 };

@@ -101,6 +101,10 @@ inline constexpr int kTavernNpc = 9400;
 inline constexpr int kTavernKeeper = 9500;
 }  // namespace NpcId
 
+/// The ids of floor events lie between these two.
+inline constexpr int kEventIDBase = 2000000;
+inline constexpr int kLastEventID = 2999999;
+
 struct TileData;
 using TileDatas = std::vector<TileData*>;
 

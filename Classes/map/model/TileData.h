@@ -25,6 +25,17 @@ struct TileData {
     /// Whether the hero may not enter the cell right now. Unlike above, monsters and closed fog count.
     bool isObstruct() const;
 
+    void occupy(OccupyType occupant, int id) {
+        occupyType = occupant;
+        objectID = id;
+    }
+    /// Lists the two cells in each other's relatedCoordinates.
+    void link(TileData& other);
+    /// Makes `part` a further cell of the object that stands here.
+    void extendOnto(TileData& part, OccupyType partType);
+    /// Marks this cell as part of the area around `owner`, unless something else stands on it.
+    void joinArea(TileData& owner, OccupyType mark);
+
     static std::vector<std::string> makeInitSql(bool temp, TileDataBelong belong);
     std::vector<std::string> makeSaveSql(bool temp, TileDataBelong belong) const;
     std::vector<std::string> makeUpdateSql(bool temp, TileDataBelong belong) const;

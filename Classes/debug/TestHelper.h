@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+
+class GameLayer;
+
+/// The developers' settings, and some lines of debug text at the top of the window.
+class TestHelper {
+public:
+    static TestHelper* getInstance();
+
+    /// The first monsters of each floor get this rarity; a count of 0 switches that off.
+    int rareMonsterCount = 0;
+    int rareMonsterRare = 1;
+
+    static std::string getConfigName();
+    static std::string getConfigSavePath();
+    /// A file in the writable folder wins over the packaged one.
+    void setUpTestConfigValueMap();
+    /// Null for a key that the file lacks.
+    engine::Value getPropertyValue(const std::string& key) const;
+
+    void setDebugTexts(std::vector<std::string> texts);
+    void setDebugTextVisible(bool visible);
+    void updateDebugTexts();
+    /// Shows the lines on `parent`, the player's account names unless others were set. Null hides them.
+    void showAccountStats(engine::Node* parent);
+
+    // Places to hook an experiment into.
+    void showUI() {}
+    void updateForTest() {}
+    void loadTestConfig() {}
+    void saveTestConfig() {}
+    void testSetUp() {}
+    void testSwitchOn(GameLayer*) {}
+
+private:
+    TestHelper();
+
+    engine::Value configValues_;
+    std::vector<std::string> debugTexts_;
+    bool debugTextsVisible_ = false;
+    std::vector<engine::RefPtr<engine::Label>> debugLabels_;
+    engine::WeakRef<engine::Node> debugParent_;
+};

@@ -1,0 +1,60 @@
+#include <functional>
+
+#include "foundation/DataController.h"
+#include "map/model/FloorTables.h"
+#include "map/model/MapManager.h"
+
+// Versions are compared as plain texts here, as the releases that wrote these saves did.
+
+namespace {
+
+constexpr char kFishPondVersion[] = "2.0.7";
+constexpr char kRenumberedVersion[] = "1.0.2";
+constexpr int kRetiredOccupant = 20000;
+
+bool hasRareColumn(const sql::Rows& tiles) { return !tiles.empty() && tiles.front().contains("rare"); }
+
+void renumberOccupants(const sql::Rows& tiles, const std::function<int(int)>& renumbered) {
+    sql::Statements batch;
+    for (const sql::Row& row : tiles) {
+        const int occupant = row.getInt("occupyType");
+        if (occupant == 0) continue;
+        batch.push_back(
+            sql::update(kTileTable, {{"occupyType", renumbered(occupant)}}, whereCell(row.getInt("x"), row.getInt("y"))));
+    }
+    sql::run(batch);
+}
+
+sql::Rows savedTiles() {
+    return DataController::tableIsExist(kTileTable) ? sql::query(sql::select(kTileTable)) : sql::Rows{};
+}
+
+}  // namespace
+
+void MapManager::updateDBMapData() {
+    DataController::alterColumnVec({{"eventDialogueIDs", "text", "''"},
+                                    {"eventMonsterIDs", "text", "''"},
+                                    {"eventChainDialogueIDs", "text", "''"},
+                                    {"isEventBackRoom", "integer", "0"},
+                                    {"eventBackRoomAndCarpet", "integer", "0"}},
+                                   kConfigTable);
+    for (const bool runCopy : {false, true})
+        DataController::alterColumnVec({{"expandField", "text", "''"}},
+                                       DataController::makeTableName(kTileTable, runCopy));
+}
+
+void MapManager::updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion) {
+    const bool crossesVersion = storedVersion <= kFishPondVersion && kFishPondVersion < appVersion;
+    if (crossesVersion && hasRareColumn(savedTiles()))
+        sql::run(sql::update(kTileTable, {{"fishingNumber", 0}, {"fishPondRefreshNumber", 0}}));
+}
+
+/// One release alone numbered the occupants one higher.
+void MapManager::updateDBMapData(const std::string& fromVersion, const std::string& toVersion) {
+    if (fromVersion == kRenumberedVersion && toVersion > kRenumberedVersion) {
+        const sql::Rows tiles = savedTiles();
+        if (hasRareColumn(tiles)) renumberOccupants(tiles, [](int old) { return old == 1 ? kRetiredOccupant : old - 1; });
+    } else if (fromVersion < kRenumberedVersion && toVersion == kRenumberedVersion) {
+        renumberOccupants(savedTiles(), [](int old) { return old + 1; });
+    }
+}

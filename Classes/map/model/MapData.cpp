@@ -1,0 +1,116 @@
+#include "map/model/MapData.h"
+
+#include <algorithm>
+
+#include "foundation/DataController.h"
+#include "foundation/XqUtils.h"
+#include "map/model/CellMath.h"
+#include "map/model/FloorTables.h"
+#include "map/model/MapManager.h"
+
+namespace {
+
+std::string tableName(bool temp) { return DataController::makeTableName(kMapTable, temp); }
+
+}  // namespace
+
+MapData::MapData(int width, int height, int tileWidth, int tileHeight)
+    : width(width),
+      height(height),
+      tileWidth(tileWidth),
+      tileHeight(tileHeight),
+      openedMinX(width),
+      openedMinY(height),
+      tileDataMap(width, height),
+      openedCoords(width, height),
+      miniTerrain(width, height),
+      miniTerrainBits(width, height) {}
+
+MapData::MapData(const MapData& shape) : MapData(shape.width, shape.height, shape.tileWidth, shape.tileHeight) {
+    name = shape.name;
+    terrainCategoryLevel = shape.terrainCategoryLevel;
+    useGroundObjectAtlas = shape.useGroundObjectAtlas;
+    useWallObjectAtlas = shape.useWallObjectAtlas;
+    mapNumber = shape.mapNumber;
+    backRoomCategory = shape.backRoomCategory;
+}
+
+void MapData::createCells() {
+    cells_.reserve(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            TileData* tile = &cells_.emplace_back(x, y);
+            tileDatas.push_back(tile);
+            tileDataMap.set(x, y, tile);
+        }
+    }
+}
+
+void MapData::use(TileData* tile) {
+    if (std::ranges::find(usedTileDatas, tile) == usedTileDatas.end()) usedTileDatas.push_back(tile);
+}
+
+TileData* MapData::replace(TileData tile) {
+    TileData* old = tileAt(tile.x, tile.y);
+    TileData* fresh = runtimeTileDatas_.emplace_back(std::make_unique<TileData>(std::move(tile))).get();
+    std::ranges::replace(tileDatas, old, fresh);
+    std::ranges::replace(backRoomTileDatas, old, fresh);
+    std::erase(usedTileDatas, old);
+    usedTileDatas.push_back(fresh);
+    tileDataMap.set(fresh->x, fresh->y, fresh);
+    return fresh;
+}
+
+void MapData::setEntrance(TileData& tile) {
+    tile.type = TileType::Entrance;
+    entranceX = tile.x;
+    entranceY = tile.y;
+}
+
+void MapData::setExit(TileData& tile) {
+    tile.type = TileType::Exit;
+    exitX = tile.x;
+    exitY = tile.y;
+}
+
+sql::Statements MapData::makeInitSql(bool temp) {
+    static const sql::Columns kColumns{{"mapID", "integer primary key"},
+                                       {"entranceX", "integer"},
+                                       {"entranceY", "integer"},
+                                       {"exitX", "integer"},
+                                       {"exitY", "integer"},
+                                       {"backRoomHasShown", "integer"},
+                                       {"backRoomEntranceDirection", "integer"},
+                                       {"backRoomEntrance", "text"},
+                                       {"backRoomDoor", "text"},
+                                       {"backRoomAdjustChecking", "text"},
+                                       {"backRoomRect", "text"},
+                                       {"isBossDead", "integer"}};
+    return {sql::createTable(tableName(temp), kColumns)};
+}
+
+sql::Statements MapData::makeSaveSql(bool temp, int mapID) const {
+    return {sql::insert(tableName(temp), {{"mapID", mapID},
+                                          {"entranceX", entranceX},
+                                          {"entranceY", entranceY},
+                                          {"exitX", exitX},
+                                          {"exitY", exitY},
+                                          {"backRoomHasShown", backRoomHasShown},
+                                          {"backRoomEntranceDirection", backRoomEntranceDirection},
+                                          {"backRoomEntrance", XqUtils::vec2String(backRoomEntrance)},
+                                          {"backRoomDoor", XqUtils::vec2String(backRoomDoor)},
+                                          {"backRoomAdjustChecking", XqUtils::vec2String(backRoomAdjustChecking)},
+                                          {"backRoomRect", XqUtils::rect2String(backRoomRect)},
+                                          {"isBossDead", isBossDead}})};
+}
+
+sql::Statements MapData::makeUpdateSql(bool temp, int mapID) const {
+    const Cell hero = MapManager::getInstance()->heroCoord;
+    return {sql::update(tableName(temp),
+                        {{"entranceX", hero.x}, {"entranceY", hero.y}, {"backRoomHasShown", backRoomHasShown}},
+                        sql::equals("mapID", mapID))};
+}
+
+sql::Statements MapData::makeDeleteSql(bool temp, int mapID) {
+    return {sql::deleteFrom(tableName(temp), sql::equals("mapID", mapID))};
+}

@@ -1,0 +1,140 @@
+#include "map/model/MapManager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "foundation/DataController.h"
+#include "foundation/XqUtils.h"
+#include "managers/run/GameLogic.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "roles/hero/Hero.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kStylesPerWorld = 5;  ///< the hard difficulties play in a second set of five styles
+constexpr int kOwnStyleBossFloor = 1004;
+
+bool playsInSecondWorld(int difficulty, TOLM_MODE mode) {
+    return (mode == TOLM_MODE_NORMAL && difficulty >= TOLM_DIFFICULTY_HELL) ||
+           (mode == TOLM_MODE_DREAM && difficulty >= TOLM_DIFFICULTY_NIGHTMARE);
+}
+
+/// A boss floor looks like the floor before it, a merchant floor like the one after it.
+int styleLevelOf(int floor) {
+    if (floor >= kBossFloorBase && floor < kMerchantFloorBase) return floor % kBossFloorBase * kFloorsPerBoss;
+    if (floor >= kMerchantFloorBase && floor < 2 * kMerchantFloorBase)
+        return (floor % kMerchantFloorBase - 1) * kFloorsPerMerchant + 1;
+    return floor;
+}
+
+}  // namespace
+
+MapManager* MapManager::getInstance() {
+    static auto* const instance = new MapManager;
+    return instance;
+}
+
+MapManager::MapManager() {
+    setUpConfigs();
+    tables_.styles = Table::load("mapConfig.plist");
+    tables_.elements = Table::load("mapElement.plist");
+    tables_.events = Table::load("tolmEvent.plist");
+    tables_.eventCreation = Table::load("tolmEventCreate.plist");
+    tables_.runeLimits = Table::load("makeRuneLimit.plist");
+    tables_.trapTypes = Table::load("triggerType.plist");
+    tables_.dreamMapObjects = Table::load("mapObject_dl.plist");
+    tables_.endlessMapObjects = Table::load("dailyDungeonMapObject_role.plist");
+}
+
+void MapManager::setUpConfigs() {
+    const TOLM_MODE mode = chosenMode();
+    const int difficulty = chosenDifficulty();
+    if (mode == loadedMode_ && difficulty == loadedDifficulty_ && mode != TOLM_MODE_ENDLESS) return;
+    loadedMode_ = mode;
+    loadedDifficulty_ = difficulty;
+
+    // The same id stands for another trap or ornament in another table.
+    triggerObjectDataCache_.clear();
+    mapObjectDataCache_.clear();
+
+    if (mode == TOLM_MODE_ENDLESS) {
+        tables_.rareMonsters = Table::load("dailyDungeonRareMonster_role.plist");
+        tables_.mapObjects = Table::load("dailyDungeonMapObject_role.plist");
+        tables_.levels = Table::load("dailyDungeonMode_role.plist");
+        tables_.traps = Table::load("triggerObject_el.plist");
+        return;
+    }
+    const char* suffix = mode == TOLM_MODE_DREAM ? "_dl" : "";
+    tables_.rareMonsters = Table::load(fmt::format("rareMonster_{}.plist", difficulty));
+    tables_.mapObjects = Table::load(fmt::format("mapObject_{}{}.plist", difficulty, suffix));
+    tables_.levels = Table::load(fmt::format("level_{}{}.plist", difficulty, suffix));
+    tables_.traps = Table::load(fmt::format("triggerObject{}.plist", suffix));
+}
+
+TOLM_MODE MapManager::chosenMode() { return GameController::getInstance()->getChooseTolmMode(); }
+
+int MapManager::chosenDifficulty() { return GameController::getInstance()->getChooseDifficulty(chosenMode()); }
+
+int MapManager::currentFloor() { return GameController::getInstance()->getCurrentFloor(); }
+
+bool MapManager::isInTavern() { return MammoxBarManager::getInstance()->isInBar; }
+
+Vec2 MapManager::heroCell() const {
+    const Hero* hero = GameLogic::getInstance()->getHero();
+    return hero ? hero->getVec() : heroCoord;
+}
+
+TOLM_MODE MapManager::getGameMode() const { return loadedMode_ != TOLM_MODE_NONE ? loadedMode_ : chosenMode(); }
+
+LevelType MapManager::getLevelType(int floor) const { return levelTypeOf(floor, chosenMode()); }
+
+int MapManager::getReallyLevel(int floor) const { return effectiveLevelOf(floor, chosenMode()); }
+
+int MapManager::getMapNumberForLevel(int floor, int difficulty, TOLM_MODE mode) {
+    if (debugMode) return ++debugMapNumber_;
+    if (floor == kMonsterHallFloor) return XqUtils::getRandomInt(1, kStylesPerWorld);
+    if (getLevelType(floor) == LevelType::Test) return floor - kFirstStyleTestFloor + 1;
+
+    const int firstStyle = playsInSecondWorld(difficulty, mode) ? kStylesPerWorld + 1 : 1;
+    return firstStyle + (styleLevelOf(floor) - 1) / kFloorsPerBoss;
+}
+
+std::string MapManager::getMapNameForLevel(int floor, int difficulty, TOLM_MODE mode) {
+    if (isInTavern()) return kTavernMapName;
+    const bool hasOwnStyle = mode == TOLM_MODE_ENDLESS || (mode == TOLM_MODE_NORMAL && difficulty < TOLM_DIFFICULTY_HELL);
+    if (hasOwnStyle && floor == kOwnStyleBossFloor) return "map4b";
+
+    switch (mode) {
+        case TOLM_MODE_NORMAL:
+        case TOLM_MODE_DREAM: return fmt::format("map{}", getMapNumberForLevel(floor, difficulty, mode));
+        case TOLM_MODE_ENDLESS: return fmt::format("map{}", getDailyDungeonStyleIndex());
+        default: return {};
+    }
+}
+
+int MapManager::getDailyDungeonStyleIndex() const {
+    return std::clamp(DataController::getDailyDungeonStyleIndex(), 1, 2 * kStylesPerWorld);
+}
+
+void MapManager::sendMapDataUpdateEvent(const std::string& name, TileDatas tiles, bool isAnimated, float duration) {
+    MapEventUserData event{&tiles, isAnimated, duration};
+    const auto listeners = mapDataUpdateListeners_[name];  // a copy: callbacks may register and remove
+    for (const auto& [owner, callbacks] : listeners)
+        for (const UpdateCallback& callback : callbacks) callback(&event);
+}
+
+void MapManager::addMapDataUpdateListener(const std::string& name, UpdateCallback callback, const void* owner) {
+    mapDataUpdateListeners_[name][owner].push_back(std::move(callback));
+}
+
+void MapManager::removeListener(const void* owner) {
+    for (const char* name : kMapUpdateKinds) mapDataUpdateListeners_[name].erase(owner);
+}
+
+void MapManager::removeListener(const char* name) { mapDataUpdateListeners_.erase(name); }
+
+void MapManager::removeAllListeners() { mapDataUpdateListeners_.clear(); }

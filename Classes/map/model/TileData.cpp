@@ -1,0 +1,110 @@
+#include "map/model/TileData.h"
+
+#include "foundation/DataController.h"
+#include "foundation/MonsterTables.h"
+#include "foundation/XqUtils.h"
+#include "managers/run/GameLogic.h"
+#include "map/model/CellMath.h"
+#include "map/model/FloorTables.h"
+#include "map/model/MapManager.h"
+#include "roles/monsters/MonsterBase.h"
+
+namespace {
+
+// Two sets on purpose: a monster is in the hero's way now, but he can fight his way through it.
+constexpr OccupantSet kBlocksNow{{OccupyType::Monster}, {OccupyType::Chest}, {OccupyType::Light, OccupyType::DecorationPart},
+    {OccupyType::TavernKeeper, OccupyType::TavernFixturePart}, {OccupyType::GoldenTouch, OccupyType::EventMonster}, {OccupyType::RebirthPool, OccupyType::RelicPart}};
+constexpr OccupantSet kBlocksForGood{{OccupyType::Chest}, {OccupyType::Light, OccupyType::Npc}, {OccupyType::Barrier}, {OccupyType::Decoration}, {OccupyType::TavernKeeper},
+    {OccupyType::TavernLamp, OccupyType::TavernPianoPart}, {OccupyType::GoldenTouch, OccupyType::EventDialogue}, {OccupyType::RebirthPool}};
+
+std::string tableName(bool temp) { return DataController::makeTableName(kTileTable, temp); }
+
+/// Every column but the cell's place. An empty list is stored as "0", which is also the columns' default.
+sql::Fields stateFields(const TileData& tile, TileDataBelong belong) {
+    const auto listOrZero = [](const std::string& list) { return list.empty() ? "0" : list; };
+    return {{"type", tile.type},
+            {"occupyType", tile.occupyType},
+            {"backRoomType", tile.backRoomType},
+            {"category", tile.category},
+            {"objectID", tile.objectID},
+            {"mapObjectID", listOrZero(XqUtils::intVecToString(tile.mapObjectID))},
+            {"triggerObjectID", listOrZero(XqUtils::intVecToString(tile.triggerObjectID))},
+            {"relatedCoordinates", listOrZero(XqUtils::vec2VectorToString(tile.relatedCoordinates))},
+            {"isTriggered", tile.isTriggered},
+            {"rare", tile.rare},
+            {"belong", belong},
+            {"fishingNumber", tile.fishingNumber},
+            {"fishPondRefreshNumber", tile.fishPondRefreshNumber},
+            {"needBack", tile.needBack},
+            {"transmitNPCObject", tile.transmitNPCObject},
+            {"transmitEventObject", tile.transmitEventObject},
+            {"expandField", tile.expandField}};
+}
+
+}  // namespace
+
+bool TileData::isReachableTile() const { return isWalkable() && !kBlocksForGood.contains(occupyType); }
+
+bool TileData::isObstruct() const {
+    if (occupyType == OccupyType::Monster &&
+        special_monsters::contains(special_monsters::triggerMonsterIDs, objectID)) {
+        const MonsterBase* monster = GameLogic::getInstance()->getMonsterForVec(coord());
+        return monster && monster->state != MonsterState::Hidden;
+    }
+    return type == TileType::Wall || type == TileType::Exit || kBlocksNow.contains(occupyType) ||
+           !MapManager::getInstance()->isCoordInVision(coord());
+}
+
+void TileData::link(TileData& other) {
+    appendOnce(relatedCoordinates, other.coord());
+    appendOnce(other.relatedCoordinates, coord());
+}
+
+void TileData::extendOnto(TileData& part, OccupyType partType) {
+    part.type = TileType::Floor;
+    part.occupyType = partType;
+    link(part);
+}
+
+void TileData::joinArea(TileData& owner, OccupyType mark) {
+    if (occupyType != OccupyType::None && occupyType != mark) return;
+    occupyType = mark;
+    link(owner);
+}
+
+sql::Statements TileData::makeInitSql(bool temp, TileDataBelong) {
+    static const sql::Columns kColumns{{"x", "integer"},
+                                       {"y", "integer"},
+                                       {"type", "integer"},
+                                       {"occupyType", "integer"},
+                                       {"backRoomType", "integer"},
+                                       {"category", "integer"},
+                                       {"objectID", "integer"},
+                                       {"mapObjectID", "text", "'0'"},
+                                       {"triggerObjectID", "text", "'0'"},
+                                       {"relatedCoordinates", "text", "'0'"},
+                                       {"isTriggered", "integer", "0"},
+                                       {"rare", "integer", "0"},
+                                       {"belong", "integer"},
+                                       {"fishingNumber", "integer", "0"},
+                                       {"fishPondRefreshNumber", "integer", "0"},
+                                       {"needBack", "integer", "0"},
+                                       {"transmitNPCObject", "integer", "0"},
+                                       {"transmitEventObject", "integer", "0"},
+                                       {"expandField", "text", "''"}};
+    return {sql::createTable(tableName(temp), kColumns)};
+}
+
+sql::Statements TileData::makeSaveSql(bool temp, TileDataBelong belong) const {
+    sql::Fields fields = stateFields(*this, belong);
+    fields.insert(fields.begin(), {{"x", x}, {"y", y}});
+    return {sql::insert(tableName(temp), fields)};
+}
+
+sql::Statements TileData::makeUpdateSql(bool temp, TileDataBelong belong) const {
+    return {sql::update(tableName(temp), stateFields(*this, belong), whereCell(x, y))};
+}
+
+sql::Statements TileData::makeDeleteSql(bool temp, TileDataBelong belong) const {
+    return {sql::deleteFrom(tableName(temp), whereCell(x, y) + " and " + sql::equals("belong", belong))};
+}

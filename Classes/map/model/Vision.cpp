@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Layer/dungeon/DungeonParts.h"
+#include "managers/run/GameLogic.h"
+#include "map/model/AStarFindPath.h"
+#include "map/model/CellMath.h"
+#include "map/model/MapManager.h"
+#include "map/objects/TriggerObjectNode.h"
+#include "map/view/MapBackgroundLayer.h"
+#include "map/view/MapLayer.h"
+#include "map/view/MiniMap.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDarknessRadius = 2;
+constexpr float kExitSightRange = 4;
+
+bool isInDarkness(const TileData* tile) {
+    return tile && std::ranges::any_of(tile->triggerObjectDatas, [](const auto& trap) {
+               return trap->effect_type == TrapEffect::Darkness && !trap->isAreaOwner;
+           });
+}
+
+}  // namespace
+
+void MapManager::setHeroCoord(Vec2 coord) {
+    if (coord == heroCoord || !mapData) return;
+    heroCoord = coord;
+
+    const int radius = isInDarkness(getTileDataAtCoord(coord)) ? kDarknessRadius : visionRadius_;
+    visionCoords_ = calculateVisionCoords(coord, radius + 1);
+    fogOpeningCoords_ = calculateVisionCoords(coord, radius);
+    openShadowAtCoord(coord, radius, fogOpeningCoords_);
+
+    GameLayer* screen = GameLayer::getInstance();
+    if (!screen) return;
+    if (!isInTavern()) {
+        for (MiniMap* miniMap : dungeon::miniMaps()) miniMap->setHeroCoord(coord);
+        screen->updateExiteNode();
+    }
+    if (MapLayer* view = screen->getMapLayer()) view->triggerAtCoordinate(heroCoord);
+    if (!isInTavern() && getLevelType(currentFloor()) != LevelType::Boss) showObjectsInVision();
+}
+
+void MapManager::showObjectsInVision() {
+    const GameLogic* run = GameLogic::getInstance();
+    for (const auto& [coord, element] : run->getElements())
+        if (auto* node = dynamic_cast<Node*>(element.get()))
+            node->setVisible(node->getParent() && isInVisionCoords(coord));
+
+    if (const MapLayer* view = dungeon::mapLayer()) {
+        for (const auto& [coord, node] : view->getAnimatedObjects()) {
+            const bool seen = isInVisionCoords(coord);
+            node->setVisible(seen);
+            seen ? node->scheduleUpdate() : node->unscheduleUpdate();
+        }
+    }
+    if (MapBackgroundLayer* background = GameLayer::getInstance()->getBackgroundLayer())
+        background->updateMapBlocksVisibleStatus();
+
+    for (const auto& [coord, traps] : run->getTraps())
+        for (TriggerObjectNode* trap : traps) trap->setVisible(isInVisionCoords(coord));
+}
+
+Coords MapManager::calculateVisionCoords(Vec2 centre, int radius) {
+    const Cell middle = centre;
+    Coords coords;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int halfWidth = (std::min(2 * radius + 1, 3 * radius - 2 * std::abs(dy)) - 1) / 2;
+        for (int dx = -halfWidth; dx <= halfWidth; ++dx) coords.emplace_back(middle.x + dx, middle.y + dy);
+    }
+    return coords;
+}
+
+bool MapManager::isInVisionCoords(Vec2 coord) const { return holds(visionCoords_, coord); }
+
+bool MapManager::isCoordInVision(Vec2 coord) const {
+    const TileData* tile = getTileDataAtCoord(coord);
+    return tile && mapData->openedCoords.get(tile->x, tile->y);
+}
+
+/// False when that circle has been opened before.
+bool MapManager::recordShadow(Vec2 centre, int radius) {
+    Coords& centres = mapData->openedShadows[radius];
+    if (holds(centres, centre)) return false;
+    centres.push_back(centre);
+    return true;
+}
+
+void MapManager::clearFog(const Coords& coords) {
+    MapData& floor = *mapData;
+    for (const Cell cell : coords) {
+        floor.openedCoords.set(cell.x, cell.y, true);
+        floor.openedMinX = std::min(floor.openedMinX, cell.x);
+        floor.openedMinY = std::min(floor.openedMinY, cell.y);
+        floor.openedMaxX = std::max(floor.openedMaxX, cell.x);
+        floor.openedMaxY = std::max(floor.openedMaxY, cell.y);
+    }
+}
+
+void MapManager::openShadowAtCoord(Vec2 centre, int radius, const Coords& coords) {
+    if (!recordShadow(centre, radius)) return;
+    clearFog(coords);
+    if (isInTavern()) return;
+    for (MiniMap* miniMap : dungeon::miniMaps()) miniMap->openShadowWithCoords(coords);
+}
+
+void MapManager::openShadowAtCoord(Vec2 centre, int radius) {
+    if (!recordShadow(centre, radius)) return;
+    recalculateShadowRectForOpenningShadowAtCoord(centre, radius);
+    for (MiniMap* miniMap : dungeon::miniMaps()) miniMap->openShadowAtCoord(centre, radius);
+}
+
+void MapManager::recalculateShadowRectForOpenningShadowAtCoord(Vec2 centre, int radius) {
+    clearFog(calculateVisionCoords(centre, radius));
+}
+
+void MapManager::updateMinimapAtCoord(Vec2 coord) {
+    if (TileData* tile = getTileDataAtCoord(coord))
+        for (MiniMap* miniMap : dungeon::miniMaps()) miniMap->update(tile);
+}
+
+void MapManager::detectExitVisible() {
+    if (exitSeen_ || !mapData || getGameMode() != TOLM_MODE_NORMAL) return;
+    if (levelTypeOf(currentFloor(), TOLM_MODE_NORMAL) != LevelType::Ordinary) return;
+
+    const Vec2 corner = heroCell() - Vec2{kExitSightRange, kExitSightRange};
+    const TileDatas nearby = getTileDatas({corner, {2 * kExitSightRange + 1, 2 * kExitSightRange + 1}});
+    exitSeen_ = std::ranges::any_of(
+        nearby, [this](const TileData* tile) { return tile->type == TileType::Exit && isCoordInVision(tile->coord()); });
+}
+
+void MapManager::detectWasExit() {
+    if (!exitSeen_ || fastExit_ || !mapData) return;
+    const TileData* stairs = findStairs();
+    if (!stairs || stairs->coord() == heroCell()) {
+        fastExit_ = true;
+    } else if (GameUiLayer* controls = dungeon::controls(); controls && !AStarFindPath::isCanReachable(stairs)) {
+        fastExit_ = !controls->findPath(heroCell(), stairs->coord()).empty();
+    }
+}
+
+void MapManager::resetExitData() { exitSeen_ = fastExit_ = false; }
