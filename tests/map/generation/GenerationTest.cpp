@@ -1,0 +1,307 @@
+#include "debug/TestHelper.h"
+#include "foundation/DataController.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "map/generation/MapParser.h"
+#include "roles/hero/HeroManager.h"
+#include "tests/map/FloorTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+using Generation = FloorTest;
+
+TEST_F(Generation, EveryFloorOfEveryModeCanBePlayedThrough) {
+    const std::pair<TOLM_MODE, int> runs[] = {{kNormal, 1}, {kNormal, 2}, {kNormal, 3}, {kNormal, 4},
+                                              {kDream, 1},  {kDream, 2},  {kEndless, 1}};
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        for (const auto& [mode, difficulty] : runs) {
+            random::seed(seed);
+            DataController::setDailyDungeonStyleIndex(static_cast<int>(3 * seed));
+            choose(mode, difficulty);
+            for (int number = 1; number <= kLastMerchantFloor; ++number) {
+                if (map().getLevelType(number) == LevelType::Invalid) continue;
+                SCOPED_TRACE(fmt::format("seed {} mode {} difficulty {} floor {}", seed, int{mode}, difficulty, number));
+                enter(number);
+                ASSERT_EQ(at(floor().entrance()).type, TileType::Entrance);
+
+                const auto reached = withinReach();
+                const auto isWayOn = [](const TileData* tile) {
+                    return tile->type == TileType::Exit || tile->occupyType == OccupyType::ReturnPortal;
+                };
+                ASSERT_TRUE(std::ranges::any_of(reached, isWayOn));
+                for (const TileData* tile : floor().usedTileDatas) {
+                    ASSERT_EQ(tile->terrainIDs.size(), 1u);
+                    if (tile->objectID != 0) ASSERT_TRUE(reached.contains(tile)) << "object " << tile->objectID;
+                }
+                ASSERT_EQ(std::set(floor().usedTileDatas.begin(), floor().usedTileDatas.end()).size(),
+                          floor().usedTileDatas.size());
+                ASSERT_EQ(cellsWith(OccupyType::Boss).size(), map().getLevelType(number) == LevelType::Boss ? 1u : 0u);
+                pool::drain();
+            }
+        }
+    }
+}
+
+TEST_F(Generation, CorridorsWithoutAPlaceForTheStairsAreDugAgain) {
+    MapConfig cramped;
+    cramped.extendingTime = 1;
+    cramped.extendingStepMin = 0;  // a single cell holds no entrance
+    cramped.extendingStepMax = 3;
+    for (int i = 0; i < 40; ++i) {
+        map().generateMap(cramped);
+        ASSERT_EQ(at(floor().entrance()).type, TileType::Entrance);
+        ASSERT_EQ(at({floor().exitX, floor().exitY}).type, TileType::Exit);
+    }
+
+    cramped.setSize(4, 4);
+    map().generateMap(cramped);
+    EXPECT_THAT(floor().usedTileDatas, IsEmpty()) << "hopeless settings end after some attempts";
+}
+
+TEST_F(Generation, FloorNumbersChooseKindGroupAndLevel) {
+    const struct {
+        TOLM_MODE mode;
+        int floor;
+        LevelType type;
+        FloorRange group;
+        int level;
+    } cases[] = {
+        {kNormal, 20, LevelType::Ordinary, {11, 20}, 20},     {kNormal, 21, LevelType::Ordinary, {21, 30}, 21},
+        {kNormal, 130, LevelType::Invalid, {}, 100},          {kNormal, 1003, LevelType::Boss, {1001, 1005}, 60},
+        {kNormal, 2003, LevelType::Merchant, {2001, 2010}, 30}, {kNormal, 9999, LevelType::Test, {9999, 9999}, 100},
+        {kDream, 10002, LevelType::Test, {10000, 10004}, 100}, {kNormal, 100000, LevelType::Tavern, {100000, 100000}, 100},
+        {kEndless, 6, LevelType::Invalid, {}, 5},             {kEndless, 1001, LevelType::Boss, {1001, 1001}, 5},
+        {kEndless, 2001, LevelType::Invalid, {}, 5},          {kNormal, -3, LevelType::Invalid, {}, -3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(levelTypeOf(c.floor, c.mode), c.type) << c.floor;
+        EXPECT_EQ(floorGroupOf(c.floor, c.mode), c.group) << c.floor;
+        EXPECT_EQ(effectiveLevelOf(c.floor, c.mode), c.level) << c.floor;
+    }
+}
+
+TEST_F(Generation, StylesFollowDepthDifficultyAndMode) {
+    DataController::setDailyDungeonStyleIndex(12);
+    const std::tuple<int, int, TOLM_MODE, const char*> cases[] = {
+        {20, 1, kNormal, "map1"},   {21, 1, kNormal, "map2"},    {100, 3, kNormal, "map10"}, {1005, 1, kNormal, "map5"},
+        {2003, 1, kNormal, "map2"}, {1004, 2, kNormal, "map4b"}, {1004, 3, kNormal, "map9"}, {1004, 1, kDream, "map4"},
+        {2010, 2, kDream, "map10"}, {10003, 4, kNormal, "map4"}, {2, 1, kEndless, "map10"},
+    };
+    for (const auto& [number, difficulty, mode, name] : cases)
+        EXPECT_EQ(map().getMapNameForLevel(number, difficulty, mode), name) << number;
+}
+
+TEST_F(Generation, AFloorIsMadeOnceAndOnlyForValidNumbers) {
+    const TileData* first = enter(3).usedTileDatas.front();
+    EXPECT_FALSE(map().generateMapForLevel(3));
+    EXPECT_EQ(map().getMapData(101), nullptr);
+    EXPECT_EQ(map().getMapData(0)->usedTileDatas.front(), first);
+}
+
+TEST_F(Generation, TheUsedAreaIsCentredWithItsExit) {
+    map().createMapData();
+    EXPECT_EQ(map().getContentBound(), Rect(2, 2, 46, 46));
+    map().makeTile(&at({3, 5}), TileType::Floor, 1);
+    map().makeTile(&at({12, 8}), TileType::Floor, 1);
+    floor().setExit(at({12, 8}));
+    map().calculateUsedOfMap();
+    map().centerUsedOfMap();
+
+    const MapData& f = floor();
+    EXPECT_THAT((std::vector{f.usedMinX, f.usedMaxX, f.centerX, f.usedMinY, f.usedMaxY, f.centerY, f.exitX, f.exitY}),
+                ElementsAre(20, 30, 25, 23, 27, 25, 29, 26));
+    EXPECT_EQ(at({29, 26}).type, TileType::Exit);
+    EXPECT_EQ(at({3, 5}).type, TileType::Unset);
+}
+
+TEST(WallTiles, EveryNeighbourhoodHasItsTile) {
+    const std::pair<int, std::string_view> patterns[] = {
+        {1, "000000001"},  {2, "000000?1?"},  {3, "000000100"},  {4, "00?00100?"},  {6, "?00100?00"},  {7, "001000000"},
+        {8, "?1?000000"},  {9, "100000000"},  {10, "00?001?1?"}, {11, "?00100?1?"}, {12, "?1?00100?"}, {13, "?1?100?00"},
+        {15, "?1?100?01"}, {16, "?1?000100"}, {17, "?1?00110?"}, {18, "?01100?01"}, {19, "101000101"}, {20, "10?00110?"},
+        {21, "?01100?1?"}, {22, "101000?1?"}, {23, "10?001?1?"}, {24, "?1?101?0?"}, {25, "?1?100?1?"}, {26, "?1?001?1?"},
+        {27, "?0?101?1?"}, {28, "?0?101?0?"}, {29, "?1?000?1?"}, {30, "?1?101?1?"}, {31, "?1?000101"}, {32, "101000000"},
+        {33, "?1?000001"}, {34, "100000100"}, {35, "001000001"}, {36, "100000?1?"}, {37, "000000101"}, {38, "001000?1?"},
+        {39, "?01100?00"}, {40, "10?00100?"}, {41, "?00100?01"}, {42, "00?00110?"}, {43, "100000001"}, {44, "001000100"},
+        {45, "001000101"}, {46, "100000101"}, {47, "101000001"}, {48, "101000100"},
+    };
+    for (int bits = 0; bits < 512; ++bits) {
+        const std::string mask = fmt::format("{:09b}", bits);
+        int expected = 0;
+        for (const auto& [tile, pattern] : patterns)
+            if (std::ranges::equal(pattern, mask, [](char p, char m) { return p == '?' || p == m; })) expected = tile;
+        EXPECT_EQ(MapManager::getWallTileForMask(mask), expected) << mask;
+    }
+    EXPECT_EQ(MapManager::getWallTileForMask("010"), 0);
+}
+
+TEST_F(Generation, WallsAndLightsOutlineTheMinimap) {
+    draw({"xxxxx",
+          "x.L.x",
+          "xxxxx"});
+    EXPECT_THAT(at({0, 2}).terrainIDs, ElementsAre(1));
+    EXPECT_THAT(at({2, 0}).terrainIDs, ElementsAre(8));
+    EXPECT_THAT(at({1, 1}).miniTerrainIDs, ElementsAre(MapParser::kEmptyCell));
+    EXPECT_THAT(at({2, 1}).miniTerrainIDs, ElementsAre(1 + 4));
+    EXPECT_THAT(at({2, 0}).miniTerrainIDs, ElementsAre(1 + 2 + 8));
+}
+
+TEST_F(Generation, OnlyCellsThatCutAPassageBlockThePath) {
+    draw({"xxxxxxxx",
+          "x...xx.x",
+          "x......x",
+          "x...xxxx",
+          "xxxxxxxx"});
+    const std::pair<Vec2, bool> cases[] = {{{2, 2}, false}, {{1, 1}, false}, {{6, 3}, false},
+                                           {{3, 2}, true},  {{4, 2}, true},  {{6, 2}, true}};
+    for (const auto& [coord, blocks] : cases) EXPECT_EQ(map().isCoordBlockingPath(coord), blocks) << PrintToString(coord);
+}
+
+TEST_F(Generation, ElementsKeepTheirCountsAndDistances) {
+    MapConfig config;
+    config.treasureElements = {{2004, 4, 4}};
+    config.monsterElements = {{1001, 9, 9}};
+    config.crystalElements = {{4010, 2, 2}};
+    config.dreamEssenceElements = {{4100, 2, 2}};
+    config.goldElements = {{3001, 60, 60}};
+    config.rareMonsters = {{1, 1}};
+    for (int i = 0; i < 10; ++i) {
+        map().generateMap(config);
+        ASSERT_THAT(cellsWith(OccupyType::Chest), SizeIs(4));
+        ASSERT_THAT(cellsWith(OccupyType::Monster), SizeIs(9));
+        ASSERT_THAT(cellsWith(OccupyType::Crystal), SizeIs(2));
+        ASSERT_THAT(cellsWith(OccupyType::DreamEssence), IsEmpty());
+        ASSERT_THAT(cellsWith(OccupyType::Gold), SizeIs(AllOf(Gt(0u), Lt(60u))));
+        for (const Vec2 crystal : cellsWith(OccupyType::Crystal)) EXPECT_THAT(at(crystal).objectID, AllOf(Ge(4011), Le(4015)));
+        for (const Vec2 gold : cellsWith(OccupyType::Gold))
+            EXPECT_EQ(map().getAdjacentTypeCount(gold, TileType::None, OccupyType::Gold), 0);
+        for (const Vec2 light : cellsWith(OccupyType::Light))
+            EXPECT_EQ(map().getAroundTypeCount(light, {7, 7}, TileType::None, OccupyType::Light), 0);
+        for (const Vec2 monster : cellsWith(OccupyType::Monster))
+            EXPECT_FALSE(at(monster).rare && map().getAdjacentTypeCount(monster, TileType::Exit));
+        EXPECT_GT(map().getAdjacentTypeCount(floor().treasureCoords.at(2004).front(), TileType::Entrance, OccupyType::Monster) +
+                  map().getAdjacentTypeCount(floor().treasureCoords.at(2004).back(), TileType::Entrance, OccupyType::Monster), 0)
+            << "a golden chest is always guarded";
+    }
+}
+
+TEST_F(Generation, RaritiesAreHandedOutUpToTheirLimitsTheTestSettingFirst) {
+    MapConfig config;
+    config.monsterElements = {{1001, 20, 20}};
+    config.rareMonsters = {{1, 1}, {2, 2}};
+    TestHelper::getInstance()->rareMonsterRare = 3;
+    TestHelper::getInstance()->rareMonsterCount = 4;
+    drawRoom(30, config);
+    map().makeMonsters();
+
+    std::map<int, int> byRarity;
+    for (const Vec2 monster : cellsWith(OccupyType::Monster)) ++byRarity[at(monster).rare];
+    EXPECT_THAT(byRarity, ElementsAre(Pair(0, 13), Pair(1, 1), Pair(2, 2), Pair(3, 4)));
+}
+
+TEST_F(Generation, AHeroWhoOutgrewTheFloorsFindsNoCrystals) {
+    HeroManager::getInstance()->nowLevel = 21;
+    const std::pair<int, bool> cases[] = {{10, false}, {11, true}, {21, true}};
+    for (const auto [number, able] : cases) {
+        game().setCurrentFloor(number);
+        EXPECT_EQ(map().isAbleToMakeCrystal(), able) << number;
+    }
+}
+
+TEST_F(Generation, TrapsCoverTheirSquaresAndRanges) {
+    drawRoom(16);
+    at({3, 3}).occupy(OccupyType::Monster, kSlime);
+    at({4, 4}).occupy(OccupyType::Chest, 2003);
+    layTrap({3, 3}, kSlimePuddle);
+    layTrap({2, 2}, kSpikes);
+    layTrap({8, 8}, kMist);
+    layTrap({9, 9}, kMist);
+    layTrap({13, 1}, kBomb);
+    map().prepareUsefulTileData();
+
+    EXPECT_THAT(map().getTriggerObjectAreaCoords({3, 3}), SizeIs(7)) << "neither the chest nor the other ground trap";
+    EXPECT_THAT(map().getTriggerObjectOwnerCoords({3, 4}), ElementsAre(Vec2(3, 3)));
+    EXPECT_TRUE(at({3, 3}).triggerObjectDatas.at(0)->isAreaOwner);
+    EXPECT_FALSE(at({3, 4}).triggerObjectDatas.at(0)->isAreaOwner);
+    for (const Vec2 misty : {Vec2(7, 7), Vec2(8, 9), Vec2(10, 10)}) EXPECT_THAT(at(misty).triggerObjectDatas, SizeIs(1));
+    EXPECT_THAT(floor().trapEventCoords.at({13, 1}), SizeIs(8));
+    EXPECT_THAT(cellsWith(OccupyType::TrapArea), UnorderedElementsAreArray(at({13, 1}).relatedCoordinates));
+    EXPECT_THAT(cellsWith(OccupyType::TrapArea), SizeIs(5));
+}
+
+TEST_F(Generation, TrapDefinitionsFollowTheMode) {
+    const RefPtr<TriggerObjectData> normal = map().getTriggerObjectDataWithID(kSpikes);
+    EXPECT_EQ(map().getTriggerObjectDataWithID(kSpikes), normal.get());
+    EXPECT_EQ(map().getTriggerObjectDataWithID(1), nullptr);
+    choose(kDream);
+    EXPECT_GT(map().getTriggerObjectDataWithID(kSpikes)->value1, normal->value1);
+}
+
+TEST_F(Generation, OrnamentsKeepAwayFromTheStairsAndEachOther) {
+    enter(90);
+    int ornaments = 0;
+    for (const TileData* tile : floor().usedTileDatas) {
+        if (tile->mapObjectID.empty()) continue;
+        ++ornaments;
+        EXPECT_EQ(TileType{map().getCachedMapObjectData(tile->mapObjectID.at(0))->type}, tile->type);
+        EXPECT_EQ(map().getAdjacentTypeCount(tile->coord(), TileType::Exit), 0);
+        for (const Vec2 step : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)})
+            EXPECT_THAT(at(tile->coord() + step).mapObjectID, IsEmpty());
+    }
+    EXPECT_GT(ornaments, 5);
+}
+
+TEST_F(Generation, TheBossFloorLinksItsLargeObjects) {
+    const Vec2 origin = enter(1001).entrance() - Vec2{1, 4};
+    const TileData& boss = at(origin + Vec2{14, 4});
+    EXPECT_EQ(boss.objectID, 5001);
+    EXPECT_THAT(cellsWith(OccupyType::BossPart), AllOf(SizeIs(3), UnorderedElementsAreArray(boss.relatedCoordinates)));
+    EXPECT_THAT(cellsWith(OccupyType::BossIntro), ElementsAre(origin + Vec2{8, 4}, origin + Vec2{8, 5}));
+    EXPECT_THAT(floor().treasureCoords, ElementsAre(Key(2004), Key(2005)));
+
+    map().triggerTile(boss.coord(), false);
+    EXPECT_TRUE(floor().isBossDead);
+    EXPECT_THAT(cellsWith(OccupyType::BossPart), IsEmpty());
+}
+
+TEST_F(Generation, TheLongHallHasSingleIntroCellsAndNoDoorToTown) {
+    enter(1005);
+    EXPECT_THAT(cellsWith(OccupyType::BossIntro), SizeIs(3));
+    EXPECT_THAT(cellsWith(OccupyType::TavernDoorPart), IsEmpty());
+    for (const int id : {1058, 1059, 1060}) EXPECT_NE(map().findTileDataByObjectID(id), nullptr);
+}
+
+TEST_F(Generation, TheTavernFillsItsOwnSmallGrid) {
+    MammoxBarManager::getInstance()->isInBar = true;
+    EXPECT_EQ(enter(kTavernFloor).name, "pubmap0");
+    EXPECT_EQ(floor().gridRect(), Rect(0, 0, 14, 12));
+    EXPECT_THAT(at({6, 9}).relatedCoordinates, UnorderedElementsAre(Vec2(7, 9), Vec2(6, 8), Vec2(7, 8)));
+    EXPECT_THAT(cellsWith(OccupyType::TavernDoorPart), SizeIs(1));
+}
+
+TEST_F(Generation, TheDevelopersFloorsAreBuilt) {
+    EXPECT_THAT(enter(kMonsterHallFloor).usedTileDatas, SizeIs(900));
+    EXPECT_EQ(floor().entrance(), Vec2(20, 1));
+    EXPECT_EQ(map().getAdjacentTypeCount({6, 2}, TileType::None, OccupyType::Monster), 4);
+    EXPECT_THAT(at({21, 4}).triggerObjectDatas, SizeIs(1));
+
+    map().generateShopMap();
+    EXPECT_TRUE(withinReach().contains(&at({floor().exitX, floor().exitY})));
+    map().makeTest();
+    EXPECT_THAT(cellsWith(OccupyType::MonsterArea), SizeIs(4));
+}
+
+TEST_F(Generation, ARoomSlidesAlongTheWallAndTurnsToFit) {
+    map().createMapData();
+    EXPECT_EQ(map().findUnusedRect({20, 30}, Direction::Up, {9, 7}, {4, 3, 4, 3}), Rect(16, 31, 9, 7));
+    EXPECT_EQ(map().findUnusedRect({2, 2}, Direction::Up, {3, 3}, {1, 1, 1, 1}), Rect());
+    at({17, 31}).type = TileType::Wall;
+    EXPECT_EQ(map().findUnusedRect({20, 30}, Direction::Up, {5, 3}, false), Rect(18, 31, 5, 3));
+    at({22, 31}).type = TileType::Wall;
+    EXPECT_EQ(map().findUnusedRect({20, 30}, Direction::Up, {5, 3}, false), Rect());
+    EXPECT_EQ(map().findUnusedRect({20, 30}, Direction::Up, {5, 3}, true), Rect(19, 31, 3, 5));
+}
+
+}  // namespace
