@@ -19,6 +19,7 @@ DramaManager* DramaManager::getInstance() {
 
 void DramaManager::initTable() {}
 void DramaManager::saveTemp() {}
+SubDramaData* DramaManager::getDramaDataWithID(int) const { return nullptr; }
 
 CartoonManager* CartoonManager::getInstance() {
     static CartoonManager instance;

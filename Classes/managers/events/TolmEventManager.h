@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Geometry.h"
 #include "foundation/GameModes.h"
 
@@ -19,6 +21,11 @@ public:
 
     /// Plays the puff that covers an object's appearance on a cell.
     void showCommonCoverLoopOne(engine::Vec2 cell);
+
+    /// For each chain, the row of "tolmEventCreate.plist" at which it stands; 0 once it has ended.
+    std::vector<int> eventChainKeys;
+    std::vector<int> eventChainValues;
+    std::vector<int> eventConditions;
 
     /// An NPC or an event waits to appear where the event's monster dies.
     bool pendingTransmit = false;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "managers/story/DramaData.h"
+
 /// The story pages and which of them have been found.
 class DramaManager {
 public:
@@ -8,4 +12,11 @@ public:
     void initTable();
     /// Copies the run's pages over the permanent ones.
     void saveTemp();
+
+    /// Null for an id that names no page.
+    SubDramaData* getDramaDataWithID(int id) const;
+    const std::vector<engine::RefPtr<MainDramaData>>& getChapters() const { return chapters_; }
+
+private:
+    std::vector<engine::RefPtr<MainDramaData>> chapters_;
 };

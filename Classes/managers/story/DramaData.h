@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+/// One story page.
+class SubDramaData : public engine::Ref {
+public:
+    int id = 0;
+    bool collected = false;
+};
+
+/// One chapter of the story.
+class MainDramaData : public engine::Ref {
+public:
+    std::vector<engine::RefPtr<SubDramaData>> pages;
+};
