@@ -22,7 +22,8 @@ TEST_F(Generation, EveryFloorOfEveryModeCanBePlayedThrough) {
             choose(mode, difficulty);
             for (int number = 1; number <= kLastMerchantFloor; ++number) {
                 if (map().getLevelType(number) == LevelType::Invalid) continue;
-                SCOPED_TRACE(fmt::format("seed {} mode {} difficulty {} floor {}", seed, int{mode}, difficulty, number));
+                SCOPED_TRACE(
+                    fmt::format("seed {} mode {} difficulty {} floor {}", seed, int{mode}, difficulty, number));
                 enter(number);
                 ASSERT_EQ(at(floor().entrance()).type, TileType::Entrance);
 
@@ -68,12 +69,18 @@ TEST_F(Generation, FloorNumbersChooseKindGroupAndLevel) {
         FloorRange group;
         int level;
     } cases[] = {
-        {kNormal, 20, LevelType::Ordinary, {11, 20}, 20},     {kNormal, 21, LevelType::Ordinary, {21, 30}, 21},
-        {kNormal, 130, LevelType::Invalid, {}, 100},          {kNormal, 1003, LevelType::Boss, {1001, 1005}, 60},
-        {kNormal, 2003, LevelType::Merchant, {2001, 2010}, 30}, {kNormal, 9999, LevelType::Test, {9999, 9999}, 100},
-        {kDream, 10002, LevelType::Test, {10000, 10004}, 100}, {kNormal, 100000, LevelType::Tavern, {100000, 100000}, 100},
-        {kEndless, 6, LevelType::Invalid, {}, 5},             {kEndless, 1001, LevelType::Boss, {1001, 1001}, 5},
-        {kEndless, 2001, LevelType::Invalid, {}, 5},          {kNormal, -3, LevelType::Invalid, {}, -3},
+        {kNormal, 20, LevelType::Ordinary, {11, 20}, 20},
+        {kNormal, 21, LevelType::Ordinary, {21, 30}, 21},
+        {kNormal, 130, LevelType::Invalid, {}, 100},
+        {kNormal, 1003, LevelType::Boss, {1001, 1005}, 60},
+        {kNormal, 2003, LevelType::Merchant, {2001, 2010}, 30},
+        {kNormal, 9999, LevelType::Test, {9999, 9999}, 100},
+        {kDream, 10002, LevelType::Test, {10000, 10004}, 100},
+        {kNormal, 100000, LevelType::Tavern, {100000, 100000}, 100},
+        {kEndless, 6, LevelType::Invalid, {}, 5},
+        {kEndless, 1001, LevelType::Boss, {1001, 1001}, 5},
+        {kEndless, 2001, LevelType::Invalid, {}, 5},
+        {kNormal, -3, LevelType::Invalid, {}, -3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(levelTypeOf(c.floor, c.mode), c.type) << c.floor;
@@ -118,14 +125,16 @@ TEST_F(Generation, TheUsedAreaIsCentredWithItsExit) {
 
 TEST(WallTiles, EveryNeighbourhoodHasItsTile) {
     const std::pair<int, std::string_view> patterns[] = {
-        {1, "000000001"},  {2, "000000?1?"},  {3, "000000100"},  {4, "00?00100?"},  {6, "?00100?00"},  {7, "001000000"},
-        {8, "?1?000000"},  {9, "100000000"},  {10, "00?001?1?"}, {11, "?00100?1?"}, {12, "?1?00100?"}, {13, "?1?100?00"},
-        {15, "?1?100?01"}, {16, "?1?000100"}, {17, "?1?00110?"}, {18, "?01100?01"}, {19, "101000101"}, {20, "10?00110?"},
-        {21, "?01100?1?"}, {22, "101000?1?"}, {23, "10?001?1?"}, {24, "?1?101?0?"}, {25, "?1?100?1?"}, {26, "?1?001?1?"},
-        {27, "?0?101?1?"}, {28, "?0?101?0?"}, {29, "?1?000?1?"}, {30, "?1?101?1?"}, {31, "?1?000101"}, {32, "101000000"},
-        {33, "?1?000001"}, {34, "100000100"}, {35, "001000001"}, {36, "100000?1?"}, {37, "000000101"}, {38, "001000?1?"},
-        {39, "?01100?00"}, {40, "10?00100?"}, {41, "?00100?01"}, {42, "00?00110?"}, {43, "100000001"}, {44, "001000100"},
-        {45, "001000101"}, {46, "100000101"}, {47, "101000001"}, {48, "101000100"},
+        {1, "000000001"},  {2, "000000?1?"},  {3, "000000100"},  {4, "00?00100?"},  {6, "?00100?00"},
+        {7, "001000000"},  {8, "?1?000000"},  {9, "100000000"},  {10, "00?001?1?"}, {11, "?00100?1?"},
+        {12, "?1?00100?"}, {13, "?1?100?00"}, {15, "?1?100?01"}, {16, "?1?000100"}, {17, "?1?00110?"},
+        {18, "?01100?01"}, {19, "101000101"}, {20, "10?00110?"}, {21, "?01100?1?"}, {22, "101000?1?"},
+        {23, "10?001?1?"}, {24, "?1?101?0?"}, {25, "?1?100?1?"}, {26, "?1?001?1?"}, {27, "?0?101?1?"},
+        {28, "?0?101?0?"}, {29, "?1?000?1?"}, {30, "?1?101?1?"}, {31, "?1?000101"}, {32, "101000000"},
+        {33, "?1?000001"}, {34, "100000100"}, {35, "001000001"}, {36, "100000?1?"}, {37, "000000101"},
+        {38, "001000?1?"}, {39, "?01100?00"}, {40, "10?00100?"}, {41, "?00100?01"}, {42, "00?00110?"},
+        {43, "100000001"}, {44, "001000100"}, {45, "001000101"}, {46, "100000101"}, {47, "101000001"},
+        {48, "101000100"},
     };
     for (int bits = 0; bits < 512; ++bits) {
         const std::string mask = fmt::format("{:09b}", bits);
@@ -138,9 +147,7 @@ TEST(WallTiles, EveryNeighbourhoodHasItsTile) {
 }
 
 TEST_F(Generation, WallsAndLightsOutlineTheMinimap) {
-    draw({"xxxxx",
-          "x.L.x",
-          "xxxxx"});
+    draw({"xxxxx", "x.L.x", "xxxxx"});
     EXPECT_THAT(at({0, 2}).terrainIDs, ElementsAre(1));
     EXPECT_THAT(at({2, 0}).terrainIDs, ElementsAre(8));
     EXPECT_THAT(at({1, 1}).miniTerrainIDs, ElementsAre(MapParser::kEmptyCell));
@@ -149,14 +156,11 @@ TEST_F(Generation, WallsAndLightsOutlineTheMinimap) {
 }
 
 TEST_F(Generation, OnlyCellsThatCutAPassageBlockThePath) {
-    draw({"xxxxxxxx",
-          "x...xx.x",
-          "x......x",
-          "x...xxxx",
-          "xxxxxxxx"});
+    draw({"xxxxxxxx", "x...xx.x", "x......x", "x...xxxx", "xxxxxxxx"});
     const std::pair<Vec2, bool> cases[] = {{{2, 2}, false}, {{1, 1}, false}, {{6, 3}, false},
                                            {{3, 2}, true},  {{4, 2}, true},  {{6, 2}, true}};
-    for (const auto& [coord, blocks] : cases) EXPECT_EQ(map().isCoordBlockingPath(coord), blocks) << PrintToString(coord);
+    for (const auto& [coord, blocks] : cases)
+        EXPECT_EQ(map().isCoordBlockingPath(coord), blocks) << PrintToString(coord);
 }
 
 TEST_F(Generation, ElementsKeepTheirCountsAndDistances) {
@@ -174,15 +178,19 @@ TEST_F(Generation, ElementsKeepTheirCountsAndDistances) {
         ASSERT_THAT(cellsWith(OccupyType::Crystal), SizeIs(2));
         ASSERT_THAT(cellsWith(OccupyType::DreamEssence), IsEmpty());
         ASSERT_THAT(cellsWith(OccupyType::Gold), SizeIs(AllOf(Gt(0u), Lt(60u))));
-        for (const Vec2 crystal : cellsWith(OccupyType::Crystal)) EXPECT_THAT(at(crystal).objectID, AllOf(Ge(4011), Le(4015)));
+        for (const Vec2 crystal : cellsWith(OccupyType::Crystal))
+            EXPECT_THAT(at(crystal).objectID, AllOf(Ge(4011), Le(4015)));
         for (const Vec2 gold : cellsWith(OccupyType::Gold))
             EXPECT_EQ(map().getAdjacentTypeCount(gold, TileType::None, OccupyType::Gold), 0);
         for (const Vec2 light : cellsWith(OccupyType::Light))
             EXPECT_EQ(map().getAroundTypeCount(light, {7, 7}, TileType::None, OccupyType::Light), 0);
         for (const Vec2 monster : cellsWith(OccupyType::Monster))
             EXPECT_FALSE(at(monster).rare && map().getAdjacentTypeCount(monster, TileType::Exit));
-        EXPECT_GT(map().getAdjacentTypeCount(floor().treasureCoords.at(2004).front(), TileType::Entrance, OccupyType::Monster) +
-                  map().getAdjacentTypeCount(floor().treasureCoords.at(2004).back(), TileType::Entrance, OccupyType::Monster), 0)
+        EXPECT_GT(map().getAdjacentTypeCount(floor().treasureCoords.at(2004).front(), TileType::Entrance,
+                                             OccupyType::Monster) +
+                      map().getAdjacentTypeCount(floor().treasureCoords.at(2004).back(), TileType::Entrance,
+                                                 OccupyType::Monster),
+                  0)
             << "a golden chest is always guarded";
     }
 }
@@ -225,7 +233,8 @@ TEST_F(Generation, TrapsCoverTheirSquaresAndRanges) {
     EXPECT_THAT(map().getTriggerObjectOwnerCoords({3, 4}), ElementsAre(Vec2(3, 3)));
     EXPECT_TRUE(at({3, 3}).triggerObjectDatas.at(0)->isAreaOwner);
     EXPECT_FALSE(at({3, 4}).triggerObjectDatas.at(0)->isAreaOwner);
-    for (const Vec2 misty : {Vec2(7, 7), Vec2(8, 9), Vec2(10, 10)}) EXPECT_THAT(at(misty).triggerObjectDatas, SizeIs(1));
+    for (const Vec2 misty : {Vec2(7, 7), Vec2(8, 9), Vec2(10, 10)})
+        EXPECT_THAT(at(misty).triggerObjectDatas, SizeIs(1));
     EXPECT_THAT(floor().trapEventCoords.at({13, 1}), SizeIs(8));
     EXPECT_THAT(cellsWith(OccupyType::TrapArea), UnorderedElementsAreArray(at({13, 1}).relatedCoordinates));
     EXPECT_THAT(cellsWith(OccupyType::TrapArea), SizeIs(5));
@@ -259,7 +268,7 @@ TEST_F(Generation, TheBossFloorLinksItsLargeObjects) {
     EXPECT_EQ(boss.objectID, 5001);
     EXPECT_THAT(cellsWith(OccupyType::BossPart), AllOf(SizeIs(3), UnorderedElementsAreArray(boss.relatedCoordinates)));
     EXPECT_THAT(cellsWith(OccupyType::BossIntro), ElementsAre(origin + Vec2{8, 4}, origin + Vec2{8, 5}));
-    EXPECT_THAT(floor().treasureCoords, ElementsAre(Key(2004), Key(2005)));
+    EXPECT_THAT(floor().treasureCoords, ElementsAre(testing::Key(2004), testing::Key(2005)));
 
     map().triggerTile(boss.coord(), false);
     EXPECT_TRUE(floor().isBossDead);

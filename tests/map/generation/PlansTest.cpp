@@ -7,15 +7,15 @@ using namespace testing;
 
 namespace {
 
-Value mapOf(std::initializer_list<std::pair<const char*, Value>> entries) {
-    Value map = Value::map();
+engine::Value mapOf(std::initializer_list<std::pair<const char*, engine::Value>> entries) {
+    engine::Value map = engine::Value::map();
     for (const auto& [key, value] : entries) map.set(key, value);
     return map;
 }
 
-Value listOf(std::initializer_list<Value> items) {
-    Value list = Value::list();
-    for (const Value& item : items) list.append(item);
+engine::Value listOf(std::initializer_list<engine::Value> items) {
+    engine::Value list = engine::Value::list();
+    for (const engine::Value& item : items) list.append(item);
     return list;
 }
 
@@ -35,12 +35,16 @@ protected:
 
     /// Each row is filed under the id of its event.
     static void provideEvents(std::initializer_list<EventRow> rows) {
-        Value table = Value::map();
+        engine::Value table = engine::Value::map();
         for (const EventRow& row : rows)
-            table.set(std::to_string(row.event),
-                      mapOf({{"floor", listOf({1, 50})}, {"needLevel", row.needLevel}, {"difficulty", row.difficulty},
-                             {"event_type", row.type}, {"condition", row.condition}, {"weight", row.weight},
-                             {"event_list", listOf({row.event})}, {"room_num", row.room}}));
+            table.set(std::to_string(row.event), mapOf({{"floor", listOf({1, 50})},
+                                                        {"needLevel", row.needLevel},
+                                                        {"difficulty", row.difficulty},
+                                                        {"event_type", row.type},
+                                                        {"condition", row.condition},
+                                                        {"weight", row.weight},
+                                                        {"event_list", listOf({row.event})},
+                                                        {"room_num", row.room}}));
         Table::provide("tolmEventCreate.plist", table);
     }
 
@@ -71,10 +75,14 @@ protected:
 
 TEST_F(Plans, ElementsAreSortedByTheirIDs) {
     const auto count = [](int min, int max) { return mapOf({{"min", min}, {"max", max}}); };
-    const MapConfig config(Table::of(mapOf({
-        {"element", mapOf({{"350000", count(1, 2)}, {"2005", count(0, 0)}, {"2006", count(0, 1)}, {"7001", count(1, 1)},
-                           {"4099", count(1, 1)}, {"4100", count(1, 1)}, {"1999", count(3, 3)}})},
-        {"map", *Table::load("level_1.plist")["1"]["map"].value()}})));
+    const MapConfig config(Table::of(mapOf({{"element", mapOf({{"350000", count(1, 2)},
+                                                               {"2005", count(0, 0)},
+                                                               {"2006", count(0, 1)},
+                                                               {"7001", count(1, 1)},
+                                                               {"4099", count(1, 1)},
+                                                               {"4100", count(1, 1)},
+                                                               {"1999", count(3, 3)}})},
+                                            {"map", *Table::load("level_1.plist")["1"]["map"].value()}})));
     EXPECT_EQ(config.monsterElements, (MapConfig::Elements{{350000, 1, 2}, {1999, 3, 3}}));
     EXPECT_EQ(config.treasureElements, (MapConfig::Elements{{2006, 0, 1}}));
     EXPECT_THAT(config.crystalElements, SizeIs(1));
@@ -84,9 +92,11 @@ TEST_F(Plans, ElementsAreSortedByTheirIDs) {
 
 TEST_F(Plans, RareMonsterCountsAreNumbersOrRanges) {
     const auto entry = [](const char* floors, const char* perFloor) {
-        return listOf({mapOf({{"startLevel", 1}, {"endLevel", 4}, {"makeLevelCount", floors}, {"countPerLevel", perFloor}})});
+        return listOf(
+            {mapOf({{"startLevel", 1}, {"endLevel", 4}, {"makeLevelCount", floors}, {"countPerLevel", perFloor}})});
     };
-    Table::provide("rareMonster_1.plist", mapOf({{"1", entry("9", "5")}, {"2", entry("3-3", "0-3")}, {"3", entry("3", "7-8")}}));
+    Table::provide("rareMonster_1.plist",
+                   mapOf({{"1", entry("9", "5")}, {"2", entry("3-3", "0-3")}, {"3", entry("3", "7-8")}}));
     for (const int number : {1, 2, 3})
         EXPECT_THAT(configOf(number).rareMonsters, ElementsAre(Pair(1, 5), Pair(3, AnyOf(7, 8))));
     EXPECT_THAT(configOf(4).rareMonsters, IsEmpty()) << "the last level is left out";
@@ -147,7 +157,8 @@ TEST_F(Plans, TheDreamHasSmithiesAndEssencesButNoEvents) {
         EXPECT_THAT(cellsWith(OccupyType::Crystal), IsEmpty());
         if (number % 3 == 1) EXPECT_THAT(cellsWith(OccupyType::DreamEssence), SizeIs(1));
     }
-    EXPECT_THAT(map().getMapConfig().dreamMapObjectsByTileType.at(TileType::Floor), SizeIs(1)) << "however often it is set up";
+    EXPECT_THAT(map().getMapConfig().dreamMapObjectsByTileType.at(TileType::Floor), SizeIs(1))
+        << "however often it is set up";
 }
 
 TEST_F(Plans, TheEndlessModeTakesMonstersAndBossFromTheDailyStyle) {
