@@ -73,7 +73,7 @@ def pool(pools):
 
 def drops(depth, boss=False):
     """One pool for an ordinary monster, then one for each rank of elite."""
-    return pool([CRYSTAL_CHEST] * 4 if boss else [DROPS[depth], WOODEN_CHEST, GOLDEN_CHEST, GOLDEN_CHEST])
+    return pool([CRYSTAL_CHEST] * 5 if boss else [DROPS[depth], WOODEN_CHEST] + [GOLDEN_CHEST] * 3)
 
 
 def floor_entry(floor, difficulty, monsters):

@@ -4,6 +4,7 @@
 
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "map/model/FloorCodes.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterSkeletons.h"
 #include "state/GameController.h"
@@ -12,9 +13,6 @@ using namespace engine;
 namespace key = monster_key;
 
 namespace {
-
-/// Here a monster without a look of its own is left out; elsewhere it passes for a mouse.
-constexpr int kMonsterGalleryFloor = 9999;
 
 /// A number of a monster: its list in the attribute tables, and its base and percentage in the event tables.
 struct Attribute {
@@ -102,7 +100,8 @@ MonsterBase* MonsterManager::createMonster(TOLM_MODE mode, int id, TOLM_DIFFICUL
     const Table row = getMonsterDictionary(mode, difficulty)[id];
     if (!row[key::kHp].has(eliteLevel)) return nullptr;
     const std::optional<MonsterSkeletons> skeletons = skeletonsOfMonster(id);
-    if (!skeletons && GameController::getInstance()->getCurrentFloor() == kMonsterGalleryFloor) return nullptr;
+    // Without a look of its own it passes for a mouse, except where monsters are on show.
+    if (!skeletons && GameController::getInstance()->getCurrentFloor() == kMonsterHallFloor) return nullptr;
 
     MonsterBase* monster = newMonster(id, eliteLevel, row, skeletons.value_or(MonsterSkeletons{"monster_mouse"}));
     monster->setMonsterDes1(localText(row[key::kDes1].asString()));
