@@ -55,7 +55,6 @@ table("downstairsChoice.plist", {
 
 sheet("ui_tips.plist", {
     "ui_tips_paper.png": panel(600, 170, "parchment"),
-    "ui_tips_btn_close.png": disc(56, 56, "red", "✖"),
     "ui_tips_donate_green01.png": bar(330, 26, "ink"),
     "ui_tips_donate_green02.png": bar(330, 26, "green"),
     "ui_tips_donate_green03.png": frame(336, 32, "bronze"),

@@ -1,7 +1,4 @@
-#include <filesystem>
-
 #include "engine/io/Files.h"
-#include "foundation/MyUtil.h"
 #include "tests/state/StateTest.h"
 
 using namespace engine;
@@ -25,4 +22,14 @@ TEST_F(ArchivePoint, AMissingOrEmptyArchiveLeavesTheSaveAlone) {
 
     GameController::removeTolmArchivePoint();
     EXPECT_FALSE(files::exists(path()));
+}
+
+TEST_F(ArchivePoint, IsNotTakenOnOtherFloorsOrInOtherModes) {
+    const std::pair<TOLM_MODE, int> places[] = {{kNormal, 7}, {kNormal, 1001}, {kNormal, 2000}, {kNormal, 2012}, {kDream, 2001}, {kEndless, 2001}};
+    for (const auto& [mode, floor] : places) {
+        game().setChooseTolmMode(mode);
+        game().setCurrentFloor(floor);
+        game().saveTolmArchivePoint();
+        EXPECT_FALSE(files::exists(path())) << "mode " << mode << ", floor " << floor;
+    }
 }

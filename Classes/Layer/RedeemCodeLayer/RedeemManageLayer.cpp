@@ -1,5 +1,7 @@
 #include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
 
+#include <utility>
+
 #include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
@@ -79,7 +81,6 @@ void RedeemManageLayer::checkBagIsFull(Struct_OrvaneReward& reward) {
         grantGoods(goods);
         dialog = TipsLayer::createNewProductShotNotFull(goods, kinds, amounts, [this] { finishCurrentReward(); });
     }
-    dialog->reopenInput = false;
     dialog->show();
 }
 

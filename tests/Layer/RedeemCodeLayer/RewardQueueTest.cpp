@@ -1,0 +1,66 @@
+#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "Layer/common/TipsLayer.h"
+#include "data/ItemData.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "tests/state/StateTest.h"
+
+using namespace engine;
+
+namespace {
+
+class RewardQueue : public StateTest {
+protected:
+    static constexpr int kPick = 90020, kMap = 90050, kDagger = 210012;
+
+    RewardQueue() {
+        inventory().initTable();
+        inventory().updateData(kNormal, false);
+        driver.show(Node::create());
+    }
+
+    static EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
+
+    static void reward(int gold, int goodsId, int pieces = 1) {
+        Struct_OrvaneReward* bundle = Struct_OrvaneReward::create();
+        bundle->_goldNum = gold;
+        for (int i = 0; i < pieces; ++i) {
+            bundle->goods.emplace_back(inventory().createEquipmentOrItem(kNormal, goodsId));
+            bundle->goods.back()->setHaveNum(1);
+        }
+        RedeemManageLayer::getInstance()->addOrvaneRewards(bundle);
+    }
+};
+
+}  // namespace
+
+TEST_F(RewardQueue, CurrenciesComeAtOnceAndGoodsInTurn) {
+    reward(10, kPick);
+    reward(5, kMap);
+    EXPECT_EQ(game().getGold(kNormal), 115);
+    EXPECT_NE(inventory().getGoldPointItem(kPick, true), nullptr) << "items granted in town are gilded";
+    EXPECT_EQ(inventory().getUseItemNum(kMap), 0);
+
+    driver.find<TipsLayer>()->okCallback();
+    EXPECT_EQ(inventory().getUseItemNum(kMap), 1);
+    driver.find<TipsLayer>()->okCallback();
+    EXPECT_EQ(driver.find<TipsLayer>(), nullptr);
+}
+
+TEST_F(RewardQueue, DiscardingWhatDoesNotFitLetsTheNextBundleThrough) {
+    const std::size_t held = inventory().getGoodsVec(GOODS_TYPE::Bag).size();
+    reward(0, kDagger, 40);
+    reward(0, kMap);
+    driver.find<TipsLayer>()->cancelCallback();
+    EXPECT_EQ(inventory().getGoodsVec(GOODS_TYPE::Bag).size(), held + 1);
+    driver.find<TipsLayer>()->okCallback();
+}
+
+TEST_F(RewardQueue, ADialogLostWithItsSceneNeitherBlocksNorPaysTwice) {
+    reward(0, kPick);
+    driver.show(Node::create());
+    driver.step(2);
+    reward(0, kMap);
+    while (TipsLayer* dialog = driver.find<TipsLayer>()) dialog->okCallback();
+    EXPECT_EQ(inventory().getUseItemNum(kPick), 1);
+    EXPECT_EQ(inventory().getUseItemNum(kMap), 1);
+}
