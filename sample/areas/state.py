@@ -1,5 +1,7 @@
 """The game state's own tables, and the pictures of the paper note and the quantity slider."""
 
+from areas.buffs import BLESSINGS
+from areas.items import HEALING, MINERS_PICK
 from kit import *
 
 GOLD, DIAMONDS, ENDLESS_SCORE, REPAIR_MATERIAL, FINE_REPAIR_MATERIAL, RUNES_SCORE, PET_BOOKS = range(93001, 93008)
@@ -17,10 +19,6 @@ table("generalConfig.plist", {
     "taskAccessLimit": "3;3",
     "unlockVilla": f"{GOLD};500",
 })
-
-# The game state loads these three; the areas that use them add the rows.
-for name in ("tolmEventBuff.plist", "monsterBuff.plist", "repair.plist"):
-    table(name, {})
 
 
 def drop_list(mode, drops):
@@ -42,6 +40,9 @@ table("dropList.plist", {
         (FINE_REPAIR_MATERIAL, 1, difficulty, 10),
         (RUNES_SCORE, 1, 2 * difficulty, 10),
         (PET_BOOKS, 1, difficulty, 5),
+        (HEALING[0], 1, 3, 20),
+        (MINERS_PICK, 1, 1, 10),
+        *((blessing, 1, 1, 10) for blessing in BLESSINGS[:4]),
     ])
     for difficulty in (1, 2, 3, 4)
 })
