@@ -1,0 +1,75 @@
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/store/IapShopLayer.h"
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "net/web/WebRequest.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kConfirmSpendingText = 700149;
+constexpr int kTooFewCouponsText = 700145;
+constexpr int kCouponTab = 1;
+constexpr int kStoreZOrder = 1000;
+
+/// Nothing before a role login: everyone without an id would share the balance of player 0.
+std::optional<web::Request> balanceRequest() {
+    const int userId = toInt(DataController::getWebUserID());
+    if (userId == 0) return std::nullopt;
+    return web::Request{.service = web::kFunctionService,
+                        .path = "tolm/v1/client/coupon/pk/" + std::to_string(userId),
+                        .headers = {web::kJsonContentType},
+                        .connectSeconds = web::kPatientConnectSeconds};
+}
+
+void adoptBalance(const web::Envelope& answer) {
+    const std::optional<int> balance = answer.data.asInt();
+    if (!answer.succeeded() || !balance) return;
+    int& cached = GameController::getInstance()->couponNumber;
+    cached = *balance;
+    events::postValue(SET_COUPON_EVENT, cached);
+}
+
+void offerStore() {
+    TipsLayer::ask(localText(kTooFewCouponsText), [] { present(IapShopLayer::create(kCouponTab), kStoreZOrder); });
+}
+
+void sendChange(int change, const std::string& payId, const std::function<void(bool)>& onResult) {
+    const auto report = [onResult](bool changed) {
+        if (onResult) onResult(changed);
+    };
+    std::optional<web::Request> request = balanceRequest();
+    if (!request) return report(false);
+
+    JsonObject body;
+    body.add("change", change);
+    if (!payId.empty()) body.add("payId", payId).add("token", web::sign(payId));
+    request->body = body.dump();
+    request->screen = web::Screen::Locked;
+
+    web::send(*request, [report](const web::Response& response) {
+        const web::Envelope answer(response);
+        if (answer.refused()) offerStore();
+        adoptBalance(answer);
+        report(answer.succeeded());
+    });
+}
+
+}  // namespace
+
+int GameController::getCoupon() {
+    if (const auto request = balanceRequest()) {
+        web::send(*request, [](const web::Response& response) { adoptBalance(web::Envelope(response)); });
+    }
+    return couponNumber;
+}
+
+void GameController::addCoupon(int change, const std::string& payId, std::function<void(bool)> onResult,
+                               std::function<void()> onCancel) {
+    const auto send = [=] { sendChange(change, payId, onResult); };
+    if (change >= 0) return send();
+    TipsLayer::ask(localText(kConfirmSpendingText, -static_cast<long long>(change)), send, std::move(onCancel));
+}
