@@ -76,7 +76,7 @@ DAILY_BOSSES = {style: 5000 + style if style <= 5 else 5095 + style for style in
 
 table("dailyDungeonStyleIndex.plist", {1: {"style": list(STYLES), "monster": [], "boss": ""}})
 table("dailyDungeonStyle.plist", {
-    style: {"monster": [300001 + 4 * ((style - 1) % 2) + i for i in range(4)], "boss": DAILY_BOSSES[style], **between(5, 8)}
+    style: {"monster": [300001 + 12 * (style - 1) + i for i in range(6)], "boss": DAILY_BOSSES[style], **between(5, 8)}
     for style in STYLES})
 table("dailyDungeonMode_role.plist",
       {floor: entry({CHEST: between(1), GOLD: between(5, 9)} | traps_on(4 * floor, 1), 6 * floor) for floor in range(1, 6)}

@@ -22,7 +22,7 @@ TYPES = {
     MIST: trap_type("mist", DARKNESS, DARK, bound=3, removable=False),
     SPORES: trap_type("spores", CONFUSION, WOOD, repeat=False, onGround=False, skinOffset="(0,-10)"),
     BOMB: trap_type("bomb", INSTANT, FIRE, repeat=False, triggerRange="(3,3)", damageRange="(3,3)", triggerDelay=1.0),
-    SLIME: trap_type("poison", STANDING, WOOD, relation=1020, bound=3, removable=False),
+    SLIME: trap_type("poison", STANDING, WOOD, relation=1008, bound=3, removable=False),
 }
 FIRST_FLOORS = {SPIKES: 3, DARTS: 6, POISON: 11, THORNS: 14, BOMB: 17, SPORES: 23, MIST: 26}
 

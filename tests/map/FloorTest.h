@@ -79,5 +79,5 @@ protected:
     }
 
     // From sample/areas/traps.py.
-    static constexpr int kSpikes = 11001, kMist = 11007, kBomb = 11012, kSlimePuddle = 11014, kSlime = 1020;
+    static constexpr int kSpikes = 11001, kMist = 11007, kBomb = 11012, kSlimePuddle = 11014, kSlime = 1008;
 };

@@ -26,7 +26,7 @@ Vec2 keptInside(Vec2 coord, const Rect& bound) {
 
 void MapManager::makePaths() {
     const Rect bound = getContentBound();
-    pathEnds_.clear();
+    pathEnds.clear();
     for (int walk = 0; walk < config_.extendingTime; ++walk) {
         // Every walk but the first branches off the others, so the floor is always in one piece.
         const TileData* branch = getRandomTileData(mapData->usedTileDatas);
@@ -35,7 +35,7 @@ void MapManager::makePaths() {
         const Coords path =
             makePath(start, bound, steps, config_.basicTurningChance, config_.increasingTurningChance, false);
         for (TileData* tile : tilesAt(path)) makeTile(tile, TileType::Floor, 1);
-        if (!path.empty()) pathEnds_.push_back(path.back());
+        if (!path.empty()) pathEnds.push_back(path.back());
     }
 }
 

@@ -34,18 +34,18 @@ bool MapManager::isChestCandidate(const TileData& tile) const {
 
 /// Chests are set into the walls, at the ends of corridors when luck has it.
 void MapManager::makeTreasures() {
-    treasureTileDatas_.clear();
+    treasureTileDatas.clear();
     const MapConfig::Elements& kinds = config_.treasureElements;
     if (kinds.empty()) return;
     std::map<int, int> missing = drawCounts(kinds);
     const auto place = [&](TileData& wall, int chestID) {
         wall.type = TileType::Floor;
         wall.occupy(OccupyType::Chest, chestID);
-        treasureTileDatas_.push_back(&wall);
+        treasureTileDatas.push_back(&wall);
         --missing[chestID];
     };
 
-    for (const TileData* end : tilesAt(pathEnds_)) {
+    for (const TileData* end : tilesAt(pathEnds)) {
         if (end->type == TileType::Wall || end->type == TileType::Exit || end->occupyType != OccupyType::None) continue;
         int chestID = 0;
         TileData* wall = RandomOrder(sidesOf(*end)).find([&](const TileData& side) {
@@ -63,7 +63,7 @@ void MapManager::makeTreasures() {
 
 /// Guards go beside the chests first; the rest are spread over the floor.
 void MapManager::makeMonsters() {
-    monsterTileDatas_.clear();
+    monsterTileDatas.clear();
     const MapConfig::Elements& kinds = config_.monsterElements;
     if (kinds.empty()) return;
     const std::map<int, int> mostGuards = drawCounts(kinds);
@@ -72,13 +72,13 @@ void MapManager::makeMonsters() {
     const auto place = [&](TileData& tile, int monsterID) {
         tile.occupy(OccupyType::Monster, monsterID);
         assignRareMonster(&tile, rareCounts);
-        monsterTileDatas_.push_back(&tile);
+        monsterTileDatas.push_back(&tile);
         ++placed[monsterID];
         makeMonsterEvents(&tile, monsterID);
     };
 
-    TileDatas guarded = treasureTileDatas_;
-    guarded.insert(guarded.end(), dramaTileDatas_.begin(), dramaTileDatas_.end());
+    TileDatas guarded = treasureTileDatas;
+    guarded.insert(guarded.end(), dramaTileDatas.begin(), dramaTileDatas.end());
     for (const TileData* prize : guarded) {
         for (const Direction side : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
             TileData* post = getTileDataAtCoord(neighbourCell(prize->coord(), side));

@@ -59,7 +59,7 @@ public:
         const int wanted = hasCandidates ? XqUtils::getRandomInt(0, kMostEventsPerFloor) : 0;
         const auto drawable = std::ranges::count_if(pools.drawn, [](const Table& row) { return weightOf(row) > 0; });
         if ((!hasCandidates || drawable < wanted) && std::exchange(canRetry_, false)) {
-            usedEventKeys_.clear();
+            usedEventKeys.clear();
             return choose(floor);
         }
         if (hasCandidates) canRetry_ = true;
@@ -94,7 +94,7 @@ private:
     Pools poolsFor(int floor) const {
         Pools pools;
         for (const Offer& offer : offers_) {
-            if (!offer.floors.contains(floor) || usedEventKeys_.contains(offer.key)) continue;
+            if (!offer.floors.contains(floor) || usedEventKeys.contains(offer.key)) continue;
             if (offer.type == EventType::Wandering)
                 pools.hasWandering = true;
             else if (std::ranges::find(pools.drawn, offer.row.key(), &Table::key) == pools.drawn.end())
@@ -111,7 +111,7 @@ private:
             int ticket = XqUtils::getRandomInt(1, total);
             const auto winner = std::ranges::find_if(pool, [&](const Table& row) { return (ticket -= weightOf(row)) <= 0; });
             total -= weightOf(*winner);
-            usedEventKeys_.insert(winner->key());
+            usedEventKeys.insert(winner->key());
             chosen.push_back(*winner);
             pool.erase(winner);
         }
@@ -119,7 +119,7 @@ private:
     }
 
     std::vector<Offer> offers_;
-    std::set<std::string> usedEventKeys_;
+    std::set<std::string> usedEventKeys;
     bool& canRetry_;
 };
 
@@ -198,7 +198,7 @@ void MapManager::createMapEventMakers() {
     if (GameController::getCurrentLanguage() > LANGUAGE_CHINESE_TRADITIONAL) return;
     mapEventMakers.clear();
 
-    EventPlanner planner(tables_.eventCreation, chosenDifficulty(), canRetryEventFloor_);
+    EventPlanner planner(tables_.eventCreation, chosenDifficulty(), canRetryEventFloor);
     for (int floor = GameLogic::getInstance()->getNextLevel(currentFloor()); floor <= kLastOrdinaryFloor; ++floor) {
         MapEventMaker plain{false, chosenMode(), floor};
         MapEventMaker room{true, chosenMode(), floor};

@@ -28,9 +28,9 @@ void moveCell(TileData& from, TileData& to, Vec2 shift) {
 void MapManager::setCurrentFloor(std::shared_ptr<MapData> floor) {
     mapData = std::move(floor);
     heroCoord = kNoCoord;
-    dramaTileDatas_.clear();
-    treasureTileDatas_.clear();
-    monsterTileDatas_.clear();
+    dramaTileDatas.clear();
+    treasureTileDatas.clear();
+    monsterTileDatas.clear();
 }
 
 void MapManager::applyStyleTable(MapData& floor) const {
@@ -57,7 +57,7 @@ void MapManager::createMapData() {
     floor->createCells();
 
     setCurrentFloor(std::move(floor));
-    pathEnds_.clear();
+    pathEnds.clear();
 }
 
 Rect MapManager::getContentBound() const {
@@ -111,7 +111,7 @@ void MapManager::centerUsedOfMap() {
         moveCell(*from, *to, {dx, dy});
         if (to->isFloorLike()) floor->usedTileDatas.push_back(to);
     });
-    for (Vec2& end : pathEnds_) end += {dx, dy};
+    for (Vec2& end : pathEnds) end += {dx, dy};
     setCurrentFloor(std::move(floor));
 }
 

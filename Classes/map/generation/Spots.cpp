@@ -24,9 +24,9 @@ bool MapManager::makeExit() {
 
 /// Dead ends first; the pages that are left get one random cell each, and may miss.
 void MapManager::makeDramas() {
-    dramaTileDatas_.clear();
+    dramaTileDatas.clear();
     std::vector<int> pages = config_.subDramaID;
-    for (TileData* end : tilesAt(pathEnds_))
+    for (TileData* end : tilesAt(pathEnds))
         if (!pages.empty() && end->isFreeFloor()) makeDrama(end, takeAny(pages), false);
 
     for (; !pages.empty(); pages.pop_back()) {
@@ -39,7 +39,7 @@ bool MapManager::makeDrama(TileData* tile, int dramaID, bool keepOccupant) {
     const SubDramaData* page = DramaManager::getInstance()->getDramaDataWithID(dramaID);
     if (!page || page->collected) return false;
     tile->occupy(keepOccupant ? tile->occupyType : OccupyType::StoryPage, dramaID);
-    dramaTileDatas_.push_back(tile);
+    dramaTileDatas.push_back(tile);
     return true;
 }
 

@@ -28,7 +28,7 @@ void MapManager::makeTriggerObjects() {
         const auto lay = [&](TileData& tile) { tile.triggerObjectID.push_back(kind.id); };
 
         if (trap->relation != 0) {
-            for (TileData* monster : monsterTileDatas_)
+            for (TileData* monster : monsterTileDatas)
                 if (monster->objectID == trap->relation && monster->triggerObjectID.empty()) lay(*monster);
             continue;
         }

@@ -3,7 +3,7 @@
 using namespace engine;
 
 TriggerObjectData* MapManager::getTriggerObjectDataWithID(int id) {
-    RefPtr<TriggerObjectData>& cached = triggerObjectDataCache_[id];
+    RefPtr<TriggerObjectData>& cached = triggerObjectDataCache[id];
     if (cached) return cached;
 
     const Table trap = tables_.traps[id];
@@ -16,7 +16,7 @@ TriggerObjectData* MapManager::getTriggerObjectDataWithID(int id) {
 }
 
 MapObjectData* MapManager::getCachedMapObjectData(int id) {
-    RefPtr<MapObjectData>& cached = mapObjectDataCache_[id];
+    RefPtr<MapObjectData>& cached = mapObjectDataCache[id];
     if (!cached) cached = createNewMapObjectData(id);
     return cached;
 }
@@ -46,14 +46,14 @@ void MapManager::setUpMapCaches(int first, int last) {
         const bool isPartOfRun = type == LevelType::Ordinary || type == LevelType::Boss || type == LevelType::Merchant;
         if (!isPartOfRun || !cachedConfig(floor)) continue;
         generateByKind(floor, configOrDefault(floor));
-        cachedMapDatas_[floor] = mapData;
+        cachedMapDatas[floor] = mapData;
     }
 }
 
 void MapManager::cleanUpMapCaches(int first, int last) {
     if (first == 0 || last == 0) return;
     for (int floor = first; floor <= last; ++floor) {
-        cachedMapDatas_.erase(floor);
+        cachedMapDatas.erase(floor);
         configs_.erase(floor);
     }
 }
@@ -64,6 +64,6 @@ void MapManager::cleanUpAllMapCaches() {
     rareMonsterMakers.clear();
     mapElementMakers.clear();
     mapEventMakers.clear();
-    cachedMapDatas_.clear();
+    cachedMapDatas.clear();
     configs_.clear();
 }

@@ -85,5 +85,5 @@ public:
 
 private:
     std::vector<TileData> cells_;
-    std::vector<std::unique_ptr<TileData>> runtimeTileDatas_;
+    std::vector<std::unique_ptr<TileData>> runtimeTileDatas;
 };

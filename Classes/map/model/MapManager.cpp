@@ -58,8 +58,8 @@ void MapManager::setUpConfigs() {
     loadedDifficulty_ = difficulty;
 
     // The same id stands for another trap or ornament in another table.
-    triggerObjectDataCache_.clear();
-    mapObjectDataCache_.clear();
+    triggerObjectDataCache.clear();
+    mapObjectDataCache.clear();
 
     if (mode == TOLM_MODE_ENDLESS) {
         tables_.rareMonsters = Table::load("dailyDungeonRareMonster_role.plist");
@@ -122,19 +122,19 @@ int MapManager::getDailyDungeonStyleIndex() const {
 
 void MapManager::sendMapDataUpdateEvent(const std::string& name, TileDatas tiles, bool isAnimated, float duration) {
     MapEventUserData event{&tiles, isAnimated, duration};
-    const auto listeners = mapDataUpdateListeners_[name];  // a copy: callbacks may register and remove
+    const auto listeners = mapDataUpdateListeners[name];  // a copy: callbacks may register and remove
     for (const auto& [owner, callbacks] : listeners)
         for (const UpdateCallback& callback : callbacks) callback(&event);
 }
 
 void MapManager::addMapDataUpdateListener(const std::string& name, UpdateCallback callback, const void* owner) {
-    mapDataUpdateListeners_[name][owner].push_back(std::move(callback));
+    mapDataUpdateListeners[name][owner].push_back(std::move(callback));
 }
 
 void MapManager::removeListener(const void* owner) {
-    for (const char* name : kMapUpdateKinds) mapDataUpdateListeners_[name].erase(owner);
+    for (const char* name : kMapUpdateKinds) mapDataUpdateListeners[name].erase(owner);
 }
 
-void MapManager::removeListener(const char* name) { mapDataUpdateListeners_.erase(name); }
+void MapManager::removeListener(const char* name) { mapDataUpdateListeners.erase(name); }
 
-void MapManager::removeAllListeners() { mapDataUpdateListeners_.clear(); }
+void MapManager::removeAllListeners() { mapDataUpdateListeners.clear(); }

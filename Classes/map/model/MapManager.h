@@ -292,7 +292,7 @@ public:
     void detectWasExit();
     void resetExitData();
     /// The stairs have been seen from close by, and there was a way to them.
-    bool canFastExit() const { return fastExit_; }
+    bool canFastExit() const { return fastExit; }
 
     // What items, buffs and events do to the floor (FloorEffects.cpp).
 
@@ -419,8 +419,8 @@ private:
     } tables_;
     TOLM_MODE loadedMode_ = TOLM_MODE_NONE;
     int loadedDifficulty_ = 0;
-    std::unordered_map<int, engine::RefPtr<TriggerObjectData>> triggerObjectDataCache_;
-    std::unordered_map<int, engine::RefPtr<MapObjectData>> mapObjectDataCache_;
+    std::unordered_map<int, engine::RefPtr<TriggerObjectData>> triggerObjectDataCache;
+    std::unordered_map<int, engine::RefPtr<MapObjectData>> mapObjectDataCache;
 
     struct DailyStyle {
         int bossID = 0;
@@ -430,24 +430,24 @@ private:
     } dailyStyle_;
 
     std::unordered_map<int, MapConfig> configs_;
-    std::unordered_map<int, std::shared_ptr<MapData>> cachedMapDatas_;
-    bool canRetryEventFloor_ = true;
+    std::unordered_map<int, std::shared_ptr<MapData>> cachedMapDatas;
+    bool canRetryEventFloor = true;
     int debugMapNumber_ = 1;
 
     // The floor being generated or played.
     int floorNumber_ = 0;
     MapConfig config_;
     engine::Size usedSize_;
-    Coords pathEnds_;
-    TileDatas dramaTileDatas_;
-    TileDatas treasureTileDatas_;
-    TileDatas monsterTileDatas_;
+    Coords pathEnds;
+    TileDatas dramaTileDatas;
+    TileDatas treasureTileDatas;
+    TileDatas monsterTileDatas;
 
     int visionRadius_ = kVisionRadius;
-    Coords visionCoords_;  ///< one cell wider than the fog circle, so that objects show before they are reached
-    Coords fogOpeningCoords_;
-    bool exitSeen_ = false;
-    bool fastExit_ = false;
+    Coords visionCoords;  ///< one cell wider than the fog circle, so that objects show before they are reached
+    Coords fogOpeningCoords;
+    bool exitSeen = false;
+    bool fastExit = false;
 
-    std::map<std::string, std::map<const void*, std::vector<UpdateCallback>>> mapDataUpdateListeners_;
+    std::map<std::string, std::map<const void*, std::vector<UpdateCallback>>> mapDataUpdateListeners;
 };

@@ -31,9 +31,9 @@ void MapManager::setHeroCoord(Vec2 coord) {
     heroCoord = coord;
 
     const int radius = isInDarkness(getTileDataAtCoord(coord)) ? kDarknessRadius : visionRadius_;
-    visionCoords_ = calculateVisionCoords(coord, radius + 1);
-    fogOpeningCoords_ = calculateVisionCoords(coord, radius);
-    openShadowAtCoord(coord, radius, fogOpeningCoords_);
+    visionCoords = calculateVisionCoords(coord, radius + 1);
+    fogOpeningCoords = calculateVisionCoords(coord, radius);
+    openShadowAtCoord(coord, radius, fogOpeningCoords);
 
     GameLayer* screen = GameLayer::getInstance();
     if (!screen) return;
@@ -75,7 +75,7 @@ Coords MapManager::calculateVisionCoords(Vec2 centre, int radius) {
     return coords;
 }
 
-bool MapManager::isInVisionCoords(Vec2 coord) const { return holds(visionCoords_, coord); }
+bool MapManager::isInVisionCoords(Vec2 coord) const { return holds(visionCoords, coord); }
 
 bool MapManager::isCoordInVision(Vec2 coord) const {
     const TileData* tile = getTileDataAtCoord(coord);
@@ -124,23 +124,23 @@ void MapManager::updateMinimapAtCoord(Vec2 coord) {
 }
 
 void MapManager::detectExitVisible() {
-    if (exitSeen_ || !mapData || getGameMode() != TOLM_MODE_NORMAL) return;
+    if (exitSeen || !mapData || getGameMode() != TOLM_MODE_NORMAL) return;
     if (levelTypeOf(currentFloor(), TOLM_MODE_NORMAL) != LevelType::Ordinary) return;
 
     const Vec2 corner = heroCell() - Vec2{kExitSightRange, kExitSightRange};
     const TileDatas nearby = getTileDatas({corner, {2 * kExitSightRange + 1, 2 * kExitSightRange + 1}});
-    exitSeen_ = std::ranges::any_of(
+    exitSeen = std::ranges::any_of(
         nearby, [this](const TileData* tile) { return tile->type == TileType::Exit && isCoordInVision(tile->coord()); });
 }
 
 void MapManager::detectWasExit() {
-    if (!exitSeen_ || fastExit_ || !mapData) return;
+    if (!exitSeen || fastExit || !mapData) return;
     const TileData* stairs = findStairs();
     if (!stairs || stairs->coord() == heroCell()) {
-        fastExit_ = true;
+        fastExit = true;
     } else if (GameUiLayer* controls = dungeon::controls(); controls && !AStarFindPath::isCanReachable(stairs)) {
-        fastExit_ = !controls->findPath(heroCell(), stairs->coord()).empty();
+        fastExit = !controls->findPath(heroCell(), stairs->coord()).empty();
     }
 }
 
-void MapManager::resetExitData() { exitSeen_ = fastExit_ = false; }
+void MapManager::resetExitData() { exitSeen = fastExit = false; }
