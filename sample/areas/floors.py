@@ -1,5 +1,6 @@
 """What the floor generator reads: corridors and contents of every floor, styles, and the plans of a run."""
 
+from areas.monsters import EVENT_KINDS
 from areas.traps import traps_on
 from kit import *
 
@@ -74,9 +75,15 @@ table("makeRuneLimit.plist", {1: {"1-10": 20, "11-20": 30}, 2: {}, 3: {}, 4: {}}
 
 DAILY_BOSSES = {style: 5000 + style if style <= 5 else 5095 + style for style in STYLES}
 
+
+def daily_monsters(style):
+    first = 300001 + 12 * (style - 1)
+    return [monster for monster in range(first, first + 6) if monster in EVENT_KINDS]
+
+
 table("dailyDungeonStyleIndex.plist", {1: {"style": list(STYLES), "monster": [], "boss": ""}})
 table("dailyDungeonStyle.plist", {
-    style: {"monster": [300001 + 12 * (style - 1) + i for i in range(6)], "boss": DAILY_BOSSES[style], **between(5, 8)}
+    style: {"monster": daily_monsters(style), "boss": DAILY_BOSSES[style], **between(5, 8)}
     for style in STYLES})
 table("dailyDungeonMode_role.plist",
       {floor: entry({CHEST: between(1), GOLD: between(5, 9)} | traps_on(4 * floor, 1), 6 * floor) for floor in range(1, 6)}
