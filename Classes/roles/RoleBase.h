@@ -132,10 +132,16 @@ protected:
 private:
     using EffectList = std::vector<engine::RefPtr<SkillEffect>>;
     struct CellArrival;
+    static constexpr float kFreezeSeconds = 1.0f;
 
     SkillList skillsWhere(const std::function<bool(Skill&)>& test) const;
+    SkillList effectsOf(SKILL_EFFECT_TYPE source, int key) const;
+    SkillList suitEffects(SuitKind kind) const;
+    SkillList activeSuitEffects() const;
     Skill* activeSuitEffect(SuitKind kind);
+
     bool acceptsEffects();
+    /// These answer whether the effect joins the list, rather than being refused or stacked onto another.
     bool admitHeroSkill(Skill* skill);
     bool admitSuitEffect(Skill* skill);
     void showRecord(Skill* skill, int recordId);
@@ -144,13 +150,17 @@ private:
     EffectList& effectsAt(EFFECT_TYPE where);
     void clearStatus(SKILL_EFFECT_TYPE source, SKILL_STATUS_TYPE which);
     void dropAtOnce(Skill* skill);
+    void unlist(Skill* skill);
 
     void applyOnHit(EquipmentSuitData* suit, int damage, RoleBase* target, int targetValue, bool blocked);
     void startDamageOverTime(EquipmentSuitData* suit, int damage, RoleBase* target);
+    /// These answer whether the attacker died of it.
+    bool strikeBack(RoleBase* attacker, float damage);
     bool applyOnHurt(EquipmentSuitData* suit, int damage, RoleBase* attacker, int hpBase, int mpBase);
     int attackShare(int base, int hp, int maxHp, int extra);
 
     void tickOpenWound(Skill* wound);
+    /// True when the effect has run out.
     bool tickSuitEffect(Skill* effect);
     void meetTrap(TriggerObjectData* trap, CellArrival& arrival);
     void meetStandingTrap(TriggerObjectData* trap, CellArrival& arrival);

@@ -38,6 +38,10 @@ enum class MAGIC_ATTR_TYPE { None = 0, Fire = 1, Water = 2, Wood = 3, Light = 4,
 inline constexpr MAGIC_ATTR_TYPE kElements[] = {MAGIC_ATTR_TYPE::Fire, MAGIC_ATTR_TYPE::Water, MAGIC_ATTR_TYPE::Wood,
                                                 MAGIC_ATTR_TYPE::Light, MAGIC_ATTR_TYPE::Dark};
 
+constexpr bool isElement(MAGIC_ATTR_TYPE element) {
+    return element >= MAGIC_ATTR_TYPE::Fire && element <= MAGIC_ATTR_TYPE::Dark;
+}
+
 constexpr ATTR_TYPE defenceAgainst(MAGIC_ATTR_TYPE element) {
     return static_cast<ATTR_TYPE>(static_cast<int>(element) + 2);
 }

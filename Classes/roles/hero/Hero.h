@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "roles/Direction.h"
@@ -10,6 +12,7 @@
 
 namespace engine {
 class Skeleton;
+struct SkeletonEvent;
 }  // namespace engine
 
 class BuffData;
@@ -21,6 +24,7 @@ class ItemData;
 class MonsterBase;
 class Pet;
 class RaceData;
+class TreasureItem;
 struct TileData;
 enum class DAMAGE_TYPE;
 
@@ -42,7 +46,7 @@ public:
     // Life cycle and status.
     void onEnter() override;
     void act(float dt) override;
-    using RoleBase::setPosition;
+    void setPosition(engine::Vec2 position) override;
     void setPosition(float x, float y) override;
     void initData();
     void reset();
@@ -114,7 +118,7 @@ public:
 
     // Fighting values.
     /// The computed attribute record, without buffs.
-    HeroData* getHeroData() const { return record_.get(); }
+    HeroData* getHeroData() const;
     int getAttr(ATTR_TYPE type);
     int getBaseAtk();
     int getHp() const;
@@ -239,6 +243,8 @@ public:
     void transformIntoHero();
     float runTransformWereWolf();
     float runTransformHero();
+    /// A werewolf whose wolf form is in force.
+    bool isWolf() const;
     bool isWerewolfShown() const { return werewolfShown_; }
 
     // Effects of weapon and skills.
@@ -306,20 +312,186 @@ public:
     engine::Vec2 getHeroSideBoneNameByPosForWorld(const std::string& bone);
 
 private:
+    /// The two parts of a blow; either may be `kNoDamage`.
+    struct Damage {
+        int physical = kNoDamage;
+        int magic = kNoDamage;
+    };
+    struct ShieldBubble {
+        engine::WeakRef<Skeleton> effect;
+        bool ending = false;
+    };
+    struct Pose;
+
+    // Status and stepping.
+    bool isAnyOf(std::initializer_list<HERO_STATUS> statuses) const;
+    void onFightEntered();
+    void refreshDepth();
+    /// The pet at war, while it follows this hero.
+    Pet* followingPet() const;
+    void showFacing(Direction direction);
+    void standStill();
+    void endWalk();
+    BumpResult stepTo(Direction direction, engine::Vec2 cell, float stepTime);
+    void faceObstacle(Direction direction);
+    void bumpChest(TreasureItem* chest, const TileData& tile, Direction direction);
+    void bumpFixture(const TileData& tile);
+    void arriveAt(engine::Vec2 cell);
+    void enterReturnPortal();
+
+    // The fight.
+    engine::Vec2 standPositionAgainst(engine::Vec2 cell, Direction direction, const MonsterBase& monster) const;
+    void tickAttack(float dt);
+    void playSkillClip(const std::string& clip, float extraSpeed);
+    void endSkill();
+    void spotlight();
+    void payForSkill(SkillData* skill, bool free);
+    int comboCount() const;
+    bool awaitsCounter() const;
+    void playCounterStrike();
+    void rewardKill();
+    void leaveFightCell(bool stepsBack, bool looksBack);
+    void abandonMonster();
+    void clearFightEffects(SKILL_STATUS_TYPE which);
+
+    // One hit.
+    bool rollCritical(const SkillData* skill);
+    void stackFervour();
+    Damage normalHit(bool critical);
+    Damage counterHit(const SkillData& skill);
+    Damage skillHit(SkillData* skill, bool critical);
+    int tryExecution(int skillId, int damage);
+    void callMeteors(bool critical);
+    Damage withFinalFactors(Damage damage, const SkillData* skill);
+    void afterHit();
+    /// Does nothing when the hero is dead or has no monster; ends the fight when the blow kills.
+    void hitMonster(Damage damage, ATTACK_TYPE type, bool critical);
+    /// Grants the buff of every suit of a kind; the stacking form takes value and limit from the suit.
+    void grantSuitBuffs(SuitKind kind);
+    void grantStackingSuitBuffs(SuitKind kind);
+    void grantSuitShields(SuitKind kind);
+
+    // Formulas.
+    int getMage() const;
+    bool hitsWeakness(MAGIC_ATTR_TYPE element) const;
+    int averageMonsterResistance();
+    int drainBlow(const SkillData& skill, float critFactor);
+    void castHeal(const SkillData& skill);
+    int sacrificeBlow(const SkillData& skill, float critFactor);
+    int rageBlow(const SkillData& skill, float critFactor);
+    int energyBallDamage(const SkillData& skill);
+    int blastDamage(const SkillData& skill);
+    void applyFollowUpRunes(int skillId, int buffValueCode, int chanceBonus);
+
+    // Being hit.
+    void returnFire(int physical);
+    bool dodges(int physical);
+    void blockWithCounter();
+    Damage afterDefences(Damage taken, ATTACK_TYPE type, ATTACK_TYPE_LITTLE little);
+    void absorbWithShields(Damage& taken);
+    void loseHp(int amount);
+    void strikeBackWithThorns(int physical);
+    void recoil();
+    void showNumber(DAMAGE_TYPE kind, int value);
+
+    // Death and the ways out.
+    void chooseRevival();
+    void playRevivalEffect(bool byEquipment, bool byBuff);
+    void completeRevival(bool byEquipment, bool byBuff);
+    void standUp();
+    void leaveForTown(ItemData* item);
+    void reachStairs(engine::Vec2 cell, Direction direction, float stepTime);
+
+    // Views.
+    bool isWerewolfRace() const;
+    std::string viewFileStem(std::string_view view, bool werewolfAllowed);
+    Skeleton* buildWalkingView(std::string_view view, bool werewolfAllowed);
+    void adoptView(engine::RefPtr<Skeleton>& slot, Skeleton* view);
+    void removeViews();
+    /// Calls `action` with each view that exists and its word in slot and attachment names.
+    void forEachView(const std::function<void(Skeleton&, std::string_view)>& action);
+    void onSideEvent(const engine::SkeletonEvent& event);
+    void onSideClipComplete(int track);
+    void changeExpression(int track);
+    std::string raceSuffix() const;
+    /// Stops whatever the view was doing, and the follow-ups waiting on it, and plays one clip.
+    float playAlone(Skeleton* view, int track, std::string_view clip, bool loop);
+    bool strikePose(const Pose& pose);
+    void varyIdle(int track);
+    void transform(bool intoWolf);
+    float playTransformation(int track);
+    void finishTransformation(Direction facing);
+
+    // Effects.
+    Skeleton* ownEffect(const std::string& stem) const;
+    void showSkillEffect(const std::string& stem, engine::Node* mount, const std::string& clip = "trigger");
+    void showWeaponFlash(const char* clip);
+    void castShield(SkillData* skill);
+    void showComboEffect();
+    void cheer(bool forHp);
+    void washOffBlood();
     void showShieldBubble(int index);
     void endShieldBubble(int index);
 
+    // What he is and where.
+    RaceData* race_ = nullptr;
+    float skeletonScale_ = 1;
+    bool inDungeon_ = false;
+    bool leadsPet_ = false;
     HERO_STATUS status_ = HERO_STATUS::Free;
+    HERO_STATUS statusBeforeDeath_ = HERO_STATUS::Free;
+    HERO_STATUS statusBeforeTransformation_ = HERO_STATUS::Free;
     engine::Vec2 cell_;
     Direction facing_ = Direction::Right;
-    RaceData* race_ = nullptr;
-    bool leadsPet_ = false;
-    engine::RefPtr<MonsterBase> monster_;
-    engine::RefPtr<HeroData> record_;
-    int damageTaken_ = 0;
-    int shield_ = 0;
+    bool movementHeld_ = false;  ///< input goes on, so steps chain without an idle frame
+    bool stepInProgress_ = false;
+    bool handlingInput_ = false;
     DREAM_ESSENCE_TYPE essence_ = DREAM_ESSENCE_TYPE::None;
+
+    // The fight.
+    engine::RefPtr<MonsterBase> monster_;
+    engine::Vec2 fightCell_;
+    engine::Vec2 standPosition_;
+    float attackTimer_ = 0;
+    int normalAttacks_ = 0;
+    int attacksStarted_ = 0;
+    int hitsDealt_ = 0;
+    int damageTaken_ = 0;
+    int queuedSkill_ = 0;
+    engine::RefPtr<SkillData> currentSkill_;  ///< set while a skill's clip runs
+    int fervourBonus_ = 0;
+    int shield_ = 0;
+    engine::RefPtr<MonsterBase> killer_;
+    bool savedBySuit_ = false;
+    engine::RefPtr<EquipmentData> savingPiece_;
+
+    // The three views, of which one is shown.
+    engine::RefPtr<Skeleton> back_;
+    engine::RefPtr<Skeleton> front_;
+    engine::RefPtr<Skeleton> side_;
     Skeleton* shown_ = nullptr;
+    int track_ = -1;  ///< of the clip started last
+    int idleLoops_ = 0;
+    FaceModel face_;
+    Goods shownEquipment_;
+    int weaponEffect_ = 1;
+    bool helmetShown_ = false;
     bool showsFashion_ = false;
     bool werewolfShown_ = false;
+
+    // Effects that last.
+    engine::WeakRef<DamageLayer> damageLayer_;
+    engine::WeakRef<BuffLayer> townBuffLayer_;
+    engine::WeakRef<Skeleton> ghost_;
+    engine::WeakRef<Skeleton> speedTrail_;
+    Direction trailDirection_ = Direction::Right;
+    engine::RefPtr<Skeleton> essenceEffect_;
+    std::array<ShieldBubble, 3> bubbles_;
+    double nextLabelTime_ = 0;
+
+    // Blood stains grow with each kill. They fade with the opacity of an empty node, on which the fade runs.
+    int killStreak_ = 0;
+    int shownBloodLevel_ = 0;
+    engine::Node* bloodFader_ = nullptr;
+    int bloodOpacity_ = 255;
 };

@@ -1,0 +1,208 @@
+#include "managers/tavern/MammoxBarManager.h"
+
+#include <algorithm>
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/tavern/UnlockHeroesLayer.h"
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "managers/home/HomeManager.h"
+#include "managers/run/GameLogic.h"
+#include "managers/tavern/RaceData.h"
+#include "map/model/MapManager.h"
+#include "map/view/MapLayer.h"
+#include "map/view/WeatherSystemManager.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+/// The title of a race is this text plus its kind.
+constexpr int kRaceTitleTexts = 530000;
+constexpr int kCannotAffordText = 540007;
+constexpr float kDrinkerScale = 0.87f;
+
+struct Seat {
+    int raceId;
+    Vec2 table;
+    Vec2 offset;
+    Direction facing;
+};
+
+constexpr Seat kSeats[] = {
+    {100, {4, 3}, {-32.5, 20}, Direction::Right},
+    {200, {4, 3}, {111.5, 20}, Direction::Left},
+    {300, {8, 5}, {-32.5, 20}, Direction::Right},
+    {400, {8, 5}, {111.5, 20}, Direction::Left},
+};
+
+/// The nth value fills the nth of these. "|value5" stands twice, and the talent texts are written for that.
+constexpr std::string_view kPlaceholders[] = {"|value1", "|value2", "|value3", "|value4", "|value5", "|value5",
+                                              "|value6", "|value7", "|value8", "|value9", "|value10"};
+
+void save(const RaceData& race) { sql::run(race.makeUpdateSql(TOLM_MODE_NORMAL, false)); }
+
+std::optional<std::pair<int, int>> unlockNumbers(const RaceData& race) {
+    const std::vector<std::string> parts = GameController::split(race.value, ";");
+    if (parts.size() < 2) return std::nullopt;
+    return std::pair(toInt(parts[0]), toInt(parts[1]));
+}
+
+bool payFor(const RaceData& race) {
+    const auto price = unlockNumbers(race);
+    if (!price) return false;
+    const auto [goodsId, count] = *price;
+    HomeManager* purse = HomeManager::getInstance();
+    if (purse->getItemOrCurrencyNumberByGoodsId(goodsId) >= count) return purse->useDeliverGoods(goodsId, count);
+    TipsLayer::tell(localText(kCannotAffordText));
+    return false;
+}
+
+Hero* drinker(RaceData* race, const Seat& seat) {
+    Hero* figure = Hero::create(kDrinkerScale, race->race == RaceData::kOwnLooks ? nullptr : race);
+    figure->initSide(true, true);
+    figure->refreshModelForCreate(kStandardFace.eye, kStandardFace.mouth, kStandardFace.helm);
+    figure->drinkIdle();
+    figure->setPosition(MapManager::getInstance()->convertCoordToPosition(seat.table) + seat.offset);
+    figure->changeDirection(seat.facing);
+    return figure;
+}
+
+}  // namespace
+
+MammoxBarManager* MammoxBarManager::getInstance() {
+    static auto* instance = new MammoxBarManager;
+    return instance;
+}
+
+MammoxBarManager::MammoxBarManager()
+    : raceHeroMap(Table::load("raceHero.plist")), raceTalentMap(Table::load("raceTalent.plist")) {}
+
+void MammoxBarManager::initData() {
+    raceList.clear();
+    isInBar = false;
+}
+
+void MammoxBarManager::revertData() { *this = MammoxBarManager(); }
+
+// The table, which is no part of a run: every change is written at once
+
+bool MammoxBarManager::initTable() { return sql::run(RaceData::makeInitSql(TOLM_MODE_NORMAL, false)); }
+
+bool MammoxBarManager::updateTable() { return initTable(); }
+
+std::vector<std::string> MammoxBarManager::makeDropTableSql(TOLM_MODE mode, bool temp) {
+    if (mode != TOLM_MODE_NORMAL && mode != TOLM_MODE_ENDLESS) return {};
+    return {sql::dropTable(DataController::makeTableName(RaceData::kTable, temp))};
+}
+
+bool MammoxBarManager::dropTable() {
+    revertData();
+    return sql::run(makeDropTableSql(TOLM_MODE_NORMAL, false));
+}
+
+bool MammoxBarManager::loadAllRaceFromSql(bool temp) {
+    raceList.clear();
+    return RaceData::readSqlAllData(TOLM_MODE_NORMAL, temp, raceList);
+}
+
+// Looking up
+
+RaceData* MammoxBarManager::getSetOffRace() const {
+    const auto found = std::ranges::find_if(raceList, &RaceData::setOff);
+    return found == raceList.end() ? nullptr : *found;
+}
+
+RaceData* MammoxBarManager::getRaceDataById(int id) const {
+    const auto found = std::ranges::find(raceList, id, &RaceData::id);
+    return found == raceList.end() ? nullptr : *found;
+}
+
+std::string MammoxBarManager::getRaceNameByData(const RaceData* race) const {
+    if (!race || race->race < RaceData::kOwnLooks || race->race > RaceData::kWerewolf) return {};
+    if (race->race == RaceData::kOwnLooks) return DataController::getKTPlayUserNickName();
+    return fmt::format("[{}]{}", localText(kRaceTitleTexts + race->race), localText(race->name));
+}
+
+std::string MammoxBarManager::getRaceDes(const std::string& talentId) const {
+    const Table talent = raceTalentMap[talentId];
+    if (!talent) return {};
+    std::string text = localText(talent["des"].asString());
+    std::vector<std::string> values = GameController::split(talent["value"].asString(), ";");
+    values.resize(std::size(kPlaceholders));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (const auto at = text.find(kPlaceholders[i]); at != std::string::npos)
+            text.replace(at, kPlaceholders[i].size(), values[i]);
+    return text;
+}
+
+// Choosing and recruiting
+
+void MammoxBarManager::setOffRace(int id) {
+    {
+        const sql::Transaction together;
+        for (RaceData* race : raceList) {
+            race->setOff = race->id == id ? 1 : 0;
+            save(*race);
+        }
+    }
+    const RaceData* chosen = getRaceDataById(id);
+    const int kind = chosen ? chosen->race : RaceData::kOwnLooks;
+
+    // A werewolf's talent comes with the night. The buffs change first, so that the new attributes count them.
+    if (kind == RaceData::kWerewolf && !WeatherSystemManager::getInstance()->isNight())
+        TolmBuffManager::getInstance()->removeRaceBuff();
+    else
+        TolmBuffManager::getInstance()->refreshRaceBuff();
+    if (Hero* hero = GameLogic::getInstance()->getHero()) hero->changeRace(kind == RaceData::kOwnLooks ? 0 : id);
+    refreshDrinkHero();
+}
+
+bool MammoxBarManager::hasReachedUnlockFloor(const RaceData& race) const {
+    const auto goal = unlockNumbers(race);
+    if (!goal) return false;
+    const auto [difficulty, floor] = *goal;
+    const GameController* game = GameController::getInstance();
+    int unlocked = game->getUnlockDifficulty(TOLM_MODE_NORMAL);
+    if (unlocked < TOLM_DIFFICULTY_NORMAL || unlocked > TOLM_DIFFICULTY_PURGATORY) unlocked = TOLM_DIFFICULTY_NORMAL;
+    return unlocked >= difficulty && game->getMaxFloor(TOLM_MODE_NORMAL, difficulty) >= floor;
+}
+
+void MammoxBarManager::recruitRace(RaceData* race, const std::function<void()>& recruited) {
+    if (!race) return;
+    const bool earned = race->unlockType == RaceData::kByProgress && hasReachedUnlockFloor(*race);
+    if (!earned && !(race->unlockType == RaceData::kByPayment && payFor(*race))) return;
+    addRaceAndView(race->id);
+    if (recruited) recruited();
+}
+
+void MammoxBarManager::addRaceAndView(int id) {
+    RaceData* race = RaceData::analysisRaceID(id);
+    save(*race);
+    loadAllRaceFromSql(false);
+    refreshDrinkHero();
+    present(UnlockHeroesLayer::create(race));
+}
+
+void MammoxBarManager::refreshDrinkHero() {
+    Node* room = dungeon::mapLayer();
+    if (!room) return;
+    const RaceData* inUse = getSetOffRace();
+    const bool ownLooksRest = inUse && inUse->race != RaceData::kOwnLooks;
+
+    for (std::size_t number = 0; number < std::size(kSeats); ++number) {
+        const Seat& seat = kSeats[number];
+        const std::string name = fmt::format("drinkhero_{}", number);
+        room->removeChildByName(name);
+        RaceData* race = seat.raceId == RaceData::kOwnLooksId && ownLooksRest ? RaceData::analysisRaceID(seat.raceId)
+                                                                             : getRaceDataById(seat.raceId);
+        if (!race || race->setOff) continue;
+        Hero* figure = drinker(race, seat);
+        room->addChild(figure, static_cast<int>(figure->getPositionY()) + depthOnMap(0) + 100, name);
+    }
+}

@@ -1,0 +1,183 @@
+// Dying, and the three ways back: a resurrection buff, a suit, or the revive screen.
+
+#include "Layer/common/Builders.h"
+#include "Layer/dungeon/GameLayer.h"
+#include "data/EquipmentData.h"
+#include "data/PetData.h"
+#include "foundation/DataController.h"
+#include "foundation/SoundController.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/run/GameLogic.h"
+#include "map/model/MapData.h"
+#include "map/model/MapManager.h"
+#include "platform/UMengUtil.h"
+#include "roles/hero/HeroSupport.h"
+#include "roles/monsters/MonsterBase.h"
+#include "roles/pets/Pet.h"
+
+using namespace engine;
+using namespace hero_support;
+using enum HERO_STATUS;
+
+namespace {
+
+constexpr int kDeathSound = 106;
+constexpr int kRevivalSound = 108;
+constexpr float kRevivalEffectDelay = 0.5f;
+
+Vec2 cameraOffsetAtDeath(Direction facing) {
+    switch (facing) {
+        case Direction::Up: return {-13, -10};
+        case Direction::Down: return {-13, 33};
+        case Direction::Right: return {-67, 0};
+        case Direction::Left: return {67, 0};
+        default: return {};
+    }
+}
+
+EquipmentData* wornPieceWith(const EquipmentSuitData& suit) {
+    for (const GOODS_TYPE list : {GOODS_TYPE::Worn, GOODS_TYPE::GoblinWorn}) {
+        for (GoodsData* goods : EquipmentManager::getInstance()->getGoodsVec(list)) {
+            EquipmentData* piece = goods->asEquipment();
+            if (piece && piece->specialSuit && piece->specialSuit->suitId == suit.suitId) return piece;
+        }
+    }
+    return nullptr;
+}
+
+void countScreenRevival() {
+    GameController::setRevivalTimes(GameController::getRevivalTimes() + 1);
+    if (std::exchange(game().isFirstRebirthRevive, false))
+        DataController::setFirstRebirth(false);
+    else
+        game().isVideoRevive = false;
+}
+
+}  // namespace
+
+void Hero::toDie() {
+    if (!judgeAlive()) return;
+    const bool inFight = judgeInBattle();
+    if (inFight) endFight();
+    if (!savedBySuit_)
+        UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), currentDifficulty(),
+                                   inFight ? "被怪物打死" : "被陷阱打死");
+
+    statusBeforeDeath_ = status_;
+    setHeroStatus(Dead);
+    SoundController::PlaySoundWithType(kDeathSound);
+    SoundController::PauseBGM();
+    clearFightEffects(SKILL_STATUS_TYPE::FightEnd);
+    clearMapStatus();
+    stopAllActions();
+    refreshShow(side_);
+    AchievementManager::getInstance()->doAchieveDeadTimes();
+    if (GameLayer* screen = GameLayer::getInstance()) {
+        screen->moveMapsToVec(cell_, cameraOffsetAtDeath(facing_));
+        screen->dismissBattleLayer();
+    }
+
+    endSkill();
+    playAlone(shown_, kIdleTrack, "dead", false);
+    if (Pet* pet = awakePet()) pet->toDie();
+    tellControls(&GameUiLayer::clearClickVec);
+    tellControls(&GameUiLayer::fadeRocker);
+    refreshItemBar();
+    killer_ = monster_;
+    abandonMonster();
+    buffs().updateBuffDatas(BuffData::kBattles);
+}
+
+void Hero::againstDeath(EquipmentSuitData* suit) {
+    savedBySuit_ = true;
+    savingPiece_ = suit ? wornPieceWith(*suit) : nullptr;
+    toDie();
+}
+
+void Hero::runDieBuff() {
+    discard(ghost_);
+    Skeleton* ghost = place(this, ownEffect("fx_hero_ghost"), {facing_ == Direction::Left ? 10 : -10, 20}, 2);
+    ghost_ = ghost;
+    if (facing_ != Direction::Left && shown_) ghost->setScaleX(shown_->getScaleX());
+    ghost->addAnimation(1, "ghost-idle1", false);
+    ghost->setEventListener([this](const SkeletonEvent& event) {
+        if (event.name == "dead_countdown") chooseRevival();
+    });
+    ghost->setCompleteListener([ghost](const ClipEvent&) { ghost->removeFromParent(); });
+}
+
+void Hero::chooseRevival() {
+    const RefPtr<MonsterBase> killer = std::exchange(killer_, nullptr);
+    if (buffs().canResurrection(false))
+        revive(false, true);
+    else if (savedBySuit_)
+        revive(true, false);
+    else if (GameLayer* screen = GameLayer::getInstance())
+        screen->showReviveLayer(killer);
+}
+
+void Hero::revive(bool byEquipment, bool byBuff) {
+    savedBySuit_ = false;
+    if (!byEquipment || byBuff) savingPiece_.reset();
+    refreshShow(side_);
+    discard(ghost_);
+    // A hurried attack may have left the view running fast, and he must not be up before his health is back.
+    shown_->setTimeScale(1);
+    shown_->setAnimation(kReviveTrack, "revive", false);
+    if (Pet* pet = warPet()) pet->revive(byEquipment);
+    monster_.reset();
+    runAction(act::after(kRevivalEffectDelay, [=, this] { playRevivalEffect(byEquipment, byBuff); }));
+}
+
+void Hero::playRevivalEffect(bool byEquipment, bool byBuff) {
+    constexpr const char* kClip = "fx-hero-revival-cover";
+    const bool mirrored = facing_ != Direction::Left;
+    Skeleton* effect = ownEffect("fx_hero_revival");
+    effect->setPosition(mirrored ? 15.0f : -15.0f, 15.0f);
+    if (mirrored) effect->setScaleX(-effect->getScaleX());
+    playOnce(effect, this, 2, kClip, 2);
+    SoundController::PlaySoundWithType(kRevivalSound);
+    runAction(act::after(effect->getAnimationDuration(kClip), [=, this] { completeRevival(byEquipment, byBuff); }));
+}
+
+void Hero::completeRevival(bool byEquipment, bool byBuff) {
+    if (byBuff)
+        buffs().canResurrection(true);
+    else if (!byEquipment)
+        countScreenRevival();
+    else if (const RefPtr<EquipmentData> piece = std::exchange(savingPiece_, nullptr))
+        destoryEquipment(piece.get());
+
+    addHp(static_cast<float>(getMaxHp()), false);
+    addMp(getMaxMp(), false);
+    clearFightEffects(SKILL_STATUS_TYPE::FightEnd);
+    clearMapStatus();
+    showPetMenu(true);
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    if (const PetData* pet = warPet() ? warPet()->getPetData() : nullptr)
+        for (PetSkillData* skill : pet->skills) buffs().addPetGiveHeroBuff(skill);
+}
+
+/// The "revive" clip has ended: he leaves the monster's cell, or returns to the middle of his own.
+void Hero::standUp() {
+    if (statusBeforeDeath_ == Fighting) {
+        cell_ = fightCell_;
+        backMove();
+    } else {
+        const Vec2 home = convertCoordToPosition(cell_);
+        const float cells = getPosition().distance(home) / MapManager::getInstance()->mapData->tileWidth;
+        const auto arrive = [this] {
+            standStill();
+            refreshItemPlus();
+            handleTriggerObject(cell_, false);
+        };
+        runMove(1.0f);
+        stopActionByTag(kMoveActionTag);
+        runAction(act::sequence({act::moveTo(stepTime() * cells, home), act::call(arrive)}), kMoveActionTag);
+    }
+    stopMoving();
+    tellControls(&GameUiLayer::showRocker);
+    refreshWornEquipShow();
+    SoundController::ResumeBGM();
+}

@@ -1,0 +1,148 @@
+// The hero's fighting values and the damage of a plain blow. Every truncation here is part of the game's balance.
+
+#include <algorithm>
+#include <array>
+
+#include "data/SkillData.h"
+#include "engine/core/Log.h"
+#include "roles/HeroSkills.h"
+#include "roles/Percent.h"
+#include "roles/hero/ElementFields.h"
+#include "roles/hero/HeroSupport.h"
+#include "roles/monsters/MonsterBase.h"
+
+using namespace engine;
+using namespace hero_support;
+
+namespace {
+
+constexpr int kMaxDodge = 42;
+constexpr float kPlainWeaknessFactor = 2;
+constexpr float kRedEssenceFactor = 2;
+/// With this many elements at zero, a buff lets the strongest always hit the weakness.
+constexpr int kSpecialistEmptyElements = 3;
+
+}  // namespace
+
+// Values
+
+HeroData* Hero::getHeroData() const { return stored().getAttrData(); }
+int Hero::getHp() const { return stored().nowHp; }
+int Hero::getMp() const { return stored().nowMp; }
+int Hero::getExp() const { return stored().nowExp; }
+int Hero::getNextExp() const { return stored().levelStartExp; }
+int Hero::getMaxHp() const { return attributes().hp + buffs().hpAddition; }
+int Hero::getMaxMp() const { return attributes().mp + buffs().mpAddition; }
+int Hero::getCritical() const { return attributes().crit + buffs().critAddition; }
+int Hero::getDodge() const { return attributes().dodge + buffs().dodgeAddition; }
+int Hero::getMage() const { return attributes().mage + buffs().mageAddition; }
+
+int Hero::getElementAtk(MAGIC_ATTR_TYPE element) const {
+    return attributes().*attackField(element) + buffs().elementAtkAddition(static_cast<int>(element));
+}
+
+int Hero::getElementDefence(MAGIC_ATTR_TYPE element) const {
+    return attributes().*defenceField(element) + buffs().elementDefAddition(static_cast<int>(element));
+}
+
+MAGIC_ATTR_TYPE Hero::getMaxElementAtkAtType() const {
+    return std::ranges::max(kElements, {}, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); });
+}
+
+int Hero::getMinElementAtk() const {
+    return getElementAtk(std::ranges::min(kElements, {}, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); }));
+}
+
+int Hero::getElementAtkIsEmpty() const {
+    return static_cast<int>(std::ranges::count(kElements, 0, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); }));
+}
+
+int Hero::getBaseAtk() {
+    const int low = attributes().atk_min + buffs().atkMinAddition;
+    return random::between(low, std::max(attributes().atk_max + buffs().atkMaxAddition, low));
+}
+
+int Hero::getAttr(ATTR_TYPE type) {
+    const auto withSuits = [&](int value, int base) {
+        return std::max(value + calculationAttrAdd(type, base, getHp(), getMaxHp(), attributes().mage), 0);
+    };
+    if (type == ATTR_TYPE::Attack) {
+        const int attack = getBaseAtk() + fervourBonus_;
+        return withSuits(attack, attack);
+    }
+    if (type == ATTR_TYPE::Defence) return withSuits(attributes().defence + buffs().defenceAddition, 0);
+    if (type == ATTR_TYPE::Dodge) return std::clamp(getDodge() + calculationDodgeAdd(attributes().dodge), 0, kMaxDodge);
+    for (const MAGIC_ATTR_TYPE element : kElements)
+        if (type == defenceAgainst(element)) return withSuits(getElementDefence(element), 0);
+    return 0;
+}
+
+// Physical damage
+
+float Hero::calculationDamageBonus() { return essence_ == DREAM_ESSENCE_TYPE::Red ? kRedEssenceFactor : 1.0f; }
+
+float Hero::calculationPhysicalReduce() {
+    if (!monster_) return 1;
+    const int penetration = attributes().penetrate + buffs().penetrateAddition;
+    const int armour = std::max(monster_->getAttr(ATTR_TYPE::Defence) - penetration, 0);
+    const double level = getHeroData() ? getHeroData()->hero_level : 0;
+    const auto factor = static_cast<float>(1 / (armour / (level * level + (10 * level + 20)) + 1));
+    logInfo("monster 物理免伤比={:f}", factor);
+    return factor;
+}
+
+int Hero::calculationAtk(bool critical, float rate) {
+    const int attack = static_cast<int>(getAttr(ATTR_TYPE::Attack) * rate);
+    return withGoldBonus(static_cast<int>(criticalFactor(critical) * (calculationPhysicalReduce() * attack)));
+}
+
+// Element damage
+
+float Hero::calculationWeakness() {
+    const SkillData* skill = learnedSkill(kSkillWeakness);
+    if (!skill) return kPlainWeaknessFactor;
+    return 1 + fractionOf(skill->skill_attr.attribute1) + RuneEffects::ofSkill(kSkillWeakness).sum(RuneEffect::kWeaknessFactor);
+}
+
+bool Hero::hitsWeakness(MAGIC_ATTR_TYPE element) const {
+    const TolmBuffManager& held = buffs();
+    return held.elementRestrainAlways || monster_->weakpoint == static_cast<int>(element) ||
+           (element == MAGIC_ATTR_TYPE::Light && held.monsterLightWeak) ||
+           (element == MAGIC_ATTR_TYPE::Fire && held.monsterFireWeak) ||
+           (held.singleElementRestrain && getElementAtkIsEmpty() >= kSpecialistEmptyElements &&
+            element == getMaxElementAtkAtType());
+}
+
+int Hero::calculationMaicOneAttrAtk(int value, MAGIC_ATTR_TYPE element, int base, float weakness, bool addPlus,
+                                    bool toWeak) {
+    if (!monster_ || !isElement(element)) return 0;
+    if (addPlus) base += attrPlus(value, element, monster_);
+    const RuneEffects runes = RuneEffects::ofSkill(kSkillWeakness);
+    const float bonus = monster_->weakpoint != 0 ? runes.sum(RuneEffect::kElementBonus) : 0;
+    const float ignored = std::min(runes.sum(RuneEffect::kElementPenetration) + buffs().elementDefenceIgnore, 1.0f);
+
+    const int attack = base + buffs().elementAtkAddition(static_cast<int>(element));
+    const int through = static_cast<int>(attack - (1 - ignored) * monster_->getElementDefence(element));
+    const float factor = bonus + (toWeak || hitsWeakness(element) ? weakness : 1);
+    return std::max(static_cast<int>(factor * through), 0);
+}
+
+int Hero::calculationMagicAtk(int value, bool) {
+    const float weakness = calculationWeakness();
+    const bool toWeak = judgeMagicToWeakness();
+    int sum = 0;
+    for (const MAGIC_ATTR_TYPE element : kElements)
+        sum += calculationMaicOneAttrAtk(value, element, attributes().*attackField(element), weakness, true, toWeak);
+    return sum <= 0 && getElementAtkIsEmpty() == std::ssize(kElements) ? kNoDamage : sum;
+}
+
+int Hero::calculationMagicBuffAtk(int value, MAGIC_ATTR_TYPE, int) {
+    return calculationMaicOneAttrAtk(value, MAGIC_ATTR_TYPE::Fire, attributes().atk_fire, calculationWeakness(), false, false);
+}
+
+int Hero::averageMonsterResistance() {
+    if (!monster_) return 0;
+    int sum = 0;
+    for (const MAGIC_ATTR_TYPE element : kElements) sum += monster_->getElementDefence(element);
+    return sum / static_cast<int>(std::size(kElements));
+}

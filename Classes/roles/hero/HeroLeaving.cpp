@@ -1,0 +1,174 @@
+// Leaving a floor, by the stairs or for the town, and arriving on the next.
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/dungeon/DownstairsChoiceLayer.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/dungeon/GameHazeLayer.h"
+#include "Layer/dungeon/GameStatusLayer.h"
+#include "Layer/summary/TotalLayer.h"
+#include "data/ItemData.h"
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/run/GameLogic.h"
+#include "managers/shops/TolmShopManager.h"
+#include "map/model/FloorCodes.h"
+#include "map/model/MapManager.h"
+#include "platform/UMengUtil.h"
+#include "roles/hero/ExplorerReward.h"
+#include "roles/hero/HeroSupport.h"
+#include "roles/pets/Pet.h"
+
+using namespace engine;
+using namespace hero_support;
+using enum HERO_STATUS;
+
+namespace {
+
+constexpr int kRelicLeftText = 521252;
+constexpr int kGoDownText = 700016;
+constexpr int kDefaultExtraPickPrice = 10;
+constexpr int kNoMerchant = -1;
+
+/// A stored list comes first, so that a restart shows the same cards.
+std::string stairsRewards() {
+    const std::string prepared = DataController::getNextTolmRewardIDs();
+    return prepared.empty() ? game().getDownstairsChoiceReward() : prepared;
+}
+
+int extraPickPrice() {
+    const std::string price = game().getDownstairsChoiceConsume("consume");
+    return price.empty() ? kDefaultExtraPickPrice : toInt(price);
+}
+
+bool isDreamRestFloor() {
+    const int floor = game().getCurrentFloor();
+    const bool laterMerchant = GameLogic::isMetchantFloor(floor) && floor != kMerchantFloorBase + 1;
+    return currentMode() == TOLM_MODE_DREAM && (laterMerchant || GameLogic::isBossFloor(floor));
+}
+
+}  // namespace
+
+// The stairs
+
+void Hero::reachStairs(Vec2 cell, Direction direction, float stepTime) {
+    changeDirection(direction);
+    runIdle();
+    const auto leave = whileAlive(this, [=, this] { handleExit(cell, direction, stepTime); });
+    const auto saveAndLeave = [leave] {
+        game().saveTolmArchivePoint();
+        DataController::setNextTolmRewardIDs("");
+        leave();
+    };
+    const auto stay = whileAlive(this, [this] {
+        standStill();
+        tellControls(&GameUiLayer::showRocker);
+    });
+
+    if (!MapManager::getInstance()->relicTreasureBought()) {
+        setHeroStatus(Held);
+        TipsLayer::ask(localText(kRelicLeftText), leave, stay);
+        return;
+    }
+    const std::string rewards = stairsRewards();
+    if (rewards.empty() && !GameController::getExitFlag()) return saveAndLeave();
+
+    tellControls(&GameUiLayer::fadeRocker);
+    setHeroStatus(Held);
+    if (rewards.empty()) {
+        TipsLayer::ask(localText(kGoDownText), saveAndLeave, stay);
+    } else {
+        DataController::setNextTolmRewardIDs(rewards);
+        present(DownstairsChoiceLayer::create(rewards, extraPickPrice(), saveAndLeave, stay));
+    }
+}
+
+void Hero::handleExit(Vec2 cell, Direction direction, float stepTime) {
+    TolmShopManager::getInstance()->initData(kNoMerchant);
+    if (direction != Direction::None) {
+        moveTo(direction, cell, stepTime);
+        runMove(1.0f);
+    }
+    runAction(act::after(stepTime, [this] { exitSpecificOperation(); }));
+
+    reset();
+    setHeroStatus(Held);
+    tellControls(&GameUiLayer::close);
+    refreshItemBar();
+    washOffBlood();
+}
+
+void Hero::exitSpecificOperation() {
+    runIdle();
+    stopMoving();
+    if (GameHazeLayer* haze = dungeon::haze()) haze->removeViewReduce();
+    stopAllActions();
+    exit();
+}
+
+void Hero::exit() {
+    setHeroStatus(Held);
+    removeDreamEssence();
+    if (GameLayer* screen = GameLayer::getInstance()) screen->runSceneSwitch();
+    buffs().clearLocalFloorTypeBuffData();
+    DataController::setTolmFishingPrizeClear(true);
+    DataController::setTolmFishingPrizePoolID(0);
+    MapManager::getInstance()->resetExitData();
+    AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::LeaveFloor, 1);
+}
+
+void Hero::switchScenceEnd(bool entered) {
+    runIdle();
+    if (inDungeonScene() && judgeAlive() && getHp() < 1) return toDie();
+    if (entered && isDreamRestFloor()) {
+        addHp(static_cast<float>(getMaxHp() / 2), false);
+        addMp(getMaxMp() / 2, false);
+    }
+    handleTriggerObject(cell_, true);
+    handleCollisionTrigger(MapManager::getInstance()->getTileDataAtCoord(cell_));
+
+    tellControls(&GameUiLayer::open);
+    refreshBars(&GameStatusLayer::refreshAllStatus);
+    refreshItemPlus();
+    refreshBackRoom();
+    MapManager::getInstance()->sensitiveSmellBuff();
+}
+
+// The town
+
+bool Hero::backTown(ItemData* item, bool noExplorer) {
+    if (!judgeBackTown()) return false;
+    setHeroStatus(Returning);
+    tellControls(&GameUiLayer::close);
+
+    Skeleton* portal = place(this, Skeleton::create("effect_imove_2023"), {}, 100);
+    portal->setEventListener([this](const SkeletonEvent&) { runAction(act::fadeOut(0.15f)); });
+    const float length = portal->setAnimation(0, "trigger", false);
+    if (Pet* pet = warPet()) pet->backTown();
+    runAction(act::after(length, [this, portal, noExplorer, used = RefPtr(item)] {
+        if (!noExplorer) settleExplorerReward();
+        portal->removeFromParent();
+        leaveForTown(used);
+    }));
+    return true;
+}
+
+void Hero::leaveForTown(ItemData* item) {
+    setHeroStatus(Free);
+    UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), currentDifficulty(), "使用回城");
+    if (GameLayer* screen = GameLayer::getInstance()) {
+        screen->onExitTransitionDidStart();
+        screen->onExit();
+    }
+    if (currentMode() != TOLM_MODE_DREAM) {
+        present(TotalLayer::create(item));
+        return;
+    }
+    if (item) {
+        EquipmentManager::getInstance()->useItem(item, 1);
+        UMengUtil::userOperation(USER_OPERATION_KEY::BackToTown);
+    }
+    GameLogic::getInstance()->successBackToTowns();
+}

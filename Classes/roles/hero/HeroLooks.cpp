@@ -1,0 +1,226 @@
+// What is put on the views: face, race parts, clothes, helmet, weapon and blood stains.
+
+#include <algorithm>
+
+#include "data/EquipmentData.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/looks/FashionData.h"
+#include "managers/looks/FashionManager.h"
+#include "managers/tavern/RaceData.h"
+#include "roles/hero/HeroSupport.h"
+
+using namespace engine;
+using namespace hero_support;
+
+namespace {
+
+constexpr const char* kRaceParts[] = {"head", "01a", "08a", "02a", "05a", "03a", "06a", "04a", "07a",
+                                      "n-upleg", "w-upleg", "n-leg", "w-leg", "n-foot", "w-foot"};
+constexpr const char* kFrontRacePart = "mouth4";
+constexpr const char* kStartingClothes = "3001";
+constexpr int kWeaponEffects = 3;
+
+constexpr const char* kStainedParts[] = {"head", "body"};
+constexpr int kMaxBloodLevel = 4;
+constexpr float kBloodStaysSeconds = 8;
+
+std::string stainSlot(const char* part) { return fmt::format("fx_blood_{}", part); }
+
+std::string stainName(const char* part, int level) {
+    if (GameController::getIsInspection()) return "blood/fx-blood-harmonious";
+    return fmt::format("blood/fx-blood-{}-side-{}", part, level);
+}
+
+Hero::Goods wornGoods() { return EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Worn); }
+
+}  // namespace
+
+// Face and race
+
+std::string Hero::getRaceSpecifyString() const {
+    switch (race_ ? race_->race : RaceData::kOwnLooks) {
+        case RaceData::kRaccoon: return "huanxiong";
+        case RaceData::kGoblin: return "goblin";
+        case RaceData::kWerewolf: return "werewolf";
+        default: return {};
+    }
+}
+
+std::string Hero::raceSuffix() const {
+    const std::string race = getRaceSpecifyString();
+    return race.empty() ? race : "-" + race;
+}
+
+void Hero::refreshModel(int eye, int mouth, int helm, bool helmetShown) {
+    const FaceModel face{eye, mouth, helm};
+    if (face == face_ && helmetShown == helmetShown_) return;
+    face_ = face;
+    helmetShown_ = helmetShown;
+    refreshAllEquipShow(Goods(shownEquipment_));
+}
+
+void Hero::refreshStoredModel() {
+    refreshModel(stored().modelEye, stored().modelMouth, stored().modelHelm, stored().equipSwitch);
+}
+
+void Hero::refreshModelForCreate(int eye, int mouth, int helm) {
+    const FaceModel face{eye, mouth, helm};
+    if (std::exchange(face_, face) != face) refreshModleShow();
+}
+
+void Hero::commitModel() { stored().setModel(face_.eye, face_.helm, face_.mouth); }
+
+void Hero::refreshModleShow() {
+    forEachView([this, race = raceSuffix()](Skeleton& view, std::string_view word) {
+        if (face_.helm) view.setAttachment("hero-helm", fmt::format("helm/hero-{}-helm{}-{}", word, race, face_.helm));
+        if (&view == back_) return;
+        if (face_.eye) view.setAttachment("hero-eye", fmt::format("hero-{}{}-eye-{}", word, race, face_.eye));
+        if (face_.mouth) view.setAttachment("hero-mouth", fmt::format("hero-{}{}-mouth-{}", word, race, face_.mouth));
+    });
+    updateHeroRaceSlot();
+}
+
+void Hero::updateHeroRaceSlot() {
+    const std::string race = getRaceSpecifyString();
+    if (race.empty()) return;
+    forEachView([&](Skeleton& view, std::string_view word) {
+        const auto putOn = [&](const char* part) {
+            view.setAttachment(fmt::format("race-{}-{}", word, part), fmt::format("race-{}-{}-{}", word, race, part));
+        };
+        std::ranges::for_each(kRaceParts, putOn);
+        if (&view == front_) putOn(kFrontRacePart);
+    });
+}
+
+void Hero::setHeroColor(Color color) {
+    if (shown_) shown_->setColor(color);
+}
+
+// Equipment
+
+void Hero::changeCloesth(const std::string& skin) {
+    const std::string shown = skin == "3306" && GameController::getIsInspection() ? "3019" : skin;
+    forEachView([&](Skeleton& view, std::string_view) {
+        view.setSkin(shown);
+        view.setToSetupPose();
+    });
+}
+
+void Hero::changeWeapon(const std::string& name) {
+    forEachView([&](Skeleton& view, std::string_view word) {
+        view.setAttachment("hero-weapon", fmt::format("weapon/hero-{}-{}", word, name));
+    });
+}
+
+void Hero::changeHelm(const std::string& name) {
+    forEachView([&](Skeleton& view, std::string_view word) {
+        view.setAttachment("hero-helm", fmt::format("helm/hero-{}-{}", word, name));
+    });
+}
+
+void Hero::refreshWornEquipShow() { refreshAllEquipShow(wornGoods()); }
+
+void Hero::refreshAllEquipShow(const Goods& worn) {
+    if (isWolf()) return;
+    shownEquipment_ = worn;
+    std::vector<FashionData*> costumes;
+    if (showsFashion_) costumes = FashionManager::getInstance()->getWearsFashionData();
+
+    // Clothes come first, because changing the skin drops everything else.
+    std::string clothes = "default";
+    for (const GoodsData* piece : shownEquipment_)
+        if (piece->equipSlot == EquipSlot::Armor) clothes = piece->getSkinName();
+    for (const FashionData* costume : costumes)
+        if (costume->position == FashionData::PART_ARMOUR) clothes = costume->skin;
+    changeCloesth(clothes);
+    refreshModleShow();
+
+    for (const GoodsData* piece : shownEquipment_) {
+        if (piece->equipSlot == EquipSlot::Helm && helmetShown_) changeHelm(piece->getSkinName());
+        if (piece->equipSlot != EquipSlot::Weapon) continue;
+        changeWeapon(piece->getSkinName());
+        weaponEffect_ = piece->equipType >= 1 && piece->equipType <= kWeaponEffects ? piece->equipType : 1;
+    }
+    for (const FashionData* costume : costumes) {
+        if (costume->position == FashionData::PART_HELMET && helmetShown_) changeHelm(costume->skin);
+        if (costume->position == FashionData::PART_ARMS) changeWeapon(costume->skin);
+    }
+    refreshBlood(false);
+}
+
+void Hero::refreshEquipDataShow(EquipmentData* equipment, bool wearing) {
+    if (isWolf()) return;
+    if (!wearing) return refreshWornEquipShow();
+    if (!equipment || equipment->equipSlot != EquipSlot::Armor) return;
+    changeCloesth(equipment->getSkinName());
+    refreshModleShow();
+    for (const GoodsData* piece : wornGoods()) {
+        if (piece->equipSlot == EquipSlot::Helm) changeHelm(piece->getSkinName());
+        if (piece->equipSlot != EquipSlot::Weapon) continue;
+        changeWeapon(piece->getSkinName());
+        weaponEffect_ = piece->equipType;
+    }
+}
+
+bool Hero::wearEquipment(EquipmentData* equipment) {
+    refreshEquipDataShow(equipment, true);
+    return true;
+}
+
+bool Hero::takeOffEquipment(EquipmentData* equipment) {
+    refreshEquipDataShow(equipment, false);
+    return true;
+}
+
+bool Hero::judegeWearEquipment(EquipmentData* equipment) {
+    return EquipmentManager::getInstance()->judegeWearEquipment(equipment, kChosenWearer);
+}
+
+void Hero::refreshAllEquipId(const std::vector<int>& goodsIds) {
+    if (isWolf()) return;
+    const auto slotOf = [](int goodsId) { return static_cast<EquipSlot>(goodsCategory(goodsId)); };
+    if (std::ranges::count(goodsIds, EquipSlot::Armor, slotOf) > 0) changeCloesth(kStartingClothes);
+    for (const int goodsId : goodsIds) {
+        if (slotOf(goodsId) == EquipSlot::Helm) changeHelm(std::to_string(goodsId / 10));
+        if (slotOf(goodsId) == EquipSlot::Weapon) changeWeapon(fmt::format("weapon-{}", goodsId / 10));
+    }
+}
+
+// Blood
+
+void Hero::refreshBlood(bool fresh) {
+    if (fresh) killStreak_ = std::clamp(killStreak_, 1, kMaxBloodLevel);
+    if (killStreak_ < 1) return;
+    refreshBloodShow(killStreak_);
+    shownBloodLevel_ = killStreak_;
+    if (!fresh || !bloodFader_) return;
+
+    bloodOpacity_ = 0;
+    bloodFader_->stopAllActions();
+    bloodFader_->setOpacity(255);
+    bloodFader_->runAction(act::sequence({act::delay(kBloodStaysSeconds), act::fadeOut(1), act::call([this] { killStreak_ = 0; })}));
+}
+
+void Hero::refreshBloodShow(int level) {
+    for (Skeleton* view : {side_.get(), front_.get()})
+        for (const char* part : kStainedParts)
+            if (view) view->setAttachment(stainSlot(part), stainName(part, level));
+}
+
+void Hero::refreshBloodColor(float alpha) {
+    for (Skeleton* view : {side_.get(), front_.get()})
+        for (const char* part : kStainedParts)
+            if (view) view->setAttachmentOpacity(stainSlot(part), stainName(part, shownBloodLevel_), static_cast<int>(alpha * 255));
+}
+
+void Hero::triggerColor(float) {
+    if (!bloodFader_ || bloodFader_->getOpacity() == bloodOpacity_) return;
+    bloodOpacity_ = bloodFader_->getOpacity();
+    refreshBloodColor(bloodOpacity_ / 255.0f);
+}
+
+void Hero::washOffBlood() {
+    if (bloodFader_) bloodFader_->setOpacity(0);
+    refreshBloodColor(0);
+    killStreak_ = 0;
+}

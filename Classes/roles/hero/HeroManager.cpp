@@ -1,0 +1,264 @@
+// The hero's record in the database, through the cycle of permanent tables and run copies.
+
+#include "roles/hero/HeroManager.h"
+
+#include "data/HeroData.h"
+#include "foundation/DataController.h"
+#include "foundation/TwinTable.h"
+#include "managers/run/GameLogic.h"
+#include "map/objects/TriggerObjectData.h"
+#include "platform/UMengUtil.h"
+#include "roles/hero/Hero.h"
+#include "roles/skills/Skill.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+const sql::Columns kAttrColumns{
+    {"now_hp", "integer primary key"}, {"now_mp", "integer"}, {"now_exp", "integer"}, {"now_level", "integer"}};
+const sql::TwinTable kAttr{"hero_attr", kAttrColumns};
+const sql::TwinTable kDreamAttr{"hero_attr_dl", kAttrColumns};
+/// Exists in every save file, though the endless mode plays with the normal mode's hero.
+const sql::TwinTable kEndlessAttr{"hero_attr_el", kAttrColumns};
+
+// These two exist only as run copies.
+const sql::TwinTable kStatus{"game_intolm_status", {{"dream_essence_type", "integer"}}};
+const sql::TwinTable kExplorer{
+    "hero_explorer",
+    {{"explorer_level", "integer primary key"}, {"was_explorer", "integer"}, {"explorer_goodsid", "integer"}}};
+
+constexpr const char* kModelTable = "hero_model";
+const sql::Columns kModelColumns{
+    {"model_eye", "integer"}, {"model_helm", "integer"}, {"model_mouth", "integer"}, {"equip_switch", "integer"}};
+
+constexpr TOLM_MODE kModesWithTables[] = {TOLM_MODE_NORMAL, TOLM_MODE_DREAM};
+
+const sql::TwinTable* attrTable(TOLM_MODE mode) {
+    if (mode == TOLM_MODE_NORMAL || mode == TOLM_MODE_ENDLESS) return &kAttr;
+    return mode == TOLM_MODE_DREAM ? &kDreamAttr : nullptr;
+}
+
+std::optional<sql::Row> attrRow(TOLM_MODE mode, bool runCopy) {
+    const sql::TwinTable* table = attrTable(mode);
+    return table ? sql::firstRow(sql::select(table->name(runCopy))) : std::nullopt;
+}
+
+/// Every dream begins at level 1, so its permanent table stays empty.
+bool keepsRow(TOLM_MODE mode, bool runCopy) { return mode != TOLM_MODE_DREAM || runCopy; }
+
+/// The effects that follow the hero from cell to cell, and so outlast an interrupted run.
+bool outlastsCell(const Skill& effect) {
+    if (effect.skillType != SKILL_EFFECT_TYPE::Trap || !effect.triggerObjectData) return false;
+    const TrapEffect kind = effect.triggerObjectData->effect_type;
+    return kind == TrapEffect::PerStep || kind == TrapEffect::Confusion;
+}
+
+bool writeExplorerRow(int level, bool hired, int goodsId) {
+    return sql::run(sql::Statements{kExplorer.clearSql(true), sql::insertByPosition(kExplorer.name(true), {level, hired, goodsId})});
+}
+
+}  // namespace
+
+HeroManager* HeroManager::getInstance() {
+    static auto* instance = new HeroManager;
+    return instance;
+}
+
+HeroManager::HeroManager() {
+    initTable();
+    readModelData();
+}
+
+HeroManager::~HeroManager() = default;
+
+// Tables
+
+bool HeroManager::initTable() {
+    Statements batch;
+    for (const bool runCopy : {false, true}) {
+        for (const TOLM_MODE mode : kModesWithTables) sql::append(batch, HeroData::makeInitSql(mode, runCopy));
+        for (const sql::TwinTable* table : {&kAttr, &kDreamAttr, &kEndlessAttr}) batch.push_back(table->createSql(runCopy));
+    }
+    sql::append(batch, Skill::makeInitTable());
+    sql::append(batch, {sql::createTable(kModelTable, kModelColumns), kStatus.createSql(true), kExplorer.createSql(true)});
+    return sql::run(batch);
+}
+
+bool HeroManager::updateTable() {
+    initTable();
+    DataController::alterColumnVec({{"equip_switch", "integer", "1"}}, kModelTable);
+    DataController::alterColumnVec(
+        {{"explorer_level", "integer", "1"}, {"was_explorer", "integer", "0"}, {"explorer_goodsid", "integer", "0"}},
+        kExplorer.name());
+    return true;
+}
+
+HeroManager::Statements HeroManager::makeDropTableSql(TOLM_MODE mode, bool runCopy) {
+    Statements batch = HeroData::makeDropSql(mode, runCopy);
+    const sql::TwinTable* table = attrTable(mode);
+    if (table) batch.push_back(sql::dropTable(table->name(runCopy)));
+    if (table == &kAttr && !runCopy) batch.push_back(sql::dropTable(kModelTable));
+    return batch;
+}
+
+bool HeroManager::dropTable() {
+    Statements batch{sql::dropTable(kStatus.name(true)), sql::dropTable(kExplorer.name(true))};
+    for (const TOLM_MODE mode : kModesWithTables) {
+        for (const bool runCopy : {false, true}) sql::append(batch, makeDropTableSql(mode, runCopy));
+        sql::append(batch, Skill::makeDropSql(mode));
+    }
+    return sql::run(batch);
+}
+
+// Reading
+
+void HeroManager::readBaseData(TOLM_MODE mode, bool fromRunCopy) {
+    const std::optional<sql::Row> stored = attrRow(mode, fromRunCopy);
+    const sql::Row row = stored.value_or(sql::Row{{"now_level", "1"}});
+    nowHp = row.getInt("now_hp");
+    nowMp = row.getInt("now_mp");
+    nowExp = row.getInt("now_exp");
+    nowLevel = row.getInt("now_level");
+    if (!stored) UMengUtil::setUserLevel(nowLevel);
+}
+
+void HeroManager::readAllData(TOLM_MODE mode, bool fromRunCopy) {
+    readBaseData(mode, fromRunCopy);
+    readModelData();
+    baseData = create(mode, nowLevel);
+    plusData = HeroData::readPlusData(mode, fromRunCopy);
+    oldPlusData = HeroData::readPlusData(mode, false);
+    {
+        // The chosen mode may be another than the one read, and must not be written over with this record.
+        const bool writes = std::exchange(isWriteToDb, false);
+        refreshUpgrade(mode, true);
+        isWriteToDb = writes;
+    }
+    refreshAttrData(false);
+    if (fromRunCopy) return;
+    nowHp = attrData->hp;
+    nowMp = attrData->mp;
+    updateAttrData(mode, false);
+}
+
+void HeroManager::updateData(TOLM_MODE mode, bool fromRunCopy) {
+    attrData.reset();
+    readAllData(mode, fromRunCopy);
+}
+
+void HeroManager::readOldData(TOLM_MODE mode, bool fromRunCopy) {
+    const sql::Row row = attrRow(mode, fromRunCopy).value_or(sql::Row{{"now_level", "1"}});
+    oldHp = row.getInt("now_hp");
+    oldMp = row.getInt("now_mp");
+    oldExp = row.getInt("now_exp");
+    oldLevel = row.getInt("now_level");
+    oldGold = GameController::getGold(mode, false);
+}
+
+int HeroManager::getHeroLevel(const std::string& databaseFile) {
+    const sql::Rows rows = DataController::selectExc(sql::select(kAttr.name()), databaseFile);
+    return rows.empty() ? 1 : rows.front().getInt("now_level");
+}
+
+void HeroManager::readGameStatus(Hero* hero) {
+    const std::optional<sql::Row> row = sql::firstRow(sql::select(kStatus.name(true)));
+    if (row && hero) hero->setDreamEssence(static_cast<DREAM_ESSENCE_TYPE>(row->getInt("dream_essence_type")));
+}
+
+// Writing
+
+HeroManager::Statements HeroManager::makeUpdateAttrSql(TOLM_MODE mode, bool runCopy) {
+    const sql::TwinTable* table = attrTable(mode);
+    if (!table) return {};
+    Statements batch{table->clearSql(runCopy)};
+    if (keepsRow(mode, runCopy)) batch.push_back(sql::insertByPosition(table->name(runCopy), {nowHp, nowMp, nowExp, nowLevel}));
+    return batch;
+}
+
+HeroManager::Statements HeroManager::makeDeleteDataSql(TOLM_MODE mode, bool runCopy) {
+    Statements batch = HeroData::makeDeleteAllDataSql(mode, runCopy);
+    if (const sql::TwinTable* table = attrTable(mode)) batch.push_back(table->clearSql(runCopy));
+    return batch;
+}
+
+bool HeroManager::updateAttrData(TOLM_MODE mode, bool toRunCopy) {
+    return !isWriteToDb || sql::run(makeUpdateAttrSql(mode, toRunCopy));
+}
+
+bool HeroManager::updatePlusData(TOLM_MODE mode, bool toRunCopy) {
+    return isWriteToDb && (!plusData || sql::run(plusData->makeUpdateSql(mode, toRunCopy)));
+}
+
+bool HeroManager::commitDataToDB(TOLM_MODE mode) {
+    Statements batch = makeDeleteDataSql(mode, isWriteToTemp);
+    sql::append(batch, makeUpdateAttrSql(mode, isWriteToTemp));
+    if (plusData) sql::append(batch, plusData->makeUpdateSql(mode, isWriteToTemp));
+    sql::append(batch, Skill::makeDeleteAllSql(mode));
+    batch.push_back(kStatus.clearSql(true));
+    if (const Hero* hero = GameLogic::getInstance()->getHero()) {
+        for (const Skill* effect : hero->runningSkills)
+            if (outlastsCell(*effect)) sql::append(batch, effect->makeSaveSqlVec(mode));
+        batch.push_back(sql::insertByPosition(kStatus.name(true), {hero->getDreamEssence()}));
+    }
+    return sql::run(batch);
+}
+
+bool HeroManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy) {
+    if (fromRunCopy == toRunCopy) return false;
+    Statements batch = HeroData::makeTransferSql(mode, fromRunCopy, toRunCopy);
+    if (const sql::TwinTable* table = attrTable(mode); table && keepsRow(mode, toRunCopy))
+        sql::append(batch, table->transferSql(fromRunCopy, toRunCopy));
+
+    sql::Transaction wholeOrNothing;
+    const bool copied = sql::run(batch);
+    if (!copied) wholeOrNothing.abandon();
+    return copied;
+}
+
+bool HeroManager::cleanHeroSkill(TOLM_MODE mode) {
+    Skill::clearAllSave(mode);
+    return true;
+}
+
+// The face, which is no part of a run
+
+void HeroManager::readModelData() {
+    const sql::Row row = sql::firstRow(sql::select(kModelTable)).value_or(sql::Row{});
+    modelEye = row.getInt("model_eye");
+    modelHelm = row.getInt("model_helm");
+    modelMouth = row.getInt("model_mouth");
+    equipSwitch = !row.contains("equip_switch") || row.getBool("equip_switch");
+}
+
+bool HeroManager::updateModelData() {
+    return sql::run(Statements{sql::deleteFrom(kModelTable), sql::insertByPosition(kModelTable, {modelEye, modelHelm, modelMouth, equipSwitch})});
+}
+
+bool HeroManager::setModel(int eye, int helm, int mouth) {
+    modelEye = eye;
+    modelHelm = helm;
+    modelMouth = mouth;
+    return updateModelData();
+}
+
+bool HeroManager::setModelEquipSwitch(bool shown) {
+    equipSwitch = shown;
+    return updateModelData();
+}
+
+// The explorer, who can be hired only in the normal mode
+
+void HeroManager::readTempExplorerData(TOLM_MODE mode, bool fromRunCopy) {
+    const sql::Rows rows = mode == TOLM_MODE_NORMAL ? kExplorer.rows(fromRunCopy) : sql::Rows{};
+    const sql::Row row = rows.empty() ? sql::Row{{"explorer_level", "1"}} : rows.front();
+    explorerLevel = row.getInt("explorer_level");
+    wasExplorer = row.getBool("was_explorer");
+    explorerGoodsId = row.getInt("explorer_goodsid");
+    explorerDiamond = 0;
+}
+
+bool HeroManager::updateExplorerData(TOLM_MODE, bool) { return writeExplorerRow(explorerLevel, wasExplorer, explorerGoodsId); }
+
+bool HeroManager::revertTempExplorerData(TOLM_MODE) { return writeExplorerRow(1, false, 0); }

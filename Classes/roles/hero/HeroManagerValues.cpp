@@ -1,0 +1,151 @@
+// HP, MP, experience and levels, and what the record keeper looks up for others.
+
+#include <algorithm>
+#include <limits>
+
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/dungeon/GameItemLayer.h"
+#include "foundation/DataController.h"
+#include "foundation/SoundController.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/run/GameLogic.h"
+#include "managers/tavern/RaceData.h"
+#include "platform/UMengUtil.h"
+#include "roles/hero/HeroSupport.h"
+#include "roles/skills/SkillManager.h"
+
+using namespace engine;
+using namespace hero_support;
+
+namespace {
+
+constexpr int kLevelUpSound = 110;
+constexpr int kFloorsPerBoxPrice = 10;
+
+HeroData* orEmpty(RefPtr<HeroData>& record) {
+    if (!record) record = HeroData::create();
+    return record;
+}
+
+HeroManager::SkeletonDataPtr loadOnce(HeroManager::SkeletonDataPtr& kept, const std::string& stem) {
+    if (!kept) kept = Skeleton::loadData(stem + ".json", stem + ".atlas");
+    return kept;
+}
+
+}  // namespace
+
+HeroData* HeroManager::create(TOLM_MODE mode, int level) { return HeroData::analysisLevel(mode, level); }
+HeroData* HeroManager::getBaseData() { return orEmpty(baseData); }
+HeroData* HeroManager::getPlusData() { return orEmpty(plusData); }
+HeroData* HeroManager::getOldPlusData() { return orEmpty(oldPlusData); }
+
+int HeroManager::maxHp() {
+    const Hero* hero = GameLogic::getInstance()->getHero();
+    return hero ? hero->getMaxHp() : attributes().hp;
+}
+
+int HeroManager::maxMp() {
+    const Hero* hero = GameLogic::getInstance()->getHero();
+    return hero ? hero->getMaxMp() : attributes().mp;
+}
+
+void HeroManager::saveValues() { updateAttrData(currentMode(), isWriteToTemp); }
+
+bool HeroManager::addNowHp(int amount) {
+    nowHp = static_cast<int>(std::min<std::int64_t>(maxHp(), std::max<std::int64_t>(0, std::int64_t{nowHp} + amount)));
+    saveValues();
+    return true;
+}
+
+bool HeroManager::addNowMp(int amount) {
+    const bool affordable = amount > 0 || nowMp + amount >= 0;
+    if (amount > 0)
+        nowMp += std::min(amount, maxMp() - nowMp);
+    else if (affordable)
+        nowMp += amount;
+    saveValues();
+    return affordable;
+}
+
+bool HeroManager::addNowExp(int amount) {
+    nowExp += std::min(amount, std::numeric_limits<int>::max() - nowExp);
+    if (nowExp > getBaseData()->exp) refreshUpgrade(currentMode(), false);
+    saveValues();
+    return true;
+}
+
+bool HeroManager::addNowCoin(TOLM_MODE mode, int amount) {
+    if (amount < 0 && game().getGold(mode) + amount < 0) return false;
+    game().addGold(mode, amount);
+    return true;
+}
+
+bool HeroManager::addAttr(HERO_ATTR_TYPE type, int amount) {
+    HeroData* plus = getPlusData();
+    switch (type) {
+        case HERO_ATTR_TYPE::Hp: plus->hp += amount; break;
+        case HERO_ATTR_TYPE::Mp: plus->mp += amount; break;
+        case HERO_ATTR_TYPE::Attack: plus->atk += amount; break;
+        case HERO_ATTR_TYPE::Defence: plus->defence += amount; break;
+        case HERO_ATTR_TYPE::Mage: plus->mage += amount; break;
+        default: break;
+    }
+    updatePlusData(currentMode(), isWriteToTemp);
+    return true;
+}
+
+void HeroManager::refreshUpgrade(TOLM_MODE mode, bool quiet) {
+    // A stored level that the table lacks gives an empty record, from which the experience climbs back up.
+    const int levelBefore = getBaseData()->hero_level;
+    const HeroData* below = levelBefore > 1 ? create(mode, levelBefore - 1) : nullptr;
+    levelStartExp = below ? below->exp : 0;
+    while (nowExp >= baseData->exp) {
+        levelStartExp = baseData->exp;
+        HeroData* next = create(mode, baseData->hero_level + 1);
+        if (!next) break;
+        baseData = next;
+    }
+    nowLevel = baseData->hero_level;
+
+    if (!quiet) {
+        AchievementManager::getInstance()->doAchieveLevel(nowLevel);
+        UMengUtil::setUserLevel(nowLevel);
+    }
+    if (nowLevel > levelBefore) celebrateLevelUp();
+    SkillManager::getInstance()->refreshAllSkillMpCost();
+    refreshItemBar();
+}
+
+void HeroManager::celebrateLevelUp() {
+    UMengUtil::TDsetLevel(DataController::getWebUserID(), nowLevel);
+    SkillManager::getInstance()->refreshSkillAttrOrPoint();
+    refreshAttrData(true);
+    if (GameItemLayer* bar = dungeon::itemBar()) {
+        bar->refreshBagBtShow();
+        bar->triggerGuide(GAME_ITEM_GUIDE_TYPE::LevelUp);
+    }
+    SoundController::PlaySoundWithType(kLevelUpSound);
+    nowHp = maxHp();
+    nowMp = maxMp();
+}
+
+// Shared skeletons
+
+HeroManager::SkeletonDataPtr HeroManager::getSideSkeletonData(RaceData* race) {
+    return loadOnce(sideSkeletonData, (race ? race->spine : "hero") + "_side");
+}
+
+HeroManager::SkeletonDataPtr HeroManager::getWeaponSkeletonData() {
+    return buffs().werewolfFlag ? loadOnce(wolfWeaponSkeletonData, "fx_wolf_weapon") : loadOnce(weaponSkeletonData, "fx_weapon");
+}
+
+// The crystal box
+
+Table HeroManager::getOpenBoxDict() { return Table::load("crystalBox.plist"); }
+
+int HeroManager::getOpenBoxDiamond() {
+    constexpr const char* kPriceKeys[] = {"normal", "nightmare", "hell", "purgatory"};
+    const int difficulty = currentDifficulty();
+    if (difficulty < TOLM_DIFFICULTY_NORMAL || difficulty > TOLM_DIFFICULTY_PURGATORY) return 0;
+    return getOpenBoxDict()[(game().getCurrentFloor() - 1) / kFloorsPerBoxPrice][kPriceKeys[difficulty - 1]].intOr(0);
+}

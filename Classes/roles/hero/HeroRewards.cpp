@@ -1,0 +1,215 @@
+// Recovery, rewards, potions and dream essences, and keeping the attributes current.
+
+#include <algorithm>
+
+#include "Layer/dungeon/DamageLayer.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/dungeon/GameItemLayer.h"
+#include "Layer/dungeon/GameStatusLayer.h"
+#include "data/EquipmentData.h"
+#include "data/Imbue.h"
+#include "data/ItemData.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "roles/HeroSkills.h"
+#include "roles/hero/HeroSupport.h"
+#include "roles/pets/Pet.h"
+#include "roles/skills/Skill.h"
+#include "roles/skills/SkillManager.h"
+
+using namespace engine;
+using namespace hero_support;
+
+namespace {
+
+constexpr float kEssenceShare = 0.2f;
+constexpr float kShieldedMageFactor = 1.5f;
+constexpr int kEssenceEndTrack = 2;
+
+int withGainBonus(int amount, float percent, float baseFactor = 1) {
+    return static_cast<int>(amount * std::max(percent / 100 + baseFactor, 0.0f));
+}
+
+/// Calls `restore` with "is it HP" and the amount, for each of a potion's effects that the hero is in need of.
+void forEachNeededEffect(const Hero& hero, GoodsData* goods, const std::function<void(bool, int)>& restore) {
+    const ItemData* potion = goods ? goods->asItem() : nullptr;
+    if (!potion || potion->itemType != ItemType::Potion) return;
+    for (const Imbue* effect : {potion->imbue1.get(), potion->imbue2.get()}) {
+        if (!effect) continue;
+        if (effect->getImbueAttr() == "hp" && hero.getHp() < hero.getMaxHp()) restore(true, effect->level);
+        if (effect->getImbueAttr() == "mp" && hero.getMp() < hero.getMaxMp()) restore(false, effect->level);
+    }
+}
+
+const char* essenceEffect(DREAM_ESSENCE_TYPE type) {
+    switch (type) {
+        case DREAM_ESSENCE_TYPE::Red: return "effect_runes_red";
+        case DREAM_ESSENCE_TYPE::Yellow: return "effect_runes_yellow";
+        case DREAM_ESSENCE_TYPE::Purple: return "effect_runes_purple";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+bool Hero::addHp(float amount, bool happy) {
+    if (amount > 0) {
+        amount *= 1 + std::max(buffs().healAddition, 0.0f);
+        buffs().updateBuffDatas(BuffData::kHeals);
+        if (!triggerReplyHp(amount)) return false;
+        if (happy) cheer(true);
+        showNumber(DAMAGE_TYPE::HpGain, static_cast<int>(amount));
+    }
+    stored().addNowHp(static_cast<int>(amount));
+    refreshBars(&GameStatusLayer::refreshHp);
+    buffs().updateBuffAttributeOfMoveTime();
+    return true;
+}
+
+bool Hero::addMp(int amount, bool happy) {
+    const bool changed = stored().addNowMp(amount);
+    if (amount > 0) {
+        if (happy) cheer(false);
+        showNumber(DAMAGE_TYPE::MpGain, amount);
+    }
+    refreshItemBar();
+    refreshBars(&GameStatusLayer::refreshMp);
+    return changed;
+}
+
+void Hero::cheer(bool forHp) {
+    runHappy();
+    runHpOrMpBuff(forHp);
+}
+
+void Hero::addCoin(int amount, ADD_COIN_TYPE source) {
+    if (source != ADD_COIN_TYPE::Drop) {
+        const bool doubled = source == ADD_COIN_TYPE::Chest && calculationCoinPurseAdd() > 0;
+        amount = withGainBonus(amount + attributes().coin_extra, buffs().coinPercent, doubled ? 2 : 1);
+    }
+    stored().addNowCoin(currentMode(), amount);
+    refreshBars(&GameStatusLayer::refreshCoin);
+    runAddAttrBuff(HERO_ATTR_TYPE::Coin, amount);
+}
+
+void Hero::addExp(int amount) {
+    amount = withGainBonus(amount + attributes().exp_extra, buffs().expPercent);
+    const int levelBefore = stored().getBaseData()->hero_level;
+    stored().addNowExp(amount);
+    if (stored().getBaseData()->hero_level != levelBefore) {
+        runLevelUpBuff();
+        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::LevelUp);
+        refreshBars(&GameStatusLayer::refreshAllStatus);
+    } else {
+        refreshBars(&GameStatusLayer::refreshXp);
+    }
+    runAddAttrBuff(HERO_ATTR_TYPE::Exp, amount);
+    if (Pet* pet = warPet()) pet->addExp(amount);
+}
+
+void Hero::addAttr(HERO_ATTR_TYPE type, int amount) {
+    stored().addAttr(type, amount);
+    refreshAttrData();
+    runAddAttrBuff(type, amount);
+    if (type == HERO_ATTR_TYPE::Hp) refreshBars(&GameStatusLayer::refreshHp);
+    if (type == HERO_ATTR_TYPE::Mp) refreshBars(&GameStatusLayer::refreshMp);
+}
+
+// Goods
+
+bool Hero::addEquipmenOrItem(GoodsData* goods) {
+    if (!goods) return false;
+    const bool added = EquipmentManager::getInstance()->addEquipmenOrItem(currentMode(), goods, true);
+    if (GameItemLayer* bar = dungeon::itemBar(); bar && goods->goodsType == GOODS_TYPE::Item) bar->refreshChoiceShow();
+    return added;
+}
+
+bool Hero::eatPotion(GoodsData* potion) {
+    eatPotionEffect(potion);
+    return eatPotionData(potion);
+}
+
+void Hero::eatPotionEffect(GoodsData* potion) {
+    forEachNeededEffect(*this, potion, [this](bool hp, int) { runHpOrMpBuff(hp); });
+}
+
+bool Hero::eatPotionData(GoodsData* potion) {
+    bool helped = false;
+    forEachNeededEffect(*this, potion, [&](bool hp, int amount) {
+        hp ? addHp(static_cast<float>(amount), false) : addMp(amount, false);
+        helped = true;
+    });
+    return helped && EquipmentManager::getInstance()->useItem(potion, 1);
+}
+
+HeroData* Hero::tryGoodsData(GoodsData* goods) {
+    EquipmentData* piece = goods ? goods->asEquipment() : nullptr;
+    if (!piece) return nullptr;
+    HeroData* trial = HeroData::create();
+    stored().calculationHeroData(trial, piece);
+    return trial;
+}
+
+void Hero::destoryEquipment(EquipmentData* equipment) {
+    EquipmentManager::getInstance()->destoryEqupmentOrItem(equipment);
+    refreshWornEquipShow();
+    refreshAttrData();
+}
+
+// Dream essences
+
+void Hero::triggerDreamEssence(DREAM_ESSENCE_TYPE type) {
+    if (type == DREAM_ESSENCE_TYPE::Heal) addHp(getMaxHp() * kEssenceShare, false);
+    if (type == DREAM_ESSENCE_TYPE::Mana) addMp(static_cast<int>(getMaxMp() * kEssenceShare), false);
+    const char* effect = essenceEffect(type);
+    if (!effect) return;
+
+    removeDreamEssence();
+    essence_ = type;
+    essenceEffect_ = Skeleton::create(effect);
+    essenceEffect_->setAnimation(0, "trigger", true);
+    Node* mount = getNodeForSlot(kMountBottom);
+    (mount ? mount : this)->addChild(essenceEffect_);
+}
+
+void Hero::removeDreamEssence() {
+    essence_ = DREAM_ESSENCE_TYPE::None;
+    const RefPtr<Skeleton> effect = std::exchange(essenceEffect_, nullptr);
+    if (effect) effect->runAction(act::sequence({act::delay(effect->setAnimation(kEssenceEndTrack, "end", false)), act::removeSelf()}));
+}
+
+void Hero::refreshEffect() {
+    Node* mount = getNodeForSlot(kMountBottom);
+    if (!mount || !essenceEffect_) return;
+    essenceEffect_->removeFromParent(false);
+    mount->addChild(essenceEffect_);
+}
+
+// Keeping the attributes current
+
+void Hero::refreshAttrData() {
+    refreshSuitData();
+    buffs().refreshEquipSuitBuff();
+    stored().refreshAttrData(true);
+    if (shield_ > 0 || buffs().wasHeroDamageDiscountBuff()) {
+        int& mage = getHeroData()->mage;
+        mage = static_cast<int>(mage * (kShieldedMageFactor + RuneEffects::ofSkill(kSkillShield).sum(RuneEffect::kShieldedMage)));
+    }
+    buffs().updateBuffAttribute(false);
+}
+
+void Hero::refreshSuitData() {
+    activeSuits = stored().getTriggerSuitVec();
+    SkillManager::getInstance()->refreshAllSkillMpCost();
+}
+
+void Hero::refreshItemPlus() {
+    clearItemPlusStatus();
+    for (GoodsData* boost : EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::ItemPlus))
+        addSkill(Skill::create(SKILL_EFFECT_TYPE::ItemBonus, boost));
+    refreshItemBar();
+}
+
+void Hero::refreshBackRoom() {
+    if (GameLayer* screen = GameLayer::getInstance()) screen->setBackroomEntranceVisible(judgeShowBackRoom());
+}

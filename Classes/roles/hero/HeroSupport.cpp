@@ -1,0 +1,67 @@
+#include "roles/hero/HeroSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/dungeon/GameItemLayer.h"
+#include "Layer/dungeon/GameStatusLayer.h"
+#include "Layer/guide/NoviceGuideLayer.h"
+#include "engine/core/Clock.h"
+#include "managers/pets/PetManager.h"
+
+using namespace engine;
+
+namespace hero_support {
+
+const Attributes& attributes() {
+    static const Attributes none;
+    if (const HeroData* record = stored().getAttrData()) return *record;
+    return none;
+}
+
+float stepTime() { return std::abs(buffs().moveTime) > kNegligible ? buffs().moveTime : kDefaultStepTime; }
+
+int withGoldBonus(int blow) {
+    const float bonus = buffs().getBuffDamageAdditionOne();
+    buffs().AtkDeductionOfGold();
+    return std::max(static_cast<int>((1 + bonus) * blow), 1);
+}
+
+Pet* warPet() { return PetManager::getInstance()->getGotoWarPet(); }
+
+Pet* awakePet() { return currentMode() == TOLM_MODE_DREAM ? nullptr : warPet(); }
+
+void tellControls(void (GameUiLayer::*order)()) {
+    if (GameUiLayer* controls = dungeon::controls()) (controls->*order)();
+}
+
+void refreshBars(void (GameStatusLayer::*refresh)()) {
+    if (GameStatusLayer* bars = GameStatusLayer::existing()) (bars->*refresh)();
+}
+
+void refreshItemBar() {
+    if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshUseStatus();
+}
+
+void showPetMenu(bool shown) {
+    if (GameItemLayer* bar = dungeon::itemBar()) bar->setPetMenuVisible(shown);
+}
+
+void scrollToHero() {
+    if (GameLayer* screen = GameLayer::getInstance()) screen->moveMaps();
+}
+
+void showGuideSoon(Node* owner, const char* keyPrefix, int step, std::function<Vec2()> point) {
+    owner->scheduleOnce(keyPrefix + std::to_string(clock::nowMilliseconds()), 0.01f,
+                        [step, point = std::move(point)] { NoviceGuideLayer::create(step, point())->show(); });
+}
+
+void playOnce(Skeleton* effect, Node* parent, int track, std::string_view clip, int zOrder) {
+    if (!parent || !effect->hasAnimation(clip)) return;
+    effect->setAnimation(track, clip, false);
+    effect->setCompleteListener([effect](const ClipEvent&) { effect->removeFromParent(); });
+    parent->addChild(effect, zOrder);
+}
+
+}  // namespace hero_support
