@@ -15,6 +15,8 @@ int HomeManager::getFurnitureLevel(ROMM_FURNITURE_TYPE) const { return 1; }
 int HomeManager::getFurnitureIndex(ROMM_FURNITURE_TYPE) const { return 1; }
 void HomeManager::updateRackDatas(ROOM_TAB_TYPE) {}
 std::vector<int> HomeManager::getHomeBuffIds() const { return {}; }
+int HomeManager::getItemOrCurrencyNumberByGoodsId(int) const { return 0; }
+bool HomeManager::useDeliverGoods(int, int) { return false; }
 
 RecordManager* RecordManager::getInstance() {
     static RecordManager instance;

@@ -5,4 +5,5 @@ TolmShopManager* TolmShopManager::getInstance() {
     return &instance;
 }
 
+void TolmShopManager::initData(int) {}
 void TolmShopManager::clearSaveData() {}

@@ -1,4 +1,5 @@
 #include "Layer/story/BlackTextLayer.h"
+#include "map/objects/DramaObject.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/story/DramaManager.h"
 
@@ -27,3 +28,5 @@ CartoonManager* CartoonManager::getInstance() {
 }
 
 void CartoonManager::initTable() {}
+
+void DramaObject::trigger() {}

@@ -33,6 +33,10 @@ public:
     /// The buffs of the complete sets on display.
     std::vector<int> getHomeBuffIds() const;
 
+    /// By the id of bag goods or of a currency.
+    int getItemOrCurrencyNumberByGoodsId(int goodsId) const;
+    bool useDeliverGoods(int goodsId, int count);
+
     int level = 1;
     int isUnlock = 0;
 };

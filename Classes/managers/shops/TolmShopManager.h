@@ -5,5 +5,7 @@ class TolmShopManager {
 public:
     static TolmShopManager* getInstance();
 
+    /// Prepares the stock of the merchant with that id; -1 discards it.
+    void initData(int key);
     void clearSaveData();
 };

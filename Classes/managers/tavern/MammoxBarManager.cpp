@@ -153,13 +153,13 @@ void MammoxBarManager::setOffRace(int id) {
     }
     const RaceData* chosen = getRaceDataById(id);
     const int kind = chosen ? chosen->race : RaceData::kOwnLooks;
+    if (Hero* hero = GameLogic::getInstance()->getHero()) hero->changeRace(kind == RaceData::kOwnLooks ? 0 : id);
 
-    // A werewolf's talent comes with the night. The buffs change first, so that the new attributes count them.
+    // A werewolf's talent comes with the night.
     if (kind == RaceData::kWerewolf && !WeatherSystemManager::getInstance()->isNight())
         TolmBuffManager::getInstance()->removeRaceBuff();
     else
         TolmBuffManager::getInstance()->refreshRaceBuff();
-    if (Hero* hero = GameLogic::getInstance()->getHero()) hero->changeRace(kind == RaceData::kOwnLooks ? 0 : id);
     refreshDrinkHero();
 }
 

@@ -38,11 +38,11 @@ int Hero::getDodge() const { return attributes().dodge + buffs().dodgeAddition; 
 int Hero::getMage() const { return attributes().mage + buffs().mageAddition; }
 
 int Hero::getElementAtk(MAGIC_ATTR_TYPE element) const {
-    return attributes().*attackField(element) + buffs().elementAtkAddition(static_cast<int>(element));
+    return attributes().*attackField(element) + buffs().elementAtkAddition(element);
 }
 
 int Hero::getElementDefence(MAGIC_ATTR_TYPE element) const {
-    return attributes().*defenceField(element) + buffs().elementDefAddition(static_cast<int>(element));
+    return attributes().*defenceField(element) + buffs().elementDefAddition(element);
 }
 
 MAGIC_ATTR_TYPE Hero::getMaxElementAtkAtType() const {
@@ -121,7 +121,7 @@ int Hero::calculationMaicOneAttrAtk(int value, MAGIC_ATTR_TYPE element, int base
     const float bonus = monster_->weakpoint != 0 ? runes.sum(RuneEffect::kElementBonus) : 0;
     const float ignored = std::min(runes.sum(RuneEffect::kElementPenetration) + buffs().elementDefenceIgnore, 1.0f);
 
-    const int attack = base + buffs().elementAtkAddition(static_cast<int>(element));
+    const int attack = base + buffs().elementAtkAddition(element);
     const int through = static_cast<int>(attack - (1 - ignored) * monster_->getElementDefence(element));
     const float factor = bonus + (toWeak || hitsWeakness(element) ? weakness : 1);
     return std::max(static_cast<int>(factor * through), 0);

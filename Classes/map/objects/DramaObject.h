@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// A story page lying on a floor.
+class DramaObject : public engine::Node {
+public:
+    /// Opens the page and collects it.
+    void trigger();
+};

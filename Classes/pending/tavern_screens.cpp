@@ -1,0 +1,4 @@
+#include "Layer/common/NotAvailable.h"
+#include "Layer/tavern/UnlockHeroesLayer.h"
+
+UnlockHeroesLayer* UnlockHeroesLayer::create(RaceData*) { return notAvailable<UnlockHeroesLayer>(); }
