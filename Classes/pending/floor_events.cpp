@@ -7,6 +7,7 @@ TolmEventManager* TolmEventManager::getInstance() {
 
 void TolmEventManager::showCommonCoverLoopOne(engine::Vec2) {}
 void TolmEventManager::initTable() {}
+void TolmEventManager::commitDataToDB(TOLM_MODE) {}
 void TolmEventManager::dropTable() {}
 void TolmEventManager::switchToWriteToTemp(bool) {}
 void TolmEventManager::switchToWriteToDb(bool) {}

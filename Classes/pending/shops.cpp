@@ -7,3 +7,4 @@ TolmShopManager* TolmShopManager::getInstance() {
 
 void TolmShopManager::initData(int) {}
 void TolmShopManager::clearSaveData() {}
+void TolmShopManager::commitDataToDB() {}

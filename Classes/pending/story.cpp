@@ -1,7 +1,7 @@
 #include "Layer/story/BlackTextLayer.h"
-#include "map/objects/DramaObject.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/story/DramaManager.h"
+#include "map/objects/DramaObject.h"
 
 BlackTextLayer* BlackTextLayer::create(std::function<void(bool)> callback, const std::string&, const std::string&, bool,
                                        bool, float) {
@@ -19,6 +19,7 @@ DramaManager* DramaManager::getInstance() {
 }
 
 void DramaManager::initTable() {}
+void DramaManager::commitDataToDB() {}
 void DramaManager::saveTemp() {}
 SubDramaData* DramaManager::getDramaDataWithID(int) const { return nullptr; }
 
@@ -28,5 +29,6 @@ CartoonManager* CartoonManager::getInstance() {
 }
 
 void CartoonManager::initTable() {}
+void CartoonManager::commitDataToDB() {}
 
 void DramaObject::trigger() {}

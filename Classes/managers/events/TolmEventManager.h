@@ -11,6 +11,7 @@ public:
     static TolmEventManager* getInstance();
 
     void initTable();
+    void commitDataToDB(TOLM_MODE mode);
     void dropTable();
     void switchToWriteToTemp(bool on);
     void switchToWriteToDb(bool on);

@@ -8,4 +8,5 @@ public:
     /// Prepares the stock of the merchant with that id; -1 discards it.
     void initData(int key);
     void clearSaveData();
+    void commitDataToDB();
 };

@@ -6,4 +6,5 @@ public:
     static CartoonManager* getInstance();
 
     void initTable();
+    void commitDataToDB();
 };

@@ -10,6 +10,7 @@ public:
     static DramaManager* getInstance();
 
     void initTable();
+    void commitDataToDB();
     /// Copies the run's pages over the permanent ones.
     void saveTemp();
 
