@@ -7,6 +7,8 @@ TolmEventManager* TolmEventManager::getInstance() {
 
 void TolmEventManager::showCommonCoverLoopOne(engine::Vec2) {}
 void TolmEventManager::initTable() {}
+void TolmEventManager::updateTable() {}
+void TolmEventManager::updateData(TOLM_MODE, bool) {}
 void TolmEventManager::commitDataToDB(TOLM_MODE) {}
 void TolmEventManager::dropTable() {}
 void TolmEventManager::switchToWriteToTemp(bool) {}

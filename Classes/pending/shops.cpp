@@ -7,4 +7,5 @@ TolmShopManager* TolmShopManager::getInstance() {
 
 void TolmShopManager::initData(int) {}
 void TolmShopManager::clearSaveData() {}
+void TolmShopManager::updateTable() {}
 void TolmShopManager::commitDataToDB() {}

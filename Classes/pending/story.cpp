@@ -20,6 +20,9 @@ DramaManager* DramaManager::getInstance() {
 
 void DramaManager::initTable() {}
 void DramaManager::commitDataToDB() {}
+void DramaManager::updateTable() {}
+void DramaManager::setUpFromDB(bool) {}
+DramaObject* DramaManager::getDramaObjectWithID(int) const { return nullptr; }
 void DramaManager::saveTemp() {}
 SubDramaData* DramaManager::getDramaDataWithID(int) const { return nullptr; }
 
@@ -29,6 +32,8 @@ CartoonManager* CartoonManager::getInstance() {
 }
 
 void CartoonManager::initTable() {}
+void CartoonManager::updateTable() {}
+void CartoonManager::setUpFromDB(bool) {}
 void CartoonManager::commitDataToDB() {}
 
 void DramaObject::trigger() {}

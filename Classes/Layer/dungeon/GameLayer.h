@@ -11,6 +11,7 @@ class GameHazeLayer;
 class GameItemLayer;
 class GoodsData;
 class MapBackgroundLayer;
+class MapData;
 class MapLayer;
 class MiniMap;
 class MonsterBase;
@@ -35,6 +36,11 @@ public:
     GameHazeLayer* getHazeLayer() const { return hazeLayer_; }
     BattleLayer* getBattleLayer() const { return battleLayer_; }
     NotesTaskTolm* getTaskLayer() const { return taskLayer_; }
+
+    // The floor view, for the run to fill.
+    /// Draws the floor's terrain and leaves nothing standing on it.
+    void showFloor(MapData* floor);
+    void showBackground(int style);
 
     // Moving.
     MoveResult uiOperationMove(Direction direction, OperationType operation) override;

@@ -11,6 +11,8 @@ public:
     static TolmEventManager* getInstance();
 
     void initTable();
+    void updateTable();
+    void updateData(TOLM_MODE mode, bool fromRunCopy);
     void commitDataToDB(TOLM_MODE mode);
     void dropTable();
     void switchToWriteToTemp(bool on);

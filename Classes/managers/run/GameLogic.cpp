@@ -1,13 +1,62 @@
 #include "managers/run/GameLogic.h"
 
+#include <optional>
 #include <utility>
 
+#include "Layer/dungeon/GameLayer.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "engine/core/Random.h"
+#include "foundation/DataController.h"
+#include "foundation/SoundController.h"
+#include "foundation/Sql.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/home/RecordManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/TreasureItemManager.h"
+#include "managers/pets/PetManager.h"
+#include "managers/run/TableSwitch.h"
+#include "managers/shops/TolmShopManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "managers/tavern/MammoxBarManager.h"
 #include "map/model/MapManager.h"
+#include "platform/UMengUtil.h"
+#include "managers/events/TolmEventManager.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/monsters/MonsterManager.h"
 #include "state/GameController.h"
+
+using namespace engine;
 
 namespace {
 
+constexpr int kFirstDailyStyle = 6;
+constexpr int kDiamondExplorerLevel = 3;
+
 GameLogic* instance = nullptr;
+
+GameController& game() { return *GameController::getInstance(); }
+TOLM_MODE chosenMode() { return game().getChooseTolmMode(); }
+TOLM_DIFFICULTY chosenDifficulty() { return game().getChooseDifficulty(chosenMode()); }
+
+void recordDepth(int ordinalFloor) {
+    const TOLM_MODE mode = chosenMode();
+    const int difficulty = chosenDifficulty();
+    if (mode == TOLM_MODE_DREAM) GameController::setReachDreamLandFloor(ordinalFloor);
+    if (game().getMaxFloor(mode, difficulty) < ordinalFloor) game().setMaxFloor(mode, ordinalFloor, difficulty);
+    if (game().getVisitMaxFloor(mode, difficulty) < ordinalFloor)
+        game().setVisitMaxFloor(mode, difficulty, ordinalFloor);
+}
+
+std::optional<RECORD_TYPE> musicOfMode(TOLM_MODE mode) {
+    switch (mode) {
+        case TOLM_MODE_NORMAL: return RECORD_TYPE::NormalRun;
+        case TOLM_MODE_DREAM: return RECORD_TYPE::DreamRun;
+        case TOLM_MODE_ENDLESS: return RECORD_TYPE::EndlessRun;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -23,7 +72,7 @@ GameLogic::GameLogic() = default;
 GameLogic::~GameLogic() { MapManager::getInstance()->removeListener(this); }
 
 int GameLogic::getNextLevel(int floor) {
-    if (GameController::getInstance()->getChooseTolmMode() == TOLM_MODE_ENDLESS)
+    if (chosenMode() == TOLM_MODE_ENDLESS)
         return floor % kLastEndlessFloor == 0 ? kBossFloorBase + floor / kLastEndlessFloor : floor + 1;
 
     const auto merchantAfter = [](int level) { return kMerchantFloorBase + 1 + level / kFloorsPerMerchant; };
@@ -31,4 +80,171 @@ int GameLogic::getNextLevel(int floor) {
     if (isMetchantFloor(floor)) return (floor - kMerchantFloorBase - 1) * kFloorsPerMerchant + 1;
     if (floor % kFloorsPerBoss == 0) return kBossFloorBase + floor / kFloorsPerBoss;
     return floor % kFloorsPerMerchant == 0 ? merchantAfter(floor) : floor + 1;
+}
+
+MapData* GameLogic::prepareLevelData(int step) {
+    if (step != 2) {
+        game().isAbandonRun = false;
+        game().isCrashResume = DataController::getIsCrash();
+        if (game().isCrashResume) {
+            initCrashData();
+        } else {
+            GameController::removeTolmArchivePoint();
+            TolmShopManager::getInstance()->clearSaveData();
+            initTolmData();
+        }
+        DataController::setIsCrash(true);
+        if (step == 1) return nullptr;
+    }
+    if (chosenMode() == TOLM_MODE_ENDLESS) {
+        chooseDailyStyle();
+        GameController::setNeedShowEndlessModeGameOver(false);
+    }
+    return MapManager::getInstance()->getMapData(game().getCurrentFloor());
+}
+
+void GameLogic::chooseDailyStyle() {
+    int style = DataController::getDailyDungeonStyleIndex();
+    if (style < 0) {
+        const Table styles = Table::load("dailyDungeonStyleIndex.plist")["1"]["style"];
+        style = styles[styles.empty() ? 0 : random::between(0, styles.size() - 1)].asInt();
+        if (DataController::getFristDailyDuplicate()) {
+            style = kFirstDailyStyle;
+            DataController::setFristDailyDuplicate(false);
+        }
+        DataController::setDailyDungeonStyleIndex(style);
+    }
+    MapManager::getInstance()->currentDailyStyle = style;
+}
+
+void GameLogic::enterTolm() {
+    updateMapToLevel(game().getCurrentFloor());
+    UMengUtil::userOperation(USER_OPERATION_KEY::EnterDungeon);
+}
+
+void GameLogic::updateMapToLevel(int floor) {
+    UMengUtil::TDonBeginLayer(std::to_string(floor), chosenDifficulty());
+    if (chosenMode() == TOLM_MODE_NORMAL && isMetchantFloor(floor)) {
+        TreasureItemManager::getInstance()->updateTreasureWings(TOLM_MODE_NORMAL);
+        const bool newCheckpoint = floor > kMerchantFloorBase && doCheckPoint();
+        if (GameLayer* screen = GameLayer::getInstance(); screen && newCheckpoint) screen->showCheckPoint();
+    }
+    playFloorMusic();
+    setupMap(floor);
+}
+
+void GameLogic::playFloorMusic() const {
+    RecordManager* records = RecordManager::getInstance();
+    if (isBossFloor(game().getCurrentFloor())) {
+        // A boss's hall is silent until he has shown himself.
+        if (game().isCrashResume && DataController::getIsPlayingBossBGM())
+            records->playNewMusic(RECORD_TYPE::BossFight);
+        else
+            SoundController::StopBGM();
+    } else if (MammoxBarManager::getInstance()->isInBar) {
+        records->playNewMusic(RECORD_TYPE::Tavern);
+    } else if (const auto place = musicOfMode(chosenMode())) {
+        records->playNewMusic(*place);
+    }
+}
+
+bool GameLogic::doCheckPoint() {
+    const int merchantIndex = game().getCurrentFloor() % kMerchantFloorBase;
+    if (merchantIndex <= game().getCheckPoint(chosenMode(), chosenDifficulty())) return false;
+    game().setCheckPoint(chosenMode(), chosenDifficulty(), merchantIndex);
+    return true;
+}
+
+void GameLogic::enterNextLevel() {
+    UMengUtil::TDonCompletedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty());
+    // The saved floor and the number that it is resumed under change together.
+    const sql::Transaction whole;
+    const int next = getNextLevel(game().getCurrentFloor());
+    game().setCurrentFloor(next);
+    recordDepth(get1To100Floor(next));
+    updateMapToLevel(next);
+    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+        NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
+    AchievementManager::getInstance()->doAchieveEnterNextFloor();
+    commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
+}
+
+void GameLogic::successBackToTowns() {
+    clearAll();
+    destroyHero();
+    LoadingLayer::start(LOADING_TYPE::KeepRun);
+}
+
+void GameLogic::returnToTown() {
+    destroyHero();
+    clearAll();
+    LoadingLayer::start(LOADING_TYPE::GiveUpRun);
+}
+
+void GameLogic::returnToMainScene() {
+    doFunctionBeforeExitTolm();
+    LoadingLayer::start(LOADING_TYPE::LogOut);
+}
+
+void GameLogic::returnToLoginMainScene() {
+    doFunctionBeforeExitTolm();
+    LoadingLayer::start(LOADING_TYPE::ChannelLogin);
+}
+
+void GameLogic::doFunctionBeforeExitTolm() {
+    MonsterManager::getInstance()->commitDataToDB(chosenMode());
+    DataController::setIsCrash(false);
+    DataController::setNextTolmRewardIDs("");
+    switchManagersToRunTables(false);
+    switchManagersToWriteThrough(true);
+    TolmShopManager::getInstance()->clearSaveData();
+    destroyHero();
+    MapManager::getInstance()->cleanUpAllMapCaches();
+    clearAll();
+}
+
+void GameLogic::discardRunEffects(TOLM_MODE mode, const std::string& reason) {
+    game().isAbandonRun = true;
+    EquipmentManager::getInstance()->cleanEatPlus(mode);
+    HeroManager::getInstance()->cleanHeroSkill(mode);
+    HeroManager::getInstance()->revertTempExplorerData(mode);
+    TolmEventManager::getInstance()->revertTempEventData(mode);
+    TolmBuffManager::getInstance()->revertTempEventData();
+    UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty(), reason);
+}
+
+void GameLogic::commitExplorerDiamond() {
+    const HeroManager& hero = *HeroManager::getInstance();
+    if (!hero.wasExplorer) return;
+    if (hero.explorerDiamond > 0 && hero.explorerLevel == kDiamondExplorerLevel) {
+        GameController::addDiamond(hero.explorerDiamond);
+    } else if (hero.explorerGoodsId != kNoGoods) {
+        GoodsData* find = EquipmentManager::getInstance()->createEquipmentOrItem(chosenMode(), hero.explorerGoodsId);
+        if (find) find->gild();
+        addGoodsToBagIfNotFullWithExplorer(find);
+    }
+}
+
+bool GameLogic::addGoodsToBagIfNotFullWithExplorer(GoodsData* goods) {
+    if (!goods || !EquipmentManager::getInstance()->judgeJoinBag(GoodsList{goods})) return true;
+    Hero::addEquipmenOrItem(goods);
+    return false;
+}
+
+Pet* GameLogic::getWarPet() const { return PetManager::getInstance()->getGotoWarPet(); }
+
+void GameLogic::bindHero(Hero* hero) {
+    const RefPtr<Hero> newcomer = hero;
+    destroyHero();
+    hero_ = newcomer;
+    if (!hero) return;
+    hero->setLeadsPet(true);
+    hero->setAbleToDisplayFashion(true);
+}
+
+void GameLogic::destroyHero() {
+    if (!hero_) return;
+    hero_->reset();
+    hero_->removeFromParent();
+    hero_.reset();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "foundation/GameModes.h"
 #include "map/model/MapTypes.h"
 
 class DecorationNode;
@@ -51,7 +53,6 @@ public:
 
     // Floor numbers.
     int getNextLevel(int floor);
-    /// The ordinary floor that a floor code counts as.
     /// The ordinary floor that a boss or merchant floor counts as.
     static int get1To100Floor(int floor) {
         if (isBossFloor(floor)) return 20 * (floor - 1000);
@@ -67,6 +68,9 @@ public:
     void returnToMainScene();
     void returnToLoginMainScene();
     void doFunctionBeforeExitTolm();
+    /// For a player who walks out on a run: stops its saving, ends its boosts, skill effects, explorer, events and
+    /// buffs, and reports the floor as failed.
+    static void discardRunEffects(TOLM_MODE mode, const std::string& reason);
     void commitExplorerDiamond();
     /// True when nothing was added.
     bool addGoodsToBagIfNotFullWithExplorer(GoodsData* goods);
@@ -118,6 +122,21 @@ public:
     void clearTriggerObjects();
 
 private:
+    struct FloorContext;
+
+    void chooseDailyStyle();
+    void playFloorMusic() const;
+    void placeHeroAndPet(Pet* pet, engine::Vec2 cell);
+    void placeOccupant(const TileData& tile, const FloorContext& floor);
+    void placeMonster(const TileData& tile, const FloorContext& floor);
+    void placeEvent(const TileData& tile);
+    void placeChest(const TileData& tile, const FloorContext& floor);
+    void placeNpc(const TileData& tile, const FloorContext& floor);
+    void placeDecoration(const TileData& tile, const FloorContext& floor);
+    void placeStoryPage(const TileData& tile, const FloorContext& floor);
+    void placeTraps(const TileData& tile, const FloorContext& floor);
+    void takeTrap(TriggerObjectNode* trap, engine::Vec2 cell, bool animated);
+
     engine::RefPtr<Hero> hero_;
     List<HeroUserNode> townHeros_;
     List<MonsterBase> monsters_;

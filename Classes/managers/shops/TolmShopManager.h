@@ -8,5 +8,6 @@ public:
     /// Prepares the stock of the merchant with that id; -1 discards it.
     void initData(int key);
     void clearSaveData();
+    void updateTable();
     void commitDataToDB();
 };

@@ -6,5 +6,7 @@ public:
     static CartoonManager* getInstance();
 
     void initTable();
+    void updateTable();
+    void setUpFromDB(bool fromRunCopy);
     void commitDataToDB();
 };

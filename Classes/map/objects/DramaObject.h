@@ -7,4 +7,6 @@ class DramaObject : public engine::Node {
 public:
     /// Opens the page and collects it.
     void trigger();
+
+    engine::Vec2 coordinate;  ///< Its cell on the floor.
 };

@@ -14,4 +14,5 @@ public:
     void openIt(std::function<void(bool)> callback);
 
     int eventResultKind = 0;
+    engine::Vec2 coordinate;  ///< Its cell on the floor.
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Layer/common/BaseLayer.h"
+#include "Layer/common/ScreenListeners.h"
+
+/// The pet screen.
+class PetRootLayer : public BaseLayer {
+public:
+    static PetRootLayer* createWithListener(PetRootLayerListener* listener);
+};
