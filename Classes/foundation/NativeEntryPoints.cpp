@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr PlatformClass kCrashReport{"CrashReport"};
+constexpr PlatformClass kCrashReport{"com/orvane/game/util/CrashReport"};
 constexpr int kComeBackText = 700065;
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "foundation/FileUtil.h"
@@ -47,6 +49,15 @@ TEST_F(Downloads, KeepOnlyPicturesAndNeverLeaveTheirFolder) {
     peer.answer("/2", {"", 404});
     download({"good.png", "gone.png"});
     EXPECT_FALSE(DataController::getMoreGameInNetwork());
+}
+
+TEST_F(Downloads, AShortWriteIsReportedAndKeepsTheEarlierFile) {
+    const std::string path = dataFolder.path() + "list";
+    ASSERT_TRUE(FileUtil::writeFile(path, "old"));
+    std::filesystem::create_symlink("/dev/full", path + ".new");
+
+    EXPECT_FALSE(FileUtil::writeFile(path, "new"));
+    EXPECT_EQ(files::read(path), "old");
 }
 
 }  // namespace
