@@ -1,6 +1,5 @@
 #include "engine/scene/Director.h"
 #include "managers/events/TolmEventManager.h"
-#include "managers/run/GameLogic.h"
 #include "tests/map/FloorTest.h"
 
 using namespace engine;
@@ -40,7 +39,7 @@ TEST_F(EventPlacement, AnEventMonsterKeepsWhatItWillLeaveBehind) {
     EXPECT_EQ(at(pond).type, TileType::Exit);
 }
 
-TEST_F(EventPlacement, AnObjectThatWaitsForAMonsterToDieIsDroppedWithItsFloor) {
+TEST_F(EventPlacement, AnObjectLeftByAMonsterIsPlacedAtOnceAndShownAfterTheDelay) {
     driver.show(Node::create());
     drawRoom(5);
     TolmEventManager& events = *TolmEventManager::getInstance();
@@ -50,11 +49,10 @@ TEST_F(EventPlacement, AnObjectThatWaitsForAMonsterToDieIsDroppedWithItsFloor) {
     EXPECT_EQ(at({2, 2}).occupyType, OccupyType::Enchantment);
     EXPECT_FALSE(events.pendingTransmit);
     EXPECT_EQ(events.transmitDelay, 0);
+    driver.wait(1.4f);
     EXPECT_EQ(runningScene()->getActionCount(), 1);
-
-    drawRoom(5);
-    driver.wait(2);
-    EXPECT_EQ(GameLogic::getInstance()->getElements().size(), 0u);
+    driver.wait(0.2f);
+    EXPECT_EQ(runningScene()->getActionCount(), 0);
 }
 
 TEST_F(EventPlacement, ARelicCoversTwoCellsAndCountsAsBoughtOnceTriggered) {
