@@ -63,9 +63,9 @@ enum class ItemType {
     Pick = 3,
     Potion = 4,
     FloorMap = 6,
-    Boost1 = 7,
-    Boost2 = 8,
-    Boost3 = 9,
+    ExpBoost = 7,
+    GoldBoost = 8,
+    LuckBoost = 9,
     SkillBook = 10,
     RuneBook = 11,
     DailyDungeonKey = 12,
@@ -127,7 +127,7 @@ constexpr bool isItemId(int goodsId) {
     return goodsCategory(goodsId) == kItemCategory || goodsCategory(goodsId) == kItemPlusCategory;
 }
 
-constexpr bool isBoost(ItemType type) { return type >= ItemType::Boost1 && type <= ItemType::Boost3; }
+constexpr bool isBoost(ItemType type) { return type >= ItemType::ExpBoost && type <= ItemType::LuckBoost; }
 
 /// These bags exist only for the length of a run: their permanent tables are never written.
 constexpr bool isRunOnly(SAVE_TYPE place) { return place == SAVE_TYPE::DreamBag || place == SAVE_TYPE::SpareBag; }

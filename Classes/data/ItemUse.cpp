@@ -155,7 +155,7 @@ bool revealFloor(ItemData* map) {
 }
 
 bool takeBoost(ItemData* boost) {
-    const int buffId = kFirstBoostBuff + static_cast<int>(boost->itemType) - static_cast<int>(ItemType::Boost1);
+    const int buffId = kFirstBoostBuff + static_cast<int>(boost->itemType) - static_cast<int>(ItemType::ExpBoost);
     auto* buffs = TolmBuffManager::getInstance();
     const bool inEffect = std::ranges::any_of(buffs->heroBuffs, [=](const auto& buff) { return buff->id == buffId; });
     if (inEffect || EquipmentManager::getInstance()->judgeEatPlus(boost)) return false;
@@ -221,9 +221,9 @@ void ItemData::use(const UseCallback& done, bool showEffect) {
         case ItemType::Pick: return aimPick(this, tell);
         case ItemType::Potion: return tell(drinkPotion(this, showEffect));
         case ItemType::FloorMap: return tell(revealFloor(this));
-        case ItemType::Boost1:
-        case ItemType::Boost2:
-        case ItemType::Boost3: return tell(takeBoost(this));
+        case ItemType::ExpBoost:
+        case ItemType::GoldBoost:
+        case ItemType::LuckBoost: return tell(takeBoost(this));
         case ItemType::SkillBook:
             return tell(consumeFor(
                 this, [] { SkillManager::getInstance()->resetLearnSkill(EquipmentManager::effectiveMode()); }));

@@ -97,7 +97,8 @@ void RoleBase::addSkill(Skill* skill) {
             break;
         case SKILL_EFFECT_TYPE::ItemBonus:
             if (const GoodsData* boost = skill->bonusData; boost && isBoost(boost->itemType))
-                showRecord(skill, kFirstBoostVisual + static_cast<int>(boost->itemType) - static_cast<int>(ItemType::Boost1));
+                showRecord(skill, kFirstBoostVisual + static_cast<int>(boost->itemType) -
+                                      static_cast<int>(ItemType::ExpBoost));
             break;
         default: break;
     }

@@ -14,7 +14,7 @@ UNIDENTIFIED_TYPE = 3
 
 ATTACK = ("atk_min", "atk_max")
 SLOTS = {
-    WEAPON: ("Sword", "🗡️", ATTACK), HELM: ("Helm", "🪖", ("hp",)), ARMOR: ("Armour", "🦺", ("hp", "defence")),
+    WEAPON: ("Sword", "🗡️", ATTACK), HELM: ("Helm", "🪖", ("hp",)), ARMOR: ("Armour", "🛡️", ("hp", "defence")),
     LEG: ("Greaves", "👖", ("defence",)), SHOES: ("Boots", "🥾", ("hp",)), GLOVES: ("Gloves", "🧤", ("defence",)),
     NECKLACE: ("Amulet", "📿", ("hp",)), RING: ("Ring", "💍", ("hp",)),
 }

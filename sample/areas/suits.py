@@ -4,6 +4,10 @@ from areas.attributes import said
 from areas.buffs import SUIT, hero_buff
 from kit import *
 
+# The entry of the skill effect table that shows a kind of bonus on whoever it acts on.
+LOOKS = {8: 204, 10: 202, 201: 206, 202: 208, 203: 202, 204: 215, 205: 201, 206: 203, 207: 202, 208: 217, 209: 217,
+         407: 107, 410: 206}
+
 
 def bonus(bonus_id, name, kind, description, first=0, second=0, buff=0, visual=0):
     """The description may show the two values as {0} and {1}. `visual` is what shows on its victim."""

@@ -29,8 +29,9 @@ using A = Attributes;
 using Field = int Attributes::*;
 
 constexpr std::pair<SuitKind, Field> kSuitAttributes[] = {
-    {SuitKind::Attack, &A::atk},  {SuitKind::Mage, &A::mage},           {SuitKind::Hp, &A::hp},    {SuitKind::Defence, &A::defence},
-    {SuitKind::Dodge, &A::dodge}, {SuitKind::Penetrate, &A::penetrate}, {SuitKind::Luck, &A::luck},
+    {SuitKind::Attack, &A::atk},      {SuitKind::Mage, &A::mage},   {SuitKind::Hp, &A::hp},
+    {SuitKind::Defence, &A::defence}, {SuitKind::Dodge, &A::dodge}, {SuitKind::Penetrate, &A::penetrate},
+    {SuitKind::Luck, &A::luck},
 };
 
 struct PassiveSkill {
@@ -40,13 +41,13 @@ struct PassiveSkill {
 };
 
 constexpr PassiveSkill kPassiveSkills[] = {
-    {1001, &A::atk_min, true}, {1001, &A::atk_max, true},     {1002, &A::defence, true},    {1003, &A::mage, true},
-    {1004, &A::crit, false},   {1005, &A::dodge, false},      {1006, &A::mp, true},         {1007, &A::hp, true},
+    {1001, &A::atk_min, true},     {1001, &A::atk_max, true},    {1002, &A::defence, true}, {1003, &A::mage, true},
+    {1004, &A::crit, false},       {1005, &A::dodge, false},     {1006, &A::mp, true},      {1007, &A::hp, true},
     {1008, &A::coin_extra, false}, {1009, &A::exp_extra, false}, {1010, &A::luck, false},
 };
 
 constexpr std::pair<ItemType, Field> kBoostAttributes[] = {
-    {ItemType::Boost1, &A::exp_percent}, {ItemType::Boost2, &A::coin_percent}, {ItemType::Boost3, &A::luck}};
+    {ItemType::ExpBoost, &A::exp_percent}, {ItemType::GoldBoost, &A::coin_percent}, {ItemType::LuckBoost, &A::luck}};
 
 /// Pet skills that lend the hero a share of the pet's values; two of them give more to a hero of their own kind.
 constexpr int kSharingPetSkills[] = {1004, 1014, 1024, 1034, 1044, 1054, 1084, 1094, 1104};
@@ -61,7 +62,8 @@ GoodsList secondSet() { return buffs().secondEquipFlag ? goodsIn(GOODS_TYPE::Gob
 void addEquipment(HeroData& record, EquipmentData* trial) {
     GoodsList worn = goodsIn(GOODS_TYPE::Worn);
     if (trial && trial->wearNumber != kGoblinWearer) {
-        const auto replaced = std::ranges::find(worn, trial->equipSlot, [](const GoodsData* piece) { return piece->equipSlot; });
+        const auto replaced =
+            std::ranges::find(worn, trial->equipSlot, [](const GoodsData* piece) { return piece->equipSlot; });
         if (replaced != worn.end())
             *replaced = trial;
         else

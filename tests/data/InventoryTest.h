@@ -1,0 +1,115 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/Random.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "tests/state/StateTest.h"
+
+/// Goods of the sample tables.
+namespace sample {
+constexpr int kSword = 10000, kArmor = 30000, kPlainHelm = 20000, kGoldenHelm = 20003, kKingsRing = 80007;
+constexpr int kScaledSword = 210001, kScaledArmor = 230001, kThiefsDagger = 210015, kRelic = 220003, kPetClaws = 120014;
+constexpr int kWardenSuit[] = {210101, 220101, 230101, 240101, 250101}, kEmberSuit[] = {210102, 230102, 260102};
+constexpr int kPick = 90020, kPotion = 90030, kManaPotion = 90040, kElixir = 90043, kMap = 90050, kTooth = 90130;
+constexpr int kExpBoost = 110010, kGoldBoost = 110020, kLuckBoost = 110030, kSkillBook = 110040, kRuneBook = 110050;
+}  // namespace sample
+
+inline engine::Value mapOf(std::initializer_list<std::pair<std::string, engine::Value>> entries) {
+    engine::Value map = engine::Value::map();
+    for (const auto& [key, value] : entries) map.set(key, value);
+    return map;
+}
+
+inline engine::Value listOf(std::initializer_list<int> numbers) {
+    engine::Value list = engine::Value::list();
+    for (const int number : numbers) list.append(number);
+    return list;
+}
+
+/// A new game's inventory, loaded as in town: a sword and an armour, both worn.
+class InventoryTest : public StateTest {
+protected:
+    InventoryTest() {
+        game().currentScene = GameScene::Town;
+        bag().initTable();
+        reloadInTown();
+    }
+    ~InventoryTest() override { engine::random::setSource({}); }
+
+    static EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
+
+    /// The coming random draws; 0 once they are used up.
+    static void willDraw(std::deque<std::uint32_t> draws) {
+        engine::random::setSource([draws]() mutable {
+            if (draws.empty()) return 0u;
+            const std::uint32_t next = draws.front();
+            draws.pop_front();
+            return next;
+        });
+    }
+
+    static GoodsData* make(int goodsId, int count = 1, bool gilded = false, TOLM_MODE mode = kNormal) {
+        GoodsData* goods = bag().createEquipmentOrItem(mode, goodsId);
+        goods->setHaveNum(count);
+        goods->setGoldPoint(gilded);
+        return goods;
+    }
+
+    static EquipmentData* piece(int goodsId) { return make(goodsId)->asEquipment(); }
+
+    /// The newest record of that id in a list.
+    static GoodsData* held(int goodsId, GOODS_TYPE list = GOODS_TYPE::Bag) {
+        GoodsData* newest = nullptr;
+        for (GoodsData* goods : bag().getGoodsVec(list)) {
+            if (goods->goods_id == goodsId && (!newest || goods->have_id > newest->have_id)) newest = goods;
+        }
+        return newest;
+    }
+
+    static GoodsData* gain(int goodsId, int count = 1, bool gilded = false, TOLM_MODE mode = kNormal) {
+        EXPECT_TRUE(bag().addEquipmenOrItem(mode, make(goodsId, count, gilded, mode), true));
+        return isItemId(goodsId) ? bag().getGoldPointItem(goodsId, gilded) : held(goodsId);
+    }
+
+    static std::vector<int> ids(const GoodsList& list) {
+        std::vector<int> found;
+        for (const GoodsData* goods : list) found.push_back(goods->goods_id);
+        return found;
+    }
+    static std::vector<int> ids(GOODS_TYPE list) { return ids(bag().getGoodsVec(list)); }
+
+    static void reloadInTown() {
+        writeToRun(false);
+        bag().updateData(kNormal, false);
+    }
+
+    static void startRun(TOLM_MODE mode) {
+        game().setChooseTolmMode(mode);
+        bag().updateData(mode, false);
+        writeToRun(true);
+        bag().transferData(mode, false, true);
+        if (mode == kDream) bag().commitDataToDB(mode);
+        bag().readOldData(mode, false);
+    }
+
+    static void returnFromRun(TOLM_MODE mode) {
+        bag().commitDataToDB(mode);
+        writeToRun(false);
+        bag().cleanData(mode, true);
+        bag().transferData(mode, true, false);
+        reloadInTown();
+    }
+
+    /// Makes every insert into the table fail from now on.
+    static void refuseInserts(const std::string& table) {
+        ASSERT_TRUE(sql::run(
+            fmt::format("create trigger no_{0} before insert on {0} begin select raise(abort, 'full'); end", table)));
+    }
+
+private:
+    static void writeToRun(bool inRun) {
+        bag().switchToWriteToTemp(inRun);
+        bag().switchToWriteToDb(!inRun);
+    }
+};

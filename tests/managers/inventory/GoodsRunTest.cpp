@@ -1,0 +1,117 @@
+#include "tests/data/InventoryTest.h"
+
+using namespace sample;
+
+namespace {
+
+using GoodsRunTest = InventoryTest;
+
+TEST_F(GoodsRunTest, AReturnKeepsOnlyRareAndGildedGoods) {
+    gain(kMap, 1, true);
+    startRun(kNormal);
+    gain(20001);
+    gain(kGoldenHelm);
+    gain(kPotion, 2);
+    gain(kPotion, 3, true);
+    gain(kMap, 1, true);
+    EXPECT_EQ(ids(GOODS_TYPE::RareGained), (std::vector{kGoldenHelm, kPotion}));
+
+    returnFromRun(kNormal);
+    EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kGoldenHelm, kArmor, kPotion, kMap}));
+    EXPECT_EQ(bag().getUseItemNum(kPotion), 3);
+    EXPECT_EQ(DataController::getCount("equip_add2"), 2) << "the golden helm's attributes, and no orphans";
+}
+
+TEST_F(GoodsRunTest, ADeathLeavesTheSavedGoodsAsTheyWereButSeen) {
+    gain(kPotion, 5, true);
+    gain(kGoldenHelm);
+    startRun(kNormal);
+    bag().useItem(held(kPotion), 4);
+    bag().doStrengthen(held(kGoldenHelm), held(kSword), true);
+    for (const int goodsId : {kPotion, kGoldenHelm}) held(goodsId)->setWasNew(false);
+    bag().commitDataToDB(kNormal);
+
+    reloadInTown();
+    EXPECT_EQ(std::pair(held(kPotion)->have_num, held(kGoldenHelm)->strengthen_level), std::pair(5, 0));
+    EXPECT_FALSE(held(kPotion)->new_goods || held(kGoldenHelm)->new_goods);
+    EXPECT_TRUE(held(kSword));
+}
+
+TEST_F(GoodsRunTest, ACrashResumesFromTheLastCommit) {
+    for (const TOLM_MODE mode : {kNormal, kDream, kEndless}) {
+        startRun(mode);
+        gain(kPotion, 2, false, mode);
+        bag().wearEquipment(gain(kPlainHelm, 1, false, mode)->asEquipment(), kChosenWearer);
+        for (const int boost : {kGoldBoost, kGoldBoost, kLuckBoost}) bag().drinkItem(make(boost));
+        bag().commitDataToDB(mode);
+        gain(kMap, 1, false, mode);
+
+        bag().updateData(mode, true);
+        EXPECT_EQ(ids(GOODS_TYPE::Worn), (std::vector{kSword, kArmor, kPlainHelm}));
+        EXPECT_EQ(ids(GOODS_TYPE::BagItems), std::vector{kPotion});
+        EXPECT_EQ(ids(GOODS_TYPE::ItemPlus), (std::vector{kGoldBoost, kLuckBoost}));
+        EXPECT_EQ(bag().getItemChoices()[0]->goods_id, kPotion);
+        bag().cleanEatPlus(mode);
+        reloadInTown();
+    }
+}
+
+TEST_F(GoodsRunTest, ADreamGivesBackNothingButFewerWings) {
+    gain(kKingsRing);
+    gain(kWingsGoodsId, 5, true);
+    for (const auto [change, left] : {std::pair{-3, 2}, {+4, 2}}) {
+        startRun(kDream);
+        EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor, kWingsGoodsId}));
+        held(kWingsGoodsId)->have_num += change;
+        gain(kGoldenHelm, 1, true, kDream);
+        returnFromRun(kDream);
+        EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor, kKingsRing, kWingsGoodsId}));
+        EXPECT_EQ(bag().getUseItemNum(kWingsGoodsId), left);
+    }
+}
+
+TEST_F(GoodsRunTest, ATransferOrCommitThatFailsLeavesTheSavedBag) {
+    startRun(kNormal);
+    gain(kKingsRing);
+    refuseInserts("equip_add2");
+    returnFromRun(kNormal);
+    EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor}));
+
+    refuseInserts("equip_base2");
+    bag().commitDataToDB(kNormal);
+    reloadInTown();
+    EXPECT_EQ(ids(GOODS_TYPE::Worn), (std::vector{kSword, kArmor}));
+}
+
+TEST_F(GoodsRunTest, ACommitInTownStoresTheNormalBagWhateverModeIsChosen) {
+    gain(kPotion);
+    bag().commitDataToDB(kDream);
+    reloadInTown();
+    EXPECT_EQ(bag().getItemChoices()[0]->goods_id, kPotion);
+    EXPECT_EQ(DataController::getCount("item_choice_dl"), 0);
+}
+
+TEST_F(GoodsRunTest, LoadingSkipsWhatItCannotUseAndNeverReusesASerial) {
+    sql::run(sql::Statements{"insert into item_base2 values (900, 90030, 1, 0, 2, 2, 0)",
+                             "insert into item_base2 values (901, 90050, 0, 0, 0, 2, 0)",
+                             "insert into equip_base2 (have_id, goods_id, in_ware_house) values (800, 19999, 2)",
+                             "insert into equip_wear values (800, 1)", "update equip_wear set wear_number = -1"});
+    reloadInTown();
+    EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor, kPotion}));
+    EXPECT_EQ(DataController::getCount("item_base2"), 1);
+    EXPECT_FALSE(held(kSword)->isWear);
+    EXPECT_EQ(held(kPotion)->rare, kRarityGolden);
+    EXPECT_EQ(EquipmentManager::getMaxHaveId(), 901);
+}
+
+TEST_F(GoodsRunTest, AResetStartsOver) {
+    bag().moveEquipmentOrItem(kNormal, gain(kKingsRing));
+    gain(kPotion);
+    bag().dropTable();
+    bag().initTable();
+    reloadInTown();
+    EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor}));
+    EXPECT_TRUE(ids(GOODS_TYPE::Warehouse).empty());
+}
+
+}  // namespace
