@@ -1,0 +1,85 @@
+#include "Layer/character/CreateCharacter.h"
+
+#include "Layer/character/CharacterNames.h"
+#include "Layer/character/CreateCharacterCell.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "foundation/Filter.h"
+#include "tests/Layer/ScreenTest.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(CharacterNames, WeighLatinLettersTwoAndOthersThree) {
+    const std::pair<const char*, int> cases[] = {{"", 0}, {"abcdefghijklmno", 30}, {"一二三四五六七八九a", 29}, {"é", 3}};
+    for (const auto& [name, weight] : cases) EXPECT_EQ(getStringLength(name), weight) << name;
+}
+
+using NameDraws = ScreenTest;
+
+TEST_F(NameDraws, KeepLeadingZerosAndEndWhenEveryNameIsListed) {
+    clock::useVirtualTime(1'700'000'042);
+    EXPECT_EQ(nameFromClock(), "ID00000042");
+
+    bridge::setLanguage(LANGUAGE_CHINESE);
+    files::write(files::getWritablePath() + "words.txt", "的\n");
+    ::Filter::getInstance()->load("words.txt");
+    EXPECT_TRUE(::Filter::getInstance()->hasKeyword(drawChineseName()));
+}
+
+TEST_F(NameDraws, ARowStepsRoundItsChoices) {
+    std::vector<int> reported;
+    loadSheets({"ui_mainCreateCharacter.plist"});
+    CreateCharacterCell* row = place(stage, CreateCharacterCell::create(4, FacePart::Eyes), windowCentre());
+    row->getHeroViewCallBack([&](FacePart, int index) { reported.push_back(index); });
+    driver.tap(windowCentre() - Vec2{80, 0});
+    EXPECT_TRUE(driver.sees("Eyes 4"));
+    driver.tap(windowCentre() + Vec2{80, 0});
+    EXPECT_EQ(reported, (std::vector{3, 0}));
+}
+
+class Creating : public ScreenTest {
+protected:
+    Creating() {
+        screen = present(CreateCharacter::create());
+        driver.wait(0.1f);
+        box = driver.find<EditBox>();
+    }
+
+    void typeLetters(std::string_view letters) {
+        box->beginEditing();
+        for (const char letter : letters) box->insertText({&letter, 1});
+    }
+
+    CreateCharacter* screen;
+    EditBox* box;
+};
+
+TEST_F(Creating, ABlankNameIsRefusedAndBackDoesNotLeave) {
+    ASSERT_TRUE(driver.type("   "));
+    ASSERT_TRUE(driver.tap("ui_herocreat_btn_continue.png"));
+    driver.back();
+    EXPECT_TRUE(driver.sees(localText(700063)));
+    EXPECT_TRUE(driver.sees("CreateCharacter"));
+    EXPECT_FALSE(GameController::getIsCreatedCharacter());
+}
+
+TEST_F(Creating, AnUntouchedBoxFallsBackToTheDrawnName) {
+    const std::string drawn = box->getText();
+    EXPECT_TRUE(drawn.starts_with("ID"));
+    typeLetters("");
+    EXPECT_EQ(box->getText(), "");
+    box->endEditing();
+    EXPECT_EQ(box->getText(), drawn);
+}
+
+TEST_F(Creating, ContinuingWhileTypingStillCutsTheName) {
+    typeLetters("abcdefghijklmnopq");
+    screen->getStartCallTest();
+    EXPECT_EQ(DataController::getKTPlayUserNickName(), "abcdefghijklmno");
+    EXPECT_TRUE(GameController::getIsCreatedCharacter());
+}
+
+}  // namespace

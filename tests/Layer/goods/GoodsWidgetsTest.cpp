@@ -1,0 +1,160 @@
+#include "Layer/common/BaseLayer.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/goods/BagBox.h"
+#include "Layer/goods/GoodsDetailBox.h"
+#include "Layer/goods/GoodsView.h"
+#include "Layer/goods/HeroPanel.h"
+#include "data/EquipmentData.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "tests/Layer/ScreenTest.h"
+
+using namespace engine;
+
+namespace {
+
+class GoodsWidgets : public ScreenTest, public BagBoxListener, public GoodsDetailBoxListener, public EquipLayerListener {
+protected:
+    GoodsWidgets() {
+        EquipmentManager::getInstance()->initTable();
+        HeroManager::getInstance()->initTable();
+    }
+
+    void switchPageCallback() override { ++reports; }
+    void detailBoxCallback(GoodsData*) override { ++reports; }
+    void switchEquipCallback() override { ++reports; }
+
+    BagBox* showGrid(Node* parent) { return place(parent, BagBox::createWithListener(this, BagBox_Type::Service), {320, 200}); }
+
+    /// Taps the first locked tab and agrees to the price.
+    void buyPage() {
+        const int locked = 5 - GameController::getBagPageCount();
+        ASSERT_TRUE(driver.tap(fmt::format("ui_btn_equipment_pagelock_0.png#{}", locked)));
+        ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    }
+
+    static EquipmentData* piece(int goodsId) { return EquipmentData::create(kNormal, goodsId, false, false); }
+
+    int reports = 0;
+};
+
+TEST_F(GoodsWidgets, ACellShowsEachMarkOnce) {
+    GoodsData* item = looseItem(7);
+    item->lock = item->new_goods = true;
+    item->strengthen_level = 14;
+    GoodsView* cell = place(stage, GoodsView::createWithData(item), {100, 100});
+    EXPECT_TRUE(driver.sees("+14"));
+    item->strengthen_level = 15;
+    cell->updateView();
+    EXPECT_EQ(cell->getChildren().size(), 5u);
+    EXPECT_TRUE(driver.sees("MAX"));
+    EXPECT_EQ(driver.find("7")->getWorldBoundingBox().maxX(), 100 + 44 - 13);
+
+    item->goodsType = GOODS_TYPE::Equipment;
+    cell->updateView();
+    EXPECT_FALSE(driver.sees("7"));
+}
+
+TEST_F(GoodsWidgets, TheGridPagesLooseGoodsAndKeepsWornOnesApart) {
+    GameController::setBagPageCount(2);
+    const GoodsList goods = looseItems(24);
+    goods[0]->isWear = goods[1]->isWear = true;
+    BagBox* grid = showGrid(stage);
+    grid->updateBag(goods);
+    EXPECT_EQ(grid->pageGoodsViews.size(), 21u);
+    EXPECT_EQ(grid->cellAt(worldPositionOf(grid->pageGoodsViews[8]))->getGoodsData(), goods[10]);
+
+    ASSERT_TRUE(driver.tap("ui_btn_equipment_page2_0.png"));
+    ASSERT_EQ(grid->pageGoodsViews.size(), 1u);
+    EXPECT_EQ(grid->pageGoodsViews[0]->getGoodsData(), goods[23]);
+    ASSERT_TRUE(driver.tap("ui_btn_equipment_pageequipped_0.png"));
+    EXPECT_EQ(grid->pageGoodsViews.size(), 2u);
+    EXPECT_EQ(reports, 2);
+}
+
+TEST_F(GoodsWidgets, PagesCostGoldFirstAndDiamondsAfter) {
+    game().addGold(kNormal, 499 - game().getGold(kNormal));
+    GameController::DB_setDiamond(7000);
+    showGrid(stage);
+    buyPage();
+    EXPECT_TRUE(driver.sees(localText(700019)));
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+
+    game().addGold(kNormal, 1);
+    for (const int diamondsLeft : {7000, 6000, 3000, 0}) {
+        buyPage();
+        EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamondsLeft);
+    }
+    EXPECT_EQ(game().getGold(kNormal), 0);
+    EXPECT_EQ(GameController::getBagPageCount(), 5);
+    EXPECT_FALSE(driver.sees("ui_btn_equipment_pagelock_0.png"));
+}
+
+TEST_F(GoodsWidgets, APageIsStillGrantedWhenItsScreenClosedUnderTheQuestion) {
+    game().addGold(kNormal, 500);
+    Node* screen = place(stage, Node::create(), {});
+    showGrid(screen)->clickBuyBagPage();
+    screen->removeFromParent();
+    driver.step(2);
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    EXPECT_EQ(GameController::getBagPageCount(), 2);
+}
+
+TEST_F(GoodsWidgets, TheDetailBoxMarksImprovedValuesAndTogglesTheLock) {
+    const RefPtr<EquipmentData> sword = piece(10000);
+    sword->baseData->atk_min = 710;
+    sword->atk_min = 712;
+    sword->baseData->atk_max = sword->atk_max = 720;
+    sword->new_goods = true;
+    sword->sell_price = 4321;
+    auto* box = place(stage, GoodsDetailBox::createWithListener(this, GoodsDetailBox_Type::Shop), windowCentre());
+    box->showGoodsBox(sword, GoodsDetailBox_ShowType::Sell);
+    EXPECT_FALSE(sword->new_goods);
+    EXPECT_EQ(driver.find("712")->getColor(), Color(27, 127, 0));
+    EXPECT_EQ(driver.find("720")->getColor(), kDarkInk);
+    EXPECT_TRUE(driver.sees("4321"));
+
+    ASSERT_TRUE(driver.tap("ui_btn_iteminfo_unlock.png"));
+    EXPECT_TRUE(sword->lock);
+    box->showGoodsBox(nullptr);
+    EXPECT_FALSE(driver.sees("ui_btn_iteminfo_locked.png"));
+    EXPECT_EQ(reports, 2);
+}
+
+class Wordy : public GoodsData {
+    std::vector<std::string> getEnchantDes() const override { return std::vector<std::string>(14, "line"); }
+};
+
+TEST_F(GoodsWidgets, TheDetailBoxPointsToWhatIsScrolledAway) {
+    auto* goods = make<Wordy>();
+    goods->setIconName("symbol_ore.png");
+    place(stage, GoodsDetailBox::createWithListener(nullptr, GoodsDetailBox_Type::Bag), windowCentre())->showGoodsBox(goods);
+    const float lowerArrowY = placeOf("ui_wordarrow_up.png").y;
+    EXPECT_FALSE(driver.sees("ui_wordarrow_up.png#2"));
+    driver.drag({320, 450}, {320, 490});
+    EXPECT_TRUE(driver.sees("ui_wordarrow_up.png#2"));
+    driver.drag({320, 450}, {320, 1000});
+    EXPECT_FALSE(driver.sees("ui_wordarrow_up.png#2"));
+    EXPECT_GT(placeOf("ui_wordarrow_up.png").y, lowerArrowY);
+}
+
+TEST_F(GoodsWidgets, AttackSpeedHasThreeWords) {
+    const std::pair<float, int> cases[] = {{0.75f, 512004}, {1.0f, 512005}, {1.2f, 512006}};
+    for (const auto& [speed, textId] : cases) EXPECT_EQ(GoodsDetailBox::getAttackSpeed(speed), localText(textId));
+}
+
+TEST_F(GoodsWidgets, TheHeroPanelFillsItsSlotsAndSwitchesSets) {
+    Hero* figure = Hero::create(1, nullptr);
+    figure->initSide(true, false);
+    auto* panel = place(stage, HeroPanel::createWithAdapterAndHero({piece(10000), piece(20000)}, figure, this), windowCentre());
+    EXPECT_EQ(panel->getChildByName<GoodsView>("equip6")->getGoodsData()->goods_id, 10000);
+    EXPECT_EQ(panel->getChildByName("equip0")->getPosition(), panel->slotSprites[0]->getPosition());
+
+    ASSERT_TRUE(driver.tap("ui_banner_equipment_facelift_01.png"));
+    EXPECT_EQ(game().getChooseEquipID(kNormal), 2);
+    EXPECT_TRUE(driver.sees("ui_banner_equipment_facelift_02.png"));
+    EXPECT_EQ(reports, 1);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "Layer/character/CreateCharacter.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/shell/MainScene.h"
+#include "Layer/shell/MazeLayer.h"
+#include "data/GoodsData.h"
+#include "engine/core/Random.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/MD5.h"
+#include "managers/profile/GamePlayer.h"
+#include "platform/AndroidAccountManager.h"
+#include "tests/Layer/ScreenTest.h"
+
+using namespace engine;
+
+namespace {
+
+using FirstStart = GameTest;
+using Loading = ScreenTest;
+
+TEST_F(FirstStart, CreatesACharacterWhichTheNextStartKeeps) {
+    driver.launch();
+    ASSERT_TRUE(driver.until("MainScene"));
+    ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
+    ASSERT_TRUE(driver.until("CreateCharacter"));
+    ASSERT_TRUE(driver.type("Mira"));
+    ASSERT_TRUE(driver.tap("ui_herocreat_btn_continue.png"));
+    ASSERT_TRUE(driver.until("LoadingLayer"));
+    EXPECT_EQ(driver.find<LoadingLayer>()->getType(), LOADING_TYPE::TitleToTown);
+    EXPECT_EQ(DataController::getKTPlayUserNickName(), "Mira");
+    GameController::setBagPageCount(3);
+
+    LoadingLayer::start(LOADING_TYPE::StartUp);
+    ASSERT_TRUE(driver.until("MainScene"));
+    ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
+    ASSERT_TRUE(driver.until("LoadingLayer", 1));
+    EXPECT_EQ(GameController::getBagPageCount(), 3);
+    EXPECT_EQ(GameController::getVersion(DataController::DB_NAME), CommonUtils::getMyVersion());
+}
+
+TEST_F(Loading, LoggingOutTakesItsTimeAndReturningToLoginStays) {
+    LoadingLayer::start(LOADING_TYPE::ChannelLogin);
+    driver.wait(5);
+    EXPECT_TRUE(driver.sees("LoadingLayer"));
+
+    LoadingLayer::start(LOADING_TYPE::LogOut);
+    driver.wait(3.5f);
+    EXPECT_FALSE(driver.sees("MainScene"));
+    driver.wait(0.25f);
+    EXPECT_TRUE(driver.sees("MainScene"));
+}
+
+TEST_F(Loading, DrawsOneGildedTopPlayerFromEachStretchOfTheRoster) {
+    random::setSource([] { return 0u; });
+    const auto players = LoadingLayer::drawTopPlayers();
+    random::setSource({});
+    ASSERT_EQ(players.size(), 3u);
+    // The sixth entry has reached floor 210.
+    const GamePlayer* second = players[1];
+    EXPECT_EQ(std::tuple(second->getMaxGameFloor(), second->getMaxGameFloor2(), second->getMaxGameFloor3(), second->getMaxGameFloor4()),
+              std::tuple(100, 100, 10, 0));
+    ASSERT_EQ(second->getEquipmentDatas().size(), 8u);
+    for (const GoodsData* piece : second->getEquipmentDatas()) EXPECT_TRUE(piece->gold_point && piece->rare >= kRarityGolden);
+}
+
+TEST_F(Loading, TheSplashOpensOnlyWebLinks) {
+    std::vector<std::string> opened;
+    bridge::define(CommonUtils::kPlatformClass, "openUrl", [&](const bridge::Arguments& arguments) {
+        opened.push_back(arguments.at(0).asString());
+        return Value();
+    });
+    driver.show(MazeLayer::scene());
+    for (const char* link : {"", "file:///etc/passwd", "https://example.org/maze"}) {
+        game().mazeUrl = link;
+        driver.tap(windowCentre());
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/maze"});
+    EXPECT_TRUE(driver.until("LoadingLayer", 3.2f));
+}
+
+class Title : public ScreenTest {
+protected:
+    /// Hides an asset behind a file of the test's own.
+    void replaceAsset(const std::string& name, std::string_view bytes) {
+        files::write(files::getWritablePath() + name, bytes);
+        files::setSearchPaths({files::getWritablePath(), ""});
+    }
+
+    static std::string scrambledList(const std::string& file, const std::string& digest) {
+        return std::string("TLM\0", 4) + fmt::format("<plist><dict><key>{}</key><string>{}</string></dict></plist>", file, digest);
+    }
+
+    bool failsDataCheck() {
+        MainScene::checkPlistLegality();
+        TipsLayer* box = driver.find<TipsLayer>();
+        if (box) box->exitTips();
+        return box != nullptr;
+    }
+};
+
+TEST_F(Title, AChangedDataFileEndsTheGame) {
+    EXPECT_FALSE(failsDataCheck());
+    replaceAsset("npcdate.plist", files::read("npcdate.plist").value() + "x");
+    driver.show(MainScene::createScene());
+    EXPECT_TRUE(driver.sees(localText(700113)));
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    EXPECT_EQ(driver.getExitStatus(), 0);
+}
+
+TEST_F(Title, TheDataCheckInsistsOnScramblingAndSkipsWhatIsAbsent) {
+    const std::string plain = "<plist><dict/></plist>";
+    replaceAsset("plain.plist", plain);
+    const std::pair<std::string, bool> cases[] = {{plain, true},
+                                                  {"T", true},
+                                                  {scrambledList("plain.plist", TOLM::MD5(plain).toString()), true},
+                                                  {scrambledList("absent.plist", "0"), false}};
+    for (const auto& [list, fails] : cases) {
+        replaceAsset("cabcAtrribute.plist", list);
+        EXPECT_EQ(failsDataCheck(), fails) << list;
+    }
+}
+
+TEST_F(Title, InChineseTheGameStartsOnlyWithConsent) {
+    bridge::setLanguage(LANGUAGE_CHINESE);
+    GameController::setIsCreatedCharacter(true);
+    driver.show(MainScene::createScene());
+    for (const bool agreed : {false, true}) {
+        ASSERT_TRUE(driver.tap("ui_checkbox_1.png"));
+        ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
+        EXPECT_EQ(driver.until("LoadingLayer", 0.2f), agreed);
+    }
+}
+
+TEST_F(Title, AFailedLoginIsToldOnlyWhileTheTitleIsUp) {
+    bridge::define(AndroidAccountManager::kPlatformClass, "JNI_checkAccountLogin", [](const auto&) { return Value("0"); });
+    bridge::define(AndroidAccountManager::kPlatformClass, "JNI_doConnect", [](const auto&) { return Value(); });
+    driver.show(MainScene::createScene());
+    AndroidAccountManager::getInstance()->loginCallback(false);
+    EXPECT_TRUE(driver.sees(localText(700089)));
+
+    driver.show(Node::create());
+    AndroidAccountManager::getInstance()->loginCallback(false);
+    EXPECT_EQ(driver.find<TipsLayer>(), nullptr);
+}
+
+TEST_F(Title, TheLightGrowsUnderAFingerAndFadesAfter) {
+    driver.show(MainScene::createScene());
+    const Color night = driver.picture().at(100, 300);
+    input::touchBegan({300, 700});
+    driver.wait(3);
+    EXPECT_GT(driver.picture().at(100, 300).r, night.r);
+    input::touchEnded({300, 700});
+    driver.wait(5);
+    EXPECT_EQ(driver.picture().at(100, 300).r, night.r);
+}
+
+}  // namespace
