@@ -126,7 +126,7 @@ TipsFlutterManager* TipsFlutterManager::getInstance() {
 }
 
 TipsFlutterManager::TipsFlutterManager() {
-    loadSheets({"ui_tips.plist", "game_ui_details.plist"});
+    loadSheets({"ui_tips.plist", "game_ui_details.plist", "general_icon_effect.plist"});
     loadGoodsSheets();
 }
 

@@ -32,5 +32,7 @@ void LogoVideoLayer::moveOn() {
     if (GameController::getInstance()->isMazeOpen)
         Director::getInstance()->replaceScene(MazeLayer::scene());
     else
-        scheduleOnce(0.1f, [] { LoadingLayer::start(LOADING_TYPE::StartUp); });
+        scheduleOnce(0.1f, selDoActionReplaceScene);
 }
+
+void LogoVideoLayer::selDoActionReplaceScene() { LoadingLayer::start(LOADING_TYPE::StartUp); }

@@ -85,7 +85,7 @@ bool MainScene::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void MainScene::onTouchEnded(const Touch&) { light_->shrink(); }
+void MainScene::onTouchEnded(const Touch&) { light_->selScaleToSmall(); }
 
 // Starting needs no channel login, which is what keeps the game playable offline.
 void MainScene::startGame() {

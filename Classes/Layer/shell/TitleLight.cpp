@@ -25,7 +25,7 @@ void TitleLight::growAt(Vec2 point) {
     run(act::scaleTo(kGrowSeconds, growScale()));
 }
 
-void TitleLight::shrink() {
+void TitleLight::selScaleToSmall() {
     const float rate = growScale() / kGrowSeconds * 0.5f;
     run(act::easeExponentialOut(act::scaleTo(std::clamp(lightMask->getScale() / rate, 1.3f, 4.8f), 0)));
 }

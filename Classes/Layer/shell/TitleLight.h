@@ -13,7 +13,7 @@ public:
     TitleLight(engine::Sprite* mask, engine::Sprite* glow) : lightMask(mask), lightGlow(glow) {}
 
     void growAt(engine::Vec2 point);
-    void shrink();
+    void selScaleToSmall();
 
 private:
     float growScale() const;

@@ -134,15 +134,15 @@ TEST_F(Widgets, AWebSpriteShowsOnlyThePictureOfItsCurrentAddress) {
     peer.answer("/quick", {.body = png(88)});
     WebSprite* icon = place(stage, WebSprite::create(), {});
     icon->displaySize = {44, 44};
-    icon->setUrl(peer.address() + "/slow");
-    icon->setUrl(peer.address() + "/quick");
+    icon->setUrl(peer.address() + "slow");
+    icon->setUrl(peer.address() + "quick");
     driver.wait(0.2f);
     EXPECT_EQ(icon->getContentSize(), Size(88, 88));
     EXPECT_EQ(icon->getScale(), 0.5f);
 
     peer.takeRequests();
     png(20);
-    for (const std::string& address : {"file://" + dataFolder.path() + "/picture.png", peer.address() + "/quick"}) {
+    for (const std::string& address : {"file://" + dataFolder.path() + "/picture.png", peer.address() + "quick"}) {
         icon->setUrl(address);
         driver.wait(0.2f);
         EXPECT_EQ(icon->getContentSize(), Size(88, 88));

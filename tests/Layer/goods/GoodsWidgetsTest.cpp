@@ -18,7 +18,6 @@ class GoodsWidgets : public ScreenTest, public BagBoxListener, public GoodsDetai
 protected:
     GoodsWidgets() {
         EquipmentManager::getInstance()->initTable();
-        HeroManager::getInstance()->initTable();
     }
 
     void switchPageCallback() override { ++reports; }
@@ -145,6 +144,7 @@ TEST_F(GoodsWidgets, AttackSpeedHasThreeWords) {
 }
 
 TEST_F(GoodsWidgets, TheHeroPanelFillsItsSlotsAndSwitchesSets) {
+    HeroManager::getInstance()->initTable();
     Hero* figure = Hero::create(1, nullptr);
     figure->initSide(true, false);
     auto* panel = place(stage, HeroPanel::createWithAdapterAndHero({piece(10000), piece(20000)}, figure, this), windowCentre());
