@@ -120,7 +120,7 @@ skeleton("fx_itemdestroy_line", frame(600, 262, "red", 5), y=-34).clip("fx_itemd
 
 # The detail box and the paged popup
 
-texts({511001: "Attack", 511002: "Life", 511003: "Defence", 512004: "Fast", 512005: "Normal speed", 512006: "Slow"})
+texts({511001: "Attack", 511002: "Life", 511003: "Defence", 512004: "Fast", 512005: "Steady", 512006: "Slow"})
 
 sheet("general_equip_detail", {
     "ui_banner_iteminfo.png": panel(290, 424, "parchment"),

@@ -76,7 +76,7 @@ for name, sky, light, sign, suffix in (("main_bg_1", "blood", "orange", "🐉", 
     tone = "slate" if suffix else "blood"
     sheet("ui_mainScene_sheet", {f"ui_main_btn_{button_name}{suffix}.png": disc(84, 84, tone, emoji) for button_name, emoji
                                  in (("facebook", "🔗"), ("weixin", "💬"), ("kefu", "🎧"), ("announcement", "📜"))})
-    sheet("ui_main_btn_startgame", {f"ui_main_btn_startgame{suffix}.png": button(280, 72, "red" if suffix else "orange", "Start game")})
+    sheet("ui_main_btn_startgame", {f"ui_main_btn_startgame{suffix}.png": button(280, 62, "red" if suffix else "orange", "Start game")})
     sheet("ui_main_btn_logout", {f"ui_main_btn_signout{suffix}.png": disc(68, 68, tone, "🚪")})
 
 sheet("ui_mainScene_sheet", {

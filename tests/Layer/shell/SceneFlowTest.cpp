@@ -1,6 +1,7 @@
 #include "Layer/character/CreateCharacter.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
+#include "Layer/shell/LoadingSteps.h"
 #include "Layer/shell/MainScene.h"
 #include "Layer/shell/MazeLayer.h"
 #include "data/GoodsData.h"
@@ -38,6 +39,27 @@ TEST_F(FirstStart, CreatesACharacterWhichTheNextStartKeeps) {
     ASSERT_TRUE(driver.until("LoadingLayer", 1));
     EXPECT_EQ(GameController::getBagPageCount(), 3);
     EXPECT_EQ(GameController::getVersion(DataController::DB_NAME), CommonUtils::getMyVersion());
+}
+
+TEST_F(Loading, ARunsGoldComesHomeOnlyWhenItsResultsAreKept) {
+    const auto load = [](LOADING_TYPE type) {
+        for (int step = 0; step <= 7; ++step) runLoadingStep(type, step);
+    };
+    load(LOADING_TYPE::StartUp);
+    load(LOADING_TYPE::TitleToTown);
+    for (const auto& [wayHome, gain] : {std::pair{LOADING_TYPE::GiveUpRun, 0}, {LOADING_TYPE::KeepRun, 70}}) {
+        const int before = game().getGold(kNormal);
+        game().setCurrentFloor(1);
+        load(LOADING_TYPE::EnterDungeon);
+        EXPECT_EQ(game().currentScene, GameScene::Dungeon);
+        DataController::setIsCrash(true);
+        game().addGold(kNormal, 70);
+        load(wayHome);
+        EXPECT_EQ(GameController::DB_getGold(kNormal, false), before + gain);
+        EXPECT_EQ(game().isBackFromRun, wayHome == LOADING_TYPE::KeepRun);
+        EXPECT_TRUE(game().isWriteToDb && !game().isWriteToTemp);
+        EXPECT_FALSE(DataController::getIsCrash());
+    }
 }
 
 TEST_F(Loading, LoggingOutTakesItsTimeAndReturningToLoginStays) {
