@@ -60,12 +60,16 @@ enum class SuitKind {
     HealReversal = 410,
 
     // These grant their "buffid".
+    BuffGrantedFirst = 503,
+    BuffAfterBattle = 505,
     ValuedBuffOnHit = 518,
     BuffOnHit = 522,
     StackingBuffOnCounter = 525,
     ShieldOnCounter = 527,
     BuffOnShield = 529,
     BuffOnMpSpent = 532,
+    BuffWithStackLimit = 533,
+    BuffOnCrit = 538,
     BuffOnShieldSkill = 541,
     ElementSurge = 544,
     BuffOnDodge = 548,
@@ -73,6 +77,8 @@ enum class SuitKind {
     BuffOnSelfCost = 552,
     ShieldAgainstElite = 558,
     BuffOnChest = 569,
+    BuffWhileShielded = 577,
+    HasteOnCrit = 578,
 };
 
 inline SuitKind kindOf(const EquipmentSuitData* suit) { return static_cast<SuitKind>(suit->type); }

@@ -1,6 +1,7 @@
 """The pets' definitions, skills and experience, and the eggs that they hatch from."""
 
 from areas.attributes import ELEMENTS, said
+from areas.buffs import MUSICIAN_BUFFS
 from areas.items import item
 from kit import *
 
@@ -42,7 +43,7 @@ def skill_row(position, name, emoji, kind, cost, unlock_level, description):
 SKILL_ROWS = [skill_row(position, *skill) for position, skill in enumerate(SKILLS)]
 
 for pet_id, (name, emoji, element, first_skill) in PETS.items():
-    skills = dict(enumerate(SKILL_ROWS, first_skill))
+    skills = {number: row | {"buffid_1": MUSICIAN_BUFFS.get(number, 0)} for number, row in enumerate(SKILL_ROWS, first_skill)}
     table("petSkill.plist", skills)
     sheet("pet_icon.plist", {f"icon_pet_{pet_id}.png": icon(emoji, 72)})
     table("petList.plist", {pet_id: {

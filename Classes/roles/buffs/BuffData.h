@@ -88,7 +88,7 @@ public:
         kFlatDarkDefence = 96,
         kSpeedFromLostHp = 101,
         kExtraSuitPiece = 103,
-        kSkillShield = 104,
+        kSkillShieldBonus = 104,
         kMoveSpeedTwo = 105,
         kGoldForDamage = 106,
         kSplittingStacks = 107,

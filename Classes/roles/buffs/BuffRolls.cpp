@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "data/EquipmentSuitData.h"
+#include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -10,18 +10,15 @@ using namespace buffs;
 
 namespace {
 
-constexpr int kSuitBuffOnShield = 529;
-constexpr int kSuitBuffWhileShielded = 577;
-
-SuitList suitsWithBuff(int kind) {
+SuitList suitsWithBuff(SuitKind kind) {
     SuitList suits = hero() ? hero()->activeSuits : SuitList{};
-    std::erase_if(suits, [=](const auto& suit) { return suit->type != kind || suit->buffid == 0; });
+    std::erase_if(suits, [=](const auto& suit) { return kindOf(suit) != kind || suit->buffid == 0; });
     return suits;
 }
 
 /// Rolls unless the buff is cooling down; a success starts its cool-down.
 bool strikes(BuffData& buff, int chance) {
-    if (buff.isCoolingDown() || !rollChance(chance)) return false;
+    if (buff.isCoolingDown() || !rollPercent(chance)) return false;
     TolmBuffManager::setBuffDataCD(&buff);
     return true;
 }
@@ -38,7 +35,7 @@ void TolmBuffManager::heroTriggerOneHurt() {
         for (const BuffData::Target& target : buff->targets()) {
             const int chance = target.value * buff->stacks();
             if (target.code == BuffData::kDebuffOnHit && strikes(*buff, chance)) addBuffForMonster(target.value2);
-            if (target.code == BuffData::kWoundTear && rollChance(chance)) triggerMonsterHotBuffAndSkillDot();
+            if (target.code == BuffData::kWoundTear && rollPercent(chance)) triggerMonsterHotBuffAndSkillDot();
         }
     }
 }
@@ -46,7 +43,7 @@ void TolmBuffManager::heroTriggerOneHurt() {
 float TolmBuffManager::getExtraAtk() const {
     float share = 0;
     for (const HeldTarget& extra : heroTargets(BuffData::kExtraHit)) {
-        if (rollChance(extra.value)) share = shareOf(extra.value2);
+        if (rollPercent(extra.value)) share = fractionOf(extra.value2);
     }
     return share;
 }
@@ -65,14 +62,14 @@ float TolmBuffManager::immortalBirdsSuit() {
         if (strikes(*sword.buff, sword.value)) struck = sword;
     }
     if (struck.value3 != 0) addBuffForMonster(struck.value3);
-    return shareOf(struck.value2);
+    return fractionOf(struck.value2);
 }
 
 float TolmBuffManager::numberPoisonHurt() {
     float share = 0;
     for (const HeldTarget& burst : heroTargets(BuffData::kPoisonBurst)) {
         if (burst.buff->isCoolingDown()) continue;
-        share = shareOf(burst.value);
+        share = fractionOf(burst.value);
         setBuffDataCD(burst.buff.get());
     }
     return share > kBuffEpsilon ? share * static_cast<float>(getMonsterPoisonDotNumber()) : share;
@@ -98,7 +95,7 @@ void TolmBuffManager::updateBuffHeroTrigger() {
     if (!wearer) return;
 
     const bool shielded = haveShield();
-    for (const auto& suit : suitsWithBuff(kSuitBuffWhileShielded)) {
+    for (const auto& suit : suitsWithBuff(SuitKind::BuffWhileShielded)) {
         if (!shielded) removeBuff(suit->buffid);
         if (shielded && !getBuffDataByBuffId(suit->buffid)) addBuff(suit->buffid);
     }
@@ -110,7 +107,7 @@ void TolmBuffManager::updateBuffHeroTrigger() {
 }
 
 void TolmBuffManager::addShieldBroughtBuff() {
-    for (const auto& suit : suitsWithBuff(kSuitBuffOnShield)) {
+    for (const auto& suit : suitsWithBuff(SuitKind::BuffOnShield)) {
         addBuff(BuffData::create(suit->buffid, {.value = suit->Value1, .stackingTime = suit->Value2}));
     }
 }

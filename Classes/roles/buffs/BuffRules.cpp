@@ -1,7 +1,6 @@
 #include "roles/buffs/BuffRules.h"
 
 #include "data/HeroData.h"
-#include "foundation/XqUtils.h"
 #include "managers/run/GameLogic.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -22,8 +21,6 @@ int heroMaxMp() {
     const HeroData* record = HeroManager::getInstance()->getAttrData();
     return record ? record->mp + TolmBuffManager::getInstance()->mpAddition : 0;
 }
-
-bool rollChance(int percent) { return percent >= XqUtils::getRandomInt(1, 100); }
 
 BuffList advanceSeconds(const BuffList& list, float dt, const std::function<void(BuffData*)>& tick) {
     BuffList spent;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 
+#include "roles/Percent.h"
 #include "roles/buffs/BuffData.h"
 
 class Hero;
@@ -21,19 +21,12 @@ MonsterBase* monsterInBattle();
 int heroMaxHp();
 int heroMaxMp();
 
-/// `percent` percent of `base`, cut toward zero.
-constexpr int percentOf(int base, int percent) { return static_cast<int>(std::int64_t{base} * percent / 100); }
-constexpr float shareOf(int percent) { return static_cast<float>(percent) / 100; }
-
 inline bool holds(const BuffList& list, const BuffPtr& buff) { return std::ranges::find(list, buff) != list.end(); }
 
 inline BuffPtr findById(const BuffList& list, int id) {
     const auto found = std::ranges::find(list, id, &BuffData::id);
     return found != list.end() ? *found : nullptr;
 }
-
-/// Whether a chance in percent comes true.
-bool rollChance(int percent);
 
 /// Lets time pass for the list's buffs that are timed in seconds, and answers those that have run out.
 /// A tick may change the list, by a heal or a kill.

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "data/EquipmentSuitData.h"
 #include "foundation/Text.h"
 #include "managers/cards/CardData.h"
 #include "managers/cards/MonsterCardManager.h"
@@ -9,6 +8,7 @@
 #include "managers/looks/FashionManager.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
+#include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kFirstSuitBuffKind = 501;
 constexpr int kLastSuitBuffKind = 583;
-constexpr int kSuitGrantedFirst = 503;
-constexpr int kSuitWithOwnStackLimit = 533;
 /// These kinds grant nothing while worn: they act at some moment of a fight.
 constexpr int kSuitsThatActInFights[] = {502, 505, 518, 522, 525, 527, 529, 532, 538, 541, 544, 548,
                                          549, 550, 552, 558, 569, 570, 571, 572, 573, 577, 578};
@@ -47,18 +45,23 @@ BuffList homeBuffs() {
     return grants;
 }
 
-BuffList raceBuffs() {
-    const MammoxBarManager* tavern = MammoxBarManager::getInstance();
-    const RaceData* race = tavern->getSetOffRace();
-    if (!race) return {};
-
-    const Table talent = tavern->raceTalentMap[race->talent];
+BuffList talentBuffs(const Table& talent) {
     const std::vector<std::string> groups = GameController::split(talent["value"].stringOr(""), ";");
     BuffList grants;
     for (const int id : splitNumbers(talent["buffid"].stringOr(""), ";")) {
         std::vector<int> values = splitNumbers(grants.size() < groups.size() ? groups[grants.size()] : "", ",");
         values.resize(3);
         grants.push_back(BuffData::create(id, BuffOverrides::nonZero(values[0], values[1], values[2])));
+    }
+    return grants;
+}
+
+BuffList raceBuffs() {
+    const MammoxBarManager* tavern = MammoxBarManager::getInstance();
+    const RaceData* race = tavern->getSetOffRace();
+    BuffList grants;
+    for (const std::string& talent : GameController::split(race ? race->talent : "", ";")) {
+        for (const BuffPtr& buff : talentBuffs(tavern->raceTalentMap[talent])) grants.push_back(buff);
     }
     return grants;
 }
@@ -84,7 +87,7 @@ void addFirstValues(BuffData& held, const BuffData& more) {
 BuffPtr wornSuitBuff(const EquipmentSuitData& suit) {
     if (suit.type < kFirstSuitBuffKind || suit.type > kLastSuitBuffKind) return nullptr;
     if (std::ranges::count(kSuitsThatActInFights, suit.type) > 0) return nullptr;
-    if (suit.type != kSuitWithOwnStackLimit) {
+    if (kindOf(&suit) != SuitKind::BuffWithStackLimit) {
         return BuffData::create(suit.buffid, BuffOverrides::nonZero(suit.Value1, suit.Value2, suit.Value3));
     }
     BuffOverrides overrides = BuffOverrides::nonZero(suit.Value1, 0, 0);
@@ -156,7 +159,7 @@ void TolmBuffManager::refreshEquipSuitBuff() {
     // One kind goes first, since its buff can bring further suit effects into force; it is then granted again.
     HeroManager* record = HeroManager::getInstance();
     for (const auto& suit : record->getTriggerSuitVec()) {
-        if (suit->type == kSuitGrantedFirst) addBuff(wornSuitBuff(*suit));
+        if (kindOf(suit) == SuitKind::BuffGrantedFirst) addBuff(wornSuitBuff(*suit));
     }
     for (const auto& suit : record->getTriggerSuitVec()) {
         if (const BuffPtr buff = wornSuitBuff(*suit)) addBuff(buff);
@@ -165,6 +168,6 @@ void TolmBuffManager::refreshEquipSuitBuff() {
 
 void TolmBuffManager::refreshEquipSuitBuffTest(const SuitList& suits) {
     for (const auto& suit : suits) {
-        if (suit->type == kSuitGrantedFirst && suit->buffid != 0) addBuff(suit->buffid);
+        if (kindOf(suit) == SuitKind::BuffGrantedFirst && suit->buffid != 0) addBuff(suit->buffid);
     }
 }

@@ -4,6 +4,7 @@
 #include "data/HeroData.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/ElementFields.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
@@ -64,7 +65,7 @@ constexpr Rule<float> kShares[] = {
     {kDamage, &Totals::damageAddition},
     {kDamageTwo, &Totals::damageAddition},
     {kDamageThree, &Totals::damageAddition},
-    {kSkillShield, &Totals::skillShieldAddition},
+    {kSkillShieldBonus, &Totals::skillShieldAddition},
     {kElementHitDamage, &Totals::elementHitAddition},
     {kElementDefenceIgnore, &Totals::elementDefenceIgnore},
     {kElementDamage, &Totals::elementDamageAddition},
@@ -109,16 +110,14 @@ struct Element {
     MAGIC_ATTR_TYPE type;
     BuffData::TolmBuffType attackCode;
     BuffData::TolmBuffType defenceCode;
-    int BaseData::*attack;
-    int BaseData::*defence;
 };
 
 constexpr Element kElementRules[] = {
-    {MAGIC_ATTR_TYPE::Fire, kFireAttackPercent, kFireDefencePercent, &BaseData::atk_fire, &BaseData::def_fire},
-    {MAGIC_ATTR_TYPE::Water, kWaterAttackPercent, kWaterDefencePercent, &BaseData::atk_water, &BaseData::def_water},
-    {MAGIC_ATTR_TYPE::Wood, kWoodAttackPercent, kWoodDefencePercent, &BaseData::atk_wood, &BaseData::def_wood},
-    {MAGIC_ATTR_TYPE::Light, kLightAttackPercent, kLightDefencePercent, &BaseData::atk_light, &BaseData::def_light},
-    {MAGIC_ATTR_TYPE::Dark, kDarkAttackPercent, kDarkDefencePercent, &BaseData::atk_dark, &BaseData::def_dark},
+    {MAGIC_ATTR_TYPE::Fire, kFireAttackPercent, kFireDefencePercent},
+    {MAGIC_ATTR_TYPE::Water, kWaterAttackPercent, kWaterDefencePercent},
+    {MAGIC_ATTR_TYPE::Wood, kWoodAttackPercent, kWoodDefencePercent},
+    {MAGIC_ATTR_TYPE::Light, kLightAttackPercent, kLightDefencePercent},
+    {MAGIC_ATTR_TYPE::Dark, kDarkAttackPercent, kDarkDefencePercent},
 };
 
 float stepSeconds(int speed) {
@@ -173,7 +172,7 @@ private:
             if (rule.code == code) late_.*rule.total += amount;
         }
         for (const auto& rule : kShares) {
-            if (rule.code == code) store_.*rule.total += shareOf(amount);
+            if (rule.code == code) store_.*rule.total += fractionOf(amount);
         }
         for (const auto& rule : kSwitches) {
             if (rule.code == code) store_.*rule.total = true;
@@ -193,13 +192,13 @@ private:
             int& defenceTotal = store_.elementDefAddition(element.type);
             if (code == element.attackCode || code == kElementAttacksPercent ||
                 (code == kStrongestElementPercent && &element == &strongest)) {
-                attackTotal += percentOf(record_.*element.attack, amount);
+                attackTotal += percentOf(record_.*attackField(element.type), amount);
             } else if (code == kElementsFromWeakest) {
                 attackTotal += percentOf(weakest, amount);
             } else if (code == element.defenceCode || code == kElementDefencesPercent || code == kAllDefencesPercent) {
-                defenceTotal += percentOf(record_.*element.defence, amount);
+                defenceTotal += percentOf(record_.*defenceField(element.type), amount);
             } else if (code == kElementDefenceFromAttack) {
-                defenceTotal += percentOf(record_.*element.attack, amount);
+                defenceTotal += percentOf(record_.*attackField(element.type), amount);
             }
         }
     }
@@ -217,17 +216,17 @@ private:
             case kCoinPercent: store_.coinPercent += static_cast<float>(amount); break;
             case kMaxHpPercent: raiseLimit(store_.hpAddition, record_.hp, amount); break;
             case kMaxMpPercent: raiseLimit(store_.mpAddition, record_.mp, amount); break;
-            case kSkillShieldExtra: store_.skillShieldExtra = shareOf(amount); break;
+            case kSkillShieldExtra: store_.skillShieldExtra = fractionOf(amount); break;
             case kMagePenetrateExchange: exchange_ = target; break;
             case kMageFromMp: store_.mageAddition += std::min(target.value2, percentOf(heroMaxMp(), amount)); break;
             case kDefencePerEmptyElement:
                 store_.defenceAddition += percentOf(record_.defence, amount * emptyElements());
                 break;
             case kDamageToBurning:
-                if (store_.getMonsterFireDotNumber() > 0) store_.damageAddition += shareOf(amount);
+                if (store_.getMonsterFireDotNumber() > 0) store_.damageAddition += fractionOf(amount);
                 break;
             case kDamagePerBleed:
-                store_.damageAddition += shareOf(amount * store_.getMonsterBleedingDotNumber());
+                store_.damageAddition += fractionOf(amount * store_.getMonsterBleedingDotNumber());
                 break;
             case kCritPerPoison: store_.critAddition += amount * store_.getMonsterPoisonDotNumber(); break;
             case kMusicianSkillThreeLock: ++store_.skillThreeLock; break;
@@ -253,7 +252,7 @@ private:
     }
 
     int attackSoFar(const Element& element) const {
-        return record_.*element.attack + store_.elementAtkAddition(element.type);
+        return record_.*attackField(element.type) + store_.elementAtkAddition(element.type);
     }
 
     int emptyElements() const {
@@ -342,7 +341,7 @@ int TolmBuffManager::getBuffValue(BuffData::TolmBuffType code, BuffData::TolmBuf
 }
 
 float TolmBuffManager::getBuffDamageAdditionOne() const {
-    return canPay(goldPerAttack) ? shareOf(lastOf(heroTargets(kGoldForDamage)).value2) : 0;
+    return canPay(goldPerAttack) ? fractionOf(lastOf(heroTargets(kGoldForDamage)).value2) : 0;
 }
 
 void TolmBuffManager::AtkDeductionOfGold() const {
@@ -351,14 +350,14 @@ void TolmBuffManager::AtkDeductionOfGold() const {
 }
 
 float TolmBuffManager::getCounterAttackPhysicsAddition() const {
-    return shareOf(lastOf(heroTargets(kCounterAttackPhysics)).value);
+    return fractionOf(lastOf(heroTargets(kCounterAttackPhysics)).value);
 }
 
 int TolmBuffManager::getSplittingSuperpositionNumber() const { return lastOf(heroTargets(kSplittingStacks)).value; }
 
 std::vector<float> TolmBuffManager::getHeroDamageDiscountBuffDataAttriVector() const {
     std::vector<float> discounts;
-    for (const HeldTarget& target : heroTargets(kDamageDiscount)) discounts.push_back(shareOf(target.value));
+    for (const HeldTarget& target : heroTargets(kDamageDiscount)) discounts.push_back(fractionOf(target.value));
     return discounts;
 }
 

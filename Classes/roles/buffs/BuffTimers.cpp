@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "data/EquipmentSuitData.h"
+#include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -9,8 +9,6 @@
 using namespace buffs;
 
 namespace {
-
-constexpr int kSuitBuffAfterBattle = 505;
 
 bool isCountedByEvents(BuffData::TolmBuffTimeType type) {
     using enum BuffData::TolmBuffTimeType;
@@ -60,7 +58,7 @@ void TolmBuffManager::clearHeroDurationBuffData() { expire(BuffList(heroDuration
 void TolmBuffManager::triggerHeroHotBuff(BuffData* buff) {
     if (!hero()) return;
     float healFactor = 1;
-    for (const HeldTarget& bonus : heroTargets(BuffData::kHealingOverTime)) healFactor += shareOf(bonus.value);
+    for (const HeldTarget& bonus : heroTargets(BuffData::kHealingOverTime)) healFactor += fractionOf(bonus.value);
 
     const int stacks = buff->stacks();
     const bool timedInSeconds = buff->timerType == BuffData::kSeconds;
@@ -102,6 +100,6 @@ void TolmBuffManager::triggerObjectOneStep() { changeHpAndMpByPercent(BuffData::
 void TolmBuffManager::triggerObjectOneBattle() {
     changeHpAndMpByPercent(BuffData::kBattles);
     for (const auto& suit : HeroManager::getInstance()->getTriggerSuitVec()) {
-        if (suit->type == kSuitBuffAfterBattle && suit->buffid != 0) addBuff(suit->buffid);
+        if (kindOf(suit) == SuitKind::BuffAfterBattle && suit->buffid != 0) addBuff(suit->buffid);
     }
 }

@@ -1,24 +1,21 @@
 #include <algorithm>
 
 #include "managers/run/GameLogic.h"
+#include "roles/HeroSkills.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"
 #include "roles/skills/Skill.h"
-#include "roles/skills/SkillManager.h"
 
 using namespace buffs;
 using enum BuffData::TolmBuffType;
 
 namespace {
 
-/// The hero's skill that opens wounds, and the rune effects that decide which sort of damage they deal.
-constexpr int kOpenWoundSkill = 2011;
-constexpr int kWoundBurns = 1112;
-constexpr int kWoundPoisons = 1113;
-constexpr int kWoundStillBleeds = 1117;
+/// The rune line that keeps an open wound counted as bleeding.
+constexpr RuneEffect::Code kWoundStillBleeds = RuneEffect::kWoundBuffValue3;
 
 struct DamageOverTime {
     BuffData::TolmBuffType code;
@@ -39,36 +36,30 @@ MonsterBase* livingMonster() {
 }
 
 Skill* openWound() {
-    return livingMonster() ? livingMonster()->getSkill(SKILL_EFFECT_TYPE::HeroSkill, kOpenWoundSkill) : nullptr;
+    return livingMonster() ? livingMonster()->getSkill(SKILL_EFFECT_TYPE::HeroSkill, kSkillOpenWound) : nullptr;
 }
 
-RunesList woundRunes() { return SkillManager::getInstance()->getTriggerRunesDataBySkillId(kOpenWoundSkill); }
-
-int countWoundEffects(int effect) {
-    int count = 0;
-    for (const auto& rune : woundRunes()) count += static_cast<int>(std::ranges::count(rune->value_type, effect));
-    return count;
+int countWoundEffects(RuneEffect::Code code) {
+    return static_cast<int>(std::ranges::count(RuneEffects::ofSkill(kSkillOpenWound), code, &RuneEffect::code));
 }
 
 /// How many times the open wound's stacks count toward a sort of damage.
 int woundWeight(ATTACK_TYPE_LITTLE sort) {
     switch (sort) {
-        case ATTACK_TYPE_LITTLE::Burn: return countWoundEffects(kWoundBurns);
-        case ATTACK_TYPE_LITTLE::Poison: return countWoundEffects(kWoundPoisons);
-        case ATTACK_TYPE_LITTLE::Bleed: return woundRunes().empty() || countWoundEffects(kWoundStillBleeds) > 0;
+        case ATTACK_TYPE_LITTLE::Burn: return countWoundEffects(RuneEffect::kWoundBurns);
+        case ATTACK_TYPE_LITTLE::Poison: return countWoundEffects(RuneEffect::kWoundPoisons);
+        case ATTACK_TYPE_LITTLE::Bleed:
+            return RuneEffects::eachRuneOf(kSkillOpenWound).empty() || countWoundEffects(kWoundStillBleeds) > 0;
         default: return 0;
     }
 }
 
 ATTACK_TYPE_LITTLE woundSort() {
-    ATTACK_TYPE_LITTLE sort = ATTACK_TYPE_LITTLE::Bleed;
-    for (const auto& rune : woundRunes()) {
-        for (const int effect : rune->value_type) {
-            if (effect == kWoundBurns) sort = ATTACK_TYPE_LITTLE::Burn;
-            if (effect == kWoundPoisons) sort = ATTACK_TYPE_LITTLE::Poison;
-        }
+    switch (RuneEffects::ofSkill(kSkillOpenWound).last({RuneEffect::kWoundBurns, RuneEffect::kWoundPoisons}).code) {
+        case RuneEffect::kWoundBurns: return ATTACK_TYPE_LITTLE::Burn;
+        case RuneEffect::kWoundPoisons: return ATTACK_TYPE_LITTLE::Poison;
+        default: return ATTACK_TYPE_LITTLE::Bleed;
     }
-    return sort;
 }
 
 int countStacks(const BuffList& monsterBuffs, ATTACK_TYPE_LITTLE sort) {
@@ -106,8 +97,8 @@ void addToTotals(MonsterBuffTotals& totals, MonsterBase& monster, const BuffData
             totals.monsterDefenceAddition = static_cast<int>(
                 totals.monsterDefenceAddition + static_cast<double>(target.value) * monster.defence * stacks / 100);
             break;
-        case kMonsterDamage: totals.monsterDamageAddition += shareOf(target.value * stacks); break;
-        case kMonsterAttackSpeed: totals.monsterAttackSpeedAddition += shareOf(target.value * stacks); break;
+        case kMonsterDamage: totals.monsterDamageAddition += fractionOf(target.value * stacks); break;
+        case kMonsterAttackSpeed: totals.monsterAttackSpeedAddition += fractionOf(target.value * stacks); break;
         case kMonsterLightWeak: totals.monsterLightWeak = true; break;
         default: break;
     }

@@ -70,7 +70,7 @@ void TolmBuffManager::triggerPetMusicianSkillOne() {
 int TolmBuffManager::triggerPetMusicianSkillOneShatteredShield() const {
     const PetSkillAttr* skill = warPetSkill(kShieldSong);
     if (!skill) return 0;
-    return std::max(1, static_cast<int>(shareOf(heroMaxHp() - heroHp()) * static_cast<float>(skill->value2)));
+    return std::max(1, static_cast<int>(fractionOf(heroMaxHp() - heroHp()) * static_cast<float>(skill->value2)));
 }
 
 void TolmBuffManager::preTimeTriggerMonsterBuff() {

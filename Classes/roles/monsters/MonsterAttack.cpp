@@ -6,6 +6,7 @@
 #include "data/SkillData.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
+#include "roles/HeroSkills.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/BossHits.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr char kAttackLoop[] = "actAttackTriger";
 constexpr char kThaw[] = "selectorFrozen";
 constexpr float kStepSeconds = 0.15f;
-constexpr int kWeakeningDodgeSkill = 2012;
 constexpr int kMaxWeakeningStacks = 3;
 
 int rollBetween(int low, int high) { return random::between(low, std::max(low, high)); }
@@ -158,7 +158,7 @@ void MonsterBase::showAttackFx(const std::string& name) {
 }
 
 void MonsterBase::reduceAtk(SkillData* skill) {
-    if (!skill || skill->skill_id != kWeakeningDodgeSkill) return;
+    if (!skill || skill->skill_id != kSkillUnbalance) return;
     attackReduceStacks = std::min(attackReduceStacks + 1, kMaxWeakeningStacks);
     attackReduceRate = static_cast<float>(1 + attackReduceStacks * skill->skill_attr.attribute1 / -100.0);
 }

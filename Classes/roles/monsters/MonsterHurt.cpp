@@ -2,13 +2,12 @@
 
 #include "Layer/common/Builders.h"
 #include "Layer/dungeon/DamageLayer.h"
-#include "data/EquipmentSuitData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "managers/run/GameLogic.h"
 #include "platform/UMengUtil.h"
+#include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -21,12 +20,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSuitBuffOnCrit = 538;
-constexpr int kSuitHasteOnCrit = 578;
 constexpr int kCheatDamage = 99999999;
 constexpr float kCriticalFactor = 1.5f;
-
-bool rollCritical(const Hero& hero) { return random::between(0, 99) < hero.getCritical(); }
 
 }  // namespace
 
@@ -92,7 +87,7 @@ HurtResult MonsterBase::beAttack(int physical, int magic, ATTACK_TYPE type, ATTA
 
 void MonsterBase::strengthenDamageOverTime(Hit& hit) {
     const TolmBuffManager* store = TolmBuffManager::getInstance();
-    if (store->dotCanCrit) hit.critical = rollCritical(*getHero());
+    if (store->dotCanCrit) hit.critical = rollPercent(getHero()->getCritical());
     if (store->dotDamageAddition > kBuffEpsilon) hit.scale(1 + store->dotDamageAddition);
     if (hit.critical) hit.scale(kCriticalFactor);
     if (store->dotStealHp > kBuffEpsilon) {
@@ -106,7 +101,7 @@ void MonsterBase::startFollowUpHit(const std::string& effect, float share, bool 
     playStrikingEffect(effect, [=, this] {
         Hero* hero = getHero();
         if (!hero || (needsEnemy && !hero->getAttackMonster())) return;
-        const bool critical = rollCritical(*hero);
+        const bool critical = rollPercent(hero->getCritical());
         const auto damage = static_cast<float>(hero->calculationAtk(critical, share));
         const HurtResult result =
             strike(this, damage, kNoDamage, ATTACK_TYPE::Normal, ATTACK_TYPE_LITTLE::FollowUp, critical);
@@ -119,16 +114,16 @@ void MonsterBase::rewardCriticalHit(int physical) {
     Hero* hero = getHero();
     for (const HeldTarget& healing : store->heroTargets(BuffData::kHealOnCrit)) {
         if (physical == kNoDamage || !buffs::holds(store->heroBuffs, healing.buff)) continue;
-        hero->addHp(static_cast<float>(buffs::percentOf(physical, healing.value)), false);
+        hero->addHp(static_cast<float>(percentOf(physical, healing.value)), false);
     }
 
     for (const auto& suit : SuitList(hero->activeSuits)) {
         if (suit->buffid == 0) continue;
-        if (suit->type == kSuitBuffOnCrit) {
+        if (kindOf(suit) == SuitKind::BuffOnCrit) {
             store->addBuff(BuffData::create(suit->buffid, {.value = suit->Value1, .stackingTime = suit->Value2}));
-        } else if (suit->type == kSuitHasteOnCrit) {
+        } else if (kindOf(suit) == SuitKind::HasteOnCrit) {
             for (const HeldTarget& haste : targetsOf({BuffData::create(suit->buffid)}, BuffData::kAttackSpeed)) {
-                if (buffs::rollChance(haste.value2)) store->addBuff(suit->buffid);
+                if (rollPercent(haste.value2)) store->addBuff(suit->buffid);
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "Layer/town/TownsRootLayer.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
+#include "roles/HeroSkills.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
@@ -18,8 +19,6 @@ using namespace engine;
 
 namespace {
 
-/// It is of the assist type but works by itself, so it takes no place on the item bar.
-constexpr int kTrapResistanceSkill = 2021;
 constexpr int kHighestRuneLevel = 12;
 
 bool isAttributeSkill(const SkillData* skill) {
@@ -98,8 +97,9 @@ bool SkillManager::judgeLearnSkill(const SkillData* skill) const {
 }
 
 bool SkillManager::judegeAssetSkill(const SkillData* skill) const {
+    // One skill of the assist type works by itself, and takes no place on the bar.
     return skill && skill->type == SKILL_TYPE::BlueAssist && skill->skill_level > 0 &&
-           skill->skill_id != kTrapResistanceSkill;
+           skill->skill_id != kSkillTrapSense;
 }
 
 void SkillManager::refreshSkillAttrOrPoint() {
