@@ -7,8 +7,10 @@
 #include "Layer/dungeon/GameUiLayer.h"
 
 class BattleLayer;
+class Button;
 class GameHazeLayer;
 class GameItemLayer;
+class GetGoodsLayer;
 class GoodsData;
 class MapBackgroundLayer;
 class MapData;
@@ -20,9 +22,31 @@ class NotesTaskTolm;
 /// The dungeon screen: the floor, the bars and controls over it, and the overlays of a run.
 class GameLayer : public BaseLayer, public GameUiInterface, public BagRootLayerListener, public PetRootLayerListener {
 public:
+    /// The z-orders of its children.
+    enum Depth : int {
+        kBackgroundZ = 0,
+        kMapZ = 1,
+        kHazeZ = 993,
+        kControlsZ = 994,
+        kMissionsZ = 995,
+        kPanelZ = 996,
+        kBarZ = 997,
+        kCoverZ = 998,
+        kScreenZ = 999,
+        kCameraZ = 1000,
+    };
+
     static engine::Scene* createScene();
     /// Null outside the dungeon.
     static GameLayer* getInstance() { return instance_; }
+    GameLayer();
+    ~GameLayer() override;
+    bool initData();
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onKeyReleased(engine::Key key) override;
+    void update(float seconds) override;
 
     // Its parts; each may be absent.
     MapLayer* getMapLayer() const { return mapLayer_; }
@@ -45,6 +69,7 @@ public:
     // Moving.
     MoveResult uiOperationMove(Direction direction, OperationType operation) override;
     void stopMoving() override;
+    /// Scrolls to the hero's cell in the time of a step.
     void moveMaps();
     void moveMapsToVec(engine::Vec2 cell, engine::Vec2 offset);
     void startItemSkillUsage(ItemSkillUsageType type, std::function<void(bool)> done);
@@ -73,6 +98,7 @@ public:
     void showMonsterBoxLayerWithMonster(MonsterBase* monster);
     void dismissMonsterBoxLayer();
     void showReviveLayer(MonsterBase* killer);
+    /// The screen stands still until the bag closes; then the listener, which may be null, is told.
     void openBagLayer(BagRootLayerListener* listener);
     void openPetBagLayer(BagRootLayerListener* listener);
     void closeBagCallback() override;
@@ -83,6 +109,23 @@ public:
     void goToTestLevel(int floor);
 
 private:
+    void initUILayer();
+    void initBuffLayer();
+    void initItemLayer();
+    void initStatusLayer();
+    void initCameraLayer();
+    void initTaskUILayer();
+    void addDreamShadow();
+    void dressAsTavern();
+    void clickExit();
+
+    /// Stops every child's actions, schedules and input; they are still drawn.
+    void suspend();
+    void carryOn();
+    /// Whether a screen that answers the Back key itself, or ignores it, lies over the floor.
+    bool isCovered() const;
+    void askToQuit();
+
     static inline GameLayer* instance_ = nullptr;
 
     MapLayer* mapLayer_ = nullptr;
@@ -93,6 +136,21 @@ private:
     GameUiLayer* uiLayer_ = nullptr;
     GameItemLayer* itemLayer_ = nullptr;
     GameHazeLayer* hazeLayer_ = nullptr;
-    BattleLayer* battleLayer_ = nullptr;
     NotesTaskTolm* taskLayer_ = nullptr;
+    engine::Node* tavernOverlay_ = nullptr;
+    engine::Node* exitNode_ = nullptr;
+    Button* exitButton_ = nullptr;
+    engine::Node* exitHighlight_ = nullptr;
+
+    // These may remove themselves.
+    engine::WeakRef<BattleLayer> battleLayer_;
+    engine::WeakRef<GetGoodsLayer> goodsLayer_;
+    engine::WeakRef<engine::Node> monsterBox_;
+    engine::WeakRef<engine::Node> targetingLayer_;
+    engine::WeakRef<engine::Node> sceneSwitch_;
+
+    BagRootLayerListener* bagListener_ = nullptr;
+    bool hasEntered_ = false;
+    /// As of the last frame: a screen in front hears the Back key first, and may be gone when this one does.
+    bool wasCovered_ = false;
 };

@@ -1,0 +1,215 @@
+#include "Layer/dungeon/GameLayer.h"
+
+#include <algorithm>
+
+#include "Layer/bag/BagRootLayer.h"
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/dungeon/BuffLayer.h"
+#include "Layer/dungeon/CameraLayer.h"
+#include "Layer/dungeon/GameItemLayer.h"
+#include "Layer/dungeon/GameStatusLayer.h"
+#include "Layer/pets/PetRootLayer.h"
+#include "Layer/tasks/NotesTaskTolm.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "foundation/SharedApi.h"
+#include "foundation/Text.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/run/GameLogic.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "map/model/MapManager.h"
+#include "map/view/MiniMap.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kQuitToTitleText = 700009, kQuitToTownText = 700015;
+constexpr float kDesignHeight = 1136;
+
+GameController& game() { return *GameController::getInstance(); }
+Hero* hero() { return GameLogic::getInstance()->getHero(); }
+bool inTavern() { return MammoxBarManager::getInstance()->isInBar; }
+
+void quitToTitle() {
+    GameLogic::discardRunEffects(TOLM_MODE_NORMAL, "返回按钮退出游戏");
+    GameLogic::getInstance()->returnToMainScene();
+}
+
+void quitToTown() {
+    const TOLM_MODE mode = game().getChooseTolmMode();
+    EquipmentManager::getInstance()->cleanEatPlus(mode);
+    HeroManager::getInstance()->cleanHeroSkill(mode);
+    GameLogic::getInstance()->returnToTown();
+}
+
+}  // namespace
+
+Scene* GameLayer::createScene() {
+    auto* screen = make<GameLayer>();
+    return screen->initData() ? Scene::with(screen) : nullptr;
+}
+
+GameLayer::GameLayer() { loadSheets({"ui_downstairs.plist"}); }
+
+GameLayer::~GameLayer() {
+    MapManager::getInstance()->removeListener(this);
+    if (instance_ != this) return;
+    instance_ = nullptr;
+    game().currentScene = GameScene::None;
+    TolmBuffManager::getInstance()->initDataAndBuffLayer();
+    unloadSheets({"ui_downstairs.plist"});
+}
+
+bool GameLayer::initData() {
+    if (!BaseLayer::init()) return false;
+    instance_ = this;
+    GameLogic::getInstance()->enterTolm();
+    if (!mapLayer_) return false;
+
+    showHazeLayer();
+    initUILayer();
+    initBuffLayer();
+    setUpMiniMap();
+    setUpEventHandlers();
+    initItemLayer();
+    if (!inTavern()) initStatusLayer();
+    initCameraLayer();
+    initTaskUILayer();
+    setUpExitNode();
+    if (game().getChooseTolmMode() == TOLM_MODE_DREAM) addDreamShadow();
+    hero()->switchScenceEnd(false);
+    if (inTavern()) dressAsTavern();
+    scheduleUpdate();
+    return true;
+}
+
+void GameLayer::initUILayer() { uiLayer_ = place(this, GameUiLayer::create(this), {}, kControlsZ); }
+
+void GameLayer::initBuffLayer() {
+    if (BuffLayer* row = TolmBuffManager::getInstance()->getBuffLayer()) row->initEventBuff();
+}
+
+void GameLayer::initItemLayer() { itemLayer_ = place(this, GameItemLayer::create(), {}, kBarZ); }
+
+void GameLayer::initStatusLayer() {
+    GameStatusLayer* bars = GameStatusLayer::getInstance();
+    bars->removeFromParent(false);
+    bars->setType(STATUS_TYPE::Dungeon);
+    addChild(bars, kBarZ);
+}
+
+void GameLayer::initCameraLayer() { addChild(CameraLayer::create(), kCameraZ); }
+
+void GameLayer::initTaskUILayer() {
+    const TOLM_MODE mode = game().getChooseTolmMode();
+    if (mode != TOLM_MODE_NORMAL && mode != TOLM_MODE_ENDLESS) return;
+    taskLayer_ = place(this, NotesTaskTolm::create(), {-2, GameStatusLayer::getInstance()->getBottomVec().y}, kMissionsZ);
+}
+
+void GameLayer::addDreamShadow() {
+    Node* shadow = place(this, loopingSkeleton("fx_dreamtolm_shadow", "idle"), windowCentre(), kCameraZ);
+    if (SharedApi::IsIPad())
+        shadow->setScale(1.2f, 1024 / kDesignHeight);
+    else
+        shadow->setScaleY(windowSize().height / kDesignHeight);
+}
+
+void GameLayer::dressAsTavern() {
+    for (Node* part : std::initializer_list<Node*>{miniMap_, atlasMap_, exitNode_, itemLayer_, taskLayer_}) {
+        if (part) part->setVisible(false);
+    }
+    tavernOverlay_ = TownsRootLayer::createMammoxView();
+    if (tavernOverlay_) addChild(tavernOverlay_, kScreenZ);
+}
+
+void GameLayer::onEnter() {
+    BaseLayer::onEnter();
+    if (atlasMap_ && !atlasMap_->isVisible()) atlasMap_->pause();
+}
+
+void GameLayer::onEnterTransitionDidFinish() {
+    BaseLayer::onEnterTransitionDidFinish();
+    if (!std::exchange(hasEntered_, true)) {
+        if (!game().isCrashResume && !inTavern()) AchievementManager::getInstance()->doAchieveEnterTolm();
+        uiLayer_->translateEnd();
+    }
+    game().judgeUpdateVersion(false);
+}
+
+void GameLayer::suspend() {
+    if (!isRunning()) return;
+    onExitTransitionDidStart();
+    onExit();
+}
+
+void GameLayer::carryOn() {
+    if (isRunning()) return;
+    onEnter();
+    onEnterTransitionDidFinish();
+}
+
+void GameLayer::openBagLayer(BagRootLayerListener* listener) {
+    suspend();
+    bagListener_ = listener;
+    present(BagRootLayer::createWithListener(this));
+}
+
+void GameLayer::openPetBagLayer(BagRootLayerListener* listener) {
+    suspend();
+    bagListener_ = listener;
+    present(PetRootLayer::createWithListener(this));
+}
+
+void GameLayer::closePetRootCallback() { closeBagCallback(); }
+
+void GameLayer::closeBagCallback() {
+    if (inTavern()) return;
+    carryOn();
+    EquipmentManager::getInstance()->commitEquipData(game().getChooseTolmMode());
+    initStatusLayer();
+    if (itemLayer_) {
+        itemLayer_->refreshChoiceShow();
+        itemLayer_->refreshBagBtShow();
+        if (hero() && !hero()->getAssistSkill().empty()) itemLayer_->triggerGuide(GAME_ITEM_GUIDE_TYPE::AssistSkill);
+    }
+    if (Hero* player = hero()) {
+        player->refreshAttrData();
+        player->refreshWornEquipShow();
+        player->refreshStoredModel();
+        player->refreshItemPlus();
+        player->refreshBackRoom();
+    }
+    if (auto* listener = std::exchange(bagListener_, nullptr); listener && listener != this) listener->closeBagCallback();
+}
+
+bool GameLayer::isCovered() const {
+    const auto isScreen = [this](const Node* node) {
+        return node->getZOrder() >= kCoverZ && node->isVisible() && node != tavernOverlay_ &&
+               (node == atlasMap_ || dynamic_cast<const BaseLayer*>(node));
+    };
+    const auto holdsScreen = [&](const Node* parent) {
+        return parent && std::any_of(parent->getChildren().begin(), parent->getChildren().end(), isScreen);
+    };
+    return holdsScreen(this) || holdsScreen(getParent());
+}
+
+void GameLayer::update(float) { wasCovered_ = isCovered(); }
+
+void GameLayer::onKeyReleased(Key key) {
+    logKeyReleased("GameLayer", key);
+    if (key != Key::Back || wasCovered_ || isCovered()) return;
+    if (!itemLayer_ || !itemLayer_->dismissBackView()) askToQuit();
+}
+
+void GameLayer::askToQuit() {
+    suspend();
+    const bool normalMode = game().getChooseTolmMode() == TOLM_MODE_NORMAL;
+    TipsLayer::ask(localText(normalMode ? kQuitToTitleText : kQuitToTownText), normalMode ? quitToTitle : quitToTown,
+                   whileAlive(this, [this] { carryOn(); }));
+}

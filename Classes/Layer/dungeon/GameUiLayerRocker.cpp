@@ -1,0 +1,152 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Layer/common/Builders.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/dungeon/GameUiLayer.h"
+#include "Layer/dungeon/Rocker.h"
+#include "managers/run/GameLogic.h"
+#include "map/view/MapLayer.h"
+#include "roles/hero/Hero.h"
+
+using namespace engine;
+
+namespace {
+
+Hero* hero() { return GameLogic::getInstance()->getHero(); }
+bool isHeroConfused() { return hero() && hero()->judgeConfuse(); }
+
+/// Keeps the joystick clear of the bars and of the window's sides.
+Vec2 rockerCentreFor(Vec2 point) {
+    const Size window = windowSize();
+    return {std::clamp(std::trunc(point.x), 140.0f, window.width - 140),
+            std::clamp(std::trunc(point.y), 240.0f, window.height - 300)};
+}
+
+}  // namespace
+
+void GameUiLayer::initHandleUi() {
+    if (operationType != OperationType::Rocker) {
+        discard(rocker);
+        if (operationType == OperationType::ConfusedClick) initRockerNew();
+    } else if (confusedMode && !isHeroConfused()) {
+        rebuildRockerInPlace();
+    } else {
+        initRockerNew();
+    }
+}
+
+void GameUiLayer::initRockerNew() {
+    if (!rocker) rocker = place(this, hidden(Rocker::create(isHeroConfused())), {});
+}
+
+void GameUiLayer::rebuildRockerInPlace() {
+    const std::optional<Vec2> centre = rocker ? std::optional(rocker->getPosition()) : std::nullopt;
+    discard(rocker);
+    initRockerNew();
+    if (centre) releaseRocker(*centre);
+}
+
+void GameUiLayer::enterConfuse() {
+    confusedMode = true;
+    if (configuredOperationType == OperationType::Rocker) {
+        rebuildRockerInPlace();
+    } else if (configuredOperationType == OperationType::Click) {
+        operationType = OperationType::ConfusedClick;
+        clearClickVec();
+        initHandleUi();
+        startClickConfuse();
+        rocker->setVisible(true);
+    }
+}
+
+void GameUiLayer::showRocker() {
+    if (!inputEnabled || !rocker) return;
+    rocker->setVisible(true);
+    if (operationType != OperationType::Rocker) return;
+    rocker->stopAllActions();
+    refreshRockerNewStatus();
+}
+
+bool GameUiLayer::handleRockerNew(Vec2 point, bool doMove) {
+    if (!rocker) return false;
+    rocker->resetArrowScales();
+    const Direction direction = aim(point, true);
+    if (rocker->reaches(point)) cancelLongTouchMonster();
+    refreshRockerNewStatus();
+    return doMove && steer(direction);
+}
+
+bool GameUiLayer::handleClickConfuse(Vec2 point, bool doMove) {
+    if (!rocker) return false;
+    const Direction direction = aim(point, false);
+    return doMove && steer(direction);
+}
+
+Direction GameUiLayer::aim(Vec2 point, bool animated) {
+    if (!rocker->reaches(point)) {
+        stopMoving();
+        rocker->releaseArrow();
+        return Direction::None;
+    }
+    const Direction direction = Rocker::directionOf(rocker->convertToNodeSpace(point));
+    if (direction != Direction::None) rocker->activate(direction, animated);
+    return direction;
+}
+
+bool GameUiLayer::steer(Direction direction) {
+    if (direction == Direction::None) return false;
+    if (!uiInterface) {
+        timeSinceStep = 0;
+        return false;
+    }
+    const OperationType mode = operationType;
+    if (uiInterface->uiOperationMove(direction, mode) == MoveResult::Nothing) return false;
+    timeSinceStep = 0;
+    if (confusedMode && !isHeroConfused()) {
+        operationType = configuredOperationType;
+        initHandleUi();
+        confusedMode = false;
+        if (mode == OperationType::ConfusedClick) stopMoving();
+    }
+    return true;
+}
+
+void GameUiLayer::releaseRocker(Vec2 point) {
+    if (!rocker) return;
+    if (inputEnabled && !(hero() && hero()->judgeTriggerRocker())) {
+        if (operationType == OperationType::Rocker) {
+            triggerRockerNew(point);
+        } else {
+            rocker->setVisible(true);
+            cancelLongTouchMonster();
+        }
+    }
+    rocker->releaseArrow();
+}
+
+void GameUiLayer::triggerRockerNew(Vec2 point) {
+    rocker->resetArrowScales();
+    if (!rocker->isVisible() || !rocker->reaches(point)) {
+        startClickRocker(rockerCentreFor(point));
+        rocker->setVisible(true);
+    }
+    cancelLongTouchMonster();
+}
+
+void GameUiLayer::startClickRocker(Vec2 centre) {
+    rocker->setPosition(centre);
+    rocker->spread();
+    refreshRockerNewStatus();
+}
+
+void GameUiLayer::startClickConfuse() {
+    if (const MapLayer* map = dungeon::mapLayer(); map && hero())
+        rocker->setPosition(map->convertToWorldSpace(hero()->getPosition() - Vec2{0, 200}));
+    rocker->spread();
+    refreshClickConfuseStatus();
+}
+
+void GameUiLayer::refreshRockerNewStatus() { rocker->refreshFade(true); }
+
+void GameUiLayer::refreshClickConfuseStatus() { rocker->refreshFade(false); }
