@@ -79,6 +79,8 @@ public:
     void setUpEventHandlers();
     void openAtlasMap();
     void hideAtlasMap();
+    /// Puts a marker on the large map until that is closed.
+    void markTreasure(engine::Node* marker);
     void setBackroomEntranceVisible(bool visible);
     void setUpExitNode();
     void updateExiteNode();
@@ -148,6 +150,7 @@ private:
     engine::WeakRef<engine::Node> monsterBox_;
     engine::WeakRef<engine::Node> targetingLayer_;
     engine::WeakRef<engine::Node> sceneSwitch_;
+    engine::WeakRef<engine::Node> treasureMarker_;
 
     BagRootLayerListener* bagListener_ = nullptr;
     bool hasEntered_ = false;

@@ -7,7 +7,6 @@
 #include "foundation/SharedConstants.h"
 #include "foundation/Text.h"
 #include "managers/run/GameLogic.h"
-#include "managers/tavern/MammoxBarManager.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapBackgroundLayer.h"
 #include "map/view/MapLayer.h"
@@ -37,7 +36,8 @@ MiniMap* makeMiniMap(Size view, Size cell, MiniMapType type) {
 }
 
 Action easeTo(float seconds, float scale, int opacity) {
-    return act::spawn({act::easeSineOut(act::scaleTo(seconds, scale)), act::easeSineOut(act::fadeTo(seconds, opacity))});
+    return act::spawn(
+        {act::easeSineOut(act::scaleTo(seconds, scale)), act::easeSineOut(act::fadeTo(seconds, opacity))});
 }
 
 }  // namespace
@@ -102,7 +102,8 @@ void GameLayer::setUpMiniMap() {
         const Vec2 corner{windowSize().width, safeArea().maxY()};
         place(this, miniMap_, corner - miniMap_->getContentSize().centre(), kPanelZ);
     }
-    if (!atlasMap_) atlasMap_ = placeCentred(this, hidden(makeMiniMap({640, 640}, {20, 20}, MiniMapType::Large)), kCoverZ);
+    if (!atlasMap_)
+        atlasMap_ = placeCentred(this, hidden(makeMiniMap({640, 640}, {20, 20}, MiniMapType::Large)), kCoverZ);
 }
 
 void GameLayer::openAtlasMap() {
@@ -114,9 +115,15 @@ void GameLayer::openAtlasMap() {
 
 void GameLayer::hideAtlasMap() {
     if (!atlasMap_) return;
-    atlasMap_->removeMarker();
+    discard(treasureMarker_);
     atlasMap_->hide();
     miniMap_->show();
+}
+
+void GameLayer::markTreasure(Node* marker) {
+    discard(treasureMarker_);
+    treasureMarker_ = marker;
+    atlasMap_->addMarker(marker);
 }
 
 void GameLayer::setBackroomEntranceVisible(bool visible) {
@@ -134,7 +141,10 @@ void GameLayer::setUpExitNode() {
     maps().resetExitData();
 
     const ButtonLook look{.disabled = "ui_btn_downstairs1.png", .pressedScale = 1};
-    exitButton_ = place(exitNode_, pictureButton("ui_btn_downstairs.png", [this] { clickExit(); }, look), {35, 20}, 2);
+    exitButton_ = place(exitNode_,
+                        pictureButton(
+                            "ui_btn_downstairs.png", [this] { clickExit(); }, look),
+                        {35, 20}, 2);
     exitHighlight_ = place(exitNode_, named(sprite("ui_btn_downstairs_01.png"), "exitShadowSp"), {35, 20});
     updateExiteNode();
 }
@@ -177,7 +187,7 @@ void GameLayer::runSceneSwitch() {
 
 void GameLayer::regenrateCurrentLevelMap() {
     maps().cleanUpAllMapCaches();
-    if (hero()) hero()->removeDamageLayer();
+    if (hero()) hero()->reset();
     GameLogic::getInstance()->updateMapToLevel(GameController::getInstance()->getCurrentFloor());
 }
 

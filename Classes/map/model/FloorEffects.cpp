@@ -23,7 +23,6 @@ namespace {
 constexpr int kCastSound = 100;
 constexpr int kTrapBreakSound = 102;
 constexpr int kTreasureSightRadius = 2;
-constexpr int kTreasureMarkerTag = 77;
 constexpr int kDisarmRadius = 3;
 constexpr float kDisarmSeconds = 1.3f;
 constexpr int kDebrisZOrder = 1001;
@@ -60,10 +59,9 @@ void showOnLargeMiniMap(Vec2 treasure) {
     if (!icon) return;
     SoundController::PlaySoundWithType(MapManager::kRevealSound);
     Skeleton* marker = Skeleton::create("effect_boxshow_2020_map");
-    marker->setTag(kTreasureMarkerTag);
     marker->setPosition(icon->getPosition());
     marker->setAnimation(0, "trigger", true);
-    atlas->addMarker(marker);
+    GameLayer::getInstance()->markTreasure(marker);
 }
 
 void showTrapDebris(const Coords& coords, Node* timer) {
@@ -91,8 +89,8 @@ bool removeRemovableTraps(TileData& tile) {
 TileData* MapManager::chooseHiddenTreasure() const {
     const auto isHidden = [this](const TileData& chest) {
         return !chest.isTriggered && std::ranges::none_of(mapData->openedShadows, [&](const auto& circles) {
-                   return holds(circles.second, chest.coord());
-               });
+            return holds(circles.second, chest.coord());
+        });
     };
     for (auto kind = mapData->treasureCoords.rbegin(); kind != mapData->treasureCoords.rend(); ++kind)
         if (TileData* chest = RandomOrder(tilesAt(kind->second)).find(isHidden)) return chest;

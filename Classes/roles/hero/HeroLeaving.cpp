@@ -2,10 +2,10 @@
 
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/DownstairsChoiceLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameHazeLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
+#include "Layer/dungeon/StairsOffer.h"
 #include "Layer/summary/TotalLayer.h"
 #include "data/ItemData.h"
 #include "foundation/DataController.h"
@@ -28,20 +28,7 @@ using enum HERO_STATUS;
 namespace {
 
 constexpr int kRelicLeftText = 521252;
-constexpr int kGoDownText = 700016;
-constexpr int kDefaultExtraPickPrice = 10;
 constexpr int kNoMerchant = -1;
-
-/// A stored list comes first, so that a restart shows the same cards.
-std::string stairsRewards() {
-    const std::string prepared = DataController::getNextTolmRewardIDs();
-    return prepared.empty() ? game().getDownstairsChoiceReward() : prepared;
-}
-
-int extraPickPrice() {
-    const std::string price = game().getDownstairsChoiceConsume("consume");
-    return price.empty() ? kDefaultExtraPickPrice : toInt(price);
-}
 
 bool isDreamRestFloor() {
     const int floor = game().getCurrentFloor();
@@ -57,32 +44,9 @@ void Hero::reachStairs(Vec2 cell, Direction direction, float stepTime) {
     changeDirection(direction);
     runIdle();
     const auto leave = whileAlive(this, [=, this] { handleExit(cell, direction, stepTime); });
-    const auto saveAndLeave = [leave] {
-        game().saveTolmArchivePoint();
-        DataController::setNextTolmRewardIDs("");
-        leave();
-    };
-    const auto stay = whileAlive(this, [this] {
-        standStill();
-        tellControls(&GameUiLayer::showRocker);
-    });
-
-    if (!MapManager::getInstance()->relicTreasureBought()) {
-        setHeroStatus(Held);
-        TipsLayer::ask(localText(kRelicLeftText), leave, stay);
-        return;
-    }
-    const std::string rewards = stairsRewards();
-    if (rewards.empty() && !GameController::getExitFlag()) return saveAndLeave();
-
-    tellControls(&GameUiLayer::fadeRocker);
+    if (MapManager::getInstance()->relicTreasureBought()) return offerStairs(this, leave);
     setHeroStatus(Held);
-    if (rewards.empty()) {
-        TipsLayer::ask(localText(kGoDownText), saveAndLeave, stay);
-    } else {
-        DataController::setNextTolmRewardIDs(rewards);
-        present(DownstairsChoiceLayer::create(rewards, extraPickPrice(), saveAndLeave, stay));
-    }
+    TipsLayer::ask(localText(kRelicLeftText), leave, whileAlive(this, [this] { stayOnFloor(this); }));
 }
 
 void Hero::handleExit(Vec2 cell, Direction direction, float stepTime) {

@@ -1,0 +1,58 @@
+#include "Layer/dungeon/StairsOffer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/dungeon/DownstairsChoiceLayer.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "roles/hero/Hero.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kGoDownText = 700016;
+constexpr int kDefaultExtraPickPrice = 10;
+
+GameController& game() { return *GameController::getInstance(); }
+
+/// A stored list comes first, so that a restart shows the same cards.
+std::string stairsRewards() {
+    const std::string prepared = DataController::getNextTolmRewardIDs();
+    return prepared.empty() ? game().getDownstairsChoiceReward() : prepared;
+}
+
+int extraPickPrice() {
+    const std::string price = game().getDownstairsChoiceConsume("consume");
+    return price.empty() ? kDefaultExtraPickPrice : toInt(price);
+}
+
+}  // namespace
+
+void offerStairs(Hero* hero, std::function<void()> leave) {
+    const auto take = [leave = std::move(leave)] {
+        game().saveTolmArchivePoint();
+        DataController::setNextTolmRewardIDs("");
+        leave();
+    };
+    const std::string rewards = stairsRewards();
+    if (rewards.empty() && !GameController::getExitFlag()) return take();
+
+    if (GameUiLayer* controls = dungeon::controls()) controls->fadeRocker();
+    hero->setHeroStatus(HERO_STATUS::Held);
+    const auto stay = whileAlive(hero, [hero] { stayOnFloor(hero); });
+    if (rewards.empty()) {
+        TipsLayer::ask(localText(kGoDownText), take, stay);
+    } else {
+        DataController::setNextTolmRewardIDs(rewards);
+        present(DownstairsChoiceLayer::create(rewards, extraPickPrice(), take, stay));
+    }
+}
+
+void stayOnFloor(Hero* hero) {
+    hero->runIdle();
+    hero->setHeroStatus(HERO_STATUS::Free);
+    if (GameUiLayer* controls = dungeon::controls()) controls->showRocker();
+}
