@@ -5,7 +5,6 @@ from kit.paint import canvas, coat, radial
 
 texts({
     700009: "Return to the title screen?\nEverything gained on this run will be lost.",
-    700015: "Leave the dungeon and return to town?",
     700049: "Not while you are busy.",
     700151: "Checkpoint",
 })

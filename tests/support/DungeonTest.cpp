@@ -1,0 +1,171 @@
+#include "tests/support/DungeonTest.h"
+
+#include "Layer/dungeon/Rocker.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/shell/LoadingSteps.h"
+#include "foundation/DataController.h"
+#include "foundation/FloorLayouts.h"
+#include "foundation/SharedConstants.h"
+#include "managers/run/TableSwitch.h"
+#include "map/view/MapLayer.h"
+#include "roles/Direction.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFirstGuideStep = 1000001, kLastGuideStep = 1000099;
+constexpr int kLastLoadingStep = 7;
+constexpr int kRoomSide = 15;
+constexpr int kMostStepsOfAWalk = 400;
+constexpr float kLongestFight = 120;
+
+Direction directionTowards(Vec2 from, Vec2 to) {
+    for (const Direction direction : kDirections) {
+        if (neighbourCell(from, direction) == to) return direction;
+    }
+    return Direction::None;
+}
+
+}  // namespace
+
+DungeonTest::DungeonTest() {
+    driver.launch();
+    for (int guide = kFirstGuideStep; guide <= kLastGuideStep; ++guide) DataController::setIsFinishGuide(guide, true);
+    EXPECT_TRUE(driver.until("MainScene"));
+    GameController::setIsCreatedCharacter(true);
+    DataController::setNeedShowBlackText(false);
+    loadSave();
+}
+
+void DungeonTest::loadSave() {
+    for (int step = 0; step <= kLastLoadingStep; ++step) runLoadingStep(LOADING_TYPE::TitleToTown, step);
+}
+
+void DungeonTest::loadDungeon() {
+    run().destroyHero();
+    LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+    driver.step(2);
+    ASSERT_TRUE(driver.until("GameLayer"));
+    driver.wait(0.5f);
+}
+
+void DungeonTest::enterDungeon(int floor, TOLM_MODE mode, int difficulty) {
+    game().setChooseTolmMode(mode);
+    game().setChooseDifficulty(mode, difficulty);
+    game().setCurrentFloor(floor);
+    loadDungeon();
+}
+
+void DungeonTest::enterRoom(TOLM_MODE mode) {
+    enterDungeon(1, mode);
+    const std::string wall(kRoomSide, 'x');
+    const std::string inside = 'x' + std::string(kRoomSide - 2, '.') + 'x';
+    FloorLayout room{std::vector<std::string_view>(kRoomSide, inside)};
+    room.rows.front() = room.rows.back() = wall;
+
+    const MapConfig floorOne = map().getMapConfig();
+    MapConfig bare;
+    bare.mapName = floorOne.mapName;
+    bare.mapNumber = floorOne.mapNumber;
+    bare.setSize(kRoomSide, kRoomSide);
+    map().generateMap(room, bare);
+    map().mapData->setEntrance(*map().getTileDataAtCoord(kRoomCentre));
+    run().setupMap(0);
+    map().recalculateShadowRectForOpenningShadowAtCoord(kRoomCentre, kRoomSide);
+    screen().setUpExitNode();
+    driver.step();
+}
+
+void DungeonTest::killAndResume() {
+    run().clearAll();
+    run().destroyHero();
+    driver.show(Node::create());
+    map().cleanUpAllMapCaches();
+    switchManagersToRunTables(false);
+    switchManagersToWriteThrough(true);
+    loadSave();
+    loadDungeon();
+}
+
+Vec2 DungeonTest::besideHero(Direction side) { return neighbourCell(hero().getVec(), side); }
+
+void DungeonTest::put(Vec2 cell, OccupyType occupant, int objectId) {
+    TileData* tile = map().getTileDataAtCoord(cell);
+    tile->objectID = objectId;
+    tile->isTriggered = false;
+    map().updateTile(cell, occupant, true);
+}
+
+MonsterBase* DungeonTest::putMonster(Vec2 cell, int id) {
+    put(cell, OccupyType::Monster, id);
+    return run().getMonsterForVec(cell);
+}
+
+TreasureItem* DungeonTest::putChest(Vec2 cell, int id) {
+    put(cell, OccupyType::Chest, id);
+    return run().getTreasureForVec(cell);
+}
+
+void DungeonTest::putStairs(Vec2 cell) {
+    TileData* tile = map().getTileDataAtCoord(cell);
+    map().mapData->setExit(*tile);
+    map().sendMapDataUpdateEvent(kTileOccupyUpdate, {tile}, false, 0);
+    screen().updateExiteNode();
+}
+
+void DungeonTest::makeHeroMighty(bool mighty) {
+    DataController::setHeroATKMax(mighty);
+    DataController::setHeroInvincible(mighty);
+}
+
+void DungeonTest::useControls(OperationType operation) {
+    GameController::setOperationType(operation);
+    if (GameUiLayer* controls = dungeon::controls()) controls->setOperationType(operation);
+}
+
+Vec2 DungeonTest::pointOf(Vec2 cell) {
+    return screen().getMapLayer()->convertToWorldSpace(map().convertCoordToPosition(cell));
+}
+
+void DungeonTest::step(Direction direction) {
+    if (screen().getUiLayer()->getOperationType() == OperationType::Click)
+        tapCell(besideHero(direction));
+    else
+        pushRocker(direction);
+    driver.wait(GameUiLayer::stepInterval() + 0.1f);
+}
+
+void DungeonTest::pushRocker(Direction direction) {
+    // A touch far from the joystick calls it there.
+    const Rocker* rocker = driver.find<Rocker>();
+    if (!rocker || rocker->getPosition() == Vec2{}) {
+        driver.tap(Vec2{320, 300});
+        rocker = driver.find<Rocker>();
+    }
+    if (rocker) driver.hold(rocker->getPosition() + neighbourCell({}, direction) * 80, 0.1f);
+}
+
+bool DungeonTest::untilStatus(HERO_STATUS status, float seconds) {
+    return driver.until([status] { return run().getHero() && hero().getHeroStatus() == status; }, seconds);
+}
+
+bool DungeonTest::walkTo(Vec2 cell) {
+    for (int steps = 0; steps < kMostStepsOfAWalk; ++steps) {
+        if (!run().getHero() || hero().getHeroStatus() != HERO_STATUS::Free) return false;
+        if (hero().getVec() == cell) return true;
+        const Coords path = screen().getUiLayer()->findPath(hero().getVec(), cell);
+        if (path.size() < 2) return false;
+
+        // A confused hero goes the other way than he is steered.
+        const Direction ahead = directionTowards(path[0], path[1]);
+        step(hero().judgeConfuse() ? opposite(ahead) : ahead);
+        if (run().getHero() && hero().judgeInBattle()) {
+            if (!untilStatus(HERO_STATUS::Free, kLongestFight)) return false;
+            driver.wait(0.5f);
+        } else if (path.size() == 2) {
+            return true;
+        }
+    }
+    return false;
+}
