@@ -18,14 +18,14 @@ namespace {
 
 constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 
-using Run = DungeonTest;
+using DungeonRun = DungeonTest;
 
-TEST_F(Run, FloorsCountAsTheOrdinaryFloorThatTheyFollow) {
+TEST_F(DungeonRun, FloorsCountAsTheOrdinaryFloorThatTheyFollow) {
     const std::pair<int, int> cases[] = {{2001, 1}, {2002, 10}, {2003, 20}, {1001, 20}, {1005, 100}, {57, 57}};
     for (const auto [floor, ordinal] : cases) EXPECT_EQ(GameLogic::get1To100Floor(floor), ordinal) << floor;
 }
 
-TEST_F(Run, GoingDownRecordsTheDepthAndEachCheckpointOnce) {
+TEST_F(DungeonRun, GoingDownRecordsTheDepthAndEachCheckpointOnce) {
     enterDungeon(20);
     run().enterNextLevel();
     EXPECT_EQ(GameController::DB_getCurrentFloor(true), 1001);
@@ -41,14 +41,14 @@ TEST_F(Run, GoingDownRecordsTheDepthAndEachCheckpointOnce) {
     EXPECT_FALSE(driver.sees("fx_checkpoint"));
 }
 
-TEST_F(Run, ThereIsNothingBelowTheLastBoss) {
+TEST_F(DungeonRun, ThereIsNothingBelowTheLastBoss) {
     enterDungeon(1005);
     const MapData* hall = map().mapData.get();
     run().setupMap(run().getNextLevel(1005));
     EXPECT_EQ(map().mapData.get(), hall);
 }
 
-TEST_F(Run, ACommitIsOneTransaction) {
+TEST_F(DungeonRun, ACommitIsOneTransaction) {
     enterRoom();
     const int before = GameController::DB_getGold(kNormal, true);
     game().addGold(kNormal, 50);
@@ -58,15 +58,16 @@ TEST_F(Run, ACommitIsOneTransaction) {
     int triggers = 0;
     for (const sql::Row& table : tables) {
         for (const char* change : {"insert", "update"}) {
-            ASSERT_TRUE(sql::run(fmt::format("create trigger kill{} before {} on {} begin select raise(rollback, 'killed'); end",
-                                             ++triggers, change, table.getString("name"))));
+            ASSERT_TRUE(sql::run(
+                fmt::format("create trigger kill{} before {} on {} begin select raise(rollback, 'killed'); end",
+                            ++triggers, change, table.getString("name"))));
         }
     }
     GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
     EXPECT_EQ(GameController::DB_getGold(kNormal, true), before);
 }
 
-TEST_F(Run, AKilledProcessResumesWhereItWasLastSaved) {
+TEST_F(DungeonRun, AKilledProcessResumesWhereItWasLastSaved) {
     enterDungeon(3);
     const int gold = game().getGold(kNormal);
     const Vec2 stairs{map().mapData->exitX, map().mapData->exitY};
@@ -87,7 +88,7 @@ TEST_F(Run, AKilledProcessResumesWhereItWasLastSaved) {
     EXPECT_EQ(run().getMonsters().size(), monsters);
 }
 
-TEST_F(Run, QuittingToTheTitleLeavesNothingForTheNextRun) {
+TEST_F(DungeonRun, QuittingToTheTitleLeavesNothingForTheNextRun) {
     const int gold = game().getGold(kNormal);
     enterDungeon(1);
     game().addGold(kNormal, 70);
@@ -106,7 +107,7 @@ TEST_F(Run, QuittingToTheTitleLeavesNothingForTheNextRun) {
     EXPECT_EQ(GameController::DB_getGold(kNormal, true), gold + 30) << "the new run is saved in the background";
 }
 
-TEST_F(Run, TheFirstDailyDungeonHasItsOwnStyleAndAStoredOneIsKept) {
+TEST_F(DungeonRun, TheFirstDailyDungeonHasItsOwnStyleAndAStoredOneIsKept) {
     enterDungeon(1, TOLM_MODE_ENDLESS);
     EXPECT_EQ(DataController::getDailyDungeonStyleIndex(), 6);
     EXPECT_FALSE(DataController::getFristDailyDuplicate());
@@ -115,7 +116,7 @@ TEST_F(Run, TheFirstDailyDungeonHasItsOwnStyleAndAStoredOneIsKept) {
     EXPECT_EQ(map().currentDailyStyle, 2);
 }
 
-TEST_F(Run, TheExplorerPaysDiamondsOrElseGildedGoods) {
+TEST_F(DungeonRun, TheExplorerPaysDiamondsOrElseGildedGoods) {
     constexpr int kSword = 10001;
     HeroManager& record = *HeroManager::getInstance();
     const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
@@ -138,7 +139,7 @@ TEST_F(Run, TheExplorerPaysDiamondsOrElseGildedGoods) {
     EXPECT_TRUE(equipment().back()->gold_point && equipment().back()->rare >= kRarityGolden);
 }
 
-TEST_F(Run, ObjectsStandOnTheirCellsAndAreNotPlacedTwice) {
+TEST_F(DungeonRun, ObjectsStandOnTheirCellsAndAreNotPlacedTwice) {
     enterRoom();
     const Vec2 monsterCell{9, 7}, bossCell{7, 10}, chestCell{5, 7}, npcCell{7, 4};
     EXPECT_EQ(putMonster(monsterCell)->getPosition(), map().convertCoordToPosition(monsterCell) + Vec2(0, -20));
@@ -160,7 +161,7 @@ TEST_F(Run, ObjectsStandOnTheirCellsAndAreNotPlacedTwice) {
                  run().getNPCForVec(npcCell) || run().getDramaObjectForVec({4, 4}));
 }
 
-TEST_F(Run, ADeadMonsterTakesOnlyItsOwnTrapsAlong) {
+TEST_F(DungeonRun, ADeadMonsterTakesOnlyItsOwnTrapsAlong) {
     constexpr int kSlime = 1008, kSlimePuddle = 11014, kSpikes = 11001;
     enterRoom();
     const Vec2 cell{10, 7};
@@ -179,7 +180,7 @@ TEST_F(Run, ADeadMonsterTakesOnlyItsOwnTrapsAlong) {
     EXPECT_EQ(traps[0]->getParent(), nullptr);
 }
 
-TEST_F(Run, TheTavernIsAFloorWithoutARun) {
+TEST_F(DungeonRun, TheTavernIsAFloorWithoutARun) {
     game().setCurrentFloor(kTavernFloor);
     LoadingLayer::start(LOADING_TYPE::Tavern);
     ASSERT_TRUE(driver.until("GameLayer"));
