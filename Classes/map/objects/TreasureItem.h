@@ -1,18 +1,94 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
-#include "engine/scene/Node.h"
+#include "Layer/common/ScreenListeners.h"
+#include "map/model/MapTypes.h"
+#include "map/objects/FloorFigure.h"
 
-/// Loot that lies on a floor or drops out of something.
-class TreasureItem : public engine::Node {
+class GoodsData;
+
+namespace engine {
+class Sprite;
+}
+
+/// Loot that lies on a floor or drops out of something. Drops and prizes have no picture and are opened at once.
+class TreasureItem : public FloorFigure, public BagRootLayerListener {
 public:
+    // The kinds are the occupant types Chest, Gold, Crystal and DreamEssence, and these three.
+    static constexpr OccupyType kMonsterDrop = OccupyType::Monster;
+    static constexpr OccupyType kEventChest = OccupyType::EventDialogue;
+    static constexpr OccupyType kWallLoot{20000};
+
     /// The `eventResultKind` of the chest that an event monster leaves.
     static constexpr int kMonsterAward = 16;
+    /// The `eventResultKind` of a prize of equipment, the only one that luck improves.
+    static constexpr int kEquipmentAward = 33;
+    /// The object id of the chest that opens for diamonds.
+    static constexpr int kPaidChestId = 2006;
 
-    /// The callback learns whether the goods went into the bag.
+    static TreasureItem* create();
+
+    // Its look (TreasureItem.cpp).
+    virtual void initShow(bool opened);
+    /// Jumps to the opened pose.
+    void openAnim();
+    void setColor(engine::Color color) override;
+    /// Lets a goods' icon rise for so many seconds and then fly to the hero.
+    void showingIcon(engine::Sprite* icon, float seconds);
+    void threadFlyToPocket(float);
+
+    // Opening it (TreasureItemOpening.cpp).
+    /// The callback learns true when goods went into the bag and false when a paid chest was declined; otherwise it
+    /// is not called.
     void openIt(std::function<void(bool)> callback);
+    /// Opens it without asking for a price.
+    void doOpenItFunc();
+    /// True when nothing was added.
+    bool addGoodsToBagIfNotFull();
+    void closeBagCallback() override;
+    bool isOpened() const { return opened_; }
 
+    int getPrizePoolPlistID() const { return prizePoolId_; }
+    void setPrizePoolPlistID(int poolId) { prizePoolId_ = poolId; }
+    int getImgAnimation() const { return pictureId_; }
+    void setImgAnimation(int pictureId) { pictureId_ = pictureId; }
+
+    OccupyType kind = OccupyType::None;
+    int objectID = 0;
+    engine::Vec2 coordinate;
+    int coinMin = 0;
+    int coinMax = 0;
     int eventResultKind = 0;
-    engine::Vec2 coordinate;  ///< Its cell on the floor.
+    int index = 0;  ///< its place in the run's list
+
+private:
+    /// Which of the five crystals or dream essences it is.
+    int pickupType() const;
+    void addCover(const char* stem, const std::string& skin);
+    void playOpening(const char* clip);
+    void animateSkeletons(bool animating) override;
+    /// Counts the achievement and plays the sound.
+    void announceOpening() const;
+
+    void askForPrice();
+    void payAndOpen(int price);
+    void openChest();
+    void takePickup();
+    int roll(bool countLuck) const;
+    int rollWingsBox() const;
+    void loadIconSheets() const;
+    void handOut(int goodsId);
+
+    bool opened_ = false;
+    int prizePoolId_ = 0;
+    int pictureId_ = 0;
+    std::function<void(bool)> callback_;
+    /// Held from the roll until the bag takes it or the player discards it.
+    engine::RefPtr<GoodsData> goods_;
+    /// The half of a crystal's or an essence's burst that is drawn over the hero.
+    engine::WeakRef<engine::Skeleton> cover_;
+    engine::RefPtr<engine::Sprite> flyingIcon_;
+    float flightSpeed_ = 5;
 };

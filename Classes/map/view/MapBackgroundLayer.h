@@ -1,6 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Layer.h"
+#include "map/objects/FloorFigure.h"
+
+/// One repeat of the backdrop's pattern.
+class MapBackgroudBlock : public FloorFigure {
+public:
+    static MapBackgroudBlock* create();
+
+    void setMapNumber(int mapNumber);
+    void setContentSize(engine::Size size) override;
+};
 
 /// The animated backdrop under the floor view.
 class MapBackgroundLayer : public engine::Layer {
@@ -11,4 +23,11 @@ public:
     void setMapNumber(int mapNumber);
     /// Runs only the blocks that the window shows around the hero.
     void updateMapBlocksVisibleStatus();
+
+    /// Row by row from the bottom.
+    const std::vector<MapBackgroudBlock*>& getBlocks() const { return blocks_; }
+
+private:
+    int mapNumber_ = 0;
+    std::vector<MapBackgroudBlock*> blocks_;
 };

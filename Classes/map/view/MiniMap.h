@@ -3,9 +3,16 @@
 #include "engine/scene/Node.h"
 #include "map/model/MapTypes.h"
 
+class Button;
 class MapData;
 class MiniMapLayer;
 class WarShadowLayer;
+
+namespace engine {
+class Label;
+class ScrollView;
+class Sprite;
+}  // namespace engine
 
 enum class MiniMapType { Small = 0, Large = 1 };
 enum class MiniMapScaleLevel { Overview = 0, FullSize = 2 };
@@ -15,22 +22,19 @@ class MiniMap : public engine::Node {
 public:
     static MiniMap* create(MapData* floor, engine::Size viewSize, engine::Size tileSize, MiniMapType type);
     virtual bool init(MapData* floor, engine::Size viewSize, engine::Size tileSize, MiniMapType type);
+    ~MiniMap() override;
 
+    // The floor (MiniMap.cpp).
     using Node::update;
     /// Shows another floor; `reset` closes the fog.
     void update(MapData* floor, bool reset);
     void update(TileData* tile);
     void update(const TileDatas& tiles);
-
     void setHeroCoord(engine::Vec2 coord);
     void openShadowAtCoord(engine::Vec2 centre, int radius);
     void openShadowWithCoords(const Coords& coords);
     void ISeeDeadPeople();
-    void setMiniMapScaleLevel(MiniMapScaleLevel level);
     void setEnableBackRoomEntranceIndicator(bool enabled);
-
-    void show();
-    void hide();
 
     /// The icon painted on a cell, or null.
     engine::Node* getTileAtCoord(engine::Vec2 coord) const;
@@ -39,7 +43,49 @@ public:
     MiniMapLayer* getTileLayer() const { return tileLayer_; }
     WarShadowLayer* getShadowLayer() const { return shadowLayer_; }
 
+    // The frame (MiniMapPanel.cpp).
+    void show();
+    void hide();
+    virtual void onKeyReleased(engine::Key key);
+    /// Only the large minimap has scale levels.
+    void setMiniMapScaleLevel(MiniMapScaleLevel level);
+    MiniMapScaleLevel getMiniMapScaleLevel() const { return scaleLevel_; }
+    void setWeatherFrame();
+    void updateLevelIndicator();
+
 private:
+    bool isLarge() const { return type_ == MiniMapType::Large; }
+    void buildLargeFrame();
+    void buildSmallFrame();
+    void buildFog();
+    void listenForClosingTouch();
+    void listenForOpeningTouch();
+    bool isOnPanel(const engine::Touch& touch) const { return containsWorldPoint(touch.location); }
+
+    engine::Size fogGridSize() const;
+    engine::Vec2 centreOf(engine::Vec2 cell) const;
+    void replayOpenedShadows();
+    void moveLayersTo(engine::Vec2 origin);
+    /// At full size the large minimap only scrolls over what has been seen, and starts on the hero.
+    void adjustScrollWhileOpeningShadow();
+
+    MiniMapType type_ = MiniMapType::Small;
+    MiniMapScaleLevel scaleLevel_ = MiniMapScaleLevel::FullSize;
+    MapData* floor_ = nullptr;
+    engine::Size floorSize_;
+    engine::Size tileSize_;
+    engine::Vec2 heroCoord_;
+
+    engine::ScrollView* scrollView_ = nullptr;
     MiniMapLayer* tileLayer_ = nullptr;
     WarShadowLayer* shadowLayer_ = nullptr;
+    engine::Sprite* background_ = nullptr;
+
+    engine::Sprite* cover_ = nullptr;
+    Button* scaleButton_ = nullptr;
+    engine::RefPtr<engine::Listener> keyListener_;
+
+    engine::Label* floorLabel_ = nullptr;
+    engine::Sprite* weatherIcon_ = nullptr;
+    engine::Label* weatherLabel_ = nullptr;
 };

@@ -17,4 +17,13 @@ public:
     void saveWeatherTime();
 
     WEATHER_SYSTEM_STAGE weatherStage = 1;
+
+private:
+    WeatherSystemManager() { initData(); }
+
+    void enterStage(WEATHER_SYSTEM_STAGE stage);
+
+    float sinceTransformCheck_ = 0;
+    float sinceSave_ = 0;
+    float clock_ = 0;  ///< seconds into the day
 };

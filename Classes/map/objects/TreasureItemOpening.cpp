@@ -1,0 +1,164 @@
+#include <algorithm>
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/store/IapShopLayer.h"
+#include "data/GoodsData.h"
+#include "foundation/DataController.h"
+#include "foundation/XqUtils.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/TreasureItemManager.h"
+#include "managers/run/GameLogic.h"
+#include "map/objects/TreasureItem.h"
+#include "platform/UMengUtil.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMaterialBoxId = 2002;
+constexpr int kPriceQuestion = 700074;
+constexpr int kTooFewDiamondsText = 700028;
+constexpr float kIconRiseSeconds = 1.6f;
+
+/// What a crystal adds to health, mana, attack, defence and intelligence.
+constexpr int kCrystalGains[] = {5, 2, 1, 1, 1};
+
+TOLM_MODE chosenMode() { return GameController::getInstance()->getChooseTolmMode(); }
+
+bool holdsSupplies(int chestId) { return chestId == TreasureItemManager::kWingsBoxId || chestId == kMaterialBoxId; }
+
+void reopenControls() {
+    if (GameUiLayer* controls = dungeon::controls()) controls->open();
+}
+
+void hideGoodsPopup() {
+    if (GameLayer* screen = GameLayer::getInstance()) screen->hideAnimGoodsLayer();
+}
+
+}  // namespace
+
+void TreasureItem::openIt(std::function<void(bool)> callback) {
+    if (opened_) return;
+    callback_ = std::move(callback);
+    objectID == kPaidChestId ? askForPrice() : doOpenItFunc();
+}
+
+void TreasureItem::askForPrice() {
+    if (GameUiLayer* controls = dungeon::controls()) controls->close();
+    const int price = HeroManager::getInstance()->getOpenBoxDiamond();
+    const auto accept = [this, price] {
+        payAndOpen(price);
+        reopenControls();
+    };
+    const auto decline = [this] {
+        if (callback_) callback_(false);
+        reopenControls();
+    };
+    TipsLayer::ask(localText(kPriceQuestion, price), keepingAlive(this, accept), keepingAlive(this, decline));
+}
+
+void TreasureItem::payAndOpen(int price) {
+    if (opened_) return;
+    if (GameController::getDiamond(DataController::DB_NAME) < price) {
+        TipsLayer::ask(localText(kTooFewDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
+        return;
+    }
+    GameController::addDiamond(-price);
+    doOpenItFunc();
+    UMengUtil::useCrystal(COST_CRYSTAL::SecretRoomChest, 1, price);
+}
+
+void TreasureItem::doOpenItFunc() {
+    const RefPtr<TreasureItem> keep = this;
+    opened_ = true;
+    announceOpening();
+    if (kind == kMonsterDrop || kind == kWallLoot) return handOut(roll(true));
+    if (kind == kEventChest) return handOut(roll(eventResultKind == kEquipmentAward));
+    if (kind == OccupyType::Chest) return openChest();
+    if (kind == OccupyType::Gold || kind == OccupyType::Crystal || kind == OccupyType::DreamEssence) takePickup();
+}
+
+void TreasureItem::openChest() {
+    const int goodsId = objectID == TreasureItemManager::kWingsBoxId ? rollWingsBox() : roll(true);
+    playOpening(holdsSupplies(objectID) ? "open" : goodsId == kNoGoods ? "open1" : "open2");
+    // Marked first: a paid chest saves the floor with its goods, and must not be found closed after a crash.
+    GameLogic::getInstance()->removeTreasure(this);
+    handOut(goodsId);
+}
+
+void TreasureItem::takePickup() {
+    if (Hero* hero = GameLogic::getInstance()->getHero()) {
+        const int type = pickupType();
+        if (kind == OccupyType::Gold) {
+            hero->addCoin(XqUtils::getRandomInt(coinMin, coinMax), ADD_COIN_TYPE::Chest);
+        } else if (kind == OccupyType::DreamEssence) {
+            hero->triggerDreamEssence(static_cast<DREAM_ESSENCE_TYPE>(type));
+        } else if (type >= 1 && type <= std::ssize(kCrystalGains)) {
+            hero->addAttr(static_cast<HERO_ATTR_TYPE>(type), kCrystalGains[type - 1]);
+        }
+    }
+    playOpening("open");
+    GameLogic::getInstance()->removeTreasure(this);
+}
+
+int TreasureItem::roll(bool countLuck) const {
+    if (prizePoolId_ == 0) return kNoGoods;
+    return TreasureItemManager::getInstance()->createEquipItemID(chosenMode(), prizePoolId_, countLuck);
+}
+
+int TreasureItem::rollWingsBox() const {
+    const bool anotherOneIsClosed = std::ranges::any_of(GameLogic::getInstance()->getTreasures(), [](const auto& chest) {
+        return chest->objectID == TreasureItemManager::kWingsBoxId && !chest->isOpened();
+    });
+    return TreasureItemManager::getInstance()->openWingsBox(prizePoolId_, anotherOneIsClosed);
+}
+
+void TreasureItem::loadIconSheets() const {
+    const bool isEvent = kind == kEventChest;
+    const bool holdsAnything = kind == kMonsterDrop || kind == kWallLoot || (isEvent && eventResultKind == kMonsterAward);
+    const bool holdsEquipment = isEvent ? eventResultKind == kEquipmentAward : !holdsSupplies(objectID);
+    if (holdsAnything || !holdsEquipment) loadSheets({"general_icon_item.plist", "general_icon_misc.plist"});
+    if (holdsAnything || holdsEquipment)
+        loadSheets({"general_icon_equipment.plist", "general_icon_equipment_2.plist", "pet_icon_equipment.plist"});
+}
+
+void TreasureItem::handOut(int goodsId) {
+    if (goodsId == kNoGoods) return;
+    loadIconSheets();
+    goods_ = EquipmentManager::getInstance()->createEquipmentOrItem(chosenMode(), goodsId, true, false);
+    const RefPtr<GoodsData> goods = goods_;
+    if (!goods) return;
+    const bool added = !addGoodsToBagIfNotFull();
+    if (GameLayer* screen = GameLayer::getInstance()) screen->showGoodsLayerWithGoods(goods, added);
+}
+
+bool TreasureItem::addGoodsToBagIfNotFull() {
+    if (!goods_) return true;
+    if (!EquipmentManager::getInstance()->judgeJoinBag({goods_})) {
+        const auto makeRoom = [this] {
+            if (GameLayer* screen = GameLayer::getInstance()) screen->openBagLayer(this);
+        };
+        const auto leaveBehind = [this] {
+            hideGoodsPopup();
+            goods_.reset();
+        };
+        TipsLayer::createProductShotFull({goods_}, 0, 0, whileAlive(this, makeRoom), keepingAlive(this, leaveBehind))->show();
+        return true;
+    }
+
+    const RefPtr<GoodsData> goods = std::exchange(goods_, nullptr);
+    Hero::addEquipmenOrItem(goods);
+    if (objectID == kPaidChestId) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    showingIcon(Sprite::createWithFrameName(goods->getIconName()), kIconRiseSeconds);
+    if (callback_) callback_(true);
+    return false;
+}
+
+void TreasureItem::closeBagCallback() {
+    if (!addGoodsToBagIfNotFull()) hideGoodsPopup();
+}
