@@ -1,3 +1,5 @@
+#include "Layer/fishing/FishPondLayer.h"
+#include "Layer/common/NotAvailable.h"
 #include "managers/fishing/FishManager.h"
 
 FishManager* FishManager::getInstance() {
@@ -6,3 +8,5 @@ FishManager* FishManager::getInstance() {
 }
 
 void FishManager::updateFishingNumber() {}
+
+FishPondLayer* FishPondLayer::create(std::function<void()> onClose) { return notAvailableService<FishPondLayer>([onClose] { engine::events::post(kExitFishingEvent); if (onClose) onClose(); }); }

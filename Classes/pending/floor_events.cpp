@@ -1,3 +1,6 @@
+#include "Layer/events/EventLayer.h"
+#include "Layer/events/ExplorerLayer.h"
+#include "Layer/common/NotAvailable.h"
 #include "managers/events/TolmEventManager.h"
 
 TolmEventManager* TolmEventManager::getInstance() {
@@ -17,3 +20,7 @@ void TolmEventManager::readOldData(TOLM_MODE, bool) {}
 void TolmEventManager::readAllData(TOLM_MODE, bool) {}
 void TolmEventManager::transferData(TOLM_MODE, bool, bool) {}
 void TolmEventManager::revertTempEventData(TOLM_MODE) {}
+
+ExplorerLayer* ExplorerLayer::create() { return notAvailableService<ExplorerLayer>(); }
+
+EventLayer* EventLayer::create(engine::Vec2, int) { return notAvailableService<EventLayer>(); }

@@ -1,3 +1,5 @@
+#include "Layer/shops/TolmShopLayer.h"
+#include "Layer/common/NotAvailable.h"
 #include "managers/shops/TolmShopManager.h"
 
 TolmShopManager* TolmShopManager::getInstance() {
@@ -9,3 +11,5 @@ void TolmShopManager::initData(int) {}
 void TolmShopManager::clearSaveData() {}
 void TolmShopManager::updateTable() {}
 void TolmShopManager::commitDataToDB() {}
+
+TolmShopLayer* TolmShopLayer::create() { return notAvailableService<TolmShopLayer>(); }

@@ -1,3 +1,5 @@
+#include "Layer/story/DramaContentLayer.h"
+#include "Layer/common/NotAvailable.h"
 #include "Layer/story/BlackTextLayer.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/story/DramaManager.h"
@@ -37,3 +39,13 @@ void CartoonManager::setUpFromDB(bool) {}
 void CartoonManager::commitDataToDB() {}
 
 void DramaObject::trigger() {}
+
+DramaContentLayer* DramaContentLayer::create(const std::string&, const std::string&) {
+    auto* viewer = engine::make<DramaContentLayer>();
+    showNotAvailable(viewer, [viewer] {
+        if (viewer->closeCallback_) viewer->closeCallback_();
+    });
+    return viewer;
+}
+void DramaContentLayer::setFlight(engine::Vec2, engine::Vec2) {}
+void DramaManager::collectDramaWithID(int) {}

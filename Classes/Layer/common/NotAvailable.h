@@ -15,3 +15,15 @@ Screen* notAvailable(std::function<void()> onClose = {}) {
     showNotAvailable(screen, std::move(onClose));
     return screen;
 }
+
+/// The same for a slide-in screen, whose opener is told that it was dismissed.
+template <class Screen>
+Screen* notAvailableService(std::function<void()> onClose = {}) {
+    Screen* screen = engine::make<Screen>();
+    screen->SlideInUILayer::init();
+    showNotAvailable(screen, [screen, onClose = std::move(onClose)] {
+        if (onClose) onClose();
+        screen->cancel();
+    });
+    return screen;
+}

@@ -36,6 +36,8 @@ public:
 
     virtual void show();
     virtual void hide();
+    /// Slides out and tells the opener that the player dismissed the screen.
+    void cancel();
     void setRemoveAfterHide(bool remove) { removeAfterHide = remove; }
     void setConfirmHandler(Handler handler) { confirmHandler = std::move(handler); }
     void setCancelHandler(Handler handler) { cancelHandler = std::move(handler); }
@@ -77,8 +79,6 @@ protected:
     virtual void nodeWillHide() {}
     virtual void nodeDidHide() {}
 
-    /// Slides out and tells the opener that the player dismissed the screen.
-    void cancel();
     engine::Node* panelAt(UIDirection direction) const;
 
     Handler confirmHandler;

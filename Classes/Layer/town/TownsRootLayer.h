@@ -22,5 +22,6 @@ public:
     void createBagMenu();
     /// Builds the feature buttons anew.
     void createRightTopNode();
+    void changeSkyOfWeather();
     void updateTime(float seconds);
 };

@@ -28,7 +28,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPickupZ = 10, kExitMarkZ = 11, kPetZ = 499, kHeroZ = 500;
+constexpr int kPickupZ = 10, kPetZ = 499, kHeroZ = 500;
 constexpr int kLastBackgroundStyle = 10;
 constexpr int kSmallPetId = 101;
 constexpr int kPondFishedOut = 5;
@@ -66,16 +66,6 @@ struct GameLogic::FloorContext {
         if (!fade) return;
         object->setOpacity(0);
         object->runAction(act::fadeIn(duration));
-    }
-
-    void markExit(const TileData& tile) const {
-        const std::string frame =
-            tile.backRoomType == BackRoomType::Room
-                ? fmt::format("backroom-exit-{}.png", style)
-                : MapManager::getInstance()->getMapNameForLevel(number, difficulty, mode) + "-exit.png";
-        if (!SpriteFrameCache::find(frame)) return;
-        const Size cell = map->getTileSize();
-        place(map, sprite(frame), {(tile.x + 0.5f) * cell.width, (tile.y + 0.5f) * cell.height}, kExitMarkZ);
     }
 
     MonsterBase* createMonster(const TileData& tile) const {
@@ -159,9 +149,10 @@ void GameLogic::setupHeroMonsterItem(const TileDatas& tiles) {
 void GameLogic::updateMonsterItem(const TileDatas& tiles, bool fade, float duration) {
     if (!dungeon::mapLayer() || !MapManager::getInstance()->mapData) return;
     const FloorContext floor(dungeon::mapLayer(), fade, duration);
-    for (const TileData* tile : tiles) {
+    for (TileData* tile : tiles) {
         placeOccupant(*tile, floor);
-        if (tile->type == TileType::Exit) floor.markExit(*tile);
+        // Stairs that appear during play reach the floor view only this way.
+        if (tile->type == TileType::Exit) floor.map->updateDecorationObject(tile, fade, duration);
         placeTraps(*tile, floor);
     }
     if (MammoxBarManager* tavern = MammoxBarManager::getInstance(); tavern->isInBar) tavern->refreshDrinkHero();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -8,6 +9,8 @@
 class SubDramaData : public engine::Ref {
 public:
     int id = 0;
+    std::string title;
+    std::string content;
     bool collected = false;
 };
 

@@ -20,6 +20,7 @@ public:
 
     /// Null for an id that names no page.
     SubDramaData* getDramaDataWithID(int id) const;
+    void collectDramaWithID(int id);
     DramaObject* getDramaObjectWithID(int id) const;
     const std::vector<engine::RefPtr<MainDramaData>>& getChapters() const { return chapters_; }
 

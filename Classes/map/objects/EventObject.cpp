@@ -61,7 +61,7 @@ void showBoss() {
     CameraLayer* camera = CameraLayer::getInstance();
     if (monsters.empty() || !camera) return;
     const MonsterBase* boss = monsters[XqUtils::getRandomInt(0, static_cast<int>(monsters.size()) - 1)];
-    camera->moveCameraToBoss(map().convertCoordToMapPosition(boss->getVec()) + Vec2{40, 0}, 1.8f, 2);
+    camera->moveCameraToBoss(map().convertCoordToMapPosition(boss->coordinate) + Vec2{40, 0}, 1.8f, 2);
 }
 
 /// Takes a monster or trap that has been dealt with out of one cell of the area around it.

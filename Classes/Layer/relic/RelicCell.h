@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Node.h"
+
+class GoodsData;
+
+namespace engine {
+class ScrollView;
+}
+
+/// One of the goods that a relic offers, with the mark that shows it is ticked.
+class RelicCell : public engine::Node {
+public:
+    /// Only the part of the cell that is scrolled into `list` can be tapped.
+    static RelicCell* create(GoodsData* goods, std::function<void()> onTap, const engine::ScrollView* list = nullptr);
+
+    /// Ticks or unticks it.
+    void chooseRelic() { checkMark->setVisible(!isSelectRelic()); }
+    bool isSelectRelic() const { return checkMark->isVisible(); }
+
+    engine::RefPtr<GoodsData> goods;
+
+private:
+    engine::Node* checkMark = nullptr;
+};

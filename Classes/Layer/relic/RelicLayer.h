@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+
+class Button;
+class GoodsData;
+class RelicCell;
+class UnknownItemPanelLayer;
+
+namespace engine {
+class Label;
+class ScrollView;
+class Skeleton;
+}  // namespace engine
+
+/// Sells up to three of a relic's goods for one price in coupons.
+class RelicLayer : public engine::Layer {
+public:
+    /// Learns whether something was bought.
+    using CloseCallback = std::function<void(bool bought)>;
+
+    /// `relicText` is "difficulty;floor;serial", as the relic's cell keeps it.
+    static RelicLayer* create(const std::string& relicText, CloseCallback onClose);
+    bool init(const std::string& relicText, CloseCallback callback);
+
+    void refreshView();
+    /// Describes the goods and offers to tick or untick it.
+    void showEquipView(GoodsData* goods);
+
+private:
+    void readOffer(const std::string& relicText);
+    void buildTexts();
+    void buildBuyButton();
+    void addCell(engine::Node* content, int index, const std::string& record);
+    int tickedCount() const;
+    std::string tickedRewards() const;
+    void showCount();
+    void buy();
+    void pay(const std::string& rewardText);
+    void close(bool bought);
+
+    CloseCallback onClose;
+    int price = 100;
+    std::string rewards;
+
+    engine::Node* panel = nullptr;
+    engine::ScrollView* listView = nullptr;
+    engine::Skeleton* selectEffect = nullptr;
+    std::vector<RelicCell*> cells;
+    engine::Node* placeholder = nullptr;
+    UnknownItemPanelLayer* detailPanel = nullptr;
+    engine::Label* countLabel = nullptr;
+    Button* buyItem = nullptr;
+};

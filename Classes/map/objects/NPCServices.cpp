@@ -1,0 +1,184 @@
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/dungeon/GameItemLayer.h"
+#include "Layer/events/EventLayer.h"
+#include "Layer/events/ExplorerLayer.h"
+#include "Layer/fishing/FishPondLayer.h"
+#include "Layer/relic/RelicLayer.h"
+#include "Layer/shops/TolmShopLayer.h"
+#include "Layer/tavern/BarLayer.h"
+#include "Layer/workshops/CampSmithLayer.h"
+#include "Layer/workshops/EnchantmentLayer.h"
+#include "Layer/workshops/GoldenTouchLayer.h"
+#include "managers/run/GameLogic.h"
+#include "map/model/MapManager.h"
+#include "map/objects/NPCMenuLayer.h"
+#include "map/objects/NPCNode.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRebirthEvent = 2800501;
+constexpr int kWolfCannotFishText = 700158;
+constexpr char kEventScreenName[] = "EventLayer";
+constexpr float kServiceZoom = 1.5f;
+constexpr float kZoomSeconds = 0.3f;
+
+Hero& hero() { return *GameLogic::getInstance()->getHero(); }
+
+void closeControls() {
+    if (GameUiLayer* controls = dungeon::controls()) controls->close();
+}
+
+void openControls() {
+    if (GameUiLayer* controls = dungeon::controls()) controls->open();
+}
+
+void freeHero() {
+    if (!GameLogic::getInstance()->getHero()) return;
+    hero().setHeroStatus(HERO_STATUS::Free);
+    hero().runIdle();
+}
+
+Direction directionFrom(Vec2 from, Vec2 to) {
+    if (to.x != from.x) return to.x > from.x ? Direction::Right : Direction::Left;
+    if (to.y != from.y) return to.y > from.y ? Direction::Up : Direction::Down;
+    return Direction::Right;
+}
+
+SlideInUILayer* eventScreen(Vec2 cell, int eventId) {
+    EventLayer* screen = EventLayer::create(cell, eventId);
+    return screen ? named(screen, kEventScreenName) : nullptr;
+}
+
+}  // namespace
+
+void NPCNode::trigger(Direction bump) {
+    triggered = true;
+    triggerDirection = bump;
+    if (!GameLayer::getInstance() || !GameLogic::getInstance()->getHero()) return;
+
+    switch (kind) {
+        case Kind::Merchant:
+            if (bump == Direction::Right || bump == Direction::Left) setDirection(bump);
+            react("trigger");
+            return presentService(TolmShopLayer::create());
+        case Kind::GoldenTouch: return presentService(GoldenTouchLayer::create());
+        case Kind::Enchantment: return presentService(EnchantmentLayer::create());
+        case Kind::Explorer: return presentService(ExplorerLayer::create());
+        case Kind::RebirthPool: return presentService(eventScreen(coordinate, kRebirthEvent));
+        case Kind::Event: return presentService(eventScreen(coordinate, 0));
+        case Kind::Smithy: return openSmithyMenu();
+        case Kind::FishPond: return openFishPond();
+        case Kind::Relic: return openRelic();
+        case Kind::TavernKeeper: return openTavern();
+        case Kind::TavernGuest:
+        case Kind::None: return;
+    }
+}
+
+void NPCNode::presentService(SlideInUILayer* screen) {
+    if (!screen) return;
+    GameLayer::getInstance()->addChild(screen, zorder::kScreen);
+
+    const Vec2 heroCell = hero().getVec();
+    hero().changeDirection(directionFrom(heroCell, coordinate));
+    hero().runIdle();
+
+    // Most screens have a panel on the right, so the NPC is brought to the left of it.
+    const bool centred = npcId == NpcId::kFishPond || screen->getName() == kEventScreenName;
+    const Vec2 stage = centred ? windowCentre() : Vec2{windowCentre().x - 145, 550};
+    if (const Node* world = GameLayer::getInstance()->getMapHolder(); world && world->getScale() < kServiceZoom - 0.01f)
+        moveCamera(heroCell, coordinate, windowCentre(), stage, kServiceZoom, kZoomSeconds, {});
+    closeControls();
+
+    const bool isGoldenTouch = kind == Kind::GoldenTouch;
+    screen->setConfirmHandler(whileAlive(this, [this, isGoldenTouch] {
+        if (!isGoldenTouch) return;
+        react("trigger");
+        GameLogic::getInstance()->removeNPC(this, false);
+    }));
+    const auto afterZoom = [isGoldenTouch, shown = WeakRef(screen)] {
+        if (shown && !isGoldenTouch) shown->removeFromParent();
+        openControls();
+    };
+    screen->setCancelHandler([=, npcCell = coordinate] {
+        moveCamera(npcCell, heroCell, stage, windowCentre(), 1, kZoomSeconds, afterZoom);
+    });
+    screen->setOwner(this);
+    screen->setVisiter(&hero());
+}
+
+void NPCNode::moveCamera(Vec2 fromCell, Vec2 toCell, Vec2 fromPoint, Vec2 toPoint, float scale, float duration,
+                         std::function<void()> done) {
+    Node* world = dungeon::part(&GameLayer::getMapHolder);
+    if (!world) return;
+    const MapManager* map = MapManager::getInstance();
+    const Vec2 shift = (toPoint - map->convertCoordToPosition(toCell)) - (fromPoint - map->convertCoordToPosition(fromCell));
+    // A move by the shift, so that a screen dismissed during the zoom still leaves the world where it was.
+    world->runAction(act::sequence({act::spawn({act::moveBy(duration, shift), act::scaleTo(duration, scale)}),
+                                    done ? act::call(std::move(done)) : Action()}));
+}
+
+void NPCNode::openSmithyMenu() {
+    if (menuLayer) return;
+    closeControls();
+    NPCMenuLayer* menu = NPCMenuLayer::create();
+    menu->choiceHandler = whileAlive(this, [this](SmithType service) {
+        react("trigger");
+        presentService(CampSmithLayer::create(service));
+        menuLayer.reset();
+    });
+    menu->closeHandler = whileAlive(this, [this] {
+        menuLayer.reset();
+        openControls();
+    });
+
+    const Size cell = MapManager::getInstance()->mapData->tileSize();
+    const Vec2 fromHero = coordinate - hero().getVec();
+    menu->skeleton->setPosition(windowCentre() + Vec2{fromHero.x * cell.width, (fromHero.y + 0.5f) * cell.height});
+    GameLayer::getInstance()->addChild(menu, zorder::kScreen);
+    menuLayer = menu;
+}
+
+void NPCNode::openFishPond() {
+    if (TolmBuffManager::getInstance()->werewolfFlag) {
+        TipsLayer::tell(localText(kWolfCannotFishText));
+        return;
+    }
+    hero().setHeroStatus(HERO_STATUS::Fishing);
+    FishPondLayer* screen = FishPondLayer::create([] {
+        if (Hero* fisher = GameLogic::getInstance()->getHero()) fisher->setHeroStatus(HERO_STATUS::Free);
+    });
+    if (GameItemLayer* itemBar = dungeon::itemBar()) itemBar->setVisible(false);
+    presentService(screen);
+}
+
+void NPCNode::openRelic() {
+    const TileData* cell = MapManager::getInstance()->getTileDataAtCoord(coordinate);
+    if (std::exchange(screenOpen, true) || !cell || cell->isTriggered) return;
+    if (GameUiLayer* controls = dungeon::controls()) controls->fadeRocker();
+    hero().setHeroStatus(HERO_STATUS::Held);
+    hero().runIdle();
+
+    present(RelicLayer::create(cell->expandField, whileAlive(this, [this](bool bought) {
+        screenOpen = false;
+        freeHero();
+        if (!bought) return;
+        if (TileData* used = MapManager::getInstance()->getTileDataAtCoord(coordinate)) used->isTriggered = true;
+        react("trigger");
+    })));
+}
+
+void NPCNode::openTavern() {
+    if (std::exchange(screenOpen, true)) return;
+    hero().setHeroStatus(HERO_STATUS::Held);
+    present(BarLayer::create(whileAlive(this, [this] {
+        screenOpen = false;
+        freeHero();
+    })));
+}
