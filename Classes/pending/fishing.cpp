@@ -1,5 +1,7 @@
-#include "Layer/fishing/FishPondLayer.h"
 #include "Layer/common/NotAvailable.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/dungeon/GameItemLayer.h"
+#include "Layer/fishing/FishPondLayer.h"
 #include "managers/fishing/FishManager.h"
 
 FishManager* FishManager::getInstance() {
@@ -9,4 +11,10 @@ FishManager* FishManager::getInstance() {
 
 void FishManager::updateFishingNumber() {}
 
-FishPondLayer* FishPondLayer::create(std::function<void()> onClose) { return notAvailableService<FishPondLayer>([onClose] { engine::events::post(kExitFishingEvent); if (onClose) onClose(); }); }
+FishPondLayer* FishPondLayer::create(std::function<void()> onClose) {
+    return notAvailableService<FishPondLayer>([onClose] {
+        engine::events::post(kExitFishingEvent);
+        if (GameItemLayer* itemBar = dungeon::itemBar()) itemBar->setVisible(true);
+        if (onClose) onClose();
+    });
+}

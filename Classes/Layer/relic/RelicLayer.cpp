@@ -29,7 +29,8 @@ constexpr int kCellPitch = 94;
 GoodsData* offeredGoods(const std::string& record, bool viewOnly) {
     const std::vector<std::string> fields = GameController::split(record, ",");
     if (fields.size() < 2) return nullptr;
-    GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, toInt(fields[0]), true, viewOnly);
+    GoodsData* goods =
+        EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, toInt(fields[0]), true, viewOnly);
     if (!goods) return nullptr;
     goods->setHaveNum(toInt(fields[1]));
     goods->gild();
@@ -51,7 +52,8 @@ RelicLayer* RelicLayer::create(const std::string& relicText, CloseCallback onClo
 }
 
 bool RelicLayer::init(const std::string& relicText, CloseCallback callback) {
-    loadSheets({"tolm_relic.plist", "tolm_relic_btn.plist", "general_equip_detail.plist", "general_ui_unknownItemPanel.plist"});
+    loadSheets({"tolm_relic.plist", "tolm_relic_btn.plist", "general_equip_detail.plist",
+                "general_ui_unknownItemPanel.plist"});
     loadGoodsSheets();
     onClose = std::move(callback);
     readOffer(relicText);
@@ -83,7 +85,9 @@ void RelicLayer::readOffer(const std::string& relicText) {
 void RelicLayer::buildTexts() {
     place(panel, textLabel(localText(kTitleText), 0.88f, kInk, {.align = HAlign::Center, .dimensions = {278, 0}}),
           {widthOf(panel) / 2, heightOf(panel) - 334});
-    place(panel, textLabel(fmt::format("({})", localText(kHintText)), 0.6f, kInk, {.align = HAlign::Center, .dimensions = {196, 0}}),
+    place(panel,
+          textLabel(fmt::format("({})", localText(kHintText)), 0.6f, kInk,
+                    {.align = HAlign::Center, .dimensions = {196, 0}}),
           {182, 736}, anchor::kBottom);
     countLabel = place(panel, textLabel("", 0.7f, kInk), {182, 397});
     showCount();
@@ -107,7 +111,8 @@ void RelicLayer::refreshView() {
     const int count = static_cast<int>(records.size());
     Node* content = Node::create();
     discard(listView);
-    listView = place(panel, verticalList(kListSize, content, count == 0 ? 10 : (count / 2 + 1) * kCellPitch + 14), {82, 433});
+    listView =
+        place(panel, verticalList(kListSize, content, count == 0 ? 10 : (count / 2 + 1) * kCellPitch + 14), {82, 433});
     selectEffect = place(content, hidden(Skeleton::create("fx_itemlist_itemselect")), {}, 10);
     cells.clear();
     for (int index = 0; index < count; ++index) addCell(content, index, records[index]);
@@ -140,22 +145,28 @@ void RelicLayer::showEquipView(GoodsData* goods) {
     });
 
     const bool chosen = cell && cell->isSelectRelic();
-    Button* button = chosen ? pictureButton("ui_btn_relic_cancel.png", toggle)
-                            : pictureButton("ui_btn_relic_select.png", toggle, {.disabled = "ui_btn_relic_select_gray.png"});
+    Button* button =
+        chosen ? pictureButton("ui_btn_relic_cancel.png", toggle)
+               : pictureButton("ui_btn_relic_select.png", toggle, {.disabled = "ui_btn_relic_select_gray.png"});
     button->setEnabled(chosen || tickedCount() < kPicks);
-    place(detailPanel->bgSprite, button, {widthOf(detailPanel->bgSprite) / 2, 54});
+    place(detailPanel, button, {widthOf(detailPanel) / 2, 54});
     buyItem->setEnabled(tickedCount() > 0);
     showCount();
 }
 
-int RelicLayer::tickedCount() const { return static_cast<int>(std::ranges::count_if(cells, &RelicCell::isSelectRelic)); }
+int RelicLayer::tickedCount() const {
+    return static_cast<int>(std::ranges::count_if(cells, &RelicCell::isSelectRelic));
+}
 
-void RelicLayer::showCount() { countLabel->setText(fmt::format("{} {}/{}", localText(kCountText), tickedCount(), kPicks)); }
+void RelicLayer::showCount() {
+    countLabel->setText(fmt::format("{} {}/{}", localText(kCountText), tickedCount(), kPicks));
+}
 
 std::string RelicLayer::tickedRewards() const {
     std::vector<std::string> records;
     for (const RelicCell* cell : cells)
-        if (cell->isSelectRelic()) records.push_back(fmt::format("{},{}", cell->goods->goods_id, cell->goods->have_num));
+        if (cell->isSelectRelic())
+            records.push_back(fmt::format("{},{}", cell->goods->goods_id, cell->goods->have_num));
     return XqUtils::combine(records, ';');
 }
 
@@ -169,7 +180,8 @@ void RelicLayer::pay(const std::string& rewardText) {
     const auto deliver = [this, rewardText](bool paid) {
         if (!paid) return;
         // Paid is paid: the relic is used up whatever becomes of the goods.
-        MultifunctionControlManager::getInstance()->getRewardAndView(rewardText, keepingAlive(this, [this](bool) { close(true); }));
+        MultifunctionControlManager::getInstance()->getRewardAndView(rewardText,
+                                                                     keepingAlive(this, [this](bool) { close(true); }));
     };
     GameController::getInstance()->addCoupon(-std::abs(price), "", keepingAlive(this, deliver), {});
 }
