@@ -10,6 +10,7 @@
 #include "managers/events/TolmEventManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "map/model/MapManager.h"
+#include "roles/buffs/BuffWording.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -17,7 +18,6 @@ using namespace engine;
 namespace {
 
 enum class DropMode { OneByWeight = 1, EachByChance = 2 };
-enum class DescriptionKind { Plain = 0, Points = 1, Percent = 2, BareValue = 3 };
 
 constexpr int kCertainChance = 10000;
 constexpr int kLastStairsFloor = 100;
@@ -72,26 +72,16 @@ int stairsOffset(const GameController& game) {
     return (difficulty - 1) * kLastStairsFloor;
 }
 
-std::string signedValueText(int value, std::string_view unit) {
-    return fmt::format("  {}{}{}  ", value > 0 ? '+' : '-', std::abs(value), unit);
-}
-
 std::string describeBuff(const Table& buff) {
     if (buff["target_des"].empty()) return {};
-    const std::string format = localText(buff["target_des"][0].asString());
-    const Table first = buff["target_value"][0];
-    const auto withValues = [&](std::string_view unit) {
-        const int second = buff["target_value2"][0].intOr(0);
-        if (second == 0) return formatText(format, signedValueText(first.asInt(), unit));
-        return formatText(format, signedValueText(first.asInt(), unit), signedValueText(second, unit));
-    };
-    switch (static_cast<DescriptionKind>(buff["des_type"][0].asInt())) {
-        case DescriptionKind::Plain: return format;
-        case DescriptionKind::Points: return withValues("");
-        case DescriptionKind::Percent: return withValues("%");
-        case DescriptionKind::BareValue: return formatText(format, first.asString());
+    const std::string textId = buff["target_des"][0].asString();
+    switch (static_cast<BuffLineFormat>(buff["des_type"][0].asInt())) {
+        case BuffLineFormat::TextOnly: return localText(textId);
+        case BuffLineFormat::Signed: return signedEffectLine(buff, 0);
+        case BuffLineFormat::SignedPercent: return signedEffectLine(buff, 0, "%");
+        case BuffLineFormat::Bare: return localText(textId, buff["target_value"][0].asString());
+        default: return {};
     }
-    return {};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Layer/common/Builders.h"
 #include "data/GoodsData.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "roles/buffs/BuffWording.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -19,8 +20,6 @@ constexpr int kGainedText = 700040;
 /// Its icon has a toned-down twin.
 constexpr int kBloodBuffId = 5090001;
 
-/// How the number of a buff's effect line is written.
-enum class EffectFormat { TextOnly = 0, Signed = 1, SignedPercent = 2, Plain = 3 };
 
 std::string iconOfGain(const Tip& tip) {
     if (tip.type == TipsFlutterType::Gold) return "symbol_gaming_money.png";
@@ -55,22 +54,14 @@ Node* stripTip(const Tip& tip) {
     return node;
 }
 
-std::string effectLine(int textId, int value, EffectFormat format) {
-    const std::string signedValue = fmt::format("  {}{}", value >= 1 ? '+' : '-', std::abs(value));
+std::string effectLine(int textId, int value, BuffLineFormat format) {
     switch (format) {
-        case EffectFormat::TextOnly: return localText(textId);
-        case EffectFormat::Signed: return localText(textId, signedValue + "  ");
-        case EffectFormat::SignedPercent: return localText(textId, signedValue + "%  ");
-        case EffectFormat::Plain: return localText(textId, value);
+        case BuffLineFormat::TextOnly: return localText(textId);
+        case BuffLineFormat::Signed: return localText(textId, signedValueText(value));
+        case BuffLineFormat::SignedPercent: return localText(textId, signedValueText(value, "%"));
+        case BuffLineFormat::Bare: return localText(textId, value);
+        default: return {};
     }
-    return {};
-}
-
-std::string durationLine(const Table& buff) {
-    const int textId = buff["timer_des"].intOr(0);
-    const int value = buff["timer_value"].intOr(0);
-    if (textId == 0) return {};
-    return value == 0 ? localText(textId) : localText(textId, fmt::format("  {}  ", value));
 }
 
 /// The effect lines and then the duration, centred on the parent's origin. Answers their height.
@@ -80,11 +71,11 @@ float stackBuffLines(Node* parent, const Table& buff) {
 
     std::vector<Label*> lines;
     for (int i = 0; i < buff["des_type"].size(); ++i) {
-        const auto format = static_cast<EffectFormat>(buff["des_type"][i].asInt());
+        const auto format = static_cast<BuffLineFormat>(buff["des_type"][i].asInt());
         lines.push_back(line(effectLine(buff["target_des"][i].asInt(), buff["target_value"][i].asInt(), format)));
         lines.back()->setTag(i);
     }
-    lines.push_back(line(durationLine(buff)));
+    lines.push_back(line(durationLine(buff, buff["timer_value"].intOr(0))));
 
     float height = -kGap;
     for (const Label* label : lines) height += label->getBoundingBox().size.height + kGap;

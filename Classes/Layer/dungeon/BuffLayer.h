@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Layer/common/BaseLayer.h"
 
 class BuffData;
@@ -8,10 +10,12 @@ class SkillEffect;
 /// From which side the icons fill their lines.
 enum class BUFF_TYPE { FromLeft = 1, FromRight = 2 };
 
-/// The icon rows of a role's buffs and debuffs.
+/// The icon rows of a role's buffs and debuffs, hanging below its position. A touch opens the hero's buff tips.
 class BuffLayer : public BaseLayer {
 public:
     static BuffLayer* create(engine::Size size, BUFF_TYPE kind);
+    BuffLayer(engine::Size size, BUFF_TYPE kind);
+    ~BuffLayer() override;
 
     void addSkillEffect(SkillEffect* effect);
     void removeSkillEffect(SkillEffect* effect);
@@ -20,4 +24,30 @@ public:
     void refreshEventBuffStackingNumber(BuffData* buff);
     /// Rebuilds the rows from the buffs the hero holds.
     void initEventBuff();
+    void clearAllEffect();
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+private:
+    /// Icons of held buffs are children of the node, tagged with the buff's id.
+    struct Row {
+        engine::Node* node;
+        std::vector<engine::RefPtr<engine::Node>> effects;
+    };
+
+    /// Null for an effect that is neither a buff nor a debuff.
+    Row* rowOf(const SkillEffect* effect);
+    engine::Node* iconOf(int buffId) const;
+    int columns() const;
+    /// The middle of the index-th place from the left, with the first line `drop` lines down.
+    engine::Vec2 placeAt(int index, float drop) const;
+    void refreshRow(const Row& row);
+    void refreshBuffPosition();
+    void refreshDeBuffPosition();
+
+    BUFF_TYPE kind_;
+    Row buffs_;
+    Row debuffs_;
+    /// Ids, not records: the store may drop a buff without telling its row.
+    std::vector<int> heldIds_;
 };

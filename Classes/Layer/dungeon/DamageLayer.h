@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/scene/Node.h"
 
 enum class DAMAGE_TYPE {
@@ -18,6 +20,16 @@ enum class DAMAGE_TYPE {
 class DamageLayer : public engine::Node {
 public:
     static DamageLayer* create();
+    bool init();
 
     void showDamage(DAMAGE_TYPE kind, int value);
+
+private:
+    void showDamageSeq();
+    /// Keeps the digits readable on a layer that is mirrored with its role.
+    void selUpdate();
+    void trigerGuide();
+
+    /// The first has started; the others wait their turn.
+    std::deque<engine::RefPtr<engine::Node>> queue_;
 };
