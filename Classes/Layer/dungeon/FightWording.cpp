@@ -19,7 +19,9 @@ std::string elementSymbol(MAGIC_ATTR_TYPE element, ElementSymbol kind) {
                        static_cast<int>(kind));
 }
 
-std::string attackLine(int least, int most) { return fmt::format("{} {}-{}", localText(kAttackText), least, most); }
+std::string attackLine(int attack) { return fmt::format("{} {}", localText(kAttackText), attack); }
+
+std::string attackLine(int least, int most) { return fmt::format("{}-{}", attackLine(least), most); }
 
 std::string healthLine(int hp) { return fmt::format("{} {}", localText(kHealthText), hp); }
 

@@ -11,6 +11,7 @@ enum class ElementSymbol { WeakPoint = 0, Attack = 1, Defence = 2 };
 /// The picture's name, in "general_ui_symbol.plist".
 std::string elementSymbol(MAGIC_ATTR_TYPE element, ElementSymbol kind);
 
+std::string attackLine(int attack);
 std::string attackLine(int least, int most);
 std::string healthLine(int hp);
 std::string defenceLine(int defence);

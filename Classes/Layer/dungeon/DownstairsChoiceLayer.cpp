@@ -1,0 +1,246 @@
+#include "Layer/dungeon/DownstairsChoiceLayer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsFlutterManager.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/dungeon/GameLayer.h"
+#include "Layer/goods/GoodsView.h"
+#include "foundation/RewardCurrencies.h"
+#include "foundation/SoundController.h"
+#include "foundation/XqUtils.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "platform/UPManager.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTitleText = 700141;
+constexpr int kChooseOneText = 700142;
+constexpr int kNoRewardText = 700144;
+constexpr int kBothChosenText = 700146;
+constexpr int kRewardSound = 148;
+constexpr float kLargestCaption = 0.7f;
+
+EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
+
+Table buffRow(int id) { return GameController::getInstance()->tolmEventBuffConfig[id]; }
+
+/// What the chosen cards give besides buffs. It goes to the normal mode, whatever mode the run is in.
+class Prize {
+public:
+    void add(int id, int count) { counts_[id] += count; }
+    bool empty() const { return counts_.empty(); }
+
+    GoodsList makeGoods() const {
+        GoodsList list;
+        for (const auto [id, count] : counts_) {
+            GoodsData* goods = isCurrency(id) ? nullptr : bag().createEquipmentOrItem(TOLM_MODE_NORMAL, id);
+            if (!goods) continue;
+            if (goods->wasEquipment()) {
+                for (int piece = 0; piece < count; ++piece) list.emplace_back(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, id));
+            } else {
+                goods->setHaveNum(count);
+                list.emplace_back(goods);
+            }
+        }
+        return list;
+    }
+
+    void creditCurrencies() const {
+        for (const RewardCurrency& currency : currencies())
+            if (amountOf(currency) >= 1) currency.grant(amountOf(currency));
+    }
+
+    static std::vector<TIPS_CURRENCY_TYPE> kinds() {
+        std::vector<TIPS_CURRENCY_TYPE> kinds;
+        for (const RewardCurrency& currency : currencies()) kinds.push_back(currency.viewSlot);
+        return kinds;
+    }
+
+    std::vector<int> amounts() const {
+        std::vector<int> amounts;
+        for (const RewardCurrency& currency : currencies()) amounts.push_back(amountOf(currency));
+        return amounts;
+    }
+
+private:
+    /// From gold to pet books.
+    static std::span<const RewardCurrency> currencies() { return rewardCurrencies().first(7); }
+    static bool isCurrency(int id) { return std::ranges::count(currencies(), id, &RewardCurrency::id) > 0; }
+    int amountOf(const RewardCurrency& currency) const { return counts_.contains(currency.id) ? counts_.at(currency.id) : 0; }
+
+    std::map<int, int> counts_;
+};
+
+void applyBuff(int id) {
+    TolmBuffManager::getInstance()->addBuff(id);
+    TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Buff, id, 0);
+}
+
+}  // namespace
+
+DownstairsChoiceLayer* DownstairsChoiceLayer::create(const std::string& rewards, int price, Callback proceed,
+                                                     Callback stay) {
+    auto* panel = make<DownstairsChoiceLayer>(std::move(proceed), std::move(stay));
+    return panel->init(rewards, price) ? panel : nullptr;
+}
+
+DownstairsChoiceLayer::DownstairsChoiceLayer(Callback proceed, Callback stay)
+    : proceed_(std::move(proceed)), stay_(std::move(stay)) {
+    loadSheets({"ui_downstairs.plist", "ui_downstairs_btn.plist", "general_icon_effect.plist"});
+    loadGoodsSheets();
+}
+
+DownstairsChoiceLayer::~DownstairsChoiceLayer() { unloadSheets({"ui_downstairs.plist", "ui_downstairs_btn.plist"}); }
+
+bool DownstairsChoiceLayer::init(const std::string& rewards, int price) {
+    if (!BaseLayer::init()) return false;
+    parsingRewardIDs(rewards);
+
+    place(this, dimmer(180), {});
+    Sprite* panel = place(this, sprite("ui_downstairs_bg.png"), windowCentre());
+    const auto [width, height] = panel->getContentSize();
+    const Label* title = place(panel, titleLabel(localText(kTitleText), 1, {255, 245, 208}), {width / 2, height - 37});
+    hint_ = place(panel, titleLabel({}, 0.8f), title->getPosition() - Vec2(0, 65));
+    buildCard(panel, cards_[0], width * 0.32f);
+    buildCard(panel, cards_[1], width * 0.68f);
+
+    goDownButton_ = place(panel, pictureButton("ui_btn_godownstairs.png", withTapSound([this] { goDown(); })), {width / 2, 84});
+    buildCostBadge(panel, price);
+    videoButton_ = place(panel, pictureButton("ui_btn_godownstairs1.png", withTapSound([this] { watchVideo(); })), {width / 2, 84});
+    place(panel, pictureButton("ui_btn_downstairs_close.png", withTapSound([this] { leave(stay_); })),
+          {width - 40, height - 55});
+
+    listenToTouches(true);
+    toggle(cards_[0]);
+    return true;
+}
+
+void DownstairsChoiceLayer::parsingRewardIDs(const std::string& rewards) {
+    const std::vector<std::string> records = XqUtils::split(rewards, ';');
+    for (std::size_t i = 0; i < std::min(records.size(), cards_.size()); ++i) {
+        const std::vector<std::string> fields = XqUtils::split(records[i], ',');
+        if (fields.size() == 2) cards_[i] = {.id = toInt(fields[0]), .count = toInt(fields[1])};
+    }
+}
+
+// The cards
+
+std::string DownstairsChoiceLayer::getItemOrBuffName(int id) { return GameController::getInstance()->getItemOrBuffName(id); }
+
+Node* DownstairsChoiceLayer::createItemOrBuff(int id, int count) {
+    Node* icon = Node::create();
+    if (id == 0 || count == 0) return icon;
+    if (const Table buff = buffRow(id)) {
+        icon->addChild(sprite(buff["icon"].asString()));
+    } else if (GoodsData* goods = bag().createEquipmentOrItem(TOLM_MODE_NORMAL, id, true, true)) {
+        goods->setHaveNum(count);
+        icon->addChild(GoodsView::createWithData(goods));
+    }
+    return icon;
+}
+
+void DownstairsChoiceLayer::buildCard(Node* panel, Card& card, float x) {
+    Label* caption = titleLabel(getItemOrBuffName(card.id), 1, {210, 171, 86}, {.align = HAlign::Center});
+    GameController::adapterLabelView(caption, {160, 32});
+    caption->setScale(std::min(caption->getScale(), kLargestCaption));
+    place(panel, caption, {x + 8, hint_->getPositionY() - 76}, anchor::kBottom);
+
+    card.frame = place(panel, sprite("ui_downstairs_card_02.png"), {x, 200});
+    card.checkMark = place(panel, sprite("ui_downstairs_hook.png"), {x + 2, 155}, 5);
+    place(panel, pictureButton("ui_downstairs_card_01.png", withTapSound([this, &card] { toggle(card); }), {.pressedScale = 1}),
+          {x, 200}, 2);
+    place(panel, scaled(createItemOrBuff(card.id, card.count), 0.9f), {x, 210}, 3);
+}
+
+/// It stays hidden: the second card is not for sale.
+void DownstairsChoiceLayer::buildCostBadge(Node* panel, int price) {
+    Node* badge = place(panel, hidden(Node::create()), {widthOf(panel) / 2, 120});
+    place(badge, scaled(sprite("symbol_gaming_diamond.png"), 0.65f), {-15, -3}, 22);
+    place(badge, numberLabel(std::to_string(price), 0.9f), {15, -2}, 22);
+}
+
+int DownstairsChoiceLayer::chosenCount() const { return static_cast<int>(std::ranges::count_if(cards_, &Card::chosen)); }
+
+void DownstairsChoiceLayer::toggle(Card& card) {
+    card.chosen = !card.chosen;
+    updateSpriteVisible();
+}
+
+void DownstairsChoiceLayer::updateSpriteVisible() {
+    for (const Card& card : cards_) {
+        card.frame->setVisible(card.chosen);
+        card.checkMark->setVisible(card.chosen);
+    }
+    const bool both = chosenCount() == std::ssize(cards_);
+    goDownButton_->setVisible(!both);
+    videoButton_->setVisible(both);
+    hint_->setText(localText(both ? kBothChosenText : kChooseOneText));
+}
+
+// Leaving
+
+void DownstairsChoiceLayer::goDown() {
+    if (chosenCount() > 0) return giveReward();
+    dialog_ = TipsLayer::ask(localText(kNoRewardText), whileAlive(this, [this] { leave(proceed_); }));
+}
+
+void DownstairsChoiceLayer::watchVideo() {
+    const auto reward = [this] { runAction(act::after(0.1f, [this] { giveReward(); })); };
+    UPManager::getInstance()->checkADReady(AdEventType::StoreGift, "ad_video_packs", whileAlive(this, reward));
+}
+
+void DownstairsChoiceLayer::giveReward() {
+    Prize prize;
+    for (Card& card : cards_) {
+        if (!card.chosen) continue;
+        if (!buffRow(card.id))
+            prize.add(card.id, card.count);
+        else if (!std::exchange(card.buffApplied, true))
+            applyBuff(card.id);
+    }
+    if (prize.empty()) return leave(proceed_);
+
+    const GoodsList goods = prize.makeGoods();
+    if (bag().judgeJoinBag(goods)) {
+        SoundController::PlaySoundWithType(kRewardSound);
+        bag().addDelayEquipmentOrItemVec(TOLM_MODE_NORMAL, goods, true);
+        prize.creditCurrencies();
+        TipsLayer::createNewProductShotNotFull(goods, Prize::kinds(), prize.amounts(), [] {})->show();
+        return leave(proceed_);
+    }
+
+    const auto makeRoom = [this] {
+        inBag_ = true;
+        GameLayer::getInstance()->openBagLayer(this);
+    };
+    const auto forfeit = [this] {
+        GameLayer::getInstance()->hideAnimGoodsLayer();
+        leave(proceed_);
+    };
+    TipsLayer* bagFull = TipsLayer::createNewProductShotFull(goods, Prize::kinds(), prize.amounts(),
+                                                             whileAlive(this, makeRoom), whileAlive(this, forfeit));
+    bagFull->show();
+    dialog_ = bagFull;
+}
+
+void DownstairsChoiceLayer::closeBagCallback() {
+    inBag_ = false;
+    giveReward();
+}
+
+void DownstairsChoiceLayer::onKeyReleased(Key key) {
+    logKeyReleased("DownstairsChoiceLayer", key);
+    if (key == Key::Back && !dialog_ && !inBag_) leave(stay_);
+}
+
+void DownstairsChoiceLayer::leave(const Callback& callback) {
+    if (callback) callback();
+    removeFromParent();
+}

@@ -1,0 +1,208 @@
+#include "Layer/dungeon/GameReviveLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/store/IapShopLayer.h"
+#include "Layer/story/BlackTextLayer.h"
+#include "engine/io/Files.h"
+#include "engine/skeleton/Skeleton.h"
+#include "foundation/DataController.h"
+#include "foundation/SoundController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/run/GameLogic.h"
+#include "map/model/MapManager.h"
+#include "platform/UMengUtil.h"
+#include "platform/UPManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/monsters/MonsterBase.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFreeReviveText = 700030;
+constexpr int kTooFewCouponsText = 700145;
+constexpr int kCountDownSound = 107;
+constexpr int kGiveUpSound = 136;
+constexpr int kCouponTab = 1;
+constexpr float kDesignHeight = 1136;
+
+GameController& game() { return *GameController::getInstance(); }
+
+struct BossEpitaph {
+    int floor;
+    const char* inHell;
+    const char* otherwise;
+};
+constexpr BossEpitaph kBossEpitaphs[] = {
+    {1001, "521103", "521036"}, {1002, "521104", "521037"}, {1003, "521109", "521038"},
+    {1004, "521110", "521039"}, {1005, "521111", "521040"},
+};
+constexpr const char* kSecondFormEpitaph = "521041";
+constexpr const char* kCommonEpitaph = "521043";
+constexpr const char* kBackToTownPrompt = "521022";
+constexpr const char* kArchivePointPrompt = "521185";
+
+const char* epitaph(bool killedBySecondForm) {
+    const int floor = game().getCurrentFloor();
+    const auto* boss = std::ranges::find(kBossEpitaphs, floor, &BossEpitaph::floor);
+    if (boss == std::end(kBossEpitaphs)) return kCommonEpitaph;
+    if (game().getChooseTolmMode() == TOLM_MODE_NORMAL && game().getChooseDifficulty(TOLM_MODE_NORMAL) == TOLM_DIFFICULTY_HELL)
+        return boss->inHell;
+    return floor == kLastBossFloor && killedBySecondForm ? kSecondFormEpitaph : boss->otherwise;
+}
+
+/// The archive point is a copy of the whole save, so no other mode may go back to it.
+bool canReturnToArchivePoint() {
+    return MapManager::getInstance()->getGameMode() == TOLM_MODE_NORMAL &&
+           files::exists(DataController::databasePath(DataController::DB_ARCHIVE_POINT_NAME)) &&
+           files::exists(DataController::databasePath());
+}
+
+void endRun() {
+    UMengUtil::userOperation(USER_OPERATION_KEY::Die);
+    if (canReturnToArchivePoint() && GameController::tolmReadFiles()) return;
+
+    const TOLM_MODE mode = game().getChooseTolmMode();
+    EquipmentManager::getInstance()->cleanEatPlus(mode);
+    HeroManager::getInstance()->cleanHeroSkill(mode);
+    GameLogic::getInstance()->returnToTown();
+}
+
+}  // namespace
+
+GameReviveLayer* GameReviveLayer::create(MonsterBase* killer) { return makeWithInit<GameReviveLayer>(killer); }
+
+bool GameReviveLayer::init(const MonsterBase* killer) {
+    if (!BaseLayer::init()) return false;
+    if (game().getChooseTolmMode() == TOLM_MODE_DREAM) {
+        runAction(act::after(0.2f, endRun));
+        return true;
+    }
+    killedBySecondForm_ = killer && killer->secondPhase;
+    loadSheets({"game_ui_dead.plist", "general_ui_symbol.plist"});
+    initTimeOut();
+    buildButtons();
+    listenToTouches(true);
+    return true;
+}
+
+void GameReviveLayer::onKeyReleased(Key key) { logKeyReleased("GameReviveLayer", key); }
+
+void GameReviveLayer::buildButtons() {
+    choices_ = place(this, Node::create(), {}, 2);
+    const Button* revive = place(choices_, pictureButton("ui_btn_gaming_dead_revival.png", [this] { menuReviveClick(); }),
+                                 pointOn(this, 0.25f, 186 / kDesignHeight));
+    place(choices_, pictureButton("ui_btn_gaming_dead_giveup.png", [this] { menuGiveUpClick(); }),
+          pointOn(this, 0.75f, 186 / kDesignHeight));
+    buildPrice(revive);
+
+    videoButton_ = place(this, pictureButton("ui_btn_gaming_dead_free.png", [this] { adReviveCallback(); }),
+                         pointOn(this, 0.5f, 106 / kDesignHeight), zorder::kScreen);
+    videoButton_->setVisible(UPManager::getInstance()->isReady(AdEventType::Revive));
+}
+
+void GameReviveLayer::buildPrice(const Node* reviveButton) {
+    constexpr float kScale = 0.8f;
+    const Vec2 button = reviveButton->getPosition();
+    const bool free = DataController::getFirstRebirth();
+    Label* price = free ? titleLabel("0", kScale, {}, {.kerning = 1})
+                        : numberLabel(std::to_string(game().calculationReviveDiamond()), kScale);
+    Sprite* coupon = scaled(sprite("symbol_gaming_reel.png"), kScale);
+    place(choices_, coupon, button + Vec2(32 - widthOf(price) * kScale / 2, 0));
+    place(choices_, price, button + Vec2(32 + widthOf(coupon) * kScale / 2, 0));
+    if (free) {
+        const LabelLayout layout{.align = HAlign::Center, .wrap = widthOf(reviveButton) / kScale};
+        place(this, textLabel(localText(kFreeReviveText), kScale, {}, layout), button + Vec2(0, 30), anchor::kBottom, 1);
+    }
+}
+
+// The count-down
+
+void GameReviveLayer::initTimeOut() {
+    discard(countDown_);
+    countDown_ = place(this, Skeleton::create("fx_dead_shadow"), windowCentre());
+    countDown_->setScaleY(heightOf(this) / kDesignHeight);
+    countDown_->setAnimation(1, "fx-dead-shadow", false);
+    countDown_->setEventListener([](const SkeletonEvent& event) {
+        if (event.name == "sound") SoundController::PlaySoundWithType(kCountDownSound);
+    });
+    countDown_->setCompleteListener([this](const ClipEvent&) { toExitGame(); });
+}
+
+void GameReviveLayer::pauseCountDown() { countDown_->setTimeScale(0); }
+
+// Reviving
+
+void GameReviveLayer::menuReviveClick() {
+    playTapSound();
+    pauseCountDown();
+    if (game().isVideoRevive) return handleRivive();
+    if (DataController::getFirstRebirth()) game().isFirstRebirthRevive = true;
+
+    const int price = game().calculationReviveDiamond();
+    if (game().getCoupon() >= price) return handleRivive();
+    TipsLayer::ask(localText(kTooFewCouponsText), whileAlive(this, [this, price] { offerStore(price); }),
+                   whileAlive(this, [this] { initTimeOut(); }));
+}
+
+void GameReviveLayer::offerStore(int price) {
+    initTimeOut();
+    pauseCountDown();
+    IapShopLayer* store = IapShopLayer::create(kCouponTab);
+    store->setIapCloseCallBack(whileAlive(this, [this, price] {
+        if (game().getCoupon() < price)
+            countDown_->setTimeScale(1);
+        else
+            handleRivive();
+    }));
+    present(store);
+}
+
+void GameReviveLayer::adReviveCallback() {
+    if (decided_) return;
+    pauseCountDown();
+    const auto reviveForFree = [this] {
+        if (decided_) return;
+        game().isVideoRevive = true;
+        menuReviveClick();
+    };
+    UPManager::getInstance()->checkADReady(AdEventType::Revive, "ad_video_die",
+                                           whileAlive(this, [=, this] { runAction(act::after(0.1f, reviveForFree)); }));
+}
+
+void GameReviveLayer::handleRivive() {
+    const int price = game().calculationReviveDiamond();
+    if (price == 0) return reviveHero();
+    if (game().getCoupon() < price) return;
+    const auto onCharged = [this](bool paid) {
+        if (paid) reviveHero();
+    };
+    game().addCoupon(-price, "", whileAlive(this, onCharged), whileAlive(this, [this] { initTimeOut(); }));
+}
+
+void GameReviveLayer::reviveHero() {
+    if (std::exchange(decided_, true)) return;
+    GameLogic::getInstance()->getHero()->revive(false, false);
+    discard(choices_);
+    countDown_->runAction(act::sequence({act::fadeOut(0.5f), act::call([this] { removeFromParent(); })}));
+}
+
+// Giving up
+
+void GameReviveLayer::menuGiveUpClick() {
+    playTapSound();
+    toExitGame();
+}
+
+void GameReviveLayer::toExitGame() {
+    if (std::exchange(decided_, true)) return;
+    SoundController::PlaySoundWithType(kGiveUpSound);
+    const char* prompt = canReturnToArchivePoint() ? kArchivePointPrompt : kBackToTownPrompt;
+    addChild(BlackTextLayer::create([](bool) { endRun(); }, epitaph(killedBySecondForm_), prompt, true, false, 1.5f),
+             zorder::kOverScreen);
+    pauseCountDown();
+    videoButton_->setVisible(false);
+}
