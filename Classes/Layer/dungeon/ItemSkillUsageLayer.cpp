@@ -24,7 +24,6 @@ constexpr int kReach = 3;
 constexpr Size kSquare{2 * kReach + 1, 2 * kReach + 1};
 
 constexpr int kWallLootPercent = 8;
-constexpr auto kWallLoot = static_cast<OccupyType>(20000);
 constexpr int kWallBreakSound = 102;
 constexpr int kRewardSound = 148;
 
@@ -59,8 +58,8 @@ bool wallHidesLoot() {
 void dropWallLoot(Vec2 position) {
     const GameController& game = *GameController::getInstance();
     const TOLM_MODE mode = game.getChooseTolmMode();
-    TreasureItem* loot = TreasureItemManager::getInstance()->createTreasureItem(mode, game.getChooseDifficulty(mode),
-                                                                                game.getCurrentFloor(), 0, kWallLoot, false);
+    TreasureItem* loot = TreasureItemManager::getInstance()->createTreasureItem(
+        mode, game.getChooseDifficulty(mode), game.getCurrentFloor(), 0, TreasureItem::kWallLoot, false);
     if (loot) place(dungeon::mapLayer(), loot, position - Vec2(0, 40), depthOnMap(position.y))->openIt([](bool) {});
     SoundController::PlaySoundWithType(kRewardSound);
 }
@@ -69,7 +68,8 @@ bool breakWall(Vec2 cell) {
     if (!floorMap().destroyBlockedOfTile(cell)) return false;
     const Vec2 position = floorMap().convertCoordToPosition(cell);
     const bool loot = wallHidesLoot();
-    place(dungeon::mapLayer(), passingEffect("fx_wallbreak", loot ? "fx_wallbreak_item" : "fx_wallbreak"), position, 1001);
+    place(dungeon::mapLayer(), passingEffect("fx_wallbreak", loot ? "fx_wallbreak_item" : "fx_wallbreak"), position,
+          1001);
     if (loot) dropWallLoot(position);
     SoundController::PlaySoundWithType(kWallBreakSound);
     return true;
