@@ -1,0 +1,265 @@
+#include "map/objects/TriggerObjectData.h"
+#include "tests/roles/HeroTest.h"
+
+using namespace engine;
+using enum HERO_STATUS;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kMoveTrack = 1, kIdleTrack = 2, kAttackTrack = 3, kSkillTrack = 6;
+
+}  // namespace
+
+// Walking
+
+TEST_F(HeroTest, StepsChainWhileInputIsHeldAndEndWhenItStops) {
+    EXPECT_EQ(hero->uiOperationMove(Direction::Up, OperationType::Rocker), MoveResult::Acted);
+    driver.wait(0.3f);
+    EXPECT_EQ(hero->getPosition(), Hero::convertCoordToPosition({3, 4}));
+    EXPECT_EQ(hero->getHeroStatus(), Moving);
+    EXPECT_EQ(clipOn(kMoveTrack), "move");
+
+    hero->uiOperationMove(Direction::Left, OperationType::Rocker);
+    hero->stopMoving();
+    ASSERT_TRUE(untilStatus(Free));
+    EXPECT_EQ(hero->getPosition(), Hero::convertCoordToPosition({2, 4}));
+    EXPECT_EQ(hero->getZOrder(), depthOnMap(hero->getPositionY()));
+    EXPECT_EQ(clipOn(kIdleTrack), "idle");
+}
+
+TEST_F(HeroTest, WallsAndFixturesOnlyTurnHim) {
+    at({3, 4}).type = TileType::Wall;
+    at({3, 2}).occupyType = OccupyType::Barrier;
+    at({2, 3}).occupyType = OccupyType::TavernPiano;
+    for (const Direction way : {Direction::Up, Direction::Down, Direction::Left}) {
+        EXPECT_EQ(hero->uiOperationMove(way, OperationType::Click), MoveResult::Nothing);
+        EXPECT_EQ(hero->getLastRunDirection(), way);
+    }
+    EXPECT_EQ(hero->uiOperationMove(Direction::None, OperationType::Click), MoveResult::Nothing);
+    EXPECT_EQ(hero->getVec(), kStart);
+
+    at({4, 3}).occupyType = OccupyType::Monster;
+    EXPECT_EQ(hero->uiOperationMove(Direction::Right, OperationType::Click), MoveResult::Acted) << "its monster is gone";
+}
+
+TEST_F(HeroTest, ConfusionReversesTheJoystickButNotATappedPath) {
+    auto* mist = make<TriggerObjectData>();
+    mist->effect_type = TrapEffect::Confusion;
+    mist->value1 = 5;
+    hero->addSkill(Skill::create(SKILL_EFFECT_TYPE::Trap, mist));
+    hero->uiOperationMove(Direction::Up, OperationType::Rocker);
+    hero->uiOperationMove(Direction::Left, OperationType::Click);
+    EXPECT_EQ(hero->getVec(), Vec2(2, 2));
+}
+
+TEST_F(HeroTest, AnItemCarriesHimAwayAndHandsTheControlsBack) {
+    hero->handleSkillEffect({1, 5}, ItemSkillUsageType::RandomMove);
+    EXPECT_EQ(hero->uiOperationMove(Direction::Up, OperationType::Click), MoveResult::Nothing);
+    ASSERT_TRUE(untilStatus(Free));
+    EXPECT_EQ(hero->getPosition(), Hero::convertCoordToPosition({1, 5}));
+    EXPECT_EQ(hero->getOpacity(), 255);
+}
+
+TEST_F(HeroTest, TheStairsAskFirstAndHoldHimUntilTheNextFloor) {
+    at({4, 3}).type = TileType::Exit;
+    GameController::setExitFlag(true);
+    game().setCurrentFloor(1);
+    hero->uiOperationMove(Direction::Right, OperationType::Click);
+    EXPECT_EQ(hero->getHeroStatus(), Held);
+    driver.step();
+    driver.back();
+    EXPECT_EQ(hero->getHeroStatus(), Free);
+    EXPECT_EQ(hero->getVec(), kStart);
+
+    GameController::setExitFlag(false);
+    hero->uiOperationMove(Direction::Right, OperationType::Click);
+    driver.wait(1);
+    EXPECT_EQ(hero->getVec(), Vec2(4, 3));
+    EXPECT_FALSE(hero->backTown(nullptr, false));
+    room->removeAllChildren();
+    room->addChild(hero);
+    EXPECT_EQ(hero->getHeroStatus(), Free);
+}
+
+// Fighting
+
+TEST_F(HeroTest, HeWinsThroughTheClipsEventsAndTakesTheCell) {
+    alwaysRoll(0);
+    fight(8 * 4, Direction::Up);
+    std::vector<std::string> swings;
+    ASSERT_TRUE(driver.until([&] {
+        const std::string clip = clipOn(kAttackTrack);
+        if (clip.starts_with("attack") && (swings.empty() || swings.back() != clip)) swings.push_back(clip);
+        return hero->getHeroStatus() == Free;
+    }));
+    EXPECT_THAT(swings, ElementsAre("attack1", "attack3", "attack2", "attack3"));
+    EXPECT_EQ(hero->getVec(), Vec2(3, 4));
+    EXPECT_LT(hero->getPosition().distance(Hero::convertCoordToPosition({3, 4})), 0.1f);
+    EXPECT_EQ(hero->getExp(), 10);
+}
+
+TEST_F(HeroTest, SomeCellsAndEveryFlightSendHimBack) {
+    at({3, 2}).needBack = true;
+    fight(1, Direction::Down);
+    ASSERT_TRUE(untilStatus(Free));
+    EXPECT_EQ(hero->getVec(), kStart);
+
+    fight(1000, Direction::Up);
+    driver.wait(1);
+    ASSERT_TRUE(hero->escapeStart());
+    EXPECT_FALSE(hero->useSkill(kSkillHeal, false, true));
+    hero->escapeSuccess();
+    ASSERT_TRUE(untilStatus(Free));
+    EXPECT_EQ(hero->getVec(), kStart);
+    EXPECT_EQ(hero->getAttackMonster(), nullptr);
+}
+
+TEST_F(HeroTest, NoExtraBlowFollowsTheKillingOne) {
+    bless(BuffData::kExtraHit, 100, 100);
+    fight(1);
+    hero->triggerOneHurt();
+    EXPECT_EQ(hero->getAttackMonster(), nullptr);
+    EXPECT_EQ(hero->getExp(), 10);
+}
+
+TEST_F(HeroTest, EverySkillPlaysPaysAndHandsBackToTheNormalAttack) {
+    fight(100000);
+    EXPECT_FALSE(hero->useSkill(kSkillDrain, true, false)) << "not learned";
+    for (const int id : {2001, 2002, 2005, 2006, 2009, 2010, 2013, 2014, 2017, 2018}) {
+        SCOPED_TRACE(id);
+        const int cost = learn(id, 10, 10)->skill_attr.now_mpcost;
+        record().nowMp = cost - 1;
+        EXPECT_FALSE(hero->useSkill(id, true, false));
+        record().nowMp = cost;
+        ASSERT_TRUE(hero->useSkill(id, true, false));
+        EXPECT_EQ(hero->getMp(), 0);
+        EXPECT_THAT(clipOn(kSkillTrack), testing::StartsWith("attack" + std::to_string(id)));
+        ASSERT_TRUE(driver.until([&] { return clipOn(kSkillTrack).empty() && clipOn(kAttackTrack).starts_with("attack"); }));
+    }
+}
+
+TEST_F(HeroTest, RunesAndSuitsSetTheBlowsOfTheCombo) {
+    learn(kSkillCombo, 0, 100);
+    engrave(kSkillCombo, {{RuneEffect::kSingleCombo, 0}, {RuneEffect::kOneMoreCombo, 0}});
+    for (const EquipSlot slot : {EquipSlot::Ring, EquipSlot::Shoes}) wear(suit(SuitKind::ExtraCombo), slot);
+    bless(BuffData::kCastSpeed, 2000);
+    alwaysRoll(0);
+    fight(1000);
+    hero->useSkill(kSkillCombo, true, false);
+    driver.step(5);
+    EXPECT_EQ(opponent->currentHp, 1000 - 4 * 8) << "however fast the clip runs";
+}
+
+TEST_F(HeroTest, TheCounterBlocksOnceOrStrikesUnprovokedWithItsRune) {
+    learn(kSkillCounter, 10, 200);
+    alwaysRoll(0);
+    fight(1000);
+    hero->useSkill(kSkillCounter, false, false);
+    EXPECT_EQ(hurt(30, kNoDamage, ATTACK_TYPE::Normal), HurtResult::Blocked);
+    EXPECT_EQ(hurt(30, kNoDamage, ATTACK_TYPE::Normal), HurtResult::Hurt);
+    driver.wait(0.5f);
+    EXPECT_EQ(opponent->currentHp, 1000 - 26);
+
+    opponent->frozen(10);
+    engrave(kSkillCounter, {{RuneEffect::kCounterUnprovoked, 0}});
+    hero->useSkill(kSkillCounter, false, false);
+    EXPECT_TRUE(driver.until([&] { return clipOn(kSkillTrack) == "attack2005_2"; }, 2));
+}
+
+TEST_F(HeroTest, HisOwnShieldRaisesMagicAndEndsWithTheFight) {
+    learn(kSkillShield, 30, 300);
+    fight(1000);
+    hero->useSkill(kSkillShield, true, false);
+    hero->eventWeaponFx();
+    EXPECT_EQ(hero->getShield(), 36);
+    EXPECT_EQ(attributes().mage, 15);
+    EXPECT_EQ(hurt(20), HurtResult::Unhurt);
+    hero->escapeStart();
+    EXPECT_EQ(hero->getShield(), 0);
+    EXPECT_EQ(attributes().mage, 10);
+}
+
+// Dying
+
+TEST_F(HeroTest, TheScreensRevivalIsCountedAndStepsHimOutOfTheFight) {
+    game().isFirstRebirthRevive = game().isVideoRevive = true;
+    fight(1000, Direction::Left);
+    EXPECT_EQ(hurt(500), HurtResult::Killed);
+    EXPECT_EQ(hurt(500), HurtResult::AlreadyDead);
+    driver.wait(5);
+    ASSERT_EQ(hero->getHeroStatus(), Dead);
+
+    hero->revive(false, false);
+    ASSERT_TRUE(untilStatus(Free));
+    EXPECT_EQ(hero->getHp(), 100);
+    EXPECT_EQ(hero->getVec(), kStart);
+    EXPECT_EQ(GameController::getRevivalTimes(), 1);
+    EXPECT_FALSE(game().isFirstRebirthRevive);
+    EXPECT_TRUE(game().isVideoRevive);
+}
+
+TEST_F(HeroTest, ASuitSavesHimAtThePriceOfItsPiece) {
+    wear(suit(SuitKind::AgainstDeath));
+    fight(1000, Direction::Up);
+    hurt(500);
+    ASSERT_TRUE(untilStatus(Free));
+    EXPECT_EQ(hero->getLastRunDirection(), Direction::Down) << "he died fighting, and so steps back";
+    EXPECT_TRUE(bag().getGoodsVec(GOODS_TYPE::Worn).empty());
+    EXPECT_EQ(GameController::getRevivalTimes(), 0);
+}
+
+TEST_F(HeroTest, AResurrectionBuffGoesFirstAndLeavesNoFreeRescueBehind) {
+    EquipmentData* ring = wear(suit(SuitKind::AgainstDeath));
+    hero->refreshAttrData();
+    bless(BuffData::kResurrection, 100);
+    hurt(500);
+    ASSERT_TRUE(untilStatus(Free));
+    EXPECT_FALSE(buffs().canResurrection(false));
+    ASSERT_TRUE(bag().takeOffEquipment(ring));
+
+    hero->refreshAttrData();
+    hurt(500);
+    driver.wait(8);
+    EXPECT_EQ(hero->getHeroStatus(), Dead);
+}
+
+// Looks
+
+TEST_F(HeroTest, TheHelmetSwitchChoosesBetweenHelmetAndHair) {
+    for (const EquipSlot slot : {EquipSlot::Weapon, EquipSlot::Helm, EquipSlot::Armor}) wear(nullptr, slot);
+    hero->refreshWornEquipShow();
+    Skeleton* side = hero->getShownSkeleton();
+    for (const auto& [shown, onHead] : {std::pair{true, "helm/hero-side-2000"}, {false, "helm/hero-side-helm-2984"}}) {
+        hero->refreshModel(1002, 2003, 2984, shown);
+        EXPECT_EQ(side->getAttachment("hero-helm"), onHead);
+        EXPECT_EQ(side->getAttachment("hero-eye"), "hero-side-eye-1002");
+        EXPECT_EQ(side->getAttachment("hero-weapon"), "weapon/hero-side-weapon-1000");
+        EXPECT_EQ(side->getSkin(), "3001");
+    }
+}
+
+TEST_F(HeroTest, AFishingPoseLeadsToItsIdleUnlessAnotherCutsIn) {
+    hero->townHeroCastBack();
+    hero->townHeroForwardCast();
+    driver.wait(2);
+    EXPECT_EQ(clipOn(108), "fishing_idle");
+    EXPECT_THAT(hero->townHeroFishing(), testing::StartsWith("fish_took_"));
+    EXPECT_EQ(hero->townHeroFishing(), "");
+    hero->tolmHeroLoseFish();
+    driver.wait(2);
+    EXPECT_EQ(clipOn(126), "tolm_fishing_idle");
+}
+
+TEST_F(HeroTest, OnlyEveryFifthIdleLoopMayVary) {
+    constexpr int kBagTrack = 202;
+    alwaysRoll(0);
+    hero->bagHeroIdle();
+    const float loop = hero->getShownSkeleton()->getAnimationDuration("idle1_bag");
+    driver.wait(4.1f * loop);
+    EXPECT_EQ(clipOn(kBagTrack), "idle1_bag");
+    driver.wait(loop);
+    EXPECT_EQ(clipOn(kBagTrack), "idle2_bag");
+    driver.wait(loop);
+    EXPECT_EQ(clipOn(kBagTrack), "idle1_bag");
+}
