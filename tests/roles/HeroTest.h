@@ -23,6 +23,7 @@ protected:
     HeroRecordTest() {
         bag().initTable();
         SkillManager::initTable();
+        MonsterManager::initTable();
         MammoxBarManager::getInstance()->initTable();
         bag().updateData(kNormal, false);
         for (GoodsData* piece : bag().getGoodsVec(GOODS_TYPE::Worn)) bag().takeOffEquipment(piece->asEquipment());
@@ -52,10 +53,18 @@ protected:
         return bonus;
     }
 
+    /// The bag's own record of goods that it is given.
+    static GoodsData* receive(int goodsId) {
+        const GoodsList before = bag().getGoodsVec(GOODS_TYPE::Bag);
+        Hero::addEquipmenOrItem(bag().createEquipmentOrItem(kNormal, goodsId));
+        for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
+            if (std::find(before.begin(), before.end(), goods) == before.end()) return goods;
+        return nullptr;
+    }
+
     /// A piece in the bag that has no attributes.
     static EquipmentData* blankPiece(EquipSlot slot) {
-        EquipmentData* piece = bag().createEquipmentOrItem(kNormal, static_cast<int>(slot) * 10000)->asEquipment();
-        bag().addEquipmenOrItem(kNormal, piece, true);
+        EquipmentData* piece = receive(static_cast<int>(slot) * 10000)->asEquipment();
         static_cast<Attributes&>(*piece) = {};
         return piece;
     }

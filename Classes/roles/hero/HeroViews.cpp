@@ -206,7 +206,9 @@ bool Hero::isWerewolfRace() const { return race_ && race_->race == RaceData::kWe
 bool Hero::isWolf() const { return isWerewolfRace() && buffs().werewolfFlag; }
 
 void Hero::checkHeroTransform() {
-    if (status_ != Fishing && isWerewolfRace() && isNight() != isWolf()) transform(isNight());
+    if (status_ == Fishing || !isWerewolfRace()) return;
+    // The views lag behind the buff when a death or the end of a fight has cut a change short.
+    if (isNight() != isWolf() || isNight() != werewolfShown_) transform(isNight());
 }
 
 void Hero::transformIntoWerewolf() { transform(true); }

@@ -167,9 +167,7 @@ TEST_F(HeroFormulas, GainsTakeTheirBonusesAndNeverTurnNegative) {
 
 TEST_F(HeroTest, APotionIsKeptWhileItWouldDoNothing) {
     constexpr int kHealingPotion = 90030;
-    GoodsData* potion = bag().createEquipmentOrItem(kNormal, kHealingPotion);
-    potion->setHaveNum(2);
-    Hero::addEquipmenOrItem(potion);
+    GoodsData* potion = receive(kHealingPotion);
     const int held = bag().getUseItemNum(kHealingPotion);
     EXPECT_FALSE(hero->eatPotion(potion));
     hurt(5);

@@ -212,7 +212,8 @@ TEST_F(HeroTest, ASuitSavesHimAtThePriceOfItsPiece) {
 TEST_F(HeroTest, AResurrectionBuffGoesFirstAndLeavesNoFreeRescueBehind) {
     EquipmentData* ring = wear(suit(SuitKind::AgainstDeath));
     hero->refreshAttrData();
-    bless(BuffData::kResurrection, 100);
+    constexpr int kRiseOnce = 5000014;
+    buffs().addBuff(kRiseOnce);
     hurt(500);
     ASSERT_TRUE(untilStatus(Free));
     EXPECT_FALSE(buffs().canResurrection(false));
