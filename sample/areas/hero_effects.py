@@ -41,7 +41,7 @@ healing.clip("fx_buff_blood_back", 0.6, pop, fade_out).clip("fx_buff_blood_cover
 
 level_up = skeleton("fx_buff_levelup", rays(200, 200, "gold"), y=80, atlas="fx_hero_buff_leveup")
 for skin in ("1", "2"):
-    level_up.skin(skin, body=rays(200, 200, "gold").add(caption("LEVEL UP", 170, 40), y=40))
+    level_up.skin(skin, body=rays(200, 200, "gold").add(caption("LEVEL UP", 170, 40), y=78))
 level_up.clip("fx_buff_levelup", 1.1, pop, rise(30), fade_out)
 
 skeleton("fx_hero_ghost", icon("👻", 64), y=20).clip("ghost-idle1", 1.4, rise(80), fade_out, events={"dead_countdown": 1.0})
