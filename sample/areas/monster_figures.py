@@ -79,6 +79,7 @@ for number, tone in enumerate(("orange", "blue", "green", "purple", "yellow"), 1
     master.skin(number, body=glow(BOSS_SIZE, BOSS_SIZE, tone).add(icon("🧙", BOSS_SIZE - 30)))
 master.clip("change", 1.0, spin, events={"attack_event_boss_skill_fx3": 0.5})
 
+blows(chimera, "skill1_harmonious")
 awar.clip("wild", 0.8, shake(12), flash)
 blows(thor, "attack1")
 

@@ -1,0 +1,185 @@
+#include "managers/events/TolmEventManager.h"
+#include "tests/roles/ArenaTest.h"
+
+using namespace engine;
+using enum BuffData::TolmBuffType;
+
+namespace {
+
+class MonsterFight : public ArenaTest {
+protected:
+    /// Level 1, so that 31 defence halves its hits; it attacks every 1.2 seconds and strikes 0.54 seconds into each.
+    MonsterFight() {
+        engage(1001);
+        enemy->maxHp = 1000;
+        enemy->atkMin = enemy->atkMax = 21;
+        enemy->restoreFightValues();
+        attributes().defence = 0;
+    }
+
+    Hit nextHit() {
+        enemy->trigerOneAttack();
+        return hero->hits.back();
+    }
+};
+
+TEST_F(MonsterFight, AttacksOnlyOnceHitAndAtThePaceOfItsAnimation) {
+    driver.wait(3);
+    EXPECT_TRUE(hero->hits.empty());
+    strike(1);
+    driver.wait(5);
+    EXPECT_EQ(hero->hits.size(), 4u);
+
+    afflict({.code = kMonsterAttackSpeed, .value = 100});
+    driver.wait(1.2f);
+    hero->hits.clear();
+    driver.wait(6);
+    EXPECT_NEAR(hero->hits.size(), 10, 1);
+}
+
+TEST_F(MonsterFight, ASecondFreezeReplacesTheEndOfTheFirst) {
+    strike(1);
+    enemy->frozen(1);
+    enemy->frozen(3);
+    driver.wait(3.3f);
+    EXPECT_TRUE(hero->hits.empty());
+    driver.wait(0.4f);
+    EXPECT_EQ(hero->hits.size(), 1u);
+}
+
+TEST_F(MonsterFight, DefenceSoftensThePhysicalPartAndIsSubtractedFromEachElement) {
+    EXPECT_EQ(nextHit(), Hit{21});
+    attributes().defence = 31;
+    attributes().def_fire = 50;
+    enemy->atkFire = 30;
+    EXPECT_EQ(nextHit(), (Hit{11, 0}));
+    enemy->atkDark = 9;
+    EXPECT_EQ(nextHit(), (Hit{11, 9}));
+}
+
+TEST_F(MonsterFight, DebuffsTakeItsDamageDownToNothingButNoFurther) {
+    enemy->atkDark = 9;
+    afflict({.code = kMonsterDamage, .value = -50});
+    EXPECT_EQ(nextHit(), (Hit{10, 4}));
+    enemy->currentAtkMax = 40;
+    afflict({.code = kMonsterDamage, .value = -80});
+    EXPECT_EQ(nextHit(), (Hit{0, 0}));
+}
+
+TEST_F(MonsterFight, ThreeDodgesWeakenItAndAFourthDoesNot) {
+    SkillData* feint = skills().createSkill(2012);
+    for (const float rate : {0.9f, 0.8f, 0.7f, 0.7f}) {
+        enemy->reduceAtk(feint);
+        EXPECT_FLOAT_EQ(enemy->attackReduceRate, rate);
+    }
+    EXPECT_EQ(nextHit(), Hit{15});
+}
+
+TEST_F(MonsterFight, AFightThatIsGivenUpLeavesItWholeAndAtHome) {
+    hero->changeDirection(Direction::Up);
+    enemy->setAttackHero(hero);
+    strike(400);
+    afflict({.code = kMonsterDamage, .value = -50});
+    driver.wait(0.3f);
+    EXPECT_NEAR(enemy->getPositionY(), 533, 0.01);
+
+    enemy->cancelAttack();
+    driver.wait(3);
+    EXPECT_NEAR(enemy->getPosition().distance({300, 500}), 0, 0.01);
+    EXPECT_EQ(enemy->state, MonsterState::Waiting);
+    EXPECT_EQ(damageDealt(), 0);
+    EXPECT_TRUE(hero->hits.empty());
+    EXPECT_EQ(nextHit(), Hit{21});
+}
+
+TEST_F(MonsterFight, DamageOverTimeIsRaisedThenMadeCriticalThenStolenFrom) {
+    heroHp() = 1;
+    give({.code = kDotDamage, .value = 50});
+    give({.code = kDotCanCrit});
+    give({.code = kCrit, .value = 100});
+    give({.code = kDotStealHp, .value = 10});
+    give({.code = kHealOnCrit, .value = 20});
+    strike(100, ATTACK_TYPE::OverTime);
+    EXPECT_EQ(damageDealt(), 225);
+    EXPECT_EQ(heroHp(), 1 + 22 + 45);
+    strike(-5);
+    EXPECT_EQ(damageDealt(), 225);
+}
+
+TEST_F(MonsterFight, CriticalHitsGrantTheBuffsOfSuits) {
+    EquipmentSuitData* fury = suit(SuitKind::BuffOnCrit, 7, 2);
+    fury->buffid = 5000006;  // Critical chance.
+    hero->activeSuits = {fury};
+    strike(1);
+    EXPECT_EQ(buffs().critAddition, 0);
+    for (int i = 0; i < 3; ++i) strike(1, ATTACK_TYPE::Normal, true);
+    EXPECT_EQ(buffs().critAddition, 2 * 7);
+}
+
+TEST_F(MonsterFight, FollowUpHitsLandWithTheirEffectsAndStartNoMore) {
+    attributes().atk_min = attributes().atk_max = 100;
+    enemy->defence = 0;
+    give({.code = kFireSword, .value = 100, .value2 = 80});
+    give({.code = kPoisonBurst, .value = 10});
+    afflict({.code = kMonsterPoisoned, .stacks = 3});
+    strike(1, ATTACK_TYPE::Normal, true);
+    EXPECT_EQ(damageDealt(), 1);
+    driver.wait(2);
+    EXPECT_EQ(damageDealt(), 1 + 80 + 30);
+}
+
+TEST_F(MonsterFight, DiesOnceAtZeroAndIsGoneAfterTwentySeconds) {
+    const int gold = game().getGold(kNormal);
+    give({.code = kLuck, .value = 1, .timer = BuffData::kBattles, .count = 1});
+    EXPECT_EQ(strike(999), HurtResult::Hurt);
+    EXPECT_EQ(strike(1), HurtResult::Killed);
+    EXPECT_EQ(strike(1), HurtResult::AlreadyDead);
+    EXPECT_EQ(hero->getExp(), enemy->exp);
+    EXPECT_EQ(game().getGold(kNormal), gold + enemy->coin);
+    EXPECT_EQ(buffs().luckAddition, 0);
+
+    driver.wait(19);
+    EXPECT_TRUE(hero->hits.empty());
+    EXPECT_TRUE(enemy->getParent());
+    driver.wait(2);
+    EXPECT_FALSE(enemy->getParent());
+}
+
+TEST_F(MonsterFight, ABuffTurnsTheWholeRewardIntoGold) {
+    const int gold = game().getGold(kNormal);
+    give({.code = kExpToCoin});
+    strike(1000);
+    EXPECT_EQ(hero->getExp(), 0);
+    EXPECT_EQ(game().getGold(kNormal), gold + enemy->exp + enemy->coin);
+}
+
+TEST_F(MonsterFight, MakesWayAtOnceForWhatItsEventLeavesBehind) {
+    drawRoom(3);
+    at(enemy->coordinate).transmitNPCObject = 6001;
+    TolmEventManager::getInstance()->pendingTransmit = true;
+    strike(1000);
+    EXPECT_EQ(TolmEventManager::getInstance()->transmitDelay, 0.5f);
+
+    driver.wait(0.6f);
+    EXPECT_FALSE(enemy->skeleton);
+    enemy->setVisible(false);
+    enemy->frozen(1);
+    EXPECT_FALSE(enemy->getNodeForSlot(kMountCenter));
+}
+
+TEST_F(MonsterFight, AHiddenEliteShowsItsEffectOnlyOnceWoken) {
+    const std::size_t plain = enemy->getChildren().size();
+    engage(1009, 1);
+    EXPECT_EQ(enemy->state, MonsterState::Hidden);
+    EXPECT_EQ(enemy->getChildren().size(), plain);
+    enemy->actTrigger();
+    driver.wait(0.6f);
+    EXPECT_EQ(enemy->skeleton->getCurrentAnimation(MonsterBase::idleTrack), "idle1");
+    EXPECT_EQ(enemy->getChildren().size(), plain + 2);
+
+    strike(99999);
+    driver.wait(1);
+    EXPECT_EQ(enemy->getChildren().size(), plain);
+}
+
+}  // namespace

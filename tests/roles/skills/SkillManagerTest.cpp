@@ -1,0 +1,123 @@
+#include "tests/roles/ArenaTest.h"
+
+namespace {
+
+class Skills : public ArenaTest {
+protected:
+    static constexpr int kMight = 1001, kSpirit = 1006, kBloodSword = 2001, kMend = 2002;
+
+    Skills() {
+        record().nowLevel = 15;
+        skills().refreshSkillAttrOrPoint();
+    }
+
+    static int level(int id) { return skills().getSkillData(id)->skill_level; }
+
+    static bool learn(int id, int levels = 1, TOLM_MODE mode = kNormal) {
+        const int before = level(id);
+        for (int i = 0; i < levels; ++i) skills().upgradeSkill(mode, skills().getSkillData(id));
+        return level(id) == before + levels;
+    }
+
+    static void setInRun(bool inRun, TOLM_MODE mode) {
+        skills().switchToWriteToTemp(inRun);
+        skills().switchToWriteToDb(!inRun);
+        if (inRun) SkillManager::transferData(mode, false, true);
+    }
+};
+
+TEST_F(Skills, ATierOpensWithPointsAndHoldsOneSkill) {
+    EXPECT_TRUE(learn(kMight, 2));
+    EXPECT_FALSE(learn(kBloodSword));
+    EXPECT_TRUE(learn(1002));
+    EXPECT_TRUE(learn(kBloodSword));
+    EXPECT_FALSE(learn(kMend));
+    EXPECT_FALSE(learn(kBloodSword)) << "it has one level";
+    EXPECT_EQ(skills().freeSkillPoint, 12);
+
+    skills().resetLearnSkill(kNormal);
+    EXPECT_EQ(skills().freeSkillPoint, 15);
+    EXPECT_TRUE(learn(kMight, 3) && learn(kMend));
+}
+
+TEST_F(Skills, AttributesCostAPointALevel) {
+    EXPECT_TRUE(learn(kMight, 10) && learn(kSpirit, 5));
+    EXPECT_FALSE(learn(kSpirit));
+    EXPECT_FALSE(skills().judgeLearnSkillPoint());
+}
+
+TEST_F(Skills, AssistSkillsGoOntoTheItemBarExceptTheOneThatWorksByItself) {
+    ASSERT_TRUE(learn(kSpirit, 10) && learn(2019) && learn(2021));
+    std::vector<int> onBar;
+    for (const auto& choice : bag().getItemChoices()) {
+        if (choice->type == HERO_USE_TYPE::Skill) onBar.push_back(choice->goods_id);
+    }
+    EXPECT_THAT(onBar, testing::ElementsAre(2019));
+}
+
+TEST_F(Skills, ARuneActsWhenChosenOrSwitchedOnByABuff) {
+    const RunesList runes = skills().getRunesDataOfSkillId(kBloodSword);
+    const auto acting = [] { return skills().getTriggerRunesDataBySkillId(kBloodSword); };
+    for (const auto& rune : runes) {
+        skills().unlockRunes(kNormal, rune);
+        skills().useRunes(kNormal, rune, kBloodSword);
+    }
+    EXPECT_TRUE(acting().empty()) << "the skill is not learned";
+    ASSERT_TRUE(learn(kMight, 3) && learn(kBloodSword));
+    EXPECT_EQ(acting(), RunesList{runes[1]});
+
+    give({.code = BuffData::kAllRunesOfSkill, .value = kBloodSword});
+    EXPECT_EQ(acting(), runes);
+    EXPECT_EQ(skills().getSelectRunesDataBySkillId(kBloodSword), runes[1].get());
+}
+
+TEST_F(Skills, RunesStopAtTwelveAndAreRefundedInFull) {
+    const RunesList runes = skills().getRunesDataOfSkillId(kBloodSword);
+    for (int i = 0; i < 13; ++i) skills().upgradeRunes(kNormal, runes[0]);
+    for (int i = 0; i < 2; ++i) skills().unlockRunes(kNormal, runes[1]);
+    skills().updateData(kNormal, false);
+    EXPECT_EQ(skills().resetLearnRunes(kNormal), 5 * (12 * 13 / 2) + 5);
+    skills().updateData(kNormal, false);
+    EXPECT_EQ(skills().resetLearnRunes(kNormal), 0);
+}
+
+TEST_F(Skills, WhatARunTeachesIsKeptOnlyByAReturnAliveFromTheNormalDungeon) {
+    const struct {
+        TOLM_MODE mode;
+        bool alive;
+        int kept;
+    } cases[] = {{kDream, true, 0}, {kNormal, false, 0}, {kNormal, true, 1}};
+    for (const auto& [mode, alive, kept] : cases) {
+        skills().updateData(mode, false);
+        setInRun(true, mode);
+        EXPECT_FALSE(skills().upgradeSkill(mode, skills().getSkillData(kMight))) << "it waits for the commit";
+        ASSERT_TRUE(skills().commitDataToDB(mode));
+        skills().updateData(mode, true);
+        EXPECT_EQ(level(kMight), 1) << "after a crash";
+
+        setInRun(false, mode);
+        if (alive) SkillManager::transferData(mode, true, false);
+        skills().updateData(mode, false);
+        EXPECT_EQ(level(kMight), kept);
+    }
+}
+
+TEST_F(Skills, AFailedSaveSaysSoAndAFailedCopyLosesNothing) {
+    ASSERT_TRUE(learn(kMight));
+    sql::run(sql::dropTable("runes_temp"));
+    EXPECT_FALSE(SkillManager::transferData(kNormal, true, false));
+    skills().updateData(kNormal, false);
+    EXPECT_EQ(level(kMight), 1);
+
+    skills().switchToWriteToTemp(true);
+    EXPECT_FALSE(skills().commitDataToDB(kNormal));
+    EXPECT_FALSE(skills().updateAllSaveRunes(kNormal, true));
+}
+
+TEST_F(Skills, TestersEntriesThatNameNothingAreSkipped) {
+    skills().addTestSkills("9:1;2001;;1001:4");
+    EXPECT_EQ(level(kMight), 4);
+    EXPECT_EQ(level(kBloodSword), 0);
+}
+
+}  // namespace
