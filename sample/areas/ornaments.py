@@ -14,7 +14,7 @@ def ornaments(style):
     for number, emoji in enumerate(LOOKS[style]):
         kind, suffix = (GROUND, "f") if number < 2 else (WALL, "w")
         name = f"map{style}_ornament{number}.png"
-        sheet(f"map{style}_obj_{suffix}.plist", {name: icon(emoji, 30).fade(150)})
+        sheet(f"map{style}_obj_{suffix}.plist", {name: icon(emoji, 30).fade(0.55)})
         objects[10 * style + number] = {"name": name, "type": kind, "probability": 18,
                                         "offset": "(14,-12)" if kind == GROUND else "(0,-12)"}
     return objects
@@ -45,7 +45,7 @@ table("dailyDungeonMapObject_role.plist", {
     "spawn": [spawn(1, 5, {style: list(objects) for style, objects in BY_STYLE.items()}, [True] * len(BY_STYLE))],
     "object": OBJECTS})
 
-grass = skeleton("ornament_grass", icon("🌾", 36).fade(170))
+grass = skeleton("ornament_grass", icon("🌾", 36).fade(0.7))
 grass.clip("idle", 2.4, sway)
 grass.clip("trigger", 0.4, shake)
 

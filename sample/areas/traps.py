@@ -54,7 +54,7 @@ for suffix in ("", "_dl", "_el"):
 
 for skin, picture_of_it in {
     "spikes": plate(60, 60, "stone").add(icon("🔱", 44)),
-    "darts": plate(44, 44, "stone").fade(110),
+    "darts": plate(44, 44, "stone").fade(0.45),
     "poison": glow(76, 60, "green").add(icon("🫧", 32)),
     "thorns": icon("🌵", 44),
     "mist": glow(110, 110, "purple"),
