@@ -97,7 +97,7 @@ TEST_F(Controls, ALongTouchDescribesAMonsterAndStartsNoFight) {
 }
 
 TEST_F(Controls, ConfusionPutsAReversedJoystickInPlaceOfTappingUntilItEnds) {
-    constexpr int kConfusionTrap = 11007;
+    constexpr int kConfusionTrap = 11011;
     map().getTileDataAtCoord({8, 7})->triggerObjectDatas.push_back(map().getTriggerObjectDataWithID(kConfusionTrap));
     run().rebuildTraps({map().getTileDataAtCoord({8, 7})});
     step(Direction::Right);

@@ -1,0 +1,112 @@
+#include "Layer/common/TipsLayer.h"
+#include "foundation/DataController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/monsters/MonsterBase.h"
+#include "roles/skills/ItemGame.h"
+#include "Layer/dungeon/GameItemLayer.h"
+#include "tests/support/DungeonTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
+
+/// Whole runs, played by touches as a player would.
+class RunJourney : public DungeonTest {
+protected:
+    /// Answers whatever has come up, the way a player in a hurry would, until the hero is free.
+    bool settle() {
+        for (int round = 0; round < 200; ++round) {
+            if (driver.sees("TipsLayer")) {
+                driver.find<TipsLayer>()->okCallback();
+            } else if (driver.sees("DownstairsChoiceLayer")) {
+                driver.wait(0.5f);
+                if (!driver.tap("ui_downstairs_card_01.png") || !driver.tap("ui_btn_godownstairs.png")) return false;
+            } else if (driver.sees("BlackTextLayer")) {
+                driver.tap(windowCentre());
+            } else if (driver.sees("DramaContentLayer")) {
+                driver.back();
+            } else if (run().getHero() && hero().getHeroStatus() == HERO_STATUS::Free && screen().getUiLayer()->isOpen() &&
+                       !driver.sees("SceneSwitchNode")) {
+                return true;
+            }
+            driver.wait(0.3f);
+        }
+        return false;
+    }
+
+    testing::AssertionResult reach(const std::function<Vec2()>& goal, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            std::ignore = walkTo(goal());
+            if (!settle()) break;
+            if (done()) return testing::AssertionSuccess();
+        }
+        driver.shot("/tmp/run-stuck.png");
+        return testing::AssertionFailure() << "stuck on floor " << game().getCurrentFloor() << " at " << hero().getVec().x << ',' << hero().getVec().y << " for " << goal().x << ',' << goal().y << " in status "
+                                           << static_cast<int>(hero().getHeroStatus());
+    }
+
+    static Vec2 stairs() {
+        for (const TileData* tile : map().mapData->tileDatas) {
+            if (tile->type == TileType::Exit) return tile->coord();
+        }
+        return MapManager::kNoCoord;
+    }
+
+    testing::AssertionResult goDown() {
+        const int floor = game().getCurrentFloor();
+        return reach(stairs, [floor] { return game().getCurrentFloor() != floor; });
+    }
+
+    testing::AssertionResult slay(const MonsterBase* monster) {
+        const Vec2 cell = monster->coordinate;
+        return reach([cell] { return cell; }, [cell] { return !run().getMonsterForVec(cell); });
+    }
+
+    /// Goes down from the first merchant floor and kills a monster; answers the gold that the hero has then.
+    int earnGold() {
+        makeHeroMighty();
+        enterDungeon();
+        EXPECT_TRUE(goDown());
+        EXPECT_TRUE(slay(run().getMonsters().front()));
+        driver.wait(2);
+        return game().getGold(kNormal);
+    }
+};
+
+TEST_F(RunJourney, FromTheFirstMerchantPastTheFirstBossWithBothKindsOfInput) {
+    makeHeroMighty();
+    enterDungeon();
+    std::vector<int> visited, expected;
+    while (game().getCurrentFloor() != 2003) {
+        const int floor = game().getCurrentFloor();
+        visited.push_back(floor);
+        if (getenv("SHOTS")) driver.shot(fmt::format("/tmp/run-f{}.png", floor));
+        useControls(visited.size() % 2 ? OperationType::Click : OperationType::Rocker);
+        if (GameLogic::isBossFloor(floor)) {
+            ASSERT_TRUE(slay(run().getMonsters().front()));
+            ASSERT_TRUE(driver.until([] { return stairs() != MapManager::kNoCoord; }));
+        }
+        ASSERT_TRUE(goDown());
+    }
+    EXPECT_EQ(visited, (std::vector{2001, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  2002,
+                                    11,   12, 13, 14, 15, 16, 17, 18, 19, 20, 1001}));
+    EXPECT_EQ(game().getCheckPoint(kNormal, 1), 3);
+    EXPECT_GT(HeroManager::getInstance()->nowLevel, 1);
+}
+
+TEST_F(RunJourney, AKilledProcessResumesOnItsFloor) {
+    earnGold();
+    ASSERT_TRUE(goDown());
+    const int gold = game().getGold(kNormal);
+    const Vec2 wayDown = stairs();
+    killAndResume();
+    EXPECT_EQ(game().getCurrentFloor(), 2);
+    EXPECT_EQ(stairs(), wayDown);
+    EXPECT_EQ(game().getGold(kNormal), gold);
+    EXPECT_TRUE(goDown());
+}
+
+}  // namespace
