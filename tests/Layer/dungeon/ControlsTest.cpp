@@ -107,7 +107,7 @@ TEST_F(Controls, ConfusionPutsAReversedJoystickInPlaceOfTappingUntilItEnds) {
 
     step(Direction::Up);
     EXPECT_EQ(hero().getVec(), Vec2(8, 6));
-    for (int steps = 0; steps < 40 && driver.find<Rocker>(); ++steps) step(steps % 2 ? Direction::Left : Direction::Right);
+    for (int cells = 1; cells < 5; ++cells) step(Direction::Right);
     EXPECT_EQ(screen().getUiLayer()->getOperationType(), OperationType::Click);
 }
 
