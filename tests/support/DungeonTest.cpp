@@ -1,5 +1,7 @@
 #include "tests/support/DungeonTest.h"
 
+#include <deque>
+
 #include "Layer/dungeon/Rocker.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LoadingSteps.h"
@@ -20,9 +22,17 @@ constexpr int kRoomSide = 15;
 constexpr int kMostStepsOfAWalk = 400;
 constexpr float kLongestFight = 120;
 
-Direction directionTowards(Vec2 from, Vec2 to) {
-    for (const Direction direction : kDirections) {
-        if (neighbourCell(from, direction) == to) return direction;
+/// The first step of the shortest way, which unlike the game's own search looks through fog and monsters.
+Direction firstStep(Vec2 from, Vec2 goal) {
+    CoordMap<bool> seen{{goal, true}};
+    for (std::deque<Vec2> open{goal}; !open.empty(); open.pop_front()) {
+        for (const Direction side : kDirections) {
+            const Vec2 cell = neighbourCell(open.front(), side);
+            if (cell == from) return opposite(side);
+            const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(cell);
+            const bool passable = tile && tile->isReachableTile() && tile->occupyType != OccupyType::ReturnPortal;
+            if (passable && seen.emplace(cell, true).second) open.push_back(cell);
+        }
     }
     return Direction::None;
 }
@@ -154,16 +164,16 @@ bool DungeonTest::walkTo(Vec2 cell) {
     for (int steps = 0; steps < kMostStepsOfAWalk; ++steps) {
         if (!run().getHero() || hero().getHeroStatus() != HERO_STATUS::Free) return false;
         if (hero().getVec() == cell) return true;
-        const Coords path = screen().getUiLayer()->findPath(hero().getVec(), cell);
-        if (path.size() < 2) return false;
+        const Direction ahead = firstStep(hero().getVec(), cell);
+        if (ahead == Direction::None) return false;
+        const bool lastStep = besideHero(ahead) == cell;
 
         // A confused hero goes the other way than he is steered.
-        const Direction ahead = directionTowards(path[0], path[1]);
         step(hero().judgeConfuse() ? opposite(ahead) : ahead);
         if (run().getHero() && hero().judgeInBattle()) {
             if (!untilStatus(HERO_STATUS::Free, kLongestFight)) return false;
             driver.wait(0.5f);
-        } else if (path.size() == 2) {
+        } else if (lastStep) {
             return true;
         }
     }
