@@ -90,8 +90,10 @@ def bitmap_font(name, face, size, line_height, outline):
     lines = [f"info size={size}", f"common lineHeight={line_height} base={base}", f'page file="{texture}"']
     for code, (image, left, top) in glyphs.items():
         x, y = corners[code]
-        lines.append(f"char id={code} x={x} y={y} width={image.width} height={image.height} xoffset={left} "
-                     f"yoffset={base + top} xadvance={round(typeface.getlength(chr(code)))}")
+        # Screens join "current/" and "maximum" with an overlap, which a slash must leave room for.
+        room = 3 if outline and chr(code) == "/" else 0
+        lines.append(f"char id={code} x={x} y={y} width={image.width} height={image.height} xoffset={left + room // 2} "
+                     f"yoffset={base + top} xadvance={round(typeface.getlength(chr(code))) + 2 * room}")
     return {name: "\n".join(lines + [""]).encode(), texture: _png(page)}
 
 

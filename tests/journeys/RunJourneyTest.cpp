@@ -70,9 +70,33 @@ protected:
         makeHeroMighty();
         enterDungeon();
         EXPECT_TRUE(goDown());
-        EXPECT_TRUE(slay(run().getMonsters().front()));
+        EXPECT_TRUE(slay(putMonster(freeCellBesideHero())));
         driver.wait(2);
         return game().getGold(kNormal);
+    }
+
+    static Vec2 freeCellBesideHero() {
+        for (const Direction side : kDirections) {
+            if (map().getTileDataAtCoord(besideHero(side))->isFreeFloor()) return besideHero(side);
+        }
+        return MapManager::kNoCoord;
+    }
+
+    void dieAndGiveUp() {
+        constexpr int kDeadlyMonster = 1049;
+        makeHeroMighty(false);
+        const Vec2 cell = freeCellBesideHero();
+        putMonster(cell, kDeadlyMonster);
+        tapCell(cell);
+        ASSERT_TRUE(driver.until("ui_btn_gaming_dead_giveup.png", 60));
+        driver.wait(1);
+        driver.back();
+        EXPECT_FALSE(driver.sees("TipsLayer"));
+        ASSERT_TRUE(driver.tap("ui_btn_gaming_dead_giveup.png"));
+        for (int taps = 0; taps < 60 && !driver.sees("LoadingLayer"); ++taps) {
+            driver.tap(windowCentre());
+            driver.wait(0.5f);
+        }
     }
 };
 
@@ -95,6 +119,49 @@ TEST_F(RunJourney, FromTheFirstMerchantPastTheFirstBossWithBothKindsOfInput) {
                                     11,   12, 13, 14, 15, 16, 17, 18, 19, 20, 1001}));
     EXPECT_EQ(game().getCheckPoint(kNormal, 1), 3);
     EXPECT_GT(HeroManager::getInstance()->nowLevel, 1);
+}
+
+TEST_F(RunJourney, AReturnAliveKeepsTheGains) {
+    const int before = game().getGold(kNormal);
+    const int earned = earnGold();
+    const int experience = hero().getExp();
+    ASSERT_GT(earned, before);
+
+    EquipmentManager& inventory = *EquipmentManager::getInstance();
+    GoodsData* wings = inventory.createEquipmentOrItem(kNormal, kWingsGoodsId);
+    wings->setHaveNum(1);
+    Hero::addEquipmenOrItem(wings);
+    ASSERT_TRUE(driver.tap(wings->getIconName()));
+    ASSERT_TRUE(driver.until("ui_reward_btn_taptoreturn.png"));
+    driver.wait(1);
+    ASSERT_TRUE(driver.tap("ui_reward_btn_taptoreturn.png"));
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    EXPECT_EQ(GameController::DB_getGold(kNormal, false), earned);
+    EXPECT_EQ(HeroManager::getInstance()->nowExp, experience);
+    EXPECT_FALSE(DataController::getIsCrash());
+}
+
+TEST_F(RunJourney, ADeathGoesBackToTheMerchantWithoutTheGains) {
+    const int before = game().getGold(kNormal);
+    ASSERT_GT(earnGold(), before);
+    dieAndGiveUp();
+    ASSERT_TRUE(driver.until("GameLayer"));
+    EXPECT_EQ(game().getCurrentFloor(), kFirstMerchantFloor);
+    EXPECT_EQ(game().getGold(kNormal), before);
+    EXPECT_EQ(hero().getExp(), 0);
+    EXPECT_TRUE(goDown());
+}
+
+TEST_F(RunJourney, ADeathWithoutAnArchivePointEndsInTownWithoutTheGains) {
+    const int before = game().getGold(kNormal);
+    ASSERT_GT(earnGold(), before);
+    ASSERT_TRUE(goDown());
+    GameController::removeTolmArchivePoint();
+    dieAndGiveUp();
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    EXPECT_EQ(game().getGold(kNormal), before);
+    EXPECT_EQ(HeroManager::getInstance()->nowExp, 0);
+    EXPECT_FALSE(DataController::getIsCrash());
 }
 
 TEST_F(RunJourney, AKilledProcessResumesOnItsFloor) {
