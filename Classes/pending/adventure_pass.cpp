@@ -1,3 +1,5 @@
+#include "Layer/achievements/AdventureLicenseLayer.h"
+#include "Layer/common/NotAvailable.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 
 AdventureLicenseManager* AdventureLicenseManager::getInstance() {
@@ -19,3 +21,5 @@ void AdventureLicenseManager::addTaskDegreeOfCompletion(PassTaskType, int, std::
     if (onDone) onDone();
 }
 bool AdventureLicenseManager::displayableAdventureLicenseMark() const { return false; }
+
+AdventureLicenseLayer* AdventureLicenseLayer::create() { return notAvailable<AdventureLicenseLayer>(); }

@@ -1,3 +1,5 @@
+#include "Layer/cards/MonsterCardRootLayer.h"
+#include "Layer/common/NotAvailable.h"
 #include "managers/cards/MonsterCardManager.h"
 
 #include "Layer/cards/GetMonsterCardLayer.h"
@@ -22,3 +24,5 @@ GetMonsterCardLayer* GetMonsterCardLayer::create(int, std::function<void()> onCl
     onClose();
     return engine::make<GetMonsterCardLayer>();
 }
+
+MonsterCardRootLayer* MonsterCardRootLayer::create() { return notAvailable<MonsterCardRootLayer>(); }

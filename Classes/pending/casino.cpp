@@ -1,3 +1,6 @@
+#include "Layer/casino/OneArmBanditLayer.h"
+#include "Layer/casino/SpinnerLayer.h"
+#include "Layer/common/NotAvailable.h"
 #include "managers/fishing/OneArmBanditManager.h"
 #include "managers/fishing/SignDataManage.h"
 
@@ -17,3 +20,7 @@ SignDataManage* SignDataManage::getInstance() {
 }
 
 void SignDataManage::initTable() {}
+
+OneArmBanditLayer* OneArmBanditLayer::create() { return notAvailable<OneArmBanditLayer>(); }
+
+SpinnerLayer* SpinnerLayer::create() { return notAvailable<SpinnerLayer>(); }

@@ -1,3 +1,6 @@
+#include "Layer/common/NotAvailable.h"
+#include "Layer/looks/FashionLayer.h"
+#include "Layer/looks/PayFaceChange.h"
 #include "managers/looks/FashionManager.h"
 
 FashionManager* FashionManager::getInstance() {
@@ -14,3 +17,7 @@ void FashionManager::revertTempEventData() {}
 void FashionManager::updateFashionIds() {}
 void FashionManager::unlockBuyFahion(const std::string&) {}
 std::vector<FashionData*> FashionManager::getWearsFashionData() const { return {}; }
+
+PayFaceChange* PayFaceChange::create() { return notAvailable<PayFaceChange>(); }
+
+FashionLayer* FashionLayer::create() { return notAvailable<FashionLayer>(); }

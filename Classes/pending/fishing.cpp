@@ -1,6 +1,7 @@
 #include "Layer/common/NotAvailable.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
+#include "Layer/fishing/FishFarmingLakeLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
 #include "managers/fishing/FishManager.h"
 
@@ -18,3 +19,6 @@ FishPondLayer* FishPondLayer::create(std::function<void()> onClose) {
         if (onClose) onClose();
     });
 }
+
+FishFarmingLakeLayer* FishFarmingLakeLayer::create() { return engine::make<FishFarmingLakeLayer>(); }
+void FishFarmingLakeLayer::refresh() {}

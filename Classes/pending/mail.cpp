@@ -1,3 +1,5 @@
+#include "Layer/common/NotAvailable.h"
+#include "Layer/mail/MailBoxLayer.h"
 #include "net/web/MailManager.h"
 #include "state/GameController.h"
 
@@ -13,3 +15,5 @@ bool MailManager::checkMailsNoReading() const { return false; }
 bool MailManager::checkRewardMail() const { return false; }
 
 void GameController::httpRequestMailData() {}
+
+MailBoxLayer* MailBoxLayer::create() { return notAvailable<MailBoxLayer>(); }

@@ -1,3 +1,6 @@
+#include "Layer/common/NotAvailable.h"
+#include "Layer/tasks/LevelRewardNode.h"
+#include "Layer/tasks/NotesRootLayer.h"
 #include "Layer/tasks/NotesTaskTolm.h"
 #include "managers/tasks/LevelRewardManager.h"
 #include "managers/tasks/NewTaskManager.h"
@@ -46,3 +49,7 @@ NotesTaskTolm* NotesTaskTolm::create() { return engine::make<NotesTaskTolm>(); }
 void NotesTaskTolm::refreshNewTask() {}
 void NotesTaskTolm::startFight() {}
 void NotesTaskTolm::endFight() {}
+
+NotesRootLayer* NotesRootLayer::create() { return notAvailable<NotesRootLayer>(); }
+
+LevelRewardNode* LevelRewardNode::create() { return engine::make<LevelRewardNode>(); }

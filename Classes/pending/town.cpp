@@ -1,7 +1,6 @@
 #include "Layer/common/NotAvailable.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/town/TownsRootLayer.h"
-#include "managers/town/TownsNPCManager.h"
 
 engine::Scene* TownsRootLayer::createScene() {
     auto* town = notAvailable<TownsRootLayer>([] { LoadingLayer::start(LOADING_TYPE::LogOut); });
@@ -15,12 +14,3 @@ void TownsRootLayer::createBagMenu() {}
 void TownsRootLayer::createRightTopNode() {}
 void TownsRootLayer::scrollTo(TOWNS_BUILDING) {}
 void TownsRootLayer::updateTime(float) {}
-
-TownsNPCManager* TownsNPCManager::getInstance() {
-    static TownsNPCManager instance;
-    return &instance;
-}
-
-void TownsNPCManager::addKillBossIds(const std::string&) {}
-void TownsNPCManager::unlockFeatures(UNLOCK_FEATURES) {}
-void TownsNPCManager::settlementNPCTaskData(LOADING_TYPE) {}

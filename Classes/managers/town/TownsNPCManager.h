@@ -1,16 +1,82 @@
 #pragma once
 
+#include <queue>
 #include <string>
+#include <vector>
+
+#include "engine/core/Table.h"
 
 enum class LOADING_TYPE;
+enum class TOWNS_NPC_TYPE { Sartos = 1, Amanda = 2, Laotaipo = 3, Merlin = 4 };
 enum class UNLOCK_FEATURES { None, DailyDungeon, Runes, Pets, PetExpedition, Home, MonsterCards };
 
-/// The task chains and feature unlocks of the town's four NPCs.
+/// The NPCs' current events have been worked out anew.
+inline constexpr char kNpcTaskUpdateEvent[] = "NPC_TASK_UPDATE";
+/// The buildings' task marks have changed.
+inline constexpr char kTaskGuidepostEvent[] = "UPDATE_TASK_GUIDEPOST";
+
+// The marks over an NPC's head, and the words for them in a task scene entry.
+inline constexpr char kNewTaskMark[] = "ui_task_new.png", kReceiveState[] = "receive";
+inline constexpr char kCompleteTaskMark[] = "ui_task_complete.png", kCompleteState[] = "complete";
+inline constexpr char kDailyTaskMark[] = "ui_task_everyday.png", kDailyState[] = "dailyComplete";
+
+/// The task chains of the town's four NPCs, and the features that they unlock.
+///
+/// Each NPC holds a stored list of event ids, of which a tap runs the first. The lists are rebuilt from the task index
+/// at every settlement; only the accepted tasks and the event chains carry a task's progress.
 class TownsNPCManager {
 public:
+    /// The event in which Sartos hands out the day's entries to the daily dungeon.
+    static constexpr int kDailyEvent = 2810001;
+
     static TownsNPCManager* getInstance();
 
-    void addKillBossIds(const std::string& bossId);
-    void unlockFeatures(UNLOCK_FEATURES feature);
+    // Settling
+
+    /// Rebuilds all four lists and tells the buildings. The loading type makes no difference.
     void settlementNPCTaskData(LOADING_TYPE type);
+    /// Accepts a task, or else completes it and unlocks `feature`.
+    void npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature);
+    void updateNPCEventID(TOWNS_NPC_TYPE npc);
+    void updateAllNPCEventID();
+    /// Puts the closing event of every accepted task whose goal is met in front of its NPC's list.
+    void taskCompleteSettlement();
+
+    // The accepted tasks
+
+    void addNPCTask(const std::string& taskId);
+    void completeNPCTask(const std::string& taskId);
+    std::vector<std::string> getNPCTaskIds() const;
+    void addKillBossIds(const std::string& bossId);
+
+    // An NPC's events
+
+    void addNPCTaskIds(TOWNS_NPC_TYPE npc, int id, bool toFront);
+    void removeNPCTaskId(TOWNS_NPC_TYPE npc, int id);
+    /// 0 when the NPC holds none.
+    int getNPCLocalTaskId(TOWNS_NPC_TYPE npc) const;
+    /// The mark for an event that offers or closes a task; empty for any other.
+    std::string getNPCTopSymbols(const std::string& id) const;
+
+    // The marks that the guidepost follows: one entry "building|state" a building
+
+    /// A building's second entry counts only if its state is "complete".
+    void addNPCTaskSceneID(const std::string& entry);
+    void removeNPCTaskSceneID(const std::string& key);
+    std::vector<std::string> getNPCTaskSceneID() const;
+
+    // Feature unlocks
+
+    void unlockFeatures(UNLOCK_FEATURES feature);
+    void issueRewards(const engine::Table& reward);
+    /// Announces the first queued feature, unless a show is running.
+    void unlockShowView();
+
+    /// By NPC, then by task id.
+    engine::Table missionIndex = engine::Table::load("missionIndex.plist");
+    std::queue<UNLOCK_FEATURES> unlockShowQueue;
+    bool unlockShowRunning = false;
+
+private:
+    std::string taskSceneIDs;
 };

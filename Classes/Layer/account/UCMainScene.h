@@ -1,0 +1,7 @@
+#pragma once
+
+/// The login scene and the services of the UC channel.
+class UCMainScene {
+public:
+    static void showvideo();
+};

@@ -1,0 +1,116 @@
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "foundation/DataController.h"
+#include "managers/town/TownsNPCManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Payment { Never, FirstTime, EveryTime };
+
+struct Feature {
+    bool (*isOn)();
+    void (*switchOn)(bool);
+    int text;
+    Payment payment = Payment::Never;
+    /// The task of the index that names the reward.
+    TOWNS_NPC_TYPE npc = {};
+    int task = 0;
+};
+
+/// In the order of `UNLOCK_FEATURES`, from 1.
+constexpr Feature kFeatures[] = {
+    {DataController::getDailyDuplicateSwitch, DataController::setDailyDuplicateSwitch, 700125, Payment::FirstTime,
+     TOWNS_NPC_TYPE::Sartos, 1001},
+    {DataController::getRunesSwitch, DataController::setRunesSwitch, 700124, Payment::FirstTime, TOWNS_NPC_TYPE::Sartos,
+     1002},
+    {DataController::getPetSwitch, DataController::setPetSwitch, 700128, Payment::EveryTime, TOWNS_NPC_TYPE::Amanda,
+     1003},
+    {DataController::getPetExploreSwitch, DataController::setPetExploreSwitch, 731049, Payment::EveryTime,
+     TOWNS_NPC_TYPE::Amanda, 1009},
+    {DataController::getHomeSwitch, DataController::setHomeSwitch, 514030},
+    {DataController::getCardSwitch, DataController::setCardSwitch, 560032},
+};
+
+const Feature* featureOf(UNLOCK_FEATURES id) {
+    const int index = static_cast<int>(id) - 1;
+    return index >= 0 && index < std::ssize(kFeatures) ? &kFeatures[index] : nullptr;
+}
+
+/// False for a currency that no unlock pays in.
+bool grant(TIPS_CURRENCY_TYPE currency, int amount) {
+    GameController& game = *GameController::getInstance();
+    switch (currency) {
+        case TIPS_CURRENCY_TYPE::Gold: game.addGold(TOLM_MODE_NORMAL, amount); break;
+        case TIPS_CURRENCY_TYPE::Diamond: GameController::addDiamond(amount); break;
+        case TIPS_CURRENCY_TYPE::OrdinaryMaterial: game.addErmn(TOLM_MODE_NORMAL, amount); break;
+        case TIPS_CURRENCY_TYPE::SeniorMaterial: game.addErms(TOLM_MODE_NORMAL, amount); break;
+        case TIPS_CURRENCY_TYPE::Daily: GameController::addEndlessScore(amount); break;
+        case TIPS_CURRENCY_TYPE::RuneScore: game.addRunesScore(TOLM_MODE_NORMAL, amount); break;
+        default: return false;
+    }
+    return true;
+}
+
+/// Names a new feature. However it leaves its scene, it makes way for the next show.
+class UnlockBanner : public Skeleton {
+public:
+    explicit UnlockBanner(const std::string& text)
+        : Skeleton(loadData("function_unlock.json", "function_unlock.atlas")) {
+        setAnimation(0, "idle", true);
+        place(this, textLabel(text, 1, {55, 37, 4}, {.wrap = 340}), {}, anchor::kCentre);
+    }
+
+    void cleanup() override {
+        Skeleton::cleanup();
+        TownsNPCManager::getInstance()->unlockShowRunning = false;
+    }
+};
+
+}  // namespace
+
+void TownsNPCManager::unlockFeatures(UNLOCK_FEATURES id) {
+    if (const Feature* feature = featureOf(id)) {
+        const bool isNew = !feature->isOn();
+        if (isNew) feature->switchOn(true);
+        if (feature->payment == Payment::EveryTime || (feature->payment == Payment::FirstTime && isNew))
+            issueRewards(missionIndex[static_cast<int>(feature->npc)][feature->task]);
+        unlockShowQueue.push(id);
+    }
+    unlockShowView();
+    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createRightTopNode();
+}
+
+void TownsNPCManager::issueRewards(const Table& reward) {
+    if (!reward.has("coin_type") || !reward.has("num")) return;
+    const TIPS_CURRENCY_TYPE currency{reward["coin_type"].asInt()};
+    const int amount = reward["num"].asInt();
+    if (amount > 0 && grant(currency, amount))
+        TipsLayer::createNewProductShotNotFull({}, {currency}, {amount}, {})->show();
+}
+
+void TownsNPCManager::unlockShowView() {
+    if (unlockShowQueue.empty() || unlockShowRunning || !runningScene()) return;
+    unlockShowRunning = true;
+    const Feature* feature = featureOf(unlockShowQueue.front());
+    unlockShowQueue.pop();
+
+    const Vec2 start{windowCentre().x, windowSize().height + 250};
+    const Vec2 target{windowCentre().x, windowSize().height * 0.8f};
+    Node* banner = place(runningScene(), make<UnlockBanner>(feature ? localText(feature->text) : ""), start);
+    banner->runAction(act::sequence({
+        act::moveTo(0.45f, target + Vec2{0, -15}),
+        act::moveTo(0.2f, target + Vec2{0, 10}),
+        act::moveTo(0.2f, target),
+        act::delay(2),
+        act::moveTo(0.2f, target + Vec2{0, -15}),
+        act::moveTo(0.45f, start),
+        act::call([this, banner] {
+            banner->removeFromParent();
+            unlockShowView();
+        }),
+    }));
+}

@@ -1,0 +1,233 @@
+#include "managers/town/TownsNPCManager.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/input/Events.h"
+#include "foundation/DataController.h"
+#include "foundation/XqUtils.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/events/TolmEventManager.h"
+#include "managers/pets/PetManager.h"
+#include "roles/hero/HeroManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+using Ids = std::vector<std::string>;
+
+Ids splitIds(const std::string& text) { return GameController::split(text, "_"); }
+std::string joinIds(const Ids& ids) { return XqUtils::combine(ids, '_'); }
+
+/// A list of ids that the save holds as one text.
+struct StoredList {
+    std::string (*read)();
+    void (*write)(const std::string&);
+
+    Ids get() const { return splitIds(read()); }
+    void set(const Ids& ids) const { write(joinIds(ids)); }
+
+    bool contains(const std::string& id) const { return std::ranges::count(get(), id) > 0; }
+
+    void add(const std::string& id, bool toFront = false) const {
+        Ids ids = get();
+        if (std::ranges::count(ids, id) > 0) return;
+        ids.insert(toFront ? ids.begin() : ids.end(), id);
+        set(ids);
+    }
+
+    void remove(const std::string& id) const {
+        Ids ids = get();
+        if (std::erase(ids, id) > 0) set(ids);
+    }
+};
+
+constexpr StoredList kAcceptedTasks{DataController::getNewTaskString, DataController::setNewTaskString};
+constexpr StoredList kKilledBosses{DataController::getIsKillBossIds, DataController::setIsKillBossIds};
+
+constexpr TOWNS_NPC_TYPE kNpcs[] = {TOWNS_NPC_TYPE::Sartos, TOWNS_NPC_TYPE::Amanda, TOWNS_NPC_TYPE::Laotaipo,
+                                    TOWNS_NPC_TYPE::Merlin};
+
+StoredList eventsOf(TOWNS_NPC_TYPE npc) {
+    switch (npc) {
+        case TOWNS_NPC_TYPE::Sartos: return {DataController::getSartosTaskID, DataController::setSartosTaskID};
+        case TOWNS_NPC_TYPE::Amanda: return {DataController::getAmandaTaskID, DataController::setAmandaTaskID};
+        case TOWNS_NPC_TYPE::Laotaipo: return {DataController::getLaotaipoTaskID, DataController::setLaotaipoTaskID};
+        default: return {DataController::getMerlinTaskID, DataController::setMerlinTaskID};
+    }
+}
+
+/// An NPC's tasks by ascending id, which is the order in which they are offered.
+std::vector<Table> tasksOf(const Table& index, TOWNS_NPC_TYPE npc) {
+    std::vector<Table> tasks;
+    for (const Table task : index[static_cast<int>(npc)]) tasks.push_back(task);
+    std::ranges::sort(tasks, {}, &Table::intKey);
+    return tasks;
+}
+
+constexpr int kChainEnded = 0;
+
+/// Nothing for a chain that has not started.
+std::optional<int> chainValue(int key) {
+    const TolmEventManager& events = *TolmEventManager::getInstance();
+    const std::size_t count = std::min(events.eventChainKeys.size(), events.eventChainValues.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (events.eventChainKeys[i] == key) return events.eventChainValues[i];
+    }
+    return std::nullopt;
+}
+
+/// 100 for each difficulty left behind, plus the best floor of the highest.
+int normalModeProgress() {
+    const GameController& game = *GameController::getInstance();
+    const int difficulty = game.getUnlockDifficulty(TOLM_MODE_NORMAL);
+    return 100 * std::max(difficulty - 1, 0) + game.getMaxFloor(TOLM_MODE_NORMAL, difficulty);
+}
+
+/// What a premise or a goal asks for. Kind 2 is the hero's level in a premise and a slain boss in a goal.
+enum class Test { Progress = 1, LevelOrBoss = 2, DailyDifficulty = 3, ChainEnded = 4, AchievePoints = 5, OwnsPet = 6 };
+
+bool passes(Test test, int value) {
+    switch (test) {
+        case Test::Progress: return normalModeProgress() >= value;
+        case Test::DailyDifficulty: return DataController::getEndlessAchievementsDifficulty() >= value;
+        case Test::ChainEnded: return chainValue(value) == kChainEnded;
+        case Test::AchievePoints: return AchievementManager::getInstance()->getMaxAchievePoints() >= value;
+        case Test::OwnsPet: return PetManager::getInstance()->getPetByPetID(value) != nullptr;
+        default: return false;
+    }
+}
+
+bool premiseHolds(const Table& task) {
+    const Test test{task["premise_type"].asInt()};
+    const int value = task["premise"].asInt();
+    return test == Test::LevelOrBoss ? HeroManager::getInstance()->nowLevel >= value : passes(test, value);
+}
+
+bool goalIsMet(const Table& task) {
+    const Test test{task["type"].asInt()};
+    const int value = task["condition"].asInt();
+    return test == Test::LevelOrBoss ? kKilledBosses.contains(std::to_string(value)) : passes(test, value);
+}
+
+/// The event that offers the task, the closing one while its chain runs, or nothing.
+std::string currentEventOf(const Table& task) {
+    const std::optional<int> chain = chainValue(task["event_0"].asInt());
+    if (chain == kChainEnded || !premiseHolds(task)) return {};
+    return task[chain ? "event_1" : "event_0"].asString();
+}
+
+bool isDailyEventDue() {
+    return DataController::getDailyDuplicateSwitch() &&
+           DataController::isAfterOneDayCross12PM(DataController::getDailyDuplicateTime(),
+                                                  DataController::getNetworkTime());
+}
+
+std::string buildingOf(const std::string& entry) { return entry.substr(0, entry.find('|')); }
+
+}  // namespace
+
+TownsNPCManager* TownsNPCManager::getInstance() {
+    static TownsNPCManager instance;
+    return &instance;
+}
+
+// Settling
+
+void TownsNPCManager::settlementNPCTaskData(LOADING_TYPE) {
+    updateAllNPCEventID();
+    events::post(kNpcTaskUpdateEvent);
+}
+
+void TownsNPCManager::npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature) {
+    if (accept) {
+        addNPCTask(taskId);
+    } else {
+        completeNPCTask(taskId);
+        unlockFeatures(feature);
+    }
+    updateAllNPCEventID();
+}
+
+void TownsNPCManager::updateAllNPCEventID() {
+    for (const TOWNS_NPC_TYPE npc : kNpcs) updateNPCEventID(npc);
+}
+
+void TownsNPCManager::updateNPCEventID(TOWNS_NPC_TYPE npc) {
+    Ids ids;
+    if (npc == TOWNS_NPC_TYPE::Sartos && isDailyEventDue()) ids.push_back(std::to_string(kDailyEvent));
+    for (const Table& task : tasksOf(missionIndex, npc)) {
+        const std::string event = currentEventOf(task);
+        if (event.empty()) continue;
+        ids.push_back(event);
+        break;
+    }
+    eventsOf(npc).set(ids);
+    taskCompleteSettlement();
+}
+
+void TownsNPCManager::taskCompleteSettlement() {
+    const Ids accepted = kAcceptedTasks.get();
+    if (accepted.empty()) return;
+    for (const TOWNS_NPC_TYPE npc : kNpcs) {
+        for (const Table& task : tasksOf(missionIndex, npc)) {
+            if (std::ranges::count(accepted, task.key()) > 0 && goalIsMet(task))
+                addNPCTaskIds(npc, task["event_1"].asInt(), true);
+        }
+    }
+}
+
+// The accepted tasks
+
+void TownsNPCManager::addNPCTask(const std::string& taskId) { kAcceptedTasks.add(taskId); }
+void TownsNPCManager::completeNPCTask(const std::string& taskId) { kAcceptedTasks.remove(taskId); }
+Ids TownsNPCManager::getNPCTaskIds() const { return kAcceptedTasks.get(); }
+void TownsNPCManager::addKillBossIds(const std::string& bossId) { kKilledBosses.add(bossId); }
+
+// An NPC's events
+
+void TownsNPCManager::addNPCTaskIds(TOWNS_NPC_TYPE npc, int id, bool toFront) {
+    eventsOf(npc).add(std::to_string(id), toFront);
+}
+
+void TownsNPCManager::removeNPCTaskId(TOWNS_NPC_TYPE npc, int id) { eventsOf(npc).remove(std::to_string(id)); }
+
+int TownsNPCManager::getNPCLocalTaskId(TOWNS_NPC_TYPE npc) const {
+    const Ids ids = eventsOf(npc).get();
+    return ids.empty() ? 0 : toInt(ids.front());
+}
+
+std::string TownsNPCManager::getNPCTopSymbols(const std::string& id) const {
+    for (const TOWNS_NPC_TYPE npc : kNpcs) {
+        for (const Table& task : tasksOf(missionIndex, npc)) {
+            if (id == task["event_0"].asString()) return kNewTaskMark;
+            if (id == task["event_1"].asString()) return kCompleteTaskMark;
+        }
+    }
+    return {};
+}
+
+// The marks that the guidepost follows
+
+void TownsNPCManager::addNPCTaskSceneID(const std::string& entry) {
+    Ids entries = getNPCTaskSceneID();
+    const auto listed = std::ranges::find(entries, buildingOf(entry), buildingOf);
+    if (listed == entries.end()) {
+        entries.push_back(entry);
+    } else if (entry == buildingOf(entry) + '|' + kCompleteState) {
+        *listed = entry;
+    }
+    taskSceneIDs = joinIds(entries);
+    events::post(kTaskGuidepostEvent);
+}
+
+void TownsNPCManager::removeNPCTaskSceneID(const std::string& key) {
+    Ids entries = getNPCTaskSceneID();
+    std::erase_if(entries, [&](const std::string& entry) { return entry.find(key) != std::string::npos; });
+    taskSceneIDs = joinIds(entries);
+    events::post(kTaskGuidepostEvent);
+}
+
+Ids TownsNPCManager::getNPCTaskSceneID() const { return splitIds(taskSceneIDs); }
