@@ -3,8 +3,6 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterBase.h"
-#include "roles/skills/ItemGame.h"
-#include "Layer/dungeon/GameItemLayer.h"
 #include "tests/support/DungeonTest.h"
 
 using namespace engine;
@@ -23,13 +21,12 @@ protected:
                 driver.find<TipsLayer>()->okCallback();
             } else if (driver.sees("DownstairsChoiceLayer")) {
                 driver.wait(0.5f);
-                if (!driver.tap("ui_downstairs_card_01.png") || !driver.tap("ui_btn_godownstairs.png")) return false;
+                if (!driver.tap("ui_btn_godownstairs.png")) return false;
             } else if (driver.sees("BlackTextLayer")) {
                 driver.tap(windowCentre());
             } else if (driver.sees("DramaContentLayer")) {
                 driver.back();
-            } else if (run().getHero() && hero().getHeroStatus() == HERO_STATUS::Free && screen().getUiLayer()->isOpen() &&
-                       !driver.sees("SceneSwitchNode")) {
+            } else if (run().getHero() && hero().getHeroStatus() == HERO_STATUS::Free && screen().getUiLayer()->isOpen()) {
                 return true;
             }
             driver.wait(0.3f);
@@ -43,9 +40,7 @@ protected:
             if (!settle()) break;
             if (done()) return testing::AssertionSuccess();
         }
-        driver.shot("/tmp/run-stuck.png");
-        return testing::AssertionFailure() << "stuck on floor " << game().getCurrentFloor() << " at " << hero().getVec().x << ',' << hero().getVec().y << " for " << goal().x << ',' << goal().y << " in status "
-                                           << static_cast<int>(hero().getHeroStatus());
+        return testing::AssertionFailure() << "stuck on floor " << game().getCurrentFloor() << " before\n" << driver.tree();
     }
 
     static Vec2 stairs() {
@@ -103,11 +98,10 @@ protected:
 TEST_F(RunJourney, FromTheFirstMerchantPastTheFirstBossWithBothKindsOfInput) {
     makeHeroMighty();
     enterDungeon();
-    std::vector<int> visited, expected;
+    std::vector<int> visited;
     while (game().getCurrentFloor() != 2003) {
         const int floor = game().getCurrentFloor();
         visited.push_back(floor);
-        if (getenv("SHOTS")) driver.shot(fmt::format("/tmp/run-f{}.png", floor));
         useControls(visited.size() % 2 ? OperationType::Click : OperationType::Rocker);
         if (GameLogic::isBossFloor(floor)) {
             ASSERT_TRUE(slay(run().getMonsters().front()));
