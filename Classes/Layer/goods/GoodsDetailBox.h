@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Layer/common/ScrollHints.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -50,7 +51,6 @@ private:
     void createLock(GoodsData* goods);
     /// Answers the rarity frame's rectangle.
     engine::Rect buildHeading(GoodsData* goods);
-    void buildMainValues(GoodsData* goods, const engine::Rect& frame);
     void buildLines(GoodsData* goods, const Goods& worn, float top);
     /// Answers the top of the price banner.
     float buildPrice(GoodsData* goods, GoodsDetailBox_ShowType kind);
@@ -59,6 +59,5 @@ private:
     GoodsDetailBoxListener* listener = nullptr;
     bool canUseLock = true;
     Button* lockMenu = nullptr;
-    engine::Sprite* upArrow = nullptr;
-    engine::Sprite* downArrow = nullptr;
+    ScrollHints hints_;
 };

@@ -1,0 +1,68 @@
+#include "Layer/goods/DestroySelection.h"
+
+#include <algorithm>
+
+#include "Layer/common/Builders.h"
+#include "Layer/goods/GoodsView.h"
+#include "managers/inventory/EquipmentManager.h"
+
+using namespace engine;
+
+DestroySelection::DestroySelection(Node* screen, std::function<void(Button*)> placeButton,
+                                   std::function<void()> onButton)
+    : screen_(screen), placeButton_(std::move(placeButton)), onButton_(std::move(onButton)) {}
+
+void DestroySelection::showStep(Step step) {
+    constexpr const char* kPictures[] = {"ui_btn_equipment_destroyitem.png", "ui_btn_equipment_destroyenable.png",
+                                         "ui_btn_equipment_destroyconfirm.png"};
+    step_ = step;
+    discard(button_);
+    button_ = pictureButton(kPictures[static_cast<int>(step)], onButton_);
+    button_->setTag(static_cast<int>(step));
+    placeButton_(button_);
+}
+
+bool DestroySelection::isClickedDestroy(const GoodsData* goods) const {
+    return std::ranges::any_of(picked_, [goods](const GoodsData* picked) { return picked->have_id == goods->have_id; });
+}
+
+void DestroySelection::showSelectDestroySpine(GoodsView* cell) {
+    mark(cell);
+    picked_.push_back(cell->getGoodsData());
+    showStep(Step::Destroy);
+}
+
+void DestroySelection::dismissSelectDestroySpine(GoodsView* cell) {
+    const int serial = cell->getGoodsData()->have_id;
+    if (const auto found = std::ranges::find(marks_, serial, &Node::getTag); found != marks_.end()) {
+        (*found)->removeFromParent();
+        marks_.erase(found);
+    }
+    std::erase_if(picked_, [serial](const GoodsData* picked) { return picked->have_id == serial; });
+    if (picked_.empty()) showStep(Step::Leave);
+}
+
+void DestroySelection::refreshAllSelectDestroySpine(const std::vector<RefPtr<GoodsView>>& cells) {
+    for (Node* old : std::exchange(marks_, {})) old->removeFromParent();
+    for (GoodsView* cell : cells) {
+        if (isClickedDestroy(cell->getGoodsData())) mark(cell);
+    }
+}
+
+bool DestroySelection::destroyGoods() const {
+    bool any = false;
+    for (GoodsData* goods : picked_) any |= EquipmentManager::getInstance()->destoryEqupmentOrItem(goods);
+    return any;
+}
+
+void DestroySelection::clear() {
+    picked_.clear();
+    refreshAllSelectDestroySpine({});
+    showStep(Step::Begin);
+}
+
+void DestroySelection::mark(GoodsView* cell) {
+    marks_.push_back(
+        place(screen_, loopingSkeleton("fx_itemlist_itemselect", "mutiselect"), worldPositionOf(cell), 999));
+    marks_.back()->setTag(cell->getGoodsData()->have_id);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "data/GoodsData.h"
+#include "engine/scene/Node.h"
+
+class Button;
+class GoodsView;
+
+/// The goods that the player has picked to destroy, the marks on their cells and the button that leads through it.
+/// Goods are told apart by serial number, so the selection outlives the cells.
+class DestroySelection {
+public:
+    /// What a tap on the button does; also the button's tag.
+    enum class Step { Begin = 0, Leave = 1, Destroy = 2 };
+
+    /// Marks are added to `screen`; `placeButton` puts each new button where the screen wants it.
+    DestroySelection(engine::Node* screen, std::function<void(Button*)> placeButton, std::function<void()> onButton);
+
+    bool isActive() const { return step_ != Step::Begin; }
+    Step step() const { return step_; }
+    Button* button() const { return button_; }
+    void showStep(Step step);
+
+    bool isClickedDestroy(const GoodsData* goods) const;
+    void showSelectDestroySpine(GoodsView* cell);
+    void dismissSelectDestroySpine(GoodsView* cell);
+    /// Marks those of the cells whose goods are picked, and nothing else.
+    void refreshAllSelectDestroySpine(const std::vector<engine::RefPtr<GoodsView>>& cells);
+
+    /// Destroys whole stacks, in the order picked; answers whether anything went.
+    bool destroyGoods() const;
+    /// Forgets the selection and goes back to the first step.
+    void clear();
+
+private:
+    void mark(GoodsView* cell);
+
+    engine::Node* screen_;
+    std::function<void(Button*)> placeButton_;
+    std::function<void()> onButton_;
+    Step step_ = Step::Begin;
+    Button* button_ = nullptr;
+    GoodsList picked_;
+    std::vector<engine::Node*> marks_;
+};

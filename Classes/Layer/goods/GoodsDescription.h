@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Layer/common/Builders.h"
+#include "data/GoodsData.h"
+
+/// What the detail box and the goods popup both write about goods.
+namespace goods_description {
+
+inline constexpr int kAttackText = 511001, kLifeText = 511002, kDefenceText = 511003;
+
+/// A piece of a line of main values.
+struct Word {
+    std::string text;
+    engine::Color color = kDarkInk;
+};
+using ValueLine = std::vector<Word>;
+
+Word caption(int textId);
+/// Attack, or life and defence, as the goods has them now; what exceeds its base is green.
+std::vector<ValueLine> mainValuesOf(GoodsData* goods);
+/// Writes up to two lines rightwards, one above and one below `start`.
+void writeValues(engine::Node* parent, const std::vector<ValueLine>& lines, engine::Vec2 start, float scale);
+
+engine::Label* nameLabel(const std::string& name, float widthLimit);
+/// Adds the goods' story, if it has one, centred on the card above `bottom`.
+void writeStory(engine::Node* card, const GoodsData& goods, float bottom);
+/// What the hero and the goblin wear: the pieces that count towards suits.
+GoodsList allWornPieces();
+
+/// The scrolling lines, written from the top down below the origin of `rows`.
+class LineList {
+public:
+    explicit LineList(float width);
+
+    engine::Label* addBulleted(const std::string& text, engine::Color color);
+    void addAttributes(const GoodsData& goods);
+    void addEnchantments(const GoodsData& goods);
+    void addSpecialAndSuit(const GoodsData& goods, const GoodsList& worn);
+
+    float height() const;
+
+    engine::Node* const rows = engine::Node::create();
+
+private:
+    void addHeading(const std::string& text, engine::Color color);
+    engine::Label* add(const std::string& text, engine::Color color, engine::Vec2 topLeft);
+
+    const float wrap_;
+    const float lineHeight_;
+    const float rowGap_;
+    std::optional<float> top_;
+    std::optional<float> bottom_;
+};
+
+}  // namespace goods_description
