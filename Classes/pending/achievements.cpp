@@ -20,6 +20,7 @@ int AchievementManager::getMaxCoins() { return 0; }
 int AchievementManager::getMaxEquipLV() { return 0; }
 int AchievementManager::getMaxAchievePoints() { return 0; }
 bool AchievementManager::haveUnGotAchieve() { return false; }
+bool AchievementManager::isAchieveFinished(int) { return false; }
 void AchievementManager::doAchieveKillMonster() {}
 void AchievementManager::doAchieveKillSpecifyMonster(int) {}
 void AchievementManager::doAchieveKillSpecifyMonsterTwo(int) {}

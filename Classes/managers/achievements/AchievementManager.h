@@ -28,6 +28,8 @@ public:
     int getMaxAchievePoints();
     /// Whether a finished achievement waits to be collected.
     bool haveUnGotAchieve();
+    /// Whether it has reached its goal, collected or not.
+    bool isAchieveFinished(int achievementId);
 
     // Fights
 

@@ -52,8 +52,9 @@ void commit(TOLM_MODE mode) {
 void loadForRun(TOLM_MODE mode, bool fromRunCopy) {
     forEachManager<GameController, EquipmentManager, HeroManager, SkillManager>(
         [=](auto* manager) { manager->updateData(mode, fromRunCopy); });
-    forEachManager<DramaManager, CartoonManager>([=](auto* manager) { manager->setUpFromDB(fromRunCopy); });
     AchievementManager::getInstance()->updateData(fromRunCopy);
+    // After the achievements, which a complete chapter may have to catch up on.
+    forEachManager<DramaManager, CartoonManager>([=](auto* manager) { manager->setUpFromDB(fromRunCopy); });
     MonsterManager::getInstance()->updateAllKnownMonsters();
     TreasureItemManager::getInstance()->updateWingsData(mode);
 }

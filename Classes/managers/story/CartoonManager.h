@@ -1,12 +1,36 @@
 #pragma once
 
-/// The comic episodes and which of them have been seen.
-class CartoonManager {
+#include <vector>
+
+#include "managers/story/CartoonData.h"
+#include "managers/story/StoryStore.h"
+
+/// The comic episodes and which of them have been seen. Commits go to the permanent table, whatever becomes of a run.
+class CartoonManager : public StoryStore {
 public:
     static CartoonManager* getInstance();
 
-    void initTable();
+    /// Also creates the tables of a game that is older than the comics.
     void updateTable();
-    void setUpFromDB(bool fromRunCopy);
-    void commitDataToDB();
+
+    /// Null for an id that names no episode.
+    SubCartoonData* getCartoonDataWithID(int id) const { return static_cast<SubCartoonData*>(findPage(id)); }
+    /// In the archive's order.
+    const std::vector<engine::RefPtr<MainCartoonData>>& getChapters() const { return chapters_; }
+
+    void collectCartoonWithID(int id) { collect(id); }
+    void readCartoonWithID(int id) { markRead(id); }
+    void queueCartoonDataToUpdate(SubCartoonData* episode) { queue(episode); }
+
+    void setUpCartoonMap();
+    void setUpCartoonCatalugue();
+
+private:
+    CartoonManager() : StoryStore(SubCartoonData::storage(), CommitTarget::Permanent) {}
+
+    void loadDefinitions() override { setUpCartoonMap(); }
+    StoryPage* createPage(const engine::Table&) const override { return SubCartoonData::create(); }
+    void buildChapters() override { setUpCartoonCatalugue(); }
+
+    std::vector<engine::RefPtr<MainCartoonData>> chapters_;
 };

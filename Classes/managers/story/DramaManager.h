@@ -3,27 +3,37 @@
 #include <vector>
 
 #include "managers/story/DramaData.h"
+#include "managers/story/StoryStore.h"
 
 class DramaObject;
 
-/// The story pages and which of them have been found.
-class DramaManager {
+/// The story pages and which of them have been found. Commits always go to the run copy, which a return to town alive
+/// makes permanent.
+class DramaManager : public StoryStore {
 public:
     static DramaManager* getInstance();
 
-    void initTable();
-    void updateTable();
-    void setUpFromDB(bool fromRunCopy);
-    void commitDataToDB();
-    /// Copies the run's pages over the permanent ones.
-    void saveTemp();
-
     /// Null for an id that names no page.
-    SubDramaData* getDramaDataWithID(int id) const;
-    void collectDramaWithID(int id);
+    SubDramaData* getDramaDataWithID(int id) const { return static_cast<SubDramaData*>(findPage(id)); }
+    /// A new floor node, also for an id that names no page.
     DramaObject* getDramaObjectWithID(int id) const;
     const std::vector<engine::RefPtr<MainDramaData>>& getChapters() const { return chapters_; }
+    /// The achievements of the chapters that are complete.
+    std::vector<int> getEarnedAchievements() const;
+
+    void collectDramaWithID(int id);
+    void readDramaWithID(int id) { markRead(id); }
+    void queueDramaDataToUpdate(SubDramaData* page) { queue(page); }
+
+    void setUpDramaMap();
+    void setUpDramaCatalugue();
 
 private:
+    DramaManager() : StoryStore(SubDramaData::storage(), CommitTarget::RunCopy) {}
+
+    void loadDefinitions() override { setUpDramaMap(); }
+    StoryPage* createPage(const engine::Table& values) const override { return SubDramaData::create(values); }
+    void buildChapters() override { setUpDramaCatalugue(); }
+
     std::vector<engine::RefPtr<MainDramaData>> chapters_;
 };

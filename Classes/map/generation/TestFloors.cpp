@@ -73,7 +73,7 @@ void MapManager::generateDramaHall(const MapConfig& config) {
     int column = 0;
     for (const MainDramaData* chapter : DramaManager::getInstance()->getChapters()) {
         int row = 0;
-        for (const SubDramaData* page : chapter->pages)
+        for (const StoryPage* page : chapter->pages)
             if (TileData* tile = mapData->tileAt(column, row++)) tile->occupy(OccupyType::StoryPage, page->id);
         column += 2;
     }

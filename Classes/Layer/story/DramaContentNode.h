@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/ScrollView.h"
+
+/// The text of a story page: a title over a scrolling column of paragraphs, with arrows that show where more lies.
+class DramaContentNode : public engine::Node, public engine::ScrollViewDelegate {
+public:
+    static DramaContentNode* create(const std::string& title, const std::string& content) {
+        return engine::makeWithInit<DramaContentNode>(title, content);
+    }
+    bool init(const std::string& title, const std::string& content);
+
+    /// Paragraphs are parted by "|".
+    void setContent(const std::string& content);
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+
+private:
+    engine::ScrollView* column_ = nullptr;
+    engine::Node* upArrow_ = nullptr;
+    engine::Node* downArrow_ = nullptr;
+};

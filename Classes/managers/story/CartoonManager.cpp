@@ -1,0 +1,38 @@
+#include "managers/story/CartoonManager.h"
+
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kLastChapterKey = "1";
+
+}  // namespace
+
+CartoonManager* CartoonManager::getInstance() {
+    static auto* instance = new CartoonManager;
+    return instance;
+}
+
+void CartoonManager::updateTable() {
+    if (!StoryStore::updateTable()) initTable();
+}
+
+void CartoonManager::setUpCartoonMap() {
+    if (!loadPages(SubCartoonData::definitions())) logInfo("Cartoon plist missing!");
+}
+
+void CartoonManager::setUpCartoonCatalugue() {
+    const Table headlines = Table::load("comic_headline.plist");
+    if (headlines.empty()) return;
+
+    chapters_.clear();
+    const auto add = [this](const Table& entry) {
+        if (MainCartoonData* chapter = MainCartoonData::create(entry)) chapters_.emplace_back(chapter);
+    };
+    for (const Table entry : headlines) {
+        if (entry.key() != kLastChapterKey) add(entry);
+    }
+    add(headlines[kLastChapterKey]);
+}

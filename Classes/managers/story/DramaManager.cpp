@@ -1,0 +1,61 @@
+#include "managers/story/DramaManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "managers/achievements/AchievementManager.h"
+#include "map/objects/DramaObject.h"
+
+using namespace engine;
+
+DramaManager* DramaManager::getInstance() {
+    static auto* instance = new DramaManager;
+    return instance;
+}
+
+DramaObject* DramaManager::getDramaObjectWithID(int id) const { return DramaObject::create(getDramaDataWithID(id)); }
+
+void DramaManager::setUpDramaMap() {
+    if (!loadPages(Table::load("drama.plist"))) logInfo("drama plist missing!");
+}
+
+void DramaManager::setUpDramaCatalugue() {
+    const Table catalogue = Table::load("dramaCatalogue.plist");
+    if (catalogue.empty()) return logInfo("dramaCatalogue plist missing!");
+
+    chapters_.clear();
+    for (int index = 0; index < catalogue.size(); ++index) {
+        MainDramaData* chapter = MainDramaData::create(catalogue.entryAt(index), index);
+        if (!chapter) continue;
+        chapter->awarded = chapter->isCollectedAllSubs();
+        chapters_.emplace_back(chapter);
+    }
+
+    // The pages of a run that was given up are kept, but the achievement that they earned was dropped with it.
+    AchievementManager* achievements = AchievementManager::getInstance();
+    for (const int id : getEarnedAchievements()) {
+        if (!achievements->isAchieveFinished(id)) achievements->doAchieveCollectDrama(id);
+    }
+}
+
+std::vector<int> DramaManager::getEarnedAchievements() const {
+    std::vector<int> ids;
+    for (const MainDramaData* chapter : chapters_) {
+        const auto id = chapter->achievementId();
+        if (id && !chapter->pages.empty() && chapter->isCollectedAllSubs()) ids.push_back(*id);
+    }
+    return ids;
+}
+
+void DramaManager::collectDramaWithID(int id) {
+    if (!collect(id)) return;
+    const std::optional<int> index = getDramaDataWithID(id)->chapterIndex;
+    const auto found = std::ranges::find_if(chapters_, [index](const MainDramaData* each) { return each->index == index; });
+    if (found == chapters_.end()) return;
+
+    MainDramaData& chapter = **found;
+    const auto achievement = chapter.achievementId();
+    if (!achievement || chapter.awarded || !chapter.isCollectedAllSubs()) return;
+    AchievementManager::getInstance()->doAchieveCollectDrama(*achievement);
+    chapter.awarded = true;
+}

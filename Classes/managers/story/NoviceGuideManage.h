@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Table.h"
+
+/// One step of the novice guide.
+struct NoviceGuideEntity {
+    int stepId = 0;     ///< also the id of its text
+    int pictureId = 0;  ///< the shape of its highlight; 0 for none
+    int textKey = 0;
+};
+
+/// The steps of the novice guide. Which of them have been shown is kept by `DataController::getIsFinishGuide`.
+class NoviceGuideManage {
+public:
+    static NoviceGuideManage* getInstance();
+
+    static std::vector<NoviceGuideEntity> getAllTaskEntityFromPlist();
+    static engine::Table getTaskDictionary(const std::string& file) { return engine::Table::load(file); }
+    const std::vector<NoviceGuideEntity>& getGuideArray() const { return steps_; }
+    /// All zero for a step that is not listed.
+    NoviceGuideEntity findStep(int stepId) const;
+
+    /// Every step is due again.
+    static void setFistGuideData();
+
+private:
+    std::vector<NoviceGuideEntity> steps_ = getAllTaskEntityFromPlist();
+};

@@ -1,0 +1,126 @@
+#include "managers/story/StoryStore.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Value.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+
+using namespace engine;
+
+namespace {
+
+Table valuesOf(const sql::Row& row) {
+    Value values = Value::map();
+    for (const auto& [column, text] : row) values.set(column, text);
+    return Table::of(std::move(values));
+}
+
+}  // namespace
+
+StoryPage* StoryStore::findPage(int id) const {
+    const auto found = pages_.find(id);
+    return found == pages_.end() ? nullptr : found->second.get();
+}
+
+bool StoryStore::collect(int id) {
+    StoryPage* page = findPage(id);
+    if (!page || page->collected) return false;
+    page->collected = page->isNew = true;
+    queue(page);
+    return true;
+}
+
+void StoryStore::markRead(int id) {
+    StoryPage* page = findPage(id);
+    if (page && std::exchange(page->isNew, false)) queue(page);
+}
+
+void StoryStore::queue(StoryPage* page) {
+    forgetChangesOfOtherDatabase();
+    if (page && std::ranges::find(pending_, page, &RefPtr<StoryPage>::get) == pending_.end())
+        pending_.emplace_back(page);
+}
+
+void StoryStore::forgetChangesOfOtherDatabase() {
+    if (std::exchange(pendingDatabase_, DataController::DB_NAME) != DataController::DB_NAME) pending_.clear();
+}
+
+bool StoryStore::loadPages(const Table& definitions) {
+    if (definitions.empty()) return false;
+    pages_.clear();
+    for (const Table definition : definitions) {
+        StoryPage* page = createPage(definition);
+        if (!page) continue;
+        page->id = definition.intKey();
+        pages_[page->id] = page;
+    }
+    return true;
+}
+
+int StoryStore::countTables() const {
+    return DBUtil::tableIsExist(table_.name(true)) + DBUtil::tableIsExist(table_.name(false));
+}
+
+void StoryStore::insertMissingRows() {
+    sql::Statements inserts;
+    for (const bool runCopy : {true, false}) {
+        std::set<int> stored;
+        for (const sql::Row& row : table_.rows(runCopy)) stored.insert(row.getInt("id"));
+        for (const auto& [id, page] : pages_) {
+            if (!stored.contains(id)) inserts.push_back(page->insertSQL(runCopy));
+        }
+    }
+    sql::run(inserts);
+}
+
+void StoryStore::initTable() {
+    loadDefinitions();
+    const sql::Transaction allOrNothing;
+    if (countTables() != 0) return;
+    table_.create();
+    insertMissingRows();
+}
+
+bool StoryStore::updateTable() {
+    // The game starts over here, perhaps on a save that has replaced the one these changes were made in.
+    pending_.clear();
+    loadDefinitions();
+    const sql::Access database;
+    if (countTables() != 2) return false;
+    insertMissingRows();
+    return true;
+}
+
+void StoryStore::setUpFromDB(bool fromRunCopy) {
+    // A run copy that no commit writes knows of no progress.
+    const sql::Rows rows = table_.rows(fromRunCopy && target_ == CommitTarget::RunCopy);
+    if (rows.empty()) return;
+    pages_.clear();
+    for (const sql::Row& row : rows) {
+        StoryPage* page = createPage(valuesOf(row));
+        if (!page) continue;
+        page->id = row.getInt("id");
+        page->collected = row.getBool("collected");
+        page->isNew = row.getBool("isNew");
+        pages_[page->id] = page;
+    }
+    sql::run(table_.createSql(false));
+    buildChapters();
+}
+
+bool StoryStore::commitDataToDB() {
+    forgetChangesOfOtherDatabase();
+    sql::Statements updates;
+    for (const StoryPage* page : std::exchange(pending_, {}))
+        updates.push_back(page->updateSQL(target_ == CommitTarget::RunCopy));
+    return sql::run(updates);
+}
+
+bool StoryStore::saveTemp() { return table_.transfer(true, false); }
+
+bool StoryStore::dropTable() {
+    pending_.clear();
+    return table_.drop();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Table.h"
+#include "managers/story/StoryPage.h"
+
+/// The player's progress through a collection of pages, in a table and its run copy.
+class StoryStore {
+public:
+    virtual ~StoryStore() = default;
+    bool init() { return true; }
+
+    /// Creates the two tables with a row for each page, if neither exists.
+    void initTable();
+    /// Adds the rows of pages that are new to the game; false when a table is missing.
+    bool updateTable();
+    /// Replaces the pages by the stored ones and builds the chapters; nothing changes when there is no row.
+    void setUpFromDB(bool fromRunCopy);
+    bool commitDataToDB();
+    /// Copies the run copy over the permanent table.
+    bool saveTemp();
+    bool dropTable();
+
+protected:
+    enum class CommitTarget { Permanent, RunCopy };
+
+    StoryStore(const sql::TwinTable& table, CommitTarget target) : table_(table), target_(target) {}
+
+    StoryPage* findPage(int id) const;
+    /// True when the page exists and had not been found yet.
+    bool collect(int id);
+    void markRead(int id);
+    void queue(StoryPage* page);
+    /// Replaces the pages by those of a table keyed by id, unless it is empty.
+    bool loadPages(const engine::Table& definitions);
+
+private:
+    virtual void loadDefinitions() = 0;
+    /// From a definition or a stored row; null when it makes no page.
+    virtual StoryPage* createPage(const engine::Table& values) const = 0;
+    virtual void buildChapters() = 0;
+
+    int countTables() const;
+    void insertMissingRows();
+    /// What was changed in one account's game must not be written into another's.
+    void forgetChangesOfOtherDatabase();
+
+    const sql::TwinTable& table_;
+    const CommitTarget target_;
+    std::map<int, engine::RefPtr<StoryPage>> pages_;
+    std::vector<engine::RefPtr<StoryPage>> pending_;
+    std::string pendingDatabase_;
+};

@@ -1,0 +1,54 @@
+#include "map/objects/DramaObject.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/story/DramaContentLayer.h"
+#include "managers/run/GameLogic.h"
+#include "managers/story/DramaManager.h"
+#include "map/model/MapManager.h"
+#include "map/view/MapLayer.h"
+#include "roles/hero/Hero.h"
+
+using namespace engine;
+
+namespace {
+
+Vec2 windowPointOf(Vec2 cell) {
+    const MapLayer* floor = dungeon::mapLayer();
+    return (floor ? floor->getPosition() : Vec2{}) + MapManager::getInstance()->convertCoordToPosition(cell);
+}
+
+}  // namespace
+
+DramaObject::DramaObject(const SubDramaData* page) : paper_(place(this, loopingSkeleton(kStoryPaper, "idle"), {})) {
+    setData(page);
+}
+
+void DramaObject::setData(const SubDramaData* page) { pageId_ = page ? std::optional(page->id) : std::nullopt; }
+
+void DramaObject::trigger() {
+    DramaManager* story = DramaManager::getInstance();
+    const SubDramaData* page = pageId_ ? story->getDramaDataWithID(*pageId_) : nullptr;
+    if (!page) return;
+
+    GameLogic* run = GameLogic::getInstance();
+    const Vec2 heroCell = run->getHero() ? run->getHero()->getVec() : coordinate;
+    present(DramaContentLayer::create(page->title, page->content))
+        ->setFlight(windowPointOf(coordinate), windowPointOf(heroCell));
+
+    const RefPtr<Node> keep = this;
+    paper_->setVisible(false);
+    run->removeDramaObject(this);
+    removeFromParent();
+    story->collectDramaWithID(page->id);
+}
+
+void DramaObject::setVisible(bool visible) {
+    Node::setVisible(visible);
+    visible ? paper_->scheduleUpdate() : paper_->unscheduleUpdate();
+}
+
+void DramaObject::onEnter() {
+    Node::onEnter();
+    if (!isVisible()) paper_->unscheduleUpdate();
+}

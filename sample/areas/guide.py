@@ -1,0 +1,134 @@
+"""The novice guide: what each step says, and the shape that it cuts around the thing it explains."""
+
+from kit import *
+from kit import paint
+
+NONE, SPOT, SQUARE, BUTTON, GAUGE, STRIP, ROW, PANEL, LIST, CARD = range(10)
+SHAPES = {SPOT: (130, 130, 65), SQUARE: (116, 116, 22), BUTTON: (210, 90, 22), GAUGE: (270, 64, 22), STRIP: (620, 130, 22),
+          ROW: (420, 130, 22), PANEL: (580, 290, 26), LIST: (590, 440, 26), CARD: (240, 320, 22)}
+
+# A text is one paragraph of more than 41 letters: the overlay wraps it, and would push a shorter one to the right.
+STEPS = {
+    1: (BUTTON, "The town pins its tasks to this board. Your feats are listed under this tab, and they pay too."),
+    2: (NONE, "Welcome! Tap a ware to see what it does and to buy it. Potions are never wasted gold."),
+    3: (BUTTON, "Bag full of odds and ends? Tap here to pick many at once and sell them."),
+    4: (PANEL, "Pick a piece of equipment from your bag, and the smith makes it stronger."),
+    5: (PANEL, "Pick a piece from your bag, and the smith reforges its bonuses. Keep those you like."),
+    6: (PANEL, "What you store here is safe, whatever becomes of you below. Tap a thing to move it."),
+    7: (SPOT, "Tap the floor to walk there. Walk into things to open, talk or fight, and look for the stairs down."),
+    8: (STRIP, "Potions and tools that you find go to this bar. Tap one to use it."),
+    9: (SQUARE, "You found equipment! Open your bag, tap the piece and put it on."),
+    10: (SPOT, "Press and hold a monster to learn its strength and its weakness before you fight."),
+    11: (NONE, "You have reached a checkpoint. From now on the gate in town can send you straight here."),
+    12: (SQUARE, "You have gained a level! Open your bag and spend your new points on skills."),
+    13: (ROW, "These are your skill points. Pick a skill and spend them to learn or improve it."),
+    15: (ROW, "Two new skills are open to you. Read both before you choose one."),
+    16: (SQUARE, "Your hero strikes by himself. Tap a skill to spend mana on a far harder blow."),
+    17: (STRIP, "Some skills work outside a fight. You will find them on this bar, beside your items."),
+    18: (BUTTON, "Your bag is full. Tap here to throw away what you do not need."),
+    19: (BUTTON, "Or make more room: this tab buys another page for your bag."),
+    20: (PANEL, "The golden touch gilds one thing from your bag. Gilded goods stay yours even if you fall."),
+    21: (PANEL, "Pick a piece of equipment from your bag to lay an enchantment on it."),
+    22: (STRIP, "A town scroll! Use it from this bar to go home alive with everything you have found."),
+    23: (SPOT, "Blows are traded by themselves, and the numbers show the damage. If it goes badly, flee!"),
+    24: (GAUGE, "You are badly hurt. Drink a potion before the next fight, or go home while you can."),
+    25: (ROW, "You found a material. Keep it: an enchanter can work it into your equipment."),
+    26: (SPOT, "Tap here to cast your line, then wait for a bite."),
+    27: (ROW, "Keep the mark inside the fish's window until the catch is yours."),
+    28: (SPOT, "A bite! Tap this button to reel in, and ease off to give line."),
+    29: (SQUARE, "A pet has joined you! Tap here to train it and take it along into the dungeon."),
+    30: (SQUARE, "You can use runes now. Open your bag to set them into your skills."),
+    31: (BUTTON, "Runes are set on the skill page. Tap this tab to get there."),
+    32: (ROW, "Pick a skill that you have learnt to see which runes it can take."),
+    33: (ROW, "This is the skill's rune. Tap the button beside it to choose or improve one."),
+    34: (SPOT, "The daily dungeon is open. It has no last floor: how deep can you get today?"),
+    35: (NONE, "This dungeon changes every day. The deeper you get, the more points you earn for its shop."),
+    36: (GAUGE, "Your pet gathers beans as it fights. Its skills cost beans instead of mana."),
+    37: (BUTTON, "Tap here to teach your pet this skill, or to make it stronger."),
+    38: (SPOT, "Idle pets can go on expeditions from here, and come back with treasure."),
+    39: (PANEL, "Put in equipment that you no longer need, and the smith melts it down to materials."),
+    40: (PANEL, "Spare equipment can be broken up here, for the material that repairs the rest."),
+    41: (BUTTON, "Tap here now and then to keep a copy of your game in the cloud."),
+    42: (PANEL, "These are your costumes. Tap one to try it on: it changes only your looks."),
+    43: (SQUARE, "What you wear shows in these slots. Tap one to take its piece off."),
+    44: (SQUARE, "Here you choose whether a costume or your real equipment is seen."),
+    45: (SPOT, "There is a house for you in town. Tap here to see what it needs."),
+    46: (SPOT, "This is the way to your house. Drop in between two runs."),
+    47: (SPOT, "This house can be yours. It holds your trophies, and they make you stronger."),
+    48: (LIST, "Bring the builders what this list asks for, and they will start work."),
+    49: (ROW, "Building earns your house experience. Every level opens more to furnish."),
+    50: (BUTTON, "Each of these tabs holds one kind of furniture."),
+    51: (LIST, "Pick a piece to buy it, or to put it into your room."),
+    52: (BUTTON, "Each of these tabs holds one part of the outside of your house."),
+    53: (LIST, "Pick a look to buy it, or to show it to the town."),
+    54: (SPOT, "The plans of the house hang here. Tap them to build and to furnish."),
+    55: (SPOT, "Suits and weapons shown on this stand lend you some of their power."),
+    56: (SPOT, "Tap the record player to choose the music that you hear in each place."),
+    57: (LIST, "Deliver or donate these materials to keep the builders busy."),
+    58: (CARD, "Every suit has a rack of its own. Tap one to see which pieces it lacks."),
+    59: (PANEL, "Pick the suit's pieces from your bag to put them on the rack."),
+    60: (PANEL, "A complete suit grants the bonus that is shown here."),
+    61: (BUTTON, "This switch chooses the suit that stands in your room."),
+    62: (CARD, "Every set of weapons has a rack of its own. Tap one to see what it lacks."),
+    63: (PANEL, "Pick weapons from your bag to hang them on the rack."),
+    64: (PANEL, "A full rack grants the bonus that is shown here."),
+    65: (BUTTON, "This switch chooses the weapons that hang in your room."),
+    66: (ROW, "Switch between single cards and the decks that they form."),
+    67: (BUTTON, "The mosaic has five pages. More slots open as your card book grows."),
+    68: (STRIP, "Set a card into a slot to gain its bonus. A whole deck gives even more."),
+    69: (SQUARE, "Raise the level of your card book to open more casting slots."),
+    70: (PANEL, "Put a card into a casting slot, and in time it gains a level."),
+    71: (LIST, "Bosses and elite monsters drop their cards. Tap a card to see what it gives."),
+}
+
+
+@style
+def hole(width, height, radius):
+    size = (width, height)
+    return paint.coat(paint.canvas(size), "white", paint.rounded(size, radius, 5))
+
+
+@style
+def outline(width, height, radius):
+    size = (width, height)
+    image = paint.canvas(size)
+    for tone, outer, inner in (("ink", 0, 8), ("gold", 1, 7), ("white", 3, 4)):
+        paint.coat(image, tone, paint.hollow(paint.rounded(size, radius, outer), paint.rounded(size, radius, inner)))
+    return image
+
+
+for number, (shape, text) in STEPS.items():
+    step = 1000000 + number
+    assert len(text) > 41, step
+    texts({step: text})
+    table("guide.plist", {step: {"locId": step, "picId": shape}})
+
+for shape, size in SHAPES.items():
+    sheet("ui_guide_Stencil.plist", {f"ui_guide_cover_{shape}.png": hole(*size), f"ui_guide_line_{shape}.png": outline(*size)})
+
+sheet("ui_guide_btn_iknow.plist", {
+    "ui_guide_btn_iknow.png": button(180, 54, "green", "Got it"),
+    "ui_guide_icon_point.png": arrow(46, 28, "yellow", "down"),
+})
+
+raw_file("example_Blur.fsh", """\
+uniform sampler2D u_texture;
+uniform vec2 resolution;
+uniform float blurRadius;
+uniform float sampleNum;
+varying vec2 v_texCoord;
+
+void main() {
+    vec4 sum = vec4(0.0);
+    float weights = 0.0;
+    for (int column = -8; column <= 8; ++column) {
+        for (int row = -8; row <= 8; ++row) {
+            vec2 share = vec2(column, row) / sampleNum;
+            float weight = max(1.0 - length(share), 0.0);
+            if (weight > 0.0) sum += weight * texture2D(u_texture, v_texCoord + share * blurRadius / resolution);
+            weights += weight;
+        }
+    }
+    gl_FragColor = sum / weights;
+}
+""")
