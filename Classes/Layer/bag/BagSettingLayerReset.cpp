@@ -1,0 +1,115 @@
+#include "Layer/bag/BagSettingLayer.h"
+#include "Layer/casino/SpinnerLayer.h"
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/guide/NoviceGuideManage.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "engine/actions/Actions.h"
+#include "foundation/DataController.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/cards/MonsterCardManager.h"
+#include "managers/events/TolmEventManager.h"
+#include "managers/fishing/OneArmBanditManager.h"
+#include "managers/home/HomeManager.h"
+#include "managers/home/RecordManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/TreasureItemManager.h"
+#include "managers/looks/FashionManager.h"
+#include "managers/pets/PetExploreManager.h"
+#include "managers/pets/PetManager.h"
+#include "managers/run/TableSwitch.h"
+#include "managers/shops/TolmShopManager.h"
+#include "managers/store/ExploreSupplyManager.h"
+#include "managers/story/CartoonManager.h"
+#include "managers/story/DramaManager.h"
+#include "managers/tasks/LevelRewardManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "managers/tasks/NotesTaskManager.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "map/model/MapManager.h"
+#include "net/NetworkManager.h"
+#include "net/web/MailManager.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/monsters/MonsterManager.h"
+#include "roles/skills/SkillManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kResetQuestion = 700027;
+constexpr int kLastResetQuestion = 700064;
+constexpr int kResetLatelyText = 700071;
+constexpr int kHoursText = 700072;
+constexpr int kMinutesText = 700073;
+
+template <class... Managers>
+void dropTablesOf() {
+    forEachManager<Managers...>([](auto* manager) { manager->dropTable(); });
+}
+
+/// Only the root table stays, with the account and its purchases.
+void wipeSave() {
+    GameController::setResetTime(DataController::getNetworkTime());
+    GameController::setVersion("");
+    GameController::dropTable();
+    GameController::DB_setDiamond(0);
+    dropTablesOf<MonsterManager, AchievementManager, MapManager, DramaManager, CartoonManager, LevelRewardManager, EquipmentManager, HeroManager, PetManager, PetExploreManager, MammoxBarManager, ExploreSupplyManager, SkillManager, NotesTaskManager, TreasureItemManager, TolmShopManager, TolmEventManager, TolmBuffManager>();
+
+    DataController::setIsFirstPlayGame(true);
+    DataController::setNeedShowBlackText(true);
+    DataController::setShowBattleInfo(true);
+    SpinnerLayer::dropTable();
+    NoviceGuideManage::setFistGuideData();
+    dropTablesOf<FashionManager, AdventureLicenseManager, NewTaskManager, OneArmBanditManager, HomeManager, RecordManager, MonsterCardManager>();
+    DataController::setIsDoneTheSlideGuide(false);
+}
+
+void resetGame() {
+    wipeSave();
+    LoadingLayer::start(LOADING_TYPE::StartUp);
+
+    if (GameController::getInstance()->onlineMode == OnlineMode::GameServer && !NetworkManager::getInstance()->isUnavailable()) {
+        NetworkManager::getInstance()->deleteCurrentPlayer();
+        NetworkManager::getInstance()->reset();
+    }
+    DataController::setIsFirstTownsEvent(true);
+    DataController::setTownsEventObjectID(0);
+    DataController::setTownsEventNum(0);
+    MailManager::getInstance()->initData();
+    DataController::setWebUserID("");
+}
+
+/// Counts to 24 hours after the last reset, although the next is allowed as soon as the date changes.
+std::string waitText(std::int64_t secondsSinceReset) {
+    const std::int64_t left = 86400 - secondsSinceReset;
+    if (left >= 3600) return fmt::format("{} {}", left / 3600, localText(kHoursText));
+    return fmt::format("{} {}", std::max<std::int64_t>(left / 60, 1), localText(kMinutesText));
+}
+
+TipsLayer* showSpinner() {
+    TipsLayer* box = TipsLayer::createBasis(TipsLayer::kNoButtons, {1, 1}, true);
+    box->setBgImageIsVisible(false);
+    place(box, dimmer(175), {});
+    place(box, sprite("ui_icon_loadingcircle.png"), windowCentre(), 30)->runAction(act::repeatForever(act::rotateBy(1, 360)));
+    box->show();
+    return box;
+}
+
+}  // namespace
+
+void BagSettingLayer::handleReset(bool timeIsFresh) {
+    const std::int64_t now = DataController::getNetworkTime();
+    const std::int64_t last = GameController::getResetTime();
+    if (DataController::isAfterOneDayCross12PM(last, now)) {
+        TipsLayer::ask(localText(kResetQuestion), [] { TipsLayer::ask(localText(kLastResetQuestion), resetGame); });
+    } else if (timeIsFresh) {
+        TipsLayer::tell(localText(kResetLatelyText, waitText(now - last)));
+    } else {
+        resetBox_ = showSpinner();
+        GameController::getInstance()->httpRequestTimeServer(this);
+    }
+}

@@ -1,0 +1,27 @@
+#include "Layer/bag/HeroDetailedAttributesLayer.h"
+
+#include "Layer/bag/AttributeFigures.h"
+#include "Layer/common/Builders.h"
+#include "data/HeroData.h"
+#include "managers/run/GameLogic.h"
+#include "roles/hero/Hero.h"
+
+using namespace engine;
+
+bool HeroDetailedAttributesLayer::init(HeroData* record) {
+    loadSheets({"game_ui_package_equip.plist", "general_ui_symbol.plist"});
+    place(this, dimmer(150), {});
+    Sprite* sheet = place(this, sprite("ui_race_bg_03.png"), windowCentre());
+    if (record) showView(sheet, *record);
+    onTapOutside(this, sheet, [this] { removeFromParent(); });
+    return true;
+}
+
+void HeroDetailedAttributesLayer::showView(Node* sheet, const HeroData& record) {
+    AttributeFigures figures;
+    figures.buildGrid(sheet, {.top = heightOf(sheet) - 52, .rowGap = 0, .captionLeft = {58, 248}, .valueCentre = {210, 400}});
+    figures.buildElements(sheet, {58, 95}, {58, 53});
+
+    const Hero* hero = GameLogic::getInstance()->getHero();
+    figures.show(record, hero ? hero->getHeroData() : nullptr);
+}
