@@ -31,7 +31,8 @@ std::string downloadFailure(GetPlayerDataResultType result, const std::string& s
 }  // namespace
 
 void iCloudManager::saveToiCloud(iCloudListener* listener) {
-    const auto report = [listener](SavePlayerDataResultType result) {
+    const auto report = [listener, alive = std::weak_ptr(listener->lifetime_)](SavePlayerDataResultType result) {
+        if (alive.expired()) return;
         listener->saveToiCloudCallback(result == SavePlayerDataResultType::Saved ? nullptr
                                                                                  : uploadFailure(result).c_str());
     };
@@ -40,7 +41,9 @@ void iCloudManager::saveToiCloud(iCloudListener* listener) {
 }
 
 void iCloudManager::loadFromiCloud(iCloudListener* listener) {
-    const auto report = [listener](GetPlayerDataResultType result, const std::string& serviceAnswer) {
+    const auto report = [listener, alive = std::weak_ptr(listener->lifetime_)](GetPlayerDataResultType result,
+                                                                               const std::string& serviceAnswer) {
+        if (alive.expired()) return;
         const bool downloaded = result == GetPlayerDataResultType::Downloaded;
         listener->loadFromiCloudCallback(downloaded ? nullptr : downloadFailure(result, serviceAnswer).c_str());
     };

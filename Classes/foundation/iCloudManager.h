@@ -1,6 +1,9 @@
 #pragma once
 
-/// Told once how a transfer ended: with null on success, else with the message to show. It must live until then.
+#include <memory>
+
+/// Told once how a transfer ended: with null on success, else with the message to show. If it is gone by then, the
+/// answer is dropped.
 class iCloudListener {
 public:
     virtual void saveToiCloudCallback(const char* failure) = 0;
@@ -8,6 +11,10 @@ public:
 
 protected:
     ~iCloudListener() = default;
+
+private:
+    friend class iCloudManager;
+    const std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 
 /// Moves the whole game database to and from the player's cloud account.

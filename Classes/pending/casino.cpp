@@ -23,4 +23,5 @@ void SignDataManage::initTable() {}
 
 OneArmBanditLayer* OneArmBanditLayer::create() { return notAvailable<OneArmBanditLayer>(); }
 
+void SpinnerLayer::dropTable() {}
 SpinnerLayer* SpinnerLayer::create() { return notAvailable<SpinnerLayer>(); }

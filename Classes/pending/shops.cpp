@@ -1,5 +1,5 @@
-#include "Layer/shops/TolmShopLayer.h"
 #include "Layer/common/NotAvailable.h"
+#include "Layer/shops/TolmShopLayer.h"
 #include "managers/shops/TolmShopManager.h"
 
 TolmShopManager* TolmShopManager::getInstance() {
@@ -9,6 +9,7 @@ TolmShopManager* TolmShopManager::getInstance() {
 
 void TolmShopManager::initData(int) {}
 void TolmShopManager::clearSaveData() {}
+void TolmShopManager::dropTable() {}
 void TolmShopManager::updateTable() {}
 void TolmShopManager::commitDataToDB() {}
 

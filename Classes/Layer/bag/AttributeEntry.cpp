@@ -2,6 +2,7 @@
 
 #include "Layer/bag/SkillLooks.h"
 #include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
 #include "engine/actions/Actions.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
@@ -40,7 +41,9 @@ void AttributeEntry::createView() {
     levelLabel_ = place(this, textLabel({}, 0.85f, kDarkInk), levelPlace(false));
 }
 
-Vec2 AttributeEntry::levelPlace(bool besidePlus) const { return {besidePlus ? 176 : 196, static_cast<int>(heightOf(this) / 2)}; }
+Vec2 AttributeEntry::levelPlace(bool besidePlus) const {
+    return {besidePlus ? 176 : 196, static_cast<int>(heightOf(this) / 2)};
+}
 
 void AttributeEntry::setData(SkillData* skill) {
     setTitle(skill->getSkillName());
@@ -69,7 +72,8 @@ void AttributeEntry::setSelected(bool selected) {
 }
 
 void AttributeEntry::setUpgradeItemVisible(bool wanted) {
-    wanted && level_ < maxLevel_ && SkillManager::getInstance()->judgeLearnSkillPoint() ? showUpgradeItem() : hideUpgradeItem();
+    wanted&& level_ < maxLevel_&& SkillManager::getInstance()->judgeLearnSkillPoint() ? showUpgradeItem()
+                                                                                      : hideUpgradeItem();
 }
 
 void AttributeEntry::showUpgradeItem() {

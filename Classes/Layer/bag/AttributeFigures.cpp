@@ -1,6 +1,8 @@
 #include "Layer/bag/AttributeFigures.h"
 
 #include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
+#include "Layer/dungeon/FightWording.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
 
@@ -33,17 +35,17 @@ constexpr Row kColumns[2][4] = {
 };
 
 struct Element {
-    const char* name;
+    MAGIC_ATTR_TYPE type;
     Kind attack;
     Kind defence;
 };
 
 constexpr Element kElementFigures[] = {
-    {"fire", {&Own::atk_fire, &Buff::atkFireAddition}, {&Own::def_fire, &Buff::defFireAddition}},
-    {"water", {&Own::atk_water, &Buff::atkWaterAddition}, {&Own::def_water, &Buff::defWaterAddition}},
-    {"wood", {&Own::atk_wood, &Buff::atkWoodAddition}, {&Own::def_wood, &Buff::defWoodAddition}},
-    {"light", {&Own::atk_light, &Buff::atkLightAddition}, {&Own::def_light, &Buff::defLightAddition}},
-    {"dark", {&Own::atk_dark, &Buff::atkDarkAddition}, {&Own::def_dark, &Buff::defDarkAddition}},
+    {MAGIC_ATTR_TYPE::Fire, {&Own::atk_fire, &Buff::atkFireAddition}, {&Own::def_fire, &Buff::defFireAddition}},
+    {MAGIC_ATTR_TYPE::Water, {&Own::atk_water, &Buff::atkWaterAddition}, {&Own::def_water, &Buff::defWaterAddition}},
+    {MAGIC_ATTR_TYPE::Wood, {&Own::atk_wood, &Buff::atkWoodAddition}, {&Own::def_wood, &Buff::defWoodAddition}},
+    {MAGIC_ATTR_TYPE::Light, {&Own::atk_light, &Buff::atkLightAddition}, {&Own::def_light, &Buff::defLightAddition}},
+    {MAGIC_ATTR_TYPE::Dark, {&Own::atk_dark, &Buff::atkDarkAddition}, {&Own::def_dark, &Buff::defDarkAddition}},
 };
 
 Label* figureLabel(std::string text) { return textLabel(std::move(text), hasLongWords() ? 0.56f : 0.7f, kDarkInk); }
@@ -75,14 +77,14 @@ void AttributeFigures::buildGrid(Node* parent, const Grid& grid) {
 }
 
 void AttributeFigures::buildElements(Node* parent, Vec2 attacks, Vec2 defences) {
-    const auto append = [&](Vec2& pen, const char* element, int side, const Kind& kind) {
-        place(parent, sprite(fmt::format("symbol_monsterattribute_{}_{}.png", element, side)), pen);
+    const auto append = [&](Vec2& pen, MAGIC_ATTR_TYPE element, ElementSymbol side, const Kind& kind) {
+        place(parent, sprite(elementSymbol(element, side)), pen);
         place(parent, add(kind), pen + Vec2{40, 0});
         pen.x += 80;
     };
     for (const Element& element : kElementFigures) {
-        append(attacks, element.name, 1, element.attack);
-        append(defences, element.name, 2, element.defence);
+        append(attacks, element.type, ElementSymbol::Attack, element.attack);
+        append(defences, element.type, ElementSymbol::Defence, element.defence);
     }
 }
 

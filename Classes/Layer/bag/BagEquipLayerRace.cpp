@@ -33,10 +33,12 @@ RaceLook lookOf(int kind) {
 Node* talentEntry(const std::string& id, const Table& talent) {
     Sprite* icon = scaled(sprite(talent["icon"].asString()), 0.8f);
     Label* name = textLabel(localText(talent["name"].asString()), 0.7f, {57, 41, 4});
-    Label* description = textLabel(MammoxBarManager::getInstance()->getRaceDes(id), 0.7f, {105, 84, 49}, {.wrap = 180 / 0.7f});
+    Label* description =
+        textLabel(MammoxBarManager::getInstance()->getRaceDes(id), 0.7f, {105, 84, 49}, {.wrap = 180 / 0.7f});
 
     const Size iconSize = icon->getBoundingBox().size;
-    const float height = std::max(iconSize.height, name->getBoundingBox().size.height + description->getBoundingBox().size.height + 5);
+    const float height =
+        std::max(iconSize.height, name->getBoundingBox().size.height + description->getBoundingBox().size.height + 5);
     Node* entry = Node::create();
     entry->setContentSize({244, height});
     place(entry, icon, {iconSize.width / 2, height / 2});
@@ -61,8 +63,10 @@ Node* racePanel(const RaceData& race) {
     Sprite* panel = sprite("ui_race_bg_02.png");
     const float headingY = heightOf(panel) - 22;
     place(panel, sprite(look.sign), {62, headingY});
-    place(panel, textLabel(localText(kRaceText) + ":" + localText(look.title), 0.9f, kHeadingInk), {106, headingY}, anchor::kLeft);
-    if (const auto talents = GameController::split(race.talent, ";"); !talents.empty()) place(panel, talentList(talents), {18, 6});
+    place(panel, textLabel(localText(kRaceText) + ":" + localText(look.title), 0.9f, kHeadingInk), {106, headingY},
+          anchor::kLeft);
+    if (const auto talents = GameController::split(race.talent, ";"); !talents.empty())
+        place(panel, talentList(talents), {18, 6});
     return panel;
 }
 
@@ -72,6 +76,7 @@ void BagEquipLayer::createRaceView() {
     const RaceData* race = figure_->getRaceData();
     if (!race || race->race == RaceData::kOwnLooks) return;
 
+    loadSheets({"general_icon_effect.plist"});
     secondaryFigures_->setVisible(false);
     const float top = windowSize().height - 41 - bottomInset();
     place(this, racePanel(*race), {windowCentre().x + 18, top}, anchor::kTopLeft);
@@ -86,7 +91,8 @@ void BagEquipLayer::createRaceView() {
 
 void BagEquipLayer::createExclusiveSlots() {
     const float buttonY = bagBox_->getPositionY() + 206;
-    Button* button = pictureButton("ui_race_btn_exclusive.png", withTapSound([this] { toggleExclusiveSlots(); }), {.pressedScale = 1});
+    Button* button = pictureButton("ui_race_btn_exclusive.png", withTapSound([this] { toggleExclusiveSlots(); }),
+                                   {.pressedScale = 1});
     place(this, button, {windowCentre().x - 39, buttonY}, 3);
 
     discard(exclusiveNode_);
@@ -114,7 +120,8 @@ void BagEquipLayer::refreshGoblinEquipNode() {
     for (GoodsData* piece : EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::GoblinWorn)) {
         GoodsView* cell = GoodsView::createWithData(piece);
         cell->setLockSp(false);
-        place(exclusiveNode_, cell, {piece->equipSlot == EquipSlot::Necklace ? 217 : 130, heightOf(exclusiveNode_) / 2});
+        place(exclusiveNode_, cell,
+              {piece->equipSlot == EquipSlot::Necklace ? 217 : 130, heightOf(exclusiveNode_) / 2});
         exclusiveCells_.push_back(cell);
     }
 }

@@ -3,6 +3,7 @@
 #include "Layer/account/PrivacyLayer.h"
 #include "Layer/bag/BagGuides.h"
 #include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/shell/LoadingLayer.h"
@@ -47,10 +48,13 @@ struct Switch {
 
 /// In the order of their tags.
 constexpr Switch kSwitches[] = {
-    {513008, "ui_option_icon_music.png", 954, [] { return game().getMusicFlag(); }, [](bool on) { game().setMusicFlag(on); }},
-    {513009, "ui_option_icon_sound.png", 872, [] { return game().getSoundFlag(); }, [](bool on) { game().setSoundFlag(on); }},
+    {513008, "ui_option_icon_music.png", 954, [] { return game().getMusicFlag(); },
+     [](bool on) { game().setMusicFlag(on); }},
+    {513009, "ui_option_icon_sound.png", 872, [] { return game().getSoundFlag(); },
+     [](bool on) { game().setSoundFlag(on); }},
     {513010, nullptr, 790, GameController::getExitFlag, GameController::setExitFlag},
-    {521075, nullptr, 708, [] { return HeroManager::getInstance()->equipSwitch; }, [](bool on) { HeroManager::getInstance()->setModelEquipSwitch(on); }},
+    {521075, nullptr, 708, [] { return HeroManager::getInstance()->equipSwitch; },
+     [](bool on) { HeroManager::getInstance()->setModelEquipSwitch(on); }},
 };
 
 /// A point of the design frame in the window.
@@ -59,12 +63,15 @@ Vec2 atWholeHeight(float x, float y) { return {at(x, y).x, std::trunc(at(x, y).y
 
 Label* rowCaption(int textId) { return textLabel(localText(textId), hasLongWords() ? 0.9f : 1, kBrownInk); }
 
-ButtonLook controlLook(const std::string& stem) { return {.disabled = stem + "_2.png", .pressed = stem + "_1.png", .pressedScale = 1}; }
+ButtonLook controlLook(const std::string& stem) {
+    return {.disabled = stem + "_2.png", .pressed = stem + "_1.png", .pressedScale = 1};
+}
 
 }  // namespace
 
 BagSettingLayer::BagSettingLayer() {
-    loadSheets({"game_ui_package_option.plist", "game_ui_package_option_language.plist", "ui_general_share.plist", "ui_icon_loadingcircle.plist"});
+    loadSheets({"game_ui_package_option.plist", "game_ui_package_option_language.plist", "ui_general_share.plist",
+                "ui_icon_loadingcircle.plist"});
 }
 
 BagSettingLayer::~BagSettingLayer() {
@@ -88,7 +95,8 @@ bool BagSettingLayer::init() {
 }
 
 Button* BagSettingLayer::taggedButton(Tag tag, const std::string& picture, const ButtonLook& look) {
-    Button* button = pictureButton(picture, [this](MenuItem* item) { clickFunction(item); }, look);
+    Button* button = pictureButton(
+        picture, [this](MenuItem* item) { clickFunction(item); }, look);
     button->item()->setTag(tag);
     return button;
 }
@@ -109,7 +117,9 @@ void BagSettingLayer::createSwitch(Tag tag) {
 }
 
 void BagSettingLayer::createOperation() {
-    const auto modeButton = [this](Tag tag, const std::string& stem) { return taggedButton(tag, stem + "_0.png", controlLook(stem)); };
+    const auto modeButton = [this](Tag tag, const std::string& stem) {
+        return taggedButton(tag, stem + "_0.png", controlLook(stem));
+    };
     place(this, rowCaption(kControlsText), at(190, 626));
     tapMode_ = place(this, modeButton(kTapMode, "ui_option_tab_control_click"), at(392, 626));
     joystickMode_ = place(this, modeButton(kJoystickMode, "ui_option_tab_control_joystick"), at(513, 626));
@@ -137,7 +147,8 @@ void BagSettingLayer::createCloudButtons() {
         if (ownServer && blocked) return pictureButton(stem + "_unable.png", clickBlackFunction);
         return sprite(stem + "_unable.png");
     };
-    Node* upload = place(this, named(cloudButton(kUpload, "ui_option_btn_savegame"), "uploadBtn"), atWholeHeight(211, 502));
+    Node* upload =
+        place(this, named(cloudButton(kUpload, "ui_option_btn_savegame"), "uploadBtn"), atWholeHeight(211, 502));
     place(this, cloudButton(kDownload, "ui_option_btn_loadgame"), atWholeHeight(433, 502));
 
     if (!usable || !isDue(BagGuide::CloudSave) || !game().isOpenBagSetting) return;
@@ -151,13 +162,15 @@ void BagSettingLayer::createFunctionBottomSectionAndroid() { createBottomRow(371
 
 void BagSettingLayer::createFunctionBottomSectionIOS() {
     if (GameController::getCurrentLanguage() != LANGUAGE_CHINESE) return createFunctionBottomSectionAndroid();
-    Button* privacy = pictureButton("ui_option_btn_privacy.png", [] { present(PrivacyLayer::create(), zorder::kOverScreen); });
+    Button* privacy =
+        pictureButton("ui_option_btn_privacy.png", [] { present(PrivacyLayer::create(), zorder::kOverScreen); });
     place(this, privacy, at(320, 233))->item()->setTag(kPrivacy);
     createBottomRow(381, 307);
 }
 
 void BagSettingLayer::createBottomRow(float leaveY, float resetY) {
-    place(this, taggedButton(kLeave, leavesForTown() ? "ui_option_btn_town.png" : "ui_option_btn_totitle.png"), at(320, leaveY));
+    place(this, taggedButton(kLeave, leavesForTown() ? "ui_option_btn_town.png" : "ui_option_btn_totitle.png"),
+          at(320, leaveY));
     if (inRun())
         place(this, sprite("ui_option_btn_resetgame_unable.png"), at(320, resetY));
     else

@@ -2,7 +2,6 @@
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/guide/NoviceGuideManage.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "foundation/DataController.h"
@@ -23,6 +22,7 @@
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/story/DramaManager.h"
+#include "managers/story/NoviceGuideManage.h"
 #include "managers/tasks/LevelRewardManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/NotesTaskManager.h"
@@ -57,14 +57,18 @@ void wipeSave() {
     GameController::setVersion("");
     GameController::dropTable();
     GameController::DB_setDiamond(0);
-    dropTablesOf<MonsterManager, AchievementManager, MapManager, DramaManager, CartoonManager, LevelRewardManager, EquipmentManager, HeroManager, PetManager, PetExploreManager, MammoxBarManager, ExploreSupplyManager, SkillManager, NotesTaskManager, TreasureItemManager, TolmShopManager, TolmEventManager, TolmBuffManager>();
+    dropTablesOf<MonsterManager, AchievementManager, MapManager, DramaManager, CartoonManager, LevelRewardManager,
+                 EquipmentManager, HeroManager, PetManager, PetExploreManager, MammoxBarManager, ExploreSupplyManager,
+                 SkillManager, NotesTaskManager, TreasureItemManager, TolmShopManager, TolmEventManager,
+                 TolmBuffManager>();
 
     DataController::setIsFirstPlayGame(true);
     DataController::setNeedShowBlackText(true);
     DataController::setShowBattleInfo(true);
     SpinnerLayer::dropTable();
     NoviceGuideManage::setFistGuideData();
-    dropTablesOf<FashionManager, AdventureLicenseManager, NewTaskManager, OneArmBanditManager, HomeManager, RecordManager, MonsterCardManager>();
+    dropTablesOf<FashionManager, AdventureLicenseManager, NewTaskManager, OneArmBanditManager, HomeManager,
+                 RecordManager, MonsterCardManager>();
     DataController::setIsDoneTheSlideGuide(false);
 }
 
@@ -72,7 +76,8 @@ void resetGame() {
     wipeSave();
     LoadingLayer::start(LOADING_TYPE::StartUp);
 
-    if (GameController::getInstance()->onlineMode == OnlineMode::GameServer && !NetworkManager::getInstance()->isUnavailable()) {
+    if (GameController::getInstance()->onlineMode == OnlineMode::GameServer &&
+        !NetworkManager::getInstance()->isUnavailable()) {
         NetworkManager::getInstance()->deleteCurrentPlayer();
         NetworkManager::getInstance()->reset();
     }
@@ -94,7 +99,8 @@ TipsLayer* showSpinner() {
     TipsLayer* box = TipsLayer::createBasis(TipsLayer::kNoButtons, {1, 1}, true);
     box->setBgImageIsVisible(false);
     place(box, dimmer(175), {});
-    place(box, sprite("ui_icon_loadingcircle.png"), windowCentre(), 30)->runAction(act::repeatForever(act::rotateBy(1, 360)));
+    place(box, sprite("ui_icon_loadingcircle.png"), windowCentre(), 30)
+        ->runAction(act::repeatForever(act::rotateBy(1, 360)));
     box->show();
     return box;
 }

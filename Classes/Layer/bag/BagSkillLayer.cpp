@@ -6,6 +6,7 @@
 #include "Layer/bag/SkillEntry.h"
 #include "Layer/bag/SkillLooks.h"
 #include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
 #include "Layer/dungeon/GameStatusLayer.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -37,19 +38,26 @@ bool isHeroInCombat() {
 
 }  // namespace
 
-BagSkillLayer::BagSkillLayer() { loadSheets({"game_ui_package_skill.plist", "general_icon_skill.plist", "game_ui_runes_skill_btn.plist", "general_icon_rune.plist", "general_ui_symbol.plist"}); }
+BagSkillLayer::BagSkillLayer() {
+    loadSheets({"game_ui_package_skill.plist", "general_icon_skill.plist", "game_ui_runes_skill_btn.plist",
+                "general_icon_rune.plist", "general_ui_symbol.plist"});
+}
 
-BagSkillLayer::~BagSkillLayer() { unloadSheets({"game_ui_package_skill.plist", "game_ui_runes_skill_btn.plist", "general_icon_rune.plist"}); }
+BagSkillLayer::~BagSkillLayer() {
+    unloadSheets({"game_ui_package_skill.plist", "game_ui_runes_skill_btn.plist", "general_icon_rune.plist"});
+}
 
 bool BagSkillLayer::init() {
     const float spare = windowSize().height - topInset() - kDesignHeight;
     const bool tall = spare > 120;
     const float middle = widthOf(this) / 2;
     place(this, createSkillsNode(), {middle - 12, 120 + (tall ? (spare + 60) / 2 : 0)}, anchor::kBottomRight);
-    const Rect attributes = place(this, createAttributesNode(), {middle + 12, 115 + (tall ? (spare + 55) / 2 : 0)})->getBoundingBox();
+    const Rect attributes =
+        place(this, createAttributesNode(), {middle + 12, 115 + (tall ? (spare + 55) / 2 : 0)})->getBoundingBox();
     place(this, createInfoNode(), {attributes.minX(), attributes.maxY() + 5});
 
-    pointsDrawn_ = {skills().getLearnSkillAttrPoint(SKILL_TYPE::RedAttribute), skills().getLearnSkillAttrPoint(SKILL_TYPE::BlueAttribute)};
+    pointsDrawn_ = {skills().getLearnSkillAttrPoint(SKILL_TYPE::RedAttribute),
+                    skills().getLearnSkillAttrPoint(SKILL_TYPE::BlueAttribute)};
     updateSkillTree();
     updateInfoWithAttributeIndex(0);
     if (!attributeCells_.empty()) attributeCells_.front()->setSelected(true);
@@ -63,7 +71,8 @@ void BagSkillLayer::onEnterTransitionDidFinish() {
     if (std::exchange(appeared_, true)) return;
 
     const auto pointAtRunes = [this] {
-        if (DataController::getRunesSwitch() && !skillCells_.empty()) showGuide(BagGuide::RunesOfSkill, worldPositionOf(skillCells_.front()) + kGuideShift);
+        if (DataController::getRunesSwitch() && !skillCells_.empty())
+            showGuide(BagGuide::RunesOfSkill, worldPositionOf(skillCells_.front()) + kGuideShift);
     };
     if (isDue(BagGuide::SkillPoints))
         showGuide(BagGuide::SkillPoints, worldPositionOf(pointsBanner_), whileAlive(this, pointAtRunes));
@@ -151,8 +160,11 @@ Node* BagSkillLayer::createAttributesNode() {
     pointsBanner_ = place(list, sprite("ui_skill_banner_point.png"), pointOn(background, 0.5f, 1));
     list->setContentSize({widthOf(background), pointsBanner_->getBoundingBox().maxY()});
 
-    place(pointsBanner_, scaled(sprite("ui_skill_btn_pluspoint.png"), 0.65f), pointOn(pointsBanner_, 0.35f, 0.5f) - Vec2{6.5f, 0});
-    freePoints_ = place(pointsBanner_, named(textLabel(std::to_string(skills().freeSkillPoint), 0.85f, kDarkInk), "freePoints"), {65, heightOf(pointsBanner_) * 0.475f});
+    place(pointsBanner_, scaled(sprite("ui_skill_btn_pluspoint.png"), 0.65f),
+          pointOn(pointsBanner_, 0.35f, 0.5f) - Vec2{6.5f, 0});
+    freePoints_ =
+        place(pointsBanner_, named(textLabel(std::to_string(skills().freeSkillPoint), 0.85f, kDarkInk), "freePoints"),
+              {65, heightOf(pointsBanner_) * 0.475f});
 
     constexpr int kLastOfFirstGroup = 5;
     int y = 610;
@@ -174,14 +186,16 @@ Node* BagSkillLayer::createInfoNode() {
     Node* background = place(info, sprite("ui_skill_banner_skillinfo.png"), {}, anchor::kBottomLeft);
     info->setContentSize(background->getContentSize());
 
-    skillIcon_ = placeCentred(place(info, sprite("ui_skill_banner_skill.png"), {77, 280}), sprite("icon_2001_bloodsword.png"));
+    skillIcon_ =
+        placeCentred(place(info, sprite("ui_skill_banner_skill.png"), {77, 280}), sprite("icon_2001_bloodsword.png"));
     name_ = place(info, textLabel({}, 1, kDarkInk), {130, 300}, anchor::kLeft);
     GameController::adapterLabelView(name_, {120, 20});
     name_->setScale(hasLongWords() ? 0.75f : 0.8f);
     cost_ = place(info, SkillCostLine::create(12), {130, 254});
 
     const bool english = GameController::getCurrentLanguage() == LANGUAGE_ENGLISH;
-    descriptionView_ = scaled(ScrollView::create({kDescriptionSize.width + 10, kDescriptionSize.height}), english ? 0.65f : 0.6f);
+    descriptionView_ =
+        scaled(ScrollView::create({kDescriptionSize.width + 10, kDescriptionSize.height}), english ? 0.65f : 0.6f);
     descriptionView_->setDirection(ScrollView::Direction::Vertical);
     place(background, descriptionView_, {25, 76}, anchor::kBottomLeft);
     description_ = textLabel({}, 1, kBrownInk, {.wrap = kDescriptionSize.width, .lineHeight = english ? 39.0f : 0});
@@ -229,13 +243,15 @@ void BagSkillLayer::showDescription(const SkillData& skill) {
 }
 
 void BagSkillLayer::showRune(const SkillData& skill) {
-    const bool offered = isTreeSkill(skill) && DataController::getRunesSwitch() && !skills().getRunesDataOfSkillId(skill.skill_id).empty();
+    const bool offered = isTreeSkill(skill) && DataController::getRunesSwitch() &&
+                         !skills().getRunesDataOfSkillId(skill.skill_id).empty();
     runeNode_->setVisible(offered);
     if (!offered) return;
 
     showRuneInUse(runeBox_, skill, 0.7f)->setPositionX(widthOf(runeBox_) + 10);
     if (isDue(BagGuide::RuneButton))
-        scheduleOnce("runeGuide", 0.1f, [this] { showGuide(BagGuide::RuneButton, worldPositionOf(runeBox_) + kGuideShift); });
+        scheduleOnce("runeGuide", 0.1f,
+                     [this] { showGuide(BagGuide::RuneButton, worldPositionOf(runeBox_) + kGuideShift); });
 }
 
 void BagSkillLayer::clickMultiselectMenu() {

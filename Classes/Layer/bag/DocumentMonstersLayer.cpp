@@ -4,6 +4,8 @@
 
 #include "Layer/bag/BagDocumentMonstersLayer.h"
 #include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
+#include "Layer/dungeon/FightWording.h"
 #include "Layer/dungeon/MonsterBoxLayer.h"
 #include "Layer/goods/GoodsDescription.h"
 #include "Layer/goods/GoodsDetailBox.h"
@@ -24,8 +26,6 @@ constexpr float kPortraitX = 146;
 /// The left edge of the column of figures, from the card's middle.
 constexpr float kFiguresInset = 8;
 
-constexpr const char* kElementNames[] = {"fire", "water", "wood", "light", "dark"};
-
 struct Pose {
     int monsterId;
     float scale;
@@ -34,7 +34,7 @@ struct Pose {
 
 Pose poseOf(int monsterId) {
     constexpr Pose kBosses[] = {
-        {5002, 1, {0, -90}}, {5003, 0.85f, {-20, -50}}, {5004, 1.1f, {0, -100}}, {5101, 0.8f, {-50, -90}},
+        {5002, 1, {0, -90}},       {5003, 0.85f, {-20, -50}}, {5004, 1.1f, {0, -100}},   {5101, 0.8f, {-50, -90}},
         {5102, 0.75f, {-50, -20}}, {5103, 0.75f, {-50, -80}}, {5104, 0.75f, {-50, -80}}, {5105, 0.75f, {-50, -80}},
     };
     const Pose* found = std::ranges::find(kBosses, monsterId, &Pose::monsterId);
@@ -80,7 +80,8 @@ void DocumentMonstersLayer::updateView(MonsterBase* monster, TOLM_DIFFICULTY dif
     bgSprite = place(this, sprite("ui_monster_banner_monsterinfo.png"), {});
     setTag(Book::TAG_DETAILBG_NODE);
 
-    const bool known = MonsterManager::getInstance()->getIsKnownMonster(EquipmentManager::effectiveMode(), monster->monsterId, difficulty);
+    const bool known = MonsterManager::getInstance()->getIsKnownMonster(EquipmentManager::effectiveMode(),
+                                                                        monster->monsterId, difficulty);
     buildPortrait(monster, difficulty);
     buildName(*monster);
     buildRewards(*monster, known);
@@ -92,7 +93,8 @@ void DocumentMonstersLayer::updateView(MonsterBase* monster, TOLM_DIFFICULTY dif
 
 void DocumentMonstersLayer::buildPortrait(MonsterBase* monster, TOLM_DIFFICULTY difficulty) {
     const Vec2 centre{kPortraitX, heightOf(bgSprite) / 2 + 120};
-    place(bgSprite, sprite(fmt::format("ui_monster_banner_monsterbg_map{}.png", areaOf(monster->monsterId, difficulty))), centre);
+    place(bgSprite,
+          sprite(fmt::format("ui_monster_banner_monsterbg_map{}.png", areaOf(monster->monsterId, difficulty))), centre);
 
     const Pose pose = poseOf(monster->monsterId);
     monster->setTag(Book::TAG_MONSTER_NODE);
@@ -114,7 +116,8 @@ void DocumentMonstersLayer::buildRewards(const MonsterBase& monster, bool known)
     const Node* gold = place(bgSprite, scaled(sprite("symbol_gaming_money.png"), 0.6f), start);
     place(bgSprite, stat(valueText(monster.coin, known)), rightOf(gold, 4), anchor::kLeft);
 
-    Node* experience = GameController::getIsInspection() ? static_cast<Node*>(sprite("symbol_gaming_xp_cn.png")) : bitmapLabel(kNumberFont, "XP", 1, {252, 179, 0});
+    Node* experience = GameController::getIsInspection() ? static_cast<Node*>(sprite("symbol_gaming_xp_cn.png"))
+                                                         : bitmapLabel(kNumberFont, "XP", 1, {252, 179, 0});
     place(bgSprite, scaled(experience, 0.6f), start + Vec2{90, 0});
     place(bgSprite, stat(valueText(monster.exp, known)), rightOf(experience, 4), anchor::kLeft);
 }
@@ -127,15 +130,18 @@ void DocumentMonstersLayer::buildStats(const MonsterBase& monster, bool known) {
         pen.y -= 28;
         return line;
     };
-    const Label* attack = writeLine(kAttackText, known ? fmt::format("{}-{}", monster.atkMin, monster.atkMax) : kUnknown);
-    place(bgSprite, stat(known ? GoodsDetailBox::getAttackSpeed(monster.speed) : ""), rightOf(attack, 16), anchor::kLeft);
+    const Label* attack =
+        writeLine(kAttackText, known ? fmt::format("{}-{}", monster.atkMin, monster.atkMax) : kUnknown);
+    place(bgSprite, stat(known ? GoodsDetailBox::getAttackSpeed(monster.speed) : ""), rightOf(attack, 16),
+          anchor::kLeft);
     writeLine(kLifeText, valueText(monster.maxHp, known));
     writeLine(kDefenceText, valueText(monster.defence, known));
 }
 
 void DocumentMonstersLayer::buildElements(MonsterBase* monster, bool known) {
-    for (int row = 0; row < std::ssize(kElementNames); ++row) {
-        Node* values = MonsterBoxLayer::createPropertyLayer(static_cast<Property_type>(row + 1), monster, kTextFont, kBrownInk, {255, 227, 153}, 50, !known);
+    for (int row = 0; row < std::ssize(kElements); ++row) {
+        Node* values = MonsterBoxLayer::createPropertyLayer(kElements[row], monster, kTextFont, kBrownInk,
+                                                            {255, 227, 153}, 50, !known);
         place(bgSprite, values, bgSprite->getContentSize().centre() + Vec2{115, 127 - 38 * row})->setTag(row);
     }
 }
@@ -143,9 +149,11 @@ void DocumentMonstersLayer::buildElements(MonsterBase* monster, bool known) {
 void DocumentMonstersLayer::buildWeakness(const MonsterBase& monster, bool known) {
     const int element = known ? monster.weakpoint : 0;
     const std::string text = localText(kWeaknessText) + (!known ? kUnknown : element == 0 ? "--" : "");
-    const Label* line = place(bgSprite, stat(text), bgSprite->getContentSize().centre() + Vec2{kFiguresInset, -68}, anchor::kLeft);
-    if (element >= 1 && element <= std::ssize(kElementNames))
-        place(bgSprite, sprite(fmt::format("symbol_monsterattribute_{}_0.png", kElementNames[element - 1])), rightOf(line, 2), anchor::kLeft);
+    const Label* line =
+        place(bgSprite, stat(text), bgSprite->getContentSize().centre() + Vec2{kFiguresInset, -68}, anchor::kLeft);
+    if (element >= 1 && element <= std::ssize(kElements))
+        place(bgSprite, sprite(elementSymbol(kElements[element - 1], ElementSymbol::WeakPoint)), rightOf(line, 2),
+              anchor::kLeft);
 }
 
 void DocumentMonstersLayer::buildDescription(const MonsterBase& monster) {
@@ -177,11 +185,17 @@ void DocumentMonstersLayer::createDiffcultyMenu(MonsterBase* monster, TOLM_DIFFI
     menu->setTag(Book::TAG_MENU_NODE);
     const int easier = difficulty >= TOLM_DIFFICULTY_HELL ? TOLM_DIFFICULTY_HELL : TOLM_DIFFICULTY_NORMAL;
     for (const int offered : {easier, easier + 1}) {
-        const auto picture = [&](int state) { return fmt::format("ui_monster_icon_monsterinfo_{}_{}.png", kNames[offered - 1], state); };
-        const bool locked = offered != easier && GameController::getInstance()->getUnlockDifficulty(TOLM_MODE_NORMAL) < offered;
-        const auto choose = [this, id = monster->monsterId, offered] { switchDifficulty(id, static_cast<TOLM_DIFFICULTY>(offered)); };
+        const auto picture = [&](int state) {
+            return fmt::format("ui_monster_icon_monsterinfo_{}_{}.png", kNames[offered - 1], state);
+        };
+        const bool locked =
+            offered != easier && GameController::getInstance()->getUnlockDifficulty(TOLM_MODE_NORMAL) < offered;
+        const auto choose = [this, id = monster->monsterId, offered] {
+            switchDifficulty(id, static_cast<TOLM_DIFFICULTY>(offered));
+        };
 
-        Button* button = pictureButton(picture(1), choose, {.disabled = picture(locked ? 0 : 2), .pressed = picture(2)});
+        Button* button =
+            pictureButton(picture(1), choose, {.disabled = picture(locked ? 0 : 2), .pressed = picture(2)});
         button->setEnabled(offered != difficulty && !locked);
         place(menu, button, {}, offered == easier ? anchor::kBottomRight : anchor::kBottomLeft);
     }

@@ -22,7 +22,7 @@ bool RunesEntry::init(RunesData* rune) {
     level_ = place(this, titleLabel({}, 0.55f, {248, 239, 205}), {widthOf(this) - 6, 6}, anchor::kBottomRight);
 
     constexpr float kNameScale = 0.6f;
-    name_ = textLabel({}, kNameScale, kDarkInk, {.align = HAlign::Centre, .wrap = 100 / kNameScale, .lineHeight = 28});
+    name_ = textLabel({}, kNameScale, kDarkInk, {.align = HAlign::Center, .wrap = 100 / kNameScale, .lineHeight = 28});
     place(this, name_, pointOn(this, 0.5f, 1), anchor::kBottom);
 
     setData(rune);

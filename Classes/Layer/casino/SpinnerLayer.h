@@ -6,4 +6,5 @@
 class SpinnerLayer : public engine::Layer {
 public:
     static SpinnerLayer* create();
+    static void dropTable();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/HeroData.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -55,12 +56,13 @@ Vec2 atHeight(float y) { return {windowCentre().x, windowSize().height * y / 113
 Vec2 above(const Node* label) { return label->getPosition() + Vec2{0, heightOf(label) / 2 + 10}; }
 
 Label* note(int textId, float scale) {
-    return textLabel(localText(textId), scale, kBrownInk, {.align = HAlign::Centre, .dimensions = {506, 0}});
+    return textLabel(localText(textId), scale, kBrownInk, {.align = HAlign::Center, .dimensions = {506, 0}});
 }
 
 void addExplorersFind(GoodsList& goods) {
     const int id = record().explorerGoodsId;
-    const bool listed = std::ranges::find(goods, id, [](const GoodsData* entry) { return entry->goods_id; }) != goods.end();
+    const bool listed =
+        std::ranges::find(goods, id, [](const GoodsData* entry) { return entry->goods_id; }) != goods.end();
     if (id == kNoGoods || (record().explorerLevel == 1 && listed)) return;
 
     if (GoodsData* find = EquipmentManager::getInstance()->createEquipmentOrItem(game().getChooseTolmMode(), id)) {
@@ -99,7 +101,9 @@ void RewardLayer::createGains() {
     };
     const bool withDiamonds = inSummary() && !explorerBringsGoods();
     using Heights = std::array<float, 3>;
-    const Heights y = withDiamonds ? Heights{930, 900, 870} : inSummary() ? Heights{925, 883, 844} : Heights{950, 909, 865};
+    const Heights y = withDiamonds  ? Heights{930, 900, 870}
+                      : inSummary() ? Heights{925, 883, 844}
+                                    : Heights{950, 909, 865};
     addRow(kExperienceText, inDungeon() ? record().nowExp - record().oldExp : 0, y[0]);
     addRow(kLevelsText, inDungeon() ? record().nowLevel - record().oldLevel : 0, y[1]);
     addRow(kGoldText, inDungeon() ? game().getGold(game().getChooseTolmMode()) - record().oldGold : 0, y[2]);
@@ -130,7 +134,8 @@ void RewardLayer::createNotes() {
 Node* RewardLayer::createTitle(const std::string& text) {
     constexpr const char* kOrnament = "ui_reward_banner_title.png";
     Node* title = Node::create();
-    const float reach = widthOf(place(title, textLabel(text, 1, kBrownInk), {})) / 2 + pictureSize(kOrnament).width / 2 + 10;
+    const float reach =
+        widthOf(place(title, textLabel(text, 1, kBrownInk), {})) / 2 + pictureSize(kOrnament).width / 2 + 10;
     place(title, sprite(kOrnament), {-reach, 0});
     place(title, sprite(kOrnament), {reach, 0})->setRotation(180);
     return title;
@@ -138,7 +143,8 @@ Node* RewardLayer::createTitle(const std::string& text) {
 
 Node* RewardLayer::createRoleInfo(const std::string& name, const std::string& value) {
     const float scale = GameController::getCurrentLanguage() == LANGUAGE_GERMAN ? 0.7f : 0.8f;
-    const LabelLayout layout = hasLongWords() ? LabelLayout{.align = HAlign::Centre, .dimensions = {220, 0}} : LabelLayout{.dimensions = {100, 0}};
+    const LabelLayout layout = hasLongWords() ? LabelLayout{.align = HAlign::Center, .dimensions = {220, 0}}
+                                              : LabelLayout{.dimensions = {100, 0}};
     Node* row = Node::create();
     place(row, textLabel(name, scale, kBrownInk, layout), {hasLongWords() ? -110 : -90, 0});
     place(row, textLabel(value, scale, kBrownInk, layout), {100, 0});
@@ -186,7 +192,8 @@ Node* RewardLayer::createItemLayer(const GoodsList& goods, ScrollView* list) {
         const Vec2 centre{(index % kColumns + 0.5f) * kPitch, 4 - (index / kColumns + 0.5f) * kPitch};
         place(cells, scaled(GoodsView::createWithData(goods[index], list), 0.9f), centre)->setShowNew(false);
         if (explorerBringsGoods() && goods[index]->have_id == record().explorerHaveId)
-            place(cells, playingSkeleton("tolm_effect_ui_jiesuan01", "trigger"), centre - Vec2{1, 1})->addAnimation(0, "idle", true);
+            place(cells, playingSkeleton("tolm_effect_ui_jiesuan01", "trigger"), centre - Vec2{1, 1})
+                ->addAnimation(0, "idle", true);
     }
     return cells;
 }

@@ -9,5 +9,6 @@ public:
     void initData(int key);
     void clearSaveData();
     void updateTable();
+    void dropTable();
     void commitDataToDB();
 };
