@@ -6,7 +6,7 @@ texts({511004: "Weak to ", 512001: "Choose a cell"})
 
 # Elements: as a weak point, as an attack and as a defence.
 ELEMENTS = {"fire": ("🔥", "red"), "water": ("💧", "blue"), "wood": ("🌿", "green"), "light": ("☀️", "gold"),
-            "dark": ("🌑", "purple")}
+            "dark": ("🔮", "purple")}
 for name, (emoji, tone) in ELEMENTS.items():
     sheet("general_ui_symbol", {
         f"symbol_monsterattribute_{name}_0.png": icon(emoji, 24),
@@ -17,7 +17,7 @@ sheet("general_ui_symbol", {"symbol_gaming_xp_cn.png": caption("经验", 44, 26)
 
 # The monster. The lower banner is only the area that folds the information away: the rows have their own plates.
 sheet("game_ui_battle", {
-    "ui_banner_gaming_battle_monsterinfo_2.png": blank(420, 82).add(banner(400, 44), y=9),
+    "ui_banner_gaming_battle_monsterinfo_2.png": blank(300, 82).add(banner(290, 44), y=9),
     "ui_banner_gaming_battle_monsterinfo_1.png": blank(230, 110),
     "ui_banner_gaming_battle_monsterinfo_back.png": blank(140, 71).add(plate(100, 26).fade(0.8)),
     "ui_gaming_battle_monsterhp_1.png": bar(228, 24, "ink"),

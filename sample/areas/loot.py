@@ -57,7 +57,7 @@ SEALED_RELIC = weighted_pool({GEAR[DARK_GOLDEN]: 60, GEAR[SUIT]: 40})
 SUPPLIES = [weighted_pool({award_list({items.HEALING[depth]: 2, items.MANA[depth]: 1}): 75, TOOLS: 25})
             for depth in DEPTHS]
 BONES = [threshold_pool(100 + depth, evenly(items.MATERIALS[depth], 1000)) for depth in DEPTHS]
-WALLS = [threshold_pool(200 + depth, evenly(items.MATERIALS[depth], 240) | {items.MINERS_PICK: 60}) for depth in DEPTHS]
+WALLS = [threshold_pool(200 + depth, evenly(items.MATERIALS[depth], 800) | {items.MINERS_PICK: 200}) for depth in DEPTHS]
 DROPS = [threshold_pool(300 + depth, {items.HEALING[depth]: 70, items.MANA[depth]: 30}
                         | evenly(items.MATERIALS[depth], 45) | evenly(equipment.BY_RARITY[COMMON], 40))
          for depth in DEPTHS]

@@ -42,7 +42,7 @@ texts({
     521111: "The deep closes over you, and goes on dreaming.",
 })
 sheet("game_ui_dead", {
-    "ui_btn_gaming_dead_revival.png": button(240, 60, "green").add(caption("Revive", 104, 34, "white"), x=-56),
+    "ui_btn_gaming_dead_revival.png": button(240, 60, "green").add(caption("Revive", 92, 30, "white"), x=-56),
     "ui_btn_gaming_dead_giveup.png": button(240, 60, "red", "Give up"),
     "ui_btn_gaming_dead_free.png": button(280, 60, "blue", "🎬 Revive for free"),
 })

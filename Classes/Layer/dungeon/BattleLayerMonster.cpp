@@ -114,9 +114,10 @@ float BattleLayer::updatePropertyAtkDef() {
 }
 
 void BattleLayer::refreshMonsterBar() {
-    const float share = monster_->maxHp > 0 ? static_cast<float>(monster_->currentHp) / monster_->maxHp : 0;
+    // Bosses that fight in phases get a new maximum for each.
+    const float share = monster_->hp > 0 ? static_cast<float>(monster_->currentHp) / monster_->hp : 0;
     hpFill_->setScaleX(share * widthOf(hpGround_) / widthOf(hpFill_));
-    hpLabel_->setText(fmt::format("{}/{}", monster_->currentHp, monster_->maxHp));
+    hpLabel_->setText(fmt::format("{}/{}", monster_->currentHp, monster_->hp));
 }
 
 void BattleLayer::toggleInformation() {

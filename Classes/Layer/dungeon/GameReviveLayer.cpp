@@ -82,6 +82,8 @@ bool GameReviveLayer::init(const MonsterBase* killer) {
         return true;
     }
     killedBySecondForm_ = killer && killer->secondPhase;
+    // The balance reads 0 until a screen has asked for it, and the revive button cannot wait for the answer.
+    game().getCoupon();
     loadSheets({"game_ui_dead.plist", "general_ui_symbol.plist"});
     initTimeOut();
     buildButtons();
