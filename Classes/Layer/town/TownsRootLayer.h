@@ -1,15 +1,37 @@
 #pragma once
 
+#include <array>
+
 #include "Layer/common/BaseLayer.h"
+#include "Layer/common/ScreenListeners.h"
+#include "foundation/GameModes.h"
+
+namespace engine {
+class Skeleton;
+class Sprite;
+}  // namespace engine
+class Button;
+class FishFarmingLakeLayer;
+class TownsBaseLayer;
 
 /// Building k stands at 60k degrees on the ring.
 enum class TOWNS_BUILDING { Gate = 0, Shop = 1, Smithy = 2, Warehouse = 3, Mission = 4, Crack = 5 };
 
-/// The town with its ring of buildings.
-class TownsRootLayer : public BaseLayer {
+// Custom events of the town.
+inline constexpr char kFirstPetEvent[] = "CREATE_PET_BAG";
+inline constexpr char kPetAtWarEvent[] = "REFRESH_PET_GOTOWAR";
+inline constexpr char kRefreshGuideEvent[] = "REFRESH_GUIDE";
+
+/// The town: a ring of six buildings that turns about a point below the window, with the sky behind it, the hero on
+/// it and the menus over it. On the tavern floor it is an overlay that has only the menus and the notices.
+class TownsRootLayer : public BaseLayer, public BagRootLayerListener, public PetRootLayerListener {
 public:
     /// The layer's tag in its scene.
     static constexpr int kTag = 1;
+    static constexpr int kBuildingCount = 6;
+
+    /// The ring takes no touches unless this is `Free`.
+    enum class TouchLock { Free = 0, Walking = 1, AtPond = 2 };
 
     static engine::Scene* createScene();
     /// The layer alone, as an overlay of the tavern floor.
@@ -17,11 +39,172 @@ public:
     /// Null when no town is shown.
     static TownsRootLayer* shareTownsRootLayer();
 
+    bool init();
+    ~TownsRootLayer() override;
+
+    void onKeyPressed(engine::Key key) override;
+    void onKeyReleased(engine::Key key) override;
+    void closeBagCallback() override;
+    void closePetRootCallback() override;
+
+    // The ring
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
+
+    TOWNS_BUILDING getCurrentBuilding() const { return currentBuilding_; }
+    /// Null in the overlay.
+    TownsBaseLayer* getBuilding(TOWNS_BUILDING building) const { return buildings_[static_cast<int>(building)]; }
+    bool isAtRest() const { return atRest_; }
+    TouchLock getTouchLock() const { return touchLock_; }
+    /// Lets the ring take touches again after a guide step has cut one short.
+    void releaseTouchLock();
     /// Without animation.
     void scrollTo(TOWNS_BUILDING building);
-    void createBagMenu();
-    /// Builds the feature buttons anew.
-    void createRightTopNode();
+    /// Springs there.
+    void rotaionTo(TOWNS_BUILDING building);
+    /// The touch in progress will be no tap on any building or avatar.
+    void cancelAllClick();
+
+    // The gates
+
+    void createTolmScene(TOLM_MODE mode, bool animate);
+    /// Covers the town, changes the chosen mode and the gate behind the cover, and uncovers it.
+    void takePortal(TOLM_MODE mode);
+
+    // Close-ups
+
+    void enterNPCView(float seconds);
+    void exitNPCView(float seconds) { exitEventView(seconds); }
+    void enterEventView(float seconds, float dx, float dy, float scale);
+    void exitEventView(float seconds);
+    void shakeEffect(int count, float amplitude);
+
+    // The sky, the hero and his pet
+
+    void changeSky(TOWNS_BUILDING building);
     void changeSkyOfWeather();
+    void initPetNode();
+    void moveToFishPond();
+    void exitFishPond();
+
+    // The menus. Each build replaces the one before.
+
+    void createFishMenu();
+    void createBagMenu();
+    void createPetMenu();
+    void createRightTopNode();
+    /// One step of the feature column's folding or unfolding.
     void updateTime(float seconds);
+    void fishMenuInSide();
+    void fishMenuOutSide();
+    void pacakageClick();
+    void pacakagePetClick();
+    void pacakageFishClick();
+
+    // The promotion buttons of two distribution channels
+
+    void showUCItem();
+    void showUCVIDEOItem();
+    void showRIRUItem();
+    void RIRUItemClick();
+
+    // Arrival
+
+    /// Also runs again whenever a guide step closes.
+    void onEnterTransitionDidFinish() override;
+    void checkMailNeedToView();
+    void showComics();
+
+private:
+    void createView();
+    void createHero();
+    void showPendingSettlement();
+    void showEndlessSettlement();
+    void playPortal(const char* clip, std::function<void()> onEnd = {});
+    void updateGuidepost();
+
+    void setBuilding(TOWNS_BUILDING spot, TownsBaseLayer* building, int zOrder);
+    void updateBounce(float seconds);
+    void doBounce(bool shake);
+    void closeUp(float seconds, engine::Vec2 offset, float scale);
+
+    void selInitSky();
+    void checkSky();
+    void gestureSelector(float seconds);
+    void selectorHeroIdle(float seconds);
+    /// Answers which way he went: 1 to the right, -1 to the left, 0 nowhere.
+    int walkHero();
+    void walkPet(int heroWay);
+    void selEnterLayerComplete();
+
+    static bool canFish();
+    void fadeFishMenu(bool shown);
+    void showFishingHint();
+    void unlockPetMenu();
+    void openBag();
+    void guideToRunes();
+    void layOutColumn(float height);
+    void showColumnButtons(bool shown);
+    void foldColumn(bool folded);
+
+    void offerRating();
+    void askAboutCutOffRun();
+    void abandonCutOffRun();
+    /// Answers whether the prompt is due.
+    bool offerPhoneBinding();
+    void offerSettingsGuide();
+    bool isOnMailNotice(engine::Vec2 point) const;
+    void openNoticedMail();
+
+    bool isOverlay_ = false;
+    bool arrivalHandled_ = false;
+
+    // The ring and what stands on it.
+    engine::Node* ring_ = nullptr;
+    std::array<TownsBaseLayer*, kBuildingCount> buildings_{};
+    std::array<engine::Skeleton*, kBuildingCount> celestialBodies_{};
+    FishFarmingLakeLayer* lake_ = nullptr;
+    engine::Node* heroHolder_ = nullptr;
+    engine::Node* petHolder_ = nullptr;
+    /// From the top one down.
+    std::array<engine::Skeleton*, 3> skyLayers_{};
+
+    // Turning it.
+    TOWNS_BUILDING currentBuilding_ = TOWNS_BUILDING::Gate;
+    TOWNS_BUILDING previousBuilding_ = TOWNS_BUILDING::Gate;
+    TouchLock touchLock_ = TouchLock::Free;
+    bool atRest_ = true;
+    bool buildingChanged_ = false;
+    bool shakeRight_ = false;
+    bool flick_ = false;
+    float touchTime_ = 0;
+    float idleTime_ = 0;
+    float startRotation_ = 0;
+    float dragAngle_ = 0;
+    /// Where the ring is dragged to, or is springing to.
+    float ringAngle_ = 0;
+    float springVelocity_ = 0;
+    float springForce_ = 0;
+
+    // Over the ring.
+    engine::Sprite* guidepost_ = nullptr;
+    engine::Node* slideGuide_ = nullptr;
+    Button* fishMenu_ = nullptr;
+    Button* bagMenu_ = nullptr;
+    Button* petMenu_ = nullptr;
+    bool fishMenuShown_ = true;
+    bool hasBottomInset_ = false;
+    engine::Node* mailNotice_ = nullptr;
+    bool mailTapped_ = false;
+    engine::WeakRef<engine::Node> interlude_;
+
+    // The feature column.
+    engine::Node* column_ = nullptr;
+    bool columnFolded_ = false;
+    bool columnAnimating_ = false;
+    /// The y of the free slot below the lowest button.
+    float columnBottom_ = 0;
 };

@@ -1,0 +1,28 @@
+#include "Layer/town/TownsGateLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/town/LanguageSigns.h"
+#include "Layer/town/SelectModeLayer.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "state/GameController.h"
+
+bool TownsGateLayer::init() {
+    if (!TownsBaseLayer::init()) return false;
+    checkSpineDiffculty();
+    return true;
+}
+
+void TownsGateLayer::showSelectMode() { town().addChild(SelectModeLayer::createSelect(this), zorder::kScreen); }
+
+void TownsGateLayer::checkSpineDiffculty() {
+    const std::string picture = sign_ + std::to_string(GameController::getInstance()->getChooseDifficulty(mode_));
+    skeleton_->setAttachment(sign_, picture);
+    showLanguageSign(*skeleton_, sign_, picture, GameController::getCurrentLanguage());
+}
+
+void startRunAt(int floor) {
+    GameController::getInstance()->setCurrentFloor(floor);
+    GameController::setRevivalTimes(0);
+    LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+}

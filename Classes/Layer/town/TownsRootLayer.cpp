@@ -1,0 +1,232 @@
+#include "Layer/town/TownsRootLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/fishing/FishFarmingLakeLayer.h"
+#include "Layer/fishing/FishPondLayer.h"
+#include "Layer/profile/HeroUserNode.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/store/BillhintLayer.h"
+#include "Layer/store/PayStatusLayer.h"
+#include "Layer/town/RingRules.h"
+#include "Layer/town/TownsDreamTolmLayer.h"
+#include "Layer/town/TownsInfiniteTolmLayer.h"
+#include "Layer/town/TownsMissionLayer.h"
+#include "Layer/town/TownsShopLayer.h"
+#include "Layer/town/TownsSmithyLayer.h"
+#include "Layer/town/TownsTolmLayer.h"
+#include "Layer/town/TownsWarehouseLayer.h"
+#include "Layer/town/WealthStatusLayer.h"
+#include "engine/core/Log.h"
+#include "foundation/DataController.h"
+#include "foundation/SoundController.h"
+#include "managers/home/RecordManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/profile/KTPlayManager.h"
+#include "managers/run/GameLogic.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "managers/town/TownsNPCManager.h"
+#include "platform/UPManager.h"
+#include "roles/hero/Hero.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kGateZ = 1, kBuildingZ = 2, kDreamGateZ = 3;
+constexpr int kRingZ = 2, kBillHintZ = 100;
+constexpr int kPortalSound = 159;
+constexpr int kPortalTrack = 1;
+
+TownsRootLayer* runningTown = nullptr;
+
+GameController& game() { return *GameController::getInstance(); }
+
+const char* markOfState(const std::string& state) {
+    if (state == kReceiveState) return kNewTaskMark;
+    return state == kCompleteState ? kCompleteTaskMark : kDailyTaskMark;
+}
+
+}  // namespace
+
+Scene* TownsRootLayer::createScene() {
+    TownsRootLayer* town = makeWithInit<TownsRootLayer>();
+    if (!town) return nullptr;
+    town->setTag(kTag);
+    return Scene::with(town);
+}
+
+TownsRootLayer* TownsRootLayer::createMammoxView() { return makeWithInit<TownsRootLayer>(); }
+TownsRootLayer* TownsRootLayer::shareTownsRootLayer() { return runningTown; }
+
+bool TownsRootLayer::init() {
+    if (!BaseLayer::init()) return false;
+    _LAYER_ID = "TownsRootLayer";
+    runningTown = this;
+    game().currentScene = GameScene::Town;
+    isOverlay_ = MammoxBarManager::getInstance()->isInBar;
+    loadSheets({"general_ui_btn_package.plist", "ui_fish.plist", "ui_task.plist", "ui_mailbox.plist",
+                "ui_stageselect_sheet.plist", "camp_general_right_btn.plist", "comic.plist"});
+
+    if (isOverlay_) {
+        ring_ = place(this, Node::create(), {});
+    } else {
+        createView();
+        scheduleOnce(0, [this] { selInitSky(); });
+        schedule("gestureSelector", 0, [this](float seconds) { gestureSelector(seconds); });
+        createFishMenu();
+    }
+    createBagMenu();
+    createPetMenu();
+    createRightTopNode();
+
+    listenToTouches(false);
+    listen(kExitFishingEvent, [this] { exitFishPond(); });
+    listen(kFirstPetEvent, [this] { unlockPetMenu(); });
+    listen(kPetAtWarEvent, [this] {
+        if (petHolder_) petHolder_->removeAllChildren();
+        initPetNode();
+    });
+    listen(kRefreshGuideEvent, [this] { guideToRunes(); });
+    UPManager::loadAdsAll();
+
+    if (!isOverlay_) {
+        createHero();
+        SoundController::StopBGM();
+        RecordManager::getInstance()->playNewMusic(RECORD_TYPE::Town);
+    }
+    addChild(WealthStatusLayer::create(game().getChooseTolmMode()), zorder::kScreen);
+    if (!DataController::getIsCrash())
+        KTPlayManager::getInstance()->setNotificationEnabled(GameController::judgeKtShow());
+    if (game().getChooseTolmMode() == TOLM_MODE_NORMAL && !DataController::getIsDoneTheSlideGuide())
+        slideGuide_ = place(this, loopingSkeleton("fx_guide_slide", "animation"), {windowCentre().x, 180}, zorder::kScreen);
+    showPendingSettlement();
+
+    if (!isOverlay_) {
+        guidepost_ = place(this, hidden(sprite("ui_task_arrow.png")), {}, zorder::kScreen);
+        listen(kTaskGuidepostEvent, [this] { updateGuidepost(); });
+        runAction(act::after(0.1f, [] { events::post(kTaskGuidepostEvent); }));
+    }
+    discard(game().aboutToExitNode);
+    return true;
+}
+
+TownsRootLayer::~TownsRootLayer() {
+    // A successor that is built already owns the hero and the scene state.
+    if (runningTown != this) return;
+    runningTown = nullptr;
+    GameLogic::getInstance()->destroyHero();
+    KTPlayManager::getInstance()->setNotificationEnabled(false);
+    game().currentScene = GameScene::None;
+    GameLogic::getInstance()->destroyAllTownHeros();
+}
+
+void TownsRootLayer::createView() {
+    ring_ = place(this, Node::create(), ring::home(), kRingZ);
+    createTolmScene(game().getChooseTolmMode(), false);
+    setBuilding(TOWNS_BUILDING::Shop, TownsShopLayer::create(), kBuildingZ);
+    setBuilding(TOWNS_BUILDING::Warehouse, TownsWarehouseLayer::create(), kBuildingZ);
+    setBuilding(TOWNS_BUILDING::Mission, TownsMissionLayer::create(), kBuildingZ);
+    setBuilding(TOWNS_BUILDING::Smithy, TownsSmithyLayer::create(), kBuildingZ);
+    setBuilding(TOWNS_BUILDING::Crack, TownsInfiniteTolmLayer::create(), kBuildingZ);
+    lake_ = place(ring_, FishFarmingLakeLayer::create(), {}, kBuildingZ);
+    changeSky(currentBuilding_);
+    addChild(BillhintLayer::create([] { present(PayStatusLayer::createRestore()); }), kBillHintZ);
+}
+
+void TownsRootLayer::setBuilding(TOWNS_BUILDING spot, TownsBaseLayer* building, int zOrder) {
+    const int index = static_cast<int>(spot);
+    discard(buildings_[index]);
+    building->setRotation(static_cast<float>(ring::kStep * index));
+    buildings_[index] = place(ring_, building, {}, anchor::kBottomLeft, zOrder);
+}
+
+// The gates
+
+void TownsRootLayer::createTolmScene(TOLM_MODE mode, bool animate) {
+    const bool dreaming = mode != TOLM_MODE_NORMAL && mode != TOLM_MODE_ENDLESS;
+    for (HeroUserNode* avatar : GameLogic::getInstance()->getTownHeros()) avatar->setVisible(!dreaming);
+    if (dreaming) discard(slideGuide_);
+
+    const TownsBaseLayer* standing = getBuilding(TOWNS_BUILDING::Gate);
+    if (!standing || dreaming != (dynamic_cast<const TownsDreamTolmLayer*>(standing) != nullptr)) {
+        if (dreaming) {
+            setBuilding(TOWNS_BUILDING::Gate, TownsDreamTolmLayer::create(), kDreamGateZ);
+        } else {
+            setBuilding(TOWNS_BUILDING::Gate, TownsTolmLayer::create(), kGateZ);
+        }
+        getBuilding(TOWNS_BUILDING::Gate)->animBeginDuring();
+    }
+    if (animate) playPortal("disappear_1");
+}
+
+void TownsRootLayer::takePortal(TOLM_MODE mode) {
+    SoundController::PlaySoundWithType(kPortalSound);
+    playPortal("appear_1", [this, mode] {
+        const bool awake = mode != TOLM_MODE_DREAM;
+        if (fishMenu_ && canFish()) fishMenu_->setVisible(awake);
+        game().setChooseTolmMode(mode);
+        updateGuidepost();
+        createTolmScene(mode, true);
+        events::postValue(kTownsTaskEvent, 1);
+    });
+}
+
+void TownsRootLayer::playPortal(const char* clip, std::function<void()> onEnd) {
+    Skeleton* cover = place(this, Skeleton::create("fx_translate"), ring::home(), zorder::kScreen);
+    swallowTouches(cover);
+    cover->setAnimation(kPortalTrack, clip, false);
+    cover->update(0);
+    cover->setCompleteListener([cover, onEnd = std::move(onEnd)](const ClipEvent& ended) {
+        if (ended.track != kPortalTrack) return;
+        if (onEnd) onEnd();
+        cover->removeFromParent();
+    });
+}
+
+void TownsRootLayer::updateGuidepost() {
+    if (!guidepost_) return;
+    const auto post = ring::guidepostFor(TownsNPCManager::getInstance()->getNPCTaskSceneID(), currentBuilding_);
+    guidepost_->setVisible(post && game().getChooseTolmMode() != TOLM_MODE_DREAM);
+    if (!post) return;
+
+    const float margin = widthOf(guidepost_) / 2;
+    guidepost_->setPosition(post->pointsRight ? windowSize().width - margin : margin, windowCentre().y);
+    guidepost_->setFlippedX(post->pointsRight);
+    guidepost_->removeAllChildren();
+    if (!post->state.empty())
+        place(guidepost_, scaled(sprite(markOfState(post->state)), 0.55f), {post->pointsRight ? 44 : 66, heightOf(guidepost_) / 2});
+}
+
+// Keys and returning screens
+
+void TownsRootLayer::onKeyPressed(Key key) {
+    logInfo("TownsRootLayer Key with onKeyPressed {} pressed, _LAYER_ID : {} ", static_cast<int>(key), _LAYER_ID);
+}
+
+void TownsRootLayer::onKeyReleased(Key key) {
+    logKeyReleased("TownsRootLayer", key);
+    if (key != Key::Back) return;
+    if (KTPlayManager* community = KTPlayManager::getInstance(); community->isShowing()) community->hide();
+    for (const TOWNS_BUILDING spot : {TOWNS_BUILDING::Smithy, TOWNS_BUILDING::Shop}) {
+        if (TownsBaseLayer* building = getBuilding(spot); building && building->dismissView()) return;
+    }
+    TipsLayer::ask(localText(700101), [] { LoadingLayer::start(LOADING_TYPE::LogOut); });
+}
+
+void TownsRootLayer::closeBagCallback() {
+    createBagMenu();
+    EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL);
+    Hero* hero = GameLogic::getInstance()->getHero();
+    if (!hero) return;
+    hero->refreshAttrData();
+    hero->refreshWornEquipShow();
+    hero->refreshStoredModel();
+    hero->refreshItemPlus();
+}
+
+void TownsRootLayer::closePetRootCallback() {
+    EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL);
+    initPetNode();
+}

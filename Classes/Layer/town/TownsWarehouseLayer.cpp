@@ -1,0 +1,97 @@
+#include "Layer/town/TownsWarehouseLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/common/WebAddress.h"
+#include "Layer/looks/FashionLayer.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/town/LanguageSigns.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "Layer/warehouse/WareHouseLayer.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/SoundController.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr TownsBaseLayer::Plan kPlan{TOWNS_BUILDING::Warehouse, "camp_warehouse", "warehouse_sheet.plist", 5, 1, 4, 0};
+
+constexpr char kNoticeSign[] = "warehouse-bbsborad";
+constexpr int kFloorsForTavern = 30, kTavernFloor = 100000;
+constexpr int kCatSound = 154;
+constexpr int kChestTrack = 15;
+
+GameController& game() { return *GameController::getInstance(); }
+
+}  // namespace
+
+TownsWarehouseLayer::TownsWarehouseLayer() : TownsBaseLayer(kPlan) {}
+
+bool TownsWarehouseLayer::init() {
+    if (!TownsBaseLayer::init()) return false;
+    showSigns();
+    addNameBar(1, 299909, 299809);
+    addNameBar(2, 299908, 299808);
+    return true;
+}
+
+void TownsWarehouseLayer::showSigns() {
+    showLanguageSign(*skeleton_, kNoticeSign, kNoticeSign, GameController::getCurrentLanguage());
+
+    const bool hidesMoreGames = GameController::getIsInspection() || CommonUtils::getSystemLanguage() == LANGUAGE_CHINESE;
+    skeleton_->setAttachment("warehouse-moregame-2", hidesMoreGames ? "warehouse-moregame-none" : "warehouse-moregame-2");
+
+    if (GameController::judgeKtShow()) {
+        listen("KTPlayNewActivity", [this](const Event& news) {
+            skeleton_->setAttachment("warehouse-bbsmessage", news.value<bool>() ? "warehouse-bbsmessage-1" : "warehouse-bbsmessage-0");
+        });
+    } else {
+        playOnce(1, "disable_1");
+    }
+    if (!game().isMoreGamesOpen) playOnce(2, "disable_2");
+    skeleton_->update(0);
+}
+
+void TownsWarehouseLayer::onTapped(Vec2 point) {
+    if (hits("bound_3", point)) {
+        enterTavern();
+    } else if (hits("bound_1", point)) {
+        openWarehouse();
+    } else if (hits("bound_4", point)) {
+        town().addChild(FashionLayer::create(), zorder::kScreen);
+    } else if (hits(kNoticeSign, point) && isWebAddress(game().pubUrl)) {
+        CommonUtils::openUrl(game().pubUrl);
+    }
+}
+
+void TownsWarehouseLayer::triggerBoundBox(const std::string& box) {
+    if (box == "bound_2") SoundController::PlaySoundWithType(kCatSound);
+}
+
+void TownsWarehouseLayer::openWarehouse() {
+    WareHouseLayer* screen = present(WareHouseLayer::create(), 0);
+    if (!screen) return;
+    town().enterNPCView(kCloseUpSeconds);
+    screen->setRemoveAfterHide(true);
+    screen->setCancelHandler(whileAlive(this, [this] {
+        town().exitNPCView(kCloseUpSeconds);
+        playOnce(kChestTrack, "default_5");
+    }));
+}
+
+void TownsWarehouseLayer::enterTavern() {
+    if (game().getCompleteMaxTolmLevel() <= kFloorsForTavern) {
+        TipsLayer::tell(localText(540012));
+        return;
+    }
+    walkThroughDoor([] {
+        Skeleton* light = place(&town(), playingSkeleton("effect_opendoor_light", "trigger-lightup"), windowCentre(), zorder::kScreen);
+        light->setCompleteListener([](const ClipEvent&) {
+            game().unLockView();
+            game().setCurrentFloor(kTavernFloor);
+            LoadingLayer::start(LOADING_TYPE::Tavern);
+        });
+    });
+}

@@ -1,0 +1,201 @@
+#include "Layer/town/WealthStatusLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/ExtendedRectMenuItemSprite.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/mail/MailBoxLayer.h"
+#include "Layer/store/IapShopLayer.h"
+#include "Layer/tasks/NotesTaskTolm.h"
+#include "Layer/town/LanguageSigns.h"
+#include "engine/core/Log.h"
+#include "foundation/DataController.h"
+#include "foundation/MyUtil.h"
+#include "managers/store/IapShopDataManage.h"
+#include "net/web/MailManager.h"
+#include "platform/UMengUtil.h"
+#include "platform/UPManager.h"
+#include "platform/VideoAdManagerWrapper.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLeftEdge = 10, kRowGap = 5;
+constexpr int kCouponTab = 1;
+constexpr int kFreeGems = 15;
+constexpr char kUnreadMark[] = "fSp1";
+constexpr char kFreeGemIdle[] = "fx-freegem-normal";
+
+GameController& game() { return *GameController::getInstance(); }
+bool videosAreOn() { return game().isProfileLoaded; }
+
+/// The plus sits at the row's right end, but the whole row answers.
+void addPlusButton(Node* row, MenuCallback action) {
+    constexpr char kPlus[] = "ui_camp_banner_money_plus.png";
+    auto* item = ExtendedRectMenuItemSprite::create(sprite(kPlus), scaled(sprite(kPlus), 1.1f), nullptr, std::move(action));
+    item->setExtendedSize(row->getContentSize());
+    item->setSpriteAnchorPoint(anchor::kCentre);
+    item->setSpritePosition({widthOf(row) - 3 - pictureSize(kPlus).width / 2, heightOf(row) / 2});
+    place(place(row, Menu::create(), {}), item, {}, anchor::kBottomLeft);
+}
+
+void tellDiamondsGained(float delay, int amount) {
+    if (Scene* scene = runningScene())
+        scene->runAction(act::after(delay, [amount] { TipsLayer::tell(localText(700066, amount)); }));
+}
+
+}  // namespace
+
+WealthStatusLayer* WealthStatusLayer::create(Type type) { return makeWithInit<WealthStatusLayer>(type); }
+
+bool WealthStatusLayer::init(Type type) {
+    type_ = type;
+    loadSheets({"ui_camp_banner_money.plist", "general_ui_symbol.plist"});
+
+    gold_ = addRow("symbol_gaming_money.png", heightOf(this) - topInset(), SET_GOLD_EVENT);
+    diamonds_ = addRow("symbol_gaming_diamond.png", gold_.bottom(), SET_DIAMOND_EVENT);
+    coupons_ = addRow("symbol_gaming_reel.png", diamonds_.bottom(), SET_COUPON_EVENT);
+    dreamCrystals_ = addRow("symbol_gaming_dreamcrystal.png", coupons_.bottom(), SET_DREAMSCORE_EVENT);
+    dreamCrystals_.banner->setVisible(type == TOLM_MODE_DREAM);
+    addPlusButton(diamonds_.banner, [this](MenuItem* button) { openDiamondStore(button); });
+    addPlusButton(coupons_.banner, withTapSound([] { present(IapShopLayer::create(kCouponTab)); }));
+
+    setGold(game().getGold(TOLM_MODE_NORMAL));
+    setDiamond(GameController::getDiamond(DataController::DB_NAME));
+    setCoupon(game().getCoupon());
+    setDreamScore(GameController::getDreamScore());
+
+    drawIconPromptCallBackLogic();
+    createFreeGem();
+    createMailButton();
+    createNotesTask(false);
+
+    listen(kIconPromptEvent, [this] { drawIconPrompt(); });
+    listen(CHANGE_MODE_EVENT, [this](const Event& event) { setType(static_cast<Type>(event.value<int>())); });
+    listen(kMailBoxEvent, [this] { chageMailPoint(); });
+    listen(kTownsTaskEvent, [this] { createNotesTask(false); });
+    return true;
+}
+
+WealthStatusLayer::~WealthStatusLayer() { unloadSheets({"ui_camp_banner_money.plist"}); }
+
+void WealthStatusLayer::setType(Type type) {
+    type_ = type;
+    dreamCrystals_.banner->setVisible(type == TOLM_MODE_DREAM);
+    if (videosAreOn()) placeFreeGem();
+    events::post(kMailBoxEvent);
+}
+
+// The currencies
+
+void WealthStatusLayer::Row::show(int amount) const { number->setText(MyUtil::getAdjustedNumberStringB(amount)); }
+float WealthStatusLayer::Row::bottom() const { return banner->getBoundingBox().minY(); }
+
+WealthStatusLayer::Row WealthStatusLayer::addRow(const char* icon, float top, const char* event) {
+    Node* banner = place(this, sprite("ui_camp_banner_money.png"), {kLeftEdge, top - kRowGap}, anchor::kTopLeft);
+    const float middle = heightOf(banner) / 2;
+    place(banner, sprite(icon), {0, middle}, anchor::kLeft);
+    const Row row{banner, place(banner, numberLabel("9999999", 0.75f), {45, middle}, anchor::kLeft)};
+    listen(event, [row](const Event& change) { row.show(change.value<int>()); });
+    return row;
+}
+
+void WealthStatusLayer::openDiamondStore(MenuItem* button) {
+    button->setEnabled(false);
+    present(IapShopLayer::create())->setIapCloseCallBack(whileAlive(button, [button] { button->setEnabled(true); }));
+    playTapSound();
+    drawIconPromptCallBackLogic();
+}
+
+void WealthStatusLayer::drawIconPrompt() { discard(iconPrompt_); }
+
+void WealthStatusLayer::drawIconPromptCallBackLogic() {
+    IapShopDataManage::getInstance()->setPlaySuccessCallBackLampIcon(whileAlive(this, [this](bool) {
+        if (game().currentScene != GameScene::Dungeon) drawIconPrompt();
+    }));
+}
+
+void WealthStatusLayer::setHappyClubButtonVisible(bool visible) {
+    if (happyClubButton_) happyClubButton_->setVisible(visible);
+}
+
+// Mail and missions
+
+void WealthStatusLayer::createMailButton() {
+    mail_ = place(this, Node::create(), {});
+    const Node* icon = place(mail_, pictureButton("ui_mail_icon.png", withTapSound([] { present(MailBoxLayer::create()); })), {});
+    rewardPin_ = place(mail_, sprite("ui_mail_icon_pin.png"), {});
+    Node* unread = named(scaled(sprite("fx-firstchargeget-hint2.png"), 0.8f), kUnreadMark);
+    place(mail_, unread, {(widthOf(unread) - widthOf(icon)) / 2 - 5, (heightOf(icon) - heightOf(unread)) / 2 + 5});
+    place(mail_, titleLabel(localText(521191), 0.65f, {238, 233, 210}), {5, 6.5f - heightOf(icon) / 2});
+    chageMailPoint();
+}
+
+void WealthStatusLayer::chageMailPoint() {
+    const MailManager& mails = *MailManager::getInstance();
+    mail_->setPosition(freeGem_->getPosition() + Vec2{freeGem_->isVisible() ? 90 : 0, 5});
+    rewardPin_->setVisible(mails.checkRewardMail());
+    mail_->getChildByName(kUnreadMark)->setVisible(mails.checkMailsNoReading());
+}
+
+void WealthStatusLayer::createNotesTask(bool foldAtOnce) {
+    discard(missionStrip_);
+    if (game().currentScene == GameScene::Dungeon) return;
+    missionStrip_ = place(this, NotesTaskTolm::create(), {kLeftEdge, lowestRow().bottom() - kRowGap - 95});
+    if (foldAtOnce) missionStrip_->startFight();
+}
+
+// Free gems
+
+void WealthStatusLayer::createFreeGem() {
+    freeGem_ = place(this, loopingSkeleton("fx-freegem", kFreeGemIdle), {});
+    placeFreeGem();
+    freeGem_->setCompleteListener([this](const ClipEvent& ended) {
+        if (ended.track == 1) freeGem_->setAnimation(0, kFreeGemIdle, true);
+    });
+    freeGem_->setVisible(videosAreOn() && UPManager::getInstance()->isReady(AdEventType::Town));
+
+    const LanguageType language = GameController::getCurrentLanguage();
+    const bool isTranslated = language != LANGUAGE_KOREAN && languageSuffix(language);
+    showLanguageSign(*freeGem_, "fx-freegem-text", "fx-freegem-text", isTranslated ? language : LANGUAGE_ENGLISH);
+
+    addTouchListener(false)->ended = [this](const Touch& touch) {
+        constexpr Size kTouchArea{85, 85};
+        const Rect area{freeGem_->getPosition() - kTouchArea.centre(), kTouchArea};
+        if (videosAreOn() && freeGem_->isVisible() && area.contains(touch.location)) offerFreeGems();
+    };
+}
+
+void WealthStatusLayer::placeFreeGem() { freeGem_->setPosition(kLeftEdge + 40, lowestRow().bottom() - 40); }
+void WealthStatusLayer::setVideoOfferWallButtonVisible(bool visible) { freeGem_->setVisible(visible); }
+
+void WealthStatusLayer::offerFreeGems() {
+    playTapSound();
+    TipsLayer::ask(localText(700069), [bar = WeakRef(this)] {
+        UPManager::getInstance()->checkADReady(AdEventType::Town, "ad_video_town", [bar] {
+            // The video counts against the day's cap only after this callback has returned.
+            scheduler::global().addOnce({}, 0.1f, [bar] { payFreeGems(bar); });
+        });
+    });
+    freeGem_->clearTrack(0);
+    freeGem_->setAnimation(1, "fx-freegem-open", false);
+}
+
+void WealthStatusLayer::payFreeGems(WeakRef<WealthStatusLayer> bar) {
+    GameController::addDiamond(kFreeGems);
+    tellDiamondsGained(0.1f, kFreeGems);
+    if (!bar || UPManager::getInstance()->isReady(AdEventType::Town)) return;
+    bar->setVideoOfferWallButtonVisible(false);
+    events::post(kMailBoxEvent);
+}
+
+void WealthStatusLayer::openVideoOfferWall() {
+    VideoAdManagerWrapper::getInstance()->playVideo([](bool completed, int amount) {
+        if (!completed || amount <= 0) return;
+        GameController::addDiamond(amount);
+        logInfo("{} diamond rewards for completely watching video AD ", amount);
+        tellDiamondsGained(0.2f, amount);
+        UMengUtil::reward(REWARD::OfferWall, amount);
+    });
+}

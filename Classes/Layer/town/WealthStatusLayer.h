@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "foundation/GameModes.h"
+
+namespace engine {
+class Label;
+class MenuItem;
+class Skeleton;
+}  // namespace engine
+class NotesTaskTolm;
+
+// Custom events that the bar follows, beside those of the currencies.
+inline constexpr char kMailBoxEvent[] = "MAIL_BOX_EVENT_NAME";
+inline constexpr char kTownsTaskEvent[] = "CHANGE_TOWNS_TASK_EVENT";
+inline constexpr char kIconPromptEvent[] = "REFRESH_ICON_PROMPT";
+
+/// The town's top left corner: the currencies, the free-gem video, the mail button and the mission strip.
+class WealthStatusLayer : public engine::Layer {
+public:
+    /// The dream mode adds the row of dream crystals.
+    using Type = TOLM_MODE;
+
+    static WealthStatusLayer* create(Type type);
+    bool init(Type type);
+    ~WealthStatusLayer() override;
+
+    void setGold(int amount) { gold_.show(amount); }
+    void setDiamond(int amount) { diamonds_.show(amount); }
+    void setCoupon(int amount) { coupons_.show(amount); }
+    void setDreamScore(int amount) { dreamCrystals_.show(amount); }
+    void setType(Type type);
+
+    /// Places the mail button and sets its marks.
+    void chageMailPoint();
+    void createNotesTask(bool foldAtOnce);
+
+    /// Takes the prompt away, if there is one.
+    void drawIconPrompt();
+    /// Has the next purchase take the prompt away.
+    void drawIconPromptCallBackLogic();
+
+    void openVideoOfferWall();
+    void setVideoOfferWallButtonVisible(bool visible);
+    void setHappyClubButtonVisible(bool visible);
+
+private:
+    struct Row {
+        engine::Node* banner = nullptr;
+        engine::Label* number = nullptr;
+
+        void show(int amount) const;
+        float bottom() const;
+    };
+
+    Row addRow(const char* icon, float top, const char* event);
+    void openDiamondStore(engine::MenuItem* button);
+    const Row& lowestRow() const { return type_ == TOLM_MODE_DREAM ? dreamCrystals_ : coupons_; }
+    void createMailButton();
+
+    void createFreeGem();
+    void placeFreeGem();
+    void offerFreeGems();
+    /// The diamonds are paid even if the bar is gone by then.
+    static void payFreeGems(engine::WeakRef<WealthStatusLayer> bar);
+
+    Type type_ = TOLM_MODE_NORMAL;
+    Row gold_, diamonds_, coupons_, dreamCrystals_;
+    engine::Skeleton* freeGem_ = nullptr;
+    engine::Node* mail_ = nullptr;
+    engine::Node* rewardPin_ = nullptr;
+    NotesTaskTolm* missionStrip_ = nullptr;
+    // Places for a hint at the store and for a second feature button; this edition fills neither.
+    engine::Node* iconPrompt_ = nullptr;
+    engine::Node* happyClubButton_ = nullptr;
+};
