@@ -1,6 +1,6 @@
+#include "Layer/common/NotAvailable.h"
 #include "Layer/events/EventLayer.h"
 #include "Layer/events/ExplorerLayer.h"
-#include "Layer/common/NotAvailable.h"
 #include "managers/events/TolmEventManager.h"
 
 TolmEventManager* TolmEventManager::getInstance() {
@@ -24,3 +24,6 @@ void TolmEventManager::revertTempEventData(TOLM_MODE) {}
 ExplorerLayer* ExplorerLayer::create() { return notAvailableService<ExplorerLayer>(); }
 
 EventLayer* EventLayer::create(engine::Vec2, int) { return notAvailableService<EventLayer>(); }
+
+bool TolmEventManager::verificationTownsEvent() { return false; }
+void TolmEventManager::createTownsEventObjectID() {}

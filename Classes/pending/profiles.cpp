@@ -46,3 +46,5 @@ void ShareUtil::contentActive() {}
 void ShareUtil::contentPassive() {}
 
 HeroUserNode* HeroUserNode::createWithData(GamePlayer*) { return engine::make<HeroUserNode>(); }
+void HeroUserNode::cancelTap() {}
+float HeroUserNode::getFigureY() const { return 0; }

@@ -1,4 +1,6 @@
 #include "Layer/common/NotAvailable.h"
+#include "Layer/shops/CampShopLayer.h"
+#include "Layer/shops/DLShopLayer.h"
 #include "Layer/shops/TolmShopLayer.h"
 #include "managers/shops/TolmShopManager.h"
 
@@ -14,3 +16,7 @@ void TolmShopManager::updateTable() {}
 void TolmShopManager::commitDataToDB() {}
 
 TolmShopLayer* TolmShopLayer::create() { return notAvailableService<TolmShopLayer>(); }
+
+CampShopLayer* CampShopLayer::create(CAMP_SHOP_TYPE) { return notAvailableService<CampShopLayer>(); }
+
+DLShopLayer* DLShopLayer::create() { return notAvailableService<DLShopLayer>(); }

@@ -85,12 +85,12 @@ sheet("comic.plist")
 
 sheet("ui_camp_banner_money.plist", {
     "ui_camp_banner_money.png": plate(200, 42, "ink").fade(0.8), "ui_camp_banner_money_plus.png": button(34, 34, "green", "+"),
-    "ui_mail_icon.png": blank(76, 80).add(disc(62, 62, "leather", "✉️", rim="gold"), y=8),
+    "ui_mail_icon.png": blank(76, 80).add(disc(58, 58, "leather", "✉️", rim="gold"), y=2),
     "ui_mail_icon_pin.png": blank(76, 80).add(icon("🎁", 28), 24, 26),
 })
 sheet("general_ui_symbol.plist", {"symbol_gaming_dreamcrystal.png": icon("🔮", 36), "symbol_gaming_daily.png": icon("⏳", 36)})
 
-gem = skeleton("fx-freegem", disc(62, 62, "blue", "🎬", rim="gold"), y=12)
+gem = skeleton("fx-freegem", disc(58, 58, "blue", "🎬", rim="gold"), y=7)
 gem.slot("fx-freegem-text", {f"fx-freegem-text_{language}": caption("Free", 60, 22, "white") for language in ("en", "cn", "ft", "de", "ru", "jp")}, y=-28)
 gem.clip("fx-freegem-normal", 2, sway(5)).clip("fx-freegem-open", 0.4, pulse(1.25))
 

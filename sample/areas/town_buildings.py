@@ -18,8 +18,8 @@ for name in ("tolm", "dreamtolm", "mission", "shop", "smithy", "warehouse"):
 
 
 def stand(building, name, art, x, y, height, lean=0):
-    """A part whose bone is at its foot."""
-    return building.bone(name, x, y, rotation=lean).slot(name, shown=name).attach(name, name, art, y=height / 2)
+    """A part whose bone is at its foot; it leans so many degrees to the left."""
+    return building.bone(name, x, y, rotation=-lean).slot(name, shown=name).attach(name, name, art, y=height / 2)
 
 
 def lot(name, grass="green", street="sand", hills=(58, 92, 128)):

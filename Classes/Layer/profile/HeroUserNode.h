@@ -8,4 +8,9 @@ class GamePlayer;
 class HeroUserNode : public engine::Node {
 public:
     static HeroUserNode* createWithData(GamePlayer* player);
+
+    /// The touch in progress will be no tap on this hero.
+    void cancelTap();
+    /// How far from the ring's centre he walks.
+    float getFigureY() const;
 };

@@ -10,6 +10,7 @@
 #include "Layer/warehouse/WareHouseLayer.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/SoundController.h"
+#include "map/model/FloorCodes.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -19,7 +20,7 @@ namespace {
 constexpr TownsBaseLayer::Plan kPlan{TOWNS_BUILDING::Warehouse, "camp_warehouse", "warehouse_sheet.plist", 5, 1, 4, 0};
 
 constexpr char kNoticeSign[] = "warehouse-bbsborad";
-constexpr int kFloorsForTavern = 30, kTavernFloor = 100000;
+constexpr int kFloorsForTavern = 30;
 constexpr int kCatSound = 154;
 constexpr int kChestTrack = 15;
 
@@ -40,12 +41,15 @@ bool TownsWarehouseLayer::init() {
 void TownsWarehouseLayer::showSigns() {
     showLanguageSign(*skeleton_, kNoticeSign, kNoticeSign, GameController::getCurrentLanguage());
 
-    const bool hidesMoreGames = GameController::getIsInspection() || CommonUtils::getSystemLanguage() == LANGUAGE_CHINESE;
-    skeleton_->setAttachment("warehouse-moregame-2", hidesMoreGames ? "warehouse-moregame-none" : "warehouse-moregame-2");
+    const bool hidesMoreGames =
+        GameController::getIsInspection() || CommonUtils::getSystemLanguage() == LANGUAGE_CHINESE;
+    skeleton_->setAttachment("warehouse-moregame-2",
+                             hidesMoreGames ? "warehouse-moregame-none" : "warehouse-moregame-2");
 
     if (GameController::judgeKtShow()) {
         listen("KTPlayNewActivity", [this](const Event& news) {
-            skeleton_->setAttachment("warehouse-bbsmessage", news.value<bool>() ? "warehouse-bbsmessage-1" : "warehouse-bbsmessage-0");
+            skeleton_->setAttachment("warehouse-bbsmessage",
+                                     news.value<bool>() ? "warehouse-bbsmessage-1" : "warehouse-bbsmessage-0");
         });
     } else {
         playOnce(1, "disable_1");
@@ -87,7 +91,8 @@ void TownsWarehouseLayer::enterTavern() {
         return;
     }
     walkThroughDoor([] {
-        Skeleton* light = place(&town(), playingSkeleton("effect_opendoor_light", "trigger-lightup"), windowCentre(), zorder::kScreen);
+        Skeleton* light = place(&town(), playingSkeleton("effect_opendoor_light", "trigger-lightup"), windowCentre(),
+                                zorder::kScreen);
         light->setCompleteListener([](const ClipEvent&) {
             game().unLockView();
             game().setCurrentFloor(kTavernFloor);

@@ -22,6 +22,11 @@ public:
     void transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
     void revertTempEventData(TOLM_MODE mode);
 
+    /// Whether the day's count allows another town event.
+    bool verificationTownsEvent();
+    /// Draws the pending town event.
+    void createTownsEventObjectID();
+
     /// Plays the puff that covers an object's appearance on a cell.
     void showCommonCoverLoopOne(engine::Vec2 cell);
 

@@ -1,0 +1,204 @@
+#include "Layer/account/PhoneBindingLayer.h"
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/settlement/DreamGameOverLayerM.h"
+#include "Layer/settlement/EndlessGameOverLayer.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/story/BlackTextLayer.h"
+#include "Layer/story/CartoonContentNode.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "data/HeroData.h"
+#include "engine/core/Clock.h"
+#include "foundation/DataController.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/events/TolmEventManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/profile/ShareUtil.h"
+#include "managers/story/CartoonManager.h"
+#include "managers/town/TownsNPCManager.h"
+#include "net/web/ActivityManager.h"
+#include "platform/DravestSDKUtil.h"
+#include "platform/UMengUtil.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/HeroManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPromptDelay = 0.1f;
+constexpr int kPhoneBindingLevel = 4, kSettingsGuideLevel = 6, kTopLevel = 60;
+constexpr int kChannelWithNotice = 3;
+constexpr int kSettingsGuide = 1000041;
+constexpr int kActivityBuff = 5000085;
+constexpr int kFloorsForComics = 2;
+constexpr int kFirstEpisode = 90101, kLastEpisode = 90103;
+
+GameController& game() { return *GameController::getInstance(); }
+int heroLevel() { return HeroManager::getInstance()->getBaseData()->level; }
+
+void applyActivityBuff() {
+    TolmBuffManager& buffs = *TolmBuffManager::getInstance();
+    const ActivityData* activity = ActivityManager::getInstance()->getActivityByType(ActivityType::TownBuff);
+    if (activity && activity->isOpen) {
+        buffs.addBuff(kActivityBuff);
+    } else {
+        buffs.removeBuff(kActivityBuff);
+    }
+    buffs.commitDataToDB();
+}
+
+bool isUnseen(int episodeId) {
+    const SubCartoonData* episode = CartoonManager::getInstance()->getCartoonDataWithID(episodeId);
+    return episode && !episode->collected;
+}
+
+/// Stacks them with the first on top.
+void showOpeningEpisodes() {
+    for (int id = kLastEpisode; id >= kFirstEpisode; --id) {
+        if (!isUnseen(id)) continue;
+        CartoonManager::getInstance()->collectCartoonWithID(id);
+        CartoonManager::getInstance()->commitDataToDB();
+        CartoonContentNode::open(id, zorder::kScreen + kLastEpisode - id);
+    }
+}
+
+}  // namespace
+
+void TownsRootLayer::onEnterTransitionDidFinish() {
+    BaseLayer::onEnterTransitionDidFinish();
+    game().judgeUpdateVersion(false);
+    if (HeroManager::getInstance()->nowLevel >= kTopLevel) AchievementManager::getInstance()->doAchieveLevel(kTopLevel);
+
+    if (!std::exchange(arrivalHandled_, true)) {
+        if (std::exchange(game().isBackFromRun, false)) offerRating();
+        if (isOverlay_) return;
+        if (DataController::getIsCrash()) {
+            runAction(act::after(kPromptDelay, [this] { askAboutCutOffRun(); }));
+        } else {
+            TolmBuffManager::getInstance()->getBuffLayer();
+        }
+        scheduleOnce(0, [this] { selEnterLayerComplete(); });
+    }
+
+    const bool asksForPhone = offerPhoneBinding();
+    const bool hasChannelNotice =
+        DravestSDKUtil::getConvertedChannelNoInt() == kChannelWithNotice && DataController::getNeedShowTencentText();
+    if (hasChannelNotice) {
+        runAction(act::after(kPromptDelay, [] {
+            DataController::setNeedShowTencentText(false);
+            TipsLayer::tell(localText(1200003));
+        }));
+    }
+    game().showViolationTips();
+    if (!asksForPhone && !hasChannelNotice) offerSettingsGuide();
+
+    game().showFirstAATips();
+    checkMailNeedToView();
+    GameController::transformDravestNoAccountToNewArchive();
+    applyActivityBuff();
+    showComics();
+}
+
+// Offers
+
+void TownsRootLayer::offerRating() {
+    const long long now = DataController::getNetworkTime();
+    if (!game().isRateOpen || GameController::getIsGotGiveCommentReward() ||
+        !DataController::isAfterOneDayCross12PM(GameController::getGiveCommentTime(), now))
+        return;
+    TipsLayer* box = TipsLayer::createNormal(localText(700060), {}, ShareUtil::contentActive, {});
+    box->switchBtImage(TipsLayer::enumBtImage::GoRefuse);
+    box->show();
+    GameController::setIsGotGiveCommentReward(true);
+    GameController::setCommentTime(now);
+}
+
+bool TownsRootLayer::offerPhoneBinding() {
+    const long long now = clock::nowSeconds();
+    const bool isDue = heroLevel() >= kPhoneBindingLevel && GameController::getCurrentLanguage() == LANGUAGE_CHINESE &&
+                       game().isCellPhoneBinding && !DataController::getIsCrash() &&
+                       !DravestSDKUtil::getIsPhoneBinding() && !DravestSDKUtil::getIsAnonymous() &&
+                       DataController::isAfterSevenDayCross12PM(DataController::getLastPhoneBinding(), now);
+    if (!isDue) return false;
+
+    const auto bind = [] {
+        present(named(PhoneBindingLayer::create(), "PhoneBindingLayer"), 0);
+        game().popPhoneBind(1);
+    };
+    runAction(act::after(kPromptDelay, [bind, now] {
+        TipsLayer::ask(localText(1200010), bind, [now] { DataController::setLastPhoneBinding(now); });
+    }));
+    return true;
+}
+
+void TownsRootLayer::offerSettingsGuide() {
+    if (DataController::getIsFinishGuide(kSettingsGuide) || heroLevel() < kSettingsGuideLevel) return;
+    const auto accept = whileAlive(this, [this] {
+        game().isOpenBagSetting = true;
+        openBag();
+    });
+    TipsLayer::ask(localText(700140), accept, [] {
+        game().isOpenBagSetting = false;
+        DataController::setIsFinishGuide(kSettingsGuide, true);
+    });
+}
+
+void TownsRootLayer::showComics() {
+    if (interlude_ || game().getCompleteMaxTolmLevel() < kFloorsForComics || !isUnseen(kFirstEpisode)) return;
+    interlude_ =
+        present(BlackTextLayer::create([](bool) { showOpeningEpisodes(); }, "521263", "521021", true, false, 1.5f),
+                zorder::kOverScreen);
+}
+
+// The end of the last run
+
+void TownsRootLayer::showPendingSettlement() {
+    const TOLM_MODE mode = game().getChooseTolmMode();
+    if (mode == TOLM_MODE_ENDLESS && GameController::getNeedShowEndlessModeGameOver()) showEndlessSettlement();
+    if (mode == TOLM_MODE_DREAM && GameController::getNeedShowDreamModeGameOver())
+        addChild(DreamGameOverLayerM::create(), zorder::kScreen);
+}
+
+void TownsRootLayer::showEndlessSettlement() {
+    const int difficulty = DataController::getEndlessDifficulty();
+    if (difficulty > DataController::getEndlessAchievementsDifficulty() && DataController::getIsKillBoss()) {
+        DataController::setEndlessAchievementsDifficulty(difficulty);
+        TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun);
+    }
+    addChild(EndlessGameOverLayer::create(), zorder::kScreen);
+}
+
+void TownsRootLayer::askAboutCutOffRun() {
+    const auto resume = [] {
+        LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+        UMengUtil::userOperation(USER_OPERATION_KEY::ResumeRun);
+    };
+    TipsLayer::ask(localText(700008), resume, whileAlive(this, [this] { abandonCutOffRun(); }))
+        ->setShieldBackStatus(true);
+}
+
+void TownsRootLayer::abandonCutOffRun() {
+    const TOLM_MODE mode = game().getChooseTolmMode();
+    DataController::setNextTolmRewardIDs({});
+    EquipmentManager::getInstance()->cleanEatPlus(mode);
+    HeroManager::getInstance()->cleanHeroSkill(mode);
+    HeroManager::getInstance()->revertTempExplorerData(mode);
+    TolmEventManager::getInstance()->revertTempEventData(mode);
+    TolmBuffManager::getInstance()->revertTempEventData();
+    TolmBuffManager::getInstance()->getBuffLayer();
+    DataController::setIsCrash(false);
+    UMengUtil::userOperation(USER_OPERATION_KEY::AbandonRun);
+
+    if (mode == TOLM_MODE_ENDLESS) {
+        GameController::setNeedShowEndlessModeGameOver(true);
+        if (!GameController::getNeedShowEndlessModeGameOver()) return;
+        game().setChooseTolmMode(TOLM_MODE_NORMAL);
+        showEndlessSettlement();
+    } else if (mode == TOLM_MODE_DREAM) {
+        GameController::setNeedShowDreamModeGameOver(true);
+        GameController::setDreamModeIsSuccessToTown(false);
+        showPendingSettlement();
+    }
+}

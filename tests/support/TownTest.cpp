@@ -1,0 +1,59 @@
+#include "tests/support/TownTest.h"
+
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/town/PopUpMenu.h"
+#include "foundation/DataController.h"
+#include "managers/story/CartoonManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFirstGuideStep = 1000001, kLastGuideStep = 1000099;
+constexpr int kFirstEpisode = 90101;
+
+}  // namespace
+
+TownTest::TownTest() {
+    driver.launch();
+    for (int guide = kFirstGuideStep; guide <= kLastGuideStep; ++guide) DataController::setIsFinishGuide(guide, true);
+    EXPECT_TRUE(driver.until("MainScene"));
+    GameController::setIsCreatedCharacter(true);
+    DataController::setNeedShowBlackText(false);
+    enterTown();
+    CartoonManager::getInstance()->collectCartoonWithID(kFirstEpisode);
+    CartoonManager::getInstance()->commitDataToDB();
+}
+
+void TownTest::enterTown() {
+    LoadingLayer::start(LOADING_TYPE::TitleToTown);
+    driver.step(2);
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    driver.wait(0.6f);
+}
+
+void TownTest::waitForRest() {
+    ASSERT_TRUE(driver.until([] { return town().isAtRest(); }));
+}
+
+void TownTest::turnTo(TOWNS_BUILDING building) {
+    for (int turn = 0; turn < TownsRootLayer::kBuildingCount && town().getCurrentBuilding() != building; ++turn) {
+        waitForRest();
+        driver.drag({560, 780}, {80, 780});
+    }
+    waitForRest();
+    ASSERT_EQ(town().getCurrentBuilding(), building);
+}
+
+void TownTest::tapBox(std::string_view box) {
+    const Skeleton* menu = driver.find<PopUpMenu>();
+    const Skeleton* owner = menu && !menu->getBox(box).isEmpty() ? menu : front().getSkeleton();
+    ASSERT_FALSE(owner->getBox(box).isEmpty()) << box;
+    driver.tap(owner->convertToWorldSpace(owner->getBox(box).centre()));
+    driver.wait(0.5f);
+}
+
+void TownTest::reachFloor(int floor, int difficulty) {
+    game().setUnlockDifficulty(TOLM_MODE_NORMAL, difficulty);
+    game().setMaxFloor(TOLM_MODE_NORMAL, floor, difficulty);
+}
