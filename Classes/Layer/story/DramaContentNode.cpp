@@ -12,7 +12,6 @@ namespace {
 
 constexpr Size kPageSize{450, 650};
 constexpr int kParagraphSpacing = 12;
-constexpr const char* kArrow = "ui_wordarrow_up.png";
 
 Label* paragraphLabel(const std::string& text) {
     const LanguageType language = GameController::getCurrentLanguage();
@@ -36,10 +35,9 @@ bool DramaContentNode::init(const std::string& title, const std::string& content
     column_ = place(this, ScrollView::create(view), {});
     column_->setDirection(ScrollView::Direction::Vertical);
 
-    upArrow_ = place(this, hidden(sprite(kArrow)), {view.width, view.height}, anchor::kTopLeft);
-    Sprite* down = hidden(sprite(kArrow));
-    down->setFlippedY(true);
-    downArrow_ = place(this, down, {view.width, 0}, anchor::kBottomLeft);
+    arrows_ = ScrollHints::placeOn(this, {view.width, view.height}, {view.width, 0});
+    hidden(arrows_.up)->setAnchorPoint(anchor::kTopLeft);
+    hidden(arrows_.down)->setAnchorPoint(anchor::kBottomLeft);
 
     column_->setDelegate(this);
     setContent(content);
@@ -59,11 +57,4 @@ void DramaContentNode::setContent(const std::string& content) {
     place(column_, paragraphs, Vec2(0, height));
     column_->setContentSize(Size(kPageSize.width, height));
     if (height > viewHeight) column_->scrollToTop();
-}
-
-void DramaContentNode::scrollViewDidScroll(ScrollView* view) {
-    const float overflow = heightOf(view) - view->getViewSize().height;
-    const float offset = view->getContentOffset().y;
-    upArrow_->setVisible(overflow > 0 && offset > -overflow);
-    downArrow_->setVisible(overflow > 0 && offset < 0);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ui/ScrollView.h"
+#include "Layer/common/ScrollHints.h"
 
 /// The text of a story page: a title over a scrolling column of paragraphs, with arrows that show where more lies.
 class DramaContentNode : public engine::Node, public engine::ScrollViewDelegate {
@@ -14,10 +14,9 @@ public:
 
     /// Paragraphs are parted by "|".
     void setContent(const std::string& content);
-    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override { arrows_.follow(*view); }
 
 private:
     engine::ScrollView* column_ = nullptr;
-    engine::Node* upArrow_ = nullptr;
-    engine::Node* downArrow_ = nullptr;
+    ScrollHints arrows_;
 };
