@@ -39,7 +39,7 @@ void TownTest::waitForRest() {
 void TownTest::turnTo(TOWNS_BUILDING building) {
     for (int turn = 0; turn < TownsRootLayer::kBuildingCount && town().getCurrentBuilding() != building; ++turn) {
         waitForRest();
-        driver.drag({560, 780}, {80, 780});
+        driver.drag({500, 1100}, {20, 1100});
     }
     waitForRest();
     ASSERT_EQ(town().getCurrentBuilding(), building);

@@ -13,7 +13,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::initializer_list<const char*> kSheets{"ui_dream_icon.plist", "ui_dream_stageselect_btn.plist", "ui_dream_stageselect_bg.plist"};
+constexpr std::initializer_list<const char*> kSheets{"ui_dream_icon.plist", "ui_dream_stageselect_btn.plist",
+                                                     "ui_dream_stageselect_bg.plist"};
 constexpr Color kMoonlight{226, 214, 250};
 
 GameController& game() { return *GameController::getInstance(); }
@@ -21,7 +22,8 @@ GameController& game() { return *GameController::getInstance(); }
 Node* startPicture() {
     Node* picture = sprite("ui_dream_stageselect_btn_start.png");
     place(picture, sprite("symbol_gaming_diamond.png"), pointOn(picture, 0.62f, 0.5f));
-    place(picture, textLabel(std::to_string(LoginInformLayer::kPrice), 1, kCream), pointOn(picture, 0.71f, 0.5f), anchor::kLeft);
+    place(picture, textLabel(std::to_string(LoginInformLayer::kPrice), 1, kCream), pointOn(picture, 0.71f, 0.5f),
+          anchor::kLeft);
     return picture;
 }
 
@@ -44,33 +46,39 @@ bool LoginInformLayer::init() {
         place(this, sprite("ui_dream_stageselect_decorate.png"), windowCentre() + offset)->setFlippedX(side > 0);
     }
     place(this, sprite("ui_dream_stageselect_btn_dm.png"), windowCentre() + Vec2{0, size.height / 2 - 50});
-    place(this, nodeButton(startPicture(), startPicture(), [this] { enterTolm(); }), windowCentre() + Vec2{0, 85 - size.height / 2});
+    place(this, nodeButton(startPicture(), startPicture(), [this] { enterTolm(); }),
+          windowCentre() + Vec2{0, 85 - size.height / 2});
     addText();
     addMode();
     addMaxFloor();
 
     swallowTouches(this)->ended = [this, background](const Touch& touch) {
-        if (!background->containsWorldPoint(touch.location)) runAction(act::sequence({act::scaleTo(0.2f, 0), act::removeSelf()}));
+        if (!background->containsWorldPoint(touch.location))
+            runAction(act::sequence({act::scaleTo(0.2f, 0), act::removeSelf()}));
     };
     return true;
 }
 
 void LoginInformLayer::addText() {
-    place(this, textLabel(localText(521089), 0.65f, kMoonlight, {.dimensions = {260, 450}}), windowCentre() + Vec2{130, 115});
+    place(this, textLabel(localText(521089), 0.65f, kMoonlight, {.dimensions = {260, 450}}),
+          windowCentre() + Vec2{130, 85});
     const LabelLayout layout{.align = HAlign::Center, .wrap = hasLongWords_ ? 520.0f : 470.0f};
-    place(this, bitmapLabel(kDescriptionFont, localText(521090), 0.85f, kMoonlight, layout), windowCentre() + Vec2{0, -185});
+    place(this, bitmapLabel(kDescriptionFont, localText(521090), 0.85f, kMoonlight, layout),
+          windowCentre() + Vec2{0, -185});
 }
 
 void LoginInformLayer::addMode() {
     const Node* icon = place(this, sprite(dreamIcon(difficulty_)), windowCentre() + Vec2{-85, -25});
     const int name = difficulty_ == TOLM_DIFFICULTY_NORMAL ? 521092 : 521093;
-    place(this, textLabel(localText(name), hasLongWords_ ? 0.75f : 1, kCream), icon->getPosition() + Vec2{widthOf(icon) / 2 + 10, 0}, anchor::kLeft);
+    place(this, textLabel(localText(name), hasLongWords_ ? 0.75f : 1, kCream),
+          icon->getPosition() + Vec2{widthOf(icon) / 2 + 10, 0}, anchor::kLeft);
 }
 
 void LoginInformLayer::addMaxFloor() {
-    const std::string line = GameController::getCompleteDreamLand()
-                                 ? localText(521096)
-                                 : fmt::format("{}  {}/100", localText(521094), game().getMaxFloor(TOLM_MODE_DREAM, difficulty_));
+    const std::string line =
+        GameController::getCompleteDreamLand()
+            ? localText(521096)
+            : fmt::format("{}  {}/100", localText(521094), game().getMaxFloor(TOLM_MODE_DREAM, difficulty_));
     place(this, textLabel(line, hasLongWords_ ? 0.75f : 0.8f, {255, 224, 120}), windowCentre() + Vec2{0, -108});
 }
 
