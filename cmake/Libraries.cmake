@@ -13,11 +13,19 @@ pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 # These flags only pick feature levels of the C library, which would disagree with the precompiled header.
 set_property(TARGET PkgConfig::Media PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
-# RapidJSON 1.1.0 has an unused assignment to a const member that newer compilers reject; a copy without it is used.
+# RapidJSON 1.1.0 assigns to a const member, which newer compilers reject, and adds to a null pointer, which the
+# sanitizer does. The build uses a copy with those two lines mended.
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 set(mended ${PROJECT_BINARY_DIR}/mended)
-file(COPY ${RAPIDJSON_INCLUDE_DIR}/rapidjson DESTINATION ${mended} PATTERN document.h EXCLUDE)
-file(READ ${RAPIDJSON_INCLUDE_DIR}/rapidjson/document.h document)
-string(REPLACE "{ s = rhs.s; length = rhs.length; }" "= delete;" document "${document}")
-file(GENERATE OUTPUT ${mended}/rapidjson/document.h CONTENT "${document}")
+file(COPY ${RAPIDJSON_INCLUDE_DIR}/rapidjson DESTINATION ${mended} PATTERN document.h EXCLUDE PATTERN stack.h EXCLUDE)
 include_directories(SYSTEM ${mended})
+
+function(tolm_mend header faulty sound)
+    file(READ ${RAPIDJSON_INCLUDE_DIR}/${header} text)
+    string(REPLACE "${faulty}" "${sound}" text "${text}")
+    file(GENERATE OUTPUT ${mended}/${header} CONTENT "${text}")
+endfunction()
+
+tolm_mend(rapidjson/document.h "{ s = rhs.s; length = rhs.length; }" "= delete;")
+tolm_mend(rapidjson/internal/stack.h "stackTop_ + sizeof(T) * count > stackEnd_"
+    "sizeof(T) * count > size_t(stackEnd_ - stackTop_)")
