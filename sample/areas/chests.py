@@ -58,11 +58,12 @@ def container(name, closed, emptied, y):
     return figure.clip("open1", 0.1, show("body", "open"), keys("scale", "body", (0, 1)))
 
 
-for name, look in {"woodbox": ((150, 92, 44), "silver"), "goldbox": ("red", "gold"),
+GOLDEN = "red", "gold"
+for name, look in {"woodbox": ((150, 92, 44), "silver"), "goldbox": GOLDEN,
                    "crystalbox": ("purple", "ice"), "petgoldbox": ("teal", "gold")}.items():
     container(f"treasure_{name}", coffer(*look), coffer(*look, opened=True), 26)
 container("treasure_jar", icon("🏺", 62), blank(62).add(icon("🏺", 44).turn(80).grey().fade(0.7), y=-12), 24)
-crate = container("treasure_bone", blank(62).add(icon("🦴", 40), -10, -8).add(icon("💀", 42), 8),
+crate = container("treasure_bone", glow(76, 62, "gold").add(icon("🦴", 44), -9, -6).add(icon("🦴", 44).flip(), 9, -6).add(icon("🦴", 44).turn(45), y=10),
                   blank(62).add(icon("🦴", 34).grey().fade(0.7), y=-12), 22)
 crate.skin("1").attach("body", "closed", icon("🪵", 56), skin="2").attach("body", "open", icon("🍂", 34), skin="2")
 

@@ -5,7 +5,7 @@ from kit.paint import canvas, coat, oval, polygons, rounded, shade
 from PIL import Image, ImageDraw
 
 texts({513104: "Dawn", 513105: "Morning", 513106: "Noon", 513107: "Evening", 513108: "Night", 513109: "Midnight",
-       521009: "Floor %d", 521010: "Boss", 521011: "Camp"})
+       521009: "Fl. %d", 521010: "Boss", 521011: "Camp"})
 
 # The large map's sheet has the colour of the fog, so the fog needs no extension beyond its grid.
 FOG, GROUND, WALL = (26, 24, 36), (168, 154, 126), (84, 78, 104)
@@ -17,8 +17,7 @@ def wall_piece(joins):
     """Joined to the walls above (1), right (2), below (4) and left (8) of it."""
     image = Image.new("RGBA", (20, 20), shade(WALL, 0.6))
     up, right, down, left = (bool(joins & side) for side in (1, 2, 4, 8))
-    ImageDraw.Draw(image).rectangle((3, 0 if up else 3, 16, 19 if down else 16), WALL)
-    ImageDraw.Draw(image).rectangle((0 if left else 3, 3, 19 if right else 16, 16), WALL)
+    ImageDraw.Draw(image).rectangle((0 if left else 2, 0 if up else 2, 19 if right else 17, 19 if down else 17), WALL)
     return image
 
 

@@ -1,6 +1,7 @@
 """The monsters' skeletons. A monster strikes at the hurt event of its clip and again when the clip ends, so these
 lengths are its attack speed. Figures face left, where the hero stands."""
 
+from areas.chests import GOLDEN, coffer
 from areas.monsters import BOSSES, CHEST, KINDS
 from kit import *
 
@@ -14,7 +15,8 @@ def standing(name, figure, size):
 
 
 def monster(kind):
-    figure = standing(f"monster_{kind.look}", icon(kind.mark, SIZE), SIZE)
+    disguise = blank(SIZE).add(coffer(*GOLDEN), y=-8)
+    figure = standing(f"monster_{kind.look}", disguise if kind.look == CHEST else icon(kind.mark, SIZE), SIZE)
     awake, asleep = show("shadow"), keys("color", "body", (0, 0)) + hide("shadow")
     if kind.look == CHEST:
         figure.slot("teeth", icon("😬", 34), y=-8, parent="body")

@@ -54,6 +54,7 @@ void GameLayer::showBackground(int style) {
     backgroundLayer_->setIgnoreAnchor(false);
     backgroundLayer_->setAnchorPoint(anchor::kCentre);
     backgroundLayer_->setMapNumber(style);
+    backgroundLayer_->showAllBlocks();
     backgroundLayer_->setPosition(mapLayer_->getBoundingBox().centre());
 }
 

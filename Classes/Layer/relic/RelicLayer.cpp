@@ -149,7 +149,7 @@ void RelicLayer::showEquipView(GoodsData* goods) {
         chosen ? pictureButton("ui_btn_relic_cancel.png", toggle)
                : pictureButton("ui_btn_relic_select.png", toggle, {.disabled = "ui_btn_relic_select_gray.png"});
     button->setEnabled(chosen || tickedCount() < kPicks);
-    place(detailPanel, button, {widthOf(detailPanel) / 2, 54});
+    place(detailPanel->bgSprite, button, {widthOf(detailPanel->bgSprite) / 2, 54});
     buyItem->setEnabled(tickedCount() > 0);
     showCount();
 }

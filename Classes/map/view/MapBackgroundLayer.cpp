@@ -63,3 +63,7 @@ void MapBackgroundLayer::updateMapBlocksVisibleStatus() {
 
     for (MapBackgroudBlock* block : blocks_) block->setVisible(screen.intersects({block->getPosition() + toView, kBlockSize}));
 }
+
+void MapBackgroundLayer::showAllBlocks() {
+    for (MapBackgroudBlock* block : blocks_) block->setVisible(true);
+}

@@ -23,6 +23,8 @@ public:
     void setMapNumber(int mapNumber);
     /// Runs only the blocks that the window shows around the hero.
     void updateMapBlocksVisibleStatus();
+    /// For a new floor, on which the old choice means nothing. A boss floor never makes a new one.
+    void showAllBlocks();
 
     /// Row by row from the bottom.
     const std::vector<MapBackgroudBlock*>& getBlocks() const { return blocks_; }

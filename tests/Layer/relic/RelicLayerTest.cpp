@@ -1,0 +1,75 @@
+#include "Layer/relic/RelicLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/relic/RelicCell.h"
+#include "data/GoodsData.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "tests/support/DungeonTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Relic : public DungeonTest {
+protected:
+    void bumpRelic(const std::string& text = "1;1001;1") {
+        enterRoom();
+        map().makeRelicTreasureObject(besideHero(), text);
+        step(Direction::Right);
+        ASSERT_TRUE(driver.find<RelicLayer>());
+    }
+
+    /// Taps the goods in that place of the list, and then a button of its description.
+    void press(int index, const char* button) {
+        const Node* panel = driver.find("ui_relic_bg_01.png");
+        driver.tap(panel->convertToWorldSpace({132 + 94 * (index % 2), 671 - 94 * (index / 2)}));
+        ASSERT_TRUE(driver.tap(button));
+    }
+
+    static bool isUsedUp() { return map().getTileDataAtCoord(besideHero())->isTriggered; }
+    static int goodsInBag() { return static_cast<int>(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Bag).size()); }
+};
+
+TEST_F(Relic, SellsThreePicksAtMostAndIsThenUsedUp) {
+    bumpRelic();
+    const int before = goodsInBag();
+    for (const int index : {0, 1, 3}) press(index, "ui_btn_relic_select.png");
+    press(2, "ui_btn_relic_select_gray.png");
+    EXPECT_TRUE(driver.sees("Picked 3/3"));
+    press(3, "ui_btn_relic_cancel.png");
+    press(2, "ui_btn_relic_select.png");
+
+    ASSERT_TRUE(driver.tap("ui_btn_relic_buy.png"));
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.until([] { return isUsedUp(); }));
+    EXPECT_EQ(goodsInBag(), before + 3);
+    EXPECT_FALSE(driver.find<RelicLayer>());
+
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    step(Direction::Right);
+    EXPECT_FALSE(driver.find<RelicLayer>());
+    EXPECT_EQ(hero().getHeroStatus(), HERO_STATUS::Free);
+}
+
+TEST_F(Relic, AsksBeforeSellingFewerPicksAndCanBeLeftAndOpenedAgain) {
+    bumpRelic();
+    press(0, "ui_btn_relic_select.png");
+    ASSERT_TRUE(driver.tap("ui_btn_relic_buy.png"));
+    EXPECT_TRUE(driver.sees("still pick 2 more"));
+    ASSERT_TRUE(driver.tap("ui_tips_btn_cancel.png"));
+
+    driver.drag({20, 20}, {60, 20});
+    ASSERT_TRUE(driver.find<RelicLayer>());
+    driver.tap(Vec2{20, 20});
+    EXPECT_FALSE(driver.find<RelicLayer>() || isUsedUp());
+    step(Direction::Right);
+    EXPECT_TRUE(driver.sees("Picked 0/3"));
+}
+
+TEST_F(Relic, AnUnknownRelicOffersNothing) {
+    bumpRelic("1;1001");
+    EXPECT_FALSE(driver.find<RelicCell>());
+    EXPECT_TRUE(driver.sees("ui_btn_relic_buy_gray.png"));
+}
+
+}  // namespace

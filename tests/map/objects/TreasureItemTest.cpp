@@ -1,0 +1,139 @@
+#include "map/objects/TreasureItem.h"
+
+#include "data/GoodsData.h"
+#include "engine/render/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
+#include "foundation/DataController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/TreasureItemManager.h"
+#include "map/view/MapLayer.h"
+#include "roles/hero/HeroManager.h"
+#include "tests/support/DungeonTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kGoldenChest = 2004, kSword = 10000;
+
+class Chests : public DungeonTest {
+protected:
+    Chests() { enterRoom(); }
+
+    static EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
+    static int goodsInBag() { return static_cast<int>(bag().getGoodsVec(GOODS_TYPE::Bag).size()); }
+    static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
+
+    static void fillBag() {
+        while (!bag().judgeBagFull()) Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, kSword));
+    }
+};
+
+TEST_F(Chests, ABumpOpensAChestOnceAndItsGoodsFlyIntoTheBag) {
+    const int before = goodsInBag();
+    const RefPtr chest = putChest(besideHero(), kGoldenChest);
+    step(Direction::Right);
+    ASSERT_EQ(goodsInBag(), before + 1);
+    EXPECT_EQ(chest->getSkeleton()->getAttachment("body"), "open");
+    EXPECT_TRUE(map().getTileDataAtCoord(besideHero())->isTriggered);
+
+    const RefPtr icon = screen().getMapLayer()->getChildren().back();
+    EXPECT_EQ(icon->getZOrder(), 100000);
+    driver.wait(2.5f);
+    EXPECT_FALSE(icon->getParent());
+    EXPECT_TRUE(chest->getParent());
+
+    chest->openIt([](bool) { ADD_FAILURE(); });
+    EXPECT_EQ(goodsInBag(), before + 1);
+}
+
+TEST_F(Chests, AnIconFromFarAwayStillArrivesAndTakesItsDropAlong) {
+    for (int distance = 500; distance < 1500; distance += 97) {
+        const RefPtr drop = TreasureItem::create();
+        drop->kind = TreasureItem::kMonsterDrop;
+        drop->setPosition(hero().getPosition() + Vec2{distance, 0});
+        screen().getMapLayer()->addChild(drop);
+        drop->showingIcon(Sprite::create(), 0);
+        driver.wait(1.5f);
+        EXPECT_FALSE(drop->getParent()) << distance;
+    }
+}
+
+TEST_F(Chests, CoinBagsAndCrystalsAreTakenByWalkingOverThem) {
+    put({8, 7}, OccupyType::Gold, 3001);
+    TreasureItem* coins = run().getTreasureForVec({8, 7});
+    coins->coinMin = coins->coinMax = 10;
+    put({9, 7}, OccupyType::Crystal, 4001);
+    EXPECT_EQ(run().getTreasureForVec({9, 7})->getSkeleton()->getSkin(), "rune-life");
+    const int gold = game().getGold(TOLM_MODE_NORMAL), health = hero().getMaxHp();
+
+    for (const Direction way : {Direction::Right, Direction::Right, Direction::Left, Direction::Right}) step(way);
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 10);
+    EXPECT_EQ(hero().getMaxHp(), health + 5);
+}
+
+TEST_F(Chests, ThePaidChestOpensOnlyForItsPriceAndStaysOpenAfterACrash) {
+    const Vec2 cell = besideHero();
+    TreasureItem* chest = putChest(cell, TreasureItem::kPaidChestId);
+    const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
+    GameController::addDiamond(price - 1 - diamonds());
+
+    std::optional<bool> answer;
+    chest->openIt([&](bool gave) { answer = gave; });
+    ASSERT_TRUE(driver.tap("ui_tips_btn_cancel.png"));
+    EXPECT_EQ(answer, false);
+
+    step(Direction::Right);
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    EXPECT_TRUE(driver.until("not have enough diamonds", 1));
+    ASSERT_TRUE(driver.tap("ui_tips_btn_cancel.png"));
+    EXPECT_FALSE(chest->isOpened());
+
+    GameController::addDiamond(1);
+    driver.wait(0.5f);
+    step(Direction::Right);
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    EXPECT_EQ(diamonds(), 0);
+
+    killAndResume();
+    EXPECT_EQ(goodsInBag(), before + 1);
+    EXPECT_TRUE(run().getTreasureForVec(cell)->isOpened());
+}
+
+TEST_F(Chests, AFullBagKeepsTheGoodsWaitingUntilThereIsRoomOrItIsDiscarded) {
+    fillBag();
+    int given = 0;
+    TreasureItem *discarded = putChest({8, 7}, kGoldenChest), *kept = putChest({6, 7}, kGoldenChest);
+    discarded->openIt([&](bool) { ++given; });
+    ASSERT_TRUE(driver.tap("ui_tips_btn_discard.png"));
+
+    kept->openIt([&](bool) { ++given; });
+    ASSERT_TRUE(driver.tap("ui_tips_btn_clean.png"));
+    driver.wait(1);
+    const GoodsList held = bag().getGoodsVec(GOODS_TYPE::Equipment);
+    bag().destoryEqupmentOrItem(*std::ranges::find(held, false, &GoodsData::isWear));
+    discarded->closeBagCallback();
+    EXPECT_EQ(given, 0);
+    driver.back();
+    driver.wait(1);
+    EXPECT_EQ(given, 1);
+    EXPECT_TRUE(bag().judgeBagFull());
+}
+
+TEST_F(Chests, TheFactoriesAnswerNothingWhereTheTablesHaveNothing) {
+    DataController::setEndlessDifficulty(1);
+    TreasureItemManager& loot = *TreasureItemManager::getInstance();
+    EXPECT_EQ(loot.createTreasureItem(TOLM_MODE_NORMAL, 1, 1, kWeakMonster, OccupyType::Monster, false)->kind,
+              TreasureItem::kMonsterDrop);
+    EXPECT_TRUE(loot.createMonsterTreasureItem(TOLM_MODE_ENDLESS, 1, 1, 0, 0)) << "endless drops go by the floor alone";
+    EXPECT_FALSE(loot.createMonsterTreasureItem(TOLM_MODE_NORMAL, 1, 1, kWeakMonster, 99));
+    EXPECT_FALSE(loot.createMonsterTreasureItem(TOLM_MODE_NORMAL, 1, 777, kWeakMonster, 0));
+    EXPECT_FALSE(loot.createTreasureItem(TOLM_MODE_NORMAL, 1, 1, 0, OccupyType::Light, false));
+    EXPECT_EQ(loot.createTreasureItem(TOLM_MODE_NORMAL, 1, 777, 0, TreasureItem::kWallLoot, false)->kind, OccupyType::None);
+
+    const int before = goodsInBag();
+    loot.createEventTreasureItem(777)->openIt([](bool) { ADD_FAILURE(); });
+    EXPECT_EQ(goodsInBag(), before);
+}
+
+}  // namespace
