@@ -23,7 +23,7 @@ Label* paragraphLabel(const std::string& text) {
 }  // namespace
 
 bool DramaContentNode::init(const std::string& title, const std::string& content) {
-    loadSheets({"ui_icon_loadingcircle.plist"});
+    loadSheets({"ui_icon_loadingcircle.plist", "general_equip_detail.plist"});
     setContentSize(kPageSize);
     setCascadeOpacity(true);
 

@@ -1,0 +1,153 @@
+#include "engine/io/Files.h"
+#include "foundation/Text.h"
+#include "tests/support/FightTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kScreen = "GameReviveLayer";
+constexpr const char* kRevive = "ui_btn_gaming_dead_revival.png";
+constexpr const char* kVideo = "ui_btn_gaming_dead_free.png";
+constexpr const char* kGiveUp = "ui_btn_gaming_dead_giveup.png";
+constexpr float kCountDown = 9;
+
+class DeathScreen : public FightTest {
+protected:
+    void die() {
+        killHero();
+        ASSERT_TRUE(driver.until(kScreen));
+        driver.wait(0.5f);
+    }
+
+    bool isBackOnHisFeet() {
+        return untilStatus(HERO_STATUS::Free) && hero().getHp() == hero().getMaxHp() && !driver.sees(kScreen);
+    }
+
+    void awaitCoupons(int balance) {
+        ASSERT_TRUE(driver.until([=] { return game().couponNumber == balance; }));
+    }
+
+    /// Taps through the black text, until the dungeon has gone.
+    void readEpitaph() {
+        ASSERT_TRUE(driver.until([this] {
+            driver.tap(Vec2(320, 700));
+            return !driver.sees(kScreen);
+        }));
+    }
+
+    static void setServerCoupons(int balance) {
+        files::write(files::getWritablePath() + "coupons.txt", std::to_string(balance));
+    }
+};
+
+TEST_F(DeathScreen, TheFirstRevivalIsFreeAndTheNextCostsTwentyCoupons) {
+    setServerCoupons(20);
+    enterRoom();
+    die();
+    EXPECT_TRUE(driver.sees(localText(700030)));
+    driver.back();
+    EXPECT_FALSE(driver.sees("TipsLayer"));
+    ASSERT_TRUE(driver.tap(kRevive));
+    ASSERT_TRUE(isBackOnHisFeet());
+
+    die();
+    EXPECT_FALSE(driver.sees(localText(700030)));
+    awaitCoupons(20);
+    ASSERT_TRUE(driver.tap(kRevive));
+    driver.wait(2 * kCountDown);
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(isBackOnHisFeet());
+    EXPECT_EQ(game().couponNumber, 0);
+    EXPECT_EQ(GameController::getRevivalTimes(), 2);
+}
+
+TEST_F(DeathScreen, TwoVideosADayReviveHimAndLeaveTheFreeRevivalUnspent) {
+    enterRoom();
+    for (int video = 0; video < 2; ++video) {
+        die();
+        ASSERT_TRUE(driver.tap(kVideo));
+        ASSERT_TRUE(isBackOnHisFeet());
+    }
+    die();
+    EXPECT_FALSE(driver.sees(kVideo));
+    EXPECT_TRUE(DataController::getFirstRebirth());
+}
+
+TEST_F(DeathScreen, TheCountDownWaitsForTheStoreAndStartsAnewAfterARefusal) {
+    setServerCoupons(19);
+    DataController::setFirstRebirth(false);
+    enterRoom();
+    die();
+    awaitCoupons(19);
+    driver.wait(kCountDown / 2);
+    ASSERT_TRUE(driver.tap(kRevive));
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    driver.wait(2 * kCountDown);
+    ASSERT_TRUE(driver.sees("IapShopLayer"));
+    closeScreen();
+    driver.wait(kCountDown - 2);
+
+    ASSERT_TRUE(driver.tap(kRevive));
+    ASSERT_TRUE(driver.tap("ui_tips_btn_cancel.png"));
+    driver.wait(kCountDown - 1);
+    EXPECT_TRUE(driver.sees(kVideo));
+    EXPECT_TRUE(untilGone(kVideo, 1.5f));
+    readEpitaph();
+    EXPECT_TRUE(driver.until("TownsRootLayer"));
+}
+
+TEST_F(DeathScreen, TheEpitaphFollowsFloorDifficultyAndTheKillersForm) {
+    enterRoom();
+    const RefPtr<MonsterBase> killer = putSparringPartner(10);
+    const struct {
+        int floor, difficulty;
+        bool secondForm;
+        int text;
+    } cases[] = {{7, 3, false, 521043},    {1003, 3, false, 521109}, {1003, 2, false, 521038},
+                 {1005, 1, false, 521040}, {1005, 1, true, 521041},  {1005, 3, true, 521111}};
+    for (const auto [floor, difficulty, secondForm, text] : cases) {
+        game().setCurrentFloor(floor);
+        game().setChooseDifficulty(TOLM_MODE_NORMAL, difficulty);
+        killer->secondPhase = secondForm;
+        screen().showReviveLayer(killer);
+        ASSERT_TRUE(driver.tap(kGiveUp));
+        const std::string epitaph = localText(text);
+        EXPECT_TRUE(driver.until(epitaph.substr(0, epitaph.find('\n')))) << text;
+        driver.find(kScreen)->removeFromParent();
+    }
+}
+
+TEST_F(DeathScreen, GivingUpANormalRunGoesBackToItsArchivePoint) {
+    enterDungeon();
+    const int gold = game().getGold(TOLM_MODE_NORMAL);
+    game().saveTolmArchivePoint();
+    game().addGold(TOLM_MODE_NORMAL, 500);
+    die();
+    ASSERT_TRUE(driver.tap(kGiveUp));
+    EXPECT_TRUE(driver.until(localText(521185)));
+    readEpitaph();
+    ASSERT_TRUE(driver.until("GameLayer"));
+    EXPECT_TRUE(isBackOnHisFeet());
+    EXPECT_EQ(game().getCurrentFloor(), kFirstMerchantFloor);
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold);
+}
+
+TEST_F(DeathScreen, AnEndlessDeathNeverRollsTheSaveBack) {
+    enterRoom(TOLM_MODE_ENDLESS);
+    ASSERT_TRUE(files::write(DataController::databasePath(DataController::DB_ARCHIVE_POINT_NAME), "left over"));
+    die();
+    ASSERT_TRUE(driver.tap(kGiveUp));
+    readEpitaph();
+    EXPECT_TRUE(driver.until("EndlessGameOverLayer"));
+}
+
+TEST_F(DeathScreen, ADreamEndsWithoutAnOffer) {
+    enterRoom(TOLM_MODE_DREAM);
+    killHero();
+    ASSERT_TRUE(driver.until(kScreen));
+    EXPECT_FALSE(driver.sees(kRevive));
+    EXPECT_TRUE(driver.until("DreamGameOverLayerM"));
+}
+
+}  // namespace

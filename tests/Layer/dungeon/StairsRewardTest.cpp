@@ -1,0 +1,115 @@
+#include "tests/support/FightTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kGoDown = "ui_btn_godownstairs.png";
+constexpr const char* kVideo = "ui_btn_godownstairs1.png";
+constexpr const char* kPanel = "DownstairsChoiceLayer";
+
+class StairsReward : public FightTest {
+protected:
+    StairsReward() {
+        enterRoom();
+        putStairs(besideHero());
+    }
+
+    void reachStairs(const std::string& cards) {
+        DataController::setNextTolmRewardIDs(cards);
+        step(Direction::Right);
+        ASSERT_TRUE(driver.sees(kPanel));
+    }
+
+    void toggleCard(int index) { ASSERT_TRUE(driver.tap(fmt::format("ui_downstairs_card_01.png#{}", 2 - index))); }
+
+    void takeBoth() {
+        toggleCard(1);
+        EXPECT_FALSE(driver.sees(kGoDown));
+        ASSERT_TRUE(driver.tap(kVideo));
+        ASSERT_TRUE(driver.until("TipsLayer"));
+    }
+
+    bool goesDown() {
+        return driver.until([] { return game().getCurrentFloor() == 2; }) && !driver.sees(kPanel);
+    }
+};
+
+TEST_F(StairsReward, TheFirstCardIsChosenAndOnlyItIsPaid) {
+    const int gold = game().getGold(TOLM_MODE_NORMAL);
+    const int potions = inBag(kHealingPotion);
+    reachStairs("93001,250;90030,2;93002,9");
+    ASSERT_TRUE(driver.tap(kGoDown));
+    EXPECT_TRUE(driver.sees("TipsLayer"));
+    ASSERT_TRUE(goesDown());
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 250);
+    EXPECT_EQ(inBag(kHealingPotion), potions);
+    EXPECT_EQ(DataController::getNextTolmRewardIDs(), "");
+}
+
+TEST_F(StairsReward, AVideoPaysBothCardsAndEquipmentComesPieceByPiece) {
+    const int swords = inBag(kSword);
+    reachStairs("10000,2;10000,1");
+    takeBoth();
+    ASSERT_TRUE(goesDown());
+    EXPECT_EQ(inBag(kSword), swords + 3);
+}
+
+TEST_F(StairsReward, ABuffAloneNeedsNoDialog) {
+    reachStairs("5000001,1;broken");
+    ASSERT_TRUE(driver.tap(kGoDown));
+    EXPECT_FALSE(driver.sees("TipsLayer"));
+    EXPECT_TRUE(goesDown());
+    EXPECT_TRUE(buffs().getBuffDataByBuffId(kMightBuff));
+}
+
+TEST_F(StairsReward, GoingDownEmptyHandedAsksFirstAndBackAnswersOnlyTheQuestion) {
+    reachStairs("93001,250;90030,2");
+    toggleCard(0);
+    ASSERT_TRUE(driver.tap(kGoDown));
+    driver.back();
+    ASSERT_TRUE(driver.sees(kPanel));
+    EXPECT_FALSE(driver.sees("TipsLayer"));
+
+    const int gold = game().getGold(TOLM_MODE_NORMAL);
+    ASSERT_TRUE(driver.tap(kGoDown));
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    EXPECT_TRUE(goesDown());
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold);
+}
+
+TEST_F(StairsReward, CloseAndBackBothFreeTheHeroAndKeepTheCards) {
+    for (const bool byKey : {false, true}) {
+        reachStairs("93001,250;90030,2");
+        byKey ? driver.back() : driver.tap(driver.find("ui_btn_downstairs_close.png"));
+        EXPECT_FALSE(driver.sees(kPanel));
+        EXPECT_FALSE(driver.sees("TipsLayer"));
+        EXPECT_EQ(hero().getHeroStatus(), HERO_STATUS::Free);
+        EXPECT_EQ(DataController::getNextTolmRewardIDs(), "93001,250;90030,2");
+    }
+}
+
+TEST_F(StairsReward, AFullBagIsAskedAgainUntilThereIsRoomButTheBuffComesOnce) {
+    constexpr int kRing = 80001;
+    fillBag();
+    reachStairs("5000001,1;80001,1");
+    takeBoth();
+    tidyUp(0);
+    ASSERT_TRUE(driver.sees(kPanel));
+    tidyUp(2);
+    ASSERT_TRUE(goesDown());
+    EXPECT_EQ(inBag(kRing), 1);
+    EXPECT_EQ(buffs().getBuffDataByBuffId(kMightBuff)->stacks(), 1);
+}
+
+TEST_F(StairsReward, DiscardingForfeitsTheCurrencyToo) {
+    fillBag();
+    const int gold = game().getGold(TOLM_MODE_NORMAL);
+    reachStairs("93001,250;80001,1");
+    takeBoth();
+    ASSERT_TRUE(driver.tap("ui_tips_btn_discard.png"));
+    EXPECT_TRUE(goesDown());
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold);
+}
+
+}  // namespace

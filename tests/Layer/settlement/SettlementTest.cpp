@@ -1,0 +1,155 @@
+#include "Layer/common/Builders.h"
+#include "Layer/settlement/DreamGameOverLayerM.h"
+#include "Layer/settlement/EndlessGameOverLayer.h"
+#include "Layer/settlement/RewardBox.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "tests/support/FightTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kDreamBoard = "DreamGameOverLayerM";
+constexpr const char* kEndlessBoard = "EndlessGameOverLayer";
+
+TEST(DreamRules, TheScoreGrowsWithTheCubeOfTheFloor) {
+    const struct {
+        int floor, difficulty;
+        bool cleared;
+        int score;
+    } cases[] = {{30, 1, false, 154}, {50, 2, false, 600}, {100, 1, true, 2300}, {100, 2, true, 4500},
+                 {7, 1, false, 100},  {33, 2, false, 243}, {50, 3, true, 0}};
+    for (const auto [floor, difficulty, cleared, score] : cases)
+        EXPECT_EQ(dreamScore(floor, difficulty, cleared), score) << floor;
+}
+
+TEST(DreamRules, TheEquipmentRowFollowsTheNormalMode) {
+    const int cases[][3] = {{1, 100, 1}, {2, 0, 1}, {2, 20, 1}, {2, 21, 2}, {3, 45, 8}, {4, 100, 15}};
+    for (const auto [difficulty, floor, row] : cases) EXPECT_EQ(dreamEquipmentRow(difficulty, floor), row);
+}
+
+class Settlement : public FightTest {
+protected:
+    Settlement() {
+        LoadingLayer::start(LOADING_TYPE::TitleToTown);
+        EXPECT_TRUE(driver.until("TownsRootLayer"));
+        driver.wait(1);
+    }
+
+    void endDream(int floor, int difficulty, bool alive) {
+        game().setChooseDifficulty(TOLM_MODE_DREAM, difficulty);
+        GameController::setReachDreamLandFloor(floor);
+        GameController::setCompleteDreamLand(floor == 100);
+        GameController::setDreamModeIsSuccessToTown(alive);
+        GameController::setNeedShowDreamModeGameOver(true);
+        TownsRootLayer::shareTownsRootLayer()->addChild(DreamGameOverLayerM::create(), zorder::kScreen);
+        driver.wait(1);
+    }
+
+    void endEndlessRun(bool bossKilled) {
+        game().setChooseTolmMode(TOLM_MODE_ENDLESS);
+        DataController::setEndlessDifficulty(4);
+        DataController::setIsKillBoss(bossKilled);
+        GameController::setNeedShowEndlessModeGameOver(true);
+        present(EndlessGameOverLayer::create());
+        driver.wait(1);
+    }
+
+    /// Answers how many there were.
+    int openBoxes() {
+        int count = 0;
+        for (Node* node : driver.shownNodes()) {
+            if (!dynamic_cast<RewardBox*>(node)) continue;
+            driver.tap(worldPositionOf(node) + Vec2(0, 50));
+            ++count;
+        }
+        driver.wait(1.6f);
+        return count;
+    }
+
+    void tapBeside() { driver.tap(Vec2(320, 150)); }
+
+    static int goldenGoods() {
+        int count = 0;
+        for (const GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
+            if (goods->gold_point && goods->rare >= kRarityGolden) count += std::max(goods->have_num, 1);
+        return count;
+    }
+
+    const int goldenAtFirst = goldenGoods();
+};
+
+TEST_F(Settlement, DeeperDreamsGiveMoreGoods) {
+    const std::pair<int, std::size_t> cases[] = {{20, 0}, {21, 1}, {60, 1}, {61, 2}, {100, 2}, {101, 0}};
+    for (const auto [floor, count] : cases) EXPECT_EQ(drawDreamRewards(floor, false).size(), count) << floor;
+    EXPECT_EQ(drawDreamRewards(5, true).size(), 2u);
+}
+
+TEST_F(Settlement, ASurvivorIsPaidAtOnceAndSeesHisBonusBeforeTheBoardCloses) {
+    endDream(50, 2, true);
+    EXPECT_EQ(GameController::getDreamScore(), 660);
+    EXPECT_EQ(GameController::getMaxDreamScore(), 660);
+    EXPECT_EQ(game().getMaxFloor(TOLM_MODE_DREAM, 2), 50);
+    EXPECT_EQ(goldenGoods(), goldenAtFirst + 1);
+    EXPECT_FALSE(GameController::getNeedShowDreamModeGameOver());
+
+    tapBeside();
+    EXPECT_EQ(openBoxes(), 2);
+    EXPECT_TRUE(driver.sees("600"));
+    tapBeside();
+    ASSERT_TRUE(driver.until(" + 60"));
+    tapBeside();
+    driver.wait(1.5f);
+    ASSERT_TRUE(driver.sees(kDreamBoard));
+    tapBeside();
+    EXPECT_TRUE(untilGone(kDreamBoard, 0.6f));
+}
+
+TEST_F(Settlement, DreamGoodsThatHadToWaitForRoomAreGrantedOnce) {
+    fillBag();
+    endDream(100, 1, false);
+    EXPECT_EQ(GameController::getDreamScore(), 2300);
+    EXPECT_EQ(openBoxes(), 3);
+    tapBeside();
+    tidyUp(0);
+    EXPECT_EQ(goldenGoods(), goldenAtFirst);
+
+    tidyUp(6);
+    tapBeside();
+    EXPECT_FALSE(driver.sees("TipsLayer"));
+    EXPECT_EQ(goldenGoods(), goldenAtFirst + 2);
+}
+
+TEST_F(Settlement, TheEndlessBoxPaysByTheBossesFateAndReturnsToTheNormalMode) {
+    const struct {
+        bool bossKilled;
+        int runeScore, petBooks, goods;
+    } totals[] = {{false, 12, 2, 1}, {true, 52, 10, 3}};
+    for (const auto [bossKilled, runeScore, petBooks, goods] : totals) {
+        endEndlessRun(bossKilled);
+        EXPECT_TRUE(driver.sees("Stage 4"));
+        openBoxes();
+        ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+        EXPECT_FALSE(driver.sees(kEndlessBoard));
+        EXPECT_EQ(game().getRunesScore(TOLM_MODE_NORMAL), runeScore);
+        EXPECT_EQ(game().getPetBook(TOLM_MODE_NORMAL), petBooks);
+        EXPECT_EQ(goldenGoods(), goldenAtFirst + goods);
+        EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_NORMAL);
+    }
+}
+
+TEST_F(Settlement, AFullBagHoldsBackTheWholeEndlessRewardButNotTheReset) {
+    fillBag();
+    endEndlessRun(true);
+    openBoxes();
+    EXPECT_EQ(DataController::getEndlessDifficulty(), 1);
+    EXPECT_FALSE(GameController::getNeedShowEndlessModeGameOver());
+    tidyUp(1);
+    EXPECT_EQ(game().getRunesScore(TOLM_MODE_NORMAL), 0);
+    tidyUp(2);
+    EXPECT_EQ(game().getRunesScore(TOLM_MODE_NORMAL), 40);
+    EXPECT_EQ(goldenGoods(), goldenAtFirst + 2);
+}
+
+}  // namespace
