@@ -153,7 +153,7 @@ TEST_F(HeroInDungeon, EitherHalfOfARelicAnswersHim) {
         ASSERT_TRUE(driver.until("RelicLayer"));
         EXPECT_EQ(hero().getVec(), cell);
         driver.wait(1);
-        closeScreen();
+        driver.tap(Vec2(10, 560));
         ASSERT_TRUE(untilStatus(Free));
         driver.wait(1);
         step(Direction::Right);
