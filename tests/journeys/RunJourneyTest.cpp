@@ -1,6 +1,6 @@
-#include "Layer/common/TipsLayer.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "map/view/MapBackgroundLayer.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterBase.h"
 #include "tests/support/DungeonTest.h"
@@ -18,7 +18,7 @@ protected:
     bool settle() {
         for (int round = 0; round < 200; ++round) {
             if (driver.sees("TipsLayer")) {
-                driver.find<TipsLayer>()->okCallback();
+                if (!driver.tap("ui_tips_btn_ok.png")) return false;
             } else if (driver.sees("DownstairsChoiceLayer")) {
                 driver.wait(0.5f);
                 if (!driver.tap("ui_btn_godownstairs.png")) return false;
@@ -77,6 +77,13 @@ protected:
         return MapManager::kNoCoord;
     }
 
+    void goHomeFromSummary() {
+    ASSERT_TRUE(driver.until("ui_reward_btn_taptoreturn.png"));
+    driver.wait(1);
+    ASSERT_TRUE(driver.tap("ui_reward_btn_taptoreturn.png"));
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    }
+
     void dieAndGiveUp() {
         constexpr int kDeadlyMonster = 1049;
         makeHeroMighty(false);
@@ -105,7 +112,7 @@ TEST_F(RunJourney, FromTheFirstMerchantPastTheFirstBossWithBothKindsOfInput) {
         useControls(visited.size() % 2 ? OperationType::Click : OperationType::Rocker);
         if (GameLogic::isBossFloor(floor)) {
             ASSERT_TRUE(slay(run().getMonsters().front()));
-            ASSERT_TRUE(driver.until([] { return stairs() != MapManager::kNoCoord; }));
+            ASSERT_TRUE(map().mapData->isBossDead);
         }
         ASSERT_TRUE(goDown());
     }
@@ -126,10 +133,8 @@ TEST_F(RunJourney, AReturnAliveKeepsTheGains) {
     wings->setHaveNum(1);
     Hero::addEquipmenOrItem(wings);
     ASSERT_TRUE(driver.tap(wings->getIconName()));
-    ASSERT_TRUE(driver.until("ui_reward_btn_taptoreturn.png"));
-    driver.wait(1);
-    ASSERT_TRUE(driver.tap("ui_reward_btn_taptoreturn.png"));
-    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    goHomeFromSummary();
     EXPECT_EQ(GameController::DB_getGold(kNormal, false), earned);
     EXPECT_EQ(HeroManager::getInstance()->nowExp, experience);
     EXPECT_FALSE(DataController::getIsCrash());
@@ -156,6 +161,22 @@ TEST_F(RunJourney, ADeathWithoutAnArchivePointEndsInTownWithoutTheGains) {
     EXPECT_EQ(game().getGold(kNormal), before);
     EXPECT_EQ(HeroManager::getInstance()->nowExp, 0);
     EXPECT_FALSE(DataController::getIsCrash());
+}
+
+TEST_F(RunJourney, TheDailyDungeonEndsAtThePortalBehindItsBoss) {
+    makeHeroMighty();
+    enterDungeon(kLastEndlessFloor, TOLM_MODE_ENDLESS);
+    ASSERT_TRUE(goDown());
+    ASSERT_EQ(run().getMonsters().size(), 1u);
+    ASSERT_TRUE(slay(run().getMonsters().front()));
+    for (const Node* block : screen().getBackgroundLayer()->getChildren()) EXPECT_TRUE(block->isVisible());
+
+    const auto& cells = map().mapData->tileDatas;
+    const auto portal = std::ranges::find(cells, OccupyType::ReturnPortal, &TileData::occupyType);
+    ASSERT_NE(portal, cells.end());
+    ASSERT_TRUE(walkTo((*portal)->coord()));
+    goHomeFromSummary();
+    EXPECT_TRUE(driver.until("EndlessGameOverLayer"));
 }
 
 TEST_F(RunJourney, AKilledProcessResumesOnItsFloor) {

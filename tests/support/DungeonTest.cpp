@@ -1,5 +1,6 @@
 #include "tests/support/DungeonTest.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "Layer/dungeon/Rocker.h"
@@ -64,6 +65,7 @@ void DungeonTest::enterDungeon(int floor, TOLM_MODE mode, int difficulty) {
     game().setChooseTolmMode(mode);
     game().setChooseDifficulty(mode, difficulty);
     game().setCurrentFloor(floor);
+    if (mode == TOLM_MODE_ENDLESS) DataController::setEndlessDifficulty(std::max(1, DataController::getEndlessDifficulty()));
     loadDungeon();
 }
 

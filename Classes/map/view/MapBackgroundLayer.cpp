@@ -38,6 +38,8 @@ bool MapBackgroundLayer::init(int mapNumber) {
 }
 
 void MapBackgroundLayer::setMapNumber(int mapNumber) {
+    // Boss floors never sort the blocks out, so each floor starts with all of them.
+    for (MapBackgroudBlock* block : blocks_) block->setVisible(true);
     if (std::exchange(mapNumber_, mapNumber) == mapNumber) return;
     setContentSize({kBlockSize.width * kColumns, kBlockSize.height * kRows});
     removeAllChildren();
