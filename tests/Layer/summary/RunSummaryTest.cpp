@@ -1,0 +1,74 @@
+#include "Layer/summary/RewardLayer.h"
+#include "tests/Layer/bag/BagTest.h"
+
+using namespace engine;
+
+namespace {
+
+class RunSummary : public BagTest {
+protected:
+    static HeroManager& record() { return *HeroManager::getInstance(); }
+
+    void showRecord() {
+        discard(shown_);
+        shown_ = present(RewardLayer::create(REWARD_TYPE::Summary));
+    }
+    std::string runesOf(std::string_view skin) const { return driver.find(skin)->getChildren().back()->describe(); }
+
+private:
+    Node* shown_ = nullptr;
+};
+
+TEST_F(RunSummary, TheWingsShowWhatTheRunBroughtAndOnlyItsButtonLeadsHome) {
+    enterRoom();
+    const int wings = gain(kWings)->have_num;
+    const GoodsData* helm = gain(kHelm);
+    game().addGold(TOLM_MODE_NORMAL, 4321);
+    hero().addAttr(HERO_ATTR_TYPE::Hp, 14);
+    hero().addAttr(HERO_ATTR_TYPE::Mp, 3);
+    openBag();
+    doubleTap(held(kWings));
+    confirm();
+    ASSERT_TRUE(driver.until("TotalLayer"));
+
+    EXPECT_TRUE(driver.sees("4321"));
+    EXPECT_EQ(runesOf("rune-life"), "x2");
+    EXPECT_EQ(runesOf("rune-mp"), "x1");
+    EXPECT_EQ(runesOf("rune-atk"), "x0");
+    EXPECT_TRUE(cellOf(helm));
+
+    driver.back();
+    EXPECT_EQ(held(kWings)->have_num, wings);
+    press("ui_reward_btn_taptoreturn.png");
+    EXPECT_EQ(bag().getUseItemNum(kWings), wings - 1);
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    EXPECT_TRUE(held(kHelm));
+}
+
+TEST_F(RunSummary, AnExplorerBringsGoodsOrDiamondsByHisLevel) {
+    enterDungeon();
+    gain(kHelm);
+    record().wasExplorer = true;
+    record().explorerGoodsId = kHelm;
+    for (const auto [level, cells] : {std::pair{1, 1u}, {2, 2u}, {3, 1u}}) {
+        record().explorerLevel = level;
+        showRecord();
+        EXPECT_EQ(all<GoodsView>().size(), cells) << level;
+        EXPECT_EQ(says(1200007), level == 3) << level;
+    }
+}
+
+TEST_F(RunSummary, TheListScrollsFromItsFourthRowOn) {
+    GameController::setBagPageCount(2);
+    enterDungeon();
+    for (int piece = 0; piece < 18; ++piece) gain(kHelm);
+    showRecord();
+    EXPECT_FALSE(driver.sees("moreBelow"));
+
+    gain(kHelm);
+    showRecord();
+    EXPECT_TRUE(driver.sees("moreBelow"));
+    EXPECT_FALSE(driver.sees("moreAbove"));
+}
+
+}  // namespace

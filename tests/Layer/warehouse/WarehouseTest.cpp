@@ -1,0 +1,120 @@
+#include "Layer/warehouse/WareHouseLayer.h"
+#include "tests/Layer/bag/BagTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Warehouse : public BagTest {
+protected:
+    static constexpr Vec2 kOnShelves{320, 800};
+
+    Warehouse() { enterTown(); }
+
+    void open() {
+        WareHouseLayer* screen = present(WareHouseLayer::create());
+        screen->setRemoveAfterHide(true);
+        screen->setCancelHandler([this] { ++closings; });
+        driver.wait(0.5f);
+    }
+    static void stow(int goodsId) { bag().moveEquipmentOrItem(TOLM_MODE_NORMAL, gain(goodsId)); }
+
+    int closings = 0;
+};
+
+TEST_F(Warehouse, GoodsGoThereAndBackAndEachMoveIsStored) {
+    const GoodsData* helm = gain(kHelm);
+    open();
+    const Vec2 home = placeOf(helm);
+    driver.drag(home, kOnGrid);
+    EXPECT_EQ(placeOf(helm), home);
+
+    driver.drag(home, kOnShelves);
+    enterTown();
+    ASSERT_TRUE(held(kHelm, GOODS_TYPE::Warehouse));
+    EXPECT_FALSE(held(kHelm));
+
+    open();
+    const Vec2 shelf = placeOf(held(kHelm, GOODS_TYPE::Warehouse));
+    driver.drag(shelf, kOnShelves);
+    EXPECT_EQ(placeOf(held(kHelm, GOODS_TYPE::Warehouse)), shelf);
+    driver.drag(shelf, kOnGrid);
+    EXPECT_EQ(all<GoodsView>().size(), driver.find<BagBox>()->pageGoodsViews.size());
+    enterTown();
+    EXPECT_TRUE(held(kHelm));
+    EXPECT_FALSE(held(kHelm, GOODS_TYPE::Warehouse));
+}
+
+TEST_F(Warehouse, AWornPieceIsTakenOffForGood) {
+    open();
+    press("ui_btn_equipment_pageequipped_0.png");
+    driver.drag(placeOf(held(kSword)), kOnShelves);
+    driver.drag(placeOf(held(kSword, GOODS_TYPE::Warehouse)), kOnGrid);
+    enterTown();
+    EXPECT_FALSE(held(kSword)->isWear);
+}
+
+TEST_F(Warehouse, AFullSideTakesOnlyWhatJoinsAStack) {
+    stow(kTooth);
+    for (int piece = 1; piece < EquipmentManager::kSlotsPerWarehousePage; ++piece) stow(kRing);
+    const GoodsData* helm = gain(kHelm);
+    gain(kTooth, 2);
+    open();
+
+    driver.drag(placeOf(helm), kOnShelves);
+    ASSERT_TRUE(says(700051));
+    confirm();
+    driver.drag(placeOf(held(kTooth)), kOnShelves);
+    EXPECT_EQ(held(kTooth, GOODS_TYPE::Warehouse)->have_num, 3);
+
+    fillBag();
+    const GoodsData* ring = held(kRing, GOODS_TYPE::Warehouse);
+    const Vec2 shelf = placeOf(ring);
+    driver.drag(shelf, kOnGrid);
+    EXPECT_TRUE(says(700050));
+    EXPECT_EQ(placeOf(ring), shelf);
+}
+
+TEST_F(Warehouse, SectionsCostDiamondsAndTheThirdOpensAPage) {
+    GameController::DB_setDiamond(4500);
+    open();
+    for (const char* price : {"x1000", "x3000"}) {
+        EXPECT_EQ(count("ui_btn_equipment_page2_0.png"), 0);
+        press(price);
+        confirm();
+    }
+    EXPECT_FALSE(driver.sees("ui_warehouse_occlude.png"));
+
+    press("ui_btn_equipment_page2_0.png");
+    EXPECT_EQ(count("ui_warehouse_occlude.png"), 3);
+    press("x3000");
+    confirm();
+    EXPECT_TRUE(says(700028));
+    EXPECT_EQ(GameController::getWarehouseBagPageCount(), 3);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 500);
+}
+
+TEST_F(Warehouse, ATapDescribesGoodsAndPickedOnesAreDestroyed) {
+    const GoodsData* helm = gain(kHelm);
+    open();
+    driver.tap(placeOf(helm));
+    EXPECT_TRUE(driver.sees("UnknownItemPanelLayer"));
+
+    press("ui_btn_equipment_destroyitem.png");
+    driver.tap(placeOf(helm));
+    driver.back();
+    EXPECT_EQ(closings, 0);
+    EXPECT_TRUE(held(kHelm));
+
+    press("ui_btn_equipment_destroyitem.png");
+    driver.tap(placeOf(helm));
+    press("ui_btn_equipment_destroyconfirm.png");
+    EXPECT_FALSE(held(kHelm));
+
+    press("ui_warehouse_btn_close.png");
+    driver.wait(1);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(driver.sees("WareHouseLayer"));
+}
+
+}  // namespace
