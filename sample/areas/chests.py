@@ -68,11 +68,11 @@ crate = container("treasure_bone", glow(76, 62, "gold").add(icon("🦴", 44), -9
 crate.skin("1").attach("body", "closed", icon("🪵", 56), skin="2").attach("body", "open", icon("🍂", 34), skin="2")
 
 
-def pickup(name, art, y, *idle):
+def pickup(name, art, y, *idle, taken=(rise(50), fade_out, hide("shadow"))):
     figure = grounded(name, 48).slot("body", art, y=y)
     figure.slot("cover", rays(140, 140, "white"), y=y, color="ffffff00")
     figure.clip("idle", 1.8, *idle)
-    figure.clip("open", 0.4, rise(50), fade_out, hide("shadow"))
+    figure.clip("open", 0.4, *taken)
     figure.clip("open1", 0.1, hide("body"), hide("shadow"))
     return figure.clip("open_cover", 0.5, hide("body"), hide("shadow"), grow(0.4, 1.3, "cover"),
                        keys("color", "cover", (0, 1), (1, 0)))
@@ -80,7 +80,8 @@ def pickup(name, art, y, *idle):
 
 pickup("treasure_bag", icon("💰", 42), 16, sway(4))
 
-crystal = pickup("fx_rune", gem("white"), 32, bob(6))
+# The hero's record loops "open" for the runes that he has found.
+crystal = pickup("fx_rune", gem("white"), 26, bob(6), taken=(pulse(1.15),))
 for skin, tone in {"life": "red", "mp": "blue", "atk": "orange", "def": "teal", "int": "purple"}.items():
     crystal.skin(f"rune-{skin}", body=glow(84, 84, tone).add(gem(tone)))
 

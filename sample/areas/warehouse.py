@@ -13,7 +13,7 @@ sheet("ui_camp_warehouse", {
     # The title and the close button stand 267 above the picture's centre, so its top is left clear.
     "ui_warehouse_bg.png": blank(620, 926).add(panel(600, 732, "wood"), y=-62).add(banner(330, 60), y=267),
     "ui_warehouse_box.png": plate(78, 78),
-    "ui_warehouse_occlude.png": plate(492, 192, "ink").fade(0.94),
+    "ui_warehouse_occlude.png": panel(492, 192, "leather").fade(0.96),
     "ui_warehouse_btn_close.png": disc(60, 60, "red", "✕"),
 })
 sheet("general_ui_symbol", {"ui_general_lock.png": icon("🔒", 40)})

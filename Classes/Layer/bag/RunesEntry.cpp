@@ -23,7 +23,7 @@ bool RunesEntry::init(RunesData* rune) {
 
     constexpr float kNameScale = 0.6f;
     name_ = textLabel({}, kNameScale, kDarkInk, {.align = HAlign::Center, .wrap = 100 / kNameScale, .lineHeight = 28});
-    place(this, name_, pointOn(this, 0.5f, 1), anchor::kBottom);
+    place(this, name_, pointOn(this, 0.5f, 1) + Vec2{0, 4}, anchor::kBottom);
 
     setData(rune);
     onCellTouched(this, [this] {

@@ -28,12 +28,12 @@ protected:
 
 TEST_F(EquipmentTab, WhatIsWornByDragInTownRaisesTheHeroAndSurvivesARestart) {
     enterTown();
-    const int defence = hero().getHeroData()->defence;
+    const int life = hero().getMaxHp();
     const GoodsData* helm = gain(kHelm);
     openBag();
 
     driver.drag(placeOf(helm), kOnHero);
-    EXPECT_GT(hero().getHeroData()->defence, defence);
+    EXPECT_GT(hero().getMaxHp(), life);
     EXPECT_TRUE(driver.sees(helm->getGoodsName()));
     closeBag();
     enterTown();
@@ -41,7 +41,7 @@ TEST_F(EquipmentTab, WhatIsWornByDragInTownRaisesTheHeroAndSurvivesARestart) {
 
     openBag();
     driver.drag(placeOf(held(kHelm)), kOnGrid);
-    EXPECT_EQ(hero().getHeroData()->defence, defence);
+    EXPECT_EQ(hero().getMaxHp(), life);
     driver.back();
     enterTown();
     EXPECT_FALSE(held(kHelm, GOODS_TYPE::Worn));
@@ -163,15 +163,15 @@ TEST_F(EquipmentTab, APotionIsGreyedOutInTown) {
 TEST_F(EquipmentTab, PickedGoodsAreDestroyedAcrossPagesButNotLockedOnes) {
     GameController::setBagPageCount(2);
     enterDungeon();
-    GoodsData* locked = gain(kRing);
-    locked->setLock(true);
     fillBag();
     const std::size_t before = bag().getGoodsVec(GOODS_TYPE::Bag).size();
     openBag();
     const auto tapCellOfPage = [this](int index) { driver.tap(worldPositionOf(driver.find<BagBox>()->pageGoodsViews[index])); };
 
+    tapCellOfPage(0);
+    press("ui_btn_iteminfo_unlock.png");
     press("ui_btn_equipment_destroyitem.png");
-    driver.tap(placeOf(locked));
+    tapCellOfPage(0);
     EXPECT_EQ(marks(), 0);
     for (const int index : {5, 6, 6}) tapCellOfPage(index);
     EXPECT_EQ(marks(), 1);

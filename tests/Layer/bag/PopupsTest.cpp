@@ -19,7 +19,7 @@ protected:
     int stageTaps = 0;
 };
 
-class GoodsPopup : public OnAStage {
+class GoodsCard : public OnAStage {
 protected:
     static constexpr int kScaledSword = 210001, kSuitSword = 210101;
 
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(GoodsPopup, APreviewHidesAsManyAttributesAsTheRarityGrants) {
+TEST_F(GoodsCard, APreviewHidesAsManyAttributesAsTheRarityGrants) {
     GoodsData* sword = fresh(kSword);
     for (const auto [rarity, lines] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 2}}) {
         sword->rare = rarity;
@@ -44,7 +44,7 @@ TEST_F(GoodsPopup, APreviewHidesAsManyAttributesAsTheRarityGrants) {
     EXPECT_TRUE(driver.sees(potion->getDesAttr().at(0).text));
 }
 
-TEST_F(GoodsPopup, ADrawnWeaponIsPreviewedWithItsWholeSpanAndOwnedWithItsOwnValues) {
+TEST_F(GoodsCard, ADrawnWeaponIsPreviewedWithItsWholeSpanAndOwnedWithItsOwnValues) {
     GoodsData* sword = fresh(kScaledSword);
     const Table zone = bag().getZoneDict()[sword->level];
     sword->atk_max = 987;
@@ -59,7 +59,7 @@ TEST_F(GoodsPopup, ADrawnWeaponIsPreviewedWithItsWholeSpanAndOwnedWithItsOwnValu
     EXPECT_EQ(driver.find("987")->getColor(), Color(27, 127, 0));
 }
 
-TEST_F(GoodsPopup, LongContentScrollsAndOnlyATouchOutsideGetsThrough) {
+TEST_F(GoodsCard, LongContentScrollsAndOnlyATouchOutsideGetsThrough) {
     show(fresh(kSuitSword), true);
     EXPECT_TRUE(driver.sees("moreBelow"));
     EXPECT_FALSE(driver.sees("moreAbove"));

@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/MyUtil.h"
+#include "platform/AndroidAccountManager.h"
 #include "tests/Layer/bag/BagTest.h"
 
 using namespace engine;
@@ -108,6 +109,23 @@ TEST_F(SettingsTab, AnUploadSendsWhatIsWornNowAndASuccessStartsThePause) {
     clock::advance(4 * 60);
     press("ui_option_btn_loadgame.png");
     EXPECT_TRUE(driver.sees(localText(1200015, 1)));
+}
+
+TEST_F(SettingsTab, ALoginLeadsOnToTheUploadUnlessTheTabIsGoneByThen) {
+    enterTown();
+    AndroidAccountManager* account = AndroidAccountManager::getInstance();
+    account->signOut();
+    openBag("option");
+    EXPECT_TRUE(says(700112));
+
+    press("uploadBtn");
+    ASSERT_TRUE(untilSaid(localText(700093)));
+    EXPECT_FALSE(says(700112));
+    press("ui_tips_btn_cancel.png");
+
+    press("ui_packagetab_skill_0.png");
+    account->loginCallback(true);
+    EXPECT_FALSE(says(700093));
 }
 
 TEST_F(SettingsTab, DownloadsAreAnHourApart) {

@@ -1,5 +1,6 @@
 #include "Layer/warehouse/WareHouseLayer.h"
 #include "tests/Layer/bag/BagTest.h"
+#include "tests/support/TownTest.h"
 
 using namespace engine;
 
@@ -103,6 +104,7 @@ TEST_F(Warehouse, ATapDescribesGoodsAndPickedOnesAreDestroyed) {
     press("ui_btn_equipment_destroyitem.png");
     driver.tap(placeOf(helm));
     driver.back();
+    press("ui_tips_btn_cancel.png");  // the town hears the key too, and offers to leave
     EXPECT_EQ(closings, 0);
     EXPECT_TRUE(held(kHelm));
 
@@ -114,6 +116,18 @@ TEST_F(Warehouse, ATapDescribesGoodsAndPickedOnesAreDestroyed) {
     press("ui_warehouse_btn_close.png");
     driver.wait(1);
     EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(driver.sees("WareHouseLayer"));
+}
+
+using WarehouseBuilding = TownTest;
+
+TEST_F(WarehouseBuilding, OpensTheScreenAndTheBackKeyClosesIt) {
+    turnTo(TOWNS_BUILDING::Warehouse);
+    tapBox("bound_1");
+    ASSERT_TRUE(driver.until("WareHouseLayer", 3));
+    driver.wait(1);
+    driver.back();
+    driver.wait(1);
     EXPECT_FALSE(driver.sees("WareHouseLayer"));
 }
 
