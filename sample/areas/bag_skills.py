@@ -68,8 +68,8 @@ sheet("game_ui_runes_skill_btn", {
 texts({
     450001: "The skill works as it is, without a rune.",
     513067: "You do not have enough rune score.",
-    513072: "Rune score",
-    513073: "Upgrade",
+    513072: "You have",
+    513073: "Cost",
     513075: "Next level:",
     513076: "Fully upgraded",
     513077: "Cannot be upgraded yet",

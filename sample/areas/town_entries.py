@@ -82,5 +82,5 @@ texts({
     513053: "Hard Trial", 513057: "For those who have won stage 40", 513061: "Every victory opens the next stage.",
     513054: "Gold Rush", 513058: "Open for three hours", 513062: "The monsters here have heavy purses.",
     513055: "Armoury", 513059: "Open for three hours", 513063: "The chests here are full of equipment.",
-    513072: "Entries left", 513073: "Cost", 513074: "You have no entries left.\\nSartos has more each day.",
+    513074: "You have no entries left.\\nSartos has more each day.",
 })

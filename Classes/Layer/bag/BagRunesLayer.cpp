@@ -69,9 +69,7 @@ Node* amountRow(int captionId, int amount) {
 
 }  // namespace
 
-BagRunesLayer::BagRunesLayer() {
-    loadSheets({"game_ui_package_rune.plist", "game_ui_rune_btn.plist", "game_ui_package_skill.plist", "general_icon_rune.plist", "general_ui_symbol.plist"});
-}
+BagRunesLayer::BagRunesLayer() { loadSheets({"game_ui_package_rune.plist", "game_ui_rune_btn.plist"}); }
 
 BagRunesLayer::~BagRunesLayer() { unloadSheets({"game_ui_package_rune.plist", "game_ui_rune_btn.plist"}); }
 
@@ -91,14 +89,16 @@ bool BagRunesLayer::init(SkillData* skill) {
 }
 
 void BagRunesLayer::buildSkill() {
-    Node* upper = place(panel_, sprite("ui_rune_bg_upper.png"), {widthOf(panel_) / 2, heightOf(panel_) - 24}, anchor::kTop);
+    Node* upper =
+        place(panel_, sprite("ui_rune_bg_upper.png"), {widthOf(panel_) / 2, heightOf(panel_) - 24}, anchor::kTop);
     const float middle = heightOf(upper) - 58;
 
     placeCentred(place(upper, sprite("ui_skill_banner_skill.png"), {66, middle}), sprite(skill_->getIconName()));
     place(upper, textLabel(skill_->getSkillName(), 0.9f, kDarkInk), {122, middle + 18}, anchor::kLeft);
     cost_ = place(upper, SkillCostLine::create(), {122, middle - 18});
     stone_ = place(upper, sprite("ui_rune_stone_bg.png"), {widthOf(upper) - 72, middle});
-    place(upper, textLabel(skill_->getDis(), 0.7f, kBrownInk, {.wrap = 396 / 0.7f}), {26, middle - 56}, anchor::kTopLeft);
+    place(upper, textLabel(skill_->getDis(), 0.7f, kBrownInk, {.wrap = 396 / 0.7f}), {26, middle - 56},
+          anchor::kTopLeft);
 }
 
 void BagRunesLayer::buildLowerHalf() {
@@ -127,7 +127,8 @@ void BagRunesLayer::buildCells() {
         cells_.push_back(cell);
         x += step;
     }
-    for (RunesEntry* cell : cells_) cell->setSelected(isAnyRuneInUse() ? cell->getData()->runes_judge_use : cell == cells_.front());
+    for (RunesEntry* cell : cells_)
+        cell->setSelected(isAnyRuneInUse() ? cell->getData()->runes_judge_use : cell == cells_.front());
 }
 
 void BagRunesLayer::listenForClosing() {
@@ -167,14 +168,19 @@ void BagRunesLayer::showDescription(const RunesData& rune) {
     Label* text = textLabel(descriptionOf(rune), 0.7f, kBrownInk, {.wrap = kView.width / 0.7f});
     Node* rows = Node::create();
     const float height = place(rows, text, {}, anchor::kTopLeft)->getBoundingBox().size.height;
-    place(details_, verticalList(kView, rows, height), {(widthOf(panel_) - kView.width) / 2, kLowerTop - 4 - kView.height});
+    place(details_, verticalList(kView, rows, height),
+          {(widthOf(panel_) - kView.width) / 2, kLowerTop - 4 - kView.height});
 }
 
-void BagRunesLayer::showScore() { place(details_, amountRow(kScoreText, runeScore()), {widthOf(panel_) / 2, 566}, anchor::kCentre); }
+void BagRunesLayer::showScore() {
+    place(details_, amountRow(kScoreText, runeScore()), {widthOf(panel_) / 2, 566}, anchor::kCentre);
+}
 
 void BagRunesLayer::showUseButton(RunesData* rune) {
     const bool locked = isLocked(*rune);
-    const auto picture = [locked](int state) { return fmt::format("ui_btn_{}_{}.png", locked ? "unlock" : "use", state); };
+    const auto picture = [locked](int state) {
+        return fmt::format("ui_btn_{}_{}.png", locked ? "unlock" : "use", state);
+    };
     Button* button = pictureButton(picture(1), [this, rune] { useOrUnlock(rune); }, {.disabled = picture(2)});
     if (locked) {
         const Color color = isNoRune(*rune) ? Color{177, 177, 177} : Color{248, 239, 205};
@@ -187,17 +193,23 @@ void BagRunesLayer::showUseButton(RunesData* rune) {
 
 void BagRunesLayer::showUpgradeRow(RunesData* rune) {
     const bool atTop = rune->runes_level >= kTopLevel;
-    const char* picture = canRise(*rune) ? "ui_rune_btn_arrow.png" : atTop ? "ui_rune_btn_arrow1.png" : "ui_rune_btn_lock.png";
-    Button* button = place(details_, pictureButton(picture, [this, rune] { upgrade(rune); }), {widthOf(panel_) - 90, 180});
+    const char* picture = canRise(*rune) ? "ui_rune_btn_arrow.png"
+                          : atTop        ? "ui_rune_btn_arrow1.png"
+                                         : "ui_rune_btn_lock.png";
+    Button* button =
+        place(details_, pictureButton(picture, [this, rune] { upgrade(rune); }), {widthOf(panel_) - 90, 180});
     button->setEnabled(canRise(*rune) && skill_->skill_level > 0);
     if (isNoRune(*rune)) return;
 
-    Node* caption = canRise(*rune) ? amountRow(kUpgradeText, rune->unlock_price) : row({word(atTop ? kTopLevelText : kLockedText)});
-    place(details_, caption, {button->getBoundingBox().minX() - 11, button->getPositionY()}, anchor::kRight)->setTag(kUpgradeRowTag);
+    Node* caption =
+        canRise(*rune) ? amountRow(kUpgradeText, rune->unlock_price) : row({word(atTop ? kTopLevelText : kLockedText)});
+    place(details_, caption, {button->getBoundingBox().minX() - 11, button->getPositionY()}, anchor::kRight)
+        ->setTag(kUpgradeRowTag);
 }
 
 bool BagRunesLayer::isAnyRuneInUse() const {
-    return std::ranges::any_of(cells_, [](const RunesEntry* cell) { return !isNoRune(*cell->getData()) && cell->getData()->runes_judge_use; });
+    return std::ranges::any_of(
+        cells_, [](const RunesEntry* cell) { return !isNoRune(*cell->getData()) && cell->getData()->runes_judge_use; });
 }
 
 void BagRunesLayer::useOrUnlock(RunesData* rune) {

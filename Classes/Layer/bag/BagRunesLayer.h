@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "Layer/bag/SkillLooks.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -10,7 +11,6 @@ class Label;
 }
 class RunesData;
 class RunesEntry;
-class SkillCostLine;
 class SkillData;
 
 /// The popup in which the runes of one skill are unlocked, upgraded and chosen, for rune score.
@@ -44,6 +44,7 @@ private:
     static void buy(const RunesData& rune, const std::function<void()>& step);
     void showChange();
 
+    SkillSheets sheets_;
     engine::RefPtr<SkillData> skill_;
     /// The one that stands for no rune comes first.
     std::vector<RunesEntry*> cells_;

@@ -38,15 +38,6 @@ bool isHeroInCombat() {
 
 }  // namespace
 
-BagSkillLayer::BagSkillLayer() {
-    loadSheets({"game_ui_package_skill.plist", "general_icon_skill.plist", "game_ui_runes_skill_btn.plist",
-                "general_icon_rune.plist", "general_ui_symbol.plist"});
-}
-
-BagSkillLayer::~BagSkillLayer() {
-    unloadSheets({"game_ui_package_skill.plist", "game_ui_runes_skill_btn.plist", "general_icon_rune.plist"});
-}
-
 bool BagSkillLayer::init() {
     const float spare = windowSize().height - topInset() - kDesignHeight;
     const bool tall = spare > 120;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "Layer/bag/SkillLooks.h"
 #include "data/SkillData.h"
 #include "engine/scene/Layer.h"
 
@@ -13,7 +14,6 @@ class Skeleton;
 class Sprite;
 }  // namespace engine
 class AttributeEntry;
-class SkillCostLine;
 class SkillEntry;
 
 /// The bag's skill tab. Points spent on the attributes open the tiers of the tree: the red ones upwards, the blue
@@ -21,8 +21,6 @@ class SkillEntry;
 class BagSkillLayer : public engine::Layer {
 public:
     static BagSkillLayer* create() { return engine::makeWithInit<BagSkillLayer>(); }
-    BagSkillLayer();
-    ~BagSkillLayer() override;
     bool init();
     void onEnterTransitionDidFinish() override;
 
@@ -70,6 +68,8 @@ private:
     void showRune(const SkillData& skill);
     void clickMultiselectMenu();
     void afterRunesScreen();
+
+    SkillSheets sheets_;
 
     /// What shows the progress; cleared and drawn again at every change.
     engine::Node* overlay_ = nullptr;

@@ -26,15 +26,20 @@ bool isHeroFighting() {
     return hero && hero->judgeInBattle();
 }
 
-std::string runeUpgradeText(const RunesData& rune) { return rune.runes_level < 2 ? "" : fmt::format("+{}", rune.runes_level - 1); }
+std::string runeUpgradeText(const RunesData& rune) {
+    return rune.runes_level < 2 ? "" : fmt::format("+{}", rune.runes_level - 1);
+}
 
-std::string runePicture(const RunesData& rune) { return rune.getIconName() + (rune.runes_level < 1 ? "_locked.png" : ".png"); }
+std::string runePicture(const RunesData& rune) {
+    return rune.getIconName() + (rune.runes_level < 1 ? "_locked.png" : ".png");
+}
 
 Label* showRuneInUse(Node* holder, const SkillData& skill, float scale) {
     const RunesData* rune = SkillManager::getInstance()->getSelectRunesDataBySkillId(skill.skill_id);
     holder->removeAllChildren();
     placeCentred(holder, scaled(sprite(rune ? runePicture(*rune) : "icon_rune_none.png"), scale));
-    return place(holder, titleLabel(rune ? runeUpgradeText(*rune) : "", 0.55f, {248, 239, 205}), {widthOf(holder), 0}, anchor::kBottomRight);
+    return place(holder, titleLabel(rune ? runeUpgradeText(*rune) : "", 0.55f, {248, 239, 205}), {widthOf(holder), 0},
+                 anchor::kBottomRight);
 }
 
 void onCellTouched(Node* cell, std::function<void()> action) {
@@ -43,6 +48,17 @@ void onCellTouched(Node* cell, std::function<void()> action) {
     listener->ended = [cell, action = std::move(action)](const Touch& touch) {
         if (cell->containsWorldPoint(touch.location)) action();
     };
+}
+
+SkillSheets::SkillSheets() {
+    ++keepers_;
+    loadSheets({"game_ui_package_skill.plist", "game_ui_runes_skill_btn.plist", "general_icon_rune.plist",
+                "general_icon_skill.plist", "general_ui_symbol.plist"});
+}
+
+SkillSheets::~SkillSheets() {
+    if (--keepers_ == 0)
+        unloadSheets({"game_ui_package_skill.plist", "game_ui_runes_skill_btn.plist", "general_icon_rune.plist"});
 }
 
 SkillCostLine::SkillCostLine(float wordDrop)

@@ -29,6 +29,17 @@ engine::Label* showRuneInUse(engine::Node* holder, const SkillData& skill, float
 /// The cell swallows the touches that begin on it, and runs `action` for those that also end on it.
 void onCellTouched(engine::Node* cell, std::function<void()> action);
 
+/// Keeps the sheets of skills and runes loaded. The last keeper unloads them: the runes screen can outlive the tab.
+class SkillSheets {
+public:
+    SkillSheets();
+    SkillSheets(const SkillSheets&) = delete;
+    ~SkillSheets();
+
+private:
+    static inline int keepers_ = 0;
+};
+
 /// A skill's MP cost, or the word for a skill that has none; nothing for an attribute. Its origin is its left middle.
 class SkillCostLine : public engine::Node {
 public:

@@ -183,4 +183,18 @@ TEST_F(SkillTab, ARuneRisesToLevelElevenAndOnlyForALearnedSkill) {
     EXPECT_TRUE(driver.sees("ui_btn_unlock_2.png"));
 }
 
+TEST_F(SkillTab, TheRunesScreenWorksOnAfterTheBackKeyClosedTheBagBeneathIt) {
+    DataController::setRunesSwitch(true);
+    enterDungeon();
+    learnBloodSword();
+    openRunes();
+    driver.back();
+    driver.step(2);
+    ASSERT_FALSE(driver.sees("BagRootLayer"));
+
+    tapRune(keenEdge());
+    EXPECT_TRUE(driver.sees(keenEdge().getIconName() + "_locked.png"));
+    EXPECT_TRUE(driver.sees("ui_btn_unlock_1.png"));
+}
+
 }  // namespace

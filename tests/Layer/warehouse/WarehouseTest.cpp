@@ -104,6 +104,7 @@ TEST_F(Warehouse, ATapDescribesGoodsAndPickedOnesAreDestroyed) {
     press("ui_btn_equipment_destroyitem.png");
     driver.tap(placeOf(helm));
     driver.back();
+    driver.find("UnknownItemPanelLayer")->removeFromParent();
     press("ui_tips_btn_cancel.png");  // the town hears the key too, and offers to leave
     EXPECT_EQ(closings, 0);
     EXPECT_TRUE(held(kHelm));
