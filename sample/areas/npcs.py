@@ -3,7 +3,7 @@
 from areas.terrain import THEMES, flame
 from kit import *
 
-texts({700158: "A wolf's paws cannot hold a fishing rod. Come back by day."})
+texts({700158: "A wolf cannot do this. Come back by day."})
 
 
 def npc(name, art, y, width=76, ground=None):

@@ -59,7 +59,7 @@ for name, tone in (("fish_arrows", "ice"), ("fish_act_arrow", "gold")):
     skeleton(name, arrow(30, 24, tone, "down"), y=-52).clip("idle", 1, bob(-8))
 
 sheet("ui_task.plist", {
-    "ui_task_new.png": glow(90, 90, "gold").add(disc(58, 58, "gold", "!")),
+    "ui_task_new.png": glow(100, 100, "yellow").add(disc(60, 60, "orange", rim="yellow")).add(caption("!", 30, 46, "white")),
     "ui_task_complete.png": glow(90, 90, "green").add(disc(58, 58, "green", "✓")),
     "ui_task_everyday.png": glow(90, 90, "ice").add(disc(58, 58, "blue", "!")),
     "ui_task_arrow.png": blank(110, 70).add(arrow(44, 56, "gold", "left"), -31).add(disc(54, 54, "ink"), 11),
@@ -88,7 +88,7 @@ sheet("ui_camp_banner_money.plist", {
     "ui_mail_icon.png": blank(76, 80).add(disc(58, 58, "leather", "✉️", rim="gold"), y=2),
     "ui_mail_icon_pin.png": blank(76, 80).add(icon("🎁", 28), 24, 26),
 })
-sheet("general_ui_symbol.plist", {"symbol_gaming_dreamcrystal.png": icon("🔮", 36), "symbol_gaming_daily.png": icon("⏳", 36)})
+sheet("general_ui_symbol.plist", {"symbol_gaming_dreamcrystal.png": icon("🔮", 36)})
 
 gem = skeleton("fx-freegem", disc(58, 58, "blue", "🎬", rim="gold"), y=7)
 gem.slot("fx-freegem-text", {f"fx-freegem-text_{language}": caption("Free", 60, 22, "white") for language in ("en", "cn", "ft", "de", "ru", "jp")}, y=-28)

@@ -250,7 +250,7 @@ stand(board, "trestle", drawing(130, 190, block(0, 0, 110, 180, "wood", "planks"
 wheel = disc(190, 190, "red", rim="gold").add(rays(176, 176, "yellow", 8))
 for mark, x, y in (("💎", 0, 58), ("💰", 58, 0), ("🎁", 0, -58), ("🧪", -58, 0)):
     wheel = wheel.add(icon(mark, 42), x, y)
-board.slot("wheel", wheel.add(disc(34, 34, "gold")), 212, 960).slot("wheel_sign", sign("Daily Spin", 160, "red"), 222, 1078)
+board.slot("wheel", wheel.add(disc(34, 34, "gold")), 212, 960).slot("wheel_sign", sign("Daily Spin", 160, "red"), 212, 872)
 npc(board, 1, person("🤵", "night", "📯"), -130)
 npc(board, 2, person("🤡", "orange", "🎲"), 203, 688, lean=-16.5)
 answers(board, ("bell", 70, 60, -95, 1168), ("board_sign", 320, 440, -95, 910), ("tree_left", 70, 150, -350, 860))

@@ -2,6 +2,7 @@
 
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/town/PopUpMenu.h"
+#include "app/GlobalSchedule.h"
 #include "foundation/DataController.h"
 #include "managers/story/CartoonManager.h"
 
@@ -20,10 +21,13 @@ TownTest::TownTest() {
     EXPECT_TRUE(driver.until("MainScene"));
     GameController::setIsCreatedCharacter(true);
     DataController::setNeedShowBlackText(false);
+    GlobalSchedule::start(0, 0);
     enterTown();
     CartoonManager::getInstance()->collectCartoonWithID(kFirstEpisode);
     CartoonManager::getInstance()->commitDataToDB();
 }
+
+TownTest::~TownTest() { GlobalSchedule::stop(); }
 
 void TownTest::enterTown() {
     LoadingLayer::start(LOADING_TYPE::TitleToTown);
@@ -50,6 +54,12 @@ void TownTest::tapBox(std::string_view box) {
     const Skeleton* owner = menu && !menu->getBox(box).isEmpty() ? menu : front().getSkeleton();
     ASSERT_FALSE(owner->getBox(box).isEmpty()) << box;
     driver.tap(owner->convertToWorldSpace(owner->getBox(box).centre()));
+    driver.wait(0.5f);
+}
+
+void TownTest::answer(bool confirm) {
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.tap(confirm ? "ui_tips_btn_ok.png" : "ui_tips_btn_cancel.png")) << driver.tree();
     driver.wait(0.5f);
 }
 

@@ -12,6 +12,7 @@ protected:
     using Vec2 = engine::Vec2;
 
     TownTest();
+    ~TownTest() override;
 
     static GameController& game() { return *GameController::getInstance(); }
     static TownsRootLayer& town() { return *TownsRootLayer::shareTownsRootLayer(); }
@@ -24,6 +25,8 @@ protected:
     void waitForRest();
     /// Taps the middle of a box of the building in front, or of its pop-up menu, and waits half a second.
     void tapBox(std::string_view box);
+    /// Confirms or cancels the message box in front.
+    void answer(bool confirm);
     /// Makes `floor` the best one of the normal mode's highest difficulty.
     static void reachFloor(int floor, int difficulty = 1);
 };

@@ -36,7 +36,7 @@ constexpr int kFloorsForComics = 2;
 constexpr int kFirstEpisode = 90101, kLastEpisode = 90103;
 
 GameController& game() { return *GameController::getInstance(); }
-int heroLevel() { return HeroManager::getInstance()->getBaseData()->level; }
+int heroLevel() { return HeroManager::getInstance()->getBaseData()->hero_level; }
 
 void applyActivityBuff() {
     TolmBuffManager& buffs = *TolmBuffManager::getInstance();

@@ -46,18 +46,20 @@ void addPromotion(Node* town, const char* picture, MenuCallback action) {
 
 // Fishing
 
-bool TownsRootLayer::canFish() { return HeroManager::getInstance()->getBaseData()->level >= kFishingLevel; }
+bool TownsRootLayer::canFish() { return HeroManager::getInstance()->getBaseData()->hero_level >= kFishingLevel; }
 
 void TownsRootLayer::createFishMenu() {
     discard(fishMenu_);
     const ActivityData* contest = ActivityManager::getInstance()->getActivityByType(ActivityType::Fishing);
     const bool festive = contest && contest->isOpen;
 
-    fishMenu_ = pictureButton(festive ? "ui_fish_btn_arrow1.png" : "ui_fish_btn_arrow.png", [this] { pacakageFishClick(); });
+    fishMenu_ =
+        pictureButton(festive ? "ui_fish_btn_arrow1.png" : "ui_fish_btn_arrow.png", [this] { pacakageFishClick(); });
     place(this, fishMenu_, {windowCentre().x, bottomInset() + heightOf(fishMenu_) / 2 + 33}, zorder::kScreen);
     fishMenu_->setVisible(canFish() && GameController::getInstance()->getChooseTolmMode() != TOLM_MODE_DREAM);
 
-    placeCentred(fishMenu_->item(), named(loopingSkeleton(festive ? "fish_act_arrow" : "fish_arrows", "idle"), kFishingHint));
+    placeCentred(fishMenu_->item(),
+                 named(loopingSkeleton(festive ? "fish_act_arrow" : "fish_arrows", "idle"), kFishingHint));
     FishManager::getInstance()->updateFishingNumber();
     showFishingHint();
 }

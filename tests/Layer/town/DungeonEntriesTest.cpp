@@ -1,0 +1,284 @@
+#include "Layer/common/Builders.h"
+#include "Layer/town/EndlessCell.h"
+#include "engine/core/Clock.h"
+#include "foundation/DataController.h"
+#include "managers/run/GameLogic.h"
+#include "managers/run/TableSwitch.h"
+#include "managers/story/CartoonManager.h"
+#include "map/model/MapManager.h"
+#include "roles/hero/HeroManager.h"
+#include "tests/support/TownTest.h"
+
+using namespace engine;
+
+namespace {
+
+class DungeonEntries : public TownTest {
+protected:
+    static constexpr Vec2 kOutside{6, 700};
+
+    void choose(const char* name) {
+        ASSERT_TRUE(driver.tap(name)) << name;
+        driver.wait(0.5f);
+    }
+
+    void expectRun(TOLM_MODE mode, int floor) {
+        ASSERT_TRUE(driver.until("GameLayer"));
+        driver.wait(0.5f);
+        EXPECT_EQ(game().getChooseTolmMode(), mode);
+        EXPECT_EQ(game().getCurrentFloor(), floor);
+        EXPECT_EQ(GameController::getRevivalTimes(), 0);
+        EXPECT_EQ(game().currentScene, GameScene::Dungeon);
+        EXPECT_NE(GameLogic::getInstance()->getHero(), nullptr);
+    }
+
+    void takePortal(const char* box) {
+        tapBox(box);
+        ASSERT_TRUE(driver.until([this] { return !driver.sees("fx_translate"); }));
+        driver.wait(0.6f);
+    }
+
+    void openDailyDungeon(int entries) {
+        DataController::setDailyDuplicateSwitch(true);
+        GameController::addEndlessScore(entries - GameController::getEndlessScore());
+        turnTo(TOWNS_BUILDING::Crack);
+        tapBox("bound_1");
+        tapBox("toucharea_left");
+    }
+
+    /// Forgets what a killed process would, without saving, and comes to the town from the title.
+    void killAndComeBack() {
+        GameLogic::getInstance()->clearAll();
+        GameLogic::getInstance()->destroyHero();
+        driver.show(Node::create());
+        MapManager::getInstance()->cleanUpAllMapCaches();
+        switchManagersToRunTables(false);
+        switchManagersToWriteThrough(true);
+        enterTown();
+        ASSERT_TRUE(driver.sees("Your last run was cut short"));
+    }
+
+    static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
+};
+
+class TownArrival : public DungeonEntries {};
+
+}  // namespace
+
+TEST_F(DungeonEntries, WithoutACheckpointTheGateStartsAtTheFirstMerchant) {
+    GameController::setRevivalTimes(2);
+    tapBox("bound_1");
+    expectRun(TOLM_MODE_NORMAL, 2001);
+}
+
+TEST_F(DungeonEntries, EachCheckpointOpensAStage) {
+    game().setCheckPoint(TOLM_MODE_NORMAL, 1, 3);
+    tapBox("bound_1");
+    EXPECT_FALSE(driver.sees("Floor 31"));
+    driver.tap(kOutside);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("Floor 21"));
+
+    tapBox("bound_1");
+    choose("Floor 21");
+    expectRun(TOLM_MODE_NORMAL, 2003);
+}
+
+TEST_F(DungeonEntries, OnlyAnUnlockedDifficultyCanBeChosenAndTheSignFollows) {
+    reachFloor(5, 2);
+    tapBox("bound_2");
+    choose("Hell");
+    EXPECT_EQ(game().getChooseDifficulty(TOLM_MODE_NORMAL), 1);
+    choose("Nightmare");
+    EXPECT_EQ(game().getChooseDifficulty(TOLM_MODE_NORMAL), 2);
+    EXPECT_EQ(front().getSkeleton()->getAttachment("tolm-level"), "tolm-level2_en");
+    EXPECT_FALSE(driver.sees("ui_modeselect_bg_tree.png"));
+}
+
+TEST_F(DungeonEntries, TheFourthDifficultyLiesOneScrollDown) {
+    reachFloor(5, 4);
+    tapBox("bound_2");
+    EXPECT_FALSE(driver.sees("Purgatory"));
+    choose("ui_button_down_normal.png");
+    choose("Purgatory");
+    EXPECT_EQ(game().getChooseDifficulty(TOLM_MODE_NORMAL), 4);
+
+    tapBox("bound_2");
+    EXPECT_FALSE(driver.sees("Where every hero begins"));
+    choose("ui_button_up_normal.png");
+    EXPECT_FALSE(driver.sees("Purgatory"));
+    choose("Where every hero begins");
+    EXPECT_EQ(game().getChooseDifficulty(TOLM_MODE_NORMAL), 1);
+}
+
+TEST_F(DungeonEntries, TheDreamOpensWithTheSecondDifficultyAndHoldsTheRingUntilThePlayerWakes) {
+    tapBox("bound_5");
+    EXPECT_TRUE(driver.sees("The dream opens to those"));
+    answer(true);
+
+    reachFloor(5, 2);
+    takePortal("bound_5");
+    EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_DREAM);
+    EXPECT_FALSE(driver.sees("TownsTolmLayer"));
+    driver.drag({500, 1100}, {20, 1100});
+    waitForRest();
+    EXPECT_EQ(town().getCurrentBuilding(), TOWNS_BUILDING::Gate);
+
+    takePortal("bound_01");
+    EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_NORMAL);
+    EXPECT_TRUE(driver.sees("TownsTolmLayer"));
+    takePortal("bound_5");
+    tapBox("bound_3");
+    EXPECT_TRUE(driver.sees("DLShopLayer"));
+}
+
+TEST_F(DungeonEntries, TheDreamsNightmareWaitsForHellToBeFinished) {
+    reachFloor(5, 3);
+    game().setFinishDiffculty(TOLM_MODE_NORMAL, 2);
+    takePortal("bound_5");
+    tapBox("bound_2");
+    choose("Nightmare");
+    EXPECT_TRUE(driver.sees(localText(700105)));
+    answer(true);
+    EXPECT_EQ(game().getChooseDifficulty(TOLM_MODE_DREAM), 1);
+
+    game().setFinishDiffculty(TOLM_MODE_NORMAL, 3);
+    tapBox("bound_2");
+    choose("Nightmare");
+    EXPECT_EQ(game().getChooseDifficulty(TOLM_MODE_DREAM), 2);
+}
+
+TEST_F(DungeonEntries, ADreamCostsAHundredDiamondsAndGivingItUpShowsItsSettlement) {
+    reachFloor(5, 2);
+    GameController::addDiamond(99);
+    GameController::setCompleteDreamLand(true);
+    takePortal("bound_5");
+    tapBox("bound_1");
+    choose("ui_dream_stageselect_btn_start.png");
+    EXPECT_TRUE(driver.sees("only 99 diamonds"));
+    answer(false);
+    EXPECT_EQ(diamonds(), 99);
+
+    GameController::addDiamond(1);
+    choose("ui_dream_stageselect_btn_start.png");
+    expectRun(TOLM_MODE_DREAM, 2001);
+    EXPECT_EQ(diamonds(), 0);
+    EXPECT_FALSE(GameController::getCompleteDreamLand());
+
+    killAndComeBack();
+    answer(false);
+    EXPECT_TRUE(driver.sees("DreamGameOverLayerM"));
+}
+
+TEST_F(DungeonEntries, DailyStagesOpenWithProgress) {
+    for (const auto [difficulty, floor, stages] : {std::array{1, 9, 0}, {1, 10, 1}, {2, 35, 13}, {4, 100, 40}}) {
+        reachFloor(floor, difficulty);
+        EXPECT_EQ(EndlessCell::openStages(ENDLESS_CELL_TYPE::Normal), stages) << floor;
+    }
+    for (const auto [best, stages] : {std::pair{39, 0}, {40, 1}, {80, 40}}) {
+        DataController::setEndlessAchievementsDifficulty(best);
+        EXPECT_EQ(EndlessCell::openStages(ENDLESS_CELL_TYPE::Hard), stages) << best;
+    }
+}
+
+TEST_F(DungeonEntries, ADailyRunCostsAnEntryAndAHardStageCountsOnFromForty) {
+    openDailyDungeon(0);
+    choose("Normal Trial");
+    EXPECT_TRUE(driver.sees("You have no entries left"));
+    answer(true);
+
+    GameController::addEndlessScore(1);
+    choose("Hard Trial");
+    EXPECT_FALSE(driver.sees("ui_stageselect_bg_01.png"));
+    DataController::setEndlessAchievementsDifficulty(41);
+    choose("Hard Trial");
+    EXPECT_FALSE(driver.sees("Stage 3"));
+    choose("Stage 2");
+    expectRun(TOLM_MODE_ENDLESS, 1);
+    EXPECT_EQ(DataController::getEndlessDifficulty(), 42);
+    EXPECT_EQ(GameController::getEndlessScore(), 0);
+}
+
+TEST_F(DungeonEntries, ATimedCardLeavesWhenItsHoursAreOverAndATapOutsideClosesTheList) {
+    DataController::setEndlessGoldTime(clock::nowSeconds() - 10800 + 30);
+    openDailyDungeon(1);
+    EXPECT_TRUE(driver.sees("Gold Rush"));
+    EXPECT_FALSE(driver.sees("Armoury"));
+    driver.wait(31);
+    EXPECT_FALSE(driver.sees("Gold Rush"));
+
+    choose("Normal Trial");
+    for (const char* closed : {"ui_stageselect_bg_01.png", "EndlessLoginInformLayer"}) {
+        EXPECT_TRUE(driver.sees(closed));
+        driver.tap(kOutside);
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.sees(closed));
+    }
+}
+
+TEST_F(TownArrival, AKilledRunCanBeContinuedOrGivenUp) {
+    game().setCheckPoint(TOLM_MODE_NORMAL, 1, 2);
+    tapBox("bound_1");
+    choose("Floor 11");
+    expectRun(TOLM_MODE_NORMAL, 2002);
+
+    killAndComeBack();
+    answer(true);
+    expectRun(TOLM_MODE_NORMAL, 2002);
+    EXPECT_TRUE(game().isCrashResume);
+
+    killAndComeBack();
+    answer(false);
+    EXPECT_FALSE(DataController::getIsCrash());
+    tapBox("bound_1");
+    choose("Floor 1");
+    expectRun(TOLM_MODE_NORMAL, 2001);
+}
+
+TEST_F(TownArrival, AnAbandonedDailyRunCountsOnlyIfItsBossWasKilled) {
+    for (const bool killedBoss : {false, true}) {
+        game().setChooseTolmMode(TOLM_MODE_ENDLESS);
+        GameController::setNeedShowEndlessModeGameOver(false);
+        DataController::setEndlessDifficulty(40);
+        DataController::setIsKillBoss(killedBoss);
+        DataController::setIsCrash(true);
+        enterTown();
+        answer(false);
+        EXPECT_TRUE(driver.sees("EndlessGameOverLayer"));
+        EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_NORMAL);
+        EXPECT_EQ(DataController::getEndlessAchievementsDifficulty(), killedBoss ? 40 : 0);
+    }
+}
+
+TEST_F(TownArrival, TheRatingIsAskedForOnceAndTheSettingsGuideUntilItIsDeclined) {
+    for (const bool asked : {true, false}) {
+        driver.show(Node::create());
+        game().isRateOpen = game().isBackFromRun = true;
+        driver.show(TownsRootLayer::createScene());
+        EXPECT_EQ(driver.sees(localText(700060)), asked);
+    }
+
+    DataController::setIsFinishGuide(1000041, false);
+    while (HeroManager::getInstance()->nowLevel < 6) HeroManager::getInstance()->addNowExp(10);
+    enterTown();
+    EXPECT_TRUE(driver.sees("Have a look at the settings"));
+    answer(false);
+    enterTown();
+    EXPECT_FALSE(driver.sees("TipsLayer"));
+}
+
+TEST_F(TownArrival, TheOpeningComicsPlayOnceAfterTheSecondFloor) {
+    CartoonManager::getInstance()->getCartoonDataWithID(90101)->setCollected(false);
+    town().onEnterTransitionDidFinish();
+    EXPECT_FALSE(driver.sees("BlackTextLayer"));
+
+    reachFloor(2);
+    town().onEnterTransitionDidFinish();
+    town().onEnterTransitionDidFinish();
+    EXPECT_FALSE(driver.sees("BlackTextLayer#2"));
+    driver.wait(10);
+    driver.tap(windowCentre());
+    ASSERT_TRUE(driver.until("CartoonContentNode#3"));
+    enterTown();
+    EXPECT_FALSE(driver.sees("BlackTextLayer"));
+}

@@ -1,0 +1,200 @@
+#include "Layer/common/Builders.h"
+#include "Layer/town/TownsShopLayer.h"
+#include "engine/io/Bridge.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/DataController.h"
+#include "managers/home/HomeManager.h"
+#include "managers/town/TownsNPCManager.h"
+#include "tests/support/TownTest.h"
+
+using namespace engine;
+using enum TOWNS_BUILDING;
+
+namespace {
+
+class TownBuildings : public TownTest {
+protected:
+    ~TownBuildings() override { *HomeManager::getInstance() = {}; }
+
+    static std::string playing(int track) { return front().getSkeleton()->getCurrentAnimation(track); }
+
+    static Vec2 middleOf(std::string_view box) {
+        return front().convertToWorldSpace(front().getSkeleton()->getBox(box).centre());
+    }
+
+    /// Whether a tap that slips by so many points starts a clip on the track.
+    bool slipFires(std::string_view box, float slip, int track) {
+        waitForRest();
+        front().getSkeleton()->clearTrack(track);
+        const Vec2 start = middleOf(box);
+        input::touchBegan(start);
+        input::touchMoved(start + Vec2{0, slip});
+        input::touchEnded(start + Vec2{0, slip});
+        return !playing(track).empty();
+    }
+};
+
+}  // namespace
+
+TEST_F(TownBuildings, EachOpensItsScreens) {
+    const struct {
+        TOWNS_BUILDING building;
+        std::vector<const char*> boxes;
+        const char* screen;
+    } cases[] = {
+        {Gate, {"bound_2"}, "SelectModeLayer"},
+        {Gate, {"bound_3"}, "AnnouncementLayer"},
+        {Shop, {"bound_1", "toucharea_left"}, "CampShopLayer"},
+        {Shop, {"bound_1", "toucharea_middle"}, "CampShopLayer"},
+        {Shop, {"bound_1", "toucharea_right"}, "PayFaceChange"},
+        {Shop, {"bound_1", "toucharea_soleft"}, "HeroHomeOutSideRoomRootLayer"},
+        {Smithy, {"bound_1", "toucharea_left02"}, "CampSmithLayer"},
+        {Smithy, {"bound_1", "toucharea_left01"}, "CampSmithLayer"},
+        {Smithy, {"bound_1", "toucharea_right01"}, "CampEquipSmeltingLayer"},
+        {Smithy, {"bound_1", "toucharea_right02"}, "CampEquipAnalyzeLayer"},
+        {Warehouse, {"bound_1"}, "WareHouseLayer"},
+        {Warehouse, {"bound_4"}, "FashionLayer"},
+        {Mission, {"bound_2"}, "NotesRootLayer"},
+        {Mission, {"bound_05"}, "SpinnerLayer"},
+        {Crack, {"bound_2", "toucharea_left02"}, "PetWarehouseLayer"},
+        {Crack, {"bound_2", "toucharea_left01"}, "PetExploreLayer"},
+    };
+    DataController::setHomeSwitch(true);
+    DataController::setPetSwitch(true);
+    DataController::setPetExploreSwitch(true);
+    for (const auto& c : cases) {
+        driver.show(Node::create());
+        driver.show(TownsRootLayer::createScene());
+        town().scrollTo(c.building);
+        driver.wait(0.6f);
+        for (const char* box : c.boxes) tapBox(box);
+        EXPECT_TRUE(driver.sees(c.screen)) << c.screen;
+        EXPECT_FALSE(driver.sees("PopUpMenu")) << c.screen;
+    }
+}
+
+TEST_F(TownBuildings, LockedChoicesHaveNoBoxes) {
+    DataController::setPetSwitch(true);
+    turnTo(Shop);
+    tapBox("bound_1");
+    EXPECT_TRUE(driver.sees("toucharea_middle"));
+    EXPECT_FALSE(driver.sees("toucharea_soleft"));
+
+    turnTo(Crack);
+    tapBox("bound_1");
+    EXPECT_FALSE(driver.sees("PopUpMenu"));
+    tapBox("bound_2");
+    EXPECT_TRUE(driver.sees("toucharea_left02"));
+    EXPECT_FALSE(driver.sees("toucharea_left01"));
+}
+
+TEST_F(TownBuildings, ATapMaySlipByFivePointsAndAOnceBoxFiresOnceAVisit) {
+    EXPECT_TRUE(slipFires("bound_4", 5, 54));
+    EXPECT_FALSE(slipFires("bound_4", 6, 54));
+
+    EXPECT_TRUE(slipFires("bound_01", 0, 71));
+    EXPECT_FALSE(slipFires("bound_01", 0, 71));
+    turnTo(Shop);
+    turnTo(Gate);
+    EXPECT_TRUE(slipFires("bound_01", 0, 71));
+}
+
+TEST_F(TownBuildings, ClosingTheWarehouseEndsTheCloseUp) {
+    turnTo(Warehouse);
+    const Vec2 door = middleOf("bound_3");
+    tapBox("bound_1");
+    EXPECT_GT(middleOf("bound_3").y, door.y + 150);
+    driver.wait(1);
+    driver.back();
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees("WareHouseLayer"));
+    EXPECT_NEAR(middleOf("bound_3").y, door.y, 1);
+}
+
+TEST_F(TownBuildings, TheGuardTalksOnlyWhileTheGateIsInFront) {
+    ASSERT_TRUE(driver.until("fx_entrancechat", 6));
+    driver.wait(6);
+    EXPECT_FALSE(driver.sees("fx_entrancechat"));
+    ASSERT_TRUE(driver.until("fx_entrancechat", 5));
+    turnTo(Shop);
+    EXPECT_FALSE(driver.until("fx_entrancechat", 12));
+}
+
+TEST_F(TownBuildings, TheTavernOpensBeyondFloorThirtyAndKeepsTheTownsMenus) {
+    turnTo(Warehouse);
+    reachFloor(30);
+    tapBox("bound_3");
+    EXPECT_TRUE(driver.sees("The tavern serves only"));
+    answer(true);
+
+    reachFloor(31);
+    tapBox("bound_3");
+    ASSERT_TRUE(driver.until("GameLayer"));
+    driver.wait(1);
+    EXPECT_EQ(game().getCurrentFloor(), 100000);
+    EXPECT_FALSE(driver.sees("LockViewLayer"));
+    EXPECT_TRUE(driver.sees("WealthStatusLayer"));
+    EXPECT_EQ(town().getBuilding(Gate), nullptr);
+}
+
+TEST_F(TownBuildings, TheNoticeSignOpensOnlyWebAddresses) {
+    std::vector<std::string> opened;
+    bridge::define(CommonUtils::kPlatformClass, "openUrl", [&](const bridge::Arguments& arguments) {
+        opened.push_back(arguments.front().asString());
+        return Value();
+    });
+    turnTo(Warehouse);
+    for (const char* address : {"", "file:///etc/passwd", "; rm -r ~", "https://example.org/board"}) {
+        game().pubUrl = address;
+        tapBox("warehouse-bbsborad");
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/board"});
+}
+
+TEST_F(TownBuildings, AnUpgradeShowsTheHouseWithItsFurnitureAtTheFurnituresOwnLevel) {
+    turnTo(Shop);
+    HomeManager& home = *HomeManager::getInstance();
+    home.isUnlock = 1;
+    home.level = 3;
+    events::post(kHouseUpgradeEvent);
+    EXPECT_TRUE(driver.sees("LockViewLayer"));
+    ASSERT_TRUE(driver.until("PetPerformLayer", 2));
+    EXPECT_FALSE(driver.sees("LockViewLayer"));
+    EXPECT_EQ(playing(11), "default_level3_1");
+    const std::string lamp = fmt::format("default_level{}_ludeng{}", home.getFurnitureLevel(FURNITURE_STREET_LAMP),
+                                         home.getFurnitureIndex(FURNITURE_STREET_LAMP));
+    EXPECT_EQ(playing(15), lamp);
+    answer(true);
+
+    tapBox("bound_level_door");
+    EXPECT_TRUE(driver.sees("HeroHomeLayer"));
+    EXPECT_FALSE(driver.sees("LockViewLayer"));
+}
+
+TEST_F(TownBuildings, TaskMarksStandOverTheirNpcsAndTheGuidepostLeadsThere) {
+    EXPECT_FALSE(driver.sees("ui_task_arrow.png"));
+    reachFloor(2);
+    enterTown();
+    EXPECT_LT(driver.find("ui_task_arrow.png")->getPositionX(), windowCentre().x);
+    turnTo(Crack);
+    EXPECT_FALSE(driver.sees("ui_task_arrow.png"));
+    EXPECT_EQ(front().getChildByTag(666)->describe(), kNewTaskMark);
+
+    DataController::setSartosTaskID("2810001_2800001");
+    events::post(kNpcTaskUpdateEvent);
+    EXPECT_EQ(front().getChildByTag(666)->describe(), kDailyTaskMark);
+    EXPECT_EQ(TownsNPCManager::getInstance()->getNPCTaskSceneID(), std::vector<std::string>{"5|dailyComplete"});
+    tapBox("bound_1");
+    EXPECT_TRUE(driver.sees("EventLayer"));
+}
+
+TEST_F(TownBuildings, AQuietCrackCountsDownToTheServersMidnight) {
+    DataController::setTownsEventTime(DataController::getNetworkTime());
+    DataController::setTownsEventNum(3);
+    turnTo(Crack);
+    tapBox("bound_3");
+    ASSERT_TRUE(driver.sees(localText(700038) + "11:59:"));
+    const std::string before = driver.find("Content")->describe();
+    driver.wait(2);
+    EXPECT_LT(driver.find("Content")->describe(), before);
+}

@@ -1,0 +1,182 @@
+#include "Layer/common/Builders.h"
+#include "Layer/town/WealthStatusLayer.h"
+#include "foundation/DataController.h"
+#include "managers/run/GameLogic.h"
+#include "map/view/WeatherSystemManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "tests/support/TownTest.h"
+
+using namespace engine;
+using enum TOWNS_BUILDING;
+
+namespace {
+
+class TownRing : public TownTest {
+protected:
+    void flick(float travel) {
+        input::touchBegan({320, 700});
+        input::touchMoved({320 + travel, 700});
+        driver.step(2);
+        input::touchEnded({320 + travel, 700});
+    }
+
+    /// How far from the middle of the window the building in front stands.
+    static float offCentre() { return front().convertToWorldSpace({0, 900}).x - windowCentre().x; }
+    static Hero& hero() { return *GameLogic::getInstance()->getHero(); }
+
+    Skeleton* shownBody() { return dynamic_cast<Skeleton*>(driver.find("weather_sun_moon")); }
+};
+
+class TownMenus : public TownTest {
+protected:
+    float columnHeight() { return heightOf(driver.find("scBg")); }
+
+    void raiseHeroTo(int level) {
+        while (HeroManager::getInstance()->nowLevel < level) HeroManager::getInstance()->addNowExp(10);
+    }
+};
+
+}  // namespace
+
+TEST_F(TownRing, FlicksGoOnceAroundInEitherDirectionAndTheHeroKeepsUp) {
+    for (const int way : {1, -1}) {
+        for (int turn = 1; turn <= 6; ++turn) {
+            flick(way * -120.0f);
+            driver.wait(3);
+            EXPECT_EQ(town().getCurrentBuilding(), TOWNS_BUILDING{(6 + way * turn) % 6});
+            EXPECT_NEAR(offCentre(), 0, 0.1f);
+            EXPECT_NEAR(worldPositionOf(&hero()).x, windowCentre().x, 0.1f);
+        }
+    }
+}
+
+TEST_F(TownRing, ASlowDragSpringsToTheNearestBuildingAndTheFirstTurnEndsTheSlideGuide) {
+    driver.drag({450, 450}, {200, 450});
+    waitForRest();
+    EXPECT_EQ(town().getCurrentBuilding(), Gate);
+    EXPECT_TRUE(driver.sees("fx_guide_slide"));
+
+    driver.drag({450, 450}, {50, 450});
+    flick(-120);  // refused: the ring is still on its way
+    waitForRest();
+    EXPECT_EQ(town().getCurrentBuilding(), Shop);
+    EXPECT_FALSE(driver.sees("fx_guide_slide"));
+    EXPECT_TRUE(DataController::getIsDoneTheSlideGuide());
+}
+
+TEST_F(TownRing, TheSunHangsOverOneBuildingAndSetsWhenItsPartOfTheDayEnds) {
+    constexpr float kPeriodSeconds = 600;
+    WeatherSystemManager::getInstance()->updateTime(3 * kPeriodSeconds);
+    turnTo(Smithy);
+    EXPECT_EQ(shownBody(), nullptr);
+    turnTo(Warehouse);
+    driver.wait(1);
+    ASSERT_NE(shownBody(), nullptr);
+    EXPECT_EQ(shownBody()->getCurrentAnimation(0), "sun_idle");
+
+    WeatherSystemManager::getInstance()->updateTime(kPeriodSeconds);
+    EXPECT_EQ(shownBody()->getCurrentAnimation(0), "sun_end");
+    driver.wait(1.1f);
+    EXPECT_EQ(shownBody(), nullptr);
+}
+
+TEST_F(TownRing, BackClosesAMenuBeforeItOffersToLeaveAndTheTownTakesItsHeroAlong) {
+    turnTo(Smithy);
+    tapBox("bound_1");
+    driver.back();
+    EXPECT_FALSE(driver.sees("PopUpMenu"));
+    EXPECT_FALSE(driver.sees("TipsLayer"));
+
+    driver.back();
+    answer(true);
+    ASSERT_TRUE(driver.until("LoadingLayer"));
+    EXPECT_EQ(TownsRootLayer::shareTownsRootLayer(), nullptr);
+    EXPECT_EQ(GameLogic::getInstance()->getHero(), nullptr);
+    EXPECT_EQ(game().currentScene, GameScene::None);
+}
+
+TEST_F(TownMenus, FishingOpensAtLevelTwoAndHoldsTheRingUntilTheHeroIsBack) {
+    EXPECT_FALSE(driver.sees("ui_fish_btn_arrow.png"));
+    raiseHeroTo(2);
+    enterTown();
+    ASSERT_TRUE(driver.tap("ui_fish_btn_arrow.png"));
+    EXPECT_EQ(town().getTouchLock(), TownsRootLayer::TouchLock::Walking);
+    driver.wait(1);
+    EXPECT_EQ(town().getTouchLock(), TownsRootLayer::TouchLock::AtPond);
+    EXPECT_EQ(GameLogic::getInstance()->getHero()->getPosition(), Vec2(0, 400));
+
+    events::post("EXIT_FISH_EVENT_LAYER");
+    driver.wait(1.2f);
+    EXPECT_EQ(town().getTouchLock(), TownsRootLayer::TouchLock::Free);
+    EXPECT_EQ(GameLogic::getInstance()->getHero()->getPosition(), Vec2(0, 600));
+    EXPECT_EQ(driver.find("ui_fish_btn_arrow.png")->getDisplayedColor().a, 255);
+}
+
+TEST_F(TownMenus, TheColumnGrowsWithProgressAndStaysFoldedThroughARebuild) {
+    GameController::setIsGivenIsFirstPay(true);
+    reachFloor(30);
+    town().createRightTopNode();
+    EXPECT_EQ(columnHeight(), 140);
+    EXPECT_FALSE(driver.sees("ui_left_btn_arrow.png"));
+
+    reachFloor(31);
+    DataController::setPetSwitch(true);
+    town().createRightTopNode();
+    for (const char* caption : {"Store", "Bonus", "Pass", "Slots"}) EXPECT_TRUE(driver.sees(caption)) << caption;
+    EXPECT_EQ(columnHeight(), 470);
+
+    ASSERT_TRUE(driver.tap("isShrinkAgain"));
+    driver.wait(0.4f);
+    EXPECT_EQ(columnHeight(), 140);
+    town().createRightTopNode();
+    EXPECT_TRUE(driver.sees("Store"));
+    EXPECT_FALSE(driver.sees("Slots"));
+
+    ASSERT_TRUE(driver.tap("putAgain"));
+    EXPECT_FALSE(driver.sees("Slots"));
+    driver.wait(0.4f);
+    EXPECT_EQ(columnHeight(), 480);
+    ASSERT_TRUE(driver.tap("ui_left_btn_Turntable.png"));
+    EXPECT_TRUE(driver.sees("OneArmBanditLayer"));
+}
+
+TEST_F(TownMenus, RebuildingTheBagButtonDoublesNeitherItNorItsGuide) {
+    town().closeBagCallback();
+    town().closeBagCallback();
+    EXPECT_FALSE(driver.sees("ui_icon_package.png#2"));
+
+    DataController::setRunesSwitch(true);
+    DataController::setIsFinishGuide(1000030, false);
+    events::post(kRefreshGuideEvent);
+    EXPECT_EQ(runningScene()->getActionCount(), 1);
+    EXPECT_TRUE(driver.until("NoviceGuideLayer", 1));
+}
+
+TEST_F(TownMenus, TheWealthBarFollowsTheCurrenciesAndTheMode) {
+    game().addGold(TOLM_MODE_NORMAL, 1'234'467);
+    GameController::addDiamond(1'234'567'890);
+    EXPECT_TRUE(driver.sees("1234567"));
+    EXPECT_TRUE(driver.sees("1.23b"));
+
+    const float mailHeight = worldPositionOf(driver.find("ui_mail_icon.png")).y;
+    EXPECT_FALSE(driver.sees("symbol_gaming_dreamcrystal.png"));
+    game().isProfileLoaded = true;
+    game().setChooseTolmMode(TOLM_MODE_DREAM);
+    EXPECT_TRUE(driver.sees("symbol_gaming_dreamcrystal.png"));
+    EXPECT_LT(worldPositionOf(driver.find("ui_mail_icon.png")).y, mailHeight);
+}
+
+TEST_F(TownMenus, AVideoPaysItsDiamondsEvenIfTheBarHasGoneMeanwhile) {
+    game().isProfileLoaded = true;
+    enterTown();
+    for (const int total : {15, 30}) {
+        driver.tap(driver.find("fx-freegem")->getPosition());
+        driver.wait(0.5f);
+        if (total == 30) driver.find<WealthStatusLayer>()->removeFromParent();
+        answer(true);
+        ASSERT_TRUE(driver.until(localText(700066, 15)));
+        EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), total);
+        answer(true);
+    }
+}

@@ -1,0 +1,108 @@
+#include "managers/town/TownsNPCManager.h"
+
+#include "Layer/shell/LoadingLayer.h"
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "managers/events/TolmEventManager.h"
+#include "tests/support/TownTest.h"
+
+using namespace engine;
+using enum TOWNS_NPC_TYPE;
+
+namespace {
+
+class NpcTasks : public TownTest {
+protected:
+    static TownsNPCManager& npcs() { return *TownsNPCManager::getInstance(); }
+
+    static int settled(TOWNS_NPC_TYPE npc) {
+        npcs().settlementNPCTaskData(LOADING_TYPE::KeepRun);
+        return npcs().getNPCLocalTaskId(npc);
+    }
+
+    static void setChains(std::vector<int> keys, std::vector<int> values) {
+        TolmEventManager::getInstance()->eventChainKeys = std::move(keys);
+        TolmEventManager::getInstance()->eventChainValues = std::move(values);
+    }
+};
+
+}  // namespace
+
+TEST_F(NpcTasks, AnNpcHoldsTheEventThatSuitsTheTasksChain) {
+    EXPECT_EQ(settled(Sartos), 0);
+    reachFloor(2);
+    EXPECT_EQ(settled(Sartos), 2800001);
+    setChains({2800001, 2800001}, {7, 0});
+    EXPECT_EQ(settled(Sartos), 2800002);
+    setChains({2800001}, {0});
+    EXPECT_EQ(settled(Sartos), 0);
+    setChains({2800001, 2800002}, {0, 0});
+    EXPECT_EQ(settled(Sartos), 2800011);
+
+    EXPECT_EQ(npcs().getNPCTopSymbols("2800011"), kNewTaskMark);
+    EXPECT_EQ(npcs().getNPCTopSymbols("2800012"), kCompleteTaskMark);
+    EXPECT_EQ(npcs().getNPCTopSymbols("2810001"), "");
+}
+
+TEST_F(NpcTasks, AMetGoalComesBeforeTheDailyEventAndThatBeforeAnOffer) {
+    reachFloor(1, 2);
+    DataController::setDailyDuplicateSwitch(true);
+    npcs().npcCompleteSettlement("1002", true, UNLOCK_FEATURES::None);
+    EXPECT_EQ(DataController::getSartosTaskID(), "2810001_2800001");
+
+    DataController::setEndlessAchievementsDifficulty(1);
+    settled(Sartos);
+    EXPECT_EQ(DataController::getSartosTaskID(), "2800012_2810001_2800001");
+
+    DataController::setDailyDuplicateTime(DataController::getNetworkTime());
+    npcs().npcCompleteSettlement("1002", false, UNLOCK_FEATURES::None);
+    EXPECT_EQ(DataController::getSartosTaskID(), "2800001");
+    EXPECT_TRUE(npcs().getNPCTaskIds().empty());
+}
+
+TEST_F(NpcTasks, ABossCountsEvenIfItsIdLiesInsideAnothers) {
+    npcs().addNPCTask("1010");
+    npcs().addKillBossIds("150012");
+    EXPECT_EQ(settled(Laotaipo), 0);
+    npcs().addKillBossIds("5001");
+    npcs().addKillBossIds("5001");
+    EXPECT_EQ(DataController::getIsKillBossIds(), "150012_5001");
+    EXPECT_EQ(settled(Laotaipo), 2800202);
+}
+
+TEST_F(NpcTasks, ABuildingHasOneEntryWhichOnlyAHandInReplaces) {
+    for (const char* entry : {"1|receive", "5|dailyComplete", "5|receive", "2|receive", "2|complete"})
+        npcs().addNPCTaskSceneID(entry);
+    EXPECT_EQ(npcs().getNPCTaskSceneID(), (std::vector<std::string>{"1|receive", "5|dailyComplete", "2|complete"}));
+    npcs().removeNPCTaskSceneID("1");
+    EXPECT_EQ(npcs().getNPCTaskSceneID(), (std::vector<std::string>{"5|dailyComplete", "2|complete"}));
+}
+
+TEST_F(NpcTasks, TheDailyDungeonPaysOnceAndTheExpeditionsEveryTime) {
+    const int entries = GameController::getEndlessScore();
+    for (int time = 0; time < 2; ++time) {
+        npcs().unlockFeatures(UNLOCK_FEATURES::DailyDungeon);
+        npcs().unlockFeatures(UNLOCK_FEATURES::PetExpedition);
+    }
+    EXPECT_TRUE(DataController::getDailyDuplicateSwitch());
+    EXPECT_TRUE(DataController::getPetExploreSwitch());
+    EXPECT_EQ(GameController::getEndlessScore(), entries + 3);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 100);
+    driver.wait(4 * 3.6f);
+    EXPECT_TRUE(npcs().unlockShowQueue.empty());
+}
+
+TEST_F(NpcTasks, UnlocksAreAnnouncedInTurnAndAlsoAfterASceneChangeCutOneShort) {
+    npcs().unlockFeatures(UNLOCK_FEATURES::Home);
+    npcs().unlockFeatures(UNLOCK_FEATURES::MonsterCards);
+    driver.wait(2.8f);
+    EXPECT_TRUE(driver.sees(localText(514030)));
+    EXPECT_FALSE(driver.sees(localText(560032)));
+    driver.wait(1.5f);
+    EXPECT_FALSE(driver.sees(localText(514030)));
+    EXPECT_TRUE(driver.sees(localText(560032)));
+
+    driver.show(Node::create());
+    npcs().unlockFeatures(UNLOCK_FEATURES::Home);
+    EXPECT_TRUE(driver.until(localText(514030), 1));
+}
