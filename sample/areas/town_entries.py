@@ -62,7 +62,7 @@ sheet("ui_daily_sheet.plist", {
     "ui_daily_stone.png": blank(640, 1000).add(banner(380, 66, "purple", "Daily Dungeon"), y=462).add(panel(420, 70, "slate"), y=-356),
     "ui_daily_occlusion_01.png": blank(498, 34), "ui_daily_occlusion_02.png": blank(498, 34),
     "ui_daily_banner_1.png": panel(500, 284, "parchment", rim="gold"),
-    "ui_daily_icon_gold.png": emblem("💰", "bronze"), "ui_daily_icon_equipment.png": emblem("🛡️", "blue"),
+    "ui_daily_icon_gold.png": disc(84, 84, "bronze", "💰"), "ui_daily_icon_equipment.png": disc(84, 84, "blue", "🛡️"),
     "ui_daily_decoration.png": blank(64, 60).add(icon("🌿", 40), 6, 4),
 })
 
@@ -78,7 +78,7 @@ texts({
     521090: "The deeper you go, the more dream crystals you bring back for the dream shop.",
     521094: "Best floor", 521096: "You have dreamt it to the end",
     700017: "You have only %d diamonds.\\nGo to the store?",
-    513052: "Normal Trial", 513056: "Five floors and a boss", 513060: "Every ten floors of the dungeon open another stage.",
+    513052: "Normal Trial", 513056: "A boss waits every five floors", 513060: "Every ten floors of the dungeon open another stage.",
     513053: "Hard Trial", 513057: "For those who have won stage 40", 513061: "Every victory opens the next stage.",
     513054: "Gold Rush", 513058: "Open for three hours", 513062: "The monsters here have heavy purses.",
     513055: "Armoury", 513059: "Open for three hours", 513063: "The chests here are full of equipment.",
