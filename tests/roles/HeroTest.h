@@ -119,7 +119,7 @@ protected:
     HeroTest() {
         drawRoom(7);
         game().currentScene = GameScene::Dungeon;
-        for (const int step : {1000010, 1000024}) DataController::setIsFinishGuide(step, true);
+        for (int step = 1000001; step <= 1000099; ++step) DataController::setIsFinishGuide(step, true);
         GameLogic::getInstance()->bindHero(hero = Hero::createGame());
         room->addChild(hero);
         hero->setVec(kStart);
