@@ -27,6 +27,12 @@ constexpr float kRestingDegrees = 0.05f, kSettledDegrees = 0.01f;
 
 // Touches
 
+void TownsRootLayer::onEnter() {
+    BaseLayer::onEnter();
+    // A guide step that opens during a drag takes the end of that touch away, and the ring would never come to rest.
+    if (!atRest_ && !isScheduled(kSpringKey)) rotaionTo(currentBuilding_);
+}
+
 bool TownsRootLayer::onTouchBegan(const Touch& touch) {
     if (touchLock_ != TouchLock::Free) return false;
     buildingChanged_ = false;

@@ -49,6 +49,7 @@ public:
 
     // The ring
 
+    void onEnter() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -1,4 +1,5 @@
 #include "Layer/common/Builders.h"
+#include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
 #include "foundation/DataController.h"
 #include "managers/run/GameLogic.h"
@@ -63,6 +64,19 @@ TEST_F(TownRing, ASlowDragSpringsToTheNearestBuildingAndTheFirstTurnEndsTheSlide
     EXPECT_EQ(town().getCurrentBuilding(), Shop);
     EXPECT_FALSE(driver.sees("fx_guide_slide"));
     EXPECT_TRUE(DataController::getIsDoneTheSlideGuide());
+}
+
+TEST_F(TownRing, ItSpringsBackWhenAGuideStepHasCutADragShort) {
+    DataController::setIsFinishGuide(1000030, false);
+    input::touchBegan({320, 700});
+    input::touchMoved({200, 700});
+    NoviceGuideLayer::create(1000030, windowCentre())->show();
+    driver.wait(2);
+    input::touchEnded({200, 700});
+    ASSERT_TRUE(driver.tap("ui_guide_btn_iknow.png"));
+    driver.wait(3);
+    EXPECT_NEAR(offCentre(), 0, 0.1f);
+    turnTo(Shop);
 }
 
 TEST_F(TownRing, TheSunHangsOverOneBuildingAndSetsWhenItsPartOfTheDayEnds) {
