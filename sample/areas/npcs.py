@@ -45,7 +45,7 @@ for world in (1, 2):
         pond.clip("idle_1", 1.4, show("body"), hop(16), sway(20)).clip("trigger", 1, hide("body"))
 
 rebirth = npc("map_rebirthPool", glow(100, 100, "ice").add(icon("⛲", 80)), 44, 150, pool(152, 64, "teal"))
-rebirth.clip("idle", 2, pulse(1.04)).clip("trigger", 0.6, SPENT)
+rebirth.clip(["idle", "idle1"], 2, pulse(1.04)).clip("event_trigger", 0.6, pulse(1.25)).clip("trigger", 0.6, SPENT)
 
 relic = npc("map_relic", glow(130, 130, "gold").add(icon("🗿", 84)), 50, 150, panel(140, 44, "stone", rim="gold"))
 relic.clip("idle", 2, pulse(1.03)).clip("trigger", 0.6, SPENT)
