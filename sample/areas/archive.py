@@ -15,8 +15,8 @@ for name, mark in {"reward": "🏆 Record", "story": "📜 Story", "monster": "�
         f"ui_document_tab_{name}_2.png": button(176, 60, "orange", mark, rim="gold"),
     })
 sheet("game_ui_package_document.plist", {
-    "ui_document_cover_top.png": bar(540, 20, "wood"),
-    "ui_document_cover_bottom.png": bar(540, 20, "wood"),
+    "ui_document_cover_top.png": bar(500, 20, "wood"),
+    "ui_document_cover_bottom.png": bar(500, 20, "wood"),
 })
 
 
@@ -30,19 +30,19 @@ sheet("game_ui_package_story.plist", {
     "ui_story_banner_secondquest.png": chapter("sand", "✉️"),
     "ui_story_banner_comic.png": chapter("ice"),
     "ui_story_banner_comic1.png": blank(500, 58).add(icon("🎭", 40), x=-212, y=-1),
-    "ui_story_banner_subtitle_1.png": plate(420, 50, "parchment"),
-    "ui_story_banner_subtitle_0.png": plate(420, 50, "silver"),
+    "ui_story_banner_subtitle_1.png": button(420, 50, "white"),
+    "ui_story_banner_subtitle_0.png": plate(420, 50, "sand"),
     "ui_story_banner_subtitle_select.png": frame(420, 50),
-    "ui_story_icon_new.png": button(62, 30, "red", "New"),
-    "ui_story_icon_new_cn.png": button(62, 30, "red", "新"),
+    "ui_story_icon_new.png": blank(76, 30).add(button(58, 30, "red", "New")),
+    "ui_story_icon_new_cn.png": blank(76, 30).add(button(58, 30, "red", "新")),
 })
 
 sheet("game_ui_package_monsters.plist", {
-    "ui_monster_banner_known.png": plate(460, 72, "parchment"),
-    "ui_monster_banner_unknown.png": plate(460, 72, "silver"),
+    "ui_monster_banner_known.png": button(460, 72, "white"),
+    "ui_monster_banner_unknown.png": plate(460, 72, "sand"),
     "ui_monster_banner_title.png": button(460, 72, "yellow"),
     "ui_monster_icon_unknown.png": blank(72).add(disc(56, 56, "slate", "?")),
-    "ui_monster_cover_top.png": bar(540, 20, "wood"),
+    "ui_monster_cover_top.png": bar(500, 20, "wood"),
     "ui_monster_scroll_smallpoint.png": disc(6, 6, "leather"),
     "ui_monster_scroll_bigpoint.png": disc(16, 16, "orange"),
 })

@@ -10,7 +10,7 @@ EPISODES = {
         ("night", False, "🏘️", "🌙", "For a hundred years, the town slept well."),
         ("purple", False, "🏘️", "⚡", "Then one night the hill split open."),
         ("stone", True, "🕯️", "🚪", "In the morning there were stairs.")]),
-    90102: ("The Mapmaker", [
+    90102: ("Until Supper", [
         ("teal", False, "📜", "👩‍🎨", "Ilse Marrow offered to draw a map."),
         ("wood", True, "🚪", "🏮", "She borrowed a lantern until supper."),
         ("night", False, "🌙", "🍲", "Her soup is still kept warm.")]),
@@ -59,5 +59,5 @@ for key, (title, episodes) in CHAPTERS.items():
 
 sheet("comic.plist", {
     "comic_bg.png": fill(640, 1136, "ink").add(panel(628, 1124, "sand", rim="leather")),
-    "ui_comic_btn_close.png": blank(96).add(disc(72, 72, "red", "✖️")),
+    "ui_comic_btn_close.png": blank(96).add(disc(72, 72, "red", "X")),
 })

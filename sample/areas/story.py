@@ -5,7 +5,7 @@ from areas.floors import MAIN_PAGES, SIDE_PAGES
 
 # {chapter: {page title: text}}; a "|" ends a paragraph.
 MAIN_STORY = {
-    "The Mapmaker Goes Down": {
+    "The Mapmaker": {
         "A Fair Price": "The town pays me a coin for every floor that I draw. I have brought ink for a hundred.|"
                         "The gatekeeper laughed, and asked for his lantern back by supper.|"
                         "If you have found this page, you have also found the room behind the wall. Good. "

@@ -111,7 +111,7 @@ texts({
     700102: "The dream opens to those who have\\nbeaten the dungeon on Normal.",
     540012: "The tavern serves only those who\\nhave been below floor 30.",
     700037: "The crack is quiet", 700038: "Something will stir again in ",
-    521263: "You have seen what lies below.\\nThe town remembers how it began.", 521021: "Tap to continue",
+    521263: "Welcome back %d!\\nYou have seen what lies below.\\nThe town remembers how it began.", 521021: "Tap to continue",
     700125: "Daily dungeon unlocked!", 700124: "Runes unlocked!", 700128: "Pets unlocked!",
     731049: "Pet expeditions unlocked!", 514030: "Your house is unlocked!", 560032: "Monster cards unlocked!",
 })

@@ -1,0 +1,140 @@
+#include "engine/core/Value.h"
+#include "managers/story/CartoonManager.h"
+#include "managers/story/DramaManager.h"
+#include "tests/state/StateTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPage = 110001, kEpisode = 80107;
+
+class StoryProgress : public EmptySaveTest {
+protected:
+    StoryProgress() { startGame(); }
+
+    void startGame() {
+        story.initTable();
+        story.setUpFromDB(false);
+        comics.updateTable();
+        comics.setUpFromDB(false);
+    }
+
+    /// "collected isNew" of a stored row.
+    static std::string stored(const char* table, int id) {
+        const auto row = sql::firstRow(sql::select(table, sql::equals("id", id)));
+        return row ? row->getString("collected") + ' ' + row->getString("isNew") : "none";
+    }
+
+    void collectChapter(int position) {
+        for (const StoryPage* page : story.getChapters()[position]->pages) story.collectDramaWithID(page->id);
+    }
+
+    DramaManager& story = *DramaManager::getInstance();
+    CartoonManager& comics = *CartoonManager::getInstance();
+};
+
+TEST_F(StoryProgress, APageReachesThePermanentTableOnlyWithAReturnToTown) {
+    story.collectDramaWithID(kPage);
+    story.collectDramaWithID(4711);
+    story.commitDataToDB();
+    EXPECT_EQ(stored("drama_temp", kPage), "1 1");
+    EXPECT_EQ(stored("drama", kPage), "0 0");
+    for (const bool resumed : {false, true}) {
+        story.setUpFromDB(resumed);
+        EXPECT_EQ(story.getDramaDataWithID(kPage)->collected, resumed);
+        EXPECT_EQ(story.getChapters()[0]->isNew(), resumed);
+    }
+
+    story.readDramaWithID(kPage);
+    story.collectDramaWithID(kPage);
+    story.commitDataToDB();
+    EXPECT_TRUE(story.saveTemp());
+    EXPECT_EQ(stored("drama", kPage), "1 0");
+}
+
+TEST_F(StoryProgress, AFailedCopyIsReportedAndLosesNothing) {
+    sql::run(sql::dropTable("drama_temp"));
+    EXPECT_FALSE(story.saveTemp());
+    EXPECT_EQ(stored("drama", kPage), "0 0");
+}
+
+TEST_F(StoryProgress, AComicIsKeptAtOnceAndSurvivesAResume) {
+    comics.collectCartoonWithID(kEpisode);
+    comics.commitDataToDB();
+    EXPECT_EQ(stored("cartoon", kEpisode), "1 1");
+    EXPECT_EQ(stored("cartoon_temp", kEpisode), "0 0");
+    comics.setUpFromDB(true);
+    EXPECT_TRUE(comics.getCartoonDataWithID(kEpisode)->collected);
+    EXPECT_EQ(comics.getChapters().back()->title, "How It Began") << "the chapter under 1 comes last";
+}
+
+TEST_F(StoryProgress, UnwrittenChangesDoNotFollowIntoAnotherGame) {
+    const std::function<void()> changesOfGame[] = {
+        [this] { story.dropTable(), comics.dropTable(); },
+        [] { DataController::DB_NAME = "TolmMaster_other.db"; },
+    };
+    for (const auto& changeGame : changesOfGame) {
+        story.collectDramaWithID(kPage);
+        comics.collectCartoonWithID(kEpisode);
+        changeGame();
+        story.initTable();
+        comics.initTable();
+        story.commitDataToDB();
+        comics.commitDataToDB();
+        EXPECT_EQ(stored("drama_temp", kPage), "0 0");
+        EXPECT_EQ(stored("cartoon", kEpisode), "0 0");
+    }
+}
+
+TEST_F(StoryProgress, AnUpdateAddsMissingRowsAndOnlyToAWholePairOfTables) {
+    sql::run(sql::Statements{sql::deleteFrom("drama", sql::equals("id", kPage)), sql::update("drama_temp", {{"collected", 1}})});
+    story.updateTable();
+    EXPECT_EQ(stored("drama", kPage), "0 0");
+    EXPECT_EQ(stored("drama_temp", kPage), "1 0");
+
+    sql::run(sql::Statements{sql::dropTable("drama_temp"), sql::deleteFrom("drama")});
+    story.initTable();
+    story.updateTable();
+    story.setUpFromDB(false);
+    EXPECT_EQ(stored("drama", kPage), "none");
+    EXPECT_TRUE(story.getDramaDataWithID(kPage)) << "an empty table leaves the pages alone";
+}
+
+TEST_F(StoryProgress, AChapterEarnsItsAchievementWithItsLastPageEvenInARunGivenUp) {
+    story.collectDramaWithID(kPage);
+    collectChapter(4);
+    collectChapter(5);
+    EXPECT_FALSE(story.getChapters()[0]->awarded);
+    EXPECT_TRUE(story.getChapters()[4]->awarded);
+    story.commitDataToDB();
+
+    story.setUpFromDB(false);
+    EXPECT_TRUE(story.getEarnedAchievements().empty());
+    story.saveTemp();
+    story.setUpFromDB(false);
+    EXPECT_EQ(story.getEarnedAchievements(), (std::vector{216008, 216005}));
+}
+
+TEST_F(StoryProgress, BrokenCatalogueEntriesKeepTheLaterChaptersInPlace) {
+    Value catalogue = Value::list();
+    for (int index = 0; index < 9; ++index) {
+        Value entry = Value::map(), pages = Value::list();
+        if (index >= 7) pages.append(kPage + index);
+        if (index == 1) pages.append(4711);
+        entry.set("main", true);
+        entry.set("title", 521060);
+        entry.set("dramas", pages);
+        catalogue.append(entry);
+    }
+    Table::provide("dramaCatalogue.plist", catalogue);
+    story.setUpFromDB(false);
+    ASSERT_EQ(story.getChapters().size(), 3u);
+
+    collectChapter(1);
+    collectChapter(2);
+    EXPECT_EQ(story.getEarnedAchievements(), std::vector{216007}) << "none for an empty chapter or the ninth";
+    EXPECT_FALSE(story.getChapters()[2]->awarded);
+}
+
+}  // namespace
