@@ -91,3 +91,5 @@ paper.clip("trigger", 0.9, grow(1, 2.4), hide("body", at=0.6), show("sheet", at=
            keys("scale", "sheet", (0.4, 0.1), (0.7, 1.04), (0.8, 1)),
            events=[(0.05, "page", "showpaper"), (0.75, "page", "showtext")])
 paper.clip("textpaper", 0.1, hide("body"), show("sheet"))
+
+sheet("ui_icon_loadingcircle.plist", {"ui_wordarrow_up.png": arrow(22, 16, "bronze", "up")})
