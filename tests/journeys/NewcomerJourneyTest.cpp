@@ -1,8 +1,11 @@
-#include "Layer/dungeon/GameUiLayer.h"
+#include <deque>
+#include <set>
+
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "foundation/DataController.h"
 #include "managers/story/CartoonManager.h"
 #include "map/view/MapLayer.h"
+#include "roles/Direction.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/TownTest.h"
 
@@ -32,18 +35,21 @@ protected:
         driver.wait(1);
     }
 
-    /// The nearest cell that he can walk to and that holds a monster, or else the stairs; empty for neither.
-    static Coords wayOn() {
-        Coords best;
-        for (const bool toMonster : {true, false}) {
-            for (const TileData* tile : map().mapData->tileDatas) {
-                if (toMonster ? tile->occupyType != OccupyType::Monster : tile->type != TileType::Exit) continue;
-                const Coords path = dungeon::controls()->findPath(hero()->getVec(), tile->coord());
-                if (path.size() >= 2 && (best.empty() || path.size() < best.size())) best = path;
-            }
-            if (!best.empty()) break;
+    /// The first step towards the nearest monster or stairs. Fog ends a tapped path, so he explores cell by cell.
+    static std::optional<Vec2> nextCell() {
+        const Vec2 start = hero()->getVec();
+        std::deque<std::pair<Vec2, Vec2>> cellsWithFirstStep;
+        for (const Direction side : kDirections)
+            cellsWithFirstStep.emplace_back(neighbourCell(start, side), neighbourCell(start, side));
+        for (std::set<const TileData*> seen; !cellsWithFirstStep.empty(); cellsWithFirstStep.pop_front()) {
+            const auto [cell, first] = cellsWithFirstStep.front();
+            const TileData* tile = map().getTileDataAtCoord(cell);
+            if (!tile || !seen.insert(tile).second) continue;
+            if (tile->type == TileType::Exit || tile->occupyType == OccupyType::Monster) return first;
+            if (!tile->isWalkable() || tile->occupyType != OccupyType::None) continue;
+            for (const Direction side : kDirections) cellsWithFirstStep.emplace_back(neighbourCell(cell, side), first);
         }
-        return best;
+        return std::nullopt;
     }
 
     /// Reads what is put before him, and otherwise takes one step.
@@ -57,8 +63,8 @@ protected:
         } else if (driver.sees("ui_btn_godownstairs.png")) {
             std::ignore = driver.tap("ui_btn_godownstairs.png");
         } else if (hero() && dungeon::controls() && hero()->getHeroStatus() == HERO_STATUS::Free) {
-            if (const Coords path = wayOn(); !path.empty())
-                driver.tap(dungeon::mapLayer()->convertToWorldSpace(map().convertCoordToPosition(path[1])));
+            if (const auto cell = nextCell())
+                driver.tap(dungeon::mapLayer()->convertToWorldSpace(map().convertCoordToPosition(*cell)));
         }
         driver.wait(0.4f);
     }
