@@ -60,7 +60,9 @@ protected:
             ASSERT_TRUE(driver.tap("ui_guide_btn_iknow.png"));
         } else if (driver.sees("DramaContentLayer")) {
             driver.tap(Vec2{20, 60});
-        } else if (driver.sees("ui_btn_godownstairs.png")) {
+        } else if (driver.sees("TipsLayer")) {
+            ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+        } else if (driver.sees("DownstairsChoiceLayer")) {
             std::ignore = driver.tap("ui_btn_godownstairs.png");
         } else if (hero() && dungeon::controls() && hero()->getHeroStatus() == HERO_STATUS::Free) {
             if (const auto cell = nextCell())

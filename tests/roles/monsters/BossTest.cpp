@@ -30,15 +30,24 @@ protected:
 
     void hurtTo(float share) { strike(enemy->currentHp - static_cast<int>(share * static_cast<float>(enemy->maxHp))); }
 
+    void readInterlude() {
+        for (int taps = 0; taps < 40 && driver.sees("BlackTextLayer"); ++taps) {
+            driver.tap(engine::windowCentre());
+            driver.wait(0.5f);
+        }
+    }
+
     /// Strikes twice a second for a twelfth of its hit points, then lets its death play out.
     void fightToTheEnd(int id) {
         engage(id);
         for (int blow = 0; blow < 2000 && enemy->judgeAlive(); ++blow) {
             strike(enemy->maxHp / 12);
             driver.wait(0.5f);
+            readInterlude();
         }
         ASSERT_FALSE(enemy->judgeAlive()) << id;
         driver.wait(3);
+        readInterlude();
     }
 };
 
