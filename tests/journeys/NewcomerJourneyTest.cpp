@@ -46,7 +46,7 @@ protected:
             const TileData* tile = map().getTileDataAtCoord(cell);
             if (!tile || !seen.insert(tile).second) continue;
             if (tile->type == TileType::Exit || tile->occupyType == OccupyType::Monster) return first;
-            if (!tile->isWalkable() || tile->occupyType != OccupyType::None) continue;
+            if (!tile->isReachableTile()) continue;
             for (const Direction side : kDirections) cellsWithFirstStep.emplace_back(neighbourCell(cell, side), first);
         }
         return std::nullopt;
@@ -56,7 +56,6 @@ protected:
     void act() {
         if (const auto* guide = driver.find<NoviceGuideLayer>()) {
             stepsRead.push_back(guide->getStep());
-            driver.shot("/tmp/st/g" + std::to_string(guide->getStep()) + ".png");  //SHOT
             ASSERT_TRUE(driver.tap("ui_guide_btn_iknow.png"));
         } else if (driver.sees("DramaContentLayer")) {
             driver.tap(Vec2{20, 60});
@@ -72,7 +71,7 @@ protected:
     }
 
     bool playUntil(const std::function<bool()>& done) {
-        for (int turn = 0; turn < 600 && !done() && !HasFailure(); ++turn) act();
+        for (int turn = 0; turn < 3000 && !done() && !HasFailure(); ++turn) act();
         return done();
     }
 
@@ -81,7 +80,6 @@ protected:
 
 TEST_F(NewcomerJourney, IsLedFromTheTownThroughHisFirstFight) {
     ASSERT_NO_FATAL_FAILURE(arriveInTown());
-    driver.shot("/tmp/st/town.png");  //SHOT
     driver.tap(Vec2{320, 440});
     ASSERT_TRUE(driver.until("NoviceGuideLayer"));
     ASSERT_TRUE(playUntil([] { return hero() && hero()->judgeInBattle(); })) << driver.tree();
@@ -91,7 +89,6 @@ TEST_F(NewcomerJourney, IsLedFromTheTownThroughHisFirstFight) {
     EXPECT_GT(hero()->getHp(), 0);
     EXPECT_TRUE(playUntil([] { return GameController::getInstance()->getCurrentFloor() == 6; })) << driver.tree();
     EXPECT_EQ(std::ranges::count(stepsRead, kFightStep), 1);
-    for (int s : stepsRead) printf("read %d\n", s);  //SHOT
 }
 
 using Homecoming = TownTest;
@@ -103,7 +100,6 @@ TEST_F(Homecoming, TheOpeningComicsFollowTheInterludeInOrder) {
     enterTown();
     ASSERT_TRUE(driver.until("Tap to continue"));
     driver.wait(1.2f);
-    driver.shot("/tmp/st/interlude2.png");  //SHOT
     driver.tap(windowCentre());
     for (const char* lastCaption : {"there were stairs", "Her soup", "bring her home"}) {
         for (int tap = 0; tap < 6 && !driver.sees(lastCaption); ++tap) {

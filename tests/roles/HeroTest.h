@@ -16,11 +16,13 @@
 #include "roles/skills/Skill.h"
 #include "roles/skills/SkillManager.h"
 #include "tests/map/FloorTest.h"
+#include "tests/support/GuideSteps.h"
 
 /// A new player's record, without any equipment: level 1, 100 HP, 40 MP, attack 8 to 12, defence 2, magic 10.
 class HeroRecordTest : public FloorTest {
 protected:
     HeroRecordTest() {
+        finishEveryGuideStep();
         bag().initTable();
         SkillManager::initTable();
         MonsterManager::initTable();
@@ -119,7 +121,6 @@ protected:
     HeroTest() {
         drawRoom(7);
         game().currentScene = GameScene::Dungeon;
-        for (int step = 1000001; step <= 1000099; ++step) DataController::setIsFinishGuide(step, true);
         GameLogic::getInstance()->bindHero(hero = Hero::createGame());
         room->addChild(hero);
         hero->setVec(kStart);

@@ -12,12 +12,12 @@
 #include "managers/run/TableSwitch.h"
 #include "map/view/MapLayer.h"
 #include "roles/Direction.h"
+#include "tests/support/GuideSteps.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kFirstGuideStep = 1000001, kLastGuideStep = 1000099;
 constexpr int kLastLoadingStep = 7;
 constexpr int kRoomSide = 15;
 constexpr int kMostStepsOfAWalk = 400;
@@ -42,7 +42,7 @@ Direction firstStep(Vec2 from, Vec2 goal) {
 
 DungeonTest::DungeonTest() {
     driver.launch();
-    for (int guide = kFirstGuideStep; guide <= kLastGuideStep; ++guide) DataController::setIsFinishGuide(guide, true);
+    finishEveryGuideStep();
     EXPECT_TRUE(driver.until("MainScene"));
     GameController::setIsCreatedCharacter(true);
     DataController::setNeedShowBlackText(false);
@@ -65,7 +65,8 @@ void DungeonTest::enterDungeon(int floor, TOLM_MODE mode, int difficulty) {
     game().setChooseTolmMode(mode);
     game().setChooseDifficulty(mode, difficulty);
     game().setCurrentFloor(floor);
-    if (mode == TOLM_MODE_ENDLESS) DataController::setEndlessDifficulty(std::max(1, DataController::getEndlessDifficulty()));
+    if (mode == TOLM_MODE_ENDLESS)
+        DataController::setEndlessDifficulty(std::max(1, DataController::getEndlessDifficulty()));
     loadDungeon();
 }
 

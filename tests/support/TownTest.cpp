@@ -5,19 +5,19 @@
 #include "app/GlobalSchedule.h"
 #include "foundation/DataController.h"
 #include "managers/story/CartoonManager.h"
+#include "tests/support/GuideSteps.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kFirstGuideStep = 1000001, kLastGuideStep = 1000099;
 constexpr int kFirstEpisode = 90101;
 
 }  // namespace
 
 TownTest::TownTest() {
     driver.launch();
-    for (int guide = kFirstGuideStep; guide <= kLastGuideStep; ++guide) DataController::setIsFinishGuide(guide, true);
+    finishEveryGuideStep();
     EXPECT_TRUE(driver.until("MainScene"));
     GameController::setIsCreatedCharacter(true);
     DataController::setNeedShowBlackText(false);

@@ -38,7 +38,8 @@ BaseData* contentOf(const ItemChoiceData& choice) {
 /// One record for all the stacks of each usable item: the potions first, each group by its goods id.
 GoodsList usableItems() {
     std::map<int, int> counts;
-    for (const GoodsData* stack : inventory().getGoodsVec(GOODS_TYPE::BagItems)) counts[stack->goods_id] += stack->have_num;
+    for (const GoodsData* stack : inventory().getGoodsVec(GOODS_TYPE::BagItems))
+        counts[stack->goods_id] += stack->have_num;
 
     GoodsList potions, tools;
     for (const auto [goodsId, count] : counts) {
@@ -256,6 +257,7 @@ void GameItemLayer::triggerGuide(GAME_ITEM_GUIDE_TYPE type) {
     const int step = guideStepOf(type);
     if (DataController::getIsFinishGuide(step)) return;
     const bool aboutBag = type == GAME_ITEM_GUIDE_TYPE::Equipment || type == GAME_ITEM_GUIDE_TYPE::LevelUp;
-    const RefPtr guide = NoviceGuideLayer::create(step, aboutBag ? worldPositionOf(bagButton_) : background_->getPosition());
+    const RefPtr guide =
+        NoviceGuideLayer::create(step, aboutBag ? worldPositionOf(bagButton_) : background_->getBoundingBox().centre());
     if (guide) runAction(act::after(0.01f, [guide] { guide->show(); }));
 }

@@ -52,20 +52,17 @@ TEST_F(Archive, APageFoundOnAFloorCanBeReadAgain) {
     const Vec2 cell = besideHero();
     put(cell, OccupyType::StoryPage, 120002);
     driver.wait(0.2f);
-    driver.shot("/tmp/st/floor.png");  //SHOT
     step(Direction::Right);
     ASSERT_TRUE(driver.until("one more floor"));
     EXPECT_FALSE(run().getDramaObjectForVec(cell));
     EXPECT_FALSE(screen().getUiLayer()->isOpen());
     driver.wait(0.5f);
-    driver.shot("/tmp/st/page.png");  //SHOT
     driver.tap(kCorner);
     EXPECT_TRUE(screen().getUiLayer()->isOpen());
 
     openTab("story");
     press("A Porter's Complaints");
     EXPECT_TRUE(driver.sees(kNewMark));
-    driver.shot("/tmp/st/archive.png");  //SHOT
     press("??????");
     EXPECT_FALSE(driver.sees("DetailLayer"));
     press("Too Greedy");
@@ -79,7 +76,6 @@ TEST_F(Archive, TurningSkipsMissingPagesAndMarksEachAsRead) {
     pressChapter(0);
     press("Roots");
     EXPECT_EQ(driver.find<DetailLayer>()->getCurrentIndex(), 1);
-    driver.shot("/tmp/st/detail.png");  //SHOT
     driver.tap(kNextPage);
     driver.wait(0.4f);
     EXPECT_TRUE(isOnScreen("The great worm"));
@@ -116,7 +112,6 @@ TEST_F(Archive, AComicIsShownWhole) {
     driver.wait(0.5f);
     EXPECT_TRUE(isOnScreen("offered to draw") && isOnScreen("Her soup"));
     EXPECT_FALSE(CartoonManager::getInstance()->getCartoonDataWithID(90102)->isNew);
-    driver.shot("/tmp/st/comic2.png");  //SHOT
     press("ui_comic_btn_close.png");
     EXPECT_FALSE(driver.sees("DetailLayer"));
 
@@ -125,10 +120,10 @@ TEST_F(Archive, AComicIsShownWhole) {
 }
 
 TEST_F(Archive, TheEncyclopediaListsZonesAndOpensTheMonstersMet) {
-    for (const int id : {1002, 1004, 5001}) MonsterManager::getInstance()->addNewMonster(TOLM_MODE_NORMAL, id, TOLM_DIFFICULTY_NORMAL);
+    for (const int id : {1002, 1004, 5001})
+        MonsterManager::getInstance()->addNewMonster(TOLM_MODE_NORMAL, id, TOLM_DIFFICULTY_NORMAL);
     game().setVisitMaxFloor(TOLM_MODE_NORMAL, 1, 20);
     openTab("monster");
-    driver.shot("/tmp/st/monsters.png");  //SHOT
     const RefPtr<ScrollView> book = &list();
     const auto& rows = book->getContainer()->getChildren();
     ASSERT_EQ(rows.size(), 70u);
@@ -141,7 +136,6 @@ TEST_F(Archive, TheEncyclopediaListsZonesAndOpensTheMonstersMet) {
     EXPECT_FALSE(driver.sees("DetailLayer"));
     press("Bat");
     ASSERT_TRUE(driver.sees("DocumentMonstersLayer"));
-    driver.shot("/tmp/st/monster.png");  //SHOT
     driver.tap(kNextPage);
     EXPECT_NEAR(rows[4]->getWorldBoundingBox().maxY(), book->getViewRect().maxY() - 5, 0.1f);
     driver.tap(kCorner);
@@ -153,7 +147,6 @@ TEST_F(Archive, TheEncyclopediaListsZonesAndOpensTheMonstersMet) {
     driver.drag({280, 800}, {280, 400});
     driver.wait(1);
     EXPECT_LT(driver.find<FloorMarkers>()->getHighlightedRow().value_or(99), 69);
-    driver.shot("/tmp/st/monsters2.png");  //SHOT
 
     press("ui_monster_tab_void_1.png");
     EXPECT_EQ(list().getContainer()->getChildren()[1]->getTag(), 1101);

@@ -10,6 +10,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/DungeonTest.h"
+#include "tests/support/GuideSteps.h"
 
 /// The whole game, for the screens that are opened both in town and in the dungeon.
 class BagTest : public DungeonTest {
@@ -30,7 +31,7 @@ protected:
     }
 
     static void skipIntroductions() {
-        for (int step = 1000001; step <= 1000099; ++step) DataController::setIsFinishGuide(step, true);
+        finishEveryGuideStep();
         GameController::setIsCreatedCharacter(true);
         DataController::setNeedShowBlackText(false);
     }

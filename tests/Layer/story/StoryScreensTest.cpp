@@ -23,7 +23,6 @@ TEST_F(Interlude, EndsOnlyByTheFirstTapAfterItsPrompt) {
     driver.back();
     driver.wait(0.6f);
     ASSERT_TRUE(driver.sees("Tap to continue"));
-    driver.shot("/tmp/st/interlude.png");  //SHOT
 
     driver.tap(windowCentre());
     driver.tap(windowCentre());
@@ -35,8 +34,10 @@ TEST_F(Interlude, EndsOnlyByTheFirstTapAfterItsPrompt) {
 }
 
 TEST_F(Interlude, WeavesInTheNicknameCutToTenCharacters) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"0123456789", "0123456789"}, {"0123456789a", "0123456789..."}, {"Александрина", "Александри..."}, {"%d%s", "%d%s"}};
+    const std::pair<std::string, std::string> cases[] = {{"0123456789", "0123456789"},
+                                                         {"0123456789a", "0123456789..."},
+                                                         {"Александрина", "Александри..."},
+                                                         {"%d%s", "%d%s"}};
     for (const auto& [nickname, shown] : cases) {
         DataController::setKTPlayUserNickName(nickname);
         Node* interlude = present(BlackTextLayer::create({}, "521263", "521021", false, false, 0));
@@ -91,7 +92,6 @@ TEST_F(Comic, PlaysPanelByPanelToItsEndAndCloses) {
     driver.wait(2);
     EXPECT_TRUE(driver.sees("climbed down"));
     EXPECT_FALSE(driver.sees("five more minutes") || driver.sees(kClose));
-    driver.shot("/tmp/st/comic1.png");  //SHOT
 
     driver.tap(windowCentre());
     EXPECT_TRUE(driver.sees(kClose));

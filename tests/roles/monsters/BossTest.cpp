@@ -140,6 +140,8 @@ TEST_F(Boss, NobodyRisesAgainThreeTimesAsToughAndKeepsAttacking) {
     driver.wait(0.3f);
     EXPECT_EQ(strike(enemy->maxHp), HurtResult::Hurt);
     EXPECT_EQ(strike(5), HurtResult::Hurt);
+    ASSERT_TRUE(driver.until("BlackTextLayer"));
+    readInterlude();
     ASSERT_TRUE(driver.until([&] { return enemy->secondPhase; }));
     ASSERT_TRUE(driver.until([&] { return enemy->attackKind == 6; }));
     EXPECT_EQ(enemy->currentHp, 3 * enemy->maxHp);
