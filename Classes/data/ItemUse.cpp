@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Layer/bag/ToolPackageLayer.h"
+#include "Layer/packages/ToolPackageLayer.h"
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"

@@ -1,0 +1,120 @@
+#include "Layer/workshops/CampEquipAnalyzeLayer.h"
+
+#include <algorithm>
+
+#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "foundation/SoundController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/RepairRules.h"
+#include "managers/inventory/TreasureItemManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kGuideStep = 1000040;
+constexpr int kCostText = 513042;
+constexpr int kHintText = 513079;
+constexpr int kTooFewMaterialsText = 700048;
+constexpr float kTextScale = 0.8f;
+
+std::string describeRarity(int rarity) {
+    switch (rarity) {
+        case kRarityGolden: return localText(513069);
+        case kRarityDarkGolden: return localText(513070);
+        case kRaritySuit: return localText(513071);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+Node* CampEquipAnalyzeLayer::createWorkbench() {
+    Node* bench = createEmptyWorkbench();
+    banner_ = placeCentred(bench, sprite("ui_smithy_banner.png"));
+    const float middle = widthOf(banner_) / 2;
+
+    hint_ = place(banner_, textLabel(localText(kHintText), kTextScale), {middle, 231});
+    buildCostRow();
+
+    tray_ = place(banner_, sprite("ui_smithy_banner_target.png"), {269, 155}, 1);
+    place(banner_, sprite("ui_smithy_icon_target.png"), {tray_->getPositionX(), 100});
+    Sprite* ground = place(banner_, sprite("ui_smithy_bg.png"), {444, 145}, 1);
+    description_ = placeCentred(ground, textLabel({}, 1, kBenchInk, {.align = HAlign::Center}));
+
+    analyzeButton_ = pictureButton("ui_smithy_btn_repair.png", [this] { clickMultiselectMenu(); },
+                                   {.disabled = "ui_smithy_btn_repair_disable.png"});
+    place(banner_, analyzeButton_, {middle, 60}, 1000);
+    refreshAnalyzeShow();
+    return bench;
+}
+
+void CampEquipAnalyzeLayer::buildCostRow() {
+    costRow_ = place(banner_, Node::create(), {326, 231});
+    place(costRow_, textLabel(localText(kCostText), kTextScale), {}, anchor::kRight);
+    place(costRow_, sprite("symbol_gaming_ordinary.png"), {5, 2}, anchor::kLeft);
+    place(costRow_, sprite("symbol_gaming_senior.png"), {113, 2}, anchor::kLeft);
+    normalCost_ = place(costRow_, bitmapLabel(kNumberFont, {}, kTextScale, kBenchInk), {33, 0}, anchor::kLeft);
+    specialCost_ = place(costRow_, bitmapLabel(kNumberFont, {}, kTextScale, kBenchInk), {139, 0}, anchor::kLeft);
+}
+
+void CampEquipAnalyzeLayer::nodeDidShow() {
+    showGuide(kGuideStep, banner_->convertToWorldSpace({widthOf(banner_) / 2, 144}));
+}
+
+bool CampEquipAnalyzeLayer::canDrop(GoodsData& goods) const {
+    const EquipmentData* piece = goods.asEquipment();
+    return piece && piece->isUnidentified();
+}
+
+void CampEquipAnalyzeLayer::refreshAnalyzeShow() {
+    GoodsData* piece = selection_.empty() ? nullptr : selection_.front().get();
+    if (piece) addTrayCell(piece, tray_->getContentSize().centre());
+    analyzeButton_->setEnabled(piece);
+    costRow_->setVisible(piece);
+    hint_->setVisible(!piece);
+
+    const AnalysisTerms terms = piece ? AnalysisTerms::of(*piece) : AnalysisTerms{};
+    normalCost_->setText(std::to_string(terms.normalMaterial));
+    specialCost_->setText(std::to_string(terms.specialMaterial));
+
+    const Size ground = description_->getParent()->getContentSize();
+    description_->setText(piece ? describeRarity(piece->rare) : "");
+    description_->setScale(1);
+    GameController::adapterLabelView(description_, {ground.width - 80, ground.height - 8});
+    description_->setScale(std::min(description_->getScale(), kTextScale));
+}
+
+void CampEquipAnalyzeLayer::clickMultiselectMenu() {
+    for (GoodsData* piece : selectedEquipment()) analyze(*piece);
+    clearSelection();
+}
+
+void CampEquipAnalyzeLayer::analyze(GoodsData& piece) {
+    GameController* game = GameController::getInstance();
+    EquipmentManager* inventory = EquipmentManager::getInstance();
+    const TOLM_MODE mode = payingMode();
+    const AnalysisTerms terms = AnalysisTerms::of(piece);
+    if (game->getErmn(mode) < terms.normalMaterial || game->getErms(mode) < terms.specialMaterial) {
+        TipsLayer::tell(localText(kTooFewMaterialsText));
+        return;
+    }
+
+    const int foundId = TreasureItemManager::getInstance()->createNewEquipItemIDWithUnidentifiedEquip(mode, terms.prizePool, piece.new_pool, false);
+    GoodsData* found = foundId == kNoGoods ? nullptr : inventory->createEquipmentOrItem(mode, foundId);
+    if (!found) return;
+    found->setHaveNum(1);
+    found->gild();
+
+    const sql::Transaction transaction;
+    Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
+    reward->goods.push_back(found);
+    RedeemManageLayer::getInstance()->addOrvaneRewards(reward);
+    SoundController::PlaySoundWithType(kWorkSound);
+    inventory->sellEquipmentOrItem(&piece, 1);
+    if (terms.normalMaterial > 0) game->addErmn(mode, -terms.normalMaterial);
+    if (terms.specialMaterial > 0) game->addErms(mode, -terms.specialMaterial);
+}

@@ -1,0 +1,111 @@
+#include "Layer/workshops/CampEquipSmeltingLayer.h"
+
+#include <algorithm>
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/shops/ShopScrollView.h"
+#include "engine/core/Log.h"
+#include "foundation/SoundController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/RepairRules.h"
+#include "managers/run/GameLogic.h"
+#include "roles/hero/Hero.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kGuideStep = 1000039;
+constexpr int kTitleText = 700157;
+constexpr Size kListSize{550, 321};
+constexpr float kCellPitch = 80;
+
+void buildTitle(Node* bench) {
+    const LanguageType language = GameController::getCurrentLanguage();
+    const float scale = language == LANGUAGE_GERMAN ? 0.8f : language == LANGUAGE_RUSSIAN ? 0.7f : 0.9f;
+    place(bench, titleLabel(localText(kTitleText), scale, {248, 239, 205}, {.kerning = 1}),
+          {windowCentre().x, language == LANGUAGE_ENGLISH ? 237 : 266});
+}
+
+void smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode) {
+    const sql::Transaction transaction;
+    for (GoodsData* piece : pieces) EquipmentManager::getInstance()->sellEquipmentOrItem(piece, 1);
+    GameController* game = GameController::getInstance();
+    if (yield.normalMaterial > 0) game->addErmn(mode, yield.normalMaterial);
+    if (yield.specialMaterial > 0) game->addErms(mode, yield.specialMaterial);
+    if (yield.ore > 0) game->addStrengtheningStone(mode, yield.ore);
+}
+
+}  // namespace
+
+CampEquipSmeltingLayer::CampEquipSmeltingLayer() : TrayWorkshopLayer("CampEquipSmeltingLayer") {
+    loadSheets({"ui_function_tolmshop.plist", "ui_tips.plist"});
+}
+
+Node* CampEquipSmeltingLayer::createWorkbench() {
+    Node* bench = createEmptyWorkbench();
+    banner_ = placeCentred(bench, sprite("ui_decompose_banner_3.png"));
+    buildTitle(bench);
+    buildFurnaces();
+    buildList(bench);
+    smeltButton_ = pictureButton("ui_smithy_btn_decompose.png", [this] { clickMultiselectMenu(); },
+                                 {.disabled = "ui_smithy_btn_decompose_disable.png"});
+    place(bench, smeltButton_, {windowCentre().x, 131}, 1000);
+    refreshSmeltingShow();
+    return bench;
+}
+
+void CampEquipSmeltingLayer::buildFurnaces() {
+    const float right = widthOf(banner_);
+    for (const float x : {91.0f, 135.0f, 179.0f, right - 174, right - 130, right - 86})
+        place(banner_, loopingSkeleton("effect_burning", "trigger"), {x, 28});
+    for (const auto& [grate, x] : {std::pair{"ui_decompose_banner_1.png", 137.0f}, {"ui_decompose_banner_2.png", right - 124}}) {
+        place(banner_, sprite(grate), {x, 52});
+        place(banner_, sprite("ui_decompose_banner_4.png"), {x, 52}, -1);
+    }
+}
+
+void CampEquipSmeltingLayer::buildList(Node* bench) {
+    const float middle = windowCentre().x;
+    tray_ = make<Layer>();
+    list_ = place(bench, ShopScrollView::create(kListSize, tray_), {middle - kListSize.width / 2, 85}, 2);
+    list_->setDirection(ScrollView::Direction::Horizontal);
+    list_->setDelegate(this);
+    place(bench, sprite("ui_tolmshop_arrow.png"), {middle - 289, 213}, 5);
+    place(bench, sprite("ui_tolmshop_arrow.png"), {middle + 289, 213}, 5)->setRotation(180);
+}
+
+void CampEquipSmeltingLayer::nodeDidShow() { showGuide(kGuideStep, worldPositionOf(banner_) - Vec2{0, 23}); }
+
+void CampEquipSmeltingLayer::scrollViewDidZoom(ScrollView*) { logInfo("scrollViewDidZoom"); }
+
+GoodsView* CampEquipSmeltingLayer::trayCellAt(Vec2 point) const {
+    return list_->getViewRect().contains(point) ? TrayWorkshopLayer::trayCellAt(point) : nullptr;
+}
+
+void CampEquipSmeltingLayer::refreshSmeltingShow() {
+    float width = 0;
+    for (GoodsData* piece : selection_) {
+        addTrayCell(piece, {width + 37, 128.4f});
+        width += kCellPitch;
+    }
+    list_->setContentSize({std::max(width - 3, 0.0f), kListSize.height});
+    list_->setContentOffset({1, 0});
+    smeltButton_->setEnabled(!selection_.empty());
+}
+
+void CampEquipSmeltingLayer::clickMultiselectMenu() {
+    const GoodsList pieces = selectedEquipment();
+    const SmeltingYield yield = SmeltingYield::of(pieces);
+    smelt(pieces, yield, payingMode());
+    SoundController::PlaySoundWithType(kWorkSound);
+
+    using enum TIPS_CURRENCY_TYPE;
+    TipsLayer::createNewProductShotNotFull({}, {OrdinaryMaterial, SeniorMaterial, Ore},
+                                           {yield.normalMaterial, yield.specialMaterial, yield.ore}, {})->show();
+    clearSelection();
+    if (Hero* hero = GameLogic::getInstance()->getHero())
+        hero->refreshAllEquipShow(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Worn));
+}

@@ -1,0 +1,181 @@
+#include "Layer/workshops/GoldenTouchLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/dungeon/GameLayer.h"
+#include "Layer/goods/GoodsView.h"
+#include "foundation/SharedConstants.h"
+#include "foundation/SoundController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "platform/UMengUtil.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kGuideStep = 1000020;
+constexpr int kBagFullText = 700050;
+constexpr const char* kBanner = "ui_goldenfinger_banner.png";
+
+bool isMaterial(const GoodsData* goods) { return goods && goods->goodsType == GOODS_TYPE::Material; }
+
+}  // namespace
+
+GoldenTouchLayer::GoldenTouchLayer() : SlotWorkshopLayer({"ui_goldenfinger_banner.plist", "ui_goldenfinger_btn_goldenfinger.plist"}) {}
+
+bool GoldenTouchLayer::init() {
+    if (!SlotWorkshopLayer::init()) return false;
+    listen(kAppDidEnterBackground, [this] { enterBackground(); });
+    listen(kAppDidEnterForeground, [this] { enterForeground(); });
+    return true;
+}
+
+Node* GoldenTouchLayer::createWorkbench() {
+    banner_ = sprite(kBanner);
+    banner_->setAnchorPoint(anchor::kTop);
+    banner_->setPosition(windowCentre().x, windowSize().height);
+
+    touchButton_ = pictureButton("ui_goldenfinger_btn_goldenfinger.png", withTapSound([this] { doGoldenTouch(); }),
+                                 {.disabled = "ui_goldenfinger_btn_goldenfinger_disable.png"});
+    place(banner_, touchButton_, pointOn(banner_, 0.5f, 0.025f), anchor::kBottom)->setEnabled(false);
+    slot_.frame = place(banner_, sprite("ui_goldenfinger_banner_slot.png"), pointOn(banner_, 0.5f, 0.425f));
+    return banner_;
+}
+
+bool GoldenTouchLayer::canWorkOn(const GoodsData& goods) const {
+    return (goods.wasEquipment() || isMaterial(&goods)) && goods.rare < kRarityGolden;
+}
+
+void GoldenTouchLayer::nodeDidShow() { showGuide(kGuideStep, banner_->getBoundingBox().centre() - Vec2{0, 63}); }
+
+// Dragging
+
+void GoldenTouchLayer::setIndicatorVisible(bool visible) {
+    if (stage_ == Stage::Waiting) SlotWorkshopLayer::setIndicatorVisible(visible);
+}
+
+void GoldenTouchLayer::cellMoved(const Rect& cellRect) {
+    if (dragSlot_) {
+        bagBox_->setHighLightBg(cellRect.intersects(panelRect(UIDirection::Bottom)));
+    } else if (stage_ == Stage::Waiting) {
+        highlightBanner(cellRect.intersects(panelRect(UIDirection::Top)));
+    }
+}
+
+void GoldenTouchLayer::cellDropped(const Rect& cellRect) {
+    const Rect destination = panelRect(dragSlot_ ? UIDirection::Bottom : UIDirection::Top);
+    if (!cellRect.intersects(kDropZone) && !cellRect.intersects(destination)) return cancelDragging();
+    dragSlot_ ? cancelGoldenTouch(true) : prepareGoldenTouch(draggedGoods());
+}
+
+void GoldenTouchLayer::endDragging() {
+    highlightBanner(false);
+    SlotWorkshopLayer::endDragging();
+}
+
+void GoldenTouchLayer::highlightBanner(bool lit) { banner_->setFrameName(lit ? "ui_goldenfinger_banner_highlight.png" : kBanner); }
+
+// The slot
+
+void GoldenTouchLayer::prepareGoldenTouch(GoodsData* goods) {
+    if (stage_ != Stage::Waiting || lacksRoomForPiece()) return cancelDragging();
+    keptGoods_ = goods;
+    endDragging();
+    emptySlot(true);
+    if (isMaterial(goods)) keptGoods_ = EquipmentManager::getInstance()->split(goods, 1);
+    if (keptGoods_) slot_.put(keptGoods_, 1);
+
+    updateBag();
+    touchButton_->setEnabled(keptGoods_ && !keptGoods_->gold_point);
+    inspect(slot_);
+    SoundController::PlaySoundWithType(kSlotSound);
+}
+
+void GoldenTouchLayer::cancelGoldenTouch(bool releaseKept) {
+    if (!slot_) return;
+    if (lacksRoomForPiece()) {
+        TipsLayer::tell(localText(kBagFullText));
+        cancelDragging();
+    } else {
+        endDragging();
+        unselectGoodsItem();
+        touchButton_->setEnabled(false);
+        emptySlot(false);
+        updateBag();
+        detailBox_->showGoodsBox(nullptr);
+    }
+    if (releaseKept) keptGoods_ = nullptr;
+    SoundController::PlaySoundWithType(kSlotSound);
+}
+
+bool GoldenTouchLayer::lacksRoomForPiece() const {
+    return isMaterial(slot_.goods()) && !EquipmentManager::getInstance()->judgeJoinBag(GoodsList{slot_.goods()});
+}
+
+void GoldenTouchLayer::emptySlot(bool isNew) {
+    if (isMaterial(slot_.goods())) returnToBag(slot_.goods(), isNew);
+    slot_.clear();
+}
+
+void GoldenTouchLayer::showCleanBagTips() {
+    if (!lacksRoomForPiece()) {
+        emptySlot(true);
+        return removeFromParent();
+    }
+    const auto makeRoom = [this] {
+        if (GameLayer* dungeon = GameLayer::getInstance()) dungeon->openBagLayer(this);
+    };
+    const auto giveUp = [this] { removeFromParent(); };
+    TipsLayer::createProductShotFull({slot_.goods()}, 0, 0, whileAlive(this, makeRoom), whileAlive(this, giveUp))->show();
+}
+
+void GoldenTouchLayer::closeBagCallback() {
+    if (EquipmentManager::getInstance()->judgeBagFull()) return showCleanBagTips();
+    emptySlot(false);
+    removeFromParent();
+}
+
+// The touch
+
+void GoldenTouchLayer::doGoldenTouch() {
+    if (!isShown || stage_ != Stage::Waiting) return;
+    stage_ = Stage::Touching;
+    touchButton_->setEnabled(false);
+    unselectGoodsItem();
+    SoundController::PlaySoundWithType(kMagicSound);
+
+    const auto onResult = [this] {
+        SoundController::PlaySoundWithType(kSuccessSound);
+        gild();
+    };
+    const auto onEnd = [this] {
+        banner_->setColor({200, 200, 200});
+        if (!slot_) return;
+        detailBox_->showGoodsBox(slot_.goods());
+        detailBox_->setCanUseLock(false);
+    };
+    placeCentred(slot_.frame, playResult("fx_goldenfinger", "animation", "showresult", onResult, onEnd));
+    UMengUtil::userOperation(USER_OPERATION_KEY::GoldenTouch);
+}
+
+void GoldenTouchLayer::gild() {
+    if (stage_ != Stage::Touching) return;
+    stage_ = Stage::Spent;
+    if (slot_) slot_.cell->doGoldPoint();
+    if (confirmHandler) confirmHandler();
+    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::GoldenTouch);
+}
+
+// The application may never come back, and the run is saved right after it has left.
+
+void GoldenTouchLayer::enterBackground() {
+    cancelDragging();
+    gild();
+    cancelGoldenTouch(false);
+}
+
+void GoldenTouchLayer::enterForeground() {
+    if (!keptGoods_ || slot_) return;
+    if (const GoodsView* cell = getGoodsItemInBg(*keptGoods_)) prepareGoldenTouch(cell->getGoodsData());
+}

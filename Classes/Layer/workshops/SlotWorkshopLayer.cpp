@@ -1,0 +1,170 @@
+#include "Layer/workshops/SlotWorkshopLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/goods/GoodsView.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHoldSeconds = 0.1f;
+constexpr int kSlotCellTag = 777;
+/// A dragged cell stays a child of its slot, so the slot rises above its neighbours.
+constexpr int kDragSlotZ = 2;
+
+}  // namespace
+
+GoodsData* SlotWorkshopLayer::Slot::goods() const { return cell ? cell->getGoodsData() : nullptr; }
+
+GoodsView* SlotWorkshopLayer::Slot::put(GoodsData* goods, float scale) {
+    GoodsView* fresh = scaled(GoodsView::createWithData(goods), scale);
+    fresh->setTag(kSlotCellTag);
+    fresh->setLockSp(false);
+    clear();
+    return cell = placeCentred(frame, fresh);
+}
+
+void SlotWorkshopLayer::Slot::clear() { discard(cell); }
+
+SlotWorkshopLayer::SlotWorkshopLayer(std::initializer_list<const char*> ownSheets) : WorkshopLayer(ownSheets) {}
+
+SlotWorkshopLayer::~SlotWorkshopLayer() = default;
+
+// Selecting
+
+void SlotWorkshopLayer::selectGoodsItem(GoodsView* cell, bool onBagCell) {
+    bagCellSelected_ = onBagCell;
+    showSelectSpine(worldPositionOf(cell));
+}
+
+void SlotWorkshopLayer::unselectGoodsItem() {
+    bagCellSelected_ = false;
+    dismissSelectSpine();
+}
+
+void SlotWorkshopLayer::inspect(const Slot& slot) {
+    if (!slot) return;
+    detailBox_->showGoodsBox(slot.goods());
+    detailBox_->setCanUseLock(false);
+    selectGoodsItem(slot.cell, false);
+}
+
+void SlotWorkshopLayer::switchPageCallback() {
+    if (bagCellSelected_) unselectGoodsItem();
+    WorkshopLayer::switchPageCallback();
+}
+
+SlotWorkshopLayer::Slot* SlotWorkshopLayer::getTouchedSlot(Vec2 point) {
+    for (Slot* slot : slots()) {
+        if (*slot && slot->frame->containsWorldPoint(point)) return slot;
+    }
+    return nullptr;
+}
+
+GoodsView* SlotWorkshopLayer::getGoodsItemInBg(const GoodsData& goods) const {
+    GoodsView* alike = nullptr;
+    for (GoodsView* cell : bagBox_->pageGoodsViews) {
+        const GoodsData* shown = cell->getGoodsData();
+        if (shown == &goods) return cell;
+        if (!alike && shown->goods_id == goods.goods_id && shown->gold_point == goods.gold_point) alike = cell;
+    }
+    return alike;
+}
+
+void SlotWorkshopLayer::returnToBag(GoodsData* piece, bool isNew) {
+    EquipmentManager::getInstance()->addEquipmenOrItem(GameController::getInstance()->getChooseTolmMode(), piece, isNew);
+}
+
+// Dragging
+
+bool SlotWorkshopLayer::canDrag(const GoodsView& cell) const { return !cell.getDisable(); }
+
+GoodsData* SlotWorkshopLayer::draggedGoods() const { return draggedCell_ ? draggedCell_->getGoodsData() : nullptr; }
+
+void SlotWorkshopLayer::fingerDown(const Touch& touch) {
+    GoodsView* cell = getTouchedGoodsItem(touch.location);
+    Slot* slot = cell ? nullptr : getTouchedSlot(touch.location);
+    if (slot) cell = slot->cell;
+    if (!cell) return;
+
+    detailBox_->showGoodsBox(cell->getGoodsData());
+    detailBox_->setCanUseLock(!slot);
+    if (!canDrag(*cell)) return;
+
+    rememberPlace(*cell);
+    draggedCell_ = cell;
+    dragSlot_ = slot;
+    if (slot) {
+        dragSlotZ_ = slot->frame->getZOrder();
+        slot->frame->setZOrder(kDragSlotZ);
+    }
+    scheduleOnce(kLongPress, kHoldSeconds, [this](float) { lift(); });
+}
+
+void SlotWorkshopLayer::lift() {
+    bringNodeToFront(dragSlot_ ? UIDirection::Top : UIDirection::Bottom);
+    unselectGoodsItem();
+    draggedCell_->setLockSp(false);
+    draggedCell_->setZOrder(kLiftedZ);
+    draggedCell_->setPositionY(draggedCell_->getPositionY() + kLift);
+    cellLifted();
+}
+
+void SlotWorkshopLayer::fingerMoved(const Touch& touch) {
+    if (!draggedCell_) return;
+    draggedCell_->isDragging = true;
+    moveToFinger(*draggedCell_, touch.location);
+    cellMoved(draggedCell_->getCellRect());
+}
+
+void SlotWorkshopLayer::fingerUp(const Touch& touch) {
+    if (draggedCell_) {
+        cellDropped(draggedCell_->getCellRect());
+    } else if (isOutsidePanels(touch)) {
+        cancel();
+    } else if (GoodsView* cell = getTouchedGoodsItem(touch.location)) {
+        selectGoodsItem(cell, true);
+    } else if (const Slot* slot = getTouchedSlot(touch.location)) {
+        inspect(*slot);
+    }
+}
+
+void SlotWorkshopLayer::cancelDragging() {
+    if (!draggedCell_) return;
+    const bool fromBag = !dragSlot_;
+    restorePlace(*draggedCell_);
+    draggedCell_->setVisible(true);
+    draggedCell_->setLockSp(fromBag && draggedCell_->getLock());
+    selectGoodsItem(draggedCell_, fromBag);
+    endDragging();
+}
+
+void SlotWorkshopLayer::endDragging() {
+    unschedule(kLongPress);
+    if (indicatorVisible) setIndicatorVisible(false);
+    bagBox_->setHighLightBg(false);
+    if (dragSlot_) dragSlot_->frame->setZOrder(dragSlotZ_);
+    draggedCell_ = nullptr;
+    dragSlot_ = nullptr;
+}
+
+void SlotWorkshopLayer::setIndicatorVisible(bool visible) {
+    WorkshopLayer::setIndicatorVisible(visible);
+    if (draggedCell_) dragSlot_ ? setVisitorBeckoning(visible) : setOwnerBeckoning(visible);
+}
+
+// Results
+
+Skeleton* SlotWorkshopLayer::playResult(const std::string& stem, std::string_view clip, std::string moment, Handler onResult, Handler onEnd) {
+    isShown = false;
+    Skeleton* effect = passingEffect(stem, clip, 1, [this, onEnd = std::move(onEnd)] {
+        isShown = true;
+        onEnd();
+    });
+    effect->setEventListener([moment = std::move(moment), onResult = std::move(onResult)](const SkeletonEvent& event) {
+        if (event.track == 0 && event.name == moment) onResult();
+    });
+    return effect;
+}
