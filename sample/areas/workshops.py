@@ -63,8 +63,8 @@ sheet("ui_smithy", {
     "ui_smithy_banner_attribute_select.png": plate(250, 34, "black").add(frame(250, 34, "gold", 2)),
     "ui_smithy_banner_attribute_normal_2.png": plate(84, 34, "black"),
     # The furnaces show through the grates; their backs lie behind the wall.
-    "ui_decompose_banner_3.png": bricks(BENCH_WIDTH, 280, "night")
-        .add(fill(BENCH_WIDTH, 6, "bronze"), y=-137)
+    "ui_decompose_banner_3.png": bricks(640, 280, "night")
+        .add(fill(640, 6, "bronze"), y=-137)
         .add(plate(560, 92, "black"), y=-11),
     "ui_decompose_banner_1.png": frame(150, 58, "stone", 5),
     "ui_decompose_banner_2.png": frame(150, 58, "stone", 5),
@@ -126,7 +126,7 @@ texts({
 
 sheet("ui_function_enchantment", {
     "ui_enchant_banner.png": panel(BENCH_WIDTH, 321, (52, 38, 84)),
-    "ui_enchant_banner_successrate_1.png": fill(540, 30, (190, 168, 126)),
+    "ui_enchant_banner_successrate_1.png": fill(540, 30, (166, 130, 80)),
     "ui_enchant_banner_successrate_2.png": fill(30, 30, (225, 225, 225)),
     "ui_enchant_banner_successrate_3.png": frame(548, 38, "bronze", 4),
     "ui_enchant_banner_successrate_line.png": fill(2, 30, "ink"),
@@ -141,7 +141,7 @@ sheet("btn_enchant_enchantconfirm", {"btn_enchant_enchantconfirm.png": confirm,
                                      "btn_enchant_enchantconfirm_disable.png": confirm.grey()})
 sheet("general_icon_symbol", {"symbol_gaming_mp.png": icon("💧", 32)})
 
-tube = skeleton("fx_enchant_tube").slot("light", {"light": glow(520, 60, "purple").fade(0.45)})
+tube = skeleton("fx_enchant_tube").slot("light", {"light": frame(548, 38, "yellow", 4).add(icon("✨", 28), -240).add(icon("✨", 28), 240)})
 tube.slot("spark", {"spark": glow(70, 70, "white")})
 tube.slot("burst", {"stars": rays(200, 200, "yellow"), "blast": icon("💥", 100), "smoke": icon("💨", 90)})
 tube.clip("fx_enchant_textlight", 1.6, show("light"), blink(on="light"))

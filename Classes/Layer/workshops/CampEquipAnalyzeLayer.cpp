@@ -20,6 +20,7 @@ constexpr int kCostText = 513042;
 constexpr int kHintText = 513079;
 constexpr int kTooFewMaterialsText = 700048;
 constexpr float kTextScale = 0.8f;
+constexpr float kSymbolWidth = 26;
 
 std::string describeRarity(int rarity) {
     switch (rarity) {
@@ -55,8 +56,8 @@ Node* CampEquipAnalyzeLayer::createWorkbench() {
 void CampEquipAnalyzeLayer::buildCostRow() {
     costRow_ = place(banner_, Node::create(), {326, 231});
     place(costRow_, textLabel(localText(kCostText), kTextScale), {}, anchor::kRight);
-    place(costRow_, sprite("symbol_gaming_ordinary.png"), {5, 2}, anchor::kLeft);
-    place(costRow_, sprite("symbol_gaming_senior.png"), {113, 2}, anchor::kLeft);
+    shrinkToWidth(place(costRow_, sprite("symbol_gaming_ordinary.png"), {5, 2}, anchor::kLeft), kSymbolWidth);
+    shrinkToWidth(place(costRow_, sprite("symbol_gaming_senior.png"), {113, 2}, anchor::kLeft), kSymbolWidth);
     normalCost_ = place(costRow_, bitmapLabel(kNumberFont, {}, kTextScale, kBenchInk), {33, 0}, anchor::kLeft);
     specialCost_ = place(costRow_, bitmapLabel(kNumberFont, {}, kTextScale, kBenchInk), {139, 0}, anchor::kLeft);
 }

@@ -29,7 +29,7 @@ GoodsData* remodelProps(TOLM_MODE mode) { return inventory().getItem(mode, smith
 
 void openStore() {
     Node* town = TownsRootLayer::shareTownsRootLayer();
-    town ? town->addChild(IapShopLayer::create(), zorder::kOverScreen) : void(present(IapShopLayer::create(), zorder::kOverScreen));
+    (town ? town : runningScene())->addChild(IapShopLayer::create(), zorder::kOverScreen);
 }
 
 std::string resultClip(bool success, bool blessed) {
@@ -82,15 +82,18 @@ bool CampSmithLayer::pay() {
     GameController* game = GameController::getInstance();
     const TOLM_MODE mode = payingMode();
     const auto covers = [this](int held) { return actionCost_ > 0 && held >= actionCost_; };
-    const auto refuse = [](const TipsLayer*) { return false; };
+    const auto refuse = [](int textId) {
+        TipsLayer::tell(localText(textId));
+        return false;
+    };
 
     switch (currency()) {
         case Currency::Stones:
-            if (!covers(game->getStrengtheningStone(mode))) return refuse(TipsLayer::tell(localText(kTooFewStonesText)));
+            if (!covers(game->getStrengtheningStone(mode))) return refuse(kTooFewStonesText);
             game->addStrengtheningStone(mode, -actionCost_);
             break;
         case Currency::Gold:
-            if (!covers(game->getGold(mode))) return refuse(TipsLayer::tell(localText(kTooLittleGoldText)));
+            if (!covers(game->getGold(mode))) return refuse(kTooLittleGoldText);
             game->addGold(mode, -actionCost_);
             break;
         case Currency::Props:
@@ -98,8 +101,10 @@ bool CampSmithLayer::pay() {
             updateBag();
             break;
         case Currency::Diamonds:
-            if (!covers(GameController::getDiamond(DataController::DB_NAME)))
-                return refuse(TipsLayer::ask(localText(kTooFewDiamondsText), openStore));
+            if (!covers(GameController::getDiamond(DataController::DB_NAME))) {
+                TipsLayer::ask(localText(kTooFewDiamondsText), openStore);
+                return false;
+            }
             GameController::addDiamond(-actionCost_);
             UMengUtil::useCrystal(isStrengthening() ? COST_CRYSTAL::Strengthen : COST_CRYSTAL::Reform, 1, actionCost_);
             break;
@@ -141,7 +146,7 @@ void CampSmithLayer::doUnlockRemodel(int index) {
     if (!isShown || !target_) return;
     const sql::Transaction transaction;
     GameController::getInstance()->addModificationHammer(payingMode(), -nextUnlockRemodelHowManyHammer());
-    target()->setUnlockReformNum(target()->unlock_reform_num + 1);
+    target()->setUnlockReformNum(getUnlockRemodelNumber() + 1);
     selectedAttribute_ = index;
     remodel(true);
 }

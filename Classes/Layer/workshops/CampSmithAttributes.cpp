@@ -89,7 +89,7 @@ void CampSmithLayer::tapAttributeAt(Vec2 point) {
         Rect area = attributeBanners_[i]->getWorldBoundingBox();
         area.size.width += kTagReach;
         if (!area.contains(point)) continue;
-        const bool locked = isRemodelItem(i) && smithy::reformedAttributeCount(*target()) > target()->unlock_reform_num;
+        const bool locked = isRemodelItem(i) && getReformedAttributeNumber() > getUnlockRemodelNumber();
         return locked ? offerUnlock(i) : selectAttributeEntryAtIndex(i);
     }
 }
@@ -102,6 +102,8 @@ void CampSmithLayer::offerUnlock(int index) {
         TipsLayer::ask(localText(kUnlockQuestionText, hammers), whileAlive(this, [this, index] { doUnlockRemodel(index); }));
     }
 }
+
+int CampSmithLayer::getReformedAttributeNumber() const { return target_ ? smithy::reformedAttributeCount(*target()) : 0; }
 
 int CampSmithLayer::getReformedAttributeIndex() const {
     if (!target_) return kNoAttribute;

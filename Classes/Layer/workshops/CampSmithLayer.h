@@ -38,7 +38,7 @@ private:
     void buildCostRow();
     void buildRateRow();
     void buildStrengthenSlots();
-    /// Null when the slots are ready for the action.
+    /// Nothing when the slots are ready for the action.
     std::optional<int> missingStepText() const;
     void updateIndicateText();
     void updateIndicateText(bool success);
@@ -72,7 +72,10 @@ private:
     void selectAttributeEntryAtIndex(int index);
     void tapAttributeAt(engine::Vec2 point);
     void offerUnlock(int index);
+    int getReformedAttributeNumber() const;
+    /// Of the last remodelled attribute.
     int getReformedAttributeIndex() const;
+    int getUnlockRemodelNumber() const { return target_ ? target_.goods()->unlock_reform_num : 0; }
     /// Whether that attribute has never been remodelled.
     bool isRemodelItem(int index) const;
     int nextUnlockRemodelHowManyHammer() const;

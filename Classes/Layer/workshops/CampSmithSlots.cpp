@@ -105,8 +105,8 @@ void CampSmithLayer::unplaceItem() {
 void CampSmithLayer::swapItemsInSlot() {
     const RefPtr<GoodsData> oldTarget = target_.goods();
     const RefPtr<GoodsData> oldMaterial = material_.goods();
-    oldMaterial ? void(target_.put(oldMaterial)) : target_.clear();
-    oldTarget ? void(material_.put(oldTarget)) : material_.clear();
+    target_.put(oldMaterial);
+    material_.put(oldTarget);
     if (blessing_) {
         blessing_.goods()->setHaveNum(1);
         blessing_.cell->updateView();

@@ -84,7 +84,7 @@ void GoldenTouchLayer::prepareGoldenTouch(GoodsData* goods) {
     endDragging();
     emptySlot(true);
     if (isMaterial(goods)) keptGoods_ = EquipmentManager::getInstance()->split(goods, 1);
-    if (keptGoods_) slot_.put(keptGoods_, 1);
+    slot_.put(keptGoods_, 1);
 
     updateBag();
     touchButton_->setEnabled(keptGoods_ && !keptGoods_->gold_point);

@@ -18,12 +18,12 @@ constexpr int kDragSlotZ = 2;
 
 GoodsData* SlotWorkshopLayer::Slot::goods() const { return cell ? cell->getGoodsData() : nullptr; }
 
-GoodsView* SlotWorkshopLayer::Slot::put(GoodsData* goods, float scale) {
-    GoodsView* fresh = scaled(GoodsView::createWithData(goods), scale);
-    fresh->setTag(kSlotCellTag);
-    fresh->setLockSp(false);
+void SlotWorkshopLayer::Slot::put(GoodsData* goods, float scale) {
     clear();
-    return cell = placeCentred(frame, fresh);
+    if (!goods) return;
+    cell = placeCentred(frame, scaled(GoodsView::createWithData(goods), scale));
+    cell->setTag(kSlotCellTag);
+    cell->setLockSp(false);
 }
 
 void SlotWorkshopLayer::Slot::clear() { discard(cell); }

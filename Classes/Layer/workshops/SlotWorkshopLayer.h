@@ -18,8 +18,8 @@ protected:
     struct Slot {
         /// Null while it is empty.
         GoodsData* goods() const;
-        /// Replaces what is there.
-        GoodsView* put(GoodsData* goods, float scale = 0.9f);
+        /// Replaces what is there; null goods leave it empty.
+        void put(GoodsData* goods, float scale = 0.9f);
         void clear();
         explicit operator bool() const { return cell != nullptr; }
 

@@ -69,7 +69,7 @@ void TrayWorkshopLayer::onKeyReleased(Key key) {
 
 void TrayWorkshopLayer::close() {
     hide();
-    if (GameStatusLayer* status = GameStatusLayer::getInstance()) status->refreshAllStatus();
+    if (GameStatusLayer* status = GameStatusLayer::existing()) status->refreshAllStatus();
     if (GameItemLayer* itemBar = dungeon::itemBar()) itemBar->refreshChoiceShow();
     if (cancelHandler) cancelHandler();
 }
@@ -91,7 +91,8 @@ void TrayWorkshopLayer::handlGoodsView(GoodsView* cell, bool toTray) {
     const RefPtr<GoodsData> goods = cell->getGoodsData();
     cancelDragging();
     if (goods->lock) return;
-    toTray ? select(goods) : void(std::erase(selection_, goods));
+    std::erase(selection_, goods);
+    if (toTray) select(goods);
     refreshSelection();
 }
 

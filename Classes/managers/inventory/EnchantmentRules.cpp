@@ -47,7 +47,7 @@ EnchantmentOffer EnchantmentOffer::of(int equipLevel, const std::vector<const It
         }
         offer.mpCost += material->mpcost;
     }
-    std::ranges::stable_sort(offer.entries, std::greater(), &Entry::rate);
+    std::ranges::sort(offer.entries, std::greater(), &Entry::rate);
     return offer;
 }
 
