@@ -154,7 +154,6 @@ for clip, burst in (("success", "stars"), ("fail", "blast"), ("fail_harmonious",
 # Packages
 
 texts({
-    513072: "Held",
     700163: "How many will you open?",
     700164: "Choose %d of these",
     700165: "Chosen",

@@ -25,7 +25,6 @@ TEST_F(Packages, AFixedPackageGivesItsContentsForEachOneOpened) {
     const int gold = game().getGold(kNormal);
     const int potions = stackSize(kPotion, true);
     use(kTravellersPack, 5, 3);
-    look("pa0");
     press(kOpen);
     EXPECT_FALSE(driver.sees("ToolPackageLayer"));
     EXPECT_EQ(stackSize(kTravellersPack, true), 2);
@@ -51,10 +50,10 @@ TEST_F(Packages, AChoicePackageWantsExactlyOnePickForEachOneOpened) {
     driver.wait(1);
     EXPECT_FALSE(driver.sees(kTake));
     for (const std::string& sign : {plus(2), plus(1)}) press(sign);
-    look("pa1");
 
     press(kTake);
-    EXPECT_EQ((std::array{stackSize(kHealing, true), stackSize(kMana, true), stackSize(kPick, true)}), (std::array{4, 0, 1}));
+    EXPECT_EQ((std::array{stackSize(kHealing, true), stackSize(kMana, true), stackSize(kPick, true)}),
+              (std::array{4, 0, 1}));
     EXPECT_EQ(stackSize(kChoosersBox, true), 1);
     EXPECT_FALSE(driver.sees("ToolPackageSelectLayer"));
 }

@@ -34,16 +34,13 @@ protected:
 };
 
 TEST_F(EnchantmentDesk, AHitIsPaidOnceAndSavedEvenWhenTheApplicationLeavesInMidAnimation) {
-    look("en0");
     for (const int id : {kWornSword, kTooth, kMoss}) dragFromBag(id);
-    look("en1");
     const int mp = hero().getMp();
     alwaysDraw(0);
     press(kButton);
     EXPECT_EQ(hero().getMp(), mp - 2 * kMpPerMaterial);
     visitBackground();
     awaitInput();
-    look("en2");
     EXPECT_EQ(materials(), (std::array<int, 3>{}));
     EXPECT_FALSE(driver.sees(kButton));
     close();

@@ -24,11 +24,8 @@ TEST_F(GoldenTouch, GildsOnePieceOfAStackAndNothingAfterIt) {
     dragFromBag(kTooth);
     EXPECT_EQ(stackSize(kMoss), 1);
     EXPECT_EQ(stackSize(kTooth), 4);
-    look("go0");
 
     press(kButton);
-    driver.wait(0.9f);
-    look("go1");
     awaitInput();
     EXPECT_TRUE(npcIsUsedUp());
     dragFromBag(kMoss);

@@ -42,15 +42,11 @@ protected:
 TEST_F(TownSmithy, StrengtheningIsPaidOnceFromTheNormalPurseEvenWithTheDreamChosen) {
     setUpLongShot(TOLM_MODE_DREAM);
     EXPECT_TRUE(driver.sees("40%"));
-    look("st1");
     alwaysDraw(39);
     const Vec2 button = placeOf(kStrengthenButton);
     driver.tap(button);
     driver.tap(button);
     visitBackground();
-    driver.back();
-    driver.wait(0.8f);
-    look("st2");
     awaitInput();
 
     EXPECT_TRUE(says(513040));
@@ -73,10 +69,8 @@ TEST_F(TownSmithy, BlessingsAreLimitedToTheStackAndLostWithAFailure) {
     for (int i = 0; i < 5; ++i) press("ui_btn_donate_plus.png");
     EXPECT_TRUE(driver.sees("(+15%)"));
     press("ui_btn_donate_reduce.png");
-    look("st3");
     press("ui_btn_outer_deliver.png");
     EXPECT_TRUE(driver.sees("50%"));
-    look("st4");
 
     alwaysDraw(50);
     press(kStrengthenButton);
@@ -120,7 +114,6 @@ TEST_F(TownSmithy, WhatThePlayerKeepsNeverBecomesTheMaterial) {
     for (const int id : {kBaronsHelm, kCaptainsHelm, kRelic, kPlainHelm}) gain(id);
     gain(kBlessing, 1, true);
     open(kStrengthen);
-    look("st0");
     const Vec2 target = placeOf(kTarget);
 
     const struct {
@@ -161,14 +154,12 @@ TEST_F(TownSmithy, RemodellingTakesPropsBeforeDiamondsAndLocksTheOtherAttributes
     EXPECT_TRUE(says(513043));
 
     driver.tap(attributeBanner(1));
-    look("re0");
     for (const int diamondsLeft : {70, 5}) {
         press(kRemodelButton);
         awaitInput();
         EXPECT_EQ(diamonds(), diamondsLeft);
         EXPECT_FALSE(held(kProp));
     }
-    look("re1");
     press(kRemodelButton);
     EXPECT_TRUE(says(700028));
     press("ui_tips_btn_cancel.png");
@@ -208,7 +199,6 @@ TEST_F(DungeonSmithy, AStrengtheningPaidInDiamondsSurvivesACrash) {
     choose("toucharea_left01");
     dragFromBag(kCaptainsHelm);
     dragFromBag(kBaronsHelm);
-    look("du0");
     press(kStrengthenButton);
 
     killAndResume();

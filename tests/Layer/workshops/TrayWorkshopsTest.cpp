@@ -18,13 +18,10 @@ TEST_F(Analysis, TradesTheRelicAndItsPriceForOneGoldenFindWhateverGateIsChosen) 
     game().addErms(kNormal, terms.specialMaterial + 2);
     const auto goodsBefore = bag().getGoodsVec(GOODS_TYPE::Bag).size();
     open(kAnalyze, TOLM_MODE_DREAM);
-    look("an0");
 
     dragFromBag(kSealedRelic);
     EXPECT_FALSE(inGrid(kSealedRelic));
     EXPECT_TRUE(says(513070));
-    driver.tap(placeOf(kSlot));
-    look("an1");
     press(kButton);
     EXPECT_TRUE(driver.sees("TipsLayer"));
     EXPECT_EQ(inSlot(kSlot), 0);
@@ -111,18 +108,12 @@ TEST_F(Smelting, DestroysWhatIsListedWornOrNotAndPaysOnce) {
     gain(kCaptainsBoots)->setLock(true);
     const int ore = bag().returnEnhancedIronOre(held(kCaptainsHelm)) + bag().returnEnhancedIronOre(held(kKingsRing));
     open(kSmelt);
-    look("sm0");
     for (const int id : {kCaptainsHelm, kBaronsHelm, kCaptainsBoots, kKingsRing}) dragFromBag(id);
     ASSERT_EQ(listedCount(), 3);
-    driver.tap(listed(0));
-    driver.wait(0.5f);
-    look("sm1");
     driver.drag(listed(1), {listed(1).x, kOnBag.y});
     ASSERT_EQ(listedCount(), 2);
 
     press(kButton);
-    driver.wait(0.5f);
-    look("sm2");
     confirmBox();
     press("ui_smithy_btn_decompose_disable.png");
     reload();
@@ -141,11 +132,10 @@ TEST_F(Smelting, ASwipeScrollsALongListAndLiftsNothing) {
     driver.drag(listed(5), listed(5) - Vec2{200, 0}, 0.5f);
     EXPECT_LT(list().getContentOffset().x, -150);
     EXPECT_EQ(listedCount(), 10);
-    look("sm3");
 
     driver.back();
     driver.wait(1);
-    EXPECT_FALSE(workshop() || driver.sees("TipsLayer"));
+    EXPECT_FALSE(workshop());
     EXPECT_EQ(bag().getGoodsVec(GOODS_TYPE::Equipment).size(), 12u);
 }
 

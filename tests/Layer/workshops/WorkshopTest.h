@@ -20,8 +20,10 @@ protected:
     static constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
     // Sample goods. The captain's pieces are golden and of level 3, the baron's of level 6; the king's are dark golden.
     static constexpr int kWornSword = 10000, kPlainHelm = 20000, kCaptainsHelm = 20003, kCaptainsBoots = 50003;
-    static constexpr int kBaronsHelm = 20005, kKingsRing = 80007, kGoldenSword = 210005, kRelic = 220003, kSealedRelic = 220004;
-    static constexpr int kPotion = 90030, kTooth = 90130, kMoss = 90131, kFlint = 90132, kBlessing = 90320, kProp = 90323;
+    static constexpr int kBaronsHelm = 20005, kKingsRing = 80007, kGoldenSword = 210005, kRelic = 220003,
+                         kSealedRelic = 220004;
+    static constexpr int kPotion = 90030, kTooth = 90130, kMoss = 90131, kFlint = 90132, kBlessing = 90320,
+                         kProp = 90323;
 
     static constexpr Vec2 kOnBench{40, 1000};
     static constexpr Vec2 kOnNpc{150, 560};
@@ -89,7 +91,8 @@ protected:
     }
 
     void dragFromBag(int goodsId, Vec2 to = kOnBench) {
-        if (!inGrid(goodsId)) press(held(goodsId)->isWear ? "ui_btn_equipment_pageequipped_0.png" : "ui_btn_equipment_page1_0.png");
+        if (!inGrid(goodsId))
+            press(held(goodsId)->isWear ? "ui_btn_equipment_pageequipped_0.png" : "ui_btn_equipment_page1_0.png");
         ASSERT_TRUE(inGrid(goodsId)) << goodsId;
         driver.drag(*inGrid(goodsId), to);
     }
@@ -97,14 +100,13 @@ protected:
     void press(std::string_view name) { EXPECT_TRUE(driver.tap(name)) << name; }
     bool says(int textId) { return driver.sees(localText(textId)); }
     void confirmBox() {
- press("ui_tips_btn_ok.png");
- driver.wait(0.5f);
- }
+        press("ui_tips_btn_ok.png");
+        driver.wait(0.5f);
+    }
     void visitBackground() {
- driver.enterBackground();
- driver.enterForeground();
- }
-    void look(const std::string& name) { if (getenv("LOOK")) driver.shot("/tmp/ws-" + name + ".png"); }
+        driver.enterBackground();
+        driver.enterForeground();
+    }
 };
 
 /// The benches of the town's smithy.
