@@ -38,7 +38,7 @@ SIDE_STORIES = {
     "A Porter's Complaints": {
         "Too Heavy": "My master picks up everything, and I carry it.|Sell your rubbish to the merchant, I say. He says "
                      "it may come in handy.",
-        "Too Greedy": "We had a town scroll and a full bag, and he wanted one more floor.|Whatever you carry is yours only "
+        "Too Greedy": "We had our wings and a full bag, and he wanted one more floor.|Whatever you carry is yours only "
                       "once you are home.",
         "Too Curious": "He opened a chest, and it bit him.|I did point out that it was breathing.",
         "Notice": "I quit. The bag is by the stairs.|Whoever finds it: the sandwiches are not fresh.",
