@@ -39,7 +39,8 @@ SlideInUILayer::~SlideInUILayer() { unloadSheets({kSheet}); }
 
 bool SlideInUILayer::init() {
     if (!BaseLayer::init()) return false;
-    backdrop = place(this, sprite("ui_function_blackback.png"), {windowCentre().x, windowSize().height}, anchor::kTop, -1);
+    backdrop =
+        place(this, sprite("ui_function_blackback.png"), {windowCentre().x, windowSize().height}, anchor::kTop, -1);
     backdrop->setOpacity(0);
     for (const UIDirection direction : totalUIDirections) {
         if (Node* panel = createNodeAtDirection(direction)) {
@@ -132,6 +133,18 @@ Node* SlideInUILayer::panelAt(UIDirection direction) const {
     return found == panels.end() ? nullptr : found->second;
 }
 
+Node* SlideInUILayer::edgePanel(Size size, Vec2 position, Vec2 anchor) {
+    Node* panel = Node::create();
+    panel->setContentSize(size);
+    panel->setAnchorPoint(anchor);
+    panel->setPosition(position);
+    return panel;
+}
+
+bool SlideInUILayer::isOutsidePanels(const Touch& touch) const {
+    return !isPointInUIs(touch.start) && !isPointInUIs(touch.location);
+}
+
 void SlideInUILayer::clearIndicatorNodes() {
     setOwner(nullptr);
     setVisiter(nullptr);
@@ -139,8 +152,9 @@ void SlideInUILayer::clearIndicatorNodes() {
 
 void SlideInUILayer::showSelectSpine(Vec2 point) {
     dismissSelectSpine();
-    const auto under = std::find_if(panels.begin(), panels.end(),
-                                    [point](const auto& panel) { return panel.second->getBoundingBox().contains(point); });
+    const auto under = std::find_if(panels.begin(), panels.end(), [point](const auto& panel) {
+        return panel.second->getBoundingBox().contains(point);
+    });
     const float scale = under == panels.end() ? 1 : under->second->getScale();
     selectSpine = place(this, playingSkeleton("fx_itemlist_itemselect", "equipmentchange", scale), point, 999);
 }

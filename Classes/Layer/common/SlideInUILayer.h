@@ -80,6 +80,10 @@ protected:
     virtual void nodeDidHide() {}
 
     engine::Node* panelAt(UIDirection direction) const;
+    /// An empty panel for `createNodeAtDirection` to fill.
+    static engine::Node* edgePanel(engine::Size size, engine::Vec2 position, engine::Vec2 anchor);
+    /// Whether the touch began, and now is, on none of the panels.
+    bool isOutsidePanels(const engine::Touch& touch) const;
 
     Handler confirmHandler;
     Handler cancelHandler;

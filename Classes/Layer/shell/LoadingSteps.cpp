@@ -1,9 +1,10 @@
 #include "Layer/shell/LoadingSteps.h"
 
-#include "engine/core/Log.h"
 #include "Layer/common/Builders.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "app/Upgrades.h"
+#include "data/HeroData.h"
+#include "engine/core/Log.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "managers/achievements/AchievementManager.h"
@@ -13,8 +14,8 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/looks/FashionManager.h"
-#include "managers/pets/PetManager.h"
 #include "managers/pets/PetExploreManager.h"
+#include "managers/pets/PetManager.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/run/GameLogic.h"
@@ -32,7 +33,6 @@
 #include "net/NetworkManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
-#include "data/HeroData.h"
 #include "roles/monsters/MonsterManager.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
@@ -89,12 +89,14 @@ void enterDungeon(int step, TOLM_MODE mode) {
         EquipmentManager::getInstance()->readOldData(mode, false);
         HeroManager::getInstance()->readOldData(mode, false);
         HeroManager::getInstance()->readTempExplorerData(mode, true);
-        TolmEventManager::getInstance()->readOldData(mode, false);
+        TolmEventManager& events = *TolmEventManager::getInstance();
+        game().isCrashResume ? events.readRunData() : events.readOldData(mode, false);
         TolmBuffManager::getInstance()->readOldData();
         PetManager::getInstance()->loadAllPetFromSql(true);
     } else if (step == 4) {
-        loadSheets({"game_ui_item.plist", "general_icon_item.plist", "general_icon_skill.plist", "general_icon_misc.plist",
-                    "game_ui_playerstate.plist", "general_ui_symbol.plist", "game_ui_mission.plist"});
+        loadSheets({"game_ui_item.plist", "general_icon_item.plist", "general_icon_skill.plist",
+                    "general_icon_misc.plist", "game_ui_playerstate.plist", "general_ui_symbol.plist",
+                    "game_ui_mission.plist"});
     } else if (step == 5 && game().onlineMode == OnlineMode::GameServer) {
         NetworkManager::getInstance()->disconnect();
     }
@@ -191,7 +193,8 @@ void leaveTitle(int step) {
 }
 
 void refreshTownFeatures(LOADING_TYPE type, TOLM_MODE mode) {
-    if (type == LOADING_TYPE::KeepRun && mode == TOLM_MODE_NORMAL) CloudStorageManager::getInstance()->saveCurrentPlayer();
+    if (type == LOADING_TYPE::KeepRun && mode == TOLM_MODE_NORMAL)
+        CloudStorageManager::getInstance()->saveCurrentPlayer();
     game().httpRequestMainProfile();
     game().httpRequestActivity();
     TolmEventManager::getInstance()->readOldData(mode, false);

@@ -1,42 +1,102 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Table.h"
 #include "foundation/GameModes.h"
 
-/// The events of the floors, their chains and their conditions.
+/// The events of the floors, the town and the fish ponds.
+///
+/// An event offers options, called plot trends; a trend draws one plot result by weight; a result is a list of effects.
+/// What outlasts an event is kept here and stored: where each chain stands, the conditions and the option triggers.
 class TolmEventManager {
 public:
+    static constexpr int kNoButtonType = -1;
+
     static TolmEventManager* getInstance();
 
-    void initTable();
-    void updateTable();
-    void updateData(TOLM_MODE mode, bool fromRunCopy);
-    void commitDataToDB(TOLM_MODE mode);
-    void dropTable();
-    void switchToWriteToTemp(bool on);
-    void switchToWriteToDb(bool on);
-    void readOldData(TOLM_MODE mode, bool fromRunCopy);
-    void readAllData(TOLM_MODE mode, bool fromRunCopy);
-    void transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
-    void revertTempEventData(TOLM_MODE mode);
+    // The stored state (TolmEventManager.cpp). Only the normal mode's runs carry theirs home.
 
-    /// Whether the day's count allows another town event.
+    bool initTable();
+    bool updateTable() { return initTable(); }
+    bool dropTable();
+    void switchToWriteToTemp(bool on) { writeToTemp = on; }
+    void switchToWriteToDb(bool on) { writeToDb = on; }
+    bool commitDataToDB(TOLM_MODE mode);
+    /// An empty table leaves the lists as they are.
+    void readAllData(TOLM_MODE mode, bool fromRunCopy);
+    void updateData(TOLM_MODE mode, bool fromRunCopy) { readAllData(mode, fromRunCopy); }
+    /// Joins that side with the run copy; where both know a chain, that side wins.
+    void readOldData(TOLM_MODE mode, bool fromRunCopy);
+    /// Takes up the state of an interrupted run of any mode.
+    void readRunData();
+    bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
+    bool revertTempEventData(TOLM_MODE mode);
+    /// Keeps the first entry of each chain.
+    void filterEventChainMap();
+    void setChain(int tag, int row);
+
+    std::string makeInitSql(bool runCopy) const;
+    std::string makeSaveSql(bool runCopy) const;
+    std::string makeDeleteDataSql(TOLM_MODE mode, bool runCopy) const;
+    std::string makeDropTableSql(bool runCopy) const;
+
+    // Choosing events (EventChoice.cpp).
+
+    /// Whether the day's count allows another town event. A new day starts the count again.
     bool verificationTownsEvent();
     /// Draws the pending town event.
     void createTownsEventObjectID();
+    /// 0 for none.
+    int createTolmEventObjectIDOfFishPond();
+    /// Whether a creation row's level, difficulty and condition are met.
+    bool admits(const engine::Table& row, int difficulty, int heroLevel) const;
+    /// The row of `table` at which the chain that begins with `first` stands; nothing once it has ended.
+    engine::Table currentLink(const engine::Table& table, const engine::Table& first) const;
 
+    // Playing them (PlotChoice.cpp, PlotResult.cpp). In the town the cell means nothing.
+
+    /// Draws the option's result, and applies it, shows it in the dialogue or starts its game.
+    void choosePlotTrend(engine::Vec2 cell, int plotTrendId);
+    /// Applies a result. An event's id puts that event in place of the current one.
+    void analysisPlotResult(engine::Vec2 cell, int resultId);
+    void showTargetTriggerLoopOne(engine::Vec2 cell, std::function<void()> done);
     /// Plays the puff that covers an object's appearance on a cell.
     void showCommonCoverLoopOne(engine::Vec2 cell);
+    void removeNPC(engine::Vec2 cell);
 
-    /// For each chain, the row of "tolmEventCreate.plist" at which it stands; 0 once it has ended.
+    engine::Table eventCreateTable;
+    engine::Table eventTable;
+    engine::Table plotTrendTable;
+    engine::Table plotResultTable;
+    engine::Table eventBuffIndexTable;
+
+    /// For each chain's tag, the creation row at which it stands; 0 once it has ended.
     std::vector<int> eventChainKeys;
     std::vector<int> eventChainValues;
     std::vector<int> eventConditions;
+    std::vector<int> eventOptionTriggers;
 
+    /// The cell of the event whose dialogue is open.
+    engine::Vec2 eventTile;
+    /// The last result's "button_type", which words the dialogue's leave button.
+    int lastButtonType = kNoButtonType;
     /// An NPC or an event waits to appear where the event's monster dies.
     bool pendingTransmit = false;
     /// Seconds that the floor waits before it places that object.
     float transmitDelay = 0;
+
+private:
+    enum class EventType { Town = 3, TownChain = 4, Pond = 5, PondChain = 6 };
+
+    TolmEventManager();
+
+    void loadSide(bool runCopy, bool append);
+    int drawEvent(EventType plain, EventType chained, int floor) const;
+
+    bool writeToTemp = false;
+    bool writeToDb = false;
 };

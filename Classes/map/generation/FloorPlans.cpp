@@ -5,6 +5,7 @@
 
 #include "foundation/DataController.h"
 #include "foundation/XqUtils.h"
+#include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/CellMath.h"
@@ -40,15 +41,13 @@ public:
         const TolmEventManager& events = *TolmEventManager::getInstance();
         const int heroLevel = HeroManager::getInstance()->getHeroLevel(DataController::DB_NAME);
         for (const Table row : table) {
-            const int condition = row["condition"].asInt();
-            if (!GameController::checkDifficultyOfEvent(difficulty, row["difficulty"].asInt())) continue;
-            if (heroLevel < row["needLevel"].asInt()) continue;
-            if (condition != 0 && !holds(events.eventConditions, condition)) continue;
+            if (!events.admits(row, difficulty, heroLevel)) continue;
 
             const EventType type{row["event_type"].asInt()};
             if (type != EventType::Single && type != EventType::Wandering && type != EventType::Chain) continue;
-            const Table offered = type == EventType::Single ? row : currentLink(table, row, events);
-            if (offered) offers_.push_back({row.key(), {row["floor"][0].asInt(), row["floor"][1].asInt()}, type, offered});
+            const Table offered = type == EventType::Single ? row : events.currentLink(table, row);
+            if (offered)
+                offers_.push_back({row.key(), {row["floor"][0].asInt(), row["floor"][1].asInt()}, type, offered});
         }
     }
 
@@ -82,15 +81,6 @@ private:
 
     static int weightOf(const Table& row) { return row["weight"].asInt(); }
 
-    /// Nothing when the row's chain has ended.
-    static Table currentLink(const Table& table, const Table& row, const TolmEventManager& events) {
-        const std::size_t chains = std::min(events.eventChainKeys.size(), events.eventChainValues.size());
-        for (std::size_t i = 0; i < chains; ++i)
-            if (std::to_string(events.eventChainKeys[i]) == row.key())
-                return events.eventChainValues[i] == 0 ? Table() : table[events.eventChainValues[i]];
-        return row;
-    }
-
     Pools poolsFor(int floor) const {
         Pools pools;
         for (const Offer& offer : offers_) {
@@ -105,15 +95,14 @@ private:
 
     std::vector<Table> draw(std::vector<Table> pool, int count) {
         std::vector<Table> chosen;
-        int total = 0;
-        for (const Table& row : pool) total += weightOf(row);
-        for (; count > 0 && total > 0; --count) {
-            int ticket = XqUtils::getRandomInt(1, total);
-            const auto winner = std::ranges::find_if(pool, [&](const Table& row) { return (ticket -= weightOf(row)) <= 0; });
-            total -= weightOf(*winner);
-            usedEventKeys.insert(winner->key());
-            chosen.push_back(*winner);
-            pool.erase(winner);
+        for (; count > 0; --count) {
+            std::vector<int> weights;
+            std::ranges::transform(pool, std::back_inserter(weights), weightOf);
+            const std::optional<std::size_t> winner = drawByWeight(weights);
+            if (!winner) break;
+            usedEventKeys.insert(pool[*winner].key());
+            chosen.push_back(pool[*winner]);
+            pool.erase(pool.begin() + *winner);
         }
         return chosen;
     }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "map/model/MapTypes.h"
+
+// The custom events that drive the open dialogue.
+
+/// Show the event that is now in place.
+inline constexpr char kRefreshDialogueEvent[] = "REFRESH_EVENT_LAYER";
+/// Show this text (its id, a `std::string`) over a leave button.
+inline constexpr char kDialogueTextEvent[] = "REFRESH_EVENT_LAYER_DESCRIPTION";
+inline constexpr char kExitDialogueEvent[] = "EXIT_EVENT_LAYER";
+/// Apply this result (an `int`) when the player leaves.
+inline constexpr char kHoldResultEvent[] = "EVENT_LAYER_SET_RESULTID";
+/// Carries a `ClickControl` as an `int`.
+inline constexpr char kClickControlEvent[] = "EVENT_LAYER_CLICK_CONTROL";
+/// Carries a `bool`.
+inline constexpr char kDialogueVisibleEvent[] = "EVENT_LAYER_SET_VISIBLE";
+
+/// What the dialogue does besides applying its held result.
+enum class ClickControl { ApplyOnly = 0, CloseFirst = 1, Rebuild = 2 };
+
+// What an id says about itself.
+
+constexpr bool isEventId(int id) { return id > kEventIDBase && id <= kLastEventID; }
+/// Only such a result's "refresh_type" counts.
+constexpr bool canRefreshDialogue(int resultId) { return resultId > 3'000'000; }
+/// Only such a result can be shown in place of its event by a dialogue that is opened later.
+constexpr bool isShowableResult(int id) { return id >= 4'000'000; }
+/// The events and results of the town's tasks, which leave the day's town event alone.
+constexpr bool isTaskId(int id) {
+    const int block = id / 100'000;
+    return block == 28 || block == 38 || block == 48;
+}
+
+/// A position, each as likely as its weight; none unless the weights add up to 1 or more.
+std::optional<std::size_t> drawByWeight(std::span<const int> weights);
+/// The element of `choices` at a position drawn so; none unless the two lists are of one length.
+std::optional<int> drawByWeight(std::span<const int> choices, std::span<const int> weights);
+
+bool isInDungeon();
+int chosenEventDifficulty();
+/// The deepest floor of the normal mode's hardest difficulty; 1 when that is no ordinary floor.
+int bestOrdinaryFloor();

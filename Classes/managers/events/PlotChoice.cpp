@@ -1,0 +1,118 @@
+#include "Layer/common/Builders.h"
+#include "Layer/dungeon/CameraLayer.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/events/FlipPokerGameLayer.h"
+#include "Layer/events/JigsawPuzzleGameLayer.h"
+#include "Layer/events/SpinnerGameLayer.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "foundation/DataController.h"
+#include "managers/events/EventRules.h"
+#include "managers/events/TolmEventManager.h"
+#include "managers/run/GameLogic.h"
+#include "map/model/MapManager.h"
+#include "map/objects/NPCNode.h"
+#include "map/view/MapLayer.h"
+
+using namespace engine;
+
+namespace {
+
+/// How the dialogue takes a result.
+enum class RefreshType {
+    Close = 0,
+    Tell = 1,
+    TellAndGoOn = 2,
+    TellAndShake = 3,
+    CloseAndReact = 4,
+    TellAndReact = 5,
+    CardPairs = 6,
+    PrizeWheel = 7,
+    PicturePuzzle = 8,
+};
+
+constexpr int kCoverZ = 100000;
+constexpr int kShakes = 5;
+constexpr float kShakeAmplitude = 5;
+
+void tell(const Table& result, ClickControl control) {
+    events::postValue(kDialogueTextEvent, result["description"].asString());
+    events::postValue(kHoldResultEvent, result.intKey());
+    events::postValue(kClickControlEvent, static_cast<int>(control));
+}
+
+/// A player who backs out of the dialogue finds the same result when he returns, and cannot draw again.
+void markAsCurrent(Vec2 cell, int resultId) {
+    MapManager& map = *MapManager::getInstance();
+    if (!isInDungeon()) {
+        if (!isTaskId(resultId)) DataController::setTownsEventObjectID(resultId);
+    } else if (TileData* tile = map.getTileDataAtCoord(cell)) {
+        tile->currentResult = resultId;
+        map.updateEventDialogueIDs(tile->objectID, resultId);
+    }
+}
+
+void shakeView() {
+    if (isInDungeon()) {
+        if (CameraLayer* camera = CameraLayer::getInstance()) camera->shakeCameraEffect(kShakes, kShakeAmplitude);
+    } else if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) {
+        town->shakeEffect(kShakes, kShakeAmplitude);
+    }
+}
+
+/// The game shows the dialogue again when it leaves.
+template <class Game>
+void startGame() {
+    events::postValue(kDialogueVisibleEvent, false);
+    if (!present(Game::create())) events::postValue(kDialogueVisibleEvent, true);
+}
+
+}  // namespace
+
+void TolmEventManager::choosePlotTrend(Vec2 cell, int plotTrendId) {
+    lastButtonType = kNoButtonType;
+    const Table trend = plotTrendTable[plotTrendId];
+    if (!trend) return;
+    const std::optional<int> drawn = drawByWeight(trend["result_list"].asInts(), trend["probability_list"].asInts());
+    if (!drawn) return;
+
+    const int resultId = *drawn;
+    const Table result = plotResultTable[resultId];
+    if (!result || !canRefreshDialogue(resultId)) return analysisPlotResult(cell, resultId);
+    lastButtonType = result["button_type"].asInt();
+
+    switch (const RefreshType refresh{result["refresh_type"].asInt()}) {
+        case RefreshType::Close:
+        case RefreshType::CloseAndReact:
+            events::post(kExitDialogueEvent);
+            if (refresh == RefreshType::CloseAndReact) showTargetTriggerLoopOne(cell, {});
+            return analysisPlotResult(cell, resultId);
+        case RefreshType::Tell:
+        case RefreshType::TellAndShake:
+        case RefreshType::TellAndReact:
+            tell(result, ClickControl::CloseFirst);
+            markAsCurrent(cell, resultId);
+            if (refresh == RefreshType::TellAndShake) shakeView();
+            if (refresh == RefreshType::TellAndReact) showTargetTriggerLoopOne(cell, {});
+            return;
+        case RefreshType::TellAndGoOn: return tell(result, ClickControl::Rebuild);
+        case RefreshType::CardPairs: return startGame<FlipPokerGameLayer>();
+        case RefreshType::PrizeWheel: return startGame<SpinnerGameLayer>();
+        case RefreshType::PicturePuzzle: return startGame<JigsawPuzzleGameLayer>();
+        default: return analysisPlotResult(cell, resultId);
+    }
+}
+
+void TolmEventManager::showTargetTriggerLoopOne(Vec2 cell, std::function<void()> done) {
+    if (NPCNode* npc = GameLogic::getInstance()->getNPCForVec(cell)) npc->actEventTrigger(std::move(done));
+}
+
+void TolmEventManager::showCommonCoverLoopOne(Vec2 cell) {
+    if (MapLayer* floor = dungeon::mapLayer())
+        place(floor, passingEffect("event_common_cover", "trigger"),
+              MapManager::getInstance()->convertCoordToPosition(cell), kCoverZ);
+}
+
+void TolmEventManager::removeNPC(Vec2 cell) {
+    GameLogic& run = *GameLogic::getInstance();
+    if (NPCNode* npc = run.getNPCForVec(cell)) run.removeNPC(npc, true);
+}

@@ -1,0 +1,186 @@
+#include <algorithm>
+
+#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "Layer/common/TipsFlutterManager.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/dungeon/DungeonParts.h"
+#include "Layer/dungeon/GameItemLayer.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/story/CartoonContentNode.h"
+#include "data/HeroData.h"
+#include "data/ItemData.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/DataController.h"
+#include "foundation/SoundController.h"
+#include "foundation/XqUtils.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/events/EventRules.h"
+#include "managers/events/PlotResult.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/TreasureItemManager.h"
+#include "managers/pets/PetManager.h"
+#include "managers/run/GameLogic.h"
+#include "managers/story/CartoonManager.h"
+#include "managers/town/TownsNPCManager.h"
+#include "map/model/MapManager.h"
+#include "map/objects/TreasureItem.h"
+#include "map/view/MapLayer.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRewardSound = 148;
+constexpr int kFloorsPerBracket = 10;
+constexpr float kChestInterval = 0.5f;
+constexpr int kLowChestZ = 10;
+constexpr int kAchievementComic = 80107;
+constexpr int kCrackPet = 101;
+constexpr int kSecondPet = 102;
+constexpr const char* kFirstPetTask = "1003";
+constexpr int kSurveyDiamonds = 300;
+constexpr int kShortSurveyDiamonds = 100;
+constexpr float kSurveyRewardDelay = 0.5f;
+
+void grant(Struct_OrvaneReward* reward) {
+    RedeemManageLayer::getInstance()->addOrvaneRewards(reward);
+    SoundController::PlaySoundWithType(kRewardSound);
+}
+
+void grant(int Struct_OrvaneReward::*currency, int amount) {
+    if (amount < 1) return;
+    Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
+    reward->*currency = amount;
+    grant(reward);
+}
+
+void showGain(TIPS_CURRENCY_TYPE currency, int amount) {
+    TipsLayer::createNewProductShotNotFull({}, {currency}, {amount}, {})->show();
+}
+
+void showGoldLoss(int loss) { TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Gold, 0, loss); }
+
+/// It grows with the best floor ever reached, wherever the event takes place.
+int drawPrizeAmount(int awardId) {
+    const Table keys =
+        Table::load("tolmEventAwardIndex.plist")[awardId]["award" + std::to_string(chosenEventDifficulty())];
+    const Table prize =
+        Table::load("goldPrize.plist")[keys[(bestOrdinaryFloor() - 1) / kFloorsPerBracket].stringOr({})];
+    if (!prize) return 0;
+    const HeroData* hero = HeroManager::getInstance()->getAttrData();
+    return XqUtils::getRandomInt(prize["coin_main"].asInt(), prize["coin_max"].asInt()) +
+           (hero ? std::max(hero->coin_extra, 0) : 0);
+}
+
+void openChestOn(Vec2 cell, ResultKind kind, int awardId) {
+    TreasureItem* chest = TreasureItemManager::getInstance()->createEventTreasureItem(awardId);
+    if (!chest) return;
+    chest->eventResultKind = static_cast<int>(kind);
+    chest->coordinate = cell;
+
+    const MapManager& map = *MapManager::getInstance();
+    const Vec2 position = map.convertCoordToPosition(cell) - Vec2{0, 20};
+    const OccupyType occupant = map.getOccupyTypeAtCoord(cell);
+    const bool stands = occupant == OccupyType::Chest || occupant == OccupyType::DreamEssence;
+    place(dungeon::mapLayer(), chest, position, stands ? depthOnMap(position.y) : kLowChestZ)->openIt([](bool) {});
+}
+
+void grantTownGoods(int awardId) {
+    const TreasureItemManager& loot = *TreasureItemManager::getInstance();
+    const int goodsId = loot.createEquipItemID(TOLM_MODE_NORMAL, loot.createTownsEventPrizePoolId(awardId), false);
+    GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true, false);
+    if (!goods) return;
+    goods->setHaveNum(1);
+    goods->gild();
+    Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
+    reward->goods.emplace_back(goods);
+    grant(reward);
+}
+
+void useUpGoods(int goodsId) {
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    if (ItemData* item = bag.getItem(GameController::getInstance()->getChooseTolmMode(), goodsId, false))
+        bag.useItem(item, 1);
+    if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshHaveNum();
+    TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Goods, goodsId, 0);
+}
+
+void grantComic(int episode) {
+    if (isInDungeon()) return;
+    CartoonManager::getInstance()->collectCartoonWithID(episode);
+    CartoonManager::getInstance()->commitDataToDB();
+    if (episode == kAchievementComic) AchievementManager::getInstance()->doAchieveCartoon1();
+    CartoonContentNode::open(episode);
+}
+
+void grantPet(int petId) {
+    PetManager& pets = *PetManager::getInstance();
+    TownsNPCManager& npcs = *TownsNPCManager::getInstance();
+    pets.addPetAndView(petId, isInDungeon());
+    if (petId == kCrackPet) DataController::setCrackEventID({});
+    events::post(kNpcTaskUpdateEvent);
+    if (pets.getMyPetCount() == 1) npcs.npcCompleteSettlement(kFirstPetTask, false, UNLOCK_FEATURES::None);
+    if (petId == kSecondPet) npcs.settlementNPCTaskData(LOADING_TYPE::KeepRun);
+}
+
+void grantDailyEntries(int count) {
+    showGain(TIPS_CURRENCY_TYPE::Daily, count);
+    SoundController::PlaySoundWithType(kRewardSound);
+    GameController::addEndlessScore(count);
+    DataController::setDailyDuplicateTime(DataController::getNetworkTime());
+    TownsNPCManager::getInstance()->removeNPCTaskId(TOWNS_NPC_TYPE::Sartos, TownsNPCManager::kDailyEvent);
+    TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun);
+}
+
+void payForSurvey(int diamonds) {
+    GameController::addDiamond(diamonds);
+    GameController::DB_setDravestInvestigation(0);
+    showGain(TIPS_CURRENCY_TYPE::Diamond, diamonds);
+}
+
+void openSurvey() {
+    if (Scene* scene = runningScene())
+        scene->runAction(act::after(kSurveyRewardDelay, [] { payForSurvey(kSurveyDiamonds); }));
+    CommonUtils::openDravestWebView();
+}
+
+}  // namespace
+
+void PlotResult::reward(ResultKind kind, int value) {
+    switch (kind) {
+        case ResultKind::Chest:
+        case ResultKind::SecondChest:
+        case ResultKind::LuckyChest: return inDungeon_ ? dropChest(kind, value) : grantTownGoods(value);
+        case ResultKind::GoldPrize:
+            // In the town a prize below zero is announced but not taken.
+            if (const int prize = drawPrizeAmount(value); prize != 0)
+                prize < 0 && !inDungeon_ ? showGoldLoss(-prize) : changeGold(prize);
+            return;
+        case ResultKind::Gold: return changeGold(value);
+        case ResultKind::UseUpGoods: return useUpGoods(value);
+        case ResultKind::Comic: return grantComic(value);
+        case ResultKind::Pet: return grantPet(value);
+        case ResultKind::PetBooks: return grant(&Struct_OrvaneReward::_petBookNum, drawPrizeAmount(value));
+        case ResultKind::DailyEntries: return grantDailyEntries(value);
+        case ResultKind::Survey: return openSurvey();
+        case ResultKind::SurveyReward: return payForSurvey(kShortSurveyDiamonds);
+        default: return;
+    }
+}
+
+void PlotResult::dropChest(ResultKind kind, int awardId) {
+    if (MapLayer* floor = dungeon::mapLayer())
+        floor->runAction(act::after(chestDelay_, [cell = cell_, kind, awardId] { openChestOn(cell, kind, awardId); }));
+    chestDelay_ += kChestInterval;
+}
+
+void PlotResult::changeGold(int amount) {
+    if (!inDungeon_ && amount > 0) return grant(&Struct_OrvaneReward::_goldNum, amount);
+    GameController::getInstance()->addGold(TOLM_MODE_NORMAL, amount);
+    if (Hero* hero = GameLogic::getInstance()->getHero(); hero && inDungeon_)
+        hero->runAddAttrBuff(HERO_ATTR_TYPE::Coin, amount);
+    if (amount < 0) showGoldLoss(-amount);
+}
