@@ -35,7 +35,7 @@ sheet("ui_tips_btn", {
 })
 picture("ui_tips_help_up.png", blank(490, 460).add(fill(490, 2, "bronze", 0.5), y=-229))
 sheet("game_ui_details", {"ui_details_black.png": plate(280, 100).fade(0.92)})
-sheet("ui_function_common", {"ui_function_blackback.png": fill(640, 1500, "black", 0.7)})
+sheet("ui_function_common", {"ui_function_blackback.png": fill(640, 1500, "black", 0.45)})
 
 
 def spinner(size):

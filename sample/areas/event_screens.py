@@ -62,8 +62,10 @@ PRIZES = {
     "Mana": ("💧", (MP_PERCENT, 50)), "Map": ("🗺️", (REVEAL, 0)), "Bee": ("🐝", (HP, -10)), "Crown": ("👑", (GEAR, BEST_GEAR)),
 }
 AWARDS = [result(None, prize) for _, prize in PRIZES.values()]
-ICONS = [f"ui_minigame_prize_{name.lower()}.png" for name in PRIZES]
-sheet("ui_minigame_common", {frame_name: icon(emoji, 72) for frame_name, (emoji, _) in zip(ICONS, PRIZES.values())})
+ICONS = [f"ui_minigame_prize_{name.lower()}.png" for name in list(PRIZES)[:6]]
+sheet("ui_minigame", {frame_name: icon(emoji, 72) for frame_name, (emoji, _) in zip(ICONS, PRIZES.values())})
+SECTOR_ICONS = {f"ui_turn_table_{name.lower()}.png": blank(76, 124).add(icon(emoji, 76), y=24)
+                for name, (emoji, _) in PRIZES.items()}
 
 
 def ending(words, *effects):
@@ -72,10 +74,10 @@ def ending(words, *effects):
 
 # Card pairs
 
-CAPTIONS = dict(enumerate(list(PRIZES)[:6], 7100001))
+CAPTIONS = dict(enumerate(("Tip", "Pay", "Sip", "Kit", "HP", "ATK"), 7100001))  # a card has room for three letters
 texts(CAPTIONS)
 table("flipPokerGame.plist", {
-    "award_pool": AWARDS[:6], "icon_pool": ICONS[:6], "text": [str(number) for number in CAPTIONS],
+    "award_pool": AWARDS[:6], "icon_pool": ICONS, "text": [str(number) for number in CAPTIONS],
     "result": [ending("\"Bad luck,\" says the fox, and an ace falls out of its sleeve."),
                ending("\"Not bad at all,\" says the fox, counting its cards."),
                ending("\"All six! Are you part fox?\" It leaves you its strongbox.", (GEAR, GOOD_GEAR))]})
@@ -126,6 +128,7 @@ def sectors(size, colours):
 
 
 sheet("ui_turn_table", {
+    **SECTOR_ICONS,
     "ui_minigame_turntable_wall.png": disc(600, 600, "wood", rim="gold"),
     "ui_minigame_turntable_circular3.png": sectors(540, ("#f0e0b4", "#2f7f7a")),
     "ui_minigame_turntable_circular2.png": disc(130, 130, "blood", rim="gold"),
@@ -133,5 +136,5 @@ sheet("ui_turn_table", {
     "ui_minigame_turntable_pointer.png": arrow(60, 76, "red", "down"),
 })
 table("turnTableGame.plist", {
-    "icon_pool": ICONS, "award_pool": AWARDS, "probability": [18, 26, 40, 50, 62, 72, 82, 90, 98, 100],
+    "icon_pool": list(SECTOR_ICONS), "award_pool": AWARDS, "probability": [18, 26, 40, 50, 62, 72, 82, 90, 98, 100],
     "result": ending("The wheel folds itself up and rolls off to the next fair.")})

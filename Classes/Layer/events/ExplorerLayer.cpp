@@ -61,7 +61,7 @@ bool ExplorerLayer::init() {
 
 int ExplorerLayer::getCost(int level) {
     if (level < 1 || level > kLevels) return 0;
-    return (2 * HeroManager::getInstance()->getBaseData()->level + 1) * chosenEventDifficulty() *
+    return (2 * HeroManager::getInstance()->getBaseData()->hero_level + 1) * chosenEventDifficulty() *
            kGoldPerStep[level - 1];
 }
 

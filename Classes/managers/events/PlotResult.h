@@ -85,6 +85,7 @@ private:
     // PlotResultRewards.cpp
     void reward(ResultKind kind, int value);
     void dropChest(ResultKind kind, int awardId);
+    void payPrize(int amount);
     void changeGold(int amount);
 
     TolmEventManager& events_;

@@ -154,11 +154,7 @@ void PlotResult::reward(ResultKind kind, int value) {
         case ResultKind::Chest:
         case ResultKind::SecondChest:
         case ResultKind::LuckyChest: return inDungeon_ ? dropChest(kind, value) : grantTownGoods(value);
-        case ResultKind::GoldPrize:
-            // In the town a prize below zero is announced but not taken.
-            if (const int prize = drawPrizeAmount(value); prize != 0)
-                prize < 0 && !inDungeon_ ? showGoldLoss(-prize) : changeGold(prize);
-            return;
+        case ResultKind::GoldPrize: return payPrize(drawPrizeAmount(value));
         case ResultKind::Gold: return changeGold(value);
         case ResultKind::UseUpGoods: return useUpGoods(value);
         case ResultKind::Comic: return grantComic(value);
@@ -175,6 +171,12 @@ void PlotResult::dropChest(ResultKind kind, int awardId) {
     if (MapLayer* floor = dungeon::mapLayer())
         floor->runAction(act::after(chestDelay_, [cell = cell_, kind, awardId] { openChestOn(cell, kind, awardId); }));
     chestDelay_ += kChestInterval;
+}
+
+/// In the town a prize below zero is announced but not taken.
+void PlotResult::payPrize(int amount) {
+    if (amount < 0 && !inDungeon_) return showGoldLoss(-amount);
+    if (amount != 0) changeGold(amount);
 }
 
 void PlotResult::changeGold(int amount) {
