@@ -17,7 +17,9 @@ class DungeonEntries : public TownTest {
 protected:
     static constexpr Vec2 kOutside{6, 700};
 
-    void choose(const char* name) {
+    static std::string floorButton(int floor) { return localText(521009, floor); }
+
+    void choose(std::string_view name) {
         ASSERT_TRUE(driver.tap(name)) << name;
         driver.wait(0.5f);
     }
@@ -74,13 +76,13 @@ TEST_F(DungeonEntries, WithoutACheckpointTheGateStartsAtTheFirstMerchant) {
 TEST_F(DungeonEntries, EachCheckpointOpensAStage) {
     game().setCheckPoint(TOLM_MODE_NORMAL, 1, 3);
     tapBox("bound_1");
-    EXPECT_FALSE(driver.sees("Floor 31"));
+    EXPECT_FALSE(driver.sees(floorButton(31)));
     driver.tap(kOutside);
     driver.wait(0.5f);
-    EXPECT_FALSE(driver.sees("Floor 21"));
+    EXPECT_FALSE(driver.sees(floorButton(21)));
 
     tapBox("bound_1");
-    choose("Floor 21");
+    choose(floorButton(21));
     expectRun(TOLM_MODE_NORMAL, 2003);
 }
 
@@ -219,7 +221,7 @@ TEST_F(DungeonEntries, ATimedCardLeavesWhenItsHoursAreOverAndATapOutsideClosesTh
 TEST_F(TownArrival, AKilledRunCanBeContinuedOrGivenUp) {
     game().setCheckPoint(TOLM_MODE_NORMAL, 1, 2);
     tapBox("bound_1");
-    choose("Floor 11");
+    choose(floorButton(11));
     expectRun(TOLM_MODE_NORMAL, 2002);
 
     killAndComeBack();
@@ -231,7 +233,7 @@ TEST_F(TownArrival, AKilledRunCanBeContinuedOrGivenUp) {
     answer(false);
     EXPECT_FALSE(DataController::getIsCrash());
     tapBox("bound_1");
-    choose("Floor 1");
+    choose(floorButton(1));
     expectRun(TOLM_MODE_NORMAL, 2001);
 }
 

@@ -106,3 +106,30 @@ TEST_F(NpcTasks, UnlocksAreAnnouncedInTurnAndAlsoAfterASceneChangeCutOneShort) {
     npcs().unlockFeatures(UNLOCK_FEATURES::Home);
     EXPECT_TRUE(driver.until(localText(514030), 1));
 }
+
+TEST_F(NpcTasks, SartosOpensTheDailyDungeonForTheHeroWhoReachesFloorTen) {
+    const auto talk = [this](const char* reply) {
+        turnTo(TOWNS_BUILDING::Crack);
+        tapBox("bound_1");
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.tap(reply));
+        driver.wait(1);
+    };
+    reachFloor(2);
+    enterTown();
+    talk("I will do it");
+    EXPECT_EQ(npcs().getNPCTaskIds(), std::vector<std::string>{"1001"});
+    EXPECT_EQ(front().getChildByTag(666), nullptr);
+
+    reachFloor(10);
+    enterTown();
+    talk("Thank you");
+    EXPECT_TRUE(DataController::getDailyDuplicateSwitch());
+    EXPECT_TRUE(driver.sees(localText(700125)));
+    answer(true);
+
+    talk("Take them");
+    answer(true);
+    EXPECT_EQ(GameController::getEndlessScore(), 6);
+    EXPECT_EQ(npcs().getNPCLocalTaskId(Sartos), 2800011);
+}
