@@ -132,7 +132,8 @@ offer(51, TOWN, [event(
 offer(52, TOWN, [event(
     2990003, None, "Somebody down there is throwing out old books.",
     option("Catch one", in_town("\"Sit, Stay, Slay: A Pet Owner's Guide.\"", (PET_BOOKS, FEW_BOOKS))),
-    option("Catch the one with pictures", in_town(None, (COMIC, 80107))))])
+    option("Catch the one with pictures", in_town(None, (COMIC, 80107))),
+    option("Catch the chewed one", in_town(None, (COMIC, 80101))))])
 offer(53, TOWN, [event(
     2990004, None, "\"Boo,\" says the crack, proudly. The small ghost has been practising.",
     option("Scream politely", in_town("It is so pleased that it pays you.", (GOLD_PRIZE, PURSE), refresh=SHAKE)))],
