@@ -1,18 +1,16 @@
 #include "tests/support/DungeonTest.h"
 
 #include <algorithm>
-#include <deque>
 
-#include "Layer/dungeon/Rocker.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LoadingSteps.h"
 #include "foundation/DataController.h"
 #include "foundation/FloorLayouts.h"
 #include "foundation/SharedConstants.h"
 #include "managers/run/TableSwitch.h"
-#include "map/view/MapLayer.h"
 #include "roles/Direction.h"
 #include "tests/support/GuideSteps.h"
+#include "tests/support/driver/Steering.h"
 
 using namespace engine;
 
@@ -22,21 +20,6 @@ constexpr int kLastLoadingStep = 7;
 constexpr int kRoomSide = 15;
 constexpr int kMostStepsOfAWalk = 400;
 constexpr float kLongestFight = 120;
-
-/// The first step of the shortest way, which unlike the game's own search looks through fog and monsters.
-Direction firstStep(Vec2 from, Vec2 goal) {
-    CoordMap<bool> seen{{goal, true}};
-    for (std::deque<Vec2> open{goal}; !open.empty(); open.pop_front()) {
-        for (const Direction side : kDirections) {
-            const Vec2 cell = neighbourCell(open.front(), side);
-            if (cell == from) return opposite(side);
-            const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(cell);
-            const bool passable = tile && tile->isReachableTile() && tile->occupyType != OccupyType::ReturnPortal;
-            if (passable && seen.emplace(cell, true).second) open.push_back(cell);
-        }
-    }
-    return Direction::None;
-}
 
 }  // namespace
 
@@ -137,27 +120,9 @@ void DungeonTest::useControls(OperationType operation) {
     if (GameUiLayer* controls = dungeon::controls()) controls->setOperationType(operation);
 }
 
-Vec2 DungeonTest::pointOf(Vec2 cell) {
-    return screen().getMapLayer()->convertToWorldSpace(map().convertCoordToPosition(cell));
-}
+Vec2 DungeonTest::pointOf(Vec2 cell) { return steering::pointOf(cell); }
 
-void DungeonTest::step(Direction direction) {
-    if (screen().getUiLayer()->getOperationType() == OperationType::Click)
-        tapCell(besideHero(direction));
-    else
-        pushRocker(direction);
-    driver.wait(GameUiLayer::stepInterval() + 0.1f);
-}
-
-void DungeonTest::pushRocker(Direction direction) {
-    // A touch far from the joystick calls it there.
-    const Rocker* rocker = driver.find<Rocker>();
-    if (!rocker || rocker->getPosition() == Vec2{}) {
-        driver.tap(Vec2{320, 300});
-        rocker = driver.find<Rocker>();
-    }
-    if (rocker) driver.hold(rocker->getPosition() + neighbourCell({}, direction) * 80, 0.1f);
-}
+void DungeonTest::step(Direction direction) { steering::step(driver, direction); }
 
 bool DungeonTest::untilStatus(HERO_STATUS status, float seconds) {
     return driver.until([status] { return run().getHero() && hero().getHeroStatus() == status; }, seconds);
@@ -167,7 +132,7 @@ bool DungeonTest::walkTo(Vec2 cell) {
     for (int steps = 0; steps < kMostStepsOfAWalk; ++steps) {
         if (!run().getHero() || hero().getHeroStatus() != HERO_STATUS::Free) return false;
         if (hero().getVec() == cell) return true;
-        const Direction ahead = firstStep(hero().getVec(), cell);
+        const Direction ahead = steering::firstStep(hero().getVec(), cell);
         if (ahead == Direction::None) return false;
         const bool lastStep = besideHero(ahead) == cell;
 

@@ -62,5 +62,4 @@ protected:
 private:
     void loadSave();
     void loadDungeon();
-    void pushRocker(Direction direction);
 };

@@ -9,6 +9,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EditBox.h"
+#include "tests/support/driver/Monkey.h"
 #include "tests/support/driver/Sights.h"
 
 using namespace engine;
@@ -36,7 +37,7 @@ void press(Vec2 point) {
 }  // namespace
 
 Driver::Driver(const desktop::Options& options, std::uint32_t seed, std::int64_t startTime)
-    : host_(atVirtualTime(startTime, options)), monkeyRandom_(seed) {
+    : host_(atVirtualTime(startTime, options)), monkey_(std::make_unique<Monkey>(*this, seed)) {
     random::seed(seed);
 }
 
@@ -143,6 +144,13 @@ bool Driver::type(std::string_view text) {
     box->endEditing();
     step();
     return true;
+}
+
+bool Driver::monkey(float seconds) {
+    const std::optional<int> statusBefore = exitStatus_;
+    const bool gotOn = monkey_->play(seconds);
+    exitStatus_ = statusBefore;
+    return gotOn;
 }
 
 Node* Driver::find(std::string_view name) const {

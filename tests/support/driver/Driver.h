@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,8 @@
 #include "desktop/Host.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
+
+class Monkey;
 
 /// Plays the game without a window, on a virtual clock and seeded randomness. It draws only when asked for a picture.
 ///
@@ -55,8 +56,9 @@ public:
     void back();
     /// Replaces the text of the edit box being edited, or else of the front one, and presses return.
     [[nodiscard]] bool type(std::string_view text);
-    /// Plays at random, mostly on what can be tapped, and declines to end the application.
-    void monkey(float seconds);
+    /// Plays at random and declines to end the application. False when input stays locked; see `Monkey`.
+    bool monkey(float seconds);
+    const Monkey& getMonkey() const { return *monkey_; }
 
     // Looking
 
@@ -83,10 +85,8 @@ public:
     std::optional<int> getExitStatus() const { return exitStatus_; }
 
 private:
-    void monkeyMove();
-
     desktop::Host host_;
     std::unique_ptr<engine::Application> application_;
-    std::mt19937 monkeyRandom_;
+    std::unique_ptr<Monkey> monkey_;
     std::optional<int> exitStatus_;
 };

@@ -1,72 +1,199 @@
+#include "tests/support/driver/Monkey.h"
+
 #include <algorithm>
 
+#include "Layer/common/TipsLayer.h"
+#include "Layer/town/TownsBaseLayer.h"
+#include "Layer/town/TownsRootLayer.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
+#include "managers/run/GameLogic.h"
+#include "map/model/MapManager.h"
+#include "roles/Direction.h"
+#include "roles/hero/Hero.h"
 #include "tests/support/driver/Driver.h"
 #include "tests/support/driver/Sights.h"
+#include "tests/support/driver/Steering.h"
 
 using namespace engine;
 
 namespace {
 
-enum class Move { TapTarget, TapAnywhere, Drag, Hold, Back };
-constexpr double kMoveWeights[] = {60, 17, 15, 4, 4};
+/// At a standstill the monkey browses for a while, then wants out, and in the end gives up.
+constexpr float kBrowsingSeconds = 20, kLockedSeconds = 200;
+constexpr int kMostStepsOfAnErrand = 40;
 
-constexpr std::string_view kWords[] = {"Ada", "勇者", "Ёж", "O'Neil", "%s%d", "12345678901234567890", " ", ""};
+enum class Move { TapTarget, TapTwice, TapAnywhere, Drag, Hold, Back, Background };
+constexpr double kMoveWeights[] = {66, 6, 10, 9, 4, 4, 1};
 
-/// A listener as large as the window is a backdrop, which random taps reach often enough.
-bool looksTappable(const Sight& sight) {
-    if (sight.inView.isEmpty()) return false;
-    if (!sight.box.empty()) return true;
-    if (const auto* item = dynamic_cast<const MenuItem*>(sight.node)) return item->isEnabled() && item->isRunning();
-    return sight.bounds.size.width < windowSize().width &&
-           std::ranges::any_of(sight.node->getListeners(), [](Listener* listener) {
-               return listener->isActive() && dynamic_cast<TouchListener*>(listener);
-           });
+constexpr std::string_view kWords[] = {"Ada", "Mira", "勇者", "Ёж", "O'Neil", "%s%d", "12345678901234567890", " ", ""};
+
+/// Whether the node keeps every touch from what lies behind it.
+bool isBackdrop(const Sight& sight) {
+    const Size size = sight.node->getWorldBoundingBox().size;
+    return sight.box.empty() && size.width >= windowSize().width && size.height >= windowSize().height &&
+           takesTouches(*sight.node, true);
 }
 
-/// Front to back.
-std::vector<Vec2> tapTargets() {
-    std::vector<Vec2> targets;
-    for (const Sight& sight : lookAt(runningScene())) {
-        if (looksTappable(sight)) targets.push_back(sight.inView.centre());
+/// Many screens test their pictures for hits themselves, so every small picture is worth a try.
+double appealOf(const Sight& sight) {
+    if (sight.inView.isEmpty() || sight.bounds.size.width >= windowSize().width) return 0;
+    if (const auto* item = dynamic_cast<const MenuItem*>(sight.node)) return item->isEnabled() ? 1 : 0;
+    if (!sight.box.empty() || takesTouches(*sight.node)) return 1;
+    return sight.node->getChildren().empty() && !dynamic_cast<SpriteBatch*>(sight.node->getParent()) ? 0.03 : 0;
+}
+
+std::string nameOf(const Sight& sight) {
+    const Vec2 centre = sight.inView.centre();
+    return fmt::format("{} {} {:.0f} {:.0f}", className(*sight.node), sight.box, centre.x / 40, centre.y / 40);
+}
+
+double appealAsGoal(const TileData& tile) {
+    if (tile.type == TileType::Exit) return 30;
+    switch (tile.occupyType) {
+        case OccupyType::None: return 0;
+        case OccupyType::Npc:
+        case OccupyType::GoldenTouch:
+        case OccupyType::Enchantment:
+        case OccupyType::Explorer:
+        case OccupyType::FishPond:
+        case OccupyType::EventDialogue:
+        case OccupyType::StoryPage: return 8;
+        case OccupyType::Boss:
+        case OccupyType::ReturnPortal: return 20;
+        case OccupyType::Monster:
+        case OccupyType::Chest: return 1;
+        default: return 0.2;
     }
-    std::ranges::reverse(targets);
-    return targets;
+}
+
+Hero& hero() { return *GameLogic::getInstance()->getHero(); }
+
+TownsRootLayer* ring() {
+    TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer();
+    return town && town->isRunning() && town->getBuilding(town->getCurrentBuilding()) ? town : nullptr;
 }
 
 }  // namespace
 
-void Driver::monkey(float seconds) {
-    const std::optional<int> statusBefore = exitStatus_;
+bool Monkey::play(float seconds) {
     const std::int64_t end = clock::nowMilliseconds() + static_cast<std::int64_t>(seconds * 1000.0);
-    while (clock::nowMilliseconds() < end) monkeyMove();
-    exitStatus_ = statusBefore;
-}
+    for (int attempt = 0;; driver_.wait(upTo(0.5f))) {
+        itinerary_.look();
+        const float standstill = itinerary_.secondsAtStandstill();
+        const float overtime = (clock::nowMilliseconds() - end) / 1000.0f;
+        if (overtime >= standstill) return true;
+        if (standstill > kLockedSeconds) return false;
 
-void Driver::monkeyMove() {
-    const auto upTo = [this](float limit) { return std::uniform_real_distribution<float>(0, limit)(monkeyRandom_); };
-    const auto anywhere = [&] { return Vec2{upTo(windowSize().width), upTo(windowSize().height)}; };
-
-    if (EditBox::getFocused()) std::ignore = type(kWords[monkeyRandom_() % std::size(kWords)]);
-
-    // Squaring favours the front, where an open dialog is.
-    const std::vector<Vec2> targets = tapTargets();
-    const float depth = upTo(0.999f);
-    const Vec2 target = targets.empty() ? anywhere() : targets[static_cast<std::size_t>(depth * depth * targets.size())];
-
-    std::discrete_distribution<int> moves(std::begin(kMoveWeights), std::end(kMoveWeights));
-    switch (static_cast<Move>(moves(monkeyRandom_))) {
-        case Move::TapTarget: tap(target); break;
-        case Move::TapAnywhere: tap(anywhere()); break;
-        case Move::Drag: {
-            const Vec2 from = upTo(1) < 0.5f ? target : anywhere(), to = anywhere();
-            drag(from, to, upTo(0.8f));
-            break;
-        }
-        case Move::Hold: hold(target, upTo(1.5f)); break;
-        case Move::Back: back(); break;
+        if (EditBox::getFocused()) std::ignore = driver_.type(kWords[random_() % std::size(kWords)]);
+        overtime > 0 || standstill > kBrowsingSeconds ? lookForWayOut(attempt++) : roam();
     }
-    wait(upTo(0.6f));
 }
+
+void Monkey::roam() {
+    const bool wasMoving = itinerary_.secondsAtStandstill() < 3;
+    if (steering::isHeroFree() && chance(wasMoving ? 0.6f : 0.15f)) return runErrand();
+    if (ring() && chance(0.04f)) return turnRing();
+    if (ring() && chance(wasMoving ? 0.6f : 0.1f)) return visitBuilding();
+    fidget();
+}
+
+void Monkey::lookForWayOut(int attempt) {
+    switch (attempt % 4) {
+        case 0: return ring() ? turnRing() : stepAside();
+        case 1: return pressBack();
+        case 2: return driver_.tap(chooseTarget());
+        default: return driver_.tap(chance(0.5f) ? anywhere() : chooseTarget());
+    }
+}
+
+// Moves
+
+void Monkey::fidget() {
+    const Vec2 target = chooseTarget();
+    std::discrete_distribution<int> moves(std::begin(kMoveWeights), std::end(kMoveWeights));
+    switch (static_cast<Move>(moves(random_))) {
+        case Move::TapTwice: driver_.tap(target); [[fallthrough]];
+        case Move::TapTarget: return driver_.tap(target);
+        case Move::TapAnywhere: return driver_.tap(anywhere());
+        case Move::Drag: {
+            const Vec2 from = chance(0.5f) ? target : anywhere(), to = anywhere();
+            return driver_.drag(from, to, upTo(0.8f));
+        }
+        case Move::Hold: return driver_.hold(target, upTo(1.5f));
+        case Move::Back: return pressBack();
+        case Move::Background: driver_.enterBackground(); return driver_.enterForeground();
+    }
+}
+
+/// Back may offer to quit. That would also be a way out of a lock, so the offer stands only in a game that moves.
+void Monkey::pressBack() {
+    const bool hadBox = driver_.find<TipsLayer>();
+    driver_.back();
+    if (hadBox || !driver_.find<TipsLayer>() || (itinerary_.secondsAtStandstill() < 1 && chance(0.3f))) return;
+    driver_.wait(0.3f);
+    driver_.back();
+}
+
+void Monkey::turnRing() {
+    const Vec2 left{20, 1100}, right{500, 1100};
+    chance(0.7f) ? driver_.drag(right, left) : driver_.drag(left, right);
+    driver_.wait(0.5f);
+}
+
+void Monkey::visitBuilding() {
+    std::vector<Sight> boxes = lookAt(ring()->getBuilding(ring()->getCurrentBuilding()));
+    std::erase_if(boxes, [](const Sight& sight) { return sight.box.empty() || sight.inView.isEmpty(); });
+    if (!boxes.empty()) driver_.tap(boxes[random_() % boxes.size()].inView.centre());
+}
+
+void Monkey::runErrand() {
+    const Vec2 goal = chooseGoal();
+    for (int steps = 0; steps < kMostStepsOfAnErrand && steering::isHeroFree(); ++steps) {
+        const Vec2 from = hero().getVec();
+        const Direction ahead = steering::firstStep(from, goal);
+        if (from == goal || ahead == Direction::None) return;
+        steering::step(driver_, hero().judgeConfuse() ? opposite(ahead) : ahead);
+        itinerary_.look();
+        if (steering::isHeroFree() && hero().getVec() == from) return;
+    }
+}
+
+void Monkey::stepAside() {
+    if (steering::isHeroFree()) steering::step(driver_, kDirections[random_() % std::size(kDirections)]);
+}
+
+// Choices
+
+Vec2 Monkey::chooseTarget() {
+    std::vector<Sight> sights = lookAt(runningScene());
+    const auto backdrop = std::find_if(sights.rbegin(), sights.rend(), isBackdrop);
+    if (backdrop != sights.rend() && chance(0.85f)) sights.erase(sights.begin(), backdrop.base());
+
+    // Whatever is in front gets the larger share, since not every dialog can be told by its backdrop.
+    std::vector<double> weights(sights.size());
+    double share = 1, total = 0;
+    for (std::size_t index = sights.size(); index-- > 0;) {
+        const double appeal = appealOf(sights[index]);
+        if (appeal == 0) continue;
+        total += weights[index] = share * appeal / std::sqrt(1 + touchesByTarget_[nameOf(sights[index])]);
+        share = std::max(0.1, share * (1 - 0.1 * appeal));
+    }
+    if (total == 0) return anywhere();
+    const Sight& chosen = sights[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
+    ++touchesByTarget_[nameOf(chosen)];
+    return chosen.inView.centre();
+}
+
+Vec2 Monkey::chooseGoal() {
+    const TileDatas& tiles = MapManager::getInstance()->mapData->tileDatas;
+    std::vector<double> weights;
+    for (const TileData* tile : tiles) weights.push_back(appealAsGoal(*tile) + 0.001);
+    return tiles[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)]->coord();
+}
+
+Vec2 Monkey::anywhere() { return {upTo(windowSize().width), upTo(windowSize().height)}; }
+
+float Monkey::upTo(float limit) { return std::uniform_real_distribution<float>(0, limit)(random_); }

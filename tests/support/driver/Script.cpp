@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/support/driver/Driver.h"
+#include "tests/support/driver/Veteran.h"
 
 const char kScriptHelp[] = R"(Commands, one a line on standard input:
   wait SECONDS           let virtual time pass
@@ -18,7 +19,8 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
   type TEXT              fill the edit box and press return
   tree                   print what is shown, with [x y widthxheight]
   shot FILE.png          save a picture
-  monkey SECONDS         play at random
+  monkey SECONDS         play at random; fails when input stays locked
+  veteran                first on a new save: go to the town with everything unlocked, money and a full bag
 Points count from the bottom left of 640 x 1136. NAME is a class, a node's name, a picture, a skeleton's box, or a text
 or a piece of one; NAME#2 is the second from the front. Quote a NAME that ends in a number. '#' starts a comment line.)";
 
@@ -58,9 +60,10 @@ public:
 
     Failure play(std::string_view line) {
         static const std::map<std::string_view, Failure (Player::*)(std::string_view)> commands = {
-            {"wait", &Player::wait}, {"until", &Player::until}, {"tap", &Player::tap},
-            {"drag", &Player::drag}, {"back", &Player::back},   {"type", &Player::type},
-            {"tree", &Player::tree}, {"shot", &Player::shot},   {"monkey", &Player::monkey},
+            {"wait", &Player::wait},       {"until", &Player::until}, {"tap", &Player::tap},
+            {"drag", &Player::drag},       {"back", &Player::back},   {"type", &Player::type},
+            {"tree", &Player::tree},       {"shot", &Player::shot},   {"monkey", &Player::monkey},
+            {"veteran", &Player::veteran},
         };
         if (driver_.getExitStatus()) return "the game has ended";
         const std::string_view word = line.substr(0, line.find_first_of(" \t"));
@@ -117,9 +120,11 @@ private:
 
     Failure monkey(std::string_view rest) {
         const std::optional<float> seconds = duration(rest);
-        if (seconds) driver_.monkey(*seconds);
-        return unless(seconds.has_value(), "expected SECONDS");
+        if (!seconds) return "expected SECONDS";
+        return driver_.monkey(*seconds) ? Failure() : "input stays locked before\n" + driver_.tree();
     }
+
+    Failure veteran(std::string_view) { return unless(startAsVeteran(driver_), "the title or the town did not come"); }
 
     Driver& driver_;
     std::ostream& out_;
@@ -137,7 +142,8 @@ bool runScript(Driver& driver, std::istream& script, std::ostream& out) {
         failure = player.play(line);
         if (failure) out << fmt::format("failed at line {}: {}: {}\n", number, line, *failure);
     }
-    if (const std::optional<int> status = driver.getExitStatus()) out << "the game ended with status " << *status << '\n';
+    if (const std::optional<int> status = driver.getExitStatus())
+        out << "the game ended with status " << *status << '\n';
     for (const std::string& missing : engine::takeMissing()) out << "missing " << missing << '\n';
     return !failure;
 }

@@ -117,6 +117,13 @@ std::optional<Sight> lookFor(std::string_view name) {
     return std::nullopt;
 }
 
+bool takesTouches(const Node& node, bool swallowing) {
+    return std::ranges::any_of(node.getListeners(), [swallowing](const Listener* listener) {
+        const auto* touches = dynamic_cast<const TouchListener*>(listener);
+        return touches && touches->isActive() && (touches->swallows || !swallowing);
+    });
+}
+
 const std::string& className(const Node& node) {
     static std::map<std::type_index, std::string> names;
     std::string& name = names[typeid(node)];

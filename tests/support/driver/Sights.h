@@ -29,4 +29,7 @@ std::vector<Sight> lookAt(engine::Node* root);
 /// What the running scene shows under a name; see `Driver`.
 std::optional<Sight> lookFor(std::string_view name);
 
+/// Whether the node has an active touch listener, or with `swallowing` one that keeps its touches to itself.
+bool takesTouches(const engine::Node& node, bool swallowing = false);
+
 const std::string& className(const engine::Node& node);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Node.h"
+
+/// Where a game has been, from looks taken between moves.
+class Itinerary {
+public:
+    void look();
+
+    /// Game seconds since the scene, the town's building, the hero's cell or the state of a fight last changed.
+    float secondsAtStandstill() const;
+    /// How often each thing happened: "fight", "stairs", "building 3", "screen BagRootLayer" and the like.
+    const std::map<std::string, int>& getCounts() const { return counts_; }
+
+private:
+    struct Whereabouts {
+        int building = -1;
+        int floor = 0;
+        engine::Vec2 cell;
+        bool fighting = false;
+        int healthInFight = 0;
+
+        bool operator==(const Whereabouts&) const = default;
+    };
+
+    static Whereabouts locate();
+    void countMoves(const Whereabouts& now);
+    void countScreens();
+
+    engine::WeakRef<engine::Node> scene_;
+    Whereabouts last_;
+    std::int64_t lastChange_ = 0;
+    std::set<std::string> screens_;
+    std::map<std::string, int> counts_;
+};

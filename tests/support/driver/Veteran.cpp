@@ -1,0 +1,116 @@
+#include "tests/support/driver/Veteran.h"
+
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/shell/LoadingSteps.h"
+#include "app/GlobalSchedule.h"
+#include "data/HeroData.h"
+#include "engine/core/Random.h"
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/skills/SkillManager.h"
+#include "state/GameController.h"
+#include "tests/support/driver/Driver.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
+constexpr int kFirstGuideStep = 1000001, kLastGuideStep = 1000099;
+constexpr int kLastLoadingStep = 7;
+constexpr int kDeepestFloor = 90, kCheckpoints = 10;
+constexpr int kHeroLevel = 45;
+constexpr int kBagPages = 3, kStoredGoods = 8;
+constexpr int kMostDraws = 1000;
+
+GameController& game() { return *GameController::getInstance(); }
+EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
+
+void openEverything() {
+    GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
+    game().setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE);
+    game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_PURGATORY);
+    game().setFinishDiffculty(kNormal, TOLM_DIFFICULTY_HELL);
+    for (int difficulty = TOLM_DIFFICULTY_NORMAL; difficulty <= TOLM_DIFFICULTY_PURGATORY; ++difficulty) {
+        game().setMaxFloor(kNormal, kDeepestFloor, difficulty);
+        game().setVisitMaxFloor(kNormal, difficulty, kDeepestFloor);
+        game().setCheckPoint(kNormal, difficulty, kCheckpoints);
+    }
+    for (const auto unlock : {GameController::DB_setUnlockDailyDuplicate, GameController::DB_setUnlockRunes,
+                              GameController::DB_setUnlockPet, GameController::DB_setUnlockPetExplore,
+                              GameController::DB_setUnlockHome, GameController::DB_setCardSwitch})
+        unlock(true);
+}
+
+void giveMoney() {
+    game().addGold(kNormal, 2'000'000);
+    GameController::addDiamond(20'000);
+    GameController::addDreamScore(50'000);
+    GameController::addEndlessScore(50'000);
+    for (const auto add : {&GameController::addErmn, &GameController::addErms, &GameController::addRunesScore,
+                           &GameController::addStrengtheningStone, &GameController::addModificationHammer})
+        (game().*add)(kNormal, 5000);
+}
+
+void trainHero() {
+    HeroManager::getInstance()->addNowExp(HeroManager::create(kNormal, kHeroLevel - 1)->exp + 1);
+    HeroManager::getInstance()->commitDataToDB(kNormal);
+    // Half of the points are left to spend.
+    SkillManager& skills = *SkillManager::getInstance();
+    for (int draw = 0; draw < kMostDraws && skills.freeSkillPoint > kHeroLevel / 2; ++draw) {
+        SkillData* skill = skills.skillVec[random::between(0, std::ssize(skills.skillVec) - 1)];
+        if (skills.judgeLearnSkill(skill)) skills.upgradeSkill(kNormal, skill);
+    }
+}
+
+void gain(int goodsId) {
+    GoodsData* goods = inventory().createEquipmentOrItem(kNormal, goodsId);
+    if (!goods) return;
+    goods->setHaveNum(goods->wasEquipment() ? 1 : random::between(1, 30));
+    goods->gild();
+    inventory().addEquipmenOrItem(kNormal, goods, true);
+}
+
+/// Any row of the two tables, except those that only let a currency be shown as goods.
+void fillBag() {
+    const Table tables[] = {inventory().getAttributeDict(kNormal), inventory().getItemDIct(kNormal)};
+    for (int draw = 0; draw < kMostDraws && !inventory().judgeBagFull(); ++draw) {
+        const Table& table = tables[draw % std::size(tables)];
+        const std::string& id = table.keys()[random::between(0, table.size() - 1)];
+        if (EquipmentManager::isEquipmentByID(toInt(id)) || table[id]["price"].asInt() > 0) gain(toInt(id));
+    }
+}
+
+void giveGoods() {
+    GameController::setBagPageCount(kBagPages);
+    gain(kWingsGoodsId);
+    fillBag();
+    const GoodsList bag = inventory().getGoodsVec(GOODS_TYPE::Bag);
+    for (int stored = 1; stored <= kStoredGoods; ++stored) {
+        GoodsData* goods = bag[stored * bag.size() / (kStoredGoods + 1)];
+        if (!goods->isWear && goods->goods_id != kWingsGoodsId) inventory().moveEquipmentOrItem(kNormal, goods);
+    }
+    fillBag();
+}
+
+}  // namespace
+
+bool startAsVeteran(Driver& driver) {
+    if (!driver.until("MainScene")) return false;
+    for (int guide = kFirstGuideStep; guide <= kLastGuideStep; ++guide) DataController::setIsFinishGuide(guide, true);
+    DataController::setNeedShowBlackText(false);
+    {
+        const sql::Transaction whole;
+        GameController::setIsCreatedCharacter(true);
+        for (int step = 0; step <= kLastLoadingStep; ++step) runLoadingStep(LOADING_TYPE::TitleToTown, step);
+        openEverything();
+        giveMoney();
+        trainHero();
+        giveGoods();
+    }
+    GlobalSchedule::start(0, 0);
+    LoadingLayer::start(LOADING_TYPE::TitleToTown);
+    return driver.until("TownsRootLayer");
+}

@@ -1,0 +1,217 @@
+#include "tools/soak/Victim.h"
+
+#include <fmt/format.h>
+
+#include "Layer/shell/LoadingLayer.h"
+#include "foundation/DataController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/run/GameLogic.h"
+#include "map/model/MapManager.h"
+#include "roles/Direction.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "state/GameController.h"
+#include "tests/support/driver/Steering.h"
+#include "tests/support/driver/Veteran.h"
+#include "tools/soak/Jobs.h"
+
+using namespace engine;
+using enum Ledger::Entry;
+
+namespace {
+
+constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
+constexpr int kMostRuns = 10, kMostFloorsOfARun = 3, kMostStepsOfAWalk = 200, kMostAnswers = 200;
+constexpr int kMerchantFloors = 9, kRoomForLoot = 12;
+constexpr char kConfirmButton[] = "ui_tips_btn_ok.png", kCancelButton[] = "ui_tips_btn_cancel.png";
+
+GameController& game() { return *GameController::getInstance(); }
+EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
+Hero& hero() { return *GameLogic::getInstance()->getHero(); }
+const TileDatas& tiles() { return MapManager::getInstance()->mapData->tileDatas; }
+
+bool survivesTheWayHome(const GoodsData& goods) {
+    return goods.wasEquipment() ? goods.rare >= kRarityGolden : goods.gold_point;
+}
+
+/// Each piece of equipment by its serial number, and the items by their sums.
+std::string holdings(bool onlyWhatSurvives = false) {
+    std::map<std::string, int> counts;
+    for (const GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
+        if (onlyWhatSurvives && !survivesTheWayHome(*goods)) continue;
+        counts[fmt::format("{}#{}", goods->goods_id, goods->wasEquipment() ? goods->have_id : 0)] += goods->have_num;
+    }
+    std::string text = fmt::format("gold {} exp {}", game().getGold(kNormal), HeroManager::getInstance()->nowExp);
+    for (const auto& [goods, count] : counts) text += fmt::format(" {}x{}", goods, count);
+    return text;
+}
+
+std::string floorMark() { return fmt::format("floor {} ", game().getCurrentFloor()); }
+std::string runHoldings() { return floorMark() + holdings(); }
+
+/// Some talks cost or give what no ledger expects.
+bool wouldTalk(const TileData& tile) {
+    return tile.occupyType == OccupyType::Npc || tile.occupyType == OccupyType::NpcPart ||
+           (tile.occupyType >= OccupyType::GoldenTouch && tile.occupyType <= OccupyType::EventMonster);
+}
+
+}  // namespace
+
+Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, std::uint32_t seed, bool doomed)
+    : random_(seed), ledger_(ledgerPath), driver_(options, seed) {
+    if (doomed) fuse_.emplace(random_);
+    disk_.allowWrite = [this] {
+        // With write-through off the managers answer from memory, which is all that may be asked in mid-write.
+        if (ledger_.phase != "start-up" && !game().isWriteToDb) {
+            if (const std::string now = runHoldings(); !ledger_.run.contains(now)) ledger_.note(MaybeSaved, now);
+        }
+        if (fuse_) fuse_->count(Fuse::Tick::Write);
+        return true;
+    };
+    disk_.afterCommit = [this] {
+        if (fuse_) fuse_->count(Fuse::Tick::Commit);
+    };
+}
+
+void Victim::live() {
+    enter(Fuse::Phase::StartUp, "start-up");
+    reachTown();
+    bool resumed = takeUpSave();
+    for (int run = 0; run < (fuse_ ? kMostRuns : 1); ++run) {
+        enter(Fuse::Phase::Run, "a run");
+        if (!std::exchange(resumed, false)) startRun();
+        for (int floors = 1 + random_() % kMostFloorsOfARun; floors > 0; --floors) playFloor();
+        goHome();
+    }
+    require(!fuse_, "the fuse never burnt down");
+}
+
+void Victim::enter(Fuse::Phase phase, const std::string& name) {
+    ledger_.note(Phase, name);
+    if (fuse_) fuse_->enter(phase);
+}
+
+// Starting again
+
+void Victim::reachTown() {
+    driver_.launch();
+    require(driver_.until("MainScene"), "the title does not come");
+    if (GameController::getIsCreatedCharacter()) {
+        require(driver_.tap("ui_main_btn_startgame2.png") && driver_.until("TownsRootLayer"), "the town does not come");
+    } else {
+        require(ledger_.town.empty(), "the character is lost");
+        require(startAsVeteran(driver_), "the first town does not come");
+    }
+    driver_.wait(1);
+    DataController::setHeroATKMax(true);
+    DataController::setHeroInvincible(true);
+}
+
+bool Victim::takeUpSave() {
+    if (!DataController::getIsCrash()) {
+        if (!ledger_.town.empty()) requireOneOf(ledger_.home, holdings(), "in town, with no run to continue");
+        ledger_.note(InTown, holdings());
+        tally("starts with no run to continue");
+        return false;
+    }
+    requireOneOf({ledger_.town}, holdings(), "in town, with a run to continue");
+    if (random_() % 5 == 0) {
+        ledger_.note(GoingHome, ledger_.town);
+        require(driver_.tap(kCancelButton) && !DataController::getIsCrash(), "the run cannot be given up");
+        ledger_.note(InTown, ledger_.town);
+        tally("runs given up");
+        return false;
+    }
+    require(driver_.tap(kConfirmButton) && driver_.until("GameLayer"), "the run cannot be continued");
+    requireOneOf(ledger_.run, runHoldings(), "in the continued run");
+    ledger_.note(Saved, runHoldings());
+    tally("runs continued");
+    return true;
+}
+
+// Playing
+
+void Victim::startRun() {
+    game().setChooseTolmMode(kNormal);
+    game().setCurrentFloor(kMerchantFloorBase + 1 + random_() % kMerchantFloors);
+    GameLogic::getInstance()->destroyHero();
+    LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+    require(driver_.until("GameLayer"), "the dungeon does not come");
+    ledger_.note(OnFloor, floorMark());
+
+    // Gold for goods: a save that kept one side of this trade alone would show it.
+    for (GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
+        if (inventory().judgeJoinBag(kRoomForLoot) && random_() % 8 != 0) continue;
+        if (!goods->isWear && inventory().sellEquipmentOrItem(goods, 1)) game().addGold(kNormal, 100);
+    }
+}
+
+void Victim::playFloor() {
+    settle();
+    const auto walkToFirst = [this](auto isGoal) {
+        const auto goal = std::ranges::find_if(tiles(), isGoal);
+        return goal != tiles().end() && walkTo((*goal)->coord());
+    };
+    const int floor = game().getCurrentFloor();
+    walkToFirst([](const TileData* tile) { return tile->occupyType == OccupyType::Chest; });
+    if (random_() % 3 == 0) {
+        driver_.enterBackground();
+        ledger_.note(Saved, runHoldings());
+        driver_.enterForeground();
+    }
+    if (game().getCurrentFloor() == floor)
+        walkToFirst([](const TileData* tile) { return tile->type == TileType::Exit; });
+    if (game().getCurrentFloor() == floor) return;
+    ledger_.note(OnFloor, floorMark());
+    tally("stairs taken");
+}
+
+bool Victim::walkTo(Vec2 goal) {
+    const int floor = game().getCurrentFloor();
+    for (int steps = 0; steps < kMostStepsOfAWalk && game().getCurrentFloor() == floor; ++steps) {
+        const Direction ahead = steering::firstStep(hero().getVec(), goal, wouldTalk);
+        if (ahead == Direction::None) return false;
+        const bool isLast = neighbourCell(hero().getVec(), ahead) == goal;
+        steering::step(driver_, hero().judgeConfuse() ? opposite(ahead) : ahead);
+        settle();
+        if (isLast) return true;
+    }
+    return false;
+}
+
+/// Answers whatever has come up, until the hero is free.
+void Victim::settle() {
+    for (int answers = 0; !steering::isHeroFree(); ++answers) {
+        require(answers < kMostAnswers, "the hero does not come free");
+        driver_.wait(0.3f);
+        if (driver_.tap(kConfirmButton) || driver_.tap("ui_btn_godownstairs.png")) continue;
+        if (driver_.sees("BlackTextLayer")) driver_.tap(windowCentre());
+        if (driver_.sees("DramaContentLayer")) driver_.back();
+    }
+}
+
+void Victim::goHome() {
+    constexpr char kReturnButton[] = "ui_reward_btn_taptoreturn.png";
+    settle();
+    if (!hero().backTown(nullptr, true)) return playFloor(), goHome();
+    require(driver_.until(kReturnButton), "the summary does not come");
+    driver_.wait(1);
+    ledger_.note(GoingHome, holdings(true));
+    enter(Fuse::Phase::Homecoming, "the return to town");
+    require(driver_.tap(kReturnButton) && driver_.until("TownsRootLayer"), "the way home does not end in town");
+    requireOneOf(ledger_.home, holdings(), "back in town");
+    ledger_.note(InTown, holdings());
+    tally("returns to town");
+}
+
+// Complaints
+
+void Victim::require(bool holds, const std::string& complaint) const {
+    if (!holds) throw std::runtime_error(complaint + " before\n" + driver_.tree());
+}
+
+void Victim::requireOneOf(const std::set<std::string>& allowed, const std::string& found, const char* where) const {
+    if (allowed.contains(found)) return;
+    throw std::runtime_error(
+        fmt::format("{}, the player has\n  {}\ninstead of\n  {}", where, found, fmt::join(allowed, "\n  ")));
+}

@@ -1,0 +1,35 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <thread>
+
+#include "tools/soak/Jobs.h"
+#include "tools/soak/Trials.h"
+
+int main(int argc, char** argv) {
+    constexpr int kKillsPerSave = 20;
+    int firstSeed = 1, seeds = 16, kills = 200;
+    float seconds = 600;
+    int parallel = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
+    CLI::App commandLine("Tries to break Tolm: lets the monkey play, and kills the game as it plays.");
+    commandLine.option_defaults()->always_capture_default();
+    commandLine.add_option("--seeds", seeds, "Games of the monkey, on a new save and on a veteran's each");
+    commandLine.add_option("--seconds", seconds, "Game time of each");
+    commandLine.add_option("--kills", kills, "Processes to kill");
+    commandLine.add_option("--first-seed", firstSeed);
+    commandLine.add_option("--jobs", parallel, "Games at a time")->check(CLI::PositiveNumber);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    std::vector<Job> jobs;
+    for (int seed = firstSeed, left = kills; left > 0; ++seed, left -= kKillsPerSave)
+        jobs.push_back(
+            {fmt::format("kills, seed {}", seed), [=] { return surviveKills(seed, std::min(left, kKillsPerSave)); }});
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+        jobs.push_back(
+            {fmt::format("monkey, new save, seed {}", seed), [=] { return surviveMonkey(Save::New, seed, seconds); }});
+        jobs.push_back({fmt::format("monkey, veteran, seed {}", seed),
+                        [=] { return surviveMonkey(Save::Veteran, seed, seconds); }});
+    }
+    return runJobs(jobs, parallel) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
