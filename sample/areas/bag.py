@@ -31,7 +31,7 @@ sheet("game_ui_package_equip", {
 sheet("game_general_bag", {
     "ui_btn_equipment_destroyitem.png": blank(76, 62).add(button(68, 54, "slate", "🗑️")),
     "ui_btn_equipment_destroyenable.png": blank(76, 62).add(button(68, 54, "gold", "✕")),
-    "ui_btn_equipment_destroyconfirm.png": blank(76, 62).add(button(68, 54, "red", "🔥")),
+    "ui_btn_equipment_destroyconfirm.png": blank(76, 62).add(button(68, 54, "red", "✓")),
 })
 skeleton("fx_itemlist_itemselect").clip("mutiselect", 0.8, flash("ff3030ff"), pulse)
 

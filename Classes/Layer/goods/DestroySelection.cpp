@@ -9,15 +9,13 @@
 using namespace engine;
 
 DestroySelection::DestroySelection(Node* screen, std::function<void(Button*)> placeButton,
-                                   std::function<void()> onButton)
-    : screen_(screen), placeButton_(std::move(placeButton)), onButton_(std::move(onButton)) {}
+                                   std::function<void()> onButton, Pictures pictures)
+    : screen_(screen), placeButton_(std::move(placeButton)), onButton_(std::move(onButton)), pictures_(pictures) {}
 
 void DestroySelection::showStep(Step step) {
-    constexpr const char* kPictures[] = {"ui_btn_equipment_destroyitem.png", "ui_btn_equipment_destroyenable.png",
-                                         "ui_btn_equipment_destroyconfirm.png"};
     step_ = step;
     discard(button_);
-    button_ = pictureButton(kPictures[static_cast<int>(step)], onButton_);
+    button_ = pictureButton(pictures_[static_cast<int>(step)], onButton_);
     button_->setTag(static_cast<int>(step));
     placeButton_(button_);
 }

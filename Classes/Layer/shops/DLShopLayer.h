@@ -1,9 +1,19 @@
 #pragma once
 
-#include "Layer/common/SlideInUILayer.h"
+#include "Layer/shops/TownShopLayer.h"
 
-/// The shop that takes dream crystals.
-class DLShopLayer : public SlideInUILayer {
+/// The shop that takes dream crystals. It fills the bag of the normal mode, and pays that mode's gold.
+class DLShopLayer : public TownShopLayer {
 public:
-    static DLShopLayer* create();
+    static DLShopLayer* create() { return engine::makeWithInit<DLShopLayer>(); }
+    DLShopLayer() : TownShopLayer("DLShopLayer") {}
+
+private:
+    engine::Node* createShopNode() override;
+    const GoodsList& stock() const override;
+    SHOP_REFRESH_TYPE rowType(bool renewed) const override;
+    ShopPrice priceOf(const GoodsData& goods) const override { return dreamPrice(goods); }
+    void takeFromStock(GoodsData* goods) override;
+    std::int64_t lastRenewal() const override;
+    void renewStock(std::int64_t now) override;
 };

@@ -1,14 +1,105 @@
 #pragma once
 
-/// The stock of the dungeon's merchant.
+#include <string>
+
+#include "engine/core/Table.h"
+#include "managers/shops/ShopStock.h"
+
+/// What the dungeon merchant, the camp shop and the two point shops have on offer.
 class TolmShopManager {
 public:
+    static constexpr int kNoMerchant = -1;
+
     static TolmShopManager* getInstance();
 
-    /// Prepares the stock of the merchant with that id; -1 discards it.
-    void initData(int key);
-    void clearSaveData();
-    void updateTable();
-    void dropTable();
-    void commitDataToDB();
+    static std::string makeTableName(const std::string& name, TOLM_MODE mode);
+    /// Of all four shops.
+    bool dropTable();
+    bool updateTable();
+
+    // The merchant of the chosen mode. His stock lasts for one floor, and sales reach its table with the next commit.
+
+    /// A saved stock wins over that of `merchantId`; `kNoMerchant` discards the stock.
+    void initData(int merchantId);
+    bool commitDataToDB();
+    void readAllSaveData() { merchant().read(); }
+    void saveAllData() { merchant().save(); }
+    void clearSaveData() { merchant().clearSaved(); }
+    /// Takes goods off the list once they are sold out.
+    bool refreshData(const GoodsData* goods);
+    bool removeData(const GoodsData* goods);
+    void sortTolm() { merchant().sort(); }
+    static engine::Table getTolmShopDict(TOLM_MODE mode);
+    void initTable(TOLM_MODE mode) { merchant(mode).createTable(); }
+    std::string makeSaveSql(const GoodsData* goods, TOLM_MODE mode) { return merchant(mode).saveSql(goods); }
+    std::string makeUpdateSql(const GoodsData* goods, TOLM_MODE mode) { return merchant(mode).updateSql(goods); }
+    std::string makeDeleteSql(const GoodsData* goods, TOLM_MODE mode) { return merchant(mode).deleteSql(goods); }
+
+    // The camp shop: seven goods, drawn by the progress in the normal mode.
+
+    void initCampData() { camp().isSaved() ? readCampSaveData() : refreshCampShop(); }
+    void readCampSaveData() { camp().read(); }
+    void refreshCampShop();
+    /// Prices the saved stock at tenths of its full prices; discounts do not multiply.
+    void discountCampData(int tenths);
+    void saveAllCampData() { camp().save(); }
+    void clearCampSaveData() { camp().clearSaved(); }
+    bool removeCampShopData(GoodsData* goods) { return camp().remove(goods); }
+    bool updateCampShopData(const GoodsData* goods) { return camp().storeCount(goods); }
+    void sortCamp() { camp().sort(); }
+    static engine::Table getCampShopDict();
+    void initCampTable() { camp().createTable(); }
+    std::string makeCampSaveSql(const GoodsData* goods) { return camp().saveSql(goods); }
+    std::string makeCampUpdateSql(const GoodsData* goods) { return camp().updateSql(goods); }
+    std::string makeCampDeleteSql(const GoodsData* goods) { return camp().deleteSql(goods); }
+
+    // The dream's point shop: all goods of the stages that the normal mode has opened.
+
+    void initDlData() { dream().isSaved() ? readDlPointSaveData() : refreshDlPointShop(); }
+    void readDlPointSaveData() { dream().read(); }
+    void refreshDlPointShop() { dream().replaceWith(openStagesOf(getDlPointShopDict())); }
+    void saveAllDlPointData() { dream().save(); }
+    void clearDlPointSaveData() { dream().clearSaved(); }
+    bool removeDlPointData(GoodsData* goods) { return dream().remove(goods); }
+    bool updateDlPointData(const GoodsData* goods) { return dream().storeCount(goods); }
+    void sortDlPoint() { dream().sort(); }
+    static engine::Table getDlPointShopDict();
+    void initDlPointShopTable() { dream().createTable(); }
+    std::string makeDlShopSaveSql(const GoodsData* goods) { return dream().saveSql(goods); }
+    std::string makeDlShopUpdateSql(const GoodsData* goods) { return dream().updateSql(goods); }
+    std::string makeDlShopDeleteSql(const GoodsData* goods) { return dream().deleteSql(goods); }
+
+    // Its twin for the endless mode, which no screen shows.
+
+    void initElData() { endless().isSaved() ? readElPointSaveData() : refreshElPointShop(); }
+    void readElPointSaveData() { endless().read(); }
+    void refreshElPointShop() { endless().replaceWith(openStagesOf(getElPointShopDict())); }
+    void saveAllElPointData() { endless().save(); }
+    void clearElPointSaveData() { endless().clearSaved(); }
+    bool removeElPointData(GoodsData* goods) { return endless().remove(goods); }
+    bool updateElPointData(const GoodsData* goods) { return endless().storeCount(goods); }
+    void sortElPoint() { endless().sort(); }
+    static engine::Table getElPointShopDict();
+    void initElPointShopTable() { endless().createTable(); }
+    std::string makeElShopSaveSql(const GoodsData* goods) { return endless().saveSql(goods); }
+    std::string makeElShopUpdateSql(const GoodsData* goods) { return endless().updateSql(goods); }
+    std::string makeElShopDeleteSql(const GoodsData* goods) { return endless().deleteSql(goods); }
+
+    GoodsList tolmShopGoods;
+    GoodsList campShopGoods;
+    GoodsList dlPointShopGoods;
+    GoodsList elPointShopGoods;
+
+private:
+    static constexpr const char* kMerchantTable = "tolm_shop";
+    static constexpr const char* kCampTable = "camp_shop";
+    static constexpr const char* kDreamTable = "dl_shop";
+    static constexpr const char* kEndlessTable = "el_shop";
+
+    ShopStock merchant();
+    ShopStock merchant(TOLM_MODE mode);
+    ShopStock camp();
+    ShopStock dream();
+    ShopStock endless();
+    static GoodsList openStagesOf(const engine::Table& stages);
 };

@@ -28,7 +28,6 @@ using enum HERO_STATUS;
 namespace {
 
 constexpr int kRelicLeftText = 521252;
-constexpr int kNoMerchant = -1;
 
 bool isDreamRestFloor() {
     const int floor = game().getCurrentFloor();
@@ -50,7 +49,7 @@ void Hero::reachStairs(Vec2 cell, Direction direction, float stepTime) {
 }
 
 void Hero::handleExit(Vec2 cell, Direction direction, float stepTime) {
-    TolmShopManager::getInstance()->initData(kNoMerchant);
+    TolmShopManager::getInstance()->initData(TolmShopManager::kNoMerchant);
     if (direction != Direction::None) {
         moveTo(direction, cell, stepTime);
         runMove(1.0f);

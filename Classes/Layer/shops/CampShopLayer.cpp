@@ -1,0 +1,113 @@
+#include "Layer/shops/CampShopLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
+#include "Layer/goods/GoodsView.h"
+#include "foundation/XqUtils.h"
+#include "managers/shops/TolmShopManager.h"
+#include "platform/UPManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTitleText = 521057;
+constexpr const char* kVideoButtonName = "adMU";
+constexpr const char* kSaleBannerName = "discountSprite";
+/// In tenths of the full price.
+constexpr int kBestDiscount = 5, kLeastDiscount = 9;
+
+TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
+
+}  // namespace
+
+CampShopLayer* CampShopLayer::create(CAMP_SHOP_TYPE type) {
+    auto* screen = make<CampShopLayer>(type);
+    return screen->init() ? screen : nullptr;
+}
+
+CampShopLayer::CampShopLayer(CAMP_SHOP_TYPE type) : TownShopLayer("CampShopLayer"), type_(type) {}
+
+CampShopLayer::~CampShopLayer() = default;
+
+Node* CampShopLayer::createShopNode() {
+    switch (type_) {
+        case CAMP_SHOP_TYPE::Potions: return createPotionNode();
+        case CAMP_SHOP_TYPE::Goods: return createGoodsNode();
+    }
+    return nullptr;
+}
+
+Node* CampShopLayer::createGoodsNode() {
+    shops().initCampData();
+    Node* counter = named(createGoodsCounter(kTitleText, {.english = 0.8f, .german = 0.8f, .russian = 0.7f}), "campTopNode");
+    emptyLabel_->setScale(TextScales{.english = 0.9f, .german = 0.9f, .russian = 0.9f}.current());
+    if (hasLongWords()) freeLabel_->setScale(0.4f);
+    refreshADMenu(counter);
+    return counter;
+}
+
+void CampShopLayer::updateShop(bool renewed) {
+    TownShopLayer::updateShop(renewed);
+    refreshADMenu(panelAt(UIDirection::Top));
+}
+
+const GoodsList& CampShopLayer::stock() const { return shops().campShopGoods; }
+
+SHOP_REFRESH_TYPE CampShopLayer::rowType(bool renewed) const { return renewed ? SHOP_REFRESH_TYPE::CampRenewed : SHOP_REFRESH_TYPE::Camp; }
+
+ShopPrice CampShopLayer::priceOf(const GoodsData& goods) const {
+    return type_ == CAMP_SHOP_TYPE::Potions ? ShopPrice{ShopCurrency::Diamonds, goods.diamond} : campPrice(goods);
+}
+
+/// An item is sold out only until the shop is opened again.
+void CampShopLayer::takeFromStock(GoodsData* goods) {
+    if (goods->wasEquipment()) shops().removeCampShopData(goods);
+}
+
+std::int64_t CampShopLayer::lastRenewal() const { return GameController::getRefreshShopTime(); }
+
+void CampShopLayer::renewStock(std::int64_t now) {
+    shops().refreshCampShop();
+    GameController::setRefreshShopTime(static_cast<int>(now));
+}
+
+GoodsView* CampShopLayer::getSelectInShopView(Vec2 point) const {
+    for (GoodsView* cell : potionCells_) {
+        if (cell->getCellRect().contains(point)) return cell;
+    }
+    return TownShopLayer::getSelectInShopView(point);
+}
+
+bool CampShopLayer::canDrag(const GoodsView& cell) const { return type_ != CAMP_SHOP_TYPE::Potions && TownShopLayer::canDrag(cell); }
+
+void CampShopLayer::showSelectSpine(Vec2 point) {
+    TownShopLayer::showSelectSpine(point);
+    refreshDrinkMenuStatus();
+}
+
+// The video discount
+
+void CampShopLayer::refreshADMenu(Node* counter) {
+    if (!counter) return;
+    counter->removeChildByName(kVideoButtonName);
+    counter->removeChildByName(kSaleBannerName);
+
+    Button* video = named(pictureButton("ui_shop_btn_free.png", [this] { handleADRefresh(); }), kVideoButtonName);
+    place(counter, video, {windowCentre().x + 257, 227}, 99)->setVisible(UPManager::getInstance()->isReady(AdEventType::ShopRefresh));
+
+    const int tenths = stock().empty() ? 0 : stock().front()->discount;
+    if (tenths == 0 || tenths >= GoodsData::kFullPrice) return;
+    Sprite* banner = place(counter, named(sprite("ui_shop_banner_sale.png"), kSaleBannerName), {windowCentre().x - 221, 221}, 99);
+    place(banner, textLabel(fmt::format("{}%", tenths * 10), 1, {255, 246, 246}), pointOn(banner, 0.5f, 0.5f) + Vec2{0, 9});
+}
+
+void CampShopLayer::handleADRefresh() {
+    const auto discount = [this] {
+        shops().discountCampData(XqUtils::getRandomInt(kBestDiscount, kLeastDiscount));
+        updateShop(false);
+    };
+    UPManager::getInstance()->checkADReady(AdEventType::ShopRefresh, "ad_video_shop",
+                                           whileAlive(this, [this, discount] { runAction(act::after(0.1f, discount)); }));
+}

@@ -1,0 +1,40 @@
+#include "Layer/shops/DLShopLayer.h"
+
+#include "Layer/common/LongWords.h"
+#include "engine/text/Label.h"
+#include "managers/shops/TolmShopManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTitleText = 521087;
+
+TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
+
+}  // namespace
+
+Node* DLShopLayer::createShopNode() {
+    shops().initDlData();
+    Node* counter = createGoodsCounter(kTitleText, {.english = 0.8f, .german = 0.9f, .russian = 0.8f});
+    emptyLabel_->setScale(TextScales{.english = 0.9f}.current());
+    if (hasLongWords()) emptyLabel_->setAlignment(HAlign::Center);
+    return counter;
+}
+
+const GoodsList& DLShopLayer::stock() const { return shops().dlPointShopGoods; }
+
+SHOP_REFRESH_TYPE DLShopLayer::rowType(bool renewed) const { return renewed ? SHOP_REFRESH_TYPE::DreamRenewed : SHOP_REFRESH_TYPE::Dream; }
+
+/// An item is sold out only until the shop is opened again.
+void DLShopLayer::takeFromStock(GoodsData* goods) {
+    if (goods->wasEquipment()) shops().removeDlPointData(goods);
+}
+
+std::int64_t DLShopLayer::lastRenewal() const { return GameController::getDreamShopTime(); }
+
+void DLShopLayer::renewStock(std::int64_t now) {
+    shops().refreshDlPointShop();
+    GameController::setDreamShopTime(now);
+}

@@ -1,0 +1,167 @@
+#include "Layer/shops/TownShopLayer.h"
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/goods/GoodsView.h"
+#include "foundation/DataController.h"
+#include "platform/UMengUtil.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCountdownOverText = 521016;
+constexpr int kFreeRefreshText = 521066;
+constexpr int kEmptyStockText = 521067;
+constexpr int kPaidRefreshQuestion = 700029;
+constexpr int kNoServerTimeText = 700053;
+constexpr const char* kButtonBox = "toucharea";
+
+GameController& game() { return *GameController::getInstance(); }
+
+}  // namespace
+
+TownShopLayer::~TownShopLayer() { game().removeHttpRequestTimeServerListener(this); }
+
+bool TownShopLayer::init() {
+    loadSheets({"ui_camp_shop.plist", "ui_camp_shop_btn.plist", "ui_icon_loadingcircle.plist"});
+    if (!ShopLayer::init()) return false;
+    if (countdownLabel_) schedule("refreshCountdown", 1, [this](float seconds) { refreshCountdown(seconds); });
+    refreshRefreshMenuTime();
+    if (secondsSinceRefresh_ < kRefreshPeriod) game().httpRequestTimeServer(this);
+    refreshCountdown(0);
+    return true;
+}
+
+Node* TownShopLayer::createGoodsCounter(int titleText, TextScales titleScales) {
+    const float centre = windowCentre().x;
+    Node* counter = createCounter("ui_tolmshop_banner.png");
+    addTitle(counter, titleText, titleScales);
+    addGoodsRow(counter);
+    addRefreshButton(counter);
+    emptyLabel_ = place(counter, textLabel(localText(kEmptyStockText), 1, {77, 58, 22}, {.wrap = hasLongWords() ? 500.0f : 0}), {centre, 120});
+    blackCover_ = place(counter, hidden(sprite("ui_tolmshop_banner_blackcover.png")), {centre, 160}, 2);
+    loadingCircle_ = place(counter, hidden(sprite("ui_icon_loadingcircle.png")), {centre, 130}, 3);
+    loadingCircle_->runAction(act::repeatForever(act::rotateBy(1, 360)));
+    TownShopLayer::updateShop(false);
+    return counter;
+}
+
+void TownShopLayer::addRefreshButton(Node* counter) {
+    const float x = windowCentre().x + 161;
+    refreshButton_ = place(counter, loopingSkeleton("fx_refresh", "normal"), {x, 363});
+    const auto inSlot = [this](const char* slot, Label* label) {
+        Node* holder = refreshButton_->getSlotNode(slot);
+        return place(holder ? holder : refreshButton_, label, {});
+    };
+    priceLabel_ = inSlot("number", numberLabel(std::to_string(kRefreshPrice), 0.45f, kSignInk));
+    freeLabel_ = inSlot(hasLongWords() ? "number2" : "number", textLabel(localText(kFreeRefreshText), 0.45f, {67, 50, 34}));
+    countdownLabel_ = place(counter, titleLabel(splitTime(0), 0.55f, {254, 125, 64}, {.kerning = 1}), {x, 196});
+}
+
+void TownShopLayer::updateShop(bool renewed) {
+    ShopLayer::updateShop(renewed);
+    emptyLabel_->setVisible(stock().empty());
+}
+
+// Touches
+
+bool TownShopLayer::canDrag(const GoodsView& cell) const { return ShopLayer::canDrag(cell) && cell.getGoodsData()->have_num > 0; }
+
+void TownShopLayer::beginHandle(Vec2 point) {
+    ShopLayer::beginHandle(point);
+    refreshPressed_ = refreshButton_ && refreshButton_->boxContains(kButtonBox, point);
+    if (refreshPressed_) refreshButton_->setAnimation(0, "trigger", false);
+}
+
+void TownShopLayer::endHandle(const Touch& touch) {
+    if (!std::exchange(refreshPressed_, false) || !refreshButton_->boxContains(kButtonBox, touch.location))
+        return ShopLayer::endHandle(touch);
+    clickRefreshMenu();
+    refreshButton_->setAnimation(0, "normal", true);
+    rebackGoodsView();
+}
+
+void TownShopLayer::close() {
+    ShopLayer::close();
+    runAction(act::sequence({act::delay(0.5f), act::removeSelf()}));
+}
+
+// The countdown
+
+std::string TownShopLayer::splitTime(int seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+void TownShopLayer::refreshRefreshMenuTime() {
+    secondsSinceRefresh_ = static_cast<float>(DataController::getNetworkTime() + game().getLocalRunTime() - lastRenewal());
+}
+
+void TownShopLayer::refreshCountdown(float seconds) {
+    secondsSinceRefresh_ += seconds;
+    refreshRefreshStatus();
+    if (!countdownLabel_) return;
+    const float left = kRefreshPeriod - secondsSinceRefresh_;
+    countdownLabel_->setText(left > 0 ? splitTime(static_cast<int>(left)) : localText(kCountdownOverText));
+    countdownLabel_->setVisible(left > 0);
+}
+
+void TownShopLayer::refreshRefreshStatus() {
+    if (!refreshButton_) return;
+    const bool free = secondsSinceRefresh_ > kRefreshPeriod;
+    priceLabel_->setVisible(!free);
+    freeLabel_->setVisible(free);
+    // Long words take the crystal's room.
+    refreshButton_->setAttachment("ui_tolmshop_btn_refresh_crystal",
+                                  free && hasLongWords() ? "ui-tolmshop-btn-refresh-crystal-1" : "ui-tolmshop-btn-refresh-crystal-0");
+    const char* look = free ? "refresh" : "normal";
+    if (refreshButton_->getCurrentAnimation(0) != look) refreshButton_->setAnimation(0, look, true);
+}
+
+// Renewal
+
+void TownShopLayer::clickRefreshMenu() {
+    if (refreshPending_) return;
+    playTapSound();
+    setWaiting(true);
+    game().removeHttpRequestTimeServerListener(this);
+    game().httpRequestTimeServer(this);
+}
+
+void TownShopLayer::setWaiting(bool waiting) {
+    refreshPending_ = waiting;
+    blackCover_->setVisible(waiting);
+    loadingCircle_->setVisible(waiting);
+    emptyLabel_->setVisible(!waiting && stock().empty());
+}
+
+bool TownShopLayer::isRenewalFree() const { return DataController::getNetworkTime() - lastRenewal() >= kRefreshPeriod; }
+
+void TownShopLayer::httpRequestTimeServerCallback(bool success) {
+    if (!refreshPending_) {
+        if (!success) return;
+        refreshRefreshMenuTime();
+        return refreshCountdown(0);
+    }
+    setWaiting(false);
+    if (!success)
+        TipsLayer::tell(localText(kNoServerTimeText));
+    else if (isRenewalFree())
+        handleRefresh(true);
+    else
+        TipsLayer::ask(localText(kPaidRefreshQuestion, kRefreshPrice), whileAlive(this, [this] { handleRefresh(isRenewalFree()); }));
+}
+
+void TownShopLayer::handleRefresh(bool free) {
+    if (free || hasDiamonds(kRefreshPrice)) {
+        const sql::Transaction paymentAndStock;
+        if (!free) GameController::addDiamond(-kRefreshPrice);
+        renewStock(DataController::getNetworkTime());
+        updateShop(true);
+        UMengUtil::useCrystal(COST_CRYSTAL::ShopRefresh, 1, free ? 0 : kRefreshPrice);
+    }
+    refreshRefreshMenuTime();
+    refreshRefreshStatus();
+}

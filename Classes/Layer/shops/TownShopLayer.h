@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Layer/shops/ShopLayer.h"
+#include "net/web/HttpRequestTimeServerListener.h"
+
+/// The base of the town's shops, whose stock is renewed for free after four hours by the server's clock, or at any
+/// time for diamonds.
+class TownShopLayer : public ShopLayer, public HttpRequestTimeServerListener {
+public:
+    static constexpr int kRefreshPeriod = 4 * 60 * 60;
+    static constexpr int kRefreshPrice = 150;
+
+    ~TownShopLayer() override;
+
+    bool init();
+    void updateShop(bool renewed) override;
+    void httpRequestTimeServerCallback(bool success) override;
+
+    /// "03:59:59"
+    static std::string splitTime(int seconds);
+
+protected:
+    using ShopLayer::ShopLayer;
+
+    /// The server's time at the last renewal.
+    virtual std::int64_t lastRenewal() const = 0;
+    virtual void renewStock(std::int64_t now) = 0;
+
+    /// A counter with the row of goods and the refresh button. The stock must be ready.
+    engine::Node* createGoodsCounter(int titleText, TextScales titleScales);
+
+    bool canDrag(const GoodsView& cell) const override;
+    void beginHandle(engine::Vec2 point) override;
+    void endHandle(const engine::Touch& touch) override;
+    void close() override;
+
+    engine::Label* emptyLabel_ = nullptr;
+    engine::Label* freeLabel_ = nullptr;
+
+private:
+    void addRefreshButton(engine::Node* counter);
+    void refreshRefreshMenuTime();
+    void refreshCountdown(float seconds);
+    void refreshRefreshStatus();
+
+    void clickRefreshMenu();
+    void setWaiting(bool waiting);
+    bool isRenewalFree() const;
+    void handleRefresh(bool free);
+
+    engine::Skeleton* refreshButton_ = nullptr;
+    engine::Label* priceLabel_ = nullptr;
+    engine::Label* countdownLabel_ = nullptr;
+    engine::Node* blackCover_ = nullptr;
+    engine::Node* loadingCircle_ = nullptr;
+    /// An estimate for the display; only a fresh server time decides what a renewal costs.
+    float secondsSinceRefresh_ = 0;
+    bool refreshPressed_ = false;
+    bool refreshPending_ = false;
+};

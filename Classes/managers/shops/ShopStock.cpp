@@ -1,0 +1,105 @@
+#include "managers/shops/ShopStock.h"
+
+#include <algorithm>
+
+#include "foundation/DataController.h"
+#include "managers/inventory/EquipmentManager.h"
+
+namespace {
+
+constexpr const char* kSerial = "id";
+constexpr const char* kGoodsId = "goods_id";
+constexpr const char* kCount = "have_num";
+
+EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
+
+}  // namespace
+
+ShopStock::ShopStock(GoodsList& goods, Layout layout)
+    : goods_(goods),
+      layout_(std::move(layout)),
+      columns_{{kSerial, &GoodsData::have_id}, {kGoodsId, &GoodsData::goods_id}, {kCount, &GoodsData::have_num}} {
+    columns_.insert(columns_.end(), layout_.priceColumns.begin(), layout_.priceColumns.end());
+}
+
+bool ShopStock::isSaved() const { return DataController::tableIsExist(layout_.table); }
+
+void ShopStock::read() const {
+    const GoodsList stored = layout_.place ? inventory().getGoodsDataSave(*layout_.place) : GoodsList{};
+    goods_.clear();
+    for (const sql::Row& row : sql::query(sql::select(layout_.table))) {
+        GoodsData* goods = recordOf(row, stored);
+        if (!goods) continue;
+        // The tables of older saves lack the discount columns.
+        for (const Column& column : columns_) {
+            if (row.contains(column.name)) goods->*column.field = row.getInt(column.name);
+        }
+        goods_.push_back(goods);
+    }
+    sort();
+}
+
+GoodsData* ShopStock::recordOf(const sql::Row& row, const GoodsList& stored) const {
+    const auto found = std::ranges::find(stored, row.getInt(kSerial), &GoodsData::have_id);
+    if (found != stored.end()) return *found;
+    if (!layout_.remakeMode) return nullptr;
+    GoodsData* remade = inventory().createEquipmentOrItem(*layout_.remakeMode, row.getInt(kGoodsId));
+    if (remade && layout_.place) remade->in_ware_house = *layout_.place;
+    return remade;
+}
+
+void ShopStock::save() const {
+    const sql::Transaction whole;
+    clearSaved();
+    createTable();
+    sql::Statements rows;
+    for (const GoodsData* goods : goods_) rows.push_back(saveSql(goods));
+    sql::run(rows);
+    if (layout_.place) inventory().addGoodsDataSave(*layout_.place, goods_);
+}
+
+void ShopStock::clearSaved() const {
+    sql::run(sql::dropTable(layout_.table));
+    if (layout_.place) inventory().clearAllGoodsDataSave(*layout_.place);
+}
+
+void ShopStock::replaceWith(GoodsList goods) const {
+    goods_ = std::move(goods);
+    save();
+    sort();
+}
+
+void ShopStock::sort() const { std::ranges::sort(goods_, layout_.comesBefore); }
+
+bool ShopStock::remove(GoodsData* goods) const {
+    if (!goods) return true;
+    const engine::RefPtr<GoodsData> sold = goods;
+    const sql::Transaction whole;
+    std::erase(goods_, sold);
+    inventory().deleteGoodsDataSave(sold);
+    return sql::run(deleteSql(sold));
+}
+
+bool ShopStock::storeCount(const GoodsData* goods) const { return goods && sql::run(updateSql(goods)); }
+
+void ShopStock::createTable() const {
+    sql::Columns declared;
+    for (const Column& column : columns_)
+        declared.push_back({column.name, declared.empty() ? "integer primary key" : "integer", column.defaultValue});
+    sql::run(sql::createTable(layout_.table, declared));
+}
+
+std::string ShopStock::saveSql(const GoodsData* goods) const {
+    if (!goods) return {};
+    std::vector<sql::Literal> values;
+    for (const Column& column : columns_) values.emplace_back(goods->*column.field);
+    return sql::insertByPosition(layout_.table, values);
+}
+
+std::string ShopStock::updateSql(const GoodsData* goods) const {
+    return goods ? sql::update(layout_.table, {{kCount, goods->have_num}}, sql::equals(kGoodsId, goods->goods_id)) : "";
+}
+
+std::string ShopStock::deleteSql(const GoodsData* goods) const {
+    return goods ? sql::deleteFrom(layout_.table, sql::equals(kSerial, goods->have_id)) : "";
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/GoodsData.h"
+
+/// Keeps a shop's list of goods in step with its table of counts and prices, and with the place of the inventory that
+/// stores the goods' own records. No shop table has a run copy.
+class ShopStock {
+public:
+    struct Column {
+        const char* name;
+        int GoodsData::*field;
+        const char* defaultValue = "";
+    };
+
+    /// What tells one shop's stock from another's.
+    struct Layout {
+        std::string table;
+        std::optional<SAVE_TYPE> place;
+        /// After the serial number, the goods id and the count.
+        std::vector<Column> priceColumns;
+        bool (*comesBefore)(const GoodsData*, const GoodsData*);
+        /// The mode in which a row whose record is gone is made anew. Without one the row is dropped.
+        std::optional<TOLM_MODE> remakeMode;
+    };
+
+    ShopStock(GoodsList& goods, Layout layout);
+
+    bool isSaved() const;
+    void read() const;
+    /// Rewrites the whole table and the stored records.
+    void save() const;
+    /// Leaves the list as it is.
+    void clearSaved() const;
+    void replaceWith(GoodsList goods) const;
+    void sort() const;
+
+    /// Takes goods out of the list, the inventory and the table.
+    bool remove(GoodsData* goods) const;
+    bool storeCount(const GoodsData* goods) const;
+
+    void createTable() const;
+    // Empty for null goods.
+    std::string saveSql(const GoodsData* goods) const;
+    std::string updateSql(const GoodsData* goods) const;
+    std::string deleteSql(const GoodsData* goods) const;
+
+private:
+    GoodsData* recordOf(const sql::Row& row, const GoodsList& stored) const;
+
+    GoodsList& goods_;
+    Layout layout_;
+    std::vector<Column> columns_;
+};

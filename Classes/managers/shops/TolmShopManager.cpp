@@ -1,0 +1,99 @@
+#include "managers/shops/TolmShopManager.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "foundation/DataController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kNeverOfferedGoods = 90230;
+
+TOLM_MODE chosenMode() { return GameController::getInstance()->getChooseTolmMode(); }
+
+std::optional<SAVE_TYPE> merchantPlace(TOLM_MODE mode) {
+    if (mode == TOLM_MODE_DREAM) return SAVE_TYPE::DreamMerchant;
+    if (mode == TOLM_MODE_NORMAL || mode == TOLM_MODE_ENDLESS) return SAVE_TYPE::Merchant;
+    return std::nullopt;
+}
+
+bool merchantOrder(const GoodsData* a, const GoodsData* b) {
+    return std::tie(a->goodsType, a->goods_id, a->diamond, a->price) < std::tie(b->goodsType, b->goods_id, b->diamond, b->price);
+}
+
+GoodsList waresOf(const Table& entries, TOLM_MODE mode) {
+    GoodsList wares;
+    for (const Table listed : entries) {
+        // An entry counts only under the plain decimal form of its key.
+        const Table entry = entries[listed.intKey()];
+        if (!entry) continue;
+        const int goodsId = entry["itemId"].asInt();
+        if (goodsId == kNeverOfferedGoods) continue;
+        if (GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(mode, goodsId)) {
+            goods->setHaveNum(entry["num"].asInt());
+            goods->diamond = entry["gems"].asInt();
+            wares.push_back(goods);
+        }
+    }
+    return wares;
+}
+
+}  // namespace
+
+TolmShopManager* TolmShopManager::getInstance() {
+    static auto* instance = new TolmShopManager;
+    return instance;
+}
+
+std::string TolmShopManager::makeTableName(const std::string& name, TOLM_MODE mode) {
+    return mode == TOLM_MODE_DREAM ? name + "_dl" : name;
+}
+
+bool TolmShopManager::dropTable() {
+    return DataController::excSqlVecNoUseTransaction({sql::dropTable(makeTableName(kMerchantTable, TOLM_MODE_DREAM)),
+        sql::dropTable(kMerchantTable), sql::dropTable(kCampTable), sql::dropTable(kDreamTable), sql::dropTable(kEndlessTable)});
+}
+
+bool TolmShopManager::updateTable() { return DataController::alterColumnVec({}, kCampTable); }
+
+ShopStock TolmShopManager::merchant() { return merchant(chosenMode()); }
+
+ShopStock TolmShopManager::merchant(TOLM_MODE mode) {
+    return {tolmShopGoods, {.table = makeTableName(kMerchantTable, mode),
+                            .place = merchantPlace(mode),
+                            .priceColumns = {{"diamond", &GoodsData::diamond, "0"}},
+                            .comesBefore = merchantOrder,
+                            .remakeMode = mode}};
+}
+
+Table TolmShopManager::getTolmShopDict(TOLM_MODE mode) {
+    return Table::load(mode == TOLM_MODE_DREAM ? "shopintolm_dl.plist" : "shopintolm.plist");
+}
+
+void TolmShopManager::initData(int merchantId) {
+    tolmShopGoods.clear();
+    if (merchantId == kNoMerchant) return clearSaveData();
+    if (merchant().isSaved()) return readAllSaveData();
+    merchant().replaceWith(waresOf(getTolmShopDict(chosenMode())[merchantId], chosenMode()));
+}
+
+bool TolmShopManager::commitDataToDB() {
+    saveAllData();
+    return true;
+}
+
+bool TolmShopManager::refreshData(const GoodsData* goods) {
+    if (!goods || goods->have_num > 0) return true;
+    const auto soldOut = std::ranges::find(tolmShopGoods, goods->have_id, &GoodsData::have_id);
+    if (soldOut != tolmShopGoods.end()) tolmShopGoods.erase(soldOut);
+    return true;
+}
+
+bool TolmShopManager::removeData(const GoodsData* goods) {
+    std::erase_if(tolmShopGoods, [goods](const GoodsData* offered) { return offered == goods; });
+    return true;
+}
