@@ -99,7 +99,7 @@ skeleton("fx_itemlist_itemselect", frame(80, 80, "yellow")).clip("equipmentchang
 
 
 def tab(mark, current=False):
-    return button(62, 54, "gold" if current else "wood", mark)
+    return button(54, 54, "gold" if current else "wood", mark)
 
 
 sheet("game_general_bag", {
@@ -111,7 +111,7 @@ sheet("game_general_bag", {
     "banner_itemlist_item.png": blank(82).add(plate(76, 76)),
     "ui_btn_equipment_pageequipped_0.png": tab("🧥"),
     "ui_btn_equipment_pageequipped_1.png": tab("🧥", current=True),
-    "ui_btn_equipment_pagelock_0.png": button(62, 54, "slate", "🔒"),
+    "ui_btn_equipment_pagelock_0.png": button(54, 54, "slate", "🔒"),
 })
 for page in range(1, 6):
     sheet("game_general_bag", {f"ui_btn_equipment_page{page}_0.png": tab(page),

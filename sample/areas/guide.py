@@ -11,7 +11,7 @@ SHAPES = {SPOT: (130, 130, 65), SQUARE: (116, 116, 22), BUTTON: (210, 90, 22), G
 # A text is one paragraph of more than 41 letters: the overlay wraps it, and would push a shorter one to the right.
 STEPS = {
     1: (BUTTON, "The town pins its tasks to this board. Your feats are listed under this tab, and they pay too."),
-    2: (NONE, "Welcome! Tap a ware to see what it does and to buy it. Potions are never wasted gold."),
+    2: (NONE, "Welcome! Drag a ware into your bag to buy it, or your own goods onto the counter to sell them."),
     3: (KNOB, "Bag full of odds and ends? Tap here to pick many at once and sell them."),
     4: (PANEL, "Drag a rare piece from your bag up here, and the smith makes it stronger."),
     5: (PANEL, "Drag a rare piece up here, and the smith reforges its bonuses."),

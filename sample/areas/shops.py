@@ -38,7 +38,7 @@ def camp_bracket(depth):
     """Zone 1 has supplies and zone 2 magic equipment, for gold; zone 3 has rare equipment, for diamonds."""
     tier = min(depth // 3, 2)
     supplies = {items.HEALING[tier]: 25 * (tier + 1) ** 2, items.MANA[tier]: 25 * (tier + 1) ** 2, items.MINERS_PICK: 100,
-                items.WINGS: 400, items.MATERIALS[tier][depth % 3]: 60 * (tier + 1)}
+                items.WINGS: 400}
     rare = dict.fromkeys(GOLDEN, 80) | (dict.fromkeys(DARK_GOLDEN, 240) if depth >= 3 else {})
     return ({goods: {"zone": 1, "coins": coins, "gems": 0} for goods, coins in supplies.items()}
             | {goods: {"zone": 2, "coins": 240 + 180 * depth, "gems": 0} for goods in MAGIC}
@@ -68,13 +68,13 @@ def counter(tone, sign_width, shelf):
 
 
 sheet("ui_function_tolmshop", {
-    "ui_tolmshop_banner.png": counter("wood", 220, panel(580, 34, "leather")),
+    "ui_tolmshop_banner.png": counter("wood", 206, panel(580, 34, "leather")),
     "ui_tolmshop_banner_cover.png": blank(640, 246).add(panel(30, 140, "leather"), x=-290).add(panel(30, 140, "leather"), x=290),
     "ui_tolmshop_banner_blackcover.png": blank(552, 210).add(fill(552, 124, "black", 0.6), y=-38),
     "ui_tolmshop_arrow.png": arrow(22, 40, towards="left"),
     "ui_btn_equipment_multisell.png": blank(76, 62).add(button(62, 54, "slate", "💰")),
     "ui_btn_equipment_multisellenable.png": blank(76, 62).add(button(62, 54, "slate", "✕")),
-    "ui_btn_equipment_sellrubbishl.png": blank(64, 62).add(button(62, 54, "slate", "🧹")),
+    "ui_btn_equipment_sellrubbishl.png": blank(64, 62).add(button(56, 54, "slate", "🧹")),
 })
 sheet("ui_camp_shop", {
     "ui_shop_banner_potion.png": counter("teal", 300, panel(580, 44, "leather")),
@@ -97,9 +97,10 @@ sheet("ui_tips", {
 CRYSTAL = "ui-tolmshop-btn-refresh-crystal-"
 refresh = skeleton("fx_refresh", button(96, 62, "sand").add(icon("🔄", 24), y=13), y=-122).box("toucharea", 100, 70, y=-122)
 refresh.slot("price_ground", plate(84, 22, "leather"), y=-14, parent="body")
+refresh.slot("clock_ground", plate(112, 24, "ink"), y=-167)
 refresh.slot("ui_tolmshop_btn_refresh_crystal", {CRYSTAL + "0": icon("💎", 18), CRYSTAL + "1": blank(2)}, x=-25, y=-14,
              parent="body", shown=CRYSTAL + "0")
 refresh.slot("number", x=10, y=-14, parent="body").slot("number2", y=-14, parent="body")
-refresh.clip("normal", 2.4, sway(1), show("price_ground"))
-refresh.clip("refresh", 0.9, pulse(1.06), hide("price_ground"))
+refresh.clip("normal", 2.4, sway(1), show("price_ground"), show("clock_ground"))
+refresh.clip("refresh", 0.9, pulse(1.06), hide("price_ground"), hide("clock_ground"))
 refresh.clip("trigger", 0.2, pulse(0.9))

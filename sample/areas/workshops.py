@@ -77,7 +77,6 @@ sheet("ui_smithy_buttons",
       | switchable("ui_smithy_btn_decompose", 180, 56, "red", "Smelt"))
 sheet("general_ui_symbol", {"symbol_gaming_equipment.png": icon("🔩", 36)})
 sheet("general_ui_unknownItemPanel", {"ui_general_lock.png": icon("🔒", 22)})
-sheet("ui_function_tolmshop", {"ui_tolmshop_arrow.png": arrow(22, 40, towards="left")})
 sheet("ui_tips", {"ui_tips_donate_bg.png": panel(565, 425, "parchment")})
 sheet("home_btn_ui", {"ui_btn_outer_deliver.png": button(170, 52, "green", "OK")})
 

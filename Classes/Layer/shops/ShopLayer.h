@@ -15,8 +15,11 @@ class Label;
 
 /// The base of the trading screens: a counter at the top, the bag below and the detail box on the right. Goods are
 /// bought by dragging them from the counter into the bag, and sold by dragging them the other way.
-class ShopLayer : public SlideInUILayer, public engine::ScrollViewDelegate, public BagBoxListener,
-                  public GoodsDetailBoxListener, public ShopDialogListener {
+class ShopLayer : public SlideInUILayer,
+                  public engine::ScrollViewDelegate,
+                  public BagBoxListener,
+                  public GoodsDetailBoxListener,
+                  public ShopDialogListener {
 public:
     ~ShopLayer() override;
 
@@ -26,6 +29,8 @@ public:
     void updateBag();
     /// With `renewed` the old goods slide out and the new ones in.
     virtual void updateShop(bool renewed);
+    /// The shops share their sheets with other screens, so none is unloaded.
+    void removeRes() {}
 
     /// Trades a cell's goods, after asking how many of a stack.
     void handlGoodsView(GoodsView* cell, bool buying);

@@ -1,0 +1,202 @@
+#include "Layer/shops/TolmShopLayer.h"
+#include "data/HeroData.h"
+#include "tests/Layer/shops/ShopTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTooLittleGold = 700019, kTooFewDiamonds = 700028, kBagFull = 700050;
+
+class Merchant : public ShopTest<DungeonTest> {
+protected:
+    static constexpr int kPotionPrice = 30, kSwordDiamonds = 80;
+
+    /// Walks up to the merchant of the first floor.
+    void visit(TOLM_MODE mode = kNormal) {
+        enterDungeon(kFirstMerchantFloor, mode);
+        walkUp();
+    }
+
+    void walkUp() {
+        for (Node* node : driver.shownNodes()) {
+            const auto* npc = dynamic_cast<NPCNode*>(node);
+            if (!npc || npc->npcId != 6001) continue;
+            ASSERT_TRUE(walkTo(npc->coordinate));
+            return awaitShop();
+        }
+        FAIL() << "no merchant";
+    }
+
+    int left(int goodsId) { return offered(goodsId) ? offered(goodsId)->getGoodsData()->have_num : 0; }
+    int potions() { return bag().getUseItemNum(kPotion); }
+};
+
+TEST_F(Merchant, SellsPartOfAStackAndThenTheRest) {
+    visit();
+    setGold(1000);
+    const int before = potions();
+    driver.tap(worldPositionOf(offered(kPotion)));
+    EXPECT_TRUE(driver.sees("Small Healing Potion"));
+    buy(kPotion);
+    press("ui_tips_btn_cancel.png");
+    EXPECT_TRUE(isOnShelf(kPotion));
+    EXPECT_EQ(gold(), 1000);
+
+    buy(kPotion);
+    chooseQuantity(0.25f);
+    EXPECT_EQ(potions(), before + 3);
+    EXPECT_EQ(gold(), 1000 - 3 * kPotionPrice);
+    EXPECT_EQ(left(kPotion), 7);
+    EXPECT_TRUE(isOnShelf(kPotion));
+
+    buy(kPotion);
+    chooseQuantity(1.2f);
+    EXPECT_EQ(potions(), before + 10);
+    EXPECT_EQ(gold(), 1000 - 10 * kPotionPrice);
+    EXPECT_FALSE(offered(kPotion));
+
+    driver.drag({500, 950}, {100, 950});
+    EXPECT_LT(row().getPositionX(), -100);
+    EXPECT_EQ(row().getChildren().size(), 2 * shops().tolmShopGoods.size());
+    closeShop();
+}
+
+TEST_F(Merchant, ADiamondPurchaseIsPaidOnceAndSurvivesACrash) {
+    visit();
+    setDiamonds(kSwordDiamonds + 5);
+    buy(kGoldenSword);
+    EXPECT_EQ(diamonds(), 5);
+    EXPECT_FALSE(offered(kGoldenSword));
+
+    killAndResume();
+    walkUp();
+    EXPECT_EQ(diamonds(), 5);
+    EXPECT_TRUE(held(kGoldenSword));
+    EXPECT_FALSE(offered(kGoldenSword));
+    EXPECT_EQ(left(kPotion), 10);
+}
+
+TEST_F(Merchant, TooLittleMoneyOrAFullBagChangesNothing) {
+    visit();
+    setGold(kPotionPrice - 1);
+    setDiamonds(kSwordDiamonds - 1);
+    const int before = potions();
+    buy(kPotion);
+    confirmBox();
+    EXPECT_TRUE(says(kTooLittleGold));
+    confirmBox();
+    buy(kGoldenSword);
+    EXPECT_TRUE(says(kTooFewDiamonds));
+    press("ui_tips_btn_cancel.png");
+    driver.wait(0.5f);
+    EXPECT_EQ(diamonds(), kSwordDiamonds - 1);
+
+    setDiamonds(kSwordDiamonds);
+    while (!bag().judgeBagFull()) gain(kPlainHelm);
+    buy(kGoldenSword);
+    EXPECT_TRUE(says(kBagFull));
+    EXPECT_EQ(diamonds(), kSwordDiamonds);
+    EXPECT_EQ(gold(), kPotionPrice - 1);
+    EXPECT_EQ(potions(), before);
+    EXPECT_EQ(left(kPotion), 10);
+    EXPECT_FALSE(held(kGoldenSword));
+    EXPECT_TRUE(isOnShelf(kPotion) && isOnShelf(kGoldenSword));
+}
+
+TEST_F(Merchant, BuysWhatIsDroppedOnHimOrBetweenThePanelsUnlessItIsLocked) {
+    visit();
+    setGold(0);
+    const int helm = gain(kCaptainsHelm)->sell_price, tooth = gain(kTooth, 5)->sell_price;
+    gain(kKingsRing)->setLock(true);
+    shop()->updateBag();
+
+    dragFromBag(kCaptainsHelm, kOnDetails);
+    dragFromBag(kKingsRing, kOnCounter);
+    EXPECT_EQ(gold(), 0);
+    EXPECT_TRUE(inGrid(kCaptainsHelm) && inGrid(kKingsRing));
+
+    dragFromBag(kCaptainsHelm, kBesidePanels);
+    EXPECT_FALSE(held(kCaptainsHelm));
+    dragFromBag(kTooth, kOnCounter);
+    chooseQuantity(0.5f);
+    EXPECT_EQ(stackSize(kTooth), 2);
+    EXPECT_EQ(gold(), helm + 3 * tooth);
+    EXPECT_TRUE(shop()->isShown);
+}
+
+TEST_F(Merchant, ALongTapLiftsAWareAndACancelledTouchDropsIt) {
+    visit();
+    setDiamonds(kSwordDiamonds);
+    const Vec2 start = worldPositionOf(offered(kGoldenSword)) + Vec2{8, 0};
+    input::touchBegan(start);
+    driver.wait(0.3f);
+    EXPECT_EQ(worldPositionOf(offered(kGoldenSword)), (start + Vec2{0, 15}));
+    input::touchEnded(start);
+    EXPECT_TRUE(isOnShelf(kGoldenSword));
+
+    input::touchBegan(start);
+    driver.wait(0.3f);
+    input::touchMoved(kOnBag);
+    input::touchCancelled();
+    driver.step(2);
+    EXPECT_TRUE(held(kGoldenSword));
+    EXPECT_EQ(diamonds(), 0);
+}
+
+TEST_F(Merchant, TheJunkSaleSparesWhatIsWornLockedOrRare) {
+    visit(TOLM_MODE_DREAM);
+    setGold(0, TOLM_MODE_DREAM);
+    const int worth = gain(kPlainHelm)->sell_price + gain(50001)->sell_price;
+    gain(40000)->setLock(true);
+    gain(kCaptainsHelm);
+    const size_t pieces = bag().getGoodsVec(GOODS_TYPE::Equipment).size();
+
+    press("ui_btn_equipment_sellrubbishl.png");
+    EXPECT_TRUE(driver.sees(fmt::format("+{}", worth)));
+    confirmBox();
+    EXPECT_EQ(gold(TOLM_MODE_DREAM), worth);
+    EXPECT_EQ(bag().getGoodsVec(GOODS_TYPE::Equipment).size(), pieces - 2);
+}
+
+TEST_F(Merchant, MultiSelectSellsWholeStacksAcrossPagesAndDisarmsTheHero) {
+    visit();
+    setGold(0);
+    const int worth = 4 * gain(kTooth, 4)->sell_price + held(kWornSword)->sell_price;
+    gain(kPlainHelm);
+    gain(kKingsRing)->setLock(true);
+    shop()->updateBag();
+    const int armed = hero().getHeroData()->atk_max;
+
+    press("ui_btn_equipment_multisell.png");
+    driver.back();
+    EXPECT_TRUE(shop()->isShown);
+    press("ui_btn_equipment_multisell.png");
+    for (const int goodsId : {kTooth, kPlainHelm, kKingsRing, kPlainHelm}) driver.tap(*inGrid(goodsId));
+    press("ui_btn_equipment_pageequipped_0.png");
+    driver.tap(*inGrid(kWornSword));
+    press("ui_btn_equipment_destroyconfirm.png");
+
+    EXPECT_EQ(gold(), worth);
+    EXPECT_TRUE(held(kPlainHelm) && held(kKingsRing));
+    EXPECT_FALSE(held(kTooth) || held(kWornSword));
+    EXPECT_LT(hero().getHeroData()->atk_max, armed);
+    driver.back();
+    driver.wait(1);
+    EXPECT_FALSE(shop());
+}
+
+TEST_F(Merchant, TheFirstVisitExplainsTradingBeforeItShowsTheWares) {
+    enterDungeon();
+    for (const int step : {1000002, 1000003}) DataController::setIsFinishGuide(step, false);
+    walkUp();
+    for (int step = 0; step < 2; ++step) {
+        driver.wait(1.5f);
+        EXPECT_FALSE(driver.sees("ShopScrollLayer"));
+        press("ui_guide_btn_iknow.png");
+    }
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees("ShopScrollLayer"));
+}
+
+}  // namespace

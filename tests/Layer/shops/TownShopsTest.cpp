@@ -1,0 +1,254 @@
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/shops/CampShopLayer.h"
+#include "Layer/shops/DLShopLayer.h"
+#include "engine/core/Clock.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/skills/SkillManager.h"
+#include "tests/Layer/shops/ShopTest.h"
+#include "tests/support/WebPeer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPaidRefreshQuestion = 700029, kTooFewDiamonds = 700028, kNoServerTime = 700053, kTooFewCrystals = 700103;
+constexpr int kEmptyStock = 521067;
+
+class TownShops : public ShopTest<TownTest> {
+protected:
+    static constexpr const char* kPotionCounter = "toucharea_left";
+    static constexpr const char* kGoodsPage = "toucharea_middle";
+
+    void open(const char* counter) {
+        turnTo(TOWNS_BUILDING::Shop);
+        if (!driver.sees("PopUpMenu")) tapBox("bound_1");
+        tapBox(counter);
+        awaitShop();
+    }
+
+    void openDreamShop() {
+        if (!driver.sees("TownsDreamTolmLayer")) {
+            GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
+            enterTown();
+            tapBox("bound_5");
+            driver.wait(3);
+        }
+        tapBox("bound_3");
+        awaitShop();
+    }
+
+    void enterDungeon() {
+        game().setCurrentFloor(2001);
+        LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+        ASSERT_TRUE(driver.until("GameLayer"));
+        driver.wait(1);
+    }
+
+    /// Presses the refresh button and waits for the server.
+    void refresh() {
+        press("toucharea");
+        ASSERT_TRUE(driver.until([this] { return !driver.sees("ui_tolmshop_banner_blackcover.png"); }));
+        driver.wait(0.5f);
+    }
+
+    static std::vector<int> serials(const GoodsList& stock) {
+        std::vector<int> found;
+        for (const GoodsData* goods : stock) found.push_back(goods->have_id);
+        return found;
+    }
+    static const GoodsList& camp() { return shops().campShopGoods; }
+
+    void selectPotion(int index) { driver.tap(Vec2{95 + 81 * index, 960}); }
+    bool canDrink() { return !driver.sees("ui_shop_btn_drink_disable.png"); }
+};
+
+TEST_F(TownShops, EquipmentLeavesTheCampForGoodAndItemsUntilTheNextVisit) {
+    open(kGoodsPage);
+    const RefPtr<GoodsData> rare = camp().front(), item = camp()[2];
+    ASSERT_TRUE(item->asItem());
+    setGold(2 * item->price);
+    setDiamonds(rare->diamond);
+
+    buy(rare->goods_id);
+    const int before = bag().getUseItemNum(item->goods_id);
+    buy(item->goods_id);
+    buy(item->goods_id);
+    EXPECT_EQ(diamonds(), 0);
+    EXPECT_EQ(gold(), item->price);
+    EXPECT_EQ(bag().getUseItemNum(item->goods_id), before + 1);
+    EXPECT_TRUE(isOnShelf(item->goods_id));
+
+    const std::vector<int> stock = serials(camp());
+    EXPECT_EQ(stock.size(), 6u);
+    closeShop();
+    shops().campShopGoods.clear();
+    enterTown();
+    open(kGoodsPage);
+    EXPECT_EQ(serials(camp()), stock);
+    EXPECT_EQ(camp()[2]->have_num, 1);
+    EXPECT_EQ(gold(), item->price);
+    ASSERT_TRUE(held(rare->goods_id));
+
+    const int worth = held(rare->goods_id)->sell_price;
+    dragFromBag(rare->goods_id, kOnCounter);
+    EXPECT_EQ(gold(), item->price + worth);
+}
+
+TEST_F(TownShops, TheCampsStockOutlastsARunWhicheverWayItEnds) {
+    shops().initCampData();
+    const std::vector<int> stock = serials(camp());
+    for (const LOADING_TYPE end : {LOADING_TYPE::KeepRun, LOADING_TYPE::GiveUpRun}) {
+        enterDungeon();
+        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::EndOfRun);
+        LoadingLayer::start(end);
+        ASSERT_TRUE(driver.until("TownsRootLayer"));
+        shops().initCampData();
+        EXPECT_EQ(serials(camp()), stock);
+    }
+}
+
+TEST_F(TownShops, AWareWithBothPricesIsShownAndSoldForGold) {
+    open(kGoodsPage);
+    const RefPtr<GoodsData> ware = camp().back();
+    ware->diamond = 987;
+    setGold(ware->price);
+    setDiamonds(1000);
+    driver.tap(worldPositionOf(offered(ware->goods_id)));
+    EXPECT_TRUE(driver.sees(ware->getDes()));
+    EXPECT_FALSE(driver.sees("987"));
+    buy(ware->goods_id);
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(diamonds(), 1000);
+}
+
+TEST_F(TownShops, ARenewalIsFreeEveryFourHoursAndCostsDiamondsBetween) {
+    open(kGoodsPage);
+    setDiamonds(149);
+    std::vector<int> stock = serials(camp());
+    const auto renewed = [&] { return std::exchange(stock, serials(camp())) != serials(camp()); };
+    refresh();
+    EXPECT_TRUE(renewed());
+    driver.wait(2);
+    EXPECT_TRUE(driver.sees("03:59:5"));
+    EXPECT_EQ(row().getChildren().size(), 14u);
+    EXPECT_TRUE(isOnShelf(camp().back()->goods_id));
+
+    refresh();
+    EXPECT_TRUE(driver.sees(localText(kPaidRefreshQuestion, 150)));
+    answer(true);
+    EXPECT_TRUE(says(kTooFewDiamonds));
+    answer(false);
+    EXPECT_FALSE(renewed());
+
+    setDiamonds(150);
+    refresh();
+    answer(true);
+    EXPECT_TRUE(renewed());
+    EXPECT_EQ(diamonds(), 0);
+
+    clock::advance(TownShopLayer::kRefreshPeriod);
+    refresh();
+    EXPECT_TRUE(renewed());
+}
+
+TEST_F(TownShops, NothingIsRenewedWithoutTheServersTime) {
+    open(kGoodsPage);
+    const std::vector<int> stock = serials(camp());
+    WebPeer server;
+    press("toucharea");
+    EXPECT_TRUE(driver.until(localText(kNoServerTime)));
+    EXPECT_EQ(serials(camp()), stock);
+    EXPECT_EQ(GameController::getRefreshShopTime(), 0);
+}
+
+TEST_F(TownShops, AVideoDiscountsTheStockButNotOnceTheShopIsGone) {
+    open(kGoodsPage);
+    const int full = camp().back()->price;
+    press("ui_shop_btn_free.png");
+    shop()->removeFromParent();
+    driver.wait(3);
+    EXPECT_EQ(camp().back()->price, full);
+
+    enterTown();
+    open(kGoodsPage);
+    alwaysDraw(0);
+    press("ui_shop_btn_free.png");
+    ASSERT_TRUE(driver.until("50%"));
+    EXPECT_EQ(camp().back()->price, full / 2);
+}
+
+TEST_F(TownShops, ABoostIsDrunkOnceAndLastsIntoTheDungeon) {
+    const auto boosted = [] {
+        return std::ranges::any_of(TolmBuffManager::getInstance()->heroBuffs,
+                                   [](const auto& buff) { return buff->id == 5090001; });
+    };
+    bag().drinkItem(gain(110020));
+    open(kPotionCounter);
+    EXPECT_FALSE(canDrink());
+    setDiamonds(99);
+    selectPotion(2);
+    press("ui_shop_btn_drink.png");
+    EXPECT_TRUE(says(kTooFewDiamonds));
+    answer(false);
+    EXPECT_FALSE(boosted());
+
+    setDiamonds(200);
+    press("ui_shop_btn_drink.png");
+    EXPECT_EQ(diamonds(), 100);
+    EXPECT_FALSE(canDrink());
+    selectPotion(3);
+    EXPECT_FALSE(canDrink());
+    EXPECT_TRUE(driver.sees("ui_shop_icon_consumed.png"));
+    driver.drag({419, 960}, {419, 150});
+    EXPECT_TRUE(canDrink());
+    EXPECT_FALSE(held(110030));
+
+    closeShop();
+    enterDungeon();
+    EXPECT_TRUE(boosted());
+}
+
+TEST_F(TownShops, TheRuneBookAsksFirstAndRefundsTheRunes) {
+    SkillManager& skills = *SkillManager::getInstance();
+    skills.unlockRunes(kNormal, skills.getRunesData(3001));
+    const int score = game().getRunesScore(kNormal);
+    open(kPotionCounter);
+    setDiamonds(300);
+    selectPotion(1);
+    press("ui_shop_btn_drink.png");
+    answer(false);
+    EXPECT_EQ(diamonds(), 300);
+    press("ui_shop_btn_drink.png");
+    answer(true);
+    EXPECT_EQ(diamonds(), 0);
+    EXPECT_GT(game().getRunesScore(kNormal), score);
+}
+
+TEST_F(TownShops, TheDreamShopOpensWithProgressAndTakesCrystals) {
+    openDreamShop();
+    EXPECT_TRUE(says(kEmptyStock));
+    reachFloor(100);
+    refresh();
+    driver.wait(2);
+    EXPECT_FALSE(says(kEmptyStock));
+    EXPECT_GT(GameController::getDreamShopTime(), 0);
+    EXPECT_EQ(GameController::getRefreshShopTime(), 0);
+
+    const RefPtr<GoodsData> ware = shops().dlPointShopGoods[1];
+    ASSERT_TRUE(ware->wasEquipment());
+    GameController::addDreamScore(ware->point - 1);
+    buy(ware->goods_id);
+    EXPECT_TRUE(says(kTooFewCrystals));
+    answer(true);
+    GameController::addDreamScore(1);
+    buy(ware->goods_id);
+    EXPECT_EQ(GameController::getDreamScore(), 0);
+    EXPECT_FALSE(offered(ware->goods_id));
+
+    const int expected = gold() + held(ware->goods_id)->sell_price;
+    dragFromBag(ware->goods_id, kOnCounter);
+    EXPECT_EQ(gold(), expected);
+    closeShop();
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include "managers/shops/TolmShopManager.h"
+#include "tests/data/InventoryTest.h"
+#include "tests/support/LogCapture.h"
+
+using namespace engine;
+using namespace sample;
+
+namespace {
+
+constexpr int kMerchant = 6001, kOtherMerchant = 6002;
+
+Value ware(int goodsId, int count, int gems = 0) {
+    return mapOf({{"itemId", goodsId}, {"num", count}, {"gems", gems}});
+}
+
+Value campWare(int zone, int coins, int gems) { return mapOf({{"zone", zone}, {"coins", coins}, {"gems", gems}}); }
+
+class ShopStocks : public InventoryTest {
+protected:
+    static TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
+
+    static void reach(int difficulty, int floor) {
+        game().setUnlockDifficulty(kNormal, difficulty);
+        game().setMaxFloor(kNormal, floor, difficulty);
+    }
+
+    static void restart() {
+        for (GoodsList* list :
+             {&shops().tolmShopGoods, &shops().campShopGoods, &shops().dlPointShopGoods, &shops().elPointShopGoods})
+            list->clear();
+        reloadInTown();
+    }
+
+    static std::vector<int> each(const GoodsList& list, int GoodsData::*field) {
+        std::vector<int> values;
+        for (const GoodsData* goods : list) values.push_back(goods->*field);
+        return values;
+    }
+};
+
+TEST_F(ShopStocks, TheMerchantsSavedStockWinsUntilTheHeroLeavesTheFloor) {
+    const Value wares = mapOf({{"1", ware(kPotion, 5)},
+                               {"2", ware(90230, 1)},
+                               {"3", ware(kKingsRing, 1, 40)},
+                               {"007", ware(kMap, 1)},
+                               {"4", ware(990001, 1)},
+                               {"5", ware(kPick, 1)}});
+    Table::provide("shopintolm.plist", mapOf({{"6001", wares}, {"6002", mapOf({{"1", ware(kElixir, 2)}})}}));
+    shops().initData(kMerchant);
+    const GoodsList& stock = shops().tolmShopGoods;
+    ASSERT_EQ(ids(stock), (std::vector{kKingsRing, kPick, kPotion}));
+
+    stock[2]->setHaveNum(4);
+    shops().refreshData(stock[2]);
+    stock[1]->setHaveNum(0);
+    shops().refreshData(stock[1]);
+    shops().commitDataToDB();
+    shops().removeData(stock[0]);
+    restart();
+    shops().initData(kOtherMerchant);
+    EXPECT_EQ(ids(stock), (std::vector{kKingsRing, kPotion}));
+    EXPECT_EQ(each(stock, &GoodsData::have_num), (std::vector{1, 4}));
+    EXPECT_EQ(each(stock, &GoodsData::diamond), (std::vector{40, 0}));
+
+    shops().initData(TolmShopManager::kNoMerchant);
+    EXPECT_TRUE(stock.empty());
+    EXPECT_TRUE(bag().getGoodsDataSave(SAVE_TYPE::Merchant).empty());
+    shops().initData(kOtherMerchant);
+    EXPECT_EQ(ids(stock), std::vector{kElixir});
+}
+
+TEST_F(ShopStocks, TheDreamHasAMerchantOfItsOwnAndAResetDropsEveryShop) {
+    shops().initData(kMerchant);
+    const std::vector<int> normal = ids(shops().tolmShopGoods);
+    game().setChooseTolmMode(kDream);
+    shops().initData(kMerchant);
+    EXPECT_NE(ids(shops().tolmShopGoods), normal);
+    EXPECT_EQ(bag().getGoodsDataSave(SAVE_TYPE::DreamMerchant).size(), shops().tolmShopGoods.size());
+    game().setChooseTolmMode(TOLM_MODE_ENDLESS);
+    shops().initData(kOtherMerchant);
+    EXPECT_EQ(ids(shops().tolmShopGoods), normal);
+
+    shops().initCampData();
+    shops().initDlData();
+    shops().initElData();
+    const char* tables[] = {"tolm_shop", "tolm_shop_dl", "camp_shop", "dl_shop", "el_shop"};
+    for (const char* table : tables) EXPECT_TRUE(DataController::tableIsExist(table)) << table;
+    EXPECT_TRUE(shops().dropTable());
+    for (const char* table : tables) EXPECT_FALSE(DataController::tableIsExist(table)) << table;
+}
+
+TEST_F(ShopStocks, TheCampDrawsEachZoneFromTheBracketOfTheBestFloor) {
+    const Value full = mapOf({{"90030", campWare(1, 5, 0)},
+                              {"90031", campWare(1, 5, 0)},
+                              {"90032", campWare(1, 5, 0)},
+                              {"90040", campWare(1, 5, 0)},
+                              {"10001", campWare(2, 9, 0)},
+                              {"10002", campWare(2, 9, 0)},
+                              {"80001", campWare(3, 0, 7)},
+                              {"80002", campWare(3, 0, 7)},
+                              {"80003", campWare(4, 0, 7)}});
+    const Value thin = mapOf({{"90030", campWare(1, 5, 0)},
+                              {"90031", campWare(1, 5, 0)},
+                              {"20001", campWare(2, 9, 0)},
+                              {"20002", campWare(2, 9, 0)}});
+    Table::provide("secretshop_1.plist", mapOf({{"0", full}, {"1", thin}}));
+    const std::vector<int> ofFull{80001, 80002, 10001, 10002, 90030, 90031, 90032};
+    const std::pair<int, std::vector<int>> cases[] = {{0, ofFull}, {10, ofFull}, {11, {20001, 20002}}, {21, {}}};
+    const LogCapture log;
+    for (const auto& [floor, expected] : cases) {
+        reach(1, floor);
+        willDraw({});
+        shops().refreshCampShop();
+        EXPECT_EQ(ids(shops().campShopGoods), expected) << floor;
+    }
+    EXPECT_EQ(log.count("camp shop config is err  for one"), 1);
+    EXPECT_EQ(log.count("camp shop config is err  for two"), 0);
+}
+
+TEST_F(ShopStocks, EverySampleBracketFillsTheCampShop) {
+    for (int difficulty = 1; difficulty <= 4; ++difficulty) {
+        for (const int floor : {0, 45, 100}) {
+            reach(difficulty, floor);
+            shops().refreshCampShop();
+            EXPECT_EQ(shops().campShopGoods.size(), 7u) << difficulty << " " << floor;
+        }
+    }
+}
+
+TEST_F(ShopStocks, DiscountsStartFromTheFullPriceAndSurviveARestart) {
+    Table::provide("secretshop_1.plist",
+                   mapOf({{"0", mapOf({{"10001", campWare(2, 100, 0)}, {"10002", campWare(2, 15, 30)}})}}));
+    const GoodsList& stock = shops().campShopGoods;
+    shops().discountCampData(5);
+    EXPECT_FALSE(DataController::tableIsExist("camp_shop"));
+    shops().initCampData();
+    shops().discountCampData(7);
+    restart();
+    shops().initCampData();
+    EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{70, 10}));
+    shops().discountCampData(5);
+    EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{50, 7}));
+    EXPECT_EQ(each(stock, &GoodsData::diamond), (std::vector{0, 15}));
+    shops().refreshCampShop();
+    EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{100, 15}));
+}
+
+TEST_F(ShopStocks, PointStagesOpenWithTheNormalModesProgress) {
+    const std::tuple<int, int, int> cases[] = {{1, 19, 0}, {1, 40, 2}, {2, 0, 1}, {3, 100, 11}, {4, 100, 16}};
+    for (const auto& [difficulty, floor, stages] : cases) {
+        reach(difficulty, floor);
+        shops().refreshDlPointShop();
+        const std::vector<int> offered = each(shops().dlPointShopGoods, &GoodsData::stage);
+        EXPECT_EQ(std::ssize(offered), 2 * stages) << difficulty << " " << floor;
+        EXPECT_TRUE(std::ranges::is_sorted(offered));
+    }
+}
+
+TEST_F(ShopStocks, PointShopsKeepTheirItemsOverAReloadAndLoseWhatWasSold) {
+    reach(1, 40);
+    shops().initDlData();
+    shops().initElData();
+    const std::vector<int> endless = ids(shops().elPointShopGoods);
+    ASSERT_TRUE(shops().removeDlPointData(shops().dlPointShopGoods.back()));
+    const GoodsList before = shops().dlPointShopGoods;
+    ASSERT_EQ(before.size(), 3u);
+
+    restart();
+    shops().initDlData();
+    shops().initElData();
+    EXPECT_EQ(ids(shops().dlPointShopGoods), ids(before));
+    EXPECT_EQ(each(shops().dlPointShopGoods, &GoodsData::point), each(before, &GoodsData::point));
+    EXPECT_EQ(ids(shops().elPointShopGoods), endless);
+}
+
+}  // namespace
