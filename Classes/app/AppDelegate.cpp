@@ -11,6 +11,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/DatabaseFile.h"
 #include "foundation/FileUtil.h"
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
@@ -78,6 +79,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     upgrades::runAtLaunch();
     setUpView();
     DBUtil::setUpDB(DataController::databasePath());
+    // Playing on would look like a new game of which nothing is ever kept.
+    if (!database_file::isUsable(DataController::databasePath())) return false;
     GameController::getInstance()->initRootTable();
     initVendors();
     initLanguage();
@@ -124,7 +127,8 @@ void AppDelegate::initLanguage() {
     const std::string downloads = DiscoveryDataManager::shareDiscoveryDataManager()->getDownFilePath();
     FileUtil::createDirectory(downloads);
     std::vector<std::string> paths = files::getSearchPaths();
-    paths.insert(paths.begin(), {downloads, std::string("assets/") + resourceFolder(GameController::getCurrentLanguage())});
+    paths.insert(paths.begin(),
+                 {downloads, std::string("assets/") + resourceFolder(GameController::getCurrentLanguage())});
     files::setSearchPaths(std::move(paths));
 }
 

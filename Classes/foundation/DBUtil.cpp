@@ -33,7 +33,7 @@ struct Connection {
     FileStamp stampWhenLeft;
     int accesses = 0;
     int transactions = 0;
-    /// SQLite gave the running transaction up (a full disk, say), so the rest of it must not be kept either.
+    /// Part of the running transaction did not reach the file (a full disk, say), so the rest must not be kept either.
     bool transactionLost = false;
 };
 
@@ -49,6 +49,18 @@ std::vector<OpenAccess> accesses;
 
 Connection& currentConnection() { return accesses.back().file->second; }
 
+void noteFailure(int result) {
+    auto& [path, connection] = *accesses.back().file;
+    const bool storageFault = database_file::isStorageFault(result);
+    if (storageFault && !connection.transactionLost)
+        engine::logError("Nothing could be saved to or read from {}: {}", path, sqlite3_errstr(result));
+    if (connection.transactions == 0) return;
+
+    const bool givenUp = sqlite3_get_autocommit(DBUtil::pDB);
+    if (givenUp) sqlite3_exec(DBUtil::pDB, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
+    if (givenUp || storageFault) connection.transactionLost = true;
+}
+
 int execute(const std::string& statement, std::string& error, DBUtil::RowReader reader, void* context) {
     if (!DBUtil::pDB) {
         error = sqlite3_errstr(SQLITE_MISUSE);
@@ -59,10 +71,7 @@ int execute(const std::string& statement, std::string& error, DBUtil::RowReader 
     error = message ? message : "";
     sqlite3_free(message);
 
-    if (result != SQLITE_OK && currentConnection().transactions > 0 && sqlite3_get_autocommit(DBUtil::pDB)) {
-        currentConnection().transactionLost = true;
-        sqlite3_exec(DBUtil::pDB, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
-    }
+    if (result != SQLITE_OK) noteFailure(result);
     return result;
 }
 

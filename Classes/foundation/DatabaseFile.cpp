@@ -4,6 +4,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -43,6 +44,26 @@ int changeKey(const std::string& path, std::string_view oldKey, std::string_view
     return result;
 }
 
+/// What stands in the way of using the file; empty when nothing does.
+std::string findFault(const std::string& path) {
+    database_file::Handle handle;
+    int result = database_file::open(path, DBUtil::pageKey(), handle);
+    const auto run = [&](const char* statements, DBUtil::RowReader reader = nullptr) {
+        if (result == SQLITE_OK) result = sqlite3_exec(handle.get(), statements, reader, nullptr, nullptr);
+        return result == SQLITE_OK;
+    };
+    const auto stopAtFinding = [](void*, int, char** values, char**) { return std::strcmp(values[0], "ok"); };
+
+    if (!run("select count(*) from sqlite_master") && result == SQLITE_NOTADB)
+        return "it was written with another page key, or its beginning is damaged";
+    if (result != SQLITE_OK && result != SQLITE_CORRUPT)
+        return fmt::format("it cannot be read ({})", sqlite3_errstr(result));
+    if (!run("pragma quick_check", stopAtFinding)) return "it is damaged";
+    if (!run("begin; create table probe(tid integer); rollback"))
+        return fmt::format("it or its folder cannot be written to ({})", sqlite3_errstr(result));
+    return {};
+}
+
 }  // namespace
 
 void database_file::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -54,6 +75,17 @@ int database_file::open(const std::string& path, std::string_view key, Handle& h
     if (result == SQLITE_OK && !key.empty()) result = sqlite3_key(connection, key.data(), static_cast<int>(key.size()));
     if (result != SQLITE_OK) handle.reset();
     return result;
+}
+
+bool database_file::isUsable(const std::string& path) {
+    const std::string fault = findFault(path);
+    if (!fault.empty()) engine::logError("The save {} cannot be used: {}. It is left as it is.", path, fault);
+    return fault.empty();
+}
+
+bool database_file::isStorageFault(int result) {
+    return result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_READONLY || result == SQLITE_CANTOPEN ||
+           result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
 }
 
 std::string DBUtil::pageKey() { return engine::bridge::getSetting("pageKey", kDefaultPageKey); }

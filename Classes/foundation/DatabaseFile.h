@@ -17,4 +17,10 @@ using Handle = std::unique_ptr<sqlite3, Closer>;
 /// Answers an SQLite result code, and leaves `handle` empty on failure. An empty key opens a plain file.
 int open(const std::string& path, std::string_view key, Handle& handle);
 
+/// Whether the file opens with the page key, is whole and can be written to; logs why not. It changes nothing.
+bool isUsable(const std::string& path);
+
+/// Whether a result code blames the file or the disk rather than the statement.
+bool isStorageFault(int result);
+
 }  // namespace database_file

@@ -5,6 +5,7 @@
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/cards/MonsterCardManager.h"
@@ -53,6 +54,9 @@ void dropTablesOf() {
 
 /// Only the root table stays, with the account and its purchases.
 void wipeSave() {
+    // The flag goes first, so that no start can find the tables gone and not make them anew.
+    DataController::setIsFirstPlayGame(true);
+    const sql::Transaction whole;
     GameController::setResetTime(DataController::getNetworkTime());
     GameController::setVersion("");
     GameController::dropTable();
@@ -62,7 +66,6 @@ void wipeSave() {
                  SkillManager, NotesTaskManager, TreasureItemManager, TolmShopManager, TolmEventManager,
                  TolmBuffManager>();
 
-    DataController::setIsFirstPlayGame(true);
     DataController::setNeedShowBlackText(true);
     DataController::setShowBattleInfo(true);
     SpinnerLayer::dropTable();

@@ -73,6 +73,8 @@ bool DreamGameOverLayerM::init() {
 }
 
 void DreamGameOverLayerM::settle(int floor, bool cleared) {
+    // The reward and the note that it was paid are kept together.
+    const sql::Transaction whole;
     const TOLM_DIFFICULTY difficulty = game().getChooseDifficulty(TOLM_MODE_DREAM);
     if (game().getMaxFloor(TOLM_MODE_DREAM, difficulty) < floor) game().setMaxFloor(TOLM_MODE_DREAM, floor, difficulty);
     if (game().onlineMode == OnlineMode::Cloud) reportToLeaderboards();
@@ -135,7 +137,8 @@ void DreamGameOverLayerM::openBox(std::size_t index) {
     content->setOpacity(0);
     shown_.push_back(place(this, scaled(content, 0.01f), boxes_[index]->getPosition() + Vec2(0, 50)));
 
-    const Action entrance = act::sequence({act::delay(0.25f), act::spawn({act::fadeIn(0.25f), act::scaleTo(0.25f, 1)})});
+    const Action entrance =
+        act::sequence({act::delay(0.25f), act::spawn({act::fadeIn(0.25f), act::scaleTo(0.25f, 1)})});
     content->runAction(entrance);
     if (index + 1 == boxes_.size()) runAction(act::after(entrance.getDuration() + 1, [this] { allOpened_ = true; }));
     boxes_[index]->open();
@@ -161,8 +164,9 @@ void DreamGameOverLayerM::showSurvivalBonus() {
     line->setContentSize({amount->getBoundingBox().maxX(), heightOf(icon)});
 
     line->setOpacity(0);
-    line->runAction(act::spawn({act::fadeIn(0.3f), act::sequence({act::scaleTo(0.25f, 1.1f), act::scaleTo(0.05f, 1),
-                                                                  act::after(1, [this] { stage_ = Stage::Closable; })})}));
+    line->runAction(
+        act::spawn({act::fadeIn(0.3f), act::sequence({act::scaleTo(0.25f, 1.1f), act::scaleTo(0.05f, 1),
+                                                      act::after(1, [this] { stage_ = Stage::Closable; })})}));
 }
 
 // Leaving
@@ -183,7 +187,8 @@ void DreamGameOverLayerM::showClearBagTips() {
         Node* town = TownsRootLayer::shareTownsRootLayer();
         (town ? town : getParent())->addChild(BagRootLayer::createWithListener(this), zorder::kScreen);
     };
-    TipsLayer::createProductShotFull(rewards_, 0, 0, whileAlive(this, makeRoom), whileAlive(this, [this] { close(); }))->show();
+    TipsLayer::createProductShotFull(rewards_, 0, 0, whileAlive(this, makeRoom), whileAlive(this, [this] { close(); }))
+        ->show();
 }
 
 void DreamGameOverLayerM::closeBagCallback() {

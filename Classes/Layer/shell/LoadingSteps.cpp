@@ -19,6 +19,7 @@
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/run/GameLogic.h"
+#include "managers/run/RunHandover.h"
 #include "managers/run/TableSwitch.h"
 #include "managers/shops/TolmShopManager.h"
 #include "managers/store/ExploreSupplyManager.h"
@@ -43,6 +44,11 @@ namespace {
 
 GameController& game() { return *GameController::getInstance(); }
 
+void forgetInterruptedRun() {
+    DataController::setIsCrash(false);
+    GameController::removeTolmArchivePoint();
+}
+
 // Start-up
 
 void createTables(int step) {
@@ -61,8 +67,13 @@ void createTables(int step) {
     }
 }
 
+/// Lost or damaged settings look like a first start, which must not cost the player his save.
+bool holdsCharacter() {
+    return GameController::verifyDBFileCorrectness(DataController::DB_NAME) && GameController::getIsCreatedCharacter();
+}
+
 void startUp(int step, TOLM_MODE mode) {
-    if (DataController::getIsFirstPlayGame()) createTables(step);
+    if (DataController::getIsFirstPlayGame() && !holdsCharacter()) createTables(step);
     if (step == 4) {
         if (LoadingLayer::judgeToUpdate()) {
             MapManager::getInstance()->updateTolmFishingDBMapData(GameController::getVersion(DataController::DB_NAME),
@@ -74,6 +85,7 @@ void startUp(int step, TOLM_MODE mode) {
         GameLogic::getInstance()->updateAllTableTwo();
         GameController::setVersion(CommonUtils::getMyVersion());
         TolmEventManager::getInstance()->readAllData(mode, false);
+        if (DataController::getIsCrash() && isRunCopySpent()) forgetInterruptedRun();
     }
 }
 
@@ -103,11 +115,6 @@ void enterDungeon(int step, TOLM_MODE mode) {
 }
 
 // Out of the dungeon
-
-void forgetInterruptedRun() {
-    DataController::setIsCrash(false);
-    GameController::removeTolmArchivePoint();
-}
 
 /// The town sums up a dream or an endless run on a board of its own.
 void queueGameOverBoard(TOLM_MODE mode, bool resultsKept) {
@@ -152,18 +159,20 @@ void carryRunHome(TOLM_MODE mode) {
     TolmShopManager::getInstance()->clearSaveData();
 }
 
+/// All in one step: a process that died in between would leave the run's gold in town and the run still to be played.
 void keepRun(int step, TOLM_MODE mode) {
-    if (step == 1) {
+    if (step != 1) return;
+    const bool isHome = handOver([mode] {
         closeRunTables(mode);
-    } else if (step == 2) {
         carryRunHome(mode);
-    } else if (step == 3) {
         queueGameOverBoard(mode, true);
-        if (mode == TOLM_MODE_NORMAL && game().onlineMode == OnlineMode::Cloud) reportToCommunityBoards();
-        game().isBackFromRun = true;
-        forgetInterruptedRun();
         GameLogic::getInstance()->commitExplorerDiamond();
-    }
+        markRunCopySpent();
+    });
+    if (!isHome) return;
+    forgetInterruptedRun();
+    if (mode == TOLM_MODE_NORMAL && game().onlineMode == OnlineMode::Cloud) reportToCommunityBoards();
+    game().isBackFromRun = true;
 }
 
 void giveUpRun(int step, TOLM_MODE mode) {

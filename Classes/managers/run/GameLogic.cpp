@@ -10,17 +10,18 @@
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
+#include "managers/events/TolmEventManager.h"
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/RunHandover.h"
 #include "managers/run/TableSwitch.h"
 #include "managers/shops/TolmShopManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "map/model/MapManager.h"
 #include "platform/UMengUtil.h"
-#include "managers/events/TolmEventManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
@@ -91,7 +92,7 @@ MapData* GameLogic::prepareLevelData(int step) {
         } else {
             GameController::removeTolmArchivePoint();
             TolmShopManager::getInstance()->clearSaveData();
-            initTolmData();
+            if (!handOver([this] { initTolmData(); })) return nullptr;
         }
         DataController::setIsCrash(true);
         if (step == 1) return nullptr;

@@ -1,0 +1,27 @@
+#include "managers/run/RunHandover.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "foundation/DBUtil.h"
+#include "state/GameController.h"
+
+namespace {
+
+/// No floor has this number, and the next run's copy overwrites it.
+constexpr int kSpentFloor = -1;
+
+}  // namespace
+
+bool handOver(const std::function<void()>& transfer) {
+    const sql::Transaction whole;
+    transfer();
+    if (DBUtil::endTransaction()) return true;
+    engine::logError("The game cannot be saved and ends here. The save is as it was before.");
+    engine::Director::getInstance()->end(EXIT_FAILURE);
+    return false;
+}
+
+void markRunCopySpent() { GameController::DB_setCurrentFloor(kSpentFloor, true); }
+bool isRunCopySpent() { return GameController::DB_getCurrentFloor(true) == kSpentFloor; }

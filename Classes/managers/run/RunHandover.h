@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+/// Moves the player's belongings between the permanent tables and their run copies, wholly or not at all. When the
+/// save does not take it, the managers no longer agree with the file: the game is then ended, and this answers false.
+bool handOver(const std::function<void()>& transfer);
+
+/// The interrupted-run flag lives in the settings and cannot change in the same instant as the save. So the hand-over
+/// that brings a run home also marks its copy as spent, and a flag that outlived it counts for nothing.
+void markRunCopySpent();
+bool isRunCopySpent();

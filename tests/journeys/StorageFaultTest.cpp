@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Layer/shell/LoadingLayer.h"
+#include "app/AppDelegate.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "tests/support/DungeonTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/driver/DiskTap.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
+
+/// Takes the write permission from a file or folder while it lives, and from root the power to ignore that.
+class ReadOnly {
+public:
+    explicit ReadOnly(fs::path path) : path_(std::move(path)) {
+        fs::permissions(path_, fs::perms::owner_write, fs::perm_options::remove);
+        ::syscall(SYS_capget, &header_, powers_.data());
+        auto fewer = powers_;
+        fewer[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        ::syscall(SYS_capset, &header_, fewer.data());
+    }
+    ~ReadOnly() {
+        ::syscall(SYS_capset, &header_, powers_.data());
+        fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+    }
+
+private:
+    fs::path path_;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers_{};
+};
+
+/// A save with a character and some gold, about to meet a fault.
+class StorageFault : public DungeonTest {
+protected:
+    StorageFault() {
+        game().addGold(kNormal, 4321);
+        gold = game().getGold(kNormal);
+    }
+
+    static std::string path() { return DataController::databasePath(); }
+    static std::string bytes() { return files::read(path()).value_or(""); }
+
+    /// Whether the launch fails with this in the log, and leaves the save as it is.
+    testing::AssertionResult launchIsRefused(std::string_view reason) {
+        const std::string before = bytes();
+        const LogCapture log;
+        DBUtil::releaseFiles();
+        if (AppDelegate().applicationDidFinishLaunching()) return testing::AssertionFailure() << "the game starts";
+        if (log.count(reason) == 0) return testing::AssertionFailure() << "the log does not say: " << reason;
+        return bytes() == before ? testing::AssertionSuccess() : testing::AssertionFailure() << "the save has changed";
+    }
+
+    void startAgain() {
+        driver.launch();
+        ASSERT_TRUE(driver.until("LogoVideoLayer") && driver.until("MainScene"));
+    }
+
+    void expectSaveStillWorks() {
+        startAgain();
+        EXPECT_TRUE(GameController::getIsCreatedCharacter());
+        EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold);
+    }
+
+    /// The disk fills up after a few more writes.
+    static void fillUp(DiskTap& disk, int writesLeft) {
+        disk.allowWrite = [writesLeft]() mutable { return writesLeft-- > 0; };
+    }
+
+    int gold = 0;
+};
+
+TEST_F(StorageFault, AWrongKeyStopsTheLaunch) {
+    const std::string key = DBUtil::pageKey();
+    bridge::setSetting("pageKey", "another");
+    EXPECT_TRUE(launchIsRefused("another page key"));
+    bridge::setSetting("pageKey", key);
+    expectSaveStillWorks();
+}
+
+TEST_F(StorageFault, ADamagedSaveStopsTheLaunch) {
+    const std::string whole = bytes();
+    const auto flipped = [&](std::size_t at) {
+        std::string damaged = whole;
+        damaged[at] ^= 1;
+        return damaged;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"first page", flipped(100)},         {"middle", flipped(whole.size() / 2)},
+        {"end", flipped(whole.size() - 100)}, {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"something else", "Dear diary"},
+    };
+    for (const auto& [damage, content] : cases) {
+        DBUtil::releaseFiles();
+        files::write(path(), content, files::Durability::Kill);
+        EXPECT_TRUE(launchIsRefused("damaged")) << damage;
+    }
+}
+
+TEST_F(StorageFault, AReadOnlySaveOrFolderStopsTheLaunch) {
+    for (const std::string& target : {path(), dataFolder.path()}) {
+        const ReadOnly readOnly(target);
+        EXPECT_TRUE(launchIsRefused("cannot be written to")) << target;
+    }
+    expectSaveStillWorks();
+}
+
+TEST_F(StorageFault, AFullDiskStopsTheLaunch) {
+    {
+        DiskTap disk;
+        fillUp(disk, 0);
+        EXPECT_TRUE(launchIsRefused("disk is full"));
+    }
+    expectSaveStillWorks();
+}
+
+TEST_F(StorageFault, DamagedSettingsDoNotCostTheSave) {
+    files::write(dataFolder.path() + "preferences.json", "{\"KEY_IS_FI", files::Durability::Kill);
+    preferences::reload();
+    const LogCapture log;
+    expectSaveStillWorks();
+    EXPECT_EQ(log.count("preferences.json is damaged"), 1);
+}
+
+TEST_F(StorageFault, ACommitThatRunsOutOfRoomAtAnyWriteIsLoggedAndChangesNothing) {
+    enterDungeon();
+    game().addGold(kNormal, 50);
+    int writesLeft = 0;
+    for (;; writesLeft += 3) {
+        const LogCapture log;
+        {
+            DiskTap disk;
+            fillUp(disk, writesLeft);
+            GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+        }
+        if (GameController::DB_getGold(kNormal, true) == gold + 50) break;
+        ASSERT_GT(log.count("disk is full"), 0) << writesLeft;
+        ASSERT_EQ(GameController::DB_getGold(kNormal, true), gold);
+        ASSERT_EQ(sql::query("pragma integrity_check").at(0).getString("integrity_check"), "ok");
+    }
+    EXPECT_GT(writesLeft, 10);
+}
+
+TEST_F(StorageFault, AFullDiskOnTheWayHomeEndsTheGameAndKeepsTheRun) {
+    enterDungeon();
+    game().addGold(kNormal, 50);
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    {
+        DiskTap disk;
+        fillUp(disk, 20);
+        run().successBackToTowns();
+        ASSERT_TRUE(driver.until([this] { return driver.getExitStatus() == EXIT_FAILURE; }));
+    }
+    EXPECT_TRUE(DataController::getIsCrash());
+    EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold);
+    EXPECT_EQ(GameController::DB_getGold(kNormal, true), gold + 50);
+}
+
+TEST_F(StorageFault, AFullDiskOnTheWayDownEndsTheGameWithoutARunToContinue) {
+    DiskTap disk;
+    fillUp(disk, 5);
+    LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+    ASSERT_TRUE(driver.until([this] { return driver.getExitStatus() == EXIT_FAILURE; }));
+    EXPECT_FALSE(DataController::getIsCrash());
+}
+
+TEST_F(StorageFault, ARunThatCameHomeIsNotOfferedAgainThoughItsFlagSurvived) {
+    enterDungeon();
+    run().successBackToTowns();
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    DataController::setIsCrash(true);
+    startAgain();
+    EXPECT_FALSE(DataController::getIsCrash());
+}
+
+}  // namespace
