@@ -130,7 +130,7 @@ void queueGameOverBoard(TOLM_MODE mode, bool resultsKept) {
 void reportToCommunityBoards() {
     KTPlayManager* community = KTPlayManager::getInstance();
     AchievementManager* achievements = AchievementManager::getInstance();
-    community->reportScore(LeaderboardType::HeroLevel, HeroManager::getInstance()->getBaseData()->level);
+    community->reportScore(LeaderboardType::HeroLevel, HeroManager::getInstance()->getBaseData()->hero_level);
     community->reportScore(LeaderboardType::EquipmentScore, achievements->getMaxEquipLV());
     community->reportScore(LeaderboardType::Gold, achievements->getMaxCoins());
 }

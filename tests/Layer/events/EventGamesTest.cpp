@@ -1,0 +1,195 @@
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "Layer/common/TipsLayer.h"
+#include "engine/text/Label.h"
+#include "tests/managers/events/EventTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kOffTheBoard{4, 20};
+
+class EventGame : public FloorEventTest {
+protected:
+    /// Every prize of the game's table is then its number, counted from 1, in gold.
+    void start(int event, const char* option, const char* table = nullptr) {
+        if (table)
+            for (const Table prize : Table::load(table)["award_pool"])
+                defineResult(prize.asInt(), {36}, {prize.intKey() + 1});
+        meet(event);
+        choose(option);
+        EXPECT_FALSE(driver.sees("EventLayer"));
+        goldBefore_ = gold();
+    }
+
+    int won() const { return gold() - goldBefore_; }
+    std::string triesLeft() const { return driver.find("triesLeft")->describe(); }
+    Vec2 placeOf(const std::string& name) const { return driver.find(name)->getWorldBoundingBox().centre(); }
+
+    void leaveEarly() {
+        driver.tap(kOffTheBoard);
+        ASSERT_TRUE(driver.sees(localText(700117)));
+        driver.find<TipsLayer>()->okCallback();
+    }
+
+    /// The dialogue is back with these words, and leaving it ends the event.
+    void expectEnding(std::string_view words) {
+        ASSERT_TRUE(driver.until(words)) << words;
+        driver.wait(0.6f);
+        choose("Leave");
+        EXPECT_FALSE(run().getNPCForVec(cell));
+    }
+
+private:
+    int goldBefore_ = 0;
+};
+
+class CardPairs : public EventGame {
+protected:
+    CardPairs() {
+        start(2000031, "Play", "flipPokerGame.plist");
+        std::map<std::string, std::vector<Vec2>> byPicture;
+        for (int i = 0; i < 12; ++i) {
+            const Node* card = driver.find("pokerNode" + std::to_string(i));
+            const Node* face = card->getChildByName("pokerContentSprite" + std::to_string(i));
+            byPicture[face->getChildren().front()->describe()].push_back(card->convertToWorldSpace({}));
+        }
+        for (const Table picture : Table::load("flipPokerGame.plist")["icon_pool"])
+            pairs.push_back(byPicture[picture.asString()]);
+    }
+
+    void tryCards(int first, int second) {
+        driver.tap(pairs.at(first).at(0));
+        driver.tap(pairs.at(second).at(1));
+        driver.wait(1.9f);
+    }
+
+    /// Where the two cards of each prize lie.
+    std::vector<std::vector<Vec2>> pairs;
+};
+
+class Puzzle : public EventGame {
+protected:
+    Puzzle() { start(2000032, "Put it together"); }
+
+    Vec2 piece(int number) const { return placeOf("ui_spell_sunset_" + std::to_string(number) + ".png"); }
+    Vec2 home(int number) const {
+        return driver.find("ui_minigame_deep.png")
+            ->convertToWorldSpace({112 + 183 * (number % 3), 472 - 183 * (number / 3)});
+    }
+
+    void swapByTaps(Vec2 one, Vec2 other) {
+        driver.tap(one);
+        driver.tap(other);
+    }
+};
+
+class Wheel : public EventGame {
+protected:
+    Wheel() { start(2000033, "Give it a spin", "turnTableGame.plist"); }
+
+    /// Through these angles, clockwise from the right.
+    static void sweep(std::initializer_list<float> degrees, float radius = 200) {
+        const auto pointAt = [radius](float angle) {
+            const float radians = angle * std::numbers::pi_v<float> / 180;
+            return windowCentre() + Vec2{std::cos(radians), -std::sin(radians)} * radius;
+        };
+        input::touchBegan(pointAt(*degrees.begin()));
+        for (const float angle : degrees) input::touchMoved(pointAt(angle));
+        input::touchEnded(pointAt(*std::prev(degrees.end())));
+    }
+
+    float rotation() const { return driver.find("wheel")->getRotation(); }
+};
+
+}  // namespace
+
+TEST_F(CardPairs, SixPairsWinEveryPrize) {
+    for (int pair = 0; pair < 6; ++pair) tryCards(pair, pair);
+    EXPECT_TRUE(driver.sees("boxIcon5"));
+    expectEnding("All six!");
+    EXPECT_EQ(won(), 21);
+}
+
+TEST_F(CardPairs, MissesUseUpTheTurns) {
+    driver.tap(pairs[0][0]);
+    tryCards(0, 1);
+    EXPECT_EQ(triesLeft(), "10");
+    for (const auto [first, second] : {std::pair{0, 0}, {1, 1}, {2, 3}, {3, 2}, {4, 5}}) tryCards(first, second);
+    expectEnding("Bad luck");
+    EXPECT_EQ(won(), 1 + 2);
+}
+
+TEST_F(CardPairs, LeavingEarlyForfeitsThePairs) {
+    for (int pair = 0; pair < 3; ++pair) tryCards(pair, pair);
+    leaveEarly();
+    expectEnding("Not bad at all");
+    EXPECT_EQ(won(), 0);
+}
+
+TEST_F(CardPairs, TheLeaveQuestionGoesWithTheGame) {
+    for (int pair = 0; pair < 6; ++pair) tryCards(pair, pair);
+    driver.tap(kOffTheBoard);
+    ASSERT_TRUE(driver.sees("TipsLayer"));
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees("TipsLayer"));
+}
+
+TEST_F(Puzzle, IsRestoredByDragging) {
+    EXPECT_NE(piece(0), home(0));
+    for (int number = 0; number < 8; ++number)
+        if (piece(number).distance(home(number)) > 1) driver.drag(piece(number), home(number));
+    driver.tap(kOffTheBoard);  // neither the finished game nor the hidden dialogue answers
+    expectEnding("My masterpiece!");
+}
+
+TEST_F(Puzzle, OnlyRealExchangesCountAndTheTenthEndsIt) {
+    const Vec2 start = piece(0);
+    swapByTaps(start, start);
+    driver.drag(start, kOffTheBoard);
+    driver.drag(start, start + Vec2{30, 0});
+    EXPECT_EQ(piece(0), start);
+    EXPECT_EQ(triesLeft(), "10");
+
+    driver.tap(start);
+    driver.drag(piece(1), piece(2));
+    EXPECT_EQ(piece(0), start);
+    EXPECT_EQ(triesLeft(), "9");
+    for (int exchange = 0; exchange < 9; ++exchange) swapByTaps(piece(1), piece(2));
+    expectEnding("call it modern");
+}
+
+TEST_F(Puzzle, LeavingFailsIt) {
+    leaveEarly();
+    expectEnding("call it modern");
+}
+
+TEST_F(Wheel, StopsOnTheDrawnSectorAndIgnoresBackMeanwhile) {
+    fixDraws(40);  // the first draw of sector 3
+    sweep({10, 30, 60});
+    random::setSource({});
+    driver.back();
+    driver.wait(5.9f);
+    EXPECT_LE(std::abs(std::remainder(rotation() + 3 * 36, 360.0f)), 17);
+    expectEnding("rolls off");
+    EXPECT_EQ(won(), 4);
+}
+
+TEST_F(Wheel, OnlyAFlingSpinsItAndLeavingWinsNothing) {
+    sweep({10, 40, 45});
+    EXPECT_NEAR(rotation(), 35, 0.1f);
+    sweep({10, 40, 70}, 290);
+    sweep({350, 359, 1});
+    input::touchBegan(windowCentre());
+    input::touchMoved(windowCentre() + Vec2{50, 50});
+    input::touchEnded(windowCentre() + Vec2{50, 50});
+    driver.wait(7);
+    EXPECT_NEAR(std::remainder(rotation(), 360.0f), 46, 0.1f);
+
+    leaveEarly();
+    expectEnding("rolls off");
+    EXPECT_EQ(won(), 0);
+}

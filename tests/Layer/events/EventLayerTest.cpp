@@ -1,0 +1,255 @@
+#include "Layer/common/TipsLayer.h"
+#include "Layer/events/ExplorerLayer.h"
+#include "data/SkillData.h"
+#include "managers/town/TownsNPCManager.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/skills/SkillManager.h"
+#include "tests/managers/events/EventTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kBetweenPanels{20, 600};
+constexpr char kOption[] = "event_option_01.png";
+
+class EventDialogue : public FloorEventTest {
+protected:
+    static constexpr int kGain = 50;
+
+    /// The fountain, with these options in place of its own.
+    void meetWith(const Ints& trends) {
+        setRow(plots().eventTable, kFountain, {{"description", 700115}, {"option_list", valueOf(trends)}});
+        meet(kFountain);
+        goldBefore_ = gold();
+    }
+
+    /// Its one option pays gold.
+    void meetGiver(int refreshType, int resultId = kResult) {
+        defineResult(resultId, {36}, {kGain}, refreshType, 3);
+        defineTrend(kTrend, {resultId});
+        meetWith({kTrend});
+    }
+
+    int gained() const { return gold() - goldBefore_; }
+    bool isOpen() const { return driver.sees("EventLayer"); }
+
+    void leave() {
+        driver.tap(kBetweenPanels);
+        driver.wait(0.6f);
+    }
+
+private:
+    int goldBefore_ = 0;
+};
+
+using TownDialogue = TownEventTest;
+using EventFloors = EventTest<DungeonTest>;
+using Explorer = FloorEventTest;
+
+}  // namespace
+
+TEST_F(EventDialogue, TheRefreshTypeDecidesWhenTheResultIsApplied) {
+    const struct {
+        int type, resultId;
+        bool staysOpen, appliedAtOnce, marked;
+    } cases[] = {
+        {0, kResult, false, true, false}, {4, kResult, false, true, false}, {1, kResult, true, false, true},
+        {3, kResult, true, false, true},  {5, kResult, true, false, true},  {9, kResult, true, true, false},
+        {1, 3000000, true, true, false},
+    };
+    for (const auto& [type, resultId, staysOpen, appliedAtOnce, marked] : cases) {
+        SCOPED_TRACE(type);
+        meetGiver(type, resultId);
+        choose(kOption);
+        EXPECT_EQ(isOpen(), staysOpen);
+        EXPECT_EQ(gained(), appliedAtOnce ? kGain : 0);
+        EXPECT_EQ(tile().currentResult, marked ? resultId : 0);
+        EXPECT_EQ(driver.sees(localText(kResultText)) && driver.sees(localText(700046)), marked);
+        if (staysOpen) leave();
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(gained(), kGain);
+    }
+}
+
+TEST_F(EventDialogue, ASecondTapDuringTheSlideOutDrawsNothing) {
+    meetGiver(0);
+    ASSERT_TRUE(driver.tap(kOption));
+    ASSERT_TRUE(driver.tap(kOption));
+    EXPECT_EQ(gained(), kGain);
+}
+
+TEST_F(EventDialogue, BackLeavesTheResultWaitingOnTheCell) {
+    meetGiver(1);
+    ASSERT_TRUE(driver.tap(kOption));
+    choose(kOption);  // the leave button, still under the fade
+    driver.back();
+    driver.wait(0.6f);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(gained(), 0);
+
+    bump();
+    EXPECT_TRUE(driver.sees(localText(kResultText)));
+    choose(kOption);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(gained(), kGain);
+}
+
+TEST_F(EventDialogue, OneEventLeadsToTheNext) {
+    meet(2000004);
+    choose("Footsteps");
+    choose("Continue");
+    EXPECT_EQ(tile().objectID, 2000005);
+    choose("A short cut down");
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(tile().type, TileType::Exit);
+}
+
+TEST_F(EventDialogue, AFightStartsOnceTheDialogueHasClosed) {
+    meet(2000011);
+    fixDraws(0);
+    choose("Lift the lid");
+    random::setSource({});
+    ASSERT_TRUE(driver.tap("Fight!"));
+    EXPECT_TRUE(untilStatus(HERO_STATUS::Fighting, 2));
+}
+
+TEST_F(EventDialogue, OptionsSayWhatTheyLack) {
+    using enum EventLayer::OptionState;
+    plots().eventOptionTriggers = {1};
+    SkillManager::getInstance()->getSkillData(2019)->skill_level = 1;
+    const struct {
+        int trigger, value;
+        EventLayer::OptionState state;
+        std::string tip = {};
+    } cases[] = {
+        {0, 9, Usable},
+        {8, 9, Usable},
+        {12, 0, Hidden},
+        {1, 90043, Greyed, "You need: Elixir"},
+        {2, 90043, Greyed, "You need: Elixir"},
+        {3, gold(), Usable},
+        {3, gold() + 1, Greyed, localText(700019)},
+        {4, hero().getHp(), Usable},
+        {4, hero().getHp() + 1, Greyed, localText(700042)},
+        {5, hero().getMp(), Usable},
+        {5, hero().getMp() + 1, Greyed, localText(700043)},
+        {9, 1, Usable},
+        {9, 2, Hidden},
+        {10, 1, Hidden},
+        {10, 2, Usable},
+        {11, 2019, Usable},
+        {11, 2020, Greyed, "You have not learned Dowsing."},
+        {11, 4, Greyed},
+    };
+    for (const auto& [trigger, value, state, tip] : cases) {
+        SCOPED_TRACE(testing::Message() << trigger << " " << value);
+        EXPECT_EQ(EventLayer::clickTriggerAndTip(EventLayer::EventPlotTriggerType{trigger}, value, true), state);
+        TipsLayer* box = driver.find<TipsLayer>();
+        EXPECT_EQ(box ? box->content : "", tip);
+        if (box) box->exitTips();
+    }
+}
+
+TEST_F(EventDialogue, HiddenOptionsTakeNoPlaceAndGreyedOnesChooseNothing) {
+    defineResult(kResult, {36}, {kGain});
+    defineTrend(kTrend, {kResult});
+    defineTrend(kTrend + 1, {kResult}, {1}, 9, 5);
+    defineTrend(kTrend + 2, {kResult}, {1}, 3, 1'000'000);
+    meetWith({kTrend, kTrend + 1, 404, kTrend + 2});
+    const auto heightOf = [&](const char* name) { return driver.find(name)->getWorldBoundingBox().centre().y; };
+    EXPECT_FLOAT_EQ(heightOf(kOption) - heightOf("event_option_01_disable.png"), 126);
+    choose("event_option_01_disable.png");
+    EXPECT_EQ(gained(), 0);
+    driver.find<TipsLayer>()->exitTips();
+    leave();
+
+    plots().lastButtonType = 0;
+    meetWith({kTrend + 1});
+    EXPECT_FALSE(driver.sees(kOption));
+}
+
+TEST_F(EventDialogue, TheRebirthPoolMendsTheHero) {
+    put(cell, OccupyType::RebirthPool, NpcId::kRebirthPool);
+    HeroManager::getInstance()->nowHp = 1;
+    bump();
+    choose("Bathe");
+    EXPECT_EQ(hero().getHp(), hero().getMaxHp());
+}
+
+TEST_F(EventFloors, AnEventIsMetOnAGeneratedFloor) {
+    enterDungeon();
+    makeHeroMighty();
+    const auto planned = std::ranges::find(map().mapEventMakers, false, &MapEventMaker::inBackRoom);
+    ASSERT_NE(planned, map().mapEventMakers.end());
+    const int event = toInt(planned->eventIDs.front());
+    screen().goToTestLevel(planned->floor);
+    driver.wait(3);
+    const TileData* spot = map().findTileDataByObjectID(event);
+    ASSERT_TRUE(spot);
+    ASSERT_TRUE(walkTo(spot->coord()));
+    EXPECT_TRUE(driver.until(localText(event), 1));
+}
+
+TEST_F(TownDialogue, TheCrackGivesItsEventAndForgetsIt) {
+    turnTo(TOWNS_BUILDING::Crack);
+    const int before = gold();
+    tapBox("bound_3");
+    choose("Hold them out");
+    EXPECT_GE(DataController::getTownsEventObjectID(), 4000000);
+    choose("Leave");
+    EXPECT_EQ(gold(), before + 200);
+    EXPECT_EQ(DataController::getTownsEventObjectID(), 0);
+    EXPECT_FALSE(driver.sees("EventLayer"));
+}
+
+TEST_F(TownDialogue, SartosOffersHisTaskAndTakesItBack) {
+    TownsNPCManager& npcs = *TownsNPCManager::getInstance();
+    const auto talkAfterFloor = [&](int floor, const char* answer) {
+        reachFloor(floor);
+        enterTown();
+        turnTo(TOWNS_BUILDING::Crack);
+        tapBox("bound_1");
+        choose(answer);
+    };
+    talkAfterFloor(2, "Not now");
+    EXPECT_TRUE(npcs.getNPCTaskIds().empty());
+    talkAfterFloor(2, "I will do it");
+    EXPECT_EQ(npcs.getNPCTaskIds(), std::vector<std::string>{"1001"});
+    EXPECT_EQ(npcs.getNPCLocalTaskId(TOWNS_NPC_TYPE::Sartos), 0);
+    talkAfterFloor(10, "Thank you");
+    EXPECT_TRUE(npcs.getNPCTaskIds().empty());
+    EXPECT_TRUE(DataController::getDailyDuplicateSwitch());
+}
+
+TEST_F(Explorer, IsHiredOnceForHisPrice) {
+    EXPECT_EQ((Ints{ExplorerLayer::getCost(0), ExplorerLayer::getCost(1), ExplorerLayer::getCost(2),
+                    ExplorerLayer::getCost(3)}),
+              (Ints{0, 75, 225, 450}));
+    game().addGold(TOLM_MODE_NORMAL, 225 - gold());
+    put(cell, OccupyType::Explorer, NpcId::kExplorer);
+    bump();
+    EXPECT_FALSE(driver.sees("ui_explore_btn_achievement.png"));
+
+    choose("ui_explore_money_3.png");
+    choose("ui_explore_btn_achievement.png");
+    ASSERT_TRUE(driver.sees(localText(700019)));
+    driver.find<TipsLayer>()->exitTips();
+
+    choose("ui_explore_money_2.png");
+    choose("ui_explore_btn_achievement.png");
+    EXPECT_TRUE(driver.sees("-225"));
+    EXPECT_EQ(GameController::getGold(TOLM_MODE_NORMAL, true), 0);
+    HeroManager& record = *HeroManager::getInstance();
+    record.wasExplorer = false;
+    record.readTempExplorerData(TOLM_MODE_NORMAL, true);
+    EXPECT_TRUE(record.wasExplorer);
+    EXPECT_EQ(record.explorerLevel, 2);
+
+    game().addGold(TOLM_MODE_NORMAL, 500);
+    choose("ui_explore_btn_achievement -disable.png");
+    EXPECT_EQ(gold(), 500);
+    driver.tap(kBetweenPanels);
+    driver.wait(0.6f);
+    EXPECT_FALSE(driver.sees("ExplorerLayer"));
+}
