@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
+#include "foundation/Weights.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "map/model/MapManager.h"
@@ -32,7 +33,8 @@ struct Drop {
 
 std::vector<Drop> dropsOf(const Table& list) {
     const auto column = [&list](const char* key) { return GameController::split(list[key].asString(), ";"); };
-    const auto ids = column("dropid"), fewest = column("dropNumLow"), most = column("dropNumUp"), rates = column("dropRate");
+    const auto ids = column("dropid"), fewest = column("dropNumLow"), most = column("dropNumUp"),
+               rates = column("dropRate");
     std::vector<Drop> drops;
     for (std::size_t i = 0; i < std::min({ids.size(), fewest.size(), most.size(), rates.size()}); ++i) {
         drops.push_back({ids[i], toInt(fewest[i]), toInt(most[i]), toInt(rates[i])});
@@ -52,14 +54,12 @@ void rollEach(std::string& result, const std::vector<Drop>& pool) {
 }
 
 void drawOne(std::string& result, std::vector<Drop>& pool, bool keepDrawn) {
-    int totalWeight = 0;
-    for (const Drop& drop : pool) totalWeight += drop.rate;
-    if (totalWeight <= 0) return;
-
-    auto drawn = pool.begin();
-    for (int roll = random::between(1, totalWeight); roll > drawn->rate; ++drawn) roll -= drawn->rate;
-    addDrop(result, *drawn);
-    if (!keepDrawn) pool.erase(drawn);
+    std::vector<int> weights;
+    for (const Drop& drop : pool) weights.push_back(drop.rate);
+    const auto drawn = drawByWeight(weights);
+    if (!drawn) return;
+    addDrop(result, pool[*drawn]);
+    if (!keepDrawn) pool.erase(pool.begin() + *drawn);
 }
 
 /// Where the current difficulty's floors begin in the stairs table. The endless mode follows the normal one.

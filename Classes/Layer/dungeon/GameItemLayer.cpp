@@ -209,7 +209,7 @@ void GameItemLayer::refreshHaveNum() {
 void GameItemLayer::refreshUseStatus() {
     for (ItemGame* slot : allSlots()) {
         const auto* skill = dynamic_cast<SkillData*>(slot->data.get());
-        if (skill && skill->level <= 0 && slot->showType == ITEM_GAME_SHOW_TYPE::QuickSlot)
+        if (skill && skill->skill_level <= 0 && slot->showType == ITEM_GAME_SHOW_TYPE::QuickSlot)
             slot->setItemData(nullptr, HERO_USE_TYPE::None);
         else if (skill)
             slot->setUseStatus(skill->judgeUse());

@@ -41,12 +41,14 @@ constexpr Boost kBoosts[] = {{ItemType::ExpBoost, 5090001, COST_CRYSTAL::ExpPoti
                              {ItemType::LuckBoost, 5090003, COST_CRYSTAL::LuckPotion}};
 
 /// Boosts, books, keys, vouchers, costumes, packages and eggs.
-constexpr int kServedTypes[] = {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 24, 25, 28, 29, 30, 101, 102, 103, 104, 105, 106, 108, 109, 110};
+constexpr int kServedTypes[] = {7,  8,  9,  10, 11,  12,  13,  14,  15,  16,  17,  18,  24,
+                                25, 28, 29, 30, 101, 102, 103, 104, 105, 106, 108, 109, 110};
 
 const Boost& boostOf(const GoodsData& potion) { return *std::ranges::find(kBoosts, potion.itemType, &Boost::type); }
 
 bool isConsumed(const GoodsData& potion) {
-    return std::ranges::count(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::ItemPlus), potion.itemType, &GoodsData::itemType) > 0;
+    return std::ranges::count(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::ItemPlus), potion.itemType,
+                              &GoodsData::itemType) > 0;
 }
 
 bool isInEffect(const GoodsData& potion) {
@@ -71,8 +73,7 @@ void resetRunes() {
     SoundController::PlaySoundWithType(kDrinkSound);
     const int refund = SkillManager::getInstance()->resetLearnRunes(TOLM_MODE_NORMAL);
     if (refund < 1) return;
-    auto* game = GameController::getInstance();
-    game->addRunesScore(game->getChooseTolmMode(), refund);
+    GameController::getInstance()->addRunesScore(TOLM_MODE_NORMAL, refund);
     TipsLayer::createNewProductShotNotFull({}, {TIPS_CURRENCY_TYPE::RuneScore}, {refund}, {})->show();
 }
 
@@ -96,7 +97,8 @@ Node* CampShopLayer::createPotionNode() {
         if (GoodsView* cell = createPointView(potion.goodsId)) potionCells_.push_back(place(counter, cell, {x, 135}));
         x += 81;
     }
-    drinkButton_ = pictureButton("ui_shop_btn_drink.png", [this] { clickDrinkMenu(); }, {.disabled = "ui_shop_btn_drink_disable.png"});
+    drinkButton_ = pictureButton("ui_shop_btn_drink.png", [this] { clickDrinkMenu(); },
+                                 {.disabled = "ui_shop_btn_drink_disable.png"});
     place(counter, drinkButton_, {windowCentre().x + 201, 127});
     refreshPointStatus();
     return counter;

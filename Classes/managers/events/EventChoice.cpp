@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "foundation/DataController.h"
+#include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
 #include "roles/hero/HeroManager.h"

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <optional>
-#include <span>
-
 #include "map/model/MapTypes.h"
 
 // The custom events that drive the open dialogue.
@@ -35,11 +31,6 @@ constexpr bool isTaskId(int id) {
     const int block = id / 100'000;
     return block == 28 || block == 38 || block == 48;
 }
-
-/// A position, each as likely as its weight; none unless the weights add up to 1 or more.
-std::optional<std::size_t> drawByWeight(std::span<const int> weights);
-/// The element of `choices` at a position drawn so; none unless the two lists are of one length.
-std::optional<int> drawByWeight(std::span<const int> choices, std::span<const int> weights);
 
 bool isInDungeon();
 int chosenEventDifficulty();

@@ -6,6 +6,7 @@
 #include "Layer/events/SpinnerGameLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/run/GameLogic.h"

@@ -5,6 +5,7 @@
 #include "Layer/dungeon/CameraLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "foundation/SoundController.h"
+#include "foundation/Weights.h"
 #include "foundation/XqUtils.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/PlotResult.h"

@@ -1,5 +1,6 @@
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
+#include "data/ModeTable.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "foundation/Text.h"
@@ -14,6 +15,12 @@ using namespace goods_list;
 namespace {
 
 constexpr float kDelayBetweenGoods = 0.1f;
+
+/// Gained goods are stored with the bag that is loaded, though a dream's rewards may be made for the normal mode.
+GoodsData* intoBagOf(TOLM_MODE loadedMode, GoodsData* goods) {
+    if (goods) goods->in_ware_house = bagOf(loadedMode).value_or(SAVE_TYPE::Bag);
+    return goods;
+}
 
 }  // namespace
 
@@ -69,7 +76,7 @@ void EquipmentManager::receive(TOLM_MODE mode, GoodsData* source, bool isNew) {
 }
 
 void EquipmentManager::receiveEquipment(TOLM_MODE mode, const EquipmentData* source, bool isNew) {
-    GoodsData* goods = createEquipmentOrItem(mode, source->goods_id);
+    GoodsData* goods = intoBagOf(mode_, createEquipmentOrItem(mode, source->goods_id));
     if (!goods) return;
     EquipmentData* piece = goods->asEquipment();
     piece->addAttrVec.clear();
@@ -84,7 +91,7 @@ void EquipmentManager::receiveEquipment(TOLM_MODE mode, const EquipmentData* sou
 }
 
 GoodsData* EquipmentManager::startStack(TOLM_MODE mode, const GoodsData* source, bool isNew) {
-    GoodsData* stack = createEquipmentOrItem(mode, source->goods_id);
+    GoodsData* stack = intoBagOf(mode_, createEquipmentOrItem(mode, source->goods_id));
     if (!stack) return nullptr;
     stack->setGoldPoint(source->gold_point);
     stack->setHaveNum(source->have_num);

@@ -1,8 +1,5 @@
 #include "managers/inventory/TreasureItemManager.h"
 
-#include <numeric>
-#include <optional>
-
 #include "Layer/common/TipsLayer.h"
 #include "data/GoodsTypes.h"
 #include "data/HeroData.h"
@@ -10,6 +7,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "foundation/TreasureTables.h"
+#include "foundation/Weights.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/FloorCodes.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -37,16 +35,6 @@ int heroLuck() {
     const Hero* hero = GameLogic::getInstance()->getHero();
     const int own = hero && hero->getHeroData() ? hero->getHeroData()->luck : 0;
     return own + TolmBuffManager::getInstance()->luckAddition;
-}
-
-/// None when the weights add up to nothing.
-std::optional<int> pickByWeight(const std::vector<int>& weights) {
-    const int total = std::reduce(weights.begin(), weights.end());
-    if (total < 1) return std::nullopt;
-    int remaining = random::between(1, total);
-    int index = 0;
-    while ((remaining -= weights[index]) > 0) ++index;
-    return index;
 }
 
 /// The award lists of a pool that can be drawn.
@@ -78,8 +66,8 @@ int rollAwardList(const std::string& id) {
     if (id.empty()) return reportBrokenTable("awardString equals empty");
     const Table list = awardList(id);
     if (!isRollable(list)) return reportBrokenTable("awardIDVectorTwo or weightVectorTwo equals empty");
-    const auto index = pickByWeight(list["weight"].asInts());
-    return index ? list["award_id"][*index].asInt() : reportBrokenTable("weight2 equals 0");
+    const auto index = drawByWeight(list["weight"].asInts());
+    return index ? list["award_id"][static_cast<int>(*index)].asInt() : reportBrokenTable("weight2 equals 0");
 }
 
 /// Each goods id is won from its own threshold up to the next; a roll below the first wins nothing.
@@ -159,13 +147,13 @@ int TreasureItemManager::createNewEquipItemIDWithUnidentifiedEquip(TOLM_MODE, in
     if (!pool) return kNoGoods;
     const Candidates candidates = candidatesOf(pool, countLuck);
     if (candidates.lists.empty()) return reportBrokenTable("no find poolID");
-    const auto index = pickByWeight(candidates.weights);
+    const auto index = drawByWeight(candidates.weights);
     if (!index) return reportBrokenTable("weight equals 0");
     return rollAwardList(awardListId != 0 ? std::to_string(awardListId) : candidates.lists[*index]);
 }
 
 int TreasureItemManager::createUnidentifiedEquipPoolID(TOLM_MODE, int poolId) const {
     const Candidates candidates = candidatesOf(weightedPool(poolId), false);
-    const auto index = pickByWeight(candidates.weights);
+    const auto index = drawByWeight(candidates.weights);
     return index ? toInt(candidates.lists[*index]) : 0;
 }

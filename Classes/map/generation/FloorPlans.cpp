@@ -4,8 +4,8 @@
 #include <set>
 
 #include "foundation/DataController.h"
+#include "foundation/Weights.h"
 #include "foundation/XqUtils.h"
-#include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/CellMath.h"

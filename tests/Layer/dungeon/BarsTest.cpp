@@ -149,8 +149,9 @@ TEST_F(ItemBar, AnAssistSkillCostsManaAndLeavesItsSlotWhenUnlearned) {
     EXPECT_EQ(hero().getMp(), mp - skill->skill_attr.now_mpcost);
     driver.wait(3);
     EXPECT_NE(hero().getVec(), kRoomCentre);
+    EXPECT_EQ(assigned()[2], kRandomMove);
 
-    skill->level = 0;
+    skill->setLevel(0);
     bar().refreshUseStatus();
     EXPECT_EQ(assigned()[2], 0);
 }

@@ -213,6 +213,7 @@ TEST_F(TownShops, TheRuneBookAsksFirstAndRefundsTheRunes) {
     skills.unlockRunes(kNormal, skills.getRunesData(3001));
     const int score = game().getRunesScore(kNormal);
     open(kPotionCounter);
+    game().setChooseTolmMode(TOLM_MODE_DREAM);
     setDiamonds(300);
     selectPotion(1);
     press("ui_shop_btn_drink.png");

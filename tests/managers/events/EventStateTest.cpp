@@ -1,4 +1,5 @@
 #include "foundation/Sql.h"
+#include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/managers/events/EventTest.h"
