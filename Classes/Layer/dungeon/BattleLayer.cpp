@@ -36,7 +36,8 @@ const Pet* petInFight() {
 }
 
 void guideTo(int step, const Node* target) {
-    if (target && !DataController::getIsFinishGuide(step)) NoviceGuideLayer::create(step, worldPositionOf(target))->show();
+    if (target && !DataController::getIsFinishGuide(step))
+        NoviceGuideLayer::create(step, worldPositionOf(target))->show();
 }
 
 }  // namespace
@@ -179,6 +180,8 @@ void BattleLayer::buildEscape(float y) {
 }
 
 void BattleLayer::menuEscapeCallback() {
+    // A werewolf cannot flee in mid-change, and would be left to fight on without this panel.
+    if (hero() && hero()->getHeroStatus() == HERO_STATUS::Transforming) return;
     if (std::exchange(escaping_, true)) return;
     playTapSound();
     heroRow_->disableAll();

@@ -1,6 +1,5 @@
 #include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
-#include "map/objects/DramaObject.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "foundation/SharedConstants.h"
@@ -11,6 +10,7 @@
 #include "managers/tavern/MammoxBarManager.h"
 #include "map/model/MapManager.h"
 #include "map/objects/DecorationNode.h"
+#include "map/objects/DramaObject.h"
 #include "map/objects/EventObject.h"
 #include "map/objects/NPCNode.h"
 #include "map/objects/TreasureItem.h"
@@ -59,7 +59,8 @@ void bringPet(Pet* pet, MapLayer* map) {
 
 /// What the placement of every object needs to know about the current floor.
 struct GameLogic::FloorContext {
-    FloorContext(MapLayer* mapLayer, bool fades, float fadeSeconds) : map(mapLayer), fade(fades), duration(fadeSeconds) {}
+    FloorContext(MapLayer* mapLayer, bool fades, float fadeSeconds)
+        : map(mapLayer), fade(fades), duration(fadeSeconds) {}
 
     void add(Node* object, int zOrder) const {
         map->addChild(object, zOrder);
@@ -100,7 +101,10 @@ void GameLogic::setupMap(int floor) {
     MapLayer* map = screen->getMapLayer();
     Pet* pet = mode == TOLM_MODE_DREAM ? nullptr : getWarPet();
     if (pet) bringPet(pet, map);
-    if (!hero_) bindHero(Hero::createGame());
+    if (!hero_) {
+        bindHero(Hero::createGame());
+        if (game->isCrashResume && !MammoxBarManager::getInstance()->isInBar) hero_->recoverGameStatus();
+    }
     if (!hero_->getParent()) {
         map->addChild(hero_, kHeroZ);
         hero_->refreshWornEquipShow();

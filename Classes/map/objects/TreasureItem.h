@@ -45,6 +45,8 @@ public:
     void openIt(std::function<void(bool)> callback);
     /// Opens it without asking for a price.
     void doOpenItFunc();
+    /// Advances the tasks that ask for opened chests.
+    void countForTasks();
     /// True when nothing was added.
     bool addGoodsToBagIfNotFull();
     void closeBagCallback() override;

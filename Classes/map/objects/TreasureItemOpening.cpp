@@ -10,6 +10,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/run/GameLogic.h"
+#include "managers/tasks/NewTaskManager.h"
 #include "map/objects/TreasureItem.h"
 #include "platform/UMengUtil.h"
 #include "roles/hero/Hero.h"
@@ -69,8 +70,14 @@ void TreasureItem::payAndOpen(int price) {
         return;
     }
     GameController::addDiamond(-price);
+    countForTasks();
     doOpenItFunc();
     UMengUtil::useCrystal(COST_CRYSTAL::SecretRoomChest, 1, price);
+}
+
+void TreasureItem::countForTasks() {
+    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+        NewTaskManager::NewTaskDegreeOfCompletionType::OpenChest, nullptr, this);
 }
 
 void TreasureItem::doOpenItFunc() {
@@ -112,15 +119,16 @@ int TreasureItem::roll(bool countLuck) const {
 }
 
 int TreasureItem::rollWingsBox() const {
-    const bool anotherOneIsClosed = std::ranges::any_of(GameLogic::getInstance()->getTreasures(), [](const auto& chest) {
-        return chest->objectID == TreasureItemManager::kWingsBoxId && !chest->isOpened();
-    });
+    const bool anotherOneIsClosed = std::ranges::any_of(
+        GameLogic::getInstance()->getTreasures(),
+        [](const auto& chest) { return chest->objectID == TreasureItemManager::kWingsBoxId && !chest->isOpened(); });
     return TreasureItemManager::getInstance()->openWingsBox(prizePoolId_, anotherOneIsClosed);
 }
 
 void TreasureItem::loadIconSheets() const {
     const bool isEvent = kind == kEventChest;
-    const bool holdsAnything = kind == kMonsterDrop || kind == kWallLoot || (isEvent && eventResultKind == kMonsterAward);
+    const bool holdsAnything =
+        kind == kMonsterDrop || kind == kWallLoot || (isEvent && eventResultKind == kMonsterAward);
     const bool holdsEquipment = isEvent ? eventResultKind == kEquipmentAward : !holdsSupplies(objectID);
     if (holdsAnything || !holdsEquipment) loadSheets({"general_icon_item.plist", "general_icon_misc.plist"});
     if (holdsAnything || holdsEquipment)
@@ -147,7 +155,8 @@ bool TreasureItem::addGoodsToBagIfNotFull() {
             hideGoodsPopup();
             goods_.reset();
         };
-        TipsLayer::createProductShotFull({goods_}, 0, 0, whileAlive(this, makeRoom), keepingAlive(this, leaveBehind))->show();
+        TipsLayer::createProductShotFull({goods_}, 0, 0, whileAlive(this, makeRoom), keepingAlive(this, leaveBehind))
+            ->show();
         return true;
     }
 

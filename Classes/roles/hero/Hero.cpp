@@ -178,6 +178,8 @@ void Hero::toWaiting() {
 }
 
 void Hero::exitWaiting() {
+    // A trap may have killed him meanwhile; his revival then hands the controls back.
+    if (!judgeAlive()) return;
     tellControls(&GameUiLayer::open);
     standStill();
     refreshItemBar();

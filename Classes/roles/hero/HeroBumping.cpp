@@ -8,7 +8,6 @@
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
-#include "managers/tasks/NewTaskManager.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
@@ -28,7 +27,6 @@ using enum HERO_STATUS;
 namespace {
 
 constexpr int kFirstCountedChest = 2001;
-constexpr int kPaidChest = 2006;
 constexpr int kLastCountedChest = 2007;
 
 constexpr int kPortalSound = 103;
@@ -42,15 +40,33 @@ enum class Bump { WalkIn, Fight, FightOwner, Chest, PickUp, Talk, TalkToOwner, R
 Bump bumpOf(OccupyType occupant) {
     using enum OccupyType;
     switch (occupant) {
-        case Monster: case Boss: case EventMonster: return Bump::Fight;
-        case MonsterPart: case BossPart: return Bump::FightOwner;
+        case Monster:
+        case Boss:
+        case EventMonster: return Bump::Fight;
+        case MonsterPart:
+        case BossPart: return Bump::FightOwner;
         case Chest: return Bump::Chest;
-        case Gold: case Crystal: case DreamEssence: return Bump::PickUp;
-        case Npc: case TavernKeeper: case GoldenTouch: case Enchantment: case Explorer: case FishPond:
-        case EventDialogue: case RebirthPool: case Relic: return Bump::Talk;
-        case NpcPart: case TavernKeeperPart: case RebirthPoolPart: case RelicPart: return Bump::TalkToOwner;
+        case Gold:
+        case Crystal:
+        case DreamEssence: return Bump::PickUp;
+        case Npc:
+        case TavernKeeper:
+        case GoldenTouch:
+        case Enchantment:
+        case Explorer:
+        case FishPond:
+        case EventDialogue:
+        case RebirthPool:
+        case Relic: return Bump::Talk;
+        case NpcPart:
+        case TavernKeeperPart:
+        case RebirthPoolPart:
+        case RelicPart: return Bump::TalkToOwner;
         case StoryPage: return Bump::Read;
-        case Light: case Barrier: case Decoration: case DecorationPart: return Bump::Block;
+        case Light:
+        case Barrier:
+        case Decoration:
+        case DecorationPart: return Bump::Block;
         default: return occupant >= TavernLamp && occupant <= TavernFixturePart ? Bump::Block : Bump::WalkIn;
     }
 }
@@ -86,11 +102,6 @@ MonsterBase* awakeMonsterNear(Vec2 cell) {
         }
     }
     return chosen;
-}
-
-void countOpenedChest(TreasureItem* chest) {
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-        NewTaskManager::NewTaskDegreeOfCompletionType::OpenChest, nullptr, chest);
 }
 
 }  // namespace
@@ -156,7 +167,7 @@ BumpResult Hero::handleCollision(TileData* tile, Direction direction, float step
             }
             break;
         case Bump::Chest:
-            if (TreasureItem* chest = run().getTreasureForVec(cell)) {
+            if (const RefPtr<TreasureItem> chest = run().getTreasureForVec(cell)) {
                 bumpChest(chest, *tile, direction);
                 return BumpResult::Blocked;
             }
@@ -192,16 +203,15 @@ void Hero::bumpChest(TreasureItem* chest, const TileData& tile, Direction direct
     changeDirection(direction);
     standStill();
     if (!tile.isTriggered) {
-        const int chestId = tile.objectID;
-        chest->openIt(whileAlive(this, [this, chestId, opened = WeakRef(chest)](bool gave) {
+        chest->openIt(whileAlive(this, [this](bool gave) {
             if (!gave) return;
             runHappy();
             grantSuitBuffs(SuitKind::BuffOnChest);
-            if (chestId == kPaidChest && opened) countOpenedChest(opened);
         }));
-        if (chestId != kPaidChest) {
+        // The paid chest has only named its price so far, and counts itself once that is paid.
+        if (chest->objectID != TreasureItem::kPaidChestId) {
             grantSuitBuffs(SuitKind::BuffOnChest);
-            if (chestId >= kFirstCountedChest && chestId <= kLastCountedChest) countOpenedChest(chest);
+            if (chest->objectID >= kFirstCountedChest && chest->objectID <= kLastCountedChest) chest->countForTasks();
         }
     }
     tellControls(&GameUiLayer::clearClickVec);
@@ -255,5 +265,7 @@ void Hero::triggerGuide(Vec2 cell) {
     if (game().getCurrentFloor() != kMonsterGuideFloor || DataController::getIsFinishGuide(kMonsterGuideStep)) return;
     const RefPtr<MonsterBase> monster = awakeMonsterNear(cell);
     if (!monster) return;
-    showGuideSoon(this, "hero_triggerGuide_", kMonsterGuideStep, [monster] { return monster->convertToWorldSpace({0, 60}); });
+    showGuideSoon(this, "hero_triggerGuide_", kMonsterGuideStep, [monster] {
+        return monster->convertToWorldSpace({0, 60});
+    });
 }

@@ -177,7 +177,8 @@ void Hero::standUp() {
         runAction(act::sequence({act::moveTo(stepTime() * cells, home), act::call(arrive)}), kMoveActionTag);
     }
     stopMoving();
-    tellControls(&GameUiLayer::showRocker);
+    // He may have died while the controls were closed.
+    tellControls(&GameUiLayer::open);
     refreshWornEquipShow();
     SoundController::ResumeBGM();
 }

@@ -97,8 +97,10 @@ void Hero::runAddAttrBuff(HERO_ATTR_TYPE type, int value) {
     const double now = DateUtils::getSecond();
     const double delay = nextLabelTime_ > now ? nextLabelTime_ - now + kLabelGap : 0;
     if (delay == 0) nextLabelTime_ = now + kLabelGap;
-    for (Node* part : {icon, label})
+    for (Node* part : {icon, label}) {
+        if (delay > 0) part->setOpacity(0);
         part->runAction(act::sequence({makeBuffAction(static_cast<float>(delay), look->lingers), act::removeSelf()}));
+    }
 }
 
 Action Hero::makeBuffAction(float delay, bool lingers) {
@@ -122,7 +124,8 @@ void Hero::initDamageLayer() {
 void Hero::refreshDamageLayerPosition() {
     const Node* map = dungeon::mapLayer();
     if (!damageLayer_ || !map || !shown_) return;
-    damageLayer_->setPosition(map->convertToWorldSpace(getPosition()) + Vec2(0, shown_->getBoundingBox().size.height / 3));
+    damageLayer_->setPosition(map->convertToWorldSpace(getPosition()) +
+                              Vec2(0, shown_->getBoundingBox().size.height / 3));
 }
 
 void Hero::showNumber(DAMAGE_TYPE kind, int value) {
@@ -142,7 +145,8 @@ void Hero::addBuffEffectOffData(BuffData* buff) {
 
 void Hero::removeBuffEffectOffData(BuffData* buff) {
     if (!buff) return;
-    forEachView([=](Skeleton& view, std::string_view) { hideBuffEffect(view.getSlotNode(buffEffectSlot(*buff)), *buff); });
+    forEachView(
+        [=](Skeleton& view, std::string_view) { hideBuffEffect(view.getSlotNode(buffEffectSlot(*buff)), *buff); });
 }
 
 void Hero::removeAllEffectShow() {

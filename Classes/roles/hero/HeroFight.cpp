@@ -38,11 +38,11 @@ struct SkillShow {
 };
 
 constexpr SkillShow kSkillShows[] = {
-    {kSkillDrain, "attack2001", 89, true, true},       {kSkillHeal, "attack2002", 90, false, false},
-    {kSkillCounter, "attack2005_1", 91, true, false},  {kSkillCombo, "attack2006", 92, true, false},
-    {kSkillSacrifice, "attack2009", 93, true, true},   {kSkillEnergyBall, "attack2010", 94, true, false},
-    {kSkillRage, "attack2013", 95, true, false},       {kSkillBlast, "attack2014", 96, true, false},
-    {kSkillPrecision, "attack2017", 97, true, false},  {kSkillShield, "attack2018", 98, true, false},
+    {kSkillDrain, "attack2001", 89, true, true},      {kSkillHeal, "attack2002", 90, false, false},
+    {kSkillCounter, "attack2005_1", 91, true, false}, {kSkillCombo, "attack2006", 92, true, false},
+    {kSkillSacrifice, "attack2009", 93, true, true},  {kSkillEnergyBall, "attack2010", 94, true, false},
+    {kSkillRage, "attack2013", 95, true, false},      {kSkillBlast, "attack2014", 96, true, false},
+    {kSkillPrecision, "attack2017", 97, true, false}, {kSkillShield, "attack2018", 98, true, false},
 };
 
 constexpr float kForcedCastSpeed = 3.5f;
@@ -191,7 +191,8 @@ bool Hero::useSkill(int skillId, bool pay, bool forced) {
     currentSkill_ = skill;
     if (!RuneEffects::ofSkill(kSkillShield).has(RuneEffect::kBuffId)) {
         if (show->dimsScreen) spotlight();
-        if (show->readyEffect) playOnce(Skeleton::create("effect_skillready"), getNodeForSlot(kMountBottom), 0, "trigger");
+        if (show->readyEffect)
+            playOnce(Skeleton::create("effect_skillready"), getNodeForSlot(kMountBottom), 0, "trigger");
     }
     std::string clip = show->clip;
     if (const int hits = skillId == kSkillCombo ? comboCount() : 0; hasOwnComboClip(hits))
@@ -199,7 +200,10 @@ bool Hero::useSkill(int skillId, bool pay, bool forced) {
     triggerAttack(kSkillTrack, clip, 0, forced ? kForcedCastSpeed : 0);
     SoundController::PlaySoundWithType(show->sound);
 
-    if (pay) payForSkill(skill, free);
+    if (pay) {
+        payForSkill(skill, free);
+        useSkillTrigger(skill);
+    }
     if (forced) queuedSkill_ = 0;
     buffs().triggerPetMusicianSkillOne();
     return true;
@@ -215,7 +219,6 @@ void Hero::payForSkill(SkillData* skill, bool free) {
         buffs().addBuff(BuffData::create(suit->buffid, {.value = suit->Value2, .stackingTime = suit->Value3}));
         buffs().loseMp = 0;
     }
-    useSkillTrigger(skill);
 }
 
 void Hero::spotlight() {
@@ -253,7 +256,8 @@ void Hero::playCounterStrike() {
 }
 
 Hero::Skills Hero::getActiveSkill() {
-    return skillsWith([](const SkillData* skill) { return skill->type == SKILL_TYPE::RedActive && skill->skill_level > 0; });
+    return skillsWith(
+        [](const SkillData* skill) { return skill->type == SKILL_TYPE::RedActive && skill->skill_level > 0; });
 }
 
 Hero::Skills Hero::getAssistSkill() {

@@ -22,6 +22,8 @@ using enum HERO_STATUS;
 namespace {
 
 constexpr int kPetSkillHealOnBrokenShield = 1025;
+/// A trap's damage types that follow the five elements.
+constexpr int kPhysicalTrapDamage[] = {6, 7};
 
 int scaledPart(int part, float factor) { return part == kNoDamage ? part : static_cast<int>(part * factor); }
 
@@ -36,18 +38,21 @@ bool absorb(int& shield, int& physical, int& magic) {
     return shield == 0;
 }
 
-bool isPhysicalTrap(const TriggerObjectData& trap) { return trap.damage_type == 6 || trap.damage_type == 7; }
+bool isPhysicalTrap(const TriggerObjectData& trap) {
+    return std::ranges::count(kPhysicalTrapDamage, trap.damage_type) > 0;
+}
 
 }  // namespace
 
 HurtResult Hero::beAttack(int physical, int magic, ATTACK_TYPE type, ATTACK_TYPE_LITTLE little, bool) {
     if (status_ == Dead) return HurtResult::AlreadyDead;
     if (status_ == Returning || (monster_ && monster_->phaseChanging)) return HurtResult::Ignored;
-    if (const float eased = std::min(buffs().dotHurtReduce, 1.0f); type == ATTACK_TYPE::OverTime && eased > kNegligible) {
+    if (const float eased = std::min(buffs().dotHurtReduce, 1.0f);
+        type == ATTACK_TYPE::OverTime && eased > kNegligible) {
         physical = scaledPart(physical, 1 - eased);
         magic = scaledPart(magic, 1 - eased);
     }
-    returnFire(physical);
+    returnFire(std::max(physical, 0));
 
     Damage taken{essence_ == DREAM_ESSENCE_TYPE::Yellow ? 0 : std::max(physical, 0),
                  essence_ == DREAM_ESSENCE_TYPE::Purple || magic == kNoDamage ? 0 : magic};
@@ -96,8 +101,9 @@ bool Hero::dodges(int physical) {
         monster->reduceAtk(unbalance);
         monster->addSkill(Skill::create(SKILL_EFFECT_TYPE::HeroSkill, unbalance));
         for (const RuneEffects& rune : RuneEffects::eachRuneOf(kSkillUnbalance))
-            rune.grantBuff({RuneEffect::kDefenceOrBuffValue, RuneEffect::kDodgeBuffValue1, RuneEffect::kDodgeBuffValue2},
-                           {.stackingTime = rune.last(RuneEffect::kBuffStacks).whole()});
+            rune.grantBuff(
+                {RuneEffect::kDefenceOrBuffValue, RuneEffect::kDodgeBuffValue1, RuneEffect::kDodgeBuffValue2},
+                {.stackingTime = rune.last(RuneEffect::kBuffStacks).whole()});
     }
     beAttackTrigger(std::max(physical, 0), monster, getMaxHp(), getMaxMp());
     return dodged;
@@ -139,7 +145,8 @@ void Hero::absorbWithShields(Damage& taken) {
         shieldEnd();
     }
 
-    const PetSkillData* mending = broken > 0 && warPet() ? warPet()->getSkillDataById(kPetSkillHealOnBrokenShield) : nullptr;
+    const PetSkillData* mending =
+        broken > 0 && warPet() ? warPet()->getSkillDataById(kPetSkillHealOnBrokenShield) : nullptr;
     if (!mending || mending->skill_level < 1) return;
     for (; broken > 0; --broken)
         if (const int heal = percentOf(getMaxHp() - getHp(), mending->skill_attr.value1); heal > 0) addHp(heal, false);
@@ -157,8 +164,10 @@ void Hero::strikeBackWithThorns(int physical) {
     const SkillData* thorns = learnedSkill(kSkillThorns);
     if (!thorns || !monster_) return;
     const RuneEffects runes = RuneEffects::ofSkill(kSkillThorns);
-    const float share = runes.last(RuneEffect::kThornsFromDamage).fraction() + fractionOf(thorns->skill_attr.attribute1);
-    const float damage = std::ceil(physical * share) + runes.last(RuneEffect::kThornsFromAttack).fraction() * getBaseAtk();
+    const float share =
+        runes.last(RuneEffect::kThornsFromDamage).fraction() + fractionOf(thorns->skill_attr.attribute1);
+    const float damage =
+        std::ceil(physical * share) + runes.last(RuneEffect::kThornsFromAttack).fraction() * getBaseAtk();
     if (damage >= 1) hitMonster({static_cast<int>(damage), kNoDamage}, ATTACK_TYPE::Skill, false);
 }
 
@@ -177,7 +186,8 @@ int Hero::calculationBeAttackMagicAtk(int fire, int water, int wood, int light, 
     const std::array attacks{fire, water, wood, light, dark};
     if (attacks == decltype(attacks){}) return kNoDamage;
     int damage = 0;
-    for (std::size_t i = 0; i < attacks.size(); ++i) damage += std::max(attacks[i] - getAttr(defenceAgainst(kElements[i])), 0);
+    for (std::size_t i = 0; i < attacks.size(); ++i)
+        damage += std::max(attacks[i] - getAttr(defenceAgainst(kElements[i])), 0);
     return damage;
 }
 

@@ -189,8 +189,7 @@ void Hero::handleSkillEffect(Vec2 cell, ItemSkillUsageType usage) {
 
     const auto close = [this, portal] {
         portal->removeFromParent();
-        // A trap on the new cell may have killed him.
-        if (judgeAlive()) exitWaiting();
+        exitWaiting();
     };
     const auto carry = [this, portal, cell, close] {
         portal->runAction(act::after(portal->setAnimation(1, "trigger2", false), close));

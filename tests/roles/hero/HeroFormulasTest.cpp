@@ -175,3 +175,37 @@ TEST_F(HeroTest, APotionIsKeptWhileItWouldDoNothing) {
     EXPECT_EQ(hero->getHp(), 100);
     EXPECT_EQ(bag().getUseItemNum(kHealingPotion), held - 1);
 }
+
+TEST_F(HeroFormulas, ReturnFireAnswersEveryHitWithAWholeBlow) {
+    bless(BuffData::kReturnFire, 100);
+    wear(suit(elementBonusKind(MAGIC_ATTR_TYPE::Fire), 100, 50));
+    hero->refreshAttrData();
+    attributes().atk_fire = 20;
+    // The suit adds half of the physical hit that is answered, and nothing when there was none.
+    for (const auto [physical, answer] : {std::pair{10, 125}, {kNoDamage, 120}}) {
+        const int before = opponent->currentHp;
+        hurt(physical, 1);
+        EXPECT_EQ(before - opponent->currentHp, answer);
+    }
+}
+
+TEST_F(HeroFormulas, AMeteorFollowsASpellWithItsShareOfMagic) {
+    bless(BuffData::kMeteor, 100, 150);
+    learn(kSkillEnergyBall, 0);
+    attributes().mage = 100;
+    opponent->defFire = 52;
+    ASSERT_TRUE(hero->useSkill(kSkillEnergyBall, false, false));
+    ASSERT_TRUE(driver.until("effect_suit_meteor"));
+    EXPECT_EQ(100000 - opponent->currentHp, 125 - 10);
+    hero->getShownSkeleton()->setEventListener({});
+    driver.wait(2);
+    EXPECT_EQ(100000 - opponent->currentHp, 125 - 10 + 150 - 10);
+}
+
+TEST_F(HeroFormulas, AFreeCastSetsOffTheSuitsOfAPaidOne) {
+    wear(suit(SuitKind::AttackPerCast, 10, 5));
+    hero->refreshAttrData();
+    learn(kSkillHeal, 0);
+    for (const bool forced : {false, true}) ASSERT_TRUE(hero->useSkill(kSkillHeal, true, forced));
+    EXPECT_EQ(hero->getAttr(ATTR_TYPE::Attack), 120);
+}
