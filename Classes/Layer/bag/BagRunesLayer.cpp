@@ -238,6 +238,7 @@ void BagRunesLayer::buy(const RunesData& rune, const std::function<void()>& step
     // Score and rune must be stored together, or not yet.
     GameController* game = GameController::getInstance();
     if (game->isWriteToDb != SkillManager::getInstance()->isWriteToDb) return;
+    const sql::Transaction together;
     game->addRunesScore(EquipmentManager::effectiveMode(), -rune.unlock_price);
     step();
 }

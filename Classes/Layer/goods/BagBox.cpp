@@ -90,7 +90,8 @@ void BagBox::createBag() {
 Vec2 BagBox::cellCentre(int index) const {
     const int column = index % colNum;
     const int row = index % kPageSize / colNum;
-    return {cellSize_.width * (column + 0.5f - colNum / 2.0f), heightOf(bgSprite) / 2 - 85 - cellSize_.height * (row + 0.5f)};
+    return {cellSize_.width * (column + 0.5f - colNum / 2.0f),
+            heightOf(bgSprite) / 2 - 85 - cellSize_.height * (row + 0.5f)};
 }
 
 void BagBox::createBagPage() {
@@ -113,7 +114,8 @@ void BagBox::createBagPage() {
     const int pagesOwned = GameController::getBagPageCount();
     for (int page = kFirstPage; page <= kMaxPages; ++page) {
         pageMenus.push_back(page <= pagesOwned
-                                ? pictureButton(fmt::format("ui_btn_equipment_page{}_0.png", page), [this, page] { clickBagPage(page); },
+                                ? pictureButton(fmt::format("ui_btn_equipment_page{}_0.png", page),
+                                                [this, page] { clickBagPage(page); },
                                                 {.disabled = fmt::format("ui_btn_equipment_page{}_2.png", page)})
                                 : pictureButton("ui_btn_equipment_pagelock_0.png", [this] { clickBuyBagPage(); }));
         append(pageMenus.back(), 30);
@@ -123,7 +125,8 @@ void BagBox::createBagPage() {
 void BagBox::switchToBagPage(int page) {
     currentPage = page;
     const int firstLocked = GameController::getBagPageCount() + 1;
-    for (int tab = kFirstPage; tab <= kMaxPages; ++tab) pageMenus[tab - 1]->setEnabled(tab <= firstLocked && tab != page);
+    for (int tab = kFirstPage; tab <= kMaxPages; ++tab)
+        pageMenus[tab - 1]->setEnabled(tab <= firstLocked && tab != page);
     if (equipPageItem) equipPageItem->setEnabled(page != kWornPage);
 }
 
@@ -178,6 +181,7 @@ void BagBox::clickBuyBagPage() {
 
 void BagBox::buyPage(int pagesOwned) {
     const PagePrice price = priceOfNextPage(pagesOwned);
+    const sql::Transaction pageAndPayment;
     if (pagesOwned >= kMaxPages || !pay(price)) return;
     GameController::setBagPageCount(pagesOwned + 1);
     UMengUtil::useCrystal(COST_CRYSTAL::BagPage, 1, price.amount);
@@ -189,7 +193,8 @@ void BagBox::setHighLightBg(bool shown) { highLightSprite->setVisible(shown); }
 
 void BagBox::showMultipleChoiceLayer() {
     dismissMultipleChoiceLayer();
-    multipleChoiceSkeleton = place(this, loopingSkeleton("fx_itemdestroy_line", "fx_itemdestroy_line"), bgSprite->getPosition(), 999);
+    multipleChoiceSkeleton =
+        place(this, loopingSkeleton("fx_itemdestroy_line", "fx_itemdestroy_line"), bgSprite->getPosition(), 999);
     multipleChoiceSkeleton->setTimeScale(2);
     multipleChoiceSkeleton->setScaleX(bgSprite->getScaleX());
 }

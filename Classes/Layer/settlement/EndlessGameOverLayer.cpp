@@ -25,7 +25,8 @@ bool EndlessGameOverLayer::init() {
     const Vec2 heading = pointOn(this, 0.5f, 0.835f);
     Skeleton* title = place(this, loopingSkeleton("dailytolm_title", "idle"), heading);
     place(title, loopingSkeleton("dailytolm_vortexcrack", "idle"), {0, 91});
-    place(this, textLabel(localText(kDifficultyText, DataController::getEndlessDifficulty()), 1.2f, {248, 239, 205}), heading);
+    place(this, textLabel(localText(kDifficultyText, DataController::getEndlessDifficulty()), 1.2f, {248, 239, 205}),
+          heading);
 
     RewardBox* box = place(this, RewardBox::create("dailytolm_rewardbox"), pointOn(this, 0.5f, 0.4f));
     addTouchListener(true)->ended = [this, box](const Touch& touch) {
@@ -35,6 +36,8 @@ bool EndlessGameOverLayer::init() {
 }
 
 void EndlessGameOverLayer::settle() {
+    // The reward and the note that it was paid are kept together.
+    const sql::Transaction whole;
     reward_ = drawEndlessReward(DataController::getEndlessDifficulty(), DataController::getIsKillBoss());
     offerReward();
 

@@ -33,7 +33,8 @@ int priceOfNextSection() { return sectionsOwned() <= 1 ? 1000 : 3000; }
 
 bool WareHouseBox::init(WareHouseBoxListener* listener) {
     listener_ = listener;
-    loadSheets({"ui_camp_warehouse.plist", "game_general_bag.plist", "general_ui_unknownItemPanel.plist", "general_ui_symbol.plist"});
+    loadSheets({"ui_camp_warehouse.plist", "game_general_bag.plist", "general_ui_unknownItemPanel.plist",
+                "general_ui_symbol.plist"});
     createBag();
     createBagPage();
     switchToBagPage(1);
@@ -44,7 +45,8 @@ Size WareHouseBox::getContentSize() const { return background_ ? background_->ge
 
 Vec2 WareHouseBox::cellCentre(int index) const {
     const int place = index % kPageSize;
-    return kFirstCorner + Vec2{cellSize_.width / 2 + place % kColumns * kPitch, -cellSize_.height / 2 - place / kColumns * kPitch};
+    return kFirstCorner +
+           Vec2{cellSize_.width / 2 + place % kColumns * kPitch, -cellSize_.height / 2 - place / kColumns * kPitch};
 }
 
 void WareHouseBox::createBag() {
@@ -61,10 +63,12 @@ void WareHouseBox::createBagPage() {
     const int pages = std::min(sectionsOwned() / kSectionsPerPage + 1, kMaxPages);
     for (int page = 1; page <= pages; ++page) {
         const auto picture = [page](int state) { return fmt::format("ui_btn_equipment_page{}_{}.png", page, state); };
-        Button* button = pictureButton(picture(0), [this, page] { clickBagPage(page); }, {.disabled = picture(2), .pressedScale = 1});
+        Button* button = pictureButton(picture(0), [this, page] { clickBagPage(page); },
+                                       {.disabled = picture(2), .pressedScale = 1});
         button->item()->setTag(page - 1);
         const float x = (page - (pages + 1) / 2.0f) * (widthOf(button) + kGap);
-        pageButtons_.push_back(place(this, scaled(button, 0.9f), {x, 45 + (heightOf(button) - heightOf(background_)) / 2}));
+        pageButtons_.push_back(
+            place(this, scaled(button, 0.9f), {x, 45 + (heightOf(button) - heightOf(background_)) / 2}));
     }
 }
 
@@ -111,9 +115,12 @@ void WareHouseBox::offerSection(Vec2 topLeft) {
     Button* button = pictureButton(kCoverPicture, [this] { clickBuyBagPage(); }, {.pressedScale = 1});
     const Rect cover = place(covers_, button, topLeft, anchor::kTopLeft)->getBoundingBox();
     place(covers_, sprite("ui_general_lock.png"), {cover.maxX() - 7, cover.maxY() - 10});
-    place(covers_, textLabel(localText(kUnlockText), 0.7f, {138, 123, 98}), cover.centre() - Vec2{2, 0}, anchor::kRight);
-    const Rect diamond = place(covers_, sprite("symbol_gaming_diamond.png"), cover.centre() + Vec2{2, 0}, anchor::kLeft)->getBoundingBox();
-    place(covers_, textLabel(fmt::format("x{}", priceOfNextSection()), 0.6f), {diamond.maxX() + 5, cover.centre().y}, anchor::kLeft);
+    place(covers_, textLabel(localText(kUnlockText), 0.7f, {138, 123, 98}), cover.centre() - Vec2{2, 0},
+          anchor::kRight);
+    const Rect diamond = place(covers_, sprite("symbol_gaming_diamond.png"), cover.centre() + Vec2{2, 0}, anchor::kLeft)
+                             ->getBoundingBox();
+    place(covers_, textLabel(fmt::format("x{}", priceOfNextSection()), 0.6f), {diamond.maxX() + 5, cover.centre().y},
+          anchor::kLeft);
 }
 
 void WareHouseBox::clickBagPage(int page) {
@@ -140,6 +147,7 @@ void WareHouseBox::buySection(int price) {
         TipsLayer::ask(localText(kNotEnoughDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
         return;
     }
+    const sql::Transaction pageAndPayment;
     GameController::setWarehouseBagPageCount(owned + 1);
     GameController::addDiamond(-price);
     UMengUtil::useCrystal(COST_CRYSTAL::WarehousePage, 1, price);

@@ -70,6 +70,16 @@ TEST_F(GoodsRunTest, ADreamGivesBackNothingButFewerWings) {
     }
 }
 
+TEST_F(GoodsRunTest, GoodsOfTheNormalTablesThatJoinADreamAreSavedWithIt) {
+    startRun(kDream);
+    gain(kPotion, 4, false, kNormal);
+    gain(kGoldenHelm, 1, false, kNormal);
+    bag().commitDataToDB(kDream);
+    bag().updateData(kDream, true);
+    EXPECT_EQ(bag().getUseItemNum(kPotion), 4);
+    EXPECT_NE(held(kGoldenHelm), nullptr);
+}
+
 TEST_F(GoodsRunTest, ATransferOrCommitThatFailsLeavesTheSavedBag) {
     startRun(kNormal);
     gain(kKingsRing);

@@ -95,8 +95,7 @@ bool Monkey::play(float seconds) {
 void Monkey::roam() {
     const bool wasMoving = itinerary_.secondsAtStandstill() < 3;
     if (steering::isHeroFree() && chance(wasMoving ? 0.6f : 0.15f)) return runErrand();
-    if (ring() && chance(0.04f)) return turnRing();
-    if (ring() && chance(wasMoving ? 0.6f : 0.1f)) return visitBuilding();
+    if (ring() && chance(wasMoving ? 0.5f : 0.1f)) return visitBuilding();
     fidget();
 }
 
@@ -139,11 +138,17 @@ void Monkey::pressBack() {
 
 void Monkey::turnRing() {
     const Vec2 left{20, 1100}, right{500, 1100};
-    chance(0.7f) ? driver_.drag(right, left) : driver_.drag(left, right);
-    driver_.wait(0.5f);
+    chance(0.8f) ? driver_.drag(right, left) : driver_.drag(left, right);
+    std::ignore = driver_.until([] { return !ring() || ring()->isAtRest(); }, 3);
 }
 
 void Monkey::visitBuilding() {
+    for (int turns = chance(0.5f) ? 0 : 1 + random_() % 3; turns > 0; --turns) {
+        const TOWNS_BUILDING before = ring()->getCurrentBuilding();
+        turnRing();
+        itinerary_.look();
+        if (!ring() || ring()->getCurrentBuilding() == before) return;
+    }
     std::vector<Sight> boxes = lookAt(ring()->getBuilding(ring()->getCurrentBuilding()));
     std::erase_if(boxes, [](const Sight& sight) { return sight.box.empty() || sight.inView.isEmpty(); });
     if (!boxes.empty()) driver_.tap(boxes[random_() % boxes.size()].inView.centre());

@@ -1,0 +1,41 @@
+#include "tests/support/driver/Monkey.h"
+
+#include <gmock/gmock.h>
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "tests/support/DungeonTest.h"
+#include "tests/support/TownTest.h"
+
+using namespace engine;
+using testing::Contains;
+
+namespace {
+
+using MonkeyInTown = TownTest;
+using MonkeyInDungeon = DungeonTest;
+
+TEST_F(MonkeyInTown, GetsPastADialogButNotPastALeftoverTouchBlocker) {
+    TipsLayer::tell("In the way");
+    EXPECT_TRUE(driver.monkey(1));
+
+    enterTown();
+    swallowTouches(present(Layer::create()));
+    EXPECT_FALSE(driver.monkey(1));
+}
+
+TEST_F(MonkeyInDungeon, NoticesAHeroWhomNothingLetsGo) {
+    enterRoom();
+    hero().setHeroStatus(HERO_STATUS::Dead);
+    EXPECT_FALSE(driver.monkey(1));
+}
+
+TEST_F(MonkeyInDungeon, FightsAndTakesTheStairs) {
+    makeHeroMighty();
+    enterDungeon(1);
+    EXPECT_TRUE(driver.monkey(120));
+    for (const char* deed : {"fight", "stairs"})
+        EXPECT_THAT(driver.getMonkey().getItinerary().getCounts(), Contains(testing::Key(deed)));
+}
+
+}  // namespace
