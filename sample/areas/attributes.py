@@ -2,6 +2,7 @@
 
 from itertools import count
 
+from areas.growth import surge_of_gear
 from kit import *
 
 LEVELS = range(1, 41)
@@ -37,23 +38,24 @@ HERO_ONLY = {"mp": (5, 2), "mage": (2, 1.2), "reply_hp": (1, 0.4), "reply_mp": (
              "dodge": (2, 0.1), "luck": (3, 0.5), "exp_extra": (1, 0.5), "coin_extra": (1, 0.5)}
 BASE = {"base_hp": (15, 10), "base_def": (2, 1.2), "base_atk_min": (7, 5), "base_atk_max": (12, 8),
         "price": (120, 90), "sell_price": (12, 9)}
+SURGING = {*FIGHTING, "mage", "reply_hp", "base_hp", "base_def", "base_atk_min", "base_atk_max"}
 
 
-def typical(growth, level):
-    first, step = growth
-    return first + step * (level - 1)
+def typical(key, level, attributes=FIGHTING | HERO_ONLY | BASE):
+    first, step = attributes[key]
+    return (first + step * (level - 1)) * (surge_of_gear(level) if key in SURGING else 1)
 
 
 def zones(attributes):
     def spread(value):
         return {"min": max(1, round(value * 0.85)), "max": max(2, round(value * 1.15))}
 
-    return {level: {key: spread(typical(growth, level)) for key, growth in attributes.items()} for level in LEVELS}
+    return {level: {key: spread(typical(key, level)) for key in attributes} for level in LEVELS}
 
 
 def upgrades(attributes, **fixed):
     """A strengthening step adds about a twelfth of the typical value."""
-    return {level: {key: max(1, round(typical(growth, level) / 12)) for key, growth in attributes.items()} | fixed
+    return {level: {key: max(1, round(typical(key, level, attributes) / 12)) for key in attributes} | fixed
             for level in LEVELS}
 
 

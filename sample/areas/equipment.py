@@ -5,7 +5,7 @@ with a level that follows the player, and 12 is for pets.
 """
 
 from areas import suits
-from areas.attributes import BASE, LEVELS, said, typical
+from areas.attributes import LEVELS, said, typical
 from kit import *
 
 WEAPON, HELM, ARMOR, LEG, SHOES, GLOVES, NECKLACE, RING = range(1, 9)
@@ -58,8 +58,8 @@ def piece(goods_id, slot, rare, name=None, emoji=None, **more):
 def fixed_piece(number, slot, level, rare, adjective):
     noun, _, base = SLOTS[slot]
     share = SWORD_SPEED if slot == WEAPON else 1
-    values = {key: round(share * typical(BASE["base_" + key.replace("defence", "def")], level)) for key in base}
-    price = round(typical(BASE["price"], level)) * rare
+    values = {key: round(share * typical("base_" + key.replace("defence", "def"), level)) for key in base}
+    price = round(typical("price", level)) * rare
     return piece(10000 * slot + number, slot, rare, f"{adjective} {noun}", base=values, level=level, price=price,
                  sellprice=price // 10)
 

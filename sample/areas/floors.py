@@ -73,7 +73,8 @@ table("makeRuneLimit.plist", {1: {"1-10": 20, "11-20": 30}, 2: {}, 3: {}, 4: {}}
 
 # The endless mode: five floors and a boss, with the monsters of the day's style.
 
-DAILY_BOSSES = {style: 5000 + style if style <= 5 else 5095 + style for style in STYLES}
+# Only these bosses have no skill of a fixed amount there, and so suit every stage.
+DAILY_BOSSES = dict(zip(STYLES, 2 * (5001, 5002, 5003, 5004, 5101)))
 
 
 def daily_monsters(style):

@@ -1,16 +1,22 @@
 """The hero's tables: levels, faces, races with their talents, and the price of crystal boxes."""
 
+from areas.growth import surge_of_hero
 from kit import *
 
-LAST_LEVEL = 60
+LAST_LEVEL = 150
 EYES, MOUTHS, HAIRS = range(1001, 1005), range(2001, 2005), range(2983, 2987)
 DIAMONDS = 93002
 
 
-def level(number, exp_scale):
+def fighting_values(number):
     grown = number - 1
-    return {"hp": 100 + 18 * grown, "mp": 40 + 4 * grown, "atk_min": 8 + 2 * grown, "atk_max": 12 + 2 * grown,
-            "mage": 10 + 2 * grown, "speed": 0.8, "defence": 2 + grown, "exp": exp_scale * (2 * number + 1) * number}
+    plain = {"hp": 100 + 18 * grown, "atk_min": 8 + 2 * grown, "atk_max": 12 + 2 * grown, "mage": 10 + 2 * grown,
+             "defence": 2 + grown}
+    return {key: round(value * surge_of_hero(number)) for key, value in plain.items()}
+
+
+def level(number, exp_scale):
+    return fighting_values(number) | {"mp": 36 + 4 * number, "speed": 0.8, "exp": exp_scale * (2 * number + 1) * number}
 
 
 table("heroAttribute.plist", {n: level(n, 10) for n in range(1, LAST_LEVEL + 1)})

@@ -44,6 +44,10 @@ SEERS_MAP = item(90050, FLOOR_MAP, "Seer's Map", "🗺️", "Shows the whole flo
 HEALING = [potion(90030, "Small Healing Potion", "🍷", 1, hp=60),
            potion(90031, "Healing Potion", "🍶", 2, "icon_9004_hppotion2.png", hp=220),
            potion(90032, "Great Healing Potion", "🏺", 3, hp=700)]
+# By the depth from which they are found.
+DEEP_HEALING = {depth: potion(goods_id, name, emoji, level, hp=hp) for depth, goods_id, name, emoji, level, hp in (
+    (70, 90033, "Troll's Blood", "🧉", 4, 2500), (130, 90034, "Dragon's Draught", "🍹", 5, 7000),
+    (210, 90035, "Phoenix Tears", "🥂", 6, 25000), (280, 90036, "Water of Life", "🍾", 7, 100000))}
 MANA = [potion(90040, "Small Mana Potion", "💧", 1, mp=25),
         potion(90041, "Mana Potion", "🧪", 2, mp=70),
         potion(90042, "Great Mana Potion", "⚗️", 3, mp=160)]

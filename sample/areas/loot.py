@@ -8,7 +8,9 @@ from areas.equipment import COMMON, DARK_GOLDEN, GOLDEN, MAGIC, SUIT
 from kit import *
 
 DIFFICULTIES = (1, 2, 3, 4)
-DEPTHS = range(3)  # shallow, middling and deep floors have their own potions and materials
+# From these floors on, counted through the difficulties: the healing potion, and the grade of mana and materials.
+FINDS = {0: (items.HEALING[0], 0), 35: (items.HEALING[1], 1), 50: (items.HEALING[2], 1),
+         **{floor: (potion, 2) for floor, potion in items.DEEP_HEALING.items()}}
 ENDLESS_STAGES = 40
 
 _list_ids = count(101)
@@ -54,17 +56,18 @@ CRYSTAL_CHEST = weighted_pool({GEAR[GOLDEN]: 50, GEAR[DARK_GOLDEN]: 30, GEAR[SUI
 PET_CHEST = weighted_pool({PET_GEAR[MAGIC]: 60, PET_GEAR[GOLDEN]: 32, PET_GEAR[DARK_GOLDEN]: 8})
 SEALED_RELIC = weighted_pool({GEAR[DARK_GOLDEN]: 60, GEAR[SUIT]: 40})
 
-SUPPLIES = [weighted_pool({award_list({items.HEALING[depth]: 2, items.MANA[depth]: 1}): 75, TOOLS: 25})
-            for depth in DEPTHS]
-BONES = [threshold_pool(100 + depth, evenly(items.MATERIALS[depth], 1000)) for depth in DEPTHS]
-WALLS = [threshold_pool(200 + depth, evenly(items.MATERIALS[depth], 800) | {items.MINERS_PICK: 200}) for depth in DEPTHS]
-DROPS = [threshold_pool(300 + depth, {items.HEALING[depth]: 70, items.MANA[depth]: 30}
-                        | evenly(items.MATERIALS[depth], 45) | evenly(equipment.BY_RARITY[COMMON], 40))
-         for depth in DEPTHS]
+SUPPLIES, BONES, WALLS, DROPS = [], [], [], []
+for depth, (healing, grade) in enumerate(FINDS.values()):
+    mana, materials = items.MANA[grade], items.MATERIALS[grade]
+    SUPPLIES.append(weighted_pool({award_list({healing: 2, mana: 1}): 75, TOOLS: 25}))
+    BONES.append(threshold_pool(100 + depth, evenly(materials, 1000)))
+    WALLS.append(threshold_pool(200 + depth, evenly(materials, 800) | {items.MINERS_PICK: 200}))
+    DROPS.append(threshold_pool(300 + depth, {healing: 70, mana: 30} | evenly(materials, 45)
+                                | evenly(equipment.BY_RARITY[COMMON], 40)))
 
 
 def depth_of(floor, difficulty):
-    return min(DEPTHS[-1], (100 * (difficulty - 1) + floor) // 35)
+    return sum(start <= 100 * (difficulty - 1) + floor for start in FINDS) - 1
 
 
 def pool(pools):
@@ -113,7 +116,8 @@ for stage in range(ENDLESS_STAGES):
           | {1001 + stage: floor_entry(floor, difficulty, drops(depth, boss=True))})
 
 # Event awards 1 to 4: supplies, ordinary gear, good gear and the best. Each has a pool for every ten floors.
-EVENT_AWARDS = {1: SUPPLIES, 2: [WOODEN_CHEST] * 3, 3: [GOLDEN_CHEST] * 3, 4: [CRYSTAL_CHEST] * 3}
+EVENT_AWARDS = {1: SUPPLIES, 2: [WOODEN_CHEST] * len(FINDS), 3: [GOLDEN_CHEST] * len(FINDS),
+                4: [CRYSTAL_CHEST] * len(FINDS)}
 table("tolmEventAwardIndex.plist", {
     award: {f"award{difficulty}": [by_depth[depth_of(10 * band + 1, difficulty)] for band in range(10)]
             for difficulty in DIFFICULTIES}

@@ -8,6 +8,11 @@ from kit import *
 HURT = "attack_event_hurt"
 BRANCHED = (1018, 1034, 1060)
 SIZE, BOSS_SIZE = 78, 190
+FIRE, WATER, WOOD, LIGHT, DARK = ("orange", "🔥"), ("blue", "💧"), ("green", "🌿"), ("yellow", "☀️"), ("purple", "🌑")
+
+
+def orb(tone, mark):
+    return disc(72, 72, tone, mark)
 
 
 def standing(name, figure, size):
@@ -68,32 +73,41 @@ idol, worm, kraken, satan, nobody, chimera, master, awar, thor, azathoth = (boss
 for figure in (idol, worm, kraken, satan):
     blows(figure, "attack")
 for figure, count in ((idol, 1), (worm, 1), (kraken, 1), (satan, 3), (nobody, 8), (chimera, 3), (master, 5), (awar, 2),
-                      (thor, 1), (azathoth, 2)):
+                      (thor, 1)):
     spells(figure, *skills(count))
 
-kraken.skin("a", body=icon("🦑", BOSS_SIZE)).skin("b", body=icon("🦑", BOSS_SIZE).tint("red"))
+kraken.skin("a", body=icon("🦑", BOSS_SIZE)).skin("b", body=icon("🦑", BOSS_SIZE).tint("red").add(icon("💢", 56), x=55, y=60))
 kraken.clip("red", 0.8, flash).clip("wild", 0.6, shake(12), events={"attack_event_boss_skill_fx2": 0.3})
 
 nobody.attach("body", "unmasked", icon("👤", BOSS_SIZE).tint("purple"))
 nobody.clip("change", 1.2, pop, show("body", "unmasked")).clip("back", 0.8, pop, show("body"))
 
-for number, tone in enumerate(("orange", "blue", "green", "purple", "yellow"), 1):
-    master.skin(number, body=glow(BOSS_SIZE, BOSS_SIZE, tone).add(icon("🧙", BOSS_SIZE - 30)))
+for number, element in enumerate((FIRE, WATER, WOOD, DARK, LIGHT), 1):
+    master.skin(number, body=icon("🧙", BOSS_SIZE).add(orb(*element), x=-55, y=55))
 master.clip("change", 1.0, spin, events={"attack_event_boss_skill_fx3": 0.5})
 
 blows(chimera, "skill1_harmonious")
 awar.clip("wild", 0.8, shake(12), flash)
 blows(thor, "attack1")
 
-blows(azathoth, "attack1", "attack_a", "attack_b", "attack_c")
-spells(azathoth, "skill4", "attack2002_2", *(f"attack{skill}" for skill in (2001, 2002, 2006, 2009, 2013, 2014, 2015)))
+# Once its finishing blow is armed, any hurt event deals it. So in its own shape it strikes at once, and the finishing
+# blow leaves the hero time for the last tenth of its hit points.
+azathoth.clip("attack1", 1.4, keys("translate", "body", (0, (0, 0)), (0.04, (-50, 0)), (0.5, (0, 0))), events={HURT: 0.05})
+azathoth.clip("skill1", 1.4, flash, shake(10), events=[(0.05, "attack_event_boss_skill_fx1"), (0.05, HURT)])
+azathoth.clip("skill4", 8.0, grow(1, 1.5), blink, events=[(7.6, "attack_event_boss_skill_fx1"), (7.6, HURT)])
+blows(azathoth, "attack_a", "attack_b", "attack_c")
+spells(azathoth, "skill2", "attack2002_2", *(f"attack{skill}" for skill in (2001, 2002, 2006, 2009, 2013, 2014, 2015)))
 for stage, mark in enumerate(("🤺", "🥷", "🧙", "👁️"), 1):
     azathoth.attach("body", f"stage{stage}", icon(mark, BOSS_SIZE))
     azathoth.clip(f"change{stage}", 1.0, pop, show("body", f"stage{stage}"))
-for figure in (azathoth, skeleton("fx_azathoth_room")):
-    for soul in range(1, 6):
-        figure.clip([f"skill3_{soul}_01", f"skill3_{soul}_03"], 0.8, pulse(1.25)).clip(f"skill3_{soul}_02", 1.4, blink)
-skeleton("fx_azathoth_room").clip("skill4", 1.4, pulse(1.5))
+SOULS = {f"soul{number}": orb(*element) for number, element in enumerate((FIRE, WATER, WOOD, LIGHT, DARK), 1)}
+azathoth.slot("soul", SOULS, x=-75, y=BOSS_SIZE - 40)
+for number, soul in enumerate(SOULS, 1):
+    rises, strikes, sinks = (f"skill3_{number}_0{part}" for part in (1, 2, 3))
+    azathoth.clip(rises, 0.8, show("soul", soul), pop(on="soul")).clip(strikes, 1.4, blink, pulse(1.3, on="soul"))
+    azathoth.clip(sinks, 0.8, hide("soul"), shake(12))
+    skeleton("fx_azathoth_room").clip([rises, sinks], 0.8, pulse(1.25)).clip(strikes, 1.4, blink)
+skeleton("fx_azathoth_room").clip("skill4", 8.0, pulse(1.5))
 
 elite = skeleton("effect_elitemonster").slot("aura", glow(130, 130, "gold"), y=36).slot("crown", icon("👑", 30), y=SIZE + 10)
 for number, part, other in ((1, "crown", "aura"), (2, "aura", "crown")):

@@ -1,16 +1,20 @@
 """Who lives in the dungeon, and how strong they are.
 
 Strength is one number, the stage: 0 for the first monster of the first difficulty, and one more for each next kind.
-A hero who fights what he meets is at about `hero_level(stage)`; he then needs three or four blows for a monster and
-loses about a twentieth of his hit points to it.
+A hero who fights what he meets and wears what he finds needs three or four blows for a monster and loses about a
+twentieth of his hit points to it.
 """
 
 from dataclasses import dataclass
 
+from areas.attributes import typical
+from areas.growth import GENTLE_DEPTH, along, level_at, surge
+from areas.hero import fighting_values
 from kit import *
 
 ELEMENTS = ("fire", "water", "wood", "light", "dark")
-STAGES_PER_DIFFICULTY = 45
+STAGES_PER_DIFFICULTY = 60
+STAGES_PER_FLOOR = STAGES_PER_DIFFICULTY / 100
 CHEST = "box_a"
 
 # Twelve to a stretch of twenty floors, in the order of their ids; the game fixes the names of their skeletons.
@@ -51,6 +55,8 @@ BOSSES = {
     5104: ("thor", "🌩️", "Thunderer", "Hammer and lightning, by turns."),
     5105: ("azathoth", "🌀", "Azathoth", "It has watched you fight, and it has learned."),
 }
+# In percent, for those with less than the usual: the first, and those that heal or rise again.
+BOSS_TOUGHNESS = {5001: 350, 5004: 400, 5005: 350, 5105: 500}
 
 
 @dataclass
@@ -108,22 +114,42 @@ WORLDS = world(1001, FIRST_WORLD), world(1101, SECOND_WORLD)
 KINDS = {kind.id: kind for kinds in WORLDS for kind in kinds}
 
 
-def hero_level(stage):
-    return 1 + 0.8 * stage
+def gentle_values(stage):
+    """An average monster of the first floors. It outgrows the bare hero, because he finds equipment."""
+    grown = 0.8 * stage
+    attack = (3 + 0.55 * grown) * (1 + stage / 40)
+    return {"level": 1 + grown, "hp": 3 * (10 + 2 * grown) * (1 + stage / 30), "atk_min": 0.8 * attack,
+            "atk_max": 1.2 * attack, "defence": grown, "element_atk": 0.2 * attack, "element_def": grown / 2}
+
+
+def usual_hero(depth):
+    """His hit points and attack, and what gets through his defence, in the gear of the last ten floors."""
+    level, gear = level_at(depth), depth / 10 - 0.5
+    own = fighting_values(level)
+    defence = own["defence"] + 3 * typical("base_def", gear)
+    return (own["hp"] + 5 * typical("base_hp", gear), own["atk_max"] + 0.6 * typical("base_atk_max", gear),
+            1 / (1 + defence / (level ** 2 + 10 * level + 20)))
+
+
+def deep_values(depth):
+    """From there on a monster keeps pace with the hero."""
+    last = gentle_values(GENTLE_DEPTH * STAGES_PER_FLOOR)
+    hp, attack, exposure = (now / then for now, then in zip(usual_hero(depth), usual_hero(GENTLE_DEPTH)))
+    level = level_at(depth)
+    return {"level": level, "hp": last["hp"] * attack, "atk_min": last["atk_min"] * hp / exposure,
+            "atk_max": last["atk_max"] * hp / exposure, "defence": (level - 1) * surge(depth),
+            "element_atk": last["element_atk"] * hp, "element_def": last["element_def"] * attack}
 
 
 def base_values(stage):
-    """An average monster. It outgrows the bare hero, because he finds equipment."""
-    grown = hero_level(stage) - 1
-    attack = (3 + 0.55 * grown) * (1 + stage / 40)
-    return {"level": 1 + grown, "hp": 3 * (10 + 2 * grown) * (1 + stage / 30), "atk_min": 0.8 * attack,
-            "atk_max": 1.2 * attack, "defence": grown, "element_atk": 0.2 * attack, "element_def": grown / 2,
-            "exp": 10 + 3.5 * min(stage, 11) + 0.6 * stage, "gold": 4 + 1.5 * stage}
+    depth = stage / STAGES_PER_FLOOR
+    return ((gentle_values(stage) if depth <= GENTLE_DEPTH else deep_values(depth))
+            | {"exp": 10 + 3.5 * min(stage, 11) + 0.6 * stage, "gold": 4 + 1.5 * stage})
 
 
 def coefficients(kind):
     """How a kind differs from the average, in percent."""
-    toughness, strength = (350, 150) if kind.is_boss else (130, 100) if kind.look == CHEST else (100, 100)
+    toughness, strength = (BOSS_TOUGHNESS.get(kind.id, 800), 150) if kind.is_boss else (130 if kind.look == CHEST else 100, 100)
     shares = {"hp": toughness, "atk": round(strength * (1 if kind.is_boss else kind.speed / 1.2)), "defence": 100}
     for number, element in enumerate(ELEMENTS, 1):
         shares[f"atk_{element}"] = 100 if number == kind.element or kind.is_boss and element == "dark" else 0
@@ -131,7 +157,7 @@ def coefficients(kind):
     return shares
 
 
-def record(kind, stage):
+def record(kind, stage, lessons=1):
     base, shares = base_values(stage), coefficients(kind)
     reward = 8 if kind.is_boss else 1
 
@@ -139,7 +165,7 @@ def record(kind, stage):
         return [round(value * (1 + growth * (2 + elite) if elite else 1)) for elite in range(5)]
 
     lists = {"level": by_elite_level(base["level"]), "hp": by_elite_level(base["hp"] * shares["hp"] / 100, 0.2),
-             "defence": by_elite_level(base["defence"], 0.1), "exp": by_elite_level(base["exp"] * reward, 0.3),
+             "defence": by_elite_level(base["defence"], 0.1), "exp": by_elite_level(base["exp"] * reward * lessons, 0.3),
              "coin": by_elite_level(base["gold"] * reward, 0.5)}
     for key in ("atk_min", "atk_max"):
         lists[key] = by_elite_level(base[key] * shares["atk"] / 100, 0.08)
@@ -167,9 +193,14 @@ for difficulty in range(1, 5):
     table(f"monstersAttribute_{difficulty}.plist",
           {kind.id: record(kind, start + kind.rank) for kind in WORLDS[difficulty >= 3]})
 
-# Every dream begins at level 1.
-for difficulty, kinds in enumerate(WORLDS, 1):
-    table(f"monstersAttribute_{difficulty}_dl.plist", {kind.id: record(kind, kind.rank * (1 + difficulty) / 2) for kind in kinds})
+# Every dream begins at level 1. The second gives the second difficulty's equipment and ends at the last bosses, so it
+# steepens fast and its lower half pays more experience. These go by a monster's rank.
+DREAM_STAGES = {0: 0, 18: 18, 24: 28, 36: 44, 60: 76}
+FEVER_STAGES = {0: 0, 6: 9, 12: 32, 24: 52, 36: 100, 48: 160, 60: 185}
+FEVER_LESSONS = {0: 1, 18: 1, 36: 2.5}
+table("monstersAttribute_1_dl.plist", {kind.id: record(kind, along(DREAM_STAGES, kind.rank)) for kind in WORLDS[0]})
+table("monstersAttribute_2_dl.plist",
+      {kind.id: record(kind, along(FEVER_STAGES, kind.rank), along(FEVER_LESSONS, kind.rank)) for kind in WORLDS[1]})
 
 # Event monsters mirror the two worlds, one after the other; the game lists which of these ids are chests.
 EVENT_CHESTS = (300009, 300023, 300031, 300040, 300055, 300112, 300123, 300128, 300145, 300151)
@@ -179,9 +210,10 @@ EVENT_KINDS = ({300001 + 60 * number + kind.rank: kind for number, kinds in enum
 table("tolmEventMonster.plist", {number: event_record(kind) for number, kind in sorted(EVENT_KINDS.items())})
 
 # A band is a difficulty and a step ten of its floors; the endless mode goes on where the difficulties end.
+STEP_STAGES = (3, 8, 13, 20, 26, 32, 38, 44, 50, 56)
 table("tolmEventMonsterAttribute.plist", {
-    100 * band + step: {key: round(value) for key, value in base_values(STAGES_PER_DIFFICULTY * (band - 1) + 5 * step - 2).items()}
-    for band in range(1, 11) for step in range(1, 11)})
+    100 * band + step: {key: round(value) for key, value in base_values(STAGES_PER_DIFFICULTY * (band - 1) + stage).items()}
+    for band in range(1, 11) for step, stage in enumerate(STEP_STAGES, 1)})
 
 texts({
     521018: "The mask falls, and there is no one behind it.\\nSomewhere below, a door swings open.",

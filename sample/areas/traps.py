@@ -1,5 +1,6 @@
 """One trap of every kind of effect, in a strength for each stretch of twenty floors and each difficulty."""
 
+from areas.growth import surge
 from kit import *
 
 INSTANT, STANDING, PER_STEP, DARKNESS, CONFUSION = range(1, 6)
@@ -39,8 +40,8 @@ def traps_on(floor, difficulty):
     return {trap_id(kind, tier): {"min": 1, "max": 1 + floor // 40} for kind in kinds}
 
 
-def trap(kind, tier):
-    hit = 8 + 9 * tier
+def trap(kind, tier, harder=False):
+    hit = round((8 + 9 * (tier + harder)) * surge(20 * tier + 10))
     value1, value2 = {INSTANT: (hit, 0), STANDING: (hit // 3, 1), PER_STEP: (hit // 4, 4), DARKNESS: (0, 1),
                       CONFUSION: (5, 5)}[TYPES[kind]["effect_type"]]
     return {"type": kind, "value1": value1, "value2": value2, "heroeffect": 0, "monsterseffect": 0}
@@ -49,7 +50,7 @@ def trap(kind, tier):
 table("triggerType.plist", TYPES)
 for suffix in ("", "_dl", "_el"):
     table(f"triggerObject{suffix}.plist",
-          {trap_id(kind, tier): trap(kind, tier + bool(suffix)) for tier in TIERS for kind in TYPES}
+          {trap_id(kind, tier): trap(kind, tier, harder=bool(suffix)) for tier in TIERS for kind in TYPES}
           | {HALL_TRAP: trap(SPIKES, 0)})
 
 for skin, picture_of_it in {

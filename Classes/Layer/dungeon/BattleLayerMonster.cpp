@@ -39,7 +39,7 @@ Node* rowOf(const std::vector<Node*>& parts, float gap = 0) {
     return row;
 }
 
-/// Every slot has room for three digits, so that the rows line up.
+/// Every slot has room for at least three digits, so that the rows line up.
 Node* elementRow(ElementSymbol kind, const std::function<int(MAGIC_ATTR_TYPE)>& valueOf) {
     const Size digits = shownSize(infoLabel("999"));
     std::vector<Node*> parts;
@@ -47,8 +47,9 @@ Node* elementRow(ElementSymbol kind, const std::function<int(MAGIC_ATTR_TYPE)>& 
         const int value = valueOf(element);
         if (value <= 0) continue;
         Node* room = fadingGroup();
-        room->setContentSize(digits);
-        placeCentred(room, infoLabel(std::to_string(value)));
+        Node* number = infoLabel(std::to_string(value));
+        room->setContentSize({std::max(digits.width, shownSize(number).width), digits.height});
+        placeCentred(room, number);
         parts.insert(parts.end(), {sprite(elementSymbol(element, kind)), room});
     }
     return rowOf(parts);

@@ -95,6 +95,65 @@ TEST_F(HeroFormulas, EachSkillHasItsOwnSum) {
     }
 }
 
+TEST_F(HeroFormulas, BuffsOfOneSkillChangeItsSum) {
+    constexpr int kBleeding = 5201001;
+    bless(BuffData::kPowerWhileHealthy, 50, 100);
+    SkillData* sacrifice = learn(kSkillSacrifice, 250, 0);
+    EXPECT_EQ(hero->calculationPhysicalSkillAtk(false, sacrifice), 350);
+    record().nowHp = 40;
+    EXPECT_EQ(hero->calculationPhysicalSkillAtk(false, sacrifice), 250);
+
+    bless(BuffData::kDrainFromElements, 50);
+    bless(BuffData::kDebuffOnDrain, kBleeding);
+    attributes().atk_fire = 20;
+    hero->calculationPhysicalSkillAtk(false, learn(kSkillDrain, 5, 25));
+    EXPECT_EQ(hero->getHp(), 40 + 30 + 10);
+    EXPECT_EQ(buffs().getMonsterBleedingDotNumber(), 1);
+
+    bless(BuffData::kCounterAttackPhysics, 50);
+    learn(kSkillCounter, 0, 100);
+    ASSERT_TRUE(hero->useSkill(kSkillCounter, false, false));
+    EXPECT_EQ(damageOfOneHit(), 150);
+}
+
+TEST_F(HeroFormulas, BuffsFollowAPlainBlow) {
+    constexpr int kPoisoned = 5201003;
+    bless(BuffData::kDamageWhileRegenerating, 50);
+    EXPECT_EQ(damageOfOneHit(), 100);
+    bless(BuffData::kHpPerSecond, 1);
+    EXPECT_EQ(damageOfOneHit(), 150);
+
+    bless(BuffData::kDebuffOnHit, 100, kPoisoned);
+    bless(BuffData::kSplittingStacks, 2);
+    learn(kSkillOpenWound, 15, 1);
+    for (int blows = 0; blows < 4; ++blows) hero->triggerOneHurt();
+    EXPECT_EQ(buffs().getMonsterPoisonDotNumber(), 4);
+    EXPECT_EQ(buffs().getMonsterBleedingDotNumber(), 1 + 2);
+}
+
+TEST_F(HeroFormulas, AMeteorFollowsASpell) {
+    bless(BuffData::kMeteor, 100, 5000);
+    learn(kSkillEnergyBall, 15, 4);
+    ASSERT_TRUE(hero->useSkill(kSkillEnergyBall, true, false));
+    hero->triggerOneHurt();
+    const int before = opponent->currentHp;
+    ASSERT_TRUE(driver.until([&] { return opponent->currentHp <= before - 50 * attributes().mage; }, 1));
+}
+
+TEST_F(HeroFormulas, DiscountsMultiplyAndAShieldDoublesItsRegeneration) {
+    bless(BuffData::kDamageDiscount, 50, 0, 1);
+    bless(BuffData::kDamageDiscount, 25, 0, 2);
+    hurt(160);
+    EXPECT_EQ(hero->getHp(), 40);
+
+    bless(BuffData::kHpPerSecondShielded, 5, 0, 3);
+    buffs().triggerHeroHotBuff(buffs().getBuffDataByBuffId(3));
+    EXPECT_EQ(hero->getHp(), 45);
+    bless(BuffData::kFlatShield, 10);
+    buffs().triggerHeroHotBuff(buffs().getBuffDataByBuffId(3));
+    EXPECT_EQ(hero->getHp(), 55);
+}
+
 TEST_F(HeroFormulas, ASkillWithoutAPhysicalPartStealsNoLife) {
     bless(BuffData::kHealOnHit, 100, 50);
     bless(BuffData::kDamage, 100);
