@@ -80,7 +80,9 @@ protected:
                 driver.wait(1);
                 continue;
             }
-            const auto isOpen = [](Direction way) { return map().getTileDataAtCoord(besideHero(way))->isReachableTile(); };
+            const auto isOpen = [](Direction way) {
+                return map().getTileDataAtCoord(besideHero(way))->isReachableTile();
+            };
             step(isOpen(Direction::Right) ? Direction::Right : isOpen(Direction::Up) ? Direction::Up : Direction::Down);
         }
         return hero().getAttackMonster() == boss;
@@ -91,7 +93,8 @@ protected:
         constexpr int kHealingHurts = 40015;
         for (int turn = 0; turn < 300 && boss->judgeAlive() && hero().judgeAlive(); ++turn) {
             driver.wait(1);
-            if (driver.sees("BlackTextLayer")) driver.tap(windowCentre());
+            if (driver.sees("BlackTextLayer"))
+                driver.tap(windowCentre());
             else if (hero().getHp() < hero().getMaxHp() / 2 && !hero().judgeHaveSuit(kHealingHurts))
                 std::ignore = driver.tap(mend->getIconName());
             else if (turn % 3 == 0)

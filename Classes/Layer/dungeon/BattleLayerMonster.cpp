@@ -80,7 +80,8 @@ void BattleLayer::buildMonsterBar() {
     const Sprite* banner = place(this, sprite("ui_banner_gaming_battle_monsterinfo_2.png"), {x, top}, anchor::kTop);
     const Label* name = place(this, textLabel(monster_->getMonsterName()), {x, top - 15}, anchor::kTop);
 
-    hpGround_ = place(this, sprite("ui_gaming_battle_monsterhp_1.png"), {x, name->getBoundingBox().minY() - 5}, anchor::kTop);
+    hpGround_ =
+        place(this, sprite("ui_gaming_battle_monsterhp_1.png"), {x, name->getBoundingBox().minY() - 5}, anchor::kTop);
     const Rect bar = hpGround_->getBoundingBox();
     hpFill_ = place(this, sprite("ui_gaming_battle_monsterhp_2.png"), {bar.minX(), bar.centre().y}, anchor::kLeft);
     hpFrame_ = place(this, sprite("ui_gaming_battle_monsterhp_3.png"), bar.centre());

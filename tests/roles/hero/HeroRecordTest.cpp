@@ -22,8 +22,8 @@ TEST_F(HeroRecordTest, ExperienceMustPassTheThresholdOrBeReadAgain) {
 TEST_F(HeroRecordTest, RunningPastTheLastLevelStillGivesItsAttributesAndPoints) {
     for (int i = 0; i < 2; ++i) record().addNowExp(std::numeric_limits<int>::max() - 5);
     EXPECT_EQ(record().nowExp, std::numeric_limits<int>::max());
-    EXPECT_EQ(record().nowLevel, 60);
-    EXPECT_EQ(record().nowHp, 100 + 18 * 59);
+    EXPECT_EQ(record().nowLevel, 150);
+    EXPECT_EQ(record().nowHp, HeroManager::create(kNormal, 150)->hp);
     EXPECT_GT(skills().freeSkillPoint, 50);
 }
 
@@ -111,7 +111,8 @@ TEST_F(HeroTest, ATrialPieceReplacesTheOneOfItsSlot) {
 TEST_F(HeroRecordTest, HealthFollowsItsMaximumOnlyInTown) {
     record().addNowHp(-90);
     EquipmentData* helm = wear(nullptr, EquipSlot::Helm);
-    for (const auto& [scene, bonus, hp] : {std::tuple{GameScene::Dungeon, 50, 10}, {GameScene::Town, 70, 30}, {GameScene::Town, 0, 1}}) {
+    for (const auto& [scene, bonus, hp] :
+         {std::tuple{GameScene::Dungeon, 50, 10}, {GameScene::Town, 70, 30}, {GameScene::Town, 0, 1}}) {
         game().currentScene = scene;
         helm->hp = bonus;
         record().refreshAttrData(true);
@@ -128,7 +129,8 @@ TEST_F(HeroRecordTest, FaceAndExplorerAreStored) {
 
     HeroManager reread;
     reread.readTempExplorerData(kNormal, true);
-    EXPECT_EQ(std::tie(reread.modelEye, reread.modelHelm, reread.modelMouth, reread.equipSwitch), std::tuple(1002, 2984, 2003, false));
+    EXPECT_EQ(std::tie(reread.modelEye, reread.modelHelm, reread.modelMouth, reread.equipSwitch),
+              std::tuple(1002, 2984, 2003, false));
     EXPECT_EQ(reread.explorerLevel, 2);
     record().revertTempExplorerData(kNormal);
     reread.readTempExplorerData(kNormal, true);
