@@ -74,7 +74,7 @@ void GameLayer::moveMaps() {
     const Vec2 to = maps().convertCoordToMapPosition(hero()->getVec());
     const float seconds = GameUiLayer::stepInterval();
     mapLayer_->runAction(act::moveTo(seconds, to));
-    if (backgroundLayer_) backgroundLayer_->runAction(act::moveBy(seconds, (to - from) * kParallax));
+    if (backgroundLayer_) backgroundLayer_->scrollBy(seconds, (to - from) * kParallax);
 }
 
 void GameLayer::moveMapsToVec(Vec2 cell, Vec2 offset) {

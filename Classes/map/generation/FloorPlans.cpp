@@ -28,6 +28,7 @@ struct CountText {
         high = dash == std::string::npos ? low : toInt(text.substr(dash + 1));
     }
 
+    bool hasZeroBound() const { return low == 0 || high == 0; }
     int draw() const { return XqUtils::getRandomInt(low, high); }
 
     int low;
@@ -176,7 +177,8 @@ void MapManager::createRareMonsterMakers() {
             RareMonsterMaker plan{chosenDifficulty(), entries.intKey(), {}, {}};
             plan.levels = XqUtils::getRandomNums(entry["startLevel"].asInt(), entry["endLevel"].asInt(), floorCount);
             plan.counts.resize(plan.levels.size());
-            std::ranges::generate(plan.counts, [&] { return perFloor.low == 0 ? 0 : perFloor.draw(); });
+            std::ranges::generate(plan.counts,
+                                  [&] { return perFloor.hasZeroBound() ? perFloor.low : perFloor.draw(); });
             rareMonsterMakers.push_back(std::move(plan));
         }
     }

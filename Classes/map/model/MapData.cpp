@@ -53,6 +53,7 @@ void MapData::use(TileData* tile) {
 TileData* MapData::replace(TileData tile) {
     TileData* old = tileAt(tile.x, tile.y);
     TileData* fresh = runtimeTileDatas.emplace_back(std::make_unique<TileData>(std::move(tile))).get();
+    fresh->miniTerrainIDs = {miniTerrainBits.get(fresh->x, fresh->y)};
     std::ranges::replace(tileDatas, old, fresh);
     std::ranges::replace(backRoomTileDatas, old, fresh);
     std::erase(usedTileDatas, old);

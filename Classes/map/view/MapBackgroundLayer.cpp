@@ -4,6 +4,7 @@
 
 #include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
+#include "engine/actions/Actions.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
 
@@ -38,8 +39,6 @@ bool MapBackgroundLayer::init(int mapNumber) {
 }
 
 void MapBackgroundLayer::setMapNumber(int mapNumber) {
-    // Boss floors never sort the blocks out, so each floor starts with all of them.
-    for (MapBackgroudBlock* block : blocks_) block->setVisible(true);
     if (std::exchange(mapNumber_, mapNumber) == mapNumber) return;
     setContentSize({kBlockSize.width * kColumns, kBlockSize.height * kRows});
     removeAllChildren();
@@ -63,7 +62,17 @@ void MapBackgroundLayer::updateMapBlocksVisibleStatus() {
     const Vec2 toView =
         getPosition() - view->getBoundingBox().centre() - getContentSize().centre() + view->getContentSize().centre();
 
-    for (MapBackgroudBlock* block : blocks_) block->setVisible(screen.intersects({block->getPosition() + toView, kBlockSize}));
+    for (MapBackgroudBlock* block : blocks_)
+        block->setVisible(screen.intersects({block->getPosition() + toView, kBlockSize}));
+}
+
+void MapBackgroundLayer::scrollBy(float seconds, Vec2 shift) {
+    for (MapBackgroudBlock* block : blocks_) {
+        const Rect start = block->getWorldBoundingBox();
+        const Rect way = start.united({start.origin + shift, start.size});
+        if (way.intersects({{}, windowSize()})) block->setVisible(true);
+    }
+    runAction(act::moveBy(seconds, shift));
 }
 
 void MapBackgroundLayer::showAllBlocks() {

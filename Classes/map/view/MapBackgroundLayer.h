@@ -23,6 +23,9 @@ public:
     void setMapNumber(int mapNumber);
     /// Runs only the blocks that the window shows around the hero.
     void updateMapBlocksVisibleStatus();
+    /// Also shows the blocks that pass the window on the way. The backdrop lags behind the floor, so after a long jump
+    /// these are not the ones that lay under the hero's new cell.
+    void scrollBy(float seconds, engine::Vec2 shift);
     /// For a new floor, on which the old choice means nothing. A boss floor never makes a new one.
     void showAllBlocks();
 

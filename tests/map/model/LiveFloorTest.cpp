@@ -52,7 +52,8 @@ TEST_F(LiveFloor, UsedUpThingsGoOrStayTriggered) {
 
 TEST_F(LiveFloor, AListenerMayLeaveWhileItIsCalled) {
     int calls = 0;
-    map().addMapDataUpdateListener(kMapUpdate, [&](MapEventUserData*) { map().removeListener(&++calls); }, &calls);
+    map().addMapDataUpdateListener(
+        kMapUpdate, [&](MapEventUserData*) { map().removeListener(&++calls); }, &calls);
     for (int i = 0; i < 2; ++i) map().sendMapDataUpdateEvent(kMapUpdate, {}, false, 0);
     EXPECT_EQ(calls, 1);
 }
@@ -73,11 +74,7 @@ TEST_F(LiveFloor, AnEmptiedCellFallsBackIntoTheAreaAroundIt) {
 }
 
 TEST_F(LiveFloor, OnlyWallsAndLightsBesideOpenFloorBreak) {
-    draw({"-------",
-          "-xxxxx-",
-          "-xL.Tx-",
-          "-xxxxx-",
-          "-------"});
+    draw({"-------", "-xxxxx-", "-xL.Tx-", "-xxxxx-", "-------"});
     at({3, 1}).backRoomType = BackRoomType::Entrance;
     for (const Vec2 refused : {Vec2(3, 1), Vec2(4, 3), Vec2(5, 2), Vec2(4, 2), Vec2(-1, -1)})
         EXPECT_FALSE(map().destroyBlockedOfTile(refused)) << PrintToString(refused);
@@ -162,6 +159,7 @@ TEST_F(LiveFloor, AReplacedCellIsTheOnlyOneOfItsPlace) {
     const TileData* fresh = floor().replace(chest);
     EXPECT_EQ(map().findTileDataByObjectID(2003), fresh);
     EXPECT_EQ(&at({2, 2}), fresh);
+    EXPECT_THAT(fresh->miniTerrainIDs, ElementsAre(16)) << "the minimap still has ground to draw under it";
     EXPECT_THAT(floor().usedTileDatas, AllOf(Contains(fresh), Not(Contains(old))));
     for (int i = 0; i < 50; ++i) EXPECT_NE(map().getRandomReachableCoordinate(), Vec2(2, 2));
 }
@@ -178,11 +176,7 @@ TEST_F(LiveFloor, CellsPositionsAndTheWindowAgree) {
 }
 
 TEST_F(LiveFloor, PathsEndOnObstaclesButNeverCrossThem) {
-    draw({"xxxxxxx",
-          "x.....x",
-          "x.xxx.x",
-          "x..m.Lx",
-          "xxxxxxx"});
+    draw({"xxxxxxx", "x.....x", "x.xxx.x", "x..m.Lx", "xxxxxxx"});
     EXPECT_THAT(route({1, 1}, {1, 3}), IsEmpty()) << "not through fog";
     clearFog();
     EXPECT_THAT(route({1, 1}, {3, 1}), ElementsAre(Vec2(1, 1), Vec2(2, 1), Vec2(3, 1)));
@@ -193,11 +187,7 @@ TEST_F(LiveFloor, PathsEndOnObstaclesButNeverCrossThem) {
 }
 
 TEST_F(LiveFloor, PathsGoRoundVisibleTrapsWhenTheyCan) {
-    draw({"xxxxx",
-          "x...x",
-          "x.x.x",
-          "x...x",
-          "xxxxx"});
+    draw({"xxxxx", "x...x", "x.x.x", "x...x", "xxxxx"});
     layTrap({2, 1}, kSpikes);
     map().prepareUsefulTileData();
     clearFog();

@@ -47,6 +47,14 @@ TEST_F(Chests, ABumpOpensAChestOnceAndItsGoodsFlyIntoTheBag) {
     EXPECT_EQ(goodsInBag(), before + 1);
 }
 
+TEST_F(Chests, TheFirstWingsBoxGivesWings) {
+    putChest(besideHero(), TreasureItemManager::kWingsBoxId);
+    step(Direction::Right);
+    EXPECT_EQ(std::ranges::count(bag().getGoodsVec(GOODS_TYPE::Bag), kWingsGoodsId,
+                                 [](const auto& goods) { return goods->goods_id; }),
+              1);
+}
+
 TEST_F(Chests, AnIconFromFarAwayStillArrivesAndTakesItsDropAlong) {
     for (int distance = 500; distance < 1500; distance += 97) {
         const RefPtr drop = TreasureItem::create();
@@ -129,7 +137,8 @@ TEST_F(Chests, TheFactoriesAnswerNothingWhereTheTablesHaveNothing) {
     EXPECT_FALSE(loot.createMonsterTreasureItem(TOLM_MODE_NORMAL, 1, 1, kWeakMonster, 99));
     EXPECT_FALSE(loot.createMonsterTreasureItem(TOLM_MODE_NORMAL, 1, 777, kWeakMonster, 0));
     EXPECT_FALSE(loot.createTreasureItem(TOLM_MODE_NORMAL, 1, 1, 0, OccupyType::Light, false));
-    EXPECT_EQ(loot.createTreasureItem(TOLM_MODE_NORMAL, 1, 777, 0, TreasureItem::kWallLoot, false)->kind, OccupyType::None);
+    EXPECT_EQ(loot.createTreasureItem(TOLM_MODE_NORMAL, 1, 777, 0, TreasureItem::kWallLoot, false)->kind,
+              OccupyType::None);
 
     const int before = goodsInBag();
     loot.createEventTreasureItem(777)->openIt([](bool) { ADD_FAILURE(); });

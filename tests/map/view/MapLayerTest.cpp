@@ -35,7 +35,8 @@ protected:
 
     static Renderer::Statistics drawFrame() {
         Renderer::Statistics statistics;
-        Renderer::renderImage(windowSize(), {}, [](Renderer& renderer) { Director::getInstance()->draw(renderer); }, &statistics);
+        Renderer::renderImage(
+            windowSize(), {}, [](Renderer& renderer) { Director::getInstance()->draw(renderer); }, &statistics);
         return statistics;
     }
 };
@@ -165,6 +166,20 @@ TEST_F(FloorView, OnlyTheBackgroundBlocksAroundTheHeroAreShown) {
     game().setCurrentFloor(1001);
     run().updateMapToLevel(1001);
     EXPECT_TRUE(std::ranges::all_of(blocks, &Node::isVisible)) << "a boss floor does not inherit the hidden ones";
+}
+
+TEST_F(FloorView, TheBackgroundFillsTheWindowThroughoutALongTeleport) {
+    enterDungeon(1);
+    const auto hasHole = [] {
+        return std::ranges::any_of(screen().getBackgroundLayer()->getBlocks(), [](const Node* block) {
+            return !block->isVisible() && block->getWorldBoundingBox().intersects({{}, windowSize()});
+        });
+    };
+    for (const Vec2 cell : {Vec2{3, 3}, Vec2{46, 46}, Vec2{3, 25}}) {
+        hero().handleSkillEffect(cell, ItemSkillUsageType::RandomMove);
+        EXPECT_FALSE(driver.until(hasHole, 3)) << cell.x << ',' << cell.y;
+        ASSERT_EQ(hero().getVec(), cell);
+    }
 }
 
 TEST_F(FloorView, TheTransitionBuildsTheNextFloorBehindItsCurtain) {
