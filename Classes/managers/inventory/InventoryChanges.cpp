@@ -84,7 +84,6 @@ void EquipmentManager::receiveEquipment(TOLM_MODE mode, const EquipmentData* sou
     piece->refreshEndData();
     piece->setGoldPoint(source->gold_point);
     piece->new_goods = isNew;
-    piece->in_ware_house = bagOf(mode_).value_or(piece->in_ware_house);
     equipment_.push_back(piece);
     saveEquipment(piece, writeToTemp_);
     sortEquipment();
@@ -98,8 +97,6 @@ GoodsData* EquipmentManager::startStack(TOLM_MODE mode, const GoodsData* source,
     stack->setHaveNum(source->have_num);
     stack->lock = source->lock;
     stack->new_goods = isNew;
-    // Whichever mode's table made the goods, their row belongs to the bag that they join.
-    stack->in_ware_house = bagOf(mode_).value_or(stack->in_ware_house);
     items_.push_back(stack);
     sortItem();
     saveItem(stack, writeToTemp_);

@@ -129,11 +129,12 @@ void Monkey::fidget() {
 
 /// Back may offer to quit. That would also be a way out of a lock, so the offer stands only in a game that moves.
 void Monkey::pressBack() {
-    const bool hadBox = driver_.find<TipsLayer>();
+    const RefPtr<TipsLayer> boxBefore = driver_.find<TipsLayer>();
     driver_.back();
-    if (hadBox || !driver_.find<TipsLayer>() || (itinerary_.secondsAtStandstill() < 1 && chance(0.3f))) return;
-    driver_.wait(0.3f);
-    driver_.back();
+    const TipsLayer* box = driver_.find<TipsLayer>();
+    if (!box || box == boxBefore.get() || (itinerary_.secondsAtStandstill() < 1 && chance(0.3f))) return;
+    driver_.wait(0.5f);
+    std::ignore = driver_.tap("ui_tips_btn_cancel.png");
 }
 
 void Monkey::turnRing() {
