@@ -39,6 +39,8 @@ def camp_bracket(depth):
     tier = min(depth // 3, 2)
     supplies = {items.HEALING[tier]: 25 * (tier + 1) ** 2, items.MANA[tier]: 25 * (tier + 1) ** 2, items.MINERS_PICK: 100,
                 items.WINGS: 400}
+    deep = [(potion, 5 * floor) for floor, potion in items.DEEP_HEALING.items() if floor <= 10 * depth]
+    supplies.update(deep[-1:])
     rare = dict.fromkeys(GOLDEN, 80) | (dict.fromkeys(DARK_GOLDEN, 240) if depth >= 3 else {})
     return ({goods: {"zone": 1, "coins": coins, "gems": 0} for goods, coins in supplies.items()}
             | {goods: {"zone": 2, "coins": 240 + 180 * depth, "gems": 0} for goods in MAGIC}
