@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
@@ -14,6 +15,7 @@ constexpr char kOneRowQuery[] = "select gold from table_0 where id = 1";
 struct Save {
     Save() {
         engine::files::setWritablePath(folder.path());
+        engine::bridge::setSetting("pageKey", "a1key2for3bench");
         DBUtil::setUpDB(DataController::databasePath());
         const sql::Transaction transaction;
         for (int index = 0; index < kTableCount; ++index) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "desktop/StandInKits.h"
+#include "engine/core/Log.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
@@ -20,6 +21,12 @@ using namespace engine;
 
 namespace desktop {
 namespace {
+
+/// What holds unless the settings file says otherwise. Saves written with one page key cannot be read with another.
+constexpr std::pair<const char*, const char*> kDefaultSettings[] = {
+    {"pageKey", "t7k2m9q4x1v8b5n"},
+    {"startingCoupons", "1000"},
+};
 
 std::string trimmed(const std::string& text) {
     constexpr char kBlanks[] = " \t\r";
@@ -58,6 +65,7 @@ Host::FolderLock::FolderLock(const std::string& folder) {
 Host::FolderLock::~FolderLock() { ::close(file_); }
 
 Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.dataFolder) {
+    setVerboseLog(options.verbose);
     if (!std::filesystem::is_directory(options.assetFolder))
         throw std::runtime_error(fmt::format("there is no asset folder {}", options.assetFolder));
     files::setAssetRoot(options.assetFolder);
@@ -65,6 +73,7 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
     preferences::reload();
 
     bridge::setLanguage(options.language);
+    for (const auto& [name, value] : kDefaultSettings) bridge::setSetting(name, value);
     if (!options.settingsFile.empty()) readSettings(options.settingsFile);
     defineDeviceAnswers(std::move(openLink));
     defineGuestAccount();

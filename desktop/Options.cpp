@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kLastLanguageCode = 19;
 constexpr std::pair<std::string_view, LanguageType> kLanguageTags[] = {
-    {"en", LANGUAGE_ENGLISH}, {"zh", LANGUAGE_CHINESE}, {"zh-hant", LANGUAGE_CHINESE_TRADITIONAL},
-    {"de", LANGUAGE_GERMAN},  {"ru", LANGUAGE_RUSSIAN}, {"ko", LANGUAGE_KOREAN},
+    {"en", LANGUAGE_ENGLISH}, {"zh", LANGUAGE_CHINESE},  {"zh-hant", LANGUAGE_CHINESE_TRADITIONAL},
+    {"de", LANGUAGE_GERMAN},  {"ru", LANGUAGE_RUSSIAN},  {"ko", LANGUAGE_KOREAN},
     {"kr", LANGUAGE_KOREAN},  {"ja", LANGUAGE_JAPANESE}, {"jp", LANGUAGE_JAPANESE},
 };
 
@@ -35,8 +35,10 @@ void addOptions(CLI::App& commandLine, Options& options) {
         .add_option_function<std::string>("--language", setLanguage,
                                           "en (default), zh, zh-hant, de, ru, ko, ja, or a device code from 0 to 19")
         ->type_name("CODE");
-    commandLine.add_option("--settings", options.settingsFile, "Service addresses, keys and ids, as 'name = value' lines")
+    commandLine
+        .add_option("--settings", options.settingsFile, "Service addresses, keys and ids, as 'name = value' lines")
         ->type_name("FILE");
+    commandLine.add_flag("--verbose", options.verbose, "Log what the game is doing, and not only its errors");
 }
 
 std::string defaultDataFolder() {

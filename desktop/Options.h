@@ -21,9 +21,11 @@ struct Options {
     std::string settingsFile;
     /// The device's language code.
     int language = 0;
+    /// Whether the log shows more than errors.
+    bool verbose = false;
 };
 
-/// Adds --assets, --data, --language and --settings to a command line.
+/// Adds --assets, --data, --language, --settings and --verbose to a command line.
 void addOptions(CLI::App& commandLine, Options& options);
 
 /// The folder for saves under XDG_DATA_HOME.

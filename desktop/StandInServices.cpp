@@ -21,7 +21,6 @@ namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kJson[] = "application/json";
-constexpr char kDefaultCoupons[] = "1000";
 constexpr char kWordList[] = "badword,坏蛋,骗子\n";
 
 class CouponAccount {
@@ -47,7 +46,7 @@ private:
     int balance() const { return toInt(files::read(file_).value_or(start_)); }
 
     std::string file_ = files::getWritablePath() + "coupons.txt";
-    std::string start_ = bridge::getSetting("startingCoupons", kDefaultCoupons);
+    std::string start_ = bridge::getSetting("startingCoupons");
 };
 
 template <class Body>

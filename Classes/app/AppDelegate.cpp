@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LogoVideoLayer.h"
 #include "app/Upgrades.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "foundation/DataController.h"
 #include "foundation/DatabaseFile.h"
 #include "foundation/FileUtil.h"
+#include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/run/GameLogic.h"
@@ -96,13 +98,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    events::post(kDidEnterBackgroundEvent);
+    events::post(kAppDidEnterBackground);
     Director::getInstance()->stopAnimation();
     SoundController::PauseBGM();
 
     const GameController* game = GameController::getInstance();
     if (game->currentScene == GameScene::Dungeon && !game->isAbandonRun) {
-        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+        // Until the floor is up there is no hero, and a commit would wipe what a resumed run has saved of him.
+        if (!LoadingLayer::isShowing()) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
     } else if (game->currentScene == GameScene::Town) {
         CloudStorageManager::getInstance()->saveCurrentPlayer([] {
             if (usesGameServer()) NetworkManager::getInstance()->disconnect();
@@ -112,7 +115,7 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     logInfo("applicationWillEnterForeground: checking for an update");
-    events::post(kDidEnterForegroundEvent);
+    events::post(kAppDidEnterForeground);
     Director::getInstance()->startAnimation();
     SoundController::ResumeBGM();
 

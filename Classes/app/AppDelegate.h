@@ -2,9 +2,6 @@
 
 #include "engine/scene/Director.h"
 
-inline constexpr const char* kDidEnterBackgroundEvent = "AppDidEnterBackground";
-inline constexpr const char* kDidEnterForegroundEvent = "AppDidEnterForeground";
-
 /// The game as its host sees it: launched once, then sent to the background and back.
 class AppDelegate : public engine::Application {
 public:

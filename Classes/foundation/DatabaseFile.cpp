@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr char kDefaultPageKey[] = "t7k2m9q4x1v8b5n";
-
 enum class FileState { Empty, Plain, Encrypted };
 
 FileState stateOf(const std::string& path) {
@@ -88,7 +86,7 @@ bool database_file::isStorageFault(int result) {
            result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
 }
 
-std::string DBUtil::pageKey() { return engine::bridge::getSetting("pageKey", kDefaultPageKey); }
+std::string DBUtil::pageKey() { return engine::bridge::getSetting("pageKey"); }
 
 int DBUtil::setUpDB(const std::string& path) {
     releaseFiles();

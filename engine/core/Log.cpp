@@ -8,15 +8,19 @@ namespace engine {
 namespace {
 
 LogSink currentSink;
+bool showsInfo = false;
 std::set<std::string> missing;
 
 }  // namespace
+
+void setVerboseLog(bool verbose) { showsInfo = verbose; }
 
 LogSink setLogSink(LogSink sink) { return std::exchange(currentSink, std::move(sink)); }
 
 void logLine(LogLevel level, std::string_view line) {
     if (line.ends_with('\n')) line.remove_suffix(1);
     if (currentSink) return currentSink(level, line);
+    if (level == LogLevel::Info && !showsInfo) return;
     // Not fmt::print: that throws when the disk under the log is full.
     std::fputs(fmt::format("{}{}\n", level == LogLevel::Error ? "error: " : "", line).c_str(), stderr);
 }

@@ -12,6 +12,8 @@ namespace engine {
 enum class LogLevel { Info, Error };
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
+/// Standard error shows only errors until this is switched on. A sink gets every line either way.
+void setVerboseLog(bool verbose);
 /// Sends log lines to `sink` in place of standard error, and answers the sink it replaces.
 LogSink setLogSink(LogSink sink);
 void logLine(LogLevel level, std::string_view line);

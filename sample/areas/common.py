@@ -16,6 +16,18 @@ texts({
     700068: "Make room in your bag, or these will be lost.",
     731048: "Help",
 })
+texts({
+    521189: "请稍候",
+    700019: "金币不足。",
+    700020: "要花费%d钻石再买一页吗？",
+    700028: "钻石不足，要前往商店吗？",
+    700040: "获得",
+    700050: "背包已满",
+    700054: "要花费%d金币再买一页吗？",
+    700067: "你获得了",
+    700068: "请先清理背包，否则这些物品将会丢失。",
+    731048: "帮助",
+}, "zh")
 
 sheet("ui_tips", {
     "ui_tips_banner.png": panel(600, 380),
@@ -121,6 +133,7 @@ skeleton("fx_itemdestroy_line", frame(600, 262, "red", 5), y=-34).clip("fx_itemd
 # The detail box and the paged popup
 
 texts({511001: "Attack", 511002: "Life", 511003: "Defence", 512004: "Fast", 512005: "Steady", 512006: "Slow"})
+texts({511001: "攻击", 511002: "生命", 511003: "防御", 512004: "快速", 512005: "中速", 512006: "慢速"}, "zh")
 
 sheet("general_equip_detail", {
     "ui_banner_iteminfo.png": panel(290, 424, "parchment"),

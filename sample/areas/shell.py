@@ -63,6 +63,12 @@ texts({
     700111: "You have signed out.",
     700113: "The game's data files are damaged. Please install the game again.",
 })
+texts({
+    700089: "登录失败，你仍然可以离线游玩。",
+    700110: "要退出当前账号吗？",
+    700111: "你已退出账号。",
+    700113: "游戏的数据文件已损坏，无法继续运行。请重新安装游戏后再试一次。",
+}, "zh")
 
 for name, sky, light, sign, suffix in (("main_bg_1", "blood", "orange", "🐉", ""), ("main_bg_2", "night", "ice", "🌙", "2")):
     scene = skeleton(name).slot("sky", backdrop(640, 1136, sky))
@@ -96,6 +102,14 @@ texts({
     700053: "The network cannot be reached. Please check your connection.",
     700063: "Please enter a name.",
 })
+texts({
+    521030: "是谁要走进地下城？",
+    521032: "发型",
+    521033: "眼睛",
+    521034: "嘴巴",
+    700053: "无法连接网络，请检查网络设置。",
+    700063: "请输入名字。",
+}, "zh")
 
 sheet("ui_mainCreateCharacter", {
     "ui_main_banner_herocreat.png": blank(610, 560).add(panel(610, 500, "leather"), y=0)

@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "desktop/Window.h"
+#include "engine/core/Log.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/render/GlContext.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -46,6 +48,29 @@ TEST_F(DesktopHost, ReadsSettingsAndNamesAFaultyLineWithoutShowingIt) {
     files::write(options.settingsFile, "# a comment\n\n address = http://localhost/?a=b \r\n");
     const desktop::Host host(options);
     EXPECT_EQ(bridge::getSetting("address"), "http://localhost/?a=b");
+}
+
+TEST_F(DesktopHost, SuppliesThePageKeyUnlessTheSettingsNameOne) {
+    EXPECT_EQ(DBUtil::pageKey(), "");
+    {
+        const desktop::Host host(options);
+        EXPECT_EQ(DBUtil::pageKey().size(), 15u);
+    }
+    options.settingsFile = folder.path() + "settings";
+    files::write(options.settingsFile, "pageKey = mine\n");
+    const desktop::Host host(options);
+    EXPECT_EQ(DBUtil::pageKey(), "mine");
+}
+
+TEST_F(DesktopHost, PrintsOnlyErrorsUnlessVerbose) {
+    for (const bool verbose : {true, false}) {
+        options.verbose = verbose;
+        const desktop::Host host(options);
+        testing::internal::CaptureStderr();
+        logInfo("chatter");
+        logError("trouble");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), verbose ? "chatter\nerror: trouble\n" : "error: trouble\n");
+    }
 }
 
 TEST_F(DesktopHost, OpensOnlyWebAddresses) {

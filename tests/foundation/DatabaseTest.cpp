@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
@@ -22,7 +23,10 @@ constexpr int kMisuse = 21;
 
 class Database : public testing::Test {
 protected:
-    Database() { files::setWritablePath(folder.path()); }
+    Database() {
+        files::setWritablePath(folder.path());
+        bridge::setSetting("pageKey", "a1key2for3tests");
+    }
 
     static std::string path() { return DataController::databasePath(); }
     static std::string bytes() { return files::read(path()).value_or(""); }

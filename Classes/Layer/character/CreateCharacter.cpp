@@ -1,39 +1,40 @@
 #include "Layer/character/CreateCharacter.h"
 
-#include "engine/core/Log.h"
-#include "engine/io/Files.h"
-#include "engine/render/NineSlice.h"
 #include "Layer/character/CharacterNames.h"
 #include "Layer/character/CreateCharacterCell.h"
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/NineSlice.h"
 #include "foundation/DataController.h"
 #include "foundation/Filter.h"
+#include "foundation/SharedConstants.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/fishing/SignDataManage.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/looks/FashionManager.h"
-#include "managers/pets/PetManager.h"
 #include "managers/pets/PetExploreManager.h"
+#include "managers/pets/PetManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/run/TableSwitch.h"
 #include "managers/store/ExploreSupplyManager.h"
-#include "managers/story/DramaManager.h"
 #include "managers/story/CartoonManager.h"
+#include "managers/story/DramaManager.h"
 #include "managers/tasks/LevelRewardManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/NotesTaskManager.h"
 #include "managers/tavern/MammoxBarManager.h"
+#include "platform/DravestLogmonitorUtil.h"
+#include "platform/UMengUtil.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterManager.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
-#include "platform/DravestLogmonitorUtil.h"
-#include "platform/UMengUtil.h"
 
 using namespace engine;
 
@@ -52,7 +53,8 @@ bool speaksChinese() {
 }
 
 bool hasSensitiveWordList() {
-    return files::exists(files::getWritablePath() + "key_words2.txt") && !GameController::getInstance()->sensitiveWords.empty();
+    return files::exists(files::getWritablePath() + kSensitiveWordsFile) &&
+           !GameController::getInstance()->sensitiveWords.empty();
 }
 
 /// Tells the player what is wrong, if anything is.
@@ -98,9 +100,12 @@ void CreateCharacter::createView() {
 
     place(this, textLabel(localText(kHeadingText), 0.7f, {221, 205, 152}), top + Vec2{0, -68});
     createNameBox(top + Vec2{-10, -120});
-    place(this, pictureButton("ui_main_btn_random.png", [this] { getNameCallTest(true); }), top + Vec2{kNameBoxSize.width / 2 + 9, -117}, kButtonZ);
-    place(this, pictureButton("ui_main_btn_random.png", [this] { getEyesCallTest(); }), bottom + Vec2{-105, 165}, kButtonZ);
-    place(this, pictureButton("ui_herocreat_btn_continue.png", [this] { getStartCallTest(); }), bottom + Vec2{0, 35}, kButtonZ);
+    place(this, pictureButton("ui_main_btn_random.png", [this] { getNameCallTest(true); }),
+          top + Vec2{kNameBoxSize.width / 2 + 9, -117}, kButtonZ);
+    place(this, pictureButton("ui_main_btn_random.png", [this] { getEyesCallTest(); }), bottom + Vec2{-105, 165},
+          kButtonZ);
+    place(this, pictureButton("ui_herocreat_btn_continue.png", [this] { getStartCallTest(); }), bottom + Vec2{0, 35},
+          kButtonZ);
 
     Vec2 rowPlace = top + Vec2{kNameBoxSize.width / 2, -200};
     for (const FacePart part : kFaceParts) {

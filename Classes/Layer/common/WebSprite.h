@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "foundation/SharedConstants.h"
 
 namespace engine {
 class Sprite;
@@ -12,7 +13,7 @@ class Texture;
 /// Shows a picture from the web, which stays in the texture cache under its address. Failures are silent.
 class WebSprite : public engine::Node {
 public:
-    static constexpr const char* CacheFolderName = "WebSprite";
+    static constexpr const char* CacheFolderName = kWebSpriteCacheFolder;
 
     static WebSprite* create() { return engine::make<WebSprite>(); }
 

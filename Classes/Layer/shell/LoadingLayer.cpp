@@ -1,5 +1,7 @@
 #include "Layer/shell/LoadingLayer.h"
 
+#include <algorithm>
+
 #include "Layer/common/Builders.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/shell/LoadingSteps.h"
@@ -75,6 +77,13 @@ Scene* LoadingLayer::createSceneWithType(LOADING_TYPE type) { return Scene::with
 
 void LoadingLayer::start(LOADING_TYPE type) { switchTo(createSceneWithType(type)); }
 
+bool LoadingLayer::isShowing() {
+    const Scene* scene = runningScene();
+    return scene && std::ranges::any_of(scene->getChildren(), [](const Node* child) {
+               return dynamic_cast<const LoadingLayer*>(child) != nullptr;
+           });
+}
+
 LoadingLayer* LoadingLayer::createWithType(LOADING_TYPE type) {
     auto* layer = make<LoadingLayer>();
     return layer->myInit(type) ? layer : nullptr;
@@ -91,9 +100,11 @@ LoadingLayer::~LoadingLayer() { SoundController::setBgVolume(1); }
 
 void LoadingLayer::createView() {
     place(this, loopingSkeleton("fx_loading", "animation"), windowCentre());
-    const Vec2 dots = place(this, loopingSkeleton("fx_loading_point", "animation"), {windowCentre().x, 220})->getPosition();
+    const Vec2 dots =
+        place(this, loopingSkeleton("fx_loading_point", "animation"), {windowCentre().x, 220})->getPosition();
     const std::string tip = localText(random::between(kFirstTipText, kLastTipText));
-    place(this, textLabel(tip, 1, {}, {.align = HAlign::Center, .wrap = 0.76f * windowSize().width}), dots - Vec2{0, 30}, anchor::kTop);
+    place(this, textLabel(tip, 1, {}, {.align = HAlign::Center, .wrap = 0.76f * windowSize().width}),
+          dots - Vec2{0, 30}, anchor::kTop);
 }
 
 void LoadingLayer::triggerMusicValue(float seconds) {

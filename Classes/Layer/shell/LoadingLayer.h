@@ -26,6 +26,7 @@ public:
     static engine::Scene* createSceneWithType(LOADING_TYPE type);
     /// Replaces the running scene with a loading scene.
     static void start(LOADING_TYPE type);
+    static bool isShowing();
     static LoadingLayer* createWithType(LOADING_TYPE type);
     bool myInit(LOADING_TYPE loadingType);
     ~LoadingLayer() override;

@@ -1,0 +1,144 @@
+#include "Layer/bag/BagRootLayer.h"
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/shell/LoadingSteps.h"
+#include "foundation/DataController.h"
+#include "foundation/MultifunctionControlManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/run/TableSwitch.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "map/model/FloorCodes.h"
+#include "platform/AndroidAccountManager.h"
+#include "tests/support/DungeonTest.h"
+#include "tests/support/TownTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Save = std::map<std::string, sql::Rows>;
+
+Save wholeSave() {
+    Save save;
+    for (const sql::Row& table : sql::query("select name from sqlite_master where type = 'table'"))
+        save[table.getString("name")] = sql::query("select * from " + table.getString("name"));
+    return save;
+}
+
+std::vector<std::string> tablesThatDiffer(const Save& one, const Save& other) {
+    std::set<std::string> names;
+    for (const auto& [from, to] : {std::pair{&one, &other}, {&other, &one}}) {
+        for (const auto& [name, rows] : *from) {
+            if (!to->contains(name) || to->at(name) != rows) names.insert(name);
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+using NewCharacter = GameTest;
+using TownRoutes = TownTest;
+using DungeonRoutes = DungeonTest;
+
+TEST_F(NewCharacter, IsNotSeededASecondTime) {
+    driver.launch();
+    ASSERT_TRUE(driver.until("MainScene"));
+    Save seeded = wholeSave();
+    seeded.erase("hero_model");
+    ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
+    ASSERT_TRUE(driver.until("CreateCharacter"));
+    ASSERT_TRUE(driver.type("Mira"));
+    ASSERT_TRUE(driver.tap("ui_herocreat_btn_continue.png"));
+    const Save created = wholeSave();
+    for (const auto& [table, rows] : seeded) EXPECT_EQ(created.at(table).size(), rows.size()) << table;
+}
+
+TEST_F(TownRoutes, TheTavernsDoorLeadsBackToTheWarehouse) {
+    game().setCurrentFloor(kTavernFloor);
+    LoadingLayer::start(LOADING_TYPE::Tavern);
+    ASSERT_TRUE(driver.until("GameLayer"));
+    EXPECT_TRUE(MammoxBarManager::getInstance()->isInBar);
+
+    LoadingLayer::start(LOADING_TYPE::EventDoor);
+    ASSERT_TRUE(driver.until("LoadingLayer"));
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    waitForRest();
+    EXPECT_FALSE(MammoxBarManager::getInstance()->isInBar);
+    EXPECT_EQ(game().currentScene, GameScene::Town);
+    EXPECT_EQ(town().getCurrentBuilding(), TOWNS_BUILDING::Warehouse);
+}
+
+TEST_F(DungeonRoutes, EachModeComesHomeToItsOwnBuilding) {
+    using enum TOWNS_BUILDING;
+    const std::pair<TOLM_MODE, TOWNS_BUILDING> cases[] = {
+        {TOLM_MODE_NORMAL, Warehouse}, {TOLM_MODE_DREAM, Gate}, {TOLM_MODE_ENDLESS, Crack}};
+    for (const auto [mode, building] : cases) {
+        for (const bool kept : {true, false}) {
+            SCOPED_TRACE(fmt::format("mode {}, kept {}", static_cast<int>(mode), kept));
+            enterDungeon(1, mode);
+            kept ? run().successBackToTowns() : run().returnToTown();
+            ASSERT_TRUE(driver.until("TownsRootLayer"));
+            TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer();
+            ASSERT_TRUE(driver.until([town] { return town->isAtRest(); }));
+            EXPECT_EQ(town->getCurrentBuilding(), building);
+            EXPECT_FALSE(DataController::getIsCrash());
+            EXPECT_TRUE(game().isWriteToDb && !game().isWriteToTemp);
+        }
+    }
+}
+
+TEST_F(DungeonRoutes, LeavingWhileARunIsBeingResumedLeavesItsSaveAlone) {
+    enterDungeon(kFirstMerchantFloor);
+    game().addGold(TOLM_MODE_NORMAL, 70);
+    driver.enterBackground();
+    driver.enterForeground();
+
+    for (const int steps : {1, 7}) {
+        run().clearAll();
+        run().destroyHero();
+        driver.show(Node::create());
+        map().cleanUpAllMapCaches();
+        switchManagersToRunTables(false);
+        for (int step = 0; step <= 7; ++step) runLoadingStep(LOADING_TYPE::TitleToTown, step);
+
+        LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+        ASSERT_TRUE(driver.until("LoadingLayer"));
+        driver.wait(0.35f + 0.175f * steps + 0.05f);
+        const Save before = wholeSave();
+        driver.enterBackground();
+        driver.enterForeground();
+        EXPECT_EQ(tablesThatDiffer(before, wholeSave()), std::vector<std::string>{}) << "after step " << steps;
+    }
+}
+
+TEST_F(DungeonRoutes, ThePlatformCanCallThePlayerOutOfARun) {
+    enterDungeon(1);
+    Java_com_orvane_game_account_AndroidAccount_returnToGamescene();
+    EXPECT_TRUE(driver.until("MainScene"));
+    EXPECT_FALSE(DataController::getIsCrash());
+
+    enterDungeon(1);
+    Java_com_orvane_game_account_AndroidAccount_returnToMainscene();
+    driver.wait(5);
+    EXPECT_TRUE(driver.sees("LoadingLayer")) << "the channel's login takes over from here";
+    AndroidAccountManager::getInstance()->switchToChannelScene([] { return named(Node::create(), "login"); });
+    EXPECT_TRUE(driver.until("login", 0.1f));
+}
+
+TEST_F(TownRoutes, ARewardThatDidNotFitIsGrantedOnceTheBagHasRoom) {
+    const int gold = game().getGold(TOLM_MODE_NORMAL);
+    std::optional<bool> granted;
+    MultifunctionControlManager::getInstance()->getRewardAndView("93001,5;10001,25", [&](bool yes) { granted = yes; });
+    for (const int pages : {1, 2}) {
+        EXPECT_FALSE(granted);
+        ASSERT_TRUE(driver.tap("ui_tips_btn_clean.png"));
+        ASSERT_TRUE(driver.until("BagRootLayer"));
+        GameController::setBagPageCount(pages);
+        driver.find<BagRootLayer>()->back();
+        driver.wait(0.5f);
+    }
+    EXPECT_EQ(granted, true);
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 5);
+}
+
+}  // namespace
