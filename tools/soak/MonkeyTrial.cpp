@@ -1,12 +1,29 @@
 #include <fmt/core.h>
 
-#include "engine/core/Log.h"
+#include <iostream>
+#include <sstream>
+
 #include "tests/support/TempFolder.h"
 #include "tests/support/driver/Driver.h"
 #include "tests/support/driver/Monkey.h"
-#include "tests/support/driver/Veteran.h"
+#include "tests/support/driver/Script.h"
 #include "tools/soak/Jobs.h"
 #include "tools/soak/Trials.h"
+
+namespace {
+
+/// Half of the veterans start where a monkey seldom gets by itself: before a boss, or in the daily dungeon.
+std::string openingOf(Save save, std::uint32_t seed) {
+    constexpr int kFirstBossFloor = 1001, kBossFloors = 5;
+    if (save == Save::New) return "";
+    switch (seed % 4) {
+        case 2: return fmt::format("veteran\ndescend 1 {}\n", kFirstBossFloor + seed / 4 % kBossFloors);
+        case 3: return "veteran\ndescend 3 1\n";
+        default: return "veteran\n";
+    }
+}
+
+}  // namespace
 
 bool surviveMonkey(Save save, std::uint32_t seed, float seconds) {
     watchLog();
@@ -16,8 +33,10 @@ bool surviveMonkey(Save save, std::uint32_t seed, float seconds) {
     Driver driver(options, seed);
     driver.launch();
 
-    const bool gotOn = (save == Save::New || startAsVeteran(driver)) && driver.monkey(seconds);
-    if (!gotOn) fmt::print("input stays locked before\n{}", driver.tree());
+    std::istringstream script(fmt::format("{}monkey {}\n", openingOf(save, seed), seconds));
+    // A missing asset is logged as an error too.
+    const bool passed = runScript(driver, script, std::cout) && !hasLoggedErrors();
+    if (!passed) fmt::print("To see it again, give drive --seed {} this script:\n{}", seed, script.str());
     for (const auto& [what, count] : driver.getMonkey().getItinerary().getCounts()) tally(what, count);
-    return gotOn && engine::takeMissing().empty() && !hasLoggedErrors();
+    return passed;
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "Layer/shell/LoadingLayer.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
@@ -132,11 +131,8 @@ bool Victim::takeUpSave() {
 // Playing
 
 void Victim::startRun() {
-    game().setChooseTolmMode(kNormal);
-    game().setCurrentFloor(kMerchantFloorBase + 1 + random_() % kMerchantFloors);
-    GameLogic::getInstance()->destroyHero();
-    LoadingLayer::start(LOADING_TYPE::EnterDungeon);
-    require(driver_.until("GameLayer"), "the dungeon does not come");
+    require(descend(driver_, kNormal, kMerchantFloorBase + 1 + random_() % kMerchantFloors),
+            "the dungeon does not come");
     ledger_.note(OnFloor, floorMark());
 
     // Gold for goods: a save that kept one side of this trade alone would show it.
@@ -193,7 +189,7 @@ void Victim::settle() {
 void Victim::goHome() {
     constexpr char kReturnButton[] = "ui_reward_btn_taptoreturn.png";
     settle();
-    if (!hero().backTown(nullptr, true)) return playFloor(), goHome();
+    while (!hero().backTown(nullptr, true)) playFloor();
     require(driver_.until(kReturnButton), "the summary does not come");
     driver_.wait(1);
     ledger_.note(GoingHome, holdings(true));

@@ -23,6 +23,7 @@ Itinerary::Whereabouts Itinerary::locate() {
         if (here.fighting) here.healthInFight = HeroManager::getInstance()->nowHp;
     } else if (const TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) {
         here.building = static_cast<int>(town->getCurrentBuilding());
+        here.turning = !town->isAtRest();
     }
     return here;
 }

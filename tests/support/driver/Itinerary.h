@@ -14,7 +14,7 @@ class Itinerary {
 public:
     void look();
 
-    /// Game seconds since the scene, the town's building, the hero's cell or the state of a fight last changed.
+    /// Game seconds since the scene, the town's ring, the hero's cell or the state of a fight last changed.
     float secondsAtStandstill() const;
     /// How often each thing happened: "fight", "stairs", "building 3", "screen BagRootLayer" and the like.
     const std::map<std::string, int>& getCounts() const { return counts_; }
@@ -22,6 +22,7 @@ public:
 private:
     struct Whereabouts {
         int building = -1;
+        bool turning = false;
         int floor = 0;
         engine::Vec2 cell;
         bool fighting = false;

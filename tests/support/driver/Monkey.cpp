@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Layer/common/TipsLayer.h"
+#include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsBaseLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "engine/core/Clock.h"
@@ -59,8 +60,8 @@ double appealAsGoal(const TileData& tile) {
         case OccupyType::Enchantment:
         case OccupyType::Explorer:
         case OccupyType::FishPond:
-        case OccupyType::EventDialogue:
         case OccupyType::StoryPage: return 8;
+        case OccupyType::EventDialogue:
         case OccupyType::Boss:
         case OccupyType::ReturnPortal: return 20;
         case OccupyType::Monster:
@@ -140,6 +141,8 @@ void Monkey::pressBack() {
 void Monkey::turnRing() {
     const Vec2 left{20, 1100}, right{500, 1100};
     chance(0.8f) ? driver_.drag(right, left) : driver_.drag(left, right);
+    // In the dream the ring springs back, so it is seen to answer only now.
+    itinerary_.look();
     std::ignore = driver_.until([] { return !ring() || ring()->isAtRest(); }, 3);
 }
 
@@ -150,7 +153,13 @@ void Monkey::visitBuilding() {
         itinerary_.look();
         if (!ring() || ring()->getCurrentBuilding() == before) return;
     }
-    std::vector<Sight> boxes = lookAt(ring()->getBuilding(ring()->getCurrentBuilding()));
+    tapBoxOf(ring()->getBuilding(ring()->getCurrentBuilding()));
+    driver_.wait(0.7f);
+    tapBoxOf(driver_.find<PopUpMenu>());
+}
+
+void Monkey::tapBoxOf(Node* owner) {
+    std::vector<Sight> boxes = lookAt(owner);
     std::erase_if(boxes, [](const Sight& sight) { return sight.box.empty() || sight.inView.isEmpty(); });
     if (!boxes.empty()) driver_.tap(boxes[random_() % boxes.size()].inView.centre());
 }
@@ -184,7 +193,7 @@ Vec2 Monkey::chooseTarget() {
     for (std::size_t index = sights.size(); index-- > 0;) {
         const double appeal = appealOf(sights[index]);
         if (appeal == 0) continue;
-        total += weights[index] = share * appeal / std::sqrt(1 + touchesByTarget_[nameOf(sights[index])]);
+        total += weights[index] = share * appeal / (1 + touchesByTarget_[nameOf(sights[index])]);
         share = std::max(0.1, share * (1 - 0.1 * appeal));
     }
     if (total == 0) return anywhere();

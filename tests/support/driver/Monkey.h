@@ -30,6 +30,7 @@ private:
     void pressBack();
     void turnRing();
     void visitBuilding();
+    void tapBoxOf(engine::Node* owner);
     void runErrand();
     void stepAside();
 

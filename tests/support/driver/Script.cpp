@@ -21,6 +21,7 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
   shot FILE.png          save a picture
   monkey SECONDS         play at random; fails when input stays locked
   veteran                first on a new save: go to the town with everything unlocked, money and a full bag
+  descend MODE FLOOR     from the town straight to a floor; modes are 1 normal, 2 dream, 3 daily
 Points count from the bottom left of 640 x 1136. NAME is a class, a node's name, a picture, a skeleton's box, or a text
 or a piece of one; NAME#2 is the second from the front. Quote a NAME that ends in a number. '#' starts a comment line.)";
 
@@ -60,10 +61,10 @@ public:
 
     Failure play(std::string_view line) {
         static const std::map<std::string_view, Failure (Player::*)(std::string_view)> commands = {
-            {"wait", &Player::wait},       {"until", &Player::until}, {"tap", &Player::tap},
-            {"drag", &Player::drag},       {"back", &Player::back},   {"type", &Player::type},
-            {"tree", &Player::tree},       {"shot", &Player::shot},   {"monkey", &Player::monkey},
-            {"veteran", &Player::veteran},
+            {"wait", &Player::wait},       {"until", &Player::until},     {"tap", &Player::tap},
+            {"drag", &Player::drag},       {"back", &Player::back},       {"type", &Player::type},
+            {"tree", &Player::tree},       {"shot", &Player::shot},       {"monkey", &Player::monkey},
+            {"veteran", &Player::veteran}, {"descend", &Player::descend},
         };
         if (driver_.getExitStatus()) return "the game has ended";
         const std::string_view word = line.substr(0, line.find_first_of(" \t"));
@@ -125,6 +126,13 @@ private:
     }
 
     Failure veteran(std::string_view) { return unless(startAsVeteran(driver_), "the title or the town did not come"); }
+
+    Failure descend(std::string_view rest) {
+        const std::vector<float> to = numbers(rest, 2);
+        if (to.empty() || to[0] < 1 || to[0] > 3) return "expected MODE FLOOR";
+        const auto mode = static_cast<TOLM_MODE>(static_cast<int>(to[0]));
+        return unless(::descend(driver_, mode, static_cast<int>(to[1])), "the dungeon did not come");
+    }
 
     Driver& driver_;
     std::ostream& out_;

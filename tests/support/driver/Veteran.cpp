@@ -8,6 +8,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/GameLogic.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
@@ -113,4 +114,13 @@ bool startAsVeteran(Driver& driver) {
     GlobalSchedule::start(0, 0);
     LoadingLayer::start(LOADING_TYPE::TitleToTown);
     return driver.until("TownsRootLayer");
+}
+
+bool descend(Driver& driver, TOLM_MODE mode, int floor) {
+    game().setChooseTolmMode(mode);
+    game().setCurrentFloor(floor);
+    if (mode == TOLM_MODE_ENDLESS) DataController::setEndlessDifficulty(1);
+    GameLogic::getInstance()->destroyHero();
+    LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+    return driver.until("GameLayer");
 }
