@@ -72,8 +72,10 @@ void AttributeEntry::setSelected(bool selected) {
 }
 
 void AttributeEntry::setUpgradeItemVisible(bool wanted) {
-    wanted&& level_ < maxLevel_&& SkillManager::getInstance()->judgeLearnSkillPoint() ? showUpgradeItem()
-                                                                                      : hideUpgradeItem();
+    if (wanted && level_ < maxLevel_ && SkillManager::getInstance()->judgeLearnSkillPoint())
+        showUpgradeItem();
+    else
+        hideUpgradeItem();
 }
 
 void AttributeEntry::showUpgradeItem() {

@@ -38,7 +38,8 @@ constexpr Tab kTabs[BAG_TAB_COUNT] = {
 bool isBarred(int tab) {
     const GameController* game = GameController::getInstance();
     const TOLM_MODE mode = game->getChooseTolmMode();
-    return tab == BAG_TAB_DOCUMENT && game->currentScene == GameScene::Dungeon && (mode == TOLM_MODE_DREAM || mode == TOLM_MODE_ENDLESS);
+    return tab == BAG_TAB_DOCUMENT && game->currentScene == GameScene::Dungeon &&
+           (mode == TOLM_MODE_DREAM || mode == TOLM_MODE_ENDLESS);
 }
 
 }  // namespace
@@ -80,9 +81,12 @@ void BagRootLayer::createTabBar() {
     const float rowWidth = static_cast<int>(BAG_TAB_COUNT) * (tabSize.width + kGap) - kGap;
     const float firstX = (windowSize().width - widthOf(backButton) + 7 - rowWidth + tabSize.width) / 2;
     for (int tab = 0; tab < BAG_TAB_COUNT; ++tab) {
-        const auto picture = [tab](int state) { return fmt::format("ui_packagetab_{}_{}.png", kTabs[tab].name, state); };
+        const auto picture = [tab](int state) {
+            return fmt::format("ui_packagetab_{}_{}.png", kTabs[tab].name, state);
+        };
         const ButtonLook look{.disabled = picture(isBarred(tab) ? 3 : 2), .pressed = picture(1), .pressedScale = 1};
-        tabs_[tab] = pictureButton(picture(0), [this, tab] { (this->*kTabs[tab].choose)(); }, look);
+        tabs_[tab] = pictureButton(
+            picture(0), [this, tab] { (this->*kTabs[tab].choose)(); }, look);
         tabs_[tab]->setEnabled(!isBarred(tab));
         place(this, tabs_[tab], {firstX + tab * (tabSize.width + kGap), y}, kBarZ);
     }
@@ -136,8 +140,9 @@ void BagRootLayer::onKeyReleased(Key key) {
     logKeyReleased("BagRootLayer", key);
     if (key != Key::Back) return BaseLayer::onKeyReleased(key);
 
-    if (auto* equipment = dynamic_cast<BagEquipLayer*>(page_); equipment && equipment->isDestroying()) return equipment->dismissDestroy();
+    if (auto* equipment = dynamic_cast<BagEquipLayer*>(page_); equipment && equipment->isDestroying())
+        return equipment->dismissDestroy();
     // The opener would store what is worn now into the save that has just been downloaded.
-    if (const auto* settings = dynamic_cast<BagSettingLayer*>(page_); settings && settings->awaitsRestart()) return;
+    if (BagSettingLayer::awaitsRestart()) return;
     back();
 }

@@ -75,6 +75,7 @@ BagSettingLayer::BagSettingLayer() {
 }
 
 BagSettingLayer::~BagSettingLayer() {
+    awaitsRestart_ = false;
     game().removeHttpRequestTimeServerListener(this);
     // No answer can reach the tab any more, so nothing else would take these away.
     discard(uploadBox_);

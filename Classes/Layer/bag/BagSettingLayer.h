@@ -9,7 +9,6 @@
 #include "foundation/iCloudManager.h"
 #include "net/web/HttpRequestTimeServerListener.h"
 
-
 class TipsLayer;
 enum class OperationType;
 
@@ -40,7 +39,7 @@ public:
     /// A reset is allowed once on each day of the server's clock.
     void handleReset(bool timeIsFresh);
     /// A downloaded save is in place, and what the game holds in memory must not be stored any more.
-    bool awaitsRestart() const { return awaitsRestart_; }
+    static bool awaitsRestart() { return awaitsRestart_; }
 
 private:
     enum Tag : int {
@@ -99,5 +98,5 @@ private:
     engine::RefPtr<TipsLayer> uploadBox_;
     engine::RefPtr<TipsLayer> downloadBox_;
     engine::RefPtr<TipsLayer> resetBox_;
-    bool awaitsRestart_ = false;
+    static inline bool awaitsRestart_ = false;
 };

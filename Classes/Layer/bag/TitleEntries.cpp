@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
 #include "engine/core/Log.h"
 #include "managers/story/CartoonData.h"
 #include "managers/story/DramaData.h"
@@ -14,11 +15,6 @@ namespace {
 
 constexpr float kPageGap = 16;
 constexpr float kWidestLongTitle = 410;
-
-bool hasLongWords() {
-    const LanguageType language = GameController::getCurrentLanguage();
-    return language == LANGUAGE_GERMAN || language == LANGUAGE_RUSSIAN;
-}
 
 std::string titleOf(const StoryPage& page) {
     if (page.collected) {
@@ -53,7 +49,8 @@ TitleEntry::TitleEntry(const char* banner)
 void TitleEntry::reportTaps(float margin) {
     const auto hits = [this, margin](Vec2 point) {
         const Rect box = banner_->getWorldBoundingBox();
-        const Rect grown(box.origin - Vec2{margin, margin}, {box.size.width + 2 * margin, box.size.height + 2 * margin});
+        const Rect grown(box.origin - Vec2{margin, margin},
+                         {box.size.width + 2 * margin, box.size.height + 2 * margin});
         return grown.contains(point) && isScrolledIntoView(this, point);
     };
     onTap(this, hits, [this] {

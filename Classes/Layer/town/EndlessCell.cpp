@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/DifficultyIcons.h"
 #include "Layer/town/TownsGateLayer.h"
@@ -35,14 +36,10 @@ constexpr Card kCards[] = {
     {"ui_daily_banner_1.png", 513055, 513059, 513063, 0},
 };
 
-bool hasLongWords() {
-    const LanguageType language = GameController::getCurrentLanguage();
-    return language == LANGUAGE_GERMAN || language == LANGUAGE_RUSSIAN;
-}
-
 /// A cell of a list: it looks pressed while a finger is on it, and lets the list scroll.
 void listenForPress(Node* cell, std::function<void(bool)> showPressed, std::function<void()> action) {
-    TouchListener* listener = onTap(cell, [](Vec2) { return true; }, std::move(action));
+    TouchListener* listener = onTap(
+        cell, [](Vec2) { return true; }, std::move(action));
     listener->began = [cell, showPressed, arm = listener->began](const Touch& touch) {
         if (!cell->containsWorldPoint(touch.location) || !kListWindow.contains(touch.location)) return false;
         showPressed(true);
@@ -75,7 +72,8 @@ const char* EndlessCell::iconOf(ENDLESS_CELL_TYPE type) {
 }
 
 int EndlessCell::secondsLeft(ENDLESS_CELL_TYPE type) {
-    const long long opened = type == ENDLESS_CELL_TYPE::Gold ? DataController::getEndlessGoldTime() : DataController::getEndlessEquipmentTime();
+    const long long opened = type == ENDLESS_CELL_TYPE::Gold ? DataController::getEndlessGoldTime()
+                                                             : DataController::getEndlessEquipmentTime();
     return static_cast<int>(std::max(0LL, kWindowSeconds - (clock::nowSeconds() - opened)));
 }
 
@@ -100,8 +98,10 @@ bool EndlessCell::init(ENDLESS_CELL_TYPE type) {
 
     place(banner_, sprite(iconOf(type)), {115, 125 - card.drop});
     place(banner_, textLabel(localText(card.title), isWordy ? 0.9f : 1, {55, 33, 18}), {width / 2, 228 - card.drop});
-    place(banner_, textLabel(localText(card.text), 0.55f, {114, 98, 61}, {.align = HAlign::Center, .wrap = width - 40}), {width / 2, 194 - card.drop});
-    place(banner_, textLabel(localText(card.note), 0.7f, kNoteInk, {.wrap = 0.6f * width}), {188, 93 - card.drop}, anchor::kBottomLeft);
+    place(banner_, textLabel(localText(card.text), 0.55f, {114, 98, 61}, {.align = HAlign::Center, .wrap = width - 40}),
+          {width / 2, 194 - card.drop});
+    place(banner_, textLabel(localText(card.note), 0.7f, kNoteInk, {.wrap = 0.6f * width}), {188, 93 - card.drop},
+          anchor::kBottomLeft);
     place(banner_, sprite("ui_daily_decoration.png"), {}, anchor::kBottomLeft);
     place(banner_, sprite("ui_daily_decoration.png"), {width, 0}, anchor::kBottomRight)->setFlippedX(true);
     addCostRow(isWordy ? 0.65f : 0.75f);
@@ -122,7 +122,9 @@ void EndlessCell::addCostRow(float scale) {
     place(banner_, textLabel(std::to_string(kEntryCost), scale, kNoteInk), middle + Vec2{42, 0}, anchor::kLeft);
 }
 
-std::string EndlessCell::transformationTimeString() const { return GameController::transformationTimeString(remaining_); }
+std::string EndlessCell::transformationTimeString() const {
+    return GameController::transformationTimeString(remaining_);
+}
 
 void EndlessCell::updateTimeLabel() {
     if (remaining_-- < 1) return events::post(kEndlessRefreshEvent);
@@ -154,7 +156,8 @@ bool DifficultBtnCell::init(int difficulty) {
     const int stage = difficulty_ > kEndlessStages ? difficulty_ - kEndlessStages : difficulty_;
     Node* picture = fillWith(this, "ui_stageselect_btn_normalstage.png");
     placeCentred(picture, textLabel(localText(513064, stage), hasLongWords() ? 0.55f : 0.7f, {248, 239, 205}));
-    listenForPress(this, [picture](bool pressed) { picture->setScale(pressed ? 1.1f : 1); }, withTapSound([this] { startRun(); }));
+    listenForPress(
+        this, [picture](bool pressed) { picture->setScale(pressed ? 1.1f : 1); }, withTapSound([this] { startRun(); }));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Layer/town/LoginInformLayer.h"
 
 #include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/store/IapShopLayer.h"
 #include "Layer/town/DifficultyIcons.h"
@@ -36,8 +37,6 @@ bool LoginInformLayer::init() {
     loadSheets({"general_ui_symbol.plist"});
     playTapSound();
     difficulty_ = game().getChooseDifficulty(TOLM_MODE_DREAM);
-    const LanguageType language = GameController::getCurrentLanguage();
-    hasLongWords_ = language == LANGUAGE_GERMAN || language == LANGUAGE_RUSSIAN;
 
     const Node* background = place(this, sprite("ui_dream_stageselect_bg.png"), windowCentre());
     const Size size = background->getContentSize();
@@ -62,7 +61,7 @@ bool LoginInformLayer::init() {
 void LoginInformLayer::addText() {
     place(this, textLabel(localText(521089), 0.65f, kMoonlight, {.dimensions = {260, 450}}),
           windowCentre() + Vec2{130, 85});
-    const LabelLayout layout{.align = HAlign::Center, .wrap = hasLongWords_ ? 520.0f : 470.0f};
+    const LabelLayout layout{.align = HAlign::Center, .wrap = hasLongWords() ? 520.0f : 470.0f};
     place(this, bitmapLabel(kDescriptionFont, localText(521090), 0.85f, kMoonlight, layout),
           windowCentre() + Vec2{0, -185});
 }
@@ -70,7 +69,7 @@ void LoginInformLayer::addText() {
 void LoginInformLayer::addMode() {
     const Node* icon = place(this, sprite(dreamIcon(difficulty_)), windowCentre() + Vec2{-85, -25});
     const int name = difficulty_ == TOLM_DIFFICULTY_NORMAL ? 521092 : 521093;
-    place(this, textLabel(localText(name), hasLongWords_ ? 0.75f : 1, kCream),
+    place(this, textLabel(localText(name), hasLongWords() ? 0.75f : 1, kCream),
           icon->getPosition() + Vec2{widthOf(icon) / 2 + 10, 0}, anchor::kLeft);
 }
 
@@ -79,7 +78,7 @@ void LoginInformLayer::addMaxFloor() {
         GameController::getCompleteDreamLand()
             ? localText(521096)
             : fmt::format("{}  {}/100", localText(521094), game().getMaxFloor(TOLM_MODE_DREAM, difficulty_));
-    place(this, textLabel(line, hasLongWords_ ? 0.75f : 0.8f, {255, 224, 120}), windowCentre() + Vec2{0, -108});
+    place(this, textLabel(line, hasLongWords() ? 0.75f : 0.8f, {255, 224, 120}), windowCentre() + Vec2{0, -108});
 }
 
 void LoginInformLayer::enterTolm() {

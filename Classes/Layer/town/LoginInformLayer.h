@@ -20,5 +20,4 @@ private:
     void addMaxFloor();
 
     TOLM_DIFFICULTY difficulty_ = TOLM_DIFFICULTY_NORMAL;
-    bool hasLongWords_ = false;
 };

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/DifficultyIcons.h"
 #include "Layer/town/GameModeInfer.h"
@@ -15,13 +16,15 @@ using namespace engine;
 namespace {
 
 constexpr int kArriveSound = 138, kLeaveSound = 139;
-constexpr std::initializer_list<const char*> kSheets{"ui_dream_banner.plist", "ui_dream_icon.plist", "ui_modeselect_sheet.plist"};
+constexpr std::initializer_list<const char*> kSheets{"ui_dream_banner.plist", "ui_dream_icon.plist",
+                                                     "ui_modeselect_sheet.plist"};
 
 struct BannerTexts {
     int name, motto, description;
 };
 
-constexpr BannerTexts kNormalTexts[] = {{513013, 513015, 513017}, {513014, 513016, 513018}, {521078, 521079, 521080}, {521114, 521115, 521116}};
+constexpr BannerTexts kNormalTexts[] = {
+    {513013, 513015, 513017}, {513014, 513016, 513018}, {521078, 521079, 521080}, {521114, 521115, 521116}};
 constexpr BannerTexts kDreamTexts[] = {{521092, 521098, 521099}, {521093, 521100, 521101}};
 
 struct Look {
@@ -32,11 +35,24 @@ struct Look {
     float lift;
 };
 
-constexpr Look kNormalLook{"ui_modeselect_bg_tree.png", "ui_modeselect_bg_banner.png", "ui_modeselect_banner_0.png",
-                           "ui_modeselect_banner_1.png", "ui_modeselect_banner_2.png", "ui_modeselect_banner_mode_cover.png",
-                           bannerIcon, kNormalTexts, 115};
-constexpr Look kDreamLook{"ui_dream_bg_tree.png", "ui_dream_bg_banner.png", "ui_dream_banner_3.png", "ui_dream_banner_1.png",
-                          "ui_dream_banner_2.png", "ui_dream_banner_mode_cover.png", dreamIcon, kDreamTexts, 0};
+constexpr Look kNormalLook{"ui_modeselect_bg_tree.png",
+                           "ui_modeselect_bg_banner.png",
+                           "ui_modeselect_banner_0.png",
+                           "ui_modeselect_banner_1.png",
+                           "ui_modeselect_banner_2.png",
+                           "ui_modeselect_banner_mode_cover.png",
+                           bannerIcon,
+                           kNormalTexts,
+                           115};
+constexpr Look kDreamLook{"ui_dream_bg_tree.png",
+                          "ui_dream_bg_banner.png",
+                          "ui_dream_banner_3.png",
+                          "ui_dream_banner_1.png",
+                          "ui_dream_banner_2.png",
+                          "ui_dream_banner_mode_cover.png",
+                          dreamIcon,
+                          kDreamTexts,
+                          0};
 
 const Look& lookOf(TOLM_MODE mode) { return mode == TOLM_MODE_DREAM ? kDreamLook : kNormalLook; }
 GameController& game() { return *GameController::getInstance(); }
@@ -44,7 +60,8 @@ GameController& game() { return *GameController::getInstance(); }
 bool hasFinishedHell() { return game().getFinishDiffculty(TOLM_MODE_NORMAL) >= TOLM_DIFFICULTY_HELL; }
 
 Action slideIn() {
-    std::vector<Action> steps{act::moveTo(0.15f, {}), act::call([] { SoundController::PlaySoundWithType(kArriveSound); })};
+    std::vector<Action> steps{act::moveTo(0.15f, {}),
+                              act::call([] { SoundController::PlaySoundWithType(kArriveSound); })};
     for (const int x : {4, -5, 3, -2, 1, -1}) steps.push_back(act::moveTo(0.1f, {x, 0}));
     steps.push_back(act::moveTo(0.03f, {}));
     return act::sequence(std::move(steps));
@@ -84,7 +101,9 @@ void SelectModeLayer::showSelectModeNode(TOLM_MODE mode) {
     banners_.clear();
     for (int index = 0; index < std::ssize(look.texts); ++index) {
         Button* banner = makeBanner(TOLM_DIFFICULTY{index + 1});
-        banners_.push_back(place(list_, banner, windowCentre() + Vec2{0, look.lift + heightOf(banner) * (0.5f - static_cast<float>(index))}));
+        banners_.push_back(
+            place(list_, banner,
+                  windowCentre() + Vec2{0, look.lift + heightOf(banner) * (0.5f - static_cast<float>(index))}));
     }
     markChoice(game().getChooseDifficulty(mode));
     if (!isDream()) addScrollButtons(background);
@@ -120,8 +139,7 @@ Button* SelectModeLayer::makeBanner(TOLM_DIFFICULTY difficulty) {
     banner->item()->setTag(difficulty);
 
     // The longest translations need the icon's room.
-    const LanguageType language = GameController::getCurrentLanguage();
-    const bool hasIcon = language != LANGUAGE_GERMAN && language != LANGUAGE_RUSSIAN;
+    const bool hasIcon = !hasLongWords();
     const Vec2 centre = banner->getContentSize().centre();
     const BannerTexts& texts = look.texts[difficulty - 1];
     place(banner, textLabel(localText(texts.name), 1.1f, {55, 33, 18}), centre + Vec2{0, 82});
@@ -162,7 +180,8 @@ void SelectModeLayer::addScrollButtons(const Node* background) {
         return place(panel_, button, {background->getPositionX(), y}, zorder::kScreen);
     };
     upButton_ = add("ui_button_up_normal.png", "ui_button_up_press.png", banners_[0]->getBoundingBox().maxY() + 14);
-    downButton_ = add("ui_button_down_normal.png", "ui_button_down_press.png", banners_[2]->getBoundingBox().minY() - 20);
+    downButton_ =
+        add("ui_button_down_normal.png", "ui_button_down_press.png", banners_[2]->getBoundingBox().minY() - 20);
 
     scrolled_ = game().getChooseDifficulty(mode_) == TOLM_DIFFICULTY_PURGATORY;
     if (scrolled_) list_->setPositionY(heightOf(banners_.front()));

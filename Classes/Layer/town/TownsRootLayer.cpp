@@ -1,5 +1,6 @@
 #include "Layer/town/TownsRootLayer.h"
 
+#include "Layer/bag/BagSettingLayer.h"
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/fishing/FishFarmingLakeLayer.h"
@@ -100,7 +101,8 @@ bool TownsRootLayer::init() {
     if (!DataController::getIsCrash())
         KTPlayManager::getInstance()->setNotificationEnabled(GameController::judgeKtShow());
     if (game().getChooseTolmMode() == TOLM_MODE_NORMAL && !DataController::getIsDoneTheSlideGuide())
-        slideGuide_ = place(this, loopingSkeleton("fx_guide_slide", "animation"), {windowCentre().x, 180}, zorder::kScreen);
+        slideGuide_ =
+            place(this, loopingSkeleton("fx_guide_slide", "animation"), {windowCentre().x, 180}, zorder::kScreen);
     showPendingSettlement();
 
     if (!isOverlay_) {
@@ -196,7 +198,8 @@ void TownsRootLayer::updateGuidepost() {
     guidepost_->setFlippedX(post->pointsRight);
     guidepost_->removeAllChildren();
     if (!post->state.empty())
-        place(guidepost_, scaled(sprite(markOfState(post->state)), 0.55f), {post->pointsRight ? 44 : 66, heightOf(guidepost_) / 2});
+        place(guidepost_, scaled(sprite(markOfState(post->state)), 0.55f),
+              {post->pointsRight ? 44 : 66, heightOf(guidepost_) / 2});
 }
 
 // Keys and returning screens
@@ -208,6 +211,8 @@ void TownsRootLayer::onKeyPressed(Key key) {
 void TownsRootLayer::onKeyReleased(Key key) {
     logKeyReleased("TownsRootLayer", key);
     if (key != Key::Back) return;
+    // Logging out would go past the start-up load, which upgrades a downloaded save and empties the caches.
+    if (BagSettingLayer::awaitsRestart()) return;
     if (KTPlayManager* community = KTPlayManager::getInstance(); community->isShowing()) community->hide();
     for (const TOWNS_BUILDING spot : {TOWNS_BUILDING::Smithy, TOWNS_BUILDING::Shop}) {
         if (TownsBaseLayer* building = getBuilding(spot); building && building->dismissView()) return;

@@ -35,10 +35,11 @@ protected:
 TEST_F(SettingsTab, SwitchesAndTheControlModeTakeEffectAtOnce) {
     enterDungeon();
     openBag("option");
-    const std::pair<float, std::function<bool()>> rows[] = {{954, [] { return GameController::DB_getMusicFlag(); }},
-                                                            {872, [] { return GameController::DB_getSoundFlag(); }},
-                                                            {790, [] { return GameController::getExitFlag(); }},
-                                                            {708, [] { return HeroManager::getInstance()->equipSwitch; }}};
+    const std::pair<float, std::function<bool()>> rows[] = {
+        {954, [] { return GameController::DB_getMusicFlag(); }},
+        {872, [] { return GameController::DB_getSoundFlag(); }},
+        {790, [] { return GameController::getExitFlag(); }},
+        {708, [] { return HeroManager::getInstance()->equipSwitch; }}};
     for (const auto& [y, isOn] : rows) {
         const bool was = isOn();
         const int ticks = count("ui_option_btn_tick_1.png");
@@ -152,7 +153,7 @@ TEST_F(SettingsTab, ADownloadThatIsNoSaveOrTooNewIsRefused) {
     EXPECT_TRUE(says(700057));
 }
 
-TEST_F(SettingsTab, AnAppliedDownloadRestartsTheGameAndBackCannotCloseTheBagBefore) {
+TEST_F(SettingsTab, AnAppliedDownloadRestartsTheGameAndBackOffersNoOtherWayOut) {
     enterTown();
     GameController::DB_setDiamond(77);
     prepareDownload(CommonUtils::getMyVersion());
@@ -164,12 +165,32 @@ TEST_F(SettingsTab, AnAppliedDownloadRestartsTheGameAndBackCannotCloseTheBagBefo
     confirm();
     driver.back();
     EXPECT_TRUE(driver.sees("BagRootLayer"));
+    EXPECT_FALSE(says(700101));
     EXPECT_FALSE(std::filesystem::exists(downloadPath()));
 
     ASSERT_TRUE(says(700012));
     confirm();
     EXPECT_TRUE(driver.until("MainScene"));
     EXPECT_EQ(diamonds(), 77);
+    EXPECT_NE(DataController::getLastOnHourSaveTime(), 0);
+
+    enterTown();
+    driver.back();
+    EXPECT_TRUE(says(700101));
+}
+
+TEST_F(SettingsTab, DecliningTheSaveOfAnotherAccountDeletesTheDownload) {
+    enterTown();
+    const std::string own = GameController::getAccountID(DataController::DB_NAME);
+    GameController::setAccountID("stranger");
+    prepareDownload(CommonUtils::getMyVersion());
+    GameController::setAccountID(own);
+    openBag("option");
+    tab().loadFromiCloudCallback(nullptr);
+    ASSERT_TRUE(says(700055));
+    press("ui_tips_btn_cancel.png");
+    EXPECT_FALSE(std::filesystem::exists(downloadPath()));
+    EXPECT_EQ(GameController::getAccountID(DataController::DB_NAME), own);
 }
 
 TEST_F(SettingsTab, ADownloadThatCannotBeCopiedLeavesTheGameAsItIs) {

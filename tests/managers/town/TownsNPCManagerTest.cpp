@@ -4,6 +4,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/events/TolmEventManager.h"
+#include "roles/hero/HeroManager.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
@@ -23,6 +24,26 @@ protected:
     static void setChains(std::vector<int> keys, std::vector<int> values) {
         TolmEventManager::getInstance()->eventChainKeys = std::move(keys);
         TolmEventManager::getInstance()->eventChainValues = std::move(values);
+    }
+
+    /// Walks up to an NPC, taps him and picks an answer.
+    void talk(TOWNS_NPC_TYPE npc, std::string_view reply) {
+        turnTo(npc == Laotaipo ? TOWNS_BUILDING::Shop : npc == Merlin ? TOWNS_BUILDING::Smithy : TOWNS_BUILDING::Crack);
+        tapBox(npc == Amanda ? "bound_2" : npc == Merlin ? "bound_6" : "bound_1");
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.tap(reply)) << driver.tree();
+        driver.wait(1);
+    }
+    /// Takes an NPC's task, meets its goal and hands it in, with the game read anew from the save in between.
+    void doTask(TOWNS_NPC_TYPE npc, const std::string& task, const std::function<void()>& meetGoal) {
+        talk(npc, "I will do it");
+        EXPECT_EQ(npcs().getNPCTaskIds(), std::vector{task});
+        enterTown();
+        EXPECT_EQ(npcs().getNPCLocalTaskId(npc), 0) << "the goal is not met yet";
+        meetGoal();
+        enterTown();
+        talk(npc, "Thank you");
+        EXPECT_TRUE(npcs().getNPCTaskIds().empty());
     }
 };
 
@@ -108,28 +129,71 @@ TEST_F(NpcTasks, UnlocksAreAnnouncedInTurnAndAlsoAfterASceneChangeCutOneShort) {
 }
 
 TEST_F(NpcTasks, SartosOpensTheDailyDungeonForTheHeroWhoReachesFloorTen) {
-    const auto talk = [this](const char* reply) {
-        turnTo(TOWNS_BUILDING::Crack);
-        tapBox("bound_1");
-        driver.wait(0.5f);
-        ASSERT_TRUE(driver.tap(reply));
-        driver.wait(1);
-    };
     reachFloor(2);
     enterTown();
-    talk("I will do it");
+    talk(Sartos, "I will do it");
     EXPECT_EQ(npcs().getNPCTaskIds(), std::vector<std::string>{"1001"});
     EXPECT_EQ(front().getChildByTag(666), nullptr);
 
     reachFloor(10);
     enterTown();
-    talk("Thank you");
+    talk(Sartos, "Thank you");
     EXPECT_TRUE(DataController::getDailyDuplicateSwitch());
     EXPECT_TRUE(driver.sees(localText(700125)));
     answer(true);
 
-    talk("Take them");
+    talk(Sartos, "Take them");
     answer(true);
     EXPECT_EQ(GameController::getEndlessScore(), 6);
     EXPECT_EQ(npcs().getNPCLocalTaskId(Sartos), 2800011);
+}
+
+TEST_F(NpcTasks, SartosSecondTaskOpensTheRunesAndTheGuidePointsAtTheBag) {
+    constexpr int kRunesGuide = 1000030;
+    reachFloor(2);
+    enterTown();
+    doTask(Sartos, "1001", [] { reachFloor(10); });
+    answer(true);
+    talk(Sartos, "Take them");
+    answer(true);
+
+    DataController::setIsFinishGuide(kRunesGuide, false);
+    doTask(Sartos, "1002", [] { DataController::setEndlessAchievementsDifficulty(1); });
+    EXPECT_TRUE(DataController::getRunesSwitch());
+    EXPECT_EQ(game().getRunesScore(TOLM_MODE_NORMAL), 100);
+    EXPECT_TRUE(driver.sees("NoviceGuideLayer"));
+}
+
+TEST_F(NpcTasks, AmandasOfferCanWaitAndHerSecondTaskOpensTheExpeditions) {
+    reachFloor(10);
+    enterTown();
+    talk(Amanda, "Not now");
+    EXPECT_TRUE(npcs().getNPCTaskIds().empty());
+    doTask(Amanda, "1003", [] { reachFloor(15); });
+
+    npcs().addNPCTask("1009");
+    reachFloor(30);
+    enterTown();
+    talk(Amanda, "Thank you");
+    EXPECT_TRUE(DataController::getPetExploreSwitch());
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 50);
+}
+
+TEST_F(NpcTasks, LaotaipoOffersTheHouseOnceTheFirstBossIsDead) {
+    HeroManager::getInstance()->nowLevel = 8;
+    settled(Laotaipo);
+    doTask(Laotaipo, "1010", [] { npcs().addKillBossIds("5001"); });
+    EXPECT_TRUE(DataController::getHomeSwitch());
+    tapBox("bound_1");
+    tapBox("toucharea_soleft");
+    EXPECT_TRUE(driver.sees("HeroHomeOutSideRoomRootLayer"));
+}
+
+TEST_F(NpcTasks, MerlinOpensTheCardsAtFloorFortyAndHasNothingMoreToAsk) {
+    reachFloor(20);
+    enterTown();
+    doTask(Merlin, "1011", [] { reachFloor(40); });
+    EXPECT_TRUE(DataController::getCardSwitch());
+    enterTown();
+    EXPECT_EQ(npcs().getNPCLocalTaskId(Merlin), 0);
 }
