@@ -3,10 +3,10 @@
 from kit import *
 from kit import paint
 
-NONE, SPOT, SQUARE, BUTTON, GAUGE, STRIP, ROW, PANEL, LIST, CARD, KNOB, PAIR, SHELVES, BARS = range(14)
+NONE, SPOT, SQUARE, BUTTON, GAUGE, STRIP, ROW, PANEL, LIST, CARD, KNOB, PAIR, SHELVES, BARS, BANNER = range(15)
 SHAPES = {SPOT: (130, 130, 65), SQUARE: (116, 116, 22), BUTTON: (210, 90, 22), GAUGE: (270, 64, 22), STRIP: (530, 124, 22),
           ROW: (420, 130, 22), PANEL: (580, 290, 26), LIST: (590, 440, 26), CARD: (240, 320, 22),
-          KNOB: (84, 84, 20), PAIR: (290, 104, 22), SHELVES: (590, 620, 26), BARS: (280, 168, 22)}
+          KNOB: (84, 84, 20), PAIR: (290, 104, 22), SHELVES: (590, 620, 26), BARS: (280, 168, 22), BANNER: (300, 280, 22)}
 
 # A text is one paragraph of more than 41 letters: the overlay wraps it, and would push a shorter one to the right.
 STEPS = {
@@ -33,7 +33,7 @@ STEPS = {
     22: (STRIP, "Wings! Tap them on this bar to fly home alive with your gold and your rare finds."),
     23: (SPOT, "Blows are traded by themselves, and the numbers show the damage. If it goes badly, flee!"),
     24: (BARS, "You are badly hurt. Drink a potion before the next fight, or go home while you can."),
-    25: (ROW, "You found a material. Keep it: an enchanter can work it into your equipment."),
+    25: (BANNER, "You found a material. Keep it: an enchanter can work it into your equipment."),
     26: (SPOT, "Tap here to cast your line, then wait for a bite."),
     27: (ROW, "Keep the mark inside the fish's window until the catch is yours."),
     28: (SPOT, "A bite! Tap this button to reel in, and ease off to give line."),

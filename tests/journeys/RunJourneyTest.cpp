@@ -1,5 +1,6 @@
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "map/model/FloorCodes.h"
 #include "map/view/MapBackgroundLayer.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterBase.h"
@@ -26,7 +27,8 @@ protected:
                 driver.tap(windowCentre());
             } else if (driver.sees("DramaContentLayer")) {
                 driver.back();
-            } else if (run().getHero() && hero().getHeroStatus() == HERO_STATUS::Free && screen().getUiLayer()->isOpen()) {
+            } else if (run().getHero() && hero().getHeroStatus() == HERO_STATUS::Free &&
+                       screen().getUiLayer()->isOpen()) {
                 return true;
             }
             driver.wait(0.3f);
@@ -40,7 +42,8 @@ protected:
             if (!settle()) break;
             if (done()) return testing::AssertionSuccess();
         }
-        return testing::AssertionFailure() << "stuck on floor " << game().getCurrentFloor() << " before\n" << driver.tree();
+        return testing::AssertionFailure() << "stuck on floor " << game().getCurrentFloor() << " before\n"
+                                           << driver.tree();
     }
 
     static Vec2 stairs() {
@@ -48,6 +51,12 @@ protected:
             if (tile->type == TileType::Exit) return tile->coord();
         }
         return MapManager::kNoCoord;
+    }
+
+    static Vec2 portal() {
+        const auto& cells = map().mapData->tileDatas;
+        const auto found = std::ranges::find(cells, OccupyType::ReturnPortal, &TileData::occupyType);
+        return found == cells.end() ? MapManager::kNoCoord : (*found)->coord();
     }
 
     testing::AssertionResult goDown() {
@@ -78,10 +87,10 @@ protected:
     }
 
     void goHomeFromSummary() {
-    ASSERT_TRUE(driver.until("ui_reward_btn_taptoreturn.png"));
-    driver.wait(1);
-    ASSERT_TRUE(driver.tap("ui_reward_btn_taptoreturn.png"));
-    ASSERT_TRUE(driver.until("TownsRootLayer"));
+        ASSERT_TRUE(driver.until("ui_reward_btn_taptoreturn.png"));
+        driver.wait(1);
+        ASSERT_TRUE(driver.tap("ui_reward_btn_taptoreturn.png"));
+        ASSERT_TRUE(driver.until("TownsRootLayer"));
     }
 
     void dieAndGiveUp() {
@@ -116,8 +125,8 @@ TEST_F(RunJourney, FromTheFirstMerchantPastTheFirstBossWithBothKindsOfInput) {
         }
         ASSERT_TRUE(goDown());
     }
-    EXPECT_EQ(visited, (std::vector{2001, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10,  2002,
-                                    11,   12, 13, 14, 15, 16, 17, 18, 19, 20, 1001}));
+    EXPECT_EQ(visited,
+              (std::vector{2001, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 2002, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 1001}));
     EXPECT_EQ(game().getCheckPoint(kNormal, 1), 3);
     EXPECT_GT(HeroManager::getInstance()->nowLevel, 1);
 }
@@ -171,13 +180,36 @@ TEST_F(RunJourney, TheDailyDungeonEndsAtThePortalBehindItsBoss) {
     ASSERT_TRUE(slay(run().getMonsters().front()));
     for (const Node* block : screen().getBackgroundLayer()->getChildren()) EXPECT_TRUE(block->isVisible());
 
-    const auto& cells = map().mapData->tileDatas;
-    const auto portal = std::ranges::find(cells, OccupyType::ReturnPortal, &TileData::occupyType);
-    ASSERT_NE(portal, cells.end());
-    ASSERT_TRUE(walkTo((*portal)->coord()));
+    ASSERT_TRUE(walkTo(portal()));
     goHomeFromSummary();
     EXPECT_TRUE(driver.until("EndlessGameOverLayer"));
 }
+
+/// By mode and difficulty.
+class LastFloor : public RunJourney, public testing::WithParamInterface<std::pair<TOLM_MODE, int>> {};
+
+TEST_P(LastFloor, ThePortalBehindTheBossLeadsHome) {
+    const auto [mode, difficulty] = GetParam();
+    makeHeroMighty();
+    enterDungeon(kLastOrdinaryFloor, mode, difficulty);
+    ASSERT_TRUE(goDown());
+    while (!run().getMonsters().empty()) {
+        const auto& monsters = run().getMonsters();
+        ASSERT_TRUE(
+            slay(*std::ranges::min_element(monsters, {}, [](const MonsterBase* m) { return m->coordinate.x; })));
+    }
+    ASSERT_TRUE(walkTo(portal()));
+    if (mode == kNormal)
+        goHomeFromSummary();
+    else
+        ASSERT_TRUE(driver.until("DreamGameOverLayerM"));
+    EXPECT_EQ(game().getMaxFloor(mode, difficulty), kLastOrdinaryFloor);
+    EXPECT_FALSE(DataController::getIsCrash());
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, LastFloor,
+                         testing::Values(std::pair{kNormal, 2}, std::pair{kNormal, 3}, std::pair{kNormal, 4},
+                                         std::pair{TOLM_MODE_DREAM, 2}));
 
 TEST_F(RunJourney, AKilledProcessResumesOnItsFloor) {
     earnGold();

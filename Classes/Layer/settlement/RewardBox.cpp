@@ -30,10 +30,11 @@ void RewardBox::open(std::function<void()> onGone) {
 }
 
 void RewardBox::onClipComplete(int track) {
-    if (track == kAppearTrack)
-        setAnimation(kIdleTrack, "idle1", false);
-    else if (track == kIdleTrack)
-        setAnimation(kIdleTrack, XqUtils::getRandomInt(0, 1) == 0 ? "idle1" : "idle2", false);
-    else if (onGone_)
-        onGone_();
+    if (track == kDisappearTrack) {
+        if (onGone_) onGone_();
+        return;
+    }
+    clearTrack(track);
+    const bool firstIdle = track == kAppearTrack || XqUtils::getRandomInt(0, 1) == 0;
+    setAnimation(kIdleTrack, firstIdle ? "idle1" : "idle2", false);
 }

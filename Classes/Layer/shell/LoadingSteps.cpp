@@ -181,6 +181,8 @@ void giveUpRun(int step, TOLM_MODE mode) {
         game().isAbandonRun = false;
         MonsterManager::getInstance()->commitDataToDB(mode);
         HeroManager::getInstance()->revertTempExplorerData(mode);
+        // The town joins what is left in the run copy to the saved event state, where only the normal mode belongs.
+        if (mode != TOLM_MODE_NORMAL) TolmEventManager::getInstance()->revertTempEventData(mode);
         TolmBuffManager::getInstance()->revertTempEventData();
     } else if (step == 2) {
         forgetInterruptedRun();

@@ -74,6 +74,22 @@ TEST_F(BattlePanel, FoldedInformationStaysFoldedInTheNextFightAndOpensWhereItWas
     EXPECT_TRUE(DataController::getShowBattleInfo());
 }
 
+TEST_F(BattlePanel, TheSkillGuideWaitsForTheFirstFightWithASkill) {
+    constexpr int kSkillStep = 1000016;
+    DataController::setIsFinishGuide(kSkillStep, false);
+    startFight();
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("NoviceGuideLayer"));
+
+    learn(kSkillDrain);
+    screen().showBattleLayerWithMonster(monster);
+    ASSERT_TRUE(driver.until("NoviceGuideLayer", 1));
+    driver.wait(1);
+    ASSERT_TRUE(driver.tap("ui_guide_btn_iknow.png"));
+    const int hp = monster->currentHp;
+    EXPECT_TRUE(driver.until([&] { return monster->currentHp < hp; }, 5)) << "the fight goes on";
+}
+
 TEST_F(BattlePanel, OneSkillLocksTheWholeRowForTwoSeconds) {
     const SkillData* drain = learn(kSkillDrain);
     const SkillData* rage = learn(kSkillRage);

@@ -191,6 +191,32 @@ TEST_F(EventFloors, AnEventIsMetOnAGeneratedFloor) {
     EXPECT_TRUE(driver.until(localText(event), 1));
 }
 
+TEST_F(EventFloors, ASecretRoomKeepsItsEventsThroughACrash) {
+    HeroManager::getInstance()->nowLevel = 3;
+    HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL);
+    enterDungeon();
+    makeHeroMighty();
+    int event = 0;
+    for (const MapEventMaker& plan : std::vector(map().mapEventMakers)) {
+        if (!plan.inBackRoom) continue;
+        screen().goToTestLevel(plan.floor);
+        if (!map().getMapConfig().isEventBackRoom || map().mapData->backRoomRect == Rect{}) continue;
+        event = toInt(plan.eventIDs.front());
+        break;
+    }
+    ASSERT_NE(event, 0);
+    driver.wait(3);
+    ASSERT_TRUE(walkTo(map().mapData->backRoomEntrance));
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    killAndResume();
+
+    const auto spots = map().getTileDatas(map().mapData->backRoomRect);
+    const auto spot = std::ranges::find(spots, event, &TileData::objectID);
+    ASSERT_NE(spot, spots.end());
+    ASSERT_TRUE(walkTo((*spot)->coord()));
+    EXPECT_TRUE(driver.until(localText(event), 1));
+}
+
 TEST_F(TownDialogue, TheCrackGivesItsEventAndForgetsIt) {
     turnTo(TOWNS_BUILDING::Crack);
     const int before = gold();
@@ -220,6 +246,32 @@ TEST_F(TownDialogue, SartosOffersHisTaskAndTakesItBack) {
     talkAfterFloor(10, "Thank you");
     EXPECT_TRUE(npcs.getNPCTaskIds().empty());
     EXPECT_TRUE(DataController::getDailyDuplicateSwitch());
+}
+
+TEST_F(TownDialogue, TheOtherThreeOfferTheirTasksAndTakeThemBack) {
+    const struct {
+        TOWNS_BUILDING building;
+        const char *box, *task;
+    } patrons[] = {{TOWNS_BUILDING::Shop, "bound_1", "1010"},
+                   {TOWNS_BUILDING::Smithy, "bound_6", "1011"},
+                   {TOWNS_BUILDING::Crack, "bound_2", "1003"}};
+    TownsNPCManager& npcs = *TownsNPCManager::getInstance();
+    HeroManager::getInstance()->nowLevel = 8;
+    HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL);
+    const auto talkToAll = [&](const char* answer, int timesHeld) {
+        for (const auto& patron : patrons) {
+            enterTown();
+            turnTo(patron.building);
+            tapBox(patron.box);
+            choose(answer);
+            EXPECT_EQ(std::ranges::count(npcs.getNPCTaskIds(), patron.task), timesHeld) << patron.task;
+        }
+    };
+    reachFloor(20);
+    talkToAll("I will do it", 1);
+    reachFloor(40);
+    npcs.addKillBossIds("5001");
+    talkToAll("Thank you", 0);
 }
 
 TEST_F(Explorer, IsHiredOnceForHisPrice) {

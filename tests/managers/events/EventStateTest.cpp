@@ -151,6 +151,15 @@ TEST_F(EventRun, ADreamKeepsItsStateOnlyUntilItEnds) {
     EXPECT_EQ(stored(), "21|21||7|");
 }
 
+TEST_F(EventRun, ALostDreamLeavesNothingForTheTownToStore) {
+    playRun(TOLM_MODE_DREAM);
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
+    run().returnToTown();
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    apply({53}, {8});
+    EXPECT_EQ(stored(), "21|21||7,8|");
+}
+
 TEST_F(EventRun, APondDrawsForTheCurrentFloorAndOnlyInTheDungeon) {
     offer({{1, 5, {1, 1}}, {2, 6, {2001, 2001}}, {3, 3, {1, 3000}}});
     EXPECT_EQ(plots().createTolmEventObjectIDOfFishPond(), 0);

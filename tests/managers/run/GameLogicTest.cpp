@@ -1,5 +1,6 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
+#include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -105,6 +106,18 @@ TEST_F(DungeonRun, QuittingToTheTitleLeavesNothingForTheNextRun) {
     game().addGold(kNormal, 30);
     driver.enterBackground();
     EXPECT_EQ(GameController::DB_getGold(kNormal, true), gold + 30) << "the new run is saved in the background";
+}
+
+TEST_F(DungeonRun, AFreshRunDeletesTheArchivePointOfAnAbandonedOne) {
+    const std::string archive = DataController::databasePath(DataController::DB_ARCHIVE_POINT_NAME);
+    enterDungeon();
+    game().saveTolmArchivePoint();
+    killAndResume();
+    ASSERT_TRUE(files::exists(archive));
+
+    DataController::setIsCrash(false);
+    run().prepareLevelData(1);
+    EXPECT_FALSE(files::exists(archive));
 }
 
 TEST_F(DungeonRun, TheFirstDailyDungeonHasItsOwnStyleAndAStoredOneIsKept) {
