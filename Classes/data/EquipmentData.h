@@ -81,6 +81,7 @@ public:
     // Rows of this piece
 
     sql::Statements makeSaveSql(bool runCopy) const override;
+    sql::Statements makeInsertSql(bool runCopy) const override;
     sql::Statements makeEnchantSql(bool runCopy) const override;
     sql::Statements makeDeleteSql(bool runCopy) const override;
     std::string makeBaseChangeSql(bool runCopy) const override;

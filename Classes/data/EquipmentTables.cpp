@@ -129,6 +129,13 @@ sql::Statements EquipmentData::makeDeleteSql(bool runCopy) const {
 sql::Statements EquipmentData::makeSaveSql(bool runCopy) const {
     if (isRunOnly(in_ware_house) && !runCopy) return {};
     sql::Statements statements = makeDeleteSql(runCopy);
+    sql::append(statements, makeInsertSql(runCopy));
+    return statements;
+}
+
+sql::Statements EquipmentData::makeInsertSql(bool runCopy) const {
+    if (isRunOnly(in_ware_house) && !runCopy) return {};
+    sql::Statements statements;
     statements.push_back(
         sql::insertByPosition(placeTableName(kPieces, in_ware_house, runCopy),
                               {have_id,   goods_id,     gold_point,   rare,          enchant,

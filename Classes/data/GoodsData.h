@@ -84,6 +84,8 @@ public:
     // Statements for the tables of the goods' own place
 
     virtual sql::Statements makeSaveSql(bool /*runCopy*/) const { return {}; }
+    /// Saves into tables that are known to hold no rows of these goods.
+    virtual sql::Statements makeInsertSql(bool runCopy) const { return makeSaveSql(runCopy); }
     virtual sql::Statements makeEnchantSql(bool /*runCopy*/) const { return {}; }
     virtual sql::Statements makeDeleteSql(bool /*runCopy*/) const { return {}; }
     virtual std::string makeBaseChangeSql(bool /*runCopy*/) const { return {}; }

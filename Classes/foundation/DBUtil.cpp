@@ -192,11 +192,8 @@ bool DBUtil::tableIsExist(const std::string& table) {
 }
 
 bool DBUtil::checkColumnExist(const std::string& table, const std::string& column) {
-    sql::Rows columns;
-    execute("pragma table_info(" + sql::quote(table) + ")", searchDataCallback, &columns);
-    return std::ranges::any_of(columns, [&](const sql::Row& known) {
-        return sqlite3_stricmp(known.getString("name").c_str(), column.c_str()) == 0;
-    });
+    return pDB && sqlite3_table_column_metadata(pDB, nullptr, table.c_str(), column.c_str(), nullptr, nullptr, nullptr,
+                                                nullptr, nullptr) == SQLITE_OK;
 }
 
 int DBUtil::getDataCount(const std::string& query) {

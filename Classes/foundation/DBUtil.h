@@ -10,7 +10,7 @@ struct sqlite3;
 ///
 /// An access runs from `initDB` to `closeDB`, which `sql::Access` and `sql::Transaction` pair for you. Accesses nest.
 /// Keying a connection is slow, so it is kept behind the handle between accesses: call `releaseFiles` before a
-/// database file is copied, replaced, deleted or uploaded.
+/// database file is overwritten, deleted or uploaded.
 class DBUtil {
 public:
     using RowReader = int (*)(void* context, int columnCount, char** values, char** columnNames);

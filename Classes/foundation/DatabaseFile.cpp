@@ -67,6 +67,9 @@ std::string findFault(const std::string& path) {
 void database_file::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
 int database_file::open(const std::string& path, std::string_view key, Handle& handle) {
+    // Nobody reads the library's memory statistics, and keeping them takes a lock for every allocation.
+    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
     sqlite3* connection = nullptr;
     int result = sqlite3_open(path.c_str(), &connection);
     handle.reset(connection);
@@ -96,8 +99,10 @@ int DBUtil::setUpDB(const std::string& path) {
     int result = state == FileState::Plain ? changeKey(path, {}, pageKey()) : SQLITE_OK;
     // A new file gets its first encrypted page from this table, and a plain one may hold it from a broken start.
     if (result == SQLITE_OK) {
-        result =
-            runOn(path, pageKey(), "begin; create table if not exists test(tid integer); drop table test; commit;");
+        result = initDB(path);
+        if (result == SQLITE_OK)
+            result = updateData("begin; create table if not exists test(tid integer); drop table test; commit;");
+        closeDB();
     }
     if (result == SQLITE_OK && stateOf(path) != FileState::Encrypted) result = SQLITE_ERROR;
     if (result != SQLITE_OK) engine::logError("{} could not be encrypted: {}", path, sqlite3_errstr(result));

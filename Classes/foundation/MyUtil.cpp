@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/io/Files.h"
-#include "foundation/DBUtil.h"
 #include "foundation/Text.h"
 #include "foundation/XqUtils.h"
 
@@ -86,7 +85,7 @@ bool MyUtil::checkToLoadIcloudData(std::string_view saveVersion, std::string_vie
 }
 
 bool MyUtil::copyFile(const std::string& sourceName, const std::string& targetName) {
-    DBUtil::releaseFiles();
+    // Kept connections may stay: an idle one has nothing left to write, and notices when its file is replaced.
     const std::optional<std::string> bytes = files::read(files::getWritablePath() + sourceName);
     return bytes && !bytes->empty() &&
            files::write(files::getWritablePath() + targetName, *bytes, files::Durability::PowerLoss);

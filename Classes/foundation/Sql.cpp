@@ -29,6 +29,14 @@ std::string definition(const Column& column) {
     return column.name + " " + column.type + (column.defaultValue.empty() ? "" : " default " + column.defaultValue);
 }
 
+/// "insert into t (a, b) values " of an insert; empty for any other statement.
+std::string_view insertHead(std::string_view statement) {
+    constexpr std::string_view kValues = " values ";
+    const std::size_t values = statement.find(kValues);
+    if (!statement.starts_with("insert into ") || !statement.ends_with(");") || values == statement.npos) return {};
+    return statement.substr(0, values + kValues.size());
+}
+
 }  // namespace
 
 std::string quote(std::string_view text) {
@@ -94,6 +102,22 @@ std::string deleteFrom(std::string_view table, std::string_view condition) {
 }
 
 void append(Statements& batch, Statements more) { std::ranges::move(more, std::back_inserter(batch)); }
+
+Statements joinInserts(const Statements& batch) {
+    Statements joined;
+    std::string_view previousHead;
+    for (const std::string& statement : batch) {
+        const std::string_view head = insertHead(statement);
+        if (!head.empty() && head == previousHead) {
+            joined.back().back() = ',';
+            joined.back().append(statement, head.size());
+        } else {
+            joined.push_back(statement);
+        }
+        previousHead = head;
+    }
+    return joined;
+}
 
 bool run(const std::string& statement) {
     const Access access;

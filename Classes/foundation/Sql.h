@@ -82,6 +82,9 @@ std::string insertByPosition(std::string_view table, const std::vector<Literal>&
 std::string update(std::string_view table, const Fields& fields, std::string_view condition = {});
 std::string deleteFrom(std::string_view table, std::string_view condition = {});
 void append(Statements& batch, Statements more);
+/// Makes one statement of each run of inserts into the same columns, which is several times faster for a long run.
+/// Its rows then go in together or not at all.
+Statements joinInserts(const Statements& batch);
 
 // Whole accesses to the game database. They may be used inside another access or transaction.
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,20 +42,25 @@ public:
     const std::string& asString() const { return text_; }
 
     /// The elements of a list, or the values of a map in the order of `keys`.
-    const std::vector<Value>& items() const { return items_; }
+    const std::vector<Value>& items() const;
     /// In the order they were added, which is the order of the file.
-    const std::vector<std::string>& keys() const { return keys_; }
+    const std::vector<std::string>& keys() const;
     const Value* find(std::string_view key) const;
 
     void append(Value item);
     void set(std::string key, Value item);
+    /// Makes room in a list or a map for so many items.
+    void reserve(std::size_t count);
 
 private:
+    struct Children;
+
+    Children& children();
+
     Kind kind_ = Kind::Null;
     std::string text_;
-    std::vector<Value> items_;
-    std::vector<std::string> keys_;
-    std::map<std::string, std::size_t, std::less<>> indexByKey_;
+    /// Most values are leaves, which do without.
+    std::unique_ptr<Children> children_;
 };
 
 }  // namespace engine

@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/io/ZipArchive.h"
@@ -85,11 +85,11 @@ std::string fullPath(const std::string& name) {
 bool exists(const std::string& name) { return !fullPath(name).empty() || !expansionName(name).empty(); }
 
 std::optional<std::string> read(const std::string& name) {
-    std::ifstream file(fullPath(name), std::ios::binary);
+    std::ifstream file(fullPath(name), std::ios::binary | std::ios::ate);
     if (!file) return expansion.read(expansionName(name));
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes(std::max<std::streamoff>(file.tellg(), 0), '\0');
+    if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
 }
 
 bool write(const std::string& path, std::string_view bytes, Durability durability) {

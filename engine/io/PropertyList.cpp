@@ -18,6 +18,12 @@ std::string unscramble(std::string_view bytes) {
     return text;
 }
 
+std::size_t countChildren(pugi::xml_node element) {
+    std::size_t count = 0;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) ++count;
+    return count;
+}
+
 std::optional<Value> parseElement(pugi::xml_node element, int depth) {
     if (depth > kDeepestNesting) return std::nullopt;
     const std::string_view tag = element.name();
@@ -28,6 +34,7 @@ std::optional<Value> parseElement(pugi::xml_node element, int depth) {
     if (tag != "dict" && tag != "array") return std::nullopt;
 
     Value container = tag == "dict" ? Value::map() : Value::list();
+    container.reserve(countChildren(element) / (container.isMap() ? 2 : 1));
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
         const pugi::xml_node key = child;

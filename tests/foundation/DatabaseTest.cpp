@@ -143,6 +143,16 @@ TEST_F(Database, ABatchReportsAFailureAndKeepsTheRest) {
     EXPECT_EQ(log.count("excSqlVecNoUseTransaction have err"), 10);
 }
 
+TEST_F(Database, JoinedInsertsKeepTheirRowsAndTheirOrder) {
+    startWithNotes();
+    const auto insert = [](const char* note) { return sql::insert("notes", {{"note", note}}); };
+    const sql::Statements joined = sql::joinInserts({insert("gone"), sql::deleteFrom("notes"), insert("a"),
+                                                     insert(" values ('b');"), sql::insertByPosition("notes", {"c"})});
+    EXPECT_EQ(joined.size(), 4u);
+    ASSERT_TRUE(sql::run(joined));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"a", " values ('b');", "c"}));
+}
+
 TEST_F(Database, ATransferHappensWholeOrNotAtAll) {
     startWithNotes();
     add("stale", true);

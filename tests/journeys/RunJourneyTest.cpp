@@ -4,7 +4,7 @@
 #include "map/view/MapBackgroundLayer.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterBase.h"
-#include "tests/support/DungeonTest.h"
+#include "tests/support/JourneyTest.h"
 
 using namespace engine;
 
@@ -13,62 +13,8 @@ namespace {
 constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 
 /// Whole runs, played by touches as a player would.
-class RunJourney : public DungeonTest {
+class RunJourney : public JourneyTest {
 protected:
-    /// Answers whatever has come up, the way a player in a hurry would, until the hero is free.
-    bool settle() {
-        for (int round = 0; round < 200; ++round) {
-            if (driver.sees("TipsLayer")) {
-                if (!driver.tap("ui_tips_btn_ok.png")) return false;
-            } else if (driver.sees("DownstairsChoiceLayer")) {
-                driver.wait(0.5f);
-                if (!driver.tap("ui_btn_godownstairs.png")) return false;
-            } else if (driver.sees("BlackTextLayer")) {
-                driver.tap(windowCentre());
-            } else if (driver.sees("DramaContentLayer")) {
-                driver.back();
-            } else if (run().getHero() && hero().getHeroStatus() == HERO_STATUS::Free &&
-                       screen().getUiLayer()->isOpen()) {
-                return true;
-            }
-            driver.wait(0.3f);
-        }
-        return false;
-    }
-
-    testing::AssertionResult reach(const std::function<Vec2()>& goal, const std::function<bool()>& done) {
-        for (int attempt = 0; attempt < 30; ++attempt) {
-            std::ignore = walkTo(goal());
-            if (!settle()) break;
-            if (done()) return testing::AssertionSuccess();
-        }
-        return testing::AssertionFailure() << "stuck on floor " << game().getCurrentFloor() << " before\n"
-                                           << driver.tree();
-    }
-
-    static Vec2 stairs() {
-        for (const TileData* tile : map().mapData->tileDatas) {
-            if (tile->type == TileType::Exit) return tile->coord();
-        }
-        return MapManager::kNoCoord;
-    }
-
-    static Vec2 portal() {
-        const auto& cells = map().mapData->tileDatas;
-        const auto found = std::ranges::find(cells, OccupyType::ReturnPortal, &TileData::occupyType);
-        return found == cells.end() ? MapManager::kNoCoord : (*found)->coord();
-    }
-
-    testing::AssertionResult goDown() {
-        const int floor = game().getCurrentFloor();
-        return reach(stairs, [floor] { return game().getCurrentFloor() != floor; });
-    }
-
-    testing::AssertionResult slay(const MonsterBase* monster) {
-        const Vec2 cell = monster->coordinate;
-        return reach([cell] { return cell; }, [cell] { return !run().getMonsterForVec(cell); });
-    }
-
     /// Goes down from the first merchant floor and kills a monster; answers the gold that the hero has then.
     int earnGold() {
         makeHeroMighty();
@@ -77,13 +23,6 @@ protected:
         EXPECT_TRUE(slay(putMonster(freeCellBesideHero())));
         driver.wait(2);
         return game().getGold(kNormal);
-    }
-
-    static Vec2 freeCellBesideHero() {
-        for (const Direction side : kDirections) {
-            if (map().getTileDataAtCoord(besideHero(side))->isFreeFloor()) return besideHero(side);
-        }
-        return MapManager::kNoCoord;
     }
 
     void goHomeFromSummary() {

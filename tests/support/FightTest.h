@@ -49,9 +49,9 @@ protected:
         return count;
     }
 
-    static void fillBag() {
+    static void fillBag(int goodsId = kSword) {
         while (
-            bag().addEquipmenOrItem(TOLM_MODE_NORMAL, bag().createEquipmentOrItem(TOLM_MODE_NORMAL, kSword), false)) {
+            bag().addEquipmenOrItem(TOLM_MODE_NORMAL, bag().createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId), false)) {
         }
     }
 

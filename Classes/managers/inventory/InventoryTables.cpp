@@ -103,12 +103,14 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
     // In town the normal bag is loaded whatever mode is chosen; its rows must not land in another mode's tables.
     if (bagOf(mode) != bagOf(mode_)) return commitDataToDB(mode_);
     sql::Statements statements = makeDeleteDataSql(mode, writeToTemp_, *bagOf(mode));
-    for (const GoodsData* goods : getGoodsVec(GOODS_TYPE::Bag))
-        sql::append(statements, goods->makeSaveSql(writeToTemp_));
+    for (const GoodsData* goods : getGoodsVec(GOODS_TYPE::Bag)) {
+        const bool cleared = goods->in_ware_house == *bagOf(mode);
+        sql::append(statements, cleared ? goods->makeInsertSql(writeToTemp_) : goods->makeSaveSql(writeToTemp_));
+    }
     sql::append(statements, makeWearRowsSql(mode, writeToTemp_));
     for (const ItemChoiceData* slot : choices_) statements.push_back(slot->makeSaveSql(mode, writeToTemp_));
     if (writeToTemp_) sql::append(statements, makeSaveItemPlusSql());
-    runWhole(statements);
+    runWhole(sql::joinInserts(statements));
 }
 
 void EquipmentManager::commitEquipData(TOLM_MODE mode) { saveEquipmentWear(mode, writeToTemp_); }

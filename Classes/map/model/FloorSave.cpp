@@ -98,7 +98,7 @@ bool MapManager::saveBaseMapDataToDB() {
     const FloorRange group = floorGroupOf(floor, chosenMode());
     for (int member = group.first; member <= group.last; ++member)
         if (const MapConfig* config = cachedConfig(member)) batch.push_back(insertConfig(member, *config));
-    return runAllOrNothing(batch);
+    return runAllOrNothing(sql::joinInserts(batch));
 }
 
 bool MapManager::saveBackRoomDataToDB() {

@@ -58,6 +58,10 @@ void MapLayer::removeResource() {
 
 void MapLayer::updateMap(MapData* floor, bool) {
     removeResource();
+    // Or the pictures of every style passed would pile up until the next loading screen.
+    if (floor->name != mapName_) {
+        for (const std::string& sheet : styleSheets()) TextureCache::remove(sheet.substr(0, sheet.rfind('.')) + ".pvr.ccz");
+    }
     floor_ = floor;
     mapName_ = floor->name;
     hasGroundObjects_ = floor->useGroundObjectAtlas;
