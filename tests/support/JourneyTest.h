@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include "tests/support/FightTest.h"
@@ -19,7 +20,8 @@ protected:
                 driver.tap(engine::windowCentre());
             } else if (driver.sees("DramaContentLayer")) {
                 driver.back();
-            } else if (run().getHero() && hero().getHeroStatus() == HERO_STATUS::Free && screen().getUiLayer()->isOpen()) {
+            } else if (run().getHero() && hero().getHeroStatus() == HERO_STATUS::Free &&
+                       screen().getUiLayer()->isOpen()) {
                 return true;
             }
             driver.wait(0.3f);
@@ -33,7 +35,8 @@ protected:
             if (!settle()) break;
             if (done()) return testing::AssertionSuccess();
         }
-        return testing::AssertionFailure() << "stuck on floor " << game().getCurrentFloor() << " before\n" << driver.tree();
+        return testing::AssertionFailure() << "stuck on floor " << game().getCurrentFloor() << " before\n"
+                                           << driver.tree();
     }
 
     static Vec2 stairs() {
@@ -41,6 +44,12 @@ protected:
             if (tile->type == TileType::Exit) return tile->coord();
         }
         return MapManager::kNoCoord;
+    }
+
+    static Vec2 portal() {
+        const auto& cells = map().mapData->tileDatas;
+        const auto found = std::ranges::find(cells, OccupyType::ReturnPortal, &TileData::occupyType);
+        return found == cells.end() ? MapManager::kNoCoord : (*found)->coord();
     }
 
     testing::AssertionResult goDown() {

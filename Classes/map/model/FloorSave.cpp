@@ -27,10 +27,10 @@ const sql::Columns kShadowColumns{{"x", "integer", "0"}, {"y", "integer", "0"}, 
 std::string insertConfig(int floor, const MapConfig& config) {
     const auto list = XqUtils::intVecToString;
     return sql::insertByPosition(
-        kConfigTable,
-        {floor, config.hasBackRoom, config.hasGoldenTouch, config.hasExplorer, list(config.mainDramaID),
-         list(config.subDramaID), list(config.eventDialogueIDs), list(config.eventMonsterIDs),
-         list(config.eventChainDialogueIDs), config.isEventBackRoom, config.eventBackRoomAndCarpet, config.hasFishPond});
+        kConfigTable, {floor, config.hasBackRoom, config.hasGoldenTouch, config.hasExplorer, list(config.mainDramaID),
+                       list(config.subDramaID), list(config.eventDialogueIDs), list(config.eventMonsterIDs),
+                       list(config.eventChainDialogueIDs), config.isEventBackRoom, config.eventBackRoomAndCarpet,
+                       config.hasFishPond});
 }
 
 std::string insertShadow(Cell centre, int radius) {

@@ -60,7 +60,8 @@ void MapLayer::updateMap(MapData* floor, bool) {
     removeResource();
     // Or the pictures of every style passed would pile up until the next loading screen.
     if (floor->name != mapName_) {
-        for (const std::string& sheet : styleSheets()) TextureCache::remove(sheet.substr(0, sheet.rfind('.')) + ".pvr.ccz");
+        for (const std::string& sheet : styleSheets())
+            TextureCache::remove(sheet.substr(0, sheet.rfind('.')) + ".pvr.ccz");
     }
     floor_ = floor;
     mapName_ = floor->name;
@@ -123,7 +124,8 @@ void MapLayer::triggerAtCoordinate(Vec2 coord, const std::function<void()>&) {
     if (MapObjectNode* underfoot = getMapObjectAt(coord)) underfoot->trigger(markWhenUsedUp(coord));
 
     const Vec2 above = coord + Vec2{0, 1};
-    if (MapObjectNode* hanging = getMapObjectAt(above); hanging && hanging->getData()->type == MapObjectData::kWallObject)
+    if (MapObjectNode* hanging = getMapObjectAt(above);
+        hanging && hanging->getData()->type == MapObjectData::kWallObject)
         hanging->trigger(markWhenUsedUp(above));
 }
 
