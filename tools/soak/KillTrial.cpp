@@ -4,7 +4,6 @@
 #include <csignal>
 #include <filesystem>
 
-#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "tests/support/TempFolder.h"
 #include "tools/soak/Jobs.h"
@@ -13,32 +12,35 @@
 
 namespace {
 
+desktop::Options optionsFor(const TempFolder& folder) {
+    desktop::Options options;
+    options.dataFolder = folder.path();
+    return options;
+}
+
 /// Answers the process's status as `wait` gives it.
-int runVictim(const TempFolder& folder, std::uint32_t seed, bool doomed) {
-    const pid_t victim = startProcess([&] {
-        desktop::Options options;
-        options.dataFolder = folder.path();
-        try {
-            Victim(options, folder.path() + "ledger", seed, doomed).live();
-            return true;
-        } catch (const std::runtime_error& complaint) {
-            fmt::print("{}\n", complaint.what());
-            return false;
-        }
-    });
+int runProcess(const std::function<bool()>& body) {
     int status = 0;
-    ::waitpid(victim, &status, 0);
+    ::waitpid(startProcess(body), &status, 0);
     return status;
+}
+
+bool playVictim(const TempFolder& folder, std::uint32_t seed, bool doomed) {
+    try {
+        Victim(optionsFor(folder), folder.path() + "ledger", seed, doomed).live();
+        return true;
+    } catch (const std::runtime_error& complaint) {
+        fmt::print("{}\n", complaint.what());
+        return false;
+    }
 }
 
 /// Checks a copy, so that a journal left behind is still there for the game itself to recover from.
 bool passesIntegrityCheck(const TempFolder& folder) {
     const TempFolder copy;
     std::filesystem::copy(folder.path(), copy.path());
-    DBUtil::initDB(copy.path() + DataController::DB_NAME);
-    const sql::Rows findings = DBUtil::searchData("pragma integrity_check");
-    DBUtil::closeDB();
-    DBUtil::releaseFiles();
+    const desktop::Host keyHolder(optionsFor(copy));
+    const sql::Rows findings = sql::query("pragma integrity_check");
     return findings.size() == 1 && findings.front().getString("integrity_check") == "ok";
 }
 
@@ -49,14 +51,14 @@ bool surviveKills(std::uint32_t seed, int kills) {
     const TempFolder folder;
     std::mt19937 seeds(seed);
     for (int kill = 1; kill <= kills; ++kill) {
-        const int status = runVictim(folder, seeds(), true);
+        const int status = runProcess([&, life = seeds()] { return playVictim(folder, life, true); });
         const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        if (!wasKilled || !passesIntegrityCheck(folder)) {
+        if (!wasKilled || runProcess([&] { return passesIntegrityCheck(folder); }) != 0) {
             fmt::print("process {} {}\n", kill, wasKilled ? "left a damaged file" : "ended before it was killed");
             return false;
         }
         tally("kills during " + Ledger(folder.path() + "ledger").phase);
         if (std::filesystem::exists(folder.path() + DataController::DB_NAME + "-journal")) tally("kills in mid-commit");
     }
-    return runVictim(folder, seeds(), false) == 0;
+    return playVictim(folder, seeds(), false);
 }
