@@ -18,7 +18,7 @@ endfunction()
 tolm_precompile(Precompiled)
 tolm_precompile(PrecompiledTests)
 
-# Adds every .cpp below the SOURCES folder, filtered by INCLUDE and EXCLUDE. Makes no target when there is none.
+# Adds every .cpp below the SOURCES folder, filtered by INCLUDE and EXCLUDE.
 function(tolm_target name kind precompiled)
     cmake_parse_arguments(PARSE_ARGV 3 arg "" "SOURCES;INCLUDE;EXCLUDE" "LINK")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${arg_SOURCES}/*.cpp)
@@ -29,11 +29,9 @@ function(tolm_target name kind precompiled)
         list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
     endif()
     if(kind STREQUAL "library")
-        add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
-    elseif(sources)
-        add_executable(${name} ${sources})
+        add_library(${name} STATIC ${sources})
     else()
-        return()
+        add_executable(${name} ${sources})
     endif()
     target_link_libraries(${name} PRIVATE ${arg_LINK})
     target_compile_options(${name} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${precompiled}.pch")
@@ -56,10 +54,7 @@ endfunction()
 # The managers are singletons, so every test runs in a process of its own.
 function(tolm_tests name)
     tolm_target(${name} program PrecompiledTests ${ARGN} GTest::gmock_main)
-    if(TARGET ${name})
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-            PROPERTIES TIMEOUT 600)
-    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
 
 # Thin archives: a library is relinked after every edit, and copying its objects would take longer than the edit.

@@ -13,6 +13,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/DatabaseFile.h"
+#include "foundation/DesignSize.h"
 #include "foundation/FileUtil.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
@@ -26,7 +27,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Size kDesignSize{640, 1136};
+constexpr Size kDesignSize{kDesignWidth, kDesignHeight};
 constexpr int kCrashReportLogLevel = 5;
 
 const char* resourceFolder(LanguageType language) {

@@ -1,13 +1,15 @@
 #include <algorithm>
 
-#include "Layer/packages/ToolPackageLayer.h"
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
+#include "Layer/packages/ToolPackageLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "data/ItemData.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Director.h"
+#include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
@@ -15,6 +17,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FashionManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/town/TownsNPCManager.h"
@@ -24,6 +27,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -33,10 +37,7 @@ namespace {
 using Done = GoodsData::UseCallback;
 
 constexpr int kRevealSound = 100;
-constexpr int kReturnSound = 103;
-constexpr int kUseSound = 111;
 constexpr int kUsedText = 513078;
-constexpr int kReturnQuestion = 700015;
 constexpr int kReturnWithFullBagQuestion = 1200006;
 constexpr int kFirstBoostBuff = 5090001;
 /// This explorer brings nothing that needs room in the bag.
@@ -49,10 +50,6 @@ bool isEgg(ItemType type) {
 }
 
 bool isPackage(ItemType type) { return type == ItemType::Package || type == ItemType::ChoicePackage; }
-
-bool inDungeon() { return GameController::getInstance()->currentScene == GameScene::Dungeon; }
-
-Hero* currentHero() { return GameLogic::getInstance()->getHero(); }
 
 bool consumeOne(ItemData* item) { return EquipmentManager::getInstance()->useItem(item, 1); }
 
@@ -125,7 +122,7 @@ void resetRunes() {
     const TOLM_MODE mode = EquipmentManager::effectiveMode();
     const int refund = SkillManager::getInstance()->resetLearnRunes(mode);
     if (refund < 1) return;
-    GameController::getInstance()->addRunesScore(mode, refund);
+    game().addRunesScore(mode, refund);
     TipsLayer::createNewProductShotNotFull({}, {TIPS_CURRENCY_TYPE::RuneScore}, {refund}, {})->show();
 }
 
@@ -209,7 +206,7 @@ bool ItemData::judgeUse() const {
     const Hero* hero = currentHero();
     if (!hero || isOccupied(hero->getHeroStatus())) return false;
     if (hero->judgeInBattle()) return itemType == ItemType::Potion;
-    if (GameLogic::isBossFloor(GameController::getInstance()->getCurrentFloor()))
+    if (GameLogic::isBossFloor(game().getCurrentFloor()))
         return itemType == ItemType::TownScroll || itemType == ItemType::Potion || isBoost(itemType);
     return !isForTownOnly(itemType) && itemType != ItemType::Token && itemType != ItemType::Blessing;
 }

@@ -7,12 +7,9 @@
 #include "foundation/Setting.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/Text.h"
+#include "foundation/TimeUnits.h"
 
 namespace {
-
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
 
 constexpr Setting<std::string> kServerTime{KEY_NETWORK_TIME_NEW, "1400000000"};
 

@@ -5,6 +5,7 @@
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
 #include "data/GoodsData.h"
+#include "foundation/CommonSounds.h"
 #include "foundation/RewardCurrencies.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kRewardSound = 148;
 constexpr int kBagOverflowText = 700162;
 constexpr int kBagZOrder = 1000;
 

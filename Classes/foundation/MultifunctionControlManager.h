@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Layer/common/ScreenListeners.h"
+#include "foundation/ScreenListeners.h"
 
 /// Turns a reward text ("93001,500;90010,1") into golden goods in the bag and currencies of the normal mode.
 class MultifunctionControlManager final : public BagRootLayerListener {

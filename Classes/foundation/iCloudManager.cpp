@@ -1,5 +1,6 @@
 #include "foundation/iCloudManager.h"
 
+#include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Json.h"
 #include "foundation/Text.h"
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr int kUploadFailedText = 700091;
-constexpr int kDownloadFailedText = 700092;
 constexpr int kNoCloudSaveText = 700024;
 constexpr int kServiceErrorText = 700104;
 

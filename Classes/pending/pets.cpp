@@ -1,3 +1,8 @@
+#include "Layer/common/NotAvailable.h"
+#include "Layer/pets/PetExploreLayer.h"
+#include "Layer/pets/PetPerformLayer.h"
+#include "Layer/pets/PetRootLayer.h"
+#include "Layer/pets/PetWarehouseLayer.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
@@ -66,3 +71,17 @@ std::vector<PetSkillData*> Pet::getActiveSkill() const { return {}; }
 PetSkillData* Pet::getSkillDataById(int) const { return nullptr; }
 bool Pet::useSkill(int, bool) { return false; }
 void Pet::addSkillBean(int) {}
+
+PetRootLayer* PetRootLayer::createWithListener(PetRootLayerListener* listener) {
+    return notAvailable<PetRootLayer>([listener] {
+        if (listener) listener->closePetRootCallback();
+    });
+}
+
+PetWarehouseLayer* PetWarehouseLayer::create() { return notAvailable<PetWarehouseLayer>(); }
+
+PetExploreLayer* PetExploreLayer::create() { return notAvailable<PetExploreLayer>(); }
+
+PetPerformLayer* PetPerformLayer::create(int, int, std::function<void()> onEnd) {
+    return notAvailable<PetPerformLayer>(std::move(onEnd));
+}

@@ -4,11 +4,11 @@
 
 #include "data/GoodsData.h"
 #include "data/SkillData.h"
+#include "foundation/Percent.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/run/GameLogic.h"
 #include "map/objects/TriggerObjectData.h"
 #include "roles/HeroSkills.h"
-#include "roles/Percent.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"

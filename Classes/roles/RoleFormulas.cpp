@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/Percent.h"
 #include "managers/run/GameLogic.h"
-#include "roles/Percent.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -81,7 +81,8 @@ int RoleBase::attackShare(int base, int hp, int maxHp, int extra) {
             case SuitKind::StackingCorrosion: share += stackedLoss(effect); break;
             case SuitKind::StackingWeakness: {
                 const SuitList resisting = suitsOfKind(SuitKind::WeaknessResist);
-                share += percentRoundedUp(stackedLoss(effect), resisting.empty() ? 100 : 100 - resisting.front()->Value1);
+                share +=
+                    percentRoundedUp(stackedLoss(effect), resisting.empty() ? 100 : 100 - resisting.front()->Value1);
                 break;
             }
             case SuitKind::AttackAfterCast:

@@ -5,12 +5,12 @@
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameHazeLayer.h"
 #include "data/SkillData.h"
+#include "foundation/Percent.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
 #include "map/objects/TriggerObjectNode.h"
 #include "roles/HeroSkills.h"
-#include "roles/Percent.h"
 #include "roles/RoleBase.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -224,6 +224,8 @@ void RoleBase::useOneConfuse(Vec2 cell) {
     }
 }
 
-bool RoleBase::judgeConfuse() { return std::ranges::any_of(skillsWhere(activeTrap(TrapEffect::Confusion)), hasCellsLeft); }
+bool RoleBase::judgeConfuse() {
+    return std::ranges::any_of(skillsWhere(activeTrap(TrapEffect::Confusion)), hasCellsLeft);
+}
 
 bool RoleBase::judgeShowBackRoom() { return !suitsOfKind(SuitKind::ShowBackRoom).empty(); }

@@ -7,13 +7,10 @@
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "foundation/TimeUnits.h"
 #include "state/GameController.h"
 
 namespace {
-
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-constexpr int kDay = 24 * kHour;
 
 constexpr int kDaysText = 521178;
 constexpr int kHoursText = 521179;
@@ -96,5 +93,6 @@ std::vector<std::string> GameController::split(const std::string& text, const st
 }
 
 bool GameController::checkDifficultyOfEvent(int difficulty, int mask) {
-    return difficulty >= TOLM_DIFFICULTY_NORMAL && difficulty <= TOLM_DIFFICULTY_PURGATORY && (mask >> (difficulty - 1) & 1) != 0;
+    return difficulty >= TOLM_DIFFICULTY_NORMAL && difficulty <= TOLM_DIFFICULTY_PURGATORY &&
+           (mask >> (difficulty - 1) & 1) != 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/Values.h"
 
 /// Goods of the sample tables.
 namespace sample {
@@ -14,18 +15,6 @@ constexpr int kWardenSuit[] = {210101, 220101, 230101, 240101, 250101}, kEmberSu
 constexpr int kPick = 90020, kPotion = 90030, kManaPotion = 90040, kElixir = 90043, kMap = 90050, kTooth = 90130;
 constexpr int kExpBoost = 110010, kGoldBoost = 110020, kLuckBoost = 110030, kSkillBook = 110040, kRuneBook = 110050;
 }  // namespace sample
-
-inline engine::Value mapOf(std::initializer_list<std::pair<std::string, engine::Value>> entries) {
-    engine::Value map = engine::Value::map();
-    for (const auto& [key, value] : entries) map.set(key, value);
-    return map;
-}
-
-inline engine::Value listOf(std::initializer_list<int> numbers) {
-    engine::Value list = engine::Value::list();
-    for (const int number : numbers) list.append(number);
-    return list;
-}
 
 /// A new game's inventory, loaded as in town: a sword and an armour, both worn.
 class InventoryTest : public StateTest {

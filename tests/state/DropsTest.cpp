@@ -4,32 +4,24 @@
 #include "engine/core/Random.h"
 #include "engine/core/Value.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/Values.h"
 
 using namespace engine;
 
 namespace {
 
-Value mapOf(std::initializer_list<std::pair<const char*, Value>> entries) {
-    Value map = Value::map();
-    for (const auto& [key, value] : entries) map.set(key, value);
-    return map;
-}
-
-Value listOf(Value only) {
-    Value list = Value::list();
-    list.append(std::move(only));
-    return list;
-}
-
 Value dropList(int mode, const char* rates) {
-    return mapOf({{"mode", mode}, {"dropid", "11;22;33"}, {"dropNumLow", "1;5;9"}, {"dropNumUp", "1;7;9"}, {"dropRate", rates}});
+    return mapOf(
+        {{"mode", mode}, {"dropid", "11;22;33"}, {"dropNumLow", "1;5;9"}, {"dropNumUp", "1;7;9"}, {"dropRate", rates}});
 }
 
 class Drops : public StateTest {
 protected:
     Drops() {
-        game().dropListConfig = Table::of(mapOf({{"1", dropList(1, "10;20;30")}, {"2", dropList(2, "10000;5000;0")},
-                                                 {"3", dropList(3, "1;1;1")}, {"4", dropList(1, "0;0;0")}}));
+        game().dropListConfig = Table::of(mapOf({{"1", dropList(1, "10;20;30")},
+                                                 {"2", dropList(2, "10000;5000;0")},
+                                                 {"3", dropList(3, "1;1;1")},
+                                                 {"4", dropList(1, "0;0;0")}}));
     }
     ~Drops() override { random::setSource({}); }
 
@@ -63,7 +55,8 @@ TEST_F(Drops, BadRequestsAndListsAreSkipped) {
 
 TEST_F(Drops, TheStairsEntryDependsOnModeDifficultyAndFloor) {
     Value stairs = Value::map();
-    for (const int key : {7, 107, 207, 307, 1001}) stairs.set(std::to_string(key), mapOf({{"consume", key}, {"dropListID", "1"}}));
+    for (const int key : {7, 107, 207, 307, 1001})
+        stairs.set(std::to_string(key), mapOf({{"consume", key}, {"dropListID", "1"}}));
     game().downstairsChoiceConfig = Table::of(stairs);
 
     struct Case {
@@ -72,8 +65,8 @@ TEST_F(Drops, TheStairsEntryDependsOnModeDifficultyAndFloor) {
         std::string price;
     };
     const Case cases[] = {
-        {kNormal, 1, 2, 7, "7"}, {kNormal, 2, 1, 7, "107"}, {kDream, 4, 1, 7, "7"}, {kDream, 1, 2, 7, "207"},
-        {kEndless, 4, 1, 7, "307"}, {kNormal, 1, 1, 8, ""}, {kNormal, 1, 1, 1001, ""},
+        {kNormal, 1, 2, 7, "7"},    {kNormal, 2, 1, 7, "107"}, {kDream, 4, 1, 7, "7"},    {kDream, 1, 2, 7, "207"},
+        {kEndless, 4, 1, 7, "307"}, {kNormal, 1, 1, 8, ""},    {kNormal, 1, 1, 1001, ""},
     };
     for (const Case& c : cases) {
         game().setChooseTolmMode(c.mode);
@@ -101,8 +94,10 @@ TEST_F(Drops, BuffDescriptionsAreFilledByKind) {
     };
     for (const Case& c : cases) {
         // A text id that the text table lacks stands for itself.
-        const Value buff = mapOf({{"des_type", listOf(c.kind)}, {"target_des", listOf(c.format)},
-                                  {"target_value", listOf(c.first)}, {"target_value2", listOf(c.second)}});
+        const Value buff = mapOf({{"des_type", listOf({c.kind})},
+                                  {"target_des", listOf({c.format})},
+                                  {"target_value", listOf({c.first})},
+                                  {"target_value2", listOf({c.second})}});
         game().tolmEventBuffConfig = Table::of(mapOf({{"500", buff}}));
         EXPECT_EQ(game().getItemOrBuffName(500), c.text);
     }

@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include "foundation/DataController.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/run/GameLogic.h"
+#include "managers/inventory/Inventory.h"
+#include "managers/run/CurrentHero.h"
 #include "map/model/MapManager.h"
 #include "roles/Direction.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "tests/support/driver/Steering.h"
 #include "tests/support/driver/Veteran.h"
@@ -24,9 +25,6 @@ constexpr int kMostRuns = 10, kMostFloorsOfARun = 3, kMostStepsOfAWalk = 200, kM
 constexpr int kMerchantFloors = 9, kRoomForLoot = 12;
 constexpr char kConfirmButton[] = "ui_tips_btn_ok.png", kCancelButton[] = "ui_tips_btn_cancel.png";
 
-GameController& game() { return *GameController::getInstance(); }
-EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
-Hero& hero() { return *GameLogic::getInstance()->getHero(); }
 const TileDatas& tiles() { return MapManager::getInstance()->mapData->tileDatas; }
 
 bool survivesTheWayHome(const GoodsData& goods) {
@@ -165,10 +163,10 @@ void Victim::playFloor() {
 bool Victim::walkTo(Vec2 goal) {
     const int floor = game().getCurrentFloor();
     for (int steps = 0; steps < kMostStepsOfAWalk && game().getCurrentFloor() == floor; ++steps) {
-        const Direction ahead = steering::firstStep(hero().getVec(), goal, wouldTalk);
+        const Direction ahead = steering::firstStep(currentHero()->getVec(), goal, wouldTalk);
         if (ahead == Direction::None) return false;
-        const bool isLast = neighbourCell(hero().getVec(), ahead) == goal;
-        steering::step(driver_, hero().judgeConfuse() ? opposite(ahead) : ahead);
+        const bool isLast = neighbourCell(currentHero()->getVec(), ahead) == goal;
+        steering::step(driver_, currentHero()->judgeConfuse() ? opposite(ahead) : ahead);
         settle();
         if (isLast) return true;
     }
@@ -189,7 +187,7 @@ void Victim::settle() {
 void Victim::goHome() {
     constexpr char kReturnButton[] = "ui_reward_btn_taptoreturn.png";
     settle();
-    while (!hero().backTown(nullptr, true)) playFloor();
+    while (!currentHero()->backTown(nullptr, true)) playFloor();
     require(driver_.until(kReturnButton), "the summary does not come");
     driver_.wait(1);
     ledger_.note(GoingHome, holdings(true));

@@ -9,13 +9,13 @@
 #include "data/GoodsData.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "platform/UMengUtil.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
 
 namespace {
 
-bool inDungeon() { return GameController::getInstance()->currentScene == GameScene::Dungeon; }
 GameLayer* dungeonScreen() { return inDungeon() ? GameLayer::getInstance() : nullptr; }
 
 void grantCurrencies(const Struct_OrvaneReward& reward) {
@@ -65,8 +65,9 @@ void RedeemManageLayer::showCurrentReward() {
 void RedeemManageLayer::checkBagIsFull(Struct_OrvaneReward& reward) {
     using enum TIPS_CURRENCY_TYPE;
     const std::vector kinds{Gold, Diamond, OrdinaryMaterial, SeniorMaterial, Daily, RuneScore, UpgradeStone};
-    const std::vector amounts{reward._goldNum,   reward._crystalNum, reward._normalMaterialNum, reward._specialMaterialNum,
-                              reward._ticketNum, reward._bookNum,    reward._petBookNum};
+    const std::vector amounts{
+        reward._goldNum,   reward._crystalNum, reward._normalMaterialNum, reward._specialMaterialNum,
+        reward._ticketNum, reward._bookNum,    reward._petBookNum};
     const auto discardGoods = [this] {
         if (GameLayer* screen = dungeonScreen()) screen->hideAnimGoodsLayer();
         finishCurrentReward();
@@ -74,7 +75,8 @@ void RedeemManageLayer::checkBagIsFull(Struct_OrvaneReward& reward) {
 
     TipsLayer* dialog = nullptr;
     if (!reward.goods.empty() && !EquipmentManager::getInstance()->judgeJoinBag(reward.goods)) {
-        dialog = TipsLayer::createNewProductShotFull(reward.goods, kinds, amounts, [this] { openBag(); }, discardGoods);
+        dialog = TipsLayer::createNewProductShotFull(
+            reward.goods, kinds, amounts, [this] { openBag(); }, discardGoods);
     } else {
         // Taken out of the bundle, so that they cannot be granted a second time.
         const GoodsList goods = std::exchange(reward.goods, {});

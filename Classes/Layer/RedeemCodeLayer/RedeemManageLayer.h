@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "Layer/RedeemCodeLayer/Struct_OrvaneReward.h"
-#include "Layer/common/ScreenListeners.h"
+#include "foundation/ScreenListeners.h"
 
 /// The queue that hands reward bundles to the player, one after the other.
 class RedeemManageLayer final : public BagRootLayerListener {

@@ -6,6 +6,7 @@
 #include "Layer/bag/DocumentMonstersLayer.h"
 #include "Layer/bag/FloorMarkers.h"
 #include "Layer/common/Builders.h"
+#include "Layer/common/LongWords.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "state/GameController.h"
@@ -38,7 +39,8 @@ struct MetMonster : Ref {
 /// A boss follows every twelfth ordinary monster; those left over are not listed.
 std::vector<const MonsterBase*> inListOrder(const std::vector<RefPtr<MonsterBase>>& monsters) {
     std::vector<const MonsterBase*> ordinary, bosses, listed;
-    for (const MonsterBase* monster : monsters) (monster->monsterId < kLowestBossId ? ordinary : bosses).push_back(monster);
+    for (const MonsterBase* monster : monsters)
+        (monster->monsterId < kLowestBossId ? ordinary : bosses).push_back(monster);
     auto boss = bosses.begin();
     for (int i = 0; i < std::ssize(ordinary); ++i) {
         listed.push_back(ordinary[i]);
@@ -99,7 +101,8 @@ void BagDocumentMonstersLayer::updateScrollView(TOLM_DIFFICULTY difficulty) {
     const Size cell = pictureSize(kKnownBanner);
     rowHeight_ = cell.height + kRowGap;
     const Size view{cell.width, rowHeight_ * kRowsInView};
-    const float bars = pictureSize("ui_document_tab_monster_0.png").height - pictureSize("ui_banner_package_bottom.png").height;
+    const float bars =
+        pictureSize("ui_document_tab_monster_0.png").height - pictureSize("ui_banner_package_bottom.png").height;
     const Vec2 centre{windowCentre().x - 40, (windowSize().height + bars) / 2 + 40};
     list_ = place(band_, ScrollView::create(view), centre - view.centre(), 1);
     list_->setDirection(ScrollView::Direction::Vertical);
@@ -134,8 +137,7 @@ void BagDocumentMonstersLayer::buildRows() {
 Node* BagDocumentMonstersLayer::createZoneTitle(int zone) const {
     Sprite* banner = sprite("ui_monster_banner_title.png");
     Label* title = placeCentred(banner, textLabel(zoneName(zone, difficulty_), 0.8f, kBrownInk), 10);
-    const LanguageType language = GameController::getCurrentLanguage();
-    if (language == LANGUAGE_GERMAN || language == LANGUAGE_RUSSIAN) {
+    if (hasLongWords()) {
         title->setScale(0.7f);
         title->setMaxLineWidth(widthOf(banner) / 3);
         title->setAlignment(HAlign::Center);
@@ -202,7 +204,8 @@ void BagDocumentMonstersLayer::onTouchEnded(const Touch& touch) {
     if (farthestDrag_ > kTapSlop) return;
     checkTouchFloorNum(touch.location);
     if (!list_->getViewRect().contains(touch.location)) return;
-    const auto row = std::ranges::find_if(rows_, [&](const Node* each) { return each->containsWorldPoint(touch.location); });
+    const auto row =
+        std::ranges::find_if(rows_, [&](const Node* each) { return each->containsWorldPoint(touch.location); });
     if (row == rows_.end() || !isKnownMonster((*row)->getTag())) return;
     playTapSound();
     showDetaliView((*row)->getTag());

@@ -6,7 +6,7 @@
 #include "data/EquipmentData.h"
 #include "data/HeroData.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/run/GameLogic.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
@@ -14,8 +14,6 @@
 using namespace engine;
 
 namespace {
-
-Hero* currentHero() { return GameLogic::getInstance()->getHero(); }
 
 bool isHeroBusy() {
     if (!currentHero()) return false;
@@ -41,7 +39,8 @@ Hero* createFigure() {
 }  // namespace
 
 BagEquipLayer::BagEquipLayer()
-    : destroySelection_(this, [this](Button* button) { placeDestroyButton(button); }, [this] { clickDestroy(); }) {}
+    : destroySelection_(
+          this, [this](Button* button) { placeDestroyButton(button); }, [this] { clickDestroy(); }) {}
 
 bool BagEquipLayer::init() {
     loadGoodsSheets();
@@ -66,7 +65,9 @@ void BagEquipLayer::createView() {
     place(this, bars, {32, -12}, 999);
 
     const float figuresBottom = createFigures();
-    const Rect rule = place(this, sprite("ui_banner_equipment_top.png"), {windowCentre().x, figuresBottom}, anchor::kTop)->getBoundingBox();
+    const Rect rule =
+        place(this, sprite("ui_banner_equipment_top.png"), {windowCentre().x, figuresBottom}, anchor::kTop)
+            ->getBoundingBox();
 
     listen(BAG_UPDATE_EVENT, [this] { updateBag(); });
     updateBag();
@@ -79,7 +80,9 @@ void BagEquipLayer::createView() {
 float BagEquipLayer::createFigures() {
     const float top = safeArea().maxY();
     const Rect attack = place(this, sprite("symbol_gaming_atk.png"), {30, top - 170}, anchor::kLeft)->getBoundingBox();
-    const Rect defence = place(this, sprite("symbol_gaming_def.png"), {attack.centre().x, attack.minY() - 5}, anchor::kTop)->getBoundingBox();
+    const Rect defence =
+        place(this, sprite("symbol_gaming_def.png"), {attack.centre().x, attack.minY() - 5}, anchor::kTop)
+            ->getBoundingBox();
     const Vec2 magic = place(this, sprite("symbol_gaming_int.png"), defence.centre() + Vec2{90, 0})->getPosition();
 
     const Vec2 dash = attack.centre() + Vec2{90, 0};
@@ -91,7 +94,8 @@ float BagEquipLayer::createFigures() {
 
     secondaryFigures_ = place(this, Node::create(), {});
     const float rowGap = GameController::getCurrentLanguage() == LANGUAGE_ENGLISH ? 0 : 2;
-    figures_.buildGrid(secondaryFigures_, {.top = top - 39, .rowGap = rowGap, .captionLeft = {260, 450}, .valueCentre = {400, 590}});
+    figures_.buildGrid(secondaryFigures_,
+                       {.top = top - 39, .rowGap = rowGap, .captionLeft = {260, 450}, .valueCentre = {400, 590}});
     const float elementsX = 237 + pictureSize("symbol_monsterattribute_fire_1.png").width / 2;
     figures_.buildElements(secondaryFigures_, {elementsX, attack.centre().y}, {elementsX, defence.centre().y});
     return defence.minY();
@@ -101,16 +105,19 @@ void BagEquipLayer::createHeroPanel(float y) {
     figure_ = createFigure();
     heroPanel_ = HeroPanel::createWithAdapterAndHero({}, figure_, this);
     place(this, heroPanel_, {50 + widthOf(heroPanel_) / 2, y}, 1);
-    panelHighlight_ = place(this, hidden(scaled(sprite("ui_banner_equipment_highlight.png"), heroPanel_->getScale())), heroPanel_->getPosition());
+    panelHighlight_ = place(this, hidden(scaled(sprite("ui_banner_equipment_highlight.png"), heroPanel_->getScale())),
+                            heroPanel_->getPosition());
 }
 
 void BagEquipLayer::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
-    if (!std::exchange(appeared_, true) && EquipmentManager::getInstance()->judgeBagFull()) scheduleOnce(0.01f, [this] { selGuide(); });
+    if (!std::exchange(appeared_, true) && EquipmentManager::getInstance()->judgeBagFull())
+        scheduleOnce(0.01f, [this] { selGuide(); });
 }
 
 void BagEquipLayer::selGuide() {
-    showGuide(BagGuide::FullBag, worldPositionOf(destroySelection_.button()), whileAlive(this, [this] { bagBox_->trigerGuide(); }));
+    showGuide(BagGuide::FullBag, worldPositionOf(destroySelection_.button()),
+              whileAlive(this, [this] { bagBox_->trigerGuide(); }));
 }
 
 void BagEquipLayer::updateHeroData() {

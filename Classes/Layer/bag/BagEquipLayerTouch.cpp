@@ -4,8 +4,11 @@
 #include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/goods/GoodsGestures.h"
 #include "data/EquipmentData.h"
 #include "engine/actions/Actions.h"
+#include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
@@ -16,16 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kLongTap = "longTap";
-constexpr float kLongTapSeconds = 0.2f;
-constexpr float kDoubleTapSeconds = 0.5f;
-constexpr float kDragTravel = 12;
 constexpr float kLift = 15;
 constexpr int kFrontZ = 999;
-constexpr int kDropSound = 112;
-
-constexpr int kBagFullText = 700050;
-constexpr int kResetSkillsQuestion = 700018;
-constexpr int kResetRunesQuestion = 700127;
 
 /// How the tab answers a double tap on an item.
 enum class Use { Nothing, OnTheFloor, Potion, AskSkills, AskRunes, InBag };
@@ -49,12 +44,16 @@ Use useOf(ItemType type) {
 }
 
 bool isUnidentified(const GoodsData* goods) { return goods->equipType == EquipmentData::kUnidentifiedType; }
-bool fitsExclusiveSlot(const GoodsData* goods) { return goods->equipSlot == EquipSlot::Necklace || goods->equipSlot == EquipSlot::Ring; }
+bool fitsExclusiveSlot(const GoodsData* goods) {
+    return goods->equipSlot == EquipSlot::Necklace || goods->equipSlot == EquipSlot::Ring;
+}
 
 /// Of the widgets that are centred on their origin.
-Rect areaOf(const Node* widget) { return {widget->getPosition() - widget->getContentSize().centre(), widget->getContentSize()}; }
+Rect areaOf(const Node* widget) {
+    return {widget->getPosition() - widget->getContentSize().centre(), widget->getContentSize()};
+}
 
-GoodsView* cellAt(const std::vector<RefPtr<GoodsView>>& cells, Vec2 point) {
+GoodsView* attachedCellAt(const std::vector<RefPtr<GoodsView>>& cells, Vec2 point) {
     for (GoodsView* cell : cells) {
         if (cell->getParent() && cell->getCellRect().contains(point)) return cell;
     }
@@ -70,7 +69,9 @@ std::optional<std::size_t> panelIndexOf(EquipSlot slot) {
     return found - kClockwise;
 }
 
-Node* useEffect(std::function<void()> onEnd = {}) { return passingEffect("fx_gaming_itemuse", "animation", 1, std::move(onEnd)); }
+Node* useEffect(std::function<void()> onEnd = {}) {
+    return passingEffect("fx_gaming_itemuse", "animation", 1, std::move(onEnd));
+}
 
 }  // namespace
 
@@ -86,11 +87,13 @@ void BagEquipLayer::listenToTouches() {
     listener->ended = listener->cancelled = [this](const Touch& touch) { onTouchEnded(touch); };
 }
 
-GoodsView* BagEquipLayer::getSelectInBagView(Vec2 point) const { return cellAt(bagBox_->pageGoodsViews, point); }
+GoodsView* BagEquipLayer::getSelectInBagView(Vec2 point) const {
+    return attachedCellAt(bagBox_->pageGoodsViews, point);
+}
 
 GoodsView* BagEquipLayer::getSelectEquipedView(Vec2 point) const {
-    if (GoodsView* worn = cellAt(heroPanel_->equipViews, point)) return worn;
-    return areExclusiveSlotsOpen() ? cellAt(exclusiveCells_, point) : nullptr;
+    if (GoodsView* worn = attachedCellAt(heroPanel_->equipViews, point)) return worn;
+    return areExclusiveSlotsOpen() ? attachedCellAt(exclusiveCells_, point) : nullptr;
 }
 
 void BagEquipLayer::onTouchBegan(const Touch& touch) {
@@ -165,7 +168,8 @@ void BagEquipLayer::lightDropZones() {
     if (isUnidentified(goods)) return;
 
     panelHighlight_->setVisible(cell.intersects(panelHighlight_->getBoundingBox()));
-    if (exclusiveNode_) exclusiveHighlight_->setVisible(fitsExclusiveSlot(goods) && cell.intersects(exclusiveNode_->getBoundingBox()));
+    if (exclusiveNode_)
+        exclusiveHighlight_->setVisible(fitsExclusiveSlot(goods) && cell.intersects(exclusiveNode_->getBoundingBox()));
 }
 
 void BagEquipLayer::drop() {
@@ -244,7 +248,8 @@ void BagEquipLayer::tap(Vec2 point) {
 bool BagEquipLayer::isSecondTap(GoodsView* cell) {
     if (tapCount_++ == 0) scheduleOnce("doubleTap", kDoubleTapSeconds, [this] { doubleClickSchedule(); });
     const GoodsView* previous = getPrevClickGoodsView();
-    return tapCount_ == 2 && previous && previous->getGoodsData()->have_id == cell->getGoodsData()->have_id && !cell->getDisable();
+    return tapCount_ == 2 && previous && previous->getGoodsData()->have_id == cell->getGoodsData()->have_id &&
+           !cell->getDisable();
 }
 
 void BagEquipLayer::useGoods(GoodsView* cell) {
@@ -269,11 +274,13 @@ void BagEquipLayer::useGoods(GoodsView* cell) {
 
 void BagEquipLayer::useInBag(GoodsView* cell, bool changesAttributes) {
     // A use may refill the grid, and the cell then no longer knows where it lay.
-    const auto afterUse = [this, cell = RefPtr<GoodsView>(cell), point = worldPositionOf(cell), changesAttributes](bool used) {
+    const auto afterUse = [this, cell = RefPtr<GoodsView>(cell), point = worldPositionOf(cell),
+                           changesAttributes](bool used) {
         if (!used) return;
         cell->updateView();
         place(this, useEffect([this] { updateBag(); }), point, kFrontZ);
-        if (const Hero* hero = GameLogic::getInstance()->getHero(); hero && changesAttributes) updateAttrData(hero->getHeroData());
+        if (const Hero* hero = GameLogic::getInstance()->getHero(); hero && changesAttributes)
+            updateAttrData(hero->getHeroData());
     };
     figure_->eatPotionEffect(cell->getGoodsData());
     cell->getGoodsData()->use(whileAlive(this, afterUse), false);
@@ -302,7 +309,8 @@ void BagEquipLayer::showSelectEquipSp(Vec2 point) {
     constexpr Vec2 kSwing{0, 10};
     dismissSelectEquipSp();
     pointingArrow_ = place(this, sprite("ui_icon_equipment_pointarrow.png"), point, kFrontZ);
-    pointingArrow_->runAction(act::repeatForever(act::sequence({act::moveTo(0.25f, point + kSwing), act::moveTo(0.25f, point - kSwing)})));
+    pointingArrow_->runAction(
+        act::repeatForever(act::sequence({act::moveTo(0.25f, point + kSwing), act::moveTo(0.25f, point - kSwing)})));
 }
 
 void BagEquipLayer::dismissSelectEquipSp() { discard(pointingArrow_); }

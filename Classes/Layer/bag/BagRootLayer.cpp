@@ -7,13 +7,13 @@
 #include "Layer/bag/BagSkillLayer.h"
 #include "Layer/common/Builders.h"
 #include "engine/core/Log.h"
+#include "foundation/DesignSize.h"
 #include "state/GameController.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kDesignHeight = 1136;
 constexpr int kBarZ = 999;
 
 struct Tab {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Layer/common/BaseLayer.h"
-#include "Layer/common/ScreenListeners.h"
+#include "foundation/ScreenListeners.h"
 
 class Button;
 

@@ -7,6 +7,7 @@
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/actions/Actions.h"
+#include "foundation/CommonSounds.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/skills/SkillManager.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kNoRuneId = 3000;
 constexpr int kTopLevel = 11;
-constexpr int kBoughtSound = 148;
 constexpr int kUpgradeRowTag = 666;
 constexpr float kZoomSeconds = 0.2f;
 /// Where the lower half begins, under the cells.
@@ -234,7 +234,7 @@ void BagRunesLayer::buy(const RunesData& rune, const std::function<void()>& step
         TipsLayer::tell(localText(kScoreTooLowText));
         return;
     }
-    SoundController::PlaySoundWithType(kBoughtSound);
+    SoundController::PlaySoundWithType(kRewardSound);
     // Score and rune must be stored together, or not yet.
     GameController* game = GameController::getInstance();
     if (game->isWriteToDb != SkillManager::getInstance()->isWriteToDb) return;

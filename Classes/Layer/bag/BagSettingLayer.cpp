@@ -8,11 +8,14 @@
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/summary/ShareLayer.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/DesignSize.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidAccountManager.h"
 #include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -26,16 +29,12 @@ constexpr int kCloudInRunText = 513012;
 constexpr int kCloudText = 513019;
 constexpr int kNoAccountText = 700112;
 constexpr int kBlockedText = 700107;
-constexpr int kReturnQuestion = 700015;
 constexpr int kAbandonQuestion = 700009;
-
-GameController& game() { return *GameController::getInstance(); }
-bool inRun() { return game().currentScene == GameScene::Dungeon; }
 
 /// Dream and endless runs are left for the town, and all else for the title.
 bool leavesForTown() {
-    const TOLM_MODE mode = game().getChooseTolmMode();
-    return inRun() && (mode == TOLM_MODE_DREAM || mode == TOLM_MODE_ENDLESS);
+    const TOLM_MODE mode = chosenMode();
+    return inDungeon() && (mode == TOLM_MODE_DREAM || mode == TOLM_MODE_ENDLESS);
 }
 
 struct Switch {
@@ -58,7 +57,7 @@ constexpr Switch kSwitches[] = {
 };
 
 /// A point of the design frame in the window.
-Vec2 at(float x, float y) { return {x * windowSize().width / 640, y * windowSize().height / 1136}; }
+Vec2 at(float x, float y) { return {x * windowSize().width / kDesignWidth, y * windowSize().height / kDesignHeight}; }
 Vec2 atWholeHeight(float x, float y) { return {at(x, y).x, std::trunc(at(x, y).y)}; }
 
 Label* rowCaption(int textId) { return textLabel(localText(textId), hasLongWords() ? 0.9f : 1, kBrownInk); }
@@ -135,14 +134,15 @@ void BagSettingLayer::createFunctionButton() {
     createCloudButtons();
     place(this, named(textLabel({}, 0.5f, kBrownInk), kAccountLabel), atWholeHeight(320, 543));
     refreshAccountLabel();
-    place(this, textLabel(localText(inRun() ? kCloudInRunText : kCloudText), 0.5f, kBrownInk), atWholeHeight(320, 457));
+    place(this, textLabel(localText(inDungeon() ? kCloudInRunText : kCloudText), 0.5f, kBrownInk),
+          atWholeHeight(320, 457));
     place(this, ShareLayer::create(), at(0, 178));
 }
 
 void BagSettingLayer::createCloudButtons() {
     const bool ownServer = game().onlineMode == OnlineMode::GameServer;
     const bool blocked = ownServer ? NetworkManager::getInstance()->blackListed : GameController::getIsInBlackList();
-    const bool usable = !inRun() && !blocked;
+    const bool usable = !inDungeon() && !blocked;
     const auto cloudButton = [&](Tag tag, const std::string& stem) -> Node* {
         if (usable) return taggedButton(tag, stem + ".png");
         if (ownServer && blocked) return pictureButton(stem + "_unable.png", clickBlackFunction);
@@ -172,7 +172,7 @@ void BagSettingLayer::createFunctionBottomSectionIOS() {
 void BagSettingLayer::createBottomRow(float leaveY, float resetY) {
     place(this, taggedButton(kLeave, leavesForTown() ? "ui_option_btn_town.png" : "ui_option_btn_totitle.png"),
           at(320, leaveY));
-    if (inRun())
+    if (inDungeon())
         place(this, sprite("ui_option_btn_resetgame_unable.png"), at(320, resetY));
     else
         place(this, taggedButton(kReset, "ui_option_btn_resetgame.png"), at(320, resetY));
@@ -224,8 +224,8 @@ void BagSettingLayer::chooseOperation(OperationType type) {
 }
 
 void BagSettingLayer::leave() {
-    const TOLM_MODE mode = game().getChooseTolmMode();
-    if (!inRun()) {
+    const TOLM_MODE mode = chosenMode();
+    if (!inDungeon()) {
         // The bag is not closed on this way out, so the town does not get to store what is worn.
         EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL);
         GameController::clearManagerCache();

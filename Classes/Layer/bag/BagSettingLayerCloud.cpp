@@ -4,10 +4,12 @@
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/TimeUnits.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
@@ -31,12 +33,9 @@ constexpr int kOtherAccountQuestion = 700055;
 constexpr int kSaveTooNewText = 700057;
 constexpr int kReplaceQuestion = 700062;
 constexpr int kOtherAccountAttachedText = 700088;
-constexpr int kLoginFailedText = 700089;
-constexpr int kDownloadFailedText = 700092;
 constexpr int kUploadQuestion = 700093;
 constexpr int kAccountTakenText = 700095;
 constexpr int kNotASaveText = 700108;
-constexpr int kNoServerTimeText = 700053;
 constexpr int kSavedLatelyText = 1200015;
 
 /// Uploads and downloads share one pause of five minutes; the player is told while it lasts.
@@ -48,8 +47,10 @@ bool isPauseOver() {
 
 /// Downloads are an hour apart, by the device's clock when the server's cannot be had.
 int minutesUntilNextDownload(bool timeIsFresh) {
-    if (!timeIsFresh) return DataController::getAfterSaveOneHour(DataController::getLastOnHourSaveTime(), clock::nowSeconds());
-    const std::int64_t secondsLeft = 3600 - std::abs(DataController::getNetworkTime() - GameController::getIcloudDownloadTime());
+    if (!timeIsFresh)
+        return DataController::getAfterSaveOneHour(DataController::getLastOnHourSaveTime(), clock::nowSeconds());
+    const std::int64_t secondsLeft =
+        kHour - std::abs(DataController::getNetworkTime() - GameController::getIcloudDownloadTime());
     return secondsLeft < 0 ? 0 : std::max(1, static_cast<int>(secondsLeft / 60));
 }
 
@@ -72,7 +73,8 @@ void deleteDownloadAndArchivePoint() {
 void switchOnlineAccount() {
     KTPlayManager::getInstance()->reLogIn();
     CloudStorageManager::getInstance()->setUp();
-    if (GameController::getInstance()->onlineMode == OnlineMode::GameServer) NetworkManager::getInstance()->disconnect();
+    if (GameController::getInstance()->onlineMode == OnlineMode::GameServer)
+        NetworkManager::getInstance()->disconnect();
 }
 
 void restart() {
@@ -106,8 +108,12 @@ void BagSettingLayer::checkAccount() {
         const auto change = whileAlive(this, [this] { changeAccount(); });
         switch (status) {
             case ChannelAccountStatus::Usable: offerUpload(); break;
-            case ChannelAccountStatus::OtherAccountAttached: TipsLayer::tell(localText(kOtherAccountAttachedText), change); break;
-            case ChannelAccountStatus::AccountHasOtherPlayer: TipsLayer::tell(localText(kAccountTakenText), change); break;
+            case ChannelAccountStatus::OtherAccountAttached:
+                TipsLayer::tell(localText(kOtherAccountAttachedText), change);
+                break;
+            case ChannelAccountStatus::AccountHasOtherPlayer:
+                TipsLayer::tell(localText(kAccountTakenText), change);
+                break;
         }
     };
     ZkCloudManagerC::checkChannelAccountStatus(ZkCloudManagerC::getChannelAccount(), whileAlive(this, onStatus));
@@ -119,7 +125,9 @@ void BagSettingLayer::changeAccount() {
         refreshAccountLabel();
     };
     AndroidAccountManager::getInstance()->signOut();
-    logIn([this, onStatus] { ZkCloudManagerC::checkChannelAccountStatus(ZkCloudManagerC::getChannelAccount(), whileAlive(this, onStatus)); });
+    logIn([this, onStatus] {
+        ZkCloudManagerC::checkChannelAccountStatus(ZkCloudManagerC::getChannelAccount(), whileAlive(this, onStatus));
+    });
 }
 
 // Uploading
@@ -186,9 +194,14 @@ void BagSettingLayer::loadFromiCloudCallback(const char* failure) {
     } else if (!MyUtil::checkToLoadIcloudData(GameController::getVersion(file), CommonUtils::getMyVersion())) {
         TipsLayer::tell(localText(kSaveTooNewText));
     } else {
-        const bool sameAccount = GameController::getAccountID(file) == GameController::getAccountID(DataController::DB_NAME);
-        const std::string question = sameAccount ? localText(kReplaceQuestion, HeroManager::getInstance()->getHeroLevel(file), GameController::getDiamond(file)) : localText(kOtherAccountQuestion);
-        TipsLayer::ask(question, whileAlive(this, [this, sameAccount] { applyDownload(sameAccount); }), deleteDownloadAndArchivePoint);
+        const bool sameAccount =
+            GameController::getAccountID(file) == GameController::getAccountID(DataController::DB_NAME);
+        const std::string question = sameAccount
+                                         ? localText(kReplaceQuestion, HeroManager::getInstance()->getHeroLevel(file),
+                                                     GameController::getDiamond(file))
+                                         : localText(kOtherAccountQuestion);
+        TipsLayer::ask(question, whileAlive(this, [this, sameAccount] { applyDownload(sameAccount); }),
+                       deleteDownloadAndArchivePoint);
     }
 }
 

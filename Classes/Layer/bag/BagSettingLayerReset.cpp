@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
+#include "foundation/TimeUnits.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/cards/MonsterCardManager.h"
@@ -93,8 +94,8 @@ void resetGame() {
 
 /// Counts to 24 hours after the last reset, although the next is allowed as soon as the date changes.
 std::string waitText(std::int64_t secondsSinceReset) {
-    const std::int64_t left = 86400 - secondsSinceReset;
-    if (left >= 3600) return fmt::format("{} {}", left / 3600, localText(kHoursText));
+    const std::int64_t left = kDay - secondsSinceReset;
+    if (left >= kHour) return fmt::format("{} {}", left / kHour, localText(kHoursText));
     return fmt::format("{} {}", std::max<std::int64_t>(left / 60, 1), localText(kMinutesText));
 }
 

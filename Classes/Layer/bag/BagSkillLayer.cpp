@@ -8,6 +8,7 @@
 #include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/dungeon/GameStatusLayer.h"
+#include "foundation/DesignSize.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
@@ -19,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDesignHeight = 1136;
 constexpr int kLearnSound = 141;
 constexpr Size kDescriptionSize{366.67f, 225};
 /// From a skill's cell, or the rune box, to where the guide points.

@@ -5,13 +5,13 @@
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameUiLayer.h"
 #include "Layer/goods/GoodsView.h"
+#include "foundation/CommonTexts.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kRewardTitle = 700067;
-constexpr int kBagFullTitle = 700050;
 constexpr int kBagFullWarning = 700068;
 
 constexpr int kBannerZ = 2;
@@ -24,9 +24,17 @@ constexpr int kEmptyGoodsShift = -35;
 
 /// By `TIPS_CURRENCY_TYPE`.
 constexpr const char* kCurrencyIcons[] = {
-    "symbol_gaming_money.png", "symbol_gaming_diamond.png", "symbol_gaming_ordinary.png", "symbol_gaming_senior.png",
-    "symbol_gaming_daily.png", "symbol_gaming_rune.png",    "symbol_gaming_upgrade.png",  "symbol_voucher.png",
-    "symbol_gold.png",         "symbol_ore.png",            "symbol_hammer.png",
+    "symbol_gaming_money.png",
+    "symbol_gaming_diamond.png",
+    "symbol_gaming_ordinary.png",
+    "symbol_gaming_senior.png",
+    "symbol_gaming_daily.png",
+    "symbol_gaming_rune.png",
+    "symbol_gaming_upgrade.png",
+    "symbol_voucher.png",
+    "symbol_gold.png",
+    "symbol_ore.png",
+    "symbol_hammer.png",
 };
 
 }  // namespace
@@ -57,7 +65,7 @@ TipsLayer* TipsLayer::createProductShot(bool bagFull, Goods goods, const std::ve
     TipsLayer* box = createBasis(onDiscard ? kBothButtons : kOkButton, {1, 0.82f}, true);
     if (onDiscard) box->switchBtImage(enumBtImage::CleanDiscard);
     box->setBtCallBack(std::move(onOk), std::move(onDiscard));
-    box->setTitle(localText(bagFull ? kBagFullTitle : kRewardTitle));
+    box->setTitle(localText(bagFull ? kBagFullText : kRewardTitle));
     box->layoutKind = Layout::Goods;
     box->bagFull = bagFull;
     box->goods = std::move(goods);
@@ -84,7 +92,8 @@ void TipsLayer::buildGoodsLayout() {
     buildButtons(centre + Vec2{showCancel ? -110 : 0, buttonY - shift / 2}, centre + Vec2{showOk ? 110 : 0, buttonY});
     if (!title.empty()) {
         const float titleY = 120 + shift + (empty ? stretch * 70 : -10) + (many ? 35 : 0);
-        place(this, textLabel(title, many ? 0.8f : 1, kCream, {.align = HAlign::Center}), centre + Vec2{0, titleY}, kTextZ);
+        place(this, textLabel(title, many ? 0.8f : 1, kCream, {.align = HAlign::Center}), centre + Vec2{0, titleY},
+              kTextZ);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "data/SkillData.h"
 #include "foundation/DataController.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/MonsterBase.h"
@@ -26,8 +27,6 @@ constexpr int kBeanGuide = 1000036;
 constexpr float kHeroRowY = 230;
 constexpr float kPetRowY = 340;
 constexpr Color kSpentBean{128, 128, 128};
-
-Hero* hero() { return GameLogic::getInstance()->getHero(); }
 
 /// Pets do not follow the hero into dreams.
 const Pet* petInFight() {
@@ -85,9 +84,10 @@ void BattleLayer::updateBloodBar() {
     refreshMonsterBar();
     if (const Pet* pet = GameLogic::getInstance()->getWarPet(); pet && petRow_)
         refreshPetRow(pet->getPetData()->now_skillbean);
-    if (hero() && !escaping_) {
-        heroRow_->refreshUsable(
-            [this](int index) { return freeSpell_ || hero()->getMp() >= heroSkills_[index]->skill_attr.now_mpcost; });
+    if (currentHero() && !escaping_) {
+        heroRow_->refreshUsable([this](int index) {
+            return freeSpell_ || currentHero()->getMp() >= heroSkills_[index]->skill_attr.now_mpcost;
+        });
     }
 }
 
@@ -95,10 +95,10 @@ void BattleLayer::onTouchEnded(Vec2 location) {
     if (informationBanner_->containsWorldPoint(location) || hpFrame_->containsWorldPoint(location))
         return toggleInformation();
 
-    if (const auto index = heroRow_->usableButtonAt(location); index && hero()) {
+    if (const auto index = heroRow_->usableButtonAt(location); index && currentHero()) {
         skillInCdAnim();
         dismissNotCostManaAnim();
-        hero()->useSkill(heroSkills_[*index]->skill_id, true, false);
+        currentHero()->useSkill(heroSkills_[*index]->skill_id, true, false);
     }
     Pet* pet = GameLogic::getInstance()->getWarPet();
     if (const auto index = petRow_ && pet ? petRow_->usableButtonAt(location) : std::nullopt) {
@@ -111,7 +111,7 @@ void BattleLayer::onTouchEnded(Vec2 location) {
 // The hero's skills
 
 void BattleLayer::buildHeroRow() {
-    if (hero()) heroSkills_ = hero()->getActiveSkill();
+    if (currentHero()) heroSkills_ = currentHero()->getActiveSkill();
     std::vector<BattleSkillRow::Skill> skills;
     for (const SkillData* skill : heroSkills_) skills.push_back({skill->getIconName(), skill->skill_attr.now_mpcost});
     addChild(heroRow_ = BattleSkillRow::create(BattleSkillRow::Owner::Hero, skills, kHeroRowY));
@@ -181,14 +181,14 @@ void BattleLayer::buildEscape(float y) {
 
 void BattleLayer::menuEscapeCallback() {
     // A werewolf cannot flee in mid-change, and would be left to fight on without this panel.
-    if (hero() && hero()->getHeroStatus() == HERO_STATUS::Transforming) return;
+    if (currentHero() && currentHero()->getHeroStatus() == HERO_STATUS::Transforming) return;
     if (std::exchange(escaping_, true)) return;
     playTapSound();
     heroRow_->disableAll();
-    if (hero()) hero()->escapeStart();
+    if (currentHero()) currentHero()->escapeStart();
 
     const auto getAway = [] {
-        if (hero()) hero()->escapeSuccess();
+        if (currentHero()) currentHero()->escapeSuccess();
         if (GameLayer* screen = GameLayer::getInstance()) screen->dismissBattleLayer();
     };
     escapeFill_->setVisible(true);

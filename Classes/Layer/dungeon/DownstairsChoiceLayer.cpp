@@ -8,10 +8,11 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/goods/GoodsView.h"
+#include "foundation/CommonSounds.h"
 #include "foundation/RewardCurrencies.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
-#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/Inventory.h"
 #include "platform/UPManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
@@ -24,10 +25,7 @@ constexpr int kTitleText = 700141;
 constexpr int kChooseOneText = 700142;
 constexpr int kNoRewardText = 700144;
 constexpr int kBothChosenText = 700146;
-constexpr int kRewardSound = 148;
 constexpr float kLargestCaption = 0.7f;
-
-EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
 
 Table buffRow(int id) { return GameController::getInstance()->tolmEventBuffConfig[id]; }
 
@@ -40,10 +38,11 @@ public:
     GoodsList makeGoods() const {
         GoodsList list;
         for (const auto [id, count] : counts_) {
-            GoodsData* goods = isCurrency(id) ? nullptr : bag().createEquipmentOrItem(TOLM_MODE_NORMAL, id);
+            GoodsData* goods = isCurrency(id) ? nullptr : inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, id);
             if (!goods) continue;
             if (goods->wasEquipment()) {
-                for (int piece = 0; piece < count; ++piece) list.emplace_back(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, id));
+                for (int piece = 0; piece < count; ++piece)
+                    list.emplace_back(inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, id));
             } else {
                 goods->setHaveNum(count);
                 list.emplace_back(goods);
@@ -73,7 +72,9 @@ private:
     /// From gold to pet books.
     static std::span<const RewardCurrency> currencies() { return rewardCurrencies().first(7); }
     static bool isCurrency(int id) { return std::ranges::count(currencies(), id, &RewardCurrency::id) > 0; }
-    int amountOf(const RewardCurrency& currency) const { return counts_.contains(currency.id) ? counts_.at(currency.id) : 0; }
+    int amountOf(const RewardCurrency& currency) const {
+        return counts_.contains(currency.id) ? counts_.at(currency.id) : 0;
+    }
 
     std::map<int, int> counts_;
 };
@@ -111,9 +112,11 @@ bool DownstairsChoiceLayer::init(const std::string& rewards, int price) {
     buildCard(panel, cards_[0], width * 0.32f);
     buildCard(panel, cards_[1], width * 0.68f);
 
-    goDownButton_ = place(panel, pictureButton("ui_btn_godownstairs.png", withTapSound([this] { goDown(); })), {width / 2, 84});
+    goDownButton_ =
+        place(panel, pictureButton("ui_btn_godownstairs.png", withTapSound([this] { goDown(); })), {width / 2, 84});
     buildCostBadge(panel, price);
-    videoButton_ = place(panel, pictureButton("ui_btn_godownstairs1.png", withTapSound([this] { watchVideo(); })), {width / 2, 84});
+    videoButton_ = place(panel, pictureButton("ui_btn_godownstairs1.png", withTapSound([this] { watchVideo(); })),
+                         {width / 2, 84});
     place(panel, pictureButton("ui_btn_downstairs_close.png", withTapSound([this] { leave(stay_); })),
           {width - 40, height - 55});
 
@@ -132,14 +135,16 @@ void DownstairsChoiceLayer::parsingRewardIDs(const std::string& rewards) {
 
 // The cards
 
-std::string DownstairsChoiceLayer::getItemOrBuffName(int id) { return GameController::getInstance()->getItemOrBuffName(id); }
+std::string DownstairsChoiceLayer::getItemOrBuffName(int id) {
+    return GameController::getInstance()->getItemOrBuffName(id);
+}
 
 Node* DownstairsChoiceLayer::createItemOrBuff(int id, int count) {
     Node* icon = Node::create();
     if (id == 0 || count == 0) return icon;
     if (const Table buff = buffRow(id)) {
         icon->addChild(sprite(buff["icon"].asString()));
-    } else if (GoodsData* goods = bag().createEquipmentOrItem(TOLM_MODE_NORMAL, id, true, true)) {
+    } else if (GoodsData* goods = inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, id, true, true)) {
         goods->setHaveNum(count);
         icon->addChild(GoodsView::createWithData(goods));
     }
@@ -154,8 +159,10 @@ void DownstairsChoiceLayer::buildCard(Node* panel, Card& card, float x) {
 
     card.frame = place(panel, sprite("ui_downstairs_card_02.png"), {x, 200});
     card.checkMark = place(panel, sprite("ui_downstairs_hook.png"), {x + 2, 155}, 5);
-    place(panel, pictureButton("ui_downstairs_card_01.png", withTapSound([this, &card] { toggle(card); }), {.pressedScale = 1}),
-          {x, 200}, 2);
+    place(
+        panel,
+        pictureButton("ui_downstairs_card_01.png", withTapSound([this, &card] { toggle(card); }), {.pressedScale = 1}),
+        {x, 200}, 2);
     place(panel, scaled(createItemOrBuff(card.id, card.count), 0.9f), {x, 210}, 3);
 }
 
@@ -166,7 +173,9 @@ void DownstairsChoiceLayer::buildCostBadge(Node* panel, int price) {
     place(badge, numberLabel(std::to_string(price), 0.9f), {15, -2}, 22);
 }
 
-int DownstairsChoiceLayer::chosenCount() const { return static_cast<int>(std::ranges::count_if(cards_, &Card::chosen)); }
+int DownstairsChoiceLayer::chosenCount() const {
+    return static_cast<int>(std::ranges::count_if(cards_, &Card::chosen));
+}
 
 void DownstairsChoiceLayer::toggle(Card& card) {
     card.chosen = !card.chosen;
@@ -208,9 +217,9 @@ void DownstairsChoiceLayer::giveReward() {
     if (prize.empty()) return leave(proceed_);
 
     const GoodsList goods = prize.makeGoods();
-    if (bag().judgeJoinBag(goods)) {
+    if (inventory().judgeJoinBag(goods)) {
         SoundController::PlaySoundWithType(kRewardSound);
-        bag().addDelayEquipmentOrItemVec(TOLM_MODE_NORMAL, goods, true);
+        inventory().addDelayEquipmentOrItemVec(TOLM_MODE_NORMAL, goods, true);
         prize.creditCurrencies();
         TipsLayer::createNewProductShotNotFull(goods, Prize::kinds(), prize.amounts(), [] {})->show();
         return leave(proceed_);

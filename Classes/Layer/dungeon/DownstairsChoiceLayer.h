@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Layer/common/BaseLayer.h"
-#include "Layer/common/ScreenListeners.h"
+#include "foundation/ScreenListeners.h"
 
 namespace engine {
 class Label;

@@ -5,13 +5,13 @@
 #include "Layer/common/Builders.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
+#include "foundation/DesignSize.h"
 #include "foundation/SharedApi.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kDesignHeight = 1136;
 constexpr char kSteady[] = "fx-shadow1";
 constexpr char kFlash[] = "fx-shadow2";
 

@@ -9,13 +9,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Clipping.h"
 #include "foundation/DataController.h"
-#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/Inventory.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "roles/skills/ItemGame.h"
 #include "roles/skills/SkillManager.h"
-#include "state/GameController.h"
+#include "state/CurrentGame.h"
 
 using namespace engine;
 
@@ -25,8 +25,6 @@ constexpr float kViewHeight = 636;
 constexpr float kSlideSeconds = 0.2f;
 constexpr int kEntriesPerRow = 5;
 
-EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
-TOLM_MODE chosenMode() { return GameController::getInstance()->getChooseTolmMode(); }
 Vec2 onBar(float x) { return {x, bottomInset() + 60}; }
 
 BaseData* contentOf(const ItemChoiceData& choice) {

@@ -2,7 +2,9 @@
 
 #include "Layer/common/Builders.h"
 #include "Layer/dungeon/GameItemLayer.h"
+#include "Layer/goods/GoodsGestures.h"
 #include "engine/actions/Actions.h"
+#include "foundation/CommonSounds.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/skills/ItemGame.h"
@@ -13,14 +15,12 @@ namespace {
 
 constexpr char kLongPressKey[] = "longPress";
 constexpr float kLongPressSeconds = 0.15f;
-constexpr float kDoubleTapSeconds = 0.5f;
 constexpr float kDragDistance = 11;
 constexpr float kBarHeight = 101;
 constexpr float kPanelWidthShare = 0.83125f;
 /// A quick slot's content that is let go above this height leaves the slot.
 constexpr float kDiscardHeight = 100;
 constexpr int kDragIconZ = 10000;
-constexpr int kDropSound = 112;
 
 bool isQuickSlot(const ItemGame* slot) { return slot && slot->showType == ITEM_GAME_SHOW_TYPE::QuickSlot; }
 void empty(ItemGame* slot) { slot->setItemData(nullptr, HERO_USE_TYPE::None); }
@@ -62,7 +62,8 @@ void GameItemLayer::endTouch(Vec2 point) {
         clickItemGame(target);
     } else if (panelOpen) {
         refreshClickStatus(true);
-        if (point.y >= bottomInset() + kPanelHeight || point.x >= windowSize().width * kPanelWidthShare) openButtonClick();
+        if (point.y >= bottomInset() + kPanelHeight || point.x >= windowSize().width * kPanelWidthShare)
+            openButtonClick();
     }
 }
 

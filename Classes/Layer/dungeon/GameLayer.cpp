@@ -12,10 +12,13 @@
 #include "Layer/pets/PetRootLayer.h"
 #include "Layer/tasks/NotesTaskTolm.h"
 #include "Layer/town/TownsRootLayer.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/DesignSize.h"
 #include "foundation/SharedApi.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "map/model/MapManager.h"
@@ -23,17 +26,14 @@
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
-#include "state/GameController.h"
+#include "state/CurrentGame.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kQuitToTitleText = 700009, kQuitToTownText = 700015;
-constexpr float kDesignHeight = 1136;
+constexpr int kQuitToTitleText = 700009;
 
-GameController& game() { return *GameController::getInstance(); }
-Hero* hero() { return GameLogic::getInstance()->getHero(); }
 bool inTavern() { return MammoxBarManager::getInstance()->isInBar; }
 
 void quitToTitle() {
@@ -42,7 +42,7 @@ void quitToTitle() {
 }
 
 void quitToTown() {
-    const TOLM_MODE mode = game().getChooseTolmMode();
+    const TOLM_MODE mode = chosenMode();
     EquipmentManager::getInstance()->cleanEatPlus(mode);
     HeroManager::getInstance()->cleanHeroSkill(mode);
     GameLogic::getInstance()->returnToTown();
@@ -82,8 +82,8 @@ bool GameLayer::initData() {
     initCameraLayer();
     initTaskUILayer();
     setUpExitNode();
-    if (game().getChooseTolmMode() == TOLM_MODE_DREAM) addDreamShadow();
-    hero()->switchScenceEnd(false);
+    if (chosenMode() == TOLM_MODE_DREAM) addDreamShadow();
+    currentHero()->switchScenceEnd(false);
     if (inTavern()) dressAsTavern();
     scheduleUpdate();
     return true;
@@ -107,9 +107,10 @@ void GameLayer::initStatusLayer() {
 void GameLayer::initCameraLayer() { addChild(CameraLayer::create(), kCameraZ); }
 
 void GameLayer::initTaskUILayer() {
-    const TOLM_MODE mode = game().getChooseTolmMode();
+    const TOLM_MODE mode = chosenMode();
     if (mode != TOLM_MODE_NORMAL && mode != TOLM_MODE_ENDLESS) return;
-    taskLayer_ = place(this, NotesTaskTolm::create(), {-2, GameStatusLayer::getInstance()->getBottomVec().y}, kMissionsZ);
+    taskLayer_ =
+        place(this, NotesTaskTolm::create(), {-2, GameStatusLayer::getInstance()->getBottomVec().y}, kMissionsZ);
 }
 
 void GameLayer::addDreamShadow() {
@@ -171,21 +172,23 @@ void GameLayer::closePetRootCallback() { closeBagCallback(); }
 void GameLayer::closeBagCallback() {
     if (inTavern()) return;
     carryOn();
-    EquipmentManager::getInstance()->commitEquipData(game().getChooseTolmMode());
+    EquipmentManager::getInstance()->commitEquipData(chosenMode());
     initStatusLayer();
     if (itemLayer_) {
         itemLayer_->refreshChoiceShow();
         itemLayer_->refreshBagBtShow();
-        if (hero() && !hero()->getAssistSkill().empty()) itemLayer_->triggerGuide(GAME_ITEM_GUIDE_TYPE::AssistSkill);
+        if (currentHero() && !currentHero()->getAssistSkill().empty())
+            itemLayer_->triggerGuide(GAME_ITEM_GUIDE_TYPE::AssistSkill);
     }
-    if (Hero* player = hero()) {
+    if (Hero* player = currentHero()) {
         player->refreshAttrData();
         player->refreshWornEquipShow();
         player->refreshStoredModel();
         player->refreshItemPlus();
         player->refreshBackRoom();
     }
-    if (auto* listener = std::exchange(bagListener_, nullptr); listener && listener != this) listener->closeBagCallback();
+    if (auto* listener = std::exchange(bagListener_, nullptr); listener && listener != this)
+        listener->closeBagCallback();
 }
 
 bool GameLayer::isCovered() const {
@@ -209,7 +212,7 @@ void GameLayer::onKeyReleased(Key key) {
 
 void GameLayer::askToQuit() {
     suspend();
-    const bool normalMode = game().getChooseTolmMode() == TOLM_MODE_NORMAL;
-    TipsLayer::ask(localText(normalMode ? kQuitToTitleText : kQuitToTownText), normalMode ? quitToTitle : quitToTown,
+    const bool normalMode = chosenMode() == TOLM_MODE_NORMAL;
+    TipsLayer::ask(localText(normalMode ? kQuitToTitleText : kReturnQuestion), normalMode ? quitToTitle : quitToTown,
                    whileAlive(this, [this] { carryOn(); }));
 }

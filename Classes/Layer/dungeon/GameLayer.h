@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "Layer/common/BaseLayer.h"
-#include "Layer/common/ScreenListeners.h"
 #include "Layer/dungeon/GameUiLayer.h"
+#include "foundation/ScreenListeners.h"
 
 class BattleLayer;
 class Button;

@@ -6,6 +6,7 @@
 #include "foundation/DataController.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/Text.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapBackgroundLayer.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr float kParallax = 0.7f;
 constexpr int kHeroBusyText = 700049;
 
-Hero* hero() { return GameLogic::getInstance()->getHero(); }
 MapManager& maps() { return *MapManager::getInstance(); }
 
 MiniMap* makeMiniMap(Size view, Size cell, MiniMapType type) {
@@ -59,26 +59,26 @@ void GameLayer::showBackground(int style) {
 }
 
 MoveResult GameLayer::uiOperationMove(Direction direction, OperationType operation) {
-    return hero() ? hero()->uiOperationMove(direction, operation) : MoveResult::Nothing;
+    return currentHero() ? currentHero()->uiOperationMove(direction, operation) : MoveResult::Nothing;
 }
 
 void GameLayer::stopMoving() {
-    if (hero()) hero()->stopMoving();
+    if (currentHero()) currentHero()->stopMoving();
 }
 
 void GameLayer::moveMaps() {
-    if (!hero()) return;
+    if (!currentHero()) return;
     mapLayer_->stopAllActions();
     const Vec2 from = mapLayer_->getPosition();
-    if (maps().convertMapPositionToCoord(from) == hero()->getVec()) return;
-    const Vec2 to = maps().convertCoordToMapPosition(hero()->getVec());
+    if (maps().convertMapPositionToCoord(from) == currentHero()->getVec()) return;
+    const Vec2 to = maps().convertCoordToMapPosition(currentHero()->getVec());
     const float seconds = GameUiLayer::stepInterval();
     mapLayer_->runAction(act::moveTo(seconds, to));
     if (backgroundLayer_) backgroundLayer_->scrollBy(seconds, (to - from) * kParallax);
 }
 
 void GameLayer::moveMapsToVec(Vec2 cell, Vec2 offset) {
-    if (!hero()) return;
+    if (!currentHero()) return;
     mapLayer_->stopAllActions();
     mapLayer_->runAction(act::moveTo(GameUiLayer::stepInterval(), maps().convertCoordToMapPosition(cell) - offset));
 }
@@ -170,9 +170,10 @@ void GameLayer::setExitButtonShown(bool shown) {
 }
 
 void GameLayer::clickExit() {
-    if (!hero() || hero()->getHeroStatus() != HERO_STATUS::Free) return floatingTip(localText(kHeroBusyText));
-    offerStairs(hero(), whileAlive(this, [this] {
-                    if (hero()) hero()->handleExit({}, Direction::None, 0.01f);
+    if (!currentHero() || currentHero()->getHeroStatus() != HERO_STATUS::Free)
+        return floatingTip(localText(kHeroBusyText));
+    offerStairs(currentHero(), whileAlive(this, [this] {
+                    if (currentHero()) currentHero()->handleExit({}, Direction::None, 0.01f);
                     exitNode_->setVisible(false);
                 }));
 }
@@ -188,7 +189,7 @@ void GameLayer::runSceneSwitch() {
 
 void GameLayer::regenrateCurrentLevelMap() {
     maps().cleanUpAllMapCaches();
-    if (hero()) hero()->reset();
+    if (currentHero()) currentHero()->reset();
     GameLogic::getInstance()->updateMapToLevel(GameController::getInstance()->getCurrentFloor());
 }
 

@@ -6,7 +6,9 @@
 #include "Layer/story/BlackTextLayer.h"
 #include "engine/io/Files.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/DesignSize.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
@@ -16,6 +18,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterBase.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -23,13 +26,8 @@ using namespace engine;
 namespace {
 
 constexpr int kFreeReviveText = 700030;
-constexpr int kTooFewCouponsText = 700145;
 constexpr int kCountDownSound = 107;
 constexpr int kGiveUpSound = 136;
-constexpr int kCouponTab = 1;
-constexpr float kDesignHeight = 1136;
-
-GameController& game() { return *GameController::getInstance(); }
 
 struct BossEpitaph {
     int floor;
@@ -49,7 +47,7 @@ const char* epitaph(bool killedBySecondForm) {
     const int floor = game().getCurrentFloor();
     const auto* boss = std::ranges::find(kBossEpitaphs, floor, &BossEpitaph::floor);
     if (boss == std::end(kBossEpitaphs)) return kCommonEpitaph;
-    if (game().getChooseTolmMode() == TOLM_MODE_NORMAL && game().getChooseDifficulty(TOLM_MODE_NORMAL) == TOLM_DIFFICULTY_HELL)
+    if (chosenMode() == TOLM_MODE_NORMAL && game().getChooseDifficulty(TOLM_MODE_NORMAL) == TOLM_DIFFICULTY_HELL)
         return boss->inHell;
     return floor == kLastBossFloor && killedBySecondForm ? kSecondFormEpitaph : boss->otherwise;
 }
@@ -65,7 +63,7 @@ void endRun() {
     UMengUtil::userOperation(USER_OPERATION_KEY::Die);
     if (canReturnToArchivePoint() && GameController::tolmReadFiles()) return;
 
-    const TOLM_MODE mode = game().getChooseTolmMode();
+    const TOLM_MODE mode = chosenMode();
     EquipmentManager::getInstance()->cleanEatPlus(mode);
     HeroManager::getInstance()->cleanHeroSkill(mode);
     GameLogic::getInstance()->returnToTown();
@@ -77,7 +75,7 @@ GameReviveLayer* GameReviveLayer::create(MonsterBase* killer) { return makeWithI
 
 bool GameReviveLayer::init(const MonsterBase* killer) {
     if (!BaseLayer::init()) return false;
-    if (game().getChooseTolmMode() == TOLM_MODE_DREAM) {
+    if (chosenMode() == TOLM_MODE_DREAM) {
         runAction(act::after(0.2f, endRun));
         return true;
     }
@@ -95,8 +93,9 @@ void GameReviveLayer::onKeyReleased(Key key) { logKeyReleased("GameReviveLayer",
 
 void GameReviveLayer::buildButtons() {
     choices_ = place(this, Node::create(), {}, 2);
-    const Button* revive = place(choices_, pictureButton("ui_btn_gaming_dead_revival.png", [this] { menuReviveClick(); }),
-                                 pointOn(this, 0.25f, 186 / kDesignHeight));
+    const Button* revive =
+        place(choices_, pictureButton("ui_btn_gaming_dead_revival.png", [this] { menuReviveClick(); }),
+              pointOn(this, 0.25f, 186 / kDesignHeight));
     place(choices_, pictureButton("ui_btn_gaming_dead_giveup.png", [this] { menuGiveUpClick(); }),
           pointOn(this, 0.75f, 186 / kDesignHeight));
     buildPrice(revive);
@@ -117,7 +116,8 @@ void GameReviveLayer::buildPrice(const Node* reviveButton) {
     place(choices_, price, button + Vec2(32 + widthOf(coupon) * kScale / 2, 0));
     if (free) {
         const LabelLayout layout{.align = HAlign::Center, .wrap = widthOf(reviveButton) / kScale};
-        place(this, textLabel(localText(kFreeReviveText), kScale, {}, layout), button + Vec2(0, 30), anchor::kBottom, 1);
+        place(this, textLabel(localText(kFreeReviveText), kScale, {}, layout), button + Vec2(0, 30), anchor::kBottom,
+              1);
     }
 }
 
@@ -153,7 +153,7 @@ void GameReviveLayer::menuReviveClick() {
 void GameReviveLayer::offerStore(int price) {
     initTimeOut();
     pauseCountDown();
-    IapShopLayer* store = IapShopLayer::create(kCouponTab);
+    IapShopLayer* store = IapShopLayer::create(IapShopLayer::kCouponTab);
     store->setIapCloseCallBack(whileAlive(this, [this, price] {
         if (game().getCoupon() < price)
             countDown_->setTimeScale(1);

@@ -9,6 +9,7 @@
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/objects/EventObject.h"
+#include "roles/RoleRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/MonsterBase.h"
@@ -18,7 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kPlainStepSeconds = 0.25f;
 constexpr float kLongestFrame = 0.033f;
 constexpr float kLongTouchSeconds = 0.4f;
 constexpr float kLongTouchSlop = 10;

@@ -4,7 +4,7 @@
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "engine/actions/Actions.h"
 #include "foundation/DataController.h"
-#include "managers/run/GameLogic.h"
+#include "managers/run/CurrentHero.h"
 #include "map/model/AStarFindPath.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
@@ -19,7 +19,6 @@ constexpr int kMarkerZ = 20, kMarkerTrack = 1;
 constexpr float kTapLifeSeconds = 2;
 constexpr float kTapReach = 15;
 
-Hero* hero() { return GameLogic::getInstance()->getHero(); }
 Vec2 centreOf(Vec2 cell) { return MapManager::getInstance()->convertCoordToPosition(cell); }
 
 bool refusesTaps(Vec2 cell) {
@@ -52,11 +51,12 @@ void GameUiLayer::clearClickVec() {
 }
 
 Skeleton* GameUiLayer::placeMarker(bool loop, float headStart) {
-    if (!hero() || !dungeon::mapLayer()) return nullptr;
-    const Vec2 from = hero()->getVec();
+    if (!currentHero() || !dungeon::mapLayer()) return nullptr;
+    const Vec2 from = currentHero()->getVec();
     const bool reachable =
         clickTargetCell == from || (!refusesTaps(clickTargetCell) && !findPath(from, clickTargetCell).empty());
-    Skeleton* marker = place(dungeon::mapLayer(), Skeleton::create("fx_map_point"), centreOf(clickTargetCell), kMarkerZ);
+    Skeleton* marker =
+        place(dungeon::mapLayer(), Skeleton::create("fx_map_point"), centreOf(clickTargetCell), kMarkerZ);
     marker->setAnimation(kMarkerTrack, reachable ? "point" : "pointdisable", loop);
     marker->update(headStart);
     marker->setTimeScale(0);
@@ -89,19 +89,19 @@ void GameUiLayer::runClickBuff() {
 
 void GameUiLayer::triggerClick(Vec2 point) {
     if (!clickArmed) return;
-    if (!hero()) return cancelLongTouchMonster();
+    if (!currentHero()) return cancelLongTouchMonster();
     // The floor may have scrolled under a finger that kept still.
     if (coverPostionToMapCoord(point) != clickTargetCell && point.distance(touchStartPos) >= kTapReach)
         return discard(clickBuff);
     runClickBuff();
 
-    const Vec2 from = hero()->getVec();
+    const Vec2 from = currentHero()->getVec();
     if (from == clickTargetCell) return clearClickVec();
     if (refusesTaps(clickTargetCell)) return;
     const Coords path = findPath(from, clickTargetCell);
     if (path.empty() || path.back() != clickTargetCell) return cancelLongTouchMonster();
 
-    const bool stepNow = clickVec.empty() && hero()->getHeroStatus() != HERO_STATUS::Moving;
+    const bool stepNow = clickVec.empty() && currentHero()->getHeroStatus() != HERO_STATUS::Moving;
     pathOrigin = from;
     pathTarget = clickTargetCell;
     clickVec.assign(path.begin(), path.end());
@@ -128,17 +128,17 @@ bool GameUiLayer::handleClick() {
 }
 
 void GameUiLayer::gotoPosition(Vec2 cell, float delay) {
-    if (!hero()) return;
-    hero()->runAction(act::after(delay, whileAlive(this, [this, cell] {
-        const OperationType configured = configuredOperationType;
-        configuredOperationType = operationType = OperationType::Click;
-        initHandleUi();
-        clickArmed = inputEnabled = true;
-        touchStartPos = dungeon::mapLayer()->convertToWorldSpace(centreOf(cell));
-        clickTargetCell = coverPostionToMapCoord(touchStartPos);
-        endHandle(touchStartPos);
-        setOperationType(configured);
-    })));
+    if (!currentHero()) return;
+    currentHero()->runAction(act::after(delay, whileAlive(this, [this, cell] {
+                                            const OperationType configured = configuredOperationType;
+                                            configuredOperationType = operationType = OperationType::Click;
+                                            initHandleUi();
+                                            clickArmed = inputEnabled = true;
+                                            touchStartPos = dungeon::mapLayer()->convertToWorldSpace(centreOf(cell));
+                                            clickTargetCell = coverPostionToMapCoord(touchStartPos);
+                                            endHandle(touchStartPos);
+                                            setOperationType(configured);
+                                        })));
 }
 
 void GameUiLayer::translateEnd() {

@@ -5,7 +5,7 @@
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameUiLayer.h"
 #include "Layer/dungeon/Rocker.h"
-#include "managers/run/GameLogic.h"
+#include "managers/run/CurrentHero.h"
 #include "map/view/MapLayer.h"
 #include "roles/hero/Hero.h"
 
@@ -13,8 +13,7 @@ using namespace engine;
 
 namespace {
 
-Hero* hero() { return GameLogic::getInstance()->getHero(); }
-bool isHeroConfused() { return hero() && hero()->judgeConfuse(); }
+bool isHeroConfused() { return currentHero() && currentHero()->judgeConfuse(); }
 
 /// Keeps the joystick clear of the bars and of the window's sides.
 Vec2 rockerCentreFor(Vec2 point) {
@@ -114,7 +113,7 @@ bool GameUiLayer::steer(Direction direction) {
 
 void GameUiLayer::releaseRocker(Vec2 point) {
     if (!rocker) return;
-    if (inputEnabled && !(hero() && hero()->judgeTriggerRocker())) {
+    if (inputEnabled && !(currentHero() && currentHero()->judgeTriggerRocker())) {
         if (operationType == OperationType::Rocker) {
             triggerRockerNew(point);
         } else {
@@ -141,8 +140,8 @@ void GameUiLayer::startClickRocker(Vec2 centre) {
 }
 
 void GameUiLayer::startClickConfuse() {
-    if (const MapLayer* map = dungeon::mapLayer(); map && hero())
-        rocker->setPosition(map->convertToWorldSpace(hero()->getPosition() - Vec2{0, 200}));
+    if (const MapLayer* map = dungeon::mapLayer(); map && currentHero())
+        rocker->setPosition(map->convertToWorldSpace(currentHero()->getPosition() - Vec2{0, 200}));
     rocker->spread();
     refreshClickConfuseStatus();
 }

@@ -4,9 +4,11 @@
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/HighlightGridLayer.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/CommonSounds.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/TreasureItemManager.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/objects/TreasureItem.h"
@@ -24,12 +26,8 @@ constexpr int kReach = 3;
 constexpr Size kSquare{2 * kReach + 1, 2 * kReach + 1};
 
 constexpr int kWallLootPercent = 8;
-constexpr int kWallBreakSound = 102;
-constexpr int kRewardSound = 148;
 
 MapManager& floorMap() { return *MapManager::getInstance(); }
-
-Hero& hero() { return *GameLogic::getInstance()->getHero(); }
 
 // Each skill answers whether the cell was one that it can act on.
 
@@ -37,7 +35,7 @@ bool moveToCell(Vec2 cell) {
     const TileData* tile = floorMap().getTileDataAtCoord(cell);
     if (!tile || !tile->isReachableTile()) return false;
     if (tile->occupyType == OccupyType::Monster || tile->occupyType == OccupyType::EventMonster) return false;
-    hero().handleSkillEffect(cell, ItemSkillUsageType::MoveToCell);
+    currentHero()->handleSkillEffect(cell, ItemSkillUsageType::MoveToCell);
     if (Pet* pet = GameLogic::getInstance()->getWarPet()) pet->handleSkillEffect(cell, ItemSkillUsageType::MoveToCell);
     return true;
 }
@@ -71,7 +69,7 @@ bool breakWall(Vec2 cell) {
     place(dungeon::mapLayer(), passingEffect("fx_wallbreak", loot ? "fx_wallbreak_item" : "fx_wallbreak"), position,
           1001);
     if (loot) dropWallLoot(position);
-    SoundController::PlaySoundWithType(kWallBreakSound);
+    SoundController::PlaySoundWithType(kBreakSound);
     return true;
 }
 
@@ -109,13 +107,13 @@ void ItemSkillUsageLayer::cleanup() {
 }
 
 void ItemSkillUsageLayer::startItemSkillUsage(ItemSkillUsageType type) {
-    if (grid_) grid_->setPosition(floorMap().convertCoordToPosition(hero().getVec()) - windowCentre());
+    if (grid_) grid_->setPosition(floorMap().convertCoordToPosition(currentHero()->getVec()) - windowCentre());
     setItemSkillUsageType(type);
 }
 
 void ItemSkillUsageLayer::pick(Vec2 location) {
     const Vec2 cell = floorMap().convertPositionToCoord(dungeon::mapLayer()->convertToNodeSpace(location));
-    const Rect square{hero().getVec() - Vec2(kReach, kReach), kSquare};
+    const Rect square{currentHero()->getVec() - Vec2(kReach, kReach), kSquare};
     const CellSkill skill = skillOf(type_);
     if (!skill || !MapManager::isCoordInBound(cell, square, false, 0)) return;
 

@@ -7,6 +7,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "roles/hero/Hero.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kGoDownText = 700016;
 constexpr int kDefaultExtraPickPrice = 10;
-
-GameController& game() { return *GameController::getInstance(); }
 
 /// A stored list comes first, so that a restart shows the same cards.
 std::string stairsRewards() {

@@ -7,6 +7,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "data/ItemData.h"
 #include "data/SkillData.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -14,6 +15,7 @@
 #include "map/model/MapManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/skills/SkillManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -32,7 +34,6 @@ constexpr Color kInk{42, 28, 11};
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kPanelMiddle = 0.472f;
 
-constexpr int kNeedsGoldText = 700019;
 constexpr int kNeedsGoodsText = 700041;
 constexpr int kNeedsHpText = 700042;
 constexpr int kNeedsMpText = 700043;
@@ -80,7 +81,7 @@ Verdict judge(Trigger kind, int value) {
     switch (kind) {
         case Trigger::Item:
         case Trigger::Equipment: return judgeGoods(mode, value);
-        case Trigger::Gold: return greyedUnless(game.getGold(mode) >= value, localText(kNeedsGoldText));
+        case Trigger::Gold: return greyedUnless(game.getGold(mode) >= value, localText(kTooLittleGoldText));
         case Trigger::Hp: return greyedUnless(!hero || hero->getHp() >= value, localText(kNeedsHpText));
         case Trigger::Mp: return greyedUnless(!hero || hero->getMp() >= value, localText(kNeedsMpText));
         case Trigger::TriggerSet: return hiddenUnless(isSet);
@@ -147,7 +148,7 @@ void EventLayer::listenToPlot() {
 
 int EventLayer::getObjectID() const {
     if (givenEventId != 0) return givenEventId;
-    if (!isInDungeon()) return DataController::getTownsEventObjectID();
+    if (!inDungeon()) return DataController::getTownsEventObjectID();
     const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(eventCell);
     if (!tile) return 0;
     return tile->currentResult != 0 ? tile->currentResult : tile->objectID;

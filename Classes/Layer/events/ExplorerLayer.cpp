@@ -5,11 +5,14 @@
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "data/HeroData.h"
+#include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/MyUtil.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/events/EventRules.h"
 #include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -22,21 +25,18 @@ constexpr int kLevels = 3;
 constexpr int kGoldPerStep[kLevels] = {25, 75, 150};
 constexpr int kTagPerLevel = 100;
 constexpr int kHireTag = 400;
-constexpr int kHireSound = 142;
 
 constexpr int kFirstTitleText = 521162;
 constexpr int kFirstDescriptionText = 521165;
 constexpr int kFirstOfferText = 521168, kLastOfferText = 521171;
 constexpr int kFirstHiredText = 521172, kLastHiredText = 521173, kJustHiredText = 521174;
-constexpr int kNeedsGoldText = 700019;
 
 constexpr Color kInk{42, 28, 11};
 constexpr Color kLossColor{206, 86, 86};
 constexpr Color kGainColor{172, 198, 53};
 
-GameController& game() { return *GameController::getInstance(); }
 bool isHired() { return HeroManager::getInstance()->wasExplorer; }
-TOLM_MODE goldMode() { return isInDungeon() ? game().getChooseTolmMode() : TOLM_MODE_NORMAL; }
+TOLM_MODE goldMode() { return inDungeon() ? chosenMode() : TOLM_MODE_NORMAL; }
 std::string goldText() { return MyUtil::getAdjustedNumberStringB(game().getGold(goldMode())); }
 
 std::string drawGreeting(int lastHiredText) {
@@ -184,10 +184,10 @@ void ExplorerLayer::hire() {
     if (isHired()) return;
     const int cost = getCost(selectedLevel);
     if (game().getGold(goldMode()) < cost) {
-        TipsLayer::tell(localText(kNeedsGoldText));
+        TipsLayer::tell(localText(kTooLittleGoldText));
         return;
     }
-    SoundController::PlaySoundWithType(kHireSound);
+    SoundController::PlaySoundWithType(kTradeSound);
     {
         const sql::Transaction paidAndHired;
         HeroManager& hero = *HeroManager::getInstance();
@@ -195,7 +195,7 @@ void ExplorerLayer::hire() {
         hero.wasExplorer = true;
         hero.updateExplorerData(TOLM_MODE_NORMAL, true);
         game().addGold(goldMode(), -cost);
-        GameController::DB_setGold(game().getChooseTolmMode(), game().getGold(goldMode()), true);
+        GameController::DB_setGold(chosenMode(), game().getGold(goldMode()), true);
     }
     refreshOther();
     refreshDetail();

@@ -8,6 +8,7 @@
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/store/IapShopLayer.h"
 #include "data/GoodsData.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "platform/UMengUtil.h"
@@ -23,8 +24,6 @@ constexpr int kBuyPageGuide = 1000019;
 
 constexpr int kBuyWithGoldText = 700054;
 constexpr int kBuyWithDiamondsText = 700020;
-constexpr int kNotEnoughGoldText = 700019;
-constexpr int kNotEnoughDiamondsText = 700028;
 
 struct PagePrice {
     int amount;
@@ -42,14 +41,14 @@ bool pay(PagePrice price) {
     if (price.inGold) {
         const TOLM_MODE mode = EquipmentManager::effectiveMode();
         if (game->getGold(mode) < price.amount) {
-            TipsLayer::tell(localText(kNotEnoughGoldText));
+            TipsLayer::tell(localText(kTooLittleGoldText));
             return false;
         }
         game->addGold(mode, -price.amount);
         return true;
     }
     if (GameController::getDiamond(DataController::DB_NAME) < price.amount) {
-        TipsLayer::ask(localText(kNotEnoughDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
+        TipsLayer::ask(localText(kTooFewDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
         return false;
     }
     GameController::addDiamond(-price.amount);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Layer/common/BaseLayer.h"
-#include "Layer/common/ScreenListeners.h"
+#include "foundation/ScreenListeners.h"
 
 /// The pet screen.
 class PetRootLayer : public BaseLayer {

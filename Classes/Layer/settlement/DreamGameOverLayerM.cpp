@@ -14,6 +14,7 @@
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/run/RunRewards.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -28,8 +29,6 @@ constexpr Vec2 kBoxPlaces[][3] = {
 };
 /// On the leaderboard the floors of the second difficulty follow those of the first.
 constexpr int kNightmareFloorOffset = 100;
-
-GameController& game() { return *GameController::getInstance(); }
 
 void reportToLeaderboards() {
     const int nightmareFloor = game().getMaxFloor(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Layer/common/ScreenListeners.h"
 #include "data/GoodsData.h"
 #include "engine/scene/Layer.h"
+#include "foundation/ScreenListeners.h"
 
 class RewardBox;
 

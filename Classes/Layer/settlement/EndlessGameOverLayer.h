@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layer/common/ScreenListeners.h"
 #include "engine/scene/Layer.h"
+#include "foundation/ScreenListeners.h"
 #include "managers/run/RunRewards.h"
 
 /// The screen that ends an endless run in town. Opening its one box pays the reward and returns to the normal mode.

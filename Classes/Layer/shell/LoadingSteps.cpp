@@ -36,13 +36,12 @@
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterManager.h"
 #include "roles/skills/SkillManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
 
 namespace {
-
-GameController& game() { return *GameController::getInstance(); }
 
 void forgetInterruptedRun() {
     DataController::setIsCrash(false);
@@ -236,7 +235,7 @@ void prepareTown(LOADING_TYPE type, int step, TOLM_MODE mode) {
 }  // namespace
 
 void runLoadingStep(LOADING_TYPE type, int step) {
-    const TOLM_MODE mode = game().getChooseTolmMode();
+    const TOLM_MODE mode = chosenMode();
     switch (type) {
         case LOADING_TYPE::StartUp: return startUp(step, mode);
         case LOADING_TYPE::EnterDungeon: return enterDungeon(step, mode);

@@ -1,13 +1,13 @@
 #include "Layer/shell/MainScene.h"
 
-#include "Layer/character/CreateCharacter.h"
-#include "platform/AndroidAccountManager.h"
-#include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
-#include "Layer/common/TipsFlutterManager.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "Layer/announcements/AnnouncementLayer.h"
+#include "Layer/character/CreateCharacter.h"
+#include "Layer/common/Builders.h"
+#include "Layer/common/TipsFlutterManager.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/shell/LoadingLayer.h"
 #include "app/GlobalSchedule.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
@@ -16,6 +16,7 @@
 #include "managers/profile/ShareUtil.h"
 #include "net/NetworkManager.h"
 #include "net/web/AnnouncementManager.h"
+#include "platform/AndroidAccountManager.h"
 #include "platform/DravestLogmonitorUtil.h"
 #include "state/GameController.h"
 
@@ -23,7 +24,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLoginFailedText = 700089;
 constexpr int kConfirmSignOutText = 700110;
 constexpr int kSignedOutText = 700111;
 

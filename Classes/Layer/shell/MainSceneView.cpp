@@ -1,12 +1,13 @@
 #include <cmath>
 
-#include "engine/io/Bridge.h"
-#include "engine/render/Clipping.h"
-#include "Layer/shell/MainScene.h"
-#include "Layer/common/Builders.h"
 #include "Layer/account/PrivacyLayer.h"
 #include "Layer/account/UserAgreementLayer.h"
+#include "Layer/common/Builders.h"
+#include "Layer/shell/MainScene.h"
+#include "engine/io/Bridge.h"
+#include "engine/render/Clipping.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DesignSize.h"
 #include "foundation/SharedApi.h"
 #include "state/GameController.h"
 
@@ -29,7 +30,7 @@ const char* titleSkin() {
 Skeleton* createBackground(const std::string& stem) {
     Skeleton* background = loopingSkeleton(stem, "idle");
     background->setSkin(titleSkin());
-    if (!SharedApi::IsIPad()) background->setScaleY(windowSize().height / 1136);
+    if (!SharedApi::IsIPad()) background->setScaleY(windowSize().height / kDesignHeight);
     return background;
 }
 
@@ -42,15 +43,17 @@ Label* edgedLabel(std::string text, float size, Color color, Color outline) {
 
 template <class Agreement>
 Button* agreementLink(std::string text) {
-    MenuItem* item = MenuItemLabel::create(systemLabel(std::move(text), MenuItemLabel::kDefaultFontSize, {155, 195, 69}),
-                                           withTapSound([] { present(Agreement::create(), zorder::kOverScreen); }));
+    MenuItem* item =
+        MenuItemLabel::create(systemLabel(std::move(text), MenuItemLabel::kDefaultFontSize, {155, 195, 69}),
+                              withTapSound([] { present(Agreement::create(), zorder::kOverScreen); }));
     return scaled(Button::create(item), 0.5f);
 }
 
 }  // namespace
 
 void MainScene::createMainBg() {
-    loadSheets({"ui_icon_loadingcircle.plist", "ui_mainScene_sheet.plist", "ui_main_btn_startgame.plist", "ui_main_btn_logout.plist"});
+    loadSheets({"ui_icon_loadingcircle.plist", "ui_mainScene_sheet.plist", "ui_main_btn_startgame.plist",
+                "ui_main_btn_logout.plist"});
     Skeleton* lower = place(this, createBackground("main_bg_1"), windowCentre(), 1);
 
     Sprite* lightMask = scaled(sprite("main_bg_mask.png"), 0);
@@ -67,12 +70,14 @@ void MainScene::createMainBg() {
 
 void MainScene::createButtons(Node* background, const std::string& suffix) {
     const auto button = [&](const char* name, MenuCallback action) {
-        return place(background, pictureButton(fmt::format("ui_main_btn_{}{}.png", name, suffix), std::move(action)), {}, kFrontZ);
+        return place(background, pictureButton(fmt::format("ui_main_btn_{}{}.png", name, suffix), std::move(action)),
+                     {}, kFrontZ);
     };
     const Size window = windowSize();
 
     Button* facebook = button("facebook", doShareFB);
-    facebook->setPosition(background->convertToNodeSpace({window.width - widthOf(facebook) / 2 - kMargin, heightOf(facebook) / 2 + kMargin}));
+    facebook->setPosition(background->convertToNodeSpace(
+        {window.width - widthOf(facebook) / 2 - kMargin, heightOf(facebook) / 2 + kMargin}));
     Button* weChat = hidden(button("weixin", doShareWX));
     Button* support = hidden(button("kefu", doKefu));
     for (Button* above : {weChat, support, button("announcement", [this] { doAnnouncement(); })}) {
@@ -82,7 +87,8 @@ void MainScene::createButtons(Node* background, const std::string& suffix) {
 
     const float consentRow = GameController::getCurrentLanguage() == LANGUAGE_CHINESE ? 25 : 0;
     startMenus_.push_back(button("startgame", [this] { startGame(); }));
-    startMenus_.back()->setPosition(background->convertToNodeSpace(windowCentre()).x, facebook->getPositionY() + bottomInset() + consentRow);
+    startMenus_.back()->setPosition(background->convertToNodeSpace(windowCentre()).x,
+                                    facebook->getPositionY() + bottomInset() + consentRow);
 
     Button* signOut = button("signout", doLogout);
     const Vec2 topRight{window.width - kMargin, window.height - kMargin};
@@ -105,7 +111,7 @@ void MainScene::createHealthNotice() {
 
 void MainScene::createVersionLabel() {
     place(this, edgedLabel(CommonUtils::getMyVersion(), 30, colors::kWhite, colors::kBlack),
-          pointOn(this, 30.0f / 640, 1100.0f / 1136), anchor::kLeft, kFrontZ);
+          pointOn(this, 30.0f / kDesignWidth, 1100.0f / kDesignHeight), anchor::kLeft, kFrontZ);
 }
 
 void MainScene::createConsentRow() {
@@ -122,5 +128,6 @@ void MainScene::createConsentRow() {
     const float agreementX = words("我已详细阅读并同意", boxX + 25).maxX() + 33;
     place(this, agreementLink<UserAgreementLayer>("用户协议"), {agreementX, kY}, kFrontZ);
     const float privacyX = words("和", agreementX + 32).minX() + 15;
-    place(this, agreementLink<PrivacyLayer>(bridge::getSetting("publisherBrand") + "用户隐私协议"), {privacyX, kY}, anchor::kLeft, kFrontZ);
+    place(this, agreementLink<PrivacyLayer>(bridge::getSetting("publisherBrand") + "用户隐私协议"), {privacyX, kY},
+          anchor::kLeft, kFrontZ);
 }

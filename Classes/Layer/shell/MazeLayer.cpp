@@ -4,6 +4,7 @@
 #include "Layer/common/WebAddress.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DesignSize.h"
 #include "foundation/SoundController.h"
 #include "state/GameController.h"
 
@@ -31,7 +32,7 @@ bool MazeLayer::init(std::function<void()> onFinish) {
 void MazeLayer::showMazeview(std::function<void()> onFinish) {
     const bool chinese = GameController::getCurrentLanguage() == LANGUAGE_CHINESE;
     Sprite* picture = place(this, sprite(chinese ? "maze_img.png" : "maze_img2.png"), windowCentre(), zorder::kScreen);
-    picture->setScale(kPictureScale, kPictureScale * windowSize().height / 1136);
+    picture->setScale(kPictureScale, kPictureScale * windowSize().height / kDesignHeight);
     picture->runAction(act::after(kShowSeconds, [onFinish = std::move(onFinish)] {
         if (onFinish) onFinish();
         LoadingLayer::start(LOADING_TYPE::StartUp);

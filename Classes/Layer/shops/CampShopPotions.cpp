@@ -5,6 +5,8 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shops/CampShopLayer.h"
+#include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
@@ -19,9 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr int kTitleText = 521056;
-constexpr int kResetSkillsQuestion = 700018;
-constexpr int kResetRunesQuestion = 700127;
-constexpr int kDrinkSound = 111;
 constexpr int kPriceNodeTag = 10000;
 constexpr Color kConsumedTint{101, 101, 101};
 
@@ -64,13 +63,13 @@ bool canDrink(const GoodsData& potion) {
 }
 
 void resetSkills(int price) {
-    SoundController::PlaySoundWithType(kDrinkSound);
+    SoundController::PlaySoundWithType(kUseSound);
     SkillManager::getInstance()->resetLearnSkill(TOLM_MODE_NORMAL);
     UMengUtil::useCrystal(COST_CRYSTAL::LethePotion, 1, price);
 }
 
 void resetRunes() {
-    SoundController::PlaySoundWithType(kDrinkSound);
+    SoundController::PlaySoundWithType(kUseSound);
     const int refund = SkillManager::getInstance()->resetLearnRunes(TOLM_MODE_NORMAL);
     if (refund < 1) return;
     GameController::getInstance()->addRunesScore(TOLM_MODE_NORMAL, refund);
@@ -174,7 +173,7 @@ bool CampShopLayer::drinkBoost(const GoodsData& potion, int price) {
     TolmBuffManager::getInstance()->addBuff(boost.buffId);
     TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Buff, boost.buffId, 0);
     TolmBuffManager::getInstance()->commitDataToDB();
-    SoundController::PlaySoundWithType(kDrinkSound);
+    SoundController::PlaySoundWithType(kUseSound);
     refreshPointStatus();
     if (Hero* hero = GameLogic::getInstance()->getHero()) hero->refreshItemPlus();
     return true;

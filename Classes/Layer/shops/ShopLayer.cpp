@@ -3,6 +3,7 @@
 #include "Layer/common/Builders.h"
 #include "Layer/common/WealthStatusBar.h"
 #include "Layer/goods/GoodsView.h"
+#include "Layer/goods/ServicePanels.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/shops/ShopScrollView.h"
 #include "foundation/DataController.h"
@@ -19,12 +20,13 @@ constexpr int kMultiSelectGuide = 1000003;
 /// The top of a counter is spare picture, which comes into view only above the safe area.
 constexpr float kSpareTop = 127;
 
-constexpr DestroySelection::Pictures kMultiSellPictures{"ui_btn_equipment_multisell.png", "ui_btn_equipment_multisellenable.png",
-                                                        "ui_btn_equipment_destroyconfirm.png"};
+constexpr DestroySelection::Pictures kMultiSellPictures{
+    "ui_btn_equipment_multisell.png", "ui_btn_equipment_multisellenable.png", "ui_btn_equipment_destroyconfirm.png"};
 
 GoodsDetailBox_ShowType priceRowOf(ShopPrice price) {
     if (price.currency == ShopCurrency::DreamCrystals) return GoodsDetailBox_ShowType::Point;
-    return price.currency == ShopCurrency::Diamonds && price.amount > 0 ? GoodsDetailBox_ShowType::Diamond : GoodsDetailBox_ShowType::Buy;
+    return price.currency == ShopCurrency::Diamonds && price.amount > 0 ? GoodsDetailBox_ShowType::Diamond
+                                                                        : GoodsDetailBox_ShowType::Buy;
 }
 
 }  // namespace
@@ -39,7 +41,9 @@ float ShopLayer::TextScales::current() const {
 }
 
 ShopLayer::ShopLayer(std::string layerId)
-    : selection_(this, [this](Button* button) { placeBagButton(button, 107); }, [this] { clickMultiselectMenu(); }, kMultiSellPictures) {
+    : selection_(
+          this, [this](Button* button) { placeBagButton(button, 107); }, [this] { clickMultiselectMenu(); },
+          kMultiSellPictures) {
     _LAYER_ID = std::move(layerId);
     loadSheets({"ui_function_tolmshop.plist", "ui_tips.plist"});
     loadGoodsSheets();
@@ -80,12 +84,14 @@ Node* ShopLayer::createCounter(const char* banner) {
 }
 
 Label* ShopLayer::addTitle(Node* counter, int textId, TextScales scales) {
-    return place(counter, titleLabel(localText(textId), scales.current(), kSignInk, {.kerning = 1}), {windowCentre().x, 235});
+    return place(counter, titleLabel(localText(textId), scales.current(), kSignInk, {.kerning = 1}),
+                 {windowCentre().x, 235});
 }
 
 void ShopLayer::addGoodsRow(Node* counter) {
     row_ = ShopScrollLayer::create();
-    rowView_ = place(counter, ShopScrollView::create({552, ShopScrollLayer::kHeight}, row_), {windowCentre().x - 276, 0}, 2);
+    rowView_ =
+        place(counter, ShopScrollView::create({552, ShopScrollLayer::kHeight}, row_), {windowCentre().x - 276, 0}, 2);
     rowView_->setDirection(ScrollView::Direction::Horizontal);
     rowView_->setDelegate(this);
     place(counter, sprite("ui_tolmshop_banner_cover.png"), {windowCentre().x, 0}, anchor::kBottom, 4);
@@ -96,23 +102,12 @@ Node* ShopLayer::createBagPanel() {
     place(bagBox_, WealthStatusBar::create(GameController::getInstance()->getChooseTolmMode()),
           {SharedApi::IsIPad() ? -345 : -305, 167}, anchor::kBottomLeft);
     selection_.showStep(DestroySelection::Step::Begin);
-
-    Node* panel = Node::create();
-    panel->setContentSize({widthOf(bagBox_), bottomInset() + heightOf(bagBox_) + 54});
-    panel->setAnchorPoint(anchor::kBottom);
-    panel->setPosition(windowCentre().x, -24);
-    place(panel, bagBox_, pointOn(panel, 0.5f, 0.5f) + Vec2{0, bottomInset() / 2});
-    return panel;
+    return bagPanel(bagBox_);
 }
 
 Node* ShopLayer::createDetailPanel() {
     detailBox_ = GoodsDetailBox::createWithListener(this, GoodsDetailBox_Type::Shop);
-    Node* panel = Node::create();
-    panel->setContentSize(detailBox_->getContentSize());
-    panel->setAnchorPoint(anchor::kBottomRight);
-    panel->setPosition(windowSize().width - 10, rightNodeMinY);
-    place(panel, detailBox_, pointOn(panel, 0.5f, 0.5f) + Vec2{0, bottomInset()});
-    return panel;
+    return detailPanel(detailBox_);
 }
 
 void ShopLayer::placeBagButton(Button* button, float fromRight) {
@@ -176,7 +171,7 @@ void ShopLayer::nodeDidShow() {
 
 void ShopLayer::onKeyReleased(Key key) {
     logKeyReleased(_LAYER_ID, key);
-    key == Key::Back && selection_.isActive() ? dismissDestroy() : SlideInUILayer::onKeyReleased(key);
+    key == Key::Back&& selection_.isActive() ? dismissDestroy() : SlideInUILayer::onKeyReleased(key);
 }
 
 void ShopLayer::close() { cancel(); }

@@ -1,4 +1,5 @@
 #include "Layer/common/Builders.h"
+#include "Layer/goods/GoodsGestures.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shops/ShopLayer.h"
 #include "engine/core/Log.h"
@@ -8,7 +9,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kLongTap = "longTapSchedule";
-constexpr float kLongTapSeconds = 0.2f;
 constexpr Vec2 kLongTapJump{0, 15};
 /// A finger that goes this far up or down lifts its cell; sideways it scrolls the row.
 constexpr float kLiftDistance = 12;
@@ -116,7 +116,8 @@ void ShopLayer::moveCellTo(Vec2 point) {
 /// The gap between the panels counts as the other side, too.
 bool ShopLayer::isValidDrop(Vec2 point) const {
     if (!isPointInUIs(point)) return true;
-    const Rect counter({0, windowSize().height - ShopScrollLayer::kHeight}, Size{windowSize().width, ShopScrollLayer::kHeight});
+    const Rect counter({0, windowSize().height - ShopScrollLayer::kHeight},
+                       Size{windowSize().width, ShopScrollLayer::kHeight});
     return (cellInBag_ ? counter : panelAt(UIDirection::Bottom)->getBoundingBox()).contains(point);
 }
 

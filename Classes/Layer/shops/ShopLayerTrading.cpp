@@ -4,9 +4,11 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shops/ShopLayer.h"
 #include "Layer/store/IapShopLayer.h"
+#include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
-#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/Inventory.h"
 #include "managers/run/GameLogic.h"
 #include "platform/UMengUtil.h"
 #include "roles/hero/Hero.h"
@@ -17,13 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTradeSound = 142;
-constexpr int kTooLittleGoldText = 700019;
-constexpr int kTooFewDiamondsText = 700028;
-constexpr int kBagFullText = 700050;
 constexpr int kTooFewCrystalsText = 700103;
-
-EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
 
 void playTradeSound() { SoundController::PlaySoundWithType(kTradeSound); }
 
@@ -93,7 +89,8 @@ bool ShopLayer::pay(const GoodsData& goods, int count, ShopPrice total) {
 
 bool ShopLayer::hasDiamonds(int amount) {
     if (GameController::getDiamond(DataController::DB_NAME) >= amount) return true;
-    TipsLayer::ask(localText(kTooFewDiamondsText), whileAlive(this, [this] { addChild(IapShopLayer::create(), zorder::kOverScreen); }));
+    TipsLayer::ask(localText(kTooFewDiamondsText),
+                   whileAlive(this, [this] { addChild(IapShopLayer::create(), zorder::kOverScreen); }));
     return false;
 }
 

@@ -4,8 +4,11 @@
 #include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/SharedApi.h"
 #include "platform/UMengUtil.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -16,10 +19,7 @@ constexpr int kCountdownOverText = 521016;
 constexpr int kFreeRefreshText = 521066;
 constexpr int kEmptyStockText = 521067;
 constexpr int kPaidRefreshQuestion = 700029;
-constexpr int kNoServerTimeText = 700053;
 constexpr const char* kButtonBox = "toucharea";
-
-GameController& game() { return *GameController::getInstance(); }
 
 }  // namespace
 
@@ -41,7 +41,9 @@ Node* TownShopLayer::createGoodsCounter(int titleText, TextScales titleScales) {
     addTitle(counter, titleText, titleScales);
     addGoodsRow(counter);
     addRefreshButton(counter);
-    emptyLabel_ = place(counter, textLabel(localText(kEmptyStockText), 1, {77, 58, 22}, {.wrap = hasLongWords() ? 500.0f : 0}), {centre, 120});
+    emptyLabel_ =
+        place(counter, textLabel(localText(kEmptyStockText), 1, {77, 58, 22}, {.wrap = hasLongWords() ? 500.0f : 0}),
+              {centre, 120});
     blackCover_ = place(counter, hidden(sprite("ui_tolmshop_banner_blackcover.png")), {centre, 160}, 2);
     loadingCircle_ = place(counter, hidden(sprite("ui_icon_loadingcircle.png")), {centre, 130}, 3);
     loadingCircle_->runAction(act::repeatForever(act::rotateBy(1, 360)));
@@ -57,7 +59,8 @@ void TownShopLayer::addRefreshButton(Node* counter) {
         return place(holder ? holder : refreshButton_, label, {});
     };
     priceLabel_ = inSlot("number", numberLabel(std::to_string(kRefreshPrice), 0.45f, kSignInk));
-    freeLabel_ = inSlot(hasLongWords() ? "number2" : "number", textLabel(localText(kFreeRefreshText), 0.45f, {67, 50, 34}));
+    freeLabel_ =
+        inSlot(hasLongWords() ? "number2" : "number", textLabel(localText(kFreeRefreshText), 0.45f, {67, 50, 34}));
     countdownLabel_ = place(counter, titleLabel(splitTime(0), 0.55f, {254, 125, 64}, {.kerning = 1}), {x, 196});
 }
 
@@ -68,7 +71,9 @@ void TownShopLayer::updateShop(bool renewed) {
 
 // Touches
 
-bool TownShopLayer::canDrag(const GoodsView& cell) const { return ShopLayer::canDrag(cell) && cell.getGoodsData()->have_num > 0; }
+bool TownShopLayer::canDrag(const GoodsView& cell) const {
+    return ShopLayer::canDrag(cell) && cell.getGoodsData()->have_num > 0;
+}
 
 void TownShopLayer::beginHandle(Vec2 point) {
     ShopLayer::beginHandle(point);
@@ -91,12 +96,11 @@ void TownShopLayer::close() {
 
 // The countdown
 
-std::string TownShopLayer::splitTime(int seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-}
+std::string TownShopLayer::splitTime(int seconds) { return SharedApi::getTimeFormartStr(seconds); }
 
 void TownShopLayer::refreshRefreshMenuTime() {
-    secondsSinceRefresh_ = static_cast<float>(DataController::getNetworkTime() + game().getLocalRunTime() - lastRenewal());
+    secondsSinceRefresh_ =
+        static_cast<float>(DataController::getNetworkTime() + game().getLocalRunTime() - lastRenewal());
 }
 
 void TownShopLayer::refreshCountdown(float seconds) {
@@ -114,8 +118,9 @@ void TownShopLayer::refreshRefreshStatus() {
     priceLabel_->setVisible(!free);
     freeLabel_->setVisible(free);
     // Long words take the crystal's room.
-    refreshButton_->setAttachment("ui_tolmshop_btn_refresh_crystal",
-                                  free && hasLongWords() ? "ui-tolmshop-btn-refresh-crystal-1" : "ui-tolmshop-btn-refresh-crystal-0");
+    refreshButton_->setAttachment("ui_tolmshop_btn_refresh_crystal", free && hasLongWords()
+                                                                         ? "ui-tolmshop-btn-refresh-crystal-1"
+                                                                         : "ui-tolmshop-btn-refresh-crystal-0");
     const char* look = free ? "refresh" : "normal";
     if (refreshButton_->getCurrentAnimation(0) != look) refreshButton_->setAnimation(0, look, true);
 }
@@ -151,7 +156,8 @@ void TownShopLayer::httpRequestTimeServerCallback(bool success) {
     else if (isRenewalFree())
         handleRefresh(true);
     else
-        TipsLayer::ask(localText(kPaidRefreshQuestion, kRefreshPrice), whileAlive(this, [this] { handleRefresh(isRenewalFree()); }));
+        TipsLayer::ask(localText(kPaidRefreshQuestion, kRefreshPrice),
+                       whileAlive(this, [this] { handleRefresh(isRenewalFree()); }));
 }
 
 void TownShopLayer::handleRefresh(bool free) {

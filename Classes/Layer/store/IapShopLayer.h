@@ -7,6 +7,7 @@
 /// The real-money store.
 class IapShopLayer : public BaseLayer {
 public:
+    static constexpr int kCouponTab = 1;
     static constexpr int kDefaultTab = 3;
 
     static IapShopLayer* create(int tab = kDefaultTab);

@@ -6,8 +6,10 @@
 #include "Layer/common/LongWords.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/HeroData.h"
+#include "foundation/DesignSize.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -45,13 +47,11 @@ constexpr Rune kRunes[] = {
     {HERO_ATTR_TYPE::Mage, "rune-int", &Attributes::mage, 1},
 };
 
-GameController& game() { return *GameController::getInstance(); }
 HeroManager& record() { return *HeroManager::getInstance(); }
-bool inDungeon() { return game().currentScene == GameScene::Dungeon; }
 bool explorerBringsGoods() { return record().wasExplorer && record().explorerLevel != kDiamondExplorer; }
 
 /// In the middle of the window, at a height of the design frame.
-Vec2 atHeight(float y) { return {windowCentre().x, windowSize().height * y / 1136 - topInset()}; }
+Vec2 atHeight(float y) { return {windowCentre().x, windowSize().height * y / kDesignHeight - topInset()}; }
 
 Vec2 above(const Node* label) { return label->getPosition() + Vec2{0, heightOf(label) / 2 + 10}; }
 
@@ -65,7 +65,7 @@ void addExplorersFind(GoodsList& goods) {
         std::ranges::find(goods, id, [](const GoodsData* entry) { return entry->goods_id; }) != goods.end();
     if (id == kNoGoods || (record().explorerLevel == 1 && listed)) return;
 
-    if (GoodsData* find = EquipmentManager::getInstance()->createEquipmentOrItem(game().getChooseTolmMode(), id)) {
+    if (GoodsData* find = EquipmentManager::getInstance()->createEquipmentOrItem(chosenMode(), id)) {
         find->gild();
         record().explorerHaveId = find->have_id;
         goods.push_back(find);
@@ -106,7 +106,7 @@ void RewardLayer::createGains() {
                                     : Heights{950, 909, 865};
     addRow(kExperienceText, inDungeon() ? record().nowExp - record().oldExp : 0, y[0]);
     addRow(kLevelsText, inDungeon() ? record().nowLevel - record().oldLevel : 0, y[1]);
-    addRow(kGoldText, inDungeon() ? game().getGold(game().getChooseTolmMode()) - record().oldGold : 0, y[2]);
+    addRow(kGoldText, inDungeon() ? game().getGold(chosenMode()) - record().oldGold : 0, y[2]);
     if (withDiamonds) addRow(kExplorerDiamondsText, record().explorerDiamond, 840);
 }
 

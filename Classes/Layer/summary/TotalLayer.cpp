@@ -4,6 +4,7 @@
 #include "Layer/summary/RewardLayer.h"
 #include "Layer/summary/ShareLayer.h"
 #include "data/ItemData.h"
+#include "foundation/DesignSize.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
@@ -14,7 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr int kFanfare = 137;
-constexpr float kDesignHeight = 1136;
 
 }  // namespace
 
@@ -31,7 +31,8 @@ bool TotalLayer::init(ItemData* item) {
     paper->setScaleY((windowSize().height - topInset()) * 960 / kDesignHeight / heightOf(paper));
     place(this, RewardLayer::create(REWARD_TYPE::Summary), {});
     place(this, ShareLayer::create(), {0, 243 * stretch});
-    place(this, pictureButton("ui_reward_btn_taptoreturn.png", withTapSound([this] { returnToTown(); })), {windowCentre().x, 144 * stretch});
+    place(this, pictureButton("ui_reward_btn_taptoreturn.png", withTapSound([this] { returnToTown(); })),
+          {windowCentre().x, 144 * stretch});
     swallowTouches(this);
 
     SoundController::StopBGM();

@@ -8,6 +8,7 @@
 #include "Layer/town/TownsGateLayer.h"
 #include "foundation/DataController.h"
 #include "managers/run/GameLogic.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -17,8 +18,6 @@ namespace {
 constexpr std::initializer_list<const char*> kSheets{"ui_dream_icon.plist", "ui_dream_stageselect_btn.plist",
                                                      "ui_dream_stageselect_bg.plist"};
 constexpr Color kMoonlight{226, 214, 250};
-
-GameController& game() { return *GameController::getInstance(); }
 
 Node* startPicture() {
     Node* picture = sprite("ui_dream_stageselect_btn_start.png");
@@ -88,7 +87,7 @@ void LoginInformLayer::enterTolm() {
         return;
     }
     GameController::addDiamond(-kPrice);
-    game().setChooseEquipID(game().getChooseTolmMode(), 1);
+    game().setChooseEquipID(chosenMode(), 1);
     GameController::setReachDreamLandFloor(GameLogic::get1To100Floor(kFirstMerchantFloor));
     GameController::setCompleteDreamLand(false);
     startRunAt(kFirstMerchantFloor);

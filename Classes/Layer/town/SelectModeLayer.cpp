@@ -9,7 +9,7 @@
 #include "Layer/town/DifficultyIcons.h"
 #include "Layer/town/GameModeInfer.h"
 #include "foundation/SoundController.h"
-#include "state/GameController.h"
+#include "state/CurrentGame.h"
 
 using namespace engine;
 
@@ -55,7 +55,6 @@ constexpr Look kDreamLook{"ui_dream_bg_tree.png",
                           0};
 
 const Look& lookOf(TOLM_MODE mode) { return mode == TOLM_MODE_DREAM ? kDreamLook : kNormalLook; }
-GameController& game() { return *GameController::getInstance(); }
 
 bool hasFinishedHell() { return game().getFinishDiffculty(TOLM_MODE_NORMAL) >= TOLM_DIFFICULTY_HELL; }
 
@@ -83,7 +82,7 @@ SelectModeLayer::~SelectModeLayer() { unloadSheets(kSheets); }
 
 bool SelectModeLayer::initUi() {
     playTapSound();
-    showSelectModeNode(game().getChooseTolmMode() == TOLM_MODE_DREAM ? TOLM_MODE_DREAM : TOLM_MODE_NORMAL);
+    showSelectModeNode(chosenMode() == TOLM_MODE_DREAM ? TOLM_MODE_DREAM : TOLM_MODE_NORMAL);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/UMengUtil.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -35,7 +36,6 @@ constexpr int kActivityBuff = 5000085;
 constexpr int kFloorsForComics = 2;
 constexpr int kFirstEpisode = 90101, kLastEpisode = 90103;
 
-GameController& game() { return *GameController::getInstance(); }
 int heroLevel() { return HeroManager::getInstance()->getBaseData()->hero_level; }
 
 void applyActivityBuff() {
@@ -155,7 +155,7 @@ void TownsRootLayer::showComics() {
 // The end of the last run
 
 void TownsRootLayer::showPendingSettlement() {
-    const TOLM_MODE mode = game().getChooseTolmMode();
+    const TOLM_MODE mode = chosenMode();
     if (mode == TOLM_MODE_ENDLESS && GameController::getNeedShowEndlessModeGameOver()) showEndlessSettlement();
     if (mode == TOLM_MODE_DREAM && GameController::getNeedShowDreamModeGameOver())
         addChild(DreamGameOverLayerM::create(), zorder::kScreen);
@@ -180,7 +180,7 @@ void TownsRootLayer::askAboutCutOffRun() {
 }
 
 void TownsRootLayer::abandonCutOffRun() {
-    const TOLM_MODE mode = game().getChooseTolmMode();
+    const TOLM_MODE mode = chosenMode();
     DataController::setNextTolmRewardIDs({});
     EquipmentManager::getInstance()->cleanEatPlus(mode);
     HeroManager::getInstance()->cleanHeroSkill(mode);

@@ -20,7 +20,8 @@ using namespace engine;
 namespace {
 
 // The column's children by name.
-constexpr char kBackground[] = "scBg", kStore[] = "marketAgain", kFoldArrow[] = "isShrinkAgain", kUnfoldArrow[] = "putAgain";
+constexpr char kBackground[] = "scBg", kStore[] = "marketAgain", kFoldArrow[] = "isShrinkAgain",
+               kUnfoldArrow[] = "putAgain";
 
 constexpr float kSlotHeight = 110;
 /// The first free slot below the store.
@@ -28,7 +29,6 @@ constexpr float kBelowStore = -120;
 constexpr float kBackgroundWidth = 60, kFoldedHeight = 140;
 constexpr float kColumnsPerSecond = 3.5f;
 
-constexpr int kCouponTab = 1;
 constexpr int kFloorsForPass = 30;
 /// Any network time up to this one is no answer of the server.
 constexpr long long kNoServerTime = 1'400'000'000;
@@ -89,7 +89,8 @@ std::vector<Feature> lowerFeatures() {
     if (!GameController::getIsGivenIsFirstPay()) {
         features.push_back(gift<NewFirstPayLayer>(240001, !GameController::getIsFirstPay()));
     } else if (!GameController::getIsRefillGiftPack() && DataController::getPetSwitch()) {
-        features.push_back(gift<RefillGiftPackLayer>(560031, IapShopDataManage::getInstance()->canReceiveRefillGiftPack()));
+        features.push_back(
+            gift<RefillGiftPackLayer>(560031, IapShopDataManage::getInstance()->canReceiveRefillGiftPack()));
     }
     if (GameController::getInstance()->getCompleteMaxTolmLevel() > kFloorsForPass) {
         features.push_back({opener("ui_left_btn_license.png", [] { present(AdventureLicenseLayer::create()); }), 521213,
@@ -111,7 +112,8 @@ Button* arrowButton(bool pointsUp, MenuCallback action) {
 }  // namespace
 
 void TownsRootLayer::createRightTopNode() {
-    if (!column_) column_ = place(this, Node::create(), {windowSize().width - 65, windowSize().height - 65}, zorder::kScreen);
+    if (!column_)
+        column_ = place(this, Node::create(), {windowSize().width - 65, windowSize().height - 65}, zorder::kScreen);
     column_->removeAllChildren();
 
     NineSlice* background = NineSlice::createWithFrameName("ui_left_btn_bg.png");
@@ -119,13 +121,16 @@ void TownsRootLayer::createRightTopNode() {
     place(column_, named(background, kBackground), {0, 15}, anchor::kTop);
 
     addFeature(place(column_, named(Node::create(), kStore), {}), 0,
-               {opener("ui_left_btn_iapshop.png", [] { present(IapShopLayer::create(kCouponTab)); }), 521195,
-                GameController::isRedMarket()});
+               {opener("ui_left_btn_iapshop.png", [] { present(IapShopLayer::create(IapShopLayer::kCouponTab)); }),
+                521195, GameController::isRedMarket()});
     columnBottom_ = kBelowStore;
     if (isSupplyOffered()) {
-        const auto open = [this] { present(ExplorerSupplyLayer::create(whileAlive(this, [this] { createRightTopNode(); }))); };
-        addFeature(column_, -kSlotHeight,
-                   {opener("ui_left_btn_fund.png", open), 521196, ExploreSupplyManager::getInstance()->isThereAReward()});
+        const auto open = [this] {
+            present(ExplorerSupplyLayer::create(whileAlive(this, [this] { createRightTopNode(); })));
+        };
+        addFeature(
+            column_, -kSlotHeight,
+            {opener("ui_left_btn_fund.png", open), 521196, ExploreSupplyManager::getInstance()->isThereAReward()});
         columnBottom_ -= kSlotHeight;
     }
     for (const Feature& feature : lowerFeatures()) {

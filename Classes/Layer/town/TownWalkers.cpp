@@ -7,6 +7,7 @@
 #include "Layer/town/RingRules.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "roles/hero/Hero.h"
@@ -26,8 +27,6 @@ constexpr float kIdleAfterSeconds = 0.3f;
 constexpr float kPetWaitsSeconds = 0.4f;
 constexpr float kPetTrailsDegrees = 5;
 constexpr int kLargePet = 101;
-
-Hero* townHero() { return GameLogic::getInstance()->getHero(); }
 
 /// Lower figures are drawn in front.
 int depthAt(float y) { return 999 - static_cast<int>(y); }
@@ -79,7 +78,7 @@ void TownsRootLayer::initPetNode() {
     pet->initShow();
     pets.setUIShowPetId(pet->getPetId());
 
-    pet->setPosition(townHero() ? townHero()->getPosition() : kOnStreet);
+    pet->setPosition(currentHero() ? currentHero()->getPosition() : kOnStreet);
     pet->removeFromParent();
     pet->setScale(pet->getPetId() == kLargePet ? 0.5f : 0.65f);
     if (!petHolder_) petHolder_ = place(ring_, Node::create(), {});
@@ -99,11 +98,11 @@ void TownsRootLayer::selEnterLayerComplete() {
 void TownsRootLayer::gestureSelector(float seconds) {
     touchTime_ += seconds;
     if (touchTime_ > kFlickSeconds) flick_ = false;
-    if (townHero()) walkPet(walkHero());
+    if (currentHero()) walkPet(walkHero());
 }
 
 int TownsRootLayer::walkHero() {
-    Hero* hero = townHero();
+    Hero* hero = currentHero();
     if (heroHolder_->getRotation() != -ringAngle_) {
         hero->townHeroMove(1);
         idleTime_ = 0;
@@ -122,7 +121,7 @@ void TownsRootLayer::walkPet(int heroWay) {
     if (std::abs(ringAngle_ + petHolder_->getRotation()) < kPetTrailsDegrees) return;
 
     const float target = -ringAngle_ - static_cast<float>(heroWay) * kPetTrailsDegrees;
-    if (petHolder_->getRotation() != target) townHero()->townHeroMove(1);
+    if (petHolder_->getRotation() != target) currentHero()->townHeroMove(1);
     stepTowards(*petHolder_, target, [pet](Direction way, float speed) {
         pet->changeDirection(way);
         pet->townPetMove(speed * 0.8f);
@@ -132,7 +131,7 @@ void TownsRootLayer::walkPet(int heroWay) {
 void TownsRootLayer::selectorHeroIdle(float seconds) {
     idleTime_ += seconds;
     if (idleTime_ <= kIdleAfterSeconds) return fishMenuOutSide();
-    if (townHero() && touchLock_ == TouchLock::Free) townHero()->townHeroIdle();
+    if (currentHero() && touchLock_ == TouchLock::Free) currentHero()->townHeroIdle();
     fishMenuInSide();
 }
 
@@ -140,7 +139,7 @@ void TownsRootLayer::selectorHeroIdle(float seconds) {
 
 void TownsRootLayer::moveToFishPond() {
     if (isOverlay_) return;
-    Hero* hero = townHero();
+    Hero* hero = currentHero();
     hero->setHeroStatus(HERO_STATUS::Fishing);
     touchLock_ = TouchLock::Walking;
     if (fishMenu_) {
@@ -154,7 +153,7 @@ void TownsRootLayer::moveToFishPond() {
         act::spawn({act::scaleTo(kPondWalkSeconds, 1.2f), act::moveTo(kPondWalkSeconds, ring::home() + Vec2{0, 350})}),
         act::call([this] {
             touchLock_ = TouchLock::AtPond;
-            townHero()->townHeroFishIdle();
+            currentHero()->townHeroFishIdle();
         }),
     }));
     PetManager::getInstance()->clearFollowData();
@@ -167,7 +166,7 @@ void TownsRootLayer::moveToFishPond() {
 
 void TownsRootLayer::exitFishPond() {
     if (isOverlay_) return;
-    Hero* hero = townHero();
+    Hero* hero = currentHero();
     touchLock_ = TouchLock::Walking;
     hero->setHeroStatus(HERO_STATUS::Free);
     hero->townHeroMove(1);

@@ -29,6 +29,7 @@
 #include "managers/town/TownsNPCManager.h"
 #include "platform/UPManager.h"
 #include "roles/hero/Hero.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -41,8 +42,6 @@ constexpr int kPortalSound = 159;
 constexpr int kPortalTrack = 1;
 
 TownsRootLayer* runningTown = nullptr;
-
-GameController& game() { return *GameController::getInstance(); }
 
 const char* markOfState(const std::string& state) {
     if (state == kReceiveState) return kNewTaskMark;
@@ -97,10 +96,10 @@ bool TownsRootLayer::init() {
         SoundController::StopBGM();
         RecordManager::getInstance()->playNewMusic(RECORD_TYPE::Town);
     }
-    addChild(WealthStatusLayer::create(game().getChooseTolmMode()), zorder::kScreen);
+    addChild(WealthStatusLayer::create(chosenMode()), zorder::kScreen);
     if (!DataController::getIsCrash())
         KTPlayManager::getInstance()->setNotificationEnabled(GameController::judgeKtShow());
-    if (game().getChooseTolmMode() == TOLM_MODE_NORMAL && !DataController::getIsDoneTheSlideGuide())
+    if (chosenMode() == TOLM_MODE_NORMAL && !DataController::getIsDoneTheSlideGuide())
         slideGuide_ =
             place(this, loopingSkeleton("fx_guide_slide", "animation"), {windowCentre().x, 180}, zorder::kScreen);
     showPendingSettlement();
@@ -126,7 +125,7 @@ TownsRootLayer::~TownsRootLayer() {
 
 void TownsRootLayer::createView() {
     ring_ = place(this, Node::create(), ring::home(), kRingZ);
-    createTolmScene(game().getChooseTolmMode(), false);
+    createTolmScene(chosenMode(), false);
     setBuilding(TOWNS_BUILDING::Shop, TownsShopLayer::create(), kBuildingZ);
     setBuilding(TOWNS_BUILDING::Warehouse, TownsWarehouseLayer::create(), kBuildingZ);
     setBuilding(TOWNS_BUILDING::Mission, TownsMissionLayer::create(), kBuildingZ);
@@ -190,7 +189,7 @@ void TownsRootLayer::playPortal(const char* clip, std::function<void()> onEnd) {
 void TownsRootLayer::updateGuidepost() {
     if (!guidepost_) return;
     const auto post = ring::guidepostFor(TownsNPCManager::getInstance()->getNPCTaskSceneID(), currentBuilding_);
-    guidepost_->setVisible(post && game().getChooseTolmMode() != TOLM_MODE_DREAM);
+    guidepost_->setVisible(post && chosenMode() != TOLM_MODE_DREAM);
     if (!post) return;
 
     const float margin = widthOf(guidepost_) / 2;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "Layer/common/BaseLayer.h"
-#include "Layer/common/ScreenListeners.h"
 #include "foundation/GameModes.h"
+#include "foundation/ScreenListeners.h"
 
 namespace engine {
 class Skeleton;

@@ -10,6 +10,7 @@
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "net/web/AnnouncementManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -24,8 +25,6 @@ constexpr int kGuardIdleTrack = 13, kGuardTalkTrack = 53;
 
 constexpr int kFirstGuardLine = 513080, kLastGuardLine = 513088, kNewsLine = 513089;
 constexpr char kNextLineKey[] = "selShowGuardDialog", kEndLineKey[] = "dismissGuardDialog";
-
-GameController& game() { return *GameController::getInstance(); }
 
 float guardLineScale() {
     switch (GameController::getCurrentLanguage()) {

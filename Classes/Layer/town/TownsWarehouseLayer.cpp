@@ -11,6 +11,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/SoundController.h"
 #include "map/model/FloorCodes.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -23,8 +24,6 @@ constexpr char kNoticeSign[] = "warehouse-bbsborad";
 constexpr int kFloorsForTavern = 30;
 constexpr int kCatSound = 154;
 constexpr int kChestTrack = 15;
-
-GameController& game() { return *GameController::getInstance(); }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "platform/UMengUtil.h"
 #include "platform/UPManager.h"
 #include "platform/VideoAdManagerWrapper.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -22,18 +23,17 @@ using namespace engine;
 namespace {
 
 constexpr float kLeftEdge = 10, kRowGap = 5;
-constexpr int kCouponTab = 1;
 constexpr int kFreeGems = 15;
 constexpr char kUnreadMark[] = "fSp1";
 constexpr char kFreeGemIdle[] = "fx-freegem-normal";
 
-GameController& game() { return *GameController::getInstance(); }
 bool videosAreOn() { return game().isProfileLoaded; }
 
 /// The plus sits at the row's right end, but the whole row answers.
 void addPlusButton(Node* row, MenuCallback action) {
     constexpr char kPlus[] = "ui_camp_banner_money_plus.png";
-    auto* item = ExtendedRectMenuItemSprite::create(sprite(kPlus), scaled(sprite(kPlus), 1.1f), nullptr, std::move(action));
+    auto* item =
+        ExtendedRectMenuItemSprite::create(sprite(kPlus), scaled(sprite(kPlus), 1.1f), nullptr, std::move(action));
     item->setExtendedSize(row->getContentSize());
     item->setSpriteAnchorPoint(anchor::kCentre);
     item->setSpritePosition({widthOf(row) - 3 - pictureSize(kPlus).width / 2, heightOf(row) / 2});
@@ -59,7 +59,7 @@ bool WealthStatusLayer::init(Type type) {
     dreamCrystals_ = addRow("symbol_gaming_dreamcrystal.png", coupons_.bottom(), SET_DREAMSCORE_EVENT);
     dreamCrystals_.banner->setVisible(type == TOLM_MODE_DREAM);
     addPlusButton(diamonds_.banner, [this](MenuItem* button) { openDiamondStore(button); });
-    addPlusButton(coupons_.banner, withTapSound([] { present(IapShopLayer::create(kCouponTab)); }));
+    addPlusButton(coupons_.banner, withTapSound([] { present(IapShopLayer::create(IapShopLayer::kCouponTab)); }));
 
     setGold(game().getGold(TOLM_MODE_NORMAL));
     setDiamond(GameController::getDiamond(DataController::DB_NAME));
@@ -112,7 +112,7 @@ void WealthStatusLayer::drawIconPrompt() { discard(iconPrompt_); }
 
 void WealthStatusLayer::drawIconPromptCallBackLogic() {
     IapShopDataManage::getInstance()->setPlaySuccessCallBackLampIcon(whileAlive(this, [this](bool) {
-        if (game().currentScene != GameScene::Dungeon) drawIconPrompt();
+        if (!inDungeon()) drawIconPrompt();
     }));
 }
 
@@ -124,7 +124,8 @@ void WealthStatusLayer::setHappyClubButtonVisible(bool visible) {
 
 void WealthStatusLayer::createMailButton() {
     mail_ = place(this, Node::create(), {});
-    const Node* icon = place(mail_, pictureButton("ui_mail_icon.png", withTapSound([] { present(MailBoxLayer::create()); })), {});
+    const Node* icon =
+        place(mail_, pictureButton("ui_mail_icon.png", withTapSound([] { present(MailBoxLayer::create()); })), {});
     rewardPin_ = place(mail_, sprite("ui_mail_icon_pin.png"), {});
     Node* unread = named(scaled(sprite("fx-firstchargeget-hint2.png"), 0.8f), kUnreadMark);
     place(mail_, unread, {(widthOf(unread) - widthOf(icon)) / 2 - 5, (heightOf(icon) - heightOf(unread)) / 2 + 5});
@@ -141,7 +142,7 @@ void WealthStatusLayer::chageMailPoint() {
 
 void WealthStatusLayer::createNotesTask(bool foldAtOnce) {
     discard(missionStrip_);
-    if (game().currentScene == GameScene::Dungeon) return;
+    if (inDungeon()) return;
     missionStrip_ = place(this, NotesTaskTolm::create(), {kLeftEdge, lowestRow().bottom() - kRowGap - 95});
     if (foldAtOnce) missionStrip_->startFight();
 }

@@ -4,6 +4,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/store/IapShopLayer.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "platform/UMengUtil.h"
 #include "state/GameController.h"
@@ -23,7 +24,6 @@ constexpr const char* kCellPicture = "ui_warehouse_box.png";
 constexpr const char* kCoverPicture = "ui_warehouse_occlude.png";
 
 constexpr int kBuyQuestion = 700021;
-constexpr int kNotEnoughDiamondsText = 700028;
 constexpr int kUnlockText = 700166;
 
 int sectionsOwned() { return GameController::getWarehouseBagPageCount(); }
@@ -144,7 +144,7 @@ void WareHouseBox::buySection(int price) {
     const int owned = sectionsOwned();
     if (owned >= kMaxPages * kSectionsPerPage) return;
     if (GameController::getDiamond(DataController::DB_NAME) < price) {
-        TipsLayer::ask(localText(kNotEnoughDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
+        TipsLayer::ask(localText(kTooFewDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
         return;
     }
     const sql::Transaction pageAndPayment;

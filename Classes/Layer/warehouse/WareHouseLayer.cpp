@@ -3,12 +3,15 @@
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/common/WealthStatusBar.h"
+#include "Layer/goods/GoodsGestures.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/EquipmentData.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
-#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/Inventory.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
@@ -18,23 +21,10 @@ using namespace engine;
 namespace {
 
 constexpr const char* kLongTap = "longTap";
-constexpr float kLongTapSeconds = 0.2f;
-constexpr float kDragTravel = 12;
-constexpr int kMoveSound = 112;
 constexpr int kGuideStep = 1000006;
 
 constexpr int kTitleText = 521058;
-constexpr int kBagFullText = 700050;
 constexpr int kWarehouseFullText = 700051;
-
-EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
-
-GoodsView* cellAt(const std::vector<RefPtr<GoodsView>>& cells, Vec2 point) {
-    for (GoodsView* cell : cells) {
-        if (cell->getCellRect().contains(point)) return cell;
-    }
-    return nullptr;
-}
 
 /// The cell keeps its listeners, and so the touch in progress.
 void reparent(GoodsView* cell, Node* parent, int zOrder) {
@@ -45,7 +35,8 @@ void reparent(GoodsView* cell, Node* parent, int zOrder) {
 }  // namespace
 
 WareHouseLayer::WareHouseLayer()
-    : destroySelection_(this, [this](Button* button) { placeDestroyButton(button); }, [this] { clickMultiselectMenu(); }) {
+    : destroySelection_(
+          this, [this](Button* button) { placeDestroyButton(button); }, [this] { clickMultiselectMenu(); }) {
     _LAYER_ID = "WareHouseLayer";
     loadSheets({"ui_camp_warehouse.plist"});
     loadGoodsSheets();
@@ -168,7 +159,8 @@ bool WareHouseLayer::onTouchBegan(const Touch& touch) {
 }
 
 void WareHouseLayer::onTouchMoved(const Touch& touch) {
-    if (isShown && held_ && (held_->isDragging || std::abs(touch.location.y - touch.start.y) > kDragTravel)) lift(touch.location);
+    if (isShown && held_ && (held_->isDragging || std::abs(touch.location.y - touch.start.y) > kDragTravel))
+        lift(touch.location);
 }
 
 void WareHouseLayer::onTouchEnded(const Touch& touch) {
@@ -213,7 +205,8 @@ void WareHouseLayer::moveToWareHouse(GoodsView* cell) {
         TipsLayer::tell(localText(kWarehouseFullText));
         return putBack();
     }
-    if (EquipmentData* piece = goods->asEquipment(); piece && (piece->isWear || inventory().judegeWearEquipment(piece, kChosenWearer))) {
+    if (EquipmentData* piece = goods->asEquipment();
+        piece && (piece->isWear || inventory().judegeWearEquipment(piece, kChosenWearer))) {
         inventory().takeOffEquipment(piece);
         // The move is stored at once, so the piece must not stay among the stored worn ones.
         inventory().commitEquipData(TOLM_MODE_NORMAL);
@@ -233,7 +226,7 @@ void WareHouseLayer::move(GoodsData* goods) {
     dismissSelectSpine();
     updateBag();
     updateWareHouse();
-    SoundController::PlaySoundWithType(kMoveSound);
+    SoundController::PlaySoundWithType(kDropSound);
 }
 
 void WareHouseLayer::putBack() {

@@ -5,6 +5,7 @@
 #include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/RepairRules.h"
@@ -16,7 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr int kGuideStep = 1000040;
-constexpr int kCostText = 513042;
 constexpr int kHintText = 513079;
 constexpr int kTooFewMaterialsText = 700048;
 constexpr float kTextScale = 0.8f;
@@ -104,7 +104,8 @@ void CampEquipAnalyzeLayer::analyze(GoodsData& piece) {
         return;
     }
 
-    const int foundId = TreasureItemManager::getInstance()->createNewEquipItemIDWithUnidentifiedEquip(mode, terms.prizePool, piece.new_pool, false);
+    const int foundId = TreasureItemManager::getInstance()->createNewEquipItemIDWithUnidentifiedEquip(
+        mode, terms.prizePool, piece.new_pool, false);
     GoodsData* found = foundId == kNoGoods ? nullptr : inventory->createEquipmentOrItem(mode, foundId);
     if (!found) return;
     found->setHaveNum(1);

@@ -4,14 +4,17 @@
 #include "Layer/store/IapShopLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "Layer/workshops/CampSmithLayer.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/Inventory.h"
 #include "managers/inventory/SmithyRules.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "platform/UMengUtil.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -19,11 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr int kHammerSound = 143;
-constexpr int kTooLittleGoldText = 700019;
-constexpr int kTooFewDiamondsText = 700028;
 constexpr int kTooFewStonesText = 700156;
-
-EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
 
 GoodsData* remodelProps(TOLM_MODE mode) { return inventory().getItem(mode, smithy::kRemodelPropId, false); }
 
@@ -126,7 +125,9 @@ void CampSmithLayer::strengthen() {
     if (currency() != Currency::Diamonds) UMengUtil::userOperation(USER_OPERATION_KEY::Strengthen);
     useBlessingItem();
     inventory().doStrengthen(target(), material(), success);
-    if (success) NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::Strengthen);
+    if (success)
+        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+            NewTaskManager::NewTaskDegreeOfCompletionType::Strengthen);
     finishAction(material_, success);
 }
 
@@ -153,13 +154,15 @@ void CampSmithLayer::doUnlockRemodel(int index) {
 
 void CampSmithLayer::finishAction(const Slot& at, bool success) {
     // Diamonds are stored as they are spent, so the run must not lag behind them.
-    if (isInDungeon()) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    if (inDungeon()) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
 
     const auto onEnd = [this] {
         updateActionButtonStatus();
         if (!isStrengthening()) updateAttributeEntries(false);
     };
-    Skeleton* effect = playResult("fx_smithy", resultClip(success, bool(blessing_)), "removeitem", [this, success] { showResult(success); }, onEnd);
+    Skeleton* effect = playResult(
+        "fx_smithy", resultClip(success, bool(blessing_)), "removeitem", [this, success] { showResult(success); },
+        onEnd);
     place(this, effect, worldPositionOf(at.frame), zorder::kOverScreen);
     updateActionButtonStatus();
     SoundController::PlaySoundWithType(kHammerSound);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "Layer/common/Builders.h"
+#include "foundation/CommonTexts.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
+#include "state/CurrentGame.h"
 
 using namespace engine;
 
@@ -18,7 +20,6 @@ constexpr int kPlaceMaterialText = 513038;
 constexpr int kRateText = 513039;
 constexpr int kSuccessText = 513040;
 constexpr int kFailureText = 513041;
-constexpr int kCostText = 513042;
 constexpr int kChooseAttributeText = 513043;
 constexpr int kFullyStrengthenedText = 521017;
 
@@ -70,7 +71,7 @@ void CampSmithLayer::nodeDidShow() {
 
 WorkshopLayer::Furnishing CampSmithLayer::furnishing() const {
     using Purse = WealthStatusBar::Type;
-    if (isInDungeon()) return {.purse = static_cast<Purse>(payingMode())};
+    if (inDungeon()) return {.purse = static_cast<Purse>(payingMode())};
     return {.purse = isStrengthening() ? Purse::Strengthening : Purse::Remodelling};
 }
 
@@ -137,7 +138,8 @@ void CampSmithLayer::buildStrengthenSlots() {
 
 std::optional<int> CampSmithLayer::missingStepText() const {
     if (!target_) return kPlaceTargetText;
-    if (!isStrengthening()) return selectedAttribute_ == kNoAttribute ? std::optional(kChooseAttributeText) : std::nullopt;
+    if (!isStrengthening())
+        return selectedAttribute_ == kNoAttribute ? std::optional(kChooseAttributeText) : std::nullopt;
     if (target_.goods()->strengthen_level >= kMaxStrengthenLevel) return kFullyStrengthenedText;
     if (!material_) return kPlaceMaterialText;
     return std::nullopt;
@@ -165,7 +167,8 @@ void CampSmithLayer::showHint(int textId) {
 }
 
 void CampSmithLayer::updateCurrencyIcon() {
-    constexpr const char* kByCurrency[] = {"symbol_gaming_money.png", "symbol_gaming_diamond.png", "symbol_ore.png", "symbol_gaming_equipment.png"};
+    constexpr const char* kByCurrency[] = {"symbol_gaming_money.png", "symbol_gaming_diamond.png", "symbol_ore.png",
+                                           "symbol_gaming_equipment.png"};
     showIcon(currencyIcon_, kByCurrency[static_cast<int>(currency())]);
 }
 

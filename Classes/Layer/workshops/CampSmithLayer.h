@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Layer/workshops/SlotWorkshopLayer.h"
+#include "state/CurrentGame.h"
 
 namespace engine {
 class Label;
@@ -85,7 +86,7 @@ private:
     int getFinalStrengthenSuccessRate() const;
     int blessingCount() const;
     int getActionCost(bool* isGold) const;
-    bool canUseStrengtheningStone() const { return isStrengthening() && !isInDungeon(); }
+    bool canUseStrengtheningStone() const { return isStrengthening() && !inDungeon(); }
     /// How many props would pay in place of the diamonds; 0 when they cannot.
     int canUseRemodelProps() const;
     Currency currency() const;

@@ -9,13 +9,12 @@
 #include "managers/tasks/NewTaskManager.h"
 #include "platform/UMengUtil.h"
 #include "roles/hero/Hero.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
 
 namespace {
-
-bool isMaterial(const GoodsData* goods) { return goods && goods->goodsType == GOODS_TYPE::Material; }
 
 const char* resultClip(bool success) {
     if (success) return "fx_enchant_success";
@@ -24,7 +23,8 @@ const char* resultClip(bool success) {
 
 }  // namespace
 
-EnchantmentLayer::EnchantmentLayer() : SlotWorkshopLayer({"ui_function_enchantment.plist", "btn_enchant_enchantconfirm.plist"}) {
+EnchantmentLayer::EnchantmentLayer()
+    : SlotWorkshopLayer({"ui_function_enchantment.plist", "btn_enchant_enchantconfirm.plist"}) {
     loadSheets({"general_icon_symbol.plist"});
 }
 
@@ -154,7 +154,8 @@ bool EnchantmentLayer::canAfford() const {
 
 void EnchantmentLayer::updateEnchantmentResultDatas() {
     const Table zones = EquipmentManager::getInstance()->getZoneDict();
-    offer_ = equipment_ ? EnchantmentOffer::of(equipment_.goods()->level, placedMaterials(), zones) : EnchantmentOffer{};
+    offer_ =
+        equipment_ ? EnchantmentOffer::of(equipment_.goods()->level, placedMaterials(), zones) : EnchantmentOffer{};
 }
 
 void EnchantmentLayer::doEnchantment() {
@@ -167,7 +168,7 @@ void EnchantmentLayer::doEnchantment() {
     const std::string result = offer_.applyTo(*equipment_.goods()->asEquipment());
     GameLogic::getInstance()->getHero()->addMp(-offer_.mpCost, false);
     for (const Slot& slot : materials_) EquipmentManager::getInstance()->useItem(slot.goods(), 1);
-    if (isInDungeon()) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    if (inDungeon()) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
 
     SoundController::PlaySoundWithType(kMagicSound);
     const bool success = !result.empty();
@@ -176,7 +177,8 @@ void EnchantmentLayer::doEnchantment() {
         if (!success) updateIndicatorText();
         inspect(equipment_);
     };
-    Skeleton* effect = playResult("fx_enchant_tube", resultClip(success), "showresult", [this, result] { showResult(result); }, onEnd);
+    Skeleton* effect = playResult(
+        "fx_enchant_tube", resultClip(success), "showresult", [this, result] { showResult(result); }, onEnd);
     place(desk_, effect, rateBanner_->getPosition(), 2);
     UMengUtil::userOperation(USER_OPERATION_KEY::Enchant);
 }
@@ -188,7 +190,8 @@ void EnchantmentLayer::showResult(const std::string& text) {
     updateEnchantmentResultInfo();
     if (!text.empty()) {
         updateIndicatorWithSuccessText(text);
-        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::Enchant);
+        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+            NewTaskManager::NewTaskDegreeOfCompletionType::Enchant);
     }
     SoundController::PlaySoundWithType(text.empty() ? kFailureSound : kSuccessSound);
     if (confirmHandler) confirmHandler();

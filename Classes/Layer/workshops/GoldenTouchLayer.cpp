@@ -4,6 +4,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/goods/GoodsView.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -15,14 +16,12 @@ using namespace engine;
 namespace {
 
 constexpr int kGuideStep = 1000020;
-constexpr int kBagFullText = 700050;
 constexpr const char* kBanner = "ui_goldenfinger_banner.png";
-
-bool isMaterial(const GoodsData* goods) { return goods && goods->goodsType == GOODS_TYPE::Material; }
 
 }  // namespace
 
-GoldenTouchLayer::GoldenTouchLayer() : SlotWorkshopLayer({"ui_goldenfinger_banner.plist", "ui_goldenfinger_btn_goldenfinger.plist"}) {}
+GoldenTouchLayer::GoldenTouchLayer()
+    : SlotWorkshopLayer({"ui_goldenfinger_banner.plist", "ui_goldenfinger_btn_goldenfinger.plist"}) {}
 
 bool GoldenTouchLayer::init() {
     if (!SlotWorkshopLayer::init()) return false;
@@ -74,7 +73,9 @@ void GoldenTouchLayer::endDragging() {
     SlotWorkshopLayer::endDragging();
 }
 
-void GoldenTouchLayer::highlightBanner(bool lit) { banner_->setFrameName(lit ? "ui_goldenfinger_banner_highlight.png" : kBanner); }
+void GoldenTouchLayer::highlightBanner(bool lit) {
+    banner_->setFrameName(lit ? "ui_goldenfinger_banner_highlight.png" : kBanner);
+}
 
 // The slot
 
@@ -127,7 +128,8 @@ void GoldenTouchLayer::showCleanBagTips() {
         if (GameLayer* dungeon = GameLayer::getInstance()) dungeon->openBagLayer(this);
     };
     const auto giveUp = [this] { removeFromParent(); };
-    TipsLayer::createProductShotFull({slot_.goods()}, 0, 0, whileAlive(this, makeRoom), whileAlive(this, giveUp))->show();
+    TipsLayer::createProductShotFull({slot_.goods()}, 0, 0, whileAlive(this, makeRoom), whileAlive(this, giveUp))
+        ->show();
 }
 
 void GoldenTouchLayer::closeBagCallback() {
@@ -164,7 +166,8 @@ void GoldenTouchLayer::gild() {
     stage_ = Stage::Spent;
     if (slot_) slot_.cell->doGoldPoint();
     if (confirmHandler) confirmHandler();
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::GoldenTouch);
+    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+        NewTaskManager::NewTaskDegreeOfCompletionType::GoldenTouch);
 }
 
 // The application may never come back, and the run is saved right after it has left.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layer/common/ScreenListeners.h"
 #include "Layer/workshops/SlotWorkshopLayer.h"
+#include "foundation/ScreenListeners.h"
 
 /// Gilds one piece of goods, so that it survives the return to town.
 ///

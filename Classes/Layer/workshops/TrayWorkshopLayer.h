@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Layer/goods/GoodsGestures.h"
 #include "Layer/workshops/WorkshopLayer.h"
 
 /// A workshop that uses up rare equipment. The player collects it on a tray, which stores nothing until he presses the

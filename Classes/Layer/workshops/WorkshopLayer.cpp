@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "Layer/common/Builders.h"
+#include "Layer/goods/GoodsGestures.h"
 #include "Layer/goods/GoodsView.h"
+#include "Layer/goods/ServicePanels.h"
 #include "foundation/SharedApi.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "map/objects/NPCNode.h"
 #include "roles/hero/Hero.h"
-#include "state/GameController.h"
+#include "state/CurrentGame.h"
 
 using namespace engine;
 
@@ -48,11 +50,7 @@ void WorkshopLayer::hide() {
     SlideInUILayer::hide();
 }
 
-bool WorkshopLayer::isInDungeon() { return GameController::getInstance()->currentScene == GameScene::Dungeon; }
-
-TOLM_MODE WorkshopLayer::payingMode() {
-    return isInDungeon() ? GameController::getInstance()->getChooseTolmMode() : TOLM_MODE_NORMAL;
-}
+TOLM_MODE WorkshopLayer::payingMode() { return inDungeon() ? chosenMode() : TOLM_MODE_NORMAL; }
 
 // Panels
 
@@ -69,24 +67,14 @@ Node* WorkshopLayer::createBagPanel() {
     const Furnishing setup = furnishing();
     bagBox_ = BagBox::createWithListener(this, BagBox_Type::Service, setup.firstPage);
     if (setup.purse)
-        place(bagBox_, WealthStatusBar::create(*setup.purse), {SharedApi::IsIPad() ? -345 : -305, 167}, anchor::kBottomLeft);
-
-    Node* panel = Node::create();
-    panel->setContentSize({widthOf(bagBox_), bottomInset() + heightOf(bagBox_) + 54});
-    panel->setAnchorPoint(anchor::kBottom);
-    panel->setPosition(windowCentre().x, -24);
-    place(panel, bagBox_, pointOn(panel, 0.5f, 0.5f) + Vec2{0, bottomInset() / 2});
-    return panel;
+        place(bagBox_, WealthStatusBar::create(*setup.purse), {SharedApi::IsIPad() ? -345 : -305, 167},
+              anchor::kBottomLeft);
+    return bagPanel(bagBox_);
 }
 
 Node* WorkshopLayer::createDetailPanel() {
     detailBox_ = GoodsDetailBox::createWithListener(this, furnishing().detailBox);
-    Node* panel = Node::create();
-    panel->setContentSize(detailBox_->getContentSize());
-    panel->setAnchorPoint(anchor::kBottomRight);
-    panel->setPosition(windowSize().width - 10, rightNodeMinY);
-    place(panel, detailBox_, pointOn(panel, 0.5f, 0.5f) + Vec2{0, bottomInset()});
-    return panel;
+    return detailPanel(detailBox_);
 }
 
 Vec2 WorkshopLayer::restShift(UIDirection direction) const {
@@ -125,10 +113,7 @@ void WorkshopLayer::detailBoxCallback(GoodsData* goods) {
 
 GoodsView* WorkshopLayer::getTouchedGoodsItem(Vec2 point) const { return cellAt(bagBox_->pageGoodsViews, point); }
 
-GoodsView* WorkshopLayer::cellAt(const std::vector<RefPtr<GoodsView>>& cells, Vec2 point) {
-    const auto found = std::ranges::find_if(cells, [point](GoodsView* cell) { return cell->getCellRect().contains(point); });
-    return found == cells.end() ? nullptr : found->get();
-}
+bool WorkshopLayer::isMaterial(const GoodsData* goods) { return goods && goods->goodsType == GOODS_TYPE::Material; }
 
 // Touches
 

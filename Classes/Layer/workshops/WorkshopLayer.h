@@ -46,7 +46,6 @@ protected:
     /// The screen's own sheets are unloaded with it.
     explicit WorkshopLayer(std::initializer_list<const char*> ownSheets);
 
-    static bool isInDungeon();
     /// Whose currencies are used: in town always those of the normal mode, whichever gate was chosen last.
     static TOLM_MODE payingMode();
 
@@ -71,7 +70,8 @@ protected:
     void updateBagItemsStatus();
     /// Among the cells of the shown page.
     GoodsView* getTouchedGoodsItem(engine::Vec2 point) const;
-    static GoodsView* cellAt(const std::vector<engine::RefPtr<GoodsView>>& cells, engine::Vec2 point);
+
+    static bool isMaterial(const GoodsData* goods);
 
     static void rememberPlace(GoodsView& cell);
     static void restorePlace(GoodsView& cell);

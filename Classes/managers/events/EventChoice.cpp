@@ -5,6 +5,7 @@
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
 #include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -26,7 +27,7 @@ bool TolmEventManager::verificationTownsEvent() {
 }
 
 void TolmEventManager::createTownsEventObjectID() {
-    if (isInDungeon()) return;
+    if (inDungeon()) return;
     if (DataController::getIsFirstTownsEvent() && DataController::getTownsEventObjectID() == 0) {
         DataController::setIsFirstTownsEvent(false);
         DataController::setTownsEventObjectID(kFirstTownEvent);
@@ -37,8 +38,8 @@ void TolmEventManager::createTownsEventObjectID() {
 }
 
 int TolmEventManager::createTolmEventObjectIDOfFishPond() {
-    if (!isInDungeon()) return 0;
-    return drawEvent(EventType::Pond, EventType::PondChain, GameController::getInstance()->getCurrentFloor());
+    if (!inDungeon()) return 0;
+    return drawEvent(EventType::Pond, EventType::PondChain, game().getCurrentFloor());
 }
 
 bool TolmEventManager::admits(const Table& row, int difficulty, int heroLevel) const {

@@ -1,9 +1,8 @@
 #include "managers/events/EventRules.h"
 
 #include "map/model/FloorCodes.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
-
-bool isInDungeon() { return GameController::getInstance()->currentScene == GameScene::Dungeon; }
 
 int chosenEventDifficulty() {
     const GameController& game = *GameController::getInstance();

@@ -32,7 +32,6 @@ constexpr bool isTaskId(int id) {
     return block == 28 || block == 38 || block == 48;
 }
 
-bool isInDungeon();
 int chosenEventDifficulty();
 /// The deepest floor of the normal mode's hardest difficulty; 1 when that is no ordinary floor.
 int bestOrdinaryFloor();

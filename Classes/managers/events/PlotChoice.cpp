@@ -13,6 +13,7 @@
 #include "map/model/MapManager.h"
 #include "map/objects/NPCNode.h"
 #include "map/view/MapLayer.h"
+#include "state/CurrentGame.h"
 
 using namespace engine;
 
@@ -44,7 +45,7 @@ void tell(const Table& result, ClickControl control) {
 /// A player who backs out of the dialogue finds the same result when he returns, and cannot draw again.
 void markAsCurrent(Vec2 cell, int resultId) {
     MapManager& map = *MapManager::getInstance();
-    if (!isInDungeon()) {
+    if (!inDungeon()) {
         if (!isTaskId(resultId)) DataController::setTownsEventObjectID(resultId);
     } else if (TileData* tile = map.getTileDataAtCoord(cell)) {
         tile->currentResult = resultId;
@@ -53,7 +54,7 @@ void markAsCurrent(Vec2 cell, int resultId) {
 }
 
 void shakeView() {
-    if (isInDungeon()) {
+    if (inDungeon()) {
         if (CameraLayer* camera = CameraLayer::getInstance()) camera->shakeCameraEffect(kShakes, kShakeAmplitude);
     } else if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) {
         town->shakeEffect(kShakes, kShakeAmplitude);

@@ -10,7 +10,7 @@
 #include "managers/run/GameLogic.h"
 #include "managers/town/TownsNPCManager.h"
 #include "map/model/MapManager.h"
-#include "state/GameController.h"
+#include "state/CurrentGame.h"
 
 using namespace engine;
 
@@ -51,7 +51,7 @@ void removeFirst(std::vector<int>& list, int value) {
 void TolmEventManager::analysisPlotResult(Vec2 cell, int resultId) { PlotResult(cell, resultId).apply(); }
 
 PlotResult::PlotResult(Vec2 cell, int resultId)
-    : events_(*TolmEventManager::getInstance()), cell_(cell), id_(resultId), inDungeon_(isInDungeon()) {}
+    : events_(*TolmEventManager::getInstance()), cell_(cell), id_(resultId), inDungeon_(inDungeon()) {}
 
 TileData* PlotResult::tile() const {
     return inDungeon_ ? MapManager::getInstance()->getTileDataAtCoord(cell_) : nullptr;
@@ -97,7 +97,7 @@ void PlotResult::switchEvent(int eventId) {
 }
 
 void PlotResult::changeEventState(ResultKind kind, int value) {
-    const auto commit = [this] { events_.commitDataToDB(GameController::getInstance()->getChooseTolmMode()); };
+    const auto commit = [this] { events_.commitDataToDB(chosenMode()); };
     switch (kind) {
         case ResultKind::SwitchEvent: return switchEvent(value);
         case ResultKind::EndTownEvent:

@@ -4,6 +4,8 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/CameraLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
+#include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
 #include "foundation/Weights.h"
 #include "foundation/XqUtils.h"
@@ -24,8 +26,6 @@ constexpr int kGoldenChest = 2004;
 constexpr int kEveryChest = 999;
 constexpr int kStairs = -1;
 constexpr int kRestoreSound = 110;
-constexpr int kReturnSound = 103;
-constexpr int kReturnQuestionText = 700015;
 constexpr float kAttackDelay = 0.2f;
 
 enum NpcChoice { kGoldenTouch = 1, kEnchantment, kFreshPond, kSamePond, kStairsDown };
@@ -107,7 +107,7 @@ int roughShare(int percent, int whole) {
 }
 
 void offerReturn() {
-    TipsLayer::ask(localText(kReturnQuestionText), [] {
+    TipsLayer::ask(localText(kReturnQuestion), [] {
         Hero* hero = GameLogic::getInstance()->getHero();
         if (hero && hero->backTown(nullptr, false)) SoundController::PlaySoundWithType(kReturnSound);
     });

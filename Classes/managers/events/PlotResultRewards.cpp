@@ -9,6 +9,7 @@
 #include "Layer/story/CartoonContentNode.h"
 #include "data/HeroData.h"
 #include "data/ItemData.h"
+#include "foundation/CommonSounds.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
@@ -27,13 +28,13 @@
 #include "map/view/MapLayer.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kRewardSound = 148;
 constexpr int kFloorsPerBracket = 10;
 constexpr float kChestInterval = 0.5f;
 constexpr int kLowChestZ = 10;
@@ -102,14 +103,13 @@ void grantTownGoods(int awardId) {
 
 void useUpGoods(int goodsId) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
-    if (ItemData* item = bag.getItem(GameController::getInstance()->getChooseTolmMode(), goodsId, false))
-        bag.useItem(item, 1);
+    if (ItemData* item = bag.getItem(chosenMode(), goodsId, false)) bag.useItem(item, 1);
     if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshHaveNum();
     TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Goods, goodsId, 0);
 }
 
 void grantComic(int episode) {
-    if (isInDungeon()) return;
+    if (inDungeon()) return;
     CartoonManager::getInstance()->collectCartoonWithID(episode);
     CartoonManager::getInstance()->commitDataToDB();
     if (episode == kAchievementComic) AchievementManager::getInstance()->doAchieveCartoon1();
@@ -119,7 +119,7 @@ void grantComic(int episode) {
 void grantPet(int petId) {
     PetManager& pets = *PetManager::getInstance();
     TownsNPCManager& npcs = *TownsNPCManager::getInstance();
-    pets.addPetAndView(petId, isInDungeon());
+    pets.addPetAndView(petId, inDungeon());
     if (petId == kCrackPet) DataController::setCrackEventID({});
     events::post(kNpcTaskUpdateEvent);
     if (pets.getMyPetCount() == 1) npcs.npcCompleteSettlement(kFirstPetTask, false, UNLOCK_FEATURES::None);
@@ -181,7 +181,7 @@ void PlotResult::payPrize(int amount) {
 
 void PlotResult::changeGold(int amount) {
     if (!inDungeon_ && amount > 0) return grant(&Struct_OrvaneReward::_goldNum, amount);
-    GameController::getInstance()->addGold(TOLM_MODE_NORMAL, amount);
+    game().addGold(TOLM_MODE_NORMAL, amount);
     if (Hero* hero = GameLogic::getInstance()->getHero(); hero && inDungeon_)
         hero->runAddAttrBuff(HERO_ATTR_TYPE::Coin, amount);
     if (amount < 0) showGoldLoss(-amount);

@@ -23,9 +23,11 @@
 #include "map/model/MapManager.h"
 #include "platform/UMengUtil.h"
 #include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/ExplorerReward.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -33,13 +35,8 @@ using namespace engine;
 namespace {
 
 constexpr int kFirstDailyStyle = 6;
-constexpr int kDiamondExplorerLevel = 3;
 
 GameLogic* instance = nullptr;
-
-GameController& game() { return *GameController::getInstance(); }
-TOLM_MODE chosenMode() { return game().getChooseTolmMode(); }
-TOLM_DIFFICULTY chosenDifficulty() { return game().getChooseDifficulty(chosenMode()); }
 
 void recordDepth(int ordinalFloor) {
     const TOLM_MODE mode = chosenMode();

@@ -27,11 +27,10 @@
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterManager.h"
 #include "roles/skills/SkillManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 namespace {
-
-TOLM_MODE chosenMode() { return GameController::getInstance()->getChooseTolmMode(); }
 
 template <class... Managers>
 void updateTablesOf() {
@@ -81,7 +80,7 @@ void GameLogic::initSaveData() {
     const TOLM_MODE mode = chosenMode();
     const auto readRow = [mode](auto* manager) { manager->readSqlData(mode); };
 
-    GameController::getInstance()->updateData(mode, false);
+    game().updateData(mode, false);
     AchievementManager::getInstance()->updateData(false);
     // The town shows the normal mode's hero, whichever mode was played last.
     EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "foundation/DataController.h"
-#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/Inventory.h"
 
 namespace {
 
 constexpr const char* kSerial = "id";
 constexpr const char* kGoodsId = "goods_id";
 constexpr const char* kCount = "have_num";
-
-EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
 
 }  // namespace
 

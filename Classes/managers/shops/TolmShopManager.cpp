@@ -5,15 +5,13 @@
 
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "state/GameController.h"
+#include "state/CurrentGame.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kNeverOfferedGoods = 90230;
-
-TOLM_MODE chosenMode() { return GameController::getInstance()->getChooseTolmMode(); }
 
 std::optional<SAVE_TYPE> merchantPlace(TOLM_MODE mode) {
     if (mode == TOLM_MODE_DREAM) return SAVE_TYPE::DreamMerchant;
@@ -22,7 +20,8 @@ std::optional<SAVE_TYPE> merchantPlace(TOLM_MODE mode) {
 }
 
 bool merchantOrder(const GoodsData* a, const GoodsData* b) {
-    return std::tie(a->goodsType, a->goods_id, a->diamond, a->price) < std::tie(b->goodsType, b->goods_id, b->diamond, b->price);
+    return std::tie(a->goodsType, a->goods_id, a->diamond, a->price) <
+           std::tie(b->goodsType, b->goods_id, b->diamond, b->price);
 }
 
 GoodsList waresOf(const Table& entries, TOLM_MODE mode) {
@@ -55,7 +54,8 @@ std::string TolmShopManager::makeTableName(const std::string& name, TOLM_MODE mo
 
 bool TolmShopManager::dropTable() {
     return DataController::excSqlVecNoUseTransaction({sql::dropTable(makeTableName(kMerchantTable, TOLM_MODE_DREAM)),
-        sql::dropTable(kMerchantTable), sql::dropTable(kCampTable), sql::dropTable(kDreamTable), sql::dropTable(kEndlessTable)});
+                                                      sql::dropTable(kMerchantTable), sql::dropTable(kCampTable),
+                                                      sql::dropTable(kDreamTable), sql::dropTable(kEndlessTable)});
 }
 
 bool TolmShopManager::updateTable() { return DataController::alterColumnVec({}, kCampTable); }
@@ -63,11 +63,12 @@ bool TolmShopManager::updateTable() { return DataController::alterColumnVec({}, 
 ShopStock TolmShopManager::merchant() { return merchant(chosenMode()); }
 
 ShopStock TolmShopManager::merchant(TOLM_MODE mode) {
-    return {tolmShopGoods, {.table = makeTableName(kMerchantTable, mode),
-                            .place = merchantPlace(mode),
-                            .priceColumns = {{"diamond", &GoodsData::diamond, "0"}},
-                            .comesBefore = merchantOrder,
-                            .remakeMode = mode}};
+    return {tolmShopGoods,
+            {.table = makeTableName(kMerchantTable, mode),
+             .place = merchantPlace(mode),
+             .priceColumns = {{"diamond", &GoodsData::diamond, "0"}},
+             .comesBefore = merchantOrder,
+             .remakeMode = mode}};
 }
 
 Table TolmShopManager::getTolmShopDict(TOLM_MODE mode) {

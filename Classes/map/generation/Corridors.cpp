@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/Percent.h"
 #include "map/generation/RandomOrder.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/Percent.h"
 #include "map/generation/RandomOrder.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"
@@ -46,10 +47,12 @@ bool fits(const MapData& floor, const TileData& corner, Size size) {
 }  // namespace
 
 void MapManager::makeLights() {
-    lightWalls(kWallsPerWallLight, TileType::Wall,
-               [this](Vec2 wall) { return getTileTypeAtCoord(wall - Vec2{0, 1}) == TileType::Floor; });
-    lightWalls(kPillarsPerStandingLight, TileType::Floor,
-               [this](Vec2 wall) { return getAroundTypeCount(wall, {3, 3}, TileType::Floor) >= kFloorsAroundPillar; });
+    lightWalls(kWallsPerWallLight, TileType::Wall, [this](Vec2 wall) {
+        return getTileTypeAtCoord(wall - Vec2{0, 1}) == TileType::Floor;
+    });
+    lightWalls(kPillarsPerStandingLight, TileType::Floor, [this](Vec2 wall) {
+        return getAroundTypeCount(wall, {3, 3}, TileType::Floor) >= kFloorsAroundPillar;
+    });
 }
 
 /// Puts a light on one in `oneIn` of the suitable walls, as far as they are out of each other's light.
@@ -86,6 +89,7 @@ void MapManager::makeMapObjects() {
         if (!canBeSeen(floor, *tile) || isBesideStairs(tile->coord()) || isCrowded(floor, *tile)) continue;
 
         const MapObjectData* object = anyOf(choices[tile->type]);
-        if (rollPercent(object->probability) && fits(floor, *tile, object->size)) tile->mapObjectID.push_back(object->id);
+        if (rollPercent(object->probability) && fits(floor, *tile, object->size))
+            tile->mapObjectID.push_back(object->id);
     }
 }

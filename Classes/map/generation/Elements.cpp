@@ -2,6 +2,7 @@
 
 #include "debug/TestHelper.h"
 #include "foundation/MonsterTables.h"
+#include "foundation/Percent.h"
 #include "map/generation/RandomOrder.h"
 #include "map/model/MapManager.h"
 #include "roles/Direction.h"
@@ -90,8 +91,8 @@ void MapManager::makeMonsters() {
     }
 
     const auto hasRoom = [this](const TileData& tile) {
-        return tile.isFreeFloor() &&
-               getAroundTypeCount(tile.coord(), kCrowdingArea, TileType::None, OccupyType::Monster) <= kMostMonstersNearby;
+        return tile.isFreeFloor() && getAroundTypeCount(tile.coord(), kCrowdingArea, TileType::None,
+                                                        OccupyType::Monster) <= kMostMonstersNearby;
     };
     for (const OccupyConfig& kind : kinds)
         usedCells().pick(drawCount(kind) - placed[kind.id], hasRoom, [&](TileData& tile) { place(tile, kind.id); });

@@ -20,8 +20,6 @@ T takeAny(std::vector<T>& items) {
     return item;
 }
 
-inline bool rollPercent(int chance) { return XqUtils::getRandomInt(0, 99) < chance; }
-
 /// Hands out some cells in random order, each once, drawing only as far as it is asked to.
 class RandomOrder {
 public:

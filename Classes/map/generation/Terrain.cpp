@@ -1,5 +1,6 @@
 #include <array>
 
+#include "foundation/Percent.h"
 #include "map/generation/MapParser.h"
 #include "map/generation/RandomOrder.h"
 #include "map/model/CellMath.h"

@@ -3,6 +3,7 @@
 
 #include "Layer/dungeon/DungeonParts.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/CommonSounds.h"
 #include "foundation/SoundController.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/run/GameLogic.h"
@@ -21,7 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr int kCastSound = 100;
-constexpr int kTrapBreakSound = 102;
 constexpr int kTreasureSightRadius = 2;
 constexpr int kDisarmRadius = 3;
 constexpr float kDisarmSeconds = 1.3f;
@@ -67,7 +67,7 @@ void showOnLargeMiniMap(Vec2 treasure) {
 void showTrapDebris(const Coords& coords, Node* timer) {
     MapLayer* view = dungeon::mapLayer();
     if (coords.empty() || !view) return;
-    SoundController::PlaySoundWithType(kTrapBreakSound);
+    SoundController::PlaySoundWithType(kBreakSound);
     for (const Vec2 coord : coords) {
         Skeleton* debris = Skeleton::create("fx_wallbreak");
         debris->setPosition(MapManager::getInstance()->convertCoordToPosition(coord));

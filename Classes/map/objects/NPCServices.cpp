@@ -2,6 +2,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
+#include "Layer/dungeon/NPCMenuLayer.h"
 #include "Layer/events/EventLayer.h"
 #include "Layer/events/ExplorerLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
@@ -11,9 +12,9 @@
 #include "Layer/workshops/CampSmithLayer.h"
 #include "Layer/workshops/EnchantmentLayer.h"
 #include "Layer/workshops/GoldenTouchLayer.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
-#include "map/objects/NPCMenuLayer.h"
 #include "map/objects/NPCNode.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -28,8 +29,6 @@ constexpr char kEventScreenName[] = "EventLayer";
 constexpr float kServiceZoom = 1.5f;
 constexpr float kZoomSeconds = 0.3f;
 
-Hero& hero() { return *GameLogic::getInstance()->getHero(); }
-
 void closeControls() {
     if (GameUiLayer* controls = dungeon::controls()) controls->close();
 }
@@ -39,9 +38,9 @@ void openControls() {
 }
 
 void freeHero() {
-    if (!GameLogic::getInstance()->getHero()) return;
-    hero().setHeroStatus(HERO_STATUS::Free);
-    hero().runIdle();
+    if (!currentHero()) return;
+    currentHero()->setHeroStatus(HERO_STATUS::Free);
+    currentHero()->runIdle();
 }
 
 Direction directionFrom(Vec2 from, Vec2 to) {
@@ -60,7 +59,7 @@ SlideInUILayer* eventScreen(Vec2 cell, int eventId) {
 void NPCNode::trigger(Direction bump) {
     triggered = true;
     triggerDirection = bump;
-    if (!GameLayer::getInstance() || !GameLogic::getInstance()->getHero()) return;
+    if (!GameLayer::getInstance() || !currentHero()) return;
 
     switch (kind) {
         case Kind::Merchant:
@@ -85,9 +84,9 @@ void NPCNode::presentService(SlideInUILayer* screen) {
     if (!screen) return;
     GameLayer::getInstance()->addChild(screen, zorder::kScreen);
 
-    const Vec2 heroCell = hero().getVec();
-    hero().changeDirection(directionFrom(heroCell, coordinate));
-    hero().runIdle();
+    const Vec2 heroCell = currentHero()->getVec();
+    currentHero()->changeDirection(directionFrom(heroCell, coordinate));
+    currentHero()->runIdle();
 
     // Most screens have a panel on the right, so the NPC is brought to the left of it.
     const bool centred = npcId == NpcId::kFishPond || screen->getName() == kEventScreenName;
@@ -110,7 +109,7 @@ void NPCNode::presentService(SlideInUILayer* screen) {
         moveCamera(npcCell, heroCell, stage, windowCentre(), 1, kZoomSeconds, afterZoom);
     });
     screen->setOwner(this);
-    screen->setVisiter(&hero());
+    screen->setVisiter(currentHero());
 }
 
 void NPCNode::moveCamera(Vec2 fromCell, Vec2 toCell, Vec2 fromPoint, Vec2 toPoint, float scale, float duration,
@@ -118,7 +117,8 @@ void NPCNode::moveCamera(Vec2 fromCell, Vec2 toCell, Vec2 fromPoint, Vec2 toPoin
     Node* world = dungeon::part(&GameLayer::getMapHolder);
     if (!world) return;
     const MapManager* map = MapManager::getInstance();
-    const Vec2 shift = (toPoint - map->convertCoordToPosition(toCell)) - (fromPoint - map->convertCoordToPosition(fromCell));
+    const Vec2 shift =
+        (toPoint - map->convertCoordToPosition(toCell)) - (fromPoint - map->convertCoordToPosition(fromCell));
     // A move by the shift, so that a screen dismissed during the zoom still leaves the world where it was.
     world->runAction(act::sequence({act::spawn({act::moveBy(duration, shift), act::scaleTo(duration, scale)}),
                                     done ? act::call(std::move(done)) : Action()}));
@@ -139,7 +139,7 @@ void NPCNode::openSmithyMenu() {
     });
 
     const Size cell = MapManager::getInstance()->mapData->tileSize();
-    const Vec2 fromHero = coordinate - hero().getVec();
+    const Vec2 fromHero = coordinate - currentHero()->getVec();
     menu->skeleton->setPosition(windowCentre() + Vec2{fromHero.x * cell.width, (fromHero.y + 0.5f) * cell.height});
     GameLayer::getInstance()->addChild(menu, zorder::kScreen);
     menuLayer = menu;
@@ -150,9 +150,9 @@ void NPCNode::openFishPond() {
         TipsLayer::tell(localText(kWolfCannotFishText));
         return;
     }
-    hero().setHeroStatus(HERO_STATUS::Fishing);
+    currentHero()->setHeroStatus(HERO_STATUS::Fishing);
     FishPondLayer* screen = FishPondLayer::create([] {
-        if (Hero* fisher = GameLogic::getInstance()->getHero()) fisher->setHeroStatus(HERO_STATUS::Free);
+        if (Hero* fisher = currentHero()) fisher->setHeroStatus(HERO_STATUS::Free);
     });
     if (GameItemLayer* itemBar = dungeon::itemBar()) itemBar->setVisible(false);
     presentService(screen);
@@ -162,21 +162,22 @@ void NPCNode::openRelic() {
     const TileData* cell = MapManager::getInstance()->getTileDataAtCoord(coordinate);
     if (std::exchange(screenOpen, true) || !cell || cell->isTriggered) return;
     if (GameUiLayer* controls = dungeon::controls()) controls->fadeRocker();
-    hero().setHeroStatus(HERO_STATUS::Held);
-    hero().runIdle();
+    currentHero()->setHeroStatus(HERO_STATUS::Held);
+    currentHero()->runIdle();
 
     present(RelicLayer::create(cell->expandField, whileAlive(this, [this](bool bought) {
-        screenOpen = false;
-        freeHero();
-        if (!bought) return;
-        if (TileData* used = MapManager::getInstance()->getTileDataAtCoord(coordinate)) used->isTriggered = true;
-        react("trigger");
-    })));
+                                   screenOpen = false;
+                                   freeHero();
+                                   if (!bought) return;
+                                   if (TileData* used = MapManager::getInstance()->getTileDataAtCoord(coordinate))
+                                       used->isTriggered = true;
+                                   react("trigger");
+                               })));
 }
 
 void NPCNode::openTavern() {
     if (std::exchange(screenOpen, true)) return;
-    hero().setHeroStatus(HERO_STATUS::Held);
+    currentHero()->setHeroStatus(HERO_STATUS::Held);
     present(BarLayer::create(whileAlive(this, [this] {
         screenOpen = false;
         freeHero();

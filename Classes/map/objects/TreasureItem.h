@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "Layer/common/ScreenListeners.h"
+#include "foundation/ScreenListeners.h"
 #include "map/model/MapTypes.h"
 #include "map/objects/FloorFigure.h"
 

@@ -5,6 +5,7 @@
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/store/IapShopLayer.h"
 #include "data/GoodsData.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -15,6 +16,7 @@
 #include "platform/UMengUtil.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -23,13 +25,10 @@ namespace {
 
 constexpr int kMaterialBoxId = 2002;
 constexpr int kPriceQuestion = 700074;
-constexpr int kTooFewDiamondsText = 700028;
 constexpr float kIconRiseSeconds = 1.6f;
 
 /// What a crystal adds to health, mana, attack, defence and intelligence.
 constexpr int kCrystalGains[] = {5, 2, 1, 1, 1};
-
-TOLM_MODE chosenMode() { return GameController::getInstance()->getChooseTolmMode(); }
 
 bool holdsSupplies(int chestId) { return chestId == TreasureItemManager::kWingsBoxId || chestId == kMaterialBoxId; }
 

@@ -1,6 +1,7 @@
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/store/IapShopLayer.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "net/web/WebRequest.h"
@@ -11,8 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr int kConfirmSpendingText = 700149;
-constexpr int kTooFewCouponsText = 700145;
-constexpr int kCouponTab = 1;
 constexpr int kStoreZOrder = 1000;
 
 /// Nothing before a role login: everyone without an id would share the balance of player 0.
@@ -34,7 +33,8 @@ void adoptBalance(const web::Envelope& answer) {
 }
 
 void offerStore() {
-    TipsLayer::ask(localText(kTooFewCouponsText), [] { present(IapShopLayer::create(kCouponTab), kStoreZOrder); });
+    TipsLayer::ask(localText(kTooFewCouponsText),
+                   [] { present(IapShopLayer::create(IapShopLayer::kCouponTab), kStoreZOrder); });
 }
 
 void sendChange(int change, const std::string& payId, const std::function<void(bool)>& onResult) {

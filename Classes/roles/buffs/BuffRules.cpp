@@ -1,16 +1,14 @@
 #include "roles/buffs/BuffRules.h"
 
 #include "data/HeroData.h"
-#include "managers/run/GameLogic.h"
+#include "managers/run/CurrentHero.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 
 namespace buffs {
 
-Hero* hero() { return GameLogic::getInstance()->getHero(); }
-
-MonsterBase* monsterInBattle() { return hero() ? hero()->getAttackMonster() : nullptr; }
+MonsterBase* monsterInBattle() { return currentHero() ? currentHero()->getAttackMonster() : nullptr; }
 
 int heroMaxHp() {
     const HeroData* record = HeroManager::getInstance()->getAttrData();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "roles/Percent.h"
+#include "foundation/Percent.h"
 #include "roles/buffs/BuffData.h"
 
 class Hero;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "data/HeroData.h"
+#include "roles/RoleRules.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/ElementFields.h"
@@ -14,7 +15,6 @@ using enum BuffData::TolmBuffType;
 
 namespace {
 
-constexpr float kPlainStepSeconds = 0.25f;
 constexpr int kSlowestSpeedPercent = 10;
 constexpr int kDamageDiscountBuff = 5070003;
 

@@ -39,13 +39,13 @@ void settleExplorerReward() {
     record.explorerHaveId = 0;
     const int floorLevel = MapManager::getInstance()->getReallyLevel(game().getCurrentFloor());
     if (record.explorerLevel == kDiamondExplorerLevel)
-        record.explorerDiamond = explorerDiamonds(floorLevel, currentDifficulty());
+        record.explorerDiamond = explorerDiamonds(floorLevel, chosenDifficulty());
     if (!explorerBringsGoods()) return;
 
     // A find that was rolled before stays, so that restarting the game cannot roll it again.
     if (record.explorerGoodsId == 0) {
-        const int pool = explorerPrizePool(record.explorerLevel, floorLevel, currentDifficulty());
-        record.explorerGoodsId = TreasureItemManager::getInstance()->createEquipItemID(currentMode(), pool, true);
+        const int pool = explorerPrizePool(record.explorerLevel, floorLevel, chosenDifficulty());
+        record.explorerGoodsId = TreasureItemManager::getInstance()->createEquipItemID(chosenMode(), pool, true);
     }
     if (record.explorerGoodsId != 0) record.updateExplorerData(TOLM_MODE_NORMAL, true);
 }

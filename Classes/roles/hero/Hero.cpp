@@ -50,7 +50,7 @@ void Hero::initData() {
     attackTimer_ = attributes().speed;
 }
 
-void Hero::recoverSkillStatus() { recoverSkill(Skill::readAllSaveSkill(currentMode())); }
+void Hero::recoverSkillStatus() { recoverSkill(Skill::readAllSaveSkill(chosenMode())); }
 
 void Hero::recoverGameStatus() {
     stored().readGameStatus(this);
@@ -68,7 +68,7 @@ void Hero::onEnter() {
 }
 
 void Hero::act(float dt) {
-    if (!inDungeon_ || !inDungeonScene()) return;
+    if (!inDungeon_ || !inDungeon()) return;
     buffs().updateBuffCD(dt);
     buffs().updateBuffHeroTrigger();
     triggerColor(dt);
@@ -119,7 +119,7 @@ Node* Hero::getNodeForSlot(const std::string& slot) {
 }
 
 BuffLayer* Hero::getBuffLayer() {
-    if (inDungeonScene()) return buffs().getBuffLayer();
+    if (inDungeon()) return buffs().getBuffLayer();
     TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer();
     if (!townBuffLayer_ && town && game().currentScene == GameScene::Town) {
         constexpr float kWidth = 200;

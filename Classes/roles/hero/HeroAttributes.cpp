@@ -8,12 +8,12 @@
 #include "data/Imbue.h"
 #include "data/ItemData.h"
 #include "data/PetData.h"
+#include "foundation/Percent.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
 #include "roles/HeroSkills.h"
-#include "roles/Percent.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/ElementFields.h"
 #include "roles/hero/HeroSupport.h"
@@ -194,7 +194,7 @@ void HeroManager::refreshAttrData(bool adjust) {
     if (!adjust) return;
 
     // In the dungeon a greater maximum heals nothing.
-    if (!inDungeonScene()) {
+    if (!inDungeon()) {
         if (const int change = followingChange(nowHp, maxHp() - oldMaxHp); change != 0 && nowHp >= 1) addNowHp(change);
         if (const int change = followingChange(nowMp, maxMp() - oldMaxMp); change != 0) addNowMp(change);
     }

@@ -2,6 +2,7 @@
 
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
+#include "foundation/CommonSounds.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kFirstCountedChest = 2001;
 constexpr int kLastCountedChest = 2007;
 
-constexpr int kPortalSound = 103;
 constexpr int kNoRoomForFindText = 1200006;
 constexpr int kMonsterGuideFloor = 5;
 constexpr int kMonsterGuideStep = 1000010;
@@ -254,7 +254,7 @@ void Hero::handleCollisionTrigger(TileData* tile) {
 
 void Hero::enterReturnPortal() {
     setHeroStatus(Free);
-    SoundController::PlaySoundWithType(kPortalSound);
+    SoundController::PlaySoundWithType(kReturnSound);
     if (explorerBringsGoods() && EquipmentManager::getInstance()->judgeBagFull())
         TipsLayer::ask(localText(kNoRoomForFindText), whileAlive(this, [this] { backTown(nullptr, true); }));
     else

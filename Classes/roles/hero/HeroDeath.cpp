@@ -61,7 +61,7 @@ void Hero::toDie() {
     const bool inFight = judgeInBattle();
     if (inFight) endFight();
     if (!savedBySuit_)
-        UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), currentDifficulty(),
+        UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty(),
                                    inFight ? "被怪物打死" : "被陷阱打死");
 
     statusBeforeDeath_ = status_;

@@ -80,7 +80,7 @@ void Hero::handleAttack(Vec2 cell, Direction direction, MonsterBase* monster) {
 
     setAttackMonster(monster, direction);
     monster->setAttackHero(this);
-    MonsterManager::getInstance()->fightWithMonsterFirstTime(currentMode(), monster, currentDifficulty());
+    MonsterManager::getInstance()->fightWithMonsterFirstTime(chosenMode(), monster, chosenDifficulty());
     if (damageLayer_) damageLayer_->setScaleX(shown_->getScaleX());
     refreshSuitData();
     normalAttacks_ = attacksStarted_ = hitsDealt_ = damageTaken_ = dotDamageTaken = 0;
@@ -386,6 +386,6 @@ void Hero::escapeSuccess() {
 
 void Hero::abandonMonster() {
     if (!monster_) return;
-    UMengUtil::failKillMonster(std::to_string(monster_->monsterId), currentDifficulty());
+    UMengUtil::failKillMonster(std::to_string(monster_->monsterId), chosenDifficulty());
     std::exchange(monster_, nullptr)->cancelAttack();
 }

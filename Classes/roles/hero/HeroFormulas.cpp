@@ -5,8 +5,8 @@
 
 #include "data/SkillData.h"
 #include "engine/core/Log.h"
+#include "foundation/Percent.h"
 #include "roles/HeroSkills.h"
-#include "roles/Percent.h"
 #include "roles/hero/ElementFields.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
@@ -50,11 +50,13 @@ MAGIC_ATTR_TYPE Hero::getMaxElementAtkAtType() const {
 }
 
 int Hero::getMinElementAtk() const {
-    return getElementAtk(std::ranges::min(kElements, {}, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); }));
+    return getElementAtk(
+        std::ranges::min(kElements, {}, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); }));
 }
 
 int Hero::getElementAtkIsEmpty() const {
-    return static_cast<int>(std::ranges::count(kElements, 0, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); }));
+    return static_cast<int>(
+        std::ranges::count(kElements, 0, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); }));
 }
 
 int Hero::getBaseAtk() {
@@ -101,7 +103,8 @@ int Hero::calculationAtk(bool critical, float rate) {
 float Hero::calculationWeakness() {
     const SkillData* skill = learnedSkill(kSkillWeakness);
     if (!skill) return kPlainWeaknessFactor;
-    return 1 + fractionOf(skill->skill_attr.attribute1) + RuneEffects::ofSkill(kSkillWeakness).sum(RuneEffect::kWeaknessFactor);
+    return 1 + fractionOf(skill->skill_attr.attribute1) +
+           RuneEffects::ofSkill(kSkillWeakness).sum(RuneEffect::kWeaknessFactor);
 }
 
 bool Hero::hitsWeakness(MAGIC_ATTR_TYPE element) const {
@@ -137,7 +140,8 @@ int Hero::calculationMagicAtk(int value, bool) {
 }
 
 int Hero::calculationMagicBuffAtk(int value, MAGIC_ATTR_TYPE, int) {
-    return calculationMaicOneAttrAtk(value, MAGIC_ATTR_TYPE::Fire, attributes().atk_fire, calculationWeakness(), false, false);
+    return calculationMaicOneAttrAtk(value, MAGIC_ATTR_TYPE::Fire, attributes().atk_fire, calculationWeakness(), false,
+                                     false);
 }
 
 int Hero::averageMonsterResistance() {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "data/SkillData.h"
+#include "foundation/Percent.h"
 #include "foundation/SoundController.h"
 #include "roles/HeroSkills.h"
-#include "roles/Percent.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
@@ -85,7 +85,8 @@ Hero::Damage Hero::normalHit(bool critical) {
         damage.physical += tryExecution(kSkillHalve, monster_->currentHp / 2);
         damage.physical += tryExecution(kSkillSlay, monster_ ? monster_->maxHp : 0);
     }
-    if (SkillData* openWound = learnedSkill(kSkillOpenWound); openWound && monster_ && !woundRunes.has(RuneEffect::kNoWound)) {
+    if (SkillData* openWound = learnedSkill(kSkillOpenWound);
+        openWound && monster_ && !woundRunes.has(RuneEffect::kNoWound)) {
         Skill* wound = effectOf(openWound);
         wound->triggerInterval = 1.0f;
         wound->atkNum = percentRoundedUp(damage.physical, openWound->skill_attr.attribute1);
@@ -127,7 +128,8 @@ Hero::Damage Hero::counterHit(const SkillData& skill) {
         fromDefence += rune.last(RuneEffect::kCounterFromDefence).fraction() * attributes().defence;
     }
     const SkillAttr& values = skill.skill_attr;
-    const int blow = static_cast<int>(values.attribute1 + getAttr(ATTR_TYPE::Attack) * (runePercent + values.attribute2) / 100);
+    const int blow =
+        static_cast<int>(values.attribute1 + getAttr(ATTR_TYPE::Attack) * (runePercent + values.attribute2) / 100);
     const float addition = buffs().getCounterAttackPhysicsAddition();
 
     Damage damage;
@@ -142,11 +144,12 @@ void Hero::callMeteors(bool critical) {
     for (const HeldTarget& target : buffs().heroTargets(BuffData::kMeteor)) {
         if (!monster_ || !rollBuffChance(target)) continue;
         Skeleton* meteor = Skeleton::create("effect_suit_meteor");
-        meteor->setEventListener(whileAlive(this, [this, critical, rate = fractionOf(target.value2)](const SkeletonEvent& event) {
-            if (event.name != "attack_event_hurt") return;
-            const int magic = static_cast<int>(rate * getMage()) - averageMonsterResistance();
-            hitMonster({kNoDamage, magic < 0 ? kNoDamage : magic}, ATTACK_TYPE::Normal, critical);
-        }));
+        meteor->setEventListener(
+            whileAlive(this, [this, critical, rate = fractionOf(target.value2)](const SkeletonEvent& event) {
+                if (event.name != "attack_event_hurt") return;
+                const int magic = static_cast<int>(rate * getMage()) - averageMonsterResistance();
+                hitMonster({kNoDamage, magic < 0 ? kNoDamage : magic}, ATTACK_TYPE::Normal, critical);
+            }));
         playOnce(meteor, monster_->getNodeForSlot(kMountCenter), 0, "trigger");
     }
 }
@@ -157,7 +160,8 @@ Hero::Damage Hero::withFinalFactors(Damage damage, const SkillData* skill) {
     if (!whileRegenerating.empty() && !buffs().heroTargets(BuffData::kHpPerSecond).empty())
         bonus += fractionOf(whileRegenerating.back().value);
     for (const HeldTarget& target : buffs().heroTargets(BuffData::kHealOnHit))
-        if (rollBuffChance(target) && damage.physical != kNoDamage) addHp(damage.physical * fractionOf(target.value2), false);
+        if (rollBuffChance(target) && damage.physical != kNoDamage)
+            addHp(damage.physical * fractionOf(target.value2), false);
     if (skill) {
         bonus += buffs().skillDamageAddition;
         buffs().updateBuffDatas(BuffData::kSkillHits);
@@ -183,8 +187,10 @@ void Hero::afterHit() {
     BuffList granted;
     for (const EquipmentSuitData* suit : activeSuits) {
         const bool valued = kindOf(suit) == SuitKind::ValuedBuffOnHit;
-        if ((!valued && kindOf(suit) != SuitKind::BuffOnHit) || !rollPercent(suit->Value1) || suit->buffid == 0) continue;
-        granted.push_back(BuffData::create(suit->buffid, valued ? BuffOverrides{.value = suit->Value2} : BuffOverrides{}));
+        if ((!valued && kindOf(suit) != SuitKind::BuffOnHit) || !rollPercent(suit->Value1) || suit->buffid == 0)
+            continue;
+        granted.push_back(
+            BuffData::create(suit->buffid, valued ? BuffOverrides{.value = suit->Value2} : BuffOverrides{}));
     }
     for (const BuffPtr& buff : granted) buffs().addBuff(buff);
 }

@@ -7,9 +7,9 @@
 #include "data/PetSkillData.h"
 #include "data/SkillData.h"
 #include "foundation/DataController.h"
+#include "foundation/Percent.h"
 #include "map/objects/TriggerObjectData.h"
 #include "roles/HeroSkills.h"
-#include "roles/Percent.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"
@@ -179,7 +179,7 @@ void Hero::recoil() {
 void Hero::clearShield() {
     const bool hadPoints = std::exchange(shield_, 0) > 0;
     shieldEnd();
-    if (hadPoints && inDungeon_ && inDungeonScene()) refreshAttrData();
+    if (hadPoints && inDungeon_ && inDungeon()) refreshAttrData();
 }
 
 int Hero::calculationBeAttackMagicAtk(int fire, int water, int wood, int light, int dark) {

@@ -32,7 +32,7 @@ constexpr int kRelicLeftText = 521252;
 bool isDreamRestFloor() {
     const int floor = game().getCurrentFloor();
     const bool laterMerchant = GameLogic::isMetchantFloor(floor) && floor != kMerchantFloorBase + 1;
-    return currentMode() == TOLM_MODE_DREAM && (laterMerchant || GameLogic::isBossFloor(floor));
+    return chosenMode() == TOLM_MODE_DREAM && (laterMerchant || GameLogic::isBossFloor(floor));
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void Hero::exit() {
 
 void Hero::switchScenceEnd(bool entered) {
     runIdle();
-    if (inDungeonScene() && judgeAlive() && getHp() < 1) return toDie();
+    if (inDungeon() && judgeAlive() && getHp() < 1) return toDie();
     if (entered && isDreamRestFloor()) {
         addHp(static_cast<float>(getMaxHp() / 2), false);
         addMp(getMaxMp() / 2, false);
@@ -120,12 +120,12 @@ bool Hero::backTown(ItemData* item, bool noExplorer) {
 
 void Hero::leaveForTown(ItemData* item) {
     setHeroStatus(Free);
-    UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), currentDifficulty(), "使用回城");
+    UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty(), "使用回城");
     if (GameLayer* screen = GameLayer::getInstance()) {
         screen->onExitTransitionDidStart();
         screen->onExit();
     }
-    if (currentMode() != TOLM_MODE_DREAM) {
+    if (chosenMode() != TOLM_MODE_DREAM) {
         present(TotalLayer::create(item));
         return;
     }

@@ -49,7 +49,7 @@ int HeroManager::maxMp() {
     return hero ? hero->getMaxMp() : attributes().mp;
 }
 
-void HeroManager::saveValues() { updateAttrData(currentMode(), isWriteToTemp); }
+void HeroManager::saveValues() { updateAttrData(chosenMode(), isWriteToTemp); }
 
 bool HeroManager::addNowHp(int amount) {
     nowHp = static_cast<int>(std::min<std::int64_t>(maxHp(), std::max<std::int64_t>(0, std::int64_t{nowHp} + amount)));
@@ -69,7 +69,7 @@ bool HeroManager::addNowMp(int amount) {
 
 bool HeroManager::addNowExp(int amount) {
     nowExp += std::min(amount, std::numeric_limits<int>::max() - nowExp);
-    if (nowExp > getBaseData()->exp) refreshUpgrade(currentMode(), false);
+    if (nowExp > getBaseData()->exp) refreshUpgrade(chosenMode(), false);
     saveValues();
     return true;
 }
@@ -90,7 +90,7 @@ bool HeroManager::addAttr(HERO_ATTR_TYPE type, int amount) {
         case HERO_ATTR_TYPE::Mage: plus->mage += amount; break;
         default: break;
     }
-    updatePlusData(currentMode(), isWriteToTemp);
+    updatePlusData(chosenMode(), isWriteToTemp);
     return true;
 }
 
@@ -136,7 +136,8 @@ HeroManager::SkeletonDataPtr HeroManager::getSideSkeletonData(RaceData* race) {
 }
 
 HeroManager::SkeletonDataPtr HeroManager::getWeaponSkeletonData() {
-    return buffs().werewolfFlag ? loadOnce(wolfWeaponSkeletonData, "fx_wolf_weapon") : loadOnce(weaponSkeletonData, "fx_weapon");
+    return buffs().werewolfFlag ? loadOnce(wolfWeaponSkeletonData, "fx_wolf_weapon")
+                                : loadOnce(weaponSkeletonData, "fx_weapon");
 }
 
 // The crystal box
@@ -145,7 +146,7 @@ Table HeroManager::getOpenBoxDict() { return Table::load("crystalBox.plist"); }
 
 int HeroManager::getOpenBoxDiamond() {
     constexpr const char* kPriceKeys[] = {"normal", "nightmare", "hell", "purgatory"};
-    const int difficulty = currentDifficulty();
+    const int difficulty = chosenDifficulty();
     if (difficulty < TOLM_DIFFICULTY_NORMAL || difficulty > TOLM_DIFFICULTY_PURGATORY) return 0;
     return getOpenBoxDict()[(game().getCurrentFloor() - 1) / kFloorsPerBoxPrice][kPriceKeys[difficulty - 1]].intOr(0);
 }

@@ -150,7 +150,7 @@ void Hero::runIdle2() {
 
 void Hero::isAccelerateEffectAndCreate(Direction direction) {
     const float step = stepTime();
-    if (step >= kDefaultStepTime) return removeAccelerateEffect();
+    if (step >= kPlainStepSeconds) return removeAccelerateEffect();
     trailDirection_ = direction;
     if (!speedTrail_) {
         speedTrail_ = place(this, ownEffect("event_move_speed_up"), {});
@@ -160,7 +160,7 @@ void Hero::isAccelerateEffectAndCreate(Direction direction) {
     }
     Skeleton* trail = speedTrail_;
     trail->setToSetupPose();
-    trail->setTimeScale(kDefaultStepTime / step);
+    trail->setTimeScale(kPlainStepSeconds / step);
     trail->clearTracks();
     trail->setZOrder(direction == Direction::Up ? 2 : 0);
 

@@ -1,7 +1,7 @@
 // The clips played outside a fight: in town, at the ponds, in the tavern, the bag and the workshops.
 
+#include "foundation/Percent.h"
 #include "foundation/XqUtils.h"
-#include "roles/Percent.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/pets/Pet.h"
 

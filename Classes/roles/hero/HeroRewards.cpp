@@ -87,7 +87,7 @@ void Hero::addCoin(int amount, ADD_COIN_TYPE source) {
         const bool doubled = source == ADD_COIN_TYPE::Chest && calculationCoinPurseAdd() > 0;
         amount = withGainBonus(amount + attributes().coin_extra, buffs().coinPercent, doubled ? 2 : 1);
     }
-    stored().addNowCoin(currentMode(), amount);
+    stored().addNowCoin(chosenMode(), amount);
     refreshBars(&GameStatusLayer::refreshCoin);
     runAddAttrBuff(HERO_ATTR_TYPE::Coin, amount);
 }
@@ -98,7 +98,8 @@ void Hero::addExp(int amount) {
     stored().addNowExp(amount);
     if (stored().getBaseData()->hero_level != levelBefore) {
         runLevelUpBuff();
-        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::LevelUp);
+        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+            NewTaskManager::NewTaskDegreeOfCompletionType::LevelUp);
         refreshBars(&GameStatusLayer::refreshAllStatus);
     } else {
         refreshBars(&GameStatusLayer::refreshXp);
@@ -119,7 +120,7 @@ void Hero::addAttr(HERO_ATTR_TYPE type, int amount) {
 
 bool Hero::addEquipmenOrItem(GoodsData* goods) {
     if (!goods) return false;
-    const bool added = EquipmentManager::getInstance()->addEquipmenOrItem(currentMode(), goods, true);
+    const bool added = EquipmentManager::getInstance()->addEquipmenOrItem(chosenMode(), goods, true);
     if (GameItemLayer* bar = dungeon::itemBar(); bar && goods->goodsType == GOODS_TYPE::Item) bar->refreshChoiceShow();
     return added;
 }
@@ -175,7 +176,9 @@ void Hero::triggerDreamEssence(DREAM_ESSENCE_TYPE type) {
 void Hero::removeDreamEssence() {
     essence_ = DREAM_ESSENCE_TYPE::None;
     const RefPtr<Skeleton> effect = std::exchange(essenceEffect_, nullptr);
-    if (effect) effect->runAction(act::sequence({act::delay(effect->setAnimation(kEssenceEndTrack, "end", false)), act::removeSelf()}));
+    if (effect)
+        effect->runAction(
+            act::sequence({act::delay(effect->setAnimation(kEssenceEndTrack, "end", false)), act::removeSelf()}));
 }
 
 void Hero::refreshEffect() {
@@ -193,7 +196,8 @@ void Hero::refreshAttrData() {
     stored().refreshAttrData(true);
     if (shield_ > 0 || buffs().wasHeroDamageDiscountBuff()) {
         int& mage = getHeroData()->mage;
-        mage = static_cast<int>(mage * (kShieldedMageFactor + RuneEffects::ofSkill(kSkillShield).sum(RuneEffect::kShieldedMage)));
+        mage = static_cast<int>(
+            mage * (kShieldedMageFactor + RuneEffects::ofSkill(kSkillShield).sum(RuneEffect::kShieldedMage)));
     }
     buffs().updateBuffAttribute(false);
 }

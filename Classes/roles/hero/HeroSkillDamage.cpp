@@ -5,8 +5,8 @@
 
 #include "Layer/dungeon/GameStatusLayer.h"
 #include "data/SkillData.h"
+#include "foundation/Percent.h"
 #include "roles/HeroSkills.h"
-#include "roles/Percent.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
@@ -28,7 +28,8 @@ int landed(float reduction, float strength, float critFactor) {
 int blastChanceBonus() {
     const std::vector<HeldTarget> boosts = buffs().heroTargets(BuffData::kExtraMagicRune);
     int stacks = 0;
-    for (const HeldTarget& regeneration : buffs().heroTargets(BuffData::kHpPerSecond)) stacks += regeneration.buff->stacks();
+    for (const HeldTarget& regeneration : buffs().heroTargets(BuffData::kHpPerSecond))
+        stacks += regeneration.buff->stacks();
     return boosts.empty() ? 0 : stacks * boosts.back().value;
 }
 
@@ -42,12 +43,14 @@ int Hero::calculationPhysicalSkillAtk(bool critical, SkillData* skill) {
         case kSkillSacrifice: return sacrificeBlow(*skill, critFactor);
         case kSkillRage: return rageBlow(*skill, critFactor);
         case kSkillCombo: {
-            const double percent = RuneEffects::ofSkill(kSkillCombo).sum(RuneEffect::kDamage) * 100.0 + skill->skill_attr.attribute2;
+            const double percent =
+                RuneEffects::ofSkill(kSkillCombo).sum(RuneEffect::kDamage) * 100.0 + skill->skill_attr.attribute2;
             const int strength = static_cast<int>(getAttr(ATTR_TYPE::Attack) * percent / 100);
             return landed(calculationPhysicalReduce(), strength, critFactor);
         }
         case kSkillPrecision: {
-            const float fromRunes = RuneEffects::ofSkill(kSkillPrecision).sum(RuneEffect::kCriticalFactor) * getCritical() / 100;
+            const float fromRunes =
+                RuneEffects::ofSkill(kSkillPrecision).sum(RuneEffect::kCriticalFactor) * getCritical() / 100;
             const float factor = critical ? fractionOf(skill->skill_attr.attribute1) + fromRunes : 1;
             return landed(calculationPhysicalReduce(), getAttr(ATTR_TYPE::Attack), factor);
         }
@@ -129,7 +132,8 @@ int Hero::sacrificeBlow(const SkillData& skill, float critFactor) {
     const int attack = getAttr(ATTR_TYPE::Attack);
     const float reduction = calculationPhysicalReduce();
     const RuneEffects runes = RuneEffects::ofSkill(kSkillSacrifice);
-    for (const RuneEffects& rune : RuneEffects::eachRuneOf(kSkillSacrifice)) rune.grantBuff({RuneEffect::kSacrificeBuffValue});
+    for (const RuneEffects& rune : RuneEffects::eachRuneOf(kSkillSacrifice))
+        rune.grantBuff({RuneEffect::kSacrificeBuffValue});
 
     float share = runes.sum(RuneEffect::kDamage);
     for (const HeldTarget& target : buffs().heroTargets(BuffData::kPowerWhileHealthy))
@@ -157,7 +161,8 @@ int Hero::energyBallDamage(const SkillData& skill) {
     const RuneEffects runes = RuneEffects::ofSkill(kSkillEnergyBall);
     const float manaShare = runes.sum(RuneEffect::kManaReturn) + kEnergyBallManaShare;
     addMp(skill.skill_attr.attribute2 + static_cast<int>(std::ceil(manaShare * getMaxMp())), true);
-    return static_cast<int>(getMage() * (runes.sum(RuneEffect::kPower) + kEnergyBallMageFactor) + skill.skill_attr.attribute1);
+    return static_cast<int>(getMage() * (runes.sum(RuneEffect::kPower) + kEnergyBallMageFactor) +
+                            skill.skill_attr.attribute1);
 }
 
 int Hero::blastDamage(const SkillData& skill) {
@@ -174,7 +179,8 @@ void Hero::applyFollowUpRunes(int skillId, int buffValueCode, int chanceBonus) {
     for (const RuneEffects& rune : RuneEffects::eachRuneOf(skillId)) {
         if (rune.rollChance(chanceBonus) && rune.has(RuneEffect::kFollowUpSkill))
             queuedSkill_ = rune.last(RuneEffect::kFollowUpSkill).value;
-        if (rune.grantBuff({static_cast<RuneEffect::Code>(buffValueCode)}, {.stackingTime = rune.last(RuneEffect::kBuffStacks).whole()})) {
+        if (rune.grantBuff({static_cast<RuneEffect::Code>(buffValueCode)},
+                           {.stackingTime = rune.last(RuneEffect::kBuffStacks).whole()})) {
             refreshAttrData();
             refreshBars(&GameStatusLayer::refreshAllStatus);
         }

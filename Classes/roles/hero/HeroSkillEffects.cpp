@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/SkillData.h"
+#include "foundation/Percent.h"
 #include "roles/HeroSkills.h"
-#include "roles/Percent.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
@@ -21,7 +21,9 @@ constexpr int kEffectTrack = 1;
 Skill* effectOf(SkillData* skill) { return Skill::create(SKILL_EFFECT_TYPE::HeroSkill, skill); }
 
 /// The tamer variant of a clip where the player's region asks for one.
-std::string regional(const std::string& clip) { return GameController::getIsInspection() ? clip + "_harmonious" : clip; }
+std::string regional(const std::string& clip) {
+    return GameController::getIsInspection() ? clip + "_harmonious" : clip;
+}
 
 }  // namespace
 

@@ -20,7 +20,7 @@ const Attributes& attributes() {
     return none;
 }
 
-float stepTime() { return std::abs(buffs().moveTime) > kNegligible ? buffs().moveTime : kDefaultStepTime; }
+float stepTime() { return std::abs(buffs().moveTime) > kNegligible ? buffs().moveTime : kPlainStepSeconds; }
 
 int withGoldBonus(int blow) {
     const float bonus = buffs().getBuffDamageAdditionOne();
@@ -30,7 +30,7 @@ int withGoldBonus(int blow) {
 
 Pet* warPet() { return PetManager::getInstance()->getGotoWarPet(); }
 
-Pet* awakePet() { return currentMode() == TOLM_MODE_DREAM ? nullptr : warPet(); }
+Pet* awakePet() { return chosenMode() == TOLM_MODE_DREAM ? nullptr : warPet(); }
 
 void tellControls(void (GameUiLayer::*order)()) {
     if (GameUiLayer* controls = dungeon::controls()) (controls->*order)();

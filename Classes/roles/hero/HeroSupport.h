@@ -7,9 +7,11 @@
 
 #include "data/HeroData.h"
 #include "engine/skeleton/Skeleton.h"
+#include "roles/RoleRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 class GameStatusLayer;
@@ -41,12 +43,10 @@ enum Track : int {
 };
 
 inline constexpr int kMoveActionTag = 1;
-inline constexpr float kDefaultStepTime = 0.25f;
 /// Stepping into a fight or out of it.
 inline constexpr float kLungeTime = 0.15f;
 /// How far he steps aside from the middle of a cell to fight.
 inline constexpr float kStandOffset = 13;
-inline constexpr float kCriticalFactor = 1.5f;
 /// Shares and times of this size count as none.
 inline constexpr float kNegligible = 1e-6f;
 
@@ -56,10 +56,6 @@ constexpr bool hasOwnComboClip(int hits) { return hits >= 1 && hits <= 5 && hits
 
 inline TolmBuffManager& buffs() { return *TolmBuffManager::getInstance(); }
 inline HeroManager& stored() { return *HeroManager::getInstance(); }
-inline GameController& game() { return *GameController::getInstance(); }
-inline TOLM_MODE currentMode() { return game().getChooseTolmMode(); }
-inline TOLM_DIFFICULTY currentDifficulty() { return game().getChooseDifficulty(currentMode()); }
-inline bool inDungeonScene() { return game().currentScene == GameScene::Dungeon; }
 inline float criticalFactor(bool critical) { return critical ? kCriticalFactor : 1.0f; }
 
 /// The computed attributes; all zero before they were first computed.

@@ -36,7 +36,7 @@ constexpr WeaponFlash kWeaponFlashes[] = {
     {"attack1_event_fx", 1, kMountFx1}, {"attack2_event_fx", 2, kMountFx1}, {"attack3_event_fx", 3, kMountFx2}};
 
 void playFootstep(const SkeletonEvent& event) {
-    if (!inDungeonScene()) return;
+    if (!inDungeon()) return;
     if (event.name == "hero_move_left") SoundController::PlaySoundWithType(kLeftStepSound);
     if (event.name == "hero_move_right") SoundController::PlaySoundWithType(kRightStepSound);
 }
@@ -161,10 +161,8 @@ float Hero::playAlone(Skeleton* view, int track, std::string_view clip, bool loo
 
 void Hero::onSideEvent(const SkeletonEvent& event) {
     static constexpr std::pair<std::string_view, void (Hero::*)()> kHandlers[] = {
-        {"attack_event_hurt", &Hero::triggerOneHurt},
-        {"attack_event_skill_fx", &Hero::eventWeaponFx},
-        {"attack_event_skill_fx2", &Hero::eventWeaponFx2},
-        {"attack_event_skill_fx_monster", &Hero::eventMonsterFx},
+        {"attack_event_hurt", &Hero::triggerOneHurt},      {"attack_event_skill_fx", &Hero::eventWeaponFx},
+        {"attack_event_skill_fx2", &Hero::eventWeaponFx2}, {"attack_event_skill_fx_monster", &Hero::eventMonsterFx},
         {"dead_event_ghost", &Hero::runDieBuff},
     };
     for (const auto& [name, handler] : kHandlers)
@@ -182,7 +180,8 @@ void Hero::onSideClipComplete(int track) {
     switch (track) {
         case kReviveTrack: standUp(); break;
         case kSkillTrack:
-            if (awaitsCounter() && RuneEffects::ofSkill(kSkillCounter).has(RuneEffect::kCounterUnprovoked)) playCounterStrike();
+            if (awaitsCounter() && RuneEffects::ofSkill(kSkillCounter).has(RuneEffect::kCounterUnprovoked))
+                playCounterStrike();
             break;
         case kTownIdleTrack:
         case kBagIdleTrack:

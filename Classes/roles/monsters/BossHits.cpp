@@ -11,7 +11,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/skills/Skill.h"
-#include "state/GameController.h"
+#include "state/CurrentGame.h"
 
 using enum MAGIC_ATTR_TYPE;
 
@@ -20,32 +20,31 @@ namespace {
 using Amount = std::function<int(const MonsterBase&)>;
 using Step = std::function<void(MonsterBase&, Hero&)>;
 
-TOLM_MODE mode() { return GameController::getInstance()->getChooseTolmMode(); }
-TOLM_DIFFICULTY difficulty() { return GameController::getInstance()->getChooseDifficulty(mode()); }
-
 // Amounts. The "dream" ones hold in every mode but the normal one.
 
 /// For the bosses of the first two difficulties.
 Amount early(int nightmare, int normal, int dream, int dreamNightmare) {
     return [=](const MonsterBase&) {
-        if (mode() == TOLM_MODE_NORMAL) return difficulty() == TOLM_DIFFICULTY_NIGHTMARE ? nightmare : normal;
-        return difficulty() == TOLM_DIFFICULTY_NORMAL ? dream : dreamNightmare;
+        if (chosenMode() == TOLM_MODE_NORMAL)
+            return chosenDifficulty() == TOLM_DIFFICULTY_NIGHTMARE ? nightmare : normal;
+        return chosenDifficulty() == TOLM_DIFFICULTY_NORMAL ? dream : dreamNightmare;
     };
 }
 
 /// For those of the last two.
 Amount late(int hell, int purgatory, int normal, int dreamNightmare, int dream) {
     return [=](const MonsterBase&) {
-        if (mode() != TOLM_MODE_NORMAL) return difficulty() == TOLM_DIFFICULTY_NIGHTMARE ? dreamNightmare : dream;
-        if (difficulty() == TOLM_DIFFICULTY_HELL) return hell;
-        return difficulty() == TOLM_DIFFICULTY_PURGATORY ? purgatory : normal;
+        if (chosenMode() != TOLM_MODE_NORMAL)
+            return chosenDifficulty() == TOLM_DIFFICULTY_NIGHTMARE ? dreamNightmare : dream;
+        if (chosenDifficulty() == TOLM_DIFFICULTY_HELL) return hell;
+        return chosenDifficulty() == TOLM_DIFFICULTY_PURGATORY ? purgatory : normal;
     };
 }
 
 /// The endless mode has no ceiling, so there the amount grows with one of the boss's own values.
 Amount orEndless(Amount usual, double factor, int MonsterRecord::*value) {
     return [=](const MonsterBase& boss) {
-        return mode() == TOLM_MODE_ENDLESS ? static_cast<int>(factor * (boss.*value)) : usual(boss);
+        return chosenMode() == TOLM_MODE_ENDLESS ? static_cast<int>(factor * (boss.*value)) : usual(boss);
     };
 }
 
@@ -108,7 +107,7 @@ void weakenedCurse(MonsterBase& boss, Hero&) {
 }
 
 void darkCurse(MonsterBase& boss, Hero&) {
-    const bool dreamNightmare = mode() != TOLM_MODE_NORMAL && difficulty() == TOLM_DIFFICULTY_NIGHTMARE;
+    const bool dreamNightmare = chosenMode() != TOLM_MODE_NORMAL && chosenDifficulty() == TOLM_DIFFICULTY_NIGHTMARE;
     curseHero(boss, dreamNightmare ? 40016 : 40008);
 }
 

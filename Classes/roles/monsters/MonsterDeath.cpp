@@ -26,7 +26,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "roles/pets/Pet.h"
-#include "state/GameController.h"
+#include "state/CurrentGame.h"
 
 using namespace engine;
 
@@ -35,9 +35,6 @@ namespace {
 constexpr float kCorpseSeconds = 20;
 constexpr float kTransmitDelaySeconds = 0.5f;
 constexpr int kCardRateScale = 10000;
-
-TOLM_MODE mode() { return GameController::getInstance()->getChooseTolmMode(); }
-TOLM_DIFFICULTY difficulty() { return GameController::getInstance()->getChooseDifficulty(mode()); }
 
 void endEffect(Skeleton* effect, const char* clip) {
     if (!effect) return;
@@ -74,10 +71,10 @@ void MonsterBase::actDead() {
 
     refreshAfterKill();
     makeWayForTransmittedObject();
-    if (isBoss && mode() == TOLM_MODE_ENDLESS) DataController::setIsKillBoss(true);
+    if (isBoss && chosenMode() == TOLM_MODE_ENDLESS) DataController::setIsKillBoss(true);
     TolmBuffManager::getInstance()->clearMonsterAllBuffData();
     if (GameItemLayer* bar = dungeon::itemBar()) bar->setPetMenuVisible(true);
-    if (isBoss) GameController::getInstance()->refreshRelicBox(coordinate, monsterId);
+    if (isBoss) game().refreshRelicBox(coordinate, monsterId);
     dropCard();
 }
 
@@ -89,9 +86,9 @@ void MonsterBase::reportKill() {
     achievements->doAchieveKillSpecifyMonsterTwo(monsterId);
     NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
         NewTaskManager::NewTaskDegreeOfCompletionType::KillMonster, this);
-    UMengUtil::finishKillMonster(std::to_string(monsterId), difficulty());
+    UMengUtil::finishKillMonster(std::to_string(monsterId), chosenDifficulty());
     if (!isBoss) return;
-    achievements->doAchieveKillSpecifyBoss(monsterId, difficulty());
+    achievements->doAchieveKillSpecifyBoss(monsterId, chosenDifficulty());
     achievements->doAchieveKillBoss();
     TownsNPCManager::getInstance()->addKillBossIds(std::to_string(monsterId));
 }
@@ -131,10 +128,10 @@ void MonsterBase::payKillReward() {
 void MonsterBase::checkRewards() {
     if (!getParent()) return;
     TreasureItemManager* loot = TreasureItemManager::getInstance();
-    const int floor = GameController::getInstance()->getCurrentFloor();
-    TreasureItem* chest = award != 0
-                              ? loot->createEventTreasureItem(award)
-                              : loot->createMonsterTreasureItem(mode(), difficulty(), floor, monsterId, eliteLevel);
+    const int floor = game().getCurrentFloor();
+    TreasureItem* chest =
+        award != 0 ? loot->createEventTreasureItem(award)
+                   : loot->createMonsterTreasureItem(chosenMode(), chosenDifficulty(), floor, monsterId, eliteLevel);
     if (!chest) return;
     if (award != 0) chest->eventResultKind = TreasureItem::kMonsterAward;
     place(getParent(), chest, getPosition(), getZOrder())->openIt([](bool) {});
@@ -171,13 +168,13 @@ void MonsterBase::makeWayForTransmittedObject() {
 
 void MonsterBase::dropCard() {
     MonsterCardManager* cards = MonsterCardManager::getInstance();
-    const bool modeHasCards = mode() == TOLM_MODE_NORMAL || mode() == TOLM_MODE_DREAM;
+    const bool modeHasCards = chosenMode() == TOLM_MODE_NORMAL || chosenMode() == TOLM_MODE_DREAM;
     if (!modeHasCards || !(isBoss || eliteLevel > 0) || !cards->cardModuleIsActivated()) return;
     const int card = cards->getCardIdByMonsterId(monsterId);
     if (!cards->cardIdIsMeetsTheRule(card)) return;
 
     const int rate =
-        cards->dropConfig[card][mode() == TOLM_MODE_NORMAL ? "generalDropRate" : "dreamlandDropRate"].intOr(0);
+        cards->dropConfig[card][chosenMode() == TOLM_MODE_NORMAL ? "generalDropRate" : "dreamlandDropRate"].intOr(0);
     if (random::between(0, kCardRateScale - 1) >= rate || !cards->addCardDataByCardId(card)) return;
     if (Hero* hero = getHero()) hero->setHeroStatus(HERO_STATUS::Held);
     present(GetMonsterCardLayer::create(card, resumeAfterCard));

@@ -7,6 +7,7 @@
 #include "foundation/DataController.h"
 #include "managers/run/GameLogic.h"
 #include "platform/UMengUtil.h"
+#include "roles/RoleRules.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -21,7 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr int kCheatDamage = 99999999;
-constexpr float kCriticalFactor = 1.5f;
 
 }  // namespace
 

@@ -1,23 +1,12 @@
 #include "managers/events/TolmEventManager.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/map/FloorTest.h"
+#include "tests/support/Values.h"
 
 using namespace engine;
 using namespace testing;
 
 namespace {
-
-engine::Value mapOf(std::initializer_list<std::pair<const char*, engine::Value>> entries) {
-    engine::Value map = engine::Value::map();
-    for (const auto& [key, value] : entries) map.set(key, value);
-    return map;
-}
-
-engine::Value listOf(std::initializer_list<engine::Value> items) {
-    engine::Value list = engine::Value::list();
-    for (const engine::Value& item : items) list.append(item);
-    return list;
-}
 
 struct EventRow {
     int event;

@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
-#include "managers/run/GameLogic.h"
+#include "managers/run/CurrentHero.h"
 #include "map/model/MapManager.h"
 #include "roles/Direction.h"
 #include "roles/hero/Hero.h"
@@ -69,8 +69,6 @@ double appealAsGoal(const TileData& tile) {
         default: return 0.2;
     }
 }
-
-Hero& hero() { return *GameLogic::getInstance()->getHero(); }
 
 TownsRootLayer* ring() {
     TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer();
@@ -167,12 +165,12 @@ void Monkey::tapBoxOf(Node* owner) {
 void Monkey::runErrand() {
     const Vec2 goal = chooseGoal();
     for (int steps = 0; steps < kMostStepsOfAnErrand && steering::isHeroFree(); ++steps) {
-        const Vec2 from = hero().getVec();
+        const Vec2 from = currentHero()->getVec();
         const Direction ahead = steering::firstStep(from, goal);
         if (from == goal || ahead == Direction::None) return;
-        steering::step(driver_, hero().judgeConfuse() ? opposite(ahead) : ahead);
+        steering::step(driver_, currentHero()->judgeConfuse() ? opposite(ahead) : ahead);
         itinerary_.look();
-        if (steering::isHeroFree() && hero().getVec() == from) return;
+        if (steering::isHeroFree() && currentHero()->getVec() == from) return;
     }
 }
 

@@ -8,9 +8,11 @@
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/Inventory.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "tests/support/driver/Driver.h"
 
@@ -25,9 +27,6 @@ constexpr int kDeepestFloor = 90, kCheckpoints = 10;
 constexpr int kHeroLevel = 45;
 constexpr int kBagPages = 3, kStoredGoods = 8;
 constexpr int kMostDraws = 1000;
-
-GameController& game() { return *GameController::getInstance(); }
-EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
 
 void openEverything() {
     GameController::setUnlockTolmMode(TOLM_MODE_DREAM);

@@ -1,4 +1,4 @@
-#include "map/objects/NPCMenuLayer.h"
+#include "Layer/dungeon/NPCMenuLayer.h"
 
 #include "Layer/common/Builders.h"
 #include "Layer/workshops/CampSmithLayer.h"
@@ -18,8 +18,10 @@ bool NPCMenuLayer::init() {
 }
 
 void NPCMenuLayer::onTouchEnded(const Touch& touch) {
-    if (skeleton->boxContains("toucharea_left02", touch.location)) return choose(SmithType::Remodel, "leftbtn02_trigger");
-    if (skeleton->boxContains("toucharea_left01", touch.location)) return choose(SmithType::Strengthen, "leftbtn01_trigger");
+    if (skeleton->boxContains("toucharea_left02", touch.location))
+        return choose(SmithType::Remodel, "leftbtn02_trigger");
+    if (skeleton->boxContains("toucharea_left01", touch.location))
+        return choose(SmithType::Strengthen, "leftbtn01_trigger");
     close();
 }
 

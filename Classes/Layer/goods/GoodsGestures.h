@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "Layer/goods/GoodsView.h"
+
+// How a finger picks up and uses goods, in the bag, the shops and the warehouse alike.
+
+inline constexpr float kLongTapSeconds = 0.2f;
+inline constexpr float kDoubleTapSeconds = 0.5f;
+inline constexpr float kDragTravel = 12;
+
+/// The first of the cells that lies at a point of the window; null for none.
+inline GoodsView* cellAt(const std::vector<engine::RefPtr<GoodsView>>& cells, engine::Vec2 point) {
+    for (GoodsView* cell : cells) {
+        if (cell->getCellRect().contains(point)) return cell;
+    }
+    return nullptr;
+}

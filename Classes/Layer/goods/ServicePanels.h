@@ -1,0 +1,12 @@
+#pragma once
+
+// The parts that the shops and the workshops lay out alike.
+
+namespace engine {
+class Node;
+}
+
+/// The bottom panel, around the bag.
+engine::Node* bagPanel(engine::Node* bag);
+/// The right-hand panel, around the details of the chosen goods.
+engine::Node* detailPanel(engine::Node* details);

@@ -1,0 +1,15 @@
+#pragma once
+
+// The ids of texts that several features show.
+
+inline constexpr int kCostText = 513042;
+inline constexpr int kReturnQuestion = 700015;
+inline constexpr int kResetSkillsQuestion = 700018;
+inline constexpr int kTooLittleGoldText = 700019;
+inline constexpr int kTooFewDiamondsText = 700028;
+inline constexpr int kBagFullText = 700050;
+inline constexpr int kNoServerTimeText = 700053;
+inline constexpr int kLoginFailedText = 700089;
+inline constexpr int kDownloadFailedText = 700092;
+inline constexpr int kResetRunesQuestion = 700127;
+inline constexpr int kTooFewCouponsText = 700145;

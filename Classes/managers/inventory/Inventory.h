@@ -1,0 +1,5 @@
+#pragma once
+
+#include "managers/inventory/EquipmentManager.h"
+
+inline EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
