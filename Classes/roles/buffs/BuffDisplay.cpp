@@ -1,6 +1,7 @@
 #include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "engine/scene/Director.h"
+#include "managers/run/CurrentHero.h"
 #include "roles/buffs/BuffEffects.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -29,7 +30,7 @@ void changeIcon(BuffLayer* row, TolmBuffManager::BuffLayerType action, BuffData*
 BuffLayer* TolmBuffManager::getBuffLayer() {
     const GameScene scene = GameController::getInstance()->currentScene;
     if (scene == GameScene::Town) {
-        BuffLayer* row = hero() ? hero()->getBuffLayer() : nullptr;
+        BuffLayer* row = currentHero() ? currentHero()->getBuffLayer() : nullptr;
         if (row) row->initEventBuff();
         return row;
     }
@@ -52,9 +53,9 @@ void TolmBuffManager::updateMonsterBuffLayerIcon(BuffLayerType action, BuffData*
 }
 
 void TolmBuffManager::buffEffectShow(BuffData* buff, bool onMonster) {
-    if (buff->effect.empty() || !hero()) return;
+    if (buff->effect.empty() || !currentHero()) return;
     if (!onMonster) {
-        hero()->addBuffEffectOffData(buff);
+        currentHero()->addBuffEffectOffData(buff);
     } else if (MonsterBase* monster = monsterInBattle()) {
         const bool lasting = buff->timerType == BuffData::kSeconds;
         showBuffEffect(monster->getNodeForSlot(buffEffectSlot(*buff)), *buff,
@@ -63,9 +64,9 @@ void TolmBuffManager::buffEffectShow(BuffData* buff, bool onMonster) {
 }
 
 void TolmBuffManager::removeBuffEffectShow(BuffData* buff, bool onMonster) {
-    if (!hero()) return;
+    if (!currentHero()) return;
     if (!onMonster) {
-        hero()->removeBuffEffectOffData(buff);
+        currentHero()->removeBuffEffectOffData(buff);
     } else if (MonsterBase* monster = monsterInBattle()) {
         hideBuffEffect(monster->getNodeForSlot(buffEffectSlot(*buff)), *buff);
     }

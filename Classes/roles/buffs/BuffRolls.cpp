@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "managers/run/CurrentHero.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -11,7 +12,7 @@ using namespace buffs;
 namespace {
 
 SuitList suitsWithBuff(SuitKind kind) {
-    SuitList suits = hero() ? hero()->activeSuits : SuitList{};
+    SuitList suits = currentHero() ? currentHero()->activeSuits : SuitList{};
     std::erase_if(suits, [=](const auto& suit) { return kindOf(suit) != kind || suit->buffid == 0; });
     return suits;
 }
@@ -87,11 +88,11 @@ bool TolmBuffManager::canResurrection(bool consume) {
 
 bool TolmBuffManager::haveShield() const {
     const auto holdsValue = [this](const ShieldPool& shield) { return this->*shield.pool > 0; };
-    return hero() && (hero()->getShield() > 0 || std::ranges::any_of(kShieldPools, holdsValue));
+    return currentHero() && (currentHero()->getShield() > 0 || std::ranges::any_of(kShieldPools, holdsValue));
 }
 
 void TolmBuffManager::updateBuffHeroTrigger() {
-    Hero* wearer = hero();
+    Hero* wearer = currentHero();
     if (!wearer) return;
 
     const bool shielded = haveShield();

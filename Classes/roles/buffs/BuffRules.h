@@ -12,8 +12,6 @@ class MonsterBase;
 /// What the source files of the buff store share.
 namespace buffs {
 
-/// The player's hero, if there is one.
-Hero* hero();
 /// The monster that he is fighting, if any.
 MonsterBase* monsterInBattle();
 

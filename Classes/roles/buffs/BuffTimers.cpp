@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "managers/run/CurrentHero.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -18,7 +19,9 @@ bool isCountedByEvents(BuffData::TolmBuffTimeType type) {
 /// Takes one count off and answers whether it was the last.
 bool countDown(BuffData& buff) { return buff.timerValue-- <= 1; }
 
-void hurtHero(int amount) { hero()->beAttack(amount, kNoDamage, ATTACK_TYPE::Effect, ATTACK_TYPE_LITTLE::None, false); }
+void hurtHero(int amount) {
+    currentHero()->beAttack(amount, kNoDamage, ATTACK_TYPE::Effect, ATTACK_TYPE_LITTLE::None, false);
+}
 
 }  // namespace
 
@@ -56,7 +59,7 @@ void TolmBuffManager::updateHeroDurationBuffData(float dt) {
 void TolmBuffManager::clearHeroDurationBuffData() { expire(BuffList(heroDurationBuffs)); }
 
 void TolmBuffManager::triggerHeroHotBuff(BuffData* buff) {
-    if (!hero()) return;
+    if (!currentHero()) return;
     float healFactor = 1;
     for (const HeldTarget& bonus : heroTargets(BuffData::kHealingOverTime)) healFactor += fractionOf(bonus.value);
 
@@ -75,13 +78,13 @@ void TolmBuffManager::triggerHeroHotBuff(BuffData* buff) {
             continue;
         }
 
-        if (change > 0) hero()->addHp(static_cast<float>(change) * healFactor, false);
+        if (change > 0) currentHero()->addHp(static_cast<float>(change) * healFactor, false);
         if (change < 0) hurtHero(-change);
     }
 }
 
 void TolmBuffManager::changeHpAndMpByPercent(BuffData::TolmBuffTimeType timer) const {
-    if (!hero()) return;
+    if (!currentHero()) return;
     const int hpPercent = getBuffValue(BuffData::kHpPercentPerCount, timer);
     const int mpPercent = getBuffValue(BuffData::kMpPercentPerCount, timer);
     if (hpPercent != 0) {
@@ -89,10 +92,11 @@ void TolmBuffManager::changeHpAndMpByPercent(BuffData::TolmBuffTimeType timer) c
         if (change < 0) {
             hurtHero(-change);
         } else {
-            hero()->addHp(static_cast<float>(change), false);
+            currentHero()->addHp(static_cast<float>(change), false);
         }
     }
-    if (mpPercent != 0) hero()->addMp(std::max(percentOf(heroMaxMp(), mpPercent), -hero()->getMp()), false);
+    if (mpPercent != 0)
+        currentHero()->addMp(std::max(percentOf(heroMaxMp(), mpPercent), -currentHero()->getMp()), false);
 }
 
 void TolmBuffManager::triggerObjectOneStep() { changeHpAndMpByPercent(BuffData::kSteps); }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
 #include "roles/HeroSkills.h"
 #include "roles/buffs/BuffRules.h"
@@ -73,7 +74,7 @@ int countStacks(const BuffList& monsterBuffs, ATTACK_TYPE_LITTLE sort) {
 }
 
 int dealersAttack(const DamageOverTime& damage) {
-    if (!damage.byPet) return hero()->getAttr(ATTR_TYPE::Attack);
+    if (!damage.byPet) return currentHero()->getAttr(ATTR_TYPE::Attack);
     Pet* pet = GameLogic::getInstance()->getWarPet();
     return pet ? pet->getAttr(ATTR_TYPE::Attack) : 0;
 }
