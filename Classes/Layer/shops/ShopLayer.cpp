@@ -171,7 +171,8 @@ void ShopLayer::nodeDidShow() {
 
 void ShopLayer::onKeyReleased(Key key) {
     logKeyReleased(_LAYER_ID, key);
-    key == Key::Back&& selection_.isActive() ? dismissDestroy() : SlideInUILayer::onKeyReleased(key);
+    if (key == Key::Back && selection_.isActive()) return dismissDestroy();
+    SlideInUILayer::onKeyReleased(key);
 }
 
 void ShopLayer::close() { cancel(); }

@@ -68,4 +68,19 @@ TEST_F(Packages, PuttingTheChoiceOffUsesNone) {
     EXPECT_FALSE(held(kHealing));
 }
 
+TEST_F(Packages, ADoubleTapInTheBagOpensOneAndTheGridFollows) {
+    gain(kTravellersPack, 1, true);
+    press("ui_icon_package.png");
+    driver.wait(1);
+    const std::optional<Vec2> cell = inGrid(kTravellersPack);
+    ASSERT_TRUE(cell);
+    driver.tap(*cell);
+    driver.tap(*cell);
+    ASSERT_TRUE(driver.until(kOpen));
+    press(kOpen);
+    driver.wait(0.5f);
+    EXPECT_EQ(stackSize(kTravellersPack, true), 0);
+    EXPECT_FALSE(inGrid(kTravellersPack));
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shops/CampShopLayer.h"
 #include "Layer/shops/DLShopLayer.h"
+#include "data/HeroData.h"
 #include "engine/core/Clock.h"
 #include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
 #include "tests/Layer/shops/ShopTest.h"
 #include "tests/support/WebPeer.h"
@@ -250,6 +252,42 @@ TEST_F(TownShops, TheDreamShopOpensWithProgressAndTakesCrystals) {
     dragFromBag(ware->goods_id, kOnCounter);
     EXPECT_EQ(gold(), expected);
     closeShop();
+}
+
+TEST_F(TownShops, TheSkillBookGivesThePointsBackForGood) {
+    constexpr int kMight = 1001;
+    SkillManager& skills = *SkillManager::getInstance();
+    HeroManager::getInstance()->addNowExp(HeroManager::create(kNormal, 3)->exp + 1);
+    skills.updateData(kNormal, false);
+    const int points = skills.freeSkillPoint;
+    skills.upgradeSkill(kNormal, skills.getSkillData(kMight));
+    ASSERT_EQ(skills.getSkillData(kMight)->skill_level, 1);
+
+    open(kPotionCounter);
+    setDiamonds(300);
+    selectPotion(0);
+    press("ui_shop_btn_drink.png");
+    answer(true);
+    EXPECT_EQ(skills.freeSkillPoint, points);
+    closeShop();
+    enterTown();
+    EXPECT_EQ(skills.getSkillData(kMight)->skill_level, 0);
+    EXPECT_EQ(diamonds(), 0);
+}
+
+TEST_F(TownShops, ALongDreamRowIsRenewedWithoutWaitingForWhatIsOutOfSight) {
+    reachFloor(100, 3);
+    openDreamShop();
+    const GoodsList& stock = shops().dlPointShopGoods;
+    ASSERT_GT(stock.size(), 20u);
+    driver.drag({520, 945}, {120, 945});
+    ASSERT_LT(row().getPositionX(), -300);
+
+    refresh();
+    driver.wait(2);
+    EXPECT_EQ(row().getPositionX(), 0);
+    EXPECT_TRUE(isOnShelf(stock.front()->goods_id));
+    EXPECT_EQ(row().getChildren().size(), 2 * stock.size());
 }
 
 }  // namespace

@@ -240,4 +240,26 @@ TEST_F(DungeonSmithy, TheFirstLevelsCostGoldAndTheHeroWalksOnAfterwards) {
     EXPECT_EQ(hero().getVec(), (kRoomCentre + Vec2{0, 1}));
 }
 
+class DreamSmithy : public WorkshopTest<DungeonTest> {};
+
+TEST_F(DreamSmithy, RemodellingCostsTheDreamsGoldAndNoDiamonds) {
+    enterRoom(TOLM_MODE_DREAM);
+    const RefPtr<GoodsData> sword = gain(kGoldenSword);
+    game().addGold(TOLM_MODE_DREAM, 20 * sword->level + 30 - game().getGold(TOLM_MODE_DREAM));
+    setDiamonds(50);
+    put(besideHero(), OccupyType::Npc, NpcId::kSmithy);
+    step(Direction::Right);
+    driver.wait(0.5f);
+    press("toucharea_left02");
+    awaitInput();
+    dragFromBag(kGoldenSword, kOnNpc);
+    driver.tap(attributeBanner(0));
+    press(kRemodelButton);
+    awaitInput();
+
+    EXPECT_EQ(sword->reform_num, 1);
+    EXPECT_EQ(game().getGold(TOLM_MODE_DREAM), 0);
+    EXPECT_EQ(diamonds(), 50);
+}
+
 }  // namespace
