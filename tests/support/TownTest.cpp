@@ -1,11 +1,11 @@
 #include "tests/support/TownTest.h"
 
 #include "Layer/shell/LoadingLayer.h"
-#include "Layer/town/PopUpMenu.h"
 #include "app/GlobalSchedule.h"
 #include "foundation/DataController.h"
 #include "managers/story/CartoonManager.h"
 #include "tests/support/GuideSteps.h"
+#include "tests/support/Player.h"
 
 using namespace engine;
 
@@ -40,22 +40,9 @@ void TownTest::waitForRest() {
     ASSERT_TRUE(driver.until([] { return town().isAtRest(); }));
 }
 
-void TownTest::turnTo(TOWNS_BUILDING building) {
-    for (int turn = 0; turn < TownsRootLayer::kBuildingCount && town().getCurrentBuilding() != building; ++turn) {
-        waitForRest();
-        driver.drag({500, 1100}, {20, 1100});
-    }
-    waitForRest();
-    ASSERT_EQ(town().getCurrentBuilding(), building);
-}
+void TownTest::turnTo(TOWNS_BUILDING building) { ASSERT_TRUE(Player(driver).turnTo(building)); }
 
-void TownTest::tapBox(std::string_view box) {
-    const Skeleton* menu = driver.find<PopUpMenu>();
-    const Skeleton* owner = menu && !menu->getBox(box).isEmpty() ? menu : front().getSkeleton();
-    ASSERT_FALSE(owner->getBox(box).isEmpty()) << box;
-    driver.tap(owner->convertToWorldSpace(owner->getBox(box).centre()));
-    driver.wait(0.5f);
-}
+void TownTest::tapBox(std::string_view box) { ASSERT_TRUE(Player(driver).tapBox(box)); }
 
 void TownTest::answer(bool confirm) {
     driver.wait(0.5f);
