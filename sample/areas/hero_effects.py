@@ -5,8 +5,7 @@ from kit import *
 BODY_HEIGHT = 48
 
 sheet("general_ui_symbol.plist", {f"symbol_gaming_{name}.png": icon(mark, 32) for name, mark in {
-    "maxhp": "❤️", "hp": "❤️", "maxmp": "💧", "mp": "💧", "atk": "⚔️", "def": "🛡️", "int": "🔮", "money": "🪙",
-    "xp": "⭐", "xp_cn": "⭐"}.items()})
+    "maxhp": "❤️", "hp": "❤️", "maxmp": "💧", "mp": "💧", "atk": "⚔️", "def": "🛡️", "int": "🔮", "xp": "⭐"}.items()})
 
 WEAPON_FLASHES = [f"fx_{kind}_attack{n}" for kind in (1, 2, 3) for n in (1, 2, 3)] + ["fx_2005_2", "fx_2009", "fx_2017"]
 effect("fx_weapon", rays(90, 90, "white", 5), WEAPON_FLASHES, 0.25)

@@ -67,6 +67,7 @@ KEYS = [item(90200 + kind, kind, f"{name} Key", "🗝️", f"Unlocks {opens}.", 
     (12, "Daily", "the daily dungeon"), (13, "Rune", "the runes"), (14, "Dream", "the dream"),
     (15, "Fever", "the dream's nightmare difficulty"), (16, "Nightmare", "the nightmare difficulty"),
     (17, "Hell", "the hell difficulty"), (18, "Purgatory", "the purgatory difficulty"))]
+DREAM_KEY = KEYS[2]
 
 item(90230, TOKEN, "Blank Rune", "🔹", "No merchant will part with one.", 200)
 item(90240, 24, "Supply Voucher", "🎫", "Starts the explorer's supply.")

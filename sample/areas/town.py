@@ -108,7 +108,7 @@ texts({
     1200003: "This edition's account service has changed. Your progress is kept.",
     700069: "Watch a short video for free diamonds?",
     731005: "Choose a pet to go with you first.",
-    700102: "The dream opens to those who have\\nbeaten the dungeon on Normal.",
+    700102: "The dream opens to those who have\\nbeaten the dungeon on Normal,\\nor who use the old lady's Dream Key.",
     540012: "The tavern serves only those who\\nhave been below floor 30.",
     700037: "The crack is quiet", 700038: "Something will stir again in ",
     521263: "Welcome back %d!\\nYou have seen what lies below.\\nThe town remembers how it began.", 521021: "Tap to continue",

@@ -4,12 +4,14 @@ Each dialogue ends a chain that is named after its own event: an offer is then n
 the hand-in of an earlier one.
 """
 
+from areas.items import DREAM_KEY
+from areas.loot import DIFFICULTIES, award_list, weighted_pool
 from kit import *
 
 SARTOS, AMANDA, LAOTAIPO, MERLIN = 1, 2, 3, 4
 PROGRESS, LEVEL, BOSS, DAILY_STAGE, CHAIN_ENDED, OWNS_PET = 1, 2, 2, 3, 4, 6  # kinds of premises and goals
 GOLD, DIAMONDS, DAILY_ENTRIES, RUNE_SCORE = 0, 1, 4, 5
-GIVE_PET, END_CHAIN, GIVE_ENTRIES = 38, 57, 105  # kinds of plot results
+GIVE_GOODS, GIVE_PET, END_CHAIN, GIVE_ENTRIES, GIVE_100_DIAMONDS = 31, 38, 57, 105, 112  # kinds of plot results
 PUP, FIRST_BOSS = 101, 5001
 DAILY_EVENT, NOT_NOW = 2810001, 3800000
 
@@ -42,6 +44,11 @@ def task(number, event, kinds, premise, goal, summary, offer, thanks, reward=Non
                      **dict(zip(("coin_type", "num"), reward or ()))}}
 
 
+# The dream would otherwise open only after all hundred floors. The key comes with the fare for one night.
+DREAM_KEY_AWARD = 5
+KEY_POOL = weighted_pool({award_list([DREAM_KEY]): 1})
+table("tolmEventAwardIndex.plist", {DREAM_KEY_AWARD: {f"award{difficulty}": [KEY_POOL] * 10 for difficulty in DIFFICULTIES}})
+
 option(NOT_NOW, "Not now")
 dialogue(DAILY_EVENT, "The crack has shifted overnight. Here are today's three entries.", "Take them", [(GIVE_ENTRIES, 3)])
 
@@ -58,9 +65,10 @@ table("missionIndex.plist", {
     | task(1009, 2800111, (135, 136), (OWNS_PET, PUP), (PROGRESS, 30), "Take your pet to floor 30",
            "A pet that has seen floor 30 can find its own way anywhere. Show him.",
            "He is ready. From now on your pets can go exploring.", (DIAMONDS, 50)),
-    LAOTAIPO: task(1010, 2800201, (137, 138), (LEVEL, 8), (BOSS, FIRST_BOSS), "Defeat the boss below floor 20",
-                   "The thing below floor 20 rattles my jars all night. Silence it, and the old house is yours.",
-                   "A whole night's sleep! Here is the key, dear."),
+    LAOTAIPO: task(1010, 2800201, (137, 138), (LEVEL, 6), (BOSS, FIRST_BOSS), "Defeat the boss below floor 20",
+                   "The thing below floor 20 rattles my jars all night. Silence it, and I will share my dreams with you.",
+                   "A whole night's sleep! The old house is yours, dear, and so is my Dream Key: tap it twice in your bag.",
+                   gifts=[(GIVE_GOODS, DREAM_KEY_AWARD), (GIVE_100_DIAMONDS, 0)]),
     MERLIN: task(1011, 2800301, (139, 140), (PROGRESS, 20), (PROGRESS, 40), "Reach floor 40",
                  "I paint monsters on cards, and I need a witness. Go as deep as floor 40 and tell me what you see.",
                  "Marvellous! Monsters will leave cards for you from now on."),

@@ -1,94 +1,129 @@
-#include <deque>
-#include <set>
+#include <algorithm>
 
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/run/GameLogic.h"
 #include "managers/story/CartoonManager.h"
-#include "map/view/MapLayer.h"
-#include "roles/Direction.h"
-#include "tests/support/DungeonTest.h"
+#include "managers/town/TownsNPCManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "tests/support/Player.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kWalkStep = 1000007, kFightStep = 1000023;
+constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
+constexpr int kCampBehindFirstBoss = 2003;
 
-/// A player who has never seen the game: nothing is prepared, and he only ever touches the screen.
-class NewcomerJourney : public GameTest {
+GameController& state() { return *GameController::getInstance(); }
+int level() { return HeroManager::getInstance()->nowLevel; }
+bool hasWings() { return EquipmentManager::getInstance()->getUseItemNum(kWingsGoodsId) > 0; }
+auto isOnFloor(int floor) {
+    return [floor] { return state().currentScene == GameScene::Dungeon && state().getCurrentFloor() == floor; };
+}
+
+/// A player who has never seen the game: nothing is prepared, and the hero is as strong as his finds make him.
+using NewcomerJourney = GameTest;
+
+TEST_F(NewcomerJourney, FromTheFirstStartPastTheFirstBossAndHome) {
+    constexpr int kWalkStep = 1000007, kFightStep = 1000023;
+    Player player(driver);
+    ASSERT_TRUE(player.arriveInTown());
+    ASSERT_TRUE(player.tapBox("bound_1"));
+    ASSERT_TRUE(player.playUntil(isOnFloor(kCampBehindFirstBoss)));
+    EXPECT_EQ(player.guideStepsRead.front(), kWalkStep);
+    EXPECT_EQ(std::ranges::count(player.guideStepsRead, kFightStep), 1);
+    EXPECT_GT(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Worn).size(), 2u);
+
+    const int gold = state().getGold(kNormal), levelReached = level();
+    ASSERT_TRUE(player.flyHome());
+    EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold);
+    EXPECT_EQ(level(), levelReached);
+    EXPECT_EQ(state().getCheckPoint(kNormal, 1), 3);
+
+    // That one run has earned him both other dungeons.
+    ASSERT_TRUE(player.turnTo(TOWNS_BUILDING::Shop));
+    ASSERT_TRUE(player.talkToKeeper({"I will do it", "Thank you"}));
+    ASSERT_TRUE(player.turnTo(TOWNS_BUILDING::Crack));
+    ASSERT_TRUE(player.talkToKeeper({"I will do it", "Thank you"}));
+    EXPECT_TRUE(DataController::getDailyDuplicateSwitch());
+    EXPECT_TRUE(DataController::getHomeSwitch());
+}
+
+/// A new hero who is given the progress that a journey needs, to spare it the floors.
+class Journey : public TownTest {
 protected:
-    static MapManager& map() { return *MapManager::getInstance(); }
-    static Hero* hero() { return GameLogic::getInstance()->getHero(); }
-
-    void arriveInTown() {
-        driver.launch();
-        ASSERT_TRUE(driver.until("MainScene"));
-        ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
-        ASSERT_TRUE(driver.until("CreateCharacter"));
-        ASSERT_TRUE(driver.type("Mira"));
-        ASSERT_TRUE(driver.tap("ui_herocreat_btn_continue.png"));
-        ASSERT_TRUE(driver.until("Tap to continue"));
-        driver.wait(1.2f);
-        driver.tap(windowCentre());
-        ASSERT_TRUE(driver.until("TownsRootLayer"));
-        driver.wait(1);
-    }
-
-    /// The first step towards the nearest monster or stairs. Fog ends a tapped path, so he explores cell by cell.
-    static std::optional<Vec2> nextCell() {
-        const Vec2 start = hero()->getVec();
-        std::deque<std::pair<Vec2, Vec2>> cellsWithFirstStep;
-        for (const Direction side : kDirections)
-            cellsWithFirstStep.emplace_back(neighbourCell(start, side), neighbourCell(start, side));
-        for (std::set<const TileData*> seen; !cellsWithFirstStep.empty(); cellsWithFirstStep.pop_front()) {
-            const auto [cell, first] = cellsWithFirstStep.front();
-            const TileData* tile = map().getTileDataAtCoord(cell);
-            if (!tile || !seen.insert(tile).second) continue;
-            if (tile->type == TileType::Exit || tile->occupyType == OccupyType::Monster) return first;
-            if (!tile->isReachableTile()) continue;
-            for (const Direction side : kDirections) cellsWithFirstStep.emplace_back(neighbourCell(cell, side), first);
-        }
-        return std::nullopt;
-    }
-
-    /// Reads what is put before him, and otherwise takes one step.
-    void act() {
-        if (const auto* guide = driver.find<NoviceGuideLayer>()) {
-            stepsRead.push_back(guide->getStep());
-            ASSERT_TRUE(driver.tap("ui_guide_btn_iknow.png"));
-        } else if (driver.sees("DramaContentLayer")) {
-            driver.tap(Vec2{20, 60});
-        } else if (driver.sees("TipsLayer")) {
-            ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
-        } else if (driver.sees("DownstairsChoiceLayer")) {
-            std::ignore = driver.tap("ui_btn_godownstairs.png");
-        } else if (hero() && dungeon::controls() && hero()->getHeroStatus() == HERO_STATUS::Free) {
-            if (const auto cell = nextCell())
-                driver.tap(dungeon::mapLayer()->convertToWorldSpace(map().convertCoordToPosition(*cell)));
-        }
-        driver.wait(0.4f);
-    }
-
-    bool playUntil(const std::function<bool()>& done) {
-        for (int turn = 0; turn < 3000 && !done() && !HasFailure(); ++turn) act();
-        return done();
-    }
-
-    std::vector<int> stepsRead;
+    Player player{driver};
 };
 
-TEST_F(NewcomerJourney, IsLedFromTheTownThroughHisFirstFight) {
-    ASSERT_NO_FATAL_FAILURE(arriveInTown());
-    driver.tap(Vec2{320, 440});
-    ASSERT_TRUE(driver.until("NoviceGuideLayer"));
-    ASSERT_TRUE(playUntil([] { return hero() && hero()->judgeInBattle(); })) << driver.tree();
-    EXPECT_EQ(stepsRead.front(), kWalkStep);
+TEST_F(Journey, AHeroWhoGoesTooDeepDiesAndWakesAtTheCampWithWhatHeBrought) {
+    game().setCheckPoint(kNormal, 1, 4);
+    const int gold = game().getGold(kNormal);
+    player.isReckless = player.isThorough = true;
+    tapBox("bound_1");
+    ASSERT_TRUE(player.press(localText(521009, 31)));
+    ASSERT_TRUE(player.playUntil([this] { return driver.sees("GameReviveLayer"); }));
+    EXPECT_EQ(GameLogic::getInstance()->getHero()->getHp(), 0);
 
-    ASSERT_TRUE(playUntil([] { return !hero()->judgeInBattle(); })) << driver.tree();
-    EXPECT_GT(hero()->getHp(), 0);
-    EXPECT_TRUE(playUntil([] { return GameController::getInstance()->getCurrentFloor() == 6; })) << driver.tree();
-    EXPECT_EQ(std::ranges::count(stepsRead, kFightStep), 1);
+    ASSERT_TRUE(player.press("ui_btn_gaming_dead_giveup.png"));
+    ASSERT_TRUE(player.playUntil([this] { return isOnFloor(2004)() && driver.sees("GameLayer"); }));
+    EXPECT_EQ(game().getGold(kNormal), gold);
+    EXPECT_TRUE(player.playUntil(isOnFloor(31)));
+}
+
+TEST_F(Journey, TheShopkeepersKeyOpensADreamThatPaysInCrystals) {
+    constexpr int kDreamKey = 90214, kTaskLevel = 8;
+    while (level() < kTaskLevel) HeroManager::getInstance()->addNowExp(50);
+    TownsNPCManager::getInstance()->addKillBossIds("5001");
+    enterTown();
+    player.readOn();
+    turnTo(TOWNS_BUILDING::Shop);
+    ASSERT_TRUE(player.talkToKeeper({"I will do it", "Thank you"}));
+    ASSERT_TRUE(player.use(kDreamKey));
+
+    turnTo(TOWNS_BUILDING::Gate);
+    tapBox("bound_5");
+    ASSERT_TRUE(driver.until([this] { return !driver.sees("fx_translate"); }));
+    player.readOn();
+    tapBox("bound_1");
+    ASSERT_TRUE(player.press("ui_dream_stageselect_btn_start.png"));
+    ASSERT_TRUE(player.playUntil(isOnFloor(1)));
+    EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_DREAM);
+    EXPECT_EQ(level(), 1);
+
+    player.isThorough = true;
+    ASSERT_TRUE(player.playUntil([] { return hasWings() && state().getCurrentFloor() >= 3; }));
+    ASSERT_TRUE(player.flyHome());
+    EXPECT_GT(GameController::getDreamScore(), 0);
+    EXPECT_FALSE(GameController::getNeedShowDreamModeGameOver());
+}
+
+TEST_F(Journey, TheDailyDungeonIsWonByTheHeroWhoCouldUnlockIt) {
+    constexpr int kLevelOnFloorTen = 6;
+    while (level() < kLevelOnFloorTen) HeroManager::getInstance()->addNowExp(50);
+    reachFloor(10);
+    enterTown();
+    player.readOn();
+    turnTo(TOWNS_BUILDING::Crack);
+    ASSERT_TRUE(player.talkToKeeper({"I will do it", "Thank you", "Take them", "I will do it"}));
+    const int entries = GameController::getEndlessScore();
+
+    tapBox("bound_1");
+    tapBox("toucharea_left");
+    ASSERT_TRUE(player.press("Normal Trial"));
+    ASSERT_TRUE(player.press("Stage 1"));
+    ASSERT_TRUE(player.playUntil(isOnFloor(1001)));
+    ASSERT_TRUE(player.playUntilInTown());
+    EXPECT_EQ(GameController::getEndlessScore(), entries - 1);
+    EXPECT_EQ(DataController::getEndlessAchievementsDifficulty(), 1);
+    EXPECT_EQ(game().getChooseTolmMode(), kNormal);
+
+    turnTo(TOWNS_BUILDING::Crack);
+    ASSERT_TRUE(player.talkToKeeper({"Thank you"}));
+    EXPECT_TRUE(DataController::getRunesSwitch());
 }
 
 using Homecoming = TownTest;

@@ -10,6 +10,7 @@
 #include "Layer/dungeon/GameUiLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/guide/NoviceGuideLayer.h"
+#include "Layer/settlement/RewardBox.h"
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsBaseLayer.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -25,12 +26,15 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMostTurns = 6000;
+constexpr int kMostTurns = 3000, kMostTapsInARow = 60;
 constexpr float kMoment = 0.5f;
 constexpr int kLongestDetour = 5;
 constexpr Vec2 kOutside{20, 60}, kHeroInBag{170, 672};
 /// The part of the window in which a tap reaches the floor.
 constexpr Rect kFloorArea{40, 260, 560, 560};
+
+/// The one question that he declines.
+constexpr std::string_view kSettingsOffer = "Have a look at the settings";
 
 /// What he taps to get past a screen, by the screen's class; with nothing named, anywhere will do.
 const std::map<std::string_view, std::string_view> kAnswers = {
@@ -41,6 +45,9 @@ const std::map<std::string_view, std::string_view> kAnswers = {
     {"CartoonContentNode", "ui_comic_btn_close.png"},
     {"BlackTextLayer", ""},
     {"DramaContentLayer", ""},
+    {"DreamGameOverLayerM", ""},
+    {"EndlessGameOverLayer", ""},
+    {"TotalLayer", ""},
 };
 
 MapManager& map() { return *MapManager::getInstance(); }
@@ -49,8 +56,16 @@ TownsRootLayer& town() { return *TownsRootLayer::shareTownsRootLayer(); }
 Hero& hero() { return *GameLogic::getInstance()->getHero(); }
 Vec2 pointOf(Vec2 cell) { return dungeon::mapLayer()->convertToWorldSpace(map().convertCoordToPosition(cell)); }
 
-bool isFoe(const TileData& tile) {
-    return tile.occupyType == OccupyType::Monster || tile.occupyType == OccupyType::Boss;
+bool isOnFloor() { return GameLogic::getInstance()->getHero() && dungeon::controls(); }
+bool canWalk() { return isOnFloor() && hero().getHeroStatus() == HERO_STATUS::Free && dungeon::controls()->isOpen(); }
+
+bool holdsAnyOf(const TileData& tile, std::initializer_list<OccupyType> occupants) {
+    return std::ranges::count(occupants, tile.occupyType) > 0;
+}
+bool isFoe(const TileData& tile) { return holdsAnyOf(tile, {OccupyType::Monster, OccupyType::Boss, OccupyType::EventMonster}); }
+bool isPassable(const TileData& tile) {
+    using enum OccupyType;
+    return tile.isReachableTile() && !holdsAnyOf(tile, {NpcPart, DecorationPart, RebirthPoolPart, Relic, RelicPart});
 }
 bool isWayOut(const TileData& tile) { return tile.type == TileType::Exit || tile.occupyType == OccupyType::ReturnPortal; }
 
@@ -80,7 +95,19 @@ Player::Result Player::arriveInTown() {
     if (Result started = press("ui_main_btn_startgame2.png"); !started) return started;
     if (!driver_.until("CreateCharacter") || !driver_.type("Mira")) return stuck("no name to give");
     if (Result named = press("ui_herocreat_btn_continue.png"); !named) return named;
-    return playUntil([this] { return driver_.sees("TownsRootLayer") && town().isAtRest(); });
+    return playUntilInTown();
+}
+
+Player::Result Player::playUntilInTown() {
+    const Result arrived = playUntil([this] { return driver_.sees("TownsRootLayer"); });
+    readOn();
+    return arrived;
+}
+
+Player::Result Player::flyHome() {
+    if (Result rested = playUntil(canWalk); !rested) return rested;
+    if (Result used = use(kWingsGoodsId); !used) return used;
+    return playUntilInTown();
 }
 
 Player::Result Player::playUntil(const std::function<bool()>& done) {
@@ -92,8 +119,8 @@ Player::Result Player::playUntil(const std::function<bool()>& done) {
 }
 
 void Player::readOn() {
-    do driver_.wait(kMoment);
-    while (answerScreen());
+    driver_.wait(kMoment);
+    for (int taps = 0; taps < kMostTapsInARow && answerScreen(); ++taps) driver_.wait(kMoment);
 }
 
 bool Player::answerScreen() {
@@ -102,20 +129,26 @@ bool Player::answerScreen() {
         if (answer == kAnswers.end()) continue;
         if (const auto* guide = dynamic_cast<NoviceGuideLayer*>(node)) guideStepsRead.push_back(guide->getStep());
         driver_.wait(kMoment);
-        if (answer->second.empty() || !driver_.tap(answer->second)) driver_.tap(kOutside);
+        const std::string_view button = driver_.sees(kSettingsOffer) ? "ui_tips_btn_cancel.png" : answer->second;
+        if (button.empty() || !driver_.tap(button)) driver_.tap(closedRewardBox().value_or(kOutside));
         driver_.wait(kMoment);
         return true;
     }
     return false;
 }
 
+std::optional<Vec2> Player::closedRewardBox() const {
+    for (Node* node : driver_.shownNodes()) {
+        if (const auto* box = dynamic_cast<RewardBox*>(node); box && !box->isOpened()) return worldPositionOf(box);
+    }
+    return std::nullopt;
+}
+
 // The dungeon
 
 void Player::playFloor() {
-    const bool isOnFloor = GameLogic::getInstance()->getHero() && dungeon::controls();
-    if (isOnFloor && !isReckless && drinkIfHurt()) return;
-    if (!isOnFloor || hero().getHeroStatus() != HERO_STATUS::Free || !dungeon::controls()->isOpen())
-        return driver_.wait(kMoment);
+    if (isOnFloor() && !isReckless && drinkIfHurt()) return;
+    if (!canWalk()) return driver_.wait(kMoment);
     if (isReckless || !wearBetterFind()) walk();
 }
 
@@ -167,8 +200,10 @@ std::optional<Vec2> Player::placeInBag(const GoodsData* goods) const {
 }
 
 bool Player::isWorthAVisit(const TileData& tile) const {
+    if (isFoe(tile)) return true;
+    if (tile.isTriggered) return false;
     if (tile.occupyType == OccupyType::Chest) return !chestsTried_.contains(&tile) && !bag().judgeBagFull();
-    return isFoe(tile) || tile.occupyType == OccupyType::Gold || tile.occupyType == OccupyType::Crystal;
+    return holdsAnyOf(tile, {OccupyType::Gold, OccupyType::Crystal, OccupyType::DreamEssence});
 }
 
 /// The cells up to the nearest thing worth a visit, or else up to the way out. Unlike the game's search it sees through fog.
@@ -188,7 +223,7 @@ std::vector<const TileData*> Player::wayToNextGoal() const {
             if (isWorthAVisit(*tile) && (leavesNothing || way.size() <= kLongestDetour)) return way;
             if (isWayOut(*tile)) {
                 if (wayOut.empty()) wayOut = way;
-            } else if (tile->isReachableTile()) {
+            } else if (isPassable(*tile)) {
                 open.push_back(way);
             }
         }
@@ -213,18 +248,28 @@ void Player::walk() {
     // A confused hero goes the other way than he is steered.
     driver_.tap(pointOf(hero().judgeConfuse() ? from * 2 - way.front()->coord() : target));
     do driver_.wait(GameUiLayer::stepInterval());
-    while (GameLogic::getInstance()->getHero() && std::exchange(from, hero().getVec()) != hero().getVec() &&
+    while (isOnFloor() && std::exchange(from, hero().getVec()) != hero().getVec() &&
            from != target && GameController::getInstance()->getCurrentFloor() == floor_);
 }
 
 // The town
 
 Player::Result Player::turnTo(TOWNS_BUILDING building) {
+    if (!TownsRootLayer::shareTownsRootLayer()) return stuck("he is not in town");
     for (int turn = 0; turn <= TownsRootLayer::kBuildingCount && driver_.until([] { return town().isAtRest(); }); ++turn) {
         if (town().getCurrentBuilding() == building) return testing::AssertionSuccess();
         driver_.drag({500, 1100}, {20, 1100});
     }
     return stuck("the ring does not turn");
+}
+
+Player::Result Player::talkToKeeper(std::initializer_list<std::string_view> replies) {
+    for (const std::string_view reply : replies) {
+        if (Result greeted = tapBox("bound_1"); !greeted) return greeted;
+        if (Result replied = press(reply); !replied) return replied;
+        readOn();
+    }
+    return testing::AssertionSuccess();
 }
 
 Player::Result Player::tapBox(std::string_view box) {

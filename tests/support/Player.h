@@ -27,6 +27,9 @@ public:
     [[nodiscard]] Result press(std::string_view name);
     /// Answers whatever comes up until `done`; in the dungeon he fights, drinks, wears his finds and takes the stairs.
     [[nodiscard]] Result playUntil(const std::function<bool()>& done);
+    [[nodiscard]] Result playUntilInTown();
+    /// Leaves the dungeon on the wings in his bag.
+    [[nodiscard]] Result flyHome();
     /// Reads what is put before him until nothing more comes.
     void readOn();
     /// Double-taps goods in the bag.
@@ -37,6 +40,8 @@ public:
     [[nodiscard]] Result turnTo(TOWNS_BUILDING building);
     /// Taps the middle of a box of the building in front, or of its pop-up menu.
     [[nodiscard]] Result tapBox(std::string_view box);
+    /// One dialogue with the keeper of the building in front for each reply.
+    [[nodiscard]] Result talkToKeeper(std::initializer_list<std::string_view> replies);
 
     /// Clears each floor of monsters and chests, where a player in a hurry takes on only what is near his way.
     bool isThorough = false;
@@ -46,6 +51,7 @@ public:
 
 private:
     bool answerScreen();
+    std::optional<engine::Vec2> closedRewardBox() const;
     void playFloor();
     bool drinkIfHurt();
     bool wearBetterFind();

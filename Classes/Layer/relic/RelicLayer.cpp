@@ -52,6 +52,7 @@ RelicLayer* RelicLayer::create(const std::string& relicText, CloseCallback onClo
 }
 
 bool RelicLayer::init(const std::string& relicText, CloseCallback callback) {
+    BaseLayer::init();
     loadSheets({"tolm_relic.plist", "tolm_relic_btn.plist", "general_equip_detail.plist",
                 "general_ui_unknownItemPanel.plist"});
     loadGoodsSheets();
@@ -184,6 +185,10 @@ void RelicLayer::pay(const std::string& rewardText) {
                                                                      keepingAlive(this, [this](bool) { close(true); }));
     };
     GameController::getInstance()->addCoupon(-std::abs(price), "", keepingAlive(this, deliver), {});
+}
+
+void RelicLayer::onKeyReleased(Key key) {
+    if (key == Key::Back) close(false);
 }
 
 void RelicLayer::close(bool bought) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Layer.h"
+#include "Layer/common/BaseLayer.h"
 
 class Button;
 class GoodsData;
@@ -18,7 +18,7 @@ class Skeleton;
 }  // namespace engine
 
 /// Sells up to three of a relic's goods for one price in coupons.
-class RelicLayer : public engine::Layer {
+class RelicLayer : public BaseLayer {
 public:
     /// Learns whether something was bought.
     using CloseCallback = std::function<void(bool bought)>;
@@ -27,6 +27,7 @@ public:
     static RelicLayer* create(const std::string& relicText, CloseCallback onClose);
     bool init(const std::string& relicText, CloseCallback callback);
 
+    void onKeyReleased(engine::Key key) override;
     void refreshView();
     /// Describes the goods and offers to tick or untick it.
     void showEquipView(GoodsData* goods);

@@ -64,6 +64,8 @@ TEST_F(Relic, AsksBeforeSellingFewerPicksAndCanBeLeftAndOpenedAgain) {
     EXPECT_FALSE(driver.find<RelicLayer>() || isUsedUp());
     step(Direction::Right);
     EXPECT_TRUE(driver.sees("Picked 0/3"));
+    driver.back();
+    EXPECT_FALSE(driver.find<RelicLayer>() || driver.sees("TipsLayer"));
 }
 
 TEST_F(Relic, AnUnknownRelicOffersNothing) {
