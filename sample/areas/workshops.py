@@ -41,7 +41,7 @@ texts({
     700048: "You do not have enough repair materials.",
     700154: "Spend %d hammers to unlock this attribute and remodel it?",
     700155: "You do not have enough hammers.",
-    700156: "You do not have enough strengthening ore.",
+    700156: "You do not have enough strengthening ore.\\nSmelt spare equipment to get more.",
     700157: "Smelting\n \n ",  # the blank lines lift the title clear of the list
 })
 

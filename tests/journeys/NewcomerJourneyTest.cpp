@@ -20,7 +20,9 @@ constexpr int kCampBehindFirstBoss = 2003;
 
 GameController& state() { return *GameController::getInstance(); }
 int level() { return HeroManager::getInstance()->nowLevel; }
-bool hasWings() { return EquipmentManager::getInstance()->getUseItemNum(kWingsGoodsId) > 0; }
+void raiseLevelTo(int wanted) {
+    while (level() < wanted) HeroManager::getInstance()->addNowExp(10);
+}
 auto isOnFloor(int floor) {
     return [floor] { return state().currentScene == GameScene::Dungeon && state().getCurrentFloor() == floor; };
 }
@@ -75,9 +77,13 @@ TEST_F(Journey, AHeroWhoGoesTooDeepDiesAndWakesAtTheCampWithWhatHeBrought) {
 }
 
 TEST_F(Journey, TheShopkeepersKeyOpensADreamThatPaysInCrystals) {
-    constexpr int kDreamKey = 90214, kTaskLevel = 8;
-    while (level() < kTaskLevel) HeroManager::getInstance()->addNowExp(50);
+    constexpr int kDreamKey = 90214, kTaskLevel = 6;
+    raiseLevelTo(kTaskLevel);
     TownsNPCManager::getInstance()->addKillBossIds("5001");
+    GoodsData* wings = EquipmentManager::getInstance()->createEquipmentOrItem(kNormal, kWingsGoodsId);
+    wings->setHaveNum(1);
+    wings->gild();
+    ASSERT_TRUE(Hero::addEquipmenOrItem(wings));
     enterTown();
     player.readOn();
     turnTo(TOWNS_BUILDING::Shop);
@@ -94,16 +100,15 @@ TEST_F(Journey, TheShopkeepersKeyOpensADreamThatPaysInCrystals) {
     EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_DREAM);
     EXPECT_EQ(level(), 1);
 
-    player.isThorough = true;
-    ASSERT_TRUE(player.playUntil([] { return hasWings() && state().getCurrentFloor() >= 3; }));
+    ASSERT_TRUE(player.playUntil(isOnFloor(4)));
     ASSERT_TRUE(player.flyHome());
     EXPECT_GT(GameController::getDreamScore(), 0);
     EXPECT_FALSE(GameController::getNeedShowDreamModeGameOver());
 }
 
 TEST_F(Journey, TheDailyDungeonIsWonByTheHeroWhoCouldUnlockIt) {
-    constexpr int kLevelOnFloorTen = 6;
-    while (level() < kLevelOnFloorTen) HeroManager::getInstance()->addNowExp(50);
+    constexpr int kLevelOnFloorTen = 5;
+    raiseLevelTo(kLevelOnFloorTen);
     reachFloor(10);
     enterTown();
     player.readOn();
@@ -132,7 +137,12 @@ TEST_F(Homecoming, TheOpeningComicsFollowTheInterludeInOrder) {
     CartoonManager::getInstance()->dropTable();
     CartoonManager::getInstance()->initTable();
     reachFloor(2);
+    // The offer of the settings is due as well, and has to wait for his next arrival.
+    constexpr int kSettingsStep = 1000041, kSettingsLevel = 6;
+    DataController::setIsFinishGuide(kSettingsStep, false);
+    raiseLevelTo(kSettingsLevel);
     enterTown();
+    EXPECT_FALSE(driver.sees("TipsLayer"));
     ASSERT_TRUE(driver.until("Tap to continue"));
     driver.wait(1.2f);
     driver.tap(windowCentre());

@@ -33,13 +33,12 @@ constexpr Vec2 kOutside{20, 60}, kHeroInBag{170, 672};
 /// The part of the window in which a tap reaches the floor.
 constexpr Rect kFloorArea{40, 260, 560, 560};
 
-/// The one question that he declines.
-constexpr std::string_view kSettingsOffer = "Have a look at the settings";
-
-/// What he taps to get past a screen, by the screen's class; with nothing named, anywhere will do.
+/// What he taps to get past a screen, by the screen's class; with nothing named, anywhere will do. What does not
+/// fit into his bag he discards.
 const std::map<std::string_view, std::string_view> kAnswers = {
     {"NoviceGuideLayer", "ui_guide_btn_iknow.png"},
     {"TipsLayer", "ui_tips_btn_ok.png"},
+    {"BagSettingLayer", "ui_icon_package_back.png"},
     {"DownstairsChoiceLayer", "ui_btn_godownstairs.png"},
     {"RewardLayer", "ui_reward_btn_taptoreturn.png"},
     {"CartoonContentNode", "ui_comic_btn_close.png"},
@@ -62,12 +61,20 @@ bool canWalk() { return isOnFloor() && hero().getHeroStatus() == HERO_STATUS::Fr
 bool holdsAnyOf(const TileData& tile, std::initializer_list<OccupyType> occupants) {
     return std::ranges::count(occupants, tile.occupyType) > 0;
 }
-bool isFoe(const TileData& tile) { return holdsAnyOf(tile, {OccupyType::Monster, OccupyType::Boss, OccupyType::EventMonster}); }
+bool isFoe(const TileData& tile) {
+    return holdsAnyOf(tile, {OccupyType::Monster, OccupyType::Boss, OccupyType::EventMonster});
+}
 bool isPassable(const TileData& tile) {
     using enum OccupyType;
     return tile.isReachableTile() && !holdsAnyOf(tile, {NpcPart, DecorationPart, RebirthPoolPart, Relic, RelicPart});
 }
-bool isWayOut(const TileData& tile) { return tile.type == TileType::Exit || tile.occupyType == OccupyType::ReturnPortal; }
+bool isWayOut(const TileData& tile) {
+    return tile.type == TileType::Exit || tile.occupyType == OccupyType::ReturnPortal;
+}
+
+bool heals(const ItemData& item) {
+    return item.itemType == ItemType::Potion && item.imbue1 && item.imbue1->getImbueAttr() == "hp";
+}
 
 bool isBetterThanWorn(const GoodsData* piece) {
     return std::ranges::none_of(bag().getGoodsVec(GOODS_TYPE::Worn), [piece](const GoodsData* worn) {
@@ -79,7 +86,8 @@ bool isBetterThanWorn(const GoodsData* piece) {
 
 Player::Result Player::stuck(std::string_view what) const {
     return testing::AssertionFailure() << what << ", on floor " << GameController::getInstance()->getCurrentFloor()
-                                       << " before\n" << driver_.tree();
+                                       << " before\n"
+                                       << driver_.tree();
 }
 
 Player::Result Player::press(std::string_view name) {
@@ -129,8 +137,9 @@ bool Player::answerScreen() {
         if (answer == kAnswers.end()) continue;
         if (const auto* guide = dynamic_cast<NoviceGuideLayer*>(node)) guideStepsRead.push_back(guide->getStep());
         driver_.wait(kMoment);
-        const std::string_view button = driver_.sees(kSettingsOffer) ? "ui_tips_btn_cancel.png" : answer->second;
-        if (button.empty() || !driver_.tap(button)) driver_.tap(closedRewardBox().value_or(kOutside));
+        const bool answered =
+            driver_.tap("ui_tips_btn_discard.png") || (!answer->second.empty() && driver_.tap(answer->second));
+        if (!answered) driver_.tap(closedRewardBox().value_or(kOutside));
         driver_.wait(kMoment);
         return true;
     }
@@ -156,7 +165,7 @@ bool Player::drinkIfHurt() {
     if (isOccupied(hero().getHeroStatus()) || hero().getHp() > hero().getMaxHp() / 2) return false;
     for (ItemGame* slot : dungeon::itemBar()->getQuickSlots()) {
         const auto* item = dynamic_cast<ItemData*>(slot->data.get());
-        if (!item || item->itemType != ItemType::Potion || item->hp == 0 || !bag().getUseItemNum(item->goods_id)) continue;
+        if (!item || !heals(*item) || bag().getUseItemNum(item->goods_id) == 0) continue;
         driver_.tap(slot->iconSprite);
         driver_.wait(kMoment);
         return true;
@@ -206,7 +215,8 @@ bool Player::isWorthAVisit(const TileData& tile) const {
     return holdsAnyOf(tile, {OccupyType::Gold, OccupyType::Crystal, OccupyType::DreamEssence});
 }
 
-/// The cells up to the nearest thing worth a visit, or else up to the way out. Unlike the game's search it sees through fog.
+/// The cells up to the nearest thing worth a visit, or else up to the way out. Unlike the game's search it sees through
+/// fog.
 std::vector<const TileData*> Player::wayToNextGoal() const {
     using Way = std::vector<const TileData*>;
     const bool leavesNothing = isThorough || GameLogic::isBossFloor(floor_);
@@ -248,15 +258,16 @@ void Player::walk() {
     // A confused hero goes the other way than he is steered.
     driver_.tap(pointOf(hero().judgeConfuse() ? from * 2 - way.front()->coord() : target));
     do driver_.wait(GameUiLayer::stepInterval());
-    while (isOnFloor() && std::exchange(from, hero().getVec()) != hero().getVec() &&
-           from != target && GameController::getInstance()->getCurrentFloor() == floor_);
+    while (isOnFloor() && std::exchange(from, hero().getVec()) != hero().getVec() && from != target &&
+           GameController::getInstance()->getCurrentFloor() == floor_);
 }
 
 // The town
 
 Player::Result Player::turnTo(TOWNS_BUILDING building) {
     if (!TownsRootLayer::shareTownsRootLayer()) return stuck("he is not in town");
-    for (int turn = 0; turn <= TownsRootLayer::kBuildingCount && driver_.until([] { return town().isAtRest(); }); ++turn) {
+    for (int turn = 0; turn <= TownsRootLayer::kBuildingCount && driver_.until([] { return town().isAtRest(); });
+         ++turn) {
         if (town().getCurrentBuilding() == building) return testing::AssertionSuccess();
         driver_.drag({500, 1100}, {20, 1100});
     }

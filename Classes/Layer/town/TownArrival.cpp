@@ -54,6 +54,8 @@ bool isUnseen(int episodeId) {
     return episode && !episode->collected;
 }
 
+bool areComicsDue() { return game().getCompleteMaxTolmLevel() >= kFloorsForComics && isUnseen(kFirstEpisode); }
+
 /// Stacks them with the first on top.
 void showOpeningEpisodes() {
     for (int id = kLastEpisode; id >= kFirstEpisode; --id) {
@@ -92,7 +94,8 @@ void TownsRootLayer::onEnterTransitionDidFinish() {
         }));
     }
     game().showViolationTips();
-    if (!asksForPhone && !hasChannelNotice) offerSettingsGuide();
+    // Its guide step would stop the scene from beneath the comics' interlude, and neither could be closed.
+    if (!asksForPhone && !hasChannelNotice && !areComicsDue()) offerSettingsGuide();
 
     game().showFirstAATips();
     checkMailNeedToView();
@@ -146,7 +149,7 @@ void TownsRootLayer::offerSettingsGuide() {
 }
 
 void TownsRootLayer::showComics() {
-    if (interlude_ || game().getCompleteMaxTolmLevel() < kFloorsForComics || !isUnseen(kFirstEpisode)) return;
+    if (interlude_ || !areComicsDue()) return;
     interlude_ =
         present(BlackTextLayer::create([](bool) { showOpeningEpisodes(); }, "521263", "521021", true, false, 1.5f),
                 zorder::kOverScreen);
@@ -166,6 +169,8 @@ void TownsRootLayer::showEndlessSettlement() {
     if (difficulty > DataController::getEndlessAchievementsDifficulty() && DataController::getIsKillBoss()) {
         DataController::setEndlessAchievementsDifficulty(difficulty);
         TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun);
+        // A town that is still being built hears no events.
+        scheduleOnce(0, [] { events::post(kNpcTaskUpdateEvent); });
     }
     addChild(EndlessGameOverLayer::create(), zorder::kScreen);
 }

@@ -27,7 +27,9 @@ protected:
     }
 
     static bool isUsedUp() { return map().getTileDataAtCoord(besideHero())->isTriggered; }
-    static int goodsInBag() { return static_cast<int>(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Bag).size()); }
+    static int goodsInBag() {
+        return static_cast<int>(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Bag).size());
+    }
 };
 
 TEST_F(Relic, SellsThreePicksAtMostAndIsThenUsedUp) {

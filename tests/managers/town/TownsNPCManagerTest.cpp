@@ -5,6 +5,7 @@
 #include "foundation/Text.h"
 #include "managers/events/TolmEventManager.h"
 #include "roles/hero/HeroManager.h"
+#include "tests/support/Player.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
@@ -184,6 +185,7 @@ TEST_F(NpcTasks, LaotaipoOffersTheHouseOnceTheFirstBossIsDead) {
     settled(Laotaipo);
     doTask(Laotaipo, "1010", [] { npcs().addKillBossIds("5001"); });
     EXPECT_TRUE(DataController::getHomeSwitch());
+    Player(driver).readOn();
     tapBox("bound_1");
     tapBox("toucharea_soleft");
     EXPECT_TRUE(driver.sees("HeroHomeOutSideRoomRootLayer"));
