@@ -2,12 +2,13 @@
 
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/run/GameLogic.h"
+#include "managers/inventory/Inventory.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
 #include "tests/support/Player.h"
 #include "tests/support/TownTest.h"
 
@@ -18,13 +19,12 @@ namespace {
 constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 constexpr int kCampBehindFirstBoss = 2003;
 
-GameController& state() { return *GameController::getInstance(); }
 int level() { return HeroManager::getInstance()->nowLevel; }
 void raiseLevelTo(int wanted) {
     while (level() < wanted) HeroManager::getInstance()->addNowExp(10);
 }
 auto isOnFloor(int floor) {
-    return [floor] { return state().currentScene == GameScene::Dungeon && state().getCurrentFloor() == floor; };
+    return [floor] { return game().currentScene == GameScene::Dungeon && game().getCurrentFloor() == floor; };
 }
 
 /// A player who has never seen the game: nothing is prepared, and the hero is as strong as his finds make him.
@@ -38,13 +38,13 @@ TEST_F(NewcomerJourney, FromTheFirstStartPastTheFirstBossAndHome) {
     ASSERT_TRUE(player.playUntil(isOnFloor(kCampBehindFirstBoss)));
     EXPECT_EQ(player.guideStepsRead.front(), kWalkStep);
     EXPECT_EQ(std::ranges::count(player.guideStepsRead, kFightStep), 1);
-    EXPECT_GT(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Worn).size(), 2u);
+    EXPECT_GT(inventory().getGoodsVec(GOODS_TYPE::Worn).size(), 2u);
 
-    const int gold = state().getGold(kNormal), levelReached = level();
+    const int gold = game().getGold(kNormal), levelReached = level();
     ASSERT_TRUE(player.flyHome());
     EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold);
     EXPECT_EQ(level(), levelReached);
-    EXPECT_EQ(state().getCheckPoint(kNormal, 1), 3);
+    EXPECT_EQ(game().getCheckPoint(kNormal, 1), 3);
 
     // That one run has earned him both other dungeons.
     ASSERT_TRUE(player.turnTo(TOWNS_BUILDING::Shop));
@@ -68,7 +68,7 @@ TEST_F(Journey, AHeroWhoGoesTooDeepDiesAndWakesAtTheCampWithWhatHeBrought) {
     tapBox("bound_1");
     ASSERT_TRUE(player.press(localText(521009, 31)));
     ASSERT_TRUE(player.playUntil([this] { return driver.sees("GameReviveLayer"); }));
-    EXPECT_EQ(GameLogic::getInstance()->getHero()->getHp(), 0);
+    EXPECT_EQ(currentHero()->getHp(), 0);
 
     ASSERT_TRUE(player.press("ui_btn_gaming_dead_giveup.png"));
     ASSERT_TRUE(player.playUntil([this] { return isOnFloor(2004)() && driver.sees("GameLayer"); }));
@@ -80,7 +80,7 @@ TEST_F(Journey, TheShopkeepersKeyOpensADreamThatPaysInCrystals) {
     constexpr int kDreamKey = 90214, kTaskLevel = 6;
     raiseLevelTo(kTaskLevel);
     TownsNPCManager::getInstance()->addKillBossIds("5001");
-    GoodsData* wings = EquipmentManager::getInstance()->createEquipmentOrItem(kNormal, kWingsGoodsId);
+    GoodsData* wings = inventory().createEquipmentOrItem(kNormal, kWingsGoodsId);
     wings->setHaveNum(1);
     wings->gild();
     ASSERT_TRUE(Hero::addEquipmenOrItem(wings));

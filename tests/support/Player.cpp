@@ -13,13 +13,13 @@
 #include "Layer/settlement/RewardBox.h"
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsBaseLayer.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/run/GameLogic.h"
+#include "managers/inventory/Inventory.h"
+#include "managers/run/CurrentHero.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
 #include "roles/hero/Hero.h"
 #include "roles/skills/ItemGame.h"
-#include "state/GameController.h"
+#include "state/CurrentGame.h"
 #include "tests/support/driver/Sights.h"
 
 using namespace engine;
@@ -50,12 +50,11 @@ const std::map<std::string_view, std::string_view> kAnswers = {
 };
 
 MapManager& map() { return *MapManager::getInstance(); }
-EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
 TownsRootLayer& town() { return *TownsRootLayer::shareTownsRootLayer(); }
-Hero& hero() { return *GameLogic::getInstance()->getHero(); }
+Hero& hero() { return *currentHero(); }
 Vec2 pointOf(Vec2 cell) { return dungeon::mapLayer()->convertToWorldSpace(map().convertCoordToPosition(cell)); }
 
-bool isOnFloor() { return GameLogic::getInstance()->getHero() && dungeon::controls(); }
+bool isOnFloor() { return currentHero() && dungeon::controls(); }
 bool canWalk() { return isOnFloor() && hero().getHeroStatus() == HERO_STATUS::Free && dungeon::controls()->isOpen(); }
 
 bool holdsAnyOf(const TileData& tile, std::initializer_list<OccupyType> occupants) {
@@ -77,7 +76,7 @@ bool heals(const ItemData& item) {
 }
 
 bool isBetterThanWorn(const GoodsData* piece) {
-    return std::ranges::none_of(bag().getGoodsVec(GOODS_TYPE::Worn), [piece](const GoodsData* worn) {
+    return std::ranges::none_of(inventory().getGoodsVec(GOODS_TYPE::Worn), [piece](const GoodsData* worn) {
         return worn->equipSlot == piece->equipSlot && worn->quality >= piece->quality;
     });
 }
@@ -85,8 +84,7 @@ bool isBetterThanWorn(const GoodsData* piece) {
 }  // namespace
 
 Player::Result Player::stuck(std::string_view what) const {
-    return testing::AssertionFailure() << what << ", on floor " << GameController::getInstance()->getCurrentFloor()
-                                       << " before\n"
+    return testing::AssertionFailure() << what << ", on floor " << game().getCurrentFloor() << " before\n"
                                        << driver_.tree();
 }
 
@@ -165,7 +163,7 @@ bool Player::drinkIfHurt() {
     if (isOccupied(hero().getHeroStatus()) || hero().getHp() > hero().getMaxHp() / 2) return false;
     for (ItemGame* slot : dungeon::itemBar()->getQuickSlots()) {
         const auto* item = dynamic_cast<ItemData*>(slot->data.get());
-        if (!item || !heals(*item) || bag().getUseItemNum(item->goods_id) == 0) continue;
+        if (!item || !heals(*item) || inventory().getUseItemNum(item->goods_id) == 0) continue;
         driver_.tap(slot->iconSprite);
         driver_.wait(kMoment);
         return true;
@@ -174,7 +172,7 @@ bool Player::drinkIfHurt() {
 }
 
 bool Player::wearBetterFind() {
-    for (GoodsData* piece : bag().getGoodsVec(GOODS_TYPE::Equipment)) {
+    for (GoodsData* piece : inventory().getGoodsVec(GOODS_TYPE::Equipment)) {
         if (piece->isWear || piece->asEquipment()->isUnidentified() || piece->asEquipment()->isPetEquipment()) continue;
         if (!isBetterThanWorn(piece) || !piecesTried_.insert(piece->have_id).second) continue;
         if (!driver_.tap("ui_icon_package.png")) return false;
@@ -190,7 +188,7 @@ bool Player::wearBetterFind() {
 Player::Result Player::use(int goodsId) {
     if (Result opened = press("ui_icon_package.png"); !opened) return opened;
     readOn();
-    const std::optional<Vec2> place = placeInBag(bag().getUseItem(goodsId));
+    const std::optional<Vec2> place = placeInBag(inventory().getUseItem(goodsId));
     if (!place) return stuck(fmt::format("no goods {} in the bag", goodsId));
     driver_.tap(*place);
     driver_.tap(*place);
@@ -211,7 +209,7 @@ std::optional<Vec2> Player::placeInBag(const GoodsData* goods) const {
 bool Player::isWorthAVisit(const TileData& tile) const {
     if (isFoe(tile)) return true;
     if (tile.isTriggered) return false;
-    if (tile.occupyType == OccupyType::Chest) return !chestsTried_.contains(&tile) && !bag().judgeBagFull();
+    if (tile.occupyType == OccupyType::Chest) return !chestsTried_.contains(&tile) && !inventory().judgeBagFull();
     return holdsAnyOf(tile, {OccupyType::Gold, OccupyType::Crystal, OccupyType::DreamEssence});
 }
 
@@ -243,8 +241,7 @@ std::vector<const TileData*> Player::wayToNextGoal() const {
 
 /// Taps the farthest cell of his way that is in sight, and waits until he stands still.
 void Player::walk() {
-    if (const int floor = GameController::getInstance()->getCurrentFloor(); std::exchange(floor_, floor) != floor)
-        chestsTried_.clear();
+    if (const int floor = game().getCurrentFloor(); std::exchange(floor_, floor) != floor) chestsTried_.clear();
     const std::vector<const TileData*> way = wayToNextGoal();
     if (way.empty()) return driver_.wait(kMoment);
 
@@ -259,7 +256,7 @@ void Player::walk() {
     driver_.tap(pointOf(hero().judgeConfuse() ? from * 2 - way.front()->coord() : target));
     do driver_.wait(GameUiLayer::stepInterval());
     while (isOnFloor() && std::exchange(from, hero().getVec()) != hero().getVec() && from != target &&
-           GameController::getInstance()->getCurrentFloor() == floor_);
+           game().getCurrentFloor() == floor_);
 }
 
 // The town
