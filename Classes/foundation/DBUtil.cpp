@@ -35,6 +35,7 @@ struct Connection {
     int transactions = 0;
     /// Part of the running transaction did not reach the file (a full disk, say), so the rest must not be kept either.
     bool transactionLost = false;
+    int lastResult = SQLITE_OK;
 };
 
 using Connections = std::map<std::string, Connection>;
@@ -52,7 +53,7 @@ Connection& currentConnection() { return accesses.back().file->second; }
 void noteFailure(int result) {
     auto& [path, connection] = *accesses.back().file;
     const bool storageFault = database_file::isStorageFault(result);
-    if (storageFault && !connection.transactionLost)
+    if (storageFault && !connection.transactionLost && result != connection.lastResult)
         engine::logError("Nothing could be saved to or read from {}: {}", path, sqlite3_errstr(result));
     if (connection.transactions == 0) return;
 
@@ -72,6 +73,7 @@ int execute(const std::string& statement, std::string& error, DBUtil::RowReader 
     sqlite3_free(message);
 
     if (result != SQLITE_OK) noteFailure(result);
+    currentConnection().lastResult = result;
     return result;
 }
 
