@@ -67,6 +67,4 @@ const char* MyUtil::getLocalString(const char* id) {
     return text->second.c_str();
 }
 
-void MyUtil::forgetTexts() { loadedTexts() = {}; }
-
 std::string localText(const TextId& id) { return MyUtil::getLocalString(id.key.c_str()); }

@@ -17,7 +17,6 @@ public:
     /// The display name of an attribute key; empty for a key that has none.
     static const char* getAttrLocalString(const char* key);
     static std::string getSuffixPath();  ///< the language's part of the text table's file name
-    static void forgetTexts();           ///< the next lookup reads the table again
 
     static void string_replace(std::string& text, std::string_view oldText, std::string_view newText);
     static std::string string_replace2(std::string_view source, std::string_view oldText, std::string_view newText,

@@ -37,11 +37,6 @@ void onChannelOf(int id, Command command) {
     if (deviceOpen && id > 0 && found != idByChannel.end()) command(static_cast<int>(found - idByChannel.begin()));
 }
 
-template <class Command>
-void onEveryChannel(Command command) {
-    if (deviceOpen) command(kEveryChannel);
-}
-
 }  // namespace
 
 void openDevice() {
@@ -78,8 +73,9 @@ void setVolume(int id, float volume) {
 void pause(int id) { onChannelOf(id, Mix_Pause); }
 void resume(int id) { onChannelOf(id, Mix_Resume); }
 void stop(int id) { onChannelOf(id, Mix_HaltChannel); }
-void pauseAll() { onEveryChannel(Mix_Pause); }
-void resumeAll() { onEveryChannel(Mix_Resume); }
-void stopAll() { onEveryChannel(Mix_HaltChannel); }
+
+void stopAll() {
+    if (deviceOpen) Mix_HaltChannel(kEveryChannel);
+}
 
 }  // namespace engine::audio

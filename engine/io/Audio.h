@@ -15,8 +15,6 @@ void setVolume(int id, float volume);
 void pause(int id);
 void resume(int id);
 void stop(int id);
-void pauseAll();
-void resumeAll();
 void stopAll();
 
 }  // namespace engine::audio

@@ -61,8 +61,6 @@ void setAssetRoot(std::string folder) {
     searchPaths = {""};
 }
 
-const std::string& getAssetRoot() { return assetRoot; }
-
 void setSearchPaths(std::vector<std::string> folders) {
     for (std::string& folder : folders) folder = withSeparator(folder);
     searchPaths = std::move(folders);

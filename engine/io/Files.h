@@ -12,7 +12,6 @@ namespace engine::files {
 
 /// Relative search paths start here. Setting it leaves the root as the only search path.
 void setAssetRoot(std::string folder);
-const std::string& getAssetRoot();
 void setSearchPaths(std::vector<std::string> folders);
 const std::vector<std::string>& getSearchPaths();
 /// A zip archive that `exists` and `read` fall back on.

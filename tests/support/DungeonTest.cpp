@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLastLoadingStep = 7;
 constexpr int kRoomSide = 15;
 constexpr int kMostStepsOfAWalk = 400;
 constexpr float kLongestFight = 120;

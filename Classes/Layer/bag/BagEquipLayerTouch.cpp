@@ -18,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kLongTap = "longTap";
 constexpr float kLift = 15;
 constexpr int kFrontZ = 999;
 

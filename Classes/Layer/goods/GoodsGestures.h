@@ -6,6 +6,7 @@
 
 // How a finger picks up and uses goods, in the bag, the shops and the warehouse alike.
 
+inline constexpr char kLongTap[] = "longTap";  ///< the key of the timer
 inline constexpr float kLongTapSeconds = 0.2f;
 inline constexpr float kDoubleTapSeconds = 0.5f;
 inline constexpr float kDragTravel = 12;

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kFirstTipText = 710001;
 constexpr int kLastTipText = 710024;
-constexpr int kLastStep = 7;
 constexpr float kLingerSeconds = 2;
 
 constexpr const char* kFadeKey = "triggerMusicValue";
@@ -131,7 +130,7 @@ void LoadingLayer::onEnterTransitionDidFinish() {
 void LoadingLayer::dofunc() {
     if (++step == 0) TextureCache::removeUnused();
     runLoadingStep(type, step);
-    if (step < kLastStep) return;
+    if (step < kLastLoadingStep) return;
     unschedule(kStepKey);
     scheduleOnce(kSwitchKey, kLingerSeconds, [this] { selReplaceScene(); });
 }

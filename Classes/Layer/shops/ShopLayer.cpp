@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kTradingGuide = 1000002;
 constexpr int kMultiSelectGuide = 1000003;
-/// The top of a counter is spare picture, which comes into view only above the safe area.
-constexpr float kSpareTop = 127;
 
 constexpr DestroySelection::Pictures kMultiSellPictures{
     "ui_btn_equipment_multisell.png", "ui_btn_equipment_multisellenable.png", "ui_btn_equipment_destroyconfirm.png"};

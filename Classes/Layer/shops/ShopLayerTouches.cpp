@@ -8,7 +8,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kLongTap = "longTapSchedule";
 constexpr Vec2 kLongTapJump{0, 15};
 /// A finger that goes this far up or down lifts its cell; sideways it scrolls the row.
 constexpr float kLiftDistance = 12;

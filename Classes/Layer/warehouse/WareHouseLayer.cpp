@@ -20,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kLongTap = "longTap";
 constexpr int kGuideStep = 1000006;
 
 constexpr int kTitleText = 521058;

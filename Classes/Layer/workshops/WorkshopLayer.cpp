@@ -16,9 +16,6 @@ using namespace engine;
 
 namespace {
 
-/// The top of a workbench is spare picture, which comes into view only above the safe area.
-constexpr float kSpareTop = 127;
-
 template <class Role>
 void setBeckoning(Node* node, bool beckoning) {
     if (auto* role = dynamic_cast<Role*>(node)) beckoning ? role->beginDraggingAnim() : role->stopDraggingAnim();

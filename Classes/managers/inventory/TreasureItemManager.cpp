@@ -22,7 +22,6 @@ constexpr int kFirstWeightedPool = 8000000;
 constexpr int kLastWeightedPool = 8999999;
 constexpr int kThresholdRollMax = 1000;
 constexpr int kLuckPerMultiple = 100;
-constexpr int kFloorsPerBand = 10;
 constexpr int kBandCount = 10;
 
 Table weightedPool(int poolId) { return Table::load("newAwardPoolList.plist")[poolId]; }
@@ -88,7 +87,7 @@ int eventPool(int eventAwardId, int band) {
     return row[fmt::format("award{}", difficulty)][band].asInt();
 }
 
-int bandOf(int floor) { return (floor - 1) / kFloorsPerBand; }
+int bandOf(int floor) { return (floor - 1) / TreasureItemManager::kFloorsPerBand; }
 
 }  // namespace
 

@@ -14,6 +14,7 @@ enum class OccupyType;
 class TreasureItemManager {
 public:
     static constexpr int kWingsBoxId = 2001;  ///< the object id of the chests that may hold the wings
+    static constexpr int kFloorsPerBand = 10;
 
     static TreasureItemManager* getInstance();
 

@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFloorsPerBand = 10;
 /// The chance that the wings lie in another of the floor's closed boxes instead.
 constexpr int kOtherBoxPercent = 49;
 constexpr int kDreamWingsPerMille = 5;

@@ -22,7 +22,6 @@ namespace {
 
 constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 constexpr int kFirstGuideStep = 1000001, kLastGuideStep = 1000099;
-constexpr int kLastLoadingStep = 7;
 constexpr int kDeepestFloor = 90, kCheckpoints = 10;
 constexpr int kHeroLevel = 45;
 constexpr int kBagPages = 3, kStoredGoods = 8;
