@@ -55,7 +55,8 @@ void followEditing() {
 Viewport letterbox(Size surface, Size design) {
     const Size shown = design * std::min(surface.width / design.width, surface.height / design.height);
     const int width = std::max<int>(std::lround(shown.width), 1), height = std::max<int>(std::lround(shown.height), 1);
-    return {(static_cast<int>(surface.width) - width) / 2, (static_cast<int>(surface.height) - height) / 2, width, height};
+    return {(static_cast<int>(surface.width) - width) / 2, (static_cast<int>(surface.height) - height) / 2, width,
+            height};
 }
 
 Window::Window(const char* title) {

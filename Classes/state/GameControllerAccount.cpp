@@ -113,7 +113,9 @@ void GameController::DB_setLimitedTime(std::int64_t time) { kLimitedTime.set(tim
 std::int64_t GameController::DB_getLifelongLimitedTime() { return kLifelongLimitedTime.get(); }
 void GameController::DB_setLifelongLimitedTime(std::int64_t time) { kLifelongLimitedTime.set(time); }
 std::string GameController::DB_getLifelongLimitedPackagesId() { return kLifelongLimitedPackagesId.get(); }
-void GameController::DB_setLifelongLimitedPackagesId(const std::string& literal) { kLifelongLimitedPackagesId.setLiteral(literal); }
+void GameController::DB_setLifelongLimitedPackagesId(const std::string& literal) {
+    kLifelongLimitedPackagesId.setLiteral(literal);
+}
 std::string GameController::DB_getOneTimeGiftBagId() { return kOneTimeGiftBagId.get(); }
 void GameController::DB_setOneTimeGiftBagId(const std::string& literal) { kOneTimeGiftBagId.setLiteral(literal); }
 std::string GameController::DB_getAllPackagesId() { return kAllPackagesId.get(); }
@@ -121,4 +123,6 @@ void GameController::DB_setAllPackagesId(const std::string& literal) { kAllPacka
 std::string GameController::DB_getPurchasedNumber() { return kPurchasedNumber.get(); }
 void GameController::DB_setPurchasedNumber(const std::string& literal) { kPurchasedNumber.setLiteral(literal); }
 std::string GameController::DB_getWebPackagesIdAndLimitNum() { return kWebPackagesIdAndLimitNum.get(); }
-void GameController::DB_setWebPackagesIdAndLimitNum(const std::string& literal) { kWebPackagesIdAndLimitNum.setLiteral(literal); }
+void GameController::DB_setWebPackagesIdAndLimitNum(const std::string& literal) {
+    kWebPackagesIdAndLimitNum.setLiteral(literal);
+}

@@ -77,23 +77,51 @@ void GameController::addGold(TOLM_MODE mode, int amount) {
 }
 
 int GameController::DB_getGold(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Gold, mode, runTwin); }
-void GameController::DB_setGold(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::Gold, mode, value, runTwin); }
+void GameController::DB_setGold(TOLM_MODE mode, int value, bool runTwin) {
+    writeCounter(Counter::Gold, mode, value, runTwin);
+}
 int GameController::DB_getErmn(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Ermn, mode, runTwin); }
-void GameController::DB_setErmn(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::Ermn, mode, value, runTwin); }
+void GameController::DB_setErmn(TOLM_MODE mode, int value, bool runTwin) {
+    writeCounter(Counter::Ermn, mode, value, runTwin);
+}
 int GameController::DB_getErms(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Erms, mode, runTwin); }
-void GameController::DB_setErms(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::Erms, mode, value, runTwin); }
-int GameController::DB_getRunesScore(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::RunesScore, mode, runTwin); }
-void GameController::DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::RunesScore, mode, value, runTwin); }
+void GameController::DB_setErms(TOLM_MODE mode, int value, bool runTwin) {
+    writeCounter(Counter::Erms, mode, value, runTwin);
+}
+int GameController::DB_getRunesScore(TOLM_MODE mode, bool runTwin) {
+    return readCounter(Counter::RunesScore, mode, runTwin);
+}
+void GameController::DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin) {
+    writeCounter(Counter::RunesScore, mode, value, runTwin);
+}
 int GameController::DB_getPetBook(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::PetBook, mode, runTwin); }
-void GameController::DB_setPetBook(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::PetBook, mode, value, runTwin); }
-int GameController::DB_getSlotMachine(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::SlotMachine, mode, runTwin); }
-void GameController::DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::SlotMachine, mode, value, runTwin); }
-int GameController::DB_getHugeGoldCoin(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::HugeGoldCoin, mode, runTwin); }
-void GameController::DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::HugeGoldCoin, mode, value, runTwin); }
-int GameController::DB_getStrengtheningStone(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::StrengtheningStone, mode, runTwin); }
-void GameController::DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::StrengtheningStone, mode, value, runTwin); }
-int GameController::DB_getModificationHammer(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::ModificationHammer, mode, runTwin); }
-void GameController::DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin) { writeCounter(Counter::ModificationHammer, mode, value, runTwin); }
+void GameController::DB_setPetBook(TOLM_MODE mode, int value, bool runTwin) {
+    writeCounter(Counter::PetBook, mode, value, runTwin);
+}
+int GameController::DB_getSlotMachine(TOLM_MODE mode, bool runTwin) {
+    return readCounter(Counter::SlotMachine, mode, runTwin);
+}
+void GameController::DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin) {
+    writeCounter(Counter::SlotMachine, mode, value, runTwin);
+}
+int GameController::DB_getHugeGoldCoin(TOLM_MODE mode, bool runTwin) {
+    return readCounter(Counter::HugeGoldCoin, mode, runTwin);
+}
+void GameController::DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin) {
+    writeCounter(Counter::HugeGoldCoin, mode, value, runTwin);
+}
+int GameController::DB_getStrengtheningStone(TOLM_MODE mode, bool runTwin) {
+    return readCounter(Counter::StrengtheningStone, mode, runTwin);
+}
+void GameController::DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin) {
+    writeCounter(Counter::StrengtheningStone, mode, value, runTwin);
+}
+int GameController::DB_getModificationHammer(TOLM_MODE mode, bool runTwin) {
+    return readCounter(Counter::ModificationHammer, mode, runTwin);
+}
+void GameController::DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin) {
+    writeCounter(Counter::ModificationHammer, mode, value, runTwin);
+}
 
 void GameController::addDiamond(int amount) { events::postValue(SET_DIAMOND_EVENT, addTo(kDiamonds, amount)); }
 int GameController::DB_getDiamond(const std::string& fileName) { return kDiamonds.get(fileName); }
@@ -106,4 +134,6 @@ void GameController::addDreamScore(int amount) { events::postValue(SET_DREAMSCOR
 int GameController::getMaxDreamScore() { return kTotalDreamScore.get(); }
 void GameController::addMaxDreamScore(int amount) { addTo(kTotalDreamScore, amount); }
 int GameController::getEndlessScore() { return kEndlessScore.get(); }
-void GameController::addEndlessScore(int amount) { events::postValue(SET_ENDLESSSCORE_EVENT, addTo(kEndlessScore, amount)); }
+void GameController::addEndlessScore(int amount) {
+    events::postValue(SET_ENDLESSSCORE_EVENT, addTo(kEndlessScore, amount));
+}

@@ -15,8 +15,10 @@ namespace {
 
 using enum GameController::Counter;
 
-constexpr std::array kCounters{Gold, Ermn, Erms, RunesScore, PetBook, SlotMachine, HugeGoldCoin, StrengtheningStone, ModificationHammer};
-constexpr std::array kDifficulties{TOLM_DIFFICULTY_NORMAL, TOLM_DIFFICULTY_NIGHTMARE, TOLM_DIFFICULTY_HELL, TOLM_DIFFICULTY_PURGATORY};
+constexpr std::array kCounters{
+    Gold, Ermn, Erms, RunesScore, PetBook, SlotMachine, HugeGoldCoin, StrengtheningStone, ModificationHammer};
+constexpr std::array kDifficulties{TOLM_DIFFICULTY_NORMAL, TOLM_DIFFICULTY_NIGHTMARE, TOLM_DIFFICULTY_HELL,
+                                   TOLM_DIFFICULTY_PURGATORY};
 constexpr std::array kDreamDifficulties{TOLM_DIFFICULTY_NORMAL, TOLM_DIFFICULTY_NIGHTMARE};
 
 }  // namespace
@@ -24,7 +26,8 @@ constexpr std::array kDreamDifficulties{TOLM_DIFFICULTY_NORMAL, TOLM_DIFFICULTY_
 void GameController::updateData(TOLM_MODE mode, bool fromRunTwin) {
     const sql::Access access;
     if (mode == TOLM_MODE_NORMAL) {
-        visitMaxFloor = {DB_getVisitMaxFloor(mode, TOLM_DIFFICULTY_NORMAL), DB_getVisitMaxFloor(mode, TOLM_DIFFICULTY_HELL)};
+        visitMaxFloor = {DB_getVisitMaxFloor(mode, TOLM_DIFFICULTY_NORMAL),
+                         DB_getVisitMaxFloor(mode, TOLM_DIFFICULTY_HELL)};
         for (const int difficulty : kDifficulties) {
             maxFloor[difficulty - 1] = DB_getMaxFloor(mode, difficulty, fromRunTwin);
             checkPoint[difficulty - 1] = DB_getCheckPoint(mode, difficulty, fromRunTwin);
@@ -99,7 +102,8 @@ void GameController::saveTempToOfficial(TOLM_MODE mode) { copyRunValues(mode, fa
 void GameController::copyRunValues(TOLM_MODE mode, bool toRunTwin) {
     const bool fromRunTwin = !toRunTwin;
     const sql::Transaction transaction;
-    for (const Counter counter : kCounters) writeCounter(counter, mode, readCounter(counter, mode, fromRunTwin), toRunTwin);
+    for (const Counter counter : kCounters)
+        writeCounter(counter, mode, readCounter(counter, mode, fromRunTwin), toRunTwin);
     DB_setCurrentFloor(DB_getCurrentFloor(fromRunTwin), toRunTwin);
     for (const int difficulty : kDifficulties) {
         DB_setMaxFloor(mode, DB_getMaxFloor(mode, difficulty, fromRunTwin), difficulty, toRunTwin);

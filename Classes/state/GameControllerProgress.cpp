@@ -72,7 +72,8 @@ Column<int> checkPointColumn(TOLM_MODE mode, int difficulty, bool runTwin) {
 }
 
 Column<int> equipmentSetColumn(TOLM_MODE mode) {
-    return {isDream(mode) ? COL_NAME_SAVE_EQUIPMENTS_ID_DREAM : COL_NAME_SAVE_EQUIPMENTS_ID, GameController::kNotLoaded};
+    return {isDream(mode) ? COL_NAME_SAVE_EQUIPMENTS_ID_DREAM : COL_NAME_SAVE_EQUIPMENTS_ID,
+            GameController::kNotLoaded};
 }
 
 }  // namespace

@@ -209,7 +209,8 @@ void GameController::updateTable() {
 
 void GameController::dropTable() {
     const sql::Access access;
-    for (const bool runTwin : {false, true}) DBUtil::deleteTable(sql::dropTable(stateTable(runTwin)), stateTable(runTwin));
+    for (const bool runTwin : {false, true})
+        DBUtil::deleteTable(sql::dropTable(stateTable(runTwin)), stateTable(runTwin));
 }
 
 bool GameController::verifyDBFileCorrectness(const std::string& fileName) {

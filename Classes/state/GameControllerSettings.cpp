@@ -83,7 +83,9 @@ void GameController::setMusicFlag(bool on) {
     DataController::setPromotedMazeMusicSoundFlag(on);
 }
 
-int GameController::calculationReviveDiamond() const { return isVideoRevive || isFirstRebirthRevive ? 0 : kRevivePrice; }
+int GameController::calculationReviveDiamond() const {
+    return isVideoRevive || isFirstRebirthRevive ? 0 : kRevivePrice;
+}
 
 int GameController::getLocalRunTime() const {
     return static_cast<int>(DateUtils::getSecond() - static_cast<double>(startNetworkTime));

@@ -45,10 +45,12 @@ void NineSlice::draw(Renderer& renderer, const Affine& toWorld) {
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect source(getFrame()->getRect().origin + Vec2(across.source[column], down.source[row]),
-                              {across.source[column + 1] - across.source[column], down.source[row + 1] - down.source[row]});
+            const Rect source(
+                getFrame()->getRect().origin + Vec2(across.source[column], down.source[row]),
+                {across.source[column + 1] - across.source[column], down.source[row + 1] - down.source[row]});
             const Rect target(across.target[column], size.height - down.target[row + 1],
-                              across.target[column + 1] - across.target[column], down.target[row + 1] - down.target[row]);
+                              across.target[column + 1] - across.target[column],
+                              down.target[row + 1] - down.target[row]);
             if (!target.isEmpty()) renderer.drawQuad(getTexture(), source, target, placed, tint, getPaint());
         }
     }

@@ -13,7 +13,9 @@ constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 Vec2 pointOf(const SpriteFrame& frame, Vec2 unit) {
     return {unit.x * frame.getSize().width, unit.y * frame.getSize().height};
 }
-Vec2 texelOf(const SpriteFrame& frame, Vec2 unit) { return frame.getRect().origin + pointOf(frame, {unit.x, 1 - unit.y}); }
+Vec2 texelOf(const SpriteFrame& frame, Vec2 unit) {
+    return frame.getRect().origin + pointOf(frame, {unit.x, 1 - unit.y});
+}
 
 /// Where a span of `length` centred on `middle` starts, once pushed inside 0 to 1.
 float spanStart(float middle, float length) { return std::clamp(middle - length / 2, 0.0f, 1 - length); }

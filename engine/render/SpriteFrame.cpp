@@ -98,8 +98,9 @@ bool SpriteFrameCache::isSheetLoaded(const std::string& file) {
 SpriteFrame* SpriteFrameCache::find(const std::string& name) {
     const auto owners = cache().sheetsByFrame.find(name);
     if (owners == cache().sheetsByFrame.end()) return nullptr;
-    KnownSheet* sheet = std::ranges::max(
-        owners->second, {}, [](const KnownSheet* owner) { return std::pair(owner->frames.has_value(), owner->addedAt); });
+    KnownSheet* sheet = std::ranges::max(owners->second, {}, [](const KnownSheet* owner) {
+        return std::pair(owner->frames.has_value(), owner->addedAt);
+    });
     if (!cache().load(*sheet)) return nullptr;
     const auto frame = sheet->frames->find(name);
     return frame == sheet->frames->end() ? nullptr : frame->second.get();

@@ -10,14 +10,14 @@ namespace engine {
 namespace {
 
 /// An outline is the text drawn once in each of these directions.
-constexpr Vec2 kOutlineSteps[] = {{1, 0},     {-1, 0},     {0, 1},      {0, -1},
-                                  {0.8, 0.8}, {0.8, -0.8}, {-0.8, 0.8}, {-0.8, -0.8}};
+constexpr Vec2 kOutlineSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.8, 0.8}, {0.8, -0.8}, {-0.8, 0.8}, {-0.8, -0.8}};
 constexpr float kUnderlineGap = 2;
 
 }  // namespace
 
 Label* Label::createWithBitmapFont(std::string text, const std::string& fontFile, HAlign align, float maxLineWidth) {
-    return make<Label>(Font::bitmap(fontFile), std::move(text), TextStyle{.maxLineWidth = maxLineWidth, .align = align});
+    return make<Label>(Font::bitmap(fontFile), std::move(text),
+                       TextStyle{.maxLineWidth = maxLineWidth, .align = align});
 }
 
 Label* Label::createWithSystemFont(std::string text, const std::string& fontName, float fontSize, Size dimensions,
@@ -32,7 +32,8 @@ Label* Label::createWithRuns(const std::vector<Run>& runs, const std::string& fo
     return label;
 }
 
-Label::Label(Font& font, std::string text, const TextStyle& style) : font_(&font), text_(std::move(text)), style_(style) {
+Label::Label(Font& font, std::string text, const TextStyle& style)
+    : font_(&font), text_(std::move(text)), style_(style) {
     setAnchorPoint(anchor::kCentre);
     layOut();
 }

@@ -130,7 +130,8 @@ private:
         std::optional<Image> image = known.face ? rasterize(known.face, character) : std::nullopt;
         if (!image) return {};
         Glyph glyph = glyphPages().add(std::move(*image));
-        glyph.offset = {std::min(known.left, 0) - 1, getBaseline() - std::max(TTF_FontAscent(known.face), known.top) - 1};
+        glyph.offset = {std::min(known.left, 0) - 1,
+                        getBaseline() - std::max(TTF_FontAscent(known.face), known.top) - 1};
         return glyph;
     }
 

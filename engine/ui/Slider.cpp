@@ -9,7 +9,9 @@ Slider* Slider::create(Sprite* background, Sprite* progress, Sprite* thumb) {
 }
 
 Slider::Slider(Sprite* background, Sprite* progress, Sprite* thumb)
-    : progress_(progress), thumb_(thumb), fullProgress_(progress->getFrame() ? progress->getFrame()->getRect() : Rect()) {
+    : progress_(progress),
+      thumb_(thumb),
+      fullProgress_(progress->getFrame() ? progress->getFrame()->getRect() : Rect()) {
     const Size size = background->getContentSize();
     setContentSize(size);
     setAnchorPoint(anchor::kCentre);

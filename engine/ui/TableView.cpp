@@ -72,7 +72,8 @@ void TableView::onTouchEnded(const Touch& touch) {
     if (!tapped || !tableDelegate_) return;
 
     const Vec2 point = getContainer()->convertToNodeSpace(touch.location);
-    const auto row = std::ranges::find_if(cells_, [&](const auto& cell) { return rowRect(cell.first).contains(point); });
+    const auto row =
+        std::ranges::find_if(cells_, [&](const auto& cell) { return rowRect(cell.first).contains(point); });
     if (row != cells_.end()) tableDelegate_->tableCellTouched(this, row->second);
 }
 

@@ -38,9 +38,9 @@ TEST_F(Launch, FitsATallScreenAndSearchesDownloadsThenTheLanguage) {
 
 TEST_F(Upgrades, TheFirstPurchaseGiftIsOfferedAgainOnlyWhenPassingItsVersion) {
     DataController::setIsFirstPlayGame(false);
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.1.9", "2.6.5", true},   {"", "2.6.3", true},        {"2.6.3", "2.6.3", false},
-        {"2.6.11", "2.7.0", false}, {"10.0.0", "10.1.0", false}, {"2.5.0", "2.6.2", false}};
+    const std::tuple<const char*, const char*, bool> cases[] = {{"1.1.9", "2.6.5", true},    {"", "2.6.3", true},
+                                                                {"2.6.3", "2.6.3", false},   {"2.6.11", "2.7.0", false},
+                                                                {"10.0.0", "10.1.0", false}, {"2.5.0", "2.6.2", false}};
     for (const auto& [stored, running, offered] : cases) {
         GameController::setVersion(stored);
         GameController::setIsGivenIsFirstPay(true);

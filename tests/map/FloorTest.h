@@ -74,9 +74,7 @@ protected:
         return reached;
     }
 
-    static void layTrap(Vec2 coord, int trapID) {
-        at(coord).triggerObjectID.push_back(trapID);
-    }
+    static void layTrap(Vec2 coord, int trapID) { at(coord).triggerObjectID.push_back(trapID); }
 
     // From sample/areas/traps.py.
     static constexpr int kSpikes = 11001, kMist = 11007, kBomb = 11012, kSlimePuddle = 11014, kSlime = 1008;

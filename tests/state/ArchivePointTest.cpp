@@ -25,7 +25,8 @@ TEST_F(ArchivePoint, AMissingOrEmptyArchiveLeavesTheSaveAlone) {
 }
 
 TEST_F(ArchivePoint, IsNotTakenOnOtherFloorsOrInOtherModes) {
-    const std::pair<TOLM_MODE, int> places[] = {{kNormal, 7}, {kNormal, 1001}, {kNormal, 2000}, {kNormal, 2012}, {kDream, 2001}, {kEndless, 2001}};
+    const std::pair<TOLM_MODE, int> places[] = {{kNormal, 7},    {kNormal, 1001}, {kNormal, 2000},
+                                                {kNormal, 2012}, {kDream, 2001},  {kEndless, 2001}};
     for (const auto& [mode, floor] : places) {
         game().setChooseTolmMode(mode);
         game().setCurrentFloor(floor);

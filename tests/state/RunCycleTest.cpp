@@ -23,8 +23,15 @@ protected:
 
     static Counters counters(TOLM_MODE mode) {
         const GameController& state = game();
-        return {state.getGold(mode), state.getErmn(mode), state.getErms(mode), state.getRunesScore(mode), state.getPetBook(mode),
-                state.getSlotMachine(mode), state.getHugeGoldCoin(mode), state.getStrengtheningStone(mode), state.getModificationHammer(mode)};
+        return {state.getGold(mode),
+                state.getErmn(mode),
+                state.getErms(mode),
+                state.getRunesScore(mode),
+                state.getPetBook(mode),
+                state.getSlotMachine(mode),
+                state.getHugeGoldCoin(mode),
+                state.getStrengtheningStone(mode),
+                state.getModificationHammer(mode)};
     }
 };
 

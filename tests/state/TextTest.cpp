@@ -9,7 +9,7 @@ TEST_F(StateText, Durations) {
         const char* inWords;
     };
     const Case cases[] = {
-        {-5, "00:00:00", "0min"}, {59, "00:00:59", "0min"}, {3725, "01:02:05", "1h 2min"},
+        {-5, "00:00:00", "0min"},      {59, "00:00:59", "0min"},        {3725, "01:02:05", "1h 2min"},
         {86400, "24:00:00", "1d 0h "}, {360000, "100:00:00", "4d 4h "},
     };
     for (const auto& [seconds, countdown, inWords] : cases) {

@@ -18,7 +18,8 @@ TEST_F(StateValues, BalancesStayInRangeAndAnnounceTheirNewValue) {
     const Balance balances[] = {
         {"SET_GOLD_EVENT", [](int n) { game().addGold(kEndless, n); }, [] { return game().getGold(kNormal); }},
         {"SET_ERMS_EVENT", [](int n) { game().addErms(kNormal, n); }, [] { return game().getErms(kNormal); }},
-        {"SET_DIAMOND_EVENT", GameController::addDiamond, [] { return GameController::getDiamond(DataController::DB_NAME); }},
+        {"SET_DIAMOND_EVENT", GameController::addDiamond,
+         [] { return GameController::getDiamond(DataController::DB_NAME); }},
         {"SET_DREAMSCORE_EVENT", GameController::addDreamScore, GameController::getDreamScore},
         {"SET_ENDLESSSCORE_EVENT", GameController::addEndlessScore, GameController::getEndlessScore},
     };
@@ -36,7 +37,8 @@ TEST_F(StateValues, BalancesStayInRangeAndAnnounceTheirNewValue) {
 
 TEST_F(StateValues, EveryCommitAnnouncesTheMode) {
     std::vector<int> heard;
-    Listener* listener = events::listen("CHANGE_MODE_EVENT", [&](const Event& event) { heard.push_back(event.value<int>()); });
+    Listener* listener =
+        events::listen("CHANGE_MODE_EVENT", [&](const Event& event) { heard.push_back(event.value<int>()); });
     enterRun(kDream);
     game().commitDataToDB(kDream);
     listener->remove();
@@ -75,7 +77,8 @@ TEST_F(StateValues, ProgressCountsThroughTheDifficultiesAndNeverFallsBack) {
 }
 
 TEST_F(StateValues, TimesKeepTheWidthOfTheirColumn) {
-    const std::pair<std::int64_t, std::int64_t> stamps[] = {{1400000000, 1400000000}, {-1, 4294967295}, {4294967296, 0}};
+    const std::pair<std::int64_t, std::int64_t> stamps[] = {
+        {1400000000, 1400000000}, {-1, 4294967295}, {4294967296, 0}};
     for (const auto& [written, read] : stamps) {
         GameController::DB_setLimitedTime(written);
         EXPECT_EQ(GameController::DB_getLimitedTime(), read);

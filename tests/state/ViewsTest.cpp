@@ -15,7 +15,8 @@ protected:
 
     template <class T>
     int countOf() const {
-        return static_cast<int>(std::ranges::count_if(driver.shownNodes(), [](Node* node) { return dynamic_cast<T*>(node); }));
+        return static_cast<int>(
+            std::ranges::count_if(driver.shownNodes(), [](Node* node) { return dynamic_cast<T*>(node); }));
     }
 };
 
@@ -73,7 +74,9 @@ TEST_F(StateViews, TheLastPlayTimeBoxComesOnce) {
 
 TEST_F(StateViews, TheSliderButtonsStayBetweenOneAndTheMaximum) {
     std::vector<int> heard;
-    Node* row = place(runningScene(), GameController::createControlSlider(0, 2, [&](int value) { heard.push_back(value); }), windowCentre());
+    Node* row =
+        place(runningScene(), GameController::createControlSlider(0, 2, [&](int value) { heard.push_back(value); }),
+              windowCentre());
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(driver.tap("ui_btn_donate_plus.png"));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(driver.tap("ui_btn_donate_reduce.png"));
     EXPECT_EQ(heard, (std::vector{1, 2, 2, 1}));

@@ -34,8 +34,18 @@ struct BagSkillLayer::Branch {
 };
 
 const BagSkillLayer::Branch BagSkillLayer::Branch::kAll[2] = {
-    {.colour = "red", .fedBy = SKILL_TYPE::RedAttribute, .direction = 1, .pointsPerTier = 3, .tiers = 9, .firstPair = 0},
-    {.colour = "blue", .fedBy = SKILL_TYPE::BlueAttribute, .direction = -1, .pointsPerTier = 5, .tiers = 3, .firstPair = 9},
+    {.colour = "red",
+     .fedBy = SKILL_TYPE::RedAttribute,
+     .direction = 1,
+     .pointsPerTier = 3,
+     .tiers = 9,
+     .firstPair = 0},
+    {.colour = "blue",
+     .fedBy = SKILL_TYPE::BlueAttribute,
+     .direction = -1,
+     .pointsPerTier = 5,
+     .tiers = 3,
+     .firstPair = 9},
 };
 
 Node* BagSkillLayer::createSkillsNode() {
@@ -58,9 +68,11 @@ Node* BagSkillLayer::createSkillsNode() {
 void BagSkillLayer::createColumn(Node* column, const Branch& branch) {
     for (int tier = 0; tier < branch.tiers; ++tier) {
         place(column, sprite("ui_skill_bg_line_vertical.png"), {columnX_, branch.heightAt(tier)}, branch.root());
-        tierMarkers_.push_back(place(column, sprite("ui_skill_bg_line_big.png"), {columnX_, branch.heightAt(tier + 1)}, 1));
+        tierMarkers_.push_back(
+            place(column, sprite("ui_skill_bg_line_big.png"), {columnX_, branch.heightAt(tier + 1)}, 1));
         for (int tick = 0; tick < branch.pointsPerTier; ++tick)
-            place(column, sprite("ui_skill_bg_line_small.png"), {columnX_, branch.heightAt(tier + 1.0f * tick / branch.pointsPerTier)});
+            place(column, sprite("ui_skill_bg_line_small.png"),
+                  {columnX_, branch.heightAt(tier + 1.0f * tick / branch.pointsPerTier)});
     }
 }
 
@@ -74,7 +86,8 @@ void BagSkillLayer::createSkillCells(Node* tree) {
                 cell->onSelect = [this, index] { selectSkill(index); };
                 cell->onLearn = [this, index] { upgradeSkillAtIndex(index); };
                 const int reach = static_cast<int>(widthOf(cell) / 2 + 56);
-                skillCells_.push_back(place(tree, cell, {columnX_ + side * reach, branch.heightAt(tier + 1)}, anchor::kCentre));
+                skillCells_.push_back(
+                    place(tree, cell, {columnX_ + side * reach, branch.heightAt(tier + 1)}, anchor::kCentre));
             }
         }
     }
@@ -96,9 +109,11 @@ void BagSkillLayer::drawProgress(const Branch& branch, int points) {
     const float rest = whole < branch.tiers ? 1.0f * (points % branch.pointsPerTier) / branch.pointsPerTier : 0;
     for (int segment = 0; segment <= whole; ++segment) {
         Sprite* line = sprite(fmt::format("ui_skill_line_{}_1.png", branch.colour));
-        place(overlay_, line, {columnX_, branch.heightAt(segment)}, branch.root())->setScaleY(segment < whole ? 1 : rest);
+        place(overlay_, line, {columnX_, branch.heightAt(segment)}, branch.root())
+            ->setScaleY(segment < whole ? 1 : rest);
     }
-    place(overlay_, sprite(fmt::format("ui_skill_line_{}_1_dot.png", branch.colour)), {columnX_, branch.heightAt(whole + rest)});
+    place(overlay_, sprite(fmt::format("ui_skill_line_{}_1_dot.png", branch.colour)),
+          {columnX_, branch.heightAt(whole + rest)});
 }
 
 void BagSkillLayer::drawOpenTiers(const Branch& branch, int points, int pointsBefore) {
@@ -109,7 +124,9 @@ void BagSkillLayer::drawOpenTiers(const Branch& branch, int points, int pointsBe
         const bool isNew = tier >= branch.openTiers(pointsBefore);
 
         drawConnector(branch, pair, point);
-        place(overlay_, playingSkeleton("fx_skillpoint", fmt::format("skillpoint_{}{}", branch.colour, isNew ? "" : "_end")), point);
+        place(overlay_,
+              playingSkeleton("fx_skillpoint", fmt::format("skillpoint_{}{}", branch.colour, isNew ? "" : "_end")),
+              point);
         if (isNew) unlockSkillEntryPairAtIndex(2 * pair);
     }
 }
@@ -117,9 +134,13 @@ void BagSkillLayer::drawOpenTiers(const Branch& branch, int points, int pointsBe
 void BagSkillLayer::drawConnector(const Branch& branch, int pair, Vec2 point) {
     const int left = 2 * pair, right = left + 1;
     const auto isLearned = [](int index) { return getSkillDataAtIndex(index)->skill_level >= 1; };
-    const int towards = isLearned(left) ? left : isLearned(right) || skillCells_[right]->isSelected() ? right : skillCells_[left]->isSelected() ? left : kNone;
+    const int towards = isLearned(left)                                        ? left
+                        : isLearned(right) || skillCells_[right]->isSelected() ? right
+                        : skillCells_[left]->isSelected()                      ? left
+                                                                               : kNone;
     if (towards == kNone) return;
-    place(overlay_, sprite(fmt::format("ui_skill_line_{}_2.png", branch.colour)), point, towards == left ? anchor::kRight : anchor::kLeft);
+    place(overlay_, sprite(fmt::format("ui_skill_line_{}_2.png", branch.colour)), point,
+          towards == left ? anchor::kRight : anchor::kLeft);
 }
 
 void BagSkillLayer::updateTierMarkers() {

@@ -56,6 +56,7 @@ bool FloorMarkers::floorNumNeedUpdate(Node* marker) {
 
     const bool isNumber = isNumberRow(marker->getTag());
     if (!isNumber) showDot(marker, kBigDot, 0.55f);
-    marker->runAction(act::sequence({act::scaleTo(0.1f, isNumber ? 1 : 1.3f), act::scaleTo(0.1f, isNumber ? 0.78f : 1)}));
+    marker->runAction(
+        act::sequence({act::scaleTo(0.1f, isNumber ? 1 : 1.3f), act::scaleTo(0.1f, isNumber ? 0.78f : 1)}));
     return true;
 }

@@ -19,7 +19,8 @@ bool HeroDetailedAttributesLayer::init(HeroData* record) {
 
 void HeroDetailedAttributesLayer::showView(Node* sheet, const HeroData& record) {
     AttributeFigures figures;
-    figures.buildGrid(sheet, {.top = heightOf(sheet) - 52, .rowGap = 0, .captionLeft = {58, 248}, .valueCentre = {210, 400}});
+    figures.buildGrid(sheet,
+                      {.top = heightOf(sheet) - 52, .rowGap = 0, .captionLeft = {58, 248}, .valueCentre = {210, 400}});
     figures.buildElements(sheet, {58, 95}, {58, 53});
 
     const Hero* hero = GameLogic::getInstance()->getHero();

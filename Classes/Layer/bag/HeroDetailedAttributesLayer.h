@@ -7,7 +7,9 @@ class HeroData;
 /// The popup with a hero's secondary attributes, for the races whose panel covers them in the bag.
 class HeroDetailedAttributesLayer : public engine::Layer {
 public:
-    static HeroDetailedAttributesLayer* create(HeroData* record) { return engine::makeWithInit<HeroDetailedAttributesLayer>(record); }
+    static HeroDetailedAttributesLayer* create(HeroData* record) {
+        return engine::makeWithInit<HeroDetailedAttributesLayer>(record);
+    }
     bool init(HeroData* record);
 
 private:

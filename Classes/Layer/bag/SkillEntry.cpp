@@ -59,7 +59,8 @@ void SkillEntry::setType(SKILL_TYPE type) {
 void SkillEntry::setIconName(const std::string& name) { icon_->setFrameName(name); }
 
 void SkillEntry::updateAppearance() {
-    banner_->setFrameName(fmt::format("ui_skill_banner_skill_{}_{}.png", branchColour(type_), isLearned() ? "enable" : "unable"));
+    banner_->setFrameName(
+        fmt::format("ui_skill_banner_skill_{}_{}.png", branchColour(type_), isLearned() ? "enable" : "unable"));
 }
 
 void SkillEntry::setLit(bool lit) {
@@ -102,7 +103,8 @@ void SkillEntry::setSelected(bool selected) {
         selectEffect_->setAnimation(0, "select", false);
     }
     const SkillManager* rules = SkillManager::getInstance();
-    if (!isHeroFighting() && skill_->skill_level < 1 && rules->judgeLearnSkill(skill_) && rules->judgeUnlockSkill(skill_))
+    if (!isHeroFighting() && skill_->skill_level < 1 && rules->judgeLearnSkill(skill_) &&
+        rules->judgeUnlockSkill(skill_))
         learnFrame_->setVisible(selected);
 }
 

@@ -33,7 +33,8 @@ bool DetailLayer::myInit(Entries entries, int startIndex, DetailLayerListener* p
     addChild(dimmer());
     const Vec2 left{pictureSize(kArrow).width / 2, windowCentre().y};
     leftArrowMenu = place(this, pictureButton(kArrow, [this] { switchToLeft(); }), left, kArrowZ);
-    rightArrowMenu = place(this, pictureButton(kArrow, [this] { switchToRight(); }), {windowSize().width - left.x, left.y}, kArrowZ);
+    rightArrowMenu =
+        place(this, pictureButton(kArrow, [this] { switchToRight(); }), {windowSize().width - left.x, left.y}, kArrowZ);
     rightArrowMenu->setScaleX(-1);
 
     listenToTouches(true);
@@ -50,7 +51,8 @@ void DetailLayer::updateScrollView() {
     for (int slot = 0; slot < kSlots; ++slot) {
         const int side = slot - 1;
         discard(holders[slot]);
-        holders[slot] = place(this, createItemView(currentIndex + side), windowCentre() + Vec2{side * windowSize().width, 0});
+        holders[slot] =
+            place(this, createItemView(currentIndex + side), windowCentre() + Vec2{side * windowSize().width, 0});
     }
     switchToPage(1, false);
 }

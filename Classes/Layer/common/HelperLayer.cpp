@@ -71,7 +71,8 @@ void HelperLayer::buildText(const std::string& text) {
     const Vec2 corner{(widthOf(panel) - view.width) / 2 + 9, 42};
 
     Node* rows = Node::create();
-    const Label* label = place(rows, textLabel(text, 0.8f, kInk, {.dimensions = {widthOf(frame) - 20, 0}}), {}, anchor::kTopLeft);
+    const Label* label =
+        place(rows, textLabel(text, 0.8f, kInk, {.dimensions = {widthOf(frame) - 20, 0}}), {}, anchor::kTopLeft);
     place(panel, verticalList(view, rows, label->getBoundingBox().size.height + 10), corner);
     place(panel, frame, corner - Vec2{0, 2}, anchor::kBottomLeft);
 }

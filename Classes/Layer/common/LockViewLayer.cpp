@@ -17,7 +17,8 @@ bool LockViewLayer::init(bool darken, bool withSpinner) {
     listenToTouches(true, place(this, dimmer(darken ? 128 : 0), {}));
     spinner = place(this, sprite("ui_icon_loadingcircle.png"), windowCentre(), kSpinnerZ);
     spinner->runAction(act::repeatForever(act::rotateBy(1, 180)));
-    Label* label = place(this, titleLabel(localText(kWaitingText)), windowCentre() - Vec2{0, heightOf(spinner) / 2 + 40}, kSpinnerZ);
+    Label* label = place(this, titleLabel(localText(kWaitingText)),
+                         windowCentre() - Vec2{0, heightOf(spinner) / 2 + 40}, kSpinnerZ);
     spinner->setVisible(showSpinner);
     label->setVisible(showSpinner);
     return true;

@@ -20,7 +20,6 @@ constexpr int kGainedText = 700040;
 /// Its icon has a toned-down twin.
 constexpr int kBloodBuffId = 5090001;
 
-
 std::string iconOfGain(const Tip& tip) {
     if (tip.type == TipsFlutterType::Gold) return "symbol_gaming_money.png";
     if (tip.type == TipsFlutterType::Diamond) return "symbol_gaming_diamond.png";
@@ -67,7 +66,9 @@ std::string effectLine(int textId, int value, BuffLineFormat format) {
 /// The effect lines and then the duration, centred on the parent's origin. Answers their height.
 float stackBuffLines(Node* parent, const Table& buff) {
     constexpr float kGap = 2;
-    const auto line = [](std::string text) { return textLabel(std::move(text), 0.67f, {254, 252, 227}, {.wrap = 200}); };
+    const auto line = [](std::string text) {
+        return textLabel(std::move(text), 0.67f, {254, 252, 227}, {.wrap = 200});
+    };
 
     std::vector<Label*> lines;
     for (int i = 0; i < buff["des_type"].size(); ++i) {

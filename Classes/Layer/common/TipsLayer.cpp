@@ -174,7 +174,8 @@ void TipsLayer::fitBannerToLines(int lines) {
 void TipsLayer::buildButtons(Vec2 okAt, Vec2 cancelAt) {
     if (showOk) place(this, pictureButton(okImage, [this] { okCallback(); }), okPosition.value_or(okAt), kButtonZ);
     if (showCancel)
-        place(this, pictureButton(cancelImage, [this] { cancelCallback(); }), cancelPosition.value_or(cancelAt), kButtonZ);
+        place(this, pictureButton(cancelImage, [this] { cancelCallback(); }), cancelPosition.value_or(cancelAt),
+              kButtonZ);
 }
 
 Size TipsLayer::getBannerSize() const { return banner ? banner->getContentSize() : Size{}; }

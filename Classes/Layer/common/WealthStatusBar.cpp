@@ -24,13 +24,19 @@ struct CurrencyKind {
 
 /// In the order of `WealthStatusBar::Currency`.
 constexpr CurrencyKind kKinds[] = {
-    {"ui_banner_itemlist_moneyinfo.png", false, SET_GOLD_EVENT, [](auto& game, auto mode) { return game.getGold(mode); }},
-    {"ui_banner_itemlist_geminfo.png", true, SET_DIAMOND_EVENT, [](auto& game, auto) { return game.getDiamond(DataController::DB_NAME); }},
-    {"ui_banner_itemlist_dreamcrystal.png", true, SET_DREAMSCORE_EVENT, [](auto& game, auto) { return game.getDreamScore(); }},
-    {"ui_banner_itemlist_ordinary.png", false, SET_ERMN_EVENT, [](auto& game, auto mode) { return game.getErmn(mode); }},
+    {"ui_banner_itemlist_moneyinfo.png", false, SET_GOLD_EVENT,
+     [](auto& game, auto mode) { return game.getGold(mode); }},
+    {"ui_banner_itemlist_geminfo.png", true, SET_DIAMOND_EVENT,
+     [](auto& game, auto) { return game.getDiamond(DataController::DB_NAME); }},
+    {"ui_banner_itemlist_dreamcrystal.png", true, SET_DREAMSCORE_EVENT,
+     [](auto& game, auto) { return game.getDreamScore(); }},
+    {"ui_banner_itemlist_ordinary.png", false, SET_ERMN_EVENT,
+     [](auto& game, auto mode) { return game.getErmn(mode); }},
     {"ui_banner_itemlist_senior.png", true, SET_ERMS_EVENT, [](auto& game, auto mode) { return game.getErms(mode); }},
-    {"ui_banner_itemlist_ore.png", false, SET_STRENGTHENING_STONE, [](auto& game, auto mode) { return game.getStrengtheningStone(mode); }},
-    {"ui_banner_itemlist_hammer.png", false, SET_MODIFICATION_HAMMER, [](auto& game, auto mode) { return game.getModificationHammer(mode); }},
+    {"ui_banner_itemlist_ore.png", false, SET_STRENGTHENING_STONE,
+     [](auto& game, auto mode) { return game.getStrengtheningStone(mode); }},
+    {"ui_banner_itemlist_hammer.png", false, SET_MODIFICATION_HAMMER,
+     [](auto& game, auto mode) { return game.getModificationHammer(mode); }},
 };
 
 }  // namespace
@@ -67,8 +73,10 @@ void WealthStatusBar::buildPanels() {
     for (int currency = 0; currency < kCurrencyCount; ++currency) {
         const CurrencyKind& kind = kKinds[currency];
         Panel& panel = panels_[currency];
-        panel.picture = place(this, hidden(sprite(kind.picture)), {kind.onTheRight ? rightX : 0, 0}, anchor::kBottomLeft);
-        panel.label = place(panel.picture, numberLabel({}, kNumberScale), {42, 0.44f * heightOf(panel.picture)}, anchor::kLeft);
+        panel.picture =
+            place(this, hidden(sprite(kind.picture)), {kind.onTheRight ? rightX : 0, 0}, anchor::kBottomLeft);
+        panel.label =
+            place(panel.picture, numberLabel({}, kNumberScale), {42, 0.44f * heightOf(panel.picture)}, anchor::kLeft);
     }
 }
 
@@ -94,9 +102,8 @@ void WealthStatusBar::follow(Currency currency) {
     const TOLM_MODE mode = game.currentScene == GameScene::Dungeon ? game.getChooseTolmMode() : TOLM_MODE_NORMAL;
     setValue(currency, kKinds[currency].read(game, mode));
     // Not a listener of this node: the numbers must stay right while a popup has paused the screen.
-    listeners_.push_back(events::listen(kKinds[currency].event, [this, currency](const Event& event) {
-        setValue(currency, event.value<int>());
-    }));
+    listeners_.push_back(events::listen(
+        kKinds[currency].event, [this, currency](const Event& event) { setValue(currency, event.value<int>()); }));
 }
 
 WealthStatusBar::~WealthStatusBar() {

@@ -19,7 +19,9 @@ constexpr float kLineOverlap = 6;
 
 /// The effect lines and then the duration, centred on y = 0. Answers their height.
 float stackLines(Node* entry, const Table& definition, const BuffData& buff, float x) {
-    const auto line = [](std::string text) { return textLabel(std::move(text), 0.67f, {254, 252, 227}, {.wrap = 200}); };
+    const auto line = [](std::string text) {
+        return textLabel(std::move(text), 0.67f, {254, 252, 227}, {.wrap = 200});
+    };
     std::vector<Label*> lines;
     for (int i = 0; i < definition["target_des"].size(); ++i) {
         lines.push_back(line(heldEffectLine(definition, buff, i)));

@@ -84,8 +84,9 @@ void CameraLayer::stopCameraEffect() {
 void CameraLayer::moveCamera(Vec2 target, float duration, float delay, std::function<void()> onArrival) {
     Node* holder = mapHolder();
     if (!holder) return;
-    holder->runAction(act::sequence({act::delay(delay), act::moveTo(duration, target - dungeon::mapLayer()->getPosition()),
-                                     act::call(whileAlive(this, std::move(onArrival)))}));
+    holder->runAction(
+        act::sequence({act::delay(delay), act::moveTo(duration, target - dungeon::mapLayer()->getPosition()),
+                       act::call(whileAlive(this, std::move(onArrival)))}));
 }
 
 void CameraLayer::moveCameraToBoss(Vec2 target, float duration, float delay) {

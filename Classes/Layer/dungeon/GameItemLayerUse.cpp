@@ -26,8 +26,10 @@ struct AssistSkill {
 };
 
 constexpr AssistSkill kAssistSkills[] = {
-    {ItemSkillUsageType::OpenChest, true, kSilent, kSilent}, {ItemSkillUsageType::LocateTreasure, false, kSilent, kSilent},
-    {ItemSkillUsageType::DisarmTrap, false, 100, kSilent},   {ItemSkillUsageType::MoveToCell, true, kSilent, 103},
+    {ItemSkillUsageType::OpenChest, true, kSilent, kSilent},
+    {ItemSkillUsageType::LocateTreasure, false, kSilent, kSilent},
+    {ItemSkillUsageType::DisarmTrap, false, 100, kSilent},
+    {ItemSkillUsageType::MoveToCell, true, kSilent, 103},
     {ItemSkillUsageType::RandomMove, false, kSilent, 103},
 };
 
@@ -68,9 +70,9 @@ void GameItemLayer::useAssistSkill(ItemGame* slot) {
     GameLayer* screen = GameLayer::getInstance();
     if (!screen || !hero || hero->getMp() < cost) return;
     slot->setUseStatus(false);
-    const AssistSkill* skill = std::find_if(std::begin(kAssistSkills), std::end(kAssistSkills), [record](const auto& row) {
-        return static_cast<int>(row.usage) == record->skill_id;
-    });
+    const AssistSkill* skill =
+        std::find_if(std::begin(kAssistSkills), std::end(kAssistSkills),
+                     [record](const auto& row) { return static_cast<int>(row.usage) == record->skill_id; });
     if (skill == std::end(kAssistSkills)) return;
 
     if (skill->picksCell) tellControls(&GameUiLayer::fadeRocker);
@@ -78,17 +80,18 @@ void GameItemLayer::useAssistSkill(ItemGame* slot) {
     tellControls(&GameUiLayer::clearClickVec);
     play(skill->startSound);
     screen->startItemSkillUsage(skill->usage, whileAlive(this, [this, skill, cost, slot = RefPtr(slot)](bool success) {
-        if (success) {
-            play(skill->successSound);
-            slot->refreshShow();
-            doubleTapArmed = false;
-            if (Hero* caster = GameLogic::getInstance()->getHero()) caster->addMp(-cost, false);
-            startSkillCoolDown();
-        } else {
-            slot->setUseStatus(true);
-        }
-        if (skill->picksCell) tellControls(&GameUiLayer::showRocker);
-    }));
+                                    if (success) {
+                                        play(skill->successSound);
+                                        slot->refreshShow();
+                                        doubleTapArmed = false;
+                                        if (Hero* caster = GameLogic::getInstance()->getHero())
+                                            caster->addMp(-cost, false);
+                                        startSkillCoolDown();
+                                    } else {
+                                        slot->setUseStatus(true);
+                                    }
+                                    if (skill->picksCell) tellControls(&GameUiLayer::showRocker);
+                                }));
     slot->showUseEffect();
 }
 

@@ -49,8 +49,10 @@ struct Layout {
     const char* iconPrefix;
 };
 
-constexpr Layout kDungeonLayout{208, 137, 13, 33, 38, 0, {255, 255, 255}, "ui_gaming_playerstate", "ui_icon_playerstate"};
-constexpr Layout kBagLayout{158, 102, 10, 23, 30, 2, {248, 239, 205}, "ui_equipment_playerstate", "ui_icon_equipment_state"};
+constexpr Layout kDungeonLayout{
+    208, 137, 13, 33, 38, 0, {255, 255, 255}, "ui_gaming_playerstate", "ui_icon_playerstate"};
+constexpr Layout kBagLayout{
+    158, 102, 10, 23, 30, 2, {248, 239, 205}, "ui_equipment_playerstate", "ui_icon_equipment_state"};
 constexpr float kPetRowSpacing = 46;
 constexpr Color kWorse{125, 26, 0}, kBetter{84, 132, 0};
 
@@ -133,7 +135,8 @@ Node* GameStatusLayer::addRow(const RowLook& look, float drop) {
           {layout.iconX, centre.y});
     place(this, sprite(picture("1")), centre)->setColor(look.ground);
     Node* bar = nullptr;
-    if (look.bar) bar = place(this, sprite(picture(std::string(look.bar) + "_2")), {layout.barLeft, centre.y}, anchor::kLeft);
+    if (look.bar)
+        bar = place(this, sprite(picture(std::string(look.bar) + "_2")), {layout.barLeft, centre.y}, anchor::kLeft);
     if (look.kind == RowLook::kButton)
         place(this, pictureButton(picture("3"), [this] { clickXp(); }, {.pressedScale = 1}), centre);
     else
@@ -142,7 +145,8 @@ Node* GameStatusLayer::addRow(const RowLook& look, float drop) {
 }
 
 Label* GameStatusLayer::addLabel(float drop) {
-    return place(this, numberLabel("", 0.7f, labelColour), {labelCentreX, topRowY() - drop - layoutOf(type_).labelDrop});
+    return place(this, numberLabel("", 0.7f, labelColour),
+                 {labelCentreX, topRowY() - drop - layoutOf(type_).labelDrop});
 }
 
 GameStatusLayer::Gauge GameStatusLayer::addGauge(const RowLook& look, float drop) {
@@ -248,7 +252,9 @@ void GameStatusLayer::clickXp() {
     refreshXp();
 }
 
-Vec2 GameStatusLayer::getBottomVec() const { return {0, (isPet() ? hp_.current : goldLabel_)->getBoundingBox().minY()}; }
+Vec2 GameStatusLayer::getBottomVec() const {
+    return {0, (isPet() ? hp_.current : goldLabel_)->getBoundingBox().minY()};
+}
 
 Vec2 GameStatusLayer::getHpVec() const {
     const Gauge& row = isPet() ? hp_ : mp_;

@@ -67,7 +67,8 @@ void GetGoodsLayer::createView() {
     Sprite* frame = place(container_, sprite(fmt::format("box_quality_{}.png", goods_->rare)), {0, 42});
     placeCentred(frame, sprite(goods_->getIconName()));
     buildQuality(banner.maxY() - 36);
-    place(container_, textLabel(goods_->getGoodsName(), kTextScale), {0, frame->getBoundingBox().minY() + 8}, anchor::kTop);
+    place(container_, textLabel(goods_->getGoodsName(), kTextScale), {0, frame->getBoundingBox().minY() + 8},
+          anchor::kTop);
 
     if (goods_->wasEquipment())
         buildAttributes(frame);

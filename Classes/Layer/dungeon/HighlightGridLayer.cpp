@@ -5,7 +5,9 @@
 
 using namespace engine;
 
-HighlightGridLayer* HighlightGridLayer::create(Size cells, Vec2 centre) { return make<HighlightGridLayer>(cells, centre); }
+HighlightGridLayer* HighlightGridLayer::create(Size cells, Vec2 centre) {
+    return make<HighlightGridLayer>(cells, centre);
+}
 
 HighlightGridLayer::HighlightGridLayer(Size cells, Vec2 centre) {
     loadSheets({"fx_useitem.plist"});
@@ -15,7 +17,8 @@ HighlightGridLayer::HighlightGridLayer(Size cells, Vec2 centre) {
     for (int row = 0; row < cells.height; ++row) {
         for (int column = 0; column < cells.width; ++column) {
             if (!MapManager::isCoordInBound({column, row}, {{}, cells}, false, 0)) continue;
-            const Vec2 offset{(column - (cells.width - 1) / 2) * tile.width, (row - (cells.height - 1) / 2) * tile.height};
+            const Vec2 offset{(column - (cells.width - 1) / 2) * tile.width,
+                              (row - (cells.height - 1) / 2) * tile.height};
             cells_.push_back(place(batch, sprite("cover_map_itemenable.png"), centre + offset));
         }
     }
@@ -32,7 +35,8 @@ void HighlightGridLayer::blinkDisableAt(Vec2 point) {
     for (Node* mark : refusalMarks_) mark->stopAllActions();
     hideMarks();
 
-    const auto cell = std::ranges::find_if(cells_, [point](const Node* each) { return each->containsWorldPoint(point); });
+    const auto cell =
+        std::ranges::find_if(cells_, [point](const Node* each) { return each->containsWorldPoint(point); });
     if (cell == cells_.end()) return;
     for (Node* mark : refusalMarks_) {
         mark->setPosition((*cell)->getPosition());

@@ -61,15 +61,17 @@ Rect MonsterBoxLayer::buildHead() {
 
 void MonsterBoxLayer::buildNameAndRewards(const Rect& head) {
     const Vec2 corner{head.maxX(), head.centre().y};
-    Label* name = place(panel_, textLabel(monster_->getMonsterName(), kHeadingScale), corner + Vec2(0, 3), anchor::kBottomLeft);
+    Label* name =
+        place(panel_, textLabel(monster_->getMonsterName(), kHeadingScale), corner + Vec2(0, 3), anchor::kBottomLeft);
     shrinkToWidth(name, kNameWidth);
 
     const Sprite* gold =
         place(panel_, scaled(sprite("symbol_gaming_money.png"), kHeadingScale), corner - Vec2(2, 0), anchor::kTopLeft);
     placeBeside(gold, textLabel(std::to_string(monster_->coin), kHeadingScale), 2);
 
-    Node* experience = GameController::getIsInspection() ? static_cast<Node*>(scaled(sprite("symbol_gaming_xp_cn.png"), 0.8f))
-                                                         : textLabel("XP", kHeadingScale, {252, 179, 0});
+    Node* experience = GameController::getIsInspection()
+                           ? static_cast<Node*>(scaled(sprite("symbol_gaming_xp_cn.png"), 0.8f))
+                           : textLabel("XP", kHeadingScale, {252, 179, 0});
     place(panel_, experience, gold->getBoundingBox().centre() + Vec2(80, 0));
     placeBeside(experience, textLabel(std::to_string(monster_->exp), kHeadingScale), 2);
 }

@@ -10,8 +10,8 @@
 class Button;
 class GoodsView;
 
-/// The goods that the player has picked to destroy or to sell, the marks on their cells and the button that leads through it.
-/// Goods are told apart by serial number, so the selection outlives the cells.
+/// The goods that the player has picked to destroy or to sell, the marks on their cells and the button that leads
+/// through it. Goods are told apart by serial number, so the selection outlives the cells.
 class DestroySelection {
 public:
     /// What a tap on the button does; also the button's tag.
@@ -22,7 +22,8 @@ public:
                                                "ui_btn_equipment_destroyconfirm.png"};
 
     /// Marks are added to `screen`; `placeButton` puts each new button where the screen wants it.
-    DestroySelection(engine::Node* screen, std::function<void(Button*)> placeButton, std::function<void()> onButton, Pictures pictures = kDestroyPictures);
+    DestroySelection(engine::Node* screen, std::function<void(Button*)> placeButton, std::function<void()> onButton,
+                     Pictures pictures = kDestroyPictures);
 
     bool isActive() const { return step_ != Step::Begin; }
     Step step() const { return step_; }

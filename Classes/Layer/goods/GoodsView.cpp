@@ -71,7 +71,8 @@ void GoodsView::drawStrengthenLevel() {
     const int level = goodsData->strengthen_level;
     if (level < 1) return;
     const char* topLevel = GameController::getIsInspection() ? "+15" : "MAX";
-    Label* text = bitmapLabel(kItemNumberFont, level < kMaxStrengthenLevel ? fmt::format("+{}", level) : topLevel, 1, {255, 195, 35});
+    Label* text = bitmapLabel(kItemNumberFont, level < kMaxStrengthenLevel ? fmt::format("+{}", level) : topLevel, 1,
+                              {255, 195, 35});
     strengthenLabel = placeInCorner(this, text, rareBox->getContentSize(), anchor::kBottomLeft, {19, 13});
 }
 
@@ -98,7 +99,8 @@ void GoodsView::setDisable(bool disabled) {
 void GoodsView::setShowNew(bool shown) {
     discard(newSprite);
     if (!shown) return;
-    const char* mark = GameController::getIsInspection() ? "banner_itemlist_newitem-cn.png" : "banner_itemlist_newitem.png";
+    const char* mark =
+        GameController::getIsInspection() ? "banner_itemlist_newitem-cn.png" : "banner_itemlist_newitem.png";
     newSprite = place(this, sprite(mark), {}, kCoverZ);
 }
 

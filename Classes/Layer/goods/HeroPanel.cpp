@@ -65,13 +65,16 @@ void HeroPanel::createView() {
     place(heroBg, hero.get(), half - Vec2{0, 50});
     createSetButtons();
     for (const SlotPlace& slot : kSlots)
-        slotSprites.push_back(place(this, sprite(slot.picture), Vec2{slot.edge.x * half.x, slot.edge.y * half.y} + slot.offset));
+        slotSprites.push_back(
+            place(this, sprite(slot.picture), Vec2{slot.edge.x * half.x, slot.edge.y * half.y} + slot.offset));
 }
 
 void HeroPanel::createSetButtons() {
     const auto change = [this] { changeEquipment(); };
-    setOneItem = pictureButton("ui_banner_equipment_facelift_01.png", change, {.disabled = "ui_banner_equipment_facelift_03.png"});
-    setTwoItem = pictureButton("ui_banner_equipment_facelift_02.png", change, {.disabled = "ui_banner_equipment_facelift_04.png"});
+    setOneItem = pictureButton("ui_banner_equipment_facelift_01.png", change,
+                               {.disabled = "ui_banner_equipment_facelift_03.png"});
+    setTwoItem = pictureButton("ui_banner_equipment_facelift_02.png", change,
+                               {.disabled = "ui_banner_equipment_facelift_04.png"});
 
     Node* menu = place(this, Node::create(), {1.5f * widthOf(setOneItem), heightOf(heroBg) / 2 - 10}, 1);
     menu->setVisible(listener != nullptr);

@@ -23,7 +23,8 @@ bool ToolPackageCell::init(PackageEntry option, const Step& step, ScrollView* li
 
     if (GoodsData* goods = package::preview(option)) {
         place(this, scaled(GoodsView::createWithData(goods, list), kScale), {50, kMiddle})->addViewTouchListener();
-        Label* name = place(this, textLabel(goods->getGoodsName(), 1, kDarkInk, {.align = HAlign::Center}), {152, kMiddle});
+        Label* name =
+            place(this, textLabel(goods->getGoodsName(), 1, kDarkInk, {.align = HAlign::Center}), {152, kMiddle});
         GameController::adapterLabelView(name, {134, 42});
         name->setScale(std::min(name->getScale(), kScale));
     }

@@ -51,11 +51,15 @@ void ToolPackageLayer::refreshView() {
     if (GoodsData* picture = package::preview({package_->goods_id, 0}))
         place(panel_, scaled(GoodsView::createWithData(picture), 0.9f), {150, top - 78})->addViewTouchListener();
     place(panel_, textLabel(package_->getGoodsName(), 0.85f, kDarkInk), {202, top - 62}, anchor::kLeft);
-    place(panel_, textLabel(fmt::format("{}: {}", localText(kHeldText), package_->have_num), kTextScale, kBrownInk), {202, top - 96}, anchor::kLeft);
+    place(panel_, textLabel(fmt::format("{}: {}", localText(kHeldText), package_->have_num), kTextScale, kBrownInk),
+          {202, top - 96}, anchor::kLeft);
     place(panel_, textLabel(localText(kQuestionText), kTextScale, kDarkInk), {middle, 276});
 
     if (package_->have_num > 0) buildSlider();
-    place(panel_, pictureButton("ui_toolpackage_btn_determine_02.png", withTapSound([this] { confirm(); }), {.pressedScale = 1}), {middle, 80});
+    place(
+        panel_,
+        pictureButton("ui_toolpackage_btn_determine_02.png", withTapSound([this] { confirm(); }), {.pressedScale = 1}),
+        {middle, 80});
 }
 
 void ToolPackageLayer::buildSlider() {
@@ -83,7 +87,8 @@ void ToolPackageLayer::updateChangeView() {
 void ToolPackageLayer::confirm() {
     if (chosen_ < 1 || chosen_ > package_->have_num) return;
     if (package_->itemType == ItemType::ChoicePackage) {
-        if (GoodsData* picks = package::preview({package_->goods_id, chosen_})) present(ToolPackageSelectLayer::create(picks, opened_));
+        if (GoodsData* picks = package::preview({package_->goods_id, chosen_}))
+            present(ToolPackageSelectLayer::create(picks, opened_));
         return removeFromParent();
     }
 

@@ -42,7 +42,8 @@ void ToolPackageSelectLayer::refreshView(GoodsData& packages) {
     const float middle = widthOf(panel_) / 2;
     const float headingY = heightOf(panel_) - 70;
     place(panel_, GoodsView::createWithData(&packages), {middle - 100, headingY})->addViewTouchListener();
-    Label* name = place(panel_, textLabel(packages.getGoodsName(), 1, kDarkInk), {middle - 45, headingY}, anchor::kLeft);
+    Label* name =
+        place(panel_, textLabel(packages.getGoodsName(), 1, kDarkInk), {middle - 45, headingY}, anchor::kLeft);
     GameController::adapterLabelView(name, {145, 42});
     name->setScale(std::min(name->getScale(), 0.9f));
     place(panel_, textLabel(localText(kInstructionText, picks_), 0.7f, kBrownInk), {middle, kListArea.maxY() + 22});
@@ -57,15 +58,18 @@ void ToolPackageSelectLayer::buildOptions(const std::vector<PackageEntry>& optio
     Node* rows = Node::create();
     ScrollView* list = place(panel_, verticalList(kListArea.size, rows, 4 + pitch * options.size()), kListArea.origin);
     for (const PackageEntry option : options) {
-        auto* cell = ToolPackageCell::create(option, [this](ToolPackageCell* row, int by) { step(row, by); }, list);
+        auto* cell = ToolPackageCell::create(
+            option, [this](ToolPackageCell* row, int by) { step(row, by); }, list);
         cells_.push_back(place(rows, cell, {kListArea.size.width / 2, -kRowGap - pitch * cells_.size()}, anchor::kTop));
     }
 }
 
 void ToolPackageSelectLayer::buildButtons() {
     const float middle = widthOf(panel_) / 2;
-    place(panel_, pictureButton("ui_toolpackage_btn_next.png", [this] { removeFromParent(); }, {.pressedScale = 1}), {middle - kButtonSpread, 52});
-    confirmButton_ = pictureButton("ui_toolpackage_btn_determine.png", [this] { receiveAward(); }, {.disabled = "ui_toolpackage_btn_determine_gray.png"});
+    place(panel_, pictureButton("ui_toolpackage_btn_next.png", [this] { removeFromParent(); }, {.pressedScale = 1}),
+          {middle - kButtonSpread, 52});
+    confirmButton_ = pictureButton("ui_toolpackage_btn_determine.png", [this] { receiveAward(); },
+                                   {.disabled = "ui_toolpackage_btn_determine_gray.png"});
     place(panel_, confirmButton_, {middle + kButtonSpread, 52});
     totalLabel_ = place(panel_, textLabel({}, 0.65f, kDarkInk), {middle + kButtonSpread, 95});
 }
@@ -94,7 +98,7 @@ void ToolPackageSelectLayer::receiveAward() {
         if (cell->getNumber() > 0) picked.push_back(cell->getOption().times(cell->getNumber()));
     }
     package::grant(picked, keepingAlive(this, [this] {
-        if (opened_) opened_(picks_);
-        removeFromParent();
-    }));
+                       if (opened_) opened_(picks_);
+                       removeFromParent();
+                   }));
 }

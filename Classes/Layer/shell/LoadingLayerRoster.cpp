@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "Layer/shell/LoadingLayer.h"
 #include "Layer/profile/HeroUserNode.h"
+#include "Layer/shell/LoadingLayer.h"
 #include "data/EquipmentData.h"
 #include "foundation/XqUtils.h"
 #include "managers/profile/GamePlayer.h"

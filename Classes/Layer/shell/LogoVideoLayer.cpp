@@ -26,7 +26,9 @@ void LogoVideoLayer::createLogo(const std::string& file) {
     placeCentred(background, Sprite::createWithFile(file));
 }
 
-void LogoVideoLayer::enterGame() { runAction(act::sequence({act::fadeOut(0.3f), act::call([this] { moveOn(); })})); }
+void LogoVideoLayer::enterGame() {
+    runAction(act::sequence({act::fadeOut(0.3f), act::call([this] { moveOn(); })}));
+}
 
 void LogoVideoLayer::moveOn() {
     if (GameController::getInstance()->isMazeOpen)

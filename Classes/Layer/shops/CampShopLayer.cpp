@@ -41,7 +41,8 @@ Node* CampShopLayer::createShopNode() {
 
 Node* CampShopLayer::createGoodsNode() {
     shops().initCampData();
-    Node* counter = named(createGoodsCounter(kTitleText, {.english = 0.8f, .german = 0.8f, .russian = 0.7f}), "campTopNode");
+    Node* counter =
+        named(createGoodsCounter(kTitleText, {.english = 0.8f, .german = 0.8f, .russian = 0.7f}), "campTopNode");
     emptyLabel_->setScale(TextScales{.english = 0.9f, .german = 0.9f, .russian = 0.9f}.current());
     if (hasLongWords()) freeLabel_->setScale(0.4f);
     refreshADMenu(counter);
@@ -55,7 +56,9 @@ void CampShopLayer::updateShop(bool renewed) {
 
 const GoodsList& CampShopLayer::stock() const { return shops().campShopGoods; }
 
-SHOP_REFRESH_TYPE CampShopLayer::rowType(bool renewed) const { return renewed ? SHOP_REFRESH_TYPE::CampRenewed : SHOP_REFRESH_TYPE::Camp; }
+SHOP_REFRESH_TYPE CampShopLayer::rowType(bool renewed) const {
+    return renewed ? SHOP_REFRESH_TYPE::CampRenewed : SHOP_REFRESH_TYPE::Camp;
+}
 
 ShopPrice CampShopLayer::priceOf(const GoodsData& goods) const {
     return type_ == CAMP_SHOP_TYPE::Potions ? ShopPrice{ShopCurrency::Diamonds, goods.diamond} : campPrice(goods);
@@ -80,7 +83,9 @@ GoodsView* CampShopLayer::getSelectInShopView(Vec2 point) const {
     return TownShopLayer::getSelectInShopView(point);
 }
 
-bool CampShopLayer::canDrag(const GoodsView& cell) const { return type_ != CAMP_SHOP_TYPE::Potions && TownShopLayer::canDrag(cell); }
+bool CampShopLayer::canDrag(const GoodsView& cell) const {
+    return type_ != CAMP_SHOP_TYPE::Potions && TownShopLayer::canDrag(cell);
+}
 
 void CampShopLayer::showSelectSpine(Vec2 point) {
     TownShopLayer::showSelectSpine(point);
@@ -95,12 +100,15 @@ void CampShopLayer::refreshADMenu(Node* counter) {
     counter->removeChildByName(kSaleBannerName);
 
     Button* video = named(pictureButton("ui_shop_btn_free.png", [this] { handleADRefresh(); }), kVideoButtonName);
-    place(counter, video, {windowCentre().x + 257, 227}, 99)->setVisible(UPManager::getInstance()->isReady(AdEventType::ShopRefresh));
+    place(counter, video, {windowCentre().x + 257, 227}, 99)
+        ->setVisible(UPManager::getInstance()->isReady(AdEventType::ShopRefresh));
 
     const int tenths = stock().empty() ? 0 : stock().front()->discount;
     if (tenths == 0 || tenths >= GoodsData::kFullPrice) return;
-    Sprite* banner = place(counter, named(sprite("ui_shop_banner_sale.png"), kSaleBannerName), {windowCentre().x - 221, 221}, 99);
-    place(banner, textLabel(fmt::format("{}%", tenths * 10), 1, {255, 246, 246}), pointOn(banner, 0.5f, 0.5f) + Vec2{0, 9});
+    Sprite* banner =
+        place(counter, named(sprite("ui_shop_banner_sale.png"), kSaleBannerName), {windowCentre().x - 221, 221}, 99);
+    place(banner, textLabel(fmt::format("{}%", tenths * 10), 1, {255, 246, 246}),
+          pointOn(banner, 0.5f, 0.5f) + Vec2{0, 9});
 }
 
 void CampShopLayer::handleADRefresh() {
@@ -108,6 +116,7 @@ void CampShopLayer::handleADRefresh() {
         shops().discountCampData(XqUtils::getRandomInt(kBestDiscount, kLeastDiscount));
         updateShop(false);
     };
-    UPManager::getInstance()->checkADReady(AdEventType::ShopRefresh, "ad_video_shop",
-                                           whileAlive(this, [this, discount] { runAction(act::after(0.1f, discount)); }));
+    UPManager::getInstance()->checkADReady(
+        AdEventType::ShopRefresh, "ad_video_shop",
+        whileAlive(this, [this, discount] { runAction(act::after(0.1f, discount)); }));
 }

@@ -25,7 +25,9 @@ Node* DLShopLayer::createShopNode() {
 
 const GoodsList& DLShopLayer::stock() const { return shops().dlPointShopGoods; }
 
-SHOP_REFRESH_TYPE DLShopLayer::rowType(bool renewed) const { return renewed ? SHOP_REFRESH_TYPE::DreamRenewed : SHOP_REFRESH_TYPE::Dream; }
+SHOP_REFRESH_TYPE DLShopLayer::rowType(bool renewed) const {
+    return renewed ? SHOP_REFRESH_TYPE::DreamRenewed : SHOP_REFRESH_TYPE::Dream;
+}
 
 /// An item is sold out only until the shop is opened again.
 void DLShopLayer::takeFromStock(GoodsData* goods) {

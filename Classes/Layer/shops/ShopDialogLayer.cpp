@@ -22,7 +22,8 @@ Rect grown(Rect box, Vec2 reach) {
 
 }  // namespace
 
-ShopDialogLayer* ShopDialogLayer::create(GoodsView* cell, bool buying, SHOP_DIALOG_TYPE type, ShopDialogListener* listener) {
+ShopDialogLayer* ShopDialogLayer::create(GoodsView* cell, bool buying, SHOP_DIALOG_TYPE type,
+                                         ShopDialogListener* listener) {
     return makeWithInit<ShopDialogLayer>(cell, buying, type, listener);
 }
 
@@ -40,10 +41,12 @@ void ShopDialogLayer::buildPanel(void (ShopDialogLayer::*onOk)()) {
     loadSheets({"ui_tips.plist", "general_ui_symbol.plist"});
     addChild(dimmer(170));
     panel_ = place(this, sprite("ui_tips_banner.png"), windowCentre());
-    currencyIcon_ = place(panel_, sprite(currencyIcon(judegeWasDiamond() ? ShopCurrency::Diamonds : ShopCurrency::Gold)), {});
+    currencyIcon_ =
+        place(panel_, sprite(currencyIcon(judegeWasDiamond() ? ShopCurrency::Diamonds : ShopCurrency::Gold)), {});
     totalLabel_ = place(panel_, numberLabel(""), {});
     place(panel_, pictureButton("ui_tips_btn_ok.png", [this, onOk] { (this->*onOk)(); }), {widthOf(panel_) / 3, 112});
-    place(panel_, pictureButton("ui_tips_btn_cancel.png", [this] { clickNumCancel(); }), {widthOf(panel_) * 2 / 3, 112});
+    place(panel_, pictureButton("ui_tips_btn_cancel.png", [this] { clickNumCancel(); }),
+          {widthOf(panel_) * 2 / 3, 112});
 }
 
 void ShopDialogLayer::showTotal(int amount) {
@@ -54,7 +57,8 @@ void ShopDialogLayer::showTotal(int amount) {
 
 void ShopDialogLayer::showJuckDialog() {
     buildPanel(&ShopDialogLayer::clickSellAllEquipment);
-    place(panel_, textLabel(localText(kJunkQuestionText), 1, {}, {.align = HAlign::Center, .wrap = 550}), {widthOf(panel_) / 2, 312});
+    place(panel_, textLabel(localText(kJunkQuestionText), 1, {}, {.align = HAlign::Center, .wrap = 550}),
+          {widthOf(panel_) / 2, 312});
     int total = 0;
     for (const GoodsData* piece : junkEquipment()) total += piece->sell_price;
     showTotal(total);
@@ -87,7 +91,9 @@ int ShopDialogLayer::calculationTotalPrice() const {
 
 // The slider
 
-float ShopDialogLayer::stepWidth() const { return widthOf(line_) / static_cast<float>(std::max(maximum_ - kMinimum, 1)); }
+float ShopDialogLayer::stepWidth() const {
+    return widthOf(line_) / static_cast<float>(std::max(maximum_ - kMinimum, 1));
+}
 
 void ShopDialogLayer::handleSlider(const Touch& touch, bool began) {
     if (!line_) return;

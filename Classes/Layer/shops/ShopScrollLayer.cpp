@@ -16,7 +16,9 @@ constexpr Vec2 kTagOffset{0, -50};
 constexpr Vec2 kSlideWay{-2000, 0};
 constexpr float kStaggerSeconds = 0.1f;
 
-bool isRenewal(SHOP_REFRESH_TYPE type) { return type == SHOP_REFRESH_TYPE::CampRenewed || type == SHOP_REFRESH_TYPE::DreamRenewed; }
+bool isRenewal(SHOP_REFRESH_TYPE type) {
+    return type == SHOP_REFRESH_TYPE::CampRenewed || type == SHOP_REFRESH_TYPE::DreamRenewed;
+}
 
 ShopPrice priceShown(const GoodsData& goods, SHOP_REFRESH_TYPE type) {
     switch (type) {
@@ -34,7 +36,8 @@ Action slide(float delay, Action then = {}) {
 }  // namespace
 
 const char* currencyIcon(ShopCurrency currency) {
-    constexpr const char* kIcons[] = {"symbol_gaming_money.png", "symbol_gaming_diamond.png", "symbol_gaming_dreamcrystal.png"};
+    constexpr const char* kIcons[] = {"symbol_gaming_money.png", "symbol_gaming_diamond.png",
+                                      "symbol_gaming_dreamcrystal.png"};
     return kIcons[static_cast<int>(currency)];
 }
 

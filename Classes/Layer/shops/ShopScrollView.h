@@ -7,7 +7,9 @@ class ShopScrollView : public engine::ScrollView {
 public:
     using ScrollView::ScrollView;
 
-    static ShopScrollView* create(engine::Size viewSize, engine::Node* row) { return engine::make<ShopScrollView>(viewSize, row); }
+    static ShopScrollView* create(engine::Size viewSize, engine::Node* row) {
+        return engine::make<ShopScrollView>(viewSize, row);
+    }
 
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 };

@@ -19,9 +19,11 @@ namespace {
 constexpr int kTitleText = 521059;
 
 constexpr std::pair<int, COST_CRYSTAL> kReportedPotions[] = {
-    {90030, COST_CRYSTAL::SmallLifePotion}, {90040, COST_CRYSTAL::MediumLifePotion}, {90050, COST_CRYSTAL::LargeLifePotion},
-    {90060, COST_CRYSTAL::SmallMagicPotion}, {90070, COST_CRYSTAL::MediumMagicPotion}, {90080, COST_CRYSTAL::LargeMagicPotion},
-    {90110, COST_CRYSTAL::SuperLifePotion}, {90120, COST_CRYSTAL::SuperMagicPotion}, {90130, COST_CRYSTAL::EnergyPotion}};
+    {90030, COST_CRYSTAL::SmallLifePotion},   {90040, COST_CRYSTAL::MediumLifePotion},
+    {90050, COST_CRYSTAL::LargeLifePotion},   {90060, COST_CRYSTAL::SmallMagicPotion},
+    {90070, COST_CRYSTAL::MediumMagicPotion}, {90080, COST_CRYSTAL::LargeMagicPotion},
+    {90110, COST_CRYSTAL::SuperLifePotion},   {90120, COST_CRYSTAL::SuperMagicPotion},
+    {90130, COST_CRYSTAL::EnergyPotion}};
 
 template <class Role>
 void beckon(Node* node, bool beckoning) {

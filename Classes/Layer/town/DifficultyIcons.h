@@ -2,7 +2,8 @@
 
 #include "foundation/GameModes.h"
 
-// The emblems of the difficulties; null for a number that is none. A toned-down edition has its own for the normal mode.
+// The emblems of the difficulties; null for a number that is none. A toned-down edition has its own for the normal
+// mode.
 
 /// On the banners of the difficulty selection.
 const char* bannerIcon(TOLM_DIFFICULTY difficulty);

@@ -10,7 +10,8 @@ using namespace engine;
 
 namespace {
 
-constexpr std::initializer_list<const char*> kSheets{"ui_modeselect_sheet.plist", "ui_stageselect_sheet.plist", "ui_daily_sheet.plist"};
+constexpr std::initializer_list<const char*> kSheets{"ui_modeselect_sheet.plist", "ui_stageselect_sheet.plist",
+                                                     "ui_daily_sheet.plist"};
 constexpr int kCardsGuide = 1000035;
 constexpr Size kCardWindow{522, 727};
 constexpr Color kScoreInk{254, 238, 198};
@@ -22,7 +23,8 @@ void guideToCards() {
 
 /// Swallows every touch, and runs `action` for a tap that begins outside the first area and ends outside the second.
 void onTapBeyond(Node* owner, Rect beginArea, HitTest inEndArea, std::function<void()> action) {
-    TouchListener* listener = onTap(owner, [beginArea](Vec2 point) { return !beginArea.contains(point); }, std::move(action));
+    TouchListener* listener = onTap(
+        owner, [beginArea](Vec2 point) { return !beginArea.contains(point); }, std::move(action));
     listener->swallows = true;
     listener->ended = [inEndArea = std::move(inEndArea), tap = listener->ended](const Touch& touch) {
         if (!inEndArea(touch.location)) tap(touch);
@@ -41,10 +43,12 @@ bool EndlessLoginInformLayer::init() {
     refreshView();
     closeOnTapOutside();
     listen(kEndlessRefreshEvent, [this] { refreshView(); });
-    listen(kEndlessStageEvent, [this](const Event& event) { showSelectStageNode(ENDLESS_CELL_TYPE{event.value<int>()}); });
+    listen(kEndlessStageEvent,
+           [this](const Event& event) { showSelectStageNode(ENDLESS_CELL_TYPE{event.value<int>()}); });
 
     panel_->setScale(0.01f);
-    panel_->runAction(act::sequence({act::scaleTo(0.2f, 1.05f), act::scaleTo(0.1f, 0.95f), act::scaleTo(0.1f, 1), act::call(guideToCards)}));
+    panel_->runAction(act::sequence(
+        {act::scaleTo(0.2f, 1.05f), act::scaleTo(0.1f, 0.95f), act::scaleTo(0.1f, 1), act::call(guideToCards)}));
     return true;
 }
 
@@ -52,9 +56,12 @@ void EndlessLoginInformLayer::closeOnTapOutside() {
     constexpr Size kBoard{518, 911};
     const Rect beginArea{windowCentre() + Vec2{61 - 360, 144 - 568}, kBoard};
     const Rect endArea{panel_->getBoundingBox().origin + Vec2{61, 75}, kBoard};
-    onTapBeyond(this, beginArea, [endArea](Vec2 point) { return endArea.contains(point); }, [this] {
-        if (!stageList_) panel_->runAction(act::sequence({act::scaleTo(0.2f, 0), act::call([this] { removeFromParent(); })}));
-    });
+    onTapBeyond(
+        this, beginArea, [endArea](Vec2 point) { return endArea.contains(point); },
+        [this] {
+            if (!stageList_)
+                panel_->runAction(act::sequence({act::scaleTo(0.2f, 0), act::call([this] { removeFromParent(); })}));
+        });
 }
 
 // The cards
@@ -102,7 +109,8 @@ void EndlessLoginInformLayer::showSelectStageNode(ENDLESS_CELL_TYPE card) {
     stageList_ = place(this, Node::create(), {}, zorder::kScreen);
     Node* background = place(stageList_, sprite("ui_stageselect_bg_01.png"), windowCentre());
     const Size size = background->getContentSize();
-    place(stageList_, sprite(EndlessCell::iconOf(card)), windowCentre() + Vec2{140, size.height / 2 - 170}, zorder::kScreen);
+    place(stageList_, sprite(EndlessCell::iconOf(card)), windowCentre() + Vec2{140, size.height / 2 - 170},
+          zorder::kScreen);
 
     const int open = EndlessCell::openStages(card);
     const bool isHard = card == ENDLESS_CELL_TYPE::Hard;
@@ -119,6 +127,7 @@ void EndlessLoginInformLayer::showSelectStageNode(ENDLESS_CELL_TYPE card) {
     }
     place(background, verticalList({size.width, 650}, rows, depth), {0, 62});
 
-    onTapBeyond(stageList_, {{71, 169}, size}, [background](Vec2 point) { return background->containsWorldPoint(point); },
-                [this] { discard(stageList_); });
+    onTapBeyond(
+        stageList_, {{71, 169}, size}, [background](Vec2 point) { return background->containsWorldPoint(point); },
+        [this] { discard(stageList_); });
 }

@@ -52,7 +52,8 @@ void TownsRootLayer::checkMailNeedToView() {
 
     discard(mailNotice_);
     mailNotice_ = makeNotice(*mail, [this] { discard(mailNotice_); });
-    place(this, mailNotice_, {windowCentre().x, (hasBottomInset_ ? 41 : 40) + heightOf(mailNotice_) / 2}, zorder::kScreen);
+    place(this, mailNotice_, {windowCentre().x, (hasBottomInset_ ? 41 : 40) + heightOf(mailNotice_) / 2},
+          zorder::kScreen);
 }
 
 bool TownsRootLayer::isOnMailNotice(Vec2 point) const { return mailNotice_ && mailNotice_->containsWorldPoint(point); }

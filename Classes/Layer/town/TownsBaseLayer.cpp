@@ -59,12 +59,15 @@ TownsRootLayer& TownsBaseLayer::town() { return *TownsRootLayer::shareTownsRootL
 void TownsBaseLayer::playOnce(int track, std::string_view clip) { skeleton_->setAnimation(track, clip, false); }
 
 void TownsBaseLayer::animDefault() {
-    const auto loop = [this](int part, const std::string& clip) { skeleton_->setAnimation(kDefaultTracks + part, clip, true); };
+    const auto loop = [this](int part, const std::string& clip) {
+        skeleton_->setAnimation(kDefaultTracks + part, clip, true);
+    };
     if (plan_.homeParts == 0) {
         for (int part = 1; part <= plan_.defaultParts; ++part) loop(part, fmt::format("default_{}", part));
         return loop(plan_.defaultParts + 2, "default_fish");
     }
-    for (int part = 1; part <= plan_.homeParts; ++part) loop(part, fmt::format("default_level{}_{}", homeLevel(), part));
+    for (int part = 1; part <= plan_.homeParts; ++part)
+        loop(part, fmt::format("default_level{}_{}", homeLevel(), part));
     playFurniture();
     loop(plan_.homeParts + 5, "default_1");
     loop(plan_.homeParts + 6, "default_3");
@@ -81,7 +84,8 @@ void TownsBaseLayer::playFurniture() {
     const HomeManager& home = *HomeManager::getInstance();
     int track = kDefaultTracks + plan_.homeParts + 2;
     for (const auto& [kind, word] : kFurniture) {
-        const auto clip = fmt::format("default_level{}_{}{}", home.getFurnitureLevel(kind), word, home.getFurnitureIndex(kind));
+        const auto clip =
+            fmt::format("default_level{}_{}{}", home.getFurnitureLevel(kind), word, home.getFurnitureIndex(kind));
         skeleton_->setAnimation(track++, clip, true);
     }
 }
@@ -96,7 +100,8 @@ void TownsBaseLayer::animBeginDuring() {
 
 void TownsBaseLayer::shakeToLeftOrRight(bool right) {
     const char* side = right ? "right" : "left";
-    playOnce(kShakeTrack, plan_.homeParts > 0 ? fmt::format("{}_level{}_end", side, homeLevel()) : fmt::format("{}_end", side));
+    playOnce(kShakeTrack,
+             plan_.homeParts > 0 ? fmt::format("{}_level{}_end", side, homeLevel()) : fmt::format("{}_end", side));
 }
 
 // Touches
@@ -140,7 +145,8 @@ std::optional<Vec2> TownsBaseLayer::namePlace(int npc) const {
 Node* TownsBaseLayer::addNameBar(int npc, int nameText, int titleText) {
     const std::optional<Vec2> position = namePlace(npc);
     if (!position) return nullptr;
-    return place(this, GameController::createTownsNameBar(std::to_string(nameText), std::to_string(titleText)), *position, 1);
+    return place(this, GameController::createTownsNameBar(std::to_string(nameText), std::to_string(titleText)),
+                 *position, 1);
 }
 
 int TownsBaseLayer::taskOf(TOWNS_NPC_TYPE npc) { return TownsNPCManager::getInstance()->getNPCLocalTaskId(npc); }
@@ -157,7 +163,8 @@ void TownsBaseLayer::clearTaskMarks() {
 void TownsBaseLayer::addTaskMark(const std::string& picture, int tag, Vec2 position) {
     if (picture.empty()) return;
     place(this, sprite(picture), position, kFrontZ)->setTag(tag);
-    TownsNPCManager::getInstance()->addNPCTaskSceneID(fmt::format("{}|{}", static_cast<int>(plan_.building), stateOfMark(picture)));
+    TownsNPCManager::getInstance()->addNPCTaskSceneID(
+        fmt::format("{}|{}", static_cast<int>(plan_.building), stateOfMark(picture)));
 }
 
 // Screens

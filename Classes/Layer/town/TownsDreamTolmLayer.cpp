@@ -35,6 +35,7 @@ void TownsDreamTolmLayer::onTapped(Vec2 point) {
     } else if (hits("bound_01", point)) {
         town().takePortal(TOLM_MODE_NORMAL);
     } else if (hits("bound_3", point) && !hits("bound_4", point)) {
-        if (DLShopLayer* shop = DLShopLayer::create()) place(&town(), shop, {}, zorder::kScreen)->setRemoveAfterHide(true);
+        if (DLShopLayer* shop = DLShopLayer::create())
+            place(&town(), shop, {}, zorder::kScreen)->setRemoveAfterHide(true);
     }
 }

@@ -8,7 +8,8 @@
 class TownsGateLayer : public TownsBaseLayer, public GameModeInfer {
 public:
     /// `sign` is the sign's slot and the stem of its pictures.
-    TownsGateLayer(const Plan& plan, TOLM_MODE mode, const char* sign) : TownsBaseLayer(plan), mode_(mode), sign_(sign) {}
+    TownsGateLayer(const Plan& plan, TOLM_MODE mode, const char* sign)
+        : TownsBaseLayer(plan), mode_(mode), sign_(sign) {}
     bool init();
 
     void showSelectMode();

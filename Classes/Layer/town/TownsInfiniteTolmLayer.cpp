@@ -65,7 +65,8 @@ void TownsInfiniteTolmLayer::updateTask() {
     amandaTask_ = taskOf(TOWNS_NPC_TYPE::Amanda);
     clearTaskMarks();
 
-    const bool hasDailyEvent = DataController::getSartosTaskID().find(std::to_string(TownsNPCManager::kDailyEvent)) != std::string::npos;
+    const bool hasDailyEvent =
+        DataController::getSartosTaskID().find(std::to_string(TownsNPCManager::kDailyEvent)) != std::string::npos;
     addTaskMark(hasDailyEvent ? kDailyTaskMark : markOf(sartosTask_), kFirstMarkTag, overSartos() + kMarkLift);
     addTaskMark(markOf(amandaTask_), kSecondMarkTag, overAmanda() + kMarkLift);
 
@@ -93,7 +94,8 @@ bool TownsInfiniteTolmLayer::chooseFromMenus(Vec2 point) {
         return true;
     }
     if (!petButton_) return false;
-    if (petButton_->choose("toucharea_left02", DataController::getPetExploreSwitch() ? "leftbtn_trigger" : "btn_trigger", point)) {
+    if (petButton_->choose("toucharea_left02",
+                           DataController::getPetExploreSwitch() ? "leftbtn_trigger" : "btn_trigger", point)) {
         present(PetWarehouseLayer::create());
         return true;
     }

@@ -175,7 +175,8 @@ void TownsShopLayer::startUpgrade() {
 void TownsShopLayer::finishUpgrade() {
     GameController::getInstance()->unLockView();
     houseUnlock();
-    present(PetPerformLayer::create(0, kHouseShowBase + home().level, whileAlive(this, [this] { checkGuide(); })), kHouseShowZ);
+    present(PetPerformLayer::create(0, kHouseShowBase + home().level, whileAlive(this, [this] { checkGuide(); })),
+            kHouseShowZ);
 }
 
 void TownsShopLayer::houseUnlock() {
@@ -201,6 +202,8 @@ void TownsShopLayer::checkGuide() {
     if (DataController::getIsFinishGuide(kHouseGuide)) return showHouseGuide(kDoorGuide, keeper() + Vec2{133, 180});
     runAction(act::after(0.1f, [keeper] {
         const Vec2 origin = keeper();
-        showHouseGuide(kHouseGuide, origin + Vec2{116, 359}, [origin] { showHouseGuide(kDoorGuide, origin + Vec2{126, 178}); });
+        showHouseGuide(kHouseGuide, origin + Vec2{116, 359}, [origin] {
+            showHouseGuide(kDoorGuide, origin + Vec2{126, 178});
+        });
     }));
 }

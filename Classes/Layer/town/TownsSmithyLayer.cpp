@@ -20,7 +20,8 @@ namespace {
 constexpr TownsBaseLayer::Plan kPlan{TOWNS_BUILDING::Smithy, "camp_smithy", "smithy_sheet.plist", 4, 4, 6, 2};
 
 constexpr int kHammerSound = 135;
-constexpr std::pair<const char*, int> kBoxSounds[] = {{"bound_01", 130}, {"bound_02", 130}, {"bound_3", 132}, {"bound_5", 155}};
+constexpr std::pair<const char*, int> kBoxSounds[] = {
+    {"bound_01", 130}, {"bound_02", 130}, {"bound_3", 132}, {"bound_5", 155}};
 
 struct Service {
     const char* box;
@@ -29,8 +30,10 @@ struct Service {
 };
 
 constexpr Service kServices[] = {
-    {"toucharea_left02", "leftbtn02_trigger", []() -> SlideInUILayer* { return CampSmithLayer::create(SmithType::Remodel); }},
-    {"toucharea_left01", "leftbtn01_trigger", []() -> SlideInUILayer* { return CampSmithLayer::create(SmithType::Strengthen); }},
+    {"toucharea_left02", "leftbtn02_trigger",
+     []() -> SlideInUILayer* { return CampSmithLayer::create(SmithType::Remodel); }},
+    {"toucharea_left01", "leftbtn01_trigger",
+     []() -> SlideInUILayer* { return CampSmithLayer::create(SmithType::Strengthen); }},
     {"toucharea_right01", "rightbtn01_trigger", []() -> SlideInUILayer* { return CampEquipSmeltingLayer::create(); }},
     {"toucharea_right02", "rightbtn02_trigger", []() -> SlideInUILayer* { return CampEquipAnalyzeLayer::create(); }},
 };
@@ -88,7 +91,8 @@ void TownsSmithyLayer::showMenu() {
     dismissView();
     const bool dreaming = GameController::getInstance()->getChooseTolmMode() == TOLM_MODE_DREAM;
     const Vec2 position{-105, windowCentre().y + 300 + (SharedApi::IsIPad() ? 60 : 0)};
-    menu_ = place(this, make<PopUpMenu>(dreaming ? "fx_btm_dream_smith" : "fx_btn_town", "shop", "show"), position, kFrontZ);
+    menu_ = place(this, make<PopUpMenu>(dreaming ? "fx_btm_dream_smith" : "fx_btn_town", "shop", "show"), position,
+                  kFrontZ);
 }
 
 void TownsSmithyLayer::talkToMerlin() {

@@ -61,7 +61,8 @@ void CampEquipSmeltingLayer::buildFurnaces() {
     const float right = widthOf(banner_);
     for (const float x : {91.0f, 135.0f, 179.0f, right - 174, right - 130, right - 86})
         place(banner_, loopingSkeleton("effect_burning", "trigger"), {x, 28});
-    for (const auto& [grate, x] : {std::pair{"ui_decompose_banner_1.png", 137.0f}, {"ui_decompose_banner_2.png", right - 124}}) {
+    for (const auto& [grate, x] :
+         {std::pair{"ui_decompose_banner_1.png", 137.0f}, {"ui_decompose_banner_2.png", right - 124}}) {
         place(banner_, sprite(grate), {x, 52});
         place(banner_, sprite("ui_decompose_banner_4.png"), {x, 52}, -1);
     }
@@ -104,7 +105,8 @@ void CampEquipSmeltingLayer::clickMultiselectMenu() {
 
     using enum TIPS_CURRENCY_TYPE;
     TipsLayer::createNewProductShotNotFull({}, {OrdinaryMaterial, SeniorMaterial, Ore},
-                                           {yield.normalMaterial, yield.specialMaterial, yield.ore}, {})->show();
+                                           {yield.normalMaterial, yield.specialMaterial, yield.ore}, {})
+        ->show();
     clearSelection();
     if (Hero* hero = GameLogic::getInstance()->getHero())
         hero->refreshAllEquipShow(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Worn));

@@ -47,23 +47,27 @@ void CampSmithLayer::updateAttributeEntries(bool resetSelection) {
 
     const AttributeBlocks& attributes = target()->addAttrVec;
     for (int i = 0; i < std::min<int>(kAttributeBanners, std::ssize(attributes)); ++i) {
-        if (selectedAttribute_ != kNoAttribute && i != selectedAttribute_ && isRemodelItem(i)) drawAttributeLock(attributeBanners_[i]);
+        if (selectedAttribute_ != kNoAttribute && i != selectedAttribute_ && isRemodelItem(i))
+            drawAttributeLock(attributeBanners_[i]);
         const std::vector<std::string> lines = attributes[i]->makeAttrDesArr();
-        attributeLabels_.push_back(addAttributeLabel(attributeBanners_[i], lines.empty() ? "" : lines.front(), kBenchInk));
+        attributeLabels_.push_back(
+            addAttributeLabel(attributeBanners_[i], lines.empty() ? "" : lines.front(), kBenchInk));
     }
 }
 
 void CampSmithLayer::drawAttributeLock(Node* banner) const {
     const Vec2 edge = pointOn(banner, 1, 0.5f);
     place(banner, named(sprite("ui_general_lock.png"), "lockSp"), edge - Vec2{5, 0}, anchor::kRight);
-    Sprite* tag = place(banner, named(sprite("ui_smithy_banner_attribute_normal_2.png"), "unlockBg"), edge + Vec2{10, 0}, anchor::kLeft);
+    Sprite* tag = place(banner, named(sprite("ui_smithy_banner_attribute_normal_2.png"), "unlockBg"),
+                        edge + Vec2{10, 0}, anchor::kLeft);
     const Sprite* hammer = place(tag, sprite("symbol_hammer.png"), {4, heightOf(tag) / 2}, anchor::kLeft);
     place(tag, textLabel(std::to_string(nextUnlockRemodelHowManyHammer()), kTextScale, kBenchInk),
           hammer->getPosition() + Vec2{widthOf(hammer) + 4, 0}, anchor::kLeft);
 }
 
 void CampSmithLayer::drawAttributeSelection() {
-    for (int i = 0; i < kAttributeBanners; ++i) attributeBanners_[i]->setFrameName(i == selectedAttribute_ ? kSelectedBanner : kPlainBanner);
+    for (int i = 0; i < kAttributeBanners; ++i)
+        attributeBanners_[i]->setFrameName(i == selectedAttribute_ ? kSelectedBanner : kPlainBanner);
 }
 
 void CampSmithLayer::selectAttributeEntryAtIndex(int index) {
@@ -76,7 +80,8 @@ void CampSmithLayer::selectAttributeEntryAtIndex(int index) {
 void CampSmithLayer::updateAttributeEntryAtIndex(int index) {
     if (index < 0 || index >= std::ssize(attributeLabels_)) return;
     Label*& label = attributeLabels_[index];
-    label->runAction(act::sequence({act::moveBy(kSwapSeconds, {200, 0}), act::fadeOut(kSwapSeconds), act::removeSelf()}));
+    label->runAction(
+        act::sequence({act::moveBy(kSwapSeconds, {200, 0}), act::fadeOut(kSwapSeconds), act::removeSelf()}));
 
     const std::vector<std::string> lines = target()->addAttrVec[index]->makeAttrDesArr();
     label = scaled(addAttributeLabel(attributeBanners_[index], lines.empty() ? "" : lines.back(), kBenchInk), 2);
@@ -99,11 +104,14 @@ void CampSmithLayer::offerUnlock(int index) {
     if (GameController::getInstance()->getModificationHammer(payingMode()) < hammers) {
         TipsLayer::tell(localText(kTooFewHammersText));
     } else {
-        TipsLayer::ask(localText(kUnlockQuestionText, hammers), whileAlive(this, [this, index] { doUnlockRemodel(index); }));
+        TipsLayer::ask(localText(kUnlockQuestionText, hammers),
+                       whileAlive(this, [this, index] { doUnlockRemodel(index); }));
     }
 }
 
-int CampSmithLayer::getReformedAttributeNumber() const { return target_ ? smithy::reformedAttributeCount(*target()) : 0; }
+int CampSmithLayer::getReformedAttributeNumber() const {
+    return target_ ? smithy::reformedAttributeCount(*target()) : 0;
+}
 
 int CampSmithLayer::getReformedAttributeIndex() const {
     if (!target_) return kNoAttribute;
@@ -118,4 +126,6 @@ bool CampSmithLayer::isRemodelItem(int index) const {
     return target_ && index < std::ssize(target()->addAttrVec) && !target()->addAttrVec[index]->reform;
 }
 
-int CampSmithLayer::nextUnlockRemodelHowManyHammer() const { return target_ ? smithy::unlockPrice(*target()) : kUnlockWithoutTarget; }
+int CampSmithLayer::nextUnlockRemodelHowManyHammer() const {
+    return target_ ? smithy::unlockPrice(*target()) : kUnlockWithoutTarget;
+}

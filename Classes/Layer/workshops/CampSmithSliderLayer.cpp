@@ -50,7 +50,8 @@ void CampSmithSliderLayer::buildHeading(GoodsData* blessings, int baseRate) {
 
     Label* rate = textLabel(fmt::format("{} {}%", localText(kRateText), baseRate), kTextScale, kInk);
     place(panel_, rate, {252, top - 103}, anchor::kBottomLeft);
-    bonusLabel_ = place(panel_, textLabel({}, kTextScale, kBonusInk), rate->getPosition() + Vec2{widthOf(rate) + 4, 0}, anchor::kBottomLeft);
+    bonusLabel_ = place(panel_, textLabel({}, kTextScale, kBonusInk), rate->getPosition() + Vec2{widthOf(rate) + 4, 0},
+                        anchor::kBottomLeft);
 }
 
 void CampSmithSliderLayer::buildSlider(int maximum) {

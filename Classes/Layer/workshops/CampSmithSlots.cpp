@@ -33,7 +33,8 @@ void CampSmithLayer::fingerUp(const Touch& touch) {
 }
 
 void CampSmithLayer::cellDropped(const Rect& cellRect) {
-    if (const EquipmentData* piece = draggedGoods()->asEquipment(); piece && piece->isUnidentified()) return cancelDragging();
+    if (const EquipmentData* piece = draggedGoods()->asEquipment(); piece && piece->isUnidentified())
+        return cancelDragging();
     dragSlot_ ? dropFromSlot(cellRect) : dropFromBag(cellRect);
 }
 
@@ -61,7 +62,7 @@ void CampSmithLayer::dropFromSlot(const Rect& cellRect) {
 
 void CampSmithLayer::placeWhereItFits() {
     if (!isBlessing(*draggedGoods())) return placeItem(target_ ? material_ : target_);
-    target_ && material_ ? putInBlessing() : cancelDragging();
+    target_&& material_ ? putInBlessing() : cancelDragging();
 }
 
 void CampSmithLayer::placeItem(Slot& slot) {
@@ -79,13 +80,16 @@ void CampSmithLayer::putInBlessing() {
     if (draggedGoods()->have_num <= 1) return placeBlessing(1);
 
     draggedCell_->setVisible(false);
-    addChild(CampSmithSliderLayer::create(draggedGoods(), rate, [this](int count) { placeBlessing(count); }, [this] { cancelDragging(); }), kSliderZ);
+    addChild(CampSmithSliderLayer::create(
+                 draggedGoods(), rate, [this](int count) { placeBlessing(count); }, [this] { cancelDragging(); }),
+             kSliderZ);
 }
 
 void CampSmithLayer::placeBlessing(int count) {
     if (!isShown) return;
     blessingStack_ = draggedGoods();
-    GoodsData* chosen = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, blessingStack_->goods_id);
+    GoodsData* chosen =
+        EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, blessingStack_->goods_id);
     if (!chosen) return cancelDragging();
     chosen->setHaveNum(count);
     chosen->gild();

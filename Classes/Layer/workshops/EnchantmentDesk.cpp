@@ -16,7 +16,8 @@ constexpr int kLacksMpText = 521031;
 constexpr const char* kEmptyResult = "ui_enchant_enchantinfo_unable.png";
 constexpr Color kWarningInk{116, 29, 29};
 constexpr Color kSuccessInk{255, 246, 214};
-constexpr Color kResultColors[] = {{207, 67, 67}, {201, 127, 83}, {240, 199, 74}, {184, 217, 50}, {81, 202, 121}, {74, 160, 192}};
+constexpr Color kResultColors[] = {{207, 67, 67},  {201, 127, 83}, {240, 199, 74},
+                                   {184, 217, 50}, {81, 202, 121}, {74, 160, 192}};
 
 /// Answers where the next segment begins.
 float addRateSegment(Node* bar, float left, int rate, Color color) {
@@ -69,10 +70,12 @@ void EnchantmentLayer::buildResultPanels() {
     const Rect bar = rateBanner_->getBoundingBox();
     for (int i = 0; i < kResultPanels; ++i) {
         const bool above = i % 2 == 0;
-        const Vec2 corner{std::trunc(kMargin + gap + i / 2 * (gap + width)), std::trunc(above ? bar.maxY() + 10 : bar.minY() - 10)};
+        const Vec2 corner{std::trunc(kMargin + gap + i / 2 * (gap + width)),
+                          std::trunc(above ? bar.maxY() + 10 : bar.minY() - 10)};
         auto& [ground, label] = resultPanels_[i];
         ground = place(desk_, sprite(kEmptyResult), corner, above ? anchor::kBottomLeft : anchor::kTopLeft, 1);
-        label = placeCentred(ground, hidden(textLabel({}, 0.6f, {248, 239, 205}, {.align = HAlign::Center, .wrap = width})));
+        label = placeCentred(ground,
+                             hidden(textLabel({}, 0.6f, {248, 239, 205}, {.align = HAlign::Center, .wrap = width})));
     }
 }
 
@@ -83,12 +86,14 @@ void EnchantmentLayer::buildConfirmButton() {
 
     Sprite* icon = scaled(sprite("symbol_gaming_mp.png"), 0.8f);
     place(confirmButton_, icon, pointOn(confirmButton_, 0.15f, 0.55f) + Vec2{widthOf(icon) / 2, 0});
-    mpLabel_ = place(confirmButton_, numberLabel({}, 0.8f), {icon->getBoundingBox().maxX(), icon->getPositionY()}, anchor::kLeft);
+    mpLabel_ = place(confirmButton_, numberLabel({}, 0.8f), {icon->getBoundingBox().maxX(), icon->getPositionY()},
+                     anchor::kLeft);
 }
 
 void EnchantmentLayer::buildSlots() {
     const Rect button = confirmButton_->getBoundingBox();
-    equipment_.frame = place(desk_, sprite("ui_enchant_slot_equipment.png"), {button.minX(), button.maxY() + 5}, anchor::kBottomRight);
+    equipment_.frame =
+        place(desk_, sprite("ui_enchant_slot_equipment.png"), {button.minX(), button.maxY() + 5}, anchor::kBottomRight);
 
     const float y = std::trunc(equipment_.frame->getBoundingBox().centre().y);
     const Node* previous = place(desk_, sprite("ui_enchant_icon_arrow.png"), {button.minX(), y}, anchor::kLeft);
@@ -145,7 +150,9 @@ void EnchantmentLayer::updateEnchantmentResultInfo() {
         label->setText(offer_.entries[i].rangeText);
         label->setVisible(true);
 
-        if (i > 0) place(rateBar_, sprite("ui_enchant_banner_successrate_line.png"), {left, heightOf(rateBar_) / 2}, anchor::kLeft, 1);
+        if (i > 0)
+            place(rateBar_, sprite("ui_enchant_banner_successrate_line.png"), {left, heightOf(rateBar_) / 2},
+                  anchor::kLeft, 1);
         left = addRateSegment(rateBar_, left, offer_.entries[i].rate, kResultColors[i]);
     }
 }

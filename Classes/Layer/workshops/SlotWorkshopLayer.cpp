@@ -74,7 +74,8 @@ GoodsView* SlotWorkshopLayer::getGoodsItemInBg(const GoodsData& goods) const {
 }
 
 void SlotWorkshopLayer::returnToBag(GoodsData* piece, bool isNew) {
-    EquipmentManager::getInstance()->addEquipmenOrItem(GameController::getInstance()->getChooseTolmMode(), piece, isNew);
+    EquipmentManager::getInstance()->addEquipmenOrItem(GameController::getInstance()->getChooseTolmMode(), piece,
+                                                       isNew);
 }
 
 // Dragging
@@ -157,7 +158,8 @@ void SlotWorkshopLayer::setIndicatorVisible(bool visible) {
 
 // Results
 
-Skeleton* SlotWorkshopLayer::playResult(const std::string& stem, std::string_view clip, std::string moment, Handler onResult, Handler onEnd) {
+Skeleton* SlotWorkshopLayer::playResult(const std::string& stem, std::string_view clip, std::string moment,
+                                        Handler onResult, Handler onEnd) {
     isShown = false;
     Skeleton* effect = passingEffect(stem, clip, 1, [this, onEnd = std::move(onEnd)] {
         isShown = true;

@@ -63,7 +63,8 @@ protected:
     static void returnToBag(GoodsData* piece, bool isNew);
 
     /// Plays the clip once, taking no input meanwhile. `onResult` runs at its event `moment`.
-    engine::Skeleton* playResult(const std::string& stem, std::string_view clip, std::string moment, Handler onResult, Handler onEnd);
+    engine::Skeleton* playResult(const std::string& stem, std::string_view clip, std::string moment, Handler onResult,
+                                 Handler onEnd);
 
     engine::RefPtr<GoodsView> draggedCell_;
     Slot* dragSlot_ = nullptr;  ///< where the dragged cell came from; null for the bag

@@ -24,17 +24,22 @@ constexpr int kOverPanelsZ = 1000;
 
 }  // namespace
 
-TrayWorkshopLayer::TrayWorkshopLayer(std::string layerId) : WorkshopLayer({"ui_smithy.plist", "ui_smithy_buttons.plist"}) {
+TrayWorkshopLayer::TrayWorkshopLayer(std::string layerId)
+    : WorkshopLayer({"ui_smithy.plist", "ui_smithy_buttons.plist"}) {
     _LAYER_ID = std::move(layerId);
 }
 
 TrayWorkshopLayer::~TrayWorkshopLayer() = default;
 
 WorkshopLayer::Furnishing TrayWorkshopLayer::furnishing() const {
-    return {.firstPage = kFirstPage, .detailBox = GoodsDetailBox_Type::Shop, .purse = WealthStatusBar::Type::RepairMaterials};
+    return {.firstPage = kFirstPage,
+            .detailBox = GoodsDetailBox_Type::Shop,
+            .purse = WealthStatusBar::Type::RepairMaterials};
 }
 
-bool TrayWorkshopLayer::canWorkOn(const GoodsData& goods) const { return goods.wasEquipment() && goods.rare >= kRarityGolden; }
+bool TrayWorkshopLayer::canWorkOn(const GoodsData& goods) const {
+    return goods.wasEquipment() && goods.rare >= kRarityGolden;
+}
 
 Node* TrayWorkshopLayer::createEmptyWorkbench() {
     Node* bench = Node::create();
@@ -83,7 +88,9 @@ void TrayWorkshopLayer::addTrayCell(GoodsData* goods, Vec2 position) {
 GoodsList TrayWorkshopLayer::selectedEquipment() const {
     const GoodsList bag = EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::ServiceBag);
     GoodsList pieces = selection_;
-    std::erase_if(pieces, [&](const auto& goods) { return !goods->wasEquipment() || std::ranges::find(bag, goods) == bag.end(); });
+    std::erase_if(pieces, [&](const auto& goods) {
+        return !goods->wasEquipment() || std::ranges::find(bag, goods) == bag.end();
+    });
     return pieces;
 }
 
@@ -138,7 +145,9 @@ void TrayWorkshopLayer::fingerMoved(const Touch& touch) {
     if (touchedCell_ && touchedCell_->isDragging) moveToFinger(*touchedCell_, touch.location);
 }
 
-bool TrayWorkshopLayer::canLift() const { return touchedCell_ && !touchedCell_->getDisable() && !touchedCell_->isDragging; }
+bool TrayWorkshopLayer::canLift() const {
+    return touchedCell_ && !touchedCell_->getDisable() && !touchedCell_->isDragging;
+}
 
 void TrayWorkshopLayer::lift() {
     touchedCell_->isDragging = true;

@@ -49,7 +49,8 @@ TreasureItem* TreasureItemManager::createMonsterTreasureItem(TOLM_MODE mode, int
                                                              int monsterId, int dropIndex) {
     // All monsters of an endless floor share one list.
     const Table monsters = getFloorTreasure(mode, difficulty, floorCode)[KEY_MONSTERS];
-    const Table pool = (mode == TOLM_MODE_ENDLESS ? monsters : monsters[monsterId])[KEY_PROBABILITY_PLIST_ID][dropIndex];
+    const Table pool =
+        (mode == TOLM_MODE_ENDLESS ? monsters : monsters[monsterId])[KEY_PROBABILITY_PLIST_ID][dropIndex];
     return pool ? lootFromPool(TreasureItem::kMonsterDrop, pool.asInt()) : nullptr;
 }
 

@@ -39,7 +39,8 @@ void addImbue(std::vector<Entry>& entries, const Imbue& imbue, int equipLevel, c
 
 }  // namespace
 
-EnchantmentOffer EnchantmentOffer::of(int equipLevel, const std::vector<const ItemData*>& materials, const Table& zones) {
+EnchantmentOffer EnchantmentOffer::of(int equipLevel, const std::vector<const ItemData*>& materials,
+                                      const Table& zones) {
     EnchantmentOffer offer;
     for (const ItemData* material : materials) {
         for (const Imbue* imbue : {material->imbue1.get(), material->imbue2.get()}) {

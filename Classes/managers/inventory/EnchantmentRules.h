@@ -27,7 +27,8 @@ struct EnchantmentResultEntryData {
 /// What enchanting a piece with some materials costs and may bring.
 struct EnchantmentOffer {
     /// `zones` holds each attribute's range of values by equipment level.
-    static EnchantmentOffer of(int equipLevel, const std::vector<const ItemData*>& materials, const engine::Table& zones);
+    static EnchantmentOffer of(int equipLevel, const std::vector<const ItemData*>& materials,
+                               const engine::Table& zones);
 
     /// Null when the roll misses every entry.
     const EnchantmentResultEntryData* draw();

@@ -42,7 +42,8 @@ Price remodelPrice(const EquipmentData& target, TOLM_MODE mode) {
 }
 
 int reformedAttributeCount(const EquipmentData& piece) {
-    return static_cast<int>(std::ranges::count_if(piece.addAttrVec, [](const BaseData* block) { return block->reform; }));
+    return static_cast<int>(
+        std::ranges::count_if(piece.addAttrVec, [](const BaseData* block) { return block->reform; }));
 }
 
 int unlockPrice(const EquipmentData& piece) {

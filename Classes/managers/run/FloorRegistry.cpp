@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "map/objects/DramaObject.h"
 #include "engine/actions/Actions.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/objects/DecorationNode.h"
+#include "map/objects/DramaObject.h"
 #include "map/objects/EventObject.h"
 #include "map/objects/NPCNode.h"
 #include "map/objects/TreasureItem.h"

@@ -67,10 +67,13 @@ GoodsList drawDreamRewards(int floor, bool cleared) {
 
 EndlessReward drawEndlessReward(int difficulty, bool bossKilled) {
     const Table row = Table::load("dailyDungeonSettle.plist")[difficulty];
-    const auto column = [&](const char* name) { return row[fmt::format("{}_{}", bossKilled ? "AC" : "FA", name)].asInt(); };
+    const auto column = [&](const char* name) {
+        return row[fmt::format("{}_{}", bossKilled ? "AC" : "FA", name)].asInt();
+    };
 
     EndlessReward reward{.goods = {}, .runeScore = column("book"), .petBooks = column("Petbook")};
     for (int left = column("num"); left > 0; --left)
-        addGolden(reward.goods, TreasureItemManager::getInstance()->createEquipItemID(TOLM_MODE_NORMAL, column("box"), true));
+        addGolden(reward.goods,
+                  TreasureItemManager::getInstance()->createEquipItemID(TOLM_MODE_NORMAL, column("box"), true));
     return reward;
 }

@@ -16,6 +16,7 @@ ShopPrice dreamPrice(const GoodsData& goods) { return {DreamCrystals, goods.poin
 
 GoodsList junkEquipment() {
     GoodsList junk = EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Equipment);
-    std::erase_if(junk, [](const GoodsData* piece) { return piece->isWear || piece->lock || piece->rare > kRarityMagic; });
+    std::erase_if(junk,
+                  [](const GoodsData* piece) { return piece->isWear || piece->lock || piece->rare > kRarityMagic; });
     return junk;
 }

@@ -37,7 +37,9 @@ bool campOrder(const GoodsData* a, const GoodsData* b) {
     return std::pair(hasGoldPrice(a), a->goods_id) < std::pair(hasGoldPrice(b), b->goods_id);
 }
 
-bool pointOrder(const GoodsData* a, const GoodsData* b) { return a->stage != b->stage ? a->stage < b->stage : campOrder(a, b); }
+bool pointOrder(const GoodsData* a, const GoodsData* b) {
+    return a->stage != b->stage ? a->stage < b->stage : campOrder(a, b);
+}
 
 GoodsList drawCampGoods(const Table& bracket) {
     if (bracket.empty()) return {};
@@ -80,11 +82,12 @@ int openStages(int difficulty, int floor) {
 
 /// Loading the inventory brings back only some of a point shop's records, so the others are made anew.
 ShopStock pointStock(GoodsList& goods, const char* table, SAVE_TYPE place) {
-    return {goods, {.table = table,
-                    .place = place,
-                    .priceColumns = {{"point", &GoodsData::point}, {"stage", &GoodsData::stage}},
-                    .comesBefore = pointOrder,
-                    .remakeMode = TOLM_MODE_NORMAL}};
+    return {goods,
+            {.table = table,
+             .place = place,
+             .priceColumns = {{"point", &GoodsData::point}, {"stage", &GoodsData::stage}},
+             .comesBefore = pointOrder,
+             .remakeMode = TOLM_MODE_NORMAL}};
 }
 
 }  // namespace
@@ -92,13 +95,16 @@ ShopStock pointStock(GoodsList& goods, const char* table, SAVE_TYPE place) {
 // The camp shop
 
 ShopStock TolmShopManager::camp() {
-    return {campShopGoods, {.table = kCampTable,
-                            .place = SAVE_TYPE::CampShop,
-                            .priceColumns = {{"diamond", &GoodsData::diamond}, {"coin", &GoodsData::price},
-                                             {"discount", &GoodsData::discount}, {"perDPrice", &GoodsData::perDPrice},
-                                             {"perDShopGems", &GoodsData::perDShopGems}},
-                            .comesBefore = campOrder,
-                            .remakeMode = std::nullopt}};
+    return {campShopGoods,
+            {.table = kCampTable,
+             .place = SAVE_TYPE::CampShop,
+             .priceColumns = {{"diamond", &GoodsData::diamond},
+                              {"coin", &GoodsData::price},
+                              {"discount", &GoodsData::discount},
+                              {"perDPrice", &GoodsData::perDPrice},
+                              {"perDShopGems", &GoodsData::perDShopGems}},
+             .comesBefore = campOrder,
+             .remakeMode = std::nullopt}};
 }
 
 Table TolmShopManager::getCampShopDict() {

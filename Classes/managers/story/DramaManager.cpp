@@ -50,7 +50,8 @@ std::vector<int> DramaManager::getEarnedAchievements() const {
 void DramaManager::collectDramaWithID(int id) {
     if (!collect(id)) return;
     const std::optional<int> index = getDramaDataWithID(id)->chapterIndex;
-    const auto found = std::ranges::find_if(chapters_, [index](const MainDramaData* each) { return each->index == index; });
+    const auto found =
+        std::ranges::find_if(chapters_, [index](const MainDramaData* each) { return each->index == index; });
     if (found == chapters_.end()) return;
 
     MainDramaData& chapter = **found;

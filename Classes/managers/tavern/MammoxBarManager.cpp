@@ -200,7 +200,7 @@ void MammoxBarManager::refreshDrinkHero() {
         const std::string name = fmt::format("drinkhero_{}", number);
         room->removeChildByName(name);
         RaceData* race = seat.raceId == RaceData::kOwnLooksId && ownLooksRest ? RaceData::analysisRaceID(seat.raceId)
-                                                                             : getRaceDataById(seat.raceId);
+                                                                              : getRaceDataById(seat.raceId);
         if (!race || race->setOff) continue;
         Hero* figure = drinker(race, seat);
         room->addChild(figure, static_cast<int>(figure->getPositionY()) + depthOnMap(0) + 100, name);

@@ -8,13 +8,15 @@
 
 namespace {
 
-constexpr std::pair<const char*, int RaceData::*> kStoredFields[] = {
-    {"id", &RaceData::id}, {"raceLevel", &RaceData::raceLevel}, {"raceExp", &RaceData::raceExp}, {"setOff", &RaceData::setOff}};
+constexpr std::pair<const char*, int RaceData::*> kStoredFields[] = {{"id", &RaceData::id},
+                                                                     {"raceLevel", &RaceData::raceLevel},
+                                                                     {"raceExp", &RaceData::raceExp},
+                                                                     {"setOff", &RaceData::setOff}};
 
 constexpr std::pair<const char*, std::string RaceData::*> kDefinedTexts[] = {
-    {"name", &RaceData::name},   {"spine", &RaceData::spine},         {"story", &RaceData::story}, {"talent", &RaceData::talent},
-    {"value", &RaceData::value}, {"unlockDes", &RaceData::unlockDes}, {"eyes", &RaceData::eyes},   {"hair", &RaceData::hair},
-    {"mouth", &RaceData::mouth},
+    {"name", &RaceData::name},     {"spine", &RaceData::spine}, {"story", &RaceData::story},
+    {"talent", &RaceData::talent}, {"value", &RaceData::value}, {"unlockDes", &RaceData::unlockDes},
+    {"eyes", &RaceData::eyes},     {"hair", &RaceData::hair},   {"mouth", &RaceData::mouth},
 };
 
 std::string tableName(bool temp) { return DataController::makeTableName(RaceData::kTable, temp); }
@@ -57,7 +59,9 @@ bool RaceData::readSqlAllData(TOLM_MODE, bool temp, std::vector<RaceData*>& list
 }
 
 std::string RaceData::makeInitSql(TOLM_MODE, bool temp) {
-    return sql::createTable(tableName(temp), {{"id", "integer"}, {"raceLevel", "integer", "0"}, {"raceExp", "integer", "1"}, {"setOff", "integer", "0"}});
+    return sql::createTable(
+        tableName(temp),
+        {{"id", "integer"}, {"raceLevel", "integer", "0"}, {"raceExp", "integer", "1"}, {"setOff", "integer", "0"}});
 }
 
 std::string RaceData::makeDeleteSql(TOLM_MODE, bool temp, int id) {

@@ -61,7 +61,8 @@ void MapManager::generateMonsterHall(const MapConfig& config) {
     hall.entranceX = 20;
     hall.entranceY = 1;
     hall.exitX = hall.exitY = 2;
-    for (const auto& [coord, monsterID] : kStairsGuards) getTileDataAtCoord(coord)->occupy(OccupyType::Monster, monsterID);
+    for (const auto& [coord, monsterID] : kStairsGuards)
+        getTileDataAtCoord(coord)->occupy(OccupyType::Monster, monsterID);
     makeMonsters();
     parseMiniTerrain();
 }

@@ -60,9 +60,9 @@ void MapManager::attachTrap(TileData* tile, TriggerObjectData* trap) {
 bool MapManager::canSpreadOnto(const TileData& tile, const TriggerObjectData& trap) {
     if (!tile.isReachableTile() || tile.backRoomType != BackRoomType::None) return false;
     return !trap.onGround || std::ranges::none_of(tile.triggerObjectID, [&](int id) {
-               const TriggerObjectData* other = getTriggerObjectDataWithID(id);
-               return other && other != &trap && other->onGround;
-           });
+        const TriggerObjectData* other = getTriggerObjectDataWithID(id);
+        return other && other != &trap && other->onGround;
+    });
 }
 
 /// Covers the trap's square. Around a monster the cells get copies, since the original only marks the owner.

@@ -65,8 +65,8 @@ void MapManager::makeRelicTreasureObject(Vec2 coord, const std::string& relicKey
 
 bool MapManager::relicTreasureBought() const {
     return !mapData || std::ranges::none_of(mapData->tileDatas, [](const TileData* tile) {
-               return tile->occupyType == OccupyType::Relic && !tile->isTriggered;
-           });
+        return tile->occupyType == OccupyType::Relic && !tile->isTriggered;
+    });
 }
 
 void MapManager::makeEventMonsterTransmitNPCObject(Vec2 coord, int objectID) {

@@ -19,8 +19,8 @@ void renumberOccupants(const sql::Rows& tiles, const std::function<int(int)>& re
     for (const sql::Row& row : tiles) {
         const int occupant = row.getInt("occupyType");
         if (occupant == 0) continue;
-        batch.push_back(
-            sql::update(kTileTable, {{"occupyType", renumbered(occupant)}}, whereCell(row.getInt("x"), row.getInt("y"))));
+        batch.push_back(sql::update(kTileTable, {{"occupyType", renumbered(occupant)}},
+                                    whereCell(row.getInt("x"), row.getInt("y"))));
     }
     sql::run(batch);
 }
@@ -53,7 +53,8 @@ void MapManager::updateTolmFishingDBMapData(const std::string& storedVersion, co
 void MapManager::updateDBMapData(const std::string& fromVersion, const std::string& toVersion) {
     if (fromVersion == kRenumberedVersion && toVersion > kRenumberedVersion) {
         const sql::Rows tiles = savedTiles();
-        if (hasRareColumn(tiles)) renumberOccupants(tiles, [](int old) { return old == 1 ? kRetiredOccupant : old - 1; });
+        if (hasRareColumn(tiles))
+            renumberOccupants(tiles, [](int old) { return old == 1 ? kRetiredOccupant : old - 1; });
     } else if (fromVersion < kRenumberedVersion && toVersion == kRenumberedVersion) {
         renumberOccupants(savedTiles(), [](int old) { return old + 1; });
     }

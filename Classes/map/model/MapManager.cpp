@@ -105,7 +105,8 @@ int MapManager::getMapNumberForLevel(int floor, int difficulty, TOLM_MODE mode) 
 
 std::string MapManager::getMapNameForLevel(int floor, int difficulty, TOLM_MODE mode) {
     if (isInTavern()) return kTavernMapName;
-    const bool hasOwnStyle = mode == TOLM_MODE_ENDLESS || (mode == TOLM_MODE_NORMAL && difficulty < TOLM_DIFFICULTY_HELL);
+    const bool hasOwnStyle =
+        mode == TOLM_MODE_ENDLESS || (mode == TOLM_MODE_NORMAL && difficulty < TOLM_DIFFICULTY_HELL);
     if (hasOwnStyle && floor == kOwnStyleBossFloor) return "map4b";
 
     switch (mode) {

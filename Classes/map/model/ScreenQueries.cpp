@@ -51,6 +51,7 @@ std::vector<Rect> MapManager::getWallRectsOnScreen() const {
     const Rect cells = windowCells();
     std::vector<Rect> walls;
     for (const TileData* tile : getTileDatas({cells.origin, {cells.size.width + 1, cells.size.height + 1}}))
-        if (tile->type == TileType::Wall) walls.emplace_back(convertCoordToPosition(tile->coord()) - size.centre(), size);
+        if (tile->type == TileType::Wall)
+            walls.emplace_back(convertCoordToPosition(tile->coord()) - size.centre(), size);
     return walls;
 }

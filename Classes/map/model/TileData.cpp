@@ -12,10 +12,20 @@
 namespace {
 
 // Two sets on purpose: a monster is in the hero's way now, but he can fight his way through it.
-constexpr OccupantSet kBlocksNow{{OccupyType::Monster}, {OccupyType::Chest}, {OccupyType::Light, OccupyType::DecorationPart},
-    {OccupyType::TavernKeeper, OccupyType::TavernFixturePart}, {OccupyType::GoldenTouch, OccupyType::EventMonster}, {OccupyType::RebirthPool, OccupyType::RelicPart}};
-constexpr OccupantSet kBlocksForGood{{OccupyType::Chest}, {OccupyType::Light, OccupyType::Npc}, {OccupyType::Barrier}, {OccupyType::Decoration}, {OccupyType::TavernKeeper},
-    {OccupyType::TavernLamp, OccupyType::TavernPianoPart}, {OccupyType::GoldenTouch, OccupyType::EventDialogue}, {OccupyType::RebirthPool}};
+constexpr OccupantSet kBlocksNow{{OccupyType::Monster},
+                                 {OccupyType::Chest},
+                                 {OccupyType::Light, OccupyType::DecorationPart},
+                                 {OccupyType::TavernKeeper, OccupyType::TavernFixturePart},
+                                 {OccupyType::GoldenTouch, OccupyType::EventMonster},
+                                 {OccupyType::RebirthPool, OccupyType::RelicPart}};
+constexpr OccupantSet kBlocksForGood{{OccupyType::Chest},
+                                     {OccupyType::Light, OccupyType::Npc},
+                                     {OccupyType::Barrier},
+                                     {OccupyType::Decoration},
+                                     {OccupyType::TavernKeeper},
+                                     {OccupyType::TavernLamp, OccupyType::TavernPianoPart},
+                                     {OccupyType::GoldenTouch, OccupyType::EventDialogue},
+                                     {OccupyType::RebirthPool}};
 
 std::string tableName(bool temp) { return DataController::makeTableName(kTileTable, temp); }
 

@@ -129,8 +129,9 @@ void MapManager::detectExitVisible() {
 
     const Vec2 corner = heroCell() - Vec2{kExitSightRange, kExitSightRange};
     const TileDatas nearby = getTileDatas({corner, {2 * kExitSightRange + 1, 2 * kExitSightRange + 1}});
-    exitSeen = std::ranges::any_of(
-        nearby, [this](const TileData* tile) { return tile->type == TileType::Exit && isCoordInVision(tile->coord()); });
+    exitSeen = std::ranges::any_of(nearby, [this](const TileData* tile) {
+        return tile->type == TileType::Exit && isCoordInVision(tile->coord());
+    });
 }
 
 void MapManager::detectWasExit() {

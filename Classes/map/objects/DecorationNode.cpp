@@ -10,9 +10,9 @@
 #include "Layer/tasks/NotesTaskTolm.h"
 #include "foundation/SharedConstants.h"
 #include "managers/run/GameLogic.h"
-#include "roles/hero/Hero.h"
 #include "managers/story/DramaManager.h"
 #include "map/model/MapManager.h"
+#include "roles/hero/Hero.h"
 
 using namespace engine;
 
@@ -53,14 +53,15 @@ DecorationNode* DecorationNode::create(int mapNumber, int type, int backRoomCate
 bool DecorationNode::init(int mapNumber, int type, int backRoomCategory, int dramaID) {
     type_ = type;
     backRoomCategory_ = backRoomCategory;
-    type >= kCarpet && type <= kEventCarpet ? buildCarpet(mapNumber) : buildFurniture(mapNumber, dramaID);
+    type >= kCarpet&& type <= kEventCarpet ? buildCarpet(mapNumber) : buildFurniture(mapNumber, dramaID);
     return true;
 }
 
 void DecorationNode::buildCarpet(int mapNumber) {
     std::string name = decorationImageName(DecorationType{type_}, mapNumber);
     if (type_ == kEventCarpet) {
-        const bool secondWeave = MapManager::getInstance()->getMapConfig().eventBackRoomAndCarpet == 1 && mapNumber != 1;
+        const bool secondWeave =
+            MapManager::getInstance()->getMapConfig().eventBackRoomAndCarpet == 1 && mapNumber != 1;
         name = secondWeave ? "event_backroom_carpet1_2" : "event_backroom_carpet1_1";
     }
     place(this, sprite(name + ".png"), {}, anchor::kLeft);

@@ -38,7 +38,8 @@ bool meetsFlyingBoss() {
     const TOLM_MODE mode = game->getChooseTolmMode();
     const int difficulty = game->getChooseDifficulty(mode);
     return mode == TOLM_MODE_ENDLESS || (mode == TOLM_MODE_DREAM && difficulty == TOLM_DIFFICULTY_NORMAL) ||
-           (mode == TOLM_MODE_NORMAL && (difficulty == TOLM_DIFFICULTY_NORMAL || difficulty == TOLM_DIFFICULTY_NIGHTMARE));
+           (mode == TOLM_MODE_NORMAL &&
+            (difficulty == TOLM_DIFFICULTY_NORMAL || difficulty == TOLM_DIFFICULTY_NIGHTMARE));
 }
 
 void startBossMusic() {
@@ -145,7 +146,8 @@ void EventObject::setOffDecorations(bool afterStep) {
         const TileData* cell = map().getTileDataAtCoord(coord);
         if (!decoration || !cell || cell->isTriggered) continue;
         if (afterStep) {
-            decoration->scheduleOnce("DramaTriggerDelaySchedule", hero_support::stepTime(), [decoration] { decoration->trigger(); });
+            decoration->scheduleOnce("DramaTriggerDelaySchedule", hero_support::stepTime(),
+                                     [decoration] { decoration->trigger(); });
         } else {
             decoration->trigger();
         }

@@ -65,7 +65,8 @@ int percentRoll() { return XqUtils::getRandomInt(0, 99); }
 NPCNode* NPCNode::create(int id, Vec2 coord) { return makeWithInit<NPCNode>(id, coord); }
 
 bool NPCNode::init(int id, Vec2 coord) {
-    const Look* look = std::ranges::find_if(kLooks, [id](const Look& row) { return id >= row.firstId && id <= row.lastId; });
+    const Look* look =
+        std::ranges::find_if(kLooks, [id](const Look& row) { return id >= row.firstId && id <= row.lastId; });
     if (look == std::end(kLooks)) return false;
     npcId = id;
     kind = look->kind;
@@ -104,7 +105,8 @@ void NPCNode::finishLook() {
 void NPCNode::continueIdling(int finishedTrack) {
     if (finishedTrack == kIdleTrack) {
         constexpr const char* kExplorerIdles[] = {"idle2", "idle3", "begin", "idle1"};
-        if (npcId == NpcId::kEnchantment) skeleton_->setAnimation(kIdleTrack, percentRoll() < 30 ? "idle2" : "idle1", false);
+        if (npcId == NpcId::kEnchantment)
+            skeleton_->setAnimation(kIdleTrack, percentRoll() < 30 ? "idle2" : "idle1", false);
         if (npcId == NpcId::kExplorer) skeleton_->setAnimation(kIdleTrack, kExplorerIdles[percentRoll() / 25], false);
     } else if (finishedTrack == kReactionTrack) {
         if (kind == Kind::Merchant || npcId == NpcId::kSmithy) skeleton_->setAnimation(kIdleTrack, "idle", true);
@@ -135,7 +137,8 @@ void NPCNode::setDirection(Direction facing) {
     direction = facing;
     if (!skeleton_) return;
     const float mirror = facing == baseDirection ? 1 : -1;
-    facing == Direction::Right || facing == Direction::Left ? skeleton_->setScaleX(mirror) : skeleton_->setScaleY(mirror);
+    facing == Direction::Right || facing == Direction::Left ? skeleton_->setScaleX(mirror)
+                                                            : skeleton_->setScaleY(mirror);
 }
 
 void NPCNode::setDalogueNPCDirection(bool facingRight) {

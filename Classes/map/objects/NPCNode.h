@@ -57,8 +57,8 @@ public:
     Kind kind = Kind::None;
     engine::Vec2 coordinate;
     engine::Size occupySize;
-    engine::Vec2 anchor;  ///< where on the covered cells the picture's origin sits
-    engine::Vec2 offset;  ///< taken off the position
+    engine::Vec2 anchor;                        ///< where on the covered cells the picture's origin sits
+    engine::Vec2 offset;                        ///< taken off the position
     Direction baseDirection = Direction::None;  ///< the way the picture faces unmirrored
     Direction direction = Direction::None;
     Direction triggerDirection = Direction::None;

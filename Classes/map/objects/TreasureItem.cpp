@@ -60,7 +60,9 @@ std::string pickupSkin(OccupyType kind, int type) {
 
 TreasureItem* TreasureItem::create() { return make<TreasureItem>(); }
 
-int TreasureItem::pickupType() const { return objectID - (kind == OccupyType::Crystal ? kCrystalIdBase : kEssenceIdBase); }
+int TreasureItem::pickupType() const {
+    return objectID - (kind == OccupyType::Crystal ? kCrystalIdBase : kEssenceIdBase);
+}
 
 void TreasureItem::initShow(bool opened) {
     opened_ = opened;
@@ -121,7 +123,8 @@ void TreasureItem::showingIcon(Sprite* icon, float seconds) {
     if (!getParent()) return;
     flyingIcon_ = place(getParent(), scaled(icon, 0.62f), getPosition() + Vec2{0, 50}, kIconZOrder);
     const auto takeOff = [this] { schedule("flight", 0, [this](float elapsed) { threadFlyToPocket(elapsed); }); };
-    icon->runAction(act::sequence({act::moveTo(seconds, getPosition() + Vec2{0, 80}), act::call(whileAlive(this, takeOff))}));
+    icon->runAction(
+        act::sequence({act::moveTo(seconds, getPosition() + Vec2{0, 80}), act::call(whileAlive(this, takeOff))}));
 }
 
 void TreasureItem::threadFlyToPocket(float) {
@@ -132,7 +135,8 @@ void TreasureItem::threadFlyToPocket(float) {
     flightSpeed_ += kFlightAcceleration;
     const Vec2 next = MyUtil::trackingMath(from, pocket, flightSpeed_);
 
-    const bool isNear = std::abs(next.x - pocket.x) < kArrivalDistance && std::abs(next.y - pocket.y) < kArrivalDistance;
+    const bool isNear =
+        std::abs(next.x - pocket.x) < kArrivalDistance && std::abs(next.y - pocket.y) < kArrivalDistance;
     if (!isNear && flightSpeed_ < from.distance(pocket)) return flyingIcon_->setPosition(next);
 
     unscheduleAll();

@@ -96,7 +96,9 @@ void TriggerObjectNode::fire() {
     if (exceedsOneCell(data_->damageRange)) rangeDamageCheck();
 }
 
-void TriggerObjectNode::leaveFloorState() { MapManager::getInstance()->cleanTriggerObject(coordinate_, data_->type, true); }
+void TriggerObjectNode::leaveFloorState() {
+    MapManager::getInstance()->cleanTriggerObject(coordinate_, data_->type, true);
+}
 
 void TriggerObjectNode::finishFiring() {
     if (effect_) effect_->removeFromParent();

@@ -33,8 +33,8 @@ bool holdsCarpet(const TileData& tile) {
 
 }  // namespace
 
-MapLayer::Terrains MapLayer::createTileTerrains(const std::string& mapName, const std::vector<int>& terrainIds, int level,
-                                                Vec2 coord) {
+MapLayer::Terrains MapLayer::createTileTerrains(const std::string& mapName, const std::vector<int>& terrainIds,
+                                                int level, Vec2 coord) {
     Terrains terrains;
     for (const int id : terrainIds) {
         MapTileTerrain* terrain = MapTileTerrain::create(mapName, id, level);

@@ -131,7 +131,9 @@ void MiniMap::adjustScrollWhileOpeningShadow() {
     scrollView_->setContentOffset(view.centre() - origin - centreOf(heroCoord_));
 }
 
-void MiniMap::setEnableBackRoomEntranceIndicator(bool enabled) { tileLayer_->setEnableBackRoomEntranceIndicator(enabled); }
+void MiniMap::setEnableBackRoomEntranceIndicator(bool enabled) {
+    tileLayer_->setEnableBackRoomEntranceIndicator(enabled);
+}
 
 Node* MiniMap::getTileAtCoord(Vec2 coord) const { return tileLayer_->getTileAtCoord(coord); }
 

@@ -98,7 +98,8 @@ Sprite* MiniMapLayer::addPicture(CellBatch* batch, const std::string& frame, Vec
 }
 
 void MiniMapLayer::markRarity(const TileData& tile) {
-    if (tile.rare < 1 || (tile.occupyType != OccupyType::Monster && tile.occupyType != OccupyType::EventMonster)) return;
+    if (tile.rare < 1 || (tile.occupyType != OccupyType::Monster && tile.occupyType != OccupyType::EventMonster))
+        return;
     const Vec2 corner{tile.x * tileSize_.width + 1, tile.y * tileSize_.height + 1};
     raritySquares_->drawSolidRect(corner, corner + Vec2{tileSize_.width, tileSize_.height},
                                   tile.rare == kOrangeRarity ? colors::kOrange : colors::kYellow);
@@ -126,5 +127,6 @@ void MiniMapLayer::updateBackRoomEntranceIndicator() {
     const TileData* entrance = MapManager::getInstance()->getTileDataAtCoord(floor_->backRoomEntrance);
     if (!entrance || entrance->backRoomType != BackRoomType::Entrance) return;
     discard(backRoomMarker_);
-    backRoomMarker_ = addPicture(iconBatch_, "ui_icon_minimap_backroom.png", entrance->coord(), type_ == MiniMapType::Small);
+    backRoomMarker_ =
+        addPicture(iconBatch_, "ui_icon_minimap_backroom.png", entrance->coord(), type_ == MiniMapType::Small);
 }

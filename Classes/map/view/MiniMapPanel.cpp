@@ -71,8 +71,9 @@ void MiniMap::buildSmallFrame() {
     scrollView_->setTouchEnabled(false);
     scrollView_->setPosition(15, 40);
     const bool english = GameController::getCurrentLanguage() == LANGUAGE_ENGLISH;
-    floorLabel_ = place(background_, textLabel("", 0.6f, kLabelColor, {.align = HAlign::Center, .dimensions = {105, 30}}),
-                        {100, english ? 25 : 20});
+    floorLabel_ =
+        place(background_, textLabel("", 0.6f, kLabelColor, {.align = HAlign::Center, .dimensions = {105, 30}}),
+              {100, english ? 25 : 20});
     listenForOpeningTouch();
 }
 
@@ -85,7 +86,9 @@ void MiniMap::listenForClosingTouch() {
 }
 
 void MiniMap::listenForOpeningTouch() {
-    const auto showPressed = [this](bool pressed) { background_->setFrameName(pressed ? kPressedSmallFrame : kSmallFrame); };
+    const auto showPressed = [this](bool pressed) {
+        background_->setFrameName(pressed ? kPressedSmallFrame : kSmallFrame);
+    };
     TouchListener* touches = addTouchListener(true);
     touches->began = [=, this](const Touch& touch) {
         if (!isVisible() || !isOnPanel(touch)) return false;
@@ -135,14 +138,16 @@ void MiniMap::setMiniMapScaleLevel(MiniMapScaleLevel level) {
     cover_->setFrameName(fullSize ? "banner_paper_cover_02.png" : "banner_paper_cover_01.png");
     const auto* item = static_cast<MenuItemSprite*>(scaleButton_->item());
     for (Node* image : {item->getNormalImage(), item->getSelectedImage()})
-        static_cast<Sprite*>(image)->setFrameName(fullSize ? "ui_icon_minimap_scaledown.png" : "ui_icon_minimap_scaleup.png");
+        static_cast<Sprite*>(image)->setFrameName(fullSize ? "ui_icon_minimap_scaledown.png"
+                                                           : "ui_icon_minimap_scaleup.png");
 }
 
 void MiniMap::setWeatherFrame() {
     if (!weatherLabel_) return;
     const WeatherSystemManager* clock = WeatherSystemManager::getInstance();
     const int stagesPassed = clock->weatherStage - 1;
-    weatherLabel_->setText(localText(kFirstStageText + (stagesPassed > 0 && stagesPassed < kStageCount ? stagesPassed : 0)));
+    weatherLabel_->setText(
+        localText(kFirstStageText + (stagesPassed > 0 && stagesPassed < kStageCount ? stagesPassed : 0)));
     weatherIcon_->setFrameName(clock->isNight() ? "ui_tavern_weather_night.png" : "ui_tavern_weather_daytime.png");
 }
 

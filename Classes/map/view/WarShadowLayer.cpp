@@ -34,7 +34,8 @@ std::size_t indexIn(Cell cell, Size cells) {
 
 }  // namespace
 
-WarShadowLayer* WarShadowLayer::create(const std::string& name, Size size, Size tileSize, Vec2 offset, Size visionSize) {
+WarShadowLayer* WarShadowLayer::create(const std::string& name, Size size, Size tileSize, Vec2 offset,
+                                       Size visionSize) {
     return makeWithInit<WarShadowLayer>(name, size, tileSize, offset, visionSize);
 }
 
@@ -48,7 +49,8 @@ bool WarShadowLayer::init(const std::string& name, Size size, Size tileSize, Vec
     SpriteFrameCache::addSheet(sheetFile_);
     // The sheet numbers its pictures with the top and the bottom corners exchanged.
     for (std::size_t variant = 0; variant < framesByVariant_.size(); ++variant)
-        framesByVariant_[variant] = SpriteFrameCache::get(fmt::format("{}_{}.png", base, variant / 4 + 4 * (variant % 4)));
+        framesByVariant_[variant] =
+            SpriteFrameCache::get(fmt::format("{}_{}.png", base, variant / 4 + 4 * (variant % 4)));
 
     setVisionSize(visionSize);
     setSize(size);
@@ -88,7 +90,8 @@ void WarShadowLayer::setShouldExtendShadow(bool extend) {
     if (!extend) return;
     discard(extension_);
     extension_ = Sprite::createWithFrameName("war_shadow_extension.png");
-    const Vec2 gridCentre = batch_->getPosition() + Vec2{size_.width * tileSize_.width, size_.height * tileSize_.height} / 2;
+    const Vec2 gridCentre =
+        batch_->getPosition() + Vec2{size_.width * tileSize_.width, size_.height * tileSize_.height} / 2;
     place(this, extension_, gridCentre - extension_->getContentSize().centre(), anchor::kBottomLeft);
 }
 

@@ -33,8 +33,8 @@ struct ShadowTileData {
 class WarShadowLayer : public engine::ColorLayer {
 public:
     /// A vision size of zero gives every tile its sprite.
-    static WarShadowLayer* create(const std::string& name, engine::Size size, engine::Size tileSize, engine::Vec2 offset,
-                                  engine::Size visionSize);
+    static WarShadowLayer* create(const std::string& name, engine::Size size, engine::Size tileSize,
+                                  engine::Vec2 offset, engine::Size visionSize);
     bool init(const std::string& name, engine::Size size, engine::Size tileSize, engine::Vec2 offset,
               engine::Size visionSize);
     ~WarShadowLayer() override;

@@ -13,7 +13,9 @@ int valueAt(const std::vector<int>& values, int index) { return index < std::ssi
 
 std::string percentText(int value) { return fmt::format("{}%", value); }
 
-std::string effectText(const Table& definition, int line) { return localText(definition["target_des"][line].asString()); }
+std::string effectText(const Table& definition, int line) {
+    return localText(definition["target_des"][line].asString());
+}
 
 int speedFromLostHp(const BuffData& buff, int line) {
     const int step = valueAt(buff.targetValues, line);

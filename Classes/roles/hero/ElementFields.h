@@ -9,10 +9,12 @@
 
 constexpr int Attributes::*attackField(MAGIC_ATTR_TYPE element) {
     using A = Attributes;
-    return std::array{&A::atk_fire, &A::atk_water, &A::atk_wood, &A::atk_light, &A::atk_dark}.at(static_cast<int>(element) - 1);
+    return std::array{&A::atk_fire, &A::atk_water, &A::atk_wood, &A::atk_light, &A::atk_dark}.at(
+        static_cast<int>(element) - 1);
 }
 
 constexpr int Attributes::*defenceField(MAGIC_ATTR_TYPE element) {
     using A = Attributes;
-    return std::array{&A::def_fire, &A::def_water, &A::def_wood, &A::def_light, &A::def_dark}.at(static_cast<int>(element) - 1);
+    return std::array{&A::def_fire, &A::def_water, &A::def_wood, &A::def_light, &A::def_dark}.at(
+        static_cast<int>(element) - 1);
 }

@@ -14,8 +14,8 @@ using namespace hero_support;
 
 namespace {
 
-constexpr const char* kRaceParts[] = {"head", "01a", "08a", "02a", "05a", "03a", "06a", "04a", "07a",
-                                      "n-upleg", "w-upleg", "n-leg", "w-leg", "n-foot", "w-foot"};
+constexpr const char* kRaceParts[] = {"head", "01a",     "08a",     "02a",   "05a",   "03a",    "06a",   "04a",
+                                      "07a",  "n-upleg", "w-upleg", "n-leg", "w-leg", "n-foot", "w-foot"};
 constexpr const char* kFrontRacePart = "mouth4";
 constexpr const char* kStartingClothes = "3001";
 constexpr int kWeaponEffects = 3;
@@ -198,7 +198,8 @@ void Hero::refreshBlood(bool fresh) {
     bloodOpacity_ = 0;
     bloodFader_->stopAllActions();
     bloodFader_->setOpacity(255);
-    bloodFader_->runAction(act::sequence({act::delay(kBloodStaysSeconds), act::fadeOut(1), act::call([this] { killStreak_ = 0; })}));
+    bloodFader_->runAction(
+        act::sequence({act::delay(kBloodStaysSeconds), act::fadeOut(1), act::call([this] { killStreak_ = 0; })}));
 }
 
 void Hero::refreshBloodShow(int level) {
@@ -210,7 +211,9 @@ void Hero::refreshBloodShow(int level) {
 void Hero::refreshBloodColor(float alpha) {
     for (Skeleton* view : {side_.get(), front_.get()})
         for (const char* part : kStainedParts)
-            if (view) view->setAttachmentOpacity(stainSlot(part), stainName(part, shownBloodLevel_), static_cast<int>(alpha * 255));
+            if (view)
+                view->setAttachmentOpacity(stainSlot(part), stainName(part, shownBloodLevel_),
+                                           static_cast<int>(alpha * 255));
 }
 
 void Hero::triggerColor(float) {

@@ -56,7 +56,8 @@ bool outlastsCell(const Skill& effect) {
 }
 
 bool writeExplorerRow(int level, bool hired, int goodsId) {
-    return sql::run(sql::Statements{kExplorer.clearSql(true), sql::insertByPosition(kExplorer.name(true), {level, hired, goodsId})});
+    return sql::run(sql::Statements{kExplorer.clearSql(true),
+                                    sql::insertByPosition(kExplorer.name(true), {level, hired, goodsId})});
 }
 
 }  // namespace
@@ -79,10 +80,12 @@ bool HeroManager::initTable() {
     Statements batch;
     for (const bool runCopy : {false, true}) {
         for (const TOLM_MODE mode : kModesWithTables) sql::append(batch, HeroData::makeInitSql(mode, runCopy));
-        for (const sql::TwinTable* table : {&kAttr, &kDreamAttr, &kEndlessAttr}) batch.push_back(table->createSql(runCopy));
+        for (const sql::TwinTable* table : {&kAttr, &kDreamAttr, &kEndlessAttr})
+            batch.push_back(table->createSql(runCopy));
     }
     sql::append(batch, Skill::makeInitTable());
-    sql::append(batch, {sql::createTable(kModelTable, kModelColumns), kStatus.createSql(true), kExplorer.createSql(true)});
+    sql::append(batch,
+                {sql::createTable(kModelTable, kModelColumns), kStatus.createSql(true), kExplorer.createSql(true)});
     return sql::run(batch);
 }
 
@@ -173,7 +176,8 @@ HeroManager::Statements HeroManager::makeUpdateAttrSql(TOLM_MODE mode, bool runC
     const sql::TwinTable* table = attrTable(mode);
     if (!table) return {};
     Statements batch{table->clearSql(runCopy)};
-    if (keepsRow(mode, runCopy)) batch.push_back(sql::insertByPosition(table->name(runCopy), {nowHp, nowMp, nowExp, nowLevel}));
+    if (keepsRow(mode, runCopy))
+        batch.push_back(sql::insertByPosition(table->name(runCopy), {nowHp, nowMp, nowExp, nowLevel}));
     return batch;
 }
 
@@ -233,7 +237,8 @@ void HeroManager::readModelData() {
 }
 
 bool HeroManager::updateModelData() {
-    return sql::run(Statements{sql::deleteFrom(kModelTable), sql::insertByPosition(kModelTable, {modelEye, modelHelm, modelMouth, equipSwitch})});
+    return sql::run(Statements{sql::deleteFrom(kModelTable),
+                               sql::insertByPosition(kModelTable, {modelEye, modelHelm, modelMouth, equipSwitch})});
 }
 
 bool HeroManager::setModel(int eye, int helm, int mouth) {
@@ -259,6 +264,8 @@ void HeroManager::readTempExplorerData(TOLM_MODE mode, bool fromRunCopy) {
     explorerDiamond = 0;
 }
 
-bool HeroManager::updateExplorerData(TOLM_MODE, bool) { return writeExplorerRow(explorerLevel, wasExplorer, explorerGoodsId); }
+bool HeroManager::updateExplorerData(TOLM_MODE, bool) {
+    return writeExplorerRow(explorerLevel, wasExplorer, explorerGoodsId);
+}
 
 bool HeroManager::revertTempExplorerData(TOLM_MODE) { return writeExplorerRow(1, false, 0); }

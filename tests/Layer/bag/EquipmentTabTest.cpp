@@ -18,7 +18,8 @@ protected:
         }));
     }
     int marks() const {
-        return static_cast<int>(std::ranges::count_if(all<Skeleton>(), [](const Skeleton* effect) { return effect->getCurrentAnimation(0) == "mutiselect"; }));
+        return static_cast<int>(std::ranges::count_if(
+            all<Skeleton>(), [](const Skeleton* effect) { return effect->getCurrentAnimation(0) == "mutiselect"; }));
     }
     static void becomeRace(int id) {
         MammoxBarManager::getInstance()->addRaceAndView(id);
@@ -166,7 +167,9 @@ TEST_F(EquipmentTab, PickedGoodsAreDestroyedAcrossPagesButNotLockedOnes) {
     fillBag();
     const std::size_t before = bag().getGoodsVec(GOODS_TYPE::Bag).size();
     openBag();
-    const auto tapCellOfPage = [this](int index) { driver.tap(worldPositionOf(driver.find<BagBox>()->pageGoodsViews[index])); };
+    const auto tapCellOfPage = [this](int index) {
+        driver.tap(worldPositionOf(driver.find<BagBox>()->pageGoodsViews[index]));
+    };
 
     tapCellOfPage(0);
     press("ui_btn_iteminfo_unlock.png");

@@ -100,8 +100,11 @@ TEST_F(MonsterCard, ValuesShowOnlyForTheDifficultyOnWhichTheMonsterWasMet) {
 }
 
 TEST_F(MonsterCard, ThePortraitShowsTheMonstersArea) {
-    const std::tuple<int, TOLM_DIFFICULTY, int> cases[] = {{1012, TOLM_DIFFICULTY_NORMAL, 1}, {1013, TOLM_DIFFICULTY_NORMAL, 2},
-        {5003, TOLM_DIFFICULTY_NIGHTMARE, 3}, {1101, TOLM_DIFFICULTY_HELL, 6}, {5105, TOLM_DIFFICULTY_PURGATORY, 10}};
+    const std::tuple<int, TOLM_DIFFICULTY, int> cases[] = {{1012, TOLM_DIFFICULTY_NORMAL, 1},
+                                                           {1013, TOLM_DIFFICULTY_NORMAL, 2},
+                                                           {5003, TOLM_DIFFICULTY_NIGHTMARE, 3},
+                                                           {1101, TOLM_DIFFICULTY_HELL, 6},
+                                                           {5105, TOLM_DIFFICULTY_PURGATORY, 10}};
     for (const auto& [id, difficulty, area] : cases) {
         show(id, difficulty);
         EXPECT_EQ(count(fmt::format("ui_monster_banner_monsterbg_map{}.png", area)), 1) << id;

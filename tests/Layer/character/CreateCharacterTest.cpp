@@ -13,7 +13,8 @@ using namespace engine;
 namespace {
 
 TEST(CharacterNames, WeighLatinLettersTwoAndOthersThree) {
-    const std::pair<const char*, int> cases[] = {{"", 0}, {"abcdefghijklmno", 30}, {"一二三四五六七八九a", 29}, {"é", 3}};
+    const std::pair<const char*, int> cases[] = {
+        {"", 0}, {"abcdefghijklmno", 30}, {"一二三四五六七八九a", 29}, {"é", 3}};
     for (const auto& [name, weight] : cases) EXPECT_EQ(getStringLength(name), weight) << name;
 }
 

@@ -15,7 +15,8 @@ using Popups = ScreenTest;
 
 TEST_F(MessageBox, BlocksTheScreenUntilAButtonHasRunItsHandler) {
     std::string answer;
-    TipsLayer::ask("Sure?", [&] { answer += "yes"; }, [&] { answer += "no"; });
+    TipsLayer::ask(
+        "Sure?", [&] { answer += "yes"; }, [&] { answer += "no"; });
     driver.tap(Vec2{20, 20});
     EXPECT_EQ(stageTaps, 0);
     ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
@@ -44,8 +45,11 @@ TEST_F(MessageBox, BackCancelsOnlyAPlainTwoButtonBox) {
 }
 
 TEST_F(MessageBox, ShrinksAroundAShortMessage) {
-    const std::tuple<const char*, const char*, float> cases[] = {
-        {"a", "", 0.55f}, {"a\nb\nc", "", 0.75f}, {"a\nb\nc\nd\ne", "", 1}, {"a", "Title", 0.85f}, {"a\nb", "Title", 1}};
+    const std::tuple<const char*, const char*, float> cases[] = {{"a", "", 0.55f},
+                                                                 {"a\nb\nc", "", 0.75f},
+                                                                 {"a\nb\nc\nd\ne", "", 1},
+                                                                 {"a", "Title", 0.85f},
+                                                                 {"a\nb", "Title", 1}};
     for (const auto& [text, title, scale] : cases) {
         TipsLayer* box = TipsLayer::createSingle(text, title, {});
         box->show();
@@ -65,7 +69,8 @@ TEST_F(MessageBox, WaitingTextCountsUpToThreeDots) {
 
 TEST_F(MessageBox, RewardListsKnownCurrenciesAndScrollsManyGoods) {
     using enum TIPS_CURRENCY_TYPE;
-    TipsLayer::createNewProductShotNotFull(looseItems(20), {Hammer, TIPS_CURRENCY_TYPE{11}, Gold}, {3, 9, 50}, {})->show();
+    TipsLayer::createNewProductShotNotFull(looseItems(20), {Hammer, TIPS_CURRENCY_TYPE{11}, Gold}, {3, 9, 50}, {})
+        ->show();
     EXPECT_EQ(placeOf("symbol_gaming_money.png").x, 200);
     EXPECT_EQ(placeOf("symbol_hammer.png").x, 325);
     EXPECT_FALSE(driver.sees("x9"));

@@ -10,11 +10,12 @@ namespace {
 
 TEST(RockerSectors, EdgesBelongToTheQuarterBeforeThem) {
     const std::pair<Vec2, Direction> cases[] = {
-        {{0, 0}, Direction::Right}, {{50, 50}, Direction::Right},  {{49, 50}, Direction::Up},
-        {{-50, 50}, Direction::Up}, {{-50, 0}, Direction::Left},   {{-50, -50}, Direction::Down},
+        {{0, 0}, Direction::Right}, {{50, 50}, Direction::Right}, {{49, 50}, Direction::Up},
+        {{-50, 50}, Direction::Up}, {{-50, 0}, Direction::Left},  {{-50, -50}, Direction::Down},
         {{0, -9}, Direction::Down}, {{50, -50}, Direction::None},
     };
-    for (const auto& [offset, direction] : cases) EXPECT_EQ(Rocker::directionOf(offset), direction) << offset.x << ',' << offset.y;
+    for (const auto& [offset, direction] : cases)
+        EXPECT_EQ(Rocker::directionOf(offset), direction) << offset.x << ',' << offset.y;
 }
 
 class Controls : public DungeonTest {

@@ -14,17 +14,20 @@ using namespace engine;
 
 namespace {
 
-class GoodsWidgets : public ScreenTest, public BagBoxListener, public GoodsDetailBoxListener, public EquipLayerListener {
+class GoodsWidgets : public ScreenTest,
+                     public BagBoxListener,
+                     public GoodsDetailBoxListener,
+                     public EquipLayerListener {
 protected:
-    GoodsWidgets() {
-        EquipmentManager::getInstance()->initTable();
-    }
+    GoodsWidgets() { EquipmentManager::getInstance()->initTable(); }
 
     void switchPageCallback() override { ++reports; }
     void detailBoxCallback(GoodsData*) override { ++reports; }
     void switchEquipCallback() override { ++reports; }
 
-    BagBox* showGrid(Node* parent) { return place(parent, BagBox::createWithListener(this, BagBox_Type::Service), {320, 200}); }
+    BagBox* showGrid(Node* parent) {
+        return place(parent, BagBox::createWithListener(this, BagBox_Type::Service), {320, 200});
+    }
 
     /// Taps the first locked tab and agrees to the price.
     void buyPage() {
@@ -128,7 +131,8 @@ class Wordy : public GoodsData {
 TEST_F(GoodsWidgets, TheDetailBoxPointsToWhatIsScrolledAway) {
     auto* goods = make<Wordy>();
     goods->setIconName("symbol_ore.png");
-    place(stage, GoodsDetailBox::createWithListener(nullptr, GoodsDetailBox_Type::Bag), windowCentre())->showGoodsBox(goods);
+    place(stage, GoodsDetailBox::createWithListener(nullptr, GoodsDetailBox_Type::Bag), windowCentre())
+        ->showGoodsBox(goods);
     const float lowerArrowY = placeOf("ui_wordarrow_up.png").y;
     EXPECT_FALSE(driver.sees("ui_wordarrow_up.png#2"));
     driver.drag({320, 450}, {320, 490});
@@ -147,7 +151,8 @@ TEST_F(GoodsWidgets, TheHeroPanelFillsItsSlotsAndSwitchesSets) {
     HeroManager::getInstance()->initTable();
     Hero* figure = Hero::create(1, nullptr);
     figure->initSide(true, false);
-    auto* panel = place(stage, HeroPanel::createWithAdapterAndHero({piece(10000), piece(20000)}, figure, this), windowCentre());
+    auto* panel =
+        place(stage, HeroPanel::createWithAdapterAndHero({piece(10000), piece(20000)}, figure, this), windowCentre());
     EXPECT_EQ(panel->getChildByName<GoodsView>("equip6")->getGoodsData()->goods_id, 10000);
     EXPECT_EQ(panel->getChildByName("equip0")->getPosition(), panel->slotSprites[0]->getPosition());
 

@@ -39,7 +39,8 @@ TEST_F(Guide, AStepStopsTheSceneUntilItsButtonOrBackClosesIt) {
     acknowledge();
     EXPECT_EQ(closed, 1);
 
-    show(kSkillStep, [&] { ++closed; }, true);
+    show(
+        kSkillStep, [&] { ++closed; }, true);
     EXPECT_TRUE(stage->isRunning());
     driver.tap(kTarget);
     driver.back();
@@ -102,9 +103,11 @@ TEST(GuideLayout, TheTextGoesBelowTheOutlineUnlessItWouldNotFit) {
         float y;
         int lines;
         float top;
-    } cases[] = {{1, 300, 3, 190}, {1, 300, 4, 460 + 4 * 36}, {1000003, 300, 3, 230}, {1, 600, 12, 490}, {1, 800, 3, 680}};
+    } cases[] = {
+        {1, 300, 3, 190}, {1, 300, 4, 460 + 4 * 36}, {1000003, 300, 3, 230}, {1, 600, 12, 490}, {1, 800, 3, 680}};
     for (const auto& c : cases)
-        EXPECT_EQ(guide::placeText(c.step, {{0, c.y}, 100}, c.lines, 36, {640, 1136}).top, c.top) << c.y << ' ' << c.lines;
+        EXPECT_EQ(guide::placeText(c.step, {{0, c.y}, 100}, c.lines, 36, {640, 1136}).top, c.top)
+            << c.y << ' ' << c.lines;
 }
 
 TEST(GuideLayout, ShortTextsAreCentredByTheirLongestLine) {

@@ -81,10 +81,12 @@ TEST_F(Loading, DrawsOneGildedTopPlayerFromEachStretchOfTheRoster) {
     ASSERT_EQ(players.size(), 3u);
     // The sixth entry has reached floor 210.
     const GamePlayer* second = players[1];
-    EXPECT_EQ(std::tuple(second->getMaxGameFloor(), second->getMaxGameFloor2(), second->getMaxGameFloor3(), second->getMaxGameFloor4()),
+    EXPECT_EQ(std::tuple(second->getMaxGameFloor(), second->getMaxGameFloor2(), second->getMaxGameFloor3(),
+                         second->getMaxGameFloor4()),
               std::tuple(100, 100, 10, 0));
     ASSERT_EQ(second->getEquipmentDatas().size(), 8u);
-    for (const GoodsData* piece : second->getEquipmentDatas()) EXPECT_TRUE(piece->gold_point && piece->rare >= kRarityGolden);
+    for (const GoodsData* piece : second->getEquipmentDatas())
+        EXPECT_TRUE(piece->gold_point && piece->rare >= kRarityGolden);
 }
 
 TEST_F(Loading, TheSplashOpensOnlyWebLinks) {
@@ -111,7 +113,8 @@ protected:
     }
 
     static std::string scrambledList(const std::string& file, const std::string& digest) {
-        return std::string("TLM\0", 4) + fmt::format("<plist><dict><key>{}</key><string>{}</string></dict></plist>", file, digest);
+        return std::string("TLM\0", 4) +
+               fmt::format("<plist><dict><key>{}</key><string>{}</string></dict></plist>", file, digest);
     }
 
     bool failsDataCheck() {
@@ -156,7 +159,8 @@ TEST_F(Title, InChineseTheGameStartsOnlyWithConsent) {
 }
 
 TEST_F(Title, AFailedLoginIsToldOnlyWhileTheTitleIsUp) {
-    bridge::define(AndroidAccountManager::kPlatformClass, "JNI_checkAccountLogin", [](const auto&) { return Value("0"); });
+    bridge::define(AndroidAccountManager::kPlatformClass, "JNI_checkAccountLogin",
+                   [](const auto&) { return Value("0"); });
     bridge::define(AndroidAccountManager::kPlatformClass, "JNI_doConnect", [](const auto&) { return Value(); });
     driver.show(MainScene::createScene());
     AndroidAccountManager::getInstance()->loginCallback(false);

@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(WorkshopRules, TheChanceOfStrengtheningFollowsLevelsAndRarity) {
-    const std::array<int, 5> cases[] = {{10, 0, 10, 3, 100}, {10, 10, 7, 4, 10}, {10, 14, 12, 5, 70}, {20, 12, 10, 3, 5}, {1, 0, 9, 5, 100}};
+    const std::array<int, 5> cases[] = {
+        {10, 0, 10, 3, 100}, {10, 10, 7, 4, 10}, {10, 14, 12, 5, 70}, {20, 12, 10, 3, 5}, {1, 0, 9, 5, 100}};
     for (const auto [level, strengthened, materialLevel, rarity, rate] : cases)
         EXPECT_EQ(smithy::strengthenRate(helm(level, strengthened), helm(materialLevel, 0, rarity)), rate);
 

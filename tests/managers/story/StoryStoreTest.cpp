@@ -88,7 +88,8 @@ TEST_F(StoryProgress, UnwrittenChangesDoNotFollowIntoAnotherGame) {
 }
 
 TEST_F(StoryProgress, AnUpdateAddsMissingRowsAndOnlyToAWholePairOfTables) {
-    sql::run(sql::Statements{sql::deleteFrom("drama", sql::equals("id", kPage)), sql::update("drama_temp", {{"collected", 1}})});
+    sql::run(sql::Statements{sql::deleteFrom("drama", sql::equals("id", kPage)),
+                             sql::update("drama_temp", {{"collected", 1}})});
     story.updateTable();
     EXPECT_EQ(stored("drama", kPage), "0 0");
     EXPECT_EQ(stored("drama_temp", kPage), "1 0");

@@ -36,8 +36,8 @@ protected:
 };
 
 TEST_F(FloorSave, ASavedFloorComesBackCellForCell) {
-    const std::pair<TOLM_MODE, int> floors[] = {{kNormal, 27}, {kNormal, 35}, {kNormal, 99}, {kNormal, 1005},
-                                                {kNormal, 2003}, {kDream, 44}, {kEndless, 3}};
+    const std::pair<TOLM_MODE, int> floors[] = {{kNormal, 27},   {kNormal, 35}, {kNormal, 99}, {kNormal, 1005},
+                                                {kNormal, 2003}, {kDream, 44},  {kEndless, 3}};
     for (const auto& [mode, number] : floors) {
         SCOPED_TRACE(number);
         choose(mode);

@@ -81,11 +81,19 @@ protected:
 TEST_F(Minimap, MarksFollowWhatStandsOnACellAndWhetherItIsUsed) {
     using enum OccupyType;
     const std::tuple<OccupyType, int, std::string, std::string> cases[] = {
-        {Chest, 2001, "item", "item_disable"}, {Chest, 2006, "goldenchest", "chest_disable"},
-        {Chest, 2007, "petgoldenchest", "chest_disable"}, {Chest, 2000, "", ""},
-        {Gold, 3001, "coin", ""}, {Crystal, 4004, "runedef", ""}, {Crystal, 4000, "", ""},
-        {Npc, 7000, "shop", ""}, {Npc, 9000, "blacksmith", ""}, {Monster, 1001, "monster", ""},
-        {Relic, 9300, "relict", "relict_disable"}, {DreamEssence, 4105, "essence05", ""}, {Light, 0, "", ""}};
+        {Chest, 2001, "item", "item_disable"},
+        {Chest, 2006, "goldenchest", "chest_disable"},
+        {Chest, 2007, "petgoldenchest", "chest_disable"},
+        {Chest, 2000, "", ""},
+        {Gold, 3001, "coin", ""},
+        {Crystal, 4004, "runedef", ""},
+        {Crystal, 4000, "", ""},
+        {Npc, 7000, "shop", ""},
+        {Npc, 9000, "blacksmith", ""},
+        {Monster, 1001, "monster", ""},
+        {Relic, 9300, "relict", "relict_disable"},
+        {DreamEssence, 4105, "essence05", ""},
+        {Light, 0, "", ""}};
     const auto frame = [](const std::string& name) { return name.empty() ? name : "ui_icon_minimap_" + name + ".png"; };
     for (const auto& [occupant, id, fresh, used] : cases) {
         TileData tile(1, 1);
@@ -164,8 +172,9 @@ TEST_F(Minimap, TheDayClockAnnouncesItsStagesStoresItselfAndWraps) {
         int stage, changes;
         float saved;
         const char* label;
-    } cases[] = {{1850, 1, 4, 1, 1851, "Evening"}, {2999.5f, 1, 6, 1, 3000.5f, "Midnight"}, {3599.9f, 0.2f, 1, 1, 0, "Dawn"},
-                 {3599, 1, 1, 0, 3599, "Dawn"},    {10, 30, 1, 0, 10, "Dawn"},              {10, 61, 1, 0, 71, "Dawn"}};
+    } cases[] = {{1850, 1, 4, 1, 1851, "Evening"}, {2999.5f, 1, 6, 1, 3000.5f, "Midnight"},
+                 {3599.9f, 0.2f, 1, 1, 0, "Dawn"}, {3599, 1, 1, 0, 3599, "Dawn"},
+                 {10, 30, 1, 0, 10, "Dawn"},       {10, 61, 1, 0, 71, "Dawn"}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.stored);
         DataController::setRaceCurrentHour(expected.stored);

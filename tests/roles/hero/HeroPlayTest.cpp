@@ -40,7 +40,8 @@ TEST_F(HeroTest, WallsAndFixturesOnlyTurnHim) {
     EXPECT_EQ(hero->getVec(), kStart);
 
     at({4, 3}).occupyType = OccupyType::Monster;
-    EXPECT_EQ(hero->uiOperationMove(Direction::Right, OperationType::Click), MoveResult::Acted) << "its monster is gone";
+    EXPECT_EQ(hero->uiOperationMove(Direction::Right, OperationType::Click), MoveResult::Acted)
+        << "its monster is gone";
 }
 
 TEST_F(HeroTest, ConfusionReversesTheJoystickButNotATappedPath) {
@@ -135,7 +136,8 @@ TEST_F(HeroTest, EverySkillPlaysPaysAndHandsBackToTheNormalAttack) {
         ASSERT_TRUE(hero->useSkill(id, true, false));
         EXPECT_EQ(hero->getMp(), 0);
         EXPECT_THAT(clipOn(kSkillTrack), testing::StartsWith("attack" + std::to_string(id)));
-        ASSERT_TRUE(driver.until([&] { return clipOn(kSkillTrack).empty() && clipOn(kAttackTrack).starts_with("attack"); }));
+        ASSERT_TRUE(
+            driver.until([&] { return clipOn(kSkillTrack).empty() && clipOn(kAttackTrack).starts_with("attack"); }));
     }
 }
 
