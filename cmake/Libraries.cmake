@@ -9,6 +9,7 @@ pkg_check_modules(Formats REQUIRED IMPORTED_TARGET pugixml zlib)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Storage REQUIRED IMPORTED_TARGET sqlcipher libcrypto zlib)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 
 # These flags only pick feature levels of the C library, which would disagree with the precompiled header.
 set_property(TARGET PkgConfig::Media PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -1,6 +1,8 @@
 #include "engine/io/HttpClient.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include "tests/engine/StageTest.h"
 
@@ -37,6 +39,29 @@ struct HttpClientTest : StageTest {
     std::jthread serving;
 };
 
+/// A certificate for 127.0.0.1 that signs itself, so that no authority vouches for it.
+struct SelfSigned {
+    SelfSigned() {
+        X509_set_version(certificate, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, key);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_sign(certificate, key, EVP_sha256());
+    }
+    ~SelfSigned() {
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+};
+
 }  // namespace
 
 TEST_F(HttpClientTest, PostsHeadersAndBody) {
@@ -55,4 +80,21 @@ TEST_F(HttpClientTest, EveryFailureIsAnsweredOnce) {
         EXPECT_FALSE(answer.succeeded) << url;
         EXPECT_EQ(answer.body, "");
     }
+}
+
+TEST_F(HttpClientTest, AnUnvouchedCertificateIsRefusedBeforeAnythingIsSent) {
+    const SelfSigned credentials;
+    httplib::SSLServer secure(credentials.certificate, credentials.key);
+    ASSERT_TRUE(secure.is_valid());
+    int served = 0;
+    secure.Post("/echo", [&served](const auto&, auto& out) { out.body = std::to_string(++served); });
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { secure.listen_after_bind(); });
+    while (!secure.is_running()) std::this_thread::yield();
+
+    const auto answer = ask({HttpRequest::Method::Post, fmt::format("https://127.0.0.1:{}/echo", port), {}, "secret"});
+    secure.stop();
+    EXPECT_FALSE(answer.succeeded);
+    EXPECT_THAT(answer.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(served, 0);
 }
