@@ -97,3 +97,19 @@ TEST_F(SkeletonTest, ATruncatedFileGivesOneLineAndAnEmptyFigure) {
     EXPECT_EQ(Skeleton::create("torn")->setAnimation(0, "swing", false), 0);
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("torn.json")));
 }
+
+TEST_F(SkeletonTest, AdvancesOnlyWhileScheduledAndShrugsOffUnknownClips) {
+    EXPECT_EQ(figure->setAnimation(0, "swing", false), 0.5f);
+    EXPECT_EQ(figure->setAnimation(0, "unknown", false), 0);
+    EXPECT_EQ(figure->addAnimation(0, "unknown", false), 0);
+    EXPECT_FALSE(figure->hasAnimation("unknown"));
+    EXPECT_EQ(figure->getAnimationDuration("idle"), 1);
+
+    figure->unscheduleUpdate();
+    frames(60);
+    EXPECT_EQ(trace, "+swing ");
+    figure->scheduleUpdate();
+    frames(60);
+    EXPECT_EQ(trace, "+swing < hit > -swing@0 ");
+    EXPECT_EQ(Skeleton::loadData("figure.json", "figure.atlas"), Skeleton::loadData("figure.json", "figure.atlas"));
+}
