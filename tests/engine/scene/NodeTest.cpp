@@ -1,3 +1,4 @@
+#include "engine/ui/Menu.h"
 #include "tests/engine/StageTest.h"
 
 using namespace engine;
@@ -17,6 +18,16 @@ struct Witness : Node {
         trace += "settled ";
     }
     std::string& trace;
+};
+
+/// Counts the moves that reach its position setter.
+struct Mover : Node {
+    void setPosition(Vec2 position) override {
+        Node::setPosition(position);
+        ++moves;
+    }
+    using Node::setPosition;
+    int moves = 0;
 };
 
 }  // namespace
@@ -41,6 +52,38 @@ TEST_F(NodeTest, EqualDepthsKeepTheirOrderOfArrivalThroughChanges) {
     EXPECT_THAT(scene->getChildren(), testing::ElementsAre(nodes[3], nodes[0], nodes[2], nodes[1]));
     nodes[1]->setZOrder(5);
     EXPECT_THAT(scene->getChildren(), testing::ElementsAre(nodes[3], nodes[0], nodes[1], nodes[2]));
+}
+
+TEST_F(NodeTest, LayersAndMenusFillTheWindowAndIgnoreTheirAnchors) {
+    for (Node* whole : {static_cast<Node*>(Layer::create()), static_cast<Node*>(Menu::create())}) {
+        scene->addChild(whole);
+        whole->setPosition(10, 20);
+        EXPECT_EQ(whole->getBoundingBox(), Rect(10, 20, windowSize().width, windowSize().height));
+    }
+}
+
+TEST_F(NodeTest, FindsChildrenByTagAndNameAndMovesThroughTheSetter) {
+    auto* mover = make<Mover>();
+    mover->setTag(7);
+    mover->setName("mover");
+    scene->addChild(mover);
+    EXPECT_EQ(scene->getChildByTag(7), mover);
+    EXPECT_EQ(scene->getChildByName("mover"), mover);
+    EXPECT_EQ(scene->getChildByName("nobody"), nullptr);
+
+    mover->runAction(act::moveBy(0.5f, {30, 0}));
+    frames(60);
+    EXPECT_EQ(mover->getPosition(), Vec2(30, 0));
+    EXPECT_GE(mover->moves, 30);
+}
+
+TEST_F(NodeTest, ANodeAddedToARunningSceneEntersAndSettles) {
+    Node* parent = addNode();
+    parent->addChild(make<Witness>(trace));
+    EXPECT_EQ(trace, "enter settled ");
+    parent->removeFromParent();
+    frames(1);
+    EXPECT_EQ(trace, "enter settled gone ");
 }
 
 TEST_F(NodeTest, OpacityCascadesOnlyWhereAsked) {
