@@ -33,6 +33,20 @@ TEST_F(DispatcherTest, ATouchGoesFrontToBackUntilSwallowed) {
     EXPECT_EQ(trace, "hidden child parent ");
 }
 
+TEST_F(DispatcherTest, AClaimantFollowsTheTouchFromItsStart) {
+    TouchListener* listener = watch(addNode(), "");
+    std::vector<Touch> seen;
+    listener->moved = [&seen](const Touch& touch) { seen.push_back(touch); };
+    input::touchBegan({1, 1});
+    input::touchMoved({4, 5});
+    input::touchMoved({4, 5});
+    input::touchMoved({6, 9});
+    ASSERT_EQ(seen.size(), 2u) << "a move to where the finger already is tells nothing";
+    EXPECT_EQ(seen[1].start, Vec2(1, 1));
+    EXPECT_EQ(seen[1].previous, Vec2(4, 5));
+    EXPECT_EQ(seen[1].delta(), Vec2(2, 4));
+}
+
 TEST_F(DispatcherTest, AHandlerMayRemoveTheScreenOfLaterListeners) {
     Node* screen = addNode();
     watch(screen, "screen");
