@@ -18,6 +18,10 @@ int select_gamecontroller_calback_string(void* text, int columnCount, char** val
     return 0;
 }
 
+int select_rootTable_calback(void* text, int columnCount, char** values, char** columnNames) {
+    return select_gamecontroller_calback_string(text, columnCount, values, columnNames);
+}
+
 namespace state {
 namespace {
 
@@ -46,7 +50,8 @@ int readInt(const char* column, Place place, int fallback, const std::string& fi
 }
 
 std::string readText(const char* column, Place place, std::string fallback, const std::string& file) {
-    read(column, place, file, select_gamecontroller_calback_string, &fallback);
+    read(column, place, file, place == Place::RootRow ? select_rootTable_calback : select_gamecontroller_calback_string,
+         &fallback);
     return fallback;
 }
 

@@ -10,6 +10,8 @@
 // Row handlers that store a row's first column in an int and in a std::string. NULL leaves the target as it is.
 int select_gamecontroller_calback(void* number, int columnCount, char** values, char** columnNames);
 int select_gamecontroller_calback_string(void* text, int columnCount, char** values, char** columnNames);
+/// The text handler, for the root table.
+int select_rootTable_calback(void* text, int columnCount, char** values, char** columnNames);
 
 /// Single values of the save, each read or written in one access. A failed read gives the column's fallback and a
 /// failed write changes nothing; neither is reported.

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "engine/io/Files.h"
+#include "foundation/MyUtil.h"
 #include "tests/state/StateTest.h"
 
 using namespace engine;
@@ -22,6 +25,17 @@ TEST_F(ArchivePoint, AMissingOrEmptyArchiveLeavesTheSaveAlone) {
 
     GameController::removeTolmArchivePoint();
     EXPECT_FALSE(files::exists(path()));
+}
+
+TEST_F(ArchivePoint, ARestoreThatCannotBeWrittenLeavesTheSaveWhole) {
+    ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_ARCHIVE_POINT_NAME));
+    game().addGold(kNormal, 50);
+    // Whatever stands in the way of the new copy, the old file must stay as it was.
+    std::filesystem::create_directory(DataController::databasePath() + ".new");
+
+    EXPECT_FALSE(GameController::tolmReadFiles());
+    EXPECT_TRUE(GameController::verifyDBFileCorrectness(DataController::DB_NAME));
+    EXPECT_EQ(game().getGold(kNormal), 150);
 }
 
 TEST_F(ArchivePoint, IsNotTakenOnOtherFloorsOrInOtherModes) {
