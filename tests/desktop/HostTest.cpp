@@ -95,6 +95,7 @@ public:
     bool applicationDidFinishLaunching() override {
         Scene* scene = Scene::create();
         TouchListener* touches = scene->addTouchListener(true);
+        touches->moved = [this](const Touch&) { ++moves; };
         touches->ended = [this](const Touch& touch) { lifted = touch.location; };
         touches->cancelled = [this](const Touch&) { trace += "cancelled "; };
         scene->addKeyListener([this](Key key) { trace += key == Key::Back ? "back " : "key "; });
@@ -109,6 +110,7 @@ public:
 
     std::string trace;
     Vec2 lifted;
+    int moves = 0;
 
 private:
     std::vector<SDL_Event> events_;
@@ -119,8 +121,10 @@ TEST(DesktopWindow, TurnsTheMouseKeysAndClosingIntoThePhonesEvents) {
         return SDL_Event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
     };
     const auto change = [](Uint8 kind) { return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = kind}}; };
-    Rehearsal game({mouse(SDL_MOUSEBUTTONDOWN, 300, 100), mouse(SDL_MOUSEBUTTONUP, 300, 100),
-                    mouse(SDL_MOUSEBUTTONDOWN, 50, 100), mouse(SDL_MOUSEBUTTONUP, 50, 100),
+    const auto motion = [](int x, int y) { return SDL_Event{.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}; };
+    Rehearsal game({mouse(SDL_MOUSEBUTTONDOWN, 300, 100), motion(310, 100), motion(320, 100),
+                    mouse(SDL_MOUSEBUTTONUP, 320, 100), mouse(SDL_MOUSEBUTTONDOWN, 50, 100),
+                    mouse(SDL_MOUSEBUTTONUP, 50, 100),
                     SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
                     mouse(SDL_MOUSEBUTTONDOWN, 300, 100), change(SDL_WINDOWEVENT_MINIMIZED),
                     change(SDL_WINDOWEVENT_RESTORED), change(SDL_WINDOWEVENT_RESTORED), SDL_Event{.type = SDL_QUIT}});
@@ -129,7 +133,8 @@ TEST(DesktopWindow, TurnsTheMouseKeysAndClosingIntoThePhonesEvents) {
     desktop::Window window("test");
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 720, 568);
     EXPECT_EQ(window.run(game), 0);
-    EXPECT_EQ(game.lifted, Vec2(200, 936)) << "half size, between bars 200 wide that take no touch";
+    EXPECT_EQ(game.lifted, Vec2(240, 936)) << "half size, between bars 200 wide that take no touch";
+    EXPECT_EQ(game.moves, 1) << "the moves of one frame arrive as one";
     EXPECT_EQ(game.trace, "back cancelled background foreground background ");
     Director::getInstance()->shutDown();
 }
