@@ -6,12 +6,14 @@
 #include "engine/io/Files.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/driver/Script.h"
+#include "tests/support/driver/Sights.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -50,6 +52,17 @@ TEST_F(Driving, NamesMatchWholeBeforeInPartAndFrontBeforeBack) {
     addButton("Buy", {900, 500});
     EXPECT_TRUE(play("tap Buy\ntap Buy#2\n# a comment\n\ntap all\ntap 300 100")) << output;
     EXPECT_THAT(tapped, testing::ElementsAre(200, 100, 300, 100));
+}
+
+TEST_F(Driving, ABoxCountsWhereItCanBeSeen) {
+    for (const float x : {320.f, 2000.f}) {
+        Skeleton* building = Skeleton::create("camp_tolm");
+        building->setPosition(x, 0);
+        screen->addChild(building);
+    }
+    const std::optional<Sight> door = lookFor("bound_1");
+    ASSERT_TRUE(door && door->touchPoint());
+    EXPECT_LT(door->touchPoint()->x, 640);
 }
 
 TEST_F(Driving, ATapIsARealTouchThatADialogInFrontTakes) {

@@ -54,7 +54,8 @@ void gather(Node& node, const Rect& clip, int depth, std::vector<Sight>& sights)
 enum class Match { Whole, Piece, None };
 
 Match match(const Sight& sight, std::string_view name) {
-    if (!sight.box.empty()) return sight.box == name ? Match::Whole : Match::None;
+    // Every building of the town has its "bound_1"; only one that can be seen counts.
+    if (!sight.box.empty()) return sight.box == name && sight.touchPoint() ? Match::Whole : Match::None;
     if (className(*sight.node) == name || sight.node->getName() == name) return Match::Whole;
     if (!sight.touchPoint()) return Match::None;
     const std::string description = sight.node->describe();
