@@ -1,3 +1,4 @@
+#include "Layer/common/NotAvailable.h"
 #include "Layer/profile/HeroUserNode.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
@@ -41,7 +42,7 @@ KTPlayManager* KTPlayManager::getInstance() {
 
 void KTPlayManager::resetLeaderboardsCallback() {}
 
-void ShareUtil::shareType(SHARE_TYPE, ShareLayerType) {}
+void ShareUtil::shareType(SHARE_TYPE, ShareLayerType) { tellNotAvailable(); }
 void ShareUtil::contentActive() {}
 void ShareUtil::contentPassive() {}
 

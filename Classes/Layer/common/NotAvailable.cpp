@@ -4,9 +4,15 @@
 
 using namespace engine;
 
+namespace {
+constexpr char kNotAvailable[] = "Not available yet";
+}
+
+void tellNotAvailable() { TipsLayer::tell(kNotAvailable); }
+
 void showNotAvailable(Node* screen, std::function<void()> onClose) {
     screen->scheduleOnce(0, [screen, onClose = std::move(onClose)] {
-        TipsLayer::tell("Not available yet", [screen = RefPtr<Node>(screen), onClose] {
+        TipsLayer::tell(kNotAvailable, [screen = RefPtr<Node>(screen), onClose] {
             screen->removeFromParent();
             if (onClose) onClose();
         });

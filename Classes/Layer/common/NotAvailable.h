@@ -4,6 +4,9 @@
 
 #include "engine/scene/Node.h"
 
+/// Tells the player that the feature behind a button is not built.
+void tellNotAvailable();
+
 /// Makes a screen whose feature is not built say "Not available yet" once it is in a scene. When the player has read
 /// that, the screen removes itself and runs `onClose`.
 void showNotAvailable(engine::Node* screen, std::function<void()> onClose = {});
