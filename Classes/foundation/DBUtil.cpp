@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/DatabaseFile.h"
+#include "foundation/PreparedInserts.h"
 #include "foundation/Text.h"
 
 sqlite3* DBUtil::pDB = nullptr;
@@ -29,6 +30,8 @@ FileStamp stampOf(const std::string& path) {
 
 struct Connection {
     database_file::Handle handle;
+    /// Declared after the handle, so that it is finalised before the handle closes.
+    sql::PreparedInserts inserts;
     int openResult = SQLITE_OK;
     FileStamp stampWhenLeft;
     int accesses = 0;
@@ -67,13 +70,20 @@ int execute(const std::string& statement, std::string& error, DBUtil::RowReader 
         error = sqlite3_errstr(SQLITE_MISUSE);
         return SQLITE_MISUSE;
     }
-    char* message = nullptr;
-    const int result = sqlite3_exec(DBUtil::pDB, statement.c_str(), reader, context, &message);
-    error = message ? message : "";
-    sqlite3_free(message);
+    int result = SQLITE_OK;
+    Connection& connection = currentConnection();
+    if (auto inserted = reader ? std::nullopt : connection.inserts.run(DBUtil::pDB, statement)) {
+        result = inserted->result;
+        error = std::move(inserted->message);
+    } else {
+        char* message = nullptr;
+        result = sqlite3_exec(DBUtil::pDB, statement.c_str(), reader, context, &message);
+        error = message ? message : "";
+        sqlite3_free(message);
+    }
 
     if (result != SQLITE_OK) noteFailure(result);
-    currentConnection().lastResult = result;
+    connection.lastResult = result;
     return result;
 }
 
@@ -133,6 +143,7 @@ int DBUtil::initDB(const std::string& path) {
     const auto file = connections.try_emplace(path).first;
     Connection& connection = file->second;
     if (connection.accesses == 0 && (!connection.handle || connection.stampWhenLeft != stampOf(path))) {
+        connection.inserts.clear();
         connection = {};
         connection.openResult = database_file::open(path, pageKey(), connection.handle);
     }

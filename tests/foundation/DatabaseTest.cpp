@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlcipher/sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/PreparedInserts.h"
 #include "foundation/TwinTable.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -151,6 +153,60 @@ TEST_F(Database, JoinedInsertsKeepTheirRowsAndTheirOrder) {
     EXPECT_EQ(joined.size(), 4u);
     ASSERT_TRUE(sql::run(joined));
     EXPECT_EQ(notes(), (std::vector<std::string>{"a", " values ('b');", "c"}));
+}
+
+TEST_F(Database, InsertsOfPlainValuesAreTakenApartExactly) {
+    const std::string text = "it's; a 'quote' ()";
+    const std::string statement = sql::insert("t", {{"a", 5}, {"b", -7}, {"c", 1.5}, {"d", text}, {"e", ""}});
+    const auto parsed = sql::parseInsert(statement).value();
+    EXPECT_EQ(parsed.head, "insert into t (a, b, c, d, e) values ");
+    using V = sql::Value;
+    EXPECT_THAT(parsed.rows, ElementsAre(ElementsAre(V{std::int64_t{5}}, V{std::int64_t{-7}}, V{1.5}, V{text}, V{""})));
+
+    const auto joined = sql::joinInserts(
+        {sql::insertByPosition("t", {1, sql::Literal::raw("null")}), sql::insertByPosition("t", {2, "two"})});
+    EXPECT_THAT(sql::parseInsert(joined.at(0)).value().rows,
+                ElementsAre(ElementsAre(V{std::int64_t{1}}, V{}), ElementsAre(V{std::int64_t{2}}, V{"two"})));
+
+    for (const char* other :
+         {"insert into t values (1+2);", "insert into t values (1); delete from t;", "insert into t values ('open);",
+          "insert into t values (1),(1,2);", "insert into t values (1e5);", "insert into t select 1;",
+          "insert into t values (x'00');", "insert into t values (99999999999999999999);",
+          "insert into t values (nullx);", "update t set a = 1;"})
+        EXPECT_FALSE(sql::parseInsert(other)) << other;
+}
+
+TEST_F(Database, CompiledInsertsStoreWhatTheStatementSays) {
+    startWithNotes();
+    const sql::Columns columns{{"i", "integer"}, {"r", "real"}, {"t", "text"}, {"n", "numeric"}, {"b", ""}};
+    ASSERT_TRUE(sql::run(sql::Statements{sql::createTable("compiled", columns), sql::createTable("read", columns)}));
+    const sql::Statements rows{sql::insertByPosition("compiled", {1, 2.25, "x'y", "12", -3}),
+                               sql::insertByPosition("compiled", {"7", 4, 5.5, 6.0, "text"}),
+                               sql::insertByPosition("compiled", {sql::Literal::raw("null"), 0, 9, "1.5", 0.125})};
+    ASSERT_TRUE(sql::run(sql::joinInserts(rows)));
+    {
+        const sql::Access access;
+        for (std::string statement : rows) {
+            statement.replace(0, std::string_view("insert into compiled").size(), "insert into read");
+            ASSERT_EQ(sqlite3_exec(DBUtil::pDB, statement.c_str(), nullptr, nullptr, nullptr), 0);
+        }
+    }
+    const std::string kinds = "select typeof(i), i, typeof(r), r, typeof(t), t, typeof(n), n, typeof(b), b from ";
+    EXPECT_EQ(sql::query(kinds + "compiled"), sql::query(kinds + "read"));
+    EXPECT_EQ(sql::query(kinds + "compiled").size(), 3u);
+}
+
+TEST_F(Database, ACompiledInsertKeepsAllItsRowsOrNone) {
+    startWithNotes();
+    ASSERT_TRUE(sql::run("create table unique_notes(note text unique)"));
+    const auto insert = [](const char* note) { return sql::insert("unique_notes", {{"note", note}}); };
+    EXPECT_FALSE(sql::run(sql::joinInserts({insert("a"), insert("b"), insert("a")})));
+    EXPECT_THAT(sql::query("select * from unique_notes"), IsEmpty());
+    EXPECT_EQ(log.count("UNIQUE constraint failed"), 1);
+
+    ASSERT_TRUE(sql::run(sql::Statements{"drop table unique_notes", "create table unique_notes(note text, more text)",
+                                         insert("after a change of columns")}));
+    EXPECT_EQ(sql::firstRow("select note from unique_notes").value().getString("note"), "after a change of columns");
 }
 
 TEST_F(Database, ATransferHappensWholeOrNotAtAll) {
