@@ -78,12 +78,12 @@ private:
     void initHandleUi();
     void initRockerNew();
     void rebuildRockerInPlace();
-    bool handleRockerNew(engine::Vec2 point, bool doMove);
-    bool handleClickConfuse(engine::Vec2 point, bool doMove);
-    Direction aim(engine::Vec2 point, bool animated);
+    bool handleRockerNew(engine::Vec2 pos, bool doMove);
+    bool handleClickConfuse(engine::Vec2 pos, bool doMove);
+    Direction aim(engine::Vec2 pos, bool animated);
     bool steer(Direction direction);
-    void releaseRocker(engine::Vec2 point);
-    void triggerRockerNew(engine::Vec2 point);
+    void releaseRocker(engine::Vec2 pos);
+    void triggerRockerNew(engine::Vec2 pos);
     void startClickRocker(engine::Vec2 centre);
     void startClickConfuse();
     void refreshRockerNewStatus();

@@ -16,10 +16,10 @@ namespace {
 bool isHeroConfused() { return currentHero() && currentHero()->judgeConfuse(); }
 
 /// Keeps the joystick clear of the bars and of the window's sides.
-Vec2 rockerCentreFor(Vec2 point) {
+Vec2 rockerCentreFor(Vec2 pos) {
     const Size window = windowSize();
-    return {std::clamp(std::trunc(point.x), 140.0f, window.width - 140),
-            std::clamp(std::trunc(point.y), 240.0f, window.height - 300)};
+    return {std::clamp(std::trunc(pos.x), 140.0f, window.width - 140),
+            std::clamp(std::trunc(pos.y), 240.0f, window.height - 300)};
 }
 
 }  // namespace
@@ -67,28 +67,28 @@ void GameUiLayer::showRocker() {
     refreshRockerNewStatus();
 }
 
-bool GameUiLayer::handleRockerNew(Vec2 point, bool doMove) {
+bool GameUiLayer::handleRockerNew(Vec2 pos, bool doMove) {
     if (!rocker) return false;
     rocker->resetArrowScales();
-    const Direction direction = aim(point, true);
-    if (rocker->reaches(point)) cancelLongTouchMonster();
+    const Direction direction = aim(pos, true);
+    if (rocker->reaches(pos)) cancelLongTouchMonster();
     refreshRockerNewStatus();
     return doMove && steer(direction);
 }
 
-bool GameUiLayer::handleClickConfuse(Vec2 point, bool doMove) {
+bool GameUiLayer::handleClickConfuse(Vec2 pos, bool doMove) {
     if (!rocker) return false;
-    const Direction direction = aim(point, false);
+    const Direction direction = aim(pos, false);
     return doMove && steer(direction);
 }
 
-Direction GameUiLayer::aim(Vec2 point, bool animated) {
-    if (!rocker->reaches(point)) {
+Direction GameUiLayer::aim(Vec2 pos, bool animated) {
+    if (!rocker->reaches(pos)) {
         stopMoving();
         rocker->releaseArrow();
         return Direction::None;
     }
-    const Direction direction = Rocker::directionOf(rocker->convertToNodeSpace(point));
+    const Direction direction = Rocker::directionOf(rocker->convertToNodeSpace(pos));
     if (direction != Direction::None) rocker->activate(direction, animated);
     return direction;
 }
@@ -111,11 +111,11 @@ bool GameUiLayer::steer(Direction direction) {
     return true;
 }
 
-void GameUiLayer::releaseRocker(Vec2 point) {
+void GameUiLayer::releaseRocker(Vec2 pos) {
     if (!rocker) return;
     if (inputEnabled && !(currentHero() && currentHero()->judgeTriggerRocker())) {
         if (operationType == OperationType::Rocker) {
-            triggerRockerNew(point);
+            triggerRockerNew(pos);
         } else {
             rocker->setVisible(true);
             cancelLongTouchMonster();
@@ -124,10 +124,10 @@ void GameUiLayer::releaseRocker(Vec2 point) {
     rocker->releaseArrow();
 }
 
-void GameUiLayer::triggerRockerNew(Vec2 point) {
+void GameUiLayer::triggerRockerNew(Vec2 pos) {
     rocker->resetArrowScales();
-    if (!rocker->isVisible() || !rocker->reaches(point)) {
-        startClickRocker(rockerCentreFor(point));
+    if (!rocker->isVisible() || !rocker->reaches(pos)) {
+        startClickRocker(rockerCentreFor(pos));
         rocker->setVisible(true);
     }
     cancelLongTouchMonster();

@@ -29,7 +29,7 @@ Rocker::Rocker(bool confused) {
     for (const Direction direction : kDirections) {
         Skeleton* picture = place(this, Skeleton::create("fx_controlpad"), restOf(direction));
         picture->setRotation(rotationOf(confused ? opposite(direction) : direction));
-        arrows_[static_cast<int>(direction)] = picture;
+        rockerArrows[static_cast<int>(direction)] = picture;
     }
 }
 
@@ -43,27 +43,27 @@ Direction Rocker::directionOf(Vec2 offset) {
 }
 
 void Rocker::activate(Direction direction, bool animated) {
-    if (direction == active_) return;
+    if (direction == activeArrow) return;
     if (animated) {
         releaseArrow();
         arrow(direction)->setAnimation(0, "start", false);
         arrow(direction)->addAnimation(0, "loop", true);
     }
-    active_ = direction;
+    activeArrow = direction;
 }
 
 void Rocker::releaseArrow() {
-    if (active_ != Direction::None) arrow(active_)->setAnimation(0, "end", false);
-    active_ = Direction::None;
+    if (activeArrow != Direction::None) arrow(activeArrow)->setAnimation(0, "end", false);
+    activeArrow = Direction::None;
 }
 
 void Rocker::resetArrowScales() {
-    for (Skeleton* picture : arrows_) picture->setScale(1);
+    for (Skeleton* picture : rockerArrows) picture->setScale(1);
 }
 
 void Rocker::spread() {
     const Action greet = act::call([this] {
-        for (Skeleton* picture : arrows_) picture->addAnimation(0, "showup", false);
+        for (Skeleton* picture : rockerArrows) picture->addAnimation(0, "showup", false);
     });
     for (const Direction direction : kDirections) {
         Skeleton* picture = arrow(direction);

@@ -33,8 +33,8 @@ public:
     void refreshFade(bool thenVanish);
 
 private:
-    engine::Skeleton* arrow(Direction direction) const { return arrows_[static_cast<int>(direction)]; }
+    engine::Skeleton* arrow(Direction direction) const { return rockerArrows[static_cast<int>(direction)]; }
 
-    std::array<engine::Skeleton*, kDirections.size()> arrows_{};
-    Direction active_ = Direction::None;
+    std::array<engine::Skeleton*, kDirections.size()> rockerArrows{};
+    Direction activeArrow = Direction::None;
 };
