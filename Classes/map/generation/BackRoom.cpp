@@ -63,6 +63,7 @@ Direction MapManager::backRoomSideOf(const TileData& wall) const {
 }
 
 void MapManager::makeBackRoom(BackRoomStyle style) {
+    backRoomStyle = style;
     if (style != BackRoomStyle::Layout) return;
     const FloorLayout layout = backRoomLayout(config_);
     const int middleColumn = (layout.width() - 1) / 2;

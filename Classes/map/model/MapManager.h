@@ -186,6 +186,15 @@ public:
     /// The room's drawing, with the ids of its objects and the links between its cells.
     FloorLayout getBackRoomStringConfig(int difficulty, int mapNumber) const;
     static FloorLayout getEventBackRoomStringConfig(int carpet);
+    std::span<const FloorLayout::Placed> getBackRoomObjectIDMapping(int difficulty) const {
+        return getBackRoomStringConfig(difficulty, 0).ids;
+    }
+    std::span<const FloorLayout::Link> getBackRoomObjectEventMapping(int difficulty, int mapNumber) const {
+        return getBackRoomStringConfig(difficulty, mapNumber).links;
+    }
+    static std::span<const FloorLayout::Placed> getEventBackRoomObjectIDMapping(int carpet) {
+        return getEventBackRoomStringConfig(carpet).ids;
+    }
 
     // Wall tiles and minimap terrain (generation/Terrain.cpp).
 
@@ -439,6 +448,7 @@ private:
     MapConfig config_;
     engine::Size usedSize_;
     Coords pathEnds;
+    BackRoomStyle backRoomStyle = BackRoomStyle::Layout;  ///< of the last secret room placed
     TileDatas dramaTileDatas;
     TileDatas treasureTileDatas;
     TileDatas monsterTileDatas;

@@ -6,6 +6,7 @@
 #include "map/model/AStarFindPath.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"
+#include "map/objects/FloorFigure.h"
 #include "map/objects/TriggerObjectNode.h"
 #include "map/view/MapBackgroundLayer.h"
 #include "map/view/MapLayer.h"
@@ -55,7 +56,7 @@ void MapManager::showObjectsInVision() {
         for (const auto& [coord, node] : view->getAnimatedObjects()) {
             const bool seen = isInVisionCoords(coord);
             node->setVisible(seen);
-            seen ? node->scheduleUpdate() : node->unscheduleUpdate();
+            setAnimating(node, seen);
         }
     }
     if (MapBackgroundLayer* background = GameLayer::getInstance()->getBackgroundLayer())

@@ -20,7 +20,8 @@ Vec2 windowPointOf(Vec2 cell) {
 
 }  // namespace
 
-DramaObject::DramaObject(const SubDramaData* page) : paper_(place(this, loopingSkeleton(kStoryPaper, "idle"), {})) {
+DramaObject::DramaObject(const SubDramaData* page) {
+    skeleton_ = place(this, loopingSkeleton(kStoryPaper, "idle"), {});
     setData(page);
 }
 
@@ -37,18 +38,8 @@ void DramaObject::trigger() {
         ->setFlight(windowPointOf(coordinate), windowPointOf(heroCell));
 
     const RefPtr<Node> keep = this;
-    paper_->setVisible(false);
+    skeleton_->setVisible(false);
     run->removeDramaObject(this);
     removeFromParent();
     story->collectDramaWithID(page->id);
-}
-
-void DramaObject::setVisible(bool visible) {
-    Node::setVisible(visible);
-    visible ? paper_->scheduleUpdate() : paper_->unscheduleUpdate();
-}
-
-void DramaObject::onEnter() {
-    Node::onEnter();
-    if (!isVisible()) paper_->unscheduleUpdate();
 }

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "engine/scene/Node.h"
+#include "map/objects/FloorFigure.h"
 
 class SubDramaData;
 
 /// A story page lying on a floor.
-class DramaObject : public engine::Node {
+class DramaObject : public FloorFigure {
 public:
     /// Without a page it just lies there.
     static DramaObject* create(const SubDramaData* page) { return engine::make<DramaObject>(page); }
@@ -17,14 +17,9 @@ public:
     /// Opens the page, collects it and leaves the floor.
     void trigger();
 
-    // A hidden page does not animate.
-    void setVisible(bool visible) override;
-    void onEnter() override;
-
     engine::Vec2 coordinate;  ///< Its cell on the floor.
 
 private:
     /// The records are replaced whenever the progress is read.
     std::optional<int> pageId_;
-    engine::Node* paper_;
 };

@@ -302,6 +302,38 @@ TEST_F(Generation, TheDevelopersFloorsAreBuilt) {
     EXPECT_THAT(cellsWith(OccupyType::MonsterArea), SizeIs(4));
 }
 
+TEST_F(Generation, TheSecretRoomFollowsDifficultyStyleAndMode) {
+    const auto idAt = [](std::span<const FloorLayout::Placed> ids, FloorLayout::Cell cell) {
+        const auto found = std::ranges::find(ids, cell, &FloorLayout::Placed::cell);
+        return found == ids.end() ? 0 : found->id;
+    };
+    struct Case {
+        TOLM_MODE mode;
+        int difficulty, style;
+        bool hasFireplaceSpot;
+        FloorLayout::Cell storySpot, furniture;
+        int rightChest;
+    };
+    const Case cases[] = {{kNormal, 2, 7, true, {5, 2}, {5, 1}, 2006},
+                          {kNormal, 4, 7, false, {5, 2}, {5, 1}, 2006},
+                          {kNormal, 4, 8, false, {3, 2}, {2, 1}, 2006},
+                          {kDream, 1, 3, true, {5, 2}, {5, 1}, 2004},
+                          {kEndless, 1, 3, true, {5, 2}, {5, 1}, 2006}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("mode {} difficulty {} style {}", int{test.mode}, test.difficulty, test.style));
+        choose(test.mode);
+        const FloorLayout room = map().getBackRoomStringConfig(test.difficulty, test.style);
+        EXPECT_EQ(room.at(2, 4) == 'e', test.hasFireplaceSpot);
+        EXPECT_EQ(room.at(test.storySpot.x, test.storySpot.y), 'd');
+        ASSERT_TRUE(room.linkedCell(test.storySpot.x, test.storySpot.y));
+        EXPECT_EQ(*room.linkedCell(test.storySpot.x, test.storySpot.y), test.furniture);
+        EXPECT_THAT(map().getBackRoomObjectEventMapping(test.difficulty, test.style),
+                    SizeIs(test.hasFireplaceSpot ? 2 : 1));
+        EXPECT_EQ(idAt(map().getBackRoomObjectIDMapping(test.difficulty), {6, 3}), test.rightChest);
+    }
+    EXPECT_EQ(idAt(MapManager::getEventBackRoomObjectIDMapping(2), {1, 3}), 2004);
+}
+
 TEST_F(Generation, ARoomSlidesAlongTheWallAndTurnsToFit) {
     map().createMapData();
     EXPECT_EQ(map().findUnusedRect({20, 30}, Direction::Up, {9, 7}, {4, 3, 4, 3}), Rect(16, 31, 9, 7));
