@@ -204,7 +204,7 @@ void GameLogic::placeOccupant(const TileData& tile, const FloorContext& floor) {
         case Decoration: return placeDecoration(tile, floor);
         case StoryPage: return placeStoryPage(tile, floor);
         default:
-            if (Node* furniture = makeTavernFurniture(tile.occupyType, centreOf(tile.coord()), floor.data.tileSize()))
+            if (Node* furniture = makeTavernFurniture(tile.occupyType, tile.coord(), floor.data.tileSize()))
                 floor.map->addChild(furniture, furniture->getZOrder(), tagOf(tile));
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Layer/common/Builders.h"
+#include "map/objects/FloorFigure.h"
 
 using namespace engine;
 
@@ -44,9 +45,9 @@ Node* holderAt(Vec2 position, int zOrder) {
 
 }  // namespace
 
-Node* makeTavernFurniture(OccupyType occupant, Vec2 cellCentre, Size cellSize) {
+Node* makeTavernFurniture(OccupyType occupant, Vec2 cell, Size cellSize) {
     if (occupant == OccupyType::TavernCarpet) {
-        Node* carpet = holderAt(cellCentre, kGroundZ);
+        Node* carpet = holderAt(positionOnCells(cell, {1, 1}, anchor::kCentre), kGroundZ);
         place(carpet, sprite("pub-carpet.png"), -cellSize.centre(), anchor::kBottomLeft);
         return carpet;
     }
@@ -54,7 +55,8 @@ Node* makeTavernFurniture(OccupyType occupant, Vec2 cellCentre, Size cellSize) {
                                           [occupant](const Furniture& row) { return row.occupant == occupant; });
     if (piece == std::end(kFurniture)) return nullptr;
 
-    Node* holder = holderAt(cellCentre + cellSize.centre() * (piece->cells - 1), piece->zOrder);
+    const Size covered{piece->cells, piece->cells};
+    Node* holder = holderAt(positionOnCells(cell, covered, anchor::kCentre), piece->zOrder);
     place(holder, loopingSkeleton(piece->skeleton, piece->clip), piece->offset);
     if (occupant == OccupyType::TavernTable) {
         for (const Stool& stool : kStools)
