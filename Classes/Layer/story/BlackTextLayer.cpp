@@ -52,7 +52,7 @@ bool BlackTextLayer::initCreate(std::function<void(bool)> callback, const std::s
 
     const std::string text = localText(textId);
     nicknameLine_ = specialSplit(text, kNicknamePlaceholder);
-    lines_ = XqUtils::splitString(MyUtil::string_replace2(text, kNicknamePlaceholder, shortNickname()), "\n");
+    lines_ = XqUtils::splitString(replace_all_distinct(text, kNicknamePlaceholder, shortNickname()), "\n");
 
     const auto begin = [this] { Action(static_cast<int>(lines_.size()), 0.2f); };
     if (fadeIn)
@@ -65,6 +65,10 @@ bool BlackTextLayer::initCreate(std::function<void(bool)> callback, const std::s
 int BlackTextLayer::specialSplit(std::string_view text, std::string_view placeholder) {
     const std::size_t at = text.find(placeholder);
     return at == text.npos ? -1 : static_cast<int>(std::ranges::count(text.substr(0, at), '\n'));
+}
+
+std::string BlackTextLayer::replace_all_distinct(std::string_view text, std::string_view old, std::string_view with) {
+    return MyUtil::string_replace2(text, old, with);
 }
 
 void BlackTextLayer::Action(int linesLeft, float delay) {

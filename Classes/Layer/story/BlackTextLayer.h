@@ -22,6 +22,8 @@ public:
 private:
     /// The index of the first line that holds the placeholder, or -1.
     static int specialSplit(std::string_view text, std::string_view placeholder);
+    /// Every occurrence, left to right; a replacement that holds the old text again is left as it is.
+    static std::string replace_all_distinct(std::string_view text, std::string_view old, std::string_view with);
     /// Shows the first of the lines that are left.
     void Action(int linesLeft, float delay);
     void showPrompt();
