@@ -62,7 +62,13 @@ void MiniMap::buildFog() {
     if (isLarge()) {
         shadowLayer_->setShouldExtendShadow(true);
     } else {
-        holder = place(this, ScrollView::create(scrollView_->getViewSize()), scrollView_->getPosition());
+        // The frame's window is open below the map, so rock that the fog has left would show the floor behind the
+        // corner; under the map it is as dark as the fog.
+        const Size view = scrollView_->getViewSize();
+        Sprite* rock = place(this, Sprite::createWithFrame(shadowLayer_->getSpriteFrameByID(0)),
+                             scrollView_->getPosition(), anchor::kBottomLeft, -1);
+        rock->setScale(view.width / widthOf(rock), view.height / heightOf(rock));
+        holder = place(this, ScrollView::create(view), scrollView_->getPosition());
         holder->setBounceable(false);
         holder->setTouchEnabled(false);
         holder->setContentSize(shadowLayer_->getContentSize());

@@ -152,6 +152,16 @@ TEST_F(Minimap, TheLargeOneOpensZoomsAndClosesByTouchAndKey) {
     EXPECT_FALSE(large().isVisible());
 }
 
+TEST_F(Minimap, TheCornerShowsRockAsDarkAsTheFogAndNotTheFloorBehindIt) {
+    enterRoom();
+    const Rect window{small().convertToWorldSpace({15, 40}), {150, 150}};
+    const auto isBackdrop = [&](const RefPtr<Node>& child) {
+        return child->getZOrder() < 0 && child->describe() == "war_shadow_small_0.png" &&
+               child->getWorldBoundingBox() == window;
+    };
+    EXPECT_TRUE(std::ranges::any_of(small().getChildren(), isBackdrop));
+}
+
 TEST_F(Minimap, TheSmallOneNamesTheFloor) {
     enterRoom();
     for (const auto& [floor, title] : {std::pair{37, "Fl. 37"}, {1002, "Boss"}, {2003, "Camp"}, {9999, "TEST"}}) {
