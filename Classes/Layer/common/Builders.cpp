@@ -89,7 +89,11 @@ Skeleton* playingSkeleton(const std::string& stem, std::string_view clip, float 
 }
 
 Skeleton* passingEffect(const std::string& stem, std::string_view clip, float scale, std::function<void()> onEnd) {
-    Skeleton* effect = playingSkeleton(stem, clip, scale);
+    return passingEffect(Skeleton::create(stem, scale), 0, clip, std::move(onEnd));
+}
+
+Skeleton* passingEffect(Skeleton* effect, int track, std::string_view clip, std::function<void()> onEnd) {
+    effect->setAnimation(track, clip, false);
     const auto finish = [effect, onEnd = std::move(onEnd)] {
         if (onEnd) onEnd();
         effect->removeFromParent();

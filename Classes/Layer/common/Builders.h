@@ -151,6 +151,9 @@ engine::Skeleton* playingSkeleton(const std::string& stem, std::string_view clip
 /// Plays once, runs `onEnd` and removes itself.
 engine::Skeleton* passingEffect(const std::string& stem, std::string_view clip, float scale = 1,
                                 std::function<void()> onEnd = {});
+/// The same for a skeleton made elsewhere, on any track.
+engine::Skeleton* passingEffect(engine::Skeleton* effect, int track, std::string_view clip,
+                                std::function<void()> onEnd = {});
 
 // Lists
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
@@ -58,10 +59,7 @@ void showGuideSoon(Node* owner, const char* keyPrefix, int step, std::function<V
 }
 
 void playOnce(Skeleton* effect, Node* parent, int track, std::string_view clip, int zOrder) {
-    if (!parent || !effect->hasAnimation(clip)) return;
-    effect->setAnimation(track, clip, false);
-    effect->setCompleteListener([effect](const ClipEvent&) { effect->removeFromParent(); });
-    parent->addChild(effect, zOrder);
+    if (parent && effect->hasAnimation(clip)) parent->addChild(passingEffect(effect, track, clip), zOrder);
 }
 
 }  // namespace hero_support
