@@ -186,7 +186,8 @@ def event_record(kind):
 
 for kind in KINDS.values():
     texts({kind.text: kind.title, kind.text + 1: kind.story})
-    sheet("icon_monsterhead_sheet.plist", {kind.head: icon(kind.mark, 72)})
+    # A margin inside the 72 points keeps the head within the rounded banners it sits on.
+    sheet("icon_monsterhead_sheet.plist", {kind.head: blank(72).add(icon(kind.mark, 60))})
 
 for difficulty in range(1, 5):
     start = STAGES_PER_DIFFICULTY * (difficulty - 1)
