@@ -91,7 +91,7 @@ sheet("ui_camp_shop_btn", {
 })
 sheet("ui_tips", {
     "ui_tips_slide_line.png": bar(400, 16, "bronze"),
-    "ui_tips_slide_block.png": disc(44, 44, "gold"),
+    "ui_tips_slide_block.png": disc(26, 26, "gold"),
     "ui_tips_slide_info.png": plate(72, 44, "leather"),
 })
 
