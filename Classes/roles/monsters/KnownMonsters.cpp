@@ -11,8 +11,15 @@
 
 namespace {
 
-constexpr const char* kDifficultyColumns[] = {COL_NAME_MONSTER_DIFFCULTY1, COL_NAME_MONSTER_DIFFCULTY2,
-                                              COL_NAME_MONSTER_DIFFCULTY3, COL_NAME_MONSTER_DIFFCULTY4};
+/// By difficulty, from the first: the flag of a record and its column.
+struct DifficultyMark {
+    int Struct_KnownMonster::*met;
+    const char* column;
+};
+constexpr DifficultyMark kDifficultyMarks[] = {{&Struct_KnownMonster::difficulty1, COL_NAME_MONSTER_DIFFCULTY1},
+                                               {&Struct_KnownMonster::difficulty2, COL_NAME_MONSTER_DIFFCULTY2},
+                                               {&Struct_KnownMonster::difficulty3, COL_NAME_MONSTER_DIFFCULTY3},
+                                               {&Struct_KnownMonster::difficulty4, COL_NAME_MONSTER_DIFFCULTY4}};
 constexpr int kMonstersPerBoss = 12;
 
 bool keepsRecord(TOLM_MODE mode) { return mode != TOLM_MODE_DREAM && mode != TOLM_MODE_ENDLESS; }
@@ -34,9 +41,7 @@ auto placeInBook(int id) {
 
 sql::Fields savedFields(const Struct_KnownMonster& known) {
     sql::Fields fields{{COL_NAME_MONSTER_ID, known.monsterId}};
-    for (std::size_t i = 0; i < known.metOnDifficulty.size(); ++i) {
-        fields.push_back({kDifficultyColumns[i], known.metOnDifficulty[i]});
-    }
+    for (const DifficultyMark& mark : kDifficultyMarks) fields.push_back({mark.column, known.*mark.met});
     return fields;
 }
 
@@ -50,13 +55,13 @@ void MonsterManager::addNewMonster(TOLM_MODE mode, int id, TOLM_DIFFICULTY diffi
     if (!keepsRecord(mode)) return;
     auto known = std::ranges::find(knownMonsters, id, &Struct_KnownMonster::monsterId);
     if (known == knownMonsters.end()) known = knownMonsters.insert(known, {.monsterId = id});
-    if (isDifficulty(difficulty)) known->metOnDifficulty[difficulty - 1] = true;
+    if (isDifficulty(difficulty)) (*known).*kDifficultyMarks[difficulty - 1].met = 1;
 }
 
 bool MonsterManager::getIsKnownMonster(TOLM_MODE mode, int id, TOLM_DIFFICULTY difficulty) const {
     if (!keepsRecord(mode) || !isDifficulty(difficulty)) return false;
     const auto known = std::ranges::find(knownMonsters, id, &Struct_KnownMonster::monsterId);
-    return known != knownMonsters.end() && known->metOnDifficulty[difficulty - 1];
+    return known != knownMonsters.end() && (*known).*kDifficultyMarks[difficulty - 1].met == 1;
 }
 
 std::vector<std::string> MonsterManager::getKnownMonstersID(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) const {
@@ -74,8 +79,7 @@ void MonsterManager::updateAllKnownMonsters() {
     const std::string query = fmt::format("select * from {} ORDER BY {} ASC;", TABLE_MONSTERS, COL_NAME_MONSTER_ID);
     for (const sql::Row& row : sql::query(query)) {
         Struct_KnownMonster known{.monsterId = row.getInt(COL_NAME_MONSTER_ID)};
-        std::ranges::transform(kDifficultyColumns, known.metOnDifficulty.begin(),
-                               [&](const char* column) { return row.getInt(column) == 1; });
+        for (const DifficultyMark& mark : kDifficultyMarks) known.*mark.met = row.getInt(mark.column) == 1 ? 1 : 0;
         knownMonsters.push_back(known);
     }
 }
@@ -93,7 +97,7 @@ void MonsterManager::commitDataToDB(TOLM_MODE mode) const {
 
 void MonsterManager::initTable() {
     sql::Columns columns{{COL_NAME_MONSTER_ID, "integer"}};
-    for (const char* column : kDifficultyColumns) columns.push_back({column, "integer"});
+    for (const DifficultyMark& mark : kDifficultyMarks) columns.push_back({mark.column, "integer"});
     dropTable();
     sql::run(sql::createTable(TABLE_MONSTERS, columns));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,7 +13,11 @@ class MonsterBase;
 /// A monster that the player has fought, and on which difficulties.
 struct Struct_KnownMonster {
     int monsterId = 0;
-    std::array<bool, 4> metOnDifficulty{};
+    /// 1 when it was met on that difficulty, else 0.
+    int difficulty1 = 0;
+    int difficulty2 = 0;
+    int difficulty3 = 0;
+    int difficulty4 = 0;
 };
 
 /// The factory of all monsters, and the record of those met for the monster book.

@@ -17,6 +17,10 @@ constexpr TOLM_DIFFICULTY kFirst = TOLM_DIFFICULTY_NORMAL, kSecond = TOLM_DIFFIC
 
 class Monsters : public StateTest {
 protected:
+    static std::vector<int> metOn(const Struct_KnownMonster& known) {
+        return {known.difficulty1, known.difficulty2, known.difficulty3, known.difficulty4};
+    }
+
     static MonsterManager& manager() { return *MonsterManager::getInstance(); }
 
     /// Base values whose level is their key.
@@ -116,7 +120,7 @@ TEST_F(Monsters, MetOnesAreKeptByDifficultyInTheNormalModeOnly) {
 
     manager().updateAllKnownMonsters();
     ASSERT_EQ(manager().knownMonsters.size(), 1u);
-    EXPECT_THAT(manager().knownMonsters[0].metOnDifficulty, ElementsAre(false, true, false, true));
+    EXPECT_THAT(metOn(manager().knownMonsters[0]), ElementsAre(0, 1, 0, 1));
     EXPECT_TRUE(manager().getIsKnownMonster(kNormal, 1005, kSecond));
     EXPECT_FALSE(manager().getIsKnownMonster(kEndless, 1005, kSecond));
 }
@@ -139,7 +143,7 @@ TEST_F(Monsters, AnOlderTableGainsTheFourthDifficulty) {
     manager().addNewMonster(kNormal, 1001, kFourth);
     manager().commitDataToDB(kNormal);
     manager().updateAllKnownMonsters();
-    EXPECT_THAT(manager().knownMonsters.at(0).metOnDifficulty, ElementsAre(true, false, false, true));
+    EXPECT_THAT(metOn(manager().knownMonsters.at(0)), ElementsAre(1, 0, 0, 1));
 }
 
 }  // namespace
