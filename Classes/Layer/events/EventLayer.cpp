@@ -141,7 +141,7 @@ void EventLayer::listenToPlot() {
     listen(kExitDialogueEvent, [this] { close(); });
     listen(kHoldResultEvent, [this](const Event& event) { heldResultId = event.value<int>(); });
     listen(kClickControlEvent, [this](const Event& event) { clickControl = ClickControl{event.value<int>()}; });
-    listen(kDialogueVisibleEvent, [this](const Event& event) { setVisible(event.value<bool>()); });
+    listen(kDialogueVisibleEvent, [this](const Event& event) { showAgain(event.value<bool>()); });
 }
 
 // What it shows
@@ -262,7 +262,17 @@ void EventLayer::fadeCopyOver(Node* panel, const char* picture) {
 // Leaving
 
 void EventLayer::onKeyReleased(Key key) {
-    if (acceptsLeaving()) SlideInUILayer::onKeyReleased(key);
+    if (acceptsLeaving() && !ignoresBack_) SlideInUILayer::onKeyReleased(key);
+}
+
+void EventLayer::showAgain(bool visible) {
+    // A game that the Back key removes shows the dialogue again while that key is still being handed round, and the
+    // dialogue comes after the game: the one press must not close it too.
+    if (visible && !isVisible()) {
+        ignoresBack_ = true;
+        runAction(act::after(0, [this] { ignoresBack_ = false; }));
+    }
+    setVisible(visible);
 }
 
 void EventLayer::onTouchEnded(const Touch& touch) {

@@ -64,6 +64,7 @@ private:
     void fadeCopyOver(engine::Node* panel, const char* picture);
 
     bool acceptsLeaving() const { return isShown && isVisible() && !closing_; }
+    void showAgain(bool visible);
     void close();
 
     engine::Table eventRows;
@@ -75,6 +76,7 @@ private:
     ClickControl clickControl = ClickControl::ApplyOnly;
     bool canClick = true;
     bool closing_ = false;
+    bool ignoresBack_ = false;  ///< for the rest of the Back key that removed a game
 
     engine::Sprite* banner = nullptr;
     engine::Sprite* optionBack = nullptr;

@@ -138,6 +138,18 @@ TEST_F(CardPairs, TheLeaveQuestionGoesWithTheGame) {
     EXPECT_FALSE(driver.sees("TipsLayer"));
 }
 
+TEST_F(CardPairs, BackLeavesTheGameForTheDialogueAndWinsNothing) {
+    tryCards(0, 0);
+    driver.back();
+    driver.wait(0.6f);
+    EXPECT_FALSE(driver.sees("FlipPokerGameLayer"));
+    ASSERT_TRUE(driver.sees("Play")) << "one press closes only the game";
+    driver.back();
+    driver.wait(0.6f);
+    EXPECT_FALSE(driver.sees("EventLayer"));
+    EXPECT_EQ(won(), 0);
+}
+
 TEST_F(Puzzle, IsRestoredByDragging) {
     EXPECT_NE(piece(0), home(0));
     for (int number = 0; number < 8; ++number)
