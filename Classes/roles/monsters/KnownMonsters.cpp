@@ -79,7 +79,7 @@ void MonsterManager::updateAllKnownMonsters() {
     const std::string query = fmt::format("select * from {} ORDER BY {} ASC;", TABLE_MONSTERS, COL_NAME_MONSTER_ID);
     for (const sql::Row& row : sql::query(query)) {
         Struct_KnownMonster known{.monsterId = row.getInt(COL_NAME_MONSTER_ID)};
-        for (const DifficultyMark& mark : kDifficultyMarks) known.*mark.met = row.getInt(mark.column) == 1 ? 1 : 0;
+        for (const DifficultyMark& mark : kDifficultyMarks) known.*mark.met = row.getInt(mark.column);
         knownMonsters.push_back(known);
     }
 }
