@@ -10,10 +10,9 @@ texts({
 })
 
 
-def status_rows(prefix, length, height):
+def status_rows(prefix, length, height, tones=("red", "blue", "orange")):
     """The code tints each ground and stretches each bar, whose picture is one point wide."""
-    bars = {f"{prefix}_{name}_2.png": slice_of(bar(40, height - 6, tone))
-            for name, tone in (("hp", "red"), ("mp", "blue"), ("xp", "orange"))}
+    bars = {f"{prefix}_{name}_2.png": slice_of(bar(40, height - 6, tone)) for name, tone in zip(("hp", "mp", "xp"), tones)}
     return {f"{prefix}_1.png": fill(length + 2, height - 4, "white", 0.85),
             f"{prefix}_3.png": frame(length + 8, height, "bronze", 3), **bars}
 
@@ -34,7 +33,8 @@ def vignette(tone, clear, solid, opacity):
 
 sheet("game_ui_playerstate.plist", {
     **status_rows("ui_gaming_playerstate", 208, 32),
-    **status_rows("ui_equipment_playerstate", 158, 26),
+    # The bag shows a tried piece's HP and MP in dark red or green, so its bars are pale enough for both to read.
+    **status_rows("ui_equipment_playerstate", 158, 26, ((232, 128, 118), (132, 180, 236), "orange")),
     **{f"ui_icon_playerstate_{name}.png": icon(mark, 26)
        for name, mark in (("hp", "❤️"), ("mp", "💧"), ("xp", "⭐"), ("xp_cn", "⭐"), ("money", "💰"))},
     **{f"ui_icon_equipment_state_{name}.png": icon(mark, 20)
