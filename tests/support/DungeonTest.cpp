@@ -9,7 +9,6 @@
 #include "foundation/SharedConstants.h"
 #include "managers/run/TableSwitch.h"
 #include "roles/Direction.h"
-#include "tests/support/GuideSteps.h"
 #include "tests/support/driver/Steering.h"
 
 using namespace engine;
@@ -23,11 +22,7 @@ constexpr float kLongestFight = 120;
 }  // namespace
 
 DungeonTest::DungeonTest() {
-    driver.launch();
-    finishEveryGuideStep();
-    EXPECT_TRUE(driver.until("MainScene"));
-    GameController::setIsCreatedCharacter(true);
-    DataController::setNeedShowBlackText(false);
+    launchAsOldHand();
     loadSave();
 }
 

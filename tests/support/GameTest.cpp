@@ -1,6 +1,9 @@
 #include "tests/support/GameTest.h"
 
 #include "engine/core/Log.h"
+#include "foundation/DataController.h"
+#include "state/GameController.h"
+#include "tests/support/GuideSteps.h"
 
 namespace {
 
@@ -16,4 +19,12 @@ GameTest::GameTest() : driver(optionsFor(dataFolder)) {}
 
 GameTest::~GameTest() {
     for (const std::string& missing : engine::takeMissing()) ADD_FAILURE() << "missing " << missing;
+}
+
+void GameTest::launchAsOldHand() {
+    driver.launch();
+    finishEveryGuideStep();
+    EXPECT_TRUE(driver.until("MainScene"));
+    GameController::setIsCreatedCharacter(true);
+    DataController::setNeedShowBlackText(false);
 }

@@ -16,6 +16,9 @@ protected:
     GameTest();
     ~GameTest() override;
 
+    /// Starts the game up to the title for a player who has made a character and seen every guide step.
+    void launchAsOldHand();
+
     TempFolder dataFolder;
     Driver driver;
 };

@@ -4,7 +4,6 @@
 #include "app/GlobalSchedule.h"
 #include "foundation/DataController.h"
 #include "managers/story/CartoonManager.h"
-#include "tests/support/GuideSteps.h"
 #include "tests/support/Player.h"
 
 using namespace engine;
@@ -16,11 +15,7 @@ constexpr int kFirstEpisode = 90101;
 }  // namespace
 
 TownTest::TownTest() {
-    driver.launch();
-    finishEveryGuideStep();
-    EXPECT_TRUE(driver.until("MainScene"));
-    GameController::setIsCreatedCharacter(true);
-    DataController::setNeedShowBlackText(false);
+    launchAsOldHand();
     GlobalSchedule::start(0, 0);
     enterTown();
     CartoonManager::getInstance()->collectCartoonWithID(kFirstEpisode);
