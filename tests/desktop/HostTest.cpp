@@ -38,6 +38,12 @@ TEST_F(DesktopHost, RefusesADataFolderInUseUntilItIsFree) {
     EXPECT_EQ(CommonUtils::getIdentifier(), id);
 }
 
+TEST_F(DesktopHost, NamesADataFolderThatCannotBeMade) {
+    files::write(folder.path() + "new", "not a folder", files::Durability::Kill);
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot use the data folder")));
+    EXPECT_EQ(files::read(folder.path() + "new"), "not a folder");
+}
+
 TEST_F(DesktopHost, ReadsSettingsAndNamesAFaultyLineWithoutShowingIt) {
     options.settingsFile = folder.path() + "settings";
     EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr(options.settingsFile)));
