@@ -345,4 +345,79 @@ TEST_F(Generation, ARoomSlidesAlongTheWallAndTurnsToFit) {
     EXPECT_EQ(map().findUnusedRect({20, 30}, Direction::Up, {5, 3}, true), Rect(19, 31, 3, 5));
 }
 
+TEST_F(Generation, AWalkStaysInItsBoundAndARoomGetsACorridorOnEachSide) {
+    map().createMapData();
+    const Rect bound{2, 2, 16, 16};
+    EXPECT_THAT(map().makePath({5, 5}, {5, 5, 0, 3}, 10, 20, 10, false), IsEmpty());
+    EXPECT_THAT(map().makePath({5, 5}, bound, 0, 20, 10, false), ElementsAre(Vec2(5, 5)));
+    EXPECT_THAT(map().makePath({3, 3}, {3, 3, 1, 1}, 10, 20, 10, false), ElementsAre(Vec2(3, 3)));
+
+    const auto isStepFromAnEarlierPoint = [](const Coords& path, std::size_t i) {
+        return std::any_of(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(i), [&](Vec2 before) {
+            return std::abs(before.x - path[i].x) + std::abs(before.y - path[i].y) == 1;
+        });
+    };
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        random::seed(seed);
+        // Without turning the walk runs straight to the edge and stays there.
+        const Coords straight = map().makePath({10, 10}, bound, 30, 0, 0, false);
+        const bool alongRow = straight.back().y == 10;
+        const float end = alongRow ? straight.back().x : straight.back().y;
+        EXPECT_TRUE(std::ranges::all_of(straight, [&](Vec2 p) { return alongRow ? p.y == 10 : p.x == 10; }));
+        EXPECT_TRUE(end == 2 || end == 17) << PrintToString(straight.back());
+        EXPECT_EQ(straight.size(), static_cast<std::size_t>(std::abs(end - 10) + 1));
+
+        const Coords winding = map().makePath({10, 10}, bound, 60, 20, 10, false);
+        EXPECT_EQ(winding.front(), Vec2(10, 10));
+        EXPECT_EQ(std::set(winding.begin(), winding.end(), CoordOrder()).size(), winding.size());
+        for (std::size_t i = 1; i < winding.size(); ++i) {
+            EXPECT_TRUE(bound.contains(winding[i]) && winding[i].x < bound.maxX() && winding[i].y < bound.maxY());
+            EXPECT_TRUE(isStepFromAnEarlierPoint(winding, i)) << PrintToString(winding[i]);
+        }
+    }
+
+    // An 11 x 11 rectangle with a 5 x 5 room in its middle; the corridors keep one cell from its rim.
+    const Rect rect{10, 20, 11, 11};
+    const Coords room = map().makeRoom(rect, {5, 5}, {1, 1, 1, 1});
+    ASSERT_GE(room.size(), 29u);
+    for (std::size_t i = 0; i < 25; ++i) EXPECT_EQ(room[i], Vec2(13 + i % 5, 23 + i / 5));
+    const Rect strips[] = {{11, 21, 2, 9}, {18, 21, 2, 9}, {13, 21, 5, 2}, {13, 28, 5, 2}};
+    for (std::size_t i = 25; i < room.size(); ++i) {
+        const auto inStrip = [&](const Rect& strip) {
+            return strip.contains(room[i]) && room[i].x < strip.maxX() && room[i].y < strip.maxY();
+        };
+        EXPECT_TRUE(std::ranges::any_of(strips, inStrip)) << PrintToString(room[i]);
+    }
+    for (const Vec2 door : {Vec2(12, 23), Vec2(18, 27), Vec2(13, 22), Vec2(17, 28)})
+        EXPECT_THAT(room, Contains(door)) << "each corridor starts beside the room";
+}
+
+TEST_F(Generation, NeighboursCountByTileOccupantAndSecretRoomMark) {
+    draw({"xxxxx", "x.I.x", "xT.Ox", "xxxxx"});
+    const Vec2 middle{2, 1};
+    EXPECT_EQ(map().getAdjacentTypeCount(middle, TileType::Floor), 2) << "the chest's cell and the open entrance";
+    EXPECT_EQ(map().getAdjacentTypeCount(middle, TileType::Floor, OccupyType::Chest), 3);
+    EXPECT_EQ(map().getAdjacentTypeCount(middle, TileType::None, OccupyType::Chest), 1);
+    EXPECT_EQ(map().getAdjacentTypeCount(middle, TileType::Entrance), 1);
+    EXPECT_EQ(map().getAdjacentTypeCount(middle, TileType::Wall), 1);
+    EXPECT_EQ(map().getObliqueAdjacentTypeCount(middle, TileType::Floor), 2);
+    EXPECT_EQ(map().getAroundTypeCount(middle, {3, 3}, TileType::Floor), 4);
+
+    at({3, 1}).backRoomType = BackRoomType::Entrance;
+    EXPECT_EQ(map().getAdjacentTypeCount(middle, TileType::None, OccupyType::None, BackRoomType::Entrance), 1);
+    at({2, 2}).occupyType = OccupyType::Light;
+    EXPECT_EQ(map().getAdjacentTypeCount(middle, TileType::Floor), 1) << "a blocked entrance is no floor";
+    EXPECT_EQ(map().getAdjacentTypeCount(middle, TileType::Entrance), 1);
+
+    const Rect grid{0, 0, 50, 50};
+    const std::tuple<Vec2, bool, int, bool> bounds[] = {
+        {{0, 0}, true, 0, true},   {{0, 0}, false, 0, false},  {{49, 0}, false, 0, false},
+        {{0, 7}, false, 0, true},  {{0, 7}, true, 1, false},   {{1, 1}, false, 1, true},
+        {{48, 48}, true, 1, true}, {{49, 48}, true, 1, false}, {{50, 10}, true, 0, false},
+    };
+    for (const auto& [coord, corners, margin, inside] : bounds)
+        EXPECT_EQ(MapManager::isCoordInBound(coord, grid, corners, margin), inside)
+            << PrintToString(std::tuple(coord, corners, margin));
+}
+
 }  // namespace
