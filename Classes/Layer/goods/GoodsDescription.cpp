@@ -55,12 +55,23 @@ std::vector<ValueLine> mainValuesOf(GoodsData* goods) {
     }
 }
 
-void writeValues(Node* parent, const std::vector<ValueLine>& lines, Vec2 start, float scale) {
+void writeValues(Node* parent, const std::vector<ValueLine>& lines, Vec2 start, float scale, LineEnds ends) {
     Vec2 side = anchor::kBottomLeft;
-    for (const ValueLine& line : lines) {
+    for (size_t row = 0; row < lines.size(); ++row) {
+        std::vector<Label*> words;
+        float width = 0;
+        for (const Word& word : lines[row]) {
+            words.push_back(textLabel(word.text, scale, word.color));
+            width += words.back()->getBoundingBox().size.width;
+        }
+        // A line too long for its room is drawn smaller as a whole, so its figures stay on the card.
+        const float room = row < ends.size() ? ends[row] - start.x : width;
+        const float fit = width > room && room > 0 ? room / width : 1;
         Vec2 pen = start;
-        for (const Word& word : line)
-            pen.x = place(parent, textLabel(word.text, scale, word.color), pen, side)->getBoundingBox().maxX();
+        for (Label* word : words) {
+            word->setScale(scale * fit);
+            pen.x = place(parent, word, pen, side)->getBoundingBox().maxX();
+        }
         side = anchor::kTopLeft;
     }
 }

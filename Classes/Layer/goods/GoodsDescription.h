@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +24,12 @@ using ValueLine = std::vector<Word>;
 Word caption(int textId);
 /// Attack, or life and defence, as the goods has them now; what exceeds its base is green.
 std::vector<ValueLine> mainValuesOf(GoodsData* goods);
+/// Where each of the two lines must end at the latest; unlimited by default.
+using LineEnds = std::array<float, 2>;
+inline constexpr float kNoEnd = std::numeric_limits<float>::infinity();
 /// Writes up to two lines rightwards, one above and one below `start`.
-void writeValues(engine::Node* parent, const std::vector<ValueLine>& lines, engine::Vec2 start, float scale);
+void writeValues(engine::Node* parent, const std::vector<ValueLine>& lines, engine::Vec2 start, float scale,
+                 LineEnds ends = {kNoEnd, kNoEnd});
 
 engine::Label* nameLabel(const std::string& name, float widthLimit);
 /// Adds the goods' story, if it has one, centred on the card above `bottom`.

@@ -15,6 +15,8 @@ namespace {
 constexpr int kFastText = 512004;
 constexpr int kNormalSpeedText = 512005;
 constexpr int kSlowText = 512006;
+/// How far text keeps from the card's right edge.
+constexpr float kInnerMargin = 12;
 
 struct BoxLayout {
     const char* background;
@@ -81,8 +83,10 @@ void GoodsDetailBox::showGoodsBox(GoodsData* goods, const Goods& worn, GoodsDeta
     if (!goods) return;
 
     createLock(goods);
-    const Rect frame = buildHeading(goods);
-    writeValues(bgSprite, mainValuesOf(goods), {frame.maxX() + 4, frame.centre().y}, 0.73f);
+    const auto [frame, qualityLeft] = buildHeading(goods);
+    // The first line passes above the quality mark, the second must stop short of it.
+    writeValues(bgSprite, mainValuesOf(goods), {frame.maxX() + 4, frame.centre().y}, 0.73f,
+                {widthOf(bgSprite) - kInnerMargin, qualityLeft - 4});
     const float middle = widthOf(bgSprite) / 2;
     const float listTop = frame.minY() + 4;
     place(bgSprite, sprite("ui_banner_iteminfo_line.png"), {middle, listTop});
@@ -91,7 +95,7 @@ void GoodsDetailBox::showGoodsBox(GoodsData* goods, const Goods& worn, GoodsDeta
     writeStory(bgSprite, *goods, boxType == GoodsDetailBox_Type::Shop ? buildPrice(goods, price) + 10 : 30);
 }
 
-Rect GoodsDetailBox::buildHeading(GoodsData* goods) {
+GoodsDetailBox::Heading GoodsDetailBox::buildHeading(GoodsData* goods) {
     const float middle = widthOf(bgSprite) / 2;
     const Label* name =
         place(bgSprite, nameLabel(goods->getGoodsName(), 0.7f * 220), {middle, heightOf(bgSprite) - 26}, anchor::kTop);
@@ -102,9 +106,10 @@ Rect GoodsDetailBox::buildHeading(GoodsData* goods) {
     const Rect symbol =
         place(bgSprite, sprite("symbol_rank_equipmentlevel.png"), {middle + 80, frame.minY() + 4}, anchor::kBottom)
             ->getBoundingBox();
-    place(bgSprite, textLabel(std::to_string(goods->quality), 0.6f, kBrownInk), {symbol.maxX(), symbol.centre().y},
-          anchor::kLeft);
-    return frame;
+    Label* score = textLabel(std::to_string(goods->quality), 0.6f, kBrownInk);
+    shrinkToWidth(score, widthOf(bgSprite) - kInnerMargin - symbol.maxX());
+    place(bgSprite, score, {symbol.maxX(), symbol.centre().y}, anchor::kLeft);
+    return {frame, symbol.minX()};
 }
 
 void GoodsDetailBox::buildLines(GoodsData* goods, const Goods& worn, float top) {

@@ -49,8 +49,11 @@ public:
 private:
     void createView();
     void createLock(GoodsData* goods);
-    /// Answers the rarity frame's rectangle.
-    engine::Rect buildHeading(GoodsData* goods);
+    struct Heading {
+        engine::Rect frame;  ///< the rarity frame
+        float qualityLeft;   ///< the left edge of the quality mark
+    };
+    Heading buildHeading(GoodsData* goods);
     void buildLines(GoodsData* goods, const Goods& worn, float top);
     /// Answers the top of the price banner.
     float buildPrice(GoodsData* goods, GoodsDetailBox_ShowType kind);

@@ -124,6 +124,24 @@ TEST_F(GoodsWidgets, TheDetailBoxMarksImprovedValuesAndTogglesTheLock) {
     EXPECT_EQ(reports, 2);
 }
 
+TEST_F(GoodsWidgets, TheShopDetailBoxKeepsLargeFiguresOnTheCard) {
+    const RefPtr<EquipmentData> sword = piece(10000);
+    sword->atk_min = sword->baseData->atk_min = 17517;
+    sword->atk_max = sword->baseData->atk_max = 30530;
+    sword->quality = 1234567;
+    auto* box = place(stage, GoodsDetailBox::createWithListener(this, GoodsDetailBox_Type::Shop), windowCentre());
+    box->showGoodsBox(sword, GoodsDetailBox_ShowType::Buy);
+
+    const float cardRight = driver.find("ui_banner_iteminfo_shop.png")->getWorldBoundingBox().maxX();
+    for (const char* text : {"30530", "1234567"}) {
+        ASSERT_TRUE(driver.sees(text)) << text;
+        EXPECT_LE(driver.find(text)->getWorldBoundingBox().maxX(), cardRight) << text;
+    }
+    // The speed word below the attack stays clear of the quality mark.
+    const Rect mark = driver.find("symbol_rank_equipmentlevel.png")->getWorldBoundingBox();
+    EXPECT_LT(driver.find(GoodsDetailBox::getAttackSpeed(sword->speed))->getWorldBoundingBox().maxX(), mark.minX());
+}
+
 class Wordy : public GoodsData {
     std::vector<std::string> getEnchantDes() const override { return std::vector<std::string>(14, "line"); }
 };
