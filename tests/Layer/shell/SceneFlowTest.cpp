@@ -4,6 +4,7 @@
 #include "Layer/shell/LoadingSteps.h"
 #include "Layer/shell/MainScene.h"
 #include "Layer/shell/MazeLayer.h"
+#include "Layer/town/TownsRootLayer.h"
 #include "data/GoodsData.h"
 #include "engine/core/Random.h"
 #include "engine/io/Bridge.h"
@@ -72,6 +73,22 @@ TEST_F(Loading, LoggingOutTakesItsTimeAndReturningToLoginStays) {
     EXPECT_FALSE(driver.sees("MainScene"));
     driver.wait(0.25f);
     EXPECT_TRUE(driver.sees("MainScene"));
+}
+
+TEST_F(Loading, TheTownOpensAtTheBuildingThatSumsUpTheRun) {
+    const std::tuple<TOLM_MODE, bool, TOWNS_BUILDING> cases[] = {
+        {TOLM_MODE_NORMAL, false, TOWNS_BUILDING::Warehouse}, {TOLM_MODE_NORMAL, true, TOWNS_BUILDING::Crack},
+        {TOLM_MODE_ENDLESS, true, TOWNS_BUILDING::Crack},     {TOLM_MODE_ENDLESS, false, TOWNS_BUILDING::Warehouse},
+        {TOLM_MODE_DREAM, true, TOWNS_BUILDING::Gate},
+    };
+    for (const auto& [mode, endlessBoardDue, building] : cases) {
+        game().setChooseTolmMode(mode);
+        GameController::setNeedShowEndlessModeGameOver(endlessBoardDue);
+        LoadingLayer::start(LOADING_TYPE::EventDoor);
+        ASSERT_TRUE(driver.until("LoadingLayer"));
+        ASSERT_TRUE(driver.until([this] { return driver.find<TownsRootLayer>() != nullptr; }, 4));
+        EXPECT_EQ(driver.find<TownsRootLayer>()->getCurrentBuilding(), building) << mode << endlessBoardDue;
+    }
 }
 
 TEST_F(Loading, DrawsOneGildedTopPlayerFromEachStretchOfTheRoster) {
