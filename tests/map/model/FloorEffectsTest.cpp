@@ -49,6 +49,19 @@ TEST_F(FloorEffects, DisarmingLeavesWhatStandsOnTheTrapsAlone) {
     EXPECT_FALSE(driver.sees("DramaObject#2"));
 }
 
+TEST_F(FloorEffects, ASecondDisarmingBeforeTheFirstEndsClearsItsOwnTrapsToo) {
+    const Vec2 first{8, 7}, second{6, 7};
+    const RefPtr firstTrap = laySpikes(first);
+    map().disarmTrap();
+    driver.wait(0.5f);
+    const RefPtr secondTrap = laySpikes(second);
+    map().disarmTrap();
+    driver.wait(2);
+    EXPECT_FALSE(firstTrap->getParent());
+    EXPECT_FALSE(secondTrap->getParent()) << "the second use waits for its own turn";
+    EXPECT_TRUE(run().getTriggerObjectsForVec(second).empty());
+}
+
 TEST_F(FloorEffects, DisarmingDoesNotReachIntoTheNextFloor) {
     const Vec2 cell{9, 7};
     laySpikes(cell);
