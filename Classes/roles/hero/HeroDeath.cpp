@@ -1,5 +1,7 @@
 // Dying, and the three ways back: a resurrection buff, a suit, or the revive screen.
 
+#include <algorithm>
+
 #include "Layer/common/Builders.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "data/EquipmentData.h"
@@ -36,11 +38,14 @@ Vec2 cameraOffsetAtDeath(Direction facing) {
     }
 }
 
+/// The first worn piece that lists the saving bonus, as its own effect or as one of its set's bonuses.
 EquipmentData* wornPieceWith(const EquipmentSuitData& suit) {
+    const auto isSaviour = [&](const EquipmentSuitData* bonus) { return bonus && bonus->suitId == suit.suitId; };
     for (const GOODS_TYPE list : {GOODS_TYPE::Worn, GOODS_TYPE::GoblinWorn}) {
         for (GoodsData* goods : EquipmentManager::getInstance()->getGoodsVec(list)) {
             EquipmentData* piece = goods->asEquipment();
-            if (piece && piece->specialSuit && piece->specialSuit->suitId == suit.suitId) return piece;
+            if (piece && (isSaviour(piece->specialSuit) || std::ranges::any_of(piece->suitVec, isSaviour)))
+                return piece;
         }
     }
     return nullptr;

@@ -211,6 +211,24 @@ TEST_F(HeroTest, ASuitSavesHimAtThePriceOfItsPiece) {
     EXPECT_EQ(GameController::getRevivalTimes(), 0);
 }
 
+TEST_F(HeroTest, ASetThatSavesHimLosesOneOfItsPieces) {
+    EquipmentSuitData* rescue = suit(SuitKind::AgainstDeath);
+    for (const EquipSlot slot : {EquipSlot::Ring, EquipSlot::Necklace}) {
+        EquipmentData* piece = blankPiece(slot);
+        piece->suitId = 777;
+        piece->suitNum = 2;
+        piece->suitVec = {rescue};
+        ASSERT_TRUE(bag().wearEquipment(piece, kChosenWearer));
+    }
+    hero->refreshAttrData();
+    hurt(500);
+    ASSERT_TRUE(untilStatus(Free));
+    EXPECT_EQ(bag().getGoodsVec(GOODS_TYPE::Worn).size(), 1u) << "the broken set saves him no more";
+    hurt(500);
+    driver.wait(8);
+    EXPECT_EQ(hero->getHeroStatus(), Dead);
+}
+
 TEST_F(HeroTest, AResurrectionBuffGoesFirstAndLeavesNoFreeRescueBehind) {
     EquipmentData* ring = wear(suit(SuitKind::AgainstDeath));
     hero->refreshAttrData();
