@@ -1,5 +1,6 @@
 #include "Layer/goods/GoodsDescription.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Layer/goods/GoodsDetailBox.h"
@@ -56,17 +57,23 @@ std::vector<ValueLine> mainValuesOf(GoodsData* goods) {
 }
 
 void writeValues(Node* parent, const std::vector<ValueLine>& lines, Vec2 start, float scale, LineEnds ends) {
-    Vec2 side = anchor::kBottomLeft;
-    for (size_t row = 0; row < lines.size(); ++row) {
-        std::vector<Label*> words;
+    // A line too long for its room makes both lines smaller, so the figures stay on the card and the lines alike.
+    std::vector<std::vector<Label*>> rows;
+    float fit = 1;
+    for (const ValueLine& line : lines) {
+        std::vector<Label*>& words = rows.emplace_back();
         float width = 0;
-        for (const Word& word : lines[row]) {
+        for (const Word& word : line) {
             words.push_back(textLabel(word.text, scale, word.color));
             width += words.back()->getBoundingBox().size.width;
         }
-        // A line too long for its room is drawn smaller as a whole, so its figures stay on the card.
+        const std::size_t row = rows.size() - 1;
         const float room = row < ends.size() ? ends[row] - start.x : width;
-        const float fit = width > room && room > 0 ? room / width : 1;
+        if (width > room && room > 0) fit = std::min(fit, room / width);
+    }
+
+    Vec2 side = anchor::kBottomLeft;
+    for (const std::vector<Label*>& words : rows) {
         Vec2 pen = start;
         for (Label* word : words) {
             word->setScale(scale * fit);

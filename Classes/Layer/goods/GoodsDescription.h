@@ -27,7 +27,7 @@ std::vector<ValueLine> mainValuesOf(GoodsData* goods);
 /// Where each of the two lines must end at the latest; unlimited by default.
 using LineEnds = std::array<float, 2>;
 inline constexpr float kNoEnd = std::numeric_limits<float>::infinity();
-/// Writes up to two lines rightwards, one above and one below `start`.
+/// Writes up to two lines rightwards, one above and one below `start`, both smaller when one would pass its end.
 void writeValues(engine::Node* parent, const std::vector<ValueLine>& lines, engine::Vec2 start, float scale,
                  LineEnds ends = {kNoEnd, kNoEnd});
 

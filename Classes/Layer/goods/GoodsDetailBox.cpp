@@ -16,7 +16,7 @@ constexpr int kFastText = 512004;
 constexpr int kNormalSpeedText = 512005;
 constexpr int kSlowText = 512006;
 /// How far text keeps from the card's right edge.
-constexpr float kInnerMargin = 12;
+constexpr float kInnerMargin = 18;
 
 struct BoxLayout {
     const char* background;

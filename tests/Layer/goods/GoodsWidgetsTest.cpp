@@ -125,21 +125,30 @@ TEST_F(GoodsWidgets, TheDetailBoxMarksImprovedValuesAndTogglesTheLock) {
 }
 
 TEST_F(GoodsWidgets, TheShopDetailBoxKeepsLargeFiguresOnTheCard) {
+    auto* box = place(stage, GoodsDetailBox::createWithListener(this, GoodsDetailBox_Type::Shop), windowCentre());
+    const auto rightOf = [this](const std::string& text) { return driver.find(text)->getWorldBoundingBox().maxX(); };
+
     const RefPtr<EquipmentData> sword = piece(10000);
     sword->atk_min = sword->baseData->atk_min = 17517;
     sword->atk_max = sword->baseData->atk_max = 30530;
     sword->quality = 1234567;
-    auto* box = place(stage, GoodsDetailBox::createWithListener(this, GoodsDetailBox_Type::Shop), windowCentre());
     box->showGoodsBox(sword, GoodsDetailBox_ShowType::Buy);
-
     const float cardRight = driver.find("ui_banner_iteminfo_shop.png")->getWorldBoundingBox().maxX();
-    for (const char* text : {"30530", "1234567"}) {
-        ASSERT_TRUE(driver.sees(text)) << text;
-        EXPECT_LE(driver.find(text)->getWorldBoundingBox().maxX(), cardRight) << text;
-    }
-    // The speed word below the attack stays clear of the quality mark.
-    const Rect mark = driver.find("symbol_rank_equipmentlevel.png")->getWorldBoundingBox();
-    EXPECT_LT(driver.find(GoodsDetailBox::getAttackSpeed(sword->speed))->getWorldBoundingBox().maxX(), mark.minX());
+    EXPECT_LE(rightOf("30530"), cardRight);
+    EXPECT_LE(rightOf("1234567"), cardRight);
+
+    // Gloves: the defence line runs below the attack's height, beside the quality mark.
+    const RefPtr<EquipmentData> gloves = piece(10000);
+    gloves->equipSlot = EquipSlot::Gloves;
+    gloves->hp = gloves->baseData->hp = 7;
+    gloves->defence = gloves->baseData->defence = 987654321;
+    gloves->quality = 55;
+    box->showGoodsBox(gloves, GoodsDetailBox_ShowType::Buy);
+    const Node* life = driver.find("7");
+    const Node* defence = driver.find("987654321");
+    ASSERT_TRUE(life && defence);
+    EXPECT_LT(rightOf("987654321"), driver.find("symbol_rank_equipmentlevel.png")->getWorldBoundingBox().minX());
+    EXPECT_FLOAT_EQ(life->getScale(), defence->getScale());
 }
 
 class Wordy : public GoodsData {
