@@ -106,10 +106,7 @@ void Dispatcher::endTouch(std::function<void(const Touch&)> TouchListener::*hand
 void Dispatcher::tapKey(Key key) {
     for (const auto& listener : frontToBack<KeyListener>()) {
         const RefPtr<Node> keepNode = listener->getNode();
-        if (!listener->isActive()) continue;
-        listener->handler(key);
-        // A screen that went away on the key has answered it: one Back closes one screen, not also the one behind.
-        if (keepNode && !keepNode->isRunning()) return;
+        if (listener->isActive()) listener->handler(key);
     }
 }
 

@@ -66,22 +66,6 @@ TEST_F(DispatcherTest, AKeyMissesListenersResumedDuringItsDispatch) {
     EXPECT_EQ(trace, "below ");
 }
 
-TEST_F(DispatcherTest, AScreenThatClosesOnAKeyKeepsItFromTheScreensBehind) {
-    addNode()->addKeyListener([this](Key) { trace += "town "; });
-    Node* dialog = addNode();
-    dialog->addKeyListener([this](Key) { trace += "dialog "; });
-    Node* bag = addNode();
-    addNode(bag)->addKeyListener([this, bag](Key) {
-        trace += "bag ";
-        bag->removeFromParent();
-    });
-    input::keyTapped(Key::Back);
-    EXPECT_EQ(std::exchange(trace, ""), "bag ");
-
-    input::keyTapped(Key::Back);
-    EXPECT_EQ(trace, "dialog town ") << "a screen that stays passes the key on";
-}
-
 TEST_F(DispatcherTest, EventsAreSynchronousAndReentrant) {
     scene->listen("count", [this](const Event& event) {
         if (event.value<int>() > 0) events::postValue("count", event.value<int>() - 1);
