@@ -138,6 +138,26 @@ TEST_F(Bridge, TheExitQuestionTogglesAndEndsTheGame) {
     EXPECT_EQ(driver.getExitStatus(), 0);
 }
 
+TEST_F(Bridge, TheVersionChecksCompareWithTheApplicationsVersion) {
+    platformAnswers("getVersion", "2.6.4");
+    const struct {
+        const char* version;
+        bool newer, inReview;
+    } cases[] = {
+        {"2.6.4", false, false}, {"2.6.10", true, true}, {"2.6.3", false, true},
+        {"1", false, true},      {"-1", false, false},   {"3", true, true},
+    };
+    for (const auto& [version, newer, inReview] : cases) {
+        EXPECT_EQ(CommonUtils::checkNewVesion(version), newer) << version;
+        EXPECT_EQ(CommonUtils::checkInReviewVesion(version), inReview) << version;
+    }
+    platformAnswers("getVersion", "1");
+    EXPECT_TRUE(CommonUtils::checkInReviewVesion("1")) << "1 is in review even on the application's own version";
+    bridge::reset();
+    EXPECT_TRUE(CommonUtils::checkInReviewVesion("2.6.4")) << "without the method the version is empty";
+    EXPECT_FALSE(CommonUtils::checkInReviewVesion(""));
+}
+
 TEST_F(Bridge, MissingMethodsGiveTheirDefaults) {
     bridge::reset();
     EXPECT_EQ(CommonUtils::getLocationDate(), "1900-1-1 00:00:00");
