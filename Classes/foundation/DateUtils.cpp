@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "foundation/SharedApi.h"
 
-double DateUtils::getSecond() { return getMillSecond() / 1000; }
-double DateUtils::getMillSecond() { return static_cast<double>(engine::clock::nowMilliseconds()); }
+double DateUtils::getSecond() { return static_cast<double>(engine::clock::nowMicroseconds()) / 1e6; }
+double DateUtils::getMillSecond() { return static_cast<double>(engine::clock::nowMicroseconds()) / 1e3; }
 
 std::string DateUtils::getCurrentTime(const std::string& strftimeFormat) {
     char buffer[128];

@@ -1,11 +1,10 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
+#include "foundation/SharedApi.h"
 #include "foundation/Text.h"
 #include "foundation/TimeUnits.h"
 #include "state/GameController.h"
@@ -34,8 +33,7 @@ std::string withUnit(int count, int unitText) { return std::to_string(count) + l
 }  // namespace
 
 std::string GameController::transformationTimeString(int seconds) {
-    seconds = std::max(seconds, 0);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
+    return SharedApi::getTimeFormartStr(std::max(seconds, 0));
 }
 
 std::string GameController::transformationTimeDHM(int seconds) {

@@ -14,10 +14,12 @@ std::atomic<std::int64_t> virtualMicroseconds = kRealTime;
 
 std::int64_t nowSeconds() { return nowMilliseconds() / 1000; }
 
-std::int64_t nowMilliseconds() {
+std::int64_t nowMilliseconds() { return nowMicroseconds() / 1000; }
+
+std::int64_t nowMicroseconds() {
     using namespace std::chrono;
-    if (const std::int64_t now = virtualMicroseconds; now != kRealTime) return now / 1000;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    if (const std::int64_t now = virtualMicroseconds; now != kRealTime) return now;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 void useVirtualTime(std::int64_t seconds) { virtualMicroseconds = seconds * 1'000'000; }

@@ -8,6 +8,7 @@ namespace engine::clock {
 /// Since 1970, UTC.
 std::int64_t nowSeconds();
 std::int64_t nowMilliseconds();
+std::int64_t nowMicroseconds();
 
 /// From now on time stands at `seconds` and moves only by `advance`.
 void useVirtualTime(std::int64_t seconds);

@@ -2,7 +2,9 @@
 
 #include <ctime>
 
+#include "engine/core/Clock.h"
 #include "foundation/DataController.h"
+#include "foundation/DateUtils.h"
 #include "foundation/SharedApi.h"
 
 namespace {
@@ -56,6 +58,15 @@ TEST(TimeWindows, WaitsCountClockMinutesAndWholeHours) {
     EXPECT_TRUE(DataController::isAfterXHour(saved, saved + 7200, 2));
     EXPECT_FALSE(DataController::isAfterXHour(saved, saved + 7199, 2));
     EXPECT_EQ(SharedApi::getTimeFormartStr(360061), "100:01:01");
+}
+
+TEST(DeviceClock, ReadsToTheMicrosecond) {
+    engine::clock::useVirtualTime(1000);
+    engine::clock::advance(0.250025);
+    EXPECT_DOUBLE_EQ(DateUtils::getSecond(), 1000.250025);
+    EXPECT_DOUBLE_EQ(DateUtils::getMillSecond(), 1000250.025);
+    EXPECT_EQ(DateUtils::wholeSeconds(), 1000);
+    engine::clock::useRealTime();
 }
 
 }  // namespace
