@@ -15,6 +15,8 @@ constexpr int kJunkQuestionText = 700007;
 /// How far from the line a finger may come down, and how far it may wander afterwards.
 constexpr Vec2 kGrabReach{40, 40};
 constexpr Vec2 kDragReach{1000, 20000};
+/// Between the slider block at an end of the line and the number of that end.
+constexpr float kLimitGap = 6;
 
 Rect grown(Rect box, Vec2 reach) {
     return {box.origin - reach, Size{box.size.width + 2 * reach.x, box.size.height + 2 * reach.y}};
@@ -74,7 +76,9 @@ void ShopDialogLayer::showNumDialog(GoodsView* cell) {
     block_ = place(panel_, sprite("ui_tips_slide_block.png"), line_->getPosition());
     for (const auto [limit, side] : {std::pair{kMinimum, -1.0f}, std::pair{maximum_, 1.0f}}) {
         Label* number = numberLabel(std::to_string(limit));
-        place(panel_, number, line_->getPosition() + Vec2{side * (widthOf(line_) / 2 + widthOf(number)), 0});
+        // Beyond the block's reach, so that the block at either end leaves the number readable.
+        const float fromCentre = (widthOf(line_) + widthOf(block_) + widthOf(number)) / 2 + kLimitGap;
+        place(panel_, number, line_->getPosition() + Vec2{side * fromCentre, 0});
     }
     bubble_ = place(panel_, sprite("ui_tips_slide_info.png"), {widthOf(panel_) / 2, 350});
     quantityLabel_ = place(panel_, numberLabel(""), bubble_->getPosition());

@@ -62,6 +62,29 @@ TEST_F(Merchant, SellsPartOfAStackAndThenTheRest) {
     closeShop();
 }
 
+TEST_F(Merchant, TheSliderBlockLeavesTheNumbersOfBothEndsReadable) {
+    visit();
+    setGold(1000);
+    buy(kPotion);
+    const Node* line = driver.find("ui_tips_slide_line.png");
+    const Node* block = driver.find("ui_tips_slide_block.png");
+    ASSERT_TRUE(line && block);
+    std::vector<Rect> ends;
+    for (const Node* node : driver.shownNodes()) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        const bool onTheLine =
+            label && std::abs(label->getWorldBoundingBox().centre().y - worldPositionOf(line).y) < 10;
+        if (onTheLine && (label->getText() == "1" || label->getText() == "10"))
+            ends.push_back(label->getWorldBoundingBox());
+    }
+    ASSERT_EQ(ends.size(), 2u);
+    for (const float share : {0.0f, 1.2f}) {
+        driver.drag(worldPositionOf(line), line->convertToWorldSpace(pointOn(line, share, 0.5f)));
+        for (const Rect& end : ends) EXPECT_FALSE(block->getWorldBoundingBox().intersects(end)) << share;
+    }
+    press("ui_tips_btn_cancel.png");
+}
+
 TEST_F(Merchant, ADiamondPurchaseIsPaidOnceAndSurvivesACrash) {
     visit();
     setDiamonds(kSwordDiamonds + 5);
