@@ -142,6 +142,16 @@ TEST_F(Popups, HelpClosesOnlyOnATapOutside) {
     EXPECT_EQ(stageTaps, 0);
 }
 
+TEST_F(Popups, OneBackReachesEveryScreenOnTheScene) {
+    const RefPtr<BaseLayer> below = makeWithInit<BaseLayer>();
+    const RefPtr<BaseLayer> above = makeWithInit<BaseLayer>();
+    present(below.get());
+    present(above.get());
+    driver.back();
+    EXPECT_FALSE(above->getParent());
+    EXPECT_FALSE(below->getParent()) << "no screen consumes the key";
+}
+
 TEST_F(Popups, BackIsTheWayOutOfALock) {
     game().lockView(true, true);
     driver.tap(Vec2{20, 20});
