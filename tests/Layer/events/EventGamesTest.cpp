@@ -1,6 +1,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 
 #include "Layer/common/TipsLayer.h"
 #include "engine/text/Label.h"
@@ -49,16 +50,18 @@ private:
 
 class CardPairs : public EventGame {
 protected:
-    CardPairs() {
-        start(2000031, "Play", "flipPokerGame.plist");
+    explicit CardPairs(int prizes = 6) {
+        if (prizes < 6) keepFirstPrizes(prizes);
+        start(2000031, "Play", kTable);
         std::map<std::string, std::vector<Vec2>> byPicture;
-        for (int i = 0; i < 12; ++i) {
-            const Node* card = driver.find("pokerNode" + std::to_string(i));
+        for (int i = 0; const Node* card = driver.find("pokerNode" + std::to_string(i)); ++i) {
             const Node* face = card->getChildByName("pokerContentSprite" + std::to_string(i));
             byPicture[face->getChildren().front()->describe()].push_back(card->convertToWorldSpace({}));
         }
-        for (const Table picture : Table::load("flipPokerGame.plist")["icon_pool"])
-            pairs.push_back(byPicture[picture.asString()]);
+        for (const Table picture : Table::load(kTable)["icon_pool"]) pairs.push_back(byPicture[picture.asString()]);
+    }
+    ~CardPairs() override {
+        if (wholeTable_) Table::provide(kTable, *wholeTable_);
     }
 
     void tryCards(int first, int second) {
@@ -69,6 +72,29 @@ protected:
 
     /// Where the two cards of each prize lie.
     std::vector<std::vector<Vec2>> pairs;
+
+private:
+    static constexpr const char* kTable = "flipPokerGame.plist";
+
+    /// The game is dealt from the table's first prizes only, until the test ends.
+    void keepFirstPrizes(int count) {
+        const Value& whole = wholeTable_.emplace(*Table::load(kTable).value());
+        Value shorter = Value::map();
+        for (const char* list : {"award_pool", "icon_pool", "text"}) {
+            Value first = Value::list();
+            for (int i = 0; i < count; ++i) first.append(whole.find(list)->items().at(i));
+            shorter.set(list, first);
+        }
+        shorter.set("result", *whole.find("result"));
+        Table::provide(kTable, shorter);
+    }
+
+    std::optional<Value> wholeTable_;
+};
+
+class FourPairs : public CardPairs {
+protected:
+    FourPairs() : CardPairs(4) {}
 };
 
 class Puzzle : public EventGame {
@@ -112,6 +138,13 @@ TEST_F(CardPairs, SixPairsWinEveryPrize) {
     EXPECT_TRUE(driver.sees("boxIcon5"));
     expectEnding("All six!");
     EXPECT_EQ(won(), 21);
+}
+
+TEST_F(FourPairs, ASmallerDeckEndsWhenItsLastPairIsFound) {
+    ASSERT_EQ(pairs.size(), 4u);
+    for (int pair = 0; pair < 4; ++pair) tryCards(pair, pair);
+    expectEnding("Not bad");
+    EXPECT_EQ(won(), 1 + 2 + 3 + 4);
 }
 
 TEST_F(CardPairs, MissesUseUpTheTurns) {
