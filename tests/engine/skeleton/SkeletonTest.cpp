@@ -113,3 +113,47 @@ TEST_F(SkeletonTest, AdvancesOnlyWhileScheduledAndShrugsOffUnknownClips) {
     EXPECT_EQ(trace, "+swing < hit > -swing@0 ");
     EXPECT_EQ(Skeleton::loadData("figure.json", "figure.atlas"), Skeleton::loadData("figure.json", "figure.atlas"));
 }
+
+TEST_F(SkeletonTest, EveryFrameLengthGivesEachEventOnceARound) {
+    const auto count = [](std::string_view text, std::string_view word) {
+        int found = 0;
+        for (auto at = text.find(word); at != text.npos; at = text.find(word, at + 1)) ++found;
+        return found;
+    };
+    for (const float frame : {0.001f, Director::kFrameSeconds, 0.1f, 0.3f, 0.625f, 1.25f, 5.0f}) {
+        figure->setAnimation(0, "swing", true);
+        trace.clear();
+        frames(static_cast<int>(std::lround(5 / frame)), frame);
+        // Ten whole rounds; the eleventh has begun only if the last frame ended past its start.
+        EXPECT_EQ(count(trace, "hit"), 10) << frame;
+        EXPECT_EQ(count(trace, ">"), 10) << frame;
+        EXPECT_EQ(count(trace, "-swing@0"), 10) << frame;
+        EXPECT_THAT(count(trace, "<"), testing::AllOf(testing::Ge(10), testing::Le(11))) << frame;
+    }
+}
+
+TEST_F(SkeletonTest, ListenersMayFreezeOrRestartTheirTrackInALongFrame) {
+    figure->setAnimation(0, "swing", false);
+    figure->setEventListener([this](const SkeletonEvent& e) {
+        trace += e.name + " ";
+        if (e.name == "hit") figure->setTimeScale(0);
+    });
+    frames(1, 1);
+    EXPECT_EQ(trace, "+swing < hit ");
+    figure->setTimeScale(1);
+    frames(60);
+    EXPECT_EQ(std::exchange(trace, ""), "+swing < hit > -swing@0 ");
+
+    // The track is free when a one-shot completes: what its listener sets there starts at once, and plays on from
+    // the next update.
+    figure->setEventListener({});
+    figure->setCompleteListener([this](const ClipEvent& e) {
+        trace += "-" + e.clip + " ";
+        if (e.clip == "swing") figure->addAnimation(0, "idle", false, 5);
+    });
+    figure->setAnimation(0, "swing", false);
+    frames(1, 2);
+    EXPECT_EQ(std::exchange(trace, ""), "+swing -swing +idle ");
+    frames(1, 2);
+    EXPECT_EQ(trace, "-idle ");
+}
