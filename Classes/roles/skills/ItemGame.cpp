@@ -110,7 +110,8 @@ void ItemGame::initItemShow() {
 void ItemGame::setItemData(BaseData* record, HERO_USE_TYPE type) {
     if (record) useType = type;
     data = record;
-    if (showType == ITEM_GAME_SHOW_TYPE::QuickSlot) EquipmentManager::getInstance()->updateChoice(index, getId(), type);
+    if (showType == ITEM_GAME_SHOW_TYPE::QuickSlot)
+        EquipmentManager::getInstance()->updateChoice(index, getId(), useType);
     initItemShow();
     if (iconSprite) iconSprite->runAction(act::sequence({act::scaleTo(0.1f, 1.3f), act::scaleTo(0.1f, 1)}));
 }

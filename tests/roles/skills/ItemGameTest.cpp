@@ -18,12 +18,14 @@ protected:
         return place(stage, ItemGame::create(content, type, ITEM_GAME_SHOW_TYPE::QuickSlot, 1), {100, 100});
     }
 
-    static int assignedId() {
+    static const ItemChoiceData* assignment() {
         for (const auto& choice : bag().getItemChoices()) {
-            if (choice->choice == 1) return choice->goods_id;
+            if (choice->choice == 1) return choice.get();
         }
-        return -1;
+        return nullptr;
     }
+
+    static int assignedId() { return assignment() ? assignment()->goods_id : -1; }
 };
 
 TEST_F(ItemSlot, AnItemThatHasRunOutIsGreyed) {
@@ -42,8 +44,10 @@ TEST_F(ItemSlot, AQuickSlotStoresWhatIsPutIntoIt) {
     EXPECT_EQ(slot->getName(), "Dowsing");
     EXPECT_TRUE(driver.sees("10"));
 
+    // Emptied, the slot keeps its kind, and so does what it stores.
     slot->setItemData(nullptr, HERO_USE_TYPE::None);
     EXPECT_EQ(assignedId(), 0);
+    EXPECT_EQ(assignment()->type, HERO_USE_TYPE::Skill);
     EXPECT_FALSE(driver.sees("10") || slot->iconSprite);
 }
 
