@@ -26,13 +26,20 @@ std::uint32_t field(std::string_view record, std::size_t offset, std::size_t wid
     return value;
 }
 
+/// Grows with what the stream really gives, so that a damaged directory cannot make it ask for gigabytes.
 std::string inflated(std::string packed, std::uint32_t size) {
-    std::string bytes(size, '\0');
-    z_stream stream{.next_in = reinterpret_cast<Bytef*>(packed.data()),
-                    .avail_in = static_cast<uInt>(packed.size()),
-                    .next_out = reinterpret_cast<Bytef*>(bytes.data()),
-                    .avail_out = size};
-    if (inflateInit2(&stream, -MAX_WBITS) == Z_OK) inflate(&stream, Z_FINISH);
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::string bytes;
+    z_stream stream{.next_in = reinterpret_cast<Bytef*>(packed.data()), .avail_in = static_cast<uInt>(packed.size())};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return bytes;
+    for (int result = Z_OK; result == Z_OK && bytes.size() < size;) {
+        const std::size_t done = bytes.size();
+        bytes.resize(done + std::min<std::size_t>(kChunk, size - done));
+        stream.next_out = reinterpret_cast<Bytef*>(bytes.data() + done);
+        stream.avail_out = static_cast<uInt>(bytes.size() - done);
+        result = inflate(&stream, Z_NO_FLUSH);
+        bytes.resize(bytes.size() - stream.avail_out);
+    }
     inflateEnd(&stream);
     return bytes;
 }
@@ -73,6 +80,7 @@ std::optional<std::string> ZipArchive::read(const std::string& name) const {
     std::string bytes = bytesAt(start, entry.packedSize);
     if (entry.method == Z_DEFLATED) bytes = inflated(std::move(bytes), entry.size);
 
+    if (bytes.size() != entry.size) return std::nullopt;
     if (crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()) != entry.checksum) return std::nullopt;
     return bytes;
 }

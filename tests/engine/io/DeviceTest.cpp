@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -45,6 +47,36 @@ TEST(Device, AssetsThatNoSearchPathHoldsComeFromTheExpansionFile) {
     files::write(archive, files::read(archive).value().substr(20));
     device::nativeSetObbPath(archive);
     EXPECT_FALSE(files::read("packed.txt"));
+}
+
+/// The most memory the process has held so far, in megabytes.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+    return 0;
+}
+
+TEST(Device, AnExpansionFileThatLiesAboutASizeCostsNoMoreThanItHolds) {
+    const TempFolder folder;
+    const std::string archive = folder.path() + "main.obb";
+    files::write(folder.path() + "packed.txt", std::string(5000, 'x'));
+    const std::string pack =
+        "import zipfile; zipfile.ZipFile('main.obb', 'w', zipfile.ZIP_DEFLATED).write('packed.txt')";
+    ASSERT_EQ(std::system(("cd " + folder.path() + " && python3 -c \"" + pack + "\"").c_str()), 0);
+    files::remove(folder.path() + "packed.txt");
+    files::setAssetRoot(folder.path());
+
+    std::string bytes = files::read(archive).value();
+    const std::size_t entry = bytes.find("PK\1\2");
+    ASSERT_NE(entry, std::string::npos);
+    bytes.replace(entry + 24, 4, "\xf0\xff\xff\x7f");  // two gigabytes, once unpacked
+    files::write(archive, bytes);
+    device::nativeSetObbPath(archive);
+
+    const double before = peakMegabytes();
+    EXPECT_FALSE(files::read("packed.txt"));
+    EXPECT_LT(peakMegabytes() - before, 100);
 }
 
 }  // namespace
