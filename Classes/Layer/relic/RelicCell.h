@@ -2,19 +2,16 @@
 
 #include <functional>
 
+#include "Layer/common/Taps.h"
 #include "engine/scene/Node.h"
 
 class GoodsData;
 
-namespace engine {
-class ScrollView;
-}
-
 /// One of the goods that a relic offers, with the mark that shows it is ticked.
 class RelicCell : public engine::Node {
 public:
-    /// Only the part of the cell that is scrolled into `list` can be tapped.
-    static RelicCell* create(GoodsData* goods, std::function<void()> onTap, const engine::ScrollView* list = nullptr);
+    /// Only the part of the cell that lies in `window` can be tapped.
+    static RelicCell* create(GoodsData* goods, std::function<void()> onTap, HitTest window);
 
     /// Ticks or unticks it.
     void chooseRelic() { checkMark->setVisible(!isSelectRelic()); }

@@ -24,6 +24,8 @@ constexpr int kTitleText = 521248, kHintText = 521249, kCountText = 521250, kPic
 constexpr Color kInk{57, 42, 4};
 constexpr Size kListSize{190, 288};
 constexpr int kCellPitch = 94;
+/// Where the goods can be tapped, on the panel: the list without the left edge that its frame covers.
+constexpr Rect kTappableList{93, 433, 190, 288};
 
 /// From "goods id,count"; null for a record that names no goods.
 GoodsData* offeredGoods(const std::string& record, bool viewOnly) {
@@ -129,7 +131,10 @@ void RelicLayer::addCell(Node* content, int index, const std::string& record) {
         selectEffect->setAnimation(0, "equipmentchange", false);
         showEquipView(offeredGoods(record, false));
     };
-    cells.push_back(place(content, RelicCell::create(goods, withTapSound(describe), listView), position));
+    const auto inWindow = [panel = WeakRef<Node>(panel)](Vec2 point) {
+        return panel && kTappableList.contains(panel->convertToNodeSpace(point));
+    };
+    cells.push_back(place(content, RelicCell::create(goods, withTapSound(describe), inWindow), position));
 }
 
 void RelicLayer::showEquipView(GoodsData* goods) {

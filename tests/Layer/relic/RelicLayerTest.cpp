@@ -1,5 +1,6 @@
 #include "Layer/relic/RelicLayer.h"
 
+#include "Layer/bag/UnknownItemPanelLayer.h"
 #include "Layer/common/Builders.h"
 #include "Layer/relic/RelicCell.h"
 #include "data/GoodsData.h"
@@ -68,6 +69,16 @@ TEST_F(Relic, AsksBeforeSellingFewerPicksAndCanBeLeftAndOpenedAgain) {
     EXPECT_TRUE(driver.sees("Picked 0/3"));
     driver.back();
     EXPECT_FALSE(driver.find<RelicLayer>() || driver.sees("TipsLayer"));
+}
+
+TEST_F(Relic, GoodsAreTappedOnlyWhereTheListFrameLeavesThemOpen) {
+    bumpRelic();
+    const Node* panel = driver.find("ui_relic_bg_01.png");
+    // The first goods reaches left under the frame's edge, which takes no taps.
+    driver.tap(panel->convertToWorldSpace({91, 671}));
+    EXPECT_FALSE(driver.find<UnknownItemPanelLayer>());
+    driver.tap(panel->convertToWorldSpace({95, 671}));
+    EXPECT_TRUE(driver.find<UnknownItemPanelLayer>());
 }
 
 TEST_F(Relic, AnUnknownRelicOffersNothing) {
