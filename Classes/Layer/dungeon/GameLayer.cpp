@@ -6,6 +6,7 @@
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/BuffLayer.h"
+#include "Layer/dungeon/BuffTipsLayer.h"
 #include "Layer/dungeon/CameraLayer.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
@@ -192,9 +193,10 @@ void GameLayer::closeBagCallback() {
 }
 
 bool GameLayer::isCovered() const {
+    // The buff tips are a passing note that any touch closes, not a screen.
     const auto isScreen = [this](const Node* node) {
         return node->getZOrder() >= kCoverZ && node->isVisible() && node != tavernOverlay_ &&
-               (node == atlasMap_ || dynamic_cast<const BaseLayer*>(node));
+               (node == atlasMap_ || dynamic_cast<const BaseLayer*>(node)) && !dynamic_cast<const BuffTipsLayer*>(node);
     };
     const auto holdsScreen = [&](const Node* parent) {
         return parent && std::any_of(parent->getChildren().begin(), parent->getChildren().end(), isScreen);

@@ -62,6 +62,15 @@ TEST_F(BuffRow, ATapOpensTheTipsAndTheTapThatClosesThemAlsoMovesTheHero) {
     EXPECT_EQ(hero().getVec(), kRoomCentre + Vec2(0, -1));
 }
 
+TEST_F(BuffRow, TheTipsAreNoScreenThatHoldsBackTheQuitBox) {
+    buffs().addBuff(kMightBuff);
+    ASSERT_TRUE(driver.tap(iconOf(kMightBuff)));
+    ASSERT_TRUE(driver.sees("BuffTipsLayer"));
+    driver.step();
+    driver.back();
+    EXPECT_TRUE(driver.sees("TipsLayer"));
+}
+
 TEST_F(BuffRow, EffectLinesTakeTheirNumbersFromTheDefinitionOrTheHeldBuff) {
     BuffData held;
     held.id = 5910062;
