@@ -181,6 +181,33 @@ TEST_F(TownMenus, TheWealthBarFollowsTheCurrenciesAndTheMode) {
     EXPECT_LT(worldPositionOf(driver.find("ui_mail_icon.png")).y, mailHeight);
 }
 
+TEST_F(TownMenus, TheLastVideoOfTheDayHandsItsPlaceToTheMailButton) {
+    game().isProfileLoaded = true;
+    enterTown();
+    const Vec2 gemPlace = driver.find("fx-freegem")->getPosition();
+    const Node* mail = driver.find("ui_mail_icon.png")->getParent()->getParent()->getParent();
+    EXPECT_EQ(mail->getPosition(), gemPlace + Vec2(90, 5));
+
+    int watched = 0;
+    while (driver.sees("fx-freegem")) {
+        ASSERT_LT(watched, 30) << "the town's videos have no daily cap";
+        driver.tap(gemPlace);
+        driver.wait(0.5f);
+        answer(true);
+        ASSERT_TRUE(driver.until(localText(700066, 15)));
+        answer(true);
+        ++watched;
+    }
+    EXPECT_EQ(watched, 20);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 20 * 15);
+    EXPECT_EQ(mail->getPosition(), gemPlace + Vec2(0, 5));
+
+    // Nothing answers where the button was.
+    driver.tap(gemPlace);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees(localText(700069)));
+}
+
 TEST_F(TownMenus, AVideoPaysItsDiamondsEvenIfTheBarHasGoneMeanwhile) {
     game().isProfileLoaded = true;
     enterTown();
