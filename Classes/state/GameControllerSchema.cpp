@@ -193,8 +193,13 @@ void GameController::initCommonDatabase(int gold, int floor, int maxFloor, int b
     const sql::Columns columns = stateColumns({gold, floor, maxFloor, bagPages, warehousePages});
     const sql::Transaction transaction;
     for (const bool runTwin : {false, true}) createIfMissing(stateTable(runTwin), columns);
-    if (DBUtil::getDataCount("select count(*) from " + stateTable(false)) != 0) return;
-    for (const bool runTwin : {true, false}) insertSeedRow(stateTable(runTwin), columns);
+    const auto isEmpty = [](bool runTwin) {
+        return DBUtil::getDataCount("select count(*) from " + stateTable(runTwin)) == 0;
+    };
+    const bool newGame = isEmpty(false);
+    // A run twin without its row would keep nothing of a run and bring only zeros home.
+    if (newGame || isEmpty(true)) insertSeedRow(stateTable(true), columns);
+    if (newGame) insertSeedRow(stateTable(false), columns);
 }
 
 void GameController::updateTable() {

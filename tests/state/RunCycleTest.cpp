@@ -136,3 +136,19 @@ TEST_F(RunCycle, LoadingAnotherSaveForgetsTheChosenSets) {
     EXPECT_EQ(game().getChooseEquipID(kNormal), 1);
     EXPECT_EQ(game().getChooseEquipID(kDream), 1);
 }
+
+TEST_F(RunCycle, ASaveThatLostItsRunTableGetsOneThatBringsTheRunHome) {
+    game().addGold(kNormal, 4000);
+    ASSERT_TRUE(sql::run("drop table " + DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, true)));
+    GameController::initTable();
+    GameController::initTable();
+
+    enterRun(kNormal);
+    game().addGold(kNormal, 5);
+    game().setCurrentFloor(2003);
+    returnAlive();
+
+    EXPECT_EQ(game().getGold(kNormal), 4105);
+    EXPECT_EQ(game().getCurrentFloor(), 2003);
+    EXPECT_EQ(sql::query(sql::select(DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, true))).size(), 1u);
+}
