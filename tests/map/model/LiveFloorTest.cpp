@@ -110,6 +110,38 @@ TEST_F(LiveFloor, TheHeroOpensTheFogAroundHimLessInDarkness) {
     EXPECT_EQ(openedCells(), 97) << "a new floor that starts on the hero's last cell";
 }
 
+TEST_F(LiveFloor, TheStairsAreSeenFromFourCellsAwayOnOrdinaryFloorsOfTheFirstWorld) {
+    const struct {
+        TOLM_MODE mode;
+        int floor;
+        Vec2 hero;
+        bool fogCleared;
+        bool seen;
+    } cases[] = {
+        {kNormal, 12, {10, 14}, false, true},   {kNormal, 100, {18, 10}, true, true},
+        {kNormal, 12, {18, 10}, false, false},  {kNormal, 12, {9, 14}, true, false},
+        {kNormal, 12, {14, 19}, true, false},   {kNormal, 1003, {10, 14}, true, false},
+        {kNormal, 2005, {10, 14}, true, false}, {kDream, 12, {10, 14}, true, false},
+    };
+    for (const auto& [mode, number, hero, fogCleared, seen] : cases) {
+        SCOPED_TRACE(testing::Message() << mode << " " << number << " " << hero.x << "," << hero.y);
+        choose(mode);
+        game().setCurrentFloor(number);
+        drawRoom(30);
+        const Vec2 stairs{14, 14};
+        at(stairs).type = TileType::Exit;
+        if (fogCleared) clearFog();
+        map().resetExitData();
+
+        map().setHeroCoord(hero);
+        map().detectExitVisible();
+        // Once the stairs have been seen, standing on them offers the quick way down.
+        map().setHeroCoord(stairs);
+        map().detectWasExit();
+        EXPECT_EQ(map().canFastExit(), seen);
+    }
+}
+
 TEST_F(LiveFloor, ChestsArePointedOutBestFirstAndOnlyOnce) {
     drawRoom(30);
     at({5, 5}).occupy(OccupyType::Chest, 2001);
