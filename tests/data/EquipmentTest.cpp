@@ -146,6 +146,22 @@ TEST_F(EquipmentTest, AWorkedPieceComesBackFromEitherSideUnchanged) {
     }
 }
 
+TEST_F(EquipmentTest, ABlockWithNothingToWriteKeepsItsPlace) {
+    EquipmentData* ring = gain(kKingsRing)->asEquipment();
+    ASSERT_EQ(ring->addAttrVec.size(), 3u);
+    const Attributes third = *ring->addAttrVec[2];
+    static_cast<Attributes&>(*ring->addAttrVec[0]) = {.hp = -4};
+    static_cast<Attributes&>(*ring->addAttrVec[1]) = {.speed = 2.5f, .crit = 3};
+    ASSERT_TRUE(bag().updateEquipment(ring, false));
+
+    reloadInTown();
+    const AttributeBlocks& read = held(kKingsRing)->asEquipment()->addAttrVec;
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(static_cast<const Attributes&>(*read[0]), Attributes{});
+    EXPECT_EQ(static_cast<const Attributes&>(*read[1]), (Attributes{.speed = 2.5f, .crit = 3}));
+    EXPECT_EQ(static_cast<const Attributes&>(*read[2]), third);
+}
+
 TEST_F(EquipmentTest, ASaveThatFailsLeavesTheOldRows) {
     GoodsData* ring = gain(kKingsRing);
     refuseInserts("equip_add2");
