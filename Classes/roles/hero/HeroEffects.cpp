@@ -90,7 +90,7 @@ void Hero::runAddAttrBuff(HERO_ATTR_TYPE type, int value) {
     Node* label = numberLabel(fmt::format("{:+}", value));
 
     const Vec2 above = convertCoordToPosition(judgeInBattle() ? fightCell_ : cell_) +
-                       Vec2(0, static_cast<int>(shown_->getBoundingBox().size.height + 10));
+                       Vec2(0, static_cast<int>(shown_->getBoundingBox().size.height + 10) - 20);
     place(getParent(), icon, above - Vec2(widthOf(label) / 2, 0), depthOnMap(0));
     place(getParent(), label, above + Vec2(widthOf(icon) / 2, 0), depthOnMap(0));
 

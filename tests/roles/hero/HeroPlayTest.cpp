@@ -1,3 +1,4 @@
+#include "engine/text/Label.h"
 #include "map/objects/TriggerObjectData.h"
 #include "tests/roles/HeroTest.h"
 
@@ -283,4 +284,32 @@ TEST_F(HeroTest, OnlyEveryFifthIdleLoopMayVary) {
     EXPECT_EQ(clipOn(kBagTrack), "idle2_bag");
     driver.wait(loop);
     EXPECT_EQ(clipOn(kBagTrack), "idle1_bag");
+}
+
+// Effects
+
+TEST_F(HeroTest, ChangeLabelsStandAboveHisHeadAndWaitTheirTurn) {
+    for (const int value : {-5, 0, 7}) hero->runAddAttrBuff(HERO_ATTR_TYPE::Exp, value);
+    std::vector<Label*> labels;
+    for (Node* child : room->getChildren())
+        if (auto* label = dynamic_cast<Label*>(child)) labels.push_back(label);
+    ASSERT_EQ(labels.size(), 3u);
+
+    const float head = Hero::convertCoordToPosition(kStart).y +
+                       static_cast<int>(hero->getShownSkeleton()->getBoundingBox().size.height + 10) - 20;
+    std::vector<std::string> texts;
+    for (Label* label : labels) {
+        texts.push_back(label->getText());
+        EXPECT_EQ(label->getPositionY(), head);
+        EXPECT_EQ(label->getZOrder(), 100000);
+    }
+    EXPECT_THAT(texts, ElementsAre("-5", "+0", "+7"));
+
+    driver.wait(0.3f);
+    EXPECT_GT(labels[0]->getOpacity(), 0);
+    EXPECT_EQ(labels[1]->getOpacity(), 0) << "the later ones wait half a second";
+    EXPECT_EQ(labels[2]->getOpacity(), 0);
+    driver.wait(0.3f);
+    EXPECT_GT(labels[1]->getOpacity(), 0);
+    EXPECT_GT(labels[2]->getOpacity(), 0);
 }
