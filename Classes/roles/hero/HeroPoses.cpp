@@ -114,8 +114,12 @@ Vec2 Hero::getHeroSideBoneNameByPosForWorld(const std::string& bone) {
 void Hero::townNpcMove(NPC_MOVE_TYPE type) {
     if (type < NPC_MOVE_TYPE::Fast || type > NPC_MOVE_TYPE::Slow) return;
     constexpr const char* kGaits[] = {"move1_03_town", "move1_02_town", "move1_01_town"};
-    track_ = kNoTrack;
-    strikePose({Pose::Side, kVisitorMoveTrack, kGaits[static_cast<int>(type) - 1]});
+    // Each call starts the walk over; actions running on the view are left to run.
+    track_ = kVisitorMoveTrack;
+    if (!side_) return;
+    side_->setTimeScale(1);
+    side_->clearTracks();
+    side_->setAnimation(kVisitorMoveTrack, kGaits[static_cast<int>(type) - 1], true);
 }
 
 void Hero::townNpcIdle() { strikePose({Pose::Side, kVisitorIdleTrack, "idle1_01_town"}); }

@@ -1,3 +1,4 @@
+#include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 #include "map/objects/TriggerObjectData.h"
 #include "tests/roles/HeroTest.h"
@@ -271,6 +272,19 @@ TEST_F(HeroTest, AFishingPoseLeadsToItsIdleUnlessAnotherCutsIn) {
     hero->tolmHeroLoseFish();
     driver.wait(2);
     EXPECT_EQ(clipOn(126), "tolm_fishing_idle");
+}
+
+TEST_F(HeroTest, AnotherPlayersWalkStartsOverAndLeavesTheViewsActionsRunning) {
+    constexpr int kVisitorMoveTrack = 301;
+    Skeleton* side = hero->getShownSkeleton();
+    side->runAction(act::delay(5));
+    hero->townNpcMove(NPC_MOVE_TYPE::Normal);
+    EXPECT_EQ(clipOn(kVisitorMoveTrack), "move1_02_town");
+    hero->townNpcMove(NPC_MOVE_TYPE::Slow);
+    EXPECT_EQ(clipOn(kVisitorMoveTrack), "move1_01_town");
+    hero->townNpcMove(static_cast<NPC_MOVE_TYPE>(4));
+    EXPECT_EQ(clipOn(kVisitorMoveTrack), "move1_01_town");
+    EXPECT_EQ(side->getActionCount(), 1);
 }
 
 TEST_F(HeroTest, OnlyEveryFifthIdleLoopMayVary) {
