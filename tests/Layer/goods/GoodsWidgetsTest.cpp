@@ -5,6 +5,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/HeroPanel.h"
 #include "data/EquipmentData.h"
+#include "engine/render/Image.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
@@ -56,6 +57,38 @@ TEST_F(GoodsWidgets, ACellShowsEachMarkOnce) {
     item->goodsType = GOODS_TYPE::Equipment;
     cell->updateView();
     EXPECT_FALSE(driver.sees("7"));
+}
+
+TEST_F(GoodsWidgets, GildingRedrawsTheFrameUnderTheMarks) {
+    // A gilded cell must look exactly like a cell drawn at its new rarity: marks included.
+    const auto cellOf = [&](int rare, Vec2 at) {
+        GoodsData* item = looseItem(7);
+        item->rare = rare;
+        item->lock = true;
+        item->strengthen_level = 14;
+        return place(stage, GoodsView::createWithData(item), at);
+    };
+    const auto looksAlike = [&](Vec2 one, Vec2 other) {
+        const Image shot = driver.picture();
+        const auto pixel = [&](Vec2 at, int dx, int dy) {
+            return shot.at(static_cast<int>(at.x) + dx, shot.getHeight() - 1 - static_cast<int>(at.y) - dy);
+        };
+        for (int dy = -44; dy < 44; ++dy) {
+            for (int dx = -44; dx < 44; ++dx) {
+                if (pixel(one, dx, dy) != pixel(other, dx, dy)) return false;
+            }
+        }
+        return true;
+    };
+    for (const auto [rare, gildedRare] : {std::pair{1, 3}, {2, 3}, {4, 4}}) {
+        SCOPED_TRACE(rare);
+        stage->removeAllChildren();
+        GoodsView* gilded = cellOf(rare, {300, 300});
+        gilded->doGoldPoint();
+        cellOf(gildedRare, {100, 300});
+        EXPECT_EQ(gilded->getGoodsData()->rare, gildedRare);
+        EXPECT_TRUE(looksAlike({100, 300}, {300, 300}));
+    }
 }
 
 TEST_F(GoodsWidgets, TheGridPagesLooseGoodsAndKeepsWornOnesApart) {
