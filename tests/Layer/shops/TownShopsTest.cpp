@@ -290,4 +290,27 @@ TEST_F(TownShops, ALongDreamRowIsRenewedWithoutWaitingForWhatIsOutOfSight) {
     EXPECT_EQ(row().getChildren().size(), 2 * stock.size());
 }
 
+TEST_F(TownShops, TheRowLaysOutItsCellsOnAPitchAndSnapsToTheNearestWholeCell) {
+    open(kGoodsPage);
+    const GoodsList& stock = camp();
+    ASSERT_EQ(stock.size(), 7u);
+    EXPECT_EQ(row().stripSize, Size(37 + 80 * 7 - 40, 321));
+    for (int i = 0; i < std::ssize(stock); ++i) {
+        const GoodsView* cell = row().getCells()[i];
+        EXPECT_EQ(cell->getPosition(), Vec2(37 + 80 * i, 128)) << i;
+        const Node* tag = row().getChildByTag(cell->getGoodsData()->have_id);
+        ASSERT_TRUE(tag) << i;
+        EXPECT_EQ(tag->getPosition(), Vec2(37 + 80 * i, 78)) << i;
+    }
+
+    // Half a pitch exactly goes back towards the start.
+    const std::pair<float, float> snaps[] = {{-40, 0}, {-41, -80}, {-120, -80}, {-121, -160}, {0, 0}, {25, 25}};
+    for (const auto& [from, to] : snaps) {
+        row().setPositionX(from);
+        row().handlePosition();
+        driver.wait(0.3f);
+        EXPECT_EQ(row().getPositionX(), to) << from;
+    }
+}
+
 }  // namespace
