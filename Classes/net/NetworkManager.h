@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "net/SocketClient.h"
 
 class GamePlayer;
@@ -33,4 +34,6 @@ public:
 
     SocketClient client;
     bool blackListed = false;
+    /// The player's own profile, made on first use.
+    engine::RefPtr<GamePlayer> currentPlayer;
 };

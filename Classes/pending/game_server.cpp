@@ -23,7 +23,5 @@ void NetworkManager::logIn(std::function<void(bool)> onDone) {
 bool NetworkManager::gotVerificationKey() const { return false; }
 bool NetworkManager::isVerified() const { return false; }
 bool NetworkManager::isUnavailable() const { return false; }
-GamePlayer* NetworkManager::getCurrentPlayer(bool) { return engine::make<GamePlayer>(); }
-void NetworkManager::pareparePlayerData(GamePlayer*) {}
 void NetworkManager::cancelSaveCurrentPlayer() {}
 void NetworkManager::deleteCurrentPlayer() {}

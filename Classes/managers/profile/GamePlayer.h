@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "managers/profile/LeaderboardType.h"
 
 class GoodsData;
 
@@ -42,6 +44,26 @@ public:
     void setModelMouth(int value) { change(modelMouth_, value); }
     bool getHelmetVisible() const { return helmetVisible_; }
     void setHelmetVisible(bool value) { change(helmetVisible_, value); }
+    int getEquipmentPoint() const { return equipmentPoint_; }
+    void setEquipmentPoint(int value) { change(equipmentPoint_, value); }
+    int getMaxGameFloorDL() const { return maxGameFloorDL_; }
+    void setMaxGameFloorDL(int value) { change(maxGameFloorDL_, value); }
+    int getMaxGameFloor2DL() const { return maxGameFloor2DL_; }
+    void setMaxGameFloor2DL(int value) { change(maxGameFloor2DL_, value); }
+    int getMaxDreamScore() const { return maxDreamScore_; }
+    void setMaxDreamScore(int value) { change(maxDreamScore_, value); }
+    int getMaxWealth() const { return maxWealth_; }
+    void setMaxWealth(int value) { change(maxWealth_, value); }
+    int getDiamond() const { return diamond_; }
+    void setDiamond(int value) { change(diamond_, value); }
+    int getPurchasedDiamond() const { return purchasedDiamond_; }
+    void setPurchasedDiamond(int value) { change(purchasedDiamond_, value); }
+    /// 0 for a board never scored; looking adds nothing.
+    int getScore(LeaderboardType board) const {
+        const auto found = scores_.find(board);
+        return found == scores_.end() ? 0 : found->second;
+    }
+    void setScore(LeaderboardType board, int value) { change(scores_[board], value); }
     std::vector<engine::RefPtr<GoodsData>> getEquipmentDatas() const { return equipment_; }
     void setEquipmentDatas(std::vector<engine::RefPtr<GoodsData>> worn) { equipment_ = std::move(worn); }
 
@@ -71,5 +93,13 @@ private:
     int modelHelm_ = 0;
     int modelMouth_ = 0;
     bool helmetVisible_ = true;
+    int equipmentPoint_ = 0;
+    int maxGameFloorDL_ = 0;
+    int maxGameFloor2DL_ = 0;
+    int maxDreamScore_ = 0;
+    int maxWealth_ = 0;
+    int diamond_ = 0;
+    int purchasedDiamond_ = 0;
+    std::map<LeaderboardType, int> scores_;
     std::vector<engine::RefPtr<GoodsData>> equipment_;
 };

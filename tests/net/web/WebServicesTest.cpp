@@ -12,6 +12,7 @@
 #include "foundation/MultifunctionControlManager.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/Text.h"
+#include "net/NetworkManager.h"
 #include "net/web/HttpRequestTimeServerListener.h"
 #include "state/GameController.h"
 #include "tests/state/StateTest.h"
@@ -160,23 +161,30 @@ TEST_F(WebServices, AnOptionalUpdateIsOfferedOnceADayAndNeverInTheDungeon) {
 TEST_F(WebServices, TheSignedRoleLoginGivesTheUserIdAndFetchesTheJumpAddress) {
     GameController::createPlayerMarkID();
     const std::string mark = GameController::DB_getPlayerMarkID();
+    NetworkManager::getInstance()->getCurrentPlayer(true);
+    DataController::setKTPlayUserNickName("Ann");
     peer.answer(kLogin, {R"({"status":0,"data":{"pk":1234}})"});
     peer.answer("/tolm/v1/client/jump", {R"({"status":0,"data":[{"url":"a"},{"url":"c"},{"url":3},7]})"});
     state.httpRequestPlayerLogin();
     settle();
 
-    EXPECT_THAT(peer.takeRequests(),
-                testing::IsSupersetOf({Request{"POST", kLogin, kJson, "Bearer " + TOLM::MD5(mark + "salt").toString(),
-                                               R"({"account":")" + mark + R"(","name":""})"},
-                                       Request{"GET", "/tolm/v1/client/jump?channel=1", kJson}}));
+    const std::string sign = "Bearer " + TOLM::MD5(mark + "Annsalt").toString();
+    EXPECT_THAT(
+        peer.takeRequests(),
+        testing::IsSupersetOf({Request{"POST", kLogin, kJson, sign, R"({"account":")" + mark + R"(","name":"Ann"})"},
+                               Request{"GET", "/tolm/v1/client/jump?channel=1", kJson}}));
     EXPECT_EQ(DataController::getWebUserID(), "1234");
     EXPECT_EQ(state.pubUrl, "c");
 
+    // The profile already has a name, so it is sent as it is and not filled again.
+    DataController::setKTPlayUserNickName("Bob");
     peer.answer(kLogin, {R"({"status":1,"data":{"pk":9}})"});
     state.httpRequestPlayerLogin();
     settle();
     EXPECT_EQ(DataController::getWebUserID(), "1234");
-    EXPECT_EQ(peer.takeRequests().size(), 1u);
+    const std::vector<Request> refused = peer.takeRequests();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].authorization, sign);
 }
 
 TEST_F(WebServices, CouponsAreCreditedWithATokenAndReadBack) {
