@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/MultifunctionControlManager.h"
@@ -99,6 +100,23 @@ TEST_F(Rewards, AWaitingRewardOutlastsAnotherOneTakenInTheBag) {
     EXPECT_EQ(bag().size(), held + 30);
     EXPECT_EQ(packageAnswers, 1);
     EXPECT_EQ(game().getGold(kNormal), gold + 6);
+}
+
+TEST_F(Rewards, BackInTheBagThatTheDialogOpenedTriesTheRewardAgain) {
+    reward("10001,30");
+    box()->okCallback();
+    ASSERT_TRUE(driver.find<BagRootLayer>());
+    driver.back();
+    EXPECT_FALSE(driver.find<BagRootLayer>());
+    ASSERT_TRUE(box()) << "the bag is still too full";
+    EXPECT_THAT(answers, IsEmpty());
+
+    GameController::setBagPageCount(3);
+    box()->okCallback();
+    const std::size_t held = bag().size();
+    driver.back();
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(bag().size(), held + 30);
 }
 
 TEST_F(Rewards, GivingUpAnswersFalseUnlessTheCallbackWasDropped) {
