@@ -109,9 +109,25 @@ TEST_F(Driving, TypesPrintsTheTreeAndTakesPictures) {
 
 TEST_F(Driving, AFailedCommandStopsTheScriptAndMissesAreListed) {
     addButton("Buy", {300, 100});
-    for (const std::string command : {"tap Sell", "tap", "wait soon", "wait -1", "drag 1 2 3", "type x", "jump"}) {
+    const std::pair<std::string, std::string> failures[] = {
+        {"tap Sell", "nothing in view has that name"},
+        {"tap", "nothing in view has that name"},
+        {"wait soon", "expected SECONDS"},
+        {"wait -1", "expected SECONDS"},
+        {"drag 1 2 3", "expected X1 Y1 X2 Y2"},
+        {"type x", "no edit box takes text"},
+        {"jump", "unknown command"},
+        {"descend 1", "expected MODE FLOOR"},
+        {"descend 4 1", "expected MODE FLOOR"},
+        {"descend 1.5 2", "expected MODE FLOOR"},
+        {"descend 1 2.5", "expected MODE FLOOR"},
+        {"descend 1 0", "expected MODE FLOOR"},
+        {"descend 1 1e10", "expected MODE FLOOR"},
+        {"descend 1 99999999999", "expected MODE FLOOR"},
+    };
+    for (const auto& [command, reason] : failures) {
         EXPECT_FALSE(play(command + "\ntap Buy"));
-        EXPECT_THAT(output, HasSubstr("line 1: " + command));
+        EXPECT_THAT(output, HasSubstr("line 1: " + command + ": " + reason));
     }
     EXPECT_TRUE(tapped.empty());
 

@@ -127,11 +127,14 @@ private:
 
     Failure veteran(std::string_view) { return unless(startAsVeteran(driver_), "the title or the town did not come"); }
 
+    // Whole numbers only: a floor of 2.5 or 1e10 is no floor, and turning it into one would be a guess.
     Failure descend(std::string_view rest) {
-        const std::vector<float> to = numbers(rest, 2);
-        if (to.empty() || to[0] < 1 || to[0] > 3) return "expected MODE FLOOR";
-        const auto mode = static_cast<TOLM_MODE>(static_cast<int>(to[0]));
-        return unless(::descend(driver_, mode, static_cast<int>(to[1])), "the dungeon did not come");
+        std::istringstream words{std::string(rest)};
+        int mode = 0;
+        int floor = 0;
+        words >> mode >> floor;
+        if (!words || !words.eof() || mode < 1 || mode > 3 || floor < 1) return "expected MODE FLOOR";
+        return unless(::descend(driver_, static_cast<TOLM_MODE>(mode), floor), "the dungeon did not come");
     }
 
     Driver& driver_;
