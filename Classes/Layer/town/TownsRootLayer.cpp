@@ -1,10 +1,7 @@
 #include "Layer/town/TownsRootLayer.h"
 
-#include <algorithm>
-
 #include "Layer/bag/BagSettingLayer.h"
 #include "Layer/common/Builders.h"
-#include "Layer/common/SlideInUILayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/fishing/FishFarmingLakeLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
@@ -206,26 +203,13 @@ void TownsRootLayer::updateGuidepost() {
 
 // Keys and returning screens
 
-namespace {
-
-/// A shop or workshop screen takes the Back key for itself, also while it slides away, so the town does not ask to
-/// be left as well.
-bool hasServiceInFront(const Node& town) {
-    return std::ranges::any_of(town.getChildren(), [](const Node* child) {
-        const auto* screen = dynamic_cast<const SlideInUILayer*>(child);
-        return screen && (screen->isShown || screen->removeAfterHide);
-    });
-}
-
-}  // namespace
-
 void TownsRootLayer::onKeyPressed(Key key) {
     logInfo("TownsRootLayer Key with onKeyPressed {} pressed, _LAYER_ID : {} ", static_cast<int>(key), _LAYER_ID);
 }
 
 void TownsRootLayer::onKeyReleased(Key key) {
     logKeyReleased("TownsRootLayer", key);
-    if (key != Key::Back || hasServiceInFront(*this)) return;
+    if (key != Key::Back) return;
     // Logging out would go past the start-up load, which upgrades a downloaded save and empties the caches.
     if (BagSettingLayer::awaitsRestart()) return;
     if (KTPlayManager* community = KTPlayManager::getInstance(); community->isShowing()) community->hide();

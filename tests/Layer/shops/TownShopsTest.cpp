@@ -313,25 +313,4 @@ TEST_F(TownShops, TheRowLaysOutItsCellsOnAPitchAndSnapsToTheNearestWholeCell) {
     }
 }
 
-TEST_F(TownShops, BackLeavesTheShopWithoutAskingToLeaveTheTown) {
-    constexpr int kLeaveTownQuestion = 700101;
-    for (const char* counter : {kPotionCounter, kGoodsPage}) {
-        open(counter);
-        driver.back();
-        driver.back();
-        driver.wait(1);
-        EXPECT_FALSE(shop()) << counter;
-        EXPECT_FALSE(says(kLeaveTownQuestion)) << counter;
-    }
-    openDreamShop();
-    driver.back();
-    driver.wait(1);
-    EXPECT_FALSE(shop());
-    EXPECT_FALSE(says(kLeaveTownQuestion));
-
-    // With nothing in front, Back still asks.
-    driver.back();
-    EXPECT_TRUE(says(kLeaveTownQuestion));
-}
-
 }  // namespace
