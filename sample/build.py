@@ -6,6 +6,7 @@ import hashlib
 import importlib
 import pathlib
 import sys
+import traceback
 
 sys.dont_write_bytecode = True
 SAMPLE = pathlib.Path(__file__).resolve().parent
@@ -20,7 +21,20 @@ def sources_digest():
 
 def load_areas():
     for path in sorted((SAMPLE / "areas").glob("*.py")):
-        importlib.import_module(f"areas.{path.stem}")
+        try:
+            importlib.import_module(f"areas.{path.stem}")
+        except Exception as error:
+            message = error.msg if isinstance(error, SyntaxError) else error
+            sys.exit(f"error: {broken_line(path, error)}: {type(error).__name__}: {message}")
+
+
+def broken_line(path, error):
+    """Where in an area module it broke: the deepest line of the module itself, or of the one it imported."""
+    if isinstance(error, SyntaxError) and error.filename:
+        return f"{error.filename}, line {error.lineno}"
+    folder = str(SAMPLE / "areas")
+    areas = [frame for frame in traceback.extract_tb(error.__traceback__) if frame.filename.startswith(folder)]
+    return f"{areas[-1].filename}, line {areas[-1].lineno}" if areas else str(path)
 
 
 def main():
@@ -50,7 +64,10 @@ def main():
         preview.contact_sheet(options.preview[0]).save(options.preview[1])
     if options.folder:
         stamp.unlink(missing_ok=True)
-        output.write_all(options.folder)
+        try:
+            output.write_all(options.folder)
+        except RuntimeError as error:
+            sys.exit(f"error: {error}")
         stamp.write_text(digest)
 
 

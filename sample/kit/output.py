@@ -45,7 +45,7 @@ def _run(folder, maker, name, *arguments):
     try:
         files = maker(name, *arguments)
     except Exception as error:
-        raise RuntimeError(f"cannot make {name}") from error
+        raise RuntimeError(f"cannot make {name}: {type(error).__name__}: {error}") from error
     for file, content in files.items():
         path = folder / file
         path.parent.mkdir(parents=True, exist_ok=True)
