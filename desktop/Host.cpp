@@ -53,8 +53,9 @@ void readSettings(const std::string& path) {
 }  // namespace
 
 Host::FolderLock::FolderLock(const std::string& folder) {
+    if (folder.empty()) throw std::runtime_error("cannot use the data folder '': no folder is named");
     files::createDirectory(folder);
-    file_ = folder.empty() ? -1 : ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    file_ = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (file_ < 0)
         throw std::runtime_error(fmt::format("cannot use the data folder '{}': {}", folder, std::strerror(errno)));
     if (::flock(file_, LOCK_EX | LOCK_NB) == 0) return;

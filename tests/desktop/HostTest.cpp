@@ -42,6 +42,9 @@ TEST_F(DesktopHost, NamesADataFolderThatCannotBeMade) {
     files::write(folder.path() + "new", "not a folder", files::Durability::Kill);
     EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot use the data folder")));
     EXPECT_EQ(files::read(folder.path() + "new"), "not a folder");
+
+    options.dataFolder = "";
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("no folder is named")));
 }
 
 TEST_F(DesktopHost, ReadsSettingsAndNamesAFaultyLineWithoutShowingIt) {
