@@ -41,6 +41,8 @@ void readSettings(const std::string& path) {
         throw std::runtime_error(fmt::format("cannot read the settings file {}", path));
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
+        // Some editors start a text file with a byte-order mark, which would otherwise become part of the first name.
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         line = trimmed(line);
         if (line.empty() || line.starts_with('#')) continue;
         const std::size_t equals = line.find('=');

@@ -54,9 +54,11 @@ TEST_F(DesktopHost, ReadsSettingsAndNamesAFaultyLineWithoutShowingIt) {
     EXPECT_THAT([&] { start(); },
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("line 2"), Not(HasSubstr("secret")))));
 
-    files::write(options.settingsFile, "# a comment\n\n address = http://localhost/?a=b \r\n");
+    files::write(options.settingsFile,
+                 "\xEF\xBB\xBFpageKey = mine\n# a comment\n\n address = http://localhost/?a=b \r\n");
     const desktop::Host host(options);
     EXPECT_EQ(bridge::getSetting("address"), "http://localhost/?a=b");
+    EXPECT_EQ(bridge::getSetting("pageKey"), "mine");
 }
 
 TEST_F(DesktopHost, SuppliesThePageKeyUnlessTheSettingsNameOne) {
