@@ -304,4 +304,14 @@ TEST_F(Explorer, IsHiredOnceForHisPrice) {
     driver.tap(kBetweenPanels);
     driver.wait(0.6f);
     EXPECT_FALSE(driver.sees("ExplorerLayer"));
+
+    // Met again, he only reports on the job and cannot be hired twice at any level.
+    bump();
+    EXPECT_TRUE(driver.sees(localText(521172)) || driver.sees(localText(521173)));
+    EXPECT_FALSE(driver.sees(localText(521174)));
+    for (const char* level : {"ui_explore_money_1.png", "ui_explore_money_3.png"}) {
+        choose(level);
+        choose("ui_explore_btn_achievement -disable.png");
+        EXPECT_EQ(gold(), 500) << level;
+    }
 }
