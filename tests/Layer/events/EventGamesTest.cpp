@@ -156,6 +156,21 @@ TEST_F(CardPairs, MissesUseUpTheTurns) {
     EXPECT_EQ(won(), 1 + 2);
 }
 
+TEST_F(CardPairs, TheCardsOfAMissRestWhileOthersCanBeTurned) {
+    driver.tap(pairs[0][0]);
+    driver.tap(pairs[1][1]);
+    driver.wait(1.2f);  // both show their backs again but are not yet released
+    driver.tap(pairs[0][0]);
+    driver.tap(pairs[2][0]);
+    EXPECT_EQ(triesLeft(), "9");
+    driver.wait(1);
+    driver.tap(pairs[2][1]);
+    driver.wait(1.9f);
+    EXPECT_TRUE(driver.sees("boxIcon0"));
+    driver.tap(pairs[0][0]);
+    EXPECT_EQ(triesLeft(), "7");
+}
+
 TEST_F(CardPairs, LeavingEarlyForfeitsThePairs) {
     for (int pair = 0; pair < 3; ++pair) tryCards(pair, pair);
     leaveEarly();
