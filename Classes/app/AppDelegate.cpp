@@ -79,11 +79,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!CommonUtils::checkLocalExpansionExists()) return true;
 
     setTextureArchiveKey();
-    upgrades::runAtLaunch();
+    // The upgrades read the stored version, which a plain save of an earlier build only yields once it is encrypted.
+    const std::string save = DataController::databasePath();
+    const bool hadSave = files::exists(save);
     setUpView();
-    DBUtil::setUpDB(DataController::databasePath());
     // Playing on would look like a new game of which nothing is ever kept.
-    if (!database_file::isUsable(DataController::databasePath())) return false;
+    if (!database_file::isSetUp(DBUtil::setUpDB(save)) || !database_file::isUsable(save)) return false;
+    if (hadSave) upgrades::runAtLaunch();
     GameController::getInstance()->initRootTable();
     initVendors();
     initLanguage();

@@ -78,6 +78,8 @@ int database_file::open(const std::string& path, std::string_view key, Handle& h
     return result;
 }
 
+bool database_file::isSetUp(int setUpResult) { return setUpResult == SQLITE_OK || setUpResult == SQLITE_NOTADB; }
+
 bool database_file::isUsable(const std::string& path) {
     const std::string fault = findFault(path);
     if (!fault.empty()) engine::logError("The save {} cannot be used: {}. It is left as it is.", path, fault);
@@ -93,6 +95,11 @@ std::string DBUtil::pageKey() { return engine::bridge::getSetting("pageKey"); }
 
 int DBUtil::setUpDB(const std::string& path) {
     releaseFiles();
+    // Without a key the codec would write the save in the clear.
+    if (pageKey().find_first_not_of(" \t") == std::string::npos) {
+        engine::logError("{} is left alone: there is no page key, since the setting pageKey is empty or blank", path);
+        return SQLITE_AUTH;
+    }
     const FileState state = stateOf(path);
     if (state == FileState::Encrypted) return SQLITE_NOTADB;
 

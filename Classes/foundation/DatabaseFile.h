@@ -17,6 +17,9 @@ using Handle = std::unique_ptr<sqlite3, Closer>;
 /// Answers an SQLite result code, and leaves `handle` empty on failure. An empty key opens a plain file.
 int open(const std::string& path, std::string_view key, Handle& handle);
 
+/// Whether `DBUtil::setUpDB` left an encrypted file: one it made or encrypted, or one that was encrypted already.
+bool isSetUp(int setUpResult);
+
 /// Whether the file opens with the page key, is whole and can be written to; logs why not. It changes nothing.
 bool isUsable(const std::string& path);
 

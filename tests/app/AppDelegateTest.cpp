@@ -6,7 +6,9 @@
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -34,6 +36,34 @@ TEST_F(Launch, FitsATallScreenAndSearchesDownloadsThenTheLanguage) {
     EXPECT_EQ(files::getSearchPaths().at(0), files::getWritablePath() + "tolm/");
     EXPECT_EQ(files::getSearchPaths().at(1), "assets/ResourcesDE/");
     EXPECT_NE(driver.find<LogoVideoLayer>(), nullptr);
+}
+
+TEST_F(Launch, RefusesABlankPageKeyAndWritesNoSave) {
+    for (const char* key : {"", " \t "}) {
+        bridge::setSetting("pageKey", key);
+        const LogCapture log;
+        driver.launch();
+        EXPECT_EQ(driver.getExitStatus(), EXIT_FAILURE) << '"' << key << '"';
+        EXPECT_EQ(log.count("there is no page key"), 1) << '"' << key << '"';
+        EXPECT_FALSE(files::exists(DataController::databasePath())) << '"' << key << '"';
+    }
+}
+
+TEST_F(Launch, ReadsThePlainSaveOfAnEarlierBuildOnlyOnceItIsEncrypted) {
+    launchAsOldHand();
+    GameController::setVersion("2.6.5");
+    GameController::setIsGivenIsFirstPay(true);
+    DataController::setIsFirstPlayGame(false);
+    const std::string key = DBUtil::pageKey();
+    DBUtil::releaseFiles();
+    DBUtil::deleteDBKey(DataController::databasePath(), key.data(), static_cast<int>(key.size()));
+    ASSERT_TRUE(files::read(DataController::databasePath()).value_or("").starts_with("SQLite format 3"));
+
+    const LogCapture log;
+    driver.launch();
+    EXPECT_EQ(log.count("is not a database"), 0);
+    EXPECT_TRUE(GameController::getIsGivenIsFirstPay()) << "an upgrade step ran for a version that the save is past";
+    EXPECT_FALSE(files::read(DataController::databasePath()).value_or("").starts_with("SQLite format 3"));
 }
 
 TEST_F(Upgrades, TheFirstPurchaseGiftIsOfferedAgainOnlyWhenPassingItsVersion) {
