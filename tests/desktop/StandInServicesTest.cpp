@@ -42,6 +42,19 @@ TEST_F(StandIns, LetPlayGoOnByTheVirtualClock) {
     EXPECT_TRUE(Filter::getInstance()->hasKeyword("坏蛋"));
 }
 
+TEST_F(StandIns, TellTheTimeOfTheDriversClockWhereverItIsMoved) {
+    constexpr std::int64_t kThreeDays = 3 * 24 * 3600, kNewYear = 1'735'689'600;
+    const auto serverTime = [this] {
+        state.httpRequestTimeServer(nullptr);
+        driver.step(2);
+        return DataController::getNetworkTime();
+    };
+    driver.passTime(kThreeDays);
+    EXPECT_EQ(serverTime(), Driver::kStartTime + kThreeDays);
+    driver.setTime(kNewYear);
+    EXPECT_EQ(serverTime(), kNewYear);
+}
+
 TEST_F(StandIns, KeepTheCouponBalanceAndRefuseAnOverdraft) {
     const std::string timeService = bridge::getSetting("timeServiceUrl");
     DataController::setWebUserID("1");

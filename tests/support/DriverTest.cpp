@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "Layer/dungeon/GameLayer.h"
+#include "Layer/dungeon/GameUiLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/render/ColorLayer.h"
@@ -11,7 +13,9 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
+#include "state/GameController.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/driver/Moments.h"
 #include "tests/support/driver/Script.h"
 #include "tests/support/driver/Sights.h"
 
@@ -19,6 +23,14 @@ using namespace engine;
 using testing::HasSubstr;
 
 namespace {
+
+bool playScript(Driver& driver, const std::string& commands, std::string& output) {
+    std::istringstream script(commands);
+    std::ostringstream out;
+    const bool succeeded = runScript(driver, script, out);
+    output = out.str();
+    return succeeded;
+}
 
 class Driving : public GameTest {
 protected:
@@ -31,13 +43,7 @@ protected:
         return menu;
     }
 
-    bool play(const std::string& commands) {
-        std::istringstream script(commands);
-        std::ostringstream out;
-        const bool succeeded = runScript(driver, script, out);
-        output = out.str();
-        return succeeded;
-    }
+    bool play(const std::string& commands) { return playScript(driver, commands, output); }
 
     Node* screen = ColorLayer::create(colors::kBlue);
     std::vector<float> tapped;
@@ -92,6 +98,51 @@ TEST_F(Driving, TimeIsVirtual) {
     EXPECT_EQ(clock::nowSeconds(), Driver::kStartTime + 3600);
 }
 
+TEST_F(Driving, MovesTheClockOnOrToAMomentWithoutPlayingTheTimeBetween) {
+    int frames = 0;
+    screen->schedule("count", 0, [&frames](float) { ++frames; });
+    EXPECT_TRUE(play("clock +1d12h\nclock")) << output;
+    EXPECT_EQ(clock::nowSeconds(), Driver::kStartTime + 36 * 3600);
+    EXPECT_EQ(output, "Wed 2024-05-08 00:00:00 UTC\n");
+    EXPECT_TRUE(play("clock 2024-12-31 23:59:30\naway 45s\nclock")) << output;
+    EXPECT_EQ(output, "Wed 2025-01-01 00:00:15 UTC\n");
+    EXPECT_LE(frames, 5);
+}
+
+TEST(Moments, ReadAsScriptsWriteThem) {
+    const std::pair<std::string_view, std::optional<std::int64_t>> moments[] = {
+        {"2024-05-06", 1'714'953'600},
+        {"2024-05-06 12:00", Driver::kStartTime},
+        {"2024-05-06T12:00:30Z", Driver::kStartTime + 30},
+        {"2024-02-29", 1'709'164'800},
+        {"2023-02-29", std::nullopt},
+        {"2024-5-6", std::nullopt},
+        {"2024-05-06 24:00", std::nullopt},
+        {"2024-05-06 12", std::nullopt},
+        {"2024-05-06 12:00 tomorrow", std::nullopt},
+        {"1969-12-31", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, seconds] : moments) EXPECT_EQ(moments::parseMoment(text), seconds) << text;
+
+    const std::pair<std::string_view, std::optional<std::int64_t>> spans[] = {
+        {"45", 45},
+        {"90s", 90},
+        {"15m", 900},
+        {"2h", 7200},
+        {"1d12h", 129'600},
+        {"1w", 604'800},
+        {"0s", 0},
+        {"-1d", std::nullopt},
+        {"1y", std::nullopt},
+        {"d", std::nullopt},
+        {"", std::nullopt},
+        {"1 d", std::nullopt},
+        {"99999999999999w", std::nullopt},
+    };
+    for (const auto& [text, seconds] : spans) EXPECT_EQ(moments::parseSpan(text), seconds) << text;
+}
+
 TEST_F(Driving, TypesPrintsTheTreeAndTakesPictures) {
     EditBox* box = EditBox::create({200, 40}, nullptr);
     box->setPosition(300, 500);
@@ -124,6 +175,12 @@ TEST_F(Driving, AFailedCommandStopsTheScriptAndMissesAreListed) {
         {"descend 1 0", "expected MODE FLOOR"},
         {"descend 1 1e10", "expected MODE FLOOR"},
         {"descend 1 99999999999", "expected MODE FLOOR"},
+        {"stairs", "not in the dungeon"},
+        {"stairs 0", "expected COUNT"},
+        {"stairs two", "expected COUNT"},
+        {"clock +", "expected +SPAN"},
+        {"clock tomorrow", "expected +SPAN or DATE [HH:MM[:SS]]"},
+        {"away", "expected SPAN"},
     };
     for (const auto& [command, reason] : failures) {
         EXPECT_FALSE(play(command + "\ntap Buy"));
@@ -149,6 +206,17 @@ TEST_F(Driving, TheMonkeyFindsButtonsAndCannotEndTheGame) {
 
     EXPECT_FALSE(play("back\nwait 1"));
     EXPECT_THAT(output, HasSubstr("ended with status 3"));
+}
+
+using DrivingTheGame = GameTest;
+
+TEST_F(DrivingTheGame, TakesTheStairsFloorAfterFloorThroughBossAndMerchantFloors) {
+    driver.launch();
+    std::string output;
+    ASSERT_TRUE(playScript(driver, "veteran\ndescend 1 19\nstairs 4", output)) << output;
+    EXPECT_EQ(GameController::getInstance()->getCurrentFloor(), 21);
+    EXPECT_TRUE(GameLayer::getInstance()->getUiLayer()->isOpen());
+    EXPECT_FALSE(driver.sees("fx_switch"));
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ public:
     void closeBagCallback() override;
     void closePetRootCallback() override;
 
+    /// What the stairs button does: the hero leaves by the stairs, however far off they are.
+    void clickExit();
+
     // For the developer menus.
     void regenrateCurrentLevelMap();
     void goToTestLevel(int floor);
@@ -119,7 +122,6 @@ private:
     void initTaskUILayer();
     void addDreamShadow();
     void dressAsTavern();
-    void clickExit();
 
     /// Stops every child's actions, schedules and input; they are still drawn.
     void suspend();

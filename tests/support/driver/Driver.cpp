@@ -81,6 +81,16 @@ void Driver::step(int frames) {
 
 void Driver::wait(float seconds) { step(framesIn(seconds)); }
 
+void Driver::setTime(std::int64_t seconds) {
+    clock::useVirtualTime(seconds);
+    step();
+}
+
+void Driver::passTime(std::int64_t seconds) {
+    clock::advance(static_cast<double>(seconds));
+    step();
+}
+
 bool Driver::until(std::string_view name, float seconds) {
     for (int frames = framesIn(seconds); !sees(name); frames -= kFramesBetweenLooks) {
         if (frames <= 0) return false;

@@ -40,6 +40,10 @@ public:
 
     void step(int frames = 1);
     void wait(float seconds);
+    /// Puts the clock at a moment, in seconds since 1970, or on by a span, without playing the time between; the
+    /// stand-in services' time follows it. Then a frame is played.
+    void setTime(std::int64_t seconds);
+    void passTime(std::int64_t seconds);
     /// Waits until the name or the condition shows; false when `seconds` pass first.
     [[nodiscard]] bool until(std::string_view name, float seconds = kPatience);
     [[nodiscard]] bool until(const std::function<bool()>& condition, float seconds = kPatience);

@@ -6,8 +6,12 @@
 #include <map>
 #include <sstream>
 
+#include "Layer/dungeon/GameLayer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "tests/support/driver/Driver.h"
+#include "tests/support/driver/Moments.h"
+#include "tests/support/driver/Stairs.h"
 #include "tests/support/driver/Veteran.h"
 
 const char kScriptHelp[] = R"(Commands, one a line on standard input:
@@ -22,6 +26,12 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
   monkey SECONDS         play at random; fails when input stays locked
   veteran                first on a new save: go to the town with everything unlocked, money and a full bag
   descend MODE FLOOR     from the town straight to a floor; modes are 1 normal, 2 dream, 3 daily
+  stairs [COUNT]         leave by the stairs, going down through any reward choice, COUNT floors (1)
+  clock                  print the time
+  clock +SPAN | clock DATE [HH:MM[:SS]]
+                         move the clock on, or to a moment, without playing the time between
+  away SPAN              go to the background, let SPAN pass and come back
+SPAN is like 45s, 15m, 2h, 3d, 1w or 1d12h; DATE is YYYY-MM-DD, and all times are UTC.
 Points count from the bottom left of 640 x 1136. NAME is a class, a node's name, a picture, a skeleton's box, or a text
 or a piece of one; NAME#2 is the second from the front. Quote a NAME that ends in a number. '#' starts a comment line.)";
 
@@ -64,7 +74,8 @@ public:
             {"wait", &Player::wait},       {"until", &Player::until},     {"tap", &Player::tap},
             {"drag", &Player::drag},       {"back", &Player::back},       {"type", &Player::type},
             {"tree", &Player::tree},       {"shot", &Player::shot},       {"monkey", &Player::monkey},
-            {"veteran", &Player::veteran}, {"descend", &Player::descend},
+            {"veteran", &Player::veteran}, {"descend", &Player::descend}, {"stairs", &Player::stairs},
+            {"clock", &Player::clock},     {"away", &Player::away},
         };
         if (driver_.getExitStatus()) return "the game has ended";
         const std::string_view word = line.substr(0, line.find_first_of(" \t"));
@@ -135,6 +146,46 @@ private:
         words >> mode >> floor;
         if (!words || !words.eof() || mode < 1 || mode > 3 || floor < 1) return "expected MODE FLOOR";
         return unless(::descend(driver_, static_cast<TOLM_MODE>(mode), floor), "the dungeon did not come");
+    }
+
+    Failure stairs(std::string_view rest) {
+        constexpr int kMostFloors = 10'000;
+        int count = 1;
+        if (!rest.empty()) {
+            std::istringstream words{std::string(rest)};
+            words >> count;
+            if (!words || !words.eof() || count < 1 || count > kMostFloors) return "expected COUNT";
+        }
+        if (!GameLayer::getInstance()) return "not in the dungeon";
+        for (int flight = 0; flight < count; ++flight) {
+            if (Failure failure = takeStairs(driver_)) return failure;
+        }
+        return {};
+    }
+
+    Failure clock(std::string_view rest) {
+        if (rest.empty()) {
+            out_ << moments::describe(engine::clock::nowSeconds()) << '\n' << std::flush;
+            return {};
+        }
+        if (rest.starts_with('+')) {
+            const std::optional<std::int64_t> span = moments::parseSpan(rest.substr(1));
+            if (span) driver_.passTime(*span);
+            return unless(span.has_value(), "expected +SPAN");
+        }
+        const std::optional<std::int64_t> moment = moments::parseMoment(rest);
+        if (moment) driver_.setTime(*moment);
+        return unless(moment.has_value(), "expected +SPAN or DATE [HH:MM[:SS]]");
+    }
+
+    Failure away(std::string_view rest) {
+        const std::optional<std::int64_t> span = moments::parseSpan(rest);
+        if (!span) return "expected SPAN";
+        driver_.enterBackground();
+        driver_.passTime(*span);
+        driver_.enterForeground();
+        driver_.step();
+        return {};
     }
 
     Driver& driver_;

@@ -1,0 +1,64 @@
+#include "tests/support/driver/Stairs.h"
+
+#include <fmt/core.h>
+
+#include "Layer/dungeon/GameLayer.h"
+#include "state/GameController.h"
+#include "tests/support/driver/Driver.h"
+#include "tests/support/driver/Steering.h"
+
+namespace {
+
+/// The reward cards fly in before their button takes touches.
+constexpr float kCardsArriveSeconds = 0.5f;
+constexpr int kMostAnswers = 5;
+constexpr int kFramesBetweenLooks = 10;
+constexpr char kCurtain[] = "fx_switch";
+
+int currentFloor() { return GameController::getInstance()->getCurrentFloor(); }
+
+/// Yes to going down, and no to making room in a full bag.
+bool answerTips(Driver& driver) {
+    for (const char* button : {"ui_tips_btn_ok.png", "ui_tips_btn_discard.png", "ui_tips_btn_close.png"}) {
+        if (driver.tap(button)) return true;
+    }
+    return false;
+}
+
+bool isAsking(const Driver& driver) { return driver.sees("DownstairsChoiceLayer") || driver.sees("TipsLayer"); }
+
+}  // namespace
+
+std::optional<std::string> takeStairs(Driver& driver) {
+    const int floor = currentFloor();
+    if (!driver.until(steering::isHeroFree)) return fmt::format("the hero is not free on floor {}", floor);
+
+    GameLayer::getInstance()->clickExit();
+    driver.step();
+    for (int answers = 0; currentFloor() == floor; ++answers) {
+        if (answers == kMostAnswers) return fmt::format("floor {} keeps asking:\n{}", floor, driver.tree());
+        // Looking through the whole scene costs more than a frame, so the dialogs are looked for now and then.
+        int frame = 0;
+        const auto askedOrGone = [&] {
+            return currentFloor() != floor || (++frame % kFramesBetweenLooks == 0 && isAsking(driver));
+        };
+        if (!isAsking(driver) && !driver.until(askedOrGone))
+            return fmt::format("the hero did not leave floor {}", floor);
+        if (currentFloor() != floor) break;
+        // A message box lies in front of the reward choice that it is about.
+        if (driver.sees("TipsLayer")) {
+            if (!answerTips(driver))
+                return fmt::format("a message on floor {} has no button to go on:\n{}", floor, driver.tree());
+        } else {
+            driver.wait(kCardsArriveSeconds);
+            if (!driver.tap("ui_btn_godownstairs.png")) return "the reward choice has no button to go down";
+        }
+    }
+    // The controls open before the curtain has risen.
+    int frame = 0;
+    const auto arrived = [&] {
+        return steering::isHeroFree() && ++frame % kFramesBetweenLooks == 0 && !driver.sees(kCurtain);
+    };
+    if (!driver.until(arrived)) return fmt::format("the hero is not free on floor {}", currentFloor());
+    return std::nullopt;
+}
