@@ -1,10 +1,40 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Table.h"
+#include "engine/scene/Node.h"
 #include "foundation/GameModes.h"
+#include "managers/achievements/AchieveEntity.h"
+
+namespace achievements {
+struct Hook;
+}
+
+/// An unlock popup waiting in the queue, and then on the scene while its animation plays.
+class ShowAchieveView : public engine::Node {
+public:
+    static ShowAchieveView* create() { return engine::make<ShowAchieveView>(); }
+    ~ShowAchieveView() override { finished = true; }
+
+    bool started = false;
+    bool finished = false;
+};
 
 /// Counts the player's feats and announces those that reach their goal.
+///
+/// Progress lives in "table_Achievement" and its run copy. Out of a run every hook writes at once; in a run the
+/// changes wait for the commit into the run copy, which only a return to town alive makes permanent. A few hooks
+/// write both tables at once, so that what they count survives a lost run.
 class AchievementManager {
 public:
+    using Entries = std::map<int, engine::RefPtr<AchieveEntity>>;
+
+    static constexpr int popupTag = 100;
+
     static AchievementManager* getInstance();
 
     // Tables and the run cycle
@@ -14,10 +44,25 @@ public:
     void dropTable();
     void updateData(bool fromRunCopy);
     void commitDataToDB();
-    void switchToWriteToTemp(bool on);
-    void switchToWriteToDb(bool on);
+    void switchToWriteToTemp(bool on) { writeToTemp = on; }
+    void switchToWriteToDb(bool on) { writeToDb = on; }
     void copyOfficialToTemp();
     void saveTempToOfficial();
+
+    // Entries, in ascending order of their ids
+
+    /// Refills the entries first from the table in use when asked to, or when there are none.
+    const Entries& getAllAchieveEntity(bool reload);
+    const Entries& getAllAchieveEntityFromDB(bool fromRunCopy);
+    /// New entries from the configuration, with no progress.
+    std::vector<engine::RefPtr<AchieveEntity>> getAllAchieveEntityFromPlist();
+    engine::Table getAchieveDictionary();
+    /// The update of one entry's progress; empty for none.
+    std::string makeAchieveSQL(const AchieveEntity* entry, bool toRunCopy) const;
+    /// Keeps the collected mark in the permanent table, whatever the switches say.
+    void setIsGotRewards(int achievementId, bool got);
+    /// A row of the table in use, with its id, name, goal and progress; null when there is none.
+    AchieveEntity* doGetAchieveFromDBFunc(int achievementId);
 
     // Totals
 
@@ -25,11 +70,23 @@ public:
     int getMaxEnterFloors();
     int getMaxCoins();
     int getMaxEquipLV();
+    /// The points of the collected achievements.
     int getMaxAchievePoints();
     /// Whether a finished achievement waits to be collected.
     bool haveUnGotAchieve();
+    /// Whether its reward has been collected.
+    bool judgeAchieveComplete(int achievementId);
     /// Whether it has reached its goal, collected or not.
     bool isAchieveFinished(int achievementId);
+
+    // Unlock popups
+
+    void showAchieve(AchieveEntity* entry);
+    void doShowAchieveFunc(float seconds);
+    void updateAchieveSeq();
+
+    /// Advances one entry by a step (a negative value) or to a value, if higher; null when there is no such entry.
+    AchieveEntity* doAchieveFunc(int achievementId, int value);
 
     // Fights
 
@@ -55,7 +112,6 @@ public:
     void doAchieveCompleteMission();
     void doAchieveCollectDrama(int achievementId);
     void doAchieveCartoon1();
-    void doAchieveGiveComment();
 
     // Finds
 
@@ -68,6 +124,7 @@ public:
     void doAchieveGetRune();
     void doAchieveOpenSecretRoom();
     void doAchieveDigWall();
+    void doAchieveTolmFishing();
 
     // Equipment
 
@@ -79,4 +136,29 @@ public:
     void doAchieveIntensifyMaxEquip();
     void doAchieveEnchantingTimes();
     void doAchieveGoldPointing();
+
+    // The player and the world outside
+
+    void doAchieveRabbitPetExplore();
+    void doAchieveLoginTimes();
+    void doAchieveFirstPay();
+    void doAchieveShare();
+    /// Counts the rating two seconds later, when the player has had time to leave for the store.
+    void doAchieveGiveComment();
+    void selDoAchieveGiveComment(float seconds);
+
+    bool writeToTemp = false;
+    bool writeToDb = true;
+
+private:
+    AchievementManager();
+
+    void advance(const achievements::Hook& hook, int value = -1);
+    void write(const std::vector<AchieveEntity*>& advanced, bool toBothTables);
+    /// The progress of one entry, from the database while writing through.
+    int totalOf(int achievementId);
+    void seedMissingRows();
+
+    std::vector<engine::RefPtr<ShowAchieveView>> popupQueue;
+    Entries achieveDict;
 };

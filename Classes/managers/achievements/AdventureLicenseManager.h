@@ -1,28 +1,96 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "foundation/Sql.h"
 #include "managers/achievements/AdventureLicenseTaskData.h"
 
-/// The season pass: its experience, its two reward tracks and its tasks.
+/// The season pass: experience earned by daily tasks reaches levels, each of which pays once on the free track and,
+/// once the pass is bought for the season, once on the paid track. A season ends after a configured number of days
+/// and takes everything with it, the purchase included; the tasks start over every UTC day.
+///
+/// One row for the whole account, written after every change; it has no run copy.
 class AdventureLicenseManager {
 public:
+    using OnDone = std::function<void()>;
+
     static AdventureLicenseManager* getInstance();
 
-    void initTable();
-    void updateTable();
+    // The store
+
+    /// Reloads the configuration and clears the state.
+    void initData();
+    bool initTable();
+    std::string makeInitSql(TOLM_MODE mode) const;
+    std::string makeDeleteSql(TOLM_MODE mode) const;
+    sql::Statements makeUpdateSql(TOLM_MODE mode) const;
+    sql::Statements makeDropTableSql(TOLM_MODE mode, bool temp) const;
+    void switchToWriteToDb(bool on) { writeToDb = on; }
+    bool commitDataToDB();
+    bool readSqlData(TOLM_MODE mode);
+    void caseKeyToAttr(const std::string& key, const std::string& value);
+    /// Creates the table when missing and rebuilds both tracks from the configuration.
+    bool updateTable();
+    /// Writes the row, reads it back, marks the levels taken and draws up the tasks.
+    void updateAdventureData();
+    /// Starts a new season when the current one is over, or when forced; then the daily check.
+    void checkResetAdventureData(bool force);
+    /// Starts the tasks over on a new UTC day, or when forced.
+    void updateTime(bool force);
+    void resetAdventureData();
     void dropTable();
-    void readSqlData(TOLM_MODE mode);
-    void commitDataToDB();
+    /// Forgets everything; the next `getInstance` answers a manager as new.
     void revertData();
 
-    void updateAdventureData();
-    /// Starts a new season when the current one is over, or when forced.
-    void checkResetAdventureData(bool force);
-    int getAdventureLicenseIsPay() const;
+    int getAdventureLicenseIsPay() const { return unlock; }
+    /// Writes the row at once.
     void setAdventureLicenseIsPay(int paid);
-    void addTaskDegreeOfCompletion(PassTaskType type, int amount, std::function<void()> onDone = {});
+
+    // Rewards and tasks
+
+    void receiveRewardByID(bool ordinary, int id, OnDone onDone = {});
+    /// Everything due on both tracks, in one grant.
+    void receiveAllRewards(OnDone onDone = {});
+    /// What the paid track still holds, reached or not.
+    std::string getUnlockRewardString() const;
+    void taskCompletionReward(const AdventureLicenseTaskData* task, OnDone onDone = {});
+    void addTaskDegreeOfCompletion(const AdventureLicenseTaskData* task, int amount, OnDone onDone = {});
+    void addTaskDegreeOfCompletion(PassTaskType type, int amount, OnDone onDone = {});
+    /// The task of that id as the list stands now; null when there is none.
+    const AdventureLicenseTaskData* findTask(const std::string& taskId) const;
     /// Whether a reward or a finished task waits to be collected.
     bool displayableAdventureLicenseMark() const;
+
+    engine::Table battlePassConfig;
+    engine::Table battlePassTaskConfig;
+    int battlePassDuration = 0;
+    std::vector<AdventureLicenseData> ordinaryLicenseDatas;
+    std::vector<AdventureLicenseData> advancedLicenseDatas;
+    std::vector<AdventureLicenseTaskData> licenseTaskDatas;
+    bool writeToDb = true;
+
+    int exp = 0;
+    int unlock = 0;
+    std::string normalReward;
+    std::string payReward;
+    std::string resetTime;
+    std::string task;
+    std::string taskResetTime;
+
+private:
+    AdventureLicenseManager() { initData(); }
+
+    void clearState();
+    void writeRow();
+    /// A manager as new has not read the row yet, and writing first would overwrite the player's pass.
+    void readRowBeforeFirstWrite();
+    void rewriteTask(const std::string& taskId, const std::function<void(int& count, int& mark)>& change);
+    void grant(const std::string& reward, std::string freeIds, std::string paidIds, OnDone onDone);
+
+    bool discarded_ = false;
+    bool rowRead_ = false;
 };

@@ -1,0 +1,61 @@
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/text/Label.h"
+#include "foundation/SoundController.h"
+#include "managers/achievements/AchievementManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPopupRise = 300;
+constexpr Color kNameColour{235, 201, 110};
+constexpr int kPopupZOrder = 999;
+constexpr int kUnlockSound = 109;
+
+}  // namespace
+
+void AchievementManager::showAchieve(AchieveEntity* entry) {
+    if (!entry) return;
+    Skeleton* popup = Skeleton::create("fx_checkpoint.json", "fx_checkpoint.atlas", 1.0f);
+    popup->setPosition(windowSize().width * 0.5f, windowSize().height * 0.5f + kPopupRise);
+    if (Node* slot = popup->getSlotNode("text_achievement")) {
+        Label* name = Label::createWithBitmapFont(entry->getAchieveName(), "font_text_content.fnt", HAlign::Left);
+        name->setScale(0.8f);
+        name->setColor(kNameColour);
+        slot->addChild(name);
+    }
+    ShowAchieveView* view = ShowAchieveView::create();
+    view->addChild(popup, 0, popupTag);
+    popupQueue.emplace_back(view);
+}
+
+void AchievementManager::updateAchieveSeq() {
+    // A popup whose scene went away is dropped; one still waiting goes on to the next scene.
+    std::erase_if(popupQueue, [](const RefPtr<ShowAchieveView>& view) {
+        const bool done = view->finished || (view->started && !view->getParent());
+        if (done) view->removeFromParent();
+        return done;
+    });
+}
+
+void AchievementManager::doShowAchieveFunc(float) {
+    updateAchieveSeq();
+    if (popupQueue.empty() || popupQueue.front()->started) return;
+    Scene* scene = runningScene();
+    if (!scene) return;
+
+    ShowAchieveView* view = popupQueue.front();
+    view->started = true;
+    auto* popup = static_cast<Skeleton*>(view->getChildByTag(popupTag));
+    popup->setAnimation(0, "achievement", false);
+    popup->setEventListener([](const SkeletonEvent& event) {
+        if (event.name == "guide") SoundController::PlaySoundWithType(kUnlockSound);
+    });
+    popup->setCompleteListener([weak = WeakRef<ShowAchieveView>(view)](const ClipEvent&) {
+        if (ShowAchieveView* shown = weak.get()) shown->finished = true;
+    });
+    scene->addChild(view, kPopupZOrder);
+}

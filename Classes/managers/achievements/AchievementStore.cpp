@@ -1,0 +1,241 @@
+#include <algorithm>
+
+#include "engine/core/Scheduler.h"
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "foundation/TwinTable.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/achievements/RequiredTable.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* TABLE_ACHIEVEMENT = "table_Achievement";
+constexpr const char* COL_NAME_ACHIEVEMENT_ID = "_achieveId";
+constexpr const char* COL_NAME_ACHIEVEMENT_NAME = "_achieveName";
+constexpr const char* COL_NAME_ACHIEVEMENT_DES = "_achieveDes";
+constexpr const char* COL_NAME_ACHIEVEMENT_GOAL = "_achieveGoal";
+constexpr const char* COL_NAME_ACHIEVEMENT_REWARDPOINTS = "_achievePoints";
+constexpr const char* COL_NAME_ACHIEVEMENT_REWARDGEMS = "_achieveIdGems";
+constexpr const char* COL_NAME_ACHIEVEMENT_REWARDCOINS = "_achieveCoins";
+constexpr const char* COL_NAME_ACHIEVEMENT_TYPE = "_achieveType";
+constexpr const char* COL_NAME_ACHIEVEMENT_CUR_VALUE = "_achieveCurValue";
+constexpr const char* COL_NAME_ACHIEVEMENT_GOT = "_achieveGot";
+
+constexpr int kSharing = 225001, kRating = 226001;
+constexpr int kMonstersKilled = 206005, kFloorsEntered = 205005, kGoldCollected = 212005, kEquipmentQuality = 211005;
+
+const sql::TwinTable& achievementTable() {
+    static const sql::TwinTable table{TABLE_ACHIEVEMENT,
+                                      {{COL_NAME_ACHIEVEMENT_ID, "integer"},
+                                       {COL_NAME_ACHIEVEMENT_NAME, "integer"},
+                                       {COL_NAME_ACHIEVEMENT_DES, "integer"},
+                                       {COL_NAME_ACHIEVEMENT_GOAL, "integer"},
+                                       {COL_NAME_ACHIEVEMENT_REWARDPOINTS, "integer"},
+                                       {COL_NAME_ACHIEVEMENT_REWARDGEMS, "integer"},
+                                       {COL_NAME_ACHIEVEMENT_REWARDCOINS, "integer"},
+                                       {COL_NAME_ACHIEVEMENT_TYPE, "integer"},
+                                       {COL_NAME_ACHIEVEMENT_CUR_VALUE, "integer"},
+                                       {COL_NAME_ACHIEVEMENT_GOT, "integer"}}};
+    return table;
+}
+
+void lookUpTexts(AchieveEntity& entry) {
+    entry.setAchieveName(localText(entry.nameId));
+    entry.setAchieveDes(localText(entry.desId));
+}
+
+/// Sharing and rating only count while the game offers them.
+bool isWithheld(int id) { return (id == kSharing && !game().isShareOpen) || (id == kRating && !game().isRateOpen); }
+
+std::string insertSql(const AchieveEntity& entry, bool runCopy) {
+    return sql::insert(achievementTable().name(runCopy), {{COL_NAME_ACHIEVEMENT_ID, entry.achieveId},
+                                                          {COL_NAME_ACHIEVEMENT_NAME, entry.nameId},
+                                                          {COL_NAME_ACHIEVEMENT_DES, entry.desId},
+                                                          {COL_NAME_ACHIEVEMENT_GOAL, entry.goal},
+                                                          {COL_NAME_ACHIEVEMENT_REWARDGEMS, entry.rewardGems},
+                                                          {COL_NAME_ACHIEVEMENT_REWARDCOINS, entry.rewardCoins},
+                                                          {COL_NAME_ACHIEVEMENT_REWARDPOINTS, entry.rewardPoints},
+                                                          {COL_NAME_ACHIEVEMENT_TYPE, entry.type},
+                                                          {COL_NAME_ACHIEVEMENT_CUR_VALUE, 0},
+                                                          {COL_NAME_ACHIEVEMENT_GOT, 0}});
+}
+
+}  // namespace
+
+AchieveEntity* AchieveEntity::create(int id, int nameId, int desId) {
+    auto* entry = make<AchieveEntity>();
+    entry->achieveId = id;
+    entry->nameId = nameId;
+    entry->desId = desId;
+    return entry;
+}
+
+AchievementManager* AchievementManager::getInstance() {
+    static auto* instance = new AchievementManager;
+    return instance;
+}
+
+AchievementManager::AchievementManager() {
+    // Popups wait across scene changes, so their step belongs to no scene.
+    scheduler::global().addUpdate("achievement popups", [this](float seconds) { doShowAchieveFunc(seconds); });
+}
+
+// Tables
+
+void AchievementManager::seedMissingRows() {
+    sql::Statements inserts;
+    for (const RefPtr<AchieveEntity>& entry : getAllAchieveEntityFromPlist()) {
+        const bool stored = sql::firstRow(sql::select(achievementTable().name(false),
+                                                      sql::equals(COL_NAME_ACHIEVEMENT_ID, entry->achieveId)))
+                                .has_value();
+        if (stored) continue;
+        inserts.push_back(insertSql(*entry, true));
+        inserts.push_back(insertSql(*entry, false));
+    }
+    sql::run(inserts);
+}
+
+void AchievementManager::initTable() {
+    const sql::Transaction whole;
+    if (DataController::tableIsExist(TABLE_ACHIEVEMENT)) return;
+    achievementTable().create();
+    seedMissingRows();
+}
+
+void AchievementManager::updateTable() {
+    const sql::Transaction whole;
+    if (DataController::tableIsExist(TABLE_ACHIEVEMENT)) seedMissingRows();
+}
+
+void AchievementManager::dropTable() { achievementTable().drop(); }
+
+void AchievementManager::copyOfficialToTemp() { achievementTable().transfer(false, true); }
+
+void AchievementManager::saveTempToOfficial() { achievementTable().transfer(true, false); }
+
+// Entries
+
+std::vector<RefPtr<AchieveEntity>> AchievementManager::getAllAchieveEntityFromPlist() {
+    const Table definitions = getAchieveDictionary();
+    std::vector<RefPtr<AchieveEntity>> entries;
+    for (const Table definition : definitions) {
+        AchieveEntity* entry =
+            AchieveEntity::create(definition.intKey(), definition["name"].asInt(), definition["des"].asInt());
+        entry->goal = definition["goal"].asInt();
+        entry->rewardGems = definition["rewardGems"].asInt();
+        entry->rewardCoins = definition["rewardCoins"].asInt();
+        entry->rewardPoints = definition["rewardPoints"].asInt();
+        entry->type = definition["type"].asInt();
+        entries.emplace_back(entry);
+    }
+    std::ranges::sort(entries, {}, &AchieveEntity::achieveId);
+    return entries;
+}
+
+Table AchievementManager::getAchieveDictionary() { return requiredTable("achievementAttribute.plist"); }
+
+const AchievementManager::Entries& AchievementManager::getAllAchieveEntityFromDB(bool fromRunCopy) {
+    achieveDict.clear();
+    for (const sql::Row& row : achievementTable().rows(fromRunCopy)) {
+        const int id = row.getInt(COL_NAME_ACHIEVEMENT_ID);
+        if (isWithheld(id)) continue;
+        AchieveEntity* entry =
+            AchieveEntity::create(id, row.getInt(COL_NAME_ACHIEVEMENT_NAME), row.getInt(COL_NAME_ACHIEVEMENT_DES));
+        entry->goal = row.getInt(COL_NAME_ACHIEVEMENT_GOAL);
+        entry->rewardPoints = row.getInt(COL_NAME_ACHIEVEMENT_REWARDPOINTS);
+        entry->rewardGems = row.getInt(COL_NAME_ACHIEVEMENT_REWARDGEMS);
+        entry->rewardCoins = row.getInt(COL_NAME_ACHIEVEMENT_REWARDCOINS);
+        entry->type = row.getInt(COL_NAME_ACHIEVEMENT_TYPE);
+        entry->curValue = row.getInt(COL_NAME_ACHIEVEMENT_CUR_VALUE);
+        entry->got = row.getInt(COL_NAME_ACHIEVEMENT_GOT) != 0;
+        lookUpTexts(*entry);
+        achieveDict[id] = entry;
+    }
+    return achieveDict;
+}
+
+void AchievementManager::updateData(bool fromRunCopy) { getAllAchieveEntityFromDB(fromRunCopy); }
+
+const AchievementManager::Entries& AchievementManager::getAllAchieveEntity(bool reload) {
+    if (reload || achieveDict.empty()) getAllAchieveEntityFromDB(writeToTemp);
+    return achieveDict;
+}
+
+std::string AchievementManager::makeAchieveSQL(const AchieveEntity* entry, bool toRunCopy) const {
+    if (!entry) return {};
+    return sql::update(achievementTable().name(toRunCopy), {{COL_NAME_ACHIEVEMENT_CUR_VALUE, entry->curValue}},
+                       sql::equals(COL_NAME_ACHIEVEMENT_ID, entry->achieveId));
+}
+
+void AchievementManager::commitDataToDB() {
+    sql::Statements updates;
+    for (const auto& [id, entry] : achieveDict) {
+        if (!std::exchange(entry->changed, false)) continue;
+        updates.push_back(makeAchieveSQL(entry, writeToTemp));
+    }
+    DataController::excSqlVec(updates);
+}
+
+void AchievementManager::setIsGotRewards(int achievementId, bool got) {
+    if (const auto found = achieveDict.find(achievementId); found != achieveDict.end()) {
+        found->second->got = got;
+        found->second->changed = true;
+    }
+    DataController::excSqlVec({sql::update(TABLE_ACHIEVEMENT, {{COL_NAME_ACHIEVEMENT_GOT, got ? 1 : 0}},
+                                           sql::equals(COL_NAME_ACHIEVEMENT_ID, achievementId))});
+}
+
+AchieveEntity* AchievementManager::doGetAchieveFromDBFunc(int achievementId) {
+    const auto row = sql::firstRow(
+        sql::select(achievementTable().name(writeToTemp), sql::equals(COL_NAME_ACHIEVEMENT_ID, achievementId)));
+    if (!row) return nullptr;
+    AchieveEntity* entry =
+        AchieveEntity::create(row->getInt(COL_NAME_ACHIEVEMENT_ID), row->getInt(COL_NAME_ACHIEVEMENT_NAME), 0);
+    entry->setAchieveName(localText(entry->nameId));
+    entry->goal = row->getInt(COL_NAME_ACHIEVEMENT_GOAL);
+    entry->curValue = row->getInt(COL_NAME_ACHIEVEMENT_CUR_VALUE);
+    return entry;
+}
+
+// Totals
+
+int AchievementManager::totalOf(int achievementId) {
+    if (writeToDb) {
+        const AchieveEntity* stored = doGetAchieveFromDBFunc(achievementId);
+        return stored ? stored->curValue : 0;
+    }
+    const auto found = achieveDict.find(achievementId);
+    return found == achieveDict.end() ? 0 : found->second->curValue;
+}
+
+int AchievementManager::getMaxKillMonsters() { return totalOf(kMonstersKilled); }
+int AchievementManager::getMaxEnterFloors() { return totalOf(kFloorsEntered); }
+int AchievementManager::getMaxCoins() { return totalOf(kGoldCollected); }
+int AchievementManager::getMaxEquipLV() { return totalOf(kEquipmentQuality); }
+
+int AchievementManager::getMaxAchievePoints() {
+    if (writeToDb && achieveDict.empty()) getAllAchieveEntityFromDB(writeToTemp);
+    int points = 0;
+    for (const auto& [id, entry] : achieveDict) {
+        if (entry->got == 1) points += entry->rewardPoints;
+    }
+    return points;
+}
+
+bool AchievementManager::haveUnGotAchieve() {
+    return std::ranges::any_of(achieveDict, [](const auto& each) { return each.second->waitsForCollection(); });
+}
+
+bool AchievementManager::judgeAchieveComplete(int achievementId) {
+    const auto found = achieveDict.find(achievementId);
+    return found != achieveDict.end() && found->second->got == 1;
+}
+
+bool AchievementManager::isAchieveFinished(int achievementId) {
+    const auto found = achieveDict.find(achievementId);
+    return found != achieveDict.end() && found->second->isFinished();
+}

@@ -1,0 +1,231 @@
+#include <fmt/format.h>
+
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/achievements/RequiredTable.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTable = "table_adventure_license";
+constexpr int kRowId = 1;
+constexpr int kFirstLevel = 1, kLastLevel = 100;
+constexpr long long kSecondsADay = 86400;
+
+/// One track's record of a level, or nothing when the track pays nothing there.
+std::optional<AdventureLicenseData> levelRecord(int level, int exp, const Table& rewards) {
+    AdventureLicenseData record;
+    for (const std::string& element : rewards.asStrings()) {
+        if (element.empty()) continue;
+        record.id = level;
+        record.battlePassExp = exp;
+        if (!record.reward.empty()) record.reward += ",";
+        record.reward += element;
+    }
+    if (record.reward.empty()) return std::nullopt;
+    return record;
+}
+
+void markReceived(std::vector<AdventureLicenseData>& track, const std::string& takenIds) {
+    for (const std::string& part : GameController::split(takenIds, ";")) {
+        for (AdventureLicenseData& record : track) {
+            if (toInt(part) == record.id) record.received = true;
+        }
+    }
+}
+
+}  // namespace
+
+AdventureLicenseManager* AdventureLicenseManager::getInstance() {
+    static auto* instance = new AdventureLicenseManager;
+    // A discarded manager comes back as a new one would: its configuration loaded and nothing else.
+    if (std::exchange(instance->discarded_, false)) instance->initData();
+    return instance;
+}
+
+void AdventureLicenseManager::clearState() {
+    exp = unlock = 0;
+    normalReward.clear();
+    payReward.clear();
+    resetTime.clear();
+    task.clear();
+    taskResetTime.clear();
+    ordinaryLicenseDatas.clear();
+    advancedLicenseDatas.clear();
+    licenseTaskDatas.clear();
+}
+
+void AdventureLicenseManager::initData() {
+    clearState();
+    writeToDb = true;
+    battlePassConfig = requiredTable("battlePass.plist");
+    battlePassTaskConfig = Table::load("battlePassTask.plist");
+    battlePassDuration = game().generalConfig["battlePassDuration"].asInt();
+}
+
+// Statements
+
+std::string AdventureLicenseManager::makeInitSql(TOLM_MODE) const {
+    return fmt::format(
+        "create table if not exists {} ( {} integer primary key default 1 ,{} integer default 0, {} integer default 0, "
+        "{} text default '', {} text default '', {} text default '', {} text default '', {} text default '');",
+        kTable, "id", "exp", "unlock", "normalReward", "payReward", "resetTime", "task", "taskResetTime");
+}
+
+std::string AdventureLicenseManager::makeDeleteSql(TOLM_MODE) const {
+    return fmt::format("delete from {} where {} = {};", kTable, "id", kRowId);
+}
+
+sql::Statements AdventureLicenseManager::makeUpdateSql(TOLM_MODE mode) const {
+    return {makeDeleteSql(mode),
+            fmt::format("insert into {} ({},{},{},{},{},{},{},{}) values ({},{},{},{},{},{},{},{})", kTable, "id",
+                        "exp", "unlock", "normalReward", "payReward", "resetTime", "task", "taskResetTime", kRowId, exp,
+                        unlock, sql::quote(normalReward), sql::quote(payReward), sql::quote(resetTime),
+                        sql::quote(task), sql::quote(taskResetTime))};
+}
+
+sql::Statements AdventureLicenseManager::makeDropTableSql(TOLM_MODE mode, bool temp) const {
+    if (mode != TOLM_MODE_NORMAL && mode != TOLM_MODE_ENDLESS) return {};
+    return {std::string("drop table if exists ") + DataController::makeTableName(kTable, temp) + ";"};
+}
+
+// The row
+
+bool AdventureLicenseManager::initTable() { return sql::run(makeInitSql(TOLM_MODE_NORMAL)); }
+
+bool AdventureLicenseManager::commitDataToDB() {
+    readRowBeforeFirstWrite();
+    return DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL));
+}
+
+void AdventureLicenseManager::writeRow() { commitDataToDB(); }
+
+void AdventureLicenseManager::readRowBeforeFirstWrite() {
+    if (!rowRead_) readSqlData(TOLM_MODE_NORMAL);
+}
+
+bool AdventureLicenseManager::readSqlData(TOLM_MODE) {
+    rowRead_ = true;
+    for (const sql::Row& row :
+         DataController::selectExc(fmt::format("select * from {} where {} = {}", kTable, "id", kRowId))) {
+        for (const auto& [column, value] : row) caseKeyToAttr(column, value);
+    }
+    return true;
+}
+
+void AdventureLicenseManager::caseKeyToAttr(const std::string& key, const std::string& value) {
+    if (key == "exp")
+        exp = toInt(value);
+    else if (key == "unlock")
+        unlock = toInt(value);
+    else if (key == "normalReward")
+        normalReward = value;
+    else if (key == "payReward")
+        payReward = value;
+    else if (key == "resetTime")
+        resetTime = value;
+    else if (key == "task")
+        task = value;
+    else if (key == "taskResetTime")
+        taskResetTime = value;
+}
+
+bool AdventureLicenseManager::updateTable() {
+    initTable();
+    ordinaryLicenseDatas.clear();
+    advancedLicenseDatas.clear();
+    licenseTaskDatas.clear();
+    for (const Table entry : battlePassConfig) {
+        const int level = toInt(entry.key());
+        // The levels are numbered; a stray key ends the list where it stands.
+        if (level < kFirstLevel || level > kLastLevel) break;
+        const int exp = entry["battlePassExp"].asInt();
+        if (auto record = levelRecord(level, exp, entry["ordinaryReward"])) ordinaryLicenseDatas.push_back(*record);
+        if (auto record = levelRecord(level, exp, entry["advancedRewards"])) advancedLicenseDatas.push_back(*record);
+    }
+    return true;
+}
+
+void AdventureLicenseManager::updateAdventureData() {
+    writeRow();
+    readSqlData(TOLM_MODE_NORMAL);
+    markReceived(ordinaryLicenseDatas, normalReward);
+    markReceived(advancedLicenseDatas, payReward);
+
+    if (task.empty()) {
+        for (const Table entry : battlePassTaskConfig) {
+            if (!task.empty()) task += ",";
+            task += entry.key() + ";0;0";
+        }
+    }
+    licenseTaskDatas.clear();
+    for (const std::string& record : GameController::split(task, ",")) {
+        const std::vector<std::string> parts = GameController::split(record, ";");
+        if (parts.empty()) continue;
+        const Table definition = battlePassTaskConfig[parts[0]];
+        // A task that the configuration no longer has is kept in the text but not offered.
+        if (!definition) continue;
+        AdventureLicenseTaskData data;
+        data.taskId = parts[0];
+        data.degreeOfCompletion = parts.size() > 1 ? toInt(parts[1]) : 0;
+        data.received = parts.size() > 2 && parts[2] == "1";
+        data.num = definition["num"].asInt();
+        data.battlePassExp = definition["battlePassExp"].asInt();
+        data.des = definition["des"].asString();
+        data.type = definition["type"].asInt();
+        licenseTaskDatas.push_back(std::move(data));
+    }
+}
+
+// Seasons and days
+
+void AdventureLicenseManager::checkResetAdventureData(bool force) {
+    const long long seasonEnd = toLong(resetTime), now = DataController::getNetworkTime();
+    if (now > seasonEnd || force) {
+        initData();
+        resetAdventureData();
+        AdventureLicenseManager* fresh = getInstance();
+        fresh->resetTime = std::to_string(now + fresh->battlePassDuration * kSecondsADay);
+        fresh->task.clear();
+        fresh->taskResetTime = std::to_string(now);
+        fresh->updateAdventureData();
+    }
+    getInstance()->updateTime(false);
+}
+
+void AdventureLicenseManager::updateTime(bool force) {
+    const long long now = DataController::getNetworkTime(), lastReset = toLong(taskResetTime);
+    if (!DataController::isAfterOneDayCross12PM(lastReset, now) && !force) return;
+    task.clear();
+    licenseTaskDatas.clear();
+    taskResetTime = std::to_string(now);
+    updateAdventureData();
+}
+
+void AdventureLicenseManager::resetAdventureData() {
+    dropTable();
+    AdventureLicenseManager* fresh = getInstance();
+    fresh->updateTable();
+    fresh->updateAdventureData();
+}
+
+void AdventureLicenseManager::dropTable() {
+    DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    revertData();
+}
+
+void AdventureLicenseManager::revertData() {
+    clearState();
+    discarded_ = true;
+    rowRead_ = false;
+}
+
+void AdventureLicenseManager::setAdventureLicenseIsPay(int paid) {
+    readRowBeforeFirstWrite();
+    unlock = paid;
+    writeRow();
+}
