@@ -18,6 +18,7 @@ void IapShopDataManage::refreshOrCreateIapPackage(bool) {}
 bool IapShopDataManage::isFreePacks() const { return false; }
 bool IapShopDataManage::canReceiveRefillGiftPack() const { return false; }
 void IapShopDataManage::setPlaySuccessCallBackLampIcon(std::function<void(bool)>) {}
+void IapShopDataManage::playSuccessCallBack(std::function<void()>) {}
 
 ExploreSupplyManager* ExploreSupplyManager::getInstance() {
     static ExploreSupplyManager instance;
@@ -59,3 +60,4 @@ RefillGiftPackLayer* RefillGiftPackLayer::create() { return notAvailable<RefillG
 BillhintLayer* BillhintLayer::create(std::function<void()>) { return engine::make<BillhintLayer>(); }
 
 PayStatusLayer* PayStatusLayer::createRestore() { return notAvailable<PayStatusLayer>(); }
+PayStatusLayer* PayStatusLayer::createPay(int) { return notAvailable<PayStatusLayer>(); }

@@ -7,7 +7,7 @@ from areas.items import HEALING, MANA, MINERS_PICK, WINGS
 from kit import *
 
 GOLD, DIAMONDS, PASS_VOUCHER, SCALED_SWORD = 93001, 93002, 90250, 210002
-LEVELS, EXP_A_LEVEL = 30, 100
+LEVELS, EXP_A_LEVEL = 30, 50
 VIDEO, SPEND_GOLD, KILL, LEAVE_FLOOR, SPIN = range(1, 6)
 
 
@@ -32,7 +32,7 @@ table("battlePass.plist", {str(level): {"battlePassExp": EXP_A_LEVEL * level, "o
                            for level in range(1, LEVELS + 1)})
 
 PASS_TASKS = {1: (VIDEO, 1, 30, "Watch %d video"), 2: (SPEND_GOLD, 300, 40, "Spend %d gold"),
-              3: (KILL, 5, 60, "Defeat %d monsters"), 4: (LEAVE_FLOOR, 2, 80, "Take the stairs %d times"),
+              3: (KILL, 5, 70, "Defeat %d monsters"), 4: (LEAVE_FLOOR, 2, 80, "Take the stairs %d times"),
               5: (SPIN, 1, 50, "Take %d spin of the daily wheel"), 6: (KILL, 30, 120, "Defeat %d monsters")}
 for number, (kind, target, exp, words) in PASS_TASKS.items():
     texts({5_214_000 + number: words})
@@ -47,15 +47,15 @@ texts({
     513090: "Free rewards",
     513091: "Pass rewards",
     521214: "Tasks start over at 00:00 UTC",
-    521215: "Adventure Pass",
-    521216: "Unlock the pass to collect ",
-    521217: "all these rewards",
-    521218: " at once!",
+    521215: "Season Pass",
+    521216: "Buy the pass for ",
+    521217: "all of these",
+    521218: " rewards!",
 })
 texts({521216: "解锁通行证即可获得", 521217: "以下全部奖励", 521218: "！"}, language="zh")
 
 sheet("adventure_license.plist", {
-    "ui_license_bg.png": panel(600, 900, "wood"),
+    "ui_license_bg.png": panel(600, 900, "sand"),
     "ui_license_banner.png": banner(520, 70, "blood"),
     "ui_license_figure.png": panel(500, 150, "ink", "🎖️"),
     "ui_license_title_bg.png": plate(210, 32, "sand"),
@@ -69,7 +69,7 @@ sheet("adventure_license.plist", {
     "ui_license_schedule_02.png": disc(20, 20, "gold"),
     "ui_license_digital_bg_01.png": plate(64, 26, "gold"),
     "ui_license_digital_bg_02.png": plate(64, 26, "stone"),
-    "ui_license_line.png": bar(150, 4, "bronze"),
+    "ui_license_line.png": bar(70, 4, "bronze"),
     "ui_license_complete.png": disc(84, 84, "green", "✔"),
 })
 sheet("adventure_license_btn.plist", {
@@ -92,4 +92,5 @@ sheet("ui_tips.plist", {
     "ui_tips_paper_01.png": panel(565, 420, "parchment"),
 })
 sheet("camp_general_iapshop.plist", {"ui_iapshop_btn_tips.png": button(220, 64, "green")})
-picture("ui_license_up.png", frame(500, 452, "bronze", 6))
+# It covers the lower edge of either list.
+picture("ui_license_up.png", bar(500, 10, "bronze"))

@@ -72,7 +72,7 @@ texts({
     513073: "Cost",
     513075: "Next level:",
     513076: "Fully upgraded",
-    513077: "Cannot be upgraded yet",
+    513077: "Locked",
 })
 sheet("game_ui_package_rune", {
     "ui_rune_paper.png": panel(540, 830, "parchment"),

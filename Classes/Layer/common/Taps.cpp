@@ -37,6 +37,17 @@ TouchListener* onTap(Node* target, std::function<void()> action, const ScrollVie
     return onTap(target, hits, std::move(action));
 }
 
+TouchListener* onTapInList(Node* target, std::function<void()> action) {
+    const auto hits = [target](Vec2 point) {
+        if (!target->isShown() || !target->containsWorldPoint(point)) return false;
+        for (const Node* above = target->getParent(); above; above = above->getParent()) {
+            if (const auto* list = dynamic_cast<const ScrollView*>(above)) return list->getViewRect().contains(point);
+        }
+        return true;
+    };
+    return onTap(target, hits, std::move(action));
+}
+
 TouchListener* onTapOutside(Node* popup, HitTest inPanel, std::function<void()> action) {
     const auto outside = [inPanel = std::move(inPanel)](Vec2 point) { return !inPanel(point); };
     TouchListener* listener = listenForTap(popup, outside, [outside, action = std::move(action)](const Touch& touch) {
@@ -56,4 +67,20 @@ TouchListener* onTapOutside(Node* popup, Node* panel, std::function<void()> acti
         return panel && panel->containsWorldPoint(point);
     };
     return onTapOutside(popup, inPanel, std::move(action));
+}
+
+TouchListener* onTapOutsideKeepingMark(Node* popup, HitTest inPanel, std::function<void()> action) {
+    const auto mark = std::make_shared<bool>(false);
+    TouchListener* listener = popup->addTouchListener(true);
+    listener->began = [mark, inPanel](const Touch& touch) {
+        if (!inPanel(touch.location)) *mark = true;
+        return true;
+    };
+    listener->moved = [mark](const Touch& touch) {
+        if (hasStrayed(touch)) *mark = false;
+    };
+    listener->ended = [mark, inPanel, action = std::move(action)](const Touch& touch) {
+        if (*mark && !inPanel(touch.location)) action();
+    };
+    return listener;
 }

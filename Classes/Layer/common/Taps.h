@@ -26,7 +26,14 @@ engine::TouchListener* onTap(engine::Node* owner, HitTest hits, std::function<vo
 engine::TouchListener* onTap(engine::Node* target, std::function<void()> action,
                              const engine::ScrollView* list = nullptr);
 
+/// The same for a node in a list that it finds when touched, as a row that is made before it is hung in its list.
+engine::TouchListener* onTapInList(engine::Node* target, std::function<void()> action);
+
 /// For a popup: swallows every touch, and runs `action` for a tap that begins and ends outside the panel.
 engine::TouchListener* onTapOutside(engine::Node* popup, HitTest inPanel, std::function<void()> action);
 engine::TouchListener* onTapOutside(engine::Node* popup, engine::Rect panelInWindow, std::function<void()> action);
 engine::TouchListener* onTapOutside(engine::Node* popup, engine::Node* panel, std::function<void()> action);
+/// The same with a mark that outlives the touch: one that comes down outside the panel raises it, only a stray lowers
+/// it, and any touch lifted outside while it stands runs `action`. So a touch that came down outside and was lifted
+/// inside leaves the popup ready to close on the next touch that is lifted outside.
+engine::TouchListener* onTapOutsideKeepingMark(engine::Node* popup, HitTest inPanel, std::function<void()> action);

@@ -9,6 +9,9 @@
 #include "foundation/Sql.h"
 #include "managers/achievements/AdventureLicenseTaskData.h"
 
+/// Posted after a change of the pass that an open pass screen must draw.
+inline constexpr const char* ADVENTURE_LICENSE_LAYER_REFRESH = "ADVENTURE_LICENSE_LAYER_REFRESH";
+
 /// The season pass: experience earned by daily tasks reaches levels, each of which pays once on the free track and,
 /// once the pass is bought for the season, once on the paid track. A season ends after a configured number of days
 /// and takes everything with it, the purchase included; the tasks start over every UTC day.

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/Table.h"
+
 /// The products of the real-money store.
 class IapShopDataManage {
 public:
@@ -13,4 +15,8 @@ public:
     bool canReceiveRefillGiftPack() const;
     /// Replaces what runs after each credited purchase.
     void setPlaySuccessCallBackLampIcon(std::function<void(bool)> onPurchase);
+    /// Runs once after the next purchase has been credited; replaces the one stored before.
+    void playSuccessCallBack(std::function<void()> onCredited);
+    /// The price levels of each currency ("CNY", "USD"), cheapest first.
+    engine::Table getPriceLevel() const;
 };

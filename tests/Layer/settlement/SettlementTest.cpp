@@ -58,14 +58,14 @@ protected:
 
     /// Answers how many there were.
     int openBoxes() {
-        int count = 0;
+        // Found first: each tap lets frames pass, in which other nodes may go.
+        std::vector<Vec2> boxes;
         for (Node* node : driver.shownNodes()) {
-            if (!dynamic_cast<RewardBox*>(node)) continue;
-            driver.tap(worldPositionOf(node) + Vec2(0, 50));
-            ++count;
+            if (dynamic_cast<RewardBox*>(node)) boxes.push_back(worldPositionOf(node) + Vec2(0, 50));
         }
+        for (const Vec2 box : boxes) driver.tap(box);
         driver.wait(1.6f);
-        return count;
+        return static_cast<int>(boxes.size());
     }
 
     void tapBeside() { driver.tap(Vec2(320, 150)); }

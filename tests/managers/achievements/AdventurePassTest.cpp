@@ -4,6 +4,7 @@
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "tests/managers/achievements/PassConfiguration.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Values.h"
 
@@ -15,24 +16,11 @@ constexpr long long kDay = 86400;
 constexpr long long kNoon = 1'714'996'800;  // 6 May 2024, 12:00 UTC
 constexpr int kSeasonDays = 30;
 
-Value level(int exp, std::initializer_list<const char*> free, std::initializer_list<const char*> paid) {
-    return mapOf({{"battlePassExp", exp}, {"ordinaryReward", listOf(free)}, {"advancedRewards", listOf(paid)}});
-}
-
-Value passTask(int type, int num, int exp) {
-    return mapOf({{"type", type}, {"num", num}, {"battlePassExp", exp}, {"des", "5214001"}});
-}
-
-/// A pass of four levels and three tasks, loaded as in town on a new game.
+/// The pass of `providePassConfiguration`, loaded as in town on a new game.
 class AdventurePass : public StateTest {
 protected:
     AdventurePass() {
-        Table::provide("battlePass.plist", mapOf({{"1", level(100, {"93001;10", ""}, {"93001;5", "93002;2"})},
-                                                  {"2", level(200, {"93002;1"}, {})},
-                                                  {"3", level(300, {"93001;20", "93002;3"}, {"93001;7"})},
-                                                  {"4", level(400, {""}, {"93002;9"})}}));
-        Table::provide("battlePassTask.plist",
-                       mapOf({{"11", passTask(2, 300, 150)}, {"12", passTask(3, 2, 100)}, {"13", passTask(7, 1, 50)}}));
+        providePassConfiguration();
         inventory.initTable();
         inventory.updateData(kNormal, false);
         driver.show(Node::create());
@@ -166,8 +154,11 @@ TEST_F(AdventurePass, ClaimingAllSumsWhatIsDueAndLeavesThePaidTrackUntilItIsBoug
 }
 
 TEST_F(AdventurePass, TheSummedTextListsGoodsInTheOrderOfTheirIdsAsText) {
-    Table::provide("battlePass.plist", mapOf({{"1", level(100, {"9001;1"}, {"9001;2", "10001;1"})},
-                                              {"2", level(200, {"9001;1"}, {"10001;4"})}}));
+    const auto level = [](int exp, const char* free, Value paid) {
+        return mapOf({{"battlePassExp", exp}, {"ordinaryReward", listOf({free})}, {"advancedRewards", paid}});
+    };
+    Table::provide("battlePass.plist", mapOf({{"1", level(100, "9001;1", listOf({"9001;2", "10001;1"}))},
+                                              {"2", level(200, "9001;1", listOf({"10001;4"}))}}));
     pass().initData();
     pass().updateTable();
     EXPECT_EQ(pass().getUnlockRewardString(), "10001;5,9001;2");

@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
+#include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "map/objects/DramaObject.h"
 #include "map/objects/NPCNode.h"
@@ -39,7 +40,12 @@ TEST_F(DungeonRun, GoingDownRecordsTheDepthAndEachCheckpointOnce) {
     EXPECT_TRUE(driver.sees("fx_checkpoint"));
     driver.wait(3);
     run().updateMapToLevel(2003);
-    EXPECT_FALSE(driver.sees("fx_checkpoint"));
+    // The same skeleton announces achievements, which come and go by themselves.
+    const auto banners = driver.shownNodes();
+    EXPECT_TRUE(std::ranges::none_of(banners, [](const Node* node) {
+        return node->describe().find("fx_checkpoint") != std::string::npos &&
+               !dynamic_cast<const ShowAchieveView*>(node->getParent());
+    }));
 }
 
 TEST_F(DungeonRun, ThereIsNothingBelowTheLastBoss) {

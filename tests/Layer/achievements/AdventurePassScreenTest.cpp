@@ -1,0 +1,154 @@
+#include "Layer/achievements/AdventureLicenseCells.h"
+#include "Layer/achievements/AdventureLicenseLayer.h"
+#include "Layer/achievements/AdventureRewardPreviewLayer.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/Text.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "tests/Layer/ScreenTest.h"
+#include "tests/managers/achievements/PassConfiguration.h"
+#include "tests/support/WebPeer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kNoTimeText = 700053, kLockedText = 513077;
+
+/// The pass of `providePassConfiguration` in a season that the server's clock has started.
+class PassScreen : public ScreenTest {
+protected:
+    PassScreen() {
+        providePassConfiguration();
+        EquipmentManager::getInstance()->initTable();
+        EquipmentManager::getInstance()->updateData(kNormal, false);
+        DataController::setNetWorkTime(clock::nowSeconds());
+        pass().initTable();
+        pass().updateTable();
+        pass().readSqlData(kNormal);
+        pass().updateAdventureData();
+        pass().checkResetAdventureData(false);
+    }
+
+    static AdventureLicenseManager& pass() { return *AdventureLicenseManager::getInstance(); }
+
+    AdventureLicenseLayer* open() {
+        AdventureLicenseLayer* screen = present(AdventureLicenseLayer::create());
+        EXPECT_TRUE(driver.until("AdventureLicenseEquipCell", 5)) << driver.tree();
+        driver.wait(1);
+        return screen;
+    }
+
+    /// The cells of the reward track, the free one of each row before the paid one.
+    std::vector<Node*> levelCells() const {
+        std::vector<Node*> cells;
+        for (Node* node : driver.shownNodes()) {
+            if (dynamic_cast<AdventureLicenseEquipCell*>(node)) cells.push_back(node);
+        }
+        std::ranges::sort(cells, [](const Node* a, const Node* b) {
+            const Vec2 pa = a->getWorldBoundingBox().centre(), pb = b->getWorldBoundingBox().centre();
+            return std::pair(-pa.y, pa.x) < std::pair(-pb.y, pb.x);
+        });
+        return cells;
+    }
+
+    void tapCell(int index) { driver.tap(levelCells().at(index)->getWorldBoundingBox().centre() + Vec2{60, 0}); }
+};
+
+TEST_F(PassScreen, ASeasonThatRanOutIsOverBeforeTheScreenShowsIt) {
+    pass().exp = 250;
+    pass().setAdventureLicenseIsPay(1);
+    clock::advance(31 * 86400.0);
+    AdventureLicenseLayer* screen = present(AdventureLicenseLayer::create());
+    EXPECT_TRUE(driver.sees("LockViewLayer"));
+    EXPECT_FALSE(driver.sees("ui_license_banner.png")) << "nothing before the answer";
+    ASSERT_TRUE(driver.until("ui_license_banner.png", 5));
+    EXPECT_EQ(pass().exp, 0);
+    EXPECT_EQ(pass().getAdventureLicenseIsPay(), 0);
+    EXPECT_TRUE(driver.sees("ui_btn_license_unlock.png"));
+    screen->removeFromParent();
+}
+
+TEST_F(PassScreen, WithoutTheServersTimeItSaysSoAndBuildsOnTheNextTap) {
+    WebPeer server;
+    present(AdventureLicenseLayer::create());
+    ASSERT_TRUE(driver.until(localText(kNoTimeText), 15));
+    EXPECT_FALSE(driver.sees("LockViewLayer"));
+    EXPECT_FALSE(driver.sees("ui_license_banner.png"));
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap("ui_license_labe_task_02.png"));
+    EXPECT_TRUE(driver.sees("AdventureLicenseTaskCell"));
+    EXPECT_EQ(server.takeRequests().size(), 1u) << "the server is asked once";
+}
+
+TEST_F(PassScreen, ALevelIsClaimedOnceAndThePaidTrackOpensWithThePurchase) {
+    pass().exp = 100;
+    pass().updateAdventureData();
+    open();
+    ASSERT_GE(levelCells().size(), 2u);
+    EXPECT_TRUE(driver.sees(localText(kLockedText)));
+    EXPECT_TRUE(driver.sees("ui_license_up_03.png"));
+
+    const int gold = game().getGold(kNormal);
+    tapCell(0);
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png")) << "the reward is shown";
+    EXPECT_EQ(game().getGold(kNormal), gold + 10);
+    driver.wait(1);
+    tapCell(0);
+    tapCell(1);
+    EXPECT_FALSE(driver.sees("TipsLayer"));
+    EXPECT_EQ(game().getGold(kNormal), gold + 10) << "taken once; the paid one is locked";
+    EXPECT_FALSE(driver.sees("ui_license_up_03.png"));
+
+    pass().setAdventureLicenseIsPay(1);
+    pass().updateAdventureData();
+    events::post(ADVENTURE_LICENSE_LAYER_REFRESH);
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees(localText(kLockedText)));
+    EXPECT_FALSE(driver.sees("ui_btn_license_unlock.png"));
+    tapCell(1);
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    EXPECT_EQ(game().getGold(kNormal), gold + 15);
+}
+
+TEST_F(PassScreen, FinishedTasksStandFirstAndPayTheirExperienceFromTheirButton) {
+    game().addGold(kNormal, 1000);
+    game().addGold(kNormal, -100);
+    pass().addTaskDegreeOfCompletion(PassTaskType::KillMonster, 2);
+    open();
+    ASSERT_TRUE(driver.tap("ui_license_labe_task_02.png"));
+    EXPECT_EQ(pass().licenseTaskDatas[0].taskId, "12");
+    EXPECT_EQ(pass().licenseTaskDatas[1].taskId, "11");
+    EXPECT_TRUE(driver.sees("100/300"));
+    ASSERT_TRUE(driver.tap("ui_btn_receive.png"));
+    EXPECT_EQ(pass().exp, 100);
+    EXPECT_TRUE(driver.sees("ui_license_complete.png"));
+    EXPECT_TRUE(driver.sees("2/2"));
+    EXPECT_FALSE(driver.sees("ui_btn_receive.png"));
+    EXPECT_EQ(pass().licenseTaskDatas[0].taskId, "12") << "a task taken stands before the unfinished";
+}
+
+TEST_F(PassScreen, ATouchThatCameDownOutsideLeavesTheScreenReadyToClose) {
+    open();
+    const float middle = windowSize().height / 2;
+    driver.drag({25, middle}, {33, middle});
+    EXPECT_TRUE(driver.sees("AdventureLicenseLayer")) << "lifted inside";
+    driver.drag({35, middle}, {28, middle});
+    EXPECT_FALSE(driver.sees("AdventureLicenseLayer")) << "the mark still stood";
+}
+
+TEST_F(PassScreen, ThePreviewListsFiveToARowAndOffersThePassAtItsPrice) {
+    std::string tenGoods;
+    for (int goods = 0; goods < 10; ++goods) tenGoods += (goods ? "," : "") + std::to_string(90030 + goods % 2) + ";2";
+    present(AdventureRewardPreviewLayer::create(tenGoods));
+    driver.wait(1);
+    const auto* list = driver.find<ScrollView>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getContentSize().height, 252) << "a full last row still adds an empty one";
+    EXPECT_TRUE(driver.sees("$4.99"));
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));
+    EXPECT_TRUE(driver.until("Not available yet", 2)) << "the store is not open yet";
+}
+
+}  // namespace
