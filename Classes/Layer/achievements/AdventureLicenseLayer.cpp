@@ -70,15 +70,7 @@ AdventureLicenseLayer::~AdventureLicenseLayer() {
 
 bool AdventureLicenseLayer::init() {
     BaseLayer::init();
-    const auto inArea = [this](Vec2 point) {
-        const Size window = windowSize();
-        const float height = heightOf(panel);
-        return std::abs(point.x - window.width / 2) <= kAreaHalfWidth &&
-               std::abs(point.y - (window.height / 2 + kAreaRise)) <= height / 2;
-    };
-    onTapOutsideKeepingMark(this, inArea, [this] { close(); });
-    place(this, dimmer(150), {});
-    panel = place(this, sprite("ui_license_bg.png"), windowCentre());
+    panel = dimmedPopup(this, "ui_license_bg.png", kAreaHalfWidth, kAreaRise, [this] { close(); });
     initView();
     return true;
 }

@@ -1,7 +1,5 @@
 #include "Layer/achievements/AdventureRewardPreviewLayer.h"
 
-#include <cmath>
-
 #include "Layer/achievements/PassRewardGoods.h"
 #include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
@@ -39,13 +37,7 @@ AdventureRewardPreviewLayer::AdventureRewardPreviewLayer() {
 
 bool AdventureRewardPreviewLayer::init(std::string rewardText) {
     rewardText_ = std::move(rewardText);
-    const auto inArea = [this](Vec2 point) {
-        return std::abs(point.x - windowSize().width / 2) <= kAreaHalfWidth &&
-               std::abs(point.y - windowSize().height / 2) <= heightOf(panel) / 2;
-    };
-    onTapOutsideKeepingMark(this, inArea, [this] { removeFromParent(); });
-    place(this, dimmer(150), {});
-    panel = place(this, sprite("ui_tips_paper_01.png"), windowCentre());
+    panel = dimmedPopup(this, "ui_tips_paper_01.png", kAreaHalfWidth, 0, [this] { removeFromParent(); });
     initView();
     return true;
 }

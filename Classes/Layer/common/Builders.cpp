@@ -1,6 +1,7 @@
 #include "Layer/common/Builders.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/io/Files.h"
 #include "foundation/SoundController.h"
@@ -104,6 +105,18 @@ Skeleton* passingEffect(Skeleton* effect, int track, std::string_view clip, std:
     else
         effect->scheduleOnce(0, finish);
     return effect;
+}
+
+Sprite* dimmedPopup(Node* popup, const std::string& panelPicture, float halfWidth, float rise,
+                    std::function<void()> close, int shade) {
+    place(popup, dimmer(shade), {});
+    Sprite* panel = place(popup, sprite(panelPicture), windowCentre());
+    const auto inArea = [halfWidth, rise, height = heightOf(panel)](Vec2 point) {
+        return std::abs(point.x - windowSize().width / 2) <= halfWidth &&
+               std::abs(point.y - (windowSize().height / 2 + rise)) <= height / 2;
+    };
+    onTapOutsideKeepingMark(popup, inArea, std::move(close));
+    return panel;
 }
 
 ScrollView* verticalList(Size viewSize, Node* rows, float height) {

@@ -113,6 +113,11 @@ engine::ColorLayer* dimmer(int opacity = 128);
 /// A plain node whose children fade with it.
 engine::Node* fadingGroup();
 
+/// The panel of a popup, centred over black of `shade`, that closes when a touch is lifted outside an area: `halfWidth`
+/// either side of the window's middle, and the panel's height raised by `rise` (see `onTapOutsideKeepingMark`).
+engine::Sprite* dimmedPopup(engine::Node* popup, const std::string& panelPicture, float halfWidth, float rise,
+                            std::function<void()> close, int shade = 150);
+
 // Labels
 
 inline constexpr const char* kTextFont = "font_text_content.fnt";
