@@ -49,7 +49,7 @@ bool AdventureLicenseTaskCell::init(AdventureLicenseTaskData* task) {
     const Vec2 state{width - kStateX, height / 2 - 20};
     const auto tapped = [this] { onTapped(); };
     if (task->received) {
-        place(banner_, countLabel(task->num, task->num), {state.x, state.y - 35});
+        place(banner_, countLabel(task->num, task->num), {state.x, state.y - 58});
         place(banner_, sprite("ui_license_complete.png"), state);
     } else if (task->degreeOfCompletion >= task->num) {
         button_ = place(banner_, sprite("ui_btn_receive.png"), state);

@@ -75,6 +75,11 @@ bool AdventureLicenseLayer::init() {
     return true;
 }
 
+void AdventureLicenseLayer::onKeyReleased(Key key) {
+    logKeyReleased("AdventureLicenseLayer", key);
+    if (key == Key::Back) close();
+}
+
 void AdventureLicenseLayer::close() {
     removeFromParent();
     if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createRightTopNode();

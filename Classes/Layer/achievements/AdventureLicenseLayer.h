@@ -30,6 +30,8 @@ public:
     void refreshRewardView();
     void refreshTaskView();
     void httpRequestTimeServerCallback(bool success) override;
+    /// Back closes the screen as a tap outside it does.
+    void onKeyReleased(engine::Key key) override;
 
 private:
     /// Fills `rows` from the top and keeps the offset of the last rebuild of the same tab, if it still fits.

@@ -2,12 +2,14 @@
 #include "Layer/achievements/AdventureLicenseLayer.h"
 #include "Layer/achievements/AdventureRewardPreviewLayer.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Events.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "tests/Layer/ScreenTest.h"
 #include "tests/managers/achievements/PassConfiguration.h"
+#include "tests/support/Values.h"
 #include "tests/support/WebPeer.h"
 
 using namespace engine;
@@ -60,14 +62,16 @@ TEST_F(PassScreen, ASeasonThatRanOutIsOverBeforeTheScreenShowsIt) {
     pass().exp = 250;
     pass().setAdventureLicenseIsPay(1);
     clock::advance(31 * 86400.0);
-    AdventureLicenseLayer* screen = present(AdventureLicenseLayer::create());
+    present(AdventureLicenseLayer::create());
     EXPECT_TRUE(driver.sees("LockViewLayer"));
     EXPECT_FALSE(driver.sees("ui_license_banner.png")) << "nothing before the answer";
     ASSERT_TRUE(driver.until("ui_license_banner.png", 5));
     EXPECT_EQ(pass().exp, 0);
     EXPECT_EQ(pass().getAdventureLicenseIsPay(), 0);
     EXPECT_TRUE(driver.sees("ui_btn_license_unlock.png"));
-    screen->removeFromParent();
+    driver.back();
+    driver.step();
+    EXPECT_FALSE(driver.sees("AdventureLicenseLayer")) << "Back closes it";
 }
 
 TEST_F(PassScreen, WithoutTheServersTimeItSaysSoAndBuildsOnTheNextTap) {
@@ -127,6 +131,24 @@ TEST_F(PassScreen, FinishedTasksStandFirstAndPayTheirExperienceFromTheirButton) 
     EXPECT_TRUE(driver.sees("2/2"));
     EXPECT_FALSE(driver.sees("ui_btn_receive.png"));
     EXPECT_EQ(pass().licenseTaskDatas[0].taskId, "12") << "a task taken stands before the unfinished";
+}
+
+TEST_F(PassScreen, AVideoCountsForItsTaskEvenWhenTheListWasDrawnUpAgainMeanwhile) {
+    Table::provide("battlePassTask.plist",
+                   mapOf({{"21", mapOf({{"type", 1}, {"num", 2}, {"battlePassExp", 30}, {"des", "5214001"}})}}));
+    pass().initData();
+    pass().updateTable();
+    pass().updateTime(true);
+    open();
+    ASSERT_TRUE(driver.tap("ui_license_labe_task_02.png"));
+    const Vec2 watch = placeOf("ui_btn_license_video.png");
+    input::touchBegan(watch);
+    driver.wait(0.1f);
+    input::touchEnded(watch);
+    pass().updateTime(true);  // the video answers in the next frame, after this
+    driver.step();
+    EXPECT_EQ(pass().findTask("21")->degreeOfCompletion, 1);
+    EXPECT_TRUE(driver.sees("ui_btn_license_video.png")) << "one of two";
 }
 
 TEST_F(PassScreen, ATouchThatCameDownOutsideLeavesTheScreenReadyToClose) {
