@@ -68,11 +68,11 @@ group(225001, (1,), "Town Crier", "Share the game.", 10, DIAMONDS, 500)
 group(226001, (1,), "Critic", "Rate the game.", 10, DIAMONDS, 500)
 group(227001, (1, 10, 50), "Angler", "Catch {goal} fish in the dungeon.")
 
-texts({512007: "Achievement points:", 512008: "Progress: "})
+texts({512007: "Achievement points: ", 512008: "Progress: "})
 
 sheet("ui_noticeboard_achievement.plist", {
     "ui_noticeboard_banner_achievement_normal.png": plate(160, 70, "leather"),
-    "ui_noticeboard_banner_achievement_finish.png": plate(160, 70, "bronze", "✨"),
+    "ui_noticeboard_banner_achievement_finish.png": plate(160, 70, "bronze"),
     "ui_noticeboard_achievement_icon_finish.png": disc(24, 24, "green", "✔"),
     "ui_noticeboard_achievement_getreward.png": disc(24, 24, "red", "!"),
     "ui_noticeboard_scroll_achievement.png": bar(12, 500, "ink"),

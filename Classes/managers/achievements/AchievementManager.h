@@ -59,7 +59,7 @@ public:
     engine::Table getAchieveDictionary();
     /// The update of one entry's progress; empty for none.
     std::string makeAchieveSQL(const AchieveEntity* entry, bool toRunCopy) const;
-    /// Keeps the collected mark in the permanent table, whatever the switches say.
+    /// Keeps the collected mark in both tables at once, whatever the switches say.
     void setIsGotRewards(int achievementId, bool got);
     /// A row of the table in use, with its id, name, goal and progress; null when there is none.
     AchieveEntity* doGetAchieveFromDBFunc(int achievementId);

@@ -185,8 +185,14 @@ void AchievementManager::setIsGotRewards(int achievementId, bool got) {
         found->second->got = got;
         found->second->changed = true;
     }
-    DataController::excSqlVec({sql::update(TABLE_ACHIEVEMENT, {{COL_NAME_ACHIEVEMENT_GOT, got ? 1 : 0}},
-                                           sql::equals(COL_NAME_ACHIEVEMENT_ID, achievementId))});
+    // Into the run copy too: a run that comes home copies it over the permanent table, which would offer the reward
+    // of an achievement collected on the way a second time.
+    sql::Statements marks;
+    for (const bool runCopy : {true, false}) {
+        marks.push_back(sql::update(achievementTable().name(runCopy), {{COL_NAME_ACHIEVEMENT_GOT, got ? 1 : 0}},
+                                    sql::equals(COL_NAME_ACHIEVEMENT_ID, achievementId)));
+    }
+    DataController::excSqlVec(marks);
 }
 
 AchieveEntity* AchievementManager::doGetAchieveFromDBFunc(int achievementId) {

@@ -158,6 +158,15 @@ TEST_F(AchievementTest, ARunsProgressFollowsItsFateExceptWhatIsWrittenToBothTabl
     }
 }
 
+TEST_F(AchievementTest, ARewardCollectedInARunStaysCollectedWhenTheRunComesHome) {
+    for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+    enterAchievementRun();
+    achievements.setIsGotRewards(kFirstKills, true);
+    leaveAchievementRun(true);
+    EXPECT_EQ(stored(kFirstKills), "5 1");
+    EXPECT_FALSE(achievements.haveUnGotAchieve()) << "nothing to collect a second time";
+}
+
 TEST_F(AchievementTest, SharingInARunKeepsTheRunsProgressAndCountsOnlyWhileOffered) {
     achievements.doAchieveShare();
     EXPECT_EQ(stored(kSharing), "0 0") << "withheld while sharing is not offered";
