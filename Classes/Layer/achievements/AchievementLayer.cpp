@@ -83,7 +83,8 @@ bool AchievementLayer::myInit(std::function<void()> collected) {
     loadSheets({"ui_noticeboard_achievement.plist", "general_ui_symbol.plist"});
     bannerSize = pictureSize(kFinishedBanner);
 
-    for (const auto& [id, entry] : AchievementManager::getInstance()->getAllAchieveEntity(true))
+    // What the store holds already, which in a run is newer than its table until the next commit.
+    for (const auto& [id, entry] : AchievementManager::getInstance()->getAllAchieveEntity(false))
         entities.emplace_back(entry);
     createView();
     showDetail(nullptr);

@@ -95,6 +95,24 @@ TEST_F(AchievementScreen, CollectingPaysOnceAndShowsTheStampWhenTheEffectEnds) {
     EXPECT_TRUE(driver.sees("ui_noticeboard_achievement_achievement_finish.png"));
 }
 
+TEST_F(AchievementScreen, OpenedInARunItShowsTheProgressNotYetCommitted) {
+    screen->removeFromParent();
+    store.switchToWriteToTemp(true);
+    store.switchToWriteToDb(false);
+    store.copyOfficialToTemp();
+    store.doAchieveFunc(100001, 4);
+    present(AchievementLayer::createWithCallback({}));
+    driver.step();
+    engine::takeMissing();
+    driver.tap(banner(100001));
+    EXPECT_TRUE(driver.sees(localText(512008) + "4/5"));
+    store.commitDataToDB();
+    EXPECT_EQ(sql::firstRow(sql::select("table_Achievement_temp", sql::equals("_achieveId", 100001)))
+                  ->getInt("_achieveCurValue"),
+              4)
+        << "nothing was thrown away";
+}
+
 TEST_F(AchievementScreen, TheSliderFollowsTheListFromTopToBottom) {
     Table::provide("achievementAttribute.plist", Value::map());
     for (int id = 300000; id < 300030; ++id) {
@@ -104,6 +122,7 @@ TEST_F(AchievementScreen, TheSliderFollowsTheListFromTopToBottom) {
                                                    {"_achieveCurValue", 0},
                                                    {"_achieveGot", 0}}));
     }
+    store.updateData(false);
     screen->removeFromParent();
     present(AchievementLayer::createWithCallback({}));
     driver.step();
