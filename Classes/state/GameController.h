@@ -11,6 +11,7 @@
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
 #include "state/GameStateTypes.h"
+#include "state/StoredManager.h"
 
 namespace engine {
 class Label;
@@ -32,7 +33,7 @@ enum class OperationType;
 /// get and set goes to the database; with it off they touch the cache only, until the next commit. The run-table
 /// switch chooses between the permanent table and its run twin. The static accessors ignore both: each call goes to the
 /// database at once.
-class GameController {
+class GameController : public StoredManager {
 public:
     /// The currencies and materials that a run carries along.
     enum class Counter {
@@ -72,6 +73,16 @@ public:
     static void saveTempToOfficial(TOLM_MODE mode);
     /// Makes the managers of the long-term features forget what they hold.
     static void clearManagerCache();
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
+    void useRunTables(bool on) override { switchToWriteToTemp(on); }
+    void writeThrough(bool on) override { switchToWriteToDb(on); }
+    void enterRun(TOLM_MODE mode) override { copyOfficialToTemp(mode); }
+    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    void carryHome(TOLM_MODE mode) override { saveTempToOfficial(mode); }
 
     /// Copies the save aside when the hero leaves one of the first merchant floors of a normal run.
     void saveTolmArchivePoint();

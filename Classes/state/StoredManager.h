@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/GameModes.h"
+
+/// A manager that keeps part of the player's state in the save, as seen by the save cycle (docs/architecture.md).
+/// Each step does nothing unless the manager takes part in it, so a manager overrides only its own. A new stored
+/// manager derives from this and adds itself to `kStoredManagers` in StoredManager.cpp; the walks below then reach it.
+///
+///     class KennelManager : public StoredManager {
+///         void createTables() override { initTable(); }
+///         void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+///     };
+class StoredManager {
+public:
+    virtual ~StoredManager() = default;
+
+    // Its tables, at start-up.
+
+    /// Creates its tables where missing, and seeds those of a new game.
+    virtual void createTables() {}
+    /// Adds to the tables of an older save the columns that it lacks.
+    virtual void upgradeTables() {}
+
+    // A run, in the order the cycle takes the steps.
+
+    /// Reads what a run needs from the permanent tables, or from the run copies to resume an interrupted run.
+    virtual void loadForRun(TOLM_MODE /*mode*/, bool /*fromRunCopy*/) {}
+    /// Points it at its run copies, or back at its permanent tables.
+    virtual void useRunTables(bool /*on*/) {}
+    /// With this on (out of a run), each change is written at once; with it off, changes wait for the next commit.
+    virtual void writeThrough(bool /*on*/) {}
+    /// At the start of a new run, once it uses its run copies: fills them from the permanent tables.
+    virtual void enterRun(TOLM_MODE /*mode*/) {}
+    /// At the resume of an interrupted run, after `loadForRun` from the run copies.
+    virtual void resumeRun(TOLM_MODE /*mode*/) {}
+    /// Writes what waits in memory to the tables that its switches select, inside the commit's one transaction.
+    virtual void commitToSave(TOLM_MODE /*mode*/) {}
+    /// On a return alive, after the last commit and while it still uses the run copies.
+    virtual void leaveRun(TOLM_MODE /*mode*/) {}
+    /// On a return alive, back on its permanent tables: moves what the run copies hold to them.
+    virtual void carryHome(TOLM_MODE /*mode*/) {}
+    /// Forgets what it holds in memory, as when another save has been put in place.
+    virtual void forgetCache() {}
+};
+
+/// The steps for the whole list of stored managers, each manager in the same order every time.
+namespace saveCycle {
+
+void createTables();
+void upgradeTables();
+void loadForRun(TOLM_MODE mode, bool fromRunCopy);
+void useRunTables(bool on);
+void writeThrough(bool on);
+void enterRun(TOLM_MODE mode);
+void resumeRun(TOLM_MODE mode);
+/// Callers hold the transaction, so that a commit is written whole or not at all.
+void commitToSave(TOLM_MODE mode);
+void leaveRun(TOLM_MODE mode);
+void carryHome(TOLM_MODE mode);
+void forgetCache();
+
+}  // namespace saveCycle
