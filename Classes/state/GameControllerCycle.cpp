@@ -1,14 +1,4 @@
 #include "foundation/Sql.h"
-#include "managers/achievements/AdventureLicenseManager.h"
-#include "managers/cards/MonsterCardManager.h"
-#include "managers/fishing/OneArmBanditManager.h"
-#include "managers/home/HomeManager.h"
-#include "managers/home/RecordManager.h"
-#include "managers/looks/FashionManager.h"
-#include "managers/store/ExploreSupplyManager.h"
-#include "managers/tasks/NewTaskManager.h"
-#include "managers/tavern/MammoxBarManager.h"
-#include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
 
 namespace {
@@ -116,15 +106,4 @@ void GameController::copyRunValues(TOLM_MODE mode, bool toRunTwin) {
     }
 }
 
-void GameController::clearManagerCache() {
-    TolmBuffManager::getInstance()->revertTempEventData();
-    FashionManager::getInstance()->revertTempEventData();
-    ExploreSupplyManager::getInstance()->revertData();
-    AdventureLicenseManager::getInstance()->revertData();
-    NewTaskManager::getInstance()->revertData();
-    OneArmBanditManager::getInstance()->revertData();
-    HomeManager::getInstance()->revertData();
-    MammoxBarManager::getInstance()->revertData();
-    RecordManager::getInstance()->revertData();
-    MonsterCardManager::getInstance()->revertData();
-}
+void GameController::clearManagerCache() { saveCycle::forgetCache(); }

@@ -1,5 +1,30 @@
 #include "state/StoredManager.h"
 
+#include "managers/achievements/AchievementManager.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/cards/MonsterCardManager.h"
+#include "managers/events/TolmEventManager.h"
+#include "managers/fishing/OneArmBanditManager.h"
+#include "managers/fishing/SignDataManage.h"
+#include "managers/home/HomeManager.h"
+#include "managers/home/RecordManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/TreasureItemManager.h"
+#include "managers/looks/FashionManager.h"
+#include "managers/pets/PetExploreManager.h"
+#include "managers/pets/PetManager.h"
+#include "managers/shops/TolmShopManager.h"
+#include "managers/store/ExploreSupplyManager.h"
+#include "managers/story/CartoonManager.h"
+#include "managers/story/DramaManager.h"
+#include "managers/tasks/LevelRewardManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "managers/tasks/NotesTaskManager.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/monsters/MonsterManager.h"
+#include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
 
 namespace {
@@ -9,10 +34,19 @@ StoredManager* stored() {
     return Manager::getInstance();
 }
 
-/// Every walk takes them in this order. Loading runs top to bottom, so a manager whose state is computed from another's
-/// comes after it. The singletons are looked up on each walk, since tests build some of them anew.
+/// Every walk takes them in this order. A manager whose loading reads another's state comes after it: the hero after
+/// his equipment, the skills after the hero, the story after the achievements that a complete chapter may have to
+/// catch up on. The singletons are looked up on each walk, since tests build some of them anew.
 constexpr StoredManager* (*kStoredManagers[])() = {
-    stored<GameController>,
+    stored<GameController>,      stored<EquipmentManager>,  stored<HeroManager>,
+    stored<SkillManager>,        stored<PetManager>,        stored<AchievementManager>,
+    stored<DramaManager>,        stored<CartoonManager>,    stored<MonsterManager>,
+    stored<TreasureItemManager>, stored<TolmShopManager>,   stored<TolmEventManager>,
+    stored<TolmBuffManager>,     stored<NotesTaskManager>,  stored<AdventureLicenseManager>,
+    stored<NewTaskManager>,      stored<PetExploreManager>, stored<ExploreSupplyManager>,
+    stored<FashionManager>,      stored<MammoxBarManager>,  stored<OneArmBanditManager>,
+    stored<HomeManager>,         stored<RecordManager>,     stored<MonsterCardManager>,
+    stored<LevelRewardManager>,  stored<SignDataManage>,
 };
 
 template <class... Args>

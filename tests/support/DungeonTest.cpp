@@ -7,8 +7,8 @@
 #include "foundation/DataController.h"
 #include "foundation/FloorLayouts.h"
 #include "foundation/SharedConstants.h"
-#include "managers/run/TableSwitch.h"
 #include "roles/Direction.h"
+#include "state/StoredManager.h"
 #include "tests/support/driver/Steering.h"
 
 using namespace engine;
@@ -72,8 +72,8 @@ void DungeonTest::killAndResume() {
     run().destroyHero();
     driver.show(Node::create());
     map().cleanUpAllMapCaches();
-    switchManagersToRunTables(false);
-    switchManagersToWriteThrough(true);
+    saveCycle::useRunTables(false);
+    saveCycle::writeThrough(true);
     loadSave();
     loadDungeon();
 }

@@ -20,7 +20,6 @@
 #include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/profile/KTPlayManager.h"
-#include "managers/run/TableSwitch.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/story/DramaManager.h"
@@ -35,6 +34,7 @@
 #include "roles/monsters/MonsterManager.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -73,11 +73,7 @@ bool approveName(const std::string& name) {
 void createTablesOfNewGame() {
     NotesTaskManager::getInstance()->dropTable();
     logInfo("CreateCharacter Init DB tables");
-    initTablesOf<GameController, MonsterManager, AchievementManager, EquipmentManager, HeroManager, SkillManager,
-                 DramaManager, CartoonManager, LevelRewardManager, NotesTaskManager, SignDataManage>();
-    TreasureItemManager::getInstance()->initTreasureWingsTable();
-    initTablesOf<PetManager, PetExploreManager, MammoxBarManager, ExploreSupplyManager, FashionManager,
-                 AdventureLicenseManager, NewTaskManager>();
+    saveCycle::createTables();
 }
 
 }  // namespace

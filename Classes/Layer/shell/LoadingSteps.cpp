@@ -38,6 +38,7 @@
 #include "roles/skills/SkillManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -51,19 +52,11 @@ void forgetInterruptedRun() {
 // Start-up
 
 void createTables(int step) {
-    if (step == 1) {
-        forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager, NotesTaskManager,
-                       TolmEventManager, TolmBuffManager>([](auto* manager) { manager->dropTable(); });
-        initTablesOf<GameController, MonsterManager, AchievementManager, EquipmentManager>();
-    } else if (step == 2) {
-        logInfo("Init DB tables");
-        initTablesOf<HeroManager, SkillManager, PetManager, PetExploreManager, MammoxBarManager, ExploreSupplyManager,
-                     FashionManager, AdventureLicenseManager, NewTaskManager>();
-    } else if (step == 3) {
-        initTablesOf<DramaManager, LevelRewardManager, NotesTaskManager, SignDataManage>();
-        TreasureItemManager::getInstance()->initTreasureWingsTable();
-        TolmEventManager::getInstance()->initTable();
-    }
+    if (step != 1) return;
+    forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager, NotesTaskManager,
+                   TolmEventManager, TolmBuffManager>([](auto* manager) { manager->dropTable(); });
+    logInfo("Init DB tables");
+    saveCycle::createTables();
 }
 
 /// Lost or damaged settings look like a first start, which must not cost the player his save.
@@ -137,25 +130,14 @@ void reportToCommunityBoards() {
 void closeRunTables(TOLM_MODE mode) {
     DataController::setNextTolmRewardIDs("");
     GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::EndOfRun);
-    EquipmentManager::getInstance()->cleanEatPlus(mode);
-    HeroManager::getInstance()->cleanHeroSkill(mode);
-    HeroManager::getInstance()->revertTempExplorerData(mode);
-    switchManagersToWriteThrough(true);
-    switchManagersToRunTables(false);
-    GameController::saveTempToOfficial(mode);
-    AchievementManager::getInstance()->saveTempToOfficial();
+    saveCycle::leaveRun(mode);
+    saveCycle::writeThrough(true);
+    saveCycle::useRunTables(false);
 }
 
 void carryRunHome(TOLM_MODE mode) {
-    const auto transfer = [mode](auto* manager) { manager->transferData(mode, true, false); };
     MapManager::getInstance()->cleanUpAllMapCaches();
-    DramaManager::getInstance()->saveTemp();
-    forEachManager<HeroManager, PetManager>(transfer);
-    EquipmentManager::getInstance()->cleanData(mode, true);
-    forEachManager<EquipmentManager, SkillManager, TolmEventManager>(transfer);
-    TolmEventManager::getInstance()->revertTempEventData(mode);
-    TolmBuffManager::getInstance()->revertTempEventData();
-    TolmShopManager::getInstance()->clearSaveData();
+    saveCycle::carryHome(mode);
 }
 
 /// All in one step: a process that died in between would leave the run's gold in town and the run still to be played.
@@ -185,8 +167,8 @@ void giveUpRun(int step, TOLM_MODE mode) {
         TolmBuffManager::getInstance()->revertTempEventData();
     } else if (step == 2) {
         forgetInterruptedRun();
-        switchManagersToRunTables(false);
-        switchManagersToWriteThrough(true);
+        saveCycle::useRunTables(false);
+        saveCycle::writeThrough(true);
     } else if (step == 3) {
         TolmShopManager::getInstance()->clearSaveData();
         MapManager::getInstance()->cleanUpAllMapCaches();

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/GameModes.h"
 #include "managers/achievements/AchieveEntity.h"
+#include "state/StoredManager.h"
 
 namespace achievements {
 struct Hook;
@@ -29,7 +30,7 @@ public:
 /// Progress lives in "table_Achievement" and its run copy. Out of a run every hook writes at once; in a run the
 /// changes wait for the commit into the run copy, which only a return to town alive makes permanent. A few hooks
 /// write both tables at once, so that what they count survives a lost run.
-class AchievementManager {
+class AchievementManager : public StoredManager {
 public:
     using Entries = std::map<int, engine::RefPtr<AchieveEntity>>;
 
@@ -149,6 +150,16 @@ public:
 
     bool writeToTemp = false;
     bool writeToDb = true;
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void loadForRun(TOLM_MODE, bool fromRunCopy) override { updateData(fromRunCopy); }
+    void useRunTables(bool on) override { switchToWriteToTemp(on); }
+    void writeThrough(bool on) override { switchToWriteToDb(on); }
+    void enterRun(TOLM_MODE) override { copyOfficialToTemp(); }
+    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    void carryHome(TOLM_MODE) override { saveTempToOfficial(); }
 
 private:
     AchievementManager();

@@ -8,6 +8,7 @@
 #include "foundation/GameModes.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AdventureLicenseTaskData.h"
+#include "state/StoredManager.h"
 
 /// Posted after a change of the pass that an open pass screen must draw.
 inline constexpr const char* ADVENTURE_LICENSE_LAYER_REFRESH = "ADVENTURE_LICENSE_LAYER_REFRESH";
@@ -17,7 +18,7 @@ inline constexpr const char* ADVENTURE_LICENSE_LAYER_REFRESH = "ADVENTURE_LICENS
 /// and takes everything with it, the purchase included; the tasks start over every UTC day.
 ///
 /// One row for the whole account, written after every change; it has no run copy.
-class AdventureLicenseManager {
+class AdventureLicenseManager : public StoredManager {
 public:
     using OnDone = std::function<void()>;
 
@@ -83,6 +84,12 @@ public:
     std::string resetTime;
     std::string task;
     std::string taskResetTime;
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    void forgetCache() override { revertData(); }
 
 private:
     AdventureLicenseManager() { initData(); }

@@ -6,9 +6,10 @@
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
 #include "managers/cards/CardData.h"
+#include "state/StoredManager.h"
 
 /// The collection of monster cards, and the decks that they form in the mosaic.
-class MonsterCardManager {
+class MonsterCardManager : public StoredManager {
 public:
     static MonsterCardManager* getInstance();
 
@@ -31,4 +32,8 @@ public:
     engine::Table dropConfig;       ///< By monster id: its card. By card id: the drop rates.
     engine::Table attributeConfig;  ///< By card id: the buff values at each level.
     engine::Table deckConfig;
+
+    // Its steps of the save cycle
+    void upgradeTables() override { updateTable(); }
+    void forgetCache() override { revertData(); }
 };

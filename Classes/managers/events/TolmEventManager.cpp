@@ -73,6 +73,11 @@ bool TolmEventManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRun
     return mode != TOLM_MODE_NORMAL || kState.transfer(fromRunCopy, toRunCopy);
 }
 
+void TolmEventManager::carryHome(TOLM_MODE mode) {
+    transferData(mode, true, false);
+    revertTempEventData(mode);
+}
+
 // Reading
 
 void TolmEventManager::loadSide(bool runCopy, bool append) {

@@ -7,12 +7,13 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "state/StoredManager.h"
 
 /// The events of the floors, the town and the fish ponds.
 ///
 /// An event offers options, called plot trends; a trend draws one plot result by weight; a result is a list of effects.
 /// What outlasts an event is kept here and stored: where each chain stands, the conditions and the option triggers.
-class TolmEventManager {
+class TolmEventManager : public StoredManager {
 public:
     static constexpr int kNoButtonType = -1;
 
@@ -88,6 +89,15 @@ public:
     bool pendingTransmit = false;
     /// Seconds that the floor waits before it places that object.
     float transmitDelay = 0;
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void useRunTables(bool on) override { switchToWriteToTemp(on); }
+    void writeThrough(bool on) override { switchToWriteToDb(on); }
+    void resumeRun(TOLM_MODE mode) override { updateData(mode, true); }
+    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    void carryHome(TOLM_MODE mode) override;
 
 private:
     enum class EventType { Town = 3, TownChain = 4, Pond = 5, PondChain = 6 };

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "foundation/GameModes.h"
+#include "state/StoredManager.h"
 
 /// The slot machine and its weekly reward boxes.
-class OneArmBanditManager {
+class OneArmBanditManager : public StoredManager {
 public:
     static OneArmBanditManager* getInstance();
 
@@ -11,4 +12,8 @@ public:
     void dropTable();
     static void readSqlData(TOLM_MODE mode);
     void revertData();
+
+    // Its steps of the save cycle
+    void upgradeTables() override { updateTable(); }
+    void forgetCache() override { revertData(); }
 };

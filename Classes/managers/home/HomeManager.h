@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/GameModes.h"
+#include "state/StoredManager.h"
 
 enum ROMM_FURNITURE_TYPE : int {
     FURNITURE_HOUSE_NUMBER = 1,
@@ -16,7 +17,7 @@ enum ROMM_FURNITURE_TYPE : int {
 enum ROOM_TAB_TYPE : int { ROOM_TAB_WEAPON_RACK = 1, ROOM_TAB_SUIT_RACK = 2 };
 
 /// The hero's house: its level, its furniture and its display racks.
-class HomeManager {
+class HomeManager : public StoredManager {
 public:
     static HomeManager* getInstance();
 
@@ -39,4 +40,8 @@ public:
 
     int level = 1;
     int isUnlock = 0;
+
+    // Its steps of the save cycle
+    void upgradeTables() override { updateTable(); }
+    void forgetCache() override { revertData(); }
 };

@@ -7,13 +7,14 @@
 #include "data/EquipmentData.h"
 #include "data/ItemChoiceData.h"
 #include "data/ItemData.h"
+#include "state/StoredManager.h"
 
 class ItemGame;
 
 /// The inventory: every goods record of the mode loaded last, the rules that move them and their tables.
 ///
 /// Null goods are refused. Where a wearer is asked for, `kChosenWearer` is the hero's chosen set.
-class EquipmentManager {
+class EquipmentManager : public StoredManager {
 public:
     static constexpr int kSlotsPerBagPage = 21;
     static constexpr int kSlotsPerWarehousePage = 10;
@@ -202,6 +203,17 @@ public:
     void addTestEquipments(const std::string& ids);
     void addTestItems(const std::string& idsAndCounts);
     void addTestPluss(const std::string& ids);
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
+    void useRunTables(bool on) override { switchToWriteToTemp(on); }
+    void writeThrough(bool on) override { switchToWriteToDb(on); }
+    void enterRun(TOLM_MODE mode) override;
+    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    void leaveRun(TOLM_MODE mode) override { cleanEatPlus(mode); }
+    void carryHome(TOLM_MODE mode) override;
 
 private:
     EquipmentManager();

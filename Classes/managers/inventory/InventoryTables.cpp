@@ -125,6 +125,17 @@ bool EquipmentManager::transferData(TOLM_MODE mode, bool fromRun, bool toRun) {
     return true;
 }
 
+void EquipmentManager::enterRun(TOLM_MODE mode) {
+    transferData(mode, false, true);
+    // A dream's equipment was made just now and is in no table yet.
+    if (mode == TOLM_MODE_DREAM) commitDataToDB(mode);
+}
+
+void EquipmentManager::carryHome(TOLM_MODE mode) {
+    cleanData(mode, true);
+    transferData(mode, true, false);
+}
+
 /// The dream borrows the normal bag's wings; those that it used up are missing there afterwards.
 void EquipmentManager::giveWingsBack() const {
     const GoodsData* left = getGoldPointItem(kWingsGoodsId, true);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "state/StoredManager.h"
 
 class TreasureItem;
 enum class OccupyType;
@@ -11,7 +12,7 @@ enum class OccupyType;
 /// The loot service: which prize pool a source of loot uses, and which goods id comes out of a pool.
 ///
 /// Pool, award-list and goods ids are 0 where there is none. A roll makes no goods and changes nothing.
-class TreasureItemManager {
+class TreasureItemManager : public StoredManager {
 public:
     static constexpr int kWingsBoxId = 2001;  ///< the object id of the chests that may hold the wings
     static constexpr int kFloorsPerBand = 10;
@@ -65,6 +66,11 @@ public:
     void setCanGetWings(bool can) { canGetWings_ = can; }
     void updateWingsData(TOLM_MODE mode);
     void commitDataToDB();
+
+    // Its steps of the save cycle
+    void createTables() override { initTreasureWingsTable(); }
+    void loadForRun(TOLM_MODE mode, bool) override { updateWingsData(mode); }
+    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
 
 private:
     TreasureItemManager();

@@ -5,9 +5,10 @@
 
 #include "foundation/GameModes.h"
 #include "managers/looks/FashionData.h"
+#include "state/StoredManager.h"
 
 /// The costumes that the player owns and wears.
-class FashionManager {
+class FashionManager : public StoredManager {
 public:
     static FashionManager* getInstance();
 
@@ -23,4 +24,10 @@ public:
     /// Unlocks costumes by their ids, joined by ";".
     void unlockBuyFahion(const std::string& ids);
     std::vector<FashionData*> getWearsFashionData() const;
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void writeThrough(bool on) override { switchToWriteToDb(on); }
+    void forgetCache() override { revertTempEventData(); }
 };

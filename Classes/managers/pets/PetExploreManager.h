@@ -1,7 +1,9 @@
 #pragma once
 
+#include "state/StoredManager.h"
+
 /// The timed expeditions that pets are sent on.
-class PetExploreManager {
+class PetExploreManager : public StoredManager {
 public:
     static PetExploreManager* getInstance();
 
@@ -12,4 +14,9 @@ public:
     void switchToWriteToDb(bool on);
     /// Calls home the pets that are marked as away but belong to no expedition.
     void faultToleranceExploreData();
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void writeThrough(bool on) override { switchToWriteToDb(on); }
 };

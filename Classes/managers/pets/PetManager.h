@@ -5,11 +5,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "state/StoredManager.h"
 
 class Pet;
 
 /// The pets that the player owns, one of which may be at war beside the hero.
-class PetManager {
+class PetManager : public StoredManager {
 public:
     static PetManager* getInstance();
 
@@ -44,4 +45,13 @@ public:
     engine::Table petListConfig = engine::Table::load("petList.plist");
     engine::Table petExpConfig = engine::Table::load("petExp.plist");
     engine::Table petSkillConfig = engine::Table::load("petSkill.plist");
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void useRunTables(bool on) override { switchToWriteToTemp(on); }
+    void writeThrough(bool on) override { switchToWriteToDb(on); }
+    void enterRun(TOLM_MODE mode) override { transferData(mode, false, true); }
+    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    void carryHome(TOLM_MODE mode) override { transferData(mode, true, false); }
 };

@@ -16,7 +16,6 @@
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/RunHandover.h"
-#include "managers/run/TableSwitch.h"
 #include "managers/shops/TolmShopManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tavern/MammoxBarManager.h"
@@ -29,6 +28,7 @@
 #include "roles/monsters/MonsterManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -193,8 +193,8 @@ void GameLogic::doFunctionBeforeExitTolm() {
     MonsterManager::getInstance()->commitDataToDB(chosenMode());
     DataController::setIsCrash(false);
     DataController::setNextTolmRewardIDs("");
-    switchManagersToRunTables(false);
-    switchManagersToWriteThrough(true);
+    saveCycle::useRunTables(false);
+    saveCycle::writeThrough(true);
     TolmShopManager::getInstance()->clearSaveData();
     destroyHero();
     MapManager::getInstance()->cleanUpAllMapCaches();

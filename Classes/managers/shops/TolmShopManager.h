@@ -4,9 +4,10 @@
 
 #include "engine/core/Table.h"
 #include "managers/shops/ShopStock.h"
+#include "state/StoredManager.h"
 
 /// What the dungeon merchant, the camp shop and the two point shops have on offer.
-class TolmShopManager {
+class TolmShopManager : public StoredManager {
 public:
     static constexpr int kNoMerchant = -1;
 
@@ -89,6 +90,11 @@ public:
     GoodsList campShopGoods;
     GoodsList dlPointShopGoods;
     GoodsList elPointShopGoods;
+
+    // Its steps of the save cycle
+    void upgradeTables() override { updateTable(); }
+    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    void carryHome(TOLM_MODE) override { clearSaveData(); }
 
 private:
     static constexpr const char* kMerchantTable = "tolm_shop";

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "foundation/GameModes.h"
+#include "state/StoredManager.h"
 
 inline constexpr const char* EXPLORER_SUPPLY_LAYER_REFRESH = "EXPLORER_SUPPLY_LAYER_REFRESH";
 
 /// The explorer supply: a row of rewards for new players that is bought once.
-class ExploreSupplyManager {
+class ExploreSupplyManager : public StoredManager {
 public:
     static ExploreSupplyManager* getInstance();
 
@@ -27,4 +28,10 @@ public:
     bool isThereAReward();
     /// Whether nothing is left to take.
     bool rewardIsOver();
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void writeThrough(bool on) override { switchToWriteToDb(on); }
+    void forgetCache() override { revertData(); }
 };

@@ -4,9 +4,10 @@
 
 #include "managers/story/CartoonData.h"
 #include "managers/story/StoryStore.h"
+#include "state/StoredManager.h"
 
 /// The comic episodes and which of them have been seen. Commits go to the permanent table, whatever becomes of a run.
-class CartoonManager : public StoryStore {
+class CartoonManager : public StoryStore, public StoredManager {
 public:
     static CartoonManager* getInstance();
 
@@ -24,6 +25,12 @@ public:
 
     void setUpCartoonMap();
     void setUpCartoonCatalugue();
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void loadForRun(TOLM_MODE, bool fromRunCopy) override { setUpFromDB(fromRunCopy); }
+    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
 
 private:
     CartoonManager() : StoryStore(SubCartoonData::storage(), CommitTarget::Permanent) {}

@@ -4,12 +4,13 @@
 
 #include "managers/story/DramaData.h"
 #include "managers/story/StoryStore.h"
+#include "state/StoredManager.h"
 
 class DramaObject;
 
 /// The story pages and which of them have been found. Commits always go to the run copy, which a return to town alive
 /// makes permanent.
-class DramaManager : public StoryStore {
+class DramaManager : public StoryStore, public StoredManager {
 public:
     static DramaManager* getInstance();
 
@@ -27,6 +28,13 @@ public:
 
     void setUpDramaMap();
     void setUpDramaCatalugue();
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void loadForRun(TOLM_MODE, bool fromRunCopy) override { setUpFromDB(fromRunCopy); }
+    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    void carryHome(TOLM_MODE) override { saveTemp(); }
 
 private:
     DramaManager() : StoryStore(SubDramaData::storage(), CommitTarget::RunCopy) {}

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "state/StoredManager.h"
+
 /// The chests for reaching target floors.
-class LevelRewardManager {
+class LevelRewardManager : public StoredManager {
 public:
     static LevelRewardManager* getInstance();
 
@@ -9,4 +11,8 @@ public:
     void updateTable();
     void dropTable();
     void setUpFromDB();
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
 };

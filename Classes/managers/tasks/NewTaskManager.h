@@ -1,12 +1,13 @@
 #pragma once
 
 #include "foundation/GameModes.h"
+#include "state/StoredManager.h"
 
 class MonsterBase;
 class TreasureItem;
 
 /// The main, branch, daily and weekly tasks.
-class NewTaskManager {
+class NewTaskManager : public StoredManager {
 public:
     /// The game actions that tasks count.
     enum class NewTaskDegreeOfCompletionType {
@@ -36,4 +37,10 @@ public:
                                       TreasureItem* chest = nullptr);
     /// Whether a finished task waits to be collected.
     bool displayableNewTaskMark() const;
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    void forgetCache() override { revertData(); }
 };

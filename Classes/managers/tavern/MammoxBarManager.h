@@ -6,11 +6,12 @@
 
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "state/StoredManager.h"
 
 class RaceData;
 
 /// The tavern: the races the player has recruited, the one in use, and the others drinking at the tables.
-class MammoxBarManager {
+class MammoxBarManager : public StoredManager {
 public:
     static MammoxBarManager* getInstance();
     MammoxBarManager();
@@ -42,4 +43,9 @@ public:
     std::vector<RaceData*> raceList;
     /// The tavern floor is shown in place of a dungeon floor.
     bool isInBar = false;
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void forgetCache() override { revertData(); }
 };

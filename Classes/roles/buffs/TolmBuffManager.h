@@ -7,13 +7,14 @@
 #include "engine/core/Ref.h"
 #include "roles/buffs/BuffData.h"
 #include "roles/buffs/BuffTotals.h"
+#include "state/StoredManager.h"
 
 class BuffLayer;
 class EquipmentSuitData;
 class PetSkillData;
 
 /// The one store of the hero's buffs and of those on the monster in battle. Every combat value reads its totals.
-class TolmBuffManager : public HeroBuffTotals, public BattleCounters, public MonsterBuffTotals {
+class TolmBuffManager : public HeroBuffTotals, public BattleCounters, public MonsterBuffTotals, public StoredManager {
 public:
     enum BuffLayerType : int { kAddIcon = 0, kRefreshIcon = 1, kRemoveIcon = 2 };
 
@@ -144,6 +145,12 @@ public:
     BuffList heroBuffs;
     BuffList heroDurationBuffs;  ///< Those of `heroBuffs` that are timed in seconds.
     BuffList monsterBuffs;
+
+    // Its steps of the save cycle
+    void resumeRun(TOLM_MODE) override { generateMapFromDB(); }
+    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    void carryHome(TOLM_MODE) override { revertTempEventData(); }
+    void forgetCache() override { revertTempEventData(); }
 
 private:
     TolmBuffManager() = default;

@@ -221,6 +221,17 @@ bool HeroManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy)
     return copied;
 }
 
+void HeroManager::enterRun(TOLM_MODE mode) {
+    transferData(mode, false, true);
+    // A dream's hero was made just now and is in no table yet.
+    if (mode == TOLM_MODE_DREAM) commitDataToDB(mode);
+}
+
+void HeroManager::leaveRun(TOLM_MODE mode) {
+    cleanHeroSkill(mode);
+    revertTempExplorerData(mode);
+}
+
 bool HeroManager::cleanHeroSkill(TOLM_MODE mode) {
     Skill::clearAllSave(mode);
     return true;

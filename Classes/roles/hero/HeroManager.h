@@ -8,6 +8,7 @@
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
 #include "roles/hero/HeroTypes.h"
+#include "state/StoredManager.h"
 
 namespace engine {
 struct SkeletonData;
@@ -20,7 +21,7 @@ class HeroData;
 class RaceData;
 
 /// The hero's stored record in the mode being played, and the attributes computed from it.
-class HeroManager {
+class HeroManager : public StoredManager {
 public:
     using Statements = std::vector<std::string>;
     using SkeletonDataPtr = std::shared_ptr<const engine::SkeletonData>;
@@ -118,6 +119,17 @@ public:
     int explorerGoodsId = 0;
 
     std::string testSuits;
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
+    void useRunTables(bool on) override { switchToWriteToTemp(on); }
+    void writeThrough(bool on) override { switchToWriteToDb(on); }
+    void enterRun(TOLM_MODE mode) override;
+    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    void leaveRun(TOLM_MODE mode) override;
+    void carryHome(TOLM_MODE mode) override { transferData(mode, true, false); }
 
 private:
     int maxHp();

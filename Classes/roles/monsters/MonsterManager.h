@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
 #include "foundation/MonsterTables.h"
+#include "state/StoredManager.h"
 
 class MonsterBase;
 
@@ -21,7 +22,7 @@ struct Struct_KnownMonster {
 };
 
 /// The factory of all monsters, and the record of those met for the monster book.
-class MonsterManager {
+class MonsterManager : public StoredManager {
 public:
     static MonsterManager* getInstance();
 
@@ -75,6 +76,12 @@ public:
     static bool lessMonsterDoc(const std::string& a, const std::string& b);
 
     std::vector<Struct_KnownMonster> knownMonsters;
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void loadForRun(TOLM_MODE, bool) override { updateAllKnownMonsters(); }
+    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
 
 private:
     MonsterManager() = default;

@@ -8,9 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "state/StoredManager.h"
 
 /// The hero's skill tree and runes in one mode, with the rules for learning them. It charges no currency.
-class SkillManager {
+class SkillManager : public StoredManager {
 public:
     static SkillManager* getInstance();
 
@@ -86,6 +87,16 @@ public:
     RunesList runesVec;
     bool isWriteToTemp = false;
     bool isWriteToDb = true;  ///< While clear, single changes wait for `commitDataToDB`.
+
+    // Its steps of the save cycle
+    void createTables() override { initTable(); }
+    void upgradeTables() override { updateTable(); }
+    void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
+    void useRunTables(bool on) override { switchToWriteToTemp(on); }
+    void writeThrough(bool on) override { switchToWriteToDb(on); }
+    void enterRun(TOLM_MODE mode) override { transferData(mode, false, true); }
+    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    void carryHome(TOLM_MODE mode) override { transferData(mode, true, false); }
 
 private:
     SkillManager() = default;

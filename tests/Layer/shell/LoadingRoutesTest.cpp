@@ -6,10 +6,10 @@
 #include "foundation/DataController.h"
 #include "foundation/MultifunctionControlManager.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/run/TableSwitch.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "map/model/FloorCodes.h"
 #include "platform/AndroidAccountManager.h"
+#include "state/StoredManager.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/TownTest.h"
 
@@ -98,7 +98,7 @@ TEST_F(DungeonRoutes, LeavingWhileARunIsBeingResumedLeavesItsSaveAlone) {
         run().destroyHero();
         driver.show(Node::create());
         map().cleanUpAllMapCaches();
-        switchManagersToRunTables(false);
+        saveCycle::useRunTables(false);
         for (int step = 0; step <= 7; ++step) runLoadingStep(LOADING_TYPE::TitleToTown, step);
 
         LoadingLayer::start(LOADING_TYPE::EnterDungeon);

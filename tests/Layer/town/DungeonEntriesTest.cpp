@@ -3,10 +3,10 @@
 #include "engine/core/Clock.h"
 #include "foundation/DataController.h"
 #include "managers/run/GameLogic.h"
-#include "managers/run/TableSwitch.h"
 #include "managers/story/CartoonManager.h"
 #include "map/model/MapManager.h"
 #include "roles/hero/HeroManager.h"
+#include "state/StoredManager.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
@@ -54,8 +54,8 @@ protected:
         GameLogic::getInstance()->destroyHero();
         driver.show(Node::create());
         MapManager::getInstance()->cleanUpAllMapCaches();
-        switchManagersToRunTables(false);
-        switchManagersToWriteThrough(true);
+        saveCycle::useRunTables(false);
+        saveCycle::writeThrough(true);
         enterTown();
         ASSERT_TRUE(driver.sees("Your last run was cut short"));
     }
