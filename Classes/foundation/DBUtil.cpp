@@ -39,6 +39,7 @@ struct Connection {
     /// Part of the running transaction did not reach the file (a full disk, say), so the rest must not be kept either.
     bool transactionLost = false;
     int lastResult = SQLITE_OK;
+    std::map<std::string, std::uint64_t, std::less<>> tableWrites;
 };
 
 using Connections = std::map<std::string, Connection>;
@@ -50,8 +51,42 @@ struct OpenAccess {
 
 Connections connections;
 std::vector<OpenAccess> accesses;
+std::uint64_t epoch = 0;
 
 Connection& currentConnection() { return accesses.back().file->second; }
+
+void countWrite(void* connection, std::string_view table) {
+    auto& writes = static_cast<Connection*>(connection)->tableWrites;
+    const auto known = writes.find(table);
+    if (known != writes.end())
+        ++known->second;
+    else
+        writes.emplace(table, 1);
+}
+
+/// Every statement that may change a table is seen here when it is compiled, even a delete of all rows or a drop,
+/// which reach no row hook.
+int noteStatement(void* connection, int action, const char* first, const char* second, const char*, const char*) {
+    switch (action) {
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE:
+        case SQLITE_DROP_TABLE:
+        case SQLITE_CREATE_TABLE:
+            if (first) countWrite(connection, first);
+            break;
+        case SQLITE_ALTER_TABLE:
+            if (second) countWrite(connection, second);
+            break;
+        default: break;
+    }
+    return SQLITE_OK;
+}
+
+/// And each row that a compiled statement changes when it runs again.
+void noteRow(void* connection, int, const char*, const char* table, sqlite3_int64) {
+    if (table) countWrite(connection, table);
+}
 
 void noteFailure(int result) {
     auto& [path, connection] = *accesses.back().file;
@@ -106,6 +141,7 @@ bool closeSavepoint(bool keep) {
         engine::logError("The transaction could not be committed: {}", DBUtil::errMsg);
     }
     const char* undo = outermost ? "ROLLBACK" : "ROLLBACK TO access; RELEASE access";
+    ++epoch;
     sqlite3_exec(DBUtil::pDB, undo, nullptr, nullptr, nullptr);
     if (outermost) connection.transactionLost = false;
     return false;
@@ -136,6 +172,7 @@ int searchDataCallback(void* rows, int columnCount, char** values, char** names)
 }  // namespace
 
 void DBUtil::releaseFiles() {
+    ++epoch;
     std::erase_if(connections, [](const auto& file) { return file.second.accesses == 0; });
 }
 
@@ -145,7 +182,12 @@ int DBUtil::initDB(const std::string& path) {
     if (connection.accesses == 0 && (!connection.handle || connection.stampWhenLeft != stampOf(path))) {
         connection.inserts.clear();
         connection = {};
+        ++epoch;
         connection.openResult = database_file::open(path, pageKey(), connection.handle);
+        if (sqlite3* opened = connection.handle.get()) {
+            sqlite3_set_authorizer(opened, noteStatement, &connection);
+            sqlite3_update_hook(opened, noteRow, &connection);
+        }
     }
     ++connection.accesses;
     accesses.push_back({file});
@@ -159,7 +201,10 @@ void DBUtil::closeDB() {
 
     auto& [path, connection] = *accesses.back().file;
     if (--connection.accesses == 0 && pDB) {
-        if (!sqlite3_get_autocommit(pDB)) sqlite3_exec(pDB, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(pDB)) {
+            sqlite3_exec(pDB, "ROLLBACK", nullptr, nullptr, nullptr);
+            ++epoch;
+        }
         connection.stampWhenLeft = stampOf(path);
     }
     accesses.pop_back();
@@ -178,6 +223,28 @@ bool DBUtil::excSql(const std::string& statement) {
     if (result != SQLITE_OK)
         engine::logError("插入记录失败，错误码:{} ，错误原因:{} sql={}", result, errMsg, statement);
     return result == SQLITE_OK;
+}
+
+bool DBUtil::excBound(std::string_view statement, std::span<const sql::Value> values) {
+    if (!pDB) return false;
+    Connection& connection = currentConnection();
+    const sql::PreparedInserts::Outcome outcome = connection.inserts.runBound(pDB, statement, values);
+    errMsg = outcome.message;
+    if (outcome.result != SQLITE_OK) {
+        noteFailure(outcome.result);
+        engine::logError("The statement failed, error {}: {} sql={}", outcome.result, errMsg, statement);
+    }
+    connection.lastResult = outcome.result;
+    return outcome.result == SQLITE_OK;
+}
+
+std::uint64_t DBUtil::writeEpoch() { return epoch; }
+
+std::uint64_t DBUtil::writesTo(const std::string& table) {
+    if (accesses.empty()) return 0;
+    const auto& writes = currentConnection().tableWrites;
+    const auto known = writes.find(table);
+    return known == writes.end() ? 0 : known->second;
 }
 
 bool DBUtil::excSqlTogether(const sql::Statements& statements) {

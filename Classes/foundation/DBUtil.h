@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
+#include "foundation/PreparedInserts.h"
 #include "foundation/Sql.h"
 
 struct sqlite3;
@@ -37,6 +40,14 @@ public:
     // Statements on the open access
 
     static bool excSql(const std::string& statement);  ///< logs a failure
+    /// Runs a statement with `?` for each of `values`, compiled once for the connection; logs a failure.
+    static bool excBound(std::string_view statement, std::span<const sql::Value> values);
+    /// Changes whenever a file may hold other rows than this process last wrote to it: each time a connection is
+    /// opened or closed, and each time a transaction is rolled back.
+    static std::uint64_t writeEpoch();
+    /// How often a table of the open access was written to, dropped or altered since its connection was opened, by
+    /// any statement at all. A writer that notes this after its own writes can tell whether anyone else wrote since.
+    static std::uint64_t writesTo(const std::string& table);
     static int insertData(const std::string& statement);
     static int updateData(const std::string& statement);
     static int deleteData(const std::string& statement);

@@ -154,7 +154,10 @@ sqlite3_stmt* PreparedInserts::compiled(sqlite3* connection, std::string_view he
     text += '(';
     for (std::size_t column = 0; column < width; ++column) text += column ? ",?" : "?";
     text += ')';
+    return compiled(connection, std::move(text));
+}
 
+sqlite3_stmt* PreparedInserts::compiled(sqlite3* connection, std::string text) {
     auto known = compiled_.find(text);
     if (known != compiled_.end()) return known->second.get();
     sqlite3_stmt* insert = nullptr;
@@ -163,6 +166,20 @@ sqlite3_stmt* PreparedInserts::compiled(sqlite3* connection, std::string_view he
         return nullptr;
     }
     return compiled_.emplace(std::move(text), Compiled(insert)).first->second.get();
+}
+
+PreparedInserts::Outcome PreparedInserts::runBound(sqlite3* connection, std::string_view statement,
+                                                   std::span<const Value> values) {
+    sqlite3_stmt* compiledStatement = compiled(connection, std::string(statement));
+    if (!compiledStatement) return {sqlite3_errcode(connection), sqlite3_errmsg(connection)};
+    for (std::size_t index = 0; index < values.size(); ++index)
+        bind(compiledStatement, static_cast<int>(index) + 1, values[index]);
+    const int result = sqlite3_step(compiledStatement);
+    Outcome outcome{result == SQLITE_DONE || result == SQLITE_ROW ? SQLITE_OK : result,
+                    result == SQLITE_DONE || result == SQLITE_ROW ? "" : sqlite3_errmsg(connection)};
+    sqlite3_reset(compiledStatement);
+    sqlite3_clear_bindings(compiledStatement);
+    return outcome;
 }
 
 PreparedInserts::Outcome PreparedInserts::insertRows(sqlite3* connection, sqlite3_stmt* insert,

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,6 +41,9 @@ public:
     /// cannot be compiled: then it is for the caller to run as it stands.
     std::optional<Outcome> run(sqlite3* connection, std::string_view statement);
 
+    /// Runs one statement of any kind with `values` bound to its parameters in order, compiling it once.
+    Outcome runBound(sqlite3* connection, std::string_view statement, std::span<const Value> values);
+
     /// Before the connection closes.
     void clear() { compiled_.clear(); }
 
@@ -50,6 +54,7 @@ private:
     using Compiled = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
     sqlite3_stmt* compiled(sqlite3* connection, std::string_view head, std::size_t width);
+    sqlite3_stmt* compiled(sqlite3* connection, std::string text);
     static Outcome insertRows(sqlite3* connection, sqlite3_stmt* insert, const InsertRows& parsed);
 
     std::map<std::string, Compiled, std::less<>> compiled_;
