@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/XqUtils.h"
 #include "map/model/CellMath.h"
 #include "map/model/FloorTables.h"
@@ -24,17 +25,55 @@ const sql::Columns kConfigColumns{{"mapConfigID", "integer", "0"},
                                   {"hasFishPond", "text", "''"}};
 const sql::Columns kShadowColumns{{"x", "integer", "0"}, {"y", "integer", "0"}, {"radius", "integer", "0"}};
 
-std::string insertConfig(int floor, const MapConfig& config) {
-    const auto list = XqUtils::intVecToString;
-    return sql::insertByPosition(
-        kConfigTable, {floor, config.hasBackRoom, config.hasGoldenTouch, config.hasExplorer, list(config.mainDramaID),
-                       list(config.subDramaID), list(config.eventDialogueIDs), list(config.eventMonsterIDs),
-                       list(config.eventChainDialogueIDs), config.isEventBackRoom, config.eventBackRoomAndCarpet,
-                       config.hasFishPond});
+std::vector<std::string> namesOf(const sql::Columns& columns) {
+    std::vector<std::string> names;
+    for (const sql::Column& column : columns) names.push_back(column.name);
+    return names;
+}
+
+sql::KeptRows::Values configValues(int floor, const MapConfig& config) {
+    using sql::valueOf;
+    const auto list = [](const std::vector<int>& ids) { return valueOf(XqUtils::intVecToString(ids)); };
+    return {valueOf(floor),
+            valueOf(config.hasBackRoom),
+            valueOf(config.hasGoldenTouch),
+            valueOf(config.hasExplorer),
+            list(config.mainDramaID),
+            list(config.subDramaID),
+            list(config.eventDialogueIDs),
+            list(config.eventMonsterIDs),
+            list(config.eventChainDialogueIDs),
+            valueOf(config.isEventBackRoom),
+            valueOf(config.eventBackRoomAndCarpet),
+            valueOf(config.hasFishPond)};
 }
 
 std::string insertShadow(Cell centre, int radius) {
     return sql::insertByPosition(kShadowTable, {centre.x, centre.y, radius});
+}
+
+/// What the floor's tables held after the last commit of this process. A floor is written whole when it is new to
+/// them, and after that only the cells, circles and settings that changed.
+struct WrittenFloor {
+    int floor = 0;
+    sql::KeptRows map{MapData::savedColumns(), 1};
+    sql::KeptRows tiles{TileData::savedColumns(), 2};
+    sql::KeptRows shadows{namesOf(kShadowColumns), 3};
+    sql::KeptRows configs{namesOf(kConfigColumns), 1};
+
+    bool holds(int floorCode) const {
+        return floor == floorCode && map.knows(kMapTable) && tiles.knows(kTileTable) && shadows.knows(kShadowTable) &&
+               configs.knows(kConfigTable);
+    }
+    void forget() {
+        floor = 0;
+        for (sql::KeptRows* rows : {&map, &tiles, &shadows, &configs}) rows->forget();
+    }
+};
+
+WrittenFloor& writtenFloor() {
+    static WrittenFloor written;
+    return written;
 }
 
 /// The circle takes the place of every other one with that centre.
@@ -66,7 +105,10 @@ bool runAllOrNothing(const sql::Statements& batch) {
 
 bool MapManager::initTable() { return DataController::excSqlVec(createStatements()); }
 
-bool MapManager::dropTable() { return DataController::excSqlVecNoUseTransaction(dropStatements()); }
+bool MapManager::dropTable() {
+    writtenFloor().forget();
+    return DataController::excSqlVecNoUseTransaction(dropStatements());
+}
 
 bool MapManager::commitDataToDB(bool onlyWithDeadBoss) {
     if (!mapData) return false;
@@ -78,40 +120,58 @@ bool MapManager::commitDataToDB(bool onlyWithDeadBoss) {
         transaction.abandon();
         return false;
     };
+    // The back room's door and entrance are among the cells written, as they now are.
     if (!saveBaseMapDataToDB()) return fail("save base map data failed");
-    if (!saveBackRoomDataToDB()) return fail("save back romm data failed");
-    // Until the hero stands on the floor, its own entrance is where he would resume.
-    if (heroCoord != kNoCoord && !saveHeroCoordToDB(heroCoord)) return fail("save hero coord related data failded");
     return true;
 }
 
+/// Until the hero stands on the floor, its own entrance is where he would resume; after that, the cell he stands on,
+/// whose circle of sight takes the place of any other with that centre.
 bool MapManager::saveBaseMapDataToDB() {
     const int floor = currentFloor();
-    sql::Statements batch = dropStatements();
-    sql::append(batch, createStatements());
-    sql::append(batch, mapData->makeSaveSql(false, floor));
-    for (const TileData* tile : mapData->usedTileDatas)
-        sql::append(batch, tile->makeSaveSql(false, TileDataBelong::Floor));
-    for (const auto& [radius, centres] : mapData->openedShadows)
-        for (const Vec2 centre : centres) batch.push_back(insertShadow(centre, radius));
+    WrittenFloor& written = writtenFloor();
+    if (!written.holds(floor)) {
+        written.forget();
+        sql::Statements batch = dropStatements();
+        sql::append(batch, createStatements());
+        if (!runAllOrNothing(batch)) return false;
+        written.floor = floor;
+    }
+    const bool heroStands = heroCoord != kNoCoord;
+    const Cell hero = heroCoord;
 
+    sql::KeptRows::Values floorRow = mapData->savedValues(floor);
+    if (heroStands) {
+        floorRow[1] = sql::valueOf(hero.x);
+        floorRow[2] = sql::valueOf(hero.y);
+    }
+    std::vector<sql::KeptRows::Values> tiles;
+    tiles.reserve(mapData->usedTileDatas.size());
+    for (const TileData* tile : mapData->usedTileDatas) tiles.push_back(tile->savedValues(TileDataBelong::Floor));
+
+    std::vector<sql::KeptRows::Values> shadows;
+    const auto addShadow = [&shadows](Cell centre, int radius) {
+        shadows.push_back({sql::valueOf(centre.x), sql::valueOf(centre.y), sql::valueOf(radius)});
+    };
+    for (const auto& [radius, centres] : mapData->openedShadows) {
+        for (const Cell centre : centres)
+            if (!heroStands || centre.x != hero.x || centre.y != hero.y) addShadow(centre, radius);
+    }
+    if (heroStands) addShadow(hero, kVisionRadius);
+
+    std::vector<sql::KeptRows::Values> configs;
     const FloorRange group = floorGroupOf(floor, chosenMode());
     for (int member = group.first; member <= group.last; ++member)
-        if (const MapConfig* config = cachedConfig(member)) batch.push_back(insertConfig(member, *config));
-    return runAllOrNothing(sql::joinInserts(batch));
-}
+        if (const MapConfig* config = cachedConfig(member)) configs.push_back(configValues(member, *config));
 
-bool MapManager::saveBackRoomDataToDB() {
-    sql::Statements batch;
-    for (const TileData* tile : tilesAt({mapData->backRoomDoor, mapData->backRoomEntrance}))
-        sql::append(batch, tile->makeUpdateSql(false, TileDataBelong::Floor));
-    return runAllOrNothing(batch);
-}
-
-bool MapManager::saveHeroCoordToDB(Vec2 coord) {
-    sql::Statements batch = mapData->makeUpdateSql(false, currentFloor());
-    sql::append(batch, replaceShadow(coord, kVisionRadius));
-    return runAllOrNothing(batch);
+    sql::Transaction transaction;
+    const bool saved = written.map.write(kMapTable, {floorRow}) && written.tiles.write(kTileTable, tiles) &&
+                       written.shadows.write(kShadowTable, shadows) && written.configs.write(kConfigTable, configs);
+    if (!saved) {
+        written.forget();
+        transaction.abandon();
+    }
+    return saved;
 }
 
 void MapManager::saveShadow(Vec2 centre, int radius) { sql::run(replaceShadow(centre, radius)); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/XqUtils.h"
 #include "map/model/CellMath.h"
 #include "map/model/FloorTables.h"
@@ -90,19 +91,40 @@ sql::Statements MapData::makeInitSql(bool temp) {
     return {sql::createTable(tableName(temp), kColumns)};
 }
 
+const std::vector<std::string>& MapData::savedColumns() {
+    static const std::vector<std::string> kColumns{"mapID",
+                                                   "entranceX",
+                                                   "entranceY",
+                                                   "exitX",
+                                                   "exitY",
+                                                   "backRoomHasShown",
+                                                   "backRoomEntranceDirection",
+                                                   "backRoomEntrance",
+                                                   "backRoomDoor",
+                                                   "backRoomAdjustChecking",
+                                                   "backRoomRect",
+                                                   "isBossDead"};
+    return kColumns;
+}
+
+std::vector<sql::Value> MapData::savedValues(int mapID) const {
+    using sql::valueOf;
+    return {valueOf(mapID),
+            valueOf(entranceX),
+            valueOf(entranceY),
+            valueOf(exitX),
+            valueOf(exitY),
+            valueOf(backRoomHasShown),
+            valueOf(backRoomEntranceDirection),
+            valueOf(XqUtils::vec2String(backRoomEntrance)),
+            valueOf(XqUtils::vec2String(backRoomDoor)),
+            valueOf(XqUtils::vec2String(backRoomAdjustChecking)),
+            valueOf(XqUtils::rect2String(backRoomRect)),
+            valueOf(isBossDead)};
+}
+
 sql::Statements MapData::makeSaveSql(bool temp, int mapID) const {
-    return {sql::insert(tableName(temp), {{"mapID", mapID},
-                                          {"entranceX", entranceX},
-                                          {"entranceY", entranceY},
-                                          {"exitX", exitX},
-                                          {"exitY", exitY},
-                                          {"backRoomHasShown", backRoomHasShown},
-                                          {"backRoomEntranceDirection", backRoomEntranceDirection},
-                                          {"backRoomEntrance", XqUtils::vec2String(backRoomEntrance)},
-                                          {"backRoomDoor", XqUtils::vec2String(backRoomDoor)},
-                                          {"backRoomAdjustChecking", XqUtils::vec2String(backRoomAdjustChecking)},
-                                          {"backRoomRect", XqUtils::rect2String(backRoomRect)},
-                                          {"isBossDead", isBossDead}})};
+    return {sql::insert(tableName(temp), sql::fieldsOf(savedColumns(), savedValues(mapID)))};
 }
 
 sql::Statements MapData::makeUpdateSql(bool temp, int mapID) const {

@@ -37,6 +37,9 @@ public:
     /// Stores the hero's cell as the entrance, so that a restored floor starts where he stood.
     std::vector<std::string> makeUpdateSql(bool temp, int mapID) const;
     static std::vector<std::string> makeDeleteSql(bool temp, int mapID);
+    /// The columns of the saved floor, in the order of `savedValues`.
+    static const std::vector<std::string>& savedColumns();
+    std::vector<sql::Value> savedValues(int mapID) const;
 
     // Style.
     std::string name;

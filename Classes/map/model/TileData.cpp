@@ -1,6 +1,7 @@
 #include "map/model/TileData.h"
 
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/MonsterTables.h"
 #include "foundation/XqUtils.h"
 #include "managers/run/GameLogic.h"
@@ -29,26 +30,9 @@ constexpr OccupantSet kBlocksForGood{{OccupyType::Chest},
 
 std::string tableName(bool temp) { return DataController::makeTableName(kTileTable, temp); }
 
-/// Every column but the cell's place. An empty list is stored as "0", which is also the columns' default.
+/// Every column but the cell's place.
 sql::Fields stateFields(const TileData& tile, TileDataBelong belong) {
-    const auto listOrZero = [](const std::string& list) { return list.empty() ? "0" : list; };
-    return {{"type", tile.type},
-            {"occupyType", tile.occupyType},
-            {"backRoomType", tile.backRoomType},
-            {"category", tile.category},
-            {"objectID", tile.objectID},
-            {"mapObjectID", listOrZero(XqUtils::intVecToString(tile.mapObjectID))},
-            {"triggerObjectID", listOrZero(XqUtils::intVecToString(tile.triggerObjectID))},
-            {"relatedCoordinates", listOrZero(XqUtils::vec2VectorToString(tile.relatedCoordinates))},
-            {"isTriggered", tile.isTriggered},
-            {"rare", tile.rare},
-            {"belong", belong},
-            {"fishingNumber", tile.fishingNumber},
-            {"fishPondRefreshNumber", tile.fishPondRefreshNumber},
-            {"needBack", tile.needBack},
-            {"transmitNPCObject", tile.transmitNPCObject},
-            {"transmitEventObject", tile.transmitEventObject},
-            {"expandField", tile.expandField}};
+    return sql::fieldsOf(TileData::savedColumns(), tile.savedValues(belong), 2);
 }
 
 }  // namespace
@@ -80,6 +64,54 @@ void TileData::joinArea(TileData& owner, OccupyType mark) {
     if (occupyType != OccupyType::None && occupyType != mark) return;
     occupyType = mark;
     link(owner);
+}
+
+const std::vector<std::string>& TileData::savedColumns() {
+    static const std::vector<std::string> kColumns{"x",
+                                                   "y",
+                                                   "type",
+                                                   "occupyType",
+                                                   "backRoomType",
+                                                   "category",
+                                                   "objectID",
+                                                   "mapObjectID",
+                                                   "triggerObjectID",
+                                                   "relatedCoordinates",
+                                                   "isTriggered",
+                                                   "rare",
+                                                   "belong",
+                                                   "fishingNumber",
+                                                   "fishPondRefreshNumber",
+                                                   "needBack",
+                                                   "transmitNPCObject",
+                                                   "transmitEventObject",
+                                                   "expandField"};
+    return kColumns;
+}
+
+/// An empty list is stored as "0", which is also the columns' default.
+std::vector<sql::Value> TileData::savedValues(TileDataBelong belong) const {
+    using sql::valueOf;
+    const auto listOrZero = [](const std::string& list) { return valueOf(list.empty() ? "0" : list); };
+    return {valueOf(x),
+            valueOf(y),
+            valueOf(type),
+            valueOf(occupyType),
+            valueOf(backRoomType),
+            valueOf(category),
+            valueOf(objectID),
+            listOrZero(XqUtils::intVecToString(mapObjectID)),
+            listOrZero(XqUtils::intVecToString(triggerObjectID)),
+            listOrZero(XqUtils::vec2VectorToString(relatedCoordinates)),
+            valueOf(isTriggered),
+            valueOf(rare),
+            valueOf(belong),
+            valueOf(fishingNumber),
+            valueOf(fishPondRefreshNumber),
+            valueOf(needBack),
+            valueOf(transmitNPCObject),
+            valueOf(transmitEventObject),
+            valueOf(expandField)};
 }
 
 sql::Statements TileData::makeInitSql(bool temp, TileDataBelong) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "foundation/PreparedInserts.h"
 #include "map/model/MapTypes.h"
 #include "map/objects/MapObjectData.h"
 #include "map/objects/TriggerObjectData.h"
@@ -40,6 +41,9 @@ struct TileData {
     std::vector<std::string> makeSaveSql(bool temp, TileDataBelong belong) const;
     std::vector<std::string> makeUpdateSql(bool temp, TileDataBelong belong) const;
     std::vector<std::string> makeDeleteSql(bool temp, TileDataBelong belong) const;
+    /// The columns of a saved cell, its place first, in the order of `savedValues`.
+    static const std::vector<std::string>& savedColumns();
+    std::vector<sql::Value> savedValues(TileDataBelong belong) const;
 
     int x;
     int y;

@@ -27,6 +27,17 @@ protected:
         map().generateMapFromDB();
     }
 
+    /// The rows of the floor's tables, in order.
+    static std::vector<sql::Rows> savedFloorRows() {
+        std::vector<sql::Rows> tables;
+        for (const char* table : {"map", "tile_data", "open_shadow", "map_config"}) {
+            sql::Rows rows = sql::query(sql::select(table));
+            std::ranges::sort(rows);
+            tables.push_back(std::move(rows));
+        }
+        return tables;
+    }
+
     static int savedFloor() { return sql::firstRow(sql::select("map")).value().getInt("mapID"); }
     static std::vector<int> savedColumn(const char* table, const char* column) {
         std::vector<int> values;
@@ -95,6 +106,43 @@ TEST_F(FloorSave, ThePlansOfTheTenFloorsAndTheSecretRoomSurvive) {
     resume();
     EXPECT_EQ(snapshot(), revealed);
     EXPECT_FALSE(map().showBackRoom());
+}
+
+TEST_F(FloorSave, LaterSavesOfAFloorLeaveWhatAWholeSaveWould) {
+    enter(27);
+    ASSERT_TRUE(map().commitDataToDB(false));
+    const auto changeSomething = [](int round) {
+        const Vec2 hero = map().getRandomReachableCoordinate();
+        map().setHeroCoord(hero);
+        map().openShadowAtCoord({static_cast<float>(round), 4}, 2);
+        at(hero).expandField = "round " + std::to_string(round);
+        at(floor().entrance()).fishingNumber = round;
+    };
+    const std::function<void()> meddlers[] = {
+        [] {},
+        [] { ASSERT_TRUE(sql::run("update tile_data set objectID = 77")); },
+        [] { ASSERT_TRUE(sql::run("delete from open_shadow")); },
+        [] { ASSERT_TRUE(sql::run("update map set exitX = -5")); },
+        [] {
+            // A commit that is rolled back after the floor was written.
+            sql::Transaction abandoned;
+            at(floor().entrance()).rare = 9;
+            ASSERT_TRUE(map().commitDataToDB(false));
+            abandoned.abandon();
+        },
+    };
+    for (std::size_t round = 0; round < std::size(meddlers); ++round) {
+        SCOPED_TRACE(round);
+        changeSomething(static_cast<int>(round));
+        ASSERT_TRUE(map().commitDataToDB(false));
+        meddlers[round]();
+        ASSERT_TRUE(map().commitDataToDB(false));
+        const auto written = savedFloorRows();
+
+        map().dropTable();  // so that the next save writes the floor whole
+        ASSERT_TRUE(map().commitDataToDB(false));
+        EXPECT_EQ(written, savedFloorRows());
+    }
 }
 
 TEST_F(FloorSave, ASaveThatFailsHalfWayKeepsThePreviousFloor) {
