@@ -64,6 +64,8 @@ public:
     static sql::Statements makeInitSql(bool runCopy, SAVE_TYPE place);
     static sql::Statements makeDropSql(bool runCopy, SAVE_TYPE place);
     static sql::Statements makeDeleteAllDataSql(bool runCopy, SAVE_TYPE place);
+    /// The tables of a place that hold its pieces and their blocks.
+    static std::vector<std::string> tablesOf(SAVE_TYPE place, bool runCopy);
     /// Removes the pieces that are too common to be taken home.
     static sql::Statements makeCleanSql(bool runCopy, SAVE_TYPE place);
     static sql::Statements makeTransferSql(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);

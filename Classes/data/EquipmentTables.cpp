@@ -79,6 +79,10 @@ sql::Statements EquipmentData::makeDeleteAllDataSql(bool runCopy, SAVE_TYPE plac
     return statements;
 }
 
+std::vector<std::string> EquipmentData::tablesOf(SAVE_TYPE place, bool runCopy) {
+    return {placeTableName(kPieces, place, runCopy), placeTableName(kBlocks, place, runCopy)};
+}
+
 sql::Statements EquipmentData::makeCleanSql(bool runCopy, SAVE_TYPE place) {
     logUnusualPlace("makeCleanSql", place);
     const std::string pieces = placeTableName(kPieces, place, runCopy);

@@ -140,6 +140,8 @@ sql::Statements ItemData::makeDeleteAllDataSql(bool runCopy, SAVE_TYPE place) {
     return {sql::deleteFrom(placeTableName(kStacks, place, runCopy))};
 }
 
+std::string ItemData::tableOf(SAVE_TYPE place, bool runCopy) { return placeTableName(kStacks, place, runCopy); }
+
 sql::Statements ItemData::makeCleanSql(bool runCopy, SAVE_TYPE place) {
     return {sql::deleteFrom(placeTableName(kStacks, place, runCopy),
                             sql::equals("gold_point", false) + " and " + sql::equals("in_ware_house", place))};

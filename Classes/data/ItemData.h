@@ -29,6 +29,7 @@ public:
     static sql::Statements makeInitSql(bool runCopy, SAVE_TYPE place);
     static sql::Statements makeDropSql(bool runCopy, SAVE_TYPE place);
     static sql::Statements makeDeleteAllDataSql(bool runCopy, SAVE_TYPE place);
+    static std::string tableOf(SAVE_TYPE place, bool runCopy);
     /// Removes the stacks without the gold mark.
     static sql::Statements makeCleanSql(bool runCopy, SAVE_TYPE place);
     static sql::Statements makeTransferSql(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);

@@ -168,6 +168,8 @@ public:
     bool transferData(TOLM_MODE mode, bool fromRun, bool toRun);
     /// Removes what a return to town does not carry over.
     void cleanData(TOLM_MODE mode, bool run);
+    /// What a commit clears besides the goods: the worn pieces, the choices and the boosts.
+    static sql::Statements makeDeleteOwnedSql(TOLM_MODE mode, bool run, SAVE_TYPE place);
     static sql::Statements makeDeleteDataSql(TOLM_MODE mode, bool run, SAVE_TYPE place);
     static sql::Statements makeDropTableSql(bool run, SAVE_TYPE place);
     sql::Statements makeSaveItemPlusSql() const;

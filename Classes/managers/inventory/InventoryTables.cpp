@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
 #include "foundation/DBUtil.h"
@@ -63,6 +65,54 @@ void EquipmentManager::dropTable() {
     homeSuits_.clear();
 }
 
+namespace {
+
+/// What the bag's own tables held after this process last committed them: each goods' rows, by the statements that
+/// remove them. Trusted only while nothing else has written those tables since.
+struct WrittenBag {
+    struct Goods {
+        std::string rows;
+        sql::Statements removal;
+    };
+
+    std::vector<std::string> tables;
+    std::map<std::string, Goods> goods;
+    std::vector<std::uint64_t> writes;
+    std::uint64_t epoch = 0;
+    const void* connection = nullptr;
+    bool known = false;
+
+    static std::vector<std::uint64_t> writesTo(const std::vector<std::string>& tables) {
+        std::vector<std::uint64_t> counts;
+        for (const std::string& table : tables) counts.push_back(DBUtil::writesTo(table));
+        return counts;
+    }
+    bool holds(const std::vector<std::string>& bagTables) const {
+        return known && bagTables == tables && epoch == DBUtil::writeEpoch() && connection == DBUtil::pDB &&
+               writes == writesTo(bagTables);
+    }
+    void note(std::vector<std::string> bagTables) {
+        tables = std::move(bagTables);
+        writes = writesTo(tables);
+        epoch = DBUtil::writeEpoch();
+        connection = DBUtil::pDB;
+        known = true;
+    }
+};
+
+WrittenBag& writtenBag() {
+    static WrittenBag bag;
+    return bag;
+}
+
+std::string joined(const sql::Statements& statements) {
+    std::string text;
+    for (const std::string& statement : statements) text += statement + '\n';
+    return text;
+}
+
+}  // namespace
+
 sql::Statements EquipmentManager::makeDropTableSql(bool run, SAVE_TYPE place) {
     sql::Statements statements = EquipmentData::makeDropSql(run, place);
     sql::append(statements, ItemData::makeDropSql(run, place));
@@ -74,6 +124,15 @@ sql::Statements EquipmentManager::makeDropTableSql(bool run, SAVE_TYPE place) {
 sql::Statements EquipmentManager::makeDeleteDataSql(TOLM_MODE mode, bool run, SAVE_TYPE place) {
     sql::Statements statements = EquipmentData::makeDeleteAllDataSql(run, place);
     sql::append(statements, ItemData::makeDeleteAllDataSql(run, place));
+    sql::append(statements, ItemChoiceData::makeDeleteAllDataSql(mode, run));
+    if (place == SAVE_TYPE::Bag || isRunOnly(place)) statements.push_back(sql::deleteFrom(kItemPlusTable));
+    return statements;
+}
+
+sql::Statements EquipmentManager::makeDeleteOwnedSql(TOLM_MODE mode, bool run, SAVE_TYPE place) {
+    sql::Statements statements;
+    if (place == SAVE_TYPE::Bag) statements.push_back(EquipmentData::makeDeleteAllWearSql(TOLM_MODE_NORMAL, run));
+    if (place == SAVE_TYPE::DreamBag) statements.push_back(EquipmentData::makeDeleteAllWearSql(TOLM_MODE_DREAM, run));
     sql::append(statements, ItemChoiceData::makeDeleteAllDataSql(mode, run));
     if (place == SAVE_TYPE::Bag || isRunOnly(place)) statements.push_back(sql::deleteFrom(kItemPlusTable));
     return statements;
@@ -102,15 +161,48 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
     if (!loaded_ || !bagOf(mode)) return;
     // In town the normal bag is loaded whatever mode is chosen; its rows must not land in another mode's tables.
     if (bagOf(mode) != bagOf(mode_)) return commitDataToDB(mode_);
-    sql::Statements statements = makeDeleteDataSql(mode, writeToTemp_, *bagOf(mode));
+    const SAVE_TYPE place = *bagOf(mode);
+    const sql::Access access;
+    std::vector<std::string> tables = EquipmentData::tablesOf(place, writeToTemp_);
+    tables.push_back(ItemData::tableOf(place, writeToTemp_));
+
+    // Once the bag's rows are known to be in the file, only the goods that changed are written again.
+    WrittenBag& written = writtenBag();
+    const bool changesOnly = written.holds(tables);
+    sql::Statements statements =
+        changesOnly ? makeDeleteOwnedSql(mode, writeToTemp_, place) : makeDeleteDataSql(mode, writeToTemp_, place);
+    std::map<std::string, WrittenBag::Goods> now;
     for (const GoodsData* goods : getGoodsVec(GOODS_TYPE::Bag)) {
-        const bool cleared = goods->in_ware_house == *bagOf(mode);
-        sql::append(statements, cleared ? goods->makeInsertSql(writeToTemp_) : goods->makeSaveSql(writeToTemp_));
+        if (goods->in_ware_house != place) {
+            sql::append(statements, goods->makeSaveSql(writeToTemp_));
+            continue;
+        }
+        sql::Statements rows = goods->makeInsertSql(writeToTemp_);
+        if (rows.empty()) continue;
+        WrittenBag::Goods entry{joined(rows), goods->makeDeleteSql(writeToTemp_)};
+        std::string key = joined(entry.removal);
+        if (changesOnly) {
+            const auto kept = written.goods.find(key);
+            if (kept == written.goods.end() || kept->second.rows != entry.rows)
+                sql::append(statements, entry.removal);
+            else
+                rows.clear();
+        }
+        sql::append(statements, std::move(rows));
+        now.insert_or_assign(std::move(key), std::move(entry));
+    }
+    if (changesOnly) {
+        for (const auto& [key, gone] : written.goods)
+            if (!now.contains(key)) sql::append(statements, gone.removal);
     }
     sql::append(statements, makeWearRowsSql(mode, writeToTemp_));
     for (const ItemChoiceData* slot : choices_) statements.push_back(slot->makeSaveSql(mode, writeToTemp_));
     if (writeToTemp_) sql::append(statements, makeSaveItemPlusSql());
-    runWhole(sql::joinInserts(statements));
+
+    written.known = false;
+    if (!runWhole(sql::joinInserts(statements))) return;
+    written.goods = std::move(now);
+    written.note(std::move(tables));
 }
 
 void EquipmentManager::commitEquipData(TOLM_MODE mode) { saveEquipmentWear(mode, writeToTemp_); }

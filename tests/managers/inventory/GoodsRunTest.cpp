@@ -101,6 +101,44 @@ TEST_F(GoodsRunTest, ACommitInTownStoresTheNormalBagWhateverModeIsChosen) {
     EXPECT_EQ(DataController::getCount("item_choice_dl"), 0);
 }
 
+TEST_F(GoodsRunTest, EachCommitKeepsTheWholeBagThoughItWritesOnlyWhatChanged) {
+    const auto bagAsItIs = [] {
+        std::vector<std::tuple<int, int, int, bool>> goods;
+        for (const GoodsData* each : bag().getGoodsVec(GOODS_TYPE::Bag))
+            goods.emplace_back(each->goods_id, each->have_num, each->strengthen_level, each->new_goods);
+        std::ranges::sort(goods);
+        return goods;
+    };
+    startRun(kNormal);
+    gain(kPotion, 2);
+    gain(kGoldenHelm);
+    bag().commitDataToDB(kNormal);
+
+    const std::function<void()> steps[] = {
+        [] { bag().useItem(held(kPotion), 1); },
+        [] { bag().doStrengthen(held(kGoldenHelm), held(kSword), true); },
+        [] { held(kArmor)->setWasNew(!held(kArmor)->new_goods); },
+        [] { gain(kKingsRing); },
+        [] { bag().useItem(held(kPotion), 1); },
+        [] { ASSERT_TRUE(sql::run(sql::deleteFrom(EquipmentData::tablesOf(SAVE_TYPE::Bag, true).front()))); },
+        [] {
+            sql::Transaction abandoned;
+            gain(kPlainHelm);
+            bag().commitDataToDB(kNormal);
+            abandoned.abandon();
+        },
+    };
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        SCOPED_TRACE(step);
+        steps[step]();
+        bag().commitDataToDB(kNormal);
+        const auto committed = bagAsItIs();
+        bag().updateData(kNormal, true);
+        EXPECT_EQ(bagAsItIs(), committed);
+    }
+    EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kGoldenHelm, kPlainHelm, kArmor, kKingsRing}));
+}
+
 TEST_F(GoodsRunTest, LoadingSkipsWhatItCannotUseAndNeverReusesASerial) {
     sql::run(sql::Statements{"insert into item_base2 values (900, 90030, 1, 0, 2, 2, 0)",
                              "insert into item_base2 values (901, 90050, 0, 0, 0, 2, 0)",
