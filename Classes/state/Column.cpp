@@ -1,9 +1,12 @@
 #include "state/Column.h"
 
 #include <fmt/format.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <map>
 
 #include "foundation/DBUtil.h"
 #include "foundation/Text.h"
@@ -34,8 +37,56 @@ std::string conditionOf(Place place) {
     return place == Place::StateRow || place == Place::RunRow ? sql::equals(COL_NAME_ID, 1) : std::string();
 }
 
+/// What waits in a gathering scope, and what this process last wrote, for each of the two rows.
+struct RowWrites {
+    std::map<std::string, std::string> waiting;  ///< column to its literal
+    std::map<std::string, std::string> written;
+    std::uint64_t epoch = 0;
+    std::uint64_t tableWrites = 0;
+    const void* connection = nullptr;
+    std::string file;
+    bool known = false;
+};
+
+int gatheringScopes = 0;
+std::map<Place, RowWrites> gathered;
+
+bool isGathered(Place place) { return gatheringScopes > 0 && (place == Place::StateRow || place == Place::RunRow); }
+
+void flush(Place place, RowWrites& row) {
+    if (row.waiting.empty()) return;
+    const sql::Access access;
+    const std::string table = tableOf(place);
+    const bool trusted = row.known && row.epoch == DBUtil::writeEpoch() && row.connection == DBUtil::pDB &&
+                         row.file == DataController::DB_NAME && row.tableWrites == DBUtil::writesTo(table);
+    sql::Fields changed;
+    for (const auto& [column, literal] : row.waiting) {
+        const auto last = row.written.find(column);
+        if (!trusted || last == row.written.end() || last->second != literal)
+            changed.push_back({column, sql::Literal::raw(literal)});
+    }
+    if (!trusted) row.written.clear();
+    row.known = false;
+    const bool stored =
+        changed.empty() || DBUtil::updateData(sql::update(table, changed, conditionOf(place))) == SQLITE_OK;
+    if (stored) {
+        for (auto& [column, literal] : row.waiting) row.written[column] = std::move(literal);
+        row.epoch = DBUtil::writeEpoch();
+        row.connection = DBUtil::pDB;
+        row.file = DataController::DB_NAME;
+        row.tableWrites = DBUtil::writesTo(table);
+        row.known = true;
+    }
+    row.waiting.clear();
+}
+
+void flushAll() {
+    for (auto& [place, row] : gathered) flush(place, row);
+}
+
 void read(const char* column, Place place, const std::string& file, DBUtil::RowReader reader, void* target) {
     if (!column) return;
+    flushAll();
     std::string query = fmt::format("select {} from {}", column, tableOf(place));
     if (const std::string condition = conditionOf(place); !condition.empty()) query += " where " + condition;
     const sql::Access access(file);
@@ -57,8 +108,19 @@ std::string readText(const char* column, Place place, std::string fallback, cons
 
 void write(const char* column, Place place, const sql::Literal& value) {
     if (!column) return;
+    if (isGathered(place)) {
+        gathered[place].waiting[column] = value.text();
+        return;
+    }
+    flushAll();
     const sql::Access access;
     DBUtil::updateData(sql::update(tableOf(place), {{column, value}}, conditionOf(place)));
+}
+
+GatheredWrites::GatheredWrites() { ++gatheringScopes; }
+
+GatheredWrites::~GatheredWrites() {
+    if (--gatheringScopes == 0) flushAll();
 }
 
 int clampedSum(int balance, int amount) {

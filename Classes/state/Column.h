@@ -67,6 +67,18 @@ struct TextColumn {
     void setLiteral(const std::string& literal) const { write(name, place, sql::Literal::raw(literal)); }
 };
 
+/// While one lives, the writes to row 1 of the game-state table and of its run twin wait. When it ends they go out as
+/// one statement a row, of those columns only whose value differs from what this process last wrote there, so a
+/// commit that changed two values writes two. Reads within it see the writes. Scopes nest.
+class GatheredWrites {
+public:
+    GatheredWrites();
+    ~GatheredWrites();
+
+    GatheredWrites(const GatheredWrites&) = delete;
+    GatheredWrites& operator=(const GatheredWrites&) = delete;
+};
+
 /// A balance after a gain or a loss: never below 0, and never wrapping around.
 int clampedSum(int balance, int amount);
 /// Adds to a stored balance and answers the new one.

@@ -1,4 +1,5 @@
 #include "foundation/Sql.h"
+#include "state/Column.h"
 #include "state/GameController.h"
 
 namespace {
@@ -56,6 +57,7 @@ void GameController::loadModeAndDifficulties(TOLM_MODE mode, bool fromRunTwin) {
 void GameController::commitDataToDB(TOLM_MODE mode) {
     {
         const sql::Transaction transaction;
+        const state::GatheredWrites changedColumnsOnly;
         commitProgressOfMode(mode);
         DB_setUnlockDifficulty(TOLM_MODE_NORMAL, unlockDifficulty, isWriteToTemp);
         DB_setUnlockDifficulty(TOLM_MODE_DREAM, unlockDifficultyDream, isWriteToTemp);

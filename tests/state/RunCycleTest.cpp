@@ -71,6 +71,33 @@ TEST_P(WakingRun, ACrashResumesFromTheLastCommitAndADeathDropsIt) {
     EXPECT_EQ(counters(GetParam()), kNewGame) << "the dead run must not come back";
 }
 
+TEST_F(RunCycle, ACommitAfterAnotherWriteOrARollbackStillStoresEverything) {
+    enterRun(kNormal);
+    const std::string runRow = DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, true);
+    const std::function<void()> meddlers[] = {
+        [] {},
+        [&runRow] {
+            ASSERT_TRUE(sql::run(sql::update(runRow, {{COL_NAME_GOLD, 7}, {COL_NAME_CURRENT_FLOOR, 8}})));
+        },
+        [] {
+            sql::Transaction abandoned;
+            game().addGold(kNormal, 5);
+            game().commitDataToDB(kNormal);
+            abandoned.abandon();
+        },
+    };
+    for (std::size_t round = 0; round < std::size(meddlers); ++round) {
+        SCOPED_TRACE(round);
+        game().addGold(kNormal, 1);
+        game().setCurrentFloor(static_cast<int>(round) + 20);
+        game().commitDataToDB(kNormal);
+        meddlers[round]();
+        game().commitDataToDB(kNormal);
+        EXPECT_EQ(GameController::getGold(kNormal, true), game().getGold(kNormal));
+        EXPECT_EQ(GameController::DB_getCurrentFloor(true), game().getCurrentFloor());
+    }
+}
+
 TEST_F(RunCycle, OfADreamOnlyTheBestFloorIsBroughtHome) {
     enterRun(kDream);
     gainOfEverything(kDream);
