@@ -89,17 +89,6 @@ struct Stairs : LadenRun {
     }
 };
 
-/// All managers and the largest floor. Aim: one transaction, and a median within 8 ms.
-struct Commit : LadenRun {
-    Commit() : LadenRun(kLastOrdinaryFloor) {}
-
-    void measure(benchmark::State& state) {
-        timeSaving(
-            state, [] { game().addGold(TOLM_MODE_NORMAL, 1); },
-            [] { GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); });
-    }
-};
-
 /// A whole run by touches, without drawing, so that no GL driver is loaded.
 /// Aims: 50 times real time; under 100 MB, and on floor 100 within 10% of floor 10.
 struct WholeRun : Stage<JourneyTest> {
@@ -141,7 +130,6 @@ struct Monkey : Stage<TownTest> {
 };
 
 BENCHMARK(play<Stairs>)->Name("Stairs")->Iterations(kStairsToLastFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(play<Commit>)->Name("Commit")->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(play<WholeRun>)->Name("WholeRun")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(play<Monkey>)->Name("Monkey")->Iterations(1)->Unit(benchmark::kSecond);
 

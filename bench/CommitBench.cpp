@@ -1,0 +1,102 @@
+#include <sqlcipher/sqlite3.h>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "bench/Measure.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "foundation/DatabaseFile.h"
+#include "map/model/FloorCodes.h"
+#include "map/model/MapManager.h"
+#include "state/StateColumns.h"
+#include "tests/support/JourneyTest.h"
+
+namespace {
+
+constexpr double kAimMilliseconds = 8;
+
+/// One transaction that writes one row through a compiled statement, on a kept connection to a copy of the save beside
+/// it: what any commit costs at the least, the disk's share included. A copy, so that the game's own connection is not
+/// made to read its file afresh.
+class BareCommit {
+public:
+    BareCommit() {
+        const std::string copy = DataController::databasePath() + ".bare";
+        DBUtil::releaseFiles();
+        std::filesystem::copy_file(DataController::databasePath(), copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        database_file::open(copy, DBUtil::pageKey(), handle_);
+        const std::string update =
+            fmt::format("update {} set {} = ? where {} = 1", TABLE_GAMECONTROLLER_NAME, COL_NAME_GOLD, COL_NAME_ID);
+        sqlite3_prepare_v2(handle_.get(), update.c_str(), -1, &update_, nullptr);
+    }
+    ~BareCommit() { sqlite3_finalize(update_); }
+
+    bool run(int gold) {
+        if (!update_) return false;
+        sqlite3_exec(handle_.get(), "begin", nullptr, nullptr, nullptr);
+        sqlite3_bind_int(update_, 1, gold);
+        const bool written = sqlite3_step(update_) == SQLITE_DONE;
+        sqlite3_reset(update_);
+        return sqlite3_exec(handle_.get(), "commit", nullptr, nullptr, nullptr) == SQLITE_OK && written;
+    }
+
+private:
+    database_file::Handle handle_;
+    sqlite3_stmt* update_ = nullptr;
+};
+
+/// A veteran's run on floor 100 with every bag page bought and full of rare equipment. Between two commits the hero
+/// takes a step, earns a coin and looks at one of his goods, as in play. Aim: a median within 8 ms.
+struct Commit : Stage<JourneyTest> {
+    Commit() {
+        constexpr int kBagPages = 5, kRareSword = 210005;
+        GameController::setBagPageCount(kBagPages);
+        fillBag(kRareSword);
+        enterDungeon(kLastOrdinaryFloor);
+    }
+
+    void playABit(int round) {
+        MapManager& map = *MapManager::getInstance();
+        const engine::Vec2 cell = round % 2 ? map.getRandomReachableCoordinate() : map.heroCoord;
+        map.setHeroCoord(cell);
+        map.openShadowAtCoord(cell, MapManager::kVisionRadius);
+        game().addGold(TOLM_MODE_NORMAL, 1);
+        const GoodsList& goods = bag().getGoodsVec(GOODS_TYPE::Bag);
+        GoodsData* seen = goods[static_cast<std::size_t>(round) % goods.size()].get();
+        seen->setWasNew(!seen->new_goods);
+    }
+
+    void measure(benchmark::State& state) {
+        BareCommit bare;
+        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+        Samples commits, commitsCpu, bares;
+        int round = 0;
+        for ([[maybe_unused]] auto iteration : state) {
+            playABit(++round);
+            const Stopwatch commit;
+            GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+            state.SetIterationTime(commit.wall() / 1000);
+            commits.add(commit.wall());
+            commitsCpu.add(commit.cpu());
+
+            const Stopwatch least;
+            if (!bare.run(round)) state.SkipWithError("the bare commit failed");
+            bares.add(least.wall());
+        }
+        state.counters["commit_ms_median"] = commits.median();
+        state.counters["commit_ms_p90"] = commits.percentile(90);
+        state.counters["commit_cpu_ms_median"] = commitsCpu.median();
+        state.counters["of_aim_8ms"] = commits.median() / kAimMilliseconds;
+        state.counters["bare_ms_median"] = bares.median();
+        state.counters["times_bare"] = commits.median() / bares.median();
+        state.counters["goods"] = static_cast<double>(bag().getGoodsVec(GOODS_TYPE::Bag).size());
+        state.counters["cells"] = static_cast<double>(MapManager::getInstance()->mapData->usedTileDatas.size());
+    }
+};
+
+BENCHMARK(play<Commit>)->Name("Commit")->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
