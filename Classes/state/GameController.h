@@ -595,6 +595,17 @@ public:
 private:
     GameController();
 
+    /// The one rule of the values that a run caches here: with write-through on, the save answers each get and takes
+    /// each set at once; with it off, the cache does until the next commit. Both are told the run-table switch.
+    template <class T, class Read>
+    T cachedOrStored(T cached, Read read) const {
+        return isWriteToDb ? static_cast<T>(read(isWriteToTemp)) : cached;
+    }
+    template <class Write>
+    void storeIfWritingThrough(Write write) const {
+        if (isWriteToDb) write(isWriteToTemp);
+    }
+
     void addCounter(Counter counter, TOLM_MODE mode, int amount);
     int getCounter(Counter counter, TOLM_MODE mode) const;
     int& cachedCounter(Counter counter);

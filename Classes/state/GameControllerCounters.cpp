@@ -60,13 +60,14 @@ void GameController::writeCounter(Counter counter, TOLM_MODE mode, int value, bo
 }
 
 int GameController::getCounter(Counter counter, TOLM_MODE mode) const {
-    return isWriteToDb ? readCounter(counter, mode, isWriteToTemp) : this->*ruleOf(counter).cache;
+    return cachedOrStored(this->*ruleOf(counter).cache,
+                          [=](bool runTwin) { return readCounter(counter, mode, runTwin); });
 }
 
 void GameController::addCounter(Counter counter, TOLM_MODE mode, int amount) {
     const int total = clampedSum(getCounter(counter, mode), amount);
     cachedCounter(counter) = total;
-    if (isWriteToDb) writeCounter(counter, mode, total, isWriteToTemp);
+    storeIfWritingThrough([=](bool runTwin) { writeCounter(counter, mode, total, runTwin); });
     if (const char* event = ruleOf(counter).event) events::postValue(event, total);
 }
 

@@ -80,11 +80,13 @@ Column<int> equipmentSetColumn(TOLM_MODE mode) {
 
 // Mode
 
-TOLM_MODE GameController::getChooseTolmMode() const { return isWriteToDb ? DB_getChooseTolmMode() : chooseTolmMode; }
+TOLM_MODE GameController::getChooseTolmMode() const {
+    return cachedOrStored(chooseTolmMode, [](bool) { return DB_getChooseTolmMode(); });
+}
 
 void GameController::setChooseTolmMode(TOLM_MODE mode) {
     chooseTolmMode = mode;
-    if (isWriteToDb) DB_setChooseTolmMode(mode);
+    storeIfWritingThrough([mode](bool) { DB_setChooseTolmMode(mode); });
 }
 
 TOLM_MODE GameController::DB_getChooseTolmMode() { return static_cast<TOLM_MODE>(kChosenMode.get()); }
@@ -102,12 +104,12 @@ void GameController::setUnlockTolmMode(int mode) { kUnlockedMode.set(mode); }
 TOLM_DIFFICULTY GameController::getChooseDifficulty(TOLM_MODE mode) const {
     if (mode == TOLM_MODE_ENDLESS) return TOLM_DIFFICULTY_NORMAL;
     const int cached = isNormal(mode) ? chooseDifficulty : chooseDifficultyDream;
-    return static_cast<TOLM_DIFFICULTY>(isWriteToDb ? DB_getChooseDifficulty(mode) : cached);
+    return static_cast<TOLM_DIFFICULTY>(cachedOrStored(cached, [mode](bool) { return DB_getChooseDifficulty(mode); }));
 }
 
 void GameController::setChooseDifficulty(TOLM_MODE mode, int difficulty) {
     (isNormal(mode) ? chooseDifficulty : chooseDifficultyDream) = difficulty;
-    if (isWriteToDb) DB_setChooseDifficulty(mode, difficulty);
+    storeIfWritingThrough([=](bool) { DB_setChooseDifficulty(mode, difficulty); });
 }
 
 int GameController::DB_getChooseDifficulty(TOLM_MODE mode) { return chosenDifficultyColumn(mode).get(); }
@@ -117,13 +119,13 @@ void GameController::DB_setChooseDifficulty(TOLM_MODE mode, int difficulty) {
 }
 
 int GameController::getUnlockDifficulty(TOLM_MODE mode) const {
-    if (isWriteToDb) return DB_getUnlockDifficulty(mode, isWriteToTemp);
-    return isNormal(mode) ? unlockDifficulty : unlockDifficultyDream;
+    return cachedOrStored(isNormal(mode) ? unlockDifficulty : unlockDifficultyDream,
+                          [mode](bool runTwin) { return DB_getUnlockDifficulty(mode, runTwin); });
 }
 
 void GameController::setUnlockDifficulty(TOLM_MODE mode, int difficulty) {
     (isNormal(mode) ? unlockDifficulty : unlockDifficultyDream) = difficulty;
-    if (isWriteToDb) DB_setUnlockDifficulty(mode, difficulty, isWriteToTemp);
+    storeIfWritingThrough([=](bool runTwin) { DB_setUnlockDifficulty(mode, difficulty, runTwin); });
 }
 
 int GameController::DB_getUnlockDifficulty(TOLM_MODE mode, bool runTwin) {
@@ -135,14 +137,14 @@ void GameController::DB_setUnlockDifficulty(TOLM_MODE mode, int difficulty, bool
 }
 
 int GameController::getFinishDiffculty(TOLM_MODE mode) const {
-    if (isWriteToDb) return DB_getFinishDiffculty(mode, isWriteToTemp);
-    return isNormal(mode) ? finishDifficulty : finishDifficultyDream;
+    return cachedOrStored(isNormal(mode) ? finishDifficulty : finishDifficultyDream,
+                          [mode](bool runTwin) { return DB_getFinishDiffculty(mode, runTwin); });
 }
 
 void GameController::setFinishDiffculty(TOLM_MODE mode, int difficulty) {
     if (getFinishDiffculty(mode) > difficulty) return;
     (isNormal(mode) ? finishDifficulty : finishDifficultyDream) = difficulty;
-    if (isWriteToDb) DB_setFinishDiffculty(mode, difficulty, isWriteToTemp);
+    storeIfWritingThrough([=](bool runTwin) { DB_setFinishDiffculty(mode, difficulty, runTwin); });
 }
 
 bool GameController::getIsFinishDiffculty(TOLM_MODE mode, int difficulty) const {
@@ -159,20 +161,21 @@ void GameController::DB_setFinishDiffculty(TOLM_MODE mode, int difficulty, bool 
 
 // Floors
 
-int GameController::getCurrentFloor() const { return isWriteToDb ? DB_getCurrentFloor(isWriteToTemp) : currentFloor; }
+int GameController::getCurrentFloor() const { return cachedOrStored(currentFloor, DB_getCurrentFloor); }
 
 void GameController::setCurrentFloor(int floor) {
     currentFloor = floor;
-    if (isWriteToDb) DB_setCurrentFloor(floor, isWriteToTemp);
+    storeIfWritingThrough([floor](bool runTwin) { DB_setCurrentFloor(floor, runTwin); });
 }
 
 int GameController::DB_getCurrentFloor(bool runTwin) { return currentFloorColumn(runTwin).get(); }
 void GameController::DB_setCurrentFloor(int floor, bool runTwin) { currentFloorColumn(runTwin).set(floor); }
 
 int GameController::getMaxFloor(TOLM_MODE mode, int difficulty) const {
-    if (isWriteToDb) return DB_getMaxFloor(mode, difficulty, isWriteToTemp);
-    if (isNormal(mode)) return entryFor(maxFloor, difficulty);
-    return isBeyondNightmare(difficulty) ? maxFloor[0] : entryFor(maxFloorDream, difficulty);
+    const int cached = isNormal(mode)                  ? entryFor(maxFloor, difficulty)
+                       : isBeyondNightmare(difficulty) ? maxFloor[0]
+                                                       : entryFor(maxFloorDream, difficulty);
+    return cachedOrStored(cached, [=](bool runTwin) { return DB_getMaxFloor(mode, difficulty, runTwin); });
 }
 
 void GameController::setMaxFloor(TOLM_MODE mode, int floor, int difficulty) {
@@ -181,7 +184,7 @@ void GameController::setMaxFloor(TOLM_MODE mode, int floor, int difficulty) {
     } else {
         setEntry(maxFloorDream, difficulty, floor);
     }
-    if (isWriteToDb) DB_setMaxFloor(mode, floor, difficulty, isWriteToTemp);
+    storeIfWritingThrough([=](bool runTwin) { DB_setMaxFloor(mode, floor, difficulty, runTwin); });
 }
 
 int GameController::DB_getMaxFloor(TOLM_MODE mode, int difficulty, bool runTwin) {
@@ -196,9 +199,9 @@ void GameController::DB_setMaxFloor(TOLM_MODE mode, int floor, int difficulty, b
 }
 
 int GameController::getVisitMaxFloor(TOLM_MODE mode, int difficulty) const {
-    if (isWriteToDb) return DB_getVisitMaxFloor(mode, difficulty);
-    if (isNormal(mode)) return visitMaxFloor[isBeyondNightmare(difficulty) ? 1 : 0];
-    return entryFor(visitMaxFloorDream, std::max(difficulty, 1));
+    const int cached = isNormal(mode) ? visitMaxFloor[isBeyondNightmare(difficulty) ? 1 : 0]
+                                      : entryFor(visitMaxFloorDream, std::max(difficulty, 1));
+    return cachedOrStored(cached, [=](bool) { return DB_getVisitMaxFloor(mode, difficulty); });
 }
 
 void GameController::setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor) {
@@ -207,7 +210,7 @@ void GameController::setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor)
     } else {
         setEntry(visitMaxFloorDream, difficulty, floor);
     }
-    if (isWriteToDb) DB_setVisitMaxFloor(mode, difficulty, floor);
+    storeIfWritingThrough([=](bool) { DB_setVisitMaxFloor(mode, difficulty, floor); });
 }
 
 int GameController::DB_getVisitMaxFloor(TOLM_MODE mode, int difficulty) {
@@ -219,15 +222,16 @@ void GameController::DB_setVisitMaxFloor(TOLM_MODE mode, int difficulty, int flo
 }
 
 int GameController::getCheckPoint(TOLM_MODE mode, int difficulty) const {
-    if (isWriteToDb) return DB_getCheckPoint(mode, difficulty, isWriteToTemp);
-    if (isNormal(mode)) return entryFor(checkPoint, difficulty);
-    return isDream(mode) ? entryFor(checkPointDream, difficulty) : 0;
+    const int cached = isNormal(mode)  ? entryFor(checkPoint, difficulty)
+                       : isDream(mode) ? entryFor(checkPointDream, difficulty)
+                                       : 0;
+    return cachedOrStored(cached, [=](bool runTwin) { return DB_getCheckPoint(mode, difficulty, runTwin); });
 }
 
 void GameController::setCheckPoint(TOLM_MODE mode, int difficulty, int floor) {
     if (isNormal(mode)) setEntry(checkPoint, difficulty, floor);
     if (isDream(mode)) setEntry(checkPointDream, difficulty, floor);
-    if (isWriteToDb) DB_setCheckPoint(mode, difficulty, floor, isWriteToTemp);
+    storeIfWritingThrough([=](bool runTwin) { DB_setCheckPoint(mode, difficulty, floor, runTwin); });
 }
 
 int GameController::DB_getCheckPoint(TOLM_MODE mode, int difficulty, bool runTwin) {
@@ -254,7 +258,7 @@ int GameController::getMaxHaveID() {
 
 void GameController::setMaxHaveID(int id) {
     maxHaveID = id;
-    if (isWriteToDb) kMaxHaveId.set(id);
+    storeIfWritingThrough([id](bool) { kMaxHaveId.set(id); });
 }
 
 int GameController::DB_getMaxHaveID() { return kMaxHaveId.get(); }
