@@ -1,5 +1,6 @@
 #include "foundation/KeptRows.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/DBUtil.h"
@@ -31,16 +32,14 @@ bool KeptRows::knows(const std::string& table) const {
 void KeptRows::prepareTexts(const std::string& table) {
     if (table == table_ && !insertText_.empty()) return;
     table_ = table;
-    std::string names, marks, assignments, condition;
+    std::string names, marks, assignments;
     for (std::size_t index = 0; index < columns_.size(); ++index) {
         const std::string& column = columns_[index];
         names += (index ? "," : "") + column;
         marks += index ? ",?" : "?";
-        if (index < keyWidth_)
-            condition += (index ? " and " : "") + column + "=?";
-        else
-            assignments += (assignments.empty() ? "" : ",") + column + "=?";
+        if (index >= keyWidth_) assignments += (assignments.empty() ? "" : ",") + column + "=?";
     }
+    const std::string condition = conditionOn(keyWidth_);
     insertText_ = "insert into " + table + " (" + names + ") values (" + marks + ")";
     updateText_ = assignments.empty() ? "" : "update " + table + " set " + assignments + " where " + condition;
     deleteText_ = "delete from " + table + " where " + condition;
@@ -89,6 +88,60 @@ bool KeptRows::writeChanges(const std::map<Values, Values>& rows) const {
         }
     }
     return true;
+}
+
+template <class Change>
+bool KeptRows::change(const std::string& table, Change changeRows) {
+    const bool trusted = knows(table);
+    prepareTexts(table);
+    known_ = false;
+    if (!changeRows(trusted)) return false;
+    if (!trusted) return true;
+    known_ = true;
+    writes_ = DBUtil::writesTo(table);
+    return true;
+}
+
+std::string KeptRows::conditionOn(std::size_t width) const {
+    std::string condition;
+    for (std::size_t index = 0; index < width; ++index) condition += (index ? " and " : "") + columns_[index] + "=?";
+    return condition;
+}
+
+bool KeptRows::updateOne(const std::string& table, const Values& row) {
+    const auto split = row.begin() + static_cast<std::ptrdiff_t>(keyWidth_);
+    Values key(row.begin(), split), rest(split, row.end());
+    return change(table, [&](bool trusted) {
+        const auto kept = rows_.find(key);
+        if (trusted && (kept == rows_.end() || kept->second == rest)) return true;
+        Values bound = rest;
+        bound.insert(bound.end(), key.begin(), key.end());
+        if (updateText_.empty()) return true;  // the key is all there is
+        if (!DBUtil::excBound(updateText_, bound)) return false;
+        if (kept != rows_.end()) kept->second = std::move(rest);
+        return true;
+    });
+}
+
+bool KeptRows::insertOne(const std::string& table, const Values& row) {
+    const auto split = row.begin() + static_cast<std::ptrdiff_t>(keyWidth_);
+    Values key(row.begin(), split), rest(split, row.end());
+    return change(table, [&](bool) {
+        if (!insert(key, rest)) return false;
+        rows_.insert_or_assign(std::move(key), std::move(rest));
+        return true;
+    });
+}
+
+bool KeptRows::eraseWhere(const std::string& table, const Values& keyStart) {
+    return change(table, [&](bool) {
+        if (!DBUtil::excBound("delete from " + table + " where " + conditionOn(keyStart.size()), keyStart))
+            return false;
+        std::erase_if(rows_, [&keyStart](const auto& kept) {
+            return std::equal(keyStart.begin(), keyStart.end(), kept.first.begin());
+        });
+        return true;
+    });
 }
 
 bool KeptRows::insert(const Values& key, const Values& rest) const {

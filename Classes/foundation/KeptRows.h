@@ -43,6 +43,11 @@ public:
     /// Makes `table` hold exactly `rows`, each with a value for each column. False when a statement failed; the
     /// transaction around it should then be abandoned.
     bool write(const std::string& table, const std::vector<Values>& rows);
+    /// Updates the row with the key of `row`, where the table has one; inserts nothing.
+    bool updateOne(const std::string& table, const Values& row);
+    bool insertOne(const std::string& table, const Values& row);
+    /// Deletes the rows whose key starts with `keyStart`.
+    bool eraseWhere(const std::string& table, const Values& keyStart);
     /// Whether the next write to `table` can send only the changes.
     bool knows(const std::string& table) const;
     /// After the table was written by other means.
@@ -55,6 +60,10 @@ private:
     bool writeAll(const std::map<Values, Values>& rows) const;
     bool writeChanges(const std::map<Values, Values>& rows) const;
     bool insert(const Values& key, const Values& rest) const;
+    /// Runs one statement of a single-row change, and keeps trusting its memory only if it did before.
+    template <class Change>
+    bool change(const std::string& table, Change change);
+    std::string conditionOn(std::size_t width) const;
 
     std::vector<std::string> columns_;
     std::size_t keyWidth_;

@@ -48,6 +48,10 @@ sql::KeptRows::Values configValues(int floor, const MapConfig& config) {
             valueOf(config.hasFishPond)};
 }
 
+sql::KeptRows::Values shadowValues(Cell centre, int radius) {
+    return {sql::valueOf(centre.x), sql::valueOf(centre.y), sql::valueOf(radius)};
+}
+
 std::string insertShadow(Cell centre, int radius) {
     return sql::insertByPosition(kShadowTable, {centre.x, centre.y, radius});
 }
@@ -120,13 +124,13 @@ bool MapManager::commitDataToDB(bool onlyWithDeadBoss) {
         transaction.abandon();
         return false;
     };
-    // The back room's door and entrance are among the cells written, as they now are.
     if (!saveBaseMapDataToDB()) return fail("save base map data failed");
+    if (!saveBackRoomDataToDB()) return fail("save back romm data failed");
+    // Until the hero stands on the floor, its own entrance is where he would resume.
+    if (heroCoord != kNoCoord && !saveHeroCoordToDB(heroCoord)) return fail("save hero coord related data failded");
     return true;
 }
 
-/// Until the hero stands on the floor, its own entrance is where he would resume; after that, the cell he stands on,
-/// whose circle of sight takes the place of any other with that centre.
 bool MapManager::saveBaseMapDataToDB() {
     const int floor = currentFloor();
     WrittenFloor& written = writtenFloor();
@@ -137,40 +141,50 @@ bool MapManager::saveBaseMapDataToDB() {
         if (!runAllOrNothing(batch)) return false;
         written.floor = floor;
     }
-    const bool heroStands = heroCoord != kNoCoord;
-    const Cell hero = heroCoord;
-
-    sql::KeptRows::Values floorRow = mapData->savedValues(floor);
-    if (heroStands) {
-        floorRow[1] = sql::valueOf(hero.x);
-        floorRow[2] = sql::valueOf(hero.y);
-    }
     std::vector<sql::KeptRows::Values> tiles;
     tiles.reserve(mapData->usedTileDatas.size());
     for (const TileData* tile : mapData->usedTileDatas) tiles.push_back(tile->savedValues(TileDataBelong::Floor));
-
     std::vector<sql::KeptRows::Values> shadows;
-    const auto addShadow = [&shadows](Cell centre, int radius) {
-        shadows.push_back({sql::valueOf(centre.x), sql::valueOf(centre.y), sql::valueOf(radius)});
-    };
-    for (const auto& [radius, centres] : mapData->openedShadows) {
-        for (const Cell centre : centres)
-            if (!heroStands || centre.x != hero.x || centre.y != hero.y) addShadow(centre, radius);
-    }
-    if (heroStands) addShadow(hero, kVisionRadius);
-
+    for (const auto& [radius, centres] : mapData->openedShadows)
+        for (const Cell centre : centres) shadows.push_back(shadowValues(centre, radius));
     std::vector<sql::KeptRows::Values> configs;
     const FloorRange group = floorGroupOf(floor, chosenMode());
     for (int member = group.first; member <= group.last; ++member)
         if (const MapConfig* config = cachedConfig(member)) configs.push_back(configValues(member, *config));
 
     sql::Transaction transaction;
-    const bool saved = written.map.write(kMapTable, {floorRow}) && written.tiles.write(kTileTable, tiles) &&
-                       written.shadows.write(kShadowTable, shadows) && written.configs.write(kConfigTable, configs);
+    const bool saved = written.map.write(kMapTable, {mapData->savedValues(floor)}) &&
+                       written.tiles.write(kTileTable, tiles) && written.shadows.write(kShadowTable, shadows) &&
+                       written.configs.write(kConfigTable, configs);
     if (!saved) {
         written.forget();
         transaction.abandon();
     }
+    return saved;
+}
+
+bool MapManager::saveBackRoomDataToDB() {
+    sql::Transaction transaction;
+    for (const TileData* tile : tilesAt({mapData->backRoomDoor, mapData->backRoomEntrance})) {
+        if (!writtenFloor().tiles.updateOne(kTileTable, tile->savedValues(TileDataBelong::Floor))) {
+            writtenFloor().forget();
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The hero's cell becomes the floor's entrance, and its circle of sight takes the place of any other there.
+bool MapManager::saveHeroCoordToDB(Vec2 coord) {
+    WrittenFloor& written = writtenFloor();
+    const Cell hero = coord;
+    sql::KeptRows::Values floorRow = mapData->savedValues(currentFloor());
+    floorRow[1] = sql::valueOf(hero.x);
+    floorRow[2] = sql::valueOf(hero.y);
+    const bool saved = written.map.updateOne(kMapTable, floorRow) &&
+                       written.shadows.eraseWhere(kShadowTable, {sql::valueOf(hero.x), sql::valueOf(hero.y)}) &&
+                       written.shadows.insertOne(kShadowTable, shadowValues(hero, kVisionRadius));
+    if (!saved) written.forget();
     return saved;
 }
 

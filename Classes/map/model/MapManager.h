@@ -340,6 +340,8 @@ public:
     /// Saves the floor, all or nothing. With `onlyWithDeadBoss` a boss floor is skipped while its boss lives.
     bool commitDataToDB(bool onlyWithDeadBoss);
     bool saveBaseMapDataToDB();
+    bool saveBackRoomDataToDB();
+    bool saveHeroCoordToDB(engine::Vec2 coord);
     void generateMapFromDB();
     bool loadMapFromDB();
     void updateDBMapData();
