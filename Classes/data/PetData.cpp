@@ -175,6 +175,12 @@ void PetData::initNowData() {
     now_mp = mage;
 }
 
+void PetData::applySkillLevels() {
+    const int levels[] = {skill_one_level, skill_two_level, skill_three_level, skill_four_level, skill_five_level};
+    for (std::size_t position = 0; position < std::min(skills.size(), std::size(levels)); ++position)
+        skills[position]->setLevel(levels[position]);
+}
+
 void PetData::addSkinID(const std::string& skin) {
     if (!skin.empty()) pet_skin_ids += pet_skin_ids.empty() ? skin : "_" + skin;
 }
@@ -219,7 +225,9 @@ void PetData::caseKeyToAttr(std::string_view column, std::string_view text) {
 }
 
 bool PetData::readSqlAllData(TOLM_MODE mode, bool runCopy, PetDataList& out) {
-    for (const sql::Row& row : kPets.rows(runCopy)) {
+    const std::optional<sql::Rows> rows = sql::tryQuery(sql::select(kPets.name(runCopy)));
+    if (!rows) return false;
+    for (const sql::Row& row : *rows) {
         const int petId = row.getInt("id");
         if (petId < 1 || petId > kMaxPetId) continue;
         PetData* pet = create();

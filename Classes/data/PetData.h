@@ -74,6 +74,8 @@ public:
     /// Builds the skills anew from the definition.
     PetSkillList createAll(int petId);
     void updateDataByLevel(int petLevel);
+    /// Gives the skills the five levels that the record holds.
+    void applySkillLevels();
 
     // Fighting values
 
@@ -96,6 +98,7 @@ public:
     static std::string makeDeleteAllDataSql(TOLM_MODE mode, bool runCopy);
     static std::string makeDeleteSql(TOLM_MODE mode, bool runCopy, int petId);
     static sql::Statements makeTransferSql(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
+    /// False when the table cannot be read.
     static bool readSqlAllData(TOLM_MODE mode, bool runCopy, PetDataList& out);
     sql::Statements makeUpdateSql(TOLM_MODE mode, bool runCopy) const;
     void caseKeyToAttr(std::string_view column, std::string_view text);

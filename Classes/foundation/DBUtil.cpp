@@ -286,10 +286,13 @@ int DBUtil::getDataInfo(const std::string& query, RowReader reader, void* contex
     return execute(query, reader, context);
 }
 
-sql::Rows DBUtil::searchData(const std::string& query) {
+sql::Rows DBUtil::searchData(const std::string& query) { return trySearchData(query).value_or(sql::Rows{}); }
+
+std::optional<sql::Rows> DBUtil::trySearchData(const std::string& query) {
     sql::Rows rows;
     std::string error;
     const int result = execute(query, error, searchDataCallback, &rows);
-    if (result != SQLITE_OK) engine::logError("查询失败，错误码:{}，错误原因:{}", result, error);
-    return rows;
+    if (result == SQLITE_OK) return rows;
+    engine::logError("查询失败，错误码:{}，错误原因:{}", result, error);
+    return std::nullopt;
 }

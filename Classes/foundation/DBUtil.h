@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -61,6 +62,8 @@ public:
     static int getDataCount(const std::string& query);  ///< first column of the last row
     static int getDataInfo(const std::string& query, RowReader reader, void* context);
     static sql::Rows searchData(const std::string& query);
+    /// Nothing when the query failed.
+    static std::optional<sql::Rows> trySearchData(const std::string& query);
 
     static sqlite3* pDB;        ///< empty outside an access
     static std::string errMsg;  ///< of the last statement; empty when it succeeded

@@ -128,6 +128,11 @@ bool run(const Statements& batch) { return DataController::excSqlVec(batch); }
 
 Rows query(const std::string& statement) { return DataController::selectExc(statement); }
 
+std::optional<Rows> tryQuery(const std::string& statement) {
+    const Access access;
+    return DBUtil::trySearchData(statement);
+}
+
 std::optional<Row> firstRow(const std::string& statement) {
     Rows rows = query(statement);
     if (rows.empty()) return std::nullopt;

@@ -91,6 +91,8 @@ Statements joinInserts(const Statements& batch);
 bool run(const std::string& statement);
 bool run(const Statements& batch);  ///< one transaction; false when a statement failed, though the others are kept
 Rows query(const std::string& statement);
+/// Like `query`, but tells a failed query from one without rows.
+std::optional<Rows> tryQuery(const std::string& statement);
 std::optional<Row> firstRow(const std::string& statement);
 
 /// Keeps a database file of the writable directory in `DBUtil`'s handle for the length of a scope.

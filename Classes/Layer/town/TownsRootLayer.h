@@ -5,6 +5,7 @@
 #include "Layer/common/BaseLayer.h"
 #include "foundation/GameModes.h"
 #include "foundation/ScreenListeners.h"
+#include "managers/pets/PetManager.h"
 
 namespace engine {
 class Skeleton;
@@ -19,7 +20,6 @@ enum class TOWNS_BUILDING { Gate = 0, Shop = 1, Smithy = 2, Warehouse = 3, Missi
 
 // Custom events of the town.
 inline constexpr char kFirstPetEvent[] = "CREATE_PET_BAG";
-inline constexpr char kPetAtWarEvent[] = "REFRESH_PET_GOTOWAR";
 inline constexpr char kRefreshGuideEvent[] = "REFRESH_GUIDE";
 
 /// The town: a ring of six buildings that turns about a point below the window, with the sky behind it, the hero on

@@ -102,6 +102,8 @@ public:
     bool judegeWearEquipment(const EquipmentData* equipment, int wearer) const;
     int getEquipSuitNum(const EquipmentData* equipment, const GoodsList& pieces) const;
     int getEquipSuitNum(const EquipmentData* equipment, bool worn) const;
+    /// The special effects of the pieces and the bonuses that their suits have reached, each suit counted once.
+    SuitList getTriggerSuitVec(const GoodsList& pieces) const;
     int getEquipQualityNum() const;
     static int calculationQuality(const GoodsList& goods);
 

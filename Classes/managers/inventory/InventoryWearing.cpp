@@ -83,6 +83,20 @@ int EquipmentManager::getEquipSuitNum(const EquipmentData* equipment, bool worn)
     return static_cast<int>(piecesOfSuit(getWearEquipmentVec(kChosenWearer), equipment->suitId).size());
 }
 
+SuitList EquipmentManager::getTriggerSuitVec(const GoodsList& pieces) const {
+    SuitList inForce;
+    std::set<int> countedSuits;
+    for (GoodsData* goods : pieces) {
+        const EquipmentData* piece = goods->asEquipment();
+        if (!piece) continue;
+        if (piece->specialSuit) inForce.push_back(piece->specialSuit);
+        if (piece->suitVec.empty() || !countedSuits.insert(piece->suitId).second) continue;
+        const int count = getEquipSuitNum(piece, pieces);
+        std::ranges::copy(piece->getEquipmentSuitVec(SUIT_CONDITION_TYEP::Reached, count), std::back_inserter(inForce));
+    }
+    return inForce;
+}
+
 int EquipmentManager::calculationQuality(const GoodsList& goods) {
     int sum = 0;
     for (const GoodsData* one : goods) {

@@ -5,42 +5,75 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "foundation/Sql.h"
 #include "state/StoredManager.h"
 
 class Pet;
+class PetData;
+class EquipmentData;
 
-/// The pets that the player owns, one of which may be at war beside the hero.
+/// Sent when the pet at war changes, or the skin of a pet: whoever shows one builds it again.
+inline constexpr char kPetAtWarEvent[] = "REFRESH_PET_GOTOWAR";
+
+/// The pets that the player owns, one of which may be at war beside the hero. Pets serve every mode alike, so the
+/// mode arguments are only there for the run cycle's sake.
 class PetManager : public StoredManager {
 public:
     static PetManager* getInstance();
 
     // Tables and the run cycle
 
-    void initTable();
-    void updateTable();
+    bool initTable();
+    bool updateTable();
+    static sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy);
+    /// A game reset: both tables go, and the next `getInstance` starts afresh.
     void dropTable();
-    void loadAllPetFromSql(bool runCopy);
+    /// False, with the owned pets kept as they were, when the table cannot be read.
+    bool loadAllPetFromSql(bool runCopy);
     void commitDataToDB(TOLM_MODE mode);
-    void transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
+    /// Skill beans are spent within one run: every transfer sets them to 0.
+    bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
     void switchToWriteToTemp(bool on);
     void switchToWriteToDb(bool on);
+    /// Writes nothing, and answers true, while writes wait for a commit, unless forced.
+    bool updateAttrData(int petId, bool runCopy, bool force);
+    bool updateAttrData(int petId, bool force);
+    bool savePetToSql(Pet* pet);
 
     // The pets
 
     int getMyPetCount() const;
-    std::vector<engine::RefPtr<Pet>> getPetList() const;
+    Pet* getPetByIndex(int index) const;
     Pet* getPetByPetID(int petId) const;
+    std::vector<engine::RefPtr<Pet>> getPetList() const;
     Pet* getGotoWarPet() const;
-    /// A new pet for the screens to show; null when none is owned.
+    /// Sends a resting pet to war, calling back any other; a pet at war or away comes back to rest.
+    void setGotoWarPet(Pet* pet, bool save);
+    int getUIShowPetId() const { return uiShowPetId_; }
+    void setUIShowPetId(int petId) { uiShowPetId_ = petId; }
+    /// A new pet for the screens, sharing the record of the shown pet, or of the first; without a record when none
+    /// is owned. Its views are the caller's.
     Pet* getUIShowPet();
-    void setUIShowPetId(int petId);
-    /// Grants a pet that is not owned yet, with its show.
+
+    /// A level-1 pet that is not owned yet; null for an id without a definition.
+    Pet* createPet(int petId);
+    void addPetToList(Pet* pet);
+    /// Grants a pet that is not owned yet, with its show. The first pet goes to war at once.
     void addPetAndView(int petId, bool inDungeon);
 
     /// Following is switched on and a pet is at war.
     bool isFollow() const;
-    void setFollow(bool follow);
+    void setFollow(bool follow) { follow_ = follow; }
     void clearFollowData();
+
+    // Attributes
+
+    void refreshAttrData(Pet* pet, bool unused = false);
+    /// What the pet's definition at its level, its running values and its worn equipment come to; `trial` stands in
+    /// for the worn piece of its slot, as if it were worn.
+    void calculationPetData(int petId, PetData* target, EquipmentData* trial, bool init);
+    /// For developers: pet 101 at war.
+    void test();
 
     engine::Table petListConfig = engine::Table::load("petList.plist");
     engine::Table petExpConfig = engine::Table::load("petExp.plist");
@@ -54,4 +87,11 @@ public:
     void enterRun(TOLM_MODE mode) override { transferData(mode, false, true); }
     void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
     void carryHome(TOLM_MODE mode) override { transferData(mode, true, false); }
+
+private:
+    std::vector<engine::RefPtr<Pet>> pets_;
+    int uiShowPetId_ = -1;
+    bool writeToTemp_ = false;
+    bool writeToDb_ = true;
+    bool follow_ = true;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "data/EquipmentData.h"
 #include "data/Imbue.h"
@@ -171,17 +170,7 @@ SuitList HeroManager::getTriggerSuitVec() {
     GoodsList pieces = goodsIn(GOODS_TYPE::Worn);
     std::ranges::copy(secondSet(), std::back_inserter(pieces));
 
-    SuitList inForce;
-    std::set<int> countedSuits;
-    for (GoodsData* goods : pieces) {
-        const EquipmentData* piece = goods->asEquipment();
-        if (!piece) continue;
-        if (piece->specialSuit) inForce.push_back(piece->specialSuit);
-        if (piece->suitVec.empty() || !countedSuits.insert(piece->suitId).second) continue;
-        const int count = EquipmentManager::getInstance()->getEquipSuitNum(piece, pieces);
-        std::ranges::copy(piece->getEquipmentSuitVec(SUIT_CONDITION_TYEP::Reached, count), std::back_inserter(inForce));
-    }
-    return inForce;
+    return EquipmentManager::getInstance()->getTriggerSuitVec(pieces);
 }
 
 void HeroManager::refreshAttrData(bool adjust) {

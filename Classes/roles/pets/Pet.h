@@ -1,10 +1,19 @@
 #pragma once
 
+#include <deque>
+#include <string>
 #include <vector>
 
+#include "engine/core/Value.h"
 #include "roles/Direction.h"
 #include "roles/RoleBase.h"
 
+namespace engine {
+class Skeleton;
+struct SkeletonEvent;
+}
+class EquipmentData;
+class GoodsData;
 class Hero;
 class MonsterBase;
 class PetData;
@@ -14,40 +23,126 @@ enum class ItemSkillUsageType;
 /// Numbered like the hero's status, though a pet only ever enters these two.
 enum class PET_STATUS { Free = 0, Fighting = 3 };
 
-/// A pet as it follows the hero and fights beside them.
+/// One step of the hero that the pet will walk after him.
+struct MovePath {
+    float x = 0;
+    float y = 0;
+    Direction direction = Direction::None;
+};
+
+/// A pet: the one at war as it follows the hero and fights beside him on a floor or in the town, a display copy on
+/// the pet screens, or an owned pet of the manager's list, whose record is the saved state.
 class Pet : public RoleBase {
 public:
+    /// How many of the hero's position changes the pet walks behind him.
+    static constexpr std::size_t kTrailLength = 12;
+
+    static Pet* create();
+    ~Pet() override;
+
+    void setPosition(engine::Vec2 position) override;
+    void setPosition(float x, float y) override;
+    void onEnter() override;
+    void onExit() override;
+
     // The record
 
-    PetData* getPetData() const;
+    void setPetData(PetData* record);
+    PetData* getPetData() const { return record_.get(); }
     int getPetId() const;
+    /// The whole attribute chain, and the attack timer from the pet's speed.
     void initData();
     void refreshAttrData();
+    void refreshSuitData();
+    SuitList getTriggerSuitVec() const;
+    /// Pet 110 takes a share of the hero's attack.
+    void calculationHeroAtkConvertToElvisPet();
+    /// A record as if the piece were worn; null for anything but pet equipment.
+    PetData* tryGoodsData(GoodsData* goods);
     int getAttr(ATTR_TYPE type);
-    void addExp(int exp);
+    int getBaseAtk() const;
+    bool judegeWearEquipment(EquipmentData* piece) const;
+    bool wearEquipment(GoodsData*) { return true; }
+    bool takeOffEquipment(GoodsData*) { return true; }
+    bool addAttr(GoodsData*) { return true; }
+    void refreshEquipDataShow() {}
+    void refreshAllEquipShow() {}
+    bool addEquipmenOrItem(GoodsData* goods);
 
-    // Looks and movement
+    // Growth
+
+    /// False when nothing was gained: no hero, nothing to gain, or the pet has caught up with the hero.
+    bool addExp(int exp);
+    void refreshUpgrade(TOLM_MODE unused);
+    void runLevelUpBuff();
+    int getLevelMaxExp(bool previous) const;
+    void addHp(float amount, bool happy);
+    void addMp(int amount, bool happy);
+    /// Between none and the most that the pet holds; not saved.
+    void addSkillBean(int beans);
+
+    // Views
 
     void initShow();
-    void changeDirection(Direction direction);
-    void moveToDirection(Direction direction);
-    void followHero(Hero* hero);
+    void initBack();
+    void initFront();
+    void initSide();
+    void resetShow();
+    void refreshShow(engine::Skeleton* view);
+    void setPetSkin(const std::string& skin);
+    engine::Skeleton* getSideView() const { return side_.get(); }
+    engine::Skeleton* getCurrentView() const { return current_.get(); }
+    /// The track of the clip that last started on the current view; -1 after a change of view.
+    int getCurrentTrack() const { return track_; }
+    engine::Node* getNodeForSlot(const std::string& slot) override;
+
+    // Poses
+
     void runMove(float timeScale);
     void runIdle();
     void runHappy();
-    void townPetMove(float timeScale);
-    void townPetIdle();
     void toDie();
     void revive(bool unused = false);
+    void appear();
+    void disAppear();
+    void townPetMove(float timeScale);
+    void townPetIdle();
+    void bagPetIdle();
+
+    // Movement
+
+    void changeDirection(Direction direction);
+    void moveToDirection(Direction direction);
+    Direction getLastRunDirection() const { return lastRunDirection_; }
+    Direction getCurrentDirection() const { return direction_; }
+    void followHero(Hero* hero);
+    void clearFollowData() { trail_.clear(); }
+    std::size_t trailLength() const { return trail_.size(); }
     void backTown();
+    /// The teleports of the dungeon's item skills; `cell` is where the pet arrives.
     void handleSkillEffect(engine::Vec2 cell, ItemSkillUsageType usage);
+    void setVec(engine::Vec2 cell) { cell_ = cell; }
+    engine::Vec2 getVec() const { return cell_; }
+    engine::Vec2 convertCoordToPosition(engine::Vec2 cell) const;
+    bool judgeChangeToIdle() const;
+    bool judgeMove() const;
+    void reset() {}
+    /// A grid step of the pet's own; the game moves the pet only by the trail and the teleports.
+    void moveTo(Direction direction, engine::Vec2 cell, float duration);
+    void setTouchMoving(bool moving);
+    void stopMoving();
 
     // Fighting
 
-    PET_STATUS getPetStatus() const;
-    bool judgeInBattle() const;
+    void act(float dt) override;
+    PET_STATUS getPetStatus() const { return status_; }
+    void setPetStatus(PET_STATUS status);
+    bool judgeInBattle() const { return status_ == PET_STATUS::Fighting; }
     void handleAttack(engine::Vec2 heroCell, engine::Vec2 heroAttackPosition, Direction direction,
                       MonsterBase* monster);
+    void setAttackMonster(MonsterBase* monster, Direction direction);
+    virtual void triggerAttack(int track, const engine::Value& animation, float interval);
+    void triggerOneHurt();
     void handleMonsterDead();
     void escapeSuccess();
     /// The active skills that the pet has learnt.
@@ -55,9 +150,74 @@ public:
     PetSkillData* getSkillDataById(int skillId) const;
     /// True when the attack was started; a free one costs no skill beans.
     bool useSkill(int skillId, bool free);
-    void addSkillBean(int beans);
+    float getAttackTimer() const { return attackTimer_; }
+
+    float calculationPhysicalReduce() const;
+    int calculationPhysicalSkillAtk(bool critical, float value) const;
+    int calculationAtk(bool critical);
+    int calculationMagicAtk(int physical, bool unused = false);
+    int calculationMaicOneAttrAtk(int physical, MAGIC_ATTR_TYPE element, int value, float weakFactor, bool addPlus,
+                                  bool allWeak);
+    int calculationMagicBuffAtk(int base, MAGIC_ATTR_TYPE element, int value) override;
+    float calculationAtkSpeed(float interval) const { return interval; }
+    float calculationWeakness() const { return 2.0f; }
+    int calculationMagicSkillAtk() const { return -999; }
+    int calculationBeAttackMagicAtk(int fire, int water, int wood, int light, int dark);
+    HurtResult beAttack(int, int, ATTACK_TYPE, ATTACK_TYPE_LITTLE, bool) override { return HurtResult::Ignored; }
+    void createWeaponSkeleton() {}
 
     /// While a bomb is pending, monsters add the damage that they take to its sum.
     bool bombPending = false;
     int bombDamageSum = 0;
+
+private:
+    /// One blow's damage; none of a kind is `kNoDamage`.
+    struct Hit {
+        int physical = kNoDamage;
+        int magic = 0;
+        ATTACK_TYPE type = ATTACK_TYPE::Normal;
+        bool critical = false;
+    };
+
+    engine::Skeleton* buildView(const char* suffix);
+    void adoptView(engine::RefPtr<engine::Skeleton>& slot, engine::Skeleton* view);
+    void startWalk();
+    void onSideEvent(const engine::SkeletonEvent& event);
+    void hitEffectOnMonster(MonsterBase* monster, const std::string& effect, float interval);
+    bool judgeCritical();
+    int rollBaseAttack() const;
+    bool startSkillAttack(PetSkillData& skill, bool free);
+    void castSkillHit(PetSkillData& skill, MonsterBase& monster, bool critical, int attack, Hit& hit);
+    void applyNormalHitPassives();
+    void deliver(MonsterBase& monster, Hit& hit);
+    void stealLife();
+    void startBomb(const PetSkillData& skill, engine::Skeleton* effect);
+    void explodeBomb(const PetSkillData& skill, engine::Skeleton* effect);
+    void addFloatingBeans(int beans);
+
+    engine::RefPtr<PetData> record_;
+    engine::RefPtr<engine::Skeleton> current_;
+    engine::RefPtr<engine::Skeleton> back_;
+    engine::RefPtr<engine::Skeleton> front_;
+    engine::RefPtr<engine::Skeleton> side_;
+    bool stepping_ = false;
+    bool touchMoving_ = false;
+    PET_STATUS status_ = PET_STATUS::Free;
+    Direction lastRunDirection_ = Direction::None;
+    std::deque<MovePath> trail_;
+    Direction direction_ = Direction::None;
+    int track_ = -1;
+    engine::Vec2 returnCell_;
+    engine::Vec2 cell_;
+
+    float attackTimer_ = 0;
+    bool busy_ = false;
+    engine::RefPtr<PetSkillData> skillInUse_;
+    int hitCount_ = 0;
+    int skill1012Hits_ = 0;
+    float skill1033Timer_ = 0;
+    bool skill1033Mode_ = false;
+    float fireBonus_ = 0;
+    bool skill1035_ = false;
+    float fireDotBonus_ = 0;
 };

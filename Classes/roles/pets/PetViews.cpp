@@ -1,0 +1,369 @@
+// The three skeletons that draw a pet, its poses, its turns and the trail it walks behind the hero.
+
+#include <cmath>
+
+#include "data/PetData.h"
+#include "engine/input/Events.h"
+#include "foundation/SoundController.h"
+#include "managers/pets/PetManager.h"
+#include "map/model/MapManager.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroTypes.h"
+#include "roles/pets/Pet.h"
+#include "roles/pets/PetSupport.h"
+#include "state/CurrentGame.h"
+
+using namespace engine;
+using namespace pet_support;
+
+namespace {
+
+constexpr int kLeftStepSound = 9;
+constexpr int kRightStepSound = 88;
+constexpr int kViewZ = 1;
+constexpr int kEffectZ = 100;
+
+/// Pet 108 in this skin has skeletons of its own, drawn in their "normal" skin.
+constexpr int kSilverPet = 108;
+constexpr char kSilverSkin[] = "10801";
+constexpr char kSilverStem[] = "pet_silver_seasa";
+constexpr char kPlainSkin[] = "normal";
+
+constexpr float kIdleSeconds = 5.5f;
+constexpr float kFidgetSeconds = 1.5f;
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kHomeFadeSeconds = 0.15f;
+
+constexpr int kStatusMoving = 2;
+constexpr int kStatusSkill = 6;
+
+void playFootsteps(const SkeletonEvent& event, std::string_view left, std::string_view right) {
+    if (!inDungeon()) return;
+    if (event.name == left) SoundController::PlaySoundWithType(kLeftStepSound);
+    if (event.name == right) SoundController::PlaySoundWithType(kRightStepSound);
+}
+
+}  // namespace
+
+Pet* Pet::create() { return make<Pet>(); }
+
+Pet::~Pet() { trail_.clear(); }
+
+void Pet::setPosition(Vec2 position) { Node::setPosition(position); }
+void Pet::setPosition(float x, float y) { Node::setPosition(x, y); }
+
+void Pet::onEnter() {
+    RoleBase::onEnter();
+    const int status = static_cast<int>(status_);
+    if (status != 1 && status != 3 && status != 4 && status != 6) status_ = PET_STATUS::Free;
+    for (Skeleton* view : {back_.get(), front_.get()})
+        if (view && view != current_) view->unscheduleUpdate();
+}
+
+void Pet::onExit() { RoleBase::onExit(); }
+
+void Pet::setPetData(PetData* record) { record_ = record; }
+
+int Pet::getPetId() const { return record_ ? record_->id : 0; }
+
+// Building
+
+Skeleton* Pet::buildView(const char* suffix) {
+    const bool silver = record_->id == kSilverPet && record_->pet_using_skin_id == kSilverSkin;
+    auto* view = Skeleton::create(fmt::format("{}_{}", silver ? kSilverStem : record_->spine, suffix));
+    view->setSkin(silver ? kPlainSkin : record_->pet_using_skin_id);
+    view->setStartListener([this, view](const ClipEvent& clip) {
+        if (view == current_) track_ = clip.track;
+    });
+    return view;
+}
+
+void Pet::adoptView(RefPtr<Skeleton>& slot, Skeleton* view) {
+    slot = view;
+    view->setCascadeOpacity(true);
+    addChild(view, kViewZ);
+}
+
+void Pet::initShow() {
+    if (!record_) return;
+    setCascadeOpacity(true);
+    initBack();
+    initFront();
+    initSide();
+}
+
+void Pet::initBack() {
+    if (back_ || !record_) return;
+    Skeleton* view = buildView("back");
+    view->setEventListener([](const SkeletonEvent& event) { playFootsteps(event, "pet_move_left", "pet_move_right"); });
+    adoptView(back_, view);
+    view->unscheduleUpdate();
+}
+
+void Pet::initFront() {
+    if (front_ || !record_) return;
+    Skeleton* view = buildView("front");
+    view->setAnimation(kIdleTrack, "idle", true);
+    view->setEventListener(
+        [](const SkeletonEvent& event) { playFootsteps(event, "hero_move_left", "hero_move_right"); });
+    adoptView(front_, view);
+    view->unscheduleUpdate();
+}
+
+void Pet::initSide() {
+    if (side_ || !record_) return;
+    Skeleton* view = buildView("side");
+    adoptView(side_, view);
+    refreshShow(view);
+    view->setAnimation(kIdleTrack, "idle1", true);
+    track_ = kIdleTrack;
+    view->setEventListener([this](const SkeletonEvent& event) { onSideEvent(event); });
+    view->setCompleteListener([](const ClipEvent&) {});
+    view->unscheduleUpdate();
+}
+
+void Pet::resetShow() {
+    if (!record_) return;
+    for (RefPtr<Skeleton>* view : {&back_, &front_, &side_}) {
+        if (*view) (*view)->removeFromParent();
+        *view = nullptr;
+    }
+    current_ = nullptr;
+    track_ = kNoTrack;
+    direction_ = Direction::None;
+}
+
+void Pet::refreshShow(Skeleton* view) {
+    const RefPtr<Skeleton> previous = current_;
+    if (view) current_ = view;
+    for (Skeleton* each : {side_.get(), front_.get(), back_.get()}) {
+        if (!each) continue;
+        each->setVisible(false);
+        each->unscheduleUpdate();
+        if (each == previous && each != current_) each->clearTracks();
+    }
+    if (!current_) return;
+    current_->setVisible(true);
+    current_->scheduleUpdate();
+    if (current_ == previous) return;
+    const int previousTrack = track_;
+    track_ = kNoTrack;
+    refreshTopBuff();
+    if (previousTrack == kMoveTrack) runMove(1.0f);
+}
+
+void Pet::setPetSkin(const std::string& skin) {
+    if (!record_) return;
+    record_->setSkin(skin);
+    resetShow();
+    events::post(kPetAtWarEvent);
+}
+
+Node* Pet::getNodeForSlot(const std::string& slot) { return current_ ? current_->getSlotNode(slot) : nullptr; }
+
+// Poses
+
+void Pet::runMove(float timeScale) {
+    if (!current_) return;
+    current_->setTimeScale(timeScale);
+    if (track_ == kMoveTrack) return;
+    current_->stopAllActions();
+    current_->clearTracks();
+    track_ = kMoveTrack;
+    current_->setToSetupPose();
+    current_->setAnimation(kMoveTrack, "move", true);
+}
+
+void Pet::runIdle() {
+    if (!current_ || track_ == kIdleTrack) return;
+    Skeleton* view = current_.get();
+    view->stopAllActions();
+    view->clearTracks();
+    track_ = kIdleTrack;
+    view->runAction(act::repeatForever(act::sequence({
+        act::call([view] { view->setAnimation(kIdleTrack, "idle1", true); }),
+        act::delay(kIdleSeconds),
+        act::call([view] { view->setAnimation(kIdleTrack, "idle2", false); }),
+        act::delay(kFidgetSeconds),
+    })));
+}
+
+void Pet::runHappy() {
+    if (status_ != PET_STATUS::Free || !current_ || !record_) return;
+    Skeleton* view = current_.get();
+    view->clearTracks();
+    const float length = view->addAnimation(kHappyTrack, "happy", false);
+    const float interval = record_->speed;
+    if (length < interval) {
+        view->runAction(act::after(length, [view] { view->setAnimation(kIdleTrack, "idle1", true); }));
+        return;
+    }
+    view->setTimeScale(length / interval);
+    view->runAction(act::after(interval, [view] {
+        view->setTimeScale(1);
+        view->setAnimation(kIdleTrack, "idle1", true);
+    }));
+}
+
+void Pet::toDie() {
+    stopAllActions();
+    direction_ = Direction::None;
+    refreshShow(side_);
+    if (!current_) return;
+    current_->stopAllActions();
+    current_->clearTracks();
+    current_->setAnimation(kIdleTrack, "dead", false);
+}
+
+void Pet::revive(bool) {
+    stopAllActions();
+    direction_ = Direction::None;
+    refreshShow(side_);
+    if (!current_) return;
+    current_->stopAllActions();
+    current_->clearTracks();
+    current_->setAnimation(kReviveTrack, "revive", false);
+}
+
+void Pet::appear() { runAction(act::fadeIn(kFadeSeconds)); }
+void Pet::disAppear() { runAction(act::fadeOut(kFadeSeconds)); }
+
+void Pet::townPetMove(float timeScale) {
+    if (side_) runMove(timeScale);
+}
+
+void Pet::townPetIdle() {
+    if (!side_) return;
+    side_->setTimeScale(1);
+    runIdle();
+}
+
+void Pet::bagPetIdle() {
+    if (side_) runIdle();
+}
+
+// Turning and walking
+
+void Pet::changeDirection(Direction direction) {
+    if (!current_ || direction == direction_) return;
+    direction_ = direction;
+    switch (direction) {
+        case Direction::Up: refreshShow(back_); break;
+        case Direction::Down: refreshShow(front_); break;
+        case Direction::Right:
+            refreshShow(side_);
+            if (side_) side_->setScaleX(-std::abs(side_->getScaleX()));
+            break;
+        case Direction::Left:
+            refreshShow(side_);
+            if (side_) side_->setScaleX(std::abs(side_->getScaleX()));
+            break;
+        default: break;
+    }
+}
+
+void Pet::startWalk() {
+    track_ = kNoTrack;
+    runMove(1.0f);
+}
+
+void Pet::moveToDirection(Direction direction) {
+    lastRunDirection_ = direction;
+    const Skeleton* before = current_.get();
+    const bool turned = direction != direction_;
+    changeDirection(direction);
+    if (judgeMove() && (turned || current_ != before || track_ != kMoveTrack)) startWalk();
+}
+
+bool Pet::judgeChangeToIdle() const {
+    const int status = static_cast<int>(status_);
+    return status == kStatusMoving || status < 1 || status > 6;
+}
+
+bool Pet::judgeMove() const {
+    const int status = static_cast<int>(status_);
+    return status == kStatusMoving || status == kStatusSkill || status < 1 || status > 7;
+}
+
+void Pet::followHero(Hero* hero) {
+    if (!record_ || record_->now_act_status != PetState::kAtWar || !hero) return;
+    trail_.push_back({hero->getPositionX(), hero->getPositionY(), hero->getLastRunDirection()});
+    if (trail_.size() <= kTrailLength) return;
+    const MovePath oldest = trail_.front();
+    trail_.pop_front();
+    setPosition(oldest.x, oldest.y);
+    changeDirection(oldest.direction);
+}
+
+Vec2 Pet::convertCoordToPosition(Vec2 cell) const {
+    return MapManager::getInstance()->convertCoordToPosition(cell) - Vec2{0, kFootOffset};
+}
+
+void Pet::moveTo(Direction direction, Vec2 cell, float duration) {
+    if (cell == cell_) return;
+    cell_ = cell;
+    moveToDirection(direction);
+    stepping_ = touchMoving_ = true;
+    const Vec2 target = convertCoordToPosition(cell);
+    stopActionByTag(kStepActionTag);
+    runAction(act::sequence({act::moveTo(duration, target), act::call([this, target] {
+                                 setPosition(target);
+                                 const int status = static_cast<int>(status_);
+                                 if (!touchMoving_ && (status < 1 || status == 2 || status > 6)) {
+                                     runIdle();
+                                     status_ = PET_STATUS::Free;
+                                 }
+                                 stepping_ = false;
+                             })}),
+              kStepActionTag);
+}
+
+void Pet::setTouchMoving(bool moving) {
+    touchMoving_ = moving;
+    if (!moving && !stepping_ && static_cast<int>(status_) == kStatusMoving) {
+        runIdle();
+        status_ = PET_STATUS::Free;
+    }
+    stepping_ = moving;
+}
+
+void Pet::stopMoving() {
+    setTouchMoving(false);
+    stepping_ = false;
+}
+
+// Leaving and teleports
+
+void Pet::backTown() {
+    auto* effect = Skeleton::create("effect_imove_2023");
+    const float length = effect->setAnimation(0, "trigger", false);
+    addChild(effect, kEffectZ);
+    effect->setEventListener([this](const SkeletonEvent&) { runAction(act::fadeOut(kHomeFadeSeconds)); });
+    effect->runAction(act::sequence({act::delay(length), act::removeSelf()}));
+}
+
+void Pet::handleSkillEffect(Vec2 cell, ItemSkillUsageType usage) {
+    const char* stem = usage == ItemSkillUsageType::MoveToCell   ? "effect_imove_2023"
+                       : usage == ItemSkillUsageType::RandomMove ? "effect_freemove_2024"
+                                                                 : nullptr;
+    if (!stem) return;
+    auto* effect = Skeleton::create(stem);
+    effect->setAnimation(0, "trigger", false);
+    addChild(effect, kEffectZ);
+    effect->setEventListener([this](const SkeletonEvent& event) {
+        if (event.name == "hero_disappear") runAction(act::fadeOut(kFadeSeconds));
+        if (event.name == "hero_appear") runAction(act::fadeIn(kFadeSeconds));
+    });
+    effect->setCompleteListener([this, effect, cell, usage](const ClipEvent& clip) {
+        if (clip.track == 1) {
+            effect->removeFromParent();
+            return;
+        }
+        if (clip.track != 0) return;
+        effect->clearTracks();
+        effect->setAnimation(1, "trigger2", false);
+        cell_ = cell;
+        setPosition(MapManager::getInstance()->convertCoordToPosition(cell) - Vec2{kFootOffset, kFootOffset});
+        if (usage == ItemSkillUsageType::MoveToCell) clearFollowData();
+    });
+}
