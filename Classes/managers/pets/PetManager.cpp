@@ -28,14 +28,14 @@ PetManager* PetManager::getInstance() {
 // Tables and the run cycle
 
 bool PetManager::initTable() {
-    return sql::run(sql::Statements{PetData::makeInitSql(TOLM_MODE_NORMAL, false),
-                                    PetData::makeInitSql(TOLM_MODE_NORMAL, true)});
+    return sql::run(
+        sql::Statements{PetData::makeInitSql(TOLM_MODE_NORMAL, false), PetData::makeInitSql(TOLM_MODE_NORMAL, true)});
 }
 
 bool PetManager::updateTable() {
     initTable();
     // An older table gets the columns that it lacks, with the defaults that it always had.
-    const std::vector<AlterData> added{{"skill_one_level", "integer", "1"},  {"skill_two_level", "integer", "0"},
+    const std::vector<AlterData> added{{"skill_one_level", "integer", "1"},   {"skill_two_level", "integer", "0"},
                                        {"skill_three_level", "integer", "0"}, {"skill_four_level", "integer", "1"},
                                        {"skill_five_level", "integer", "1"},  {"now_skillbean", "integer", "0"},
                                        {"pet_skin_ids", "text", "''"},        {"pet_using_skin_id", "text", "''"},

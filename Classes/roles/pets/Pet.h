@@ -11,7 +11,7 @@
 namespace engine {
 class Skeleton;
 struct SkeletonEvent;
-}
+}  // namespace engine
 class EquipmentData;
 class GoodsData;
 class Hero;

@@ -130,10 +130,10 @@ void Pet::handleAttack(Vec2 heroCell, Vec2 heroAttackPosition, Direction directi
     refreshSuitData();
     hitCount_ = skill1012Hits_ = 0;
     attackTimer_ = kLungeSeconds;
-    runAction(act::sequence({act::moveTo(kLungeSeconds, target),
-                             act::call([this, foe = RefPtr<MonsterBase>(monster), direction] {
-                                 setAttackMonster(foe.get(), direction);
-                             })}));
+    runAction(act::sequence(
+        {act::moveTo(kLungeSeconds, target), act::call([this, foe = RefPtr<MonsterBase>(monster), direction] {
+             setAttackMonster(foe.get(), direction);
+         })}));
 }
 
 void Pet::setAttackMonster(MonsterBase*, Direction direction) {
@@ -344,8 +344,7 @@ int Pet::getAttr(ATTR_TYPE type) {
         return withSuits(attack, attack);
     }
     if (type == ATTR_TYPE::Defence) return withSuits(record_->defence, 0);
-    if (type == ATTR_TYPE::Dodge)
-        return std::clamp(record_->dodge + calculationDodgeAdd(record_->dodge), 0, kMaxDodge);
+    if (type == ATTR_TYPE::Dodge) return std::clamp(record_->dodge + calculationDodgeAdd(record_->dodge), 0, kMaxDodge);
     for (const MAGIC_ATTR_TYPE element : kElements)
         if (type == defenceAgainst(element)) return withSuits(record_->*defenceField(element), 0);
     return 0;
@@ -416,7 +415,8 @@ int Pet::calculationBeAttackMagicAtk(int fire, int water, int wood, int light, i
     int sum = 0;
     for (std::size_t index = 0; index < std::size(kElements); ++index) {
         const MAGIC_ATTR_TYPE element = kElements[index];
-        const int defence = std::max(record_ ? record_->*defenceField(element) + held.elementDefAddition(element) : 0, 0);
+        const int defence =
+            std::max(record_ ? record_->*defenceField(element) + held.elementDefAddition(element) : 0, 0);
         sum += std::max(incoming[index] - defence, 0);
     }
     return sum;

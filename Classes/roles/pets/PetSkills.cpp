@@ -38,8 +38,9 @@ void grantMonsterBuff(int buffId, const BuffOverrides& overrides, int stacks) {
 }
 
 bool monsterCarriesCode(int code) {
-    return std::ranges::any_of(TolmBuffManager::getInstance()->monsterBuffs,
-                               [code](const BuffPtr& buff) { return std::ranges::find(buff->targetTypes, code) != buff->targetTypes.end(); });
+    return std::ranges::any_of(TolmBuffManager::getInstance()->monsterBuffs, [code](const BuffPtr& buff) {
+        return std::ranges::find(buff->targetTypes, code) != buff->targetTypes.end();
+    });
 }
 
 int monsterBuffStacks(int buffId) {
@@ -150,16 +151,15 @@ bool Pet::startSkillAttack(PetSkillData& skill, bool free) {
 
     MonsterBase* monster = heroMonster();
     Node* mount = monster ? monster->getNodeForSlot("mount_center") : nullptr;
-    const bool onMonster =
-        look->shown == Shown::OnMonster || (look->shown == Shown::OnMonsterWeakToLight && monster && weakToLight(*monster));
+    const bool onMonster = look->shown == Shown::OnMonster ||
+                           (look->shown == Shown::OnMonsterWeakToLight && monster && weakToLight(*monster));
     if (onMonster && mount) {
         playOnce(Skeleton::create(look->effect), mount, 0, "begin");
     } else if (look->shown == Shown::OnPet) {
         auto* effect = Skeleton::create(look->effect);
         effect->setAnimation(0, "begin", true);
         addChild(effect);
-        effect->runAction(act::sequence(
-            {act::delay(static_cast<float>(skill.skill_attr.value2)), act::removeSelf()}));
+        effect->runAction(act::sequence({act::delay(static_cast<float>(skill.skill_attr.value2)), act::removeSelf()}));
     } else if (look->shown == Shown::Bomb && mount) {
         RefPtr<Skeleton> bomb = Skeleton::create(look->effect);
         const float length = bomb->setAnimation(0, "begin", false);
@@ -228,9 +228,9 @@ void Pet::castSkillHit(PetSkillData& skill, MonsterBase& monster, bool critical,
         case 1021:
             // Water, though it grows from the wood attack: that is the balance.
             hit.magic = magic(MAGIC_ATTR_TYPE::Water, k.value3 + percentOf(k.value1, wood));
-            grantHeroBuff(k.buffid_1, {.value = hit.magic == kNoDamage
-                                                    ? 0
-                                                    : std::max(1, static_cast<int>(percentOf(k.value2, hit.magic)))});
+            grantHeroBuff(
+                k.buffid_1,
+                {.value = hit.magic == kNoDamage ? 0 : std::max(1, static_cast<int>(percentOf(k.value2, hit.magic)))});
             break;
         case 1022:
             if (hero)
@@ -286,11 +286,11 @@ void Pet::castSkillHit(PetSkillData& skill, MonsterBase& monster, bool critical,
             break;
         case 1083: {
             const int stacks = monsterBuffStacks(kSoulMarkBuff);
-            const int heroMaxAttack = HeroManager::getInstance()->getAttrData()
-                                          ? HeroManager::getInstance()->getAttrData()->atk_max
-                                          : 0;
-            grantHeroBuff(k.buffid_1, {.value = static_cast<int>(static_cast<float>(heroMaxAttack) *
-                                                                 static_cast<float>(k.value1 + stacks * k.value2) / 100)});
+            const int heroMaxAttack =
+                HeroManager::getInstance()->getAttrData() ? HeroManager::getInstance()->getAttrData()->atk_max : 0;
+            grantHeroBuff(k.buffid_1,
+                          {.value = static_cast<int>(static_cast<float>(heroMaxAttack) *
+                                                     static_cast<float>(k.value1 + stacks * k.value2) / 100)});
             TolmBuffManager::getInstance()->removeMonsterBuff(kSoulMarkBuff);
             break;
         }

@@ -36,8 +36,8 @@ protected:
     }
 
     static int storedColumn(int petId, bool runCopy, std::string_view column) {
-        const auto row = sql::firstRow(sql::select(DataController::makeTableName("pet_attr", runCopy),
-                                                   sql::equals("id", petId)));
+        const auto row =
+            sql::firstRow(sql::select(DataController::makeTableName("pet_attr", runCopy), sql::equals("id", petId)));
         return row ? row->getInt(column) : -1;
     }
 
