@@ -182,6 +182,8 @@ private:
     engine::Skeleton* buildView(const char* suffix);
     void adoptView(engine::RefPtr<engine::Skeleton>& slot, engine::Skeleton* view);
     void startWalk();
+    /// Stops everything and plays a clip once on the side view.
+    void playOnSideView(int track, const char* clip);
     void onSideEvent(const engine::SkeletonEvent& event);
     void hitEffectOnMonster(MonsterBase* monster, const std::string& effect, float interval);
     bool judgeCritical();

@@ -205,24 +205,18 @@ void Pet::runHappy() {
     }));
 }
 
-void Pet::toDie() {
-    stopAllActions();
-    direction_ = Direction::None;
-    refreshShow(side_);
-    if (!current_) return;
-    current_->stopAllActions();
-    current_->clearTracks();
-    current_->setAnimation(kIdleTrack, "dead", false);
-}
+void Pet::toDie() { playOnSideView(kIdleTrack, "dead"); }
 
-void Pet::revive(bool) {
+void Pet::revive(bool) { playOnSideView(kReviveTrack, "revive"); }
+
+void Pet::playOnSideView(int track, const char* clip) {
     stopAllActions();
     direction_ = Direction::None;
     refreshShow(side_);
     if (!current_) return;
     current_->stopAllActions();
     current_->clearTracks();
-    current_->setAnimation(kReviveTrack, "revive", false);
+    current_->setAnimation(track, clip, false);
 }
 
 void Pet::appear() { runAction(act::fadeIn(kFadeSeconds)); }
