@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "Layer/shell/LoadingLayer.h"
+#include "Layer/pets/PetPerformLayer.h"
 #include "Layer/shell/LogoVideoLayer.h"
 #include "app/Upgrades.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GameController::getInstance()->initRootTable();
     initVendors();
     initLanguage();
+    servePetPerformShows();
 
     Scene* logo = LogoVideoLayer::scene();
     Director::getInstance()->replaceScene(logo);

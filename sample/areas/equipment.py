@@ -111,7 +111,7 @@ def pet_piece(kind, rare, noun, emoji, base):
 
 
 FOR_PETS = {rare: [pet_piece(kind, rare, *look) for kind, look in enumerate([
-    ("Claws", "🐾", ATTACK), ("Collar", "🎀", ("hp",)), ("Shell", "🐚", ("defence",)), ("Bell", "🔔", ("hp",))], 1)]
+    ("Claws", "🐾", ATTACK), ("Collar", "🎀", ("hp",)), ("Shell", "🐚", ("defence",))], 1)]
     for rare in (MAGIC, GOLDEN, DARK_GOLDEN)}
 
 # What smelting gives: ordinary and fine repair material.

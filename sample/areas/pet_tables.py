@@ -14,6 +14,10 @@ PETS = {
     104: ("Candle Imp", "🕯️", "fire", 1031), 105: ("Gem Moth", "🦋", "light", 1041), 106: ("Rag Doll", "🧸", "dark", 1051),
     108: ("Silver Lion", "🦁", None, 1081), 109: ("Owl", "🦉", "light", 1091), 110: ("Boar", "🐗", None, 1101),
 }
+# The skins of petfashion.plist that each pet may wear; two at most, as the skin list shows no more.
+PET_SKINS = {101: ["1"], 102: ["3"], 108: ["2"]}
+# The expedition bonuses that pets bring.
+EXPEDITION_BONUSES = {102: "1", 103: "2;3"}
 # Name, picture, kind, cost in beans, pet level that unlocks it, description.
 SKILLS = (
     ("Pounce", "💥", ACTIVE, 2, 1, "A blow of |value1% power."),
@@ -32,9 +36,12 @@ def level_values(level, element):
 
 def skill_row(position, name, emoji, kind, cost, unlock_level, description):
     frame = f"icon_pet_skill_{position + 1}.png"
-    sheet("pet_icon.plist", {frame: disc(72, 72, "moss" if kind == ACTIVE else "slate", emoji)})
+    # The battle panel, the roster and the skill tab each find the icons in a sheet of their own.
+    for sheet_name in ("pet_icon.plist", "general_icon_skill.plist"):
+        sheet(sheet_name, {frame: disc(72, 72, "moss" if kind == ACTIVE else "slate", emoji)})
     values = {1: (120, 10) if kind == ACTIVE else (10, 2), 2: (5, 0), 3: (5, 2), 4: (5, 2), 5: (0, 0)}
-    return {"type": kind, "icon": frame, "name": said(name), "description": said(description), "maxlevel": 10,
+    return {"type": kind, "icon": frame, "name": said(name), "description": said(description),
+            "simpledescription": said(description.replace("|value1", "some")), "maxlevel": 10,
             "skillcost": cost, "unlocklevel": unlock_level, "sound": 0, "buffid_1": 0, "buffid_2": 0, "buffid_3": 0,
             **{f"skillvalue_{n}": base for n, (base, _) in values.items()},
             **{f"skillgrowvalue_{n}": growth for n, (_, growth) in values.items()}}
@@ -49,7 +56,18 @@ for pet_id, (name, emoji, element, first_skill) in PETS.items():
     table("petList.plist", {pet_id: {
         "name": said(name), "spine": f"pet_{pet_id}", "icon": f"icon_pet_{pet_id}.png", "speed": 1.5, "skillenergy": 6,
         "atk_type": 1, "perform": 1, "skills": list(skills), **{level: level_values(level, element) for level in LEVELS},
+        "description": said(f"A loyal {name.lower()} that fights at your side."),
+        "description_obtain": said(f"Hatch a {name} Egg to make it yours."), "skin": PET_SKINS.get(pet_id, []),
+        "petExpeditionbuff": EXPEDITION_BONUSES.get(pet_id, "0"),
     }})
     item(90400 + pet_id, pet_id, f"{name} Egg", "🥚", "Hatches into a pet.", 5000)
 
 table("petExp.plist", {level: {"exp": 30 * level * (level - 1) + 10} for level in LEVELS})
+
+# Expedition bonuses: the kind of bonus ("mode"), its size and the drops that it favours.
+for bonus_id, (mode, value, description) in {
+        "1": (1, 10, "Expeditions take 10 minutes less."), "2": (2, 1, "One more expedition a day."),
+        "3": (3, 500, "A better chance of finding a box.")}.items():
+    table("petExpeditionBuff.plist", {bonus_id: {
+        "mode": mode, "influence": 0, "position": 0, "quality": 0, "value": value, "mapLimit": 0,
+        "mapIcon": "icon_pet_102.png", "description": said(description)}})

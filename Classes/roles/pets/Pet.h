@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "foundation/GameModes.h"
 #include "roles/Direction.h"
 #include "roles/RoleBase.h"
 
@@ -82,6 +83,12 @@ public:
     void addSkillBean(int beans);
 
     // Views
+
+    /// A view of a pet in a skin: "side", "back" or "front". Pet 108 in its silver skin has skeletons of its own.
+    static engine::Skeleton* createView(int petId, const std::string& spine, const std::string& skin,
+                                        const char* suffix);
+    /// The side view of a pet of the definitions, in a skin.
+    static engine::Skeleton* createSideView(int petId, const std::string& skin);
 
     void initShow();
     void initBack();

@@ -68,10 +68,20 @@ int Pet::getPetId() const { return record_ ? record_->id : 0; }
 
 // Building
 
+Skeleton* Pet::createView(int petId, const std::string& spine, const std::string& skin, const char* suffix) {
+    const bool silver = petId == kSilverPet && skin == kSilverSkin;
+    auto* view = Skeleton::create(fmt::format("{}_{}", silver ? kSilverStem : spine, suffix));
+    view->setSkin(silver ? kPlainSkin : skin);
+    return view;
+}
+
+Skeleton* Pet::createSideView(int petId, const std::string& skin) {
+    const std::string spine = PetManager::getInstance()->petListConfig[petId]["spine"].asString();
+    return createView(petId, spine, skin, "side");
+}
+
 Skeleton* Pet::buildView(const char* suffix) {
-    const bool silver = record_->id == kSilverPet && record_->pet_using_skin_id == kSilverSkin;
-    auto* view = Skeleton::create(fmt::format("{}_{}", silver ? kSilverStem : record_->spine, suffix));
-    view->setSkin(silver ? kPlainSkin : record_->pet_using_skin_id);
+    Skeleton* view = createView(record_->id, record_->spine, record_->pet_using_skin_id, suffix);
     view->setStartListener([this, view](const ClipEvent& clip) {
         if (view == current_) track_ = clip.track;
     });

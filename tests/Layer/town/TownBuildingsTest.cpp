@@ -164,7 +164,9 @@ TEST_F(TownBuildings, AnUpgradeShowsTheHouseWithItsFurnitureAtTheFurnituresOwnLe
     const std::string lamp = fmt::format("default_level{}_ludeng{}", home.getFurnitureLevel(FURNITURE_STREET_LAMP),
                                          home.getFurnitureIndex(FURNITURE_STREET_LAMP));
     EXPECT_EQ(playing(15), lamp);
-    answer(true);
+    ASSERT_TRUE(driver.until("ui_home_level_3.png", 5)) << "the house show ends on the house";
+    driver.tap(windowCentre());
+    ASSERT_TRUE(driver.until([this] { return !driver.sees("PetPerformLayer"); }, 2)) << "the show ends on a tap";
 
     tapBox("bound_level_door");
     EXPECT_TRUE(driver.sees("HeroHomeLayer"));

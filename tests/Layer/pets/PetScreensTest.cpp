@@ -1,0 +1,166 @@
+#include "Layer/pets/PetEquipLayer.h"
+#include "Layer/pets/PetRootLayer.h"
+#include "Layer/pets/PetSkillLayer.h"
+#include "Layer/pets/PetWarehouseLayer.h"
+#include "data/PetData.h"
+#include "data/PetSkillData.h"
+#include "engine/input/Events.h"
+#include "foundation/Text.h"
+#include "managers/pets/PetManager.h"
+#include "roles/pets/Pet.h"
+#include "tests/roles/HeroTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPup = 101, kSprite = 102;
+constexpr int kFrostCrownToken = 90603;
+constexpr int kClaws = 120014;
+
+/// The hero in his room, the pup at war and the ice sprite resting, with a screen of theirs over everything.
+class PetScreens : public HeroTest {
+protected:
+    PetScreens() {
+        pets().initTable();
+        pets().addPetAndView(kPup, false);
+        pets().addPetAndView(kSprite, false);
+        driver.wait(1);
+    }
+
+    static PetManager& pets() { return *PetManager::getInstance(); }
+    static Pet& pup() { return *pets().getPetByPetID(kPup); }
+
+    template <class Screen>
+    Screen* open(Screen* screen) {
+        room->addChild(screen, 999);
+        driver.wait(0.5f);
+        return screen;
+    }
+
+    Vec2 centreOf(std::string_view name, int nth = 1) const {
+        const Node* node = driver.find(nth == 1 ? std::string(name) : fmt::format("{}#{}", name, nth));
+        return node ? node->getWorldBoundingBox().centre() : Vec2{-1, -1};
+    }
+};
+
+class Closing : public PetRootLayerListener {
+public:
+    void closePetRootCallback() override { ++closed; }
+    int closed = 0;
+};
+
+}  // namespace
+
+TEST_F(PetScreens, TheRosterSendsARestingPetToWarAndThePetAtWarToRest) {
+    open(PetWarehouseLayer::create());
+    EXPECT_TRUE(driver.sees("pet_101_side")) << "the pup stands on the stand";
+    ASSERT_TRUE(driver.tap("ui_prepare_btn_war.png"));
+    driver.wait(0.5f);
+    ASSERT_NE(pets().getGotoWarPet(), nullptr);
+    EXPECT_EQ(pets().getGotoWarPet()->getPetId(), kSprite) << "one pet at war, the other called back";
+    EXPECT_EQ(pup().getPetData()->now_act_status, PetState::kResting);
+    EXPECT_GT(centreOf("ui_prepare_btn_rest.png").y, centreOf("ui_prepare_btn_war.png").y)
+        << "the pet at war heads the list";
+
+    ASSERT_TRUE(driver.tap("ui_prepare_btn_rest.png"));
+    driver.wait(0.5f);
+    EXPECT_EQ(pets().getGotoWarPet(), nullptr);
+    EXPECT_TRUE(driver.sees(localText("731001")));
+}
+
+TEST_F(PetScreens, ASkinIsPreviewedThenUnlockedWithItsTokenButNotWorn) {
+    Pet& sprite = *pets().getPetByPetID(kSprite);
+    pets().setGotoWarPet(&sprite, true);
+    auto* roster = open(PetWarehouseLayer::create());
+    ASSERT_TRUE(driver.tap("ui_prepare_btn_skin.png"));
+    driver.wait(0.5f);
+    ASSERT_TRUE(roster->inSkinMode());
+    EXPECT_TRUE(driver.sees(localText("731016"))) << "without its token the skin cannot be unlocked";
+
+    driver.tap(centreOf("ui_prepare_background.png"));
+    driver.wait(0.3f);
+    EXPECT_EQ(roster->previewedSkin(), "10202") << "a card not owned is only previewed";
+    EXPECT_TRUE(driver.sees(localText("731015")));
+    EXPECT_EQ(sprite.getPetData()->pet_using_skin_id, "normal");
+
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    bag.addEquipmenOrItem(kNormal, bag.createEquipmentOrItem(kNormal, kFrostCrownToken), true);
+    events::post("PET_LAYER_REFRESH");
+    driver.wait(0.2f);
+    ASSERT_TRUE(driver.tap("ui_prepare_btn_lock.png"));
+    driver.wait(1.2f);
+    const Pet& owner = *pets().getPetByPetID(kSprite);
+    EXPECT_EQ(owner.getPetData()->getSkinIDVector(), std::vector<std::string>{"3"});
+    EXPECT_EQ(owner.getPetData()->pet_using_skin_id, "normal") << "unlocking does not make the pet wear it";
+    EXPECT_EQ(bag.getItem(kNormal, kFrostCrownToken, false), nullptr) << "the token is spent";
+    ASSERT_TRUE(driver.sees("PetGetSkinLayer"));
+    driver.tap(windowCentre());
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("PetGetSkinLayer"));
+
+    driver.tap(centreOf("ui_prepare_background.png"));
+    driver.wait(0.5f);
+    EXPECT_EQ(pets().getPetByPetID(kSprite)->getPetData()->pet_using_skin_id, "10202")
+        << "a tap on an owned card wears it";
+
+    ASSERT_TRUE(driver.tap("ui_prepare_btn_list.png"));
+    driver.wait(0.3f);
+    EXPECT_FALSE(roster->inSkinMode());
+}
+
+TEST_F(PetScreens, ASkillIsUpgradedForPetBooksOnlyWhenThereAreEnough) {
+    auto* tab = open(PetSkillLayer::create());
+    EXPECT_EQ(tab->getSelectedRow(), PetSkillLayer::kFirstSkillRow);
+    PetSkillData* first = pup().getSkillDataById(1001);
+    ASSERT_EQ(first->skill_level, 1);
+
+    game().addPetBook(PetSkillLayer::petBookMode(), -game().getPetBook(PetSkillLayer::petBookMode()));
+    ASSERT_TRUE(driver.tap("ui_btn_upgrade.png"));
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.sees(localText("731014")));
+    EXPECT_EQ(first->skill_level, 1);
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    driver.wait(0.5f);
+
+    game().addPetBook(PetSkillLayer::petBookMode(), 100);
+    ASSERT_TRUE(driver.tap("ui_btn_upgrade.png"));
+    driver.wait(0.3f);
+    EXPECT_EQ(first->skill_level, 2) << driver.tree();
+    EXPECT_EQ(pup().getPetData()->skill_one_level, 2);
+    EXPECT_EQ(game().getPetBook(PetSkillLayer::petBookMode()), 100 - 8) << "the cost of level 2";
+}
+
+TEST_F(PetScreens, TheSkillTextsFillTheFirstOfEachPlaceholderWithoutSigns) {
+    PetSkillData* skill = PetSkillData::create(1001);
+    skill->description = "|value1 and |value2, again |value2";
+    skill->skill_attr.value1 = -5;
+    skill->skill_attr.value2 = 7;
+    EXPECT_EQ(PetSkillLayer::transSkillDes(skill), "5 and 7, again |value2");
+}
+
+TEST_F(PetScreens, PetEquipmentIsWornAndTakenOffByDrags) {
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    ASSERT_TRUE(bag.addEquipmenOrItem(kNormal, bag.createEquipmentOrItem(kNormal, kClaws), true));
+    Closing opener;
+    const RefPtr<PetRootLayer> root = open(PetRootLayer::createWithListener(&opener));
+    driver.wait(0.5f);
+    ASSERT_NE(root->equipTab(), nullptr);
+
+    ASSERT_TRUE(driver.sees("icon_equipment_120014.png"));
+    driver.drag(centreOf("icon_equipment_120014.png"), centreOf("ui_pets_equipment_line.png"));
+    driver.wait(0.3f);
+    ASSERT_EQ(bag.getWearEquipmentVec(kPup).size(), 1u);
+    EXPECT_EQ(bag.getWearEquipmentVec(kPup)[0]->goods_id, kClaws);
+
+    driver.drag(centreOf("equip1"), centreOf("BagBox"));
+    driver.wait(0.3f);
+    EXPECT_TRUE(bag.getWearEquipmentVec(kPup).empty());
+    int inBag = 0;
+    for (const GoodsData* goods : bag.getGoodsVec(GOODS_TYPE::Bag)) inBag += goods->goods_id == kClaws;
+    EXPECT_EQ(inBag, 1) << "no goods lost or doubled";
+
+    driver.back();
+    EXPECT_EQ(opener.closed, 1);
+    EXPECT_FALSE(root->getParent());
+}
