@@ -52,13 +52,6 @@ Rect areaOf(const Node* widget) {
     return {widget->getPosition() - widget->getContentSize().centre(), widget->getContentSize()};
 }
 
-GoodsView* attachedCellAt(const std::vector<RefPtr<GoodsView>>& cells, Vec2 point) {
-    for (GoodsView* cell : cells) {
-        if (cell->getParent() && cell->getCellRect().contains(point)) return cell;
-    }
-    return nullptr;
-}
-
 /// The place of a slot's picture in the hero panel's list.
 std::optional<std::size_t> panelIndexOf(EquipSlot slot) {
     using enum EquipSlot;
@@ -299,17 +292,14 @@ void BagEquipLayer::clearDetails() {
 
 void BagEquipLayer::showSelectSpine(Vec2 point) {
     dismissSelectSpine();
-    selectSpine_ = place(this, playingSkeleton("fx_itemlist_itemselect", "equipmentchange"), point, kFrontZ);
+    selectSpine_ = selectionMark(this, point);
 }
 
 void BagEquipLayer::dismissSelectSpine() { discard(selectSpine_); }
 
 void BagEquipLayer::showSelectEquipSp(Vec2 point) {
-    constexpr Vec2 kSwing{0, 10};
     dismissSelectEquipSp();
-    pointingArrow_ = place(this, sprite("ui_icon_equipment_pointarrow.png"), point, kFrontZ);
-    pointingArrow_->runAction(
-        act::repeatForever(act::sequence({act::moveTo(0.25f, point + kSwing), act::moveTo(0.25f, point - kSwing)})));
+    pointingArrow_ = ::slotArrow(this, point);
 }
 
 void BagEquipLayer::dismissSelectEquipSp() { discard(pointingArrow_); }

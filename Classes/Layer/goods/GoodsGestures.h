@@ -18,3 +18,16 @@ inline GoodsView* cellAt(const std::vector<engine::RefPtr<GoodsView>>& cells, en
     }
     return nullptr;
 }
+
+/// The same among the cells that are still shown in a parent.
+inline GoodsView* attachedCellAt(const std::vector<engine::RefPtr<GoodsView>>& cells, engine::Vec2 point) {
+    for (GoodsView* cell : cells) {
+        if (cell->getParent() && cell->getCellRect().contains(point)) return cell;
+    }
+    return nullptr;
+}
+
+/// The mark of the chosen cell, at a point of the screen, in front of everything on it.
+engine::Node* selectionMark(engine::Node* screen, engine::Vec2 point);
+/// The arrow that bobs over the slot that dragged goods would take.
+engine::Node* slotArrow(engine::Node* screen, engine::Vec2 point);

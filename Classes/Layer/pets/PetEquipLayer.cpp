@@ -68,12 +68,6 @@ Rect areaOf(const Node* widget) {
     return {worldPositionOf(widget) - widget->getContentSize().centre(), widget->getContentSize()};
 }
 
-GoodsView* attachedCellAt(const std::vector<RefPtr<GoodsView>>& cells, Vec2 point) {
-    for (GoodsView* cell : cells)
-        if (cell->getParent() && cell->getCellRect().contains(point)) return cell;
-    return nullptr;
-}
-
 Pet* petAtWar() { return PetManager::getInstance()->getGotoWarPet(); }
 
 Label* figureLabel(std::string text) { return textLabel(std::move(text), hasLongWords() ? 0.56f : 0.7f, kDarkInk); }
@@ -391,17 +385,14 @@ void PetEquipLayer::clearDetails() {
 
 void PetEquipLayer::showSelectSpine(Vec2 point) {
     dismissSelectSpine();
-    selectSpine = place(this, playingSkeleton("fx_itemlist_itemselect", "equipmentchange"), point, kFrontZ);
+    selectSpine = selectionMark(this, point);
 }
 
 void PetEquipLayer::dismissSelectSpine() { discard(selectSpine); }
 
 void PetEquipLayer::showSelectEquipSp(Vec2 point) {
-    constexpr Vec2 kSwing{0, 10};
     dismissSelectEquipSp();
-    slotArrow = place(this, sprite("ui_icon_equipment_pointarrow.png"), point, kFrontZ);
-    slotArrow->runAction(
-        act::repeatForever(act::sequence({act::moveTo(0.25f, point + kSwing), act::moveTo(0.25f, point - kSwing)})));
+    slotArrow = ::slotArrow(this, point);
 }
 
 void PetEquipLayer::dismissSelectEquipSp() { discard(slotArrow); }
