@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "Layer/shell/LoadingLayer.h"
 #include "Layer/pets/PetPerformLayer.h"
+#include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LogoVideoLayer.h"
 #include "app/Upgrades.h"
 #include "engine/core/Log.h"

@@ -76,7 +76,8 @@ bool PetDetailsLayer::init(int petId) {
 void PetDetailsLayer::buildInfo(const Pet& pet, const Table& definition) {
     auto* panel = place(background_, sprite("ui_details_article_02.png"), {238, heightOf(background_) - 33}, {0, 1});
     const float h = heightOf(panel);
-    auto* name = place(panel, textLabel(localText(definition["name"].asString()), 1, kDarkInk), {widthOf(panel) / 2, h - 28});
+    auto* name =
+        place(panel, textLabel(localText(definition["name"].asString()), 1, kDarkInk), {widthOf(panel) / 2, h - 28});
     if (widthOf(name) > kNameWidth) name->setScale(kNameWidth / widthOf(name));
     place(panel, textLabel(fmt::format("{} {}", localText("731002"), pet.getPetData()->now_level), 0.75f, kDarkInk),
           {30, h - 77}, {0, 0});
@@ -97,8 +98,7 @@ void PetDetailsLayer::buildDescription(Node* panel, const Table& definition) {
         const Table table = Table::load("petExpeditionBuff.plist");
         for (const std::string& id : ids) text += localText(table[id]["description"].asString()) + "\n";
     }
-    auto* label = textLabel(text, kSmallText, kDescriptionInk,
-                            {.wrap = widthOf(box) - 20, .lineHeight = 30});
+    auto* label = textLabel(text, kSmallText, kDescriptionInk, {.wrap = widthOf(box) - 20, .lineHeight = 30});
     const Size view{widthOf(box) - 6, heightOf(box) - 4};
     auto* rows = Node::create();
     place(rows, label, {10, -5}, {0, 1});

@@ -80,16 +80,18 @@ void PetInfoCell::build(const PetData* owned) {
             state_ = place(this, away, {kStateX, h / 2});
         } else {
             const bool atWar = owned->now_act_status == PetState::kAtWar;
-            state_ = place(this, sprite(atWar ? "ui_prepare_btn_rest.png" : "ui_prepare_btn_war.png"), {kStateX, h / 2});
+            state_ =
+                place(this, sprite(atWar ? "ui_prepare_btn_rest.png" : "ui_prepare_btn_war.png"), {kStateX, h / 2});
         }
         return;
     }
     const bool regional = petId_ == kRegionalPet && GameController::getCurrentLanguage() > LANGUAGE_CHINESE_TRADITIONAL;
     const bool compact = compactLanguage();
     const std::string text = regional ? localText("731013") : localText(definition["description_obtain"].asString());
-    place(this,
-          textLabel(text, compact ? 0.8f : 0.9f, kDarkInk, {.align = HAlign::Center, .wrap = compact ? 320.0f : 300.0f}),
-          {275, h / 2});
+    place(
+        this,
+        textLabel(text, compact ? 0.8f : 0.9f, kDarkInk, {.align = HAlign::Center, .wrap = compact ? 320.0f : 300.0f}),
+        {275, h / 2});
     if (regional || petId_ == kNeverDetailedPet) magnifier_->setVisible(false);
 }
 

@@ -48,8 +48,7 @@ void PetPanel::createView() {
     auto* scorePlate = named(sprite("ui_pets_equipment_power.png"), "lineSp");
     addChild(scorePlate);
     scoreLabel_ = textLabel("", 0.75f, kDarkInk);
-    place(scorePlate, scoreLabel_,
-          {55, heightOf(scorePlate) + scoreLabel_->getBoundingBox().size.height / 2 + 8});
+    place(scorePlate, scoreLabel_, {55, heightOf(scorePlate) + scoreLabel_->getBoundingBox().size.height / 2 + 8});
     scoreSymbol_ = place(scorePlate, sprite("symbol_rank_equipmentlevel.png"), {});
     placeScoreSymbol();
 
@@ -62,7 +61,8 @@ void PetPanel::createView() {
     if (pet) place(petBg, pet.get(), {widthOf(petBg) / 2, heightOf(petBg) / 2 - 50});
 
     const Vec2 head{petBg->getPositionX() + widthOf(petBg) / 2 - 50, petBg->getPositionY() + heightOf(petBg) / 2 - 60};
-    for (const auto& [picture, drop] : {std::pair{"ui_pets_head.png", 0.0f}, {"ui_pets_amulet.png", kSlotPitch},
+    for (const auto& [picture, drop] : {std::pair{"ui_pets_head.png", 0.0f},
+                                        {"ui_pets_amulet.png", kSlotPitch},
                                         {"ui_pets_clothes.png", 2 * kSlotPitch}})
         slotSprites.push_back(place(this, sprite(picture), head - Vec2{0, drop}));
 }

@@ -35,9 +35,7 @@ Vec2 revealPoint() { return {windowSize().width / 2, windowSize().height * kReve
 
 class Shows : public PetShows {
 public:
-    void showObtained(int petId, int showId) override {
-        present(PetPerformLayer::create(petId, showId, {}), kShowZ);
-    }
+    void showObtained(int petId, int showId) override { present(PetPerformLayer::create(petId, showId, {}), kShowZ); }
 };
 
 }  // namespace

@@ -38,8 +38,8 @@ constexpr float kDescriptionWrap = 288, kDescriptionHeight = 150, kDescriptionSc
 /// The rows show the skills out of list order: the first skill stands in the middle.
 constexpr std::array<std::size_t, kRows> kListPositionOfRow{4, 3, 0, 1, 2};
 constexpr std::array<int PetState::*, kRows> kLevelColumns{&PetState::skill_one_level, &PetState::skill_two_level,
-                                                          &PetState::skill_three_level, &PetState::skill_four_level,
-                                                          &PetState::skill_five_level};
+                                                           &PetState::skill_three_level, &PetState::skill_four_level,
+                                                           &PetState::skill_five_level};
 
 Pet* petAtWar() { return PetManager::getInstance()->getGotoWarPet(); }
 
@@ -71,7 +71,8 @@ PetSkillLayer::~PetSkillLayer() { unloadSheets({"ui_pets_skill.plist", "ui_pets_
 
 bool PetSkillLayer::init() {
     petList_ = PetManager::getInstance()->petListConfig;
-    loadSheets({"ui_pets_skill.plist", "ui_pets_skill_btn.plist", "general_ui_symbol.plist", "general_icon_skill.plist"});
+    loadSheets(
+        {"ui_pets_skill.plist", "ui_pets_skill_btn.plist", "general_ui_symbol.plist", "general_icon_skill.plist"});
     content_ = Node::create();
     content_->setContentSize(kContentSize);
     const float room = windowSize().height - topInset() - 120;
@@ -100,8 +101,8 @@ void PetSkillLayer::refreshView(int row) {
     if (!pet) return;
     const PetData& record = *pet->getPetData();
 
-    auto* background = place(content_, sprite("ui_skill_bg_01.png"),
-                             {kContentSize.width / 2, kContentSize.height + 9}, {0.5f, 1});
+    auto* background =
+        place(content_, sprite("ui_skill_bg_01.png"), {kContentSize.width / 2, kContentSize.height + 9}, {0.5f, 1});
     if (!figure_) {
         figure_ = scaled(Pet::createSideView(record.id, record.pet_using_skin_id), record.id == kSmallPet ? 1 : 1.2f);
         figure_->setAnimation(0, "idle1", true);
@@ -123,8 +124,9 @@ void PetSkillLayer::buildRow(Node* list, int row) {
     if (!skill) return;
     const Vec2 at{widthOf(list) / 2 + 2, kRowPitch * static_cast<float>(row)};
     const bool locked = skill->skill_level < 1;
-    place(list, pictureButton(locked ? "ui_skill_lock_01.png" : "ui_skill_blue_01.png",
-                              [this, row] { refreshView(row); }, {.pressedScale = 1}),
+    place(list,
+          pictureButton(locked ? "ui_skill_lock_01.png" : "ui_skill_blue_01.png", [this, row] { refreshView(row); },
+                        {.pressedScale = 1}),
           at);
     buildIcon(list, at, *skill, 0.8f);
     if (locked) {
@@ -178,8 +180,8 @@ void PetSkillLayer::buildDetails(Node* panel, PetSkillData* skill) {
 }
 
 void PetSkillLayer::buildDescription(Node* panel, const PetSkillData* skill, float y) {
-    auto* text = textLabel(transSkillDes(skill), kDescriptionScale, kHeadingInk,
-                           {.wrap = kDescriptionWrap, .lineHeight = 30});
+    auto* text =
+        textLabel(transSkillDes(skill), kDescriptionScale, kHeadingInk, {.wrap = kDescriptionWrap, .lineHeight = 30});
     place(panel, text, {46, y}, {0, 1});
     if (heightOf(text) <= kDescriptionHeight) return;
     const float s = std::min(kDescriptionHeight / heightOf(text), kDescriptionScale);
@@ -192,7 +194,8 @@ void PetSkillLayer::buildUpgrade(Node* panel, const PetSkillData* skill) {
     const float w = widthOf(panel);
     const int petLevel = petAtWar()->getPetData()->now_level;
     if (skill->skill_level < 1 && skill->skill_attr.unlocklevel > petLevel) {
-        auto* hint = place(panel, textLabel(localText("731006", skill->skill_attr.unlocklevel), 1, kHintInk), {w / 2, 58});
+        auto* hint =
+            place(panel, textLabel(localText("731006", skill->skill_attr.unlocklevel), 1, kHintInk), {w / 2, 58});
         if (widthOf(hint) >= 290) hint->setScale(290 / widthOf(hint));
         return;
     }
@@ -222,8 +225,8 @@ void PetSkillLayer::upgrade(PetSkillData* skill) {
     SoundController::PlaySoundWithType(kUpgradeSound);
     game().addPetBook(mode, -cost);
     PetData& record = *pet->getPetData();
-    const auto position =
-        static_cast<std::size_t>(std::ranges::find(record.skills, skill, &RefPtr<PetSkillData>::get) - record.skills.begin());
+    const auto position = static_cast<std::size_t>(std::ranges::find(record.skills, skill, &RefPtr<PetSkillData>::get) -
+                                                   record.skills.begin());
     if (position < kLevelColumns.size()) {
         int& level = record.*kLevelColumns[position];
         skill->setLevel(++level);
