@@ -1,6 +1,7 @@
 #include "platform/UMengUtil.h"
 
 void UMengUtil::userOperation(USER_OPERATION_KEY) {}
+void UMengUtil::userOperation(const std::string&) {}
 void UMengUtil::useCrystal(COST_CRYSTAL, int, double) {}
 void UMengUtil::reward(REWARD, int) {}
 void UMengUtil::setUserLevel(int) {}

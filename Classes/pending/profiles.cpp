@@ -1,4 +1,5 @@
 #include "Layer/common/NotAvailable.h"
+#include "Layer/profile/ClientLeaderboardLayer.h"
 #include "Layer/profile/HeroUserNode.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
@@ -49,3 +50,5 @@ void ShareUtil::contentPassive() {}
 HeroUserNode* HeroUserNode::createWithData(GamePlayer*) { return engine::make<HeroUserNode>(); }
 void HeroUserNode::cancelTap() {}
 float HeroUserNode::getFigureY() const { return 0; }
+
+ClientLeaderboardLayer* ClientLeaderboardLayer::create() { return notAvailable<ClientLeaderboardLayer>(); }

@@ -73,6 +73,8 @@ enum class REWARD {
 class UMengUtil {
 public:
     static void userOperation(USER_OPERATION_KEY key);
+    /// An event that only has a name.
+    static void userOperation(const std::string& event);
     static void useCrystal(COST_CRYSTAL kind, int count, double price);
     static void reward(REWARD kind, int amount);
     static void setUserLevel(int level);

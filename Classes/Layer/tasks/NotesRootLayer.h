@@ -1,9 +1,50 @@
 #pragma once
 
-#include "Layer/common/BaseLayer.h"
+#include <array>
 
-/// The notice board of tasks, achievements and ranks.
+#include "Layer/common/BaseLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/MenuItem.h"
+
+/// The notice board: tasks, achievements and ranks under three tabs. Opened from the dungeon it shows only the
+/// tasks, and they cannot be collected there.
 class NotesRootLayer : public BaseLayer {
 public:
+    enum Tab { kAchievementsTab = 100, kMissionsTab = 101, kRanksTab = 102 };
+
     static NotesRootLayer* create();
+    ~NotesRootLayer() override;
+
+    bool init();
+    void onKeyReleased(engine::Key key) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+
+    void taskCallback();
+    void attainmentCallback();
+    void rankCallback();
+    void switchMenu(int tab);
+    /// The red mark of the missions tab, or of the achievements tab.
+    void updataSignShow(bool missions);
+    void close();
+    void exitCamp();
+    engine::Size getBgSize() const;
+
+private:
+    struct TabItem {
+        engine::MenuItemSprite* item = nullptr;
+        std::array<engine::Sprite*, 3> images{};  ///< normal, selected, disabled
+        std::array<engine::Sprite*, 3> marks{};
+    };
+
+    void buildTab(TabItem& tab, const char* stem, float x, void (NotesRootLayer::*callback)(), bool missions);
+    void enableTabs(TabItem* shown);
+
+    engine::Node* banner = nullptr;
+    TabItem missions;
+    TabItem achievements;
+    TabItem ranks;
+    int currentTab = kMissionsTab;
+    engine::Node* missionsContent = nullptr;
+    engine::Node* ranksContent = nullptr;
+    engine::Node* achievementsContent = nullptr;
 };

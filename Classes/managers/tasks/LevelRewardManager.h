@@ -1,18 +1,60 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Table.h"
 #include "state/StoredManager.h"
 
-/// The chests for reaching target floors.
+/// One rung of a difficulty's ladder of target floors: a chest that is collected once.
+class LevelRewardData : public engine::Ref {
+public:
+    static LevelRewardData* create() { return engine::make<LevelRewardData>(); }
+
+    static std::string createSQL();
+    std::string insertSQL() const;
+    std::string updateSQL() const;
+    /// Whether the chosen difficulty of the chosen mode has reached it, and it is not collected yet.
+    bool canReceive() const;
+    /// Marks it collected; the caller writes it.
+    void receive();
+
+    int rewardId = 0;  ///< difficulty x 10000 + its place on the ladder
+    int difficulty = 1;
+    int targetLevel = 1;
+    std::string desc;
+    engine::Table rewards;  ///< a list of maps from goods id to count; "101" is gold and "102" diamonds
+    bool received = false;
+};
+
+/// The chests for reaching target floors of the normal mode, kept in the table "levelReward" in every mode.
 class LevelRewardManager : public StoredManager {
 public:
     static LevelRewardManager* getInstance();
 
+    bool init();
     void initTable();
     void updateTable();
-    void dropTable();
     void setUpFromDB();
+    /// The uncollected rung with the lowest floor of a difficulty, or null.
+    LevelRewardData* getData(int difficulty) const;
+    void updateData(LevelRewardData* reward);
+    void sortDatas();
+    void dropTable();
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
+
+    int maxLevel = 0;
+    const std::vector<engine::RefPtr<LevelRewardData>>& rewards() const { return rewards_; }
+
+private:
+    LevelRewardManager();
+    /// Every rung of the configuration.
+    std::vector<engine::RefPtr<LevelRewardData>> configuredRungs() const;
+
+    engine::Table config_;
+    std::vector<engine::RefPtr<LevelRewardData>> rewards_;
 };

@@ -1,12 +1,35 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "managers/tasks/NewTaskData.h"
 #include "state/StoredManager.h"
 
 class MonsterBase;
 class TreasureItem;
 
-/// The main, branch, daily and weekly tasks.
+/// The lists were renewed or changed as a whole; open task screens rebuild.
+inline constexpr char kNewTaskLayerRefreshEvent[] = "NEW_TASK_LAYER_REFRESH";
+/// Only the luck counters changed.
+inline constexpr char kNewTaskLuckRefreshEvent[] = "NEW_TASK_LAYER_LUCK_REFRESH";
+/// The mission strip redraws.
+inline constexpr char kRefreshNewTaskPanelEvent[] = "REFRESH_NEW_TASK_PANEL";
+/// A counted action may have changed what the town shows of the tasks.
+inline constexpr char kChangeTownsTaskEvent[] = "CHANGE_TOWNS_TASK_EVENT";
+
+/// A task of "task.plist" as the creation hands it out: its id and its keys.
+struct TaskDefinition {
+    std::string taskID;
+    engine::Table keys;
+};
+using TaskDefinitions = std::vector<TaskDefinition>;
+
+/// The main, branch, daily and weekly tasks, kept in one row of "table_new_task". The row has no run copy: outside
+/// the dungeon every count is saved at once, inside it the run's commit saves it.
 class NewTaskManager : public StoredManager {
 public:
     /// The game actions that tasks count.
@@ -17,6 +40,7 @@ public:
         Strengthen = 3,
         Enchant = 4,
         SpinWheel = 5,
+        Unreported = 6,  ///< no action reports it
         LevelUp = 7,
         OpenChest = 8,
         CatchFish = 9,
@@ -24,23 +48,102 @@ public:
 
     static NewTaskManager* getInstance();
 
+    // The stored row
+
+    void initData();
     void initTable();
     void updateTable();
     void dropTable();
     void readSqlData(TOLM_MODE mode);
     void commitDataToDB();
+    /// Empties everything and forgets the instance; the next `getInstance` reads the tables afresh.
     void revertData();
+    void switchToWriteToDb(bool on) { writeThrough_ = on; }
+    std::vector<std::string> makeInitSql(TOLM_MODE mode) const;
+    std::vector<std::string> makeUpdateSql(TOLM_MODE mode) const;
+    std::vector<std::string> makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
+    void caseKeyToAttr(const std::string& column, const std::string& value);
 
+    // Creation
+
+    /// The tasks of one type that the player's progress admits now, by ascending id.
+    TaskDefinitions getTasksValueMapByType(NewTaskData::NewTaskType type) const;
+    void updateOrCreateMainTaskDatas();
+    void updateOrCreateBranchTaskDatas();
+    void updateOrCreateDailyTaskDatas();
+    void updateOrCreateWeekTaskDatas();
     /// Brings the four lists up to date and saves them.
     void updateNewTaskDatas();
+
+    // Records and draws
+
+    std::shared_ptr<NewTaskData> setNewTaskData(const TaskDefinition& definition) const;
+    /// Gives tasks that measure a present state their starting count, and writes the list's text again.
+    void refreshTaskCompletionProgress(NewTaskData::NewTaskType type, const NewTaskList& list);
+    /// Up to `count` distinct tasks, drawn one after another by their "rate".
+    TaskDefinitions randomCycleTaskDatas(int count, TaskDefinitions candidates, bool qualityThreeOnly) const;
+
+    // Counting
+
     void updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action, MonsterBase* monster = nullptr,
                                       TreasureItem* chest = nullptr);
+    void updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action, NewTaskData::NewTaskType listType,
+                                      const NewTaskList& list, MonsterBase* monster, TreasureItem* chest);
+
+    // What the task panel does
+
+    /// The paid replacement of one daily or weekly task; null when nothing was left to draw and the task went.
+    std::shared_ptr<NewTaskData> refreshDailyOrWeekTaskData(const std::string& taskID, NewTaskData::NewTaskType type);
+    /// Collects a finished task that is not collected yet; `onDone` follows the grant of its reward.
+    void receiveNewTaskRewards(const std::shared_ptr<NewTaskData>& task, const NewTaskList& list,
+                               std::function<void()> onDone);
     /// Whether a finished task waits to be collected.
     bool displayableNewTaskMark() const;
+    void sortTaskDatas();
+    std::string getNewTaskDes(const NewTaskData& task) const;
+    /// The list of a type, or an empty one.
+    const NewTaskList& listOf(int type) const;
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
     void commitToSave(TOLM_MODE) override { commitDataToDB(); }
     void forgetCache() override { revertData(); }
+
+    int dailyTaskLimit = 0;
+    int weekTaskLimit = 0;
+    engine::Table taskConfig;
+    /// Set by the mission strip when it opens the notice board from the dungeon; cleared when the board closes.
+    bool inDungeon = false;
+
+    std::string mainTasks;
+    std::string branchTasks;
+    std::string dailyTasks;
+    std::string weekTasks;
+    std::string completedMainTasks;
+    std::string completedBranchTasks;
+    std::string dailyTaskResetTime;
+    std::string weekTaskResetTime;
+    int dailyTaskLucky = 0;
+    int weekTaskLucky = 0;
+
+    NewTaskList mainTaskDatas;
+    NewTaskList branchTaskDatas;
+    NewTaskList dailyTaskDatas;
+    NewTaskList weekTaskDatas;
+
+private:
+    NewTaskManager();
+
+    void clearState();
+    std::string& textOf(int type);
+    NewTaskList& recordsOf(int type);
+    /// Rebuilds the records of a list from its text.
+    void rebuild(NewTaskData::NewTaskType type);
+    /// The daily and weekly lists differ only in their fields, their limit and when they renew.
+    void updateOrCreateCycleTaskDatas(NewTaskData::NewTaskType type);
+    void countOne(NewTaskDegreeOfCompletionType action, NewTaskData& task, MonsterBase* monster,
+                  TreasureItem* chest) const;
+
+    bool writeThrough_ = true;
 };

@@ -1,26 +1,103 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "foundation/GameModes.h"
 #include "state/StoredManager.h"
 
-/// The older missions, drawn block by block.
+/// One block mission, or one of the two bookkeeping rows of the block missions.
+class NotesTaskEntity : public engine::Ref {
+public:
+    static NotesTaskEntity* create() { return engine::make<NotesTaskEntity>(); }
+
+    /// The difficulty of its block: ten blocks to each; 0 outside 1 to 40.
+    int getTaskDifficulty() const;
+
+    int id = 0;
+    int des = 0;  ///< in the bookkeeping rows the current block, or the draws made in it
+    int blockId = 0;
+    int rewardGems = 0;
+    int rewardCoins = 0;
+    int rewardItems = 0;
+    int type = 0;
+    int aimId = 0;
+    int maxNum = 0;
+    int countType = 0;
+    int target = 0;  ///< a mission's draw threshold; in the draw row the highest block
+    int status = 0;  ///< -1 idle, else drawn with this progress
+    int desName = 0;
+};
+
+/// The older missions, drawn three at a time from numbered blocks that follow the player's progress. Five records
+/// are held in memory: the drawn missions and the two bookkeeping rows. Nothing in the game counts them any more.
 class NotesTaskManager : public StoredManager {
 public:
+    /// The kinds of progress that a report counts.
+    enum TASK_TYPE { KillAim = 1, KillCount = 2, Reach = 3, Anywhere = 4, Chosen = 5 };
+    using Row = std::map<std::string, std::string>;
+
     static NotesTaskManager* getInstance();
 
+    // Tables
+
     void initTable();
+    void addAllTableToDB();
     void updataTable();
     void dropTable();
-    void updateData(TOLM_MODE mode, bool runCopy);
-    void switchToWriteToTemp(bool on);
-    void switchToWriteToDb(bool on);
-    /// Copies the saved missions into the run copy, unless the last run was interrupted.
+    void commitData();
     void intoTolm();
     void saveTempToOfficial();
+    void switchToWriteToTemp(bool on) { runCopy_ = on; }
+    void switchToWriteToDb(bool on) { savedDatabase_ = on; }
+    /// The missions of "missionAttribute.plist", by ascending id.
+    std::vector<engine::RefPtr<NotesTaskEntity>> getAllTaskEntityFromPlist() const;
+
+    // The working set
+
+    void initLocalData();
+    void localData();
+    /// `count` distinct indexes from 0 to `maxIndex`, or one when `count` is below 2.
+    static std::vector<int> GetRandom(int count, int maxIndex);
+    const std::vector<std::unique_ptr<NotesTaskEntity>>& missions() const { return workingSet_; }
+
+    // Progress
+
+    int getNowBlockId() const;
+    int getExtractNum() const;
+    void completeSingleTask(int id);
+    void insertTaskArr(int unused);
+    void deleteTaskArr(int id);
+    void findTaskInTable(TASK_TYPE kind, int value, bool unused);
+    /// 1 finished, 2 counting, 3 not done, 0 unclassified.
+    static int taskType(const NotesTaskEntity* mission);
+    bool haveUnGotTask() const;
+    void updateData(TOLM_MODE mode, bool runCopy);
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void enterRun(TOLM_MODE) override { intoTolm(); }
     void resumeRun(TOLM_MODE) override { switchToWriteToDb(false); }
+
+    /// The missions that the card list shows, 0 where unset.
+    std::array<int, 3> shownMissionIds{};
+
+private:
+    std::string table() const;
+    static void fill(NotesTaskEntity& mission, const Row& row);
+    /// Where the player's progress places the block missions.
+    void computeReachedBlock();
+
+    std::vector<std::unique_ptr<NotesTaskEntity>> workingSet_;
+    bool runCopy_ = false;
+    bool savedDatabase_ = false;
+    int floorBlock_ = 0;
+    int difficultyOffset_ = 0;
+    int mode_ = TOLM_MODE_NORMAL;
+    bool rebuildTried_ = false;
 };

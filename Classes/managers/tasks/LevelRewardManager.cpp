@@ -1,0 +1,175 @@
+#include "managers/tasks/LevelRewardManager.h"
+
+#include <algorithm>
+
+#include "foundation/DBUtil.h"
+#include "foundation/Sql.h"
+#include "foundation/Text.h"
+#include "platform/UMengUtil.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
+
+namespace {
+
+constexpr char kTable[] = "levelReward";
+constexpr int kRungsPerDifficulty = 10000;
+
+std::string flag(bool value) { return value ? "1" : "0"; }
+
+/// The analytics event of collecting a chest, if its floor has one.
+std::string collectionEvent(int floor, int maxLevel, bool firstDifficulty) {
+    const std::string kind = firstDifficulty ? "putong" : "emeng";
+    if (floor == maxLevel) return "draw_" + kind + "_pass_Easy";
+    for (const auto& [low, high, name] : {std::tuple{21, 40, "20"}, {41, 60, "40"}, {61, 80, "60"}, {81, 99, "80"}}) {
+        if (floor >= low && floor <= high) return "draw_" + kind + "_" + name + "_Easy";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string LevelRewardData::createSQL() {
+    return "create table if not exists " + std::string(kTable) +
+           "(rewardId integer primary key default 0, difficulty integer default 0, targetLevel integer default 0, "
+           "received integer default 0);";
+}
+
+std::string LevelRewardData::insertSQL() const {
+    return "insert into " + std::string(kTable) + " Values (" + std::to_string(rewardId) + "," +
+           std::to_string(difficulty) + "," + std::to_string(targetLevel) + "," + flag(received) + ");";
+}
+
+std::string LevelRewardData::updateSQL() const {
+    return "update " + std::string(kTable) + " set difficulty = " + std::to_string(difficulty) + "," +
+           "targetLevel = " + std::to_string(targetLevel) + "," + "received = " + flag(received) +
+           " where rewardId = " + std::to_string(rewardId) + ";";
+}
+
+bool LevelRewardData::canReceive() const {
+    const TOLM_MODE mode = game().getChooseTolmMode();
+    const int chosen = game().getChooseDifficulty(mode);
+    const bool reached = targetLevel >= LevelRewardManager::getInstance()->maxLevel
+                             ? game().getIsFinishDiffculty(mode, chosen)
+                             : game().getMaxFloor(mode, chosen) >= targetLevel;
+    return reached && !received;
+}
+
+void LevelRewardData::receive() {
+    received = true;
+    const TOLM_MODE mode = game().getChooseTolmMode();
+    const std::string event = collectionEvent(targetLevel, LevelRewardManager::getInstance()->maxLevel,
+                                              game().getChooseDifficulty(mode) == TOLM_DIFFICULTY_NORMAL);
+    if (!event.empty()) UMengUtil::userOperation(event);
+}
+
+LevelRewardManager* LevelRewardManager::getInstance() {
+    static LevelRewardManager instance;
+    return &instance;
+}
+
+LevelRewardManager::LevelRewardManager() : config_(engine::Table::load("levelReward.plist")) {
+    maxLevel = config_["maxLevel"].asInt();
+}
+
+bool LevelRewardManager::init() {
+    rewards_.clear();
+    return true;
+}
+
+std::vector<engine::RefPtr<LevelRewardData>> LevelRewardManager::configuredRungs() const {
+    std::vector<engine::RefPtr<LevelRewardData>> rungs;
+    for (const engine::Table ladder : config_) {
+        if (ladder.key() == "maxLevel") continue;
+        const int difficulty = toInt(ladder.key());
+        for (int i = 0; i < ladder.size(); ++i) {
+            const engine::Table entry = ladder[i];
+            engine::RefPtr<LevelRewardData> rung = LevelRewardData::create();
+            rung->rewardId = difficulty * kRungsPerDifficulty + i;
+            rung->difficulty = difficulty;
+            rung->targetLevel = entry["targetLevel"].asInt();
+            rung->desc = entry["desc"].asString();
+            rung->rewards = entry["rewards"];
+            rungs.push_back(rung);
+        }
+    }
+    return rungs;
+}
+
+void LevelRewardManager::initTable() {
+    {
+        const sql::Access access;
+        rewards_.clear();
+        if (!DBUtil::tableIsExist(kTable)) {
+            rewards_ = configuredRungs();
+            if (!rewards_.empty()) {
+                sql::Statements batch{LevelRewardData::createSQL()};
+                for (const auto& rung : rewards_) batch.push_back(rung->insertSQL());
+                sql::run(batch);
+            }
+        }
+    }
+    sortDatas();
+}
+
+void LevelRewardManager::updateTable() {
+    std::vector<int> stored;
+    {
+        const sql::Access access;
+        if (DBUtil::tableIsExist(kTable)) {
+            for (const sql::Row& row : DBUtil::searchData("select * from " + std::string(kTable)))
+                stored.push_back(row.getInt("rewardId"));
+        }
+    }
+    sql::Statements inserts;
+    for (const auto& rung : configuredRungs()) {
+        const auto sameId = [&rung](const auto& listed) { return listed->rewardId == rung->rewardId; };
+        if (std::ranges::count(stored, rung->rewardId) || std::ranges::any_of(rewards_, sameId)) continue;
+        rewards_.push_back(rung);
+        inserts.push_back(rung->insertSQL());
+    }
+    if (!inserts.empty()) sql::run(inserts);
+}
+
+void LevelRewardManager::setUpFromDB() {
+    sql::Rows rows;
+    {
+        const sql::Access access;
+        if (!DBUtil::tableIsExist(kTable)) return initTable();
+        rows = DBUtil::searchData("select * from " + std::string(kTable));
+    }
+    rewards_.clear();
+    for (const sql::Row& row : rows) {
+        engine::RefPtr<LevelRewardData> rung = LevelRewardData::create();
+        rung->rewardId = row.getInt("rewardId");
+        rung->difficulty = row.getInt("difficulty");
+        rung->targetLevel = row.getInt("targetLevel");
+        rung->received = row.getBool("received");
+        for (const engine::Table entry : config_[row.getString("difficulty")]) {
+            if (entry["targetLevel"].asInt() != rung->targetLevel) continue;
+            rung->desc = entry["desc"].asString();
+            rung->rewards = entry["rewards"];
+            break;
+        }
+        rewards_.push_back(rung);
+    }
+    sortDatas();
+}
+
+LevelRewardData* LevelRewardManager::getData(int difficulty) const {
+    for (const auto& rung : rewards_) {
+        if (rung->difficulty == difficulty && !rung->received) return rung.get();
+    }
+    return nullptr;
+}
+
+void LevelRewardManager::updateData(LevelRewardData* reward) {
+    if (reward) sql::run(reward->updateSQL());
+}
+
+void LevelRewardManager::sortDatas() {
+    std::ranges::sort(rewards_, [](const auto& a, const auto& b) {
+        return a->difficulty != b->difficulty ? a->difficulty < b->difficulty : a->targetLevel < b->targetLevel;
+    });
+}
+
+void LevelRewardManager::dropTable() { sql::run("drop table if exists " + std::string(kTable) + ";"); }

@@ -1,0 +1,142 @@
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "foundation/Text.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
+
+namespace {
+
+constexpr char kTable[] = "table_new_task";
+constexpr int kRowId = 1;
+
+// The columns, in the order of the table.
+constexpr const char* kColumns[] = {"id",
+                                    "mainTasks",
+                                    "branchTasks",
+                                    "dailyTasks",
+                                    "weekTasks",
+                                    "completedMainTasks",
+                                    "completedBranchTasks",
+                                    "dailyTaskResetTime",
+                                    "weekTaskResetTime",
+                                    "dailyTaskLucky",
+                                    "weekTaskLucky"};
+
+std::string tableName() { return DataController::makeTableName(kTable, false); }
+
+std::unique_ptr<NewTaskManager>& current() {
+    static std::unique_ptr<NewTaskManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+NewTaskManager* NewTaskManager::getInstance() {
+    if (!current()) current().reset(new NewTaskManager);
+    return current().get();
+}
+
+NewTaskManager::NewTaskManager() : taskConfig(engine::Table::load("task.plist")) { initData(); }
+
+void NewTaskManager::initData() {
+    writeThrough_ = true;
+    inDungeon = false;
+    clearState();
+
+    const std::vector<std::string> limits =
+        GameController::split(game().generalConfig["taskAccessLimit"].asString(), ";");
+    if (limits.size() < 2) engine::logError("generalConfig.plist: taskAccessLimit wants two numbers joined by ';'");
+    dailyTaskLimit = limits.size() > 0 ? toInt(limits[0]) : 0;
+    weekTaskLimit = limits.size() > 1 ? toInt(limits[1]) : 0;
+}
+
+void NewTaskManager::clearState() {
+    for (std::string* text : {&mainTasks, &branchTasks, &dailyTasks, &weekTasks, &completedMainTasks,
+                              &completedBranchTasks, &dailyTaskResetTime, &weekTaskResetTime})
+        text->clear();
+    dailyTaskLucky = weekTaskLucky = 0;
+    for (NewTaskList* list : {&mainTaskDatas, &branchTaskDatas, &dailyTaskDatas, &weekTaskDatas}) list->clear();
+}
+
+std::vector<std::string> NewTaskManager::makeInitSql(TOLM_MODE) const {
+    sql::Columns columns{{kColumns[0], "integer primary key", "1"}};
+    for (int i = 1; i <= 8; ++i) columns.push_back({kColumns[i], "text", "''"});
+    for (int i = 9; i <= 10; ++i) columns.push_back({kColumns[i], "integer", "0"});
+    return {sql::createTable(tableName(), columns)};
+}
+
+void NewTaskManager::initTable() { DataController::excSqlVec(makeInitSql(TOLM_MODE_NORMAL)); }
+
+void NewTaskManager::updateTable() { initTable(); }
+
+std::vector<std::string> NewTaskManager::makeUpdateSql(TOLM_MODE) const {
+    const std::string* texts[] = {&mainTasks,          &branchTasks,          &dailyTasks,         &weekTasks,
+                                  &completedMainTasks, &completedBranchTasks, &dailyTaskResetTime, &weekTaskResetTime};
+    sql::Fields fields{{kColumns[0], kRowId}};
+    for (int i = 0; i < 8; ++i) fields.push_back({kColumns[i + 1], *texts[i]});
+    fields.push_back({kColumns[9], dailyTaskLucky});
+    fields.push_back({kColumns[10], weekTaskLucky});
+    return {sql::deleteFrom(tableName(), sql::equals("id", kRowId)), sql::insert(tableName(), fields)};
+}
+
+void NewTaskManager::commitDataToDB() { DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL)); }
+
+void NewTaskManager::readSqlData(TOLM_MODE) {
+    for (const sql::Row& row : DataController::selectExc(sql::select(tableName(), sql::equals("id", kRowId))))
+        for (const auto& [column, value] : row) caseKeyToAttr(column, value);
+}
+
+void NewTaskManager::caseKeyToAttr(const std::string& column, const std::string& value) {
+    std::string* const texts[] = {&mainTasks,          &branchTasks,          &dailyTasks,         &weekTasks,
+                                  &completedMainTasks, &completedBranchTasks, &dailyTaskResetTime, &weekTaskResetTime};
+    for (int i = 0; i < 8; ++i) {
+        if (column == kColumns[i + 1]) *texts[i] = value;
+    }
+    if (column == kColumns[9]) dailyTaskLucky = toInt(value);
+    if (column == kColumns[10]) weekTaskLucky = toInt(value);
+}
+
+std::vector<std::string> NewTaskManager::makeDropTableSql(TOLM_MODE mode, bool runCopy) const {
+    if (mode != TOLM_MODE_NORMAL && mode != TOLM_MODE_ENDLESS) return {};
+    return {sql::dropTable(DataController::makeTableName(kTable, runCopy))};
+}
+
+void NewTaskManager::dropTable() {
+    DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    revertData();
+}
+
+void NewTaskManager::revertData() {
+    // Whoever still holds the old instance may go on using it; it is only no longer the current one.
+    static std::vector<std::unique_ptr<NewTaskManager>> retired;
+    clearState();
+    if (current().get() == this) retired.push_back(std::move(current()));
+}
+
+std::string& NewTaskManager::textOf(int type) {
+    static std::string none;
+    switch (type) {
+        case NewTaskData::Main: return mainTasks;
+        case NewTaskData::Branch: return branchTasks;
+        case NewTaskData::Daily: return dailyTasks;
+        case NewTaskData::Week: return weekTasks;
+        default: return none = {};
+    }
+}
+
+NewTaskList& NewTaskManager::recordsOf(int type) {
+    static NewTaskList none;
+    switch (type) {
+        case NewTaskData::Main: return mainTaskDatas;
+        case NewTaskData::Branch: return branchTaskDatas;
+        case NewTaskData::Daily: return dailyTaskDatas;
+        case NewTaskData::Week: return weekTaskDatas;
+        default: return none = {};
+    }
+}
+
+const NewTaskList& NewTaskManager::listOf(int type) const { return const_cast<NewTaskManager*>(this)->recordsOf(type); }

@@ -1,0 +1,399 @@
+#include "managers/tasks/NotesTaskManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/core/Random.h"
+#include "engine/core/Table.h"
+#include "engine/input/Events.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "foundation/Text.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "managers/tasks/TaskStripHook.h"
+#include "platform/UMengUtil.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
+
+namespace {
+
+constexpr char kTable[] = "table_Task";
+constexpr char kBlockRowId[] = "100001", kDrawRowId[] = "100002";
+constexpr int kWorkingSetSize = 5;
+constexpr int kBlocksPerDifficulty = 10;
+
+struct ColumnOf {
+    const char* name;
+    const char* declaration;
+    int NotesTaskEntity::*field;
+    const char* key;  ///< in "missionAttribute.plist"
+};
+
+constexpr ColumnOf kColumns[] = {
+    {"_taskId", " integer default 0,", &NotesTaskEntity::id, nullptr},
+    {"_taskDes", " integer default 0,", &NotesTaskEntity::des, "des"},
+    {"_taskBlockId", " integer default 0,", &NotesTaskEntity::blockId, "taskId"},
+    {"_taskRewardGems", " integer default 0,", &NotesTaskEntity::rewardGems, "rewardGems"},
+    {"_taskRewardCoins", " integer default 0,", &NotesTaskEntity::rewardCoins, "rewardCoins"},
+    {"_taskRewardItems", " integer default 0,", &NotesTaskEntity::rewardItems, "rewardItems"},
+    {"_taskType", " integer default 0,", &NotesTaskEntity::type, "type"},
+    {"_taskAimId", " integer default 0,", &NotesTaskEntity::aimId, "aimId"},
+    {"_taskMAXNUM", " integer default 0,", &NotesTaskEntity::maxNum, "maxNum"},
+    {"_taskCountType", " integer default 0,", &NotesTaskEntity::countType, "countType"},
+    {"_taskTarget", " smallint default 0,", &NotesTaskEntity::target, "target"},
+    {"_taskStatus", " int default -1,", &NotesTaskEntity::status, "status"},
+    {"_taskDesName", " int default 0)", &NotesTaskEntity::desName, "desName"},
+};
+
+std::string runCopyName() { return DataController::makeTableName(kTable, true); }
+
+std::string createSql(const std::string& name) {
+    std::string statement = "create table " + name + "(";
+    for (const ColumnOf& column : kColumns) statement += std::string(column.name) + column.declaration;
+    return statement;
+}
+
+std::string insertSql(const std::string& name, const NotesTaskEntity& mission) {
+    std::string columns, values;
+    for (const ColumnOf& column : kColumns) {
+        if (!columns.empty()) columns += ",", values += ",";
+        columns += column.name;
+        values += std::to_string(mission.*column.field);
+    }
+    return "insert into " + name + "(" + columns + ") values (" + values + ")";
+}
+
+std::string setStatusSql(int status, int id) {
+    return "UPDATE " + std::string(kTable) + " SET _taskStatus = " + std::to_string(status) +
+           " WHERE _taskId = " + std::to_string(id);
+}
+
+std::string setBookkeepingSql(const char* rowId, const std::string& value) {
+    return "UPDATE " + std::string(kTable) + " SET _taskDes = " + value + " WHERE _taskId = " + rowId;
+}
+
+unsigned randomWord() { return engine::random::next(); }
+
+}  // namespace
+
+int NotesTaskEntity::getTaskDifficulty() const {
+    if (blockId < 1 || blockId > 4 * kBlocksPerDifficulty) return 0;
+    return (blockId - 1) / kBlocksPerDifficulty + 1;
+}
+
+NotesTaskManager* NotesTaskManager::getInstance() {
+    static NotesTaskManager instance;
+    return &instance;
+}
+
+std::string NotesTaskManager::table() const { return runCopy_ ? runCopyName() : kTable; }
+
+void NotesTaskManager::fill(NotesTaskEntity& mission, const Row& row) {
+    for (const ColumnOf& column : kColumns) {
+        const auto found = row.find(column.name);
+        mission.*column.field = found == row.end() ? 0 : toInt(found->second);
+    }
+    // In memory a drawn mission that has not begun reads 0.
+    if (mission.status == -1) mission.status = 0;
+}
+
+std::vector<engine::RefPtr<NotesTaskEntity>> NotesTaskManager::getAllTaskEntityFromPlist() const {
+    const engine::Table missions = engine::Table::loadOptional("missionAttribute.plist");
+    std::vector<std::string> ids = missions.isMap() ? missions.keys() : std::vector<std::string>{};
+    std::ranges::sort(ids, {}, [](const std::string& id) { return toInt(id); });
+    std::vector<engine::RefPtr<NotesTaskEntity>> result;
+    for (const std::string& id : ids) {
+        const engine::Table entry = missions[id];
+        engine::RefPtr<NotesTaskEntity> mission = NotesTaskEntity::create();
+        mission->id = toInt(id);
+        for (const ColumnOf& column : kColumns) {
+            if (column.key) mission.get()->*column.field = toInt(entry[column.key].asString());
+        }
+        result.push_back(mission);
+    }
+    return result;
+}
+
+void NotesTaskManager::initTable() { addAllTableToDB(); }
+
+void NotesTaskManager::addAllTableToDB() {
+    {
+        const sql::Transaction whole;
+        if (!DBUtil::tableIsExist(kTable)) {
+            DBUtil::createTable(createSql(kTable), kTable);
+            DBUtil::createTable(createSql(runCopyName()), runCopyName());
+            for (const auto& mission : getAllTaskEntityFromPlist()) {
+                const std::string count =
+                    "select count(*) from " + std::string(kTable) + " where _taskId = " + std::to_string(mission->id);
+                if (DBUtil::getDataCount(count) != 0) continue;
+                DBUtil::insertData(insertSql(runCopyName(), *mission));
+                DBUtil::insertData(insertSql(kTable, *mission));
+            }
+            for (const std::string& name : {runCopyName(), std::string(kTable)}) {
+                DBUtil::insertData("insert into " + name + "(_taskId,_taskDes) values (" + kBlockRowId + ",1)");
+                DBUtil::insertData("insert into " + name + "(_taskId,_taskDes,_taskTarget) values (" + kDrawRowId +
+                                   ",0,(select max( _taskBlockId) from " + kTable + "))");
+            }
+        }
+    }
+    initLocalData();
+}
+
+void NotesTaskManager::localData() {
+    if (workingSet_.size() >= kWorkingSetSize) return;
+    for (int i = 0; i < kWorkingSetSize; ++i) {
+        auto blank = std::make_unique<NotesTaskEntity>();
+        blank->status = -1;
+        workingSet_.push_back(std::move(blank));
+    }
+}
+
+std::vector<int> NotesTaskManager::GetRandom(int count, int maxIndex) {
+    if (count < 2) return {static_cast<int>(randomWord() % static_cast<unsigned>(maxIndex + 1))};
+    std::vector<int> pool(maxIndex + 1);
+    std::iota(pool.begin(), pool.end(), 0);
+    std::vector<int> picks;
+    for (int i = 0; i < count; ++i) {
+        const unsigned j = randomWord() % static_cast<unsigned>(maxIndex + 1 - i);
+        picks.push_back(pool[j]);
+        pool[j] = pool[maxIndex - i];
+    }
+    return picks;
+}
+
+void NotesTaskManager::initLocalData() {
+    std::vector<Row> rows;
+    bool rebuild = false;
+    {
+        const sql::Transaction whole;
+        localData();
+        for (const sql::Row& row :
+             DBUtil::searchData("select * from " + table() + " where _taskStatus > -1 or _taskId = " + kBlockRowId +
+                                " or _taskId = " + kDrawRowId))
+            rows.emplace_back(row.begin(), row.end());
+
+        const int found = static_cast<int>(rows.size());
+        if (found >= 2 && found <= 4) {
+            std::vector<Row> block;
+            for (const sql::Row& row :
+                 DBUtil::searchData("select * from " + table() + " where _taskBlockId =  ( select _taskDes from " +
+                                    kTable + " where _taskId = " + kBlockRowId + " )"))
+                block.emplace_back(row.begin(), row.end());
+            // A block with fewer missions than free places gives what it has.
+            const int wanted = std::min(kWorkingSetSize - found, static_cast<int>(block.size()));
+            if (wanted > 0) {
+                for (const int pick : GetRandom(wanted, static_cast<int>(block.size()) - 1)) {
+                    rows.push_back(block[pick]);
+                    DBUtil::updateData(setStatusSql(0, toInt(block[pick]["_taskId"])));
+                }
+            }
+        } else if (found != kWorkingSetSize && !rebuildTried_) {
+            rebuild = true;
+        }
+    }
+    rebuildTried_ = true;
+    if (rebuild) {
+        // Once a process, broken tables are made again from the configuration.
+        dropTable();
+        addAllTableToDB();
+        return;
+    }
+    for (size_t i = 0; i < workingSet_.size() && i < rows.size(); ++i) fill(*workingSet_[i], rows[i]);
+}
+
+void NotesTaskManager::updataTable() {
+    const std::string maxBlock = "select max (_taskBlockId) from " + std::string(kTable);
+    int before = 0;
+    {
+        const sql::Transaction whole;
+        before = DBUtil::getDataCount(maxBlock);
+        for (const auto& mission : getAllTaskEntityFromPlist()) {
+            if (DBUtil::getDataCount("select count(*) from " + std::string(kTable) +
+                                     " where _taskId = " + std::to_string(mission->id)) != 0)
+                continue;
+            DBUtil::insertData(insertSql(runCopyName(), *mission));
+            DBUtil::insertData(insertSql(kTable, *mission));
+        }
+    }
+    const sql::Access access;
+    const int after = DBUtil::getDataCount(maxBlock);
+    if (after <= before) return;
+    for (const std::string& name : {runCopyName(), std::string(kTable)})
+        DBUtil::excSql("update " + name + " set _taskTarget = " + std::to_string(after) +
+                       " where _taskId = " + kDrawRowId);
+}
+
+void NotesTaskManager::dropTable() {
+    const sql::Access access;
+    DBUtil::deleteTable("drop table " + std::string(kTable) + ";", kTable);
+    DBUtil::deleteTable("drop table " + runCopyName() + ";", runCopyName());
+}
+
+void NotesTaskManager::commitData() {
+    const sql::Access access;
+    for (const auto& mission : workingSet_) {
+        if (mission->id == getNowBlockId() || mission->id == getExtractNum()) continue;
+        DBUtil::updateData("update " + table() + " set _taskStatus = " + std::to_string(mission->status) +
+                           " where _taskId = " + std::to_string(mission->id));
+    }
+}
+
+void NotesTaskManager::intoTolm() {
+    runCopy_ = true;
+    if (DataController::getIsCrash()) return;
+    DataController::excSqlVec(
+        {"delete from " + runCopyName() + " ;", "insert into " + runCopyName() + " select * from " + kTable + " ;"});
+}
+
+void NotesTaskManager::saveTempToOfficial() {
+    runCopy_ = false;
+    DataController::excSqlVec({"delete from " + std::string(kTable) + " ;",
+                               "insert into " + std::string(kTable) + " select * from " + runCopyName() + " ;"});
+}
+
+int NotesTaskManager::getNowBlockId() const { return toInt(kBlockRowId); }
+
+int NotesTaskManager::getExtractNum() const { return toInt(kDrawRowId); }
+
+void NotesTaskManager::computeReachedBlock() {
+    const int difficulty = game().getUnlockDifficulty(TOLM_MODE_NORMAL);
+    const int floor = game().getMaxFloor(TOLM_MODE_NORMAL, difficulty);
+    floorBlock_ = static_cast<int>(std::ceil(static_cast<float>(floor / 10.0)));
+    if (floorBlock_ == 0) floorBlock_ = 1;
+    if (difficulty >= 1 && difficulty <= 4) difficultyOffset_ = (difficulty - 1) * kBlocksPerDifficulty;
+}
+
+void NotesTaskManager::completeSingleTask(int id) {
+    computeReachedBlock();
+    UMengUtil::userOperation(USER_OPERATION_KEY::FinishTask);
+    {
+        const sql::Transaction whole;
+        DBUtil::updateData(setStatusSql(-1, id));
+        deleteTaskArr(id);
+        insertTaskArr(0);
+    }
+    initLocalData();
+    engine::events::post(kChangeTownsTaskEvent);
+}
+
+void NotesTaskManager::insertTaskArr(int) {
+    int blockRow = 0, drawRow = 0;
+    for (int i = 0; i < static_cast<int>(workingSet_.size()); ++i) {
+        if (workingSet_[i]->id == getNowBlockId()) blockRow = i;
+        if (workingSet_[i]->id == getExtractNum()) drawRow = i;
+    }
+    if (workingSet_.empty()) return;
+    NotesTaskEntity& current = *workingSet_[blockRow];
+    NotesTaskEntity& draws = *workingSet_[drawRow];
+    const int reached = floorBlock_ + difficultyOffset_;
+
+    std::string query;
+    const auto jumpTo = [&](int block) {
+        DBUtil::updateData(setBookkeepingSql(kBlockRowId, std::to_string(block)));
+        DBUtil::updateData(setBookkeepingSql(kDrawRowId, "0 "));
+        current.des = block;
+        draws.des = 0;
+    };
+    if (current.des < reached) {
+        query = "select * from " + std::string(kTable) + " where _taskBlockId = " + std::to_string(reached) +
+                " and _taskStatus = -1";
+        jumpTo(reached);
+    } else {
+        query = "select * from " + std::string(kTable) + " where _taskBlockId =  ( select _taskDes from " + kTable +
+                " where _taskId = " + kBlockRowId + " ) and _taskStatus = -1";
+    }
+    const sql::Rows rows = DBUtil::searchData(query);
+    if (rows.empty()) return;
+    const sql::Row& picked = rows[randomWord() % rows.size()];
+    workingSet_.push_back(std::make_unique<NotesTaskEntity>());
+    fill(*workingSet_.back(), Row(picked.begin(), picked.end()));
+    DBUtil::updateData(setStatusSql(0, workingSet_.back()->id));
+
+    // The working set may have grown; find the bookkeeping records again.
+    NotesTaskEntity& block = *workingSet_[blockRow];
+    NotesTaskEntity& drawn = *workingSet_[drawRow];
+    const int highest = drawn.target;
+    if (block.des >= highest) {
+        DBUtil::updateData(setBookkeepingSql(kBlockRowId, std::to_string(highest)));
+        DBUtil::updateData(setBookkeepingSql(kDrawRowId, "0 "));
+        block.des = highest;
+        drawn.des = 0;
+        return;
+    }
+    const auto first = std::ranges::find_if(workingSet_, [&](const auto& mission) {
+        return mission->id != getNowBlockId() && mission->id != getExtractNum() && mission->blockId == block.des;
+    });
+    if (first == workingSet_.end()) return;
+    if (reached > block.des) {
+        DBUtil::updateData(setBookkeepingSql(kBlockRowId, std::to_string(reached)));
+        DBUtil::updateData(setBookkeepingSql(kDrawRowId, "0 "));
+        block.des = reached;
+        drawn.des = 0;
+    } else if (drawn.des < (*first)->target - 2) {
+        DBUtil::updateData(setBookkeepingSql(kDrawRowId, "_taskDes+1 "));
+        ++drawn.des;
+    } else {
+        DBUtil::updateData(setBookkeepingSql(kBlockRowId, "_taskDes +1 "));
+        DBUtil::updateData(setBookkeepingSql(kDrawRowId, "0 "));
+        ++block.des;
+        drawn.des = 0;
+    }
+}
+
+void NotesTaskManager::deleteTaskArr(int id) {
+    const auto found = std::ranges::find_if(workingSet_, [id](const auto& mission) { return mission->id == id; });
+    if (found != workingSet_.end()) workingSet_.erase(found);
+}
+
+void NotesTaskManager::findTaskInTable(TASK_TYPE kind, int value, bool) {
+    if (mode_ == TOLM_MODE_DREAM || mode_ == TOLM_MODE_ENDLESS) return;
+    const int chosen = game().getChooseDifficulty(TOLM_MODE_NORMAL);
+    const auto ofChosen = [chosen](const NotesTaskEntity& mission) {
+        return chosen >= 1 && chosen <= 4 && mission.getTaskDifficulty() == chosen;
+    };
+    if (kind == Anywhere) {
+        const sql::Access access;
+        for (const auto& mission : workingSet_) {
+            if (mission->type != Anywhere) continue;
+            DBUtil::updateData("update " + std::string(kTable) + " set _taskStatus = " +
+                               std::to_string(mission->status + 1) + " where _taskId = " + std::to_string(mission->id));
+            ++mission->status;
+        }
+        return;
+    }
+    if (kind < KillAim || kind > Chosen) return;
+    for (const auto& mission : workingSet_) {
+        if (mission->type != kind || !ofChosen(*mission)) continue;
+        if (kind == KillAim && mission->aimId != value) continue;
+        if (kind == KillCount && mission->maxNum != value) continue;
+        if (kind == Reach && (mission->aimId != value || mission->status != 0)) continue;
+        if (kind == Reach)
+            mission->status = 1;
+        else
+            ++mission->status;
+        taskStripHook().showBlockMission(mission.get());
+    }
+    if (kind == KillAim || kind == KillCount) taskStripHook().refreshMissions();
+}
+
+int NotesTaskManager::taskType(const NotesTaskEntity* mission) {
+    if (mission->countType == 1) {
+        const bool finished = mission->type == Reach ? mission->status > 0 : mission->status >= mission->maxNum;
+        return finished ? 1 : 2;
+    }
+    if (mission->countType == 0) return mission->status > 0 ? 1 : 3;
+    return 0;
+}
+
+bool NotesTaskManager::haveUnGotTask() const {
+    return std::ranges::any_of(workingSet_, [](const auto& mission) { return taskType(mission.get()) == 1; });
+}
+
+void NotesTaskManager::updateData(TOLM_MODE mode, bool runCopy) {
+    mode_ = mode;
+    if (mode == TOLM_MODE_DREAM || mode == TOLM_MODE_ENDLESS) return;
+    runCopy_ = runCopy;
+    initLocalData();
+}

@@ -1,0 +1,245 @@
+#include "managers/tasks/NewTaskManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/input/Events.h"
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "managers/tasks/TaskRules.h"
+#include "roles/monsters/MonsterBase.h"
+#include "tests/state/StateTest.h"
+
+using namespace engine;
+
+namespace {
+
+// Monday 6 May 2024, noon UTC, and moments of that week.
+constexpr long long kMonday = 1714996800, kMondayLate = 1715039940, kTuesdayEarly = 1715040030;
+constexpr long long kSaturdayLastButOne = 1715471998, kSaturdayLast = 1715471999;
+
+class Tasks : public StateTest {
+protected:
+    Tasks() {
+        tasks().initTable();
+        DataController::setNetWorkTime(kMonday);
+    }
+    ~Tasks() override { tasks().revertData(); }
+
+    static NewTaskManager& tasks() { return *NewTaskManager::getInstance(); }
+
+    /// Reads the stored row into a fresh manager, as a new process would.
+    static NewTaskManager& reloaded() {
+        tasks().revertData();
+        tasks().readSqlData(kNormal);
+        return tasks();
+    }
+
+    static std::vector<std::string> ids(const NewTaskList& list) {
+        std::vector<std::string> result;
+        for (const auto& task : list) result.push_back(task->taskID);
+        return result;
+    }
+
+    static int quality(const std::string& id) { return tasks().taskConfig[id]["quality"].asInt(); }
+
+    /// Counts the posts of an event while it lives.
+    struct Posts {
+        explicit Posts(const char* name) : listener(events::listen(name, [this] { ++count; })) {}
+        ~Posts() { listener->remove(); }
+        int count = 0;
+        RefPtr<Listener> listener;
+    };
+};
+
+TEST_F(Tasks, ANewPlayerGetsTheFirstTasksOfEachListAndTheRowKeepsThem) {
+    Posts renewed(kNewTaskLayerRefreshEvent);
+    tasks().updateNewTaskDatas();
+    EXPECT_EQ(tasks().mainTasks, "1001;0;0") << "the eligible main task with the smallest id";
+    EXPECT_EQ(ids(tasks().branchTaskDatas), (std::vector<std::string>{"1201", "1204"}))
+        << "no predecessor, and inside their window";
+    EXPECT_EQ(tasks().dailyTaskDatas.size(), 3u);
+    EXPECT_EQ(tasks().weekTaskDatas.size(), 3u);
+    EXPECT_EQ(renewed.count, 2) << "one for each list renewed";
+
+    const std::string daily = tasks().dailyTasks, weekly = tasks().weekTasks, branch = tasks().branchTasks;
+    NewTaskManager& fresh = reloaded();
+    EXPECT_EQ(fresh.mainTasks, "1001;0;0");
+    EXPECT_EQ(fresh.branchTasks, branch);
+    EXPECT_EQ(fresh.dailyTasks, daily);
+    EXPECT_EQ(fresh.weekTasks, weekly);
+    EXPECT_EQ(fresh.dailyTaskResetTime, std::to_string(kMonday));
+
+    fresh.updateNewTaskDatas();
+    EXPECT_EQ(fresh.branchTasks, branch) << "a second update adds no duplicate";
+    EXPECT_EQ(fresh.dailyTasks, daily) << "nor redraws a list of the same day";
+}
+
+TEST_F(Tasks, WithoutAServerTimeTheDailyAndWeeklyListsStayAsTheyWere) {
+    DataController::setNetWorkTime(1400000000);
+    tasks().updateNewTaskDatas();
+    EXPECT_TRUE(tasks().dailyTasks.empty());
+    EXPECT_TRUE(tasks().weekTasks.empty());
+    EXPECT_FALSE(tasks().mainTasks.empty()) << "the chains do not wait for the server";
+}
+
+TEST_F(Tasks, TheDailyListRenewsOnALaterUtcDayAndTheWeeklyOneFromSaturdaysLastSecond) {
+    tasks().updateNewTaskDatas();
+    tasks().dailyTaskDatas.front()->received = true;
+    tasks().refreshTaskCompletionProgress(NewTaskData::Daily, tasks().dailyTaskDatas);
+    const std::string daily = tasks().dailyTasks, weekly = tasks().weekTasks;
+
+    DataController::setNetWorkTime(kMondayLate);
+    tasks().updateNewTaskDatas();
+    EXPECT_EQ(tasks().dailyTasks, daily);
+
+    DataController::setNetWorkTime(kTuesdayEarly);
+    tasks().updateNewTaskDatas();
+    EXPECT_EQ(tasks().dailyTaskResetTime, std::to_string(kTuesdayEarly));
+    EXPECT_TRUE(std::ranges::none_of(tasks().dailyTaskDatas, [](const auto& task) { return task->received; }));
+
+    DataController::setNetWorkTime(kSaturdayLastButOne);
+    tasks().updateNewTaskDatas();
+    EXPECT_EQ(tasks().weekTasks, weekly);
+    EXPECT_EQ(tasks().weekTaskResetTime, std::to_string(kMonday));
+    DataController::setNetWorkTime(kSaturdayLast);
+    tasks().updateNewTaskDatas();
+    EXPECT_EQ(tasks().weekTaskResetTime, std::to_string(kSaturdayLast));
+}
+
+TEST_F(Tasks, CollectingPaysOnceAndMovesTheChainsOn) {
+    tasks().updateNewTaskDatas();
+    const int gold = game().getGold(kNormal);
+
+    tasks().receiveNewTaskRewards(tasks().mainTaskDatas.front(), tasks().mainTaskDatas, {});
+    EXPECT_EQ(tasks().mainTasks, "1001;0;0") << "an unfinished task is not collected";
+    EXPECT_EQ(game().getGold(kNormal), gold);
+
+    const auto main = tasks().mainTaskDatas.front();
+    main->progress = main->quantity;
+    bool done = false;
+    tasks().receiveNewTaskRewards(main, tasks().mainTaskDatas, [&done] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(game().getGold(kNormal), gold + 200);
+    EXPECT_EQ(tasks().completedMainTasks, "1001");
+    EXPECT_EQ(ids(tasks().mainTaskDatas), std::vector<std::string>{"1002"});
+
+    const auto branch = tasks().branchTaskDatas.front();
+    ASSERT_EQ(branch->taskID, "1201");
+    branch->progress = 2;
+    tasks().receiveNewTaskRewards(branch, tasks().branchTaskDatas, {});
+    EXPECT_EQ(tasks().completedBranchTasks, "1201");
+    EXPECT_EQ(ids(tasks().branchTaskDatas), (std::vector<std::string>{"1204", "1202"})) << "its successor enters";
+
+    const auto daily = tasks().dailyTaskDatas.front();
+    daily->progress = daily->quantity;
+    tasks().receiveNewTaskRewards(daily, tasks().dailyTaskDatas, {});
+    const int afterFirst = game().getGold(kNormal);
+    const auto kept = std::ranges::find(tasks().dailyTaskDatas, daily->taskID, &NewTaskData::taskID);
+    ASSERT_NE(kept, tasks().dailyTaskDatas.end());
+    EXPECT_TRUE((*kept)->received) << "a daily task stays, collected";
+    done = false;
+    tasks().receiveNewTaskRewards(*kept, tasks().dailyTaskDatas, [&done] { done = true; });
+    EXPECT_FALSE(done) << "nor is it paid twice";
+    EXPECT_EQ(game().getGold(kNormal), afterFirst);
+    EXPECT_FALSE(tasks().displayableNewTaskMark());
+}
+
+TEST_F(Tasks, TheNinthPaidReplacementInARowDrawsOnlyAmongRareTasks) {
+    tasks().updateNewTaskDatas();
+    const std::vector<std::string> before = ids(tasks().dailyTaskDatas);
+    tasks().dailyTaskLucky = 8;
+    tasks().weekTaskLucky = 3;
+    const auto replacement = tasks().refreshDailyOrWeekTaskData(before[1], NewTaskData::Daily);
+    ASSERT_TRUE(replacement);
+    EXPECT_EQ(quality(replacement->taskID), 3);
+    EXPECT_EQ(std::ranges::count(before, replacement->taskID), 0) << "a task of the list does not come back";
+    EXPECT_EQ(tasks().dailyTaskLucky, 0);
+    EXPECT_EQ(tasks().weekTaskLucky, 3);
+    const std::vector<std::string> after = ids(tasks().dailyTaskDatas);
+    EXPECT_EQ(std::ranges::count(after, before[0]) + std::ranges::count(after, before[2]), 2) << "the others stay";
+    EXPECT_EQ(reloaded().dailyTaskLucky, 0) << "the counter is saved with the row";
+}
+
+TEST_F(Tasks, AReplacementThatFindsNothingTakesTheTaskAway) {
+    tasks().updateNewTaskDatas();
+    tasks().dailyTasks = "3005;0;0,3006;0;0,3007;0;0";
+    tasks().updateOrCreateDailyTaskDatas();
+    tasks().dailyTaskLucky = 8;
+    EXPECT_FALSE(tasks().refreshDailyOrWeekTaskData("3005", NewTaskData::Daily)) << "every rare daily task is listed";
+    EXPECT_EQ(tasks().dailyTasks, "3006;0;0,3007;0;0");
+    EXPECT_EQ(tasks().dailyTaskLucky, 0);
+}
+
+TEST_F(Tasks, FloorsCountOutsideTheDreamAndTheRowIsSavedEitherWay) {
+    tasks().updateNewTaskDatas();
+    tasks().mainTasks = "1003;0";
+    tasks().branchTasks = "1202;4";
+    tasks().updateOrCreateMainTaskDatas();
+    tasks().updateOrCreateBranchTaskDatas();
+    game().setChooseTolmMode(kNormal);
+    game().setCurrentFloor(37);
+    Posts changed(kChangeTownsTaskEvent);
+    tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
+    EXPECT_EQ(tasks().mainTasks, "1003;37;0") << "the deepest floor of the chosen difficulty";
+    game().setCurrentFloor(1002);
+    tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
+    EXPECT_EQ(tasks().mainTasks, "1003;37;0") << "a boss floor is no floor of the scale";
+    EXPECT_EQ(changed.count, 2);
+    EXPECT_EQ(reloaded().mainTasks, "1003;37;0") << "outside the dungeon every count is saved";
+
+    tasks().updateOrCreateMainTaskDatas();
+    game().setChooseTolmMode(kDream);
+    game().setCurrentFloor(50);
+    tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
+    EXPECT_EQ(tasks().mainTasks, "1003;37;0");
+    EXPECT_EQ(changed.count, 3);
+}
+
+TEST_F(Tasks, KillsCountByClassAndById) {
+    tasks().updateNewTaskDatas();
+    tasks().mainTasks = "1001;0";
+    tasks().branchTasks = "1202;0,1203;0";
+    tasks().updateOrCreateMainTaskDatas();
+    tasks().updateOrCreateBranchTaskDatas();
+    game().setChooseTolmMode(kNormal);
+    const RefPtr<MonsterBase> rat = MonsterBase::create();
+    rat->monsterId = 1001;
+    const RefPtr<MonsterBase> elite = MonsterBase::create();
+    elite->monsterId = 1002;
+    elite->eliteLevel = 1;
+    using Action = NewTaskManager::NewTaskDegreeOfCompletionType;
+    tasks().updateTaskDegreeOfCompletion(Action::KillMonster, rat.get());
+    tasks().updateTaskDegreeOfCompletion(Action::KillMonster, elite.get());
+    tasks().updateTaskDegreeOfCompletion(Action::KillMonster);
+    EXPECT_EQ(tasks().mainTasks, "1001;2;0") << "any monster; a report without one counts nothing";
+    EXPECT_EQ(tasks().branchTasks, "1202;1;0,1203;1;0,1201;0;0,1204;0;0")
+        << "only the ordinary one, and only monster 1001";
+}
+
+TEST_F(Tasks, DescriptionsFillTheirPlaceholdersInTheirKindsOrder) {
+    NewTaskData deepest;
+    deepest.quality = 2;
+    deepest.taskTarget = 5;
+    deepest.quantity = 10;
+    deepest.taskMode = 1;
+    deepest.des = "521305";
+    EXPECT_EQ(tasks().getNewTaskDes(deepest), "(" + localText(521244) + ")" + localText(521220) + ": reach floor 10");
+
+    NewTaskData strange = deepest;
+    strange.quality = 5;
+    strange.taskTarget = 1;
+    strange.targetID = "7";
+    strange.des = "521301";
+    EXPECT_EQ(tasks().getNewTaskDes(strange), localText(521301)) << "no label, and left unformatted";
+
+    NewTaskData chests = strange;
+    chests.taskTarget = 12;
+    chests.taskMode = 0;
+    chests.quantity = 2;
+    chests.targetID = "9";
+    chests.des = "521312";
+    EXPECT_EQ(tasks().getNewTaskDes(chests), localText(521219) + ": open 2 chests ()");
+}
+
+}  // namespace
