@@ -13,17 +13,17 @@ FIRST_RAT = 1001
 
 # The description of each kind takes its values in the order that the descriptions fill them in.
 texts({
-    521301: "Defeat %d %s monsters: %s",
-    521302: "Defeat %d of %s: %s",
+    521301: "Defeat %d monsters in %s: %s",
+    521302: "Defeat %d in %s: %s",
     521303: "Use the golden touch %d times",
-    521304: "Go down %d floors (%s)",
-    521305: "%s: reach floor %d",
+    521304: "Go down %d floors in %s",
+    521305: "In %s, reach floor %d",
     521306: "Strengthen equipment %d times",
     521307: "Have %d pieces strengthened to +%d",
     521308: "Enchant %d times",
     521309: "Spin the wheel %d times",
     521311: "Reach hero level %d",
-    521312: "%s: open %d chests (%s)",
+    521312: "In %s, open %d chests: %s",
     521313: "Catch %d fish",
 })
 
@@ -81,20 +81,20 @@ texts({
     521052: "Not yet",
     521054: "Collect",
     521068: "Done",
-    521208: "Nightmare",
-    521219: "Any mode",
-    521220: "Normal",
-    521221: "any",
-    521222: "ordinary",
-    521223: "elite",
-    521224: "lurking",
-    521225: "any",
-    521226: "wooden",
-    521227: "iron",
-    521228: "golden",
-    521229: "supply",
-    521230: "rotten",
-    521231: "crystal",
+    521208: "nightmare",
+    521219: "any mode",
+    521220: "normal difficulty",
+    521221: "any kind",
+    521222: "ordinary ones",
+    521223: "elites",
+    521224: "lurkers",
+    521225: "any kind",
+    521226: "wooden ones",
+    521227: "iron ones",
+    521228: "golden ones",
+    521229: "supply crates",
+    521230: "rotten ones",
+    521231: "crystal ones",
     521232: "Main",
     521233: "Branch",
     521234: "Daily",
@@ -110,17 +110,17 @@ texts({
     521244: "Fine",
     521245: "Rare",
     521246: "Epic",
-    521247: "Daily dungeon",
+    521247: "the daily dungeon",
     513092: "The next replacement brings a rare task!",
-    912143: "Hell",
-    912162: "Purgatory",
+    912143: "hell",
+    912162: "purgatory",
     521253: "Tasks come with your progress. Tap a finished task to collect its reward. A daily or weekly task that you do "
             "not like can be replaced for 10 coupons; the ninth replacement in a row always brings a rare task.",
 })
 
 # The task panel
 sheet("ui_task.plist", {
-    "ui_task_bg_01.png": panel(481, 206, "parchment"),
+    "ui_task_bg_01.png": panel(481, 236, "parchment"),
     "ui_task_bg_02.png": panel(481, 88, "sand"),
     "ui_task_line.png": fill(470, 3, "bronze"),
     "ui_task_btn_luck.png": disc(46, 46, "gold", "🍀"),
@@ -143,7 +143,7 @@ sheet("game_ui_mission.plist", {
 })
 
 # The notice board
-sheet("ui_noticeboard.plist", {"ui_noticeboard_banner.png": panel(600, 960, "wood")})
+sheet("ui_noticeboard.plist", {"ui_noticeboard_banner.png": panel(600, 960, "sand")})
 sheet("ui_noticeboard_btn.plist", {
     **{f"ui_noticeboard_tab_{tab}_1.png": button(150, 66, "leather", label)
        for tab, label in (("mission", "Tasks"), ("achievement", "Feats"), ("rank", "Ranks"))},

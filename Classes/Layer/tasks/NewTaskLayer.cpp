@@ -73,10 +73,11 @@ void NewTaskLayer::refreshView() {
     }
     dailyLuck = weeklyLuck = {};
 
+    // The rows hang below the origin of their container, which stands at the top of the scrolled content.
     auto* container = Layer::create();
     container->setContentSize(kViewSize);
-    container->setAnchorPoint({0, 1});
-    scrollView = place(this, ScrollView::create(kViewSize, container), kViewOrigin, {0, 0});
+    scrollView = place(this, ScrollView::create(kViewSize), kViewOrigin, {0, 0});
+    scrollView->addChild(container);
     scrollView->setDirection(ScrollView::Direction::Vertical);
     scrollView->setDelegate(this);
 
@@ -160,6 +161,7 @@ void NewTaskCell::refreshView(std::shared_ptr<NewTaskData> task) {
     rewardSkeleton = nullptr;
     shownTask = std::move(task);
     const NewTaskData& shown = *shownTask;
+    setName(shown.taskID);
     completed = shown.finished();
     const Size size = background->getContentSize();
 
@@ -181,9 +183,8 @@ void NewTaskCell::refreshView(std::shared_ptr<NewTaskData> task) {
     const bool cycle = shown.type == NewTaskData::Daily || shown.type == NewTaskData::Week;
     if (cycle && !shown.received && !viewOnly) {
         const auto onReplace = [this] { replace(); };
-        place(background,
-              pictureButton("ui_task_btn_renovate.png", onReplace, {.disabled = "ui_task_btn_renovate.png"}),
-              {size.width - 71, 68});
+        auto* button = pictureButton("ui_task_btn_renovate.png", onReplace, {.disabled = "ui_task_btn_renovate.png"});
+        place(background, named(button, "replace"), {size.width - 71, 68});
     }
 }
 

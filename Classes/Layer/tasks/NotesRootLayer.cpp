@@ -53,8 +53,8 @@ bool NotesRootLayer::init() {
     listenToTouches(true, place(this, ColorLayer::create(Color{0, 0, 0, 0}, windowSize()), {0, 0}, 1));
     banner = place(this, sprite("ui_noticeboard_banner.png"), windowCentre(), 10);
     setContentSize(windowSize());
+    // A layer stands on its origin whatever its anchor, which only centres the opening zoom.
     setAnchorPoint({0.5f, 0.5f});
-    setPosition(windowCentre());
 
     buildTab(missions, "mission", -kTabGap, &NotesRootLayer::taskCallback, true);
     buildTab(achievements, "achievement", 0, &NotesRootLayer::attainmentCallback, false);

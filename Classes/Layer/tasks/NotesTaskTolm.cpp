@@ -25,13 +25,16 @@ constexpr int kTitleText = 521053, kDoneText = 521068, kNotDoneText = 521052, kB
 constexpr int kTypeTexts[] = {0, 521232, 521233, 521234, 521235};
 constexpr int kFloorGoal = 1, kBossGoal = 2;
 constexpr float kFoldSeconds = 0.1f;
+/// Keeps the first letter of a row off the clipped edge of the list.
+constexpr float kRowIndent = 3;
 
 bool narrowScript() {
     const LanguageType language = GameController::getCurrentLanguage();
     return language == LANGUAGE_CHINESE || language == LANGUAGE_CHINESE_TRADITIONAL || language == LANGUAGE_KOREAN;
 }
 
-float wrapWidth() { return narrowScript() ? 160 : 155; }
+/// The widths are those on screen; a label wraps before it is scaled.
+float wrapWidth() { return (narrowScript() ? 160 : 155) / kRowScale; }
 
 Label* rowLabel(const std::string& text, float wrap = 0) { return textLabel(text, kRowScale, kInk, {.wrap = wrap}); }
 
@@ -100,7 +103,7 @@ void NotesTaskTolm::taskTolmShow() {
 
 float NotesTaskTolm::addRow(Node* content, const std::string& text, const std::string& status, float y,
                             Color descriptionColor) {
-    Label* description = place(content, rowLabel(text, wrapWidth()), {0, -y}, {0, 1});
+    Label* description = place(content, rowLabel(text, wrapWidth()), {kRowIndent, -y}, {0, 1});
     description->setColor(descriptionColor);
     const float height = description->getLineCount() * description->getLineHeight() * kRowScale + 8;
     Label* statusLabel = place(content, rowLabel(status), {widthOf(panelBackground) / 2 + 75, -y - (height - 8) / 2});
@@ -115,9 +118,8 @@ void NotesTaskTolm::refreshNewTask() {
         discard(listView);
     }
     listContent = Node::create();
-    listContent->setAnchorPoint({0, 1});
-    listView = place(panel, ScrollView::create({kViewWidth, kViewHeight}, listContent),
-                     {2, -kViewHeight - titleHeight + 5}, {0, 0});
+    listView = place(panel, ScrollView::create({kViewWidth, kViewHeight}), {2, -kViewHeight - titleHeight + 5}, {0, 0});
+    listView->addChild(listContent);
     listView->setDirection(ScrollView::Direction::Vertical);
     listView->setDelegate(this);
 

@@ -224,7 +224,8 @@ TEST_F(Tasks, DescriptionsFillTheirPlaceholdersInTheirKindsOrder) {
     deepest.quantity = 10;
     deepest.taskMode = 1;
     deepest.des = "521305";
-    EXPECT_EQ(tasks().getNewTaskDes(deepest), "(" + localText(521244) + ")" + localText(521220) + ": reach floor 10");
+    EXPECT_EQ(tasks().getNewTaskDes(deepest),
+              "(" + localText(521244) + ")In " + localText(521220) + ", reach floor 10");
 
     NewTaskData strange = deepest;
     strange.quality = 5;
@@ -239,7 +240,7 @@ TEST_F(Tasks, DescriptionsFillTheirPlaceholdersInTheirKindsOrder) {
     chests.quantity = 2;
     chests.targetID = "9";
     chests.des = "521312";
-    EXPECT_EQ(tasks().getNewTaskDes(chests), localText(521219) + ": open 2 chests ()");
+    EXPECT_EQ(tasks().getNewTaskDes(chests), "In " + localText(521219) + ", open 2 chests: ");
 }
 
 }  // namespace

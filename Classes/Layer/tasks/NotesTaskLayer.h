@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Menu;
+class Sprite;
+}  // namespace engine
+class NotesTaskEntity;
+
+/// The three cards of the block missions, with their rewards and their collect and remove buttons.
+class NotesTaskLayer : public engine::Layer {
+public:
+    static NotesTaskLayer* NotesTaskLayerCreate(std::function<void()> callback);
+
+    bool initCreate(std::function<void()> callback);
+    void addPanelCell();
+    /// A card has gone: the list is built again.
+    void addNewPanelCell(int slot);
+    void getBtnCall() {}
+
+private:
+    std::function<void()> callback_;
+    bool firstBuild_ = true;
+};
+
+/// One card of the block missions.
+class NotesTaskCellLayer : public engine::Layer {
+public:
+    using CardCallback = std::function<void(int slot)>;
+
+    static NotesTaskCellLayer* createPage(int slot, NotesTaskEntity* mission, CardCallback callback);
+    static NotesTaskCellLayer* createAdd(int slot, NotesTaskEntity* mission, CardCallback callback);
+    ~NotesTaskCellLayer() override;
+
+    bool createContent(int slot, NotesTaskEntity* mission, CardCallback callback);
+    static int taskType(const NotesTaskEntity* mission);
+    void createRefreshBtn(int state);
+    void refreshVisible();
+    void getCall();
+    void getSuccess();
+    void removeTaskCell();
+    void getRemoveTask();
+    void getCallTest();
+
+    engine::Node* card() const { return card_; }
+
+private:
+    /// Moves the card away, then runs `then` and clears it.
+    void leave(std::function<void()> then);
+    static void grantRewards(int coins, int gems, int item);
+
+    int slot_ = 0;
+    NotesTaskEntity* mission_ = nullptr;
+    CardCallback callback_;
+    engine::Node* card_ = nullptr;
+    engine::Sprite* textBanner_ = nullptr;
+    engine::Sprite* rewardBanner_ = nullptr;
+    engine::Menu* collectMenu_ = nullptr;
+};

@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "Layer/common/Builders.h"
+#include "Layer/common/LockViewLayer.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/tasks/NewTaskLayer.h"
+#include "Layer/tasks/NotesRootLayer.h"
+#include "engine/render/ProgressNode.h"
+#include "foundation/DataController.h"
+#include "foundation/Text.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "tests/support/TownTest.h"
+#include "tests/support/WebPeer.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr char kCoupons[] = "/tolm/v1/client/coupon/pk/7";
+constexpr char kJson[] = "application/json; charset=utf-8";
+
+class NoticeBoard : public TownTest {
+protected:
+    static NewTaskManager& tasks() { return *NewTaskManager::getInstance(); }
+
+    /// Opens the board by the strip's title, as a player would.
+    void openBoard() {
+        ASSERT_TRUE(driver.tap("ui_task_btn_magnifier.png"));
+        ASSERT_TRUE(driver.until("NewTaskCell"));
+        driver.wait(0.5f);
+    }
+
+    /// The row that shows a task, or null.
+    NewTaskCell* rowOf(const std::string& taskID) const {
+        for (Node* node : driver.shownNodes()) {
+            auto* row = dynamic_cast<NewTaskCell*>(node);
+            if (row && row->getName() == taskID) return row;
+        }
+        return nullptr;
+    }
+
+    static void finish(const std::shared_ptr<NewTaskData>& task) {
+        task->progress = task->quantity;
+        tasks().refreshTaskCompletionProgress(static_cast<NewTaskData::NewTaskType>(task->type),
+                                              tasks().listOf(task->type));
+    }
+};
+
+TEST_F(NoticeBoard, AClaimedMainTaskPaysOnceAndBringsTheNext) {
+    ASSERT_EQ(tasks().mainTaskDatas.size(), 1u);
+    finish(tasks().mainTaskDatas.front());
+    const int gold = game().getGold(TOLM_MODE_NORMAL);
+    openBoard();
+    EXPECT_TRUE(driver.sees("ui_noticeboard_achievement_getreward.png")) << "the missions tab is marked";
+
+    NewTaskCell* row = rowOf("1001");
+    ASSERT_TRUE(row) << driver.tree();
+    driver.tap(row);
+    EXPECT_TRUE(driver.find<LockViewLayer>()) << "the screen waits for the reward animation";
+    driver.wait(1);
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 200);
+    EXPECT_EQ(tasks().completedMainTasks, "1001");
+    ASSERT_TRUE(driver.until([this] { return rowOf("1002") != nullptr; })) << driver.tree();
+    EXPECT_FALSE(driver.sees("ui_noticeboard_achievement_getreward.png"));
+
+    driver.tap(rowOf("1002"));
+    driver.wait(1);
+    EXPECT_EQ(tasks().completedMainTasks, "1001") << "an unfinished task cannot be claimed";
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 200);
+}
+
+TEST_F(NoticeBoard, ABranchTaskEntersWhenItsPredecessorIsCollected) {
+    const auto chests = tasks().branchTaskDatas.front();
+    ASSERT_EQ(chests->taskID, "1201");
+    finish(chests);
+    openBoard();
+    ASSERT_FALSE(rowOf("1202"));
+    driver.tap(rowOf("1201"));
+    driver.wait(1.5f);
+    EXPECT_TRUE(rowOf("1202")) << driver.tree();
+    EXPECT_FALSE(rowOf("1201"));
+}
+
+TEST_F(NoticeBoard, ATapBesideTheBoardClosesItAndBackAlsoForgetsTheDungeon) {
+    openBoard();
+    driver.tap(Vec2{320, 1120});
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("NotesRootLayer"));
+
+    // Opened as from the dungeon, then closed by Back: the town's board must offer all its tabs again.
+    tasks().inDungeon = true;
+    present(NotesRootLayer::create());
+    driver.wait(0.5f);
+    driver.back();
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("NotesRootLayer"));
+    EXPECT_FALSE(tasks().inDungeon);
+}
+
+/// The board with its coupon service played by a test peer.
+class PaidReplacement : public NoticeBoard {
+protected:
+    PaidReplacement() {
+        DataController::setWebUserID("7");
+        openBoard();
+        // Down to the daily tasks, below the main and branch ones.
+        driver.drag({320, 300}, {320, 900});
+        driver.wait(1);
+    }
+
+    /// The first daily row and its task.
+    std::pair<NewTaskCell*, std::string> firstDaily() const {
+        const auto& daily = tasks().dailyTaskDatas;
+        for (const auto& task : daily) {
+            if (NewTaskCell* row = rowOf(task->taskID)) return {row, task->taskID};
+        }
+        return {nullptr, ""};
+    }
+
+    Node* replaceButtonOf(const NewTaskCell* row) const {
+        for (Node* node : driver.shownNodes()) {
+            if (node->getName() != "replace") continue;
+            for (Node* above = node->getParent(); above; above = above->getParent()) {
+                if (above == row) return node;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Taps the row's replace button and confirms the price.
+    void replace(NewTaskCell* row) {
+        Node* button = replaceButtonOf(row);
+        ASSERT_TRUE(button) << driver.tree();
+        driver.tap(button);
+        driver.wait(0.5f);
+        ASSERT_TRUE(driver.sees(localText(700149, 10))) << driver.tree();
+        ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+        driver.step(3);
+        driver.wait(0.5f);
+    }
+
+    WebPeer peer;
+};
+
+TEST_F(PaidReplacement, APaidReplacementSpendsItsCouponsAndFillsTheBar) {
+    ASSERT_FALSE(tasks().dailyTaskDatas.empty()) << "the town has heard the server time";
+    peer.answerAll({R"({"status":0,"data":90})"});
+    const auto [row, taskID] = firstDaily();
+    ASSERT_TRUE(row) << driver.tree();
+    replace(row);
+    EXPECT_THAT(peer.takeRequests(), ElementsAre(WebPeer::Request{"POST", kCoupons, kJson, "", R"({"change":-10})"}));
+    EXPECT_EQ(tasks().dailyTaskLucky, 1);
+    EXPECT_EQ(game().couponNumber, 90);
+    EXPECT_FALSE(rowOf(taskID)) << "the row shows its replacement";
+    EXPECT_FALSE(driver.find<LockViewLayer>());
+}
+
+TEST_F(PaidReplacement, TheNinthReplacementInARowBringsARareTask) {
+    peer.answerAll({R"({"status":0,"data":90})"});
+    tasks().dailyTaskLucky = 8;
+    const auto [row, taskID] = firstDaily();
+    ASSERT_TRUE(row);
+    replace(row);
+    EXPECT_EQ(tasks().dailyTaskLucky, 0);
+    const auto& daily = tasks().dailyTaskDatas;
+    const bool rareCame = std::ranges::any_of(
+        daily, [&](const auto& task) { return task->taskID != taskID && task->quality == 3 && rowOf(task->taskID); });
+    EXPECT_TRUE(rareCame);
+}
+
+TEST_F(PaidReplacement, ARefusedOrFailedChargeLeavesEverythingAsItWas) {
+    for (const WebPeer::Answer& answer : {WebPeer::Answer{R"({"status":1,"data":5})"}, WebPeer::Answer{"", 500}}) {
+        peer.answerAll(answer);
+        const std::string before = tasks().dailyTasks;
+        const int coupons = game().couponNumber;
+        const auto [row, taskID] = firstDaily();
+        ASSERT_TRUE(row);
+        replace(row);
+        EXPECT_EQ(tasks().dailyTasks, before) << answer.body;
+        EXPECT_EQ(tasks().dailyTaskLucky, 0);
+        EXPECT_EQ(game().couponNumber, coupons);
+        EXPECT_TRUE(rowOf(taskID));
+        EXPECT_FALSE(driver.find<LockViewLayer>()) << "the screen is free again";
+        for (int box = 0; box < 3 && driver.find<TipsLayer>(); ++box) {
+            if (!driver.tap("ui_tips_btn_cancel.png")) ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+            driver.wait(0.5f);
+        }
+    }
+}
+
+TEST_F(PaidReplacement, AnAnswerThatFindsTheBoardClosedStillReplacesTheTask) {
+    peer.answerAll({R"({"status":0,"data":90})", 200, 300});
+    const auto [row, taskID] = firstDaily();
+    ASSERT_TRUE(row);
+    driver.tap(replaceButtonOf(row));
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    driver.back();  // the board goes while the charge is on its way
+    EXPECT_FALSE(driver.sees("NewTaskCell"));
+    ASSERT_TRUE(driver.until([] { return tasks().dailyTaskLucky == 1; }));
+    const auto& daily = tasks().dailyTaskDatas;
+    EXPECT_TRUE(std::ranges::none_of(daily, [&](const auto& task) { return task->taskID == taskID; }));
+}
+
+}  // namespace
