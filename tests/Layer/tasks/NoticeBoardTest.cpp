@@ -98,6 +98,27 @@ TEST_F(NoticeBoard, ATapBesideTheBoardClosesItAndBackAlsoForgetsTheDungeon) {
     EXPECT_FALSE(tasks().inDungeon);
 }
 
+TEST_F(NoticeBoard, TheListsRenewOnlyOnceALaterServerTimeIsStored) {
+    const std::string daily = tasks().dailyTaskResetTime, weekly = tasks().weekTaskResetTime;
+    ASSERT_FALSE(daily.empty()) << "the town has heard the server time";
+    driver.passTime(24 * 60 * 60);
+    enterTown();
+    EXPECT_EQ(tasks().dailyTaskResetTime, daily) << "a later day that the server has not told";
+
+    const long long told = DataController::getNetworkTime();
+    game().httpRequestTimeServer(nullptr);
+    ASSERT_TRUE(driver.until([told] { return DataController::getNetworkTime() > told; }));
+    enterTown();
+    EXPECT_EQ(tasks().dailyTaskResetTime, std::to_string(DataController::getNetworkTime()));
+    EXPECT_EQ(tasks().weekTaskResetTime, weekly) << "the week goes on";
+
+    driver.setTime(1715471999);  // the last second of the week, Saturday 23:59:59 UTC
+    game().httpRequestTimeServer(nullptr);
+    ASSERT_TRUE(driver.until([] { return DataController::getNetworkTime() == 1715471999; }));
+    enterTown();
+    EXPECT_EQ(tasks().weekTaskResetTime, "1715471999");
+}
+
 /// The board with its coupon service played by a test peer.
 class PaidReplacement : public NoticeBoard {
 protected:
