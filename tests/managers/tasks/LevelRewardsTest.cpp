@@ -1,0 +1,70 @@
+#include "foundation/Sql.h"
+#include "managers/tasks/LevelRewardManager.h"
+#include "tests/state/StateTest.h"
+
+using namespace engine;
+
+namespace {
+
+class LevelRewards : public StateTest {
+protected:
+    LevelRewards() {
+        game().setChooseTolmMode(kNormal);
+        game().setChooseDifficulty(kNormal, 1);
+    }
+
+    static LevelRewardManager& rewards() { return *LevelRewardManager::getInstance(); }
+
+    static std::vector<int> ids(int difficulty) {
+        std::vector<int> result;
+        for (const auto& rung : rewards().rewards()) {
+            if (rung->difficulty == difficulty) result.push_back(rung->rewardId);
+        }
+        return result;
+    }
+};
+
+TEST_F(LevelRewards, EachDifficultyHasItsLadderInTheTable) {
+    rewards().initTable();
+    EXPECT_EQ(ids(2), (std::vector{20000, 20001, 20002, 20003}));
+    EXPECT_EQ(sql::query("select * from levelReward").size(), 16u);
+
+    rewards().initTable();
+    EXPECT_TRUE(rewards().rewards().empty()) << "an existing table is left to the load";
+    rewards().setUpFromDB();
+    EXPECT_EQ(ids(2), (std::vector{20000, 20001, 20002, 20003}));
+    EXPECT_EQ(rewards().getData(2)->targetLevel, 10);
+    EXPECT_EQ(rewards().getData(2)->desc, "521320") << "joined from the configuration";
+}
+
+TEST_F(LevelRewards, AnUpgradeAddsOnlyTheMissingRungsAndKeepsWhatWasCollected) {
+    rewards().initTable();
+    LevelRewardData* first = rewards().getData(2);
+    first->received = true;
+    rewards().updateData(first);
+    sql::run("delete from levelReward where rewardId = 20003");
+    rewards().setUpFromDB();
+    rewards().updateTable();
+    rewards().setUpFromDB();
+    EXPECT_EQ(ids(2), (std::vector{20000, 20001, 20002, 20003}));
+    EXPECT_EQ(rewards().getData(2)->rewardId, 20001) << "the first stays collected";
+}
+
+TEST_F(LevelRewards, ARungIsReachedByItsFloorOrAtTheTopByFinishingTheDifficulty) {
+    rewards().initTable();
+    LevelRewardData* tenth = rewards().getData(1);
+    EXPECT_FALSE(tenth->canReceive());
+    game().setMaxFloor(kNormal, 10, 1);
+    EXPECT_TRUE(tenth->canReceive());
+    tenth->receive();
+    EXPECT_FALSE(tenth->canReceive()) << "once";
+
+    LevelRewardData* top = rewards().rewards()[3].get();
+    ASSERT_EQ(top->targetLevel, 100);
+    game().setMaxFloor(kNormal, 100, 1);
+    EXPECT_FALSE(top->canReceive()) << "the last floor is not enough";
+    game().setFinishDiffculty(kNormal, 1);
+    EXPECT_TRUE(top->canReceive());
+}
+
+}  // namespace
