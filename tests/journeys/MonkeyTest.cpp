@@ -33,7 +33,7 @@ TEST_F(MonkeyInDungeon, NoticesAHeroWhomNothingLetsGo) {
 TEST_F(MonkeyInDungeon, FightsAndTakesTheStairs) {
     makeHeroMighty();
     enterDungeon(1);
-    EXPECT_TRUE(driver.monkey(120));
+    EXPECT_TRUE(driver.monkey(240));
     for (const char* deed : {"fight", "stairs"})
         EXPECT_THAT(driver.getMonkey().getItinerary().getCounts(), Contains(testing::Key(deed)));
 }

@@ -104,7 +104,11 @@ TEST_P(SecretRoom, HoldsItsMainPageEvenAfterACrash) {
     killAndResume();
 
     const TileData* spot = cellWith(OccupyType::StoryTrigger);
-    ASSERT_TRUE(spot && walkTo(spot->coord() + Vec2{0, 1}));
+    // Around the page and the furniture, which a bump would take or which stays put.
+    const auto inTheWay = [](const TileData& tile) {
+        return tile.occupyType == OccupyType::StoryTrigger || tile.occupyType == OccupyType::DecorationPart;
+    };
+    ASSERT_TRUE(spot && walkTo(spot->coord() + Vec2{0, 1}, inTheWay));
     EXPECT_TRUE(driver.sees("fx_map_storypaper"));
     step(Direction::Down);
     ASSERT_TRUE(driver.until("DramaContentLayer", 2));

@@ -122,11 +122,11 @@ bool DungeonTest::untilStatus(HERO_STATUS status, float seconds) {
     return driver.until([status] { return run().getHero() && hero().getHeroStatus() == status; }, seconds);
 }
 
-bool DungeonTest::walkTo(Vec2 cell) {
+bool DungeonTest::walkTo(Vec2 cell, const std::function<bool(const TileData&)>& shunned) {
     for (int steps = 0; steps < kMostStepsOfAWalk; ++steps) {
         if (!run().getHero() || hero().getHeroStatus() != HERO_STATUS::Free) return false;
         if (hero().getVec() == cell) return true;
-        const Direction ahead = steering::firstStep(hero().getVec(), cell);
+        const Direction ahead = steering::firstStep(hero().getVec(), cell, shunned);
         if (ahead == Direction::None) return false;
         const bool lastStep = besideHero(ahead) == cell;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Layer/dungeon/DungeonParts.h"
 #include "foundation/GameModes.h"
 #include "managers/run/GameLogic.h"
@@ -56,7 +58,7 @@ protected:
     void step(Direction direction);
     /// Steps along a path and fights whatever is in the way. True once the hero has stepped on or against the cell;
     /// false when there is no path, or something other than a fight holds him up.
-    [[nodiscard]] bool walkTo(Vec2 cell);
+    [[nodiscard]] bool walkTo(Vec2 cell, const std::function<bool(const TileData&)>& shunned = {});
     [[nodiscard]] bool untilStatus(HERO_STATUS status, float seconds = Driver::kPatience);
 
 private:

@@ -168,8 +168,9 @@ void NotesRootLayer::updataSignShow(bool missionsTab) {
     }
     if (tab.marks[0]) return;
     if (!missionsTab) std::puts("AchievementManager ===== ---");
+    const char* markName = missionsTab ? "missionsMark" : "achievementsMark";
     for (int i = 0; i < 3; ++i) {
-        tab.marks[i] = place(tab.images[i], sprite("ui_noticeboard_achievement_getreward.png"),
+        tab.marks[i] = place(tab.images[i], named(sprite("ui_noticeboard_achievement_getreward.png"), markName),
                              i == 2 ? kMarkOnDisabled : kMarkOnImage);
         if (i == 2) tab.marks[i]->setScale(1.1f);
     }

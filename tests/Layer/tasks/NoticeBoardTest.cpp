@@ -19,6 +19,7 @@ namespace {
 
 constexpr char kCoupons[] = "/tolm/v1/client/coupon/pk/7";
 constexpr char kJson[] = "application/json; charset=utf-8";
+constexpr char kMissionsMark[] = "missionsMark";
 
 class NoticeBoard : public TownTest {
 protected:
@@ -40,6 +41,14 @@ protected:
         return nullptr;
     }
 
+    /// A red mark on the tasks tab, the leftmost of the three.
+    bool missionsTabMarked() const {
+        return std::ranges::any_of(driver.shownNodes(), [](Node* node) {
+            return node->getName() == kMissionsMark && node->getParent() &&
+                   worldPositionOf(node).x < windowCentre().x - 70;
+        });
+    }
+
     static void finish(const std::shared_ptr<NewTaskData>& task) {
         task->progress = task->quantity;
         tasks().refreshTaskCompletionProgress(static_cast<NewTaskData::NewTaskType>(task->type),
@@ -52,7 +61,7 @@ TEST_F(NoticeBoard, AClaimedMainTaskPaysOnceAndBringsTheNext) {
     finish(tasks().mainTaskDatas.front());
     const int gold = game().getGold(TOLM_MODE_NORMAL);
     openBoard();
-    EXPECT_TRUE(driver.sees("ui_noticeboard_achievement_getreward.png")) << "the missions tab is marked";
+    EXPECT_TRUE(missionsTabMarked());
 
     NewTaskCell* row = rowOf("1001");
     ASSERT_TRUE(row) << driver.tree();
@@ -62,7 +71,7 @@ TEST_F(NoticeBoard, AClaimedMainTaskPaysOnceAndBringsTheNext) {
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 200);
     EXPECT_EQ(tasks().completedMainTasks, "1001");
     ASSERT_TRUE(driver.until([this] { return rowOf("1002") != nullptr; })) << driver.tree();
-    EXPECT_FALSE(driver.sees("ui_noticeboard_achievement_getreward.png"));
+    EXPECT_FALSE(missionsTabMarked());
 
     driver.tap(rowOf("1002"));
     driver.wait(1);
