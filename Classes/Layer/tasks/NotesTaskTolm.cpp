@@ -42,10 +42,9 @@ Label* rowLabel(const std::string& text, float wrap = 0) { return textLabel(text
 bool npcGoalShownDone(int goal, int condition, bool& known) {
     known = goal == kFloorGoal || goal == kBossGoal;
     if (goal == kFloorGoal) {
-        const TOLM_MODE mode = game().getChooseTolmMode();
+        // The progress that the NPCs judge by, whichever difficulty is chosen for the next run.
         const int unlocked = game().getUnlockDifficulty(TOLM_MODE_NORMAL);
-        return game().getChooseDifficulty(mode) * 100 + game().getMaxFloor(TOLM_MODE_NORMAL, unlocked) - 100 >=
-               condition;
+        return 100 * std::max(unlocked - 1, 0) + game().getMaxFloor(TOLM_MODE_NORMAL, unlocked) >= condition;
     }
     if (goal == kBossGoal) {
         const std::vector<std::string> bosses = GameController::split(DataController::getIsKillBossIds(), "_");
