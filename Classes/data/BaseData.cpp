@@ -1,6 +1,8 @@
 #include "data/BaseData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "data/AttributeTable.h"
@@ -21,9 +23,11 @@ constexpr auto kDescribedAttributes = [] {
     return attributes;
 }();
 
+/// Tables can hold values near the ends of the range, which a sum or a factor would carry past them.
 int scaledSum(int own, int added, float factor) {
-    const float scaled = static_cast<float>(added) * factor;
-    return static_cast<int>(static_cast<float>(own) + scaled);
+    const double sum = static_cast<double>(own) + static_cast<double>(added) * static_cast<double>(factor);
+    constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(sum), kLowest, kHighest));
 }
 
 void takeLargerIdentity(Attributes& block, const Attributes& other) {

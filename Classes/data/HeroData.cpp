@@ -32,9 +32,10 @@ HeroData* HeroData::analysisHero(const Table& entry, int heroLevel) {
     if (!entry) return nullptr;
     HeroData* record = create();
     record->hero_level = heroLevel;
-    record->exp = entry["exp"].intOr(0);
+    // Every level names all its values; one that is missing is told and read as 0.
+    record->exp = entry["exp"].asInt();
     for (const char* key : {"hp", "atk_min", "atk_max", "mage", "mp", "speed", "defence"})
-        record->caseKeyToAttr(key, entry[key].stringOr({}));
+        record->caseKeyToAttr(key, entry[key].asString());
     return record;
 }
 

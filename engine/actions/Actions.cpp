@@ -125,10 +125,7 @@ Action scaleBy(float seconds, float factor) {
 }
 
 Action rotateTo(float seconds, float degrees) {
-    return gradual(seconds, [degrees](Node& node) {
-        const float from = std::fmod(node.getRotation(), 360.0f), difference = degrees - from;
-        return turn(node, from, difference > 180 ? degrees - 360 : difference < -180 ? degrees + 360 : degrees);
-    });
+    return gradual(seconds, [degrees](Node& node) { return turn(node, node.getRotation(), degrees); });
 }
 
 Action rotateBy(float seconds, float degrees) {

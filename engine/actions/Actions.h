@@ -47,7 +47,7 @@ Action jumpBy(float seconds, Vec2 offset, float height, int jumps);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
 Action scaleBy(float seconds, float factor);
-/// Corrects the difference to the target by at most one turn.
+/// Turns from the present rotation through the whole difference, whole turns included, and ends on `degrees`.
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
 Action fadeTo(float seconds, int opacity);

@@ -1,3 +1,4 @@
+#include <climits>
 #include <set>
 
 #include "data/AttributeTable.h"
@@ -32,6 +33,13 @@ TEST_F(AttributesTest, ScaledSumFoldsAttackIntoTheRangeAndTruncates) {
                                          .atk_max = 18,
                                          .speed = 1.2f,
                                          .reform = true}));
+}
+
+TEST_F(AttributesTest, AScaledSumBeyondTheRangeOfItsValuesStopsAtTheEnd) {
+    constexpr int kHuge = 2'000'000'000;
+    BaseData* sum = block({.hp = kHuge, .mp = -kHuge, .defence = 7});
+    sum->addOneData(block({.hp = kHuge, .mp = -kHuge, .atk = kHuge, .defence = 3}), 1.5f);
+    EXPECT_EQ(std::tuple(sum->hp, sum->mp, sum->atk_max, sum->defence), std::tuple(INT_MAX, INT_MIN, INT_MAX, 11));
 }
 
 TEST_F(AttributesTest, PlainSumCopiesIntoAClearedBlockWhichKeepsItsPool) {

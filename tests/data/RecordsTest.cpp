@@ -77,6 +77,17 @@ TEST_F(DataRecordsTest, HeroLevelsEndWithTheirTable) {
     EXPECT_FALSE(HeroData::analysisLevel(kNormal, highest + 1));
 }
 
+TEST_F(DataRecordsTest, AHeroLevelThatLacksAValueReadsItAsZeroAndSaysWhich) {
+    const Value values = mapOf(
+        {{"atk_min", 8}, {"atk_max", 12}, {"mage", 10}, {"mp", 40}, {"speed", "0.8"}, {"exp", 30}, {"defence", 2}});
+    const Table levels = Table::of(mapOf({{"1", values}}), "heroAttribute.plist");
+    const LogCapture log;
+    const HeroData* first = HeroData::analysisHero(levels[1], 1);
+    EXPECT_EQ(std::tuple(first->hp, first->atk_max, first->exp), std::tuple(0, 12, 30));
+    EXPECT_EQ(log.count("heroAttribute.plist: 1/hp is missing"), 1);
+    EXPECT_EQ(log.count("is missing"), 1);
+}
+
 TEST_F(DataRecordsTest, APetIsRestedUnlessItIsReadFromARun) {
     sql::run(sql::Statements{PetData::makeInitSql(kNormal, false), PetData::makeInitSql(kNormal, true),
                              "insert into pet_attr (id) values (1000)"});

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kTerrainFadeSeconds = 1;
 constexpr int kWallLightZOrder = 100;
+/// A terrain picture's name gives its level one digit, so a higher category from a table has no picture of its own.
+constexpr int kHighestTerrainLevel = 9;
 
 Vec2 centreOf(const TileData& tile) { return MapManager::getInstance()->convertCoordToPosition(tile.coord()); }
 
@@ -37,6 +39,7 @@ MapLayer::Terrains MapLayer::createTileTerrains(const std::string& mapName, cons
                                                 int level, Vec2 coord) {
     Terrains terrains;
     for (const int id : terrainIds) {
+        level = std::min(level, kHighestTerrainLevel);
         MapTileTerrain* terrain = MapTileTerrain::create(mapName, id, level);
         while (!terrain && level > 1) terrain = MapTileTerrain::create(mapName, id, --level);
         if (!terrain) {

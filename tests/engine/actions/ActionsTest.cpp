@@ -36,13 +36,17 @@ TEST_F(ActionsTest, OverlappingMovesAddUp) {
     EXPECT_LT(node->getPosition().distance({110, 50}), 0.01);
 }
 
-TEST_F(ActionsTest, RotateToCorrectsByAtMostOneTurn) {
-    const std::pair<float, float> cases[] = {{90, 90}, {270, -90}, {-270, 90}, {1800, 1440}};
-    for (const auto& [target, reached] : cases) {
+TEST_F(ActionsTest, RotateToEndsOnTheAngleItIsGivenTurningThroughAllOfIt) {
+    const std::tuple<float, float, float> cases[] = {{0, 90, 45},    {0, 270, 135},   {0, -270, -135}, {0, 1800, 900},
+                                                     {350, 10, 180}, {-720, 0, -360}, {400, 400, 400}};
+    for (const auto& [start, target, halfway] : cases) {
         Node* node = addNode();
+        node->setRotation(start);
         node->runAction(act::rotateTo(0.1f, target));
-        frames(6);
-        EXPECT_EQ(node->getRotation(), reached);
+        frames(3);
+        EXPECT_NEAR(node->getRotation(), halfway, 0.5) << start << " to " << target;
+        frames(3);
+        EXPECT_EQ(node->getRotation(), target) << start << " to " << target;
     }
 }
 

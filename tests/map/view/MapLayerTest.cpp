@@ -1,5 +1,8 @@
 #include "map/view/MapLayer.h"
 
+#include <chrono>
+#include <climits>
+
 #include "engine/render/Renderer.h"
 #include "engine/skeleton/Skeleton.h"
 #include "map/objects/MapObjectNode.h"
@@ -99,6 +102,19 @@ TEST_F(FloorView, TerrainIsReplacedOnlyWhenItDiffersAndFadesOverTheOldOne) {
     view().updateMap(&at(cell), true);
     EXPECT_EQ(terrainAt(cell)->terrainId, 8) << "a picture that no level has leaves the cell as it was";
     EXPECT_EQ(takeMissing(), std::vector<std::string>{"frame map1-141.png"});
+}
+
+TEST_F(FloorView, AHugeTerrainCategoryFallsBackToAPictureAtOnce) {
+    enterRoom();
+    const Vec2 cell{3, 4};
+    for (const int category : {1'000'000, INT_MAX}) {
+        at(cell).terrainIDs = {8};
+        at(cell).category = category;
+        const auto start = std::chrono::steady_clock::now();
+        view().updateMap({&at(cell)}, false, 1, false);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << category;
+        EXPECT_EQ(terrainAt(cell)->name, "map1-081.png") << category;
+    }
 }
 
 TEST_F(FloorView, OrnamentsGoByTheFirstIdUnlessTheLastIsZero) {
