@@ -96,6 +96,14 @@ OptionState stateOf(const Table& trend, bool withTip = false) {
     return EventLayer::clickTriggerAndTip(Trigger{trend["trigger"].asInt()}, trend["trigger_value"].asInt(), withTip);
 }
 
+/// The spacing leaves room for every whole option but those that the event's flags hide, though only the options
+/// that are not hidden get a button.
+bool takesRoom(const Table& trend) {
+    if (!trend.has("trigger") || !trend.has("trigger_value")) return false;
+    const Trigger kind{trend["trigger"].asInt()};
+    return (kind != Trigger::TriggerSet && kind != Trigger::TriggerClear) || stateOf(trend) != OptionState::Hidden;
+}
+
 Label* centredText(std::string text, Color color = {}, float wrap = 0) {
     return textLabel(std::move(text), 1, color, {.align = HAlign::Center, .wrap = wrap});
 }
@@ -212,11 +220,17 @@ void EventLayer::createOrRefreshBottom() {
     if (offered.empty()) return createBottomLeaveBut();
 
     std::vector<Table> options;
-    for (const int trendId : offered.asInts())
-        if (stateOf(trendRows[trendId]) != OptionState::Hidden) options.push_back(trendRows[trendId]);
-    if (options.empty() && manager().lastButtonType != kNoButton) return createBottomLeaveBut();
+    int count = 0;
+    for (const int trendId : offered.asInts()) {
+        const Table trend = trendRows[trendId];
+        if (stateOf(trend) != OptionState::Hidden) options.push_back(trend);
+        if (takesRoom(trend)) ++count;
+    }
+    if (count == 0) {
+        if (manager().lastButtonType != kNoButton) createBottomLeaveBut();
+        return;
+    }
 
-    const int count = static_cast<int>(options.size());
     const float spacing = optionSpacing(count);
     Vec2 position{std::trunc(widthOf(optionBack) / 2),
                   std::trunc(spacing * (count - 1) / 2 + heightOf(optionBack) * kPanelMiddle)};

@@ -169,6 +169,19 @@ TEST_F(EventDialogue, HiddenOptionsTakeNoPlaceAndGreyedOnesChooseNothing) {
     EXPECT_FALSE(driver.sees(kOption));
 }
 
+TEST_F(EventDialogue, OnlyOptionsHiddenByTheEventsFlagsLeaveTheSpacingAsIfTheyWereAbsent) {
+    constexpr int kNeverShown = 12, kFlagSet = 9;
+    defineResult(kResult, {36}, {kGain});
+    defineTrend(kTrend, {kResult});
+    defineTrend(kTrend + 1, {kResult}, {1}, kNeverShown, 0);
+    defineTrend(kTrend + 2, {kResult}, {1}, kFlagSet, 5);
+    defineTrend(kTrend + 3, {kResult});
+    meetWith({kTrend, kTrend + 1, kTrend + 2, kTrend + 3});
+    const auto heightOf = [&](const char* name) { return driver.find(name)->getWorldBoundingBox().centre().y; };
+    EXPECT_FALSE(driver.sees("event_option_01.png#3"));
+    EXPECT_FLOAT_EQ(std::abs(heightOf(kOption) - heightOf("event_option_01.png#2")), 160 - 17 * 3);
+}
+
 TEST_F(EventDialogue, TheRebirthPoolMendsTheHero) {
     put(cell, OccupyType::RebirthPool, NpcId::kRebirthPool);
     HeroManager::getInstance()->nowHp = 1;
