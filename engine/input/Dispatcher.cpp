@@ -104,6 +104,7 @@ void Dispatcher::endTouch(std::function<void(const Touch&)> TouchListener::*hand
 }
 
 void Dispatcher::tapKey(Key key) {
+    ++keyPresses_;
     for (const auto& listener : frontToBack<KeyListener>()) {
         const RefPtr<Node> keepNode = listener->getNode();
         if (listener->isActive()) listener->handler(key);
@@ -121,6 +122,7 @@ void input::touchBegan(Vec2 location) { Dispatcher::instance().beginTouch(locati
 void input::touchMoved(Vec2 location) { Dispatcher::instance().moveTouch(location); }
 void input::touchCancelled() { Dispatcher::instance().endTouch(&TouchListener::cancelled); }
 void input::keyTapped(Key key) { Dispatcher::instance().tapKey(key); }
+int input::keyPresses() { return Dispatcher::instance().keyPresses(); }
 
 void input::touchEnded(Vec2 location) {
     touchMoved(location);

@@ -31,6 +31,7 @@ public:
     void moveTouch(Vec2 location);
     void endTouch(std::function<void(const Touch&)> TouchListener::*handler);
     void tapKey(Key key);
+    int keyPresses() const { return keyPresses_; }
 
 private:
     using EventListeners = std::vector<RefPtr<EventListener>>;
@@ -40,6 +41,7 @@ private:
     std::map<std::string, EventListeners, std::less<>> listenersByEvent_;
     Touch touch_;
     std::vector<RefPtr<TouchListener>> claimants_;
+    int keyPresses_ = 0;
 };
 
 }  // namespace engine

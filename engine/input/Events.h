@@ -94,6 +94,8 @@ void touchEnded(Vec2 location);
 void touchCancelled();
 /// A press and release; it goes to every active key listener.
 void keyTapped(Key key);
+/// How many key presses there have been, the one being delivered included.
+int keyPresses();
 }  // namespace input
 
 }  // namespace engine

@@ -139,6 +139,7 @@ void BagRootLayer::onKeyPressed(Key key) {
 void BagRootLayer::onKeyReleased(Key key) {
     logKeyReleased("BagRootLayer", key);
     if (key != Key::Back) return BaseLayer::onKeyReleased(key);
+    takeBackKey();
 
     if (auto* equipment = dynamic_cast<BagEquipLayer*>(page_); equipment && equipment->isDestroying())
         return equipment->dismissDestroy();

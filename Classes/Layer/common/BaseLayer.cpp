@@ -3,8 +3,16 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/input/Events.h"
 
 using namespace engine;
+
+namespace {
+
+/// The number of the key press that a screen has answered; 0 before any.
+int pressTaken = 0;
+
+}  // namespace
 
 bool BaseLayer::init() {
     if (std::exchange(listensToKeys_, true)) return true;
@@ -21,8 +29,12 @@ void BaseLayer::onKeyPressed(Key key) {
 
 void BaseLayer::onKeyReleased(Key key) {
     logKeyReleased("BaseLayer", key);
-    if (key == Key::Back) removeFromParent();
+    if (key != Key::Back) return;
+    takeBackKey();
+    removeFromParent();
 }
+void BaseLayer::takeBackKey() { pressTaken = input::keyPresses(); }
+bool BaseLayer::isBackKeyTaken() { return pressTaken != 0 && pressTaken == input::keyPresses(); }
 
 TouchListener* BaseLayer::listenToTouches(bool swallow, Node* at) {
     TouchListener* listener = (at ? at : this)->addTouchListener(swallow);

@@ -15,6 +15,11 @@ public:
     virtual void onKeyPressed(engine::Key key);
     virtual void onKeyReleased(engine::Key key);
 
+    /// A screen that closes something on the Back key says so, and the screens behind it, which get the same press
+    /// later, can tell that it has been answered.
+    static void takeBackKey();
+    static bool isBackKeyTaken();
+
     // Called once the screen has asked for them with `listenToTouches`.
     virtual bool onTouchBegan(const engine::Touch&) { return true; }
     virtual void onTouchMoved(const engine::Touch&) {}

@@ -57,7 +57,9 @@ void SlideInUILayer::onEnter() {
 }
 
 void SlideInUILayer::onKeyReleased(Key key) {
-    if (key == Key::Back && isShown) cancel();
+    if (key != Key::Back || !isShown) return;
+    takeBackKey();
+    cancel();
 }
 
 void SlideInUILayer::cancel() {

@@ -209,8 +209,10 @@ void TipsLayer::onKeyReleased(Key key) {
     logKeyReleased("TipsLayer", key);
     if (key != Key::Back)
         BaseLayer::onKeyReleased(key);
-    else if (showCancel && buttonKind == enumBtImage::OkCancel && !shieldBack)
+    else if (showCancel && buttonKind == enumBtImage::OkCancel && !shieldBack) {
+        takeBackKey();
         closeWith(cancelHandler);
+    }
 }
 
 int TipsLayer::getStringLength(std::string_view text) {

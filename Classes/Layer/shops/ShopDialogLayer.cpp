@@ -135,7 +135,9 @@ void ShopDialogLayer::onTouchCancelled(const Touch&) { logInfo("touch cancelled 
 
 void ShopDialogLayer::onKeyReleased(Key key) {
     logKeyReleased("ShopDialogLayer", key);
-    key == Key::Back ? clickNumCancel() : BaseLayer::onKeyReleased(key);
+    if (key != Key::Back) return BaseLayer::onKeyReleased(key);
+    takeBackKey();
+    clickNumCancel();
 }
 
 void ShopDialogLayer::clickNumOk() {

@@ -169,7 +169,10 @@ void ShopLayer::nodeDidShow() {
 
 void ShopLayer::onKeyReleased(Key key) {
     logKeyReleased(_LAYER_ID, key);
-    if (key == Key::Back && selection_.isActive()) return dismissDestroy();
+    if (key == Key::Back && selection_.isActive()) {
+        takeBackKey();
+        return dismissDestroy();
+    }
     SlideInUILayer::onKeyReleased(key);
 }
 

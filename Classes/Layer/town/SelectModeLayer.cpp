@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
@@ -107,7 +108,10 @@ void SelectModeLayer::showSelectModeNode(TOLM_MODE mode) {
     markChoice(game().getChooseDifficulty(mode));
     if (!isDream()) addScrollButtons(background);
 
-    panel->addKeyListener([this](Key) { discard(panel_); });
+    panel->addKeyListener([this](Key) {
+        BaseLayer::takeBackKey();
+        discard(panel_);
+    });
     const Rect box = background->getBoundingBox();
     const Rect inside{box.origin, {box.size.width - 20, box.size.height - 80}};
     swallowTouches(panel)->ended = [this, inside](const Touch& touch) {

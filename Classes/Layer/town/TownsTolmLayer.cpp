@@ -1,6 +1,7 @@
 #include "Layer/town/TownsTolmLayer.h"
 
 #include "Layer/announcements/AnnouncementLayer.h"
+#include "Layer/common/BaseLayer.h"
 #include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/tasks/LevelRewardNode.h"
@@ -121,7 +122,10 @@ void TownsTolmLayer::showSelectStageNode(int checkpoint, TOLM_DIFFICULTY difficu
     }
     place(background, LevelRewardNode::create(), {50, 30}, anchor::kBottomLeft);
 
-    panel->addKeyListener([this](Key) { closeStagePanel(true); });
+    panel->addKeyListener([this](Key) {
+        BaseLayer::takeBackKey();
+        closeStagePanel(true);
+    });
     swallowTouches(panel)->ended = [this, background](const Touch& touch) {
         if (!background->containsWorldPoint(touch.location)) closeStagePanel(false);
     };

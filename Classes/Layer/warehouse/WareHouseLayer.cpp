@@ -129,10 +129,9 @@ void WareHouseLayer::close() {
 
 void WareHouseLayer::onKeyReleased(Key key) {
     logKeyReleased("WareHouseLayer", key);
-    if (key == Key::Back && destroySelection_.isActive())
-        dismissDestroy();
-    else
-        SlideInUILayer::onKeyReleased(key);
+    if (key != Key::Back || !destroySelection_.isActive()) return SlideInUILayer::onKeyReleased(key);
+    takeBackKey();
+    dismissDestroy();
 }
 
 // Touches

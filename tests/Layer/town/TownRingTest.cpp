@@ -2,6 +2,7 @@
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/run/GameLogic.h"
 #include "map/view/WeatherSystemManager.h"
 #include "roles/hero/Hero.h"
@@ -108,6 +109,34 @@ TEST_F(TownRing, BackClosesAMenuBeforeItOffersToLeaveAndTheTownTakesItsHeroAlong
     EXPECT_EQ(TownsRootLayer::shareTownsRootLayer(), nullptr);
     EXPECT_EQ(GameLogic::getInstance()->getHero(), nullptr);
     EXPECT_EQ(game().currentScene, GameScene::None);
+}
+
+TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
+    const std::string leave = localText(700101);
+    const struct {
+        TOWNS_BUILDING building;
+        std::vector<const char*> taps;
+        const char* screen;
+    } cases[] = {
+        {Gate, {}, "BagRootLayer"},
+        {Warehouse, {"bound_1"}, "WareHouseLayer"},
+        {Shop, {"bound_1", "toucharea_left"}, "CampShopLayer"},
+        {Gate, {"bound_2"}, "ui_modeselect_bg_banner.png"},
+    };
+    for (const auto& [building, taps, screen] : cases) {
+        turnTo(building);
+        if (taps.empty()) ASSERT_TRUE(driver.tap("ui_icon_package.png"));
+        for (const char* box : taps) tapBox(box);
+        driver.wait(1);
+        ASSERT_TRUE(driver.sees(screen)) << screen;
+        driver.back();
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees(screen)) << screen;
+        EXPECT_FALSE(driver.sees(leave)) << screen;
+        if (driver.sees(leave)) answer(false);
+    }
+    driver.back();
+    EXPECT_TRUE(driver.sees(leave)) << "with nothing open, Back still offers to leave";
 }
 
 TEST_F(TownMenus, FishingOpensAtLevelTwoAndHoldsTheRingUntilTheHeroIsBack) {

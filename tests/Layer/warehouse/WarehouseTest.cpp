@@ -105,7 +105,7 @@ TEST_F(Warehouse, ATapDescribesGoodsAndPickedOnesAreDestroyed) {
     driver.tap(placeOf(helm));
     driver.back();
     driver.find("UnknownItemPanelLayer")->removeFromParent();
-    press("ui_tips_btn_cancel.png");  // the town hears the key too, and offers to leave
+    EXPECT_FALSE(driver.sees("TipsLayer")) << "the town offers to be left as well";
     EXPECT_EQ(closings, 0);
     EXPECT_TRUE(held(kHelm));
 
