@@ -22,6 +22,9 @@ namespace {
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kJson[] = "application/json";
 constexpr char kWordList[] = "badword,坏蛋,骗子\n";
+constexpr char kForumPath[] = "/forum";
+constexpr char kForumPage[] =
+    "<!doctype html><meta charset=utf-8><title>Forum</title><h1>Forum</h1><p>Nobody has written here yet.</p>\n";
 
 class CouponAccount {
 public:
@@ -74,6 +77,12 @@ void addRoutes(httplib::Server& server) {
     server.Get(kCouponPath, answering([coupons](const auto&) { return coupons.read(); }));
     server.Post(kCouponPath, answering([coupons](const auto& request) { return coupons.change(request.body); }));
     server.Get("/public/sensitive.txt", always(kWordList, "text/plain; charset=utf-8"));
+    // The town's notice sign opens the address that this answers.
+    server.Get("/tolm/v1/client/jump", answering([](const httplib::Request& request) {
+                   const std::string forum = fmt::format("http://{}{}", request.get_header_value("Host"), kForumPath);
+                   return JsonObject().add("status", 0).add("data", std::vector{JsonObject().add("url", forum)}).dump();
+               }));
+    server.Get(kForumPath, always(kForumPage, "text/html; charset=utf-8"));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ void MonsterCardManager::updateTable() {}
 void MonsterCardManager::dropTable() {}
 void MonsterCardManager::readSqlData(TOLM_MODE) {}
 void MonsterCardManager::revertData() {}
-bool MonsterCardManager::cardModuleIsActivated() const { return false; }
 int MonsterCardManager::getCardIdByMonsterId(int) const { return 0; }
 bool MonsterCardManager::cardIdIsMeetsTheRule(int) const { return false; }
 bool MonsterCardManager::addCardDataByCardId(int) { return false; }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include "Layer/common/TipsLayer.h"
 #include "desktop/StandInServices.h"
@@ -53,6 +54,19 @@ TEST_F(StandIns, TellTheTimeOfTheDriversClockWhereverItIsMoved) {
     EXPECT_EQ(serverTime(), Driver::kStartTime + kThreeDays);
     driver.setTime(kNewYear);
     EXPECT_EQ(serverTime(), kNewYear);
+}
+
+TEST_F(StandIns, PointTheNoticeSignAtAForumPageOfTheirOwn) {
+    state.httpRequestPlayerLogin();
+    driver.step(4);
+    ASSERT_THAT(state.pubUrl, testing::StartsWith("http://127.0.0.1:"));
+
+    const std::size_t path = state.pubUrl.find('/', std::string_view("http://").size());
+    httplib::Client client(state.pubUrl.substr(0, path));
+    const httplib::Result page = client.Get(state.pubUrl.substr(path));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_THAT(page->body, testing::HasSubstr("Forum"));
 }
 
 TEST_F(StandIns, KeepTheCouponBalanceAndRefuseAnOverdraft) {

@@ -198,4 +198,8 @@ TEST_F(NpcTasks, MerlinOpensTheCardsAtFloorFortyAndHasNothingMoreToAsk) {
     EXPECT_TRUE(DataController::getCardSwitch());
     enterTown();
     EXPECT_EQ(npcs().getNPCLocalTaskId(Merlin), 0);
+
+    turnTo(TOWNS_BUILDING::Smithy);
+    tapBox("bound_6");
+    EXPECT_TRUE(driver.sees("MonsterCardRootLayer")) << "with no task, Merlin shows the cards";
 }

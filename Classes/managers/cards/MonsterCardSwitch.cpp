@@ -1,0 +1,4 @@
+#include "foundation/DataController.h"
+#include "managers/cards/MonsterCardManager.h"
+
+bool MonsterCardManager::cardModuleIsActivated() const { return DataController::getCardSwitch(); }
