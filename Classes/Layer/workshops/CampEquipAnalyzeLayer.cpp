@@ -111,12 +111,13 @@ void CampEquipAnalyzeLayer::analyze(GoodsData& piece) {
     found->setHaveNum(1);
     found->gild();
 
+    // The piece goes first, so that in a full bag the find takes the cell that it frees.
     const sql::Transaction transaction;
+    inventory->sellEquipmentOrItem(&piece, 1);
+    if (terms.normalMaterial > 0) game->addErmn(mode, -terms.normalMaterial);
+    if (terms.specialMaterial > 0) game->addErms(mode, -terms.specialMaterial);
     Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
     reward->goods.push_back(found);
     RedeemManageLayer::getInstance()->addOrvaneRewards(reward);
     SoundController::PlaySoundWithType(kWorkSound);
-    inventory->sellEquipmentOrItem(&piece, 1);
-    if (terms.normalMaterial > 0) game->addErmn(mode, -terms.normalMaterial);
-    if (terms.specialMaterial > 0) game->addErms(mode, -terms.specialMaterial);
 }

@@ -35,6 +35,24 @@ TEST_F(Analysis, TradesTheRelicAndItsPriceForOneGoldenFindWhateverGateIsChosen) 
     EXPECT_EQ(GameController::getErms(kNormal, false), 2);
 }
 
+TEST_F(Analysis, InAFullBagTheFindTakesTheCellThatThePieceFrees) {
+    const AnalysisTerms terms = AnalysisTerms::of(*gain(kSealedRelic));
+    game().addErmn(kNormal, terms.normalMaterial);
+    game().addErms(kNormal, terms.specialMaterial);
+    while (!bag().judgeBagFull()) gain(kPlainHelm);
+    const auto goodsBefore = bag().getGoodsVec(GOODS_TYPE::Bag).size();
+    open(kAnalyze);
+
+    dragFromBag(kSealedRelic);
+    press(kButton);
+    EXPECT_FALSE(driver.sees("ui_tips_btn_discard.png")) << "the find is said to be lost";
+    reload();
+    EXPECT_FALSE(held(kSealedRelic));
+    const GoodsList goods = bag().getGoodsVec(GOODS_TYPE::Bag);
+    EXPECT_EQ(goods.size(), goodsBefore);
+    EXPECT_EQ(std::ranges::count_if(goods, [](GoodsData* one) { return one->new_goods && one->gold_point; }), 1);
+}
+
 TEST_F(Analysis, LackingOneMaterialCostsNothingAndEmptiesTheSlot) {
     const int normal = AnalysisTerms::of(*gain(kSealedRelic)).normalMaterial;
     game().addErmn(kNormal, normal);
