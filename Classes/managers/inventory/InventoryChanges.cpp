@@ -79,6 +79,12 @@ void EquipmentManager::receiveEquipment(TOLM_MODE mode, const EquipmentData* sou
     GoodsData* goods = intoBagOf(mode_, createEquipmentOrItem(mode, source->goods_id));
     if (!goods) return;
     EquipmentData* piece = goods->asEquipment();
+    // The level and base values are drawn when a piece is made, and the player has been shown the source's.
+    piece->level = source->level;
+    if (source->baseData) {
+        piece->baseData = BaseData::create();
+        piece->baseData->initOneData(source->baseData);
+    }
     piece->addAttrVec.clear();
     for (const auto& block : source->addAttrVec) piece->addAttrVec.emplace_back(BaseData::create())->initOneData(block);
     piece->refreshEndData();

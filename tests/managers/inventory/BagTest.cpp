@@ -70,6 +70,20 @@ TEST_F(BagTest, AGainedPieceIsANewRecordWithTheSourcesExtraAttributes) {
     EXPECT_TRUE(gained->new_goods && gained->strengthen_level == 0);
 }
 
+TEST_F(BagTest, AGainedPieceHasTheLevelAndBaseValuesOfTheOneShown) {
+    EquipmentData* shown = piece(kScaledArmor);
+    shown->baseData->level = shown->level + 3;
+    shown->baseData->base_def += 17;
+    shown->baseData->defence += 17;
+    shown->refreshEndData();
+    bag().addEquipmenOrItem(kNormal, shown, true);
+    reloadInTown();
+    const EquipmentData* gained = held(kScaledArmor)->asEquipment();
+    EXPECT_EQ(std::tuple(gained->level, gained->defence, gained->hp),
+              std::tuple(shown->level, shown->defence, shown->hp));
+    EXPECT_EQ(gained->getDesAttr(), shown->getDesAttr());
+}
+
 TEST_F(BagTest, TheBagStacksByGoldMarkButTheWarehouseByIdAlone) {
     GoodsData* gilded = gain(kPotion, 2, true);
     GoodsData* plain = gain(kPotion, 3);
