@@ -36,13 +36,21 @@ std::vector<ValueLine> mainValuesOf(GoodsData* goods) {
         const bool improved = piece->baseData && piece->*field > piece->baseData.get()->*field;
         return Word{std::to_string(piece->*field), improved ? kImproved : kDarkInk};
     };
+    // A value of nothing says nothing about the piece, so its line is left out.
+    std::vector<ValueLine> lines;
+    const auto addUnlessNothing = [&](bool nothing, ValueLine line) {
+        if (!nothing) lines.push_back(std::move(line));
+    };
+    const bool noAttack = piece->atk_min == 0 && piece->atk_max == 0;
     const ValueLine attack{caption(kAttackText), number(&Attributes::atk_min), {"-"}, number(&Attributes::atk_max)};
 
     switch (piece->equipSlot) {
         case EquipSlot::Weapon:
-            if (piece->isUnidentified()) return {};
-            return {attack, {Word{GoodsDetailBox::getAttackSpeed(piece->speed)}}};
-        case EquipSlot::Pet1: return {attack};
+            if (piece->isUnidentified()) break;
+            addUnlessNothing(noAttack, attack);
+            lines.push_back({Word{GoodsDetailBox::getAttackSpeed(piece->speed)}});
+            break;
+        case EquipSlot::Pet1: addUnlessNothing(noAttack, attack); break;
         case EquipSlot::Helm:
         case EquipSlot::Armor:
         case EquipSlot::Leg:
@@ -50,10 +58,12 @@ std::vector<ValueLine> mainValuesOf(GoodsData* goods) {
         case EquipSlot::Gloves:
         case EquipSlot::Pet2:
         case EquipSlot::Pet3:
-            return {ValueLine{caption(kLifeText), number(&Attributes::hp)},
-                    ValueLine{caption(kDefenceText), number(&Attributes::defence)}};
-        default: return {};
+            addUnlessNothing(piece->hp == 0, {caption(kLifeText), number(&Attributes::hp)});
+            addUnlessNothing(piece->defence == 0, {caption(kDefenceText), number(&Attributes::defence)});
+            break;
+        default: break;
     }
+    return lines;
 }
 
 void writeValues(Node* parent, const std::vector<ValueLine>& lines, Vec2 start, float scale, LineEnds ends) {

@@ -157,6 +157,17 @@ TEST_F(GoodsWidgets, TheDetailBoxMarksImprovedValuesAndTogglesTheLock) {
     EXPECT_EQ(reports, 2);
 }
 
+TEST_F(GoodsWidgets, TheDetailBoxLeavesOutAMainValueOfNothing) {
+    constexpr int kGreaves = 40000;
+    const RefPtr<EquipmentData> greaves = piece(kGreaves);
+    greaves->hp = greaves->baseData->hp = 0;
+    greaves->defence = greaves->baseData->defence = 4;
+    auto* box = place(stage, GoodsDetailBox::createWithListener(this, GoodsDetailBox_Type::Shop), windowCentre());
+    box->showGoodsBox(greaves, GoodsDetailBox_ShowType::Sell);
+    EXPECT_TRUE(driver.sees(localText(511003) + " "));
+    EXPECT_FALSE(driver.sees(localText(511002) + " ")) << "Life 0 is listed";
+}
+
 TEST_F(GoodsWidgets, TheShopDetailBoxKeepsLargeFiguresOnTheCard) {
     auto* box = place(stage, GoodsDetailBox::createWithListener(this, GoodsDetailBox_Type::Shop), windowCentre());
     const auto rightOf = [this](const std::string& text) { return driver.find(text)->getWorldBoundingBox().maxX(); };
