@@ -61,11 +61,7 @@ bool WealthStatusLayer::init(Type type) {
     addPlusButton(diamonds_.banner, [this](MenuItem* button) { openDiamondStore(button); });
     addPlusButton(coupons_.banner, withTapSound([] { present(IapShopLayer::create(IapShopLayer::kCouponTab)); }));
 
-    setGold(game().getGold(TOLM_MODE_NORMAL));
-    setDiamond(GameController::getDiamond(DataController::DB_NAME));
-    setCoupon(game().getCoupon());
-    setDreamScore(GameController::getDreamScore());
-
+    showCurrencies();
     drawIconPromptCallBackLogic();
     createFreeGem();
     createMailButton();
@@ -80,6 +76,11 @@ bool WealthStatusLayer::init(Type type) {
 
 WealthStatusLayer::~WealthStatusLayer() { unloadSheets({"ui_camp_banner_money.plist"}); }
 
+void WealthStatusLayer::onEnter() {
+    Layer::onEnter();
+    showCurrencies();
+}
+
 void WealthStatusLayer::setType(Type type) {
     type_ = type;
     dreamCrystals_.banner->setVisible(type == TOLM_MODE_DREAM);
@@ -88,6 +89,13 @@ void WealthStatusLayer::setType(Type type) {
 }
 
 // The currencies
+
+void WealthStatusLayer::showCurrencies() {
+    setGold(game().getGold(TOLM_MODE_NORMAL));
+    setDiamond(GameController::getDiamond(DataController::DB_NAME));
+    setCoupon(game().getCoupon());
+    setDreamScore(GameController::getDreamScore());
+}
 
 void WealthStatusLayer::Row::show(int amount) const { number->setText(MyUtil::getAdjustedNumberStringB(amount)); }
 float WealthStatusLayer::Row::bottom() const { return banner->getBoundingBox().minY(); }

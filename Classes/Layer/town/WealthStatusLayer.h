@@ -24,6 +24,8 @@ public:
     static WealthStatusLayer* create(Type type);
     bool init(Type type);
     ~WealthStatusLayer() override;
+    /// The currencies' change events reach only a shown layer, and the town pays some before it shows.
+    void onEnter() override;
 
     void setGold(int amount) { gold_.show(amount); }
     void setDiamond(int amount) { diamonds_.show(amount); }
@@ -54,6 +56,7 @@ private:
     };
 
     Row addRow(const char* icon, float top, const char* event);
+    void showCurrencies();
     void openDiamondStore(engine::MenuItem* button);
     const Row& lowestRow() const { return type_ == TOLM_MODE_DREAM ? dreamCrystals_ : coupons_; }
     void createMailButton();

@@ -106,6 +106,21 @@ TEST_F(Settlement, ASurvivorIsPaidAtOnceAndSeesHisBonusBeforeTheBoardCloses) {
     EXPECT_TRUE(untilGone(kDreamBoard, 0.6f));
 }
 
+TEST_F(Settlement, TheTownsWealthBarShowsTheScoreOfASettlementMetOnArrival) {
+    game().setChooseTolmMode(TOLM_MODE_DREAM);
+    GameController::setReachDreamLandFloor(50);
+    GameController::setDreamModeIsSuccessToTown(false);
+    GameController::setNeedShowDreamModeGameOver(true);
+    const int before = GameController::getDreamScore();
+    driver.show(TownsRootLayer::createScene());
+    driver.wait(1);
+    ASSERT_GT(GameController::getDreamScore(), before);
+    const Node* row = driver.find("symbol_gaming_dreamcrystal.png")->getParent();
+    const auto* number = dynamic_cast<const Label*>(row->getChildren().back().get());
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->getText(), std::to_string(GameController::getDreamScore()));
+}
+
 TEST_F(Settlement, DreamGoodsThatHadToWaitForRoomAreGrantedOnce) {
     fillBag();
     endDream(100, 1, false);
