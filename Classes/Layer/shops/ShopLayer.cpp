@@ -156,13 +156,12 @@ void ShopLayer::detailBoxCallback(GoodsData* goods) {
 
 // Coming and going
 
+// The wares stay in sight while the guide speaks of them; its overlay keeps them from being touched.
 void ShopLayer::nodeDidShow() {
     if (!rowView_ || DataController::getIsFinishGuide(kTradingGuide)) return;
-    rowView_->setVisible(false);
-    const auto showRow = whileAlive(this, [this] { rowView_->setVisible(true); });
-    const auto explainMultiSelect = whileAlive(this, [this, showRow] {
-        if (DataController::getIsFinishGuide(kMultiSelectGuide)) return showRow();
-        NoviceGuideLayer::create(kMultiSelectGuide, worldPositionOf(selection_.button()), showRow)->show();
+    const auto explainMultiSelect = whileAlive(this, [this] {
+        if (DataController::getIsFinishGuide(kMultiSelectGuide)) return;
+        NoviceGuideLayer::create(kMultiSelectGuide, worldPositionOf(selection_.button()), {})->show();
     });
     NoviceGuideLayer::create(kTradingGuide, {}, explainMultiSelect)->show();
 }

@@ -209,16 +209,18 @@ TEST_F(Merchant, MultiSelectSellsWholeStacksAcrossPagesAndDisarmsTheHero) {
     EXPECT_FALSE(shop());
 }
 
-TEST_F(Merchant, TheFirstVisitExplainsTradingBeforeItShowsTheWares) {
+TEST_F(Merchant, TheFirstVisitExplainsTradingOverTheWaresItSpeaksOf) {
     enterDungeon();
     for (const int step : {1000002, 1000003}) DataController::setIsFinishGuide(step, false);
     walkUp();
     for (int step = 0; step < 2; ++step) {
         driver.wait(1.5f);
-        EXPECT_FALSE(driver.sees("ShopScrollLayer"));
+        EXPECT_TRUE(driver.sees("NoviceGuideLayer")) << step;
+        EXPECT_TRUE(driver.sees("ShopScrollLayer")) << step;
         press("ui_guide_btn_iknow.png");
     }
     driver.wait(1);
+    EXPECT_FALSE(driver.sees("NoviceGuideLayer"));
     EXPECT_TRUE(driver.sees("ShopScrollLayer"));
 }
 
