@@ -5,6 +5,8 @@
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/dungeon/GameUiLayer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Table.h"
+#include "engine/core/Value.h"
 #include "engine/io/Files.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
@@ -13,11 +15,13 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
+#include "managers/inventory/Inventory.h"
 #include "state/GameController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/driver/Moments.h"
 #include "tests/support/driver/Script.h"
 #include "tests/support/driver/Sights.h"
+#include "tests/support/driver/Veteran.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -197,7 +201,7 @@ TEST_F(Driving, TheMonkeyFindsButtonsAndCannotEndTheGame) {
     addButton("x", {300, 100});
     screen->addKeyListener([this](Key) {
         screen->setName("asked to end");
-        Director::getInstance()->end(3);
+        Director::getInstance()->end(EXIT_SUCCESS);
     });
     driver.monkey(120);
     EXPECT_GT(tapped.size(), 50u);
@@ -205,7 +209,30 @@ TEST_F(Driving, TheMonkeyFindsButtonsAndCannotEndTheGame) {
     EXPECT_FALSE(driver.getExitStatus());
 
     EXPECT_FALSE(play("back\nwait 1"));
-    EXPECT_THAT(output, HasSubstr("ended with status 3"));
+    EXPECT_THAT(output, HasSubstr("ended with status 0"));
+}
+
+TEST_F(Driving, TheMonkeyStopsWhereTheGameEndsOnAFault) {
+    addButton("x", {300, 100});
+    screen->scheduleOnce(10, [] { Director::getInstance()->end(EXIT_FAILURE); });
+    const std::int64_t start = clock::nowSeconds();
+    EXPECT_FALSE(play("monkey 120"));
+    EXPECT_LT(clock::nowSeconds() - start, 15);
+    EXPECT_EQ(driver.getExitStatus(), EXIT_FAILURE);
+    EXPECT_THAT(output, HasSubstr("line 1: monkey 120: the game ended with status 1"));
+}
+
+using Veteran = GameTest;
+
+TEST_F(Veteran, GoesWithoutWhatEmptyHeroAndGoodsTablesCannotGive) {
+    constexpr char kEmptyTable[] = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict/></plist>)";
+    files::createDirectory(files::getWritablePath() + "tolm");
+    ASSERT_TRUE(files::write(files::getWritablePath() + "tolm/heroAttribute.plist", kEmptyTable));
+    for (const char* table : {"equipmentAttribute.plist", "itemsAttribute.plist", "skill.plist"})
+        Table::provide(table, Value::map());
+    driver.launch();
+    EXPECT_TRUE(startAsVeteran(driver));
+    EXPECT_TRUE(inventory().getGoodsVec(GOODS_TYPE::Bag).empty());
 }
 
 using DrivingTheGame = GameTest;

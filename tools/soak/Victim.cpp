@@ -24,6 +24,8 @@ constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 constexpr int kMostRuns = 10, kMostFloorsOfARun = 3, kMostStepsOfAWalk = 200, kMostAnswers = 200;
 constexpr int kMerchantFloors = 9, kRoomForLoot = 12;
 constexpr char kConfirmButton[] = "ui_tips_btn_ok.png", kCancelButton[] = "ui_tips_btn_cancel.png";
+/// A find that the full bag cannot take is let go: it was never among the belongings that the ledger follows.
+constexpr char kDiscardButton[] = "ui_tips_btn_discard.png";
 
 const TileDatas& tiles() { return MapManager::getInstance()->mapData->tileDatas; }
 
@@ -178,7 +180,8 @@ void Victim::settle() {
     for (int answers = 0; !steering::isHeroFree(); ++answers) {
         require(answers < kMostAnswers, "the hero does not come free");
         driver_.wait(0.3f);
-        if (driver_.tap(kConfirmButton) || driver_.tap("ui_btn_godownstairs.png")) continue;
+        if (driver_.tap(kConfirmButton) || driver_.tap(kDiscardButton) || driver_.tap("ui_btn_godownstairs.png"))
+            continue;
         if (driver_.sees("BlackTextLayer")) driver_.tap(windowCentre());
         if (driver_.sees("DramaContentLayer")) driver_.back();
     }

@@ -159,7 +159,7 @@ bool Driver::type(std::string_view text) {
 bool Driver::monkey(float seconds) {
     const std::optional<int> statusBefore = exitStatus_;
     const bool gotOn = monkey_->play(seconds);
-    exitStatus_ = statusBefore;
+    if (exitStatus_.value_or(EXIT_SUCCESS) == EXIT_SUCCESS) exitStatus_ = statusBefore;
     return gotOn;
 }
 

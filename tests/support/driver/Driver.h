@@ -60,7 +60,8 @@ public:
     void back();
     /// Replaces the text of the edit box being edited, or else of the front one, and presses return.
     [[nodiscard]] bool type(std::string_view text);
-    /// Plays at random and declines to end the application. False when input stays locked; see `Monkey`.
+    /// Plays at random and declines the player's way out of the application, but stops where the game ends on a fault,
+    /// whose status it keeps. False when input stays locked; see `Monkey`.
     bool monkey(float seconds);
     const Monkey& getMonkey() const { return *monkey_; }
 

@@ -70,6 +70,9 @@ double appealAsGoal(const TileData& tile) {
     }
 }
 
+/// The player's own way out ends with success, and the monkey declines it; any other end is the game's.
+bool endsOnAFault(const Driver& driver) { return driver.getExitStatus().value_or(EXIT_SUCCESS) != EXIT_SUCCESS; }
+
 TownsRootLayer* ring() {
     TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer();
     return town && town->isRunning() && town->getBuilding(town->getCurrentBuilding()) ? town : nullptr;
@@ -80,6 +83,7 @@ TownsRootLayer* ring() {
 bool Monkey::play(float seconds) {
     const std::int64_t end = clock::nowMilliseconds() + static_cast<std::int64_t>(seconds * 1000.0);
     for (int attempt = 0;; driver_.wait(upTo(0.5f))) {
+        if (endsOnAFault(driver_)) return true;
         itinerary_.look();
         const float standstill = itinerary_.secondsAtStandstill();
         const float overtime = (clock::nowMilliseconds() - end) / 1000.0f;

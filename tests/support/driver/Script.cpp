@@ -133,7 +133,10 @@ private:
     Failure monkey(std::string_view rest) {
         const std::optional<float> seconds = duration(rest);
         if (!seconds) return "expected SECONDS";
-        return driver_.monkey(*seconds) ? Failure() : "input stays locked before\n" + driver_.tree();
+        if (!driver_.monkey(*seconds)) return "input stays locked before\n" + driver_.tree();
+        if (const std::optional<int> status = driver_.getExitStatus())
+            return fmt::format("the game ended with status {}", *status);
+        return {};
     }
 
     Failure veteran(std::string_view) { return unless(startAsVeteran(driver_), "the title or the town did not come"); }

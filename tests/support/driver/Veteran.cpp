@@ -53,12 +53,16 @@ void giveMoney() {
         (game().*add)(kNormal, 5000);
 }
 
+/// Tables that lack what is asked for leave the veteran without it; the game itself says what is missing.
 void trainHero() {
-    HeroManager::getInstance()->addNowExp(HeroManager::create(kNormal, kHeroLevel - 1)->exp + 1);
+    const HeroData* below = HeroManager::create(kNormal, kHeroLevel - 1);
+    if (!below) return;
+    HeroManager::getInstance()->addNowExp(below->exp + 1);
     HeroManager::getInstance()->commitDataToDB(kNormal);
     // Half of the points are left to spend.
     SkillManager& skills = *SkillManager::getInstance();
-    for (int draw = 0; draw < kMostDraws && skills.freeSkillPoint > kHeroLevel / 2; ++draw) {
+    for (int draw = 0; draw < kMostDraws && !skills.skillVec.empty() && skills.freeSkillPoint > kHeroLevel / 2;
+         ++draw) {
         SkillData* skill = skills.skillVec[random::between(0, std::ssize(skills.skillVec) - 1)];
         if (skills.judgeLearnSkill(skill)) skills.upgradeSkill(kNormal, skill);
     }
@@ -77,6 +81,7 @@ void fillBag() {
     const Table tables[] = {inventory().getAttributeDict(kNormal), inventory().getItemDIct(kNormal)};
     for (int draw = 0; draw < kMostDraws && !inventory().judgeBagFull(); ++draw) {
         const Table& table = tables[draw % std::size(tables)];
+        if (table.empty()) continue;
         const std::string& id = table.keys()[random::between(0, table.size() - 1)];
         if (EquipmentManager::isEquipmentByID(toInt(id)) || table[id]["price"].asInt() > 0) gain(toInt(id));
     }
@@ -87,7 +92,7 @@ void giveGoods() {
     gain(kWingsGoodsId);
     fillBag();
     const GoodsList bag = inventory().getGoodsVec(GOODS_TYPE::Bag);
-    for (int stored = 1; stored <= kStoredGoods; ++stored) {
+    for (int stored = 1; stored <= kStoredGoods && !bag.empty(); ++stored) {
         GoodsData* goods = bag[stored * bag.size() / (kStoredGoods + 1)];
         if (!goods->isWear && goods->goods_id != kWingsGoodsId) inventory().moveEquipmentOrItem(kNormal, goods);
     }
