@@ -22,10 +22,18 @@ constexpr float kTextScale = 0.7f;
 constexpr float kTagReach = 88;
 constexpr float kSwapSeconds = 0.2f;
 
+constexpr const char* kLockName = "lockSp";
+constexpr float kTextPadding = 10;
+/// The price tag of a locked banner stands this far to its right.
+constexpr float kTagGap = 4;
+
+/// One line, made smaller when it is too long, in the part of the banner that its lock leaves free.
 Label* addAttributeLabel(Node* banner, std::string text, Color ink) {
-    Label* label = textLabel(std::move(text), kTextScale, ink, {.dimensions = banner->getContentSize()});
-    label->setAlignment(HAlign::Center, VAlign::Center);
-    return placeCentred(banner, label);
+    const Node* lock = banner->getChildByName(kLockName);
+    const float right = widthOf(banner) - kTextPadding - (lock ? widthOf(lock) + 5 : 0);
+    Label* label = textLabel(std::move(text), kTextScale, ink);
+    shrinkToWidth(label, right - kTextPadding);
+    return place(banner, label, {(kTextPadding + right) / 2, heightOf(banner) / 2});
 }
 
 }  // namespace
@@ -33,7 +41,7 @@ Label* addAttributeLabel(Node* banner, std::string text, Color ink) {
 void CampSmithLayer::buildAttributeBanners() {
     float top = 202;
     for (Sprite*& banner : attributeBanners_) {
-        banner = place(banner_, sprite(kPlainBanner), {340, top}, anchor::kTopLeft);
+        banner = place(banner_, sprite(kPlainBanner), {326, top}, anchor::kTopLeft);
         top -= heightOf(banner) + 5;
     }
 }
@@ -57,9 +65,9 @@ void CampSmithLayer::updateAttributeEntries(bool resetSelection) {
 
 void CampSmithLayer::drawAttributeLock(Node* banner) const {
     const Vec2 edge = pointOn(banner, 1, 0.5f);
-    place(banner, named(sprite("ui_general_lock.png"), "lockSp"), edge - Vec2{5, 0}, anchor::kRight);
+    place(banner, named(sprite("ui_general_lock.png"), kLockName), edge - Vec2{5, 0}, anchor::kRight);
     Sprite* tag = place(banner, named(sprite("ui_smithy_banner_attribute_normal_2.png"), "unlockBg"),
-                        edge + Vec2{10, 0}, anchor::kLeft);
+                        edge + Vec2{kTagGap, 0}, anchor::kLeft);
     const Sprite* hammer = place(tag, sprite("symbol_hammer.png"), {4, heightOf(tag) / 2}, anchor::kLeft);
     place(tag, textLabel(std::to_string(nextUnlockRemodelHowManyHammer()), kTextScale, kBenchInk),
           hammer->getPosition() + Vec2{widthOf(hammer) + 4, 0}, anchor::kLeft);
@@ -84,9 +92,11 @@ void CampSmithLayer::updateAttributeEntryAtIndex(int index) {
         act::sequence({act::moveBy(kSwapSeconds, {200, 0}), act::fadeOut(kSwapSeconds), act::removeSelf()}));
 
     const std::vector<std::string> lines = target()->addAttrVec[index]->makeAttrDesArr();
-    label = scaled(addAttributeLabel(attributeBanners_[index], lines.empty() ? "" : lines.back(), kBenchInk), 2);
+    label = addAttributeLabel(attributeBanners_[index], lines.empty() ? "" : lines.back(), kBenchInk);
+    const float fitted = label->getScale();
+    label->setScale(2 * fitted);
     label->setOpacity(0);
-    label->runAction(act::spawn({act::scaleTo(kSwapSeconds, kTextScale), act::fadeIn(kSwapSeconds)}));
+    label->runAction(act::spawn({act::scaleTo(kSwapSeconds, fitted), act::fadeIn(kSwapSeconds)}));
 }
 
 void CampSmithLayer::tapAttributeAt(Vec2 point) {
