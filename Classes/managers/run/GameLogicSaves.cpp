@@ -73,7 +73,9 @@ void GameLogic::initTolmData() {
     saveCycle::loadForRun(mode, false);
     saveCycle::useRunTables(true);
     saveCycle::writeThrough(false);
+    // Empty, not missing: a kill before the first floor is saved resumes from them.
     MapManager::getInstance()->dropTable();
+    MapManager::getInstance()->initTable();
     saveCycle::enterRun(mode);
 }
 

@@ -13,6 +13,7 @@
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterBase.h"
 #include "tests/support/DungeonTest.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -93,6 +94,17 @@ TEST_F(DungeonRun, AKilledProcessResumesWhereItWasLastSaved) {
     EXPECT_EQ(hero().getHp(), hp);
     EXPECT_EQ(map().getTileTypeAtCoord(stairs), TileType::Exit);
     EXPECT_EQ(run().getMonsters().size(), monsters);
+}
+
+TEST_F(DungeonRun, AKillBeforeTheFirstFloorIsSavedFindsTheFloorTablesEmpty) {
+    enterDungeon(3);
+    DataController::setIsCrash(false);
+    run().prepareLevelData(1);
+    const LogCapture log;
+    killAndResume();
+    EXPECT_TRUE(game().isCrashResume);
+    EXPECT_EQ(log.count("no such table"), 0);
+    EXPECT_FALSE(map().mapData->usedTileDatas.empty());
 }
 
 TEST_F(DungeonRun, QuittingToTheTitleLeavesNothingForTheNextRun) {
