@@ -67,8 +67,11 @@ for name in ("fx_btn_town", "fx_btm_dream_smith"):
     for area, (mark, x, y) in SERVICES.items():
         side, number = area[:-2], area[-2:]
         menu.slot(area, x=x, y=y, parent="menu", shown=area).box(f"toucharea_{area}", 104, 104, x, y)
+        # The four captions have one size.
+        emoji, words = mark.split(" ", 1)
+        tile = button(104, 104, "slate", rim="gold").add(icon(emoji, 50), y=12).add(caption(words, 96, 28, "white", points=14), y=-30)
         for skin in ("shop", "smith") if side == "left" else ("shop",):
-            menu.attach(area, area, button(104, 104, "slate", mark, rim="gold"), skin=skin)
+            menu.attach(area, area, tile, skin=skin)
         menu.clip(f"{side}btn{number}_trigger", 0.15, pulse(1.15, area))
     menu.clip("show", 0.4, pop("menu"))
 

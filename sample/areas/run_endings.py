@@ -50,8 +50,9 @@ sheet("general_ui_symbol", {"symbol_gaming_reel.png": icon("🎫", 40)})
 
 SECONDS_TO_DECIDE = 9
 shadow_of_death = skeleton("fx_dead_shadow", fill(860, 1140, "black", 0.8))
-shadow_of_death.slot("words", banner(440, 84, "blood", "You have fallen"), y=330)
-shadow_of_death.slot("count", {str(n): disc(120, 120, "ink", str(n)) for n in range(1, SECONDS_TO_DECIDE + 1)}, y=200)
+# Below the minimap in the top right corner.
+shadow_of_death.slot("words", banner(440, 84, "blood", "You have fallen"), y=250)
+shadow_of_death.slot("count", {str(n): disc(120, 120, "ink", str(n)) for n in range(1, SECONDS_TO_DECIDE + 1)}, y=120)
 shadow_of_death.clip(
     "fx-dead-shadow", SECONDS_TO_DECIDE, keys("color", "body", (0, 0), (0.08, 0.55), (1, 1)),
     *[show("count", str(SECONDS_TO_DECIDE - second), second / SECONDS_TO_DECIDE) for second in range(SECONDS_TO_DECIDE)],

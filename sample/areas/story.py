@@ -86,8 +86,11 @@ SHEET = panel(540, 760, "parchment", rim="leather").add(icon("🕯️", 84), x=1
 paper = skeleton("fx_map_storypaper")
 paper.slot("shade").attach("shade", "shade", fill(16, 16, "black", 0.55), scale=200)
 paper.slot("body", glow(96, 96, "gold").add(icon("📜", 54)), y=8).slot("sheet", {"sheet": SHEET}).slot("text")
+# The opened page closes on a tap beside it, which this mark beside its corner invites.
+paper.slot("close", {"close": disc(56, 56, "red", "✕")}, x=262, y=372)
 paper.clip("idle", 1.6, bob(6))
-paper.clip("trigger", 0.9, grow(1, 2.4), hide("body", at=0.6), show("sheet", at=0.4), show("shade"), fade_in("shade"),
+paper.clip("trigger", 0.9, grow(1, 2.4), hide("body", at=0.6), show("sheet", at=0.4), show("close", at=0.8), show("shade"),
+           fade_in("shade"),
            keys("scale", "sheet", (0.4, 0.1), (0.7, 1.04), (0.8, 1)),
            events=[(0.05, "page", "showpaper"), (0.75, "page", "showtext")])
 paper.clip("textpaper", 0.1, hide("body"), show("sheet"))

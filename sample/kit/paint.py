@@ -152,15 +152,17 @@ def is_emoji(word):
     return bool(word) and (ord(word[0]) >= 0x2190 or "\u20e3" in word) and _emoji_image(word) is not None
 
 
-def lettering(text, width, height, tone="white", outlined=True):
-    """Text as large as fits."""
+def lettering(text, width, height, tone="white", outlined=True, points=None):
+    """Text as large as fits, or of the size in points and only narrowed to fit, so that captions can match."""
     highest = max(map(ord, text), default=0)
     face = CJK_LETTERING if highest >= 0x2E80 else SIGNS if highest >= 0x2190 else LETTERING
-    size = max(8, round(2 * height / (text.count("\n") + 1)))
+    size = 2 * points if points else max(8, round(2 * height / (text.count("\n") + 1)))
     settings = {"font": typeface(face, size), "align": "center", "stroke_width": max(2, size // 14) if outlined else 0}
     left, top, right, bottom = map(round, ImageDraw.Draw(canvas((1, 1))).textbbox((0, 0), text, **settings))
     image = canvas((right - left + 2, bottom - top + 2), "ink" if outlined else tone)
     ImageDraw.Draw(image).text((1 - left, 1 - top), text, fill=rgb(tone), stroke_fill=rgb("ink"), **settings)
+    if points:
+        return fitted(image, min(width, image.width / 2), image.height / 2)
     return fitted(image, min(width, image.width / 2), min(height, image.height / 2))
 
 

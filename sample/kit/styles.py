@@ -161,10 +161,10 @@ def icon(mark, width=64, height=None, tone="white"):
 
 
 @style
-def caption(text, width, height, tone="gold"):
-    """Outlined lettering on nothing."""
+def caption(text, width, height, tone="gold", points=None):
+    """Outlined lettering on nothing; with `points`, of that size unless it is too wide."""
     size = size_of(width, height)
-    return put(canvas(size), lettering(str(text), size[0], size[1] * 0.9, tone))
+    return put(canvas(size), lettering(str(text), size[0], size[1] * 0.9, tone, points=points))
 
 
 @style

@@ -100,8 +100,9 @@ void GameReviveLayer::buildButtons() {
           pointOn(this, 0.75f, 186 / kDesignHeight));
     buildPrice(revive);
 
+    // Above the two choices, clear of the item bar at the bottom.
     videoButton_ = place(this, pictureButton("ui_btn_gaming_dead_free.png", [this] { adReviveCallback(); }),
-                         pointOn(this, 0.5f, 106 / kDesignHeight), zorder::kScreen);
+                         pointOn(this, 0.5f, 296 / kDesignHeight), zorder::kScreen);
     videoButton_->setVisible(UPManager::getInstance()->isReady(AdEventType::Revive));
 }
 
