@@ -17,4 +17,5 @@ texts({
     700145: "You do not have enough coupons. Visit the store?",
     700149: "Spend %d coupons?",
     700162: "Your bag is too full. Free %d more slots.",
+    700170: "Nothing more can be saved on this device. Your game is kept as it was at its last save, and ends here.",
 })

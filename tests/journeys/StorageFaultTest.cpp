@@ -12,6 +12,7 @@
 #include "engine/io/Preferences.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/driver/DiskTap.h"
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
+constexpr int kSaveLostText = 700170;
 
 /// Takes the write permission from a file or folder while it lives, and from root the power to ignore that.
 class ReadOnly {
@@ -74,6 +76,19 @@ protected:
         startAgain();
         EXPECT_TRUE(GameController::getIsCreatedCharacter());
         EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold);
+    }
+
+    /// Whether the game tells the player that nothing more can be saved, and ends once that is read.
+    testing::AssertionResult endsAfterTelling() {
+        if (!driver.until(localText(kSaveLostText))) return testing::AssertionFailure() << "nothing is said";
+        if (driver.getExitStatus()) return testing::AssertionFailure() << "the game ends before it is read";
+        driver.wait(2);
+        if (driver.sees("GameLayer") || driver.sees("TownsRootLayer"))
+            return testing::AssertionFailure() << "the game goes on behind the notice";
+        if (!driver.tap("ui_tips_btn_ok.png")) return testing::AssertionFailure() << "the notice cannot be read";
+        if (!driver.until([this] { return driver.getExitStatus() == EXIT_FAILURE; }))
+            return testing::AssertionFailure() << "the game does not end";
+        return testing::AssertionSuccess();
     }
 
     /// The disk fills up after a few more writes.
@@ -163,7 +178,7 @@ TEST_F(StorageFault, AFullDiskOnTheWayHomeEndsTheGameAndKeepsTheRun) {
         DiskTap disk;
         fillUp(disk, 20);
         run().successBackToTowns();
-        ASSERT_TRUE(driver.until([this] { return driver.getExitStatus() == EXIT_FAILURE; }));
+        ASSERT_TRUE(endsAfterTelling());
     }
     EXPECT_TRUE(DataController::getIsCrash());
     EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold);
@@ -174,7 +189,7 @@ TEST_F(StorageFault, AFullDiskOnTheWayDownEndsTheGameWithoutARunToContinue) {
     DiskTap disk;
     fillUp(disk, 5);
     LoadingLayer::start(LOADING_TYPE::EnterDungeon);
-    ASSERT_TRUE(driver.until([this] { return driver.getExitStatus() == EXIT_FAILURE; }));
+    ASSERT_TRUE(endsAfterTelling());
     EXPECT_FALSE(DataController::getIsCrash());
 }
 

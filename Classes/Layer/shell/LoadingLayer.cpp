@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Layer/common/Builders.h"
+#include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/shell/LoadingSteps.h"
 #include "Layer/shell/MainScene.h"
@@ -16,6 +17,7 @@
 #include "managers/home/RecordManager.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
+#include "managers/run/RunHandover.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "platform/DravestLogmonitorUtil.h"
 #include "state/GameController.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr int kFirstTipText = 710001;
 constexpr int kLastTipText = 710024;
 constexpr float kLingerSeconds = 2;
+constexpr int kSaveLostText = 700170;
 
 constexpr const char* kFadeKey = "triggerMusicValue";
 constexpr const char* kStepKey = "dofunc";
@@ -92,10 +95,27 @@ bool LoadingLayer::myInit(LOADING_TYPE loadingType) {
     type = loadingType;
     createView();
     if (mannerOf(type).fadesMusic) schedule(kFadeKey, 0.1f, [this](float seconds) { triggerMusicValue(seconds); });
+    setSaveLossEnding(this, [this] { endForLostSave(); });
     return true;
 }
 
-LoadingLayer::~LoadingLayer() { SoundController::setBgVolume(1); }
+LoadingLayer::~LoadingLayer() {
+    clearSaveLossEnding(this);
+    SoundController::setBgVolume(1);
+}
+
+/// The managers no longer agree with the save, so nothing else may run: only the notice stays, and reading it ends
+/// the game.
+void LoadingLayer::endForLostSave() {
+    saveLost_ = true;
+    for (const char* key : {kStepKey, kSwitchKey, kFadeKey}) unschedule(key);
+    Scene* last = Scene::create();
+    TipsLayer* notice = TipsLayer::createSingle(
+        localText(kSaveLostText), "", [] { Director::getInstance()->end(EXIT_FAILURE); }, "CENTER");
+    last->addChild(notice, zorder::kMessageBox);
+    notice->show();
+    Director::getInstance()->replaceScene(last);
+}
 
 void LoadingLayer::createView() {
     place(this, loopingSkeleton("fx_loading", "animation"), windowCentre());
@@ -130,7 +150,7 @@ void LoadingLayer::onEnterTransitionDidFinish() {
 void LoadingLayer::dofunc() {
     if (++step == 0) TextureCache::removeUnused();
     runLoadingStep(type, step);
-    if (step < kLastLoadingStep) return;
+    if (saveLost_ || step < kLastLoadingStep) return;
     unschedule(kStepKey);
     scheduleOnce(kSwitchKey, kLingerSeconds, [this] { selReplaceScene(); });
 }

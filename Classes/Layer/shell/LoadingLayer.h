@@ -48,8 +48,10 @@ private:
     void dofunc();
     void selReplaceScene();
     void enterTownFromTitle();
+    void endForLostSave();
 
     LOADING_TYPE type = LOADING_TYPE::StartUp;
     int step = 0;
     float musicVolume_ = 1;
+    bool saveLost_ = false;
 };

@@ -12,6 +12,16 @@ namespace {
 /// No floor has this number, and the next run's copy overwrites it.
 constexpr int kSpentFloor = -1;
 
+struct SaveLossEnding {
+    const void* screen = nullptr;
+    std::function<void()> end;
+};
+
+SaveLossEnding& saveLossEnding() {
+    static SaveLossEnding ending;
+    return ending;
+}
+
 }  // namespace
 
 bool handOver(const std::function<void()>& transfer) {
@@ -19,8 +29,20 @@ bool handOver(const std::function<void()>& transfer) {
     transfer();
     if (DBUtil::endTransaction()) return true;
     engine::logError("The game cannot be saved and ends here. The save is as it was before.");
-    engine::Director::getInstance()->end(EXIT_FAILURE);
+    if (const auto end = saveLossEnding().end) {
+        end();
+    } else {
+        engine::Director::getInstance()->end(EXIT_FAILURE);
+    }
     return false;
+}
+
+void setSaveLossEnding(const void* screen, std::function<void()> ending) {
+    saveLossEnding() = {screen, std::move(ending)};
+}
+
+void clearSaveLossEnding(const void* screen) {
+    if (saveLossEnding().screen == screen) saveLossEnding() = {};
 }
 
 void markRunCopySpent() { GameController::DB_setCurrentFloor(kSpentFloor, true); }

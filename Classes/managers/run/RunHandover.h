@@ -6,6 +6,11 @@
 /// save does not take it, the managers no longer agree with the file: the game is then ended, and this answers false.
 bool handOver(const std::function<void()>& transfer);
 
+/// Ends the game when a hand-over could not be saved. The screen that shows while the hand-overs run sets one that
+/// first tells the player; without one the game ends at once. Only the screen that set it can take it back.
+void setSaveLossEnding(const void* screen, std::function<void()> ending);
+void clearSaveLossEnding(const void* screen);
+
 /// The interrupted-run flag lives in the settings and cannot change in the same instant as the save. So the hand-over
 /// that brings a run home also marks its copy as spent, and a flag that outlived it counts for nothing.
 void markRunCopySpent();
