@@ -144,6 +144,10 @@ void TownsRootLayer::createRightTopNode() {
     layOutColumn(columnFolded_ ? kFoldedHeight : 20 - columnBottom_);
 }
 
+void TownsRootLayer::showFeatureColumn(bool shown) {
+    if (column_) column_->setVisible(shown);
+}
+
 void TownsRootLayer::showColumnButtons(bool shown) {
     const bool canFold = columnBottom_ < kBelowStore;
     for (Node* child : column_->getChildren()) {

@@ -179,9 +179,13 @@ void TownsBaseLayer::openDialogue(int event) {
 void TownsBaseLayer::openService(SlideInUILayer* screen) {
     if (!screen) return;
     town().enterNPCView(kCloseUpSeconds);
+    town().showFeatureColumn(false);
     town().addChild(screen, zorder::kScreen);
     screen->setRemoveAfterHide(true);
-    screen->setCancelHandler([] { town().exitNPCView(kCloseUpSeconds); });
+    screen->setCancelHandler([] {
+        town().exitNPCView(kCloseUpSeconds);
+        town().showFeatureColumn(true);
+    });
 }
 
 void TownsBaseLayer::walkThroughDoor(std::function<void()> then) {

@@ -78,6 +78,8 @@ public:
     // Close-ups
 
     void enterNPCView(float seconds);
+    /// A service screen leaves gaps between its panels, through which the column would show.
+    void showFeatureColumn(bool shown);
     void exitNPCView(float seconds) { exitEventView(seconds); }
     void enterEventView(float seconds, float dx, float dy, float scale);
     void exitEventView(float seconds);

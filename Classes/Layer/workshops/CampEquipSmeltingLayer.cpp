@@ -21,6 +21,8 @@ constexpr int kGuideStep = 1000039;
 constexpr int kTitleText = 700157;
 constexpr Size kListSize{550, 321};
 constexpr float kCellPitch = 80;
+/// The first cell keeps clear of the list's left edge, beside the arrow.
+constexpr float kFirstCellCentre = 44;
 
 void buildTitle(Node* bench) {
     const LanguageType language = GameController::getCurrentLanguage();
@@ -89,10 +91,10 @@ GoodsView* CampEquipSmeltingLayer::trayCellAt(Vec2 point) const {
 void CampEquipSmeltingLayer::refreshSmeltingShow() {
     float width = 0;
     for (GoodsData* piece : selection_) {
-        addTrayCell(piece, {width + 37, 128.4f});
+        addTrayCell(piece, {width + kFirstCellCentre, 128.4f});
         width += kCellPitch;
     }
-    list_->setContentSize({std::max(width - 3, 0.0f), kListSize.height});
+    list_->setContentSize({std::max(width + 2 * kFirstCellCentre - kCellPitch, 0.0f), kListSize.height});
     list_->setContentOffset({1, 0});
     smeltButton_->setEnabled(!selection_.empty());
 }

@@ -115,7 +115,7 @@ protected:
     static constexpr const char* kButton = "ui_smithy_btn_decompose.png";
 
     ScrollView& list() { return *dynamic_cast<ScrollView*>(driver.find("ShopScrollView")); }
-    Vec2 listed(int index) { return worldPositionOf(list().getContainer()) + Vec2{37 + 80 * index, 128}; }
+    Vec2 listed(int index) { return worldPositionOf(list().getContainer()) + Vec2{44 + 80 * index, 128}; }
     int listedCount() { return static_cast<int>(list().getContainer()->getChildren().size()); }
 };
 
@@ -146,7 +146,7 @@ TEST_F(Smelting, ASwipeScrollsALongListAndLiftsNothing) {
     for (int i = 0; i < 10; ++i) gain(kCaptainsHelm);
     open(kSmelt);
     for (int i = 0; i < 10; ++i) dragFromBag(kCaptainsHelm);
-    EXPECT_EQ(list().getContentSize().width, 797);
+    EXPECT_EQ(list().getContentSize().width, 808);
     driver.drag(listed(5), listed(5) - Vec2{200, 0}, 0.5f);
     EXPECT_LT(list().getContentOffset().x, -150);
     EXPECT_EQ(listedCount(), 10);
