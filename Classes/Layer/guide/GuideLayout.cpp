@@ -11,6 +11,8 @@ namespace {
 constexpr int kMultiSelectStep = 1000003, kFirstFightStep = 1000023, kPetStep = 1000029, kDailyDungeonStep = 1000034;
 /// The escape button of a fight stands right under the hero, and the first fight's text tells of it.
 constexpr float kBelowEscapeButton = 190;
+/// What the button under a text needs below it.
+constexpr float kButtonRoom = 80;
 
 /// A line of up to `longest` characters moves by `perCharacter` for each that it lacks of `fullLine`.
 struct Centring {
@@ -41,7 +43,9 @@ guide::TextPlace guide::placeText(int step, const Highlight& highlight, int line
     const float y = highlight.centre.y, height = highlight.height;
     if (y < window.height / 2 && y - height - 20 <= 40 * lines + 50)
         return {y + height / 2 + 110 + lines * lineHeight, true};
-    if (step == kFirstFightStep) return {y - height / 2 - kBelowEscapeButton, false};
+    if (const float top = y - height / 2 - kBelowEscapeButton;
+        step == kFirstFightStep && top - lines * lineHeight - kButtonRoom > 0)
+        return {top, false};
     const float gap = highlight.isInTopThird(window) ? 70 : step == kMultiSelectStep ? 20 : 60;
     return {y - height / 2 - gap, false};
 }
