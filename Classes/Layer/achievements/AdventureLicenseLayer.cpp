@@ -156,10 +156,8 @@ void AdventureLicenseLayer::httpRequestTimeServerCallback(bool success) {
 
 ScrollView* AdventureLicenseLayer::hangList(Size viewSize, Node* rows, float height) {
     rows->setContentSize({viewSize.width, height});
-    scrollView = place(contentNode, verticalList(viewSize, rows, height), kListCorner);
+    scrollView = place(contentNode, verticalList(viewSize, rows, height, savedOffset), kListCorner);
     scrollView->setDelegate(this);
-    const float lowest = viewSize.height - std::max(height, viewSize.height);
-    if (savedOffset.y > lowest && savedOffset.y <= 0) scrollView->setContentOffset(savedOffset);
     return scrollView;
 }
 

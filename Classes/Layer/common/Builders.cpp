@@ -129,6 +129,12 @@ ScrollView* verticalList(Size viewSize, Node* rows, float height) {
     return view;
 }
 
+ScrollView* verticalList(Size viewSize, Node* rows, float height, Vec2 keptOffset) {
+    ScrollView* view = verticalList(viewSize, rows, height);
+    if (keptOffset.y > view->getMinOffset().y && keptOffset.y <= 0) view->setContentOffset(keptOffset);
+    return view;
+}
+
 void playTapSound() { SoundController::PlaySoundWithType(kTapSound); }
 
 std::function<void()> withTapSound(std::function<void()> action) {

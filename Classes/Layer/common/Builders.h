@@ -165,6 +165,8 @@ engine::Skeleton* passingEffect(engine::Skeleton* effect, int track, std::string
 /// A vertical view, placed by its bottom left corner, that shows the top of `rows`. The rows hang below the origin of
 /// that node, down to -`height`; a list shorter than the view is stretched to it.
 engine::ScrollView* verticalList(engine::Size viewSize, engine::Node* rows, float height);
+/// The same, rebuilt where an earlier one was scrolled to: the offset is kept when it still lies within the list.
+engine::ScrollView* verticalList(engine::Size viewSize, engine::Node* rows, float height, engine::Vec2 keptOffset);
 
 // Callbacks
 

@@ -116,6 +116,36 @@ TEST_F(PassScreen, ALevelIsClaimedOnceAndThePaidTrackOpensWithThePurchase) {
     EXPECT_EQ(game().getGold(kNormal), gold + 15);
 }
 
+TEST_F(PassScreen, ARefreshKeepsTheScrolledTrackAndATabSwitchShowsItsTop) {
+    Table::provide("battlePass.plist", [] {
+        Value levels = Value::map();
+        for (int level = 1; level <= 12; ++level) {
+            levels.set(std::to_string(level), mapOf({{"battlePassExp", 100 * level},
+                                                     {"ordinaryReward", listOf({"93001;10"})},
+                                                     {"advancedRewards", listOf({"93002;1"})}}));
+        }
+        return levels;
+    }());
+    pass().initData();
+    pass().updateTable();
+    pass().readSqlData(kNormal);
+    pass().updateAdventureData();
+    open();
+    const auto offset = [this] { return driver.find<ScrollView>()->getContentOffset().y; };
+    const float top = offset();
+    driver.drag({320, 400}, {320, 600});
+    driver.wait(1);
+    const float scrolled = offset();
+    ASSERT_GT(scrolled, top);
+    events::post(ADVENTURE_LICENSE_LAYER_REFRESH);
+    driver.wait(1);
+    EXPECT_FLOAT_EQ(offset(), scrolled);
+    ASSERT_TRUE(driver.tap("ui_license_labe_task_02.png"));
+    ASSERT_TRUE(driver.tap("ui_license_labe_reward_02.png"));
+    driver.wait(1);
+    EXPECT_FLOAT_EQ(offset(), top);
+}
+
 TEST_F(PassScreen, FinishedTasksStandFirstAndPayTheirExperienceFromTheirButton) {
     game().addGold(kNormal, 1000);
     game().addGold(kNormal, -100);
