@@ -7,25 +7,12 @@
 #include <vector>
 
 #include "Layer/common/BaseLayer.h"
+#include "foundation/Notices.h"
 
 namespace engine {
 class Sprite;
 }
 class GoodsData;
-
-enum class TIPS_CURRENCY_TYPE {
-    Gold = 0,
-    Diamond = 1,
-    OrdinaryMaterial = 2,
-    SeniorMaterial = 3,
-    Daily = 4,
-    RuneScore = 5,
-    UpgradeStone = 6,
-    Voucher = 7,
-    GoldCoin = 8,
-    Ore = 9,
-    Hammer = 10,
-};
 
 /// The game's message box. Create it, adjust it, then `show` it; it swallows all touches and closes itself after the
 /// handler of the button that was pressed.
@@ -85,6 +72,8 @@ public:
     void onKeyReleased(engine::Key key) override;
 
     static engine::Node* makeTipsNode(const std::string& textId);
+    /// Puts the message box behind `notices()`, from the launch on.
+    static void serveNotices();
     /// The number of line breaks.
     static int getStringLength(std::string_view text);
 

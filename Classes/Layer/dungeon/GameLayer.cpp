@@ -62,6 +62,7 @@ GameLayer::~GameLayer() {
     MapManager::getInstance()->removeListener(this);
     if (instance_ != this) return;
     instance_ = nullptr;
+    showFloorView(nullptr);
     game().currentScene = GameScene::None;
     TolmBuffManager::getInstance()->initDataAndBuffLayer();
     unloadSheets({"ui_downstairs.plist"});
@@ -70,6 +71,7 @@ GameLayer::~GameLayer() {
 bool GameLayer::initData() {
     if (!BaseLayer::init()) return false;
     instance_ = this;
+    showFloorView(this);
     GameLogic::getInstance()->enterTolm();
     if (!mapLayer_) return false;
 
