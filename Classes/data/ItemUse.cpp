@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "Layer/common/TipsFlutterManager.h"
-#include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/packages/ToolPackageLayer.h"
 #include "Layer/town/TownsRootLayer.h"
@@ -10,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
@@ -123,7 +122,7 @@ void resetRunes() {
     const int refund = SkillManager::getInstance()->resetLearnRunes(mode);
     if (refund < 1) return;
     game().addRunesScore(mode, refund);
-    TipsLayer::createNewProductShotNotFull({}, {TIPS_CURRENCY_TYPE::RuneScore}, {refund}, {})->show();
+    notices().showGoods({}, {TIPS_CURRENCY_TYPE::RuneScore}, {refund}, {});
 }
 
 /// The common course of a use: one piece goes, and the effect follows.
@@ -158,7 +157,7 @@ bool takeBoost(ItemData* boost) {
     if (inEffect || EquipmentManager::getInstance()->judgeEatPlus(boost)) return false;
     return consumeFor(boost, [=] {
         buffs->addBuff(buffId);
-        TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Buff, buffId, 0);
+        notices().flutter(TipsFlutterType::Buff, buffId, 0);
         buffs->commitDataToDB();
     });
 }
@@ -173,8 +172,8 @@ void askToReturn(RefPtr<ItemData> scroll, const Done& done) {
         SoundController::PlaySoundWithType(kReturnSound);
         done(true);
     };
-    TipsLayer::ask(localText(noRoomForExplorer ? kReturnWithFullBagQuestion : kReturnQuestion), leave,
-                   [done] { done(false); });
+    notices().ask(localText(noRoomForExplorer ? kReturnWithFullBagQuestion : kReturnQuestion), leave,
+                  [done] { done(false); });
 }
 
 void aimPick(RefPtr<ItemData> pick, const Done& done) {
@@ -232,7 +231,7 @@ void ItemData::use(const UseCallback& done, bool showEffect) {
     if (const Unlock* unlock = unlockOf(itemType)) {
         tell(consumeFor(this, [&] {
             unlock->apply(*this);
-            TipsLayer::tell(localText(kUsedText));
+            notices().tell(localText(kUsedText));
         }));
     } else if (isEgg(itemType)) {
         tell(consumeFor(this,

@@ -2,10 +2,9 @@
 
 #include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/Builders.h"
-#include "Layer/common/TipsFlutterManager.h"
-#include "Layer/common/TipsLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/CommonSounds.h"
+#include "foundation/Notices.h"
 #include "foundation/RewardCurrencies.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
@@ -73,7 +72,7 @@ void grant(const Reward& reward) {
 }
 
 void show(const Reward& reward) {
-    TipsLayer::createNewProductShotNotFull(reward.goods, viewSlots(), reward.amounts, [] {})->show();
+    notices().showGoods(reward.goods, viewSlots(), reward.amounts, [] {});
 }
 
 }  // namespace
@@ -119,8 +118,7 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
             }
             const auto makeRoom = [this, request] { openBagFor(request); };
             const auto giveUp = [request] { request.answer(false); };
-            return TipsLayer::createNewProductShotFull(reward.goods, viewSlots(), reward.amounts, makeRoom, giveUp)
-                ->show();
+            notices().showNoRoom(reward.goods, viewSlots(), reward.amounts, makeRoom, giveUp);
     }
 }
 

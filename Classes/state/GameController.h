@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "foundation/Notices.h"
 #include "state/GameStateTypes.h"
 #include "state/StoredManager.h"
 
@@ -23,7 +24,6 @@ class Sprite;
 class HttpRequestIAPServerListener;
 class HttpRequestTimeServerListener;
 class LockViewLayer;
-class TipsLayer;
 enum class AdEventType;
 enum class OperationType;
 
@@ -585,10 +585,10 @@ public:
     // Held across scene changes
 
     engine::RefPtr<LockViewLayer> lockViewLayer;
-    engine::RefPtr<TipsLayer> forcedUpdateTips;
-    engine::RefPtr<TipsLayer> updateTips;
-    engine::RefPtr<TipsLayer> violationTips;
-    engine::RefPtr<TipsLayer> gameTimeTips;
+    Notice forcedUpdateTips;
+    Notice updateTips;
+    Notice violationTips;
+    Notice gameTimeTips;
     engine::RefPtr<engine::Node> aboutToExitNode;
     engine::RefPtr<engine::Program> filterProgram;
 

@@ -2,8 +2,8 @@
 
 #include "Layer/common/Builders.h"
 #include "Layer/common/LockViewLayer.h"
-#include "Layer/common/TipsLayer.h"
 #include "app/GlobalSchedule.h"
+#include "foundation/Notices.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/IapShopDataManage.h"
 #include "platform/UPManager.h"
@@ -52,8 +52,8 @@ void GameController::unLockView() {
 
 void GameController::showViolationTips() {
     if (!isViolation) return;
-    discard(violationTips);
-    violationTips = TipsLayer::tell(localText(kBrokenFilesText), endApplication);
+    if (violationTips) violationTips.box()->removeFromParent();
+    violationTips = notices().tell(localText(kBrokenFilesText), endApplication);
 }
 
 void GameController::showAboutToExitNode(int minutesLeft) {
@@ -78,7 +78,7 @@ void GameController::showItsGameTime(bool limitReachedInPlay, float) {
     if (gameTimeTips) return;
 
     if (inDungeon && !isAbandonRun) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
-    gameTimeTips = TipsLayer::tell(limitReachedInPlay ? kLimitReachedText : kComeBackTomorrowText, endApplication);
+    gameTimeTips = notices().tell(limitReachedInPlay ? kLimitReachedText : kComeBackTomorrowText, endApplication);
     isGameTimeTipsShown = true;
 }
 

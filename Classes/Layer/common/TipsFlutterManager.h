@@ -5,7 +5,6 @@
 
 #include "foundation/Notices.h"
 
-
 /// Short notices that float up through the middle of the window. A new one replaces the one still shown.
 class TipsFlutterManager {
 public:

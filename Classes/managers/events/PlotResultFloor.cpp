@@ -1,11 +1,10 @@
 #include <algorithm>
 
-#include "Layer/common/TipsFlutterManager.h"
-#include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/CameraLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/Weights.h"
 #include "foundation/XqUtils.h"
@@ -86,7 +85,7 @@ void lookAt(Hero& hero, int objectId) {
 
 void grantBuff(int buffId) {
     TolmBuffManager::getInstance()->addBuff(buffId);
-    TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Buff, buffId, 0);
+    notices().flutter(TipsFlutterType::Buff, buffId, 0);
 }
 
 void grantDrawnBuff(const Table& row) {
@@ -107,7 +106,7 @@ int roughShare(int percent, int whole) {
 }
 
 void offerReturn() {
-    TipsLayer::ask(localText(kReturnQuestion), [] {
+    notices().ask(localText(kReturnQuestion), [] {
         Hero* hero = GameLogic::getInstance()->getHero();
         if (hero && hero->backTown(nullptr, false)) SoundController::PlaySoundWithType(kReturnSound);
     });

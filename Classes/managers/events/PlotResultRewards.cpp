@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
-#include "Layer/common/TipsFlutterManager.h"
-#include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/shell/LoadingLayer.h"
@@ -12,6 +10,7 @@
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/achievements/AchievementManager.h"
@@ -58,11 +57,9 @@ void grant(int Struct_OrvaneReward::*currency, int amount) {
     grant(reward);
 }
 
-void showGain(TIPS_CURRENCY_TYPE currency, int amount) {
-    TipsLayer::createNewProductShotNotFull({}, {currency}, {amount}, {})->show();
-}
+void showGain(TIPS_CURRENCY_TYPE currency, int amount) { notices().showGoods({}, {currency}, {amount}, {}); }
 
-void showGoldLoss(int loss) { TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Gold, 0, loss); }
+void showGoldLoss(int loss) { notices().flutter(TipsFlutterType::Gold, 0, loss); }
 
 /// It grows with the best floor ever reached, wherever the event takes place.
 int drawPrizeAmount(int awardId) {
@@ -105,7 +102,7 @@ void useUpGoods(int goodsId) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
     if (ItemData* item = bag.getItem(chosenMode(), goodsId, false)) bag.useItem(item, 1);
     if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshHaveNum();
-    TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Goods, goodsId, 0);
+    notices().flutter(TipsFlutterType::Goods, goodsId, 0);
 }
 
 void grantComic(int episode) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/tavern/UnlockHeroesLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
 #include "managers/run/GameLogic.h"
@@ -59,7 +59,7 @@ bool payFor(const RaceData& race) {
     const auto [goodsId, count] = *price;
     HomeManager* purse = HomeManager::getInstance();
     if (purse->getItemOrCurrencyNumberByGoodsId(goodsId) >= count) return purse->useDeliverGoods(goodsId, count);
-    TipsLayer::tell(localText(kCannotAffordText));
+    notices().tell(localText(kCannotAffordText));
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
 
@@ -88,8 +88,7 @@ void TownsNPCManager::issueRewards(const Table& reward) {
     if (!reward.has("coin_type") || !reward.has("num")) return;
     const TIPS_CURRENCY_TYPE currency{reward["coin_type"].asInt()};
     const int amount = reward["num"].asInt();
-    if (amount > 0 && grant(currency, amount))
-        TipsLayer::createNewProductShotNotFull({}, {currency}, {amount}, {})->show();
+    if (amount > 0 && grant(currency, amount)) notices().showGoods({}, {currency}, {amount}, {});
 }
 
 void TownsNPCManager::unlockShowView() {

@@ -1,5 +1,4 @@
 #include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/NPCMenuLayer.h"
@@ -12,6 +11,7 @@
 #include "Layer/workshops/CampSmithLayer.h"
 #include "Layer/workshops/EnchantmentLayer.h"
 #include "Layer/workshops/GoldenTouchLayer.h"
+#include "foundation/Notices.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
@@ -147,7 +147,7 @@ void NPCNode::openSmithyMenu() {
 
 void NPCNode::openFishPond() {
     if (TolmBuffManager::getInstance()->werewolfFlag) {
-        TipsLayer::tell(localText(kWolfCannotFishText));
+        notices().tell(localText(kWolfCannotFishText));
         return;
     }
     currentHero()->setHeroStatus(HERO_STATUS::Fishing);

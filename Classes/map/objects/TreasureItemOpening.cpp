@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/store/IapShopLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
@@ -59,13 +59,13 @@ void TreasureItem::askForPrice() {
         if (callback_) callback_(false);
         reopenControls();
     };
-    TipsLayer::ask(localText(kPriceQuestion, price), keepingAlive(this, accept), keepingAlive(this, decline));
+    notices().ask(localText(kPriceQuestion, price), keepingAlive(this, accept), keepingAlive(this, decline));
 }
 
 void TreasureItem::payAndOpen(int price) {
     if (opened_) return;
     if (GameController::getDiamond(DataController::DB_NAME) < price) {
-        TipsLayer::ask(localText(kTooFewDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
+        notices().ask(localText(kTooFewDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
         return;
     }
     GameController::addDiamond(-price);
@@ -147,15 +147,13 @@ void TreasureItem::handOut(int goodsId) {
 bool TreasureItem::addGoodsToBagIfNotFull() {
     if (!goods_) return true;
     if (!EquipmentManager::getInstance()->judgeJoinBag({goods_})) {
-        const auto makeRoom = [this] {
-            if (GameLayer* screen = GameLayer::getInstance()) screen->openBagLayer(this);
-        };
+        const auto makeRoom = [this] { floorView().openBag(this); };
         const auto leaveBehind = [this] {
             hideGoodsPopup();
             goods_.reset();
         };
-        TipsLayer::createProductShotFull({goods_}, 0, 0, whileAlive(this, makeRoom), keepingAlive(this, leaveBehind))
-            ->show();
+        notices().showNoRoom({goods_}, {TIPS_CURRENCY_TYPE::Gold, TIPS_CURRENCY_TYPE::Diamond}, {0, 0},
+                             whileAlive(this, makeRoom), keepingAlive(this, leaveBehind));
         return true;
     }
 

@@ -1,9 +1,9 @@
 // What a step meets on the next cell, and what happens on arriving there.
 
-#include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
@@ -256,7 +256,7 @@ void Hero::enterReturnPortal() {
     setHeroStatus(Free);
     SoundController::PlaySoundWithType(kReturnSound);
     if (explorerBringsGoods() && EquipmentManager::getInstance()->judgeBagFull())
-        TipsLayer::ask(localText(kNoRoomForFindText), whileAlive(this, [this] { backTown(nullptr, true); }));
+        notices().ask(localText(kNoRoomForFindText), whileAlive(this, [this] { backTown(nullptr, true); }));
     else
         backTown(nullptr, false);
 }

@@ -1,7 +1,6 @@
 // Leaving a floor, by the stairs or for the town, and arriving on the next.
 
 #include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameHazeLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
@@ -9,6 +8,7 @@
 #include "Layer/summary/TotalLayer.h"
 #include "data/ItemData.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -45,7 +45,7 @@ void Hero::reachStairs(Vec2 cell, Direction direction, float stepTime) {
     const auto leave = whileAlive(this, [=, this] { handleExit(cell, direction, stepTime); });
     if (MapManager::getInstance()->relicTreasureBought()) return offerStairs(this, leave);
     setHeroStatus(Held);
-    TipsLayer::ask(localText(kRelicLeftText), leave, whileAlive(this, [this] { stayOnFloor(this); }));
+    notices().ask(localText(kRelicLeftText), leave, whileAlive(this, [this] { stayOnFloor(this); }));
 }
 
 void Hero::handleExit(Vec2 cell, Direction direction, float stepTime) {
