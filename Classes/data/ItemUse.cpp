@@ -1,8 +1,6 @@
 #include <algorithm>
 
-#include "Layer/dungeon/GameLayer.h"
 #include "Layer/packages/ToolPackageLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "data/ItemData.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Director.h"
@@ -17,8 +15,10 @@
 #include "managers/looks/FashionManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/ExploreSupplyManager.h"
+#include "managers/town/TownView.h"
 #include "managers/town/TownsNPCManager.h"
 #include "map/model/MapManager.h"
 #include "platform/UMengUtil.h"
@@ -84,7 +84,7 @@ void unlockExplorerSupply(const ItemData&) {
 void unlockAdventurePass(const ItemData&) {
     AdventureLicenseManager::getInstance()->setAdventureLicenseIsPay(1);
     AdventureLicenseManager::getInstance()->updateAdventureData();
-    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createRightTopNode();
+    townView().refreshCorner();
 }
 
 /// An item that unlocks something for good. These are used in town, and say so when they have worked.
@@ -177,9 +177,8 @@ void askToReturn(RefPtr<ItemData> scroll, const Done& done) {
 }
 
 void aimPick(RefPtr<ItemData> pick, const Done& done) {
-    GameLayer* screen = GameLayer::getInstance();
-    if (pick->have_num < 1 || !screen) return done(false);
-    screen->startItemSkillUsage(ItemSkillUsageType::BreakWall, [=](bool broken) {
+    if (pick->have_num < 1 || !floorView().onScreen()) return done(false);
+    floorView().startItemSkillUsage(ItemSkillUsageType::BreakWall, [=](bool broken) {
         if (broken) {
             UMengUtil::userOperation(USER_OPERATION_KEY::UsePick);
             consumeOne(pick);

@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "roles/RoleTypes.h"
 
-class BuffLayer;
+class BuffRow;
 class EquipmentSuitData;
 class Skill;
 class SkillData;
@@ -48,7 +48,7 @@ public:
     virtual void handleEnemyDie() {}
     virtual void againstDeath(EquipmentSuitData*) {}
     virtual engine::Node* getNodeForSlot(const std::string&) { return nullptr; }
-    virtual BuffLayer* getBuffLayer() { return nullptr; }
+    virtual BuffRow* getBuffLayer() { return nullptr; }
     void refreshTop() {}
     void createTestLabel(EquipmentSuitData*) {}
 

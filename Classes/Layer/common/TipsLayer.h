@@ -72,8 +72,6 @@ public:
     void onKeyReleased(engine::Key key) override;
 
     static engine::Node* makeTipsNode(const std::string& textId);
-    /// Puts the message box behind `notices()`, from the launch on.
-    static void serveNotices();
     /// The number of line breaks.
     static int getStringLength(std::string_view text);
 

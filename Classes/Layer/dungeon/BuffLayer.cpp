@@ -33,7 +33,7 @@ BuffLayer::BuffLayer(Size size, BUFF_TYPE kind)
       debuffs_{place(this, Node::create(), {0, -20}, anchor::kTopLeft), {}} {
     loadSheets({"general_icon_effect.plist"});
     setContentSize(size);
-    listenToTouches(true);
+    addTouchListener(true)->began = [this](const Touch& touch) { return onTouchBegan(touch); };
 }
 
 BuffLayer::~BuffLayer() { clearAllEffect(); }

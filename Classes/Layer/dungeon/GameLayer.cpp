@@ -95,7 +95,7 @@ bool GameLayer::initData() {
 void GameLayer::initUILayer() { uiLayer_ = place(this, GameUiLayer::create(this), {}, kControlsZ); }
 
 void GameLayer::initBuffLayer() {
-    if (BuffLayer* row = TolmBuffManager::getInstance()->getBuffLayer()) row->initEventBuff();
+    if (BuffRow* row = TolmBuffManager::getInstance()->getBuffLayer()) row->initEventBuff();
 }
 
 void GameLayer::initItemLayer() { itemLayer_ = place(this, GameItemLayer::create(), {}, kBarZ); }

@@ -69,7 +69,7 @@ public:
     // The floor view, for the run to fill.
     /// Draws the floor's terrain and leaves nothing standing on it.
     void showFloor(MapData* floor) override;
-    void showBackground(int style);
+    void showBackground(int style) override;
 
     // Moving.
     MoveResult uiOperationMove(Direction direction, OperationType operation) override;
@@ -125,6 +125,7 @@ public:
     void followHero() override { moveMaps(); }
     void scrollTo(engine::Vec2 cell, engine::Vec2 offset) override { moveMapsToVec(cell, offset); }
     void refreshExit() override { updateExiteNode(); }
+    void standStill() override;
     bool hasCamera() const override;
     void shakeCamera(int cycles, float amplitude, const engine::Action& then) override;
     void stopCamera() override;
@@ -159,13 +160,14 @@ public:
     void closeBattlePanel() override { dismissBattleLayer(); }
     bool hasBattlePanel() const override { return battleLayer_ != nullptr; }
     void showFreeCast() override;
-    BuffLayer* monsterBuffRow() const override;
+    BuffRow* monsterBuffRow() const override;
     void showFoundGoods(GoodsData* goods, bool added) override { showGoodsLayerWithGoods(goods, added); }
     void hideFoundGoods() override { hideAnimGoodsLayer(); }
     void showRevive(MonsterBase* killer) override { showReviveLayer(killer); }
     void openBag(BagRootLayerListener* listener) override { openBagLayer(listener); }
     void fightStarted() override;
     void fightEnded() override;
+    engine::Vec2 hpBarPosition() const override;
 
     // For the developer menus.
     void regenrateCurrentLevelMap();

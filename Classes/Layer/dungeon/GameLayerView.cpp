@@ -1,11 +1,18 @@
 #include "Layer/dungeon/BattleLayer.h"
+#include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/CameraLayer.h"
 #include "Layer/dungeon/GameHazeLayer.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/GameLayer.h"
+#include "Layer/dungeon/GameStatusLayer.h"
 #include "Layer/tasks/NotesTaskTolm.h"
 
 using namespace engine;
+
+void GameLayer::standStill() {
+    onExitTransitionDidStart();
+    onExit();
+}
 
 // The camera
 
@@ -127,7 +134,7 @@ void GameLayer::showFreeCast() {
     if (BattleLayer* panel = battleLayer_) panel->showNotCostManaAnim();
 }
 
-BuffLayer* GameLayer::monsterBuffRow() const {
+BuffRow* GameLayer::monsterBuffRow() const {
     const BattleLayer* panel = battleLayer_;
     return panel ? panel->getBuffLayer() : nullptr;
 }
@@ -138,4 +145,9 @@ void GameLayer::fightStarted() {
 
 void GameLayer::fightEnded() {
     if (taskLayer_) taskLayer_->endFight();
+}
+
+Vec2 GameLayer::hpBarPosition() const {
+    const GameStatusLayer* bars = GameStatusLayer::existing();
+    return bars ? bars->getHpVec() : Vec2();
 }

@@ -6,6 +6,7 @@
 #include "foundation/GameModes.h"
 #include "foundation/ScreenListeners.h"
 #include "managers/pets/PetManager.h"
+#include "managers/town/TownView.h"
 
 namespace engine {
 class Skeleton;
@@ -20,11 +21,10 @@ enum class TOWNS_BUILDING { Gate = 0, Shop = 1, Smithy = 2, Warehouse = 3, Missi
 
 // Custom events of the town.
 inline constexpr char kFirstPetEvent[] = "CREATE_PET_BAG";
-inline constexpr char kRefreshGuideEvent[] = "REFRESH_GUIDE";
 
 /// The town: a ring of six buildings that turns about a point below the window, with the sky behind it, the hero on
 /// it and the menus over it. On the tavern floor it is an overlay that has only the menus and the notices.
-class TownsRootLayer : public BaseLayer, public BagRootLayerListener, public PetRootLayerListener {
+class TownsRootLayer : public BaseLayer, public BagRootLayerListener, public PetRootLayerListener, public TownView {
 public:
     /// The layer's tag in its scene.
     static constexpr int kTag = 1;
@@ -82,6 +82,12 @@ public:
     void enterEventView(float seconds, float dx, float dy, float scale);
     void exitEventView(float seconds);
     void shakeEffect(int count, float amplitude);
+    // What the rules see of it; see TownView.
+    engine::Node* screenNode() const override { return const_cast<TownsRootLayer*>(this); }
+    void shake(int cycles, float amplitude) override { shakeEffect(cycles, amplitude); }
+    void changeSky() override { changeSkyOfWeather(); }
+    void refreshCorner() override { createRightTopNode(); }
+    void refreshBagMenu() override { createBagMenu(); }
 
     // The sky, the hero and his pet
 

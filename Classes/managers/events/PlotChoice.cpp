@@ -1,15 +1,14 @@
 #include "Layer/common/Builders.h"
-#include "Layer/dungeon/CameraLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "Layer/events/FlipPokerGameLayer.h"
 #include "Layer/events/JigsawPuzzleGameLayer.h"
 #include "Layer/events/SpinnerGameLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
 #include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
+#include "managers/town/TownView.h"
 #include "map/model/MapManager.h"
 #include "map/objects/NPCNode.h"
 #include "map/view/MapLayer.h"
@@ -55,9 +54,9 @@ void markAsCurrent(Vec2 cell, int resultId) {
 
 void shakeView() {
     if (inDungeon()) {
-        if (CameraLayer* camera = CameraLayer::getInstance()) camera->shakeCameraEffect(kShakes, kShakeAmplitude);
-    } else if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) {
-        town->shakeEffect(kShakes, kShakeAmplitude);
+        floorView().shakeCamera(kShakes, kShakeAmplitude);
+    } else {
+        townView().shake(kShakes, kShakeAmplitude);
     }
 }
 
@@ -109,7 +108,7 @@ void TolmEventManager::showTargetTriggerLoopOne(Vec2 cell, std::function<void()>
 }
 
 void TolmEventManager::showCommonCoverLoopOne(Vec2 cell) {
-    if (MapLayer* floor = dungeon::mapLayer())
+    if (MapLayer* floor = floorView().mapLayer())
         place(floor, passingEffect("event_common_cover", "trigger"),
               MapManager::getInstance()->convertCoordToPosition(cell), kCoverZ);
 }

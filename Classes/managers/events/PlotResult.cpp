@@ -1,9 +1,9 @@
 #include "managers/events/PlotResult.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "managers/town/TownView.h"
 
 #include <algorithm>
 
-#include "Layer/shell/LoadingLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"

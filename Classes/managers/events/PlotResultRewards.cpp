@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/story/CartoonContentNode.h"
 #include "data/HeroData.h"
@@ -19,6 +17,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/town/TownsNPCManager.h"
@@ -83,7 +82,7 @@ void openChestOn(Vec2 cell, ResultKind kind, int awardId) {
     const Vec2 position = map.convertCoordToPosition(cell) - Vec2{0, 20};
     const OccupyType occupant = map.getOccupyTypeAtCoord(cell);
     const bool stands = occupant == OccupyType::Chest || occupant == OccupyType::DreamEssence;
-    place(dungeon::mapLayer(), chest, position, stands ? depthOnMap(position.y) : kLowChestZ)->openIt([](bool) {});
+    place(floorView().mapLayer(), chest, position, stands ? depthOnMap(position.y) : kLowChestZ)->openIt([](bool) {});
 }
 
 void grantTownGoods(int awardId) {
@@ -101,7 +100,7 @@ void grantTownGoods(int awardId) {
 void useUpGoods(int goodsId) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
     if (ItemData* item = bag.getItem(chosenMode(), goodsId, false)) bag.useItem(item, 1);
-    if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshHaveNum();
+    floorView().refreshItemCounts();
     notices().flutter(TipsFlutterType::Goods, goodsId, 0);
 }
 
@@ -165,7 +164,7 @@ void PlotResult::reward(ResultKind kind, int value) {
 }
 
 void PlotResult::dropChest(ResultKind kind, int awardId) {
-    if (MapLayer* floor = dungeon::mapLayer())
+    if (MapLayer* floor = floorView().mapLayer())
         floor->runAction(act::after(chestDelay_, [cell = cell_, kind, awardId] { openChestOn(cell, kind, awardId); }));
     chestDelay_ += kChestInterval;
 }

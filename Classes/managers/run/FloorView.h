@@ -5,12 +5,13 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Geometry.h"
+#include "roles/RoleViews.h"
 
 namespace engine {
 class Node;
 }
 class BagRootLayerListener;
-class BuffLayer;
+class BuffRow;
 class GoodsData;
 class MapBackgroundLayer;
 class MapData;
@@ -43,6 +44,7 @@ public:
     // The floor and the way it is looked at.
 
     virtual void showFloor(MapData*) {}
+    virtual void showBackground(int /*style*/) {}
     /// Scrolls to the hero's cell in the time of a step.
     virtual void followHero() {}
     virtual void scrollTo(engine::Vec2 /*cell*/, engine::Vec2 /*offset*/) {}
@@ -55,6 +57,8 @@ public:
     /// A fight hides the stairs button; a free hero gets it back.
     virtual void setExitButtonShown(bool) {}
     virtual void runSceneSwitch() {}
+    /// Stops the screen, which stays drawn, as under the summary of a run.
+    virtual void standStill() {}
     virtual void showCheckPoint() {}
     /// Lets the player pick a cell for an item's skill; `done` hears whether it was used. Without the screen it is not.
     virtual void startItemSkillUsage(ItemSkillUsageType, std::function<void(bool)> done) {
@@ -62,6 +66,9 @@ public:
     }
 
     // The camera; absent before the screen has built it.
+
+    /// Shakes until stopped.
+    static constexpr int kEndless = -1;
 
     virtual bool hasCamera() const { return false; }
     virtual void shakeCamera(int /*cycles*/, float /*amplitude*/, const engine::Action& /*then*/ = {}) {}
@@ -117,12 +124,15 @@ public:
     /// Tells the panel that a skill cost no mana.
     virtual void showFreeCast() {}
     /// The row of the monster's buffs on the battle panel.
-    virtual BuffLayer* monsterBuffRow() const { return nullptr; }
+    virtual BuffRow* monsterBuffRow() const { return nullptr; }
     virtual void showFoundGoods(GoodsData*, bool /*added*/) {}
     virtual void hideFoundGoods() {}
     virtual void showRevive(MonsterBase* /*killer*/) {}
     /// The screen stands still until the bag closes; then the listener, which may be null, is told.
     virtual void openBag(BagRootLayerListener*) {}
+
+    /// Where the hero's HP gauge stands, for a guide that points at it.
+    virtual engine::Vec2 hpBarPosition() const { return {}; }
 
     // The mission strip.
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "Layer/dungeon/GameLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
@@ -15,6 +14,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/RunHandover.h"
 #include "managers/shops/TolmShopManager.h"
 #include "managers/tasks/NewTaskManager.h"
@@ -125,7 +125,7 @@ void GameLogic::updateMapToLevel(int floor) {
     if (chosenMode() == TOLM_MODE_NORMAL && isMetchantFloor(floor)) {
         TreasureItemManager::getInstance()->updateTreasureWings(TOLM_MODE_NORMAL);
         const bool newCheckpoint = floor > kMerchantFloorBase && doCheckPoint();
-        if (GameLayer* screen = GameLayer::getInstance(); screen && newCheckpoint) screen->showCheckPoint();
+        if (newCheckpoint) floorView().showCheckPoint();
     }
     playFloorMusic();
     setupMap(floor);

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "Layer/tavern/UnlockHeroesLayer.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/RaceData.h"
 #include "map/model/MapManager.h"
@@ -190,7 +190,7 @@ void MammoxBarManager::addRaceAndView(int id) {
 }
 
 void MammoxBarManager::refreshDrinkHero() {
-    Node* room = dungeon::mapLayer();
+    Node* room = floorView().mapLayer();
     if (!room) return;
     const RaceData* inUse = getSetOffRace();
     const bool ownLooksRest = inUse && inUse->race != RaceData::kOwnLooks;

@@ -1,7 +1,7 @@
 #include "Layer/common/Builders.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "managers/town/TownView.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
 
@@ -81,7 +81,7 @@ void TownsNPCManager::unlockFeatures(UNLOCK_FEATURES id) {
         unlockShowQueue.push(id);
     }
     unlockShowView();
-    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createRightTopNode();
+    townView().refreshCorner();
 }
 
 void TownsNPCManager::issueRewards(const Table& reward) {

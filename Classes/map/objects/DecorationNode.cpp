@@ -5,10 +5,9 @@
 #include <algorithm>
 
 #include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "Layer/story/DramaContentLayer.h"
-#include "Layer/tasks/NotesTaskTolm.h"
 #include "foundation/SharedConstants.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/DramaManager.h"
 #include "map/model/MapManager.h"
@@ -41,7 +40,7 @@ constexpr int kPageOnBedCategory = 2;
 
 void releaseReader() {
     if (Hero* hero = GameLogic::getInstance()->getHero()) hero->exitWaiting();
-    if (NotesTaskTolm* strip = dungeon::missionStrip()) strip->endFight();
+    floorView().fightEnded();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "map/objects/DramaObject.h"
 
 #include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "Layer/story/DramaContentLayer.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/DramaManager.h"
 #include "map/model/MapManager.h"
@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 Vec2 windowPointOf(Vec2 cell) {
-    const MapLayer* floor = dungeon::mapLayer();
+    const MapLayer* floor = floorView().mapLayer();
     return (floor ? floor->getPosition() : Vec2{}) + MapManager::getInstance()->convertCoordToPosition(cell);
 }
 

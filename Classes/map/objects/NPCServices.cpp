@@ -1,6 +1,4 @@
 #include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/NPCMenuLayer.h"
 #include "Layer/events/EventLayer.h"
 #include "Layer/events/ExplorerLayer.h"
@@ -13,6 +11,7 @@
 #include "Layer/workshops/GoldenTouchLayer.h"
 #include "foundation/Notices.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/objects/NPCNode.h"
@@ -29,13 +28,9 @@ constexpr char kEventScreenName[] = "EventLayer";
 constexpr float kServiceZoom = 1.5f;
 constexpr float kZoomSeconds = 0.3f;
 
-void closeControls() {
-    if (GameUiLayer* controls = dungeon::controls()) controls->close();
-}
+void closeControls() { floorView().closeControls(); }
 
-void openControls() {
-    if (GameUiLayer* controls = dungeon::controls()) controls->open();
-}
+void openControls() { floorView().openControls(); }
 
 void freeHero() {
     if (!currentHero()) return;
@@ -59,7 +54,7 @@ SlideInUILayer* eventScreen(Vec2 cell, int eventId) {
 void NPCNode::trigger(Direction bump) {
     triggered = true;
     triggerDirection = bump;
-    if (!GameLayer::getInstance() || !currentHero()) return;
+    if (!floorView().onScreen() || !currentHero()) return;
 
     switch (kind) {
         case Kind::Merchant:
@@ -82,7 +77,7 @@ void NPCNode::trigger(Direction bump) {
 
 void NPCNode::presentService(SlideInUILayer* screen) {
     if (!screen) return;
-    GameLayer::getInstance()->addChild(screen, zorder::kScreen);
+    floorView().screenNode()->addChild(screen, zorder::kScreen);
 
     const Vec2 heroCell = currentHero()->getVec();
     currentHero()->changeDirection(directionFrom(heroCell, coordinate));
@@ -91,7 +86,7 @@ void NPCNode::presentService(SlideInUILayer* screen) {
     // Most screens have a panel on the right, so the NPC is brought to the left of it.
     const bool centred = npcId == NpcId::kFishPond || screen->getName() == kEventScreenName;
     const Vec2 stage = centred ? windowCentre() : Vec2{windowCentre().x - 145, 550};
-    if (const Node* world = GameLayer::getInstance()->getMapHolder(); world && world->getScale() < kServiceZoom - 0.01f)
+    if (const Node* world = floorView().mapHolder(); world && world->getScale() < kServiceZoom - 0.01f)
         moveCamera(heroCell, coordinate, windowCentre(), stage, kServiceZoom, kZoomSeconds, {});
     closeControls();
 
@@ -114,7 +109,7 @@ void NPCNode::presentService(SlideInUILayer* screen) {
 
 void NPCNode::moveCamera(Vec2 fromCell, Vec2 toCell, Vec2 fromPoint, Vec2 toPoint, float scale, float duration,
                          std::function<void()> done) {
-    Node* world = dungeon::part(&GameLayer::getMapHolder);
+    Node* world = floorView().mapHolder();
     if (!world) return;
     const MapManager* map = MapManager::getInstance();
     const Vec2 shift =
@@ -141,7 +136,7 @@ void NPCNode::openSmithyMenu() {
     const Size cell = MapManager::getInstance()->mapData->tileSize();
     const Vec2 fromHero = coordinate - currentHero()->getVec();
     menu->skeleton->setPosition(windowCentre() + Vec2{fromHero.x * cell.width, (fromHero.y + 0.5f) * cell.height});
-    GameLayer::getInstance()->addChild(menu, zorder::kScreen);
+    floorView().screenNode()->addChild(menu, zorder::kScreen);
     menuLayer = menu;
 }
 
@@ -154,14 +149,14 @@ void NPCNode::openFishPond() {
     FishPondLayer* screen = FishPondLayer::create([] {
         if (Hero* fisher = currentHero()) fisher->setHeroStatus(HERO_STATUS::Free);
     });
-    if (GameItemLayer* itemBar = dungeon::itemBar()) itemBar->setVisible(false);
+    floorView().hideItemBar();
     presentService(screen);
 }
 
 void NPCNode::openRelic() {
     const TileData* cell = MapManager::getInstance()->getTileDataAtCoord(coordinate);
     if (std::exchange(screenOpen, true) || !cell || cell->isTriggered) return;
-    if (GameUiLayer* controls = dungeon::controls()) controls->fadeRocker();
+    floorView().fadeRocker();
     currentHero()->setHeroStatus(HERO_STATUS::Held);
     currentHero()->runIdle();
 

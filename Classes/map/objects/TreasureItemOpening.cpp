@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "Layer/store/IapShopLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/CommonTexts.h"
@@ -10,6 +9,7 @@
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "map/objects/TreasureItem.h"
@@ -32,13 +32,9 @@ constexpr int kCrystalGains[] = {5, 2, 1, 1, 1};
 
 bool holdsSupplies(int chestId) { return chestId == TreasureItemManager::kWingsBoxId || chestId == kMaterialBoxId; }
 
-void reopenControls() {
-    if (GameUiLayer* controls = dungeon::controls()) controls->open();
-}
+void reopenControls() { floorView().openControls(); }
 
-void hideGoodsPopup() {
-    if (GameLayer* screen = GameLayer::getInstance()) screen->hideAnimGoodsLayer();
-}
+void hideGoodsPopup() { floorView().hideFoundGoods(); }
 
 }  // namespace
 
@@ -49,7 +45,7 @@ void TreasureItem::openIt(std::function<void(bool)> callback) {
 }
 
 void TreasureItem::askForPrice() {
-    if (GameUiLayer* controls = dungeon::controls()) controls->close();
+    floorView().closeControls();
     const int price = HeroManager::getInstance()->getOpenBoxDiamond();
     const auto accept = [this, price] {
         payAndOpen(price);
@@ -141,7 +137,7 @@ void TreasureItem::handOut(int goodsId) {
     const RefPtr<GoodsData> goods = goods_;
     if (!goods) return;
     const bool added = !addGoodsToBagIfNotFull();
-    if (GameLayer* screen = GameLayer::getInstance()) screen->showGoodsLayerWithGoods(goods, added);
+    floorView().showFoundGoods(goods, added);
 }
 
 bool TreasureItem::addGoodsToBagIfNotFull() {

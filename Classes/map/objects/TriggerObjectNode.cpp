@@ -1,9 +1,9 @@
 #include "map/objects/TriggerObjectNode.h"
 
 #include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"
@@ -88,7 +88,7 @@ void TriggerObjectNode::warn() {
 
 void TriggerObjectNode::fire() {
     state_ = State::Fired;
-    if (MapLayer* view = dungeon::mapLayer(); view && effect_) {
+    if (MapLayer* view = floorView().mapLayer(); view && effect_) {
         if (!effect_->getParent()) view->addChild(effect_);
         effect_->setAnimation(kTriggerTrack, "trigger_effect", false);
     }

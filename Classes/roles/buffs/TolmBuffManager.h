@@ -9,7 +9,7 @@
 #include "roles/buffs/BuffTotals.h"
 #include "state/StoredManager.h"
 
-class BuffLayer;
+class BuffRow;
 class EquipmentSuitData;
 class PetSkillData;
 
@@ -62,7 +62,7 @@ public:
     // Icons and effect animations.
 
     /// The icon row of the current scene, if it has one.
-    BuffLayer* getBuffLayer();
+    BuffRow* getBuffLayer();
     /// Also takes the buff's effect off the hero.
     void updateBuffLayerIcon(BuffLayerType action, BuffData* buff);
     void updateMonsterBuffLayerIcon(BuffLayerType action, BuffData* buff);
@@ -173,5 +173,5 @@ private:
     int speedFromLostHp(BuffData& buff, const BuffData::Target& target);
     void changeHpAndMpByPercent(BuffData::TolmBuffTimeType timer) const;
 
-    engine::RefPtr<BuffLayer> buffLayer;
+    engine::RefPtr<BuffRow> buffLayer;
 };

@@ -16,7 +16,7 @@ struct SkeletonEvent;
 }  // namespace engine
 
 class BuffData;
-class DamageLayer;
+class DamageNumbers;
 class EquipmentData;
 class GoodsData;
 class HeroData;
@@ -57,7 +57,7 @@ public:
     void disAppear();
     void frozen(float seconds) override;
     engine::Node* getNodeForSlot(const std::string& slot) override;
-    BuffLayer* getBuffLayer() override;
+    BuffRow* getBuffLayer() override;
     HERO_STATUS getHeroStatus() const { return status_; }
     void setHeroStatus(HERO_STATUS status);
     bool judgeAlive() override { return status_ != HERO_STATUS::Dead; }
@@ -480,8 +480,8 @@ private:
     bool werewolfShown_ = false;
 
     // Effects that last.
-    engine::WeakRef<DamageLayer> damageLayer_;
-    engine::WeakRef<BuffLayer> townBuffLayer_;
+    engine::WeakRef<DamageNumbers> damageLayer_;
+    engine::WeakRef<BuffRow> townBuffLayer_;
     engine::WeakRef<Skeleton> ghost_;
     engine::WeakRef<Skeleton> speedTrail_;
     Direction trailDirection_ = Direction::Right;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "Layer/common/Builders.h"
-#include "Layer/dungeon/GameUiLayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
 #include "roles/hero/HeroSupport.h"
@@ -61,7 +61,7 @@ void Hero::backMove() {
         refreshItemPlus();
         handleTriggerObject(cell_, false);
         MapManager::getInstance()->setHeroCoord(cell_);
-        tellControls(&GameUiLayer::showRocker);
+        floorView().showRocker();
         refreshItemBar();
     }));
     scrollToHero();

@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "Layer/common/Builders.h"
-#include "Layer/dungeon/CameraLayer.h"
-#include "Layer/dungeon/GameLayer.h"
 #include "Layer/story/BlackTextLayer.h"
 #include "managers/achievements/AchievementManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "platform/UMengUtil.h"
 #include "roles/hero/Hero.h"
@@ -42,7 +41,7 @@ bool isAtFrontier(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {
 }
 
 void releaseHero() {
-    if (CameraLayer* camera = CameraLayer::getInstance()) camera->dismissUpBottomBlackBar();
+    floorView().hideBlackBars();
     if (Hero* hero = GameLogic::getInstance()->getHero()) hero->exitWaiting();
 }
 
@@ -74,7 +73,7 @@ void showInterlude(int textId, int promptId, float fadeSeconds, std::function<vo
     BlackTextLayer* interlude =
         BlackTextLayer::create([then = std::move(then)](bool) { then(); }, std::to_string(textId),
                                std::to_string(promptId), true, true, fadeSeconds);
-    if (GameLayer* screen = GameLayer::getInstance()) {
+    if (engine::Node* screen = floorView().screenNode()) {
         screen->addChild(interlude, zorder::kOverScreen);
     } else {
         present(interlude, zorder::kOverScreen);

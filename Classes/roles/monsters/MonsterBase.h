@@ -14,7 +14,7 @@ struct ClipEvent;
 struct SkeletonEvent;
 }  // namespace engine
 class BossScript;
-class DamageLayer;
+class DamageNumbers;
 class Hero;
 enum class DAMAGE_TYPE;
 
@@ -64,7 +64,7 @@ public:
     int getDefDark() { return getElementDefence(MAGIC_ATTR_TYPE::Dark); }
     engine::Node* getNodeForSlot(const std::string& slot) override;
     /// The battle panel's row, while there is a panel.
-    BuffLayer* getBuffLayer() override;
+    BuffRow* getBuffLayer() override;
 
     const std::string& getMonsterName() const { return monsterName; }
     void setMonsterName(std::string text) { monsterName = std::move(text); }
@@ -211,5 +211,5 @@ private:
     engine::WeakRef<Hero> attackHero;
     engine::WeakRef<engine::Skeleton> eliteBackFx;
     engine::WeakRef<engine::Skeleton> eliteFrontFx;
-    engine::WeakRef<DamageLayer> damageLayer;
+    engine::WeakRef<DamageNumbers> damageLayer;
 };

@@ -4,6 +4,7 @@
 
 #include "Layer/common/Builders.h"
 #include "data/SkillEffectData.h"
+#include "roles/RoleViews.h"
 #include "state/GameController.h"
 
 using namespace engine;
