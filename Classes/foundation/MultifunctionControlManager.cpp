@@ -1,17 +1,17 @@
 #include "foundation/MultifunctionControlManager.h"
 
-#include "Layer/bag/BagRootLayer.h"
-#include "Layer/common/Builders.h"
 #include "data/GoodsData.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/Notices.h"
 #include "foundation/RewardCurrencies.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "net/web/ServerTime.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
 
 void MultifunctionControlManager::openBagFor(const Offer& request) {
     waitingForRoom_.push_back(request);
-    present(BagRootLayer::createWithListener(this), kBagZOrder);
+    screens().openBag(this, kBagZOrder);
 }
 
 void MultifunctionControlManager::closeBagCallback() {

@@ -80,4 +80,10 @@ Notices& notices();
 /// The message box registers itself here; null goes back to the silent server.
 void serveNotices(Notices* server);
 
+/// What a feature that is not built says.
+inline constexpr char kNotAvailableText[] = "Not available yet";
+
+/// Tells the player that the feature behind a button is not built.
+inline void tellNotAvailable() { notices().tell(kNotAvailableText); }
+
 inline void floatingTip(const std::string& text) { notices().flutter(TipsFlutterType::Text, 0, 0, text); }

@@ -23,7 +23,6 @@ class Sprite;
 
 class HttpRequestIAPServerListener;
 class HttpRequestTimeServerListener;
-class LockViewLayer;
 enum class AdEventType;
 enum class OperationType;
 
@@ -584,7 +583,7 @@ public:
 
     // Held across scene changes
 
-    engine::RefPtr<LockViewLayer> lockViewLayer;
+    engine::RefPtr<engine::Node> lockViewLayer;
     Notice forcedUpdateTips;
     Notice updateTips;
     Notice violationTips;

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "Layer/common/Button.h"
 #include "engine/scene/Layer.h"
 #include "foundation/iCloudManager.h"
 #include "net/web/HttpRequestTimeServerListener.h"
+#include "widgets/Button.h"
 
 class TipsLayer;
 enum class OperationType;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/BuffTipsLayer.h"
 #include "data/SkillEffectData.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/skills/SkillEffect.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Layer/bag/BagRootLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/BuffTipsLayer.h"
@@ -28,6 +27,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

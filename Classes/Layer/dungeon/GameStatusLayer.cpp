@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "data/HeroData.h"
 #include "data/PetData.h"
 #include "engine/core/Log.h"
@@ -14,6 +13,7 @@
 #include "roles/hero/HeroManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

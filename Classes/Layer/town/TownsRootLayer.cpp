@@ -1,7 +1,6 @@
 #include "Layer/town/TownsRootLayer.h"
 
 #include "Layer/bag/BagSettingLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/fishing/FishFarmingLakeLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
@@ -31,6 +30,7 @@
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -104,7 +104,7 @@ public:
     void createPetMenu();
     void createRightTopNode();
     /// One step of the feature column's folding or unfolding.
-    void updateTime(float seconds);
+    void updateTime(float seconds) override;
     void fishMenuInSide();
     void fishMenuOutSide();
     void pacakageClick();

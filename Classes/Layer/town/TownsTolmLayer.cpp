@@ -1,7 +1,6 @@
 #include "Layer/town/TownsTolmLayer.h"
 
 #include "Layer/announcements/AnnouncementLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/tasks/LevelRewardNode.h"
 #include "Layer/town/DifficultyIcons.h"
@@ -12,6 +11,7 @@
 #include "net/web/AnnouncementManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

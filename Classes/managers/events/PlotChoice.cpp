@@ -1,8 +1,5 @@
-#include "Layer/common/Builders.h"
-#include "Layer/events/FlipPokerGameLayer.h"
-#include "Layer/events/JigsawPuzzleGameLayer.h"
-#include "Layer/events/SpinnerGameLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
@@ -13,6 +10,7 @@
 #include "map/objects/NPCNode.h"
 #include "map/view/MapLayer.h"
 #include "state/CurrentGame.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -61,10 +59,9 @@ void shakeView() {
 }
 
 /// The game shows the dialogue again when it leaves.
-template <class Game>
-void startGame() {
+void startGame(MiniGame game) {
     events::postValue(kDialogueVisibleEvent, false);
-    if (!present(Game::create())) events::postValue(kDialogueVisibleEvent, true);
+    if (!screens().startMiniGame(game)) events::postValue(kDialogueVisibleEvent, true);
 }
 
 }  // namespace
@@ -96,9 +93,9 @@ void TolmEventManager::choosePlotTrend(Vec2 cell, int plotTrendId) {
             if (refresh == RefreshType::TellAndReact) showTargetTriggerLoopOne(cell, {});
             return;
         case RefreshType::TellAndGoOn: return tell(result, ClickControl::Rebuild);
-        case RefreshType::CardPairs: return startGame<FlipPokerGameLayer>();
-        case RefreshType::PrizeWheel: return startGame<SpinnerGameLayer>();
-        case RefreshType::PicturePuzzle: return startGame<JigsawPuzzleGameLayer>();
+        case RefreshType::CardPairs: return startGame(MiniGame::CardPairs);
+        case RefreshType::PrizeWheel: return startGame(MiniGame::PrizeWheel);
+        case RefreshType::PicturePuzzle: return startGame(MiniGame::PicturePuzzle);
         default: return analysisPlotResult(cell, resultId);
     }
 }

@@ -1,14 +1,13 @@
 #include <algorithm>
 
-#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
-#include "Layer/shell/LoadingLayer.h"
-#include "Layer/story/CartoonContentNode.h"
 #include "data/HeroData.h"
 #include "data/ItemData.h"
+#include "data/Struct_OrvaneReward.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/achievements/AchievementManager.h"
@@ -28,6 +27,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -45,7 +45,7 @@ constexpr int kShortSurveyDiamonds = 100;
 constexpr float kSurveyRewardDelay = 0.5f;
 
 void grant(Struct_OrvaneReward* reward) {
-    RedeemManageLayer::getInstance()->addOrvaneRewards(reward);
+    screens().grantBundle(reward);
     SoundController::PlaySoundWithType(kRewardSound);
 }
 
@@ -109,7 +109,7 @@ void grantComic(int episode) {
     CartoonManager::getInstance()->collectCartoonWithID(episode);
     CartoonManager::getInstance()->commitDataToDB();
     if (episode == kAchievementComic) AchievementManager::getInstance()->doAchieveCartoon1();
-    CartoonContentNode::open(episode);
+    screens().openCartoon(episode);
 }
 
 void grantPet(int petId) {

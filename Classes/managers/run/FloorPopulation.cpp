@@ -1,4 +1,3 @@
-#include "Layer/common/Builders.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "foundation/SharedConstants.h"
@@ -23,6 +22,7 @@
 #include "roles/monsters/MonsterManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "Layer/shell/LoadingLayer.h"
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
@@ -170,23 +170,23 @@ void GameLogic::enterNextLevel() {
 void GameLogic::successBackToTowns() {
     clearAll();
     destroyHero();
-    LoadingLayer::start(LOADING_TYPE::KeepRun);
+    screens().startLoading(LOADING_TYPE::KeepRun);
 }
 
 void GameLogic::returnToTown() {
     destroyHero();
     clearAll();
-    LoadingLayer::start(LOADING_TYPE::GiveUpRun);
+    screens().startLoading(LOADING_TYPE::GiveUpRun);
 }
 
 void GameLogic::returnToMainScene() {
     doFunctionBeforeExitTolm();
-    LoadingLayer::start(LOADING_TYPE::LogOut);
+    screens().startLoading(LOADING_TYPE::LogOut);
 }
 
 void GameLogic::returnToLoginMainScene() {
     doFunctionBeforeExitTolm();
-    LoadingLayer::start(LOADING_TYPE::ChannelLogin);
+    screens().startLoading(LOADING_TYPE::ChannelLogin);
 }
 
 void GameLogic::doFunctionBeforeExitTolm() {

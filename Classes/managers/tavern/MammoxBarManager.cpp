@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/tavern/UnlockHeroesLayer.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
 #include "managers/run/FloorView.h"
@@ -17,6 +16,7 @@
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -186,7 +186,7 @@ void MammoxBarManager::addRaceAndView(int id) {
     save(*race);
     loadAllRaceFromSql(false);
     refreshDrinkHero();
-    present(UnlockHeroesLayer::create(race));
+    screens().openHeroUnlock(race);
 }
 
 void MammoxBarManager::refreshDrinkHero() {

@@ -1,9 +1,9 @@
-#include "Layer/common/Builders.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "managers/town/TownView.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

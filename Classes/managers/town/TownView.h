@@ -21,6 +21,8 @@ public:
     /// Rebuilds the buttons of the corner, for a feature that has just been unlocked.
     virtual void refreshCorner() {}
     virtual void refreshBagMenu() {}
+    /// Ticks of the global schedule.
+    virtual void updateTime(float /*seconds*/) {}
 };
 
 /// The town screen while it stands, or else the silent view.

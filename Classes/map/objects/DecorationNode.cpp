@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/story/DramaContentLayer.h"
+#include "foundation/Screens.h"
 #include "foundation/SharedConstants.h"
 #include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/DramaManager.h"
 #include "map/model/MapManager.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -147,9 +147,8 @@ void DecorationNode::showDrama() {
     const SubDramaData* page = DramaManager::getInstance()->getDramaDataWithID(dramaID_);
     if (!page) return releaseReader();
 
-    DramaContentLayer* viewer = present(DramaContentLayer::create(page->title, page->content));
-    viewer->setFlight(convertToWorldSpace(pagePosition()), windowCentre());
-    viewer->setCloseCallback(releaseReader);
+    present(screens().makeStoryPage(page->title, page->content, convertToWorldSpace(pagePosition()), windowCentre(),
+                                    releaseReader));
     DramaManager::getInstance()->collectDramaWithID(page->id);
 }
 

@@ -1,13 +1,14 @@
 #include "map/objects/DramaObject.h"
+#include "foundation/Screens.h"
 
-#include "Layer/common/Builders.h"
-#include "Layer/story/DramaContentLayer.h"
+#include "foundation/Screens.h"
 #include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/DramaManager.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -34,8 +35,8 @@ void DramaObject::trigger() {
 
     GameLogic* run = GameLogic::getInstance();
     const Vec2 heroCell = run->getHero() ? run->getHero()->getVec() : coordinate;
-    present(DramaContentLayer::create(page->title, page->content))
-        ->setFlight(windowPointOf(coordinate), windowPointOf(heroCell));
+    present(
+        screens().makeStoryPage(page->title, page->content, windowPointOf(coordinate), windowPointOf(heroCell), {}));
 
     const RefPtr<Node> keep = this;
     skeleton_->setVisible(false);

@@ -1,8 +1,7 @@
 #include "map/objects/EventObject.h"
 
-#include "Layer/common/Builders.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/XqUtils.h"
 #include "managers/home/RecordManager.h"
 #include "managers/run/FloorView.h"
@@ -17,6 +16,7 @@
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -111,8 +111,7 @@ void EventObject::trigerEventObject() {
                 if (NPCNode* npc = run().getNPCForVec(coord)) npc->trigger(Direction::None);
             return;
         case OccupyType::TavernDoor:
-        case OccupyType::TavernDoorPart:
-            return Director::getInstance()->replaceScene(LoadingLayer::createSceneWithType(LOADING_TYPE::EventDoor));
+        case OccupyType::TavernDoorPart: return screens().replaceWithLoading(LOADING_TYPE::EventDoor);
         case OccupyType::DecorationTrigger: return setOffDecorations(false);
         case OccupyType::BossIntro: meetsFlyingBoss() ? sendFlyingBossOff() : showBoss(); break;
         case OccupyType::StoryTrigger:

@@ -1,22 +1,14 @@
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/NPCMenuLayer.h"
-#include "Layer/events/EventLayer.h"
-#include "Layer/events/ExplorerLayer.h"
-#include "Layer/fishing/FishPondLayer.h"
-#include "Layer/relic/RelicLayer.h"
-#include "Layer/shops/TolmShopLayer.h"
-#include "Layer/tavern/BarLayer.h"
-#include "Layer/workshops/CampSmithLayer.h"
-#include "Layer/workshops/EnchantmentLayer.h"
-#include "Layer/workshops/GoldenTouchLayer.h"
 #include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/objects/NPCNode.h"
+#include "map/objects/ServicePanel.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -44,10 +36,13 @@ Direction directionFrom(Vec2 from, Vec2 to) {
     return Direction::Right;
 }
 
-SlideInUILayer* eventScreen(Vec2 cell, int eventId) {
-    EventLayer* screen = EventLayer::create(cell, eventId);
-    return screen ? named(screen, kEventScreenName) : nullptr;
+ServicePanel* eventScreen(Vec2 cell, int eventId) {
+    ServicePanel* screen = screens().makeService(ServiceKind::Event, cell, eventId);
+    if (screen) screen->panelNode()->setName(kEventScreenName);
+    return screen;
 }
+
+ServicePanel* service(ServiceKind kind) { return screens().makeService(kind); }
 
 }  // namespace
 
@@ -60,10 +55,10 @@ void NPCNode::trigger(Direction bump) {
         case Kind::Merchant:
             if (bump == Direction::Right || bump == Direction::Left) setDirection(bump);
             react("trigger");
-            return presentService(TolmShopLayer::create());
-        case Kind::GoldenTouch: return presentService(GoldenTouchLayer::create());
-        case Kind::Enchantment: return presentService(EnchantmentLayer::create());
-        case Kind::Explorer: return presentService(ExplorerLayer::create());
+            return presentService(service(ServiceKind::Shop));
+        case Kind::GoldenTouch: return presentService(service(ServiceKind::GoldenTouch));
+        case Kind::Enchantment: return presentService(service(ServiceKind::Enchantment));
+        case Kind::Explorer: return presentService(service(ServiceKind::Explorer));
         case Kind::RebirthPool: return presentService(eventScreen(coordinate, kRebirthEvent));
         case Kind::Event: return presentService(eventScreen(coordinate, 0));
         case Kind::Smithy: return openSmithyMenu();
@@ -75,8 +70,9 @@ void NPCNode::trigger(Direction bump) {
     }
 }
 
-void NPCNode::presentService(SlideInUILayer* screen) {
-    if (!screen) return;
+void NPCNode::presentService(ServicePanel* panel) {
+    if (!panel) return;
+    Node* screen = panel->panelNode();
     floorView().screenNode()->addChild(screen, zorder::kScreen);
 
     const Vec2 heroCell = currentHero()->getVec();
@@ -91,7 +87,7 @@ void NPCNode::presentService(SlideInUILayer* screen) {
     closeControls();
 
     const bool isGoldenTouch = kind == Kind::GoldenTouch;
-    screen->setConfirmHandler(whileAlive(this, [this, isGoldenTouch] {
+    panel->setConfirmHandler(whileAlive(this, [this, isGoldenTouch] {
         if (!isGoldenTouch) return;
         react("trigger");
         GameLogic::getInstance()->removeNPC(this, false);
@@ -100,11 +96,11 @@ void NPCNode::presentService(SlideInUILayer* screen) {
         if (shown && !isGoldenTouch) shown->removeFromParent();
         openControls();
     };
-    screen->setCancelHandler([=, npcCell = coordinate] {
+    panel->setCancelHandler([=, npcCell = coordinate] {
         moveCamera(npcCell, heroCell, stage, windowCentre(), 1, kZoomSeconds, afterZoom);
     });
-    screen->setOwner(this);
-    screen->setVisiter(currentHero());
+    panel->setOwner(this);
+    panel->setVisiter(currentHero());
 }
 
 void NPCNode::moveCamera(Vec2 fromCell, Vec2 toCell, Vec2 fromPoint, Vec2 toPoint, float scale, float duration,
@@ -122,20 +118,21 @@ void NPCNode::moveCamera(Vec2 fromCell, Vec2 toCell, Vec2 fromPoint, Vec2 toPoin
 void NPCNode::openSmithyMenu() {
     if (menuLayer) return;
     closeControls();
-    NPCMenuLayer* menu = NPCMenuLayer::create();
-    menu->choiceHandler = whileAlive(this, [this](SmithType service) {
-        react("trigger");
-        presentService(CampSmithLayer::create(service));
-        menuLayer.reset();
-    });
-    menu->closeHandler = whileAlive(this, [this] {
-        menuLayer.reset();
-        openControls();
-    });
-
     const Size cell = MapManager::getInstance()->mapData->tileSize();
     const Vec2 fromHero = coordinate - currentHero()->getVec();
-    menu->skeleton->setPosition(windowCentre() + Vec2{fromHero.x * cell.width, (fromHero.y + 0.5f) * cell.height});
+    Node* menu =
+        screens().makeSmithyMenu(windowCentre() + Vec2{fromHero.x * cell.width, (fromHero.y + 0.5f) * cell.height},
+                                 whileAlive(this,
+                                            [this](ServiceKind chosen) {
+                                                react("trigger");
+                                                presentService(service(chosen));
+                                                menuLayer.reset();
+                                            }),
+                                 whileAlive(this, [this] {
+                                     menuLayer.reset();
+                                     openControls();
+                                 }));
+    if (!menu) return;
     floorView().screenNode()->addChild(menu, zorder::kScreen);
     menuLayer = menu;
 }
@@ -146,7 +143,7 @@ void NPCNode::openFishPond() {
         return;
     }
     currentHero()->setHeroStatus(HERO_STATUS::Fishing);
-    FishPondLayer* screen = FishPondLayer::create([] {
+    ServicePanel* screen = screens().makeService(ServiceKind::FishPond, {}, 0, [] {
         if (Hero* fisher = currentHero()) fisher->setHeroStatus(HERO_STATUS::Free);
     });
     floorView().hideItemBar();
@@ -160,20 +157,20 @@ void NPCNode::openRelic() {
     currentHero()->setHeroStatus(HERO_STATUS::Held);
     currentHero()->runIdle();
 
-    present(RelicLayer::create(cell->expandField, whileAlive(this, [this](bool bought) {
-                                   screenOpen = false;
-                                   freeHero();
-                                   if (!bought) return;
-                                   if (TileData* used = MapManager::getInstance()->getTileDataAtCoord(coordinate))
-                                       used->isTriggered = true;
-                                   react("trigger");
-                               })));
+    present(screens().makeRelicOffer(cell->expandField, whileAlive(this, [this](bool bought) {
+                                         screenOpen = false;
+                                         freeHero();
+                                         if (!bought) return;
+                                         if (TileData* used = MapManager::getInstance()->getTileDataAtCoord(coordinate))
+                                             used->isTriggered = true;
+                                         react("trigger");
+                                     })));
 }
 
 void NPCNode::openTavern() {
     if (std::exchange(screenOpen, true)) return;
     currentHero()->setHeroStatus(HERO_STATUS::Held);
-    present(BarLayer::create(whileAlive(this, [this] {
+    present(screens().makeTavern(whileAlive(this, [this] {
         screenOpen = false;
         freeHero();
     })));

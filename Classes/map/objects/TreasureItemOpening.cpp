@@ -1,11 +1,10 @@
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/store/IapShopLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
@@ -18,6 +17,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -61,7 +61,8 @@ void TreasureItem::askForPrice() {
 void TreasureItem::payAndOpen(int price) {
     if (opened_) return;
     if (GameController::getDiamond(DataController::DB_NAME) < price) {
-        notices().ask(localText(kTooFewDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
+        notices().ask(localText(kTooFewDiamondsText),
+                      [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
         return;
     }
     GameController::addDiamond(-price);

@@ -1,6 +1,5 @@
 #include "map/objects/TriggerObjectNode.h"
 
-#include "Layer/common/Builders.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/run/FloorView.h"
@@ -9,6 +8,7 @@
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

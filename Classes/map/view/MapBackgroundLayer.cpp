@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "Layer/common/Builders.h"
 #include "engine/actions/Actions.h"
 #include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
-#include "Layer/common/Builders.h"
 #include "managers/run/FloorView.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "map/model/FloorCodes.h"
 #include "map/view/MiniMap.h"
 #include "map/view/WeatherSystemManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

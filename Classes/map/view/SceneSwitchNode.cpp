@@ -1,12 +1,12 @@
 #include "map/view/SceneSwitchNode.h"
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Log.h"
 #include "foundation/SoundController.h"
 #include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/view/MapBackgroundLayer.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

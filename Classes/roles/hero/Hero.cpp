@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Log.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/FloorView.h"
@@ -16,6 +15,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"
 #include "roles/skills/Skill.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;

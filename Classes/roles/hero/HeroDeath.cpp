@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "data/EquipmentData.h"
 #include "data/PetData.h"
 #include "foundation/DataController.h"
@@ -17,6 +16,7 @@
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "foundation/DateUtils.h"
 #include "foundation/SoundController.h"
 #include "managers/run/FloorView.h"
@@ -11,6 +10,7 @@
 #include "roles/buffs/BuffEffects.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
@@ -19,6 +18,7 @@
 #include "roles/monsters/MonsterManager.h"
 #include "roles/pets/Pet.h"
 #include "roles/skills/SkillManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;

@@ -1,11 +1,9 @@
 // Leaving a floor, by the stairs or for the town, and arriving on the next.
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/StairsOffer.h"
-#include "Layer/summary/TotalLayer.h"
 #include "data/ItemData.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -18,6 +16,7 @@
 #include "roles/hero/ExplorerReward.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;
@@ -41,9 +40,9 @@ void Hero::reachStairs(Vec2 cell, Direction direction, float stepTime) {
     changeDirection(direction);
     runIdle();
     const auto leave = whileAlive(this, [=, this] { handleExit(cell, direction, stepTime); });
-    if (MapManager::getInstance()->relicTreasureBought()) return offerStairs(this, leave);
+    if (MapManager::getInstance()->relicTreasureBought()) return floorView().offerStairs(this, leave);
     setHeroStatus(Held);
-    notices().ask(localText(kRelicLeftText), leave, whileAlive(this, [this] { stayOnFloor(this); }));
+    notices().ask(localText(kRelicLeftText), leave, whileAlive(this, [this] { floorView().stayOnFloor(this); }));
 }
 
 void Hero::handleExit(Vec2 cell, Direction direction, float stepTime) {
@@ -120,7 +119,7 @@ void Hero::leaveForTown(ItemData* item) {
     UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty(), "使用回城");
     floorView().standStill();
     if (chosenMode() != TOLM_MODE_DREAM) {
-        present(TotalLayer::create(item));
+        screens().openRunSummary(item);
         return;
     }
     if (item) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "managers/run/FloorView.h"
@@ -10,6 +9,7 @@
 #include "map/model/TileData.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;

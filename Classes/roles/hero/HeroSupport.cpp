@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/common/Builders.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "engine/core/Clock.h"
+#include "foundation/Screens.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/FloorView.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -39,7 +39,7 @@ void scrollToHero() { floorView().followHero(); }
 
 void showGuideSoon(Node* owner, const char* keyPrefix, int step, std::function<Vec2()> point) {
     owner->scheduleOnce(keyPrefix + std::to_string(clock::nowMilliseconds()), 0.01f,
-                        [step, point = std::move(point)] { NoviceGuideLayer::create(step, point())->show(); });
+                        [step, point = std::move(point)] { screens().showGuide(step, point()); });
 }
 
 void playOnce(Skeleton* effect, Node* parent, int track, std::string_view clip, int zOrder) {

@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "Layer/common/Builders.h"
-#include "Layer/story/BlackTextLayer.h"
+#include "foundation/Screens.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "platform/UMengUtil.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -70,9 +70,8 @@ void finishDream(BossId boss) {
 }  // namespace
 
 void showInterlude(int textId, int promptId, float fadeSeconds, std::function<void()> then) {
-    BlackTextLayer* interlude =
-        BlackTextLayer::create([then = std::move(then)](bool) { then(); }, std::to_string(textId),
-                               std::to_string(promptId), true, true, fadeSeconds);
+    engine::Node* interlude = screens().makeInterlude(textId, promptId, fadeSeconds, std::move(then));
+    if (!interlude) return;
     if (engine::Node* screen = floorView().screenNode()) {
         screen->addChild(interlude, zorder::kOverScreen);
     } else {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "data/SkillData.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
@@ -14,6 +13,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,8 +1,7 @@
-#include "Layer/cards/GetMonsterCardLayer.h"
-#include "Layer/common/Builders.h"
 #include "data/HeroData.h"
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -24,6 +23,7 @@
 #include "roles/monsters/MonsterManager.h"
 #include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -171,7 +171,7 @@ void MonsterBase::dropCard() {
         cards->dropConfig[card][chosenMode() == TOLM_MODE_NORMAL ? "generalDropRate" : "dreamlandDropRate"].intOr(0);
     if (random::between(0, kCardRateScale - 1) >= rate || !cards->addCardDataByCardId(card)) return;
     if (Hero* hero = getHero()) hero->setHeroStatus(HERO_STATUS::Held);
-    present(GetMonsterCardLayer::create(card, resumeAfterCard));
+    screens().openMonsterCard(card, resumeAfterCard);
 }
 
 void MonsterBase::removeItSelf(float) {

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
@@ -16,6 +15,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include <utility>
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
 #include "managers/run/FloorView.h"
@@ -10,6 +9,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "Layer/packages/ToolPackageLayer.h"
 #include "data/ItemData.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Director.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
@@ -192,7 +192,7 @@ void openPackage(RefPtr<ItemData> package) {
     const auto consume = [package](int count) {
         if (count >= 1 && EquipmentManager::getInstance()->useItem(package, count)) events::post(BAG_UPDATE_EVENT);
     };
-    runningScene()->addChild(ToolPackageLayer::create(package, consume), kPackageZOrder);
+    screens().openPackage(package, consume, kPackageZOrder);
 }
 
 }  // namespace
