@@ -4,9 +4,6 @@
 
 namespace {
 
-Notices silent;
-Notices* server = &silent;
-
 void answer(const Notices::Answer& handler) {
     if (handler) handler();
 }
@@ -45,7 +42,3 @@ Notice Notices::showNoRoom(Goods, Currencies, std::vector<int>, Answer onMakeRoo
 void Notices::flutter(TipsFlutterType, int, int, const std::string&) {}
 
 void Notices::withdraw(engine::Node* box) { box->removeFromParent(); }
-
-Notices& notices() { return *server; }
-
-void serveNotices(Notices* next) { server = next ? next : &silent; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "foundation/Served.h"
 
 namespace engine {
 class Node;
@@ -76,9 +77,9 @@ public:
 };
 
 /// The registered server, or the silent one.
-Notices& notices();
+inline Notices& notices() { return Served<Notices>::get(); }
 /// The message box registers itself here; null goes back to the silent server.
-void serveNotices(Notices* server);
+inline void serveNotices(Notices* server) { Served<Notices>::serve(server); }
 
 /// What a feature that is not built says.
 inline constexpr char kNotAvailableText[] = "Not available yet";

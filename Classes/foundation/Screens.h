@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "foundation/Served.h"
 #include "map/objects/ServicePanel.h"
 
 namespace engine {
@@ -123,6 +124,6 @@ public:
 };
 
 /// The registered screens, or the silent ones.
-Screens& screens();
+inline Screens& screens() { return Served<Screens>::get(); }
 /// The screens register themselves here; null goes back to the silent ones.
-void serveScreens(Screens* served);
+inline void serveScreens(Screens* served) { Served<Screens>::serve(served); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "foundation/Served.h"
 
 class BuffData;
 class SkillEffect;
@@ -48,6 +49,6 @@ public:
     virtual BuffRow* makeBuffRow(engine::Size, BUFF_TYPE) { return nullptr; }
 };
 
-RoleViews& roleViews();
+inline RoleViews& roleViews() { return Served<RoleViews>::get(); }
 /// The screens register their views here; null goes back to none.
-void serveRoleViews(RoleViews* views);
+inline void serveRoleViews(RoleViews* views) { Served<RoleViews>::serve(views); }

@@ -37,18 +37,18 @@ public:
     /// A waiting box without buttons; its owner closes it with `exitTips`.
     static TipsLayer* createProgress(const std::string& textId);
 
-    // What the player has just received.
+    // What the player has just received (TipsLayerGoods.cpp).
     static TipsLayer* createProductShotNotFull(Goods goods, int gold, int diamonds, Handler onOk);
     static TipsLayer* createNewProductShotNotFull(Goods goods, const std::vector<TIPS_CURRENCY_TYPE>& types,
                                                   const std::vector<int>& amounts, Handler onOk);
-    // What does not fit into the bag. With `onDiscard` the buttons are "clean" and "discard".
+    // What does not fit into the bag (TipsLayerGoods.cpp). With `onDiscard` the buttons are "clean" and "discard".
     static TipsLayer* createProductShotFull(Goods goods, int gold, int diamonds, Handler onOk, Handler onDiscard);
     static TipsLayer* createNewProductShotFull(Goods goods, const std::vector<TIPS_CURRENCY_TYPE>& types,
                                                const std::vector<int>& amounts, Handler onOk, Handler onDiscard);
 
     TipsLayer();
 
-    // Before `show`
+    // Before `show` (TipsLayer.cpp)
 
     void setBtVisible(int buttons);
     void switchBtImage(enumBtImage kind);

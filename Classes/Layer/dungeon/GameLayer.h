@@ -66,12 +66,12 @@ public:
     BattleLayer* getBattleLayer() const { return battleLayer_; }
     NotesTaskTolm* getTaskLayer() const { return taskLayer_; }
 
-    // The floor view, for the run to fill.
+    // The floor view, for the run to fill (GameLayerFloor.cpp).
     /// Draws the floor's terrain and leaves nothing standing on it.
     void showFloor(MapData* floor) override;
     void showBackground(int style) override;
 
-    // Moving.
+    // Moving (GameLayerFloor.cpp, GameLayerOverlays.cpp).
     MoveResult uiOperationMove(Direction direction, OperationType operation) override;
     void stopMoving() override;
     /// Scrolls to the hero's cell in the time of a step.
@@ -79,7 +79,7 @@ public:
     void moveMapsToVec(engine::Vec2 cell, engine::Vec2 offset);
     void startItemSkillUsage(ItemSkillUsageType type, std::function<void(bool)> done) override;
 
-    // Minimaps and the way down.
+    // Minimaps and the way down (GameLayerFloor.cpp, GameLayerOverlays.cpp).
     void setUpMiniMap();
     void setUpEventHandlers();
     void openAtlasMap() override;
@@ -94,7 +94,7 @@ public:
     void runSceneSwitch() override;
     void showCheckPoint() override;
 
-    // Overlays.
+    // Overlays (GameLayer.cpp, GameLayerFloor.cpp, GameLayerOverlays.cpp).
     void showHazeLayer();
     void hideHazeLayer();
     void showBattleLayerWithMonster(MonsterBase* monster);
@@ -114,7 +114,8 @@ public:
     /// What the stairs button does: the hero leaves by the stairs, however far off they are.
     void clickExit();
 
-    // What the rules see of it; see FloorView.
+    // What the rules see of it; see FloorView (GameLayer.cpp, GameLayerFloor.cpp, GameLayerOverlays.cpp,
+    // GameLayerView.cpp).
     bool onScreen() const override { return true; }
     engine::Node* screenNode() const override { return const_cast<GameLayer*>(this); }
     MapLayer* mapLayer() const override { return mapLayer_; }
@@ -171,7 +172,7 @@ public:
     void fightEnded() override;
     engine::Vec2 hpBarPosition() const override;
 
-    // For the developer menus.
+    // For the developer menus (GameLayerFloor.cpp).
     void regenrateCurrentLevelMap();
     void goToTestLevel(int floor);
 

@@ -47,7 +47,7 @@ public:
     void closeBagCallback() override;
     void closePetRootCallback() override;
 
-    // The ring
+    // The ring (TownRing.cpp)
 
     void onEnter() override;
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -69,27 +69,27 @@ public:
     /// The touch in progress will be no tap on any building or avatar.
     void cancelAllClick();
 
-    // The gates
+    // The gates (TownsRootLayer.cpp)
 
     void createTolmScene(TOLM_MODE mode, bool animate);
     /// Covers the town, changes the chosen mode and the gate behind the cover, and uncovers it.
     void takePortal(TOLM_MODE mode);
 
-    // Close-ups
+    // Close-ups (TownRing.cpp)
 
     void enterNPCView(float seconds);
     void exitNPCView(float seconds) { exitEventView(seconds); }
     void enterEventView(float seconds, float dx, float dy, float scale);
     void exitEventView(float seconds);
     void shakeEffect(int count, float amplitude);
-    // What the rules see of it; see TownView.
+    // What the rules see of it; see TownView (TownFeatureColumn.cpp, TownMenus.cpp, TownRing.cpp, TownSky.cpp).
     engine::Node* screenNode() const override { return const_cast<TownsRootLayer*>(this); }
     void shake(int cycles, float amplitude) override { shakeEffect(cycles, amplitude); }
     void changeSky() override { changeSkyOfWeather(); }
     void refreshCorner() override { createRightTopNode(); }
     void refreshBagMenu() override { createBagMenu(); }
 
-    // The sky, the hero and his pet
+    // The sky, the hero and his pet (TownSky.cpp, TownWalkers.cpp)
 
     void changeSky(TOWNS_BUILDING building);
     void changeSkyOfWeather();
@@ -97,7 +97,7 @@ public:
     void moveToFishPond();
     void exitFishPond();
 
-    // The menus. Each build replaces the one before.
+    // The menus (TownFeatureColumn.cpp, TownMenus.cpp). Each build replaces the one before.
 
     void createFishMenu();
     void createBagMenu();
@@ -111,14 +111,14 @@ public:
     void pacakagePetClick();
     void pacakageFishClick();
 
-    // The promotion buttons of two distribution channels
+    // The promotion buttons of two distribution channels (TownMenus.cpp)
 
     void showUCItem();
     void showUCVIDEOItem();
     void showRIRUItem();
     void RIRUItemClick();
 
-    // Arrival
+    // Arrival (TownArrival.cpp, TownMailNotice.cpp)
 
     /// Also runs again whenever a guide step closes.
     void onEnterTransitionDidFinish() override;

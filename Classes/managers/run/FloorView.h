@@ -5,6 +5,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Geometry.h"
+#include "foundation/Served.h"
 #include "roles/RoleViews.h"
 
 namespace engine {
@@ -147,6 +148,6 @@ public:
 };
 
 /// The dungeon screen while it stands, or else the silent view.
-FloorView& floorView();
+inline FloorView& floorView() { return Served<FloorView>::get(); }
 /// The dungeon screen registers itself here; null goes back to the silent view.
-void showFloorView(FloorView* view);
+inline void showFloorView(FloorView* view) { Served<FloorView>::serve(view); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/Served.h"
+
 namespace engine {
 class Node;
 }
@@ -26,6 +28,6 @@ public:
 };
 
 /// The town screen while it stands, or else the silent view.
-TownView& townView();
+inline TownView& townView() { return Served<TownView>::get(); }
 /// The town screen registers itself here; null goes back to the silent view.
-void showTownView(TownView* view);
+inline void showTownView(TownView* view) { Served<TownView>::serve(view); }
