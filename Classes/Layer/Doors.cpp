@@ -11,6 +11,7 @@
 #include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/DamageLayer.h"
 #include "Layer/dungeon/NPCMenuLayer.h"
+#include "Layer/dungeon/StairsOffer.h"
 #include "Layer/events/EventLayer.h"
 #include "Layer/events/ExplorerLayer.h"
 #include "Layer/events/FlipPokerGameLayer.h"
@@ -131,6 +132,8 @@ public:
         return false;
     }
 
+    void offerStairs(Hero* hero, std::function<void()> leave) override { ::offerStairs(hero, std::move(leave)); }
+    void stayOnFloor(Hero* hero) override { ::stayOnFloor(hero); }
     void showGuide(int step, Vec2 point) override { NoviceGuideLayer::create(step, point)->show(); }
 
     Node* makeStoryPage(const std::string& title, const std::string& content, Vec2 from, Vec2 to,

@@ -12,6 +12,7 @@ class Node;
 }
 class BagRootLayerListener;
 class GoodsData;
+class Hero;
 class ItemData;
 class RaceData;
 class ServicePanel;
@@ -74,6 +75,11 @@ public:
     virtual void openCartoon(int /*episode*/) {}
     /// Starts a minigame; false when there is none to start.
     virtual bool startMiniGame(MiniGame) { return false; }
+    /// What the player is asked before the hero goes down: the floor's reward cards, or else a confirmation if he
+    /// wants one. Going on saves the archive point and runs `leave`; staying frees the hero.
+    virtual void offerStairs(Hero*, std::function<void()> /*leave*/) {}
+    /// Frees a hero who was held at the stairs.
+    virtual void stayOnFloor(Hero*) {}
     /// Shows the novice guide's step, pointing at a point of the window.
     virtual void showGuide(int /*step*/, engine::Vec2 /*point*/) {}
 

@@ -127,8 +127,6 @@ public:
     void scrollTo(engine::Vec2 cell, engine::Vec2 offset) override { moveMapsToVec(cell, offset); }
     void refreshExit() override { updateExiteNode(); }
     void standStill() override;
-    void offerStairs(Hero* hero, std::function<void()> leave) override;
-    void stayOnFloor(Hero* hero) override;
     bool hasCamera() const override;
     void shakeCamera(int cycles, float amplitude, const engine::Action& then) override;
     void stopCamera() override;

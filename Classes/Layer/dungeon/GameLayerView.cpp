@@ -5,14 +5,9 @@
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
-#include "Layer/dungeon/StairsOffer.h"
 #include "Layer/tasks/NotesTaskTolm.h"
 
 using namespace engine;
-
-void GameLayer::offerStairs(Hero* hero, std::function<void()> leave) { ::offerStairs(hero, std::move(leave)); }
-
-void GameLayer::stayOnFloor(Hero* hero) { ::stayOnFloor(hero); }
 
 void GameLayer::standStill() {
     onExitTransitionDidStart();

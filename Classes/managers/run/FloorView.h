@@ -12,7 +12,6 @@ namespace engine {
 class Node;
 }
 class BagRootLayerListener;
-class Hero;
 class BuffRow;
 class GoodsData;
 class MapBackgroundLayer;
@@ -59,11 +58,6 @@ public:
     /// A fight hides the stairs button; a free hero gets it back.
     virtual void setExitButtonShown(bool) {}
     virtual void runSceneSwitch() {}
-    /// What the player is asked before the hero goes down: the floor's reward cards, or else a confirmation if he
-    /// wants one. Going on saves the archive point and runs `leave`; staying frees the hero.
-    virtual void offerStairs(Hero*, std::function<void()> /*leave*/) {}
-    /// Frees a hero who was held at the stairs.
-    virtual void stayOnFloor(Hero*) {}
     /// Stops the screen, which stays drawn, as under the summary of a run.
     virtual void standStill() {}
     virtual void showCheckPoint() {}

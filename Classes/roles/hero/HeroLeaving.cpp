@@ -40,9 +40,9 @@ void Hero::reachStairs(Vec2 cell, Direction direction, float stepTime) {
     changeDirection(direction);
     runIdle();
     const auto leave = whileAlive(this, [=, this] { handleExit(cell, direction, stepTime); });
-    if (MapManager::getInstance()->relicTreasureBought()) return floorView().offerStairs(this, leave);
+    if (MapManager::getInstance()->relicTreasureBought()) return screens().offerStairs(this, leave);
     setHeroStatus(Held);
-    notices().ask(localText(kRelicLeftText), leave, whileAlive(this, [this] { floorView().stayOnFloor(this); }));
+    notices().ask(localText(kRelicLeftText), leave, whileAlive(this, [this] { screens().stayOnFloor(this); }));
 }
 
 void Hero::handleExit(Vec2 cell, Direction direction, float stepTime) {
