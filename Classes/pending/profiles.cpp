@@ -1,3 +1,4 @@
+#include "foundation/Notices.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/profile/ShareUtil.h"
