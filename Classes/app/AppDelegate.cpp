@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "Layer/Doors.h"
 #include "Layer/pets/PetPerformLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LogoVideoLayer.h"
@@ -76,6 +77,7 @@ bool usesGameServer() { return GameController::getInstance()->onlineMode == Onli
 }  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    openDoors();
     // Telling the player about missing data is the platform part's business.
     if (!CommonUtils::checkLocalExpansionExists()) return true;
 

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "Layer/common/TipsFlutterManager.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
+#include "managers/town/TownView.h"
 #include "map/view/WeatherSystemManager.h"
 #include "state/GameController.h"
 
@@ -36,8 +35,7 @@ GlobalSchedule::GlobalSchedule(float interval, float delay) : timers_(this) {
 
 void GlobalSchedule::globalUpdate(float seconds) {
     antiAddictionUpdateTime(seconds);
-    TipsFlutterManager::getInstance()->updateTime(seconds);
-    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->updateTime(seconds);
+    townView().updateTime(seconds);
     WeatherSystemManager::getInstance()->updateTime(seconds);
     unflushedSeconds_ += seconds;
 }

@@ -25,7 +25,7 @@ public:
     bool isLevelScaled() const;
     EQUIP_RARITY getEquipRarity() const { return static_cast<EQUIP_RARITY>(rare); }
 
-    // Making a piece
+    // Making a piece (EquipmentData.cpp)
 
     bool initData(TOLM_MODE mode, int goodsId, bool assignHaveId, bool displayOnly);
     /// Reads the definition. A piece `fromSave` keeps its stored extra attributes and gets no fixed ones.
@@ -41,14 +41,14 @@ public:
     void analysisAdd(const engine::Table& fixedAttributes);
     DrawKind drawKind() const { return isPetSlot(equipSlot) ? DrawKind::Pet : DrawKind::Hero; }
 
-    // Final attributes
+    // Final attributes (EquipmentData.cpp)
 
     /// Sums the blocks again and answers the new quality.
     int refreshEndData();
     /// Replaces the enchantment (null removes it) and has the inventory store it.
     bool setPlusData(BaseData* block);
 
-    // Suits and descriptions
+    // Suits and descriptions (EquipmentDescriptions.cpp)
 
     SuitList getEquipmentSuitVec(SUIT_CONDITION_TYEP condition, int pieceCount) const;
     const std::string& getSuitNameDes() const { return suitNameDes; }
@@ -59,7 +59,7 @@ public:
     std::optional<SuitDescription> getSuitDes(const GoodsList& worn) const override;
     std::vector<std::string> getEnchantDes() const override;
 
-    // Tables of a place
+    // Tables of a place (EquipmentTables.cpp)
 
     static sql::Statements makeInitSql(bool runCopy, SAVE_TYPE place);
     static sql::Statements makeDropSql(bool runCopy, SAVE_TYPE place);
@@ -73,14 +73,14 @@ public:
     static void upgradeTables();
     static GoodsList selectAllEquip(TOLM_MODE mode, bool runCopy, SAVE_TYPE place);
 
-    // The table of who wears what
+    // The table of who wears what (EquipmentTables.cpp)
 
     static std::string makeInitEquipWearSql(TOLM_MODE mode, bool runCopy);
     static std::string makeDeleteAllWearSql(TOLM_MODE mode, bool runCopy);
     static sql::Rows selectAllWearEquip(TOLM_MODE mode, bool runCopy);
     std::string makeSaveWearSql(TOLM_MODE mode, bool runCopy) const;
 
-    // Rows of this piece
+    // Rows of this piece (EquipmentTables.cpp)
 
     sql::Statements makeSaveSql(bool runCopy) const override;
     sql::Statements makeInsertSql(bool runCopy) const override;

@@ -18,13 +18,13 @@ public:
     void setDes2(std::string text) { des2_ = std::move(text); }
     std::vector<AttributeLine> getDesAttr() const override;
 
-    // Use
+    // Use (ItemUse.cpp)
 
     bool judgeUse() const override;
     /// `done` may be empty, and is told at most once. `showEffect` matters to potions only.
     void use(const UseCallback& done, bool showEffect) override;
 
-    // Tables of a place
+    // Tables of a place (ItemData.cpp)
 
     static sql::Statements makeInitSql(bool runCopy, SAVE_TYPE place);
     static sql::Statements makeDropSql(bool runCopy, SAVE_TYPE place);
@@ -38,7 +38,7 @@ public:
     static ItemData* selectItem(TOLM_MODE mode, SAVE_TYPE place, int goodsId, bool runCopy);
     static ItemData* analysisDbData(TOLM_MODE mode, const sql::Row& row);
 
-    // The row of this stack
+    // The row of this stack (ItemData.cpp)
 
     sql::Statements makeSaveSql(bool runCopy) const override;
     sql::Statements makeDeleteSql(bool runCopy) const override;

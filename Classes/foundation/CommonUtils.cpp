@@ -1,7 +1,8 @@
 #include "foundation/CommonUtils.h"
 
-#include "Layer/common/TipsLayer.h"
+#include "engine/scene/Node.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Notices.h"
 #include "foundation/PlatformClass.h"
 #include "foundation/Text.h"
 
@@ -19,9 +20,9 @@ void CommonUtils::showExitCallback(bool exit) { kPlatform.call("JNI_triggerExitC
 void CommonUtils::exitGame() { kPlatform.call("JNI_exitGame"); }
 
 void CommonUtils::showExitGameView() {
-    static engine::WeakRef<TipsLayer> question;
-    if (TipsLayer* shown = std::exchange(question, nullptr); shown && shown->isRunning()) return shown->exitTips();
-    question = TipsLayer::ask(localText(kExitQuestionText), exitGame);
+    static engine::WeakRef<engine::Node> question;
+    if (Notice shown(std::exchange(question, nullptr)); shown.showing()) return shown.withdraw();
+    question = notices().ask(localText(kExitQuestionText), exitGame).box();
 }
 
 // The application and the device

@@ -21,7 +21,7 @@ public:
 
     DBUtil() = delete;
 
-    // Files
+    // Files (DBUtil.cpp, DatabaseFile.cpp)
 
     /// Creates a missing file and encrypts a plain one. An encrypted file is left alone, with a non-zero result.
     static int setUpDB(const std::string& path);
@@ -30,7 +30,7 @@ public:
     static void releaseFiles();
     static std::string pageKey();  ///< the host setting "pageKey"
 
-    // Accesses
+    // Accesses (DBUtil.cpp)
 
     static int initDB(const std::string& path);
     static void closeDB();  ///< rolls back a transaction that this access left unfinished
@@ -38,7 +38,7 @@ public:
     static bool endTransaction();  ///< false when there was none, or when it could not be committed
     static void rollbackTransaction();
 
-    // Statements on the open access
+    // Statements on the open access (DBUtil.cpp)
 
     static bool excSql(const std::string& statement);  ///< logs a failure
     /// Runs a statement with `?` for each of `values`, compiled once for the connection; logs a failure.

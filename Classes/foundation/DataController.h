@@ -13,7 +13,7 @@ class DataController {
 public:
     DataController() = delete;
 
-    // The game database
+    // The game database (DataControllerDatabase.cpp)
 
     static std::string DB_NAME;
     static std::string DB_TEMP_NAME;  ///< receives a downloaded cloud save
@@ -36,14 +36,16 @@ public:
     /// A delete and an insert, which the batch runners apply together or not at all.
     static sql::Statements makeTransferSql(const std::string& table, bool fromRunCopy, bool toRunCopy);
 
-    // Server time. It does not tick between answers; the local time is the device clock at the last answer.
+    // Server time (DataControllerTime.cpp). It does not tick between answers; the local time is the device clock at the
+    // last answer.
 
     static void setNetWorkTime(long long serverTime);
     static long long getNetworkTime();
     static void setNetworkLocalTime(long long seconds);
     static long long getNetworkLocalTime();
 
-    // Time windows. Days turn at 00:00 UTC, whatever the names say, and weeks at Saturday 23:59:59 UTC.
+    // Time windows (DataControllerTime.cpp). Days turn at 00:00 UTC, whatever the names say, and weeks at Saturday
+    // 23:59:59 UTC.
 
     static bool isAfterOneDayCross12PM(long long earlier, long long later);
     static bool isAfterThreeDayCross12PM(long long earlier, long long later);  ///< also true in any later year
@@ -54,7 +56,7 @@ public:
     static int getAfterSave5Minute(long long lastSave, long long now);  ///< minutes still to wait
     static int getAfterSaveOneHour(long long lastSave, long long now);  ///< minutes still to wait
 
-    // Dictionaries
+    // Dictionaries (DataControllerDictionaries.cpp)
 
     static std::optional<engine::Value> getMoreGameData();
     static void saveMoreGameData(const engine::Value& list);
@@ -68,7 +70,7 @@ public:
     /// The name under which a setting is stored: the same for every account.
     static std::string getSpecificKey(std::string_view key) { return std::string(key); }
 
-    // Guides and first-time flags
+    // Guides and first-time flags (DataControllerSettings.cpp)
 
     static bool getIsFinishGuide(int step);
     static void setIsFinishGuide(int step, bool done);
@@ -91,7 +93,7 @@ public:
     static bool getFristDailyDuplicate();  ///< the first daily dungeon is still ahead
     static void setFristDailyDuplicate(bool value);
 
-    // Dungeon run
+    // Dungeon run (DataControllerSettings.cpp)
 
     static bool getIsCrash();  ///< a run was entered and not yet left cleanly
     static void setIsCrash(bool value);
@@ -100,7 +102,7 @@ public:
     static std::string getNextTolmRewardIDs();  ///< prepared for the next floor exit
     static void setNextTolmRewardIDs(const std::string& value);
 
-    // Time stamps, in seconds since 1970; 0 when unset
+    // Time stamps, in seconds since 1970; 0 when unset (DataControllerSettings.cpp)
 
     static long long getLastShowUpdate();
     static void setLastShowUpdate(long long value);
@@ -125,7 +127,7 @@ public:
     static long long getAntiAddictionTime();  ///< start of the play-time day for minors
     static void setAntiAddictionTime(long long value);
 
-    // Counters and daily states
+    // Counters and daily states (DataControllerSettings.cpp)
 
     static int getADTownNum();
     static void setADTownNum(int value);
@@ -162,7 +164,7 @@ public:
     static int getTotalPlayerCount();
     static void setTotalPlayerCount(int value);
 
-    // Switches and addresses sent by the web services
+    // Switches and addresses sent by the web services (DataControllerSettings.cpp)
 
     static std::string getForcedUpdate();  ///< a version
     static void setForcedUpdate(const std::string& value);
@@ -177,7 +179,7 @@ public:
     static bool getMoreGameInNetwork();  ///< the more-games pictures are downloaded
     static void setMoreGameInNetwork(bool value);
 
-    // Accounts and community
+    // Accounts and community (DataControllerSettings.cpp)
 
     static std::string getWebUserID();  ///< given by the role login
     static void setWebUserID(const std::string& value);
@@ -200,7 +202,7 @@ public:
     static bool getPrivacyAgree();
     static void setPrivacyAgree(bool value);
 
-    // Screens and the day clock
+    // Screens and the day clock (DataControllerSettings.cpp)
 
     static std::string getFashionFilterRare();  ///< three flags joined by ";"
     static void setFashionFilterRare(const std::string& value);
@@ -213,7 +215,7 @@ public:
     static float getRaceCurrentHour();  ///< seconds into the day clock's cycle
     static void setRaceCurrentHour(float value);
 
-    // Toggles of the test panels
+    // Toggles of the test panels (DataControllerSettings.cpp)
 
     static bool getHeroATKMax();
     static void setHeroATKMax(bool value);
@@ -230,7 +232,7 @@ public:
     static bool getShowRareMonster();
     static void setShowRareMonster(bool value);
 
-    // Columns of the permanent game-state row: the store's bookkeeping
+    // Columns of the permanent game-state row: the store's bookkeeping (DataControllerRecords.cpp)
 
     static long long getRefreshCrossDaysTime();
     static void setRefreshCrossDaysTime(long long value);
@@ -261,7 +263,7 @@ public:
     static bool getIsFirstPaySix();
     static void setIsFirstPaySix(bool value);
 
-    // Columns of the permanent game-state row: the endless mode
+    // Columns of the permanent game-state row: the endless mode (DataControllerRecords.cpp)
 
     static int getDailyDungeonStyleIndex();
     static void setDailyDungeonStyleIndex(int value);
@@ -276,7 +278,7 @@ public:
     static bool getIsKillBoss();
     static void setIsKillBoss(bool value);
 
-    // Columns of the permanent game-state row: town tasks and feature unlocks
+    // Columns of the permanent game-state row: town tasks and feature unlocks (DataControllerRecords.cpp)
 
     static std::string getSartosTaskID();
     static void setSartosTaskID(const std::string& value);

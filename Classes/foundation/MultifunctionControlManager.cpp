@@ -1,18 +1,17 @@
 #include "foundation/MultifunctionControlManager.h"
 
-#include "Layer/bag/BagRootLayer.h"
-#include "Layer/common/Builders.h"
-#include "Layer/common/TipsFlutterManager.h"
-#include "Layer/common/TipsLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/CommonSounds.h"
+#include "foundation/Notices.h"
 #include "foundation/RewardCurrencies.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "net/web/ServerTime.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ void grant(const Reward& reward) {
 }
 
 void show(const Reward& reward) {
-    TipsLayer::createNewProductShotNotFull(reward.goods, viewSlots(), reward.amounts, [] {})->show();
+    notices().showGoods(reward.goods, viewSlots(), reward.amounts, [] {});
 }
 
 }  // namespace
@@ -119,14 +118,13 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
             }
             const auto makeRoom = [this, request] { openBagFor(request); };
             const auto giveUp = [request] { request.answer(false); };
-            return TipsLayer::createNewProductShotFull(reward.goods, viewSlots(), reward.amounts, makeRoom, giveUp)
-                ->show();
+            notices().showNoRoom(reward.goods, viewSlots(), reward.amounts, makeRoom, giveUp);
     }
 }
 
 void MultifunctionControlManager::openBagFor(const Offer& request) {
     waitingForRoom_.push_back(request);
-    present(BagRootLayer::createWithListener(this), kBagZOrder);
+    screens().openBag(this, kBagZOrder);
 }
 
 void MultifunctionControlManager::closeBagCallback() {

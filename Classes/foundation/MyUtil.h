@@ -10,7 +10,7 @@ class MyUtil {
 public:
     MyUtil() = delete;
 
-    // Texts
+    // Texts (BaseData.cpp, LocalTexts.cpp, MyUtil.cpp)
 
     /// The text of an id in the device's language; `id` itself when the table lacks it.
     static const char* getLocalString(const char* id);
@@ -26,7 +26,7 @@ public:
     static std::string getAdjustedNumberStringB(int count);   ///< "2.15b" from a billion on
     static std::string getAdjustedNumberStringMB(int count);  ///< also "1.23m" from a million on
 
-    // Dotted versions, compared by their first three numbers
+    // Dotted versions, compared by their first three numbers (MyUtil.cpp)
 
     static void GetVersion(std::string_view version, int* parts, int count);
     static bool checkToUpdata(std::string_view version, std::string_view other);  ///< `version` is older
@@ -34,7 +34,7 @@ public:
     static bool checkToVersionUpgrade(std::string_view stored, std::string_view target);
     static bool checkToLoadIcloudData(std::string_view saveVersion, std::string_view appVersion);  ///< not newer
 
-    // Others
+    // Others (MyUtil.cpp)
 
     /// Copies a file within the writable directory, database files included. On failure the target stays as it was.
     static bool copyFile(const std::string& sourceName, const std::string& targetName);

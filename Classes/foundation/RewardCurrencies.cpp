@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Layer/common/TipsLayer.h"
+#include "foundation/Notices.h"
 #include "state/GameController.h"
 
 namespace {

@@ -19,7 +19,7 @@ class XqUtils {
 public:
     XqUtils() = delete;
 
-    // Random numbers
+    // Random numbers (XqUtils.cpp)
 
     static int getRandomInt(int min, int max);  ///< both ends included; `min` when max <= min
     /// At most `count` elements in draw order, each position drawn once.
@@ -39,12 +39,12 @@ public:
     }
     static std::string int2Str(int number) { return std::to_string(number); }
 
-    // Tiles
+    // Tiles (XqUtils.cpp)
 
     static engine::Vec2 convertCoordinateToPosition(engine::Vec2 coordinate, engine::Size tile);  ///< its centre
     static engine::Vec2 convertPositionToCoord(engine::Vec2 position, engine::Size tile);
 
-    // Stored forms: "(x,y)", "(x,y,width,height)", "1,2,3" and "(x,y)|(x,y)", all in whole numbers
+    // Stored forms: "(x,y)", "(x,y,width,height)", "1,2,3" and "(x,y)|(x,y)", all in whole numbers (XqUtils.cpp)
 
     static std::string vec2String(engine::Vec2 point);
     static std::string rect2String(const engine::Rect& rect);
@@ -63,7 +63,7 @@ public:
     static std::vector<int> stringToIntVec(std::string_view text);
     static std::vector<engine::Vec2> stringToVec2Vector(std::string_view text);
 
-    // Splitting and cutting
+    // Splitting and cutting (XqUtils.cpp)
 
     /// Keeps empty parts, except a last one.
     static std::vector<std::string> split(std::string_view text, char separator);
@@ -76,7 +76,7 @@ public:
     /// Cuts a text of `byteLimit` bytes or more on a whole character, leaving room for a three-byte ellipsis.
     static bool trimStringAsUTF8(std::string& text, std::size_t byteLimit);
 
-    // Others
+    // Others (NodePictures.cpp, XqUtils.cpp)
 
     static std::string getWeekNumberOfYear(const std::time_t* time);  ///< local time, weeks begin on Monday
     static std::tm* getCurrentLocalTM();

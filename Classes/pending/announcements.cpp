@@ -1,5 +1,3 @@
-#include "Layer/announcements/AnnouncementLayer.h"
-#include "Layer/common/NotAvailable.h"
 #include "net/web/ActivityManager.h"
 #include "net/web/AnnouncementManager.h"
 #include "state/GameController.h"
@@ -22,5 +20,3 @@ ActivityData* ActivityManager::getActivityByType(ActivityType) { return nullptr;
 
 void GameController::httpRequestActivity() {}
 void GameController::httpRequestAnnouncement() {}
-
-AnnouncementLayer* AnnouncementLayer::create() { return notAvailable<AnnouncementLayer>(); }

@@ -1,8 +1,4 @@
-#include "Layer/cards/MonsterCardRootLayer.h"
-#include "Layer/common/NotAvailable.h"
 #include "managers/cards/MonsterCardManager.h"
-
-#include "Layer/cards/GetMonsterCardLayer.h"
 
 MonsterCardManager* MonsterCardManager::getInstance() {
     static MonsterCardManager instance;
@@ -18,10 +14,3 @@ bool MonsterCardManager::cardIdIsMeetsTheRule(int) const { return false; }
 bool MonsterCardManager::addCardDataByCardId(int) { return false; }
 std::vector<CardData*> MonsterCardManager::getAllSlotCardDatas() const { return {}; }
 std::vector<std::string> MonsterCardManager::getAllCardDeckActivation() const { return {}; }
-
-GetMonsterCardLayer* GetMonsterCardLayer::create(int, std::function<void()> onClose) {
-    onClose();
-    return engine::make<GetMonsterCardLayer>();
-}
-
-MonsterCardRootLayer* MonsterCardRootLayer::create() { return notAvailable<MonsterCardRootLayer>(); }

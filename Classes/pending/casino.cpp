@@ -1,6 +1,3 @@
-#include "Layer/casino/OneArmBanditLayer.h"
-#include "Layer/casino/SpinnerLayer.h"
-#include "Layer/common/NotAvailable.h"
 #include "managers/fishing/OneArmBanditManager.h"
 #include "managers/fishing/SignDataManage.h"
 
@@ -20,8 +17,3 @@ SignDataManage* SignDataManage::getInstance() {
 }
 
 void SignDataManage::initTable() {}
-
-OneArmBanditLayer* OneArmBanditLayer::create() { return notAvailable<OneArmBanditLayer>(); }
-
-void SpinnerLayer::dropTable() {}
-SpinnerLayer* SpinnerLayer::create() { return notAvailable<SpinnerLayer>(); }

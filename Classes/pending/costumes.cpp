@@ -1,6 +1,3 @@
-#include "Layer/common/NotAvailable.h"
-#include "Layer/looks/FashionLayer.h"
-#include "Layer/looks/PayFaceChange.h"
 #include "managers/looks/FashionManager.h"
 
 FashionManager* FashionManager::getInstance() {
@@ -17,7 +14,3 @@ void FashionManager::revertTempEventData() {}
 void FashionManager::updateFashionIds() {}
 void FashionManager::unlockBuyFahion(const std::string&) {}
 std::vector<FashionData*> FashionManager::getWearsFashionData() const { return {}; }
-
-PayFaceChange* PayFaceChange::create() { return notAvailable<PayFaceChange>(); }
-
-FashionLayer* FashionLayer::create() { return notAvailable<FashionLayer>(); }

@@ -1,8 +1,3 @@
-#include "Layer/common/NotAvailable.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/fishing/FishFarmingLakeLayer.h"
-#include "Layer/fishing/FishPondLayer.h"
 #include "managers/fishing/FishManager.h"
 
 FishManager* FishManager::getInstance() {
@@ -11,14 +6,3 @@ FishManager* FishManager::getInstance() {
 }
 
 void FishManager::updateFishingNumber() {}
-
-FishPondLayer* FishPondLayer::create(std::function<void()> onClose) {
-    return notAvailableService<FishPondLayer>([onClose] {
-        engine::events::post(kExitFishingEvent);
-        if (GameItemLayer* itemBar = dungeon::itemBar()) itemBar->setVisible(true);
-        if (onClose) onClose();
-    });
-}
-
-FishFarmingLakeLayer* FishFarmingLakeLayer::create() { return engine::make<FishFarmingLakeLayer>(); }
-void FishFarmingLakeLayer::refresh() {}

@@ -1,6 +1,3 @@
-#include "Layer/common/NotAvailable.h"
-#include "Layer/home/HeroHomeLayer.h"
-#include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
 #include "managers/home/HomeManager.h"
 #include "managers/home/RecordManager.h"
 
@@ -31,11 +28,3 @@ void RecordManager::dropTable() {}
 void RecordManager::readSqlData(TOLM_MODE) {}
 void RecordManager::revertData() {}
 void RecordManager::playNewMusic(RECORD_TYPE, bool) {}
-
-HeroHomeLayer* HeroHomeLayer::create(std::function<void()> onLeave) {
-    return notAvailable<HeroHomeLayer>(std::move(onLeave));
-}
-
-HeroHomeOutSideRoomRootLayer* HeroHomeOutSideRoomRootLayer::create(HOUSE_OUT_SIDE_TYPE, ROMM_FURNITURE_TYPE) {
-    return notAvailable<HeroHomeOutSideRoomRootLayer>();
-}

@@ -1,5 +1,3 @@
-#include "Layer/common/NotAvailable.h"
-#include "Layer/mail/MailBoxLayer.h"
 #include "net/web/MailManager.h"
 #include "state/GameController.h"
 
@@ -15,5 +13,3 @@ bool MailManager::checkMailsNoReading() const { return false; }
 bool MailManager::checkRewardMail() const { return false; }
 
 void GameController::httpRequestMailData() {}
-
-MailBoxLayer* MailBoxLayer::create() { return notAvailable<MailBoxLayer>(); }

@@ -1,5 +1,3 @@
-#include "Layer/common/NotAvailable.h"
-#include "Layer/pets/PetExploreLayer.h"
 #include "managers/pets/PetExploreManager.h"
 
 PetExploreManager* PetExploreManager::getInstance() {
@@ -13,5 +11,3 @@ void PetExploreManager::dropTable() {}
 void PetExploreManager::loadAllPetFromSql() {}
 void PetExploreManager::switchToWriteToDb(bool) {}
 void PetExploreManager::faultToleranceExploreData() {}
-
-PetExploreLayer* PetExploreLayer::create() { return notAvailable<PetExploreLayer>(); }

@@ -1,6 +1,4 @@
-#include "Layer/common/NotAvailable.h"
-#include "Layer/profile/ClientLeaderboardLayer.h"
-#include "Layer/profile/HeroUserNode.h"
+#include "foundation/Notices.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/profile/ShareUtil.h"
@@ -46,9 +44,3 @@ void KTPlayManager::resetLeaderboardsCallback() {}
 void ShareUtil::shareType(SHARE_TYPE, ShareLayerType) { tellNotAvailable(); }
 void ShareUtil::contentActive() {}
 void ShareUtil::contentPassive() {}
-
-HeroUserNode* HeroUserNode::createWithData(GamePlayer*) { return engine::make<HeroUserNode>(); }
-void HeroUserNode::cancelTap() {}
-float HeroUserNode::getFigureY() const { return 0; }
-
-ClientLeaderboardLayer* ClientLeaderboardLayer::create() { return notAvailable<ClientLeaderboardLayer>(); }

@@ -1,7 +1,3 @@
-#include "Layer/account/PhoneBindingLayer.h"
-#include "Layer/account/RIRUSignInLayer.h"
-#include "Layer/account/UCMainScene.h"
-#include "Layer/common/NotAvailable.h"
 #include "platform/DravestLogmonitorUtil.h"
 #include "platform/DravestSDKUtil.h"
 #include "state/GameController.h"
@@ -17,9 +13,3 @@ bool DravestSDKUtil::getIsAnonymous() { return true; }
 int DravestSDKUtil::getConvertedChannelNoInt() { return 0; }
 
 void GameController::popPhoneBind(int) {}
-
-RIRUSignInLayer* RIRUSignInLayer::create() { return notAvailable<RIRUSignInLayer>(); }
-
-PhoneBindingLayer* PhoneBindingLayer::create() { return notAvailable<PhoneBindingLayer>(); }
-
-void UCMainScene::showvideo() {}

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Layer/dungeon/BuffLayer.h"
 #include "data/GoodsData.h"
 #include "data/SkillData.h"
 #include "engine/render/SpriteFrame.h"
 #include "map/objects/TriggerObjectData.h"
 #include "roles/HeroSkills.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
 #include "roles/skills/Skill.h"
 #include "roles/skills/SkillEffect.h"
@@ -173,7 +173,7 @@ void RoleBase::removeSkill(Skill* skill) {
     for (SkillEffect* visual : std::exchange(skill->effects, {})) {
         eraseFirst(effectsAt(visual->effectType), visual);
         if (visual->effectType == EFFECT_TYPE::BuffRow)
-            if (BuffLayer* row = getBuffLayer()) row->removeSkillEffect(visual);
+            if (BuffRow* row = getBuffLayer()) row->removeSkillEffect(visual);
         visual->removeFromParent();
     }
 }
@@ -237,7 +237,7 @@ void RoleBase::attachVisual(Skill* skill, SkillEffectData* record, EFFECT_TYPE w
 void RoleBase::addOneEffect(SkillEffect* effect) {
     if (!effect) return;
     if (effect->effectType == EFFECT_TYPE::BuffRow) {
-        BuffLayer* row = getBuffLayer();
+        BuffRow* row = getBuffLayer();
         if (!row) return;
         buffRowEffects.push_back(effect);
         row->addSkillEffect(effect);

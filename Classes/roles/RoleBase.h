@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "roles/RoleTypes.h"
 
-class BuffLayer;
+class BuffRow;
 class EquipmentSuitData;
 class Skill;
 class SkillData;
@@ -29,7 +29,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // How the rules reach the concrete role.
+    // How the rules reach the concrete role (RoleBase.cpp).
     virtual void act(float dt);
     virtual void triggerOneObjectHurt(TriggerObjectData*) {}
     virtual void destoryEquipment(EquipmentSuitData*) {}
@@ -48,11 +48,11 @@ public:
     virtual void handleEnemyDie() {}
     virtual void againstDeath(EquipmentSuitData*) {}
     virtual engine::Node* getNodeForSlot(const std::string&) { return nullptr; }
-    virtual BuffLayer* getBuffLayer() { return nullptr; }
+    virtual BuffRow* getBuffLayer() { return nullptr; }
     void refreshTop() {}
     void createTestLabel(EquipmentSuitData*) {}
 
-    // Running effects.
+    // Running effects (RoleAddSkill.cpp, RoleBase.cpp).
     void addSkill(Skill* skill);
     void addSkillToEnemy(Skill* skill, RoleBase* target);
     /// Marks effects to be taken off at the end of the frame.
@@ -76,13 +76,13 @@ public:
     void clearAllStatus();
     void clearMapStatus();
 
-    // Their visuals.
+    // Their visuals (RoleBase.cpp).
     void addOneSkillEffect(Skill* skill, SkillEffectData* record);
     void addOneEffect(SkillEffect* effect);
     /// Moves the attached visuals onto the slots of the skeleton now shown.
     void refreshTopBuff();
 
-    // Moments of a fight at which suit bonuses act.
+    // Moments of a fight at which suit bonuses act (RoleHooks.cpp).
     void attackTrigger(int damage, RoleBase* target, int targetValue, bool blocked);
     void beAttackTrigger(int damage, RoleBase* attacker, int hpBase, int mpBase);
     void dodgeTrigger();
@@ -91,7 +91,7 @@ public:
     /// False when the heal was turned into damage.
     bool triggerReplyHp(float heal);
 
-    // Ticks, traps and confusion.
+    // Ticks, traps and confusion (RoleTicks.cpp).
     void handleTriggerObjectContance(float dt);
     void handleTriggerObjectOneStep();
     /// The role has arrived on a cell; instant traps hit only with `hurtNow`.
@@ -100,7 +100,7 @@ public:
     bool judgeConfuse();
     bool judgeShowBackRoom();
 
-    // The share of suits and running effects in fighting values.
+    // The share of suits and running effects in fighting values (RoleFormulas.cpp).
     bool judgeCrit(int hitCount, int hp, int maxHp);
     bool judgeFreeMagic();
     bool judgeSealMagic(bool immune);

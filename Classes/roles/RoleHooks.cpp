@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/dungeon/BattleLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
 #include "foundation/SoundController.h"
+#include "managers/run/FloorView.h"
 #include "roles/RoleBase.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -62,7 +61,7 @@ void RoleBase::applyOnHit(EquipmentSuitData* suit, int damage, RoleBase* target,
         case SuitKind::FreeCast:
             if (!rollPercent(suit->Value1) || activeSuitEffect(kind)) break;
             addSkill(effectOf(suit));
-            if (BattleLayer* panel = dungeon::battlePanel()) panel->showNotCostManaAnim();
+            floorView().showFreeCast();
             break;
         case SuitKind::Haste:
             if (!rollPercent(suit->Value1)) break;

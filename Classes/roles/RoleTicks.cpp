@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameHazeLayer.h"
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
@@ -160,8 +159,7 @@ void RoleBase::handleTriggerObject(Vec2 cell, bool hurtNow) {
         if (!arrival.repeatingTrapGoesOn || trapStepCount < 0) trapStepCount = 0;
     }
 
-    if (arrival.find(TrapEffect::Darkness))
-        if (GameHazeLayer* haze = dungeon::haze()) haze->removeViewReduce();
+    if (arrival.find(TrapEffect::Darkness)) floorView().widenView();
     for (Skill* left : arrival.held) removeSkill(left);
 }
 
@@ -179,7 +177,7 @@ void RoleBase::meetTrap(TriggerObjectData* trap, CellArrival& arrival) {
                 arrival.putBack(held, runningSkills);
             else
                 addSkill(effectOf(trap));
-            if (GameHazeLayer* haze = dungeon::haze()) haze->showViewReduce();
+            floorView().narrowView();
             break;
         case TrapEffect::Confusion:
             if (!alike.empty()) {
@@ -187,7 +185,7 @@ void RoleBase::meetTrap(TriggerObjectData* trap, CellArrival& arrival) {
                 break;
             }
             addSkill(effectOf(trap));
-            if (GameUiLayer* controls = dungeon::controls()) controls->enterConfuse();
+            floorView().confuseControls();
             TolmBuffManager::getInstance()->addBuff(kConfusionBuff);
             break;
         default: break;

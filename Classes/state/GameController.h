@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "foundation/Notices.h"
 #include "state/GameStateTypes.h"
 #include "state/StoredManager.h"
 
@@ -22,8 +23,6 @@ class Sprite;
 
 class HttpRequestIAPServerListener;
 class HttpRequestTimeServerListener;
-class LockViewLayer;
-class TipsLayer;
 enum class AdEventType;
 enum class OperationType;
 
@@ -52,7 +51,7 @@ public:
     /// The next `getInstance` builds a new object, as a new process would.
     static void destroyInstance();
 
-    // Tables
+    // Tables (GameControllerSchema.cpp)
 
     static void initRootTable();
     /// Creates the game-state table and its run twin where missing and seeds a new game.
@@ -63,7 +62,7 @@ public:
     static void dropTable();
     static bool verifyDBFileCorrectness(const std::string& fileName);
 
-    // The run and permanent cycle
+    // The run and permanent cycle (GameControllerArchive.cpp, GameControllerCycle.cpp)
 
     void switchToWriteToDb(bool on) { isWriteToDb = on; }
     void switchToWriteToTemp(bool on) { isWriteToTemp = on; }
@@ -90,7 +89,7 @@ public:
     static bool tolmReadFiles();
     static void removeTolmArchivePoint();
 
-    // Progress
+    // Progress (GameControllerProgress.cpp)
 
     TOLM_MODE getChooseTolmMode() const;
     void setChooseTolmMode(TOLM_MODE mode);
@@ -139,7 +138,8 @@ public:
     static void DB_setCheckPoint(TOLM_MODE mode, int difficulty, int floor, bool runTwin);
     static int DB_getMaxHaveID();
 
-    // Counters. An add never checks the balance: it stops at 0, so whoever spends compares first.
+    // Counters (GameControllerCounters.cpp). An add never checks the balance: it stops at 0, so whoever spends compares
+    // first.
 
     void addGold(TOLM_MODE mode, int amount);
     int getGold(TOLM_MODE mode) const { return getCounter(Counter::Gold, mode); }
@@ -202,7 +202,7 @@ public:
     static int getPurchasedDiamond();
     static void setPurchasedDiamond(int value);
 
-    // Dream and endless records
+    // Dream and endless records (GameControllerCounters.cpp, GameControllerSettings.cpp)
 
     static int getDreamScore();
     static void addDreamScore(int amount);
@@ -226,7 +226,7 @@ public:
     static bool getNeedShowEndlessModeGameOver();
     static void setNeedShowEndlessModeGameOver(bool value);
 
-    // Settings and single values
+    // Settings and single values (GameController.cpp, GameControllerSettings.cpp)
 
     bool getSoundFlag();
     void setSoundFlag(bool on);
@@ -271,7 +271,7 @@ public:
     static bool getIsInspection();
     static bool judgeKtShow() { return false; }
 
-    // The account
+    // The account (GameControllerAccount.cpp)
 
     static std::string getAccountID(const std::string& fileName);
     static void setAccountID(const std::string& id);
@@ -300,7 +300,7 @@ public:
     static int getRechargeCumulativeAmount();
     static void setRechargeCumulativeAmount(int value);
 
-    // Features and quests. Text setters take a complete SQL literal, quotes included.
+    // Features and quests (GameControllerFeatures.cpp). Text setters take a complete SQL literal, quotes included.
 
     /// Gives the save its random identity, unless it has one.
     static void createPlayerMarkID();
@@ -349,7 +349,7 @@ public:
     static std::int64_t DB_getEndlessGoldTime();
     static void DB_setEndlessGoldTime(std::int64_t time);
 
-    // Store bookkeeping
+    // Store bookkeeping (GameControllerAccount.cpp)
 
     static bool DB_getIsFirstPayOne();
     static void DB_setIsFirstPayOne(bool value);
@@ -398,7 +398,7 @@ public:
     static std::string DB_getWebPackagesIdAndLimitNum();
     static void DB_setWebPackagesIdAndLimitNum(const std::string& literal);
 
-    // Drops
+    // Drops (GameControllerDrops.cpp)
 
     /// Rolls a request "listId,repetitions;..." into "goodsId,count;...". Without `keepDrawn`, a weighted list
     /// yields each of its entries at most once.
@@ -410,7 +410,7 @@ public:
     /// Leaves a relic box beside a slain boss, once for each difficulty, floor and boss.
     void refreshRelicBox(const engine::Vec2& cell, int monsterId) const;
 
-    // Overlays
+    // Overlays (GameControllerOverlays.cpp)
 
     /// Swallows all touches until `unLockView`. A second lock replaces the first.
     void lockView(bool dim, bool showIndicator);
@@ -427,7 +427,7 @@ public:
     static bool needTransformDravestNoAccount() { return false; }
     static void transformDravestNoAccountToNewArchive() {}
 
-    // Shared views
+    // Shared views (GameControllerViews.cpp)
 
     /// A slider between a minus and a plus button; its `CommonControlSliderCell` is the child "ccsCell".
     static engine::Node* createControlSlider(int min, int max, std::function<void(int)> onValue);
@@ -439,7 +439,7 @@ public:
     /// Wraps and, where needed, shrinks a label to fill `area`; true when it was shrunk.
     static bool adapterLabelView(engine::Label* label, const engine::Size& area);
 
-    // Time, text and table helpers
+    // Time, text and table helpers (GameController.cpp, GameControllerText.cpp)
 
     /// "01:02:05".
     static std::string transformationTimeString(int seconds);
@@ -461,7 +461,8 @@ public:
     /// Whether a mask of difficulties, bit 0 for the first, includes `difficulty`.
     static bool checkDifficultyOfEvent(int difficulty, int mask);
 
-    // Web services
+    // Web services (Coupons.cpp, FeatureSwitches.cpp, RoleLogin.cpp, SensitiveWords.cpp, ServerTime.cpp,
+    // UpdatePrompts.cpp, WebRequest.cpp)
 
     void httpRequestTimeServer(HttpRequestTimeServerListener* listener);
     void removeHttpRequestTimeServerListener(HttpRequestTimeServerListener* listener);
@@ -584,11 +585,11 @@ public:
 
     // Held across scene changes
 
-    engine::RefPtr<LockViewLayer> lockViewLayer;
-    engine::RefPtr<TipsLayer> forcedUpdateTips;
-    engine::RefPtr<TipsLayer> updateTips;
-    engine::RefPtr<TipsLayer> violationTips;
-    engine::RefPtr<TipsLayer> gameTimeTips;
+    engine::RefPtr<engine::Node> lockViewLayer;
+    Notice forcedUpdateTips;
+    Notice updateTips;
+    Notice violationTips;
+    Notice gameTimeTips;
     engine::RefPtr<engine::Node> aboutToExitNode;
     engine::RefPtr<engine::Program> filterProgram;
 

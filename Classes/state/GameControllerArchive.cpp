@@ -1,7 +1,7 @@
-#include "Layer/shell/LoadingLayer.h"
 #include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Screens.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "state/GameController.h"
@@ -33,7 +33,7 @@ bool GameController::tolmReadFiles() {
 
     // The run still counts as interrupted, so the loading scene resumes it from the restored run tables.
     GameLogic::getInstance()->destroyHero();
-    LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+    screens().startLoading(LOADING_TYPE::EnterDungeon);
     return true;
 }
 

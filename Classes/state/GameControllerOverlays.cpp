@@ -1,14 +1,14 @@
 #include <cmath>
 
-#include "Layer/common/Builders.h"
-#include "Layer/common/LockViewLayer.h"
-#include "Layer/common/TipsLayer.h"
 #include "app/GlobalSchedule.h"
+#include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/IapShopDataManage.h"
 #include "platform/UPManager.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -41,19 +41,19 @@ bool isHeroBusy() {
 
 void GameController::lockView(bool dim, bool showIndicator) {
     discard(lockViewLayer);
-    lockViewLayer = present(LockViewLayer::create(dim, showIndicator), zorder::kLock);
-    lockViewLayer->lock();
+    lockViewLayer = present(screens().makeViewLock(dim, showIndicator), zorder::kLock);
+    if (lockViewLayer) screens().setViewLocked(lockViewLayer, true);
 }
 
 void GameController::unLockView() {
-    if (lockViewLayer) lockViewLayer->unLock();
+    if (lockViewLayer) screens().setViewLocked(lockViewLayer, false);
     discard(lockViewLayer);
 }
 
 void GameController::showViolationTips() {
     if (!isViolation) return;
-    discard(violationTips);
-    violationTips = TipsLayer::tell(localText(kBrokenFilesText), endApplication);
+    if (violationTips) violationTips.box()->removeFromParent();
+    violationTips = notices().tell(localText(kBrokenFilesText), endApplication);
 }
 
 void GameController::showAboutToExitNode(int minutesLeft) {
@@ -78,7 +78,7 @@ void GameController::showItsGameTime(bool limitReachedInPlay, float) {
     if (gameTimeTips) return;
 
     if (inDungeon && !isAbandonRun) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
-    gameTimeTips = TipsLayer::tell(limitReachedInPlay ? kLimitReachedText : kComeBackTomorrowText, endApplication);
+    gameTimeTips = notices().tell(limitReachedInPlay ? kLimitReachedText : kComeBackTomorrowText, endApplication);
     isGameTimeTipsShown = true;
 }
 

@@ -1,17 +1,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/common/Builders.h"
-#include "Layer/common/CommonControlSliderCell.h"
 #include "engine/render/Program.h"
 #include "engine/ui/Slider.h"
+#include "foundation/Screens.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr float kSliderButtonGap = 24;
 
 /// Shrunk labels wrap at a whole number of full-width characters.
 constexpr double kCharacterWidth = 28.5;
@@ -37,21 +35,7 @@ float areaOf(Size size) { return size.width * size.height; }
 }  // namespace
 
 Node* GameController::createControlSlider(int min, int max, std::function<void(int)> onValue) {
-    Node* row = Node::create();
-    auto* cell = place(row, CommonControlSliderCell::create(min, max, std::move(onValue)), {});
-    cell->setName(CommonControlSliderCell::kName);
-
-    const auto addButton = [row, cell](const char* picture, float side, std::function<void()> step) {
-        Button* button = pictureButton(picture, withTapSound(std::move(step)));
-        place(row, button, {side * (widthOf(cell) / 2 + kSliderButtonGap + widthOf(button) / 2), 0});
-    };
-    Slider* slider = cell->getSlider();
-    // Only a drag can choose none, whatever the minimum.
-    addButton("ui_btn_donate_reduce.png", -1, [slider] {
-        if (slider->getValue() > 1) slider->setValue(slider->getValue() - 1);
-    });
-    addButton("ui_btn_donate_plus.png", 1, [slider] { slider->setValue(slider->getValue() + 1); });
-    return row;
+    return screens().makeControlSlider(min, max, std::move(onValue));
 }
 
 Node* GameController::createTownsNameBar(const std::string& nameId, const std::string& subtitleId) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Layer/common/Builders.h"
 #include "data/GoodsData.h"
 #include "tests/state/StateTest.h"
+#include "widgets/Builders.h"
 
 /// An empty stage over the save of a new game. It counts the taps that get through to it.
 class ScreenTest : public StateTest {

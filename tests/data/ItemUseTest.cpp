@@ -1,4 +1,3 @@
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Layer.h"
@@ -11,6 +10,7 @@
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
 #include "tests/data/InventoryTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace sample;

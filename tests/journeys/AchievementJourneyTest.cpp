@@ -1,7 +1,6 @@
 #include <set>
 
 #include "Layer/achievements/AchievementLayer.h"
-#include "Layer/common/Builders.h"
 #include "data/GoodsData.h"
 #include "engine/core/Clock.h"
 #include "engine/skeleton/Skeleton.h"
@@ -16,6 +15,7 @@
 #include "tests/support/FightTest.h"
 #include "tests/support/Player.h"
 #include "tests/support/TownTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/ItemGame.h"
 #include "tests/support/FightTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

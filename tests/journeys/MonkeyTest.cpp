@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/TownTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using testing::Contains;

@@ -1,9 +1,9 @@
-#include "Layer/common/Builders.h"
 #include "Layer/common/CommonControlSliderCell.h"
 #include "Layer/common/LockViewLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/ui/Slider.h"
 #include "tests/state/StateTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

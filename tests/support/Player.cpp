@@ -4,7 +4,6 @@
 #include <deque>
 #include <map>
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/GameUiLayer.h"
@@ -21,6 +20,7 @@
 #include "roles/skills/ItemGame.h"
 #include "state/CurrentGame.h"
 #include "tests/support/driver/Sights.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

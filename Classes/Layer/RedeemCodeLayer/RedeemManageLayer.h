@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "Layer/RedeemCodeLayer/Struct_OrvaneReward.h"
+#include "data/Struct_OrvaneReward.h"
 #include "foundation/ScreenListeners.h"
 
 /// The queue that hands reward bundles to the player, one after the other.

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/SoundController.h"
 #include "managers/achievements/AchievementManager.h"
 #include "platform/UMengUtil.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

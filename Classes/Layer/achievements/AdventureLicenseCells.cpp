@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "Layer/achievements/PassRewardGoods.h"
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
 #include "engine/input/Events.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "platform/UPManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

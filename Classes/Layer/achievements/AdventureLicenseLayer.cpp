@@ -4,7 +4,6 @@
 
 #include "Layer/achievements/AdventureLicenseCells.h"
 #include "Layer/achievements/AdventureRewardPreviewLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/HelperLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/TownsRootLayer.h"
@@ -15,6 +14,7 @@
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

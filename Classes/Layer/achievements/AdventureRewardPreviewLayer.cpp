@@ -1,7 +1,6 @@
 #include "Layer/achievements/AdventureRewardPreviewLayer.h"
 
 #include "Layer/achievements/PassRewardGoods.h"
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/store/PayStatusLayer.h"
 #include "data/GoodsData.h"
@@ -9,6 +8,7 @@
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "Layer/achievements/PassRewardGoods.h"
 
-#include "Layer/common/Builders.h"
 #include "data/GoodsData.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "Layer/bag/AttributeEntry.h"
 
 #include "Layer/bag/SkillLooks.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "engine/actions/Actions.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "Layer/bag/AttributeFigures.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/dungeon/FightWording.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "Layer/bag/TitleEntries.h"
-#include "Layer/common/Builders.h"
 #include "Layer/story/CartoonContentNode.h"
 #include "Layer/story/DramaContentLayer.h"
 #include "Layer/story/DramaContentNode.h"
 #include "engine/core/Log.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/story/DramaManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

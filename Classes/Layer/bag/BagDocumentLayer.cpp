@@ -2,8 +2,8 @@
 
 #include "Layer/bag/BagDocumentDramaLayer.h"
 #include "Layer/bag/BagDocumentMonstersLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/summary/RewardLayer.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

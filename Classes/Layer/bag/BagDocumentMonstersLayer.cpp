@@ -5,11 +5,11 @@
 
 #include "Layer/bag/DocumentMonstersLayer.h"
 #include "Layer/bag/FloorMarkers.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

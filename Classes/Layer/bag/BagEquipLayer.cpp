@@ -1,7 +1,6 @@
 #include "Layer/bag/BagEquipLayer.h"
 
 #include "Layer/bag/BagGuides.h"
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/GameStatusLayer.h"
 #include "data/EquipmentData.h"
 #include "data/HeroData.h"
@@ -10,6 +9,7 @@
 #include "managers/tavern/MammoxBarManager.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -27,7 +27,7 @@ public:
     bool init();
     void onEnterTransitionDidFinish() override;
 
-    // Refreshing
+    // Refreshing (BagEquipLayer.cpp)
     void updateHeroData();
     void updateBag();
     void updateDisableGoods();
@@ -35,12 +35,12 @@ public:
     void tryEquip(GoodsView* cell);
     void updateAttrData(HeroData* record);
 
-    // What its parts report
+    // What its parts report (BagEquipLayer.cpp, BagEquipLayerTouch.cpp)
     void switchEquipCallback() override { updateHeroData(); }
     void detailBoxCallback(GoodsData* goods) override;
     void switchPageCallback() override;
 
-    // Destroying goods
+    // Destroying goods (BagEquipLayerTouch.cpp)
     bool isDestroying() const { return destroySelection_.isActive(); }
     void dismissDestroy();
 
@@ -50,21 +50,21 @@ public:
 private:
     using Cells = std::vector<engine::RefPtr<GoodsView>>;
 
-    // The view
+    // The view (BagEquipLayer.cpp)
     void createView();
     /// Answers the lower edge of the figures.
     float createFigures();
     void createHeroPanel(float y);
     void selGuide();
 
-    // The race panel
+    // The race panel (BagEquipLayerRace.cpp)
     void createRaceView();
     void createExclusiveSlots();
     void toggleExclusiveSlots();
     void refreshGoblinEquipNode();
     bool areExclusiveSlotsOpen() const { return exclusiveNode_ && exclusiveNode_->isVisible(); }
 
-    // Touches
+    // Touches (BagEquipLayerTouch.cpp)
     void listenToTouches();
     void onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
@@ -72,7 +72,7 @@ private:
     GoodsView* getSelectInBagView(engine::Vec2 point) const;
     GoodsView* getSelectEquipedView(engine::Vec2 point) const;
 
-    // Dragging
+    // Dragging (BagEquipLayerTouch.cpp)
     void longTapSchedule();
     void doDragFun();
     void lightDropZones();
@@ -82,14 +82,14 @@ private:
     void wear(EquipmentData* piece, int wearer);
     bool takeOff(EquipmentData* piece);
 
-    // Tapping
+    // Tapping (BagEquipLayerTouch.cpp)
     void tap(engine::Vec2 point);
     bool isSecondTap(GoodsView* cell);
     void doubleClickSchedule() { tapCount_ = 0; }
     void useGoods(GoodsView* cell);
     void useInBag(GoodsView* cell, bool changesAttributes);
 
-    // The selection
+    // The selection (BagEquipLayerTouch.cpp)
     void showDetails(GoodsView* cell);
     void clearDetails();
     void showSelectSpine(engine::Vec2 point);
@@ -97,7 +97,7 @@ private:
     void showSelectEquipSp(engine::Vec2 point);
     void dismissSelectEquipSp();
 
-    // Destroying goods
+    // Destroying goods (BagEquipLayerTouch.cpp)
     void createDestroyMenu(DestroySelection::Step step) { destroySelection_.showStep(step); }
     void placeDestroyButton(Button* button);
     void clickDestroy();

@@ -1,12 +1,12 @@
 #include "Layer/bag/BagEquipLayer.h"
 #include "Layer/bag/HeroDetailedAttributesLayer.h"
-#include "Layer/common/Builders.h"
 #include "data/HeroData.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

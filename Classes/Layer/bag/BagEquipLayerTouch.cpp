@@ -2,7 +2,6 @@
 
 #include "Layer/bag/BagEquipLayer.h"
 #include "Layer/bag/BagRootLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsGestures.h"
 #include "data/EquipmentData.h"
@@ -13,6 +12,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -5,10 +5,10 @@
 #include "Layer/bag/BagGuides.h"
 #include "Layer/bag/BagSettingLayer.h"
 #include "Layer/bag/BagSkillLayer.h"
-#include "Layer/common/Builders.h"
 #include "engine/core/Log.h"
 #include "foundation/DesignSize.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -4,7 +4,6 @@
 
 #include "Layer/bag/RunesEntry.h"
 #include "Layer/bag/SkillLooks.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/actions/Actions.h"
 #include "foundation/CommonSounds.h"
@@ -12,6 +11,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include "Layer/account/PrivacyLayer.h"
 #include "Layer/bag/BagGuides.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
@@ -17,6 +16,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "Layer/common/Button.h"
 #include "engine/scene/Layer.h"
 #include "foundation/iCloudManager.h"
 #include "net/web/HttpRequestTimeServerListener.h"
+#include "widgets/Button.h"
 
 class TipsLayer;
 enum class OperationType;
@@ -58,7 +58,7 @@ private:
     /// Why the server's time was asked for last.
     enum class TimePurpose { None, Download, Reset };
 
-    // The view
+    // The view (BagSettingLayer.cpp)
     void createTitle();
     void createMusic() { createSwitch(kMusic); }
     void createSound() { createSwitch(kSound); }
@@ -72,7 +72,7 @@ private:
     void createBottomRow(float leaveY, float resetY);
     Button* taggedButton(Tag tag, const std::string& picture, const ButtonLook& look = {});
 
-    // Taps
+    // Taps (BagSettingLayer.cpp)
     void clickFunction(engine::Node* sender);
     static void clickBlackFunction();
     void refreshSwitch(Tag tag);
@@ -80,7 +80,7 @@ private:
     void chooseOperation(OperationType type);
     static void leave();
 
-    // The cloud save
+    // The cloud save (BagSettingLayerCloud.cpp)
     void whenLoggedIn(void (BagSettingLayer::*step)());
     void logIn(std::function<void()> then);
     void checkAccount();

@@ -1,5 +1,4 @@
 #include "Layer/bag/BagSettingLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/core/Clock.h"
@@ -18,6 +17,7 @@
 #include "platform/AndroidAccountManager.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include "Layer/bag/BagSettingLayer.h"
 #include "Layer/casino/SpinnerLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/actions/Actions.h"
@@ -37,6 +36,7 @@
 #include "roles/monsters/MonsterManager.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -5,7 +5,6 @@
 #include "Layer/bag/BagRunesLayer.h"
 #include "Layer/bag/SkillEntry.h"
 #include "Layer/bag/SkillLooks.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/dungeon/GameStatusLayer.h"
 #include "foundation/DesignSize.h"
@@ -15,6 +14,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -29,7 +29,7 @@ public:
     void upgradeSkillAtIndex(int index);
     void upgradeAttributeAtIndex(int index);
 
-    // The manager's records; null past the end of a list.
+    // The manager's records; null past the end of a list (BagSkillLayer.cpp).
     static SkillDataList getSkillDatas();
     static SkillDataList getAttributeDatas();
     static SkillData* getSkillDataAtIndex(int index);
@@ -39,7 +39,7 @@ private:
     struct Branch;
     static constexpr int kNone = -1;
 
-    // The tree
+    // The tree (BagSkillLayerTree.cpp)
     engine::Node* createSkillsNode();
     void createColumn(engine::Node* column, const Branch& branch);
     void createSkillCells(engine::Node* tree);
@@ -51,13 +51,13 @@ private:
     void updateSkillEntryAtIndex(int index);
     void updatePairOf(int index);
 
-    // Selecting
+    // Selecting (BagSkillLayer.cpp)
     void selectSkill(int index);
     void selectAttribute(int index);
     void showSkillEntrySelectedEffect();
     void hideSkillEntrySelectedEffect();
 
-    // The attribute list and the info panel
+    // The attribute list and the info panel (BagSkillLayer.cpp)
     engine::Node* createAttributesNode();
     engine::Node* createInfoNode();
     void createRuneNode(engine::Node* background);

@@ -2,8 +2,8 @@
 #include "Layer/bag/BagSkillLayer.h"
 #include "Layer/bag/SkillEntry.h"
 #include "Layer/bag/SkillLooks.h"
-#include "Layer/common/Builders.h"
 #include "roles/skills/SkillManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Layer/bag/BagDocumentMonstersLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/dungeon/FightWording.h"
 #include "Layer/dungeon/MonsterBoxLayer.h"
@@ -13,6 +12,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using Book = BagDocumentMonstersLayer;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

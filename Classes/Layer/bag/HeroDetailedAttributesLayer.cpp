@@ -1,10 +1,10 @@
 #include "Layer/bag/HeroDetailedAttributesLayer.h"
 
 #include "Layer/bag/AttributeFigures.h"
-#include "Layer/common/Builders.h"
 #include "data/HeroData.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

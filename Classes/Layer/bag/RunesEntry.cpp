@@ -1,7 +1,7 @@
 #include "Layer/bag/RunesEntry.h"
 
 #include "Layer/bag/SkillLooks.h"
-#include "Layer/common/Builders.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include "Layer/bag/SkillEntry.h"
 
 #include "Layer/bag/SkillLooks.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/FilterSprite.h"
 #include "roles/skills/SkillManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "roles/skills/SkillManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

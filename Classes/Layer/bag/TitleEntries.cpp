@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "engine/core/Log.h"
 #include "managers/story/CartoonData.h"
 #include "managers/story/DramaData.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include "Layer/character/CharacterNames.h"
 #include "Layer/character/CreateCharacterCell.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/core/Log.h"
@@ -35,6 +34,7 @@
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
 #include "state/StoredManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

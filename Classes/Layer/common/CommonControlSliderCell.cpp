@@ -1,7 +1,7 @@
 #include "Layer/common/CommonControlSliderCell.h"
 
-#include "Layer/common/Builders.h"
 #include "engine/ui/Slider.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

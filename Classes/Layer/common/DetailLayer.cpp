@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/common/Builders.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "Layer/common/HelperLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

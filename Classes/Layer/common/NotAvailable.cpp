@@ -5,10 +5,8 @@
 using namespace engine;
 
 namespace {
-constexpr char kNotAvailable[] = "Not available yet";
+constexpr const char* kNotAvailable = kNotAvailableText;
 }
-
-void tellNotAvailable() { TipsLayer::tell(kNotAvailable); }
 
 void showNotAvailable(Node* screen, std::function<void()> onClose) {
     screen->scheduleOnce(0, [screen, onClose = std::move(onClose)] {

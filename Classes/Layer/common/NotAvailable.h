@@ -3,9 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Node.h"
-
-/// Tells the player that the feature behind a button is not built.
-void tellNotAvailable();
+#include "foundation/Notices.h"
 
 /// Makes a screen whose feature is not built say "Not available yet" once it is in a scene. When the player has read
 /// that, the screen removes itself and runs `onClose`.

@@ -1,6 +1,6 @@
 #include "Layer/common/ScrollHints.h"
 
-#include "Layer/common/Builders.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -173,5 +173,5 @@ void SlideInUILayer::bringNodeToFront(UIDirection direction) {
 }
 
 void SlideInUILayer::showGuide(int step, Vec2 point) {
-    if (!DataController::getIsFinishGuide(step)) NoviceGuideLayer::create(step, point)->show();
+    if (!DataController::getIsFinishGuide(step)) screens().showGuide(step, point);
 }

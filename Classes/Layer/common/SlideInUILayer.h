@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Layer/common/BaseLayer.h"
+#include "map/objects/ServicePanel.h"
 
 namespace engine {
 class Skeleton;
@@ -16,9 +17,9 @@ class Sprite;
 enum class UIDirection { Top = 0, Left = 1, Bottom = 2, Right = 3 };
 
 /// The base of the service screens, whose panels slide in from the edges over a darkening backdrop.
-class SlideInUILayer : public BaseLayer {
+class SlideInUILayer : public BaseLayer, public ServicePanel {
 public:
-    using Handler = std::function<void()>;
+    using Handler = ServicePanel::Handler;
 
     /// The order in which panels are made and moved.
     static constexpr std::array totalUIDirections{UIDirection::Top, UIDirection::Left, UIDirection::Right,
@@ -39,15 +40,16 @@ public:
     /// Slides out and tells the opener that the player dismissed the screen.
     void cancel();
     void setRemoveAfterHide(bool remove) { removeAfterHide = remove; }
-    void setConfirmHandler(Handler handler) { confirmHandler = std::move(handler); }
-    void setCancelHandler(Handler handler) { cancelHandler = std::move(handler); }
+    engine::Node* panelNode() override { return this; }
+    void setConfirmHandler(Handler handler) override { confirmHandler = std::move(handler); }
+    void setCancelHandler(Handler handler) override { cancelHandler = std::move(handler); }
     void setDidShowHandler(Handler handler) { didShowHandler = std::move(handler); }
     void setWillHideHandler(Handler handler) { willHideHandler = std::move(handler); }
 
     /// The owner offers the service and the visitor uses it; both are let go when the screen hides.
-    void setOwner(engine::Node* owner) { owner_ = owner; }
+    void setOwner(engine::Node* owner) override { owner_ = owner; }
     engine::Node* getOwner() const { return owner_; }
-    void setVisiter(engine::Node* visitor) { visitor_ = visitor; }
+    void setVisiter(engine::Node* visitor) override { visitor_ = visitor; }
     engine::Node* getVisiter() const { return visitor_; }
     void clearIndicatorNodes();
     /// On while goods are dragged and their drop targets are marked.

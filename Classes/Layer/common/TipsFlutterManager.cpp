@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Layer/common/Builders.h"
 #include "data/GoodsData.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/buffs/BuffWording.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

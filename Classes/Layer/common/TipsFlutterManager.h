@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-enum class TipsFlutterType { Gold = 0, Diamond = 1, Goods = 2, Buff = 3, Text = 4 };
+#include "foundation/Notices.h"
 
 /// Short notices that float up through the middle of the window. A new one replaces the one still shown.
 class TipsFlutterManager {
@@ -30,7 +30,3 @@ private:
 
     std::optional<Tip> current_;
 };
-
-inline void floatingTip(const std::string& text) {
-    TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, text);
-}

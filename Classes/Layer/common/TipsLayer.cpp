@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameUiLayer.h"
+#include "managers/run/FloorView.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -200,7 +199,7 @@ void TipsLayer::closeWith(Handler handler) {
 }
 
 void TipsLayer::exitTips() {
-    if (GameUiLayer* controls = dungeon::controls()) controls->open();
+    floorView().openControls();
     removeAllChildren();
     removeFromParent();
 }

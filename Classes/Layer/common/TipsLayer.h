@@ -7,25 +7,12 @@
 #include <vector>
 
 #include "Layer/common/BaseLayer.h"
+#include "foundation/Notices.h"
 
 namespace engine {
 class Sprite;
 }
 class GoodsData;
-
-enum class TIPS_CURRENCY_TYPE {
-    Gold = 0,
-    Diamond = 1,
-    OrdinaryMaterial = 2,
-    SeniorMaterial = 3,
-    Daily = 4,
-    RuneScore = 5,
-    UpgradeStone = 6,
-    Voucher = 7,
-    GoldCoin = 8,
-    Ore = 9,
-    Hammer = 10,
-};
 
 /// The game's message box. Create it, adjust it, then `show` it; it swallows all touches and closes itself after the
 /// handler of the button that was pressed.
@@ -50,18 +37,18 @@ public:
     /// A waiting box without buttons; its owner closes it with `exitTips`.
     static TipsLayer* createProgress(const std::string& textId);
 
-    // What the player has just received.
+    // What the player has just received (TipsLayerGoods.cpp).
     static TipsLayer* createProductShotNotFull(Goods goods, int gold, int diamonds, Handler onOk);
     static TipsLayer* createNewProductShotNotFull(Goods goods, const std::vector<TIPS_CURRENCY_TYPE>& types,
                                                   const std::vector<int>& amounts, Handler onOk);
-    // What does not fit into the bag. With `onDiscard` the buttons are "clean" and "discard".
+    // What does not fit into the bag (TipsLayerGoods.cpp). With `onDiscard` the buttons are "clean" and "discard".
     static TipsLayer* createProductShotFull(Goods goods, int gold, int diamonds, Handler onOk, Handler onDiscard);
     static TipsLayer* createNewProductShotFull(Goods goods, const std::vector<TIPS_CURRENCY_TYPE>& types,
                                                const std::vector<int>& amounts, Handler onOk, Handler onDiscard);
 
     TipsLayer();
 
-    // Before `show`
+    // Before `show` (TipsLayer.cpp)
 
     void setBtVisible(int buttons);
     void switchBtImage(enumBtImage kind);

@@ -1,11 +1,10 @@
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameUiLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/CommonTexts.h"
+#include "managers/run/FloorView.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -56,7 +55,7 @@ TipsLayer* TipsLayer::createProductShotFull(Goods goods, int gold, int diamonds,
 
 TipsLayer* TipsLayer::createNewProductShotFull(Goods goods, const std::vector<TIPS_CURRENCY_TYPE>& types,
                                                const std::vector<int>& amounts, Handler onOk, Handler onDiscard) {
-    if (GameUiLayer* controls = dungeon::controls()) controls->close();
+    floorView().closeControls();
     return createProductShot(true, std::move(goods), types, amounts, std::move(onOk), std::move(onDiscard));
 }
 

@@ -1,11 +1,11 @@
 #include "Layer/common/WealthStatusBar.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/ExtendedRectMenuItemSprite.h"
-#include "Layer/store/IapShopLayer.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Screens.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -84,8 +84,7 @@ void WealthStatusBar::buildPlusButton() {
     constexpr const char* kPlus = "ui_banner_itemlist_geminfo_plus.png";
     const auto openStore = [](MenuItem* plus) {
         plus->setEnabled(false);
-        IapShopLayer* store = present(IapShopLayer::create(), kStoreZ);
-        store->setIapCloseCallBack(whileAlive(plus, [plus] { plus->setEnabled(true); }));
+        screens().openStore(kStoreDefaultTab, kStoreZ, whileAlive(plus, [plus] { plus->setEnabled(true); }));
         playTapSound();
     };
 

@@ -1,10 +1,10 @@
 #include "Layer/common/WebSprite.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/WebAddress.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "engine/render/Image.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include "Layer/dungeon/BattleLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/BattleSkillRow.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
@@ -15,6 +14,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -52,7 +52,7 @@ private:
     void refreshMonsterBar();
     void toggleInformation();
 
-    // Skills and escape.
+    // Skills and escape (BattleLayer.cpp).
     void buildHeroRow();
     void buildPetRow(const Pet& pet);
     void buildBeans(int capacity);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/BattleLayer.h"
 #include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/FightWording.h"
@@ -11,6 +10,7 @@
 #include "engine/render/NineSlice.h"
 #include "foundation/DataController.h"
 #include "roles/monsters/MonsterBase.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "Layer/dungeon/BattleSkillRow.h"
 
-#include "Layer/common/Builders.h"
 #include "engine/render/ProgressNode.h"
 #include "engine/skeleton/Skeleton.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

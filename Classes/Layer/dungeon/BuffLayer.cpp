@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/BuffTipsLayer.h"
 #include "data/SkillEffectData.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/skills/SkillEffect.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -33,7 +33,7 @@ BuffLayer::BuffLayer(Size size, BUFF_TYPE kind)
       debuffs_{place(this, Node::create(), {0, -20}, anchor::kTopLeft), {}} {
     loadSheets({"general_icon_effect.plist"});
     setContentSize(size);
-    listenToTouches(true);
+    addTouchListener(true)->began = [this](const Touch& touch) { return onTouchBegan(touch); };
 }
 
 BuffLayer::~BuffLayer() { clearAllEffect(); }

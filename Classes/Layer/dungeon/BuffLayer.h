@@ -2,31 +2,25 @@
 
 #include <vector>
 
-#include "Layer/common/BaseLayer.h"
-
-class BuffData;
-class SkillEffect;
-
-/// From which side the icons fill their lines.
-enum class BUFF_TYPE { FromLeft = 1, FromRight = 2 };
+#include "roles/RoleViews.h"
 
 /// The icon rows of a role's buffs and debuffs, hanging below its position. A touch opens the hero's buff tips.
-class BuffLayer : public BaseLayer {
+class BuffLayer : public BuffRow {
 public:
     static BuffLayer* create(engine::Size size, BUFF_TYPE kind);
     BuffLayer(engine::Size size, BUFF_TYPE kind);
     ~BuffLayer() override;
 
-    void addSkillEffect(SkillEffect* effect);
-    void removeSkillEffect(SkillEffect* effect);
-    void addEventEffect(BuffData* buff);
-    void removeEventEffect(int buffId);
-    void refreshEventBuffStackingNumber(BuffData* buff);
+    void addSkillEffect(SkillEffect* effect) override;
+    void removeSkillEffect(SkillEffect* effect) override;
+    void addEventEffect(BuffData* buff) override;
+    void removeEventEffect(int buffId) override;
+    void refreshEventBuffStackingNumber(BuffData* buff) override;
     /// Rebuilds the rows from the buffs the hero holds.
-    void initEventBuff();
-    void clearAllEffect();
+    void initEventBuff() override;
+    void clearAllEffect() override;
 
-    bool onTouchBegan(const engine::Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch);
 
 private:
     /// Icons of held buffs are children of the node, tagged with the buff's id.

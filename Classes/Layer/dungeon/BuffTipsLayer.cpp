@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "Layer/common/Builders.h"
 #include "engine/render/NineSlice.h"
 #include "roles/buffs/BuffWording.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include "Layer/dungeon/CameraLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/tasks/NotesTaskTolm.h"
@@ -12,6 +11,7 @@
 #include "map/view/MapLayer.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/MonsterBase.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

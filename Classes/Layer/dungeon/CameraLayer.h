@@ -4,12 +4,13 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
+#include "managers/run/FloorView.h"
 
 /// Shakes and pans the floor, and draws the letterbox bars. Targets are map positions: the offsets of the map layer
 /// that centre a cell.
 class CameraLayer : public engine::Layer {
 public:
-    static constexpr int kEndless = -1;
+    static constexpr int kEndless = FloorView::kEndless;
 
     static CameraLayer* create();
     /// Null outside the dungeon.

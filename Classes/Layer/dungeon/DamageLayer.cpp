@@ -1,11 +1,11 @@
 #include "Layer/dungeon/DamageLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "foundation/DataController.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using enum DAMAGE_TYPE;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
@@ -16,6 +15,7 @@
 #include "platform/UPManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "foundation/DesignSize.h"
 #include "foundation/SharedApi.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

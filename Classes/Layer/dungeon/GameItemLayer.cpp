@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "data/ItemData.h"
@@ -16,6 +15,7 @@
 #include "roles/skills/ItemGame.h"
 #include "roles/skills/SkillManager.h"
 #include "state/CurrentGame.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/goods/GoodsGestures.h"
 #include "engine/actions/Actions.h"
@@ -8,6 +7,7 @@
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/skills/ItemGame.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

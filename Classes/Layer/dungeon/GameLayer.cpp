@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Layer/bag/BagRootLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/BuffTipsLayer.h"
@@ -28,6 +27,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -62,6 +62,7 @@ GameLayer::~GameLayer() {
     MapManager::getInstance()->removeListener(this);
     if (instance_ != this) return;
     instance_ = nullptr;
+    showFloorView(nullptr);
     game().currentScene = GameScene::None;
     TolmBuffManager::getInstance()->initDataAndBuffLayer();
     unloadSheets({"ui_downstairs.plist"});
@@ -70,6 +71,7 @@ GameLayer::~GameLayer() {
 bool GameLayer::initData() {
     if (!BaseLayer::init()) return false;
     instance_ = this;
+    showFloorView(this);
     GameLogic::getInstance()->enterTolm();
     if (!mapLayer_) return false;
 
@@ -93,7 +95,7 @@ bool GameLayer::initData() {
 void GameLayer::initUILayer() { uiLayer_ = place(this, GameUiLayer::create(this), {}, kControlsZ); }
 
 void GameLayer::initBuffLayer() {
-    if (BuffLayer* row = TolmBuffManager::getInstance()->getBuffLayer()) row->initEventBuff();
+    if (BuffRow* row = TolmBuffManager::getInstance()->getBuffLayer()) row->initEventBuff();
 }
 
 void GameLayer::initItemLayer() { itemLayer_ = place(this, GameItemLayer::create(), {}, kBarZ); }

@@ -5,6 +5,7 @@
 #include "Layer/common/BaseLayer.h"
 #include "Layer/dungeon/GameUiLayer.h"
 #include "foundation/ScreenListeners.h"
+#include "managers/run/FloorView.h"
 
 class BattleLayer;
 class Button;
@@ -20,7 +21,11 @@ class MonsterBase;
 class NotesTaskTolm;
 
 /// The dungeon screen: the floor, the bars and controls over it, and the overlays of a run.
-class GameLayer : public BaseLayer, public GameUiInterface, public BagRootLayerListener, public PetRootLayerListener {
+class GameLayer : public BaseLayer,
+                  public GameUiInterface,
+                  public BagRootLayerListener,
+                  public PetRootLayerListener,
+                  public FloorView {
 public:
     /// The z-orders of its children.
     enum Depth : int {
@@ -61,35 +66,35 @@ public:
     BattleLayer* getBattleLayer() const { return battleLayer_; }
     NotesTaskTolm* getTaskLayer() const { return taskLayer_; }
 
-    // The floor view, for the run to fill.
+    // The floor view, for the run to fill (GameLayerFloor.cpp).
     /// Draws the floor's terrain and leaves nothing standing on it.
-    void showFloor(MapData* floor);
-    void showBackground(int style);
+    void showFloor(MapData* floor) override;
+    void showBackground(int style) override;
 
-    // Moving.
+    // Moving (GameLayerFloor.cpp, GameLayerOverlays.cpp).
     MoveResult uiOperationMove(Direction direction, OperationType operation) override;
     void stopMoving() override;
     /// Scrolls to the hero's cell in the time of a step.
     void moveMaps();
     void moveMapsToVec(engine::Vec2 cell, engine::Vec2 offset);
-    void startItemSkillUsage(ItemSkillUsageType type, std::function<void(bool)> done);
+    void startItemSkillUsage(ItemSkillUsageType type, std::function<void(bool)> done) override;
 
-    // Minimaps and the way down.
+    // Minimaps and the way down (GameLayerFloor.cpp, GameLayerOverlays.cpp).
     void setUpMiniMap();
     void setUpEventHandlers();
-    void openAtlasMap();
-    void hideAtlasMap();
+    void openAtlasMap() override;
+    void hideAtlasMap() override;
     /// Puts a marker on the large map until that is closed.
-    void markTreasure(engine::Node* marker);
-    void setBackroomEntranceVisible(bool visible);
+    void markTreasure(engine::Node* marker) override;
+    void setBackroomEntranceVisible(bool visible) override;
     void setUpExitNode();
     void updateExiteNode();
     /// A fight hides the stairs button and its highlight; a free hero gets them back, the button enabled.
-    void setExitButtonShown(bool shown);
-    void runSceneSwitch();
-    void showCheckPoint();
+    void setExitButtonShown(bool shown) override;
+    void runSceneSwitch() override;
+    void showCheckPoint() override;
 
-    // Overlays.
+    // Overlays (GameLayer.cpp, GameLayerFloor.cpp, GameLayerOverlays.cpp).
     void showHazeLayer();
     void hideHazeLayer();
     void showBattleLayerWithMonster(MonsterBase* monster);
@@ -109,7 +114,63 @@ public:
     /// What the stairs button does: the hero leaves by the stairs, however far off they are.
     void clickExit();
 
-    // For the developer menus.
+    // What the rules see of it; see FloorView (GameLayer.cpp, GameLayerFloor.cpp, GameLayerOverlays.cpp,
+    // GameLayerView.cpp).
+    bool onScreen() const override { return true; }
+    engine::Node* screenNode() const override { return const_cast<GameLayer*>(this); }
+    MapLayer* mapLayer() const override { return mapLayer_; }
+    engine::Node* mapHolder() const override { return mapHolder_; }
+    MapBackgroundLayer* backgroundLayer() const override { return backgroundLayer_; }
+    MiniMap* miniMap() const override { return miniMap_; }
+    MiniMap* atlasMap() const override { return atlasMap_; }
+    void followHero() override { moveMaps(); }
+    void scrollTo(engine::Vec2 cell, engine::Vec2 offset) override { moveMapsToVec(cell, offset); }
+    void refreshExit() override { updateExiteNode(); }
+    void standStill() override;
+    bool hasCamera() const override;
+    void shakeCamera(int cycles, float amplitude, const engine::Action& then) override;
+    void stopCamera() override;
+    void moveCameraToBoss(engine::Vec2 target, float duration, float delay) override;
+    void moveCameraToHero(engine::Vec2 target, float duration, float delay) override;
+    void moveCameraToEventTarget(engine::Vec2 target, float duration, float delay) override;
+    void moveCameraToEventHero(engine::Vec2 target, float duration, float delay) override;
+    void showBlackBars() override;
+    void hideBlackBars() override;
+    bool hasControls() const override { return uiLayer_ != nullptr; }
+    void openControls() override;
+    void closeControls() override;
+    void showRocker() override;
+    void fadeRocker() override;
+    void clearPath() override;
+    void confuseControls() override;
+    void walkTo(engine::Vec2 cell, float delay) override;
+    std::vector<engine::Vec2> findPath(engine::Vec2 from, engine::Vec2 to) const override;
+    void refreshItemCounts() override;
+    void refreshItemChoice() override;
+    void refreshItemUse() override;
+    void refreshBagButton() override;
+    void showLevelUpGuide() override;
+    void setPetMenuVisible(bool shown) override;
+    void hideItemBar() override;
+    void showHaze() override { showHazeLayer(); }
+    void hideHaze() override { hideHazeLayer(); }
+    void narrowView() override;
+    void widenView() override;
+    void revealTraps() override;
+    void openBattlePanel(MonsterBase* monster) override { showBattleLayerWithMonster(monster); }
+    void closeBattlePanel() override { dismissBattleLayer(); }
+    bool hasBattlePanel() const override { return battleLayer_ != nullptr; }
+    void showFreeCast() override;
+    BuffRow* monsterBuffRow() const override;
+    void showFoundGoods(GoodsData* goods, bool added) override { showGoodsLayerWithGoods(goods, added); }
+    void hideFoundGoods() override { hideAnimGoodsLayer(); }
+    void showRevive(MonsterBase* killer) override { showReviveLayer(killer); }
+    void openBag(BagRootLayerListener* listener) override { openBagLayer(listener); }
+    void fightStarted() override;
+    void fightEnded() override;
+    engine::Vec2 hpBarPosition() const override;
+
+    // For the developer menus (GameLayerFloor.cpp).
     void regenrateCurrentLevelMap();
     void goToTestLevel(int floor);
 

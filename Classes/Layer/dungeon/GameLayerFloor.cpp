@@ -1,4 +1,3 @@
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/dungeon/StairsOffer.h"
@@ -15,6 +14,7 @@
 #include "map/view/SceneSwitchNode.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

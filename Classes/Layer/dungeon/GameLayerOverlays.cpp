@@ -1,4 +1,3 @@
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/BattleLayer.h"
 #include "Layer/dungeon/GameHazeLayer.h"
 #include "Layer/dungeon/GameLayer.h"
@@ -15,6 +14,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include "Layer/dungeon/GameReviveLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/store/IapShopLayer.h"
 #include "Layer/story/BlackTextLayer.h"
@@ -20,6 +19,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

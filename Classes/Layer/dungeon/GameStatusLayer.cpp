@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "data/HeroData.h"
 #include "data/PetData.h"
 #include "engine/core/Log.h"
@@ -14,6 +13,7 @@
 #include "roles/hero/HeroManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -182,28 +182,58 @@ void GameStatusLayer::refreshAllStatus() {
     refreshCoin();
 }
 
-void GameStatusLayer::refreshHp() {
-    if (!isPet())
-        show(hp_, HeroManager::getInstance()->nowHp, heroMaximum(&Hero::getMaxHp, &Attributes::hp));
-    else if (const PetData* pet = shownPet())
-        show(hp_, static_cast<int>(pet->now_hp), pet->hp);
-    else
-        show(hp_, 1, 1);
+std::optional<GameStatusLayer::Pair> GameStatusLayer::readHp() const {
+    if (!isPet()) return Pair{HeroManager::getInstance()->nowHp, heroMaximum(&Hero::getMaxHp, &Attributes::hp)};
+    if (const PetData* pet = shownPet()) return Pair{static_cast<int>(pet->now_hp), pet->hp};
+    return Pair{1, 1};
 }
 
-void GameStatusLayer::refreshMp() {
-    if (!isPet()) show(mp_, HeroManager::getInstance()->nowMp, heroMaximum(&Hero::getMaxMp, &Attributes::mp));
+std::optional<GameStatusLayer::Pair> GameStatusLayer::readMp() const {
+    if (isPet()) return std::nullopt;
+    return Pair{HeroManager::getInstance()->nowMp, heroMaximum(&Hero::getMaxMp, &Attributes::mp)};
 }
 
-void GameStatusLayer::refreshXp() {
+std::optional<GameStatusLayer::Progress> GameStatusLayer::readXp() const {
     HeroManager* hero = HeroManager::getInstance();
     const HeroData* levelRecord = hero->getBaseData();
-    if (!levelRecord) return logInfo("GameStatusLayer::refreshXp  null ");
-
+    if (!levelRecord) return std::nullopt;
     const PetData* pet = isPet() ? shownPet() : nullptr;
     const int level = pet ? pet->now_level : levelRecord->hero_level;
     const int progress = pet ? pet->now_exp : hero->nowExp - hero->levelStartExp;
     const int span = std::max(0, pet ? PetData::getMaxExpByLevel(level + 1) : levelRecord->exp - hero->levelStartExp);
+    return Progress{level, progress, span};
+}
+
+int GameStatusLayer::readGold() const {
+    return GameController::getInstance()->getGold(EquipmentManager::effectiveMode());
+}
+
+void GameStatusLayer::onEnter() {
+    Layer::onEnter();
+    scheduleUpdate();
+}
+
+void GameStatusLayer::update(float) {
+    if (readHp() != drawnHp_) refreshHp();
+    if (readMp() != drawnMp_) refreshMp();
+    if (xpLabel_ && readXp() != drawnXp_) refreshXp();
+    if (goldLabel_ && readGold() != drawnGold_) refreshCoin();
+}
+
+void GameStatusLayer::refreshHp() {
+    drawnHp_ = readHp();
+    show(hp_, drawnHp_->first, drawnHp_->second);
+}
+
+void GameStatusLayer::refreshMp() {
+    drawnMp_ = readMp();
+    if (drawnMp_) show(mp_, drawnMp_->first, drawnMp_->second);
+}
+
+void GameStatusLayer::refreshXp() {
+    drawnXp_ = readXp();
+    if (!drawnXp_) return logInfo("GameStatusLayer::refreshXp  null ");
+    const auto [level, progress, span] = *drawnXp_;
 
     if (xpDisplayMode == XpDisplay::Level)
         xpLabel_->setText(fmt::format("{} {}", GameController::getIsInspection() ? "等级" : "LV", level));
@@ -217,8 +247,8 @@ void GameStatusLayer::refreshXp() {
 
 void GameStatusLayer::refreshCoin() {
     if (!goldLabel_) return;
-    const int gold = GameController::getInstance()->getGold(EquipmentManager::effectiveMode());
-    goldLabel_->setText(MyUtil::getAdjustedNumberStringB(gold));
+    drawnGold_ = readGold();
+    goldLabel_->setText(MyUtil::getAdjustedNumberStringB(*drawnGold_));
 }
 
 void GameStatusLayer::preview(const Gauge& gauge, int value, int maximumNow, int maximumThen) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <tuple>
+#include <utility>
+
 #include "engine/input/Events.h"
 #include "engine/scene/Layer.h"
 
@@ -15,7 +19,8 @@ enum class TAGET_TYPE { Hero = 0, Pet = 1 };
 enum class STATUS_TYPE { Dungeon = 1, Bag = 2 };
 
 /// The HP, MP, experience and gold rows. One instance for the hero and one for pets move from screen to screen:
-/// a screen takes one from its parent without clean-up, adds it and calls `setType`.
+/// a screen takes one from its parent without clean-up, adds it and calls `setType`. Each frame they read what they
+/// show and redraw a row whose values have changed since they last drew it, so the rules need not tell them.
 class GameStatusLayer : public engine::Layer {
 public:
     static GameStatusLayer* getInstance() { return shared(heroInstance_, TAGET_TYPE::Hero); }
@@ -25,6 +30,9 @@ public:
     static GameStatusLayer* create(TAGET_TYPE target) { return engine::make<GameStatusLayer>(target); }
     explicit GameStatusLayer(TAGET_TYPE target);
     ~GameStatusLayer() override;
+
+    void onEnter() override;
+    void update(float seconds) override;
 
     void setType(STATUS_TYPE type);
     void refreshAllStatus();
@@ -49,6 +57,10 @@ private:
         engine::Label* maximum = nullptr;
     };
     enum class XpDisplay { Level = 1, Numbers = 2 };
+    /// A gauge's values: current and maximum.
+    using Pair = std::pair<int, int>;
+    /// The experience row: level, progress and span.
+    using Progress = std::tuple<int, int, int>;
 
     static GameStatusLayer* shared(GameStatusLayer*& instance, TAGET_TYPE target);
     bool isPet() const { return target_ == TAGET_TYPE::Pet; }
@@ -65,6 +77,10 @@ private:
     void show(const Gauge& gauge, int value, int maximum);
     void preview(const Gauge& gauge, int value, int maximumNow, int maximumThen);
     void refreshHpMpLabelPosition();
+    std::optional<Pair> readHp() const;
+    std::optional<Pair> readMp() const;
+    std::optional<Progress> readXp() const;
+    int readGold() const;
 
     static inline GameStatusLayer* heroInstance_ = nullptr;
     static inline GameStatusLayer* petInstance_ = nullptr;
@@ -81,4 +97,10 @@ private:
     engine::Label* xpLabel_ = nullptr;
     engine::Label* goldLabel_ = nullptr;
     engine::RefPtr<engine::Listener> goldListener_;
+
+    // What the rows last drew from the readings; a preview draws without changing these.
+    std::optional<Pair> drawnHp_;
+    std::optional<Pair> drawnMp_;
+    std::optional<Progress> drawnXp_;
+    std::optional<int> drawnGold_;
 };

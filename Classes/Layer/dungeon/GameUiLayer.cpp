@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/dungeon/Rocker.h"
 #include "managers/run/GameLogic.h"
@@ -14,6 +13,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/monsters/MonsterBase.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

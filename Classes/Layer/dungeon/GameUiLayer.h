@@ -33,12 +33,12 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The mode.
+    // The mode (GameUiLayer.cpp, GameUiLayerRocker.cpp).
     void setOperationType(OperationType operation);
     OperationType getOperationType() const { return operationType; }
     void enterConfuse();
 
-    // Blocking.
+    // Blocking (GameUiLayer.cpp, GameUiLayerClick.cpp, GameUiLayerRocker.cpp).
     void open();
     void close();
     bool isOpen() const { return inputEnabled; }
@@ -48,7 +48,7 @@ public:
     /// Forgets the tapped path.
     void clearClickVec();
 
-    // Paths.
+    // Paths (GameUiLayer.cpp, GameUiLayerClick.cpp).
     /// Walks to a cell after a delay, as if it had been tapped.
     void gotoPosition(engine::Vec2 cell, float delay);
     /// Starts with `from`; empty when there is no way.
@@ -69,7 +69,7 @@ private:
     void moveTouch(engine::Vec2 point);
     void endHandle(engine::Vec2 point);
 
-    // The long touch on a monster.
+    // The long touch on a monster (GameUiLayer.cpp).
     void triggerLongTouchMonsterStart();
     void triggerLongTouchMonsterEnd();
     void cancelLongTouchMonster();

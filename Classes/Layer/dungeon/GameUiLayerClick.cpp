@@ -1,4 +1,3 @@
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameUiLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
@@ -9,6 +8,7 @@
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include "Layer/dungeon/GetGoodsLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/FightWording.h"
 #include "Layer/dungeon/GameItemLayer.h"
@@ -10,6 +9,7 @@
 #include "data/GoodsData.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "Layer/dungeon/HighlightGridLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "map/model/MapManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

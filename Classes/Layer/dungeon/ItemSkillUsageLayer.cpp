@@ -1,6 +1,5 @@
 #include "Layer/dungeon/ItemSkillUsageLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/HighlightGridLayer.h"
 #include "engine/skeleton/Skeleton.h"
@@ -16,6 +15,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "Layer/dungeon/MonsterBoxLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/FightWording.h"
 #include "Layer/dungeon/SideBanner.h"
 #include "Layer/goods/GoodsDetailBox.h"
 #include "roles/monsters/MonsterBase.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

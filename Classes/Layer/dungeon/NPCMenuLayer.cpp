@@ -1,8 +1,8 @@
 #include "Layer/dungeon/NPCMenuLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/workshops/CampSmithLayer.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "engine/actions/Actions.h"
 #include "roles/Direction.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "Layer/dungeon/SideBanner.h"
 
-#include "Layer/common/Builders.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include "Layer/dungeon/StairsOffer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/DownstairsChoiceLayer.h"
 #include "Layer/dungeon/DungeonParts.h"
@@ -9,6 +8,7 @@
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "Layer/events/EventGameLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

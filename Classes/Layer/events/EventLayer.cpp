@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "data/ItemData.h"
 #include "data/SkillData.h"
@@ -17,6 +16,7 @@
 #include "roles/skills/SkillManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "data/HeroData.h"
 #include "foundation/CommonSounds.h"
@@ -14,6 +13,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

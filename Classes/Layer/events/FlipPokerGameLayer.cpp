@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Random.h"
 #include "managers/events/TolmEventManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

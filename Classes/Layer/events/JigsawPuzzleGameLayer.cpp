@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/XqUtils.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

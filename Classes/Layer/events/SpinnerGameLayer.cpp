@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
-#include "Layer/guide/NoviceGuideLayer.h"
-#include "Layer/store/IapShopLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "platform/UMengUtil.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -48,7 +47,8 @@ bool pay(PagePrice price) {
         return true;
     }
     if (GameController::getDiamond(DataController::DB_NAME) < price.amount) {
-        TipsLayer::ask(localText(kTooFewDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
+        TipsLayer::ask(localText(kTooFewDiamondsText),
+                       [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
         return false;
     }
     GameController::addDiamond(-price.amount);
@@ -202,5 +202,5 @@ void BagBox::dismissMultipleChoiceLayer() { discard(multipleChoiceSkeleton); }
 
 void BagBox::trigerGuide() {
     if (GameController::getBagPageCount() != 1 || DataController::getIsFinishGuide(kBuyPageGuide)) return;
-    NoviceGuideLayer::create(kBuyPageGuide, worldPositionOf(pageMenus[1]))->show();
+    screens().showGuide(kBuyPageGuide, worldPositionOf(pageMenus[1]));
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

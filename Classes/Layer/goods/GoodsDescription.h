@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Layer/common/Builders.h"
 #include "data/GoodsData.h"
+#include "widgets/Builders.h"
 
 /// What the detail box and the goods popup both write about goods.
 namespace goods_description {

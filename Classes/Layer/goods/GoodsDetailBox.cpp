@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsDescription.h"
 #include "Layer/goods/GoodsView.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace goods_description;

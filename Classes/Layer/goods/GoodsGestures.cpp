@@ -1,7 +1,7 @@
 #include "Layer/goods/GoodsGestures.h"
 
-#include "Layer/common/Builders.h"
 #include "engine/actions/Actions.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

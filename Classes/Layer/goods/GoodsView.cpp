@@ -1,10 +1,10 @@
 #include "Layer/goods/GoodsView.h"
 
-#include "Layer/bag/UnknownItemPanelLayer.h"
-#include "Layer/common/Builders.h"
 #include "data/GoodsData.h"
+#include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -132,10 +132,10 @@ Rect GoodsView::getCellRect() const {
 void GoodsView::openPopup() {
     if (!goodsData) return;
     playTapSound();
-    UnknownItemPanelLayer* popup = UnknownItemPanelLayer::create(goodsData, isRealData);
+    Node* popup = screens().makeGoodsDetails(goodsData, isRealData);
+    if (!popup) return;
     const bool cellOnTheRight = worldPositionOf(this).x > windowCentre().x;
     popup->setPosition(cellOnTheRight ? kPopupMargin : windowSize().width - widthOf(popup) - kPopupMargin,
                        windowCentre().y - heightOf(popup) / 2);
-    popup->addViewTouchListener();
     present(popup, zorder::kGoodsPopup);
 }

@@ -1,12 +1,12 @@
 #include "Layer/goods/HeroPanel.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/EquipmentData.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include "Layer/goods/RewardCell.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
 #include "managers/inventory/Inventory.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "Layer/goods/ServicePanels.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/SlideInUILayer.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

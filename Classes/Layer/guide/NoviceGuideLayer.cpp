@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/guide/GuideLayout.h"
 #include "engine/io/Files.h"
@@ -11,6 +10,7 @@
 #include "foundation/DataController.h"
 #include "managers/story/NoviceGuideManage.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/CommonControlSliderCell.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/packages/ToolPackageSelectLayer.h"
 #include "data/GoodsData.h"
 #include "engine/ui/Slider.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

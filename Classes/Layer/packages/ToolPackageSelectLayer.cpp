@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/packages/ToolPackageCell.h"
 #include "data/GoodsData.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
 #include "engine/skeleton/Skeleton.h"
@@ -14,6 +13,7 @@
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
-#include "Layer/common/Taps.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
 #include "Layer/goods/GoodsGestures.h"
@@ -22,6 +20,8 @@
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
+#include "widgets/Taps.h"
 
 using namespace engine;
 

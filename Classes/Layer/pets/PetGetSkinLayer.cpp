@@ -1,10 +1,10 @@
 #include "Layer/pets/PetGetSkinLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Table.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/Text.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

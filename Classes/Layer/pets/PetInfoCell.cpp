@@ -1,5 +1,3 @@
-#include "Layer/common/Builders.h"
-#include "Layer/common/Taps.h"
 #include "Layer/pets/PetCells.h"
 #include "Layer/pets/PetDetailsLayer.h"
 #include "data/PetData.h"
@@ -10,6 +8,8 @@
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
+#include "widgets/Taps.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include "Layer/pets/PetPanel.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
 #include "data/PetData.h"
@@ -8,6 +7,7 @@
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "engine/input/Events.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/SoundController.h"
@@ -11,6 +10,7 @@
 #include "managers/pets/PetShows.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "Layer/pets/PetRootLayer.h"
 
-#include "Layer/common/Builders.h"
-#include "Layer/common/Button.h"
-#include "Layer/common/Taps.h"
 #include "Layer/dungeon/GameStatusLayer.h"
 #include "Layer/pets/PetEquipLayer.h"
 #include "Layer/pets/PetSkillLayer.h"
+#include "widgets/Builders.h"
+#include "widgets/Button.h"
+#include "widgets/Taps.h"
 
 using namespace engine;
 

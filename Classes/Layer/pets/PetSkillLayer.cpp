@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "Layer/common/Builders.h"
-#include "Layer/common/Button.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "data/PetData.h"
@@ -18,6 +16,8 @@
 #include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
+#include "widgets/Button.h"
 
 using namespace engine;
 

@@ -1,8 +1,5 @@
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/common/Button.h"
-#include "Layer/common/Taps.h"
 #include "Layer/pets/PetCells.h"
 #include "Layer/pets/PetGetSkinLayer.h"
 #include "data/ItemData.h"
@@ -14,6 +11,9 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
+#include "widgets/Button.h"
+#include "widgets/Taps.h"
 
 using namespace engine;
 

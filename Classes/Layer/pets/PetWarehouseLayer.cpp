@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/common/Button.h"
-#include "Layer/common/Taps.h"
 #include "Layer/pets/PetCells.h"
 #include "Layer/pets/PetDetailsLayer.h"
 #include "data/PetData.h"
@@ -14,6 +11,9 @@
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
+#include "widgets/Button.h"
+#include "widgets/Taps.h"
 
 using namespace engine;
 

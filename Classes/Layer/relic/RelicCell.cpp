@@ -1,8 +1,8 @@
 #include "Layer/relic/RelicCell.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

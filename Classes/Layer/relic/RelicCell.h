@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "Layer/common/Taps.h"
 #include "engine/scene/Node.h"
+#include "widgets/Taps.h"
 
 class GoodsData;
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "Layer/bag/UnknownItemPanelLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/relic/RelicCell.h"
 #include "data/GoodsData.h"
@@ -14,6 +13,7 @@
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Layer/bag/BagRootLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/settlement/DreamScoreIconNode.h"
@@ -16,6 +15,7 @@
 #include "managers/run/RunRewards.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

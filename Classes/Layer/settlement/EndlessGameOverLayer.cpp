@@ -1,12 +1,12 @@
 #include "Layer/settlement/EndlessGameOverLayer.h"
 
 #include "Layer/bag/BagRootLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/settlement/RewardBox.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/shell/LoadingSteps.h"
@@ -21,6 +20,7 @@
 #include "managers/tavern/MammoxBarManager.h"
 #include "platform/DravestLogmonitorUtil.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

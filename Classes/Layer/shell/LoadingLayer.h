@@ -3,21 +3,9 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "foundation/Screens.h"
 
 class GamePlayer;
-
-/// The moves between the game's big scenes.
-enum class LOADING_TYPE {
-    StartUp = 0,
-    EnterDungeon = 1,
-    KeepRun = 2,    ///< back to town with the run's results
-    GiveUpRun = 3,  ///< back to town without them
-    TitleToTown = 4,
-    LogOut = 5,
-    ChannelLogin = 6,  ///< stays until the login flow replaces it
-    Tavern = 7,
-    EventDoor = 8,  ///< back to town through a door of the dungeon
-};
 
 /// The scene between two scenes. It prepares the game's data in a few steps, one a tick so that its animation keeps
 /// moving, and then replaces itself with the scene that its type leads to.

@@ -1,6 +1,5 @@
 #include "Layer/shell/LoadingSteps.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "app/Upgrades.h"
 #include "data/HeroData.h"
@@ -39,6 +38,7 @@
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "state/StoredManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

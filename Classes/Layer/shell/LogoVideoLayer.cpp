@@ -1,10 +1,10 @@
 #include "Layer/shell/LogoVideoLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/MazeLayer.h"
 #include "platform/DravestLogmonitorUtil.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include "Layer/announcements/AnnouncementLayer.h"
 #include "Layer/character/CreateCharacter.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
@@ -19,6 +18,7 @@
 #include "platform/AndroidAccountManager.h"
 #include "platform/DravestLogmonitorUtil.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

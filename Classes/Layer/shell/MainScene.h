@@ -29,7 +29,7 @@ public:
     static void checkPlistLegality();
 
 private:
-    // The view
+    // The view (MainSceneView.cpp)
     void createMainBg();
     /// The pictures of the upper background end in "2".
     void createButtons(engine::Node* background, const std::string& suffix);
@@ -37,14 +37,14 @@ private:
     void createVersionLabel();
     void createConsentRow();
 
-    // Buttons
+    // Buttons (MainScene.cpp)
     static void doLogout();
     static void doShareFB();
     static void doShareWX();
     static void doKefu() {}
     void doAnnouncement();
 
-    // Logging in
+    // Logging in (MainScene.cpp)
     void logInToChannel();
     void connectToGameServer();
     void checkNetConnnect();

@@ -2,7 +2,6 @@
 
 #include "Layer/account/PrivacyLayer.h"
 #include "Layer/account/UserAgreementLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/shell/MainScene.h"
 #include "engine/io/Bridge.h"
 #include "engine/render/Clipping.h"
@@ -10,6 +9,7 @@
 #include "foundation/DesignSize.h"
 #include "foundation/SharedApi.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

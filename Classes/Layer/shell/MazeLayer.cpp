@@ -1,12 +1,12 @@
 #include "Layer/shell/MazeLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/WebAddress.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DesignSize.h"
 #include "foundation/SoundController.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
 #include "Layer/shops/CampShopLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/XqUtils.h"
 #include "managers/shops/TolmShopManager.h"
 #include "platform/UPManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -30,12 +30,12 @@ private:
     GoodsView* getSelectInShopView(engine::Vec2 point) const override;
     bool canDrag(const GoodsView& cell) const override;
 
-    // The goods page
+    // The goods page (CampShopLayer.cpp)
     engine::Node* createGoodsNode();
     void refreshADMenu(engine::Node* counter);
     void handleADRefresh();
 
-    // The potion counter
+    // The potion counter (CampShopPotions.cpp)
     engine::Node* createPotionNode();
     static GoodsView* createPointView(int goodsId);
     void refreshPointStatus();

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
@@ -15,6 +14,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shops/ShopScrollLayer.h"
 #include "engine/core/Log.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include "Layer/shops/ShopLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/WealthStatusBar.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/ServicePanels.h"
@@ -10,6 +9,7 @@
 #include "foundation/SharedApi.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -63,7 +63,7 @@ protected:
 
     explicit ShopLayer(std::string layerId);
 
-    // What differs from shop to shop
+    // What differs from shop to shop (ShopLayer.cpp, ShopLayerTouches.cpp, ShopLayerTrading.cpp)
 
     virtual engine::Node* createShopNode() = 0;
     virtual const GoodsList& stock() const = 0;
@@ -84,7 +84,7 @@ protected:
     /// After a tap beside all panels.
     virtual void close();
 
-    // Building
+    // Building (ShopLayer.cpp, ShopLayerTouches.cpp, ShopLayerTrading.cpp)
 
     engine::Node* createNodeAtDirection(UIDirection direction) override;
     engine::Vec2 restShift(UIDirection direction) const override;

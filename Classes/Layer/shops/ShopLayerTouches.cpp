@@ -1,8 +1,8 @@
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsGestures.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shops/ShopLayer.h"
 #include "engine/core/Log.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

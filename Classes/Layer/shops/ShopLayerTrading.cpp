@@ -1,4 +1,3 @@
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
 #include "Layer/goods/GoodsView.h"
@@ -14,6 +13,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include "Layer/shops/TolmShopLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
@@ -11,6 +10,7 @@
 #include "platform/UMengUtil.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

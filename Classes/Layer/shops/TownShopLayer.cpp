@@ -1,6 +1,5 @@
 #include "Layer/shops/TownShopLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
@@ -10,6 +9,7 @@
 #include "platform/UMengUtil.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "Layer/common/BaseLayer.h"
+#include "foundation/Screens.h"
 
 /// The real-money store.
 class IapShopLayer : public BaseLayer {
 public:
-    static constexpr int kCouponTab = 1;
-    static constexpr int kDefaultTab = 3;
+    static constexpr int kCouponTab = kStoreCouponTab;
+    static constexpr int kDefaultTab = kStoreDefaultTab;
 
     static IapShopLayer* create(int tab = kDefaultTab);
     void setIapCloseCallBack(std::function<void()> callback) { closeCallback = std::move(callback); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Table.h"
+#include "widgets/Builders.h"
 
 /// One comic episode: revealed panel by panel as the player taps, or whole at once. Collecting it is up to the caller.
 class CartoonContentNode : public engine::Node {

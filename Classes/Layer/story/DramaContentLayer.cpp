@@ -1,11 +1,11 @@
 #include "Layer/story/DramaContentLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameUiLayer.h"
 #include "Layer/story/DramaContentNode.h"
 #include "engine/core/Log.h"
 #include "foundation/SoundController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "Layer/common/BaseLayer.h"
+#include "foundation/Screens.h"
 
 namespace engine {
 class Skeleton;
 struct SkeletonEvent;
 }  // namespace engine
-
-/// The skeleton of a story page: on the floor, unfolding and in the archive.
-inline constexpr const char* kStoryPaper = "fx_map_storypaper";
 
 /// The viewer of a story page, whose paper flies up from where it lay. A tap beside the open page closes it.
 class DramaContentLayer : public BaseLayer {

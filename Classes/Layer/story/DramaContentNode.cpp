@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "foundation/XqUtils.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/HeroData.h"
@@ -11,6 +10,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

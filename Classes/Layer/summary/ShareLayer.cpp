@@ -1,8 +1,8 @@
 #include "Layer/summary/ShareLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "managers/profile/ShareUtil.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

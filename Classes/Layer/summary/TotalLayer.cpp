@@ -1,6 +1,5 @@
 #include "Layer/summary/TotalLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/summary/RewardLayer.h"
 #include "Layer/summary/ShareLayer.h"
 #include "data/ItemData.h"
@@ -9,6 +8,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "platform/UMengUtil.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

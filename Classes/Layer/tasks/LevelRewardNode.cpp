@@ -1,6 +1,5 @@
 #include "Layer/tasks/LevelRewardNode.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/SoundController.h"
@@ -8,6 +7,7 @@
 #include "managers/tasks/LevelRewardManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

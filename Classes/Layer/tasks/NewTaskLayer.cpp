@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/HelperLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
@@ -13,6 +12,7 @@
 #include "managers/tasks/NewTaskManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "Layer/achievements/AchievementLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/profile/ClientLeaderboardLayer.h"
 #include "Layer/tasks/NewTaskLayer.h"
@@ -18,6 +17,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "Layer/common/Builders.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -16,6 +15,7 @@
 #include "platform/UMengUtil.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/tasks/NotesRootLayer.h"
 #include "engine/actions/Actions.h"
@@ -14,6 +13,7 @@
 #include "managers/town/TownsNPCManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

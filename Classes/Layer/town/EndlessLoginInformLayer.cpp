@@ -1,10 +1,10 @@
 #include "Layer/town/EndlessLoginInformLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/town/EndlessCell.h"
 #include "foundation/DataController.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

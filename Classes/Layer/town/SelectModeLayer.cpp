@@ -4,13 +4,13 @@
 #include <span>
 
 #include "Layer/common/BaseLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/DifficultyIcons.h"
 #include "Layer/town/GameModeInfer.h"
 #include "foundation/SoundController.h"
 #include "state/CurrentGame.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,5 +1,4 @@
 #include "Layer/account/PhoneBindingLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/settlement/DreamGameOverLayerM.h"
 #include "Layer/settlement/EndlessGameOverLayer.h"
@@ -23,6 +22,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include "Layer/achievements/AdventureLicenseLayer.h"
 #include "Layer/casino/OneArmBanditLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/store/ExplorerSupplyLayer.h"
 #include "Layer/store/IapShopLayer.h"
 #include "Layer/store/NewFirstPayLayer.h"
@@ -14,6 +13,7 @@
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

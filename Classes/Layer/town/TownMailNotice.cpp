@@ -1,10 +1,10 @@
-#include "Layer/common/Builders.h"
 #include "Layer/mail/MailBoxLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
 #include "engine/render/Clipping.h"
 #include "net/web/AnnouncementManager.h"
 #include "net/web/MailManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

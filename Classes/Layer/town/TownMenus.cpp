@@ -1,7 +1,6 @@
 #include "Layer/account/RIRUSignInLayer.h"
 #include "Layer/account/UCMainScene.h"
 #include "Layer/bag/BagRootLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/pets/PetRootLayer.h"
@@ -15,6 +14,7 @@
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

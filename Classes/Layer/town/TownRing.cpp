@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "Layer/profile/HeroUserNode.h"
 #include "Layer/town/RingRules.h"
 #include "Layer/town/TownsBaseLayer.h"
@@ -9,6 +8,7 @@
 #include "managers/run/GameLogic.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

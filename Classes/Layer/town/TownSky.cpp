@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "Layer/common/Builders.h"
 #include "Layer/town/RingRules.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/SharedApi.h"
 #include "map/view/WeatherSystemManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

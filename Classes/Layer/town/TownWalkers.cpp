@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "Layer/fishing/FishFarmingLakeLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
 #include "Layer/profile/HeroUserNode.h"
@@ -12,6 +11,7 @@
 #include "managers/tavern/MammoxBarManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

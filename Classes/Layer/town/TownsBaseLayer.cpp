@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "Layer/events/EventLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/SoundController.h"
 #include "managers/home/HomeManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

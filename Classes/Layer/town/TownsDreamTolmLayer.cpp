@@ -1,10 +1,10 @@
 #include "Layer/town/TownsDreamTolmLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/shops/DLShopLayer.h"
 #include "Layer/town/LoginInformLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

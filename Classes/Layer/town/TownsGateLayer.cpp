@@ -1,11 +1,11 @@
 #include "Layer/town/TownsGateLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/town/LanguageSigns.h"
 #include "Layer/town/SelectModeLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 bool TownsGateLayer::init() {
     if (!TownsBaseLayer::init()) return false;

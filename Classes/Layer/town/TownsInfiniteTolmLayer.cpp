@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/pets/PetExploreLayer.h"
 #include "Layer/pets/PetWarehouseLayer.h"
@@ -14,6 +13,7 @@
 #include "managers/events/TolmEventManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "Layer/town/TownsMissionLayer.h"
 
 #include "Layer/casino/SpinnerLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/tasks/NotesRootLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/SoundController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,7 +1,6 @@
 #include "Layer/town/TownsRootLayer.h"
 
 #include "Layer/bag/BagSettingLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/fishing/FishFarmingLakeLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
@@ -31,6 +30,7 @@
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -64,6 +64,7 @@ bool TownsRootLayer::init() {
     if (!BaseLayer::init()) return false;
     _LAYER_ID = "TownsRootLayer";
     runningTown = this;
+    showTownView(this);
     game().currentScene = GameScene::Town;
     isOverlay_ = MammoxBarManager::getInstance()->isInBar;
     loadSheets({"general_ui_btn_package.plist", "ui_fish.plist", "ui_task.plist", "ui_mailbox.plist",
@@ -117,6 +118,7 @@ TownsRootLayer::~TownsRootLayer() {
     // A successor that is built already owns the hero and the scene state.
     if (runningTown != this) return;
     runningTown = nullptr;
+    showTownView(nullptr);
     GameLogic::getInstance()->destroyHero();
     KTPlayManager::getInstance()->setNotificationEnabled(false);
     game().currentScene = GameScene::None;

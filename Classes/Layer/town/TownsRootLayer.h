@@ -6,6 +6,7 @@
 #include "foundation/GameModes.h"
 #include "foundation/ScreenListeners.h"
 #include "managers/pets/PetManager.h"
+#include "managers/town/TownView.h"
 
 namespace engine {
 class Skeleton;
@@ -20,11 +21,10 @@ enum class TOWNS_BUILDING { Gate = 0, Shop = 1, Smithy = 2, Warehouse = 3, Missi
 
 // Custom events of the town.
 inline constexpr char kFirstPetEvent[] = "CREATE_PET_BAG";
-inline constexpr char kRefreshGuideEvent[] = "REFRESH_GUIDE";
 
 /// The town: a ring of six buildings that turns about a point below the window, with the sky behind it, the hero on
 /// it and the menus over it. On the tavern floor it is an overlay that has only the menus and the notices.
-class TownsRootLayer : public BaseLayer, public BagRootLayerListener, public PetRootLayerListener {
+class TownsRootLayer : public BaseLayer, public BagRootLayerListener, public PetRootLayerListener, public TownView {
 public:
     /// The layer's tag in its scene.
     static constexpr int kTag = 1;
@@ -47,7 +47,7 @@ public:
     void closeBagCallback() override;
     void closePetRootCallback() override;
 
-    // The ring
+    // The ring (TownRing.cpp)
 
     void onEnter() override;
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -69,13 +69,13 @@ public:
     /// The touch in progress will be no tap on any building or avatar.
     void cancelAllClick();
 
-    // The gates
+    // The gates (TownsRootLayer.cpp)
 
     void createTolmScene(TOLM_MODE mode, bool animate);
     /// Covers the town, changes the chosen mode and the gate behind the cover, and uncovers it.
     void takePortal(TOLM_MODE mode);
 
-    // Close-ups
+    // Close-ups (TownRing.cpp)
 
     void enterNPCView(float seconds);
     /// A service screen leaves gaps between its panels, through which the column would show.
@@ -84,8 +84,14 @@ public:
     void enterEventView(float seconds, float dx, float dy, float scale);
     void exitEventView(float seconds);
     void shakeEffect(int count, float amplitude);
+    // What the rules see of it; see TownView (TownFeatureColumn.cpp, TownMenus.cpp, TownRing.cpp, TownSky.cpp).
+    engine::Node* screenNode() const override { return const_cast<TownsRootLayer*>(this); }
+    void shake(int cycles, float amplitude) override { shakeEffect(cycles, amplitude); }
+    void changeSky() override { changeSkyOfWeather(); }
+    void refreshCorner() override { createRightTopNode(); }
+    void refreshBagMenu() override { createBagMenu(); }
 
-    // The sky, the hero and his pet
+    // The sky, the hero and his pet (TownSky.cpp, TownWalkers.cpp)
 
     void changeSky(TOWNS_BUILDING building);
     void changeSkyOfWeather();
@@ -93,28 +99,28 @@ public:
     void moveToFishPond();
     void exitFishPond();
 
-    // The menus. Each build replaces the one before.
+    // The menus (TownFeatureColumn.cpp, TownMenus.cpp). Each build replaces the one before.
 
     void createFishMenu();
     void createBagMenu();
     void createPetMenu();
     void createRightTopNode();
     /// One step of the feature column's folding or unfolding.
-    void updateTime(float seconds);
+    void updateTime(float seconds) override;
     void fishMenuInSide();
     void fishMenuOutSide();
     void pacakageClick();
     void pacakagePetClick();
     void pacakageFishClick();
 
-    // The promotion buttons of two distribution channels
+    // The promotion buttons of two distribution channels (TownMenus.cpp)
 
     void showUCItem();
     void showUCVIDEOItem();
     void showRIRUItem();
     void RIRUItemClick();
 
-    // Arrival
+    // Arrival (TownArrival.cpp, TownMailNotice.cpp)
 
     /// Also runs again whenever a guide step closes.
     void onEnterTransitionDidFinish() override;

@@ -1,6 +1,5 @@
 #include "Layer/town/TownsShopLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/home/HeroHomeLayer.h"
@@ -16,6 +15,7 @@
 #include "managers/town/TownsNPCManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,7 +1,6 @@
 #include "Layer/town/TownsSmithyLayer.h"
 
 #include "Layer/cards/MonsterCardRootLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "Layer/workshops/CampEquipAnalyzeLayer.h"
@@ -12,6 +11,7 @@
 #include "managers/cards/MonsterCardManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

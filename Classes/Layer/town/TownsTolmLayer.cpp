@@ -2,7 +2,6 @@
 
 #include "Layer/announcements/AnnouncementLayer.h"
 #include "Layer/common/BaseLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/tasks/LevelRewardNode.h"
 #include "Layer/town/DifficultyIcons.h"
@@ -13,6 +12,7 @@
 #include "net/web/AnnouncementManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

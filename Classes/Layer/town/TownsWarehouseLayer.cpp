@@ -1,6 +1,5 @@
 #include "Layer/town/TownsWarehouseLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/common/WebAddress.h"
 #include "Layer/looks/FashionLayer.h"
@@ -13,6 +12,7 @@
 #include "map/model/FloorCodes.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

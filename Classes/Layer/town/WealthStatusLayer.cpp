@@ -1,6 +1,5 @@
 #include "Layer/town/WealthStatusLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/ExtendedRectMenuItemSprite.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/mail/MailBoxLayer.h"
@@ -17,6 +16,7 @@
 #include "platform/VideoAdManagerWrapper.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

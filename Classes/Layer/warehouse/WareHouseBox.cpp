@@ -1,6 +1,5 @@
 #include "Layer/warehouse/WareHouseBox.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/store/IapShopLayer.h"
@@ -8,6 +7,7 @@
 #include "foundation/DataController.h"
 #include "platform/UMengUtil.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

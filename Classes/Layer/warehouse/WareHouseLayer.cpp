@@ -1,6 +1,5 @@
 #include "Layer/warehouse/WareHouseLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/common/WealthStatusBar.h"
 #include "Layer/goods/GoodsGestures.h"
@@ -15,6 +14,7 @@
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

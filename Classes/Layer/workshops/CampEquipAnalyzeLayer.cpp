@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
@@ -11,6 +10,7 @@
 #include "managers/inventory/RepairRules.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,4 +1,3 @@
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/store/IapShopLayer.h"
@@ -16,6 +15,7 @@
 #include "platform/UMengUtil.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

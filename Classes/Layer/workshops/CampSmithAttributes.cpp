@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/workshops/CampSmithLayer.h"
 #include "data/EquipmentData.h"
 #include "managers/inventory/SmithyRules.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "foundation/CommonTexts.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

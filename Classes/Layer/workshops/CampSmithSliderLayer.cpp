@@ -1,10 +1,10 @@
 #include "Layer/workshops/CampSmithSliderLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
 #include "managers/inventory/SmithyRules.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

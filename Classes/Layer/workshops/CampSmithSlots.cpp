@@ -1,10 +1,10 @@
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/workshops/CampSmithLayer.h"
 #include "Layer/workshops/CampSmithSliderLayer.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/SmithyRules.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

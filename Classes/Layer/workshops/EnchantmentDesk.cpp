@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "Layer/workshops/EnchantmentLayer.h"
 #include "engine/render/NineSlice.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include "Layer/workshops/EnchantmentLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
@@ -11,6 +10,7 @@
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

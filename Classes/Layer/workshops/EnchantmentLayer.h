@@ -49,7 +49,7 @@ private:
     void updateEnchantmentResultInfo();
     void updateConfirmButton();
 
-    // The slots
+    // The slots (EnchantmentLayer.cpp)
     bool canWorkOn(const GoodsData& goods) const override;
     GoodsList goodsOnWorkbench() const override { return {equipment_.goods()}; }
     std::vector<Slot*> slots() override { return {&materials_[0], &materials_[1], &materials_[2], &equipment_}; }
@@ -66,7 +66,7 @@ private:
     void unplaceAllMaterials();
     void placeAllMaterials();
 
-    // Enchanting
+    // Enchanting (EnchantmentLayer.cpp)
     std::vector<const ItemData*> placedMaterials() const;
     bool canAfford() const;
     void updateEnchantmentResultDatas();

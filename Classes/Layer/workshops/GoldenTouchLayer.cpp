@@ -1,6 +1,5 @@
 #include "Layer/workshops/GoldenTouchLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/goods/GoodsView.h"
@@ -10,6 +9,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "platform/UMengUtil.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

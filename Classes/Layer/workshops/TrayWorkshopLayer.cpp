@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "engine/core/Log.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

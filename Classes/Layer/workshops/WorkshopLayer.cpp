@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsGestures.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/ServicePanels.h"
@@ -11,6 +10,7 @@
 #include "map/objects/NPCNode.h"
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

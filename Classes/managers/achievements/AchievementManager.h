@@ -38,7 +38,7 @@ public:
 
     static AchievementManager* getInstance();
 
-    // Tables and the run cycle
+    // Tables and the run cycle (AchievementStore.cpp)
 
     void initTable();
     void updateTable();
@@ -50,7 +50,7 @@ public:
     void copyOfficialToTemp();
     void saveTempToOfficial();
 
-    // Entries, in ascending order of their ids
+    // Entries, in ascending order of their ids (AchievementStore.cpp)
 
     /// Refills the entries first from the table in use when asked to, or when there are none.
     const Entries& getAllAchieveEntity(bool reload);
@@ -65,7 +65,7 @@ public:
     /// A row of the table in use, with its id, name, goal and progress; null when there is none.
     AchieveEntity* doGetAchieveFromDBFunc(int achievementId);
 
-    // Totals
+    // Totals (AchievementStore.cpp)
 
     int getMaxKillMonsters();
     int getMaxEnterFloors();
@@ -80,7 +80,7 @@ public:
     /// Whether it has reached its goal, collected or not.
     bool isAchieveFinished(int achievementId);
 
-    // Unlock popups
+    // Unlock popups (AchievementHooks.cpp, AchievementPopups.cpp)
 
     void showAchieve(AchieveEntity* entry);
     void doShowAchieveFunc(float seconds);
@@ -89,7 +89,7 @@ public:
     /// Advances one entry by a step (a negative value) or to a value, if higher; null when there is no such entry.
     AchieveEntity* doAchieveFunc(int achievementId, int value);
 
-    // Fights
+    // Fights (AchievementHooks.cpp)
 
     void doAchieveKillMonster();
     void doAchieveKillSpecifyMonster(int monsterId);
@@ -99,7 +99,7 @@ public:
     void doAchieveSpecialKillBoss(int achievementId);
     void doAchieveDeadTimes();
 
-    // Progress
+    // Progress (AchievementHooks.cpp)
 
     void doAchieveLevel(int level);
     void doAchieveEnterTolm();
@@ -114,7 +114,7 @@ public:
     void doAchieveCollectDrama(int achievementId);
     void doAchieveCartoon1();
 
-    // Finds
+    // Finds (AchievementHooks.cpp)
 
     void doAchieveCollectCoins(int amount);
     void doAchieveOpenGoldenBox();
@@ -127,7 +127,7 @@ public:
     void doAchieveDigWall();
     void doAchieveTolmFishing();
 
-    // Equipment
+    // Equipment (AchievementHooks.cpp)
 
     void doAchieveGetGoldenEquip();
     void doAchieveGetDarkGoldenEquip();
@@ -138,7 +138,7 @@ public:
     void doAchieveEnchantingTimes();
     void doAchieveGoldPointing();
 
-    // The player and the world outside
+    // The player and the world outside (AchievementHooks.cpp)
 
     void doAchieveRabbitPetExplore();
     void doAchieveLoginTimes();

@@ -24,7 +24,7 @@ public:
 
     static AdventureLicenseManager* getInstance();
 
-    // The store
+    // The store (AdventureLicenseStore.cpp)
 
     /// Reloads the configuration and clears the state.
     void initData();
@@ -54,7 +54,7 @@ public:
     /// Writes the row at once.
     void setAdventureLicenseIsPay(int paid);
 
-    // Rewards and tasks
+    // Rewards and tasks (AdventureLicenseRewards.cpp)
 
     void receiveRewardByID(bool ordinary, int id, OnDone onDone = {});
     /// Everything due on both tracks, in one grant.

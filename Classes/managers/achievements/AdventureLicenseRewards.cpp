@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <map>
 
-#include "Layer/town/TownsRootLayer.h"
 #include "foundation/MultifunctionControlManager.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/town/TownView.h"
 #include "state/GameController.h"
 
 namespace {
@@ -47,9 +47,7 @@ std::string sumTrack(RewardSum& sum, const std::vector<AdventureLicenseData>& tr
     return ids;
 }
 
-void refreshTownButtons() {
-    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createRightTopNode();
-}
+void refreshTownButtons() { townView().refreshCorner(); }
 
 }  // namespace
 

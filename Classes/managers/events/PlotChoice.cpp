@@ -1,19 +1,16 @@
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/CameraLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/events/FlipPokerGameLayer.h"
-#include "Layer/events/JigsawPuzzleGameLayer.h"
-#include "Layer/events/SpinnerGameLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
+#include "managers/town/TownView.h"
 #include "map/model/MapManager.h"
 #include "map/objects/NPCNode.h"
 #include "map/view/MapLayer.h"
 #include "state/CurrentGame.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -55,17 +52,16 @@ void markAsCurrent(Vec2 cell, int resultId) {
 
 void shakeView() {
     if (inDungeon()) {
-        if (CameraLayer* camera = CameraLayer::getInstance()) camera->shakeCameraEffect(kShakes, kShakeAmplitude);
-    } else if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) {
-        town->shakeEffect(kShakes, kShakeAmplitude);
+        floorView().shakeCamera(kShakes, kShakeAmplitude);
+    } else {
+        townView().shake(kShakes, kShakeAmplitude);
     }
 }
 
 /// The game shows the dialogue again when it leaves.
-template <class Game>
-void startGame() {
+void startGame(MiniGame game) {
     events::postValue(kDialogueVisibleEvent, false);
-    if (!present(Game::create())) events::postValue(kDialogueVisibleEvent, true);
+    if (!screens().startMiniGame(game)) events::postValue(kDialogueVisibleEvent, true);
 }
 
 }  // namespace
@@ -97,9 +93,9 @@ void TolmEventManager::choosePlotTrend(Vec2 cell, int plotTrendId) {
             if (refresh == RefreshType::TellAndReact) showTargetTriggerLoopOne(cell, {});
             return;
         case RefreshType::TellAndGoOn: return tell(result, ClickControl::Rebuild);
-        case RefreshType::CardPairs: return startGame<FlipPokerGameLayer>();
-        case RefreshType::PrizeWheel: return startGame<SpinnerGameLayer>();
-        case RefreshType::PicturePuzzle: return startGame<JigsawPuzzleGameLayer>();
+        case RefreshType::CardPairs: return startGame(MiniGame::CardPairs);
+        case RefreshType::PrizeWheel: return startGame(MiniGame::PrizeWheel);
+        case RefreshType::PicturePuzzle: return startGame(MiniGame::PicturePuzzle);
         default: return analysisPlotResult(cell, resultId);
     }
 }
@@ -109,7 +105,7 @@ void TolmEventManager::showTargetTriggerLoopOne(Vec2 cell, std::function<void()>
 }
 
 void TolmEventManager::showCommonCoverLoopOne(Vec2 cell) {
-    if (MapLayer* floor = dungeon::mapLayer())
+    if (MapLayer* floor = floorView().mapLayer())
         place(floor, passingEffect("event_common_cover", "trigger"),
               MapManager::getInstance()->convertCoordToPosition(cell), kCoverZ);
 }

@@ -1,10 +1,10 @@
 #include "managers/events/PlotResult.h"
+#include "managers/town/TownView.h"
 
 #include <algorithm>
 
-#include "Layer/shell/LoadingLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/run/GameLogic.h"

@@ -1,17 +1,15 @@
 #include <algorithm>
 
-#include "Layer/common/TipsFlutterManager.h"
-#include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/CameraLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/Weights.h"
 #include "foundation/XqUtils.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/PlotResult.h"
 #include "managers/events/TolmEventManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -78,15 +76,14 @@ void reveal(int choice) {
 
 void lookAt(Hero& hero, int objectId) {
     const TileData* target = map().findTileDataByObjectID(objectId);
-    CameraLayer* camera = CameraLayer::getInstance();
-    if (!target || !camera) return;
+    if (!target || !floorView().hasCamera()) return;
     hero.toWaiting();
-    camera->moveCameraToEventTarget(map().convertCoordToMapPosition(target->coord()), 1, 0.1f);
+    floorView().moveCameraToEventTarget(map().convertCoordToMapPosition(target->coord()), 1, 0.1f);
 }
 
 void grantBuff(int buffId) {
     TolmBuffManager::getInstance()->addBuff(buffId);
-    TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Buff, buffId, 0);
+    notices().flutter(TipsFlutterType::Buff, buffId, 0);
 }
 
 void grantDrawnBuff(const Table& row) {
@@ -107,7 +104,7 @@ int roughShare(int percent, int whole) {
 }
 
 void offerReturn() {
-    TipsLayer::ask(localText(kReturnQuestion), [] {
+    notices().ask(localText(kReturnQuestion), [] {
         Hero* hero = GameLogic::getInstance()->getHero();
         if (hero && hero->backTown(nullptr, false)) SoundController::PlaySoundWithType(kReturnSound);
     });
@@ -153,8 +150,7 @@ void PlotResult::becomeMonster(ResultKind kind, int monsterId) {
     events_.removeNPC(cell_);
     map().makeEventMonster(cell_, monsterId);
     if (way.heroStaysBack) tile()->needBack = true;
-    if (GameUiLayer* controls = dungeon::controls(); controls && way.heroAttacks)
-        controls->gotoPosition(cell_, kAttackDelay);
+    if (way.heroAttacks) floorView().walkTo(cell_, kAttackDelay);
 }
 
 void PlotResult::changeFloor(ResultKind kind, int value) {

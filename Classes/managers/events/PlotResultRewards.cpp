@@ -1,17 +1,13 @@
 #include <algorithm>
 
-#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
-#include "Layer/common/TipsFlutterManager.h"
-#include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/shell/LoadingLayer.h"
-#include "Layer/story/CartoonContentNode.h"
 #include "data/HeroData.h"
 #include "data/ItemData.h"
+#include "data/Struct_OrvaneReward.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/achievements/AchievementManager.h"
@@ -20,6 +16,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/town/TownsNPCManager.h"
@@ -30,6 +27,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -47,7 +45,7 @@ constexpr int kShortSurveyDiamonds = 100;
 constexpr float kSurveyRewardDelay = 0.5f;
 
 void grant(Struct_OrvaneReward* reward) {
-    RedeemManageLayer::getInstance()->addOrvaneRewards(reward);
+    screens().grantBundle(reward);
     SoundController::PlaySoundWithType(kRewardSound);
 }
 
@@ -58,11 +56,9 @@ void grant(int Struct_OrvaneReward::*currency, int amount) {
     grant(reward);
 }
 
-void showGain(TIPS_CURRENCY_TYPE currency, int amount) {
-    TipsLayer::createNewProductShotNotFull({}, {currency}, {amount}, {})->show();
-}
+void showGain(TIPS_CURRENCY_TYPE currency, int amount) { notices().showGoods({}, {currency}, {amount}, {}); }
 
-void showGoldLoss(int loss) { TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Gold, 0, loss); }
+void showGoldLoss(int loss) { notices().flutter(TipsFlutterType::Gold, 0, loss); }
 
 /// It grows with the best floor ever reached, wherever the event takes place.
 int drawPrizeAmount(int awardId) {
@@ -86,7 +82,7 @@ void openChestOn(Vec2 cell, ResultKind kind, int awardId) {
     const Vec2 position = map.convertCoordToPosition(cell) - Vec2{0, 20};
     const OccupyType occupant = map.getOccupyTypeAtCoord(cell);
     const bool stands = occupant == OccupyType::Chest || occupant == OccupyType::DreamEssence;
-    place(dungeon::mapLayer(), chest, position, stands ? depthOnMap(position.y) : kLowChestZ)->openIt([](bool) {});
+    place(floorView().mapLayer(), chest, position, stands ? depthOnMap(position.y) : kLowChestZ)->openIt([](bool) {});
 }
 
 void grantTownGoods(int awardId) {
@@ -104,8 +100,8 @@ void grantTownGoods(int awardId) {
 void useUpGoods(int goodsId) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
     if (ItemData* item = bag.getItem(chosenMode(), goodsId, false)) bag.useItem(item, 1);
-    if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshHaveNum();
-    TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Goods, goodsId, 0);
+    floorView().refreshItemCounts();
+    notices().flutter(TipsFlutterType::Goods, goodsId, 0);
 }
 
 void grantComic(int episode) {
@@ -113,7 +109,7 @@ void grantComic(int episode) {
     CartoonManager::getInstance()->collectCartoonWithID(episode);
     CartoonManager::getInstance()->commitDataToDB();
     if (episode == kAchievementComic) AchievementManager::getInstance()->doAchieveCartoon1();
-    CartoonContentNode::open(episode);
+    screens().openCartoon(episode);
 }
 
 void grantPet(int petId) {
@@ -168,7 +164,7 @@ void PlotResult::reward(ResultKind kind, int value) {
 }
 
 void PlotResult::dropChest(ResultKind kind, int awardId) {
-    if (MapLayer* floor = dungeon::mapLayer())
+    if (MapLayer* floor = floorView().mapLayer())
         floor->runAction(act::after(chestDelay_, [cell = cell_, kind, awardId] { openChestOn(cell, kind, awardId); }));
     chestDelay_ += kChestInterval;
 }

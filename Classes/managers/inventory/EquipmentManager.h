@@ -23,7 +23,7 @@ public:
 
     static EquipmentManager* getInstance();
 
-    // Configuration tables
+    // Configuration tables (EquipmentManager.cpp)
 
     engine::Table getAttributeDict(TOLM_MODE mode) const;
     engine::Table getPetAttributeDict(TOLM_MODE mode) const;
@@ -34,7 +34,7 @@ public:
     engine::Table getSuitDict() const;
     EquipmentSuitData* getSuit(int suitId) const;
 
-    // Making goods; they belong to no list until they are added
+    // Making goods; they belong to no list until they are added (EquipmentManager.cpp)
 
     GoodsData* createEquipmentOrItem(TOLM_MODE mode, int goodsId, bool newSerial = true, bool viewOnly = false) const;
     static bool isEquipmentByID(int goodsId) { return isEquipmentId(goodsId); }
@@ -44,7 +44,7 @@ public:
     /// The chosen mode, except that the dream counts only inside the dungeon.
     static TOLM_MODE effectiveMode();
 
-    // Looking goods up
+    // Looking goods up (EquipmentManager.cpp, InventoryWearing.cpp)
 
     GoodsList getGoodsVec(GOODS_TYPE list) const;
     GoodsList getWearEquipmentVec(int wearer) const;
@@ -59,7 +59,7 @@ public:
     GoodsData* getHomeSuitGoodsData(int goodsId) const;
     ItemData* selectItem(TOLM_MODE mode, SAVE_TYPE place, int goodsId, bool run) const;
 
-    // Room
+    // Room (EquipmentManager.cpp)
 
     bool judgeJoinBag(const GoodsList& goods) const;
     /// Unlike the other tests, this one wants a slot to spare.
@@ -68,7 +68,7 @@ public:
     bool judgeBagFull() const;
     bool judgeJoinWearHouse(const GoodsData* goods) const;
 
-    // Gaining goods. The goods handed in are only read: the bag makes records of its own.
+    // Gaining goods (InventoryChanges.cpp). The goods handed in are only read: the bag makes records of its own.
 
     bool addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool isNew);
     /// Stops, with false, at the first goods that does not fit.
@@ -76,7 +76,7 @@ public:
     /// One every tenth of a second, for as long as the running scene lasts.
     void addDelayEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew);
 
-    // Moving and losing goods
+    // Moving and losing goods (EquipmentManager.cpp, InventoryChanges.cpp)
 
     /// Between bag and warehouse; the caller checks for room.
     bool moveEquipmentOrItem(TOLM_MODE mode, GoodsData* goods);
@@ -93,7 +93,7 @@ public:
     void sortItem();
     void sortWareHouse();
 
-    // Wearing; stored by `commitEquipData` and `commitDataToDB`
+    // Wearing; stored by `commitEquipData` and `commitDataToDB` (InventoryWearing.cpp)
 
     bool wearEquipment(EquipmentData* equipment, int wearer);
     bool addEquipEqupment(EquipmentData* equipment, int wearer);
@@ -107,7 +107,7 @@ public:
     int getEquipQualityNum() const;
     static int calculationQuality(const GoodsList& goods);
 
-    // Reports to achievements and tasks
+    // Reports to achievements and tasks (InventoryWearing.cpp)
 
     void triggerAchievement(const EquipmentData* equipment) const;
     void triggerEquipmentQuity() const;
@@ -115,7 +115,7 @@ public:
     void triggerNoteTask(GoodsData*, bool) const {}
     void successBackTownTriggerNoteTask() const {}
 
-    // Quick-use slots
+    // Quick-use slots (InventoryQuickUse.cpp)
 
     const ItemChoices& getItemChoices() const { return choices_; }
     void updateChoice(int slot, int id, HERO_USE_TYPE useType);
@@ -125,13 +125,13 @@ public:
     ItemGame* getPreChoiceItemGame() const { return preChoiceItemGame_; }
     void setPreChoiceItemGame(ItemGame* slot);
 
-    // Boosts in effect
+    // Boosts in effect (InventoryQuickUse.cpp)
 
     bool judgeEatPlus(const GoodsData* goods) const;
     void drinkItem(GoodsData* goods);
     void cleanEatPlus(TOLM_MODE mode);
 
-    // The stock of the shops and the spin wheel
+    // The stock of the shops and the spin wheel (InventoryStock.cpp)
 
     GoodsList getGoodsDataSave(SAVE_TYPE place) const;
     /// Appends, except that the spin wheel's list is replaced.
@@ -140,7 +140,7 @@ public:
     void clearAllSpinnerData();
     void deleteGoodsDataSave(GoodsData* goods);
 
-    // Upgrades. A bonus is null for an equipment level without a row.
+    // Upgrades (InventoryUpgrades.cpp). A bonus is null for an equipment level without a row.
 
     void createAllStrengthen();
     BaseData* getStrengthenData(int levels, int equipLevel, bool pet) const;
@@ -156,7 +156,7 @@ public:
     static int returnEnhancedIronOre(const GoodsData* goods);
     static int getPetStrengthenPrice(int equipLevel, int nextLevel, bool& inGold);
 
-    // Tables and the run cycle. `run` selects the run copies.
+    // Tables and the run cycle (InventoryTables.cpp). `run` selects the run copies.
 
     void initTable();
     void updateTable();
@@ -176,7 +176,7 @@ public:
     static sql::Statements makeDropTableSql(bool run, SAVE_TYPE place);
     sql::Statements makeSaveItemPlusSql() const;
 
-    // Loading
+    // Loading (InventoryLoading.cpp, InventoryTables.cpp)
 
     void updateData(TOLM_MODE mode, bool run);
     void readSaveEquip(TOLM_MODE mode, bool run);
@@ -187,7 +187,7 @@ public:
     /// Takes the snapshot that `GOODS_TYPE::RareGained` compares against.
     void readOldData(TOLM_MODE mode, bool run);
 
-    // Writing single records; false when nothing was written
+    // Writing single records; false when nothing was written (InventoryTables.cpp)
 
     bool saveEquipment(const GoodsData* equipment, bool run);
     bool updateEquipment(const GoodsData* equipment, bool run);
@@ -202,7 +202,7 @@ public:
     /// Stores a change of the "new" mark on both sides, even during a run.
     void seeGoodsData(const GoodsData* goods);
 
-    // Seeding for testers: "id;id" and, for items, "id:count;id:count"
+    // Seeding for testers: "id;id" and, for items, "id:count;id:count" (InventoryChanges.cpp)
 
     void addTestEquipments(const std::string& ids);
     void addTestItems(const std::string& idsAndCounts);

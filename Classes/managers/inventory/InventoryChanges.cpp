@@ -1,5 +1,3 @@
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
 #include "data/ModeTable.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -7,6 +5,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/GoodsLists.h"
 #include "managers/looks/FashionManager.h"
+#include "managers/run/FloorView.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -72,7 +71,7 @@ void EquipmentManager::receive(TOLM_MODE mode, GoodsData* source, bool isNew) {
         stack = startStack(mode, source, isNew);
     }
     addItemDataToChoice(stack);
-    if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshChoiceShow();
+    floorView().refreshItemChoice();
 }
 
 void EquipmentManager::receiveEquipment(TOLM_MODE mode, const EquipmentData* source, bool isNew) {
@@ -162,7 +161,7 @@ bool EquipmentManager::sellEquipmentOrItem(GoodsData* goods, int count) {
         return false;
     }
     goods->wasEquipment() ? void(destoryEqupmentOrItem(goods)) : settleStack(goods);
-    if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshUseStatus();
+    floorView().refreshItemUse();
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "managers/inventory/TreasureItemManager.h"
 
-#include "Layer/common/TipsLayer.h"
 #include "data/GoodsTypes.h"
 #include "data/HeroData.h"
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "foundation/TreasureTables.h"
 #include "foundation/Weights.h"
@@ -57,7 +57,7 @@ Candidates candidatesOf(const Table& pool, bool countLuck) {
 }
 
 int reportBrokenTable(const std::string& message) {
-    TipsLayer::tell(message);
+    notices().tell(message);
     return kNoGoods;
 }
 

@@ -19,7 +19,7 @@ public:
 
     static TreasureItemManager* getInstance();
 
-    // Tables
+    // Tables (TreasureItemManager.cpp)
 
     engine::Table getTreasureItemDictionary(TOLM_MODE mode, int difficulty) const;
     engine::Table getPrizePoolDictionary(TOLM_MODE mode) const;
@@ -30,7 +30,7 @@ public:
     int getEventPrizePoolId(int eventAwardId) const;
     int createTownsEventPrizePoolId(int eventAwardId) const;
 
-    // Rolls
+    // Rolls (TreasureItemManager.cpp)
 
     /// From any pool, weighted or not.
     int createEquipItemID(TOLM_MODE mode, int poolId, bool countLuck) const;
@@ -41,7 +41,7 @@ public:
     /// Only the award list.
     int createUnidentifiedEquipPoolID(TOLM_MODE mode, int poolId) const;
 
-    // Chests
+    // Chests (ChestFactories.cpp)
 
     TreasureItem* createTreasureItem(TOLM_MODE mode, int difficulty, int floorCode, int objectId, OccupyType kind,
                                      bool opened);
@@ -49,7 +49,7 @@ public:
                                             int dropIndex);
     TreasureItem* createEventTreasureItem(int eventAwardId);
 
-    // The wings box. Its table has no run copy.
+    // The wings box (WingsBox.cpp). Its table has no run copy.
 
     void initTreasureWingsTable();
     void dropTable();

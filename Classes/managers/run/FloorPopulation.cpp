@@ -1,9 +1,8 @@
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "foundation/SharedConstants.h"
 #include "managers/inventory/TreasureItemManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/run/TavernFurniture.h"
 #include "managers/story/DramaManager.h"
@@ -23,6 +22,7 @@
 #include "roles/monsters/MonsterManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -90,15 +90,15 @@ struct GameLogic::FloorContext {
 
 void GameLogic::setupMap(int floor) {
     MapManager* maps = MapManager::getInstance();
-    GameLayer* screen = GameLayer::getInstance();
+    FloorView& screen = floorView();
     MapData* data = maps->getMapData(floor);
     if (!data) return logError("There is no floor {}", floor);
-    if (!screen) return;
+    if (!screen.onScreen()) return;
     const GameController* game = GameController::getInstance();
     const TOLM_MODE mode = game->getChooseTolmMode();
 
-    screen->showFloor(data);
-    MapLayer* map = screen->getMapLayer();
+    screen.showFloor(data);
+    MapLayer* map = screen.mapLayer();
     Pet* pet = mode == TOLM_MODE_DREAM ? nullptr : getWarPet();
     if (pet) bringPet(pet, map);
     if (!hero_) {
@@ -112,8 +112,7 @@ void GameLogic::setupMap(int floor) {
     if (pet) pet->refreshAttrData();
     setupHeroMonsterItem(data->tileDatas);
 
-    for (MiniMap* miniMap : {screen->getMiniMap(), screen->getAtlasMap()}) {
-        if (!miniMap) continue;
+    for (MiniMap* miniMap : screen.miniMaps()) {
         miniMap->update(data, true);
         miniMap->setEnableBackRoomEntranceIndicator(false);
     }
@@ -128,7 +127,7 @@ void GameLogic::setupMap(int floor) {
         this);
 
     const int style = maps->getMapNumberForLevel(floor, game->getChooseDifficulty(mode), mode);
-    screen->showBackground(style > kLastBackgroundStyle ? 1 : style);
+    screen.showBackground(style > kLastBackgroundStyle ? 1 : style);
 
     maps->setHeroCoord(entrance);
     maps->commitDataToDB(false);
@@ -151,8 +150,8 @@ void GameLogic::setupHeroMonsterItem(const TileDatas& tiles) {
 }
 
 void GameLogic::updateMonsterItem(const TileDatas& tiles, bool fade, float duration) {
-    if (!dungeon::mapLayer() || !MapManager::getInstance()->mapData) return;
-    const FloorContext floor(dungeon::mapLayer(), fade, duration);
+    if (!floorView().mapLayer() || !MapManager::getInstance()->mapData) return;
+    const FloorContext floor(floorView().mapLayer(), fade, duration);
     for (TileData* tile : tiles) {
         placeOccupant(*tile, floor);
         // Stairs that appear during play reach the floor view only this way.
@@ -163,8 +162,8 @@ void GameLogic::updateMonsterItem(const TileDatas& tiles, bool fade, float durat
 }
 
 void GameLogic::rebuildTraps(const TileDatas& tiles) {
-    if (!dungeon::mapLayer() || !MapManager::getInstance()->mapData) return;
-    const FloorContext floor(dungeon::mapLayer(), false, 0);
+    if (!floorView().mapLayer() || !MapManager::getInstance()->mapData) return;
+    const FloorContext floor(floorView().mapLayer(), false, 0);
     for (const TileData* tile : tiles) placeTraps(*tile, floor);
 }
 

@@ -3,10 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "Layer/dungeon/GameLayer.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
@@ -15,6 +14,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/RunHandover.h"
 #include "managers/shops/TolmShopManager.h"
 #include "managers/tasks/NewTaskManager.h"
@@ -125,7 +125,7 @@ void GameLogic::updateMapToLevel(int floor) {
     if (chosenMode() == TOLM_MODE_NORMAL && isMetchantFloor(floor)) {
         TreasureItemManager::getInstance()->updateTreasureWings(TOLM_MODE_NORMAL);
         const bool newCheckpoint = floor > kMerchantFloorBase && doCheckPoint();
-        if (GameLayer* screen = GameLayer::getInstance(); screen && newCheckpoint) screen->showCheckPoint();
+        if (newCheckpoint) floorView().showCheckPoint();
     }
     playFloorMusic();
     setupMap(floor);
@@ -170,23 +170,23 @@ void GameLogic::enterNextLevel() {
 void GameLogic::successBackToTowns() {
     clearAll();
     destroyHero();
-    LoadingLayer::start(LOADING_TYPE::KeepRun);
+    screens().startLoading(LOADING_TYPE::KeepRun);
 }
 
 void GameLogic::returnToTown() {
     destroyHero();
     clearAll();
-    LoadingLayer::start(LOADING_TYPE::GiveUpRun);
+    screens().startLoading(LOADING_TYPE::GiveUpRun);
 }
 
 void GameLogic::returnToMainScene() {
     doFunctionBeforeExitTolm();
-    LoadingLayer::start(LOADING_TYPE::LogOut);
+    screens().startLoading(LOADING_TYPE::LogOut);
 }
 
 void GameLogic::returnToLoginMainScene() {
     doFunctionBeforeExitTolm();
-    LoadingLayer::start(LOADING_TYPE::ChannelLogin);
+    screens().startLoading(LOADING_TYPE::ChannelLogin);
 }
 
 void GameLogic::doFunctionBeforeExitTolm() {

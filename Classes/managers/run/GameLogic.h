@@ -34,13 +34,13 @@ public:
     GameLogic();
     ~GameLogic();
 
-    // Start-up.
+    // Start-up (GameLogicSaves.cpp).
     void initSaveData();
     void initSaveDataTwo();
     static bool updateAllTable();
     bool updateAllTableTwo();
 
-    // The run.
+    // The run (GameLogic.cpp, GameLogicSaves.cpp).
     /// Step 1 switches the managers to the run, step 2 makes the floor; any other step does both.
     MapData* prepareLevelData(int step);
     void initTolmData();
@@ -51,7 +51,7 @@ public:
     bool doCheckPoint();
     static bool commitAllDataToDb(COMMIT_DATA_TYPE type);
 
-    // Floor numbers.
+    // Floor numbers (GameLogic.cpp).
     int getNextLevel(int floor);
     /// The ordinary floor that a boss or merchant floor counts as.
     static int get1To100Floor(int floor) {
@@ -62,7 +62,7 @@ public:
     static bool isBossFloor(int floor) { return floor >= 1000 && floor < 2000; }
     static bool isMetchantFloor(int floor) { return floor >= 2000 && floor < 4000; }
 
-    // Ends of a run.
+    // Ends of a run (GameLogic.cpp).
     void successBackToTowns();
     void returnToTown();
     void returnToMainScene();
@@ -75,7 +75,7 @@ public:
     /// True when nothing was added.
     bool addGoodsToBagIfNotFullWithExplorer(GoodsData* goods);
 
-    // The player's hero, in the dungeon or in town, and the other players' heroes in town.
+    // The player's hero, in the dungeon or in town, and the other players' heroes in town (GameLogic.cpp).
     Hero* getHero() const { return hero_; }
     Pet* getWarPet() const;
     void bindHero(Hero* hero);
@@ -83,14 +83,14 @@ public:
     List<HeroUserNode>& getTownHeros() { return townHeros_; }
     void destroyAllTownHeros() { townHeros_.clear(); }
 
-    // Placing a floor's objects.
+    // Placing a floor's objects (FloorPopulation.cpp).
     void setupMap(int floor);
     void setupHeroMonsterItem(const TileDatas& tiles);
     void updateMonsterItem(const TileDatas& tiles, bool fade, float duration);
     /// Makes the trap nodes of the cells anew and leaves whatever else stands on them.
     void rebuildTraps(const TileDatas& tiles);
 
-    // Finding them.
+    // Finding them (FloorRegistry.cpp).
     const CoordMap<engine::RefPtr<engine::Ref>>& getElements() const { return elements_; }
     const CoordMap<List<TriggerObjectNode>>& getTraps() const { return traps_; }
     const List<MonsterBase>& getMonsters() const { return monsters_; }
@@ -104,7 +104,7 @@ public:
     List<TriggerObjectNode> getTriggerObjectsForVec(engine::Vec2 cell) const;
     engine::Ref* getElementAtCoord(engine::Vec2 cell) const;
 
-    // Taking them away.
+    // Taking them away (FloorRegistry.cpp).
     bool removeMonster(MonsterBase* monster);
     bool removeTreasure(TreasureItem* treasure);
     bool removeDecoration(DecorationNode* decoration);

@@ -18,7 +18,8 @@ public:
     bool dropTable();
     bool updateTable();
 
-    // The merchant of the chosen mode. His stock lasts for one floor, and sales reach its table with the next commit.
+    // The merchant of the chosen mode (TolmShopManager.cpp). His stock lasts for one floor, and sales reach its table
+    // with the next commit.
 
     /// A saved stock wins over that of `merchantId`; `kNoMerchant` discards the stock.
     void initData(int merchantId);
@@ -36,7 +37,7 @@ public:
     std::string makeUpdateSql(const GoodsData* goods, TOLM_MODE mode) { return merchant(mode).updateSql(goods); }
     std::string makeDeleteSql(const GoodsData* goods, TOLM_MODE mode) { return merchant(mode).deleteSql(goods); }
 
-    // The camp shop: seven goods, drawn by the progress in the normal mode.
+    // The camp shop: seven goods, drawn by the progress in the normal mode (TownStocks.cpp).
 
     void initCampData() { camp().isSaved() ? readCampSaveData() : refreshCampShop(); }
     void readCampSaveData() { camp().read(); }
@@ -54,7 +55,7 @@ public:
     std::string makeCampUpdateSql(const GoodsData* goods) { return camp().updateSql(goods); }
     std::string makeCampDeleteSql(const GoodsData* goods) { return camp().deleteSql(goods); }
 
-    // The dream's point shop: all goods of the stages that the normal mode has opened.
+    // The dream's point shop: all goods of the stages that the normal mode has opened (TownStocks.cpp).
 
     void initDlData() { dream().isSaved() ? readDlPointSaveData() : refreshDlPointShop(); }
     void readDlPointSaveData() { dream().read(); }
@@ -70,7 +71,7 @@ public:
     std::string makeDlShopUpdateSql(const GoodsData* goods) { return dream().updateSql(goods); }
     std::string makeDlShopDeleteSql(const GoodsData* goods) { return dream().deleteSql(goods); }
 
-    // Its twin for the endless mode, which no screen shows.
+    // Its twin for the endless mode, which no screen shows (TownStocks.cpp).
 
     void initElData() { endless().isSaved() ? readElPointSaveData() : refreshElPointShop(); }
     void readElPointSaveData() { endless().read(); }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/tavern/UnlockHeroesLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/RaceData.h"
 #include "map/model/MapManager.h"
@@ -17,6 +16,7 @@
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -59,7 +59,7 @@ bool payFor(const RaceData& race) {
     const auto [goodsId, count] = *price;
     HomeManager* purse = HomeManager::getInstance();
     if (purse->getItemOrCurrencyNumberByGoodsId(goodsId) >= count) return purse->useDeliverGoods(goodsId, count);
-    TipsLayer::tell(localText(kCannotAffordText));
+    notices().tell(localText(kCannotAffordText));
     return false;
 }
 
@@ -186,11 +186,11 @@ void MammoxBarManager::addRaceAndView(int id) {
     save(*race);
     loadAllRaceFromSql(false);
     refreshDrinkHero();
-    present(UnlockHeroesLayer::create(race));
+    screens().openHeroUnlock(race);
 }
 
 void MammoxBarManager::refreshDrinkHero() {
-    Node* room = dungeon::mapLayer();
+    Node* room = floorView().mapLayer();
     if (!room) return;
     const RaceData* inUse = getSetOffRace();
     const bool ownLooksRest = inUse && inUse->race != RaceData::kOwnLooks;

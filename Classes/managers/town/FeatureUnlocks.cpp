@@ -1,9 +1,9 @@
-#include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
+#include "managers/town/TownView.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -81,15 +81,14 @@ void TownsNPCManager::unlockFeatures(UNLOCK_FEATURES id) {
         unlockShowQueue.push(id);
     }
     unlockShowView();
-    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createRightTopNode();
+    townView().refreshCorner();
 }
 
 void TownsNPCManager::issueRewards(const Table& reward) {
     if (!reward.has("coin_type") || !reward.has("num")) return;
     const TIPS_CURRENCY_TYPE currency{reward["coin_type"].asInt()};
     const int amount = reward["num"].asInt();
-    if (amount > 0 && grant(currency, amount))
-        TipsLayer::createNewProductShotNotFull({}, {currency}, {amount}, {})->show();
+    if (amount > 0 && grant(currency, amount)) notices().showGoods({}, {currency}, {amount}, {});
 }
 
 void TownsNPCManager::unlockShowView() {

@@ -31,7 +31,7 @@ public:
 
     static TownsNPCManager* getInstance();
 
-    // Settling
+    // Settling (TownsNPCManager.cpp)
 
     /// Rebuilds all four lists and tells the buildings. The loading type makes no difference.
     void settlementNPCTaskData(LOADING_TYPE type);
@@ -42,14 +42,14 @@ public:
     /// Puts the closing event of every accepted task whose goal is met in front of its NPC's list.
     void taskCompleteSettlement();
 
-    // The accepted tasks
+    // The accepted tasks (TownsNPCManager.cpp)
 
     void addNPCTask(const std::string& taskId);
     void completeNPCTask(const std::string& taskId);
     std::vector<std::string> getNPCTaskIds() const;
     void addKillBossIds(const std::string& bossId);
 
-    // An NPC's events
+    // An NPC's events (TownsNPCManager.cpp)
 
     void addNPCTaskIds(TOWNS_NPC_TYPE npc, int id, bool toFront);
     void removeNPCTaskId(TOWNS_NPC_TYPE npc, int id);
@@ -58,14 +58,14 @@ public:
     /// The mark for an event that offers or closes a task; empty for any other.
     std::string getNPCTopSymbols(const std::string& id) const;
 
-    // The marks that the guidepost follows: one entry "building|state" a building
+    // The marks that the guidepost follows: one entry "building|state" a building (TownsNPCManager.cpp)
 
     /// A building's second entry counts only if its state is "complete".
     void addNPCTaskSceneID(const std::string& entry);
     void removeNPCTaskSceneID(const std::string& key);
     std::vector<std::string> getNPCTaskSceneID() const;
 
-    // Feature unlocks
+    // Feature unlocks (FeatureUnlocks.cpp)
 
     void unlockFeatures(UNLOCK_FEATURES feature);
     void issueRewards(const engine::Table& reward);

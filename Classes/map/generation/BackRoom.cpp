@@ -1,5 +1,5 @@
-#include "Layer/dungeon/CameraLayer.h"
 #include "foundation/SoundController.h"
+#include "managers/run/FloorView.h"
 #include "map/generation/Legend.h"
 #include "map/generation/RandomOrder.h"
 #include "map/model/CellMath.h"
@@ -87,7 +87,7 @@ void MapManager::makeBackRoom(BackRoomStyle style) {
 bool MapManager::showBackRoom() {
     if (std::exchange(mapData->backRoomHasShown, true)) return false;
     updateMapDataForBackRoom(true);
-    if (CameraLayer* camera = CameraLayer::getInstance()) camera->shakeCameraEffect(5, 5);
+    floorView().shakeCamera(5, 5);
     SoundController::PlaySoundWithType(kRevealSound);
     return true;
 }

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/dungeon/DungeonParts.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/SoundController.h"
 #include "managers/events/TolmEventManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/generation/RandomOrder.h"
 #include "map/model/CellMath.h"
@@ -49,10 +49,9 @@ void castOverHero(const std::string& stem, const std::string& moment, std::funct
 }
 
 void showOnLargeMiniMap(Vec2 treasure) {
-    GameLayer* screen = GameLayer::getInstance();
-    MiniMap* atlas = screen ? screen->getAtlasMap() : nullptr;
+    MiniMap* atlas = floorView().atlasMap();
     if (!atlas) return;
-    screen->openAtlasMap();
+    floorView().openAtlasMap();
     atlas->setMiniMapScaleLevel(MiniMapScaleLevel::Overview);
 
     const Node* icon = atlas->getTileAtCoord(treasure);
@@ -61,11 +60,11 @@ void showOnLargeMiniMap(Vec2 treasure) {
     Skeleton* marker = Skeleton::create("effect_boxshow_2020_map");
     marker->setPosition(icon->getPosition());
     marker->setAnimation(0, "trigger", true);
-    GameLayer::getInstance()->markTreasure(marker);
+    floorView().markTreasure(marker);
 }
 
 void showTrapDebris(const Coords& coords, Node* timer) {
-    MapLayer* view = dungeon::mapLayer();
+    MapLayer* view = floorView().mapLayer();
     if (coords.empty() || !view) return;
     SoundController::PlaySoundWithType(kBreakSound);
     for (const Vec2 coord : coords) {
@@ -115,7 +114,7 @@ bool MapManager::disarmTrap() {
     castOverHero("effect_remove_2022", "remove_trap", [this, floor, disarmed](Node* mount) {
         if (isCurrent(floor)) showTrapDebris(disarmed, mount);
     });
-    if (GameLayer* screen = GameLayer::getInstance(); screen && !disarmed.empty()) {
+    if (Node* screen = floorView().screenNode(); screen && !disarmed.empty()) {
         // No key: a second use while this one is pending must not be dropped.
         screen->scheduleOnce(kDisarmSeconds, [this, floor, disarmed](float) {
             if (isCurrent(floor)) GameLogic::getInstance()->rebuildTraps(tilesAt(disarmed));
@@ -133,8 +132,7 @@ bool MapManager::isNearOpenedCircle(Vec2 coord) const {
 
 /// The small minimap only repaints its fog when its window is placed.
 void MapManager::finishReveal() {
-    if (const MiniMap* miniMap = dungeon::part(&GameLayer::getMiniMap))
-        miniMap->getShadowLayer()->setCenteralCoordinate(heroCoord);
+    if (const MiniMap* miniMap = floorView().miniMap()) miniMap->getShadowLayer()->setCenteralCoordinate(heroCoord);
     SoundController::PlaySoundWithType(kRevealSound);
 }
 
@@ -159,7 +157,7 @@ void MapManager::sensitiveSmellBuff() {
                             tile->backRoomType == BackRoomType::Entrance;
         if (smells && !isNearOpenedCircle(tile->coord())) openShadowAtCoord(tile->coord(), kVisionRadius);
     }
-    for (MiniMap* miniMap : dungeon::miniMaps()) miniMap->setEnableBackRoomEntranceIndicator(true);
+    for (MiniMap* miniMap : floorView().miniMaps()) miniMap->setEnableBackRoomEntranceIndicator(true);
     finishReveal();
 }
 

@@ -242,7 +242,7 @@ public:
     bool isCoordBlockingPath(engine::Vec2 coord) const;
 
     // Cells and the screen (ScreenQueries.cpp). A position is a point in the floor view; a map position is the offset
-    // of the floor view that puts a cell in the middle of the window.
+    // of the floor view that puts a cell in the middle of the window (ScreenQueries.cpp).
 
     engine::Vec2 convertCoordToPosition(engine::Vec2 coord) const;
     engine::Vec2 convertPositionToCoord(engine::Vec2 position) const;
@@ -273,7 +273,8 @@ public:
     void removeTrapEventCoords(engine::Vec2 owner);
 
     // Update events (MapManager.cpp): kMapUpdate redraws cells, kTileOccupyUpdate creates what stands on them and
-    // kAtlasMapUpdate repaints the minimaps. They are delivered at once. An owner removes its callbacks before it goes.
+    // kAtlasMapUpdate repaints the minimaps (MapManager.cpp). They are delivered at once. An owner removes its
+    // callbacks before it goes.
 
     void sendMapDataUpdateEvent(const std::string& name, TileDatas tiles, bool isAnimated, float duration);
     void addMapDataUpdateListener(const std::string& name, UpdateCallback callback, const void* owner);
@@ -353,7 +354,7 @@ private:
 
     MapManager();
 
-    // What the rest of the game has chosen.
+    // What the rest of the game has chosen (MapManager.cpp).
     static TOLM_MODE chosenMode();
     static int chosenDifficulty();
     static int currentFloor();
@@ -361,7 +362,7 @@ private:
     /// Where the hero says he is, which runs ahead of heroCoord during a step.
     engine::Vec2 heroCell() const;
 
-    // Settings.
+    // Settings (FloorPlans.cpp, FloorSettings.cpp, Grid.cpp, Pipeline.cpp).
     MapConfig* cachedConfig(int floor);
     MapConfig configOrDefault(int floor) const;
     void makeMissingPlans();
@@ -369,7 +370,8 @@ private:
     void applyStyleTable(MapData& floor) const;
     void setUpTavernConfig(int floor);
 
-    // Generation.
+    // Generation (BackRoom.cpp, Dressing.cpp, Elements.cpp, Grid.cpp, Pipeline.cpp, Spots.cpp, Terrain.cpp,
+    // TestFloors.cpp, Traps.cpp).
     void setCurrentFloor(std::shared_ptr<MapData> floor);
     void generateByKind(int floor, const MapConfig& config);
     bool makePlayableGround();
@@ -390,7 +392,7 @@ private:
     void parseTerrain() { parseTerrainOfTileDatas(mapData->tileDatas, 1); }
     void refreshMiniTerrain(const engine::Rect& rect);
 
-    // Cells.
+    // Cells (CellChanges.cpp, CellQueries.cpp, MapManager.cpp, ScreenQueries.cpp).
     TileDatas tilesAt(const Coords& coords) const;
     TileDatas sidesOf(const TileData& tile) const;
     TileData* changeableTile(engine::Vec2 coord) const;
@@ -401,7 +403,7 @@ private:
     engine::Rect windowCells() const;
     void announce(const char* name, TileDatas tiles) { sendMapDataUpdateEvent(name, std::move(tiles), false, 0); }
 
-    // Play.
+    // Play (EventPlacement.cpp, FloorEffects.cpp, Vision.cpp).
     bool isCurrent(const std::weak_ptr<MapData>& floor) const { return mapData && floor.lock() == mapData; }
     bool recordShadow(engine::Vec2 centre, int radius);
     void clearFog(const Coords& coords);
@@ -414,7 +416,7 @@ private:
     bool isFreeTarget(engine::Vec2 coord) const;
     engine::Vec2 placeAround(engine::Vec2 point, int objectID, Placement place);
 
-    // The save.
+    // The save (FloorRestore.cpp, FloorSave.cpp).
     static void saveShadow(engine::Vec2 centre, int radius);
     void loadConfigs();
     void loadFloorRow();

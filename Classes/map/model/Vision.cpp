@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/dungeon/DungeonParts.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/AStarFindPath.h"
 #include "map/model/CellMath.h"
@@ -36,13 +36,13 @@ void MapManager::setHeroCoord(Vec2 coord) {
     fogOpeningCoords = calculateVisionCoords(coord, radius);
     openShadowAtCoord(coord, radius, fogOpeningCoords);
 
-    GameLayer* screen = GameLayer::getInstance();
-    if (!screen) return;
+    FloorView& screen = floorView();
+    if (!screen.onScreen()) return;
     if (!isInTavern()) {
-        for (MiniMap* miniMap : dungeon::miniMaps()) miniMap->setHeroCoord(coord);
-        screen->updateExiteNode();
+        for (MiniMap* miniMap : screen.miniMaps()) miniMap->setHeroCoord(coord);
+        screen.refreshExit();
     }
-    if (MapLayer* view = screen->getMapLayer()) view->triggerAtCoordinate(heroCoord);
+    if (MapLayer* view = screen.mapLayer()) view->triggerAtCoordinate(heroCoord);
     if (!isInTavern() && getLevelType(currentFloor()) != LevelType::Boss) showObjectsInVision();
 }
 
@@ -52,15 +52,14 @@ void MapManager::showObjectsInVision() {
         if (auto* node = dynamic_cast<Node*>(element.get()))
             node->setVisible(node->getParent() && isInVisionCoords(coord));
 
-    if (const MapLayer* view = dungeon::mapLayer()) {
+    if (const MapLayer* view = floorView().mapLayer()) {
         for (const auto& [coord, node] : view->getAnimatedObjects()) {
             const bool seen = isInVisionCoords(coord);
             node->setVisible(seen);
             setAnimating(node, seen);
         }
     }
-    if (MapBackgroundLayer* background = GameLayer::getInstance()->getBackgroundLayer())
-        background->updateMapBlocksVisibleStatus();
+    if (MapBackgroundLayer* background = floorView().backgroundLayer()) background->updateMapBlocksVisibleStatus();
 
     for (const auto& [coord, traps] : run->getTraps())
         for (TriggerObjectNode* trap : traps) trap->setVisible(isInVisionCoords(coord));
@@ -106,13 +105,13 @@ void MapManager::openShadowAtCoord(Vec2 centre, int radius, const Coords& coords
     if (!recordShadow(centre, radius)) return;
     clearFog(coords);
     if (isInTavern()) return;
-    for (MiniMap* miniMap : dungeon::miniMaps()) miniMap->openShadowWithCoords(coords);
+    for (MiniMap* miniMap : floorView().miniMaps()) miniMap->openShadowWithCoords(coords);
 }
 
 void MapManager::openShadowAtCoord(Vec2 centre, int radius) {
     if (!recordShadow(centre, radius)) return;
     recalculateShadowRectForOpenningShadowAtCoord(centre, radius);
-    for (MiniMap* miniMap : dungeon::miniMaps()) miniMap->openShadowAtCoord(centre, radius);
+    for (MiniMap* miniMap : floorView().miniMaps()) miniMap->openShadowAtCoord(centre, radius);
 }
 
 void MapManager::recalculateShadowRectForOpenningShadowAtCoord(Vec2 centre, int radius) {
@@ -121,7 +120,7 @@ void MapManager::recalculateShadowRectForOpenningShadowAtCoord(Vec2 centre, int 
 
 void MapManager::updateMinimapAtCoord(Vec2 coord) {
     if (TileData* tile = getTileDataAtCoord(coord))
-        for (MiniMap* miniMap : dungeon::miniMaps()) miniMap->update(tile);
+        for (MiniMap* miniMap : floorView().miniMaps()) miniMap->update(tile);
 }
 
 void MapManager::detectExitVisible() {
@@ -140,8 +139,8 @@ void MapManager::detectWasExit() {
     const TileData* stairs = findStairs();
     if (!stairs || stairs->coord() == heroCell()) {
         fastExit = true;
-    } else if (GameUiLayer* controls = dungeon::controls(); controls && !AStarFindPath::isCanReachable(stairs)) {
-        fastExit = !controls->findPath(heroCell(), stairs->coord()).empty();
+    } else if (floorView().hasControls() && !AStarFindPath::isCanReachable(stairs)) {
+        fastExit = !floorView().findPath(heroCell(), stairs->coord()).empty();
     }
 }
 

@@ -4,15 +4,14 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/story/DramaContentLayer.h"
-#include "Layer/tasks/NotesTaskTolm.h"
+#include "foundation/Screens.h"
 #include "foundation/SharedConstants.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/DramaManager.h"
 #include "map/model/MapManager.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -41,7 +40,7 @@ constexpr int kPageOnBedCategory = 2;
 
 void releaseReader() {
     if (Hero* hero = GameLogic::getInstance()->getHero()) hero->exitWaiting();
-    if (NotesTaskTolm* strip = dungeon::missionStrip()) strip->endFight();
+    floorView().fightEnded();
 }
 
 }  // namespace
@@ -148,9 +147,8 @@ void DecorationNode::showDrama() {
     const SubDramaData* page = DramaManager::getInstance()->getDramaDataWithID(dramaID_);
     if (!page) return releaseReader();
 
-    DramaContentLayer* viewer = present(DramaContentLayer::create(page->title, page->content));
-    viewer->setFlight(convertToWorldSpace(pagePosition()), windowCentre());
-    viewer->setCloseCallback(releaseReader);
+    present(screens().makeStoryPage(page->title, page->content, convertToWorldSpace(pagePosition()), windowCentre(),
+                                    releaseReader));
     DramaManager::getInstance()->collectDramaWithID(page->id);
 }
 

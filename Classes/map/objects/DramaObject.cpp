@@ -1,20 +1,21 @@
 #include "map/objects/DramaObject.h"
+#include "foundation/Screens.h"
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/story/DramaContentLayer.h"
+#include "foundation/Screens.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/DramaManager.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
 namespace {
 
 Vec2 windowPointOf(Vec2 cell) {
-    const MapLayer* floor = dungeon::mapLayer();
+    const MapLayer* floor = floorView().mapLayer();
     return (floor ? floor->getPosition() : Vec2{}) + MapManager::getInstance()->convertCoordToPosition(cell);
 }
 
@@ -34,8 +35,8 @@ void DramaObject::trigger() {
 
     GameLogic* run = GameLogic::getInstance();
     const Vec2 heroCell = run->getHero() ? run->getHero()->getVec() : coordinate;
-    present(DramaContentLayer::create(page->title, page->content))
-        ->setFlight(windowPointOf(coordinate), windowPointOf(heroCell));
+    present(
+        screens().makeStoryPage(page->title, page->content, windowPointOf(coordinate), windowPointOf(heroCell), {}));
 
     const RefPtr<Node> keep = this;
     skeleton_->setVisible(false);

@@ -1,13 +1,10 @@
 #include "map/objects/EventObject.h"
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/CameraLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/shell/LoadingLayer.h"
-#include "Layer/tasks/NotesTaskTolm.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/XqUtils.h"
 #include "managers/home/RecordManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"
@@ -19,6 +16,7 @@
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -57,12 +55,11 @@ void holdHero() {
 
 void showBoss() {
     holdHero();
-    if (NotesTaskTolm* strip = dungeon::missionStrip()) strip->startFight();
+    floorView().fightStarted();
     const auto& monsters = run().getMonsters();
-    CameraLayer* camera = CameraLayer::getInstance();
-    if (monsters.empty() || !camera) return;
+    if (monsters.empty() || !floorView().hasCamera()) return;
     const MonsterBase* boss = monsters[XqUtils::getRandomInt(0, static_cast<int>(monsters.size()) - 1)];
-    camera->moveCameraToBoss(map().convertCoordToMapPosition(boss->coordinate) + Vec2{40, 0}, 1.8f, 2);
+    floorView().moveCameraToBoss(map().convertCoordToMapPosition(boss->coordinate) + Vec2{40, 0}, 1.8f, 2);
 }
 
 /// Takes a monster or trap that has been dealt with out of one cell of the area around it.
@@ -102,7 +99,7 @@ void EventObject::initShow() {
 }
 
 void EventObject::show(const char* stem, Vec2 cell, Vec2 offset, int zOrder) {
-    if (MapLayer* view = dungeon::mapLayer())
+    if (MapLayer* view = floorView().mapLayer())
         skeleton_ = place(view, loopingSkeleton(stem, "idle1"), map().convertCoordToPosition(cell) + offset, zOrder);
 }
 
@@ -114,8 +111,7 @@ void EventObject::trigerEventObject() {
                 if (NPCNode* npc = run().getNPCForVec(coord)) npc->trigger(Direction::None);
             return;
         case OccupyType::TavernDoor:
-        case OccupyType::TavernDoorPart:
-            return Director::getInstance()->replaceScene(LoadingLayer::createSceneWithType(LOADING_TYPE::EventDoor));
+        case OccupyType::TavernDoorPart: return screens().replaceWithLoading(LOADING_TYPE::EventDoor);
         case OccupyType::DecorationTrigger: return setOffDecorations(false);
         case OccupyType::BossIntro: meetsFlyingBoss() ? sendFlyingBossOff() : showBoss(); break;
         case OccupyType::StoryTrigger:

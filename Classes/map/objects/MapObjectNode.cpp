@@ -1,6 +1,6 @@
 #include "map/objects/MapObjectNode.h"
 
-#include "Layer/common/Builders.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "foundation/XqUtils.h"
 #include "managers/shops/TolmShopManager.h"
 #include "map/model/MapManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -4,9 +4,9 @@
 
 #include "map/model/MapTypes.h"
 #include "map/objects/FloorFigure.h"
+#include "map/objects/ServicePanel.h"
 
-class NPCMenuLayer;
-class SlideInUILayer;
+class ServicePanel;
 
 /// A service on the floor: merchant, smithy, fish pond and the others. Its id chooses its look and its screen.
 class NPCNode : public FloorFigure {
@@ -68,12 +68,12 @@ private:
     void finishLook();
     void continueIdling(int finishedTrack);
 
-    void presentService(SlideInUILayer* screen);
+    void presentService(ServicePanel* panel);
     void openSmithyMenu();
     void openFishPond();
     void openRelic();
     void openTavern();
 
-    engine::WeakRef<NPCMenuLayer> menuLayer;
+    engine::WeakRef<engine::Node> menuLayer;
     bool screenOpen = false;
 };

@@ -1,23 +1,14 @@
-#include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/dungeon/NPCMenuLayer.h"
-#include "Layer/events/EventLayer.h"
-#include "Layer/events/ExplorerLayer.h"
-#include "Layer/fishing/FishPondLayer.h"
-#include "Layer/relic/RelicLayer.h"
-#include "Layer/shops/TolmShopLayer.h"
-#include "Layer/tavern/BarLayer.h"
-#include "Layer/workshops/CampSmithLayer.h"
-#include "Layer/workshops/EnchantmentLayer.h"
-#include "Layer/workshops/GoldenTouchLayer.h"
+#include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/objects/NPCNode.h"
+#include "map/objects/ServicePanel.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -29,13 +20,9 @@ constexpr char kEventScreenName[] = "EventLayer";
 constexpr float kServiceZoom = 1.5f;
 constexpr float kZoomSeconds = 0.3f;
 
-void closeControls() {
-    if (GameUiLayer* controls = dungeon::controls()) controls->close();
-}
+void closeControls() { floorView().closeControls(); }
 
-void openControls() {
-    if (GameUiLayer* controls = dungeon::controls()) controls->open();
-}
+void openControls() { floorView().openControls(); }
 
 void freeHero() {
     if (!currentHero()) return;
@@ -49,26 +36,29 @@ Direction directionFrom(Vec2 from, Vec2 to) {
     return Direction::Right;
 }
 
-SlideInUILayer* eventScreen(Vec2 cell, int eventId) {
-    EventLayer* screen = EventLayer::create(cell, eventId);
-    return screen ? named(screen, kEventScreenName) : nullptr;
+ServicePanel* eventScreen(Vec2 cell, int eventId) {
+    ServicePanel* screen = screens().makeService(ServiceKind::Event, cell, eventId);
+    if (screen) screen->panelNode()->setName(kEventScreenName);
+    return screen;
 }
+
+ServicePanel* service(ServiceKind kind) { return screens().makeService(kind); }
 
 }  // namespace
 
 void NPCNode::trigger(Direction bump) {
     triggered = true;
     triggerDirection = bump;
-    if (!GameLayer::getInstance() || !currentHero()) return;
+    if (!floorView().onScreen() || !currentHero()) return;
 
     switch (kind) {
         case Kind::Merchant:
             if (bump == Direction::Right || bump == Direction::Left) setDirection(bump);
             react("trigger");
-            return presentService(TolmShopLayer::create());
-        case Kind::GoldenTouch: return presentService(GoldenTouchLayer::create());
-        case Kind::Enchantment: return presentService(EnchantmentLayer::create());
-        case Kind::Explorer: return presentService(ExplorerLayer::create());
+            return presentService(service(ServiceKind::Shop));
+        case Kind::GoldenTouch: return presentService(service(ServiceKind::GoldenTouch));
+        case Kind::Enchantment: return presentService(service(ServiceKind::Enchantment));
+        case Kind::Explorer: return presentService(service(ServiceKind::Explorer));
         case Kind::RebirthPool: return presentService(eventScreen(coordinate, kRebirthEvent));
         case Kind::Event: return presentService(eventScreen(coordinate, 0));
         case Kind::Smithy: return openSmithyMenu();
@@ -80,9 +70,10 @@ void NPCNode::trigger(Direction bump) {
     }
 }
 
-void NPCNode::presentService(SlideInUILayer* screen) {
-    if (!screen) return;
-    GameLayer::getInstance()->addChild(screen, zorder::kScreen);
+void NPCNode::presentService(ServicePanel* panel) {
+    if (!panel) return;
+    Node* screen = panel->panelNode();
+    floorView().screenNode()->addChild(screen, zorder::kScreen);
 
     const Vec2 heroCell = currentHero()->getVec();
     currentHero()->changeDirection(directionFrom(heroCell, coordinate));
@@ -91,12 +82,12 @@ void NPCNode::presentService(SlideInUILayer* screen) {
     // Most screens have a panel on the right, so the NPC is brought to the left of it.
     const bool centred = npcId == NpcId::kFishPond || screen->getName() == kEventScreenName;
     const Vec2 stage = centred ? windowCentre() : Vec2{windowCentre().x - 145, 550};
-    if (const Node* world = GameLayer::getInstance()->getMapHolder(); world && world->getScale() < kServiceZoom - 0.01f)
+    if (const Node* world = floorView().mapHolder(); world && world->getScale() < kServiceZoom - 0.01f)
         moveCamera(heroCell, coordinate, windowCentre(), stage, kServiceZoom, kZoomSeconds, {});
     closeControls();
 
     const bool isGoldenTouch = kind == Kind::GoldenTouch;
-    screen->setConfirmHandler(whileAlive(this, [this, isGoldenTouch] {
+    panel->setConfirmHandler(whileAlive(this, [this, isGoldenTouch] {
         if (!isGoldenTouch) return;
         react("trigger");
         GameLogic::getInstance()->removeNPC(this, false);
@@ -105,16 +96,16 @@ void NPCNode::presentService(SlideInUILayer* screen) {
         if (shown && !isGoldenTouch) shown->removeFromParent();
         openControls();
     };
-    screen->setCancelHandler([=, npcCell = coordinate] {
+    panel->setCancelHandler([=, npcCell = coordinate] {
         moveCamera(npcCell, heroCell, stage, windowCentre(), 1, kZoomSeconds, afterZoom);
     });
-    screen->setOwner(this);
-    screen->setVisiter(currentHero());
+    panel->setOwner(this);
+    panel->setVisiter(currentHero());
 }
 
 void NPCNode::moveCamera(Vec2 fromCell, Vec2 toCell, Vec2 fromPoint, Vec2 toPoint, float scale, float duration,
                          std::function<void()> done) {
-    Node* world = dungeon::part(&GameLayer::getMapHolder);
+    Node* world = floorView().mapHolder();
     if (!world) return;
     const MapManager* map = MapManager::getInstance();
     const Vec2 shift =
@@ -127,58 +118,59 @@ void NPCNode::moveCamera(Vec2 fromCell, Vec2 toCell, Vec2 fromPoint, Vec2 toPoin
 void NPCNode::openSmithyMenu() {
     if (menuLayer) return;
     closeControls();
-    NPCMenuLayer* menu = NPCMenuLayer::create();
-    menu->choiceHandler = whileAlive(this, [this](SmithType service) {
-        react("trigger");
-        presentService(CampSmithLayer::create(service));
-        menuLayer.reset();
-    });
-    menu->closeHandler = whileAlive(this, [this] {
-        menuLayer.reset();
-        openControls();
-    });
-
     const Size cell = MapManager::getInstance()->mapData->tileSize();
     const Vec2 fromHero = coordinate - currentHero()->getVec();
-    menu->skeleton->setPosition(windowCentre() + Vec2{fromHero.x * cell.width, (fromHero.y + 0.5f) * cell.height});
-    GameLayer::getInstance()->addChild(menu, zorder::kScreen);
+    Node* menu =
+        screens().makeSmithyMenu(windowCentre() + Vec2{fromHero.x * cell.width, (fromHero.y + 0.5f) * cell.height},
+                                 whileAlive(this,
+                                            [this](ServiceKind chosen) {
+                                                react("trigger");
+                                                presentService(service(chosen));
+                                                menuLayer.reset();
+                                            }),
+                                 whileAlive(this, [this] {
+                                     menuLayer.reset();
+                                     openControls();
+                                 }));
+    if (!menu) return;
+    floorView().screenNode()->addChild(menu, zorder::kScreen);
     menuLayer = menu;
 }
 
 void NPCNode::openFishPond() {
     if (TolmBuffManager::getInstance()->werewolfFlag) {
-        TipsLayer::tell(localText(kWolfCannotFishText));
+        notices().tell(localText(kWolfCannotFishText));
         return;
     }
     currentHero()->setHeroStatus(HERO_STATUS::Fishing);
-    FishPondLayer* screen = FishPondLayer::create([] {
+    ServicePanel* screen = screens().makeService(ServiceKind::FishPond, {}, 0, [] {
         if (Hero* fisher = currentHero()) fisher->setHeroStatus(HERO_STATUS::Free);
     });
-    if (GameItemLayer* itemBar = dungeon::itemBar()) itemBar->setVisible(false);
+    floorView().hideItemBar();
     presentService(screen);
 }
 
 void NPCNode::openRelic() {
     const TileData* cell = MapManager::getInstance()->getTileDataAtCoord(coordinate);
     if (std::exchange(screenOpen, true) || !cell || cell->isTriggered) return;
-    if (GameUiLayer* controls = dungeon::controls()) controls->fadeRocker();
+    floorView().fadeRocker();
     currentHero()->setHeroStatus(HERO_STATUS::Held);
     currentHero()->runIdle();
 
-    present(RelicLayer::create(cell->expandField, whileAlive(this, [this](bool bought) {
-                                   screenOpen = false;
-                                   freeHero();
-                                   if (!bought) return;
-                                   if (TileData* used = MapManager::getInstance()->getTileDataAtCoord(coordinate))
-                                       used->isTriggered = true;
-                                   react("trigger");
-                               })));
+    present(screens().makeRelicOffer(cell->expandField, whileAlive(this, [this](bool bought) {
+                                         screenOpen = false;
+                                         freeHero();
+                                         if (!bought) return;
+                                         if (TileData* used = MapManager::getInstance()->getTileDataAtCoord(coordinate))
+                                             used->isTriggered = true;
+                                         react("trigger");
+                                     })));
 }
 
 void NPCNode::openTavern() {
     if (std::exchange(screenOpen, true)) return;
     currentHero()->setHeroStatus(HERO_STATUS::Held);
-    present(BarLayer::create(whileAlive(this, [this] {
+    present(screens().makeTavern(whileAlive(this, [this] {
         screenOpen = false;
         freeHero();
     })));

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "foundation/MyUtil.h"
 #include "foundation/SoundController.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

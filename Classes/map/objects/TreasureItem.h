@@ -16,7 +16,7 @@ class Sprite;
 /// Loot that lies on a floor or drops out of something. Drops and prizes have no picture and are opened at once.
 class TreasureItem : public FloorFigure, public BagRootLayerListener {
 public:
-    // The kinds are the occupant types Chest, Gold, Crystal and DreamEssence, and these three.
+    // The kinds are the occupant types Chest, Gold, Crystal and DreamEssence, and these three (TreasureItem.cpp).
     static constexpr OccupyType kMonsterDrop = OccupyType::Monster;
     static constexpr OccupyType kEventChest = OccupyType::EventDialogue;
     static constexpr OccupyType kWallLoot{20000};

@@ -1,15 +1,14 @@
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/store/IapShopLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "map/objects/TreasureItem.h"
@@ -18,6 +17,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -32,13 +32,9 @@ constexpr int kCrystalGains[] = {5, 2, 1, 1, 1};
 
 bool holdsSupplies(int chestId) { return chestId == TreasureItemManager::kWingsBoxId || chestId == kMaterialBoxId; }
 
-void reopenControls() {
-    if (GameUiLayer* controls = dungeon::controls()) controls->open();
-}
+void reopenControls() { floorView().openControls(); }
 
-void hideGoodsPopup() {
-    if (GameLayer* screen = GameLayer::getInstance()) screen->hideAnimGoodsLayer();
-}
+void hideGoodsPopup() { floorView().hideFoundGoods(); }
 
 }  // namespace
 
@@ -49,7 +45,7 @@ void TreasureItem::openIt(std::function<void(bool)> callback) {
 }
 
 void TreasureItem::askForPrice() {
-    if (GameUiLayer* controls = dungeon::controls()) controls->close();
+    floorView().closeControls();
     const int price = HeroManager::getInstance()->getOpenBoxDiamond();
     const auto accept = [this, price] {
         payAndOpen(price);
@@ -59,13 +55,14 @@ void TreasureItem::askForPrice() {
         if (callback_) callback_(false);
         reopenControls();
     };
-    TipsLayer::ask(localText(kPriceQuestion, price), keepingAlive(this, accept), keepingAlive(this, decline));
+    notices().ask(localText(kPriceQuestion, price), keepingAlive(this, accept), keepingAlive(this, decline));
 }
 
 void TreasureItem::payAndOpen(int price) {
     if (opened_) return;
     if (GameController::getDiamond(DataController::DB_NAME) < price) {
-        TipsLayer::ask(localText(kTooFewDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
+        notices().ask(localText(kTooFewDiamondsText),
+                      [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
         return;
     }
     GameController::addDiamond(-price);
@@ -141,21 +138,19 @@ void TreasureItem::handOut(int goodsId) {
     const RefPtr<GoodsData> goods = goods_;
     if (!goods) return;
     const bool added = !addGoodsToBagIfNotFull();
-    if (GameLayer* screen = GameLayer::getInstance()) screen->showGoodsLayerWithGoods(goods, added);
+    floorView().showFoundGoods(goods, added);
 }
 
 bool TreasureItem::addGoodsToBagIfNotFull() {
     if (!goods_) return true;
     if (!EquipmentManager::getInstance()->judgeJoinBag({goods_})) {
-        const auto makeRoom = [this] {
-            if (GameLayer* screen = GameLayer::getInstance()) screen->openBagLayer(this);
-        };
+        const auto makeRoom = [this] { floorView().openBag(this); };
         const auto leaveBehind = [this] {
             hideGoodsPopup();
             goods_.reset();
         };
-        TipsLayer::createProductShotFull({goods_}, 0, 0, whileAlive(this, makeRoom), keepingAlive(this, leaveBehind))
-            ->show();
+        notices().showNoRoom({goods_}, {TIPS_CURRENCY_TYPE::Gold, TIPS_CURRENCY_TYPE::Diamond}, {0, 0},
+                             whileAlive(this, makeRoom), keepingAlive(this, leaveBehind));
         return true;
     }
 

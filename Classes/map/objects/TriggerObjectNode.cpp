@@ -1,14 +1,14 @@
 #include "map/objects/TriggerObjectNode.h"
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -88,7 +88,7 @@ void TriggerObjectNode::warn() {
 
 void TriggerObjectNode::fire() {
     state_ = State::Fired;
-    if (MapLayer* view = dungeon::mapLayer(); view && effect_) {
+    if (MapLayer* view = floorView().mapLayer(); view && effect_) {
         if (!effect_->getParent()) view->addChild(effect_);
         effect_->setAnimation(kTriggerTrack, "trigger_effect", false);
     }

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "engine/actions/Actions.h"
+#include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -55,7 +55,7 @@ void MapBackgroundLayer::setMapNumber(int mapNumber) {
 }
 
 void MapBackgroundLayer::updateMapBlocksVisibleStatus() {
-    const MapLayer* view = dungeon::mapLayer();
+    const MapLayer* view = floorView().mapLayer();
     if (!view) return;
     const MapManager* map = MapManager::getInstance();
     const Rect screen{map->convertCoordToPosition(map->heroCoord) - windowCentre(), windowSize()};

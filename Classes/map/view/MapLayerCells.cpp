@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Log.h"
 #include "map/model/MapManager.h"
 #include "map/objects/DecorationNode.h"
@@ -11,6 +10,7 @@
 #include "map/view/MapLayer.h"
 #include "map/view/MapTileTerrain.h"
 #include "roles/RoleTypes.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

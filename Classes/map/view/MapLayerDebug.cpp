@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Log.h"
 #include "foundation/XqUtils.h"
 #include "map/model/CellMath.h"
@@ -9,6 +8,7 @@
 #include "map/view/MapLayer.h"
 #include "map/view/MapTileTerrain.h"
 #include "map/view/TileInfoLayer.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/common/Builders.h"
 #include "foundation/XqUtils.h"
 #include "map/model/MapData.h"
 #include "map/view/MiniMapLayer.h"
 #include "map/view/WarShadowLayer.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

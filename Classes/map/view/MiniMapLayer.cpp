@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "Layer/common/Builders.h"
 #include "engine/render/DrawNode.h"
 #include "foundation/XqUtils.h"
 #include "map/model/MapManager.h"
 #include "map/view/CellBatch.h"
 #include "map/view/MapTileTerrain.h"
 #include "map/view/MiniMapIcons.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/GameLayer.h"
+#include "managers/run/FloorView.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "map/model/FloorCodes.h"
 #include "map/view/MiniMap.h"
 #include "map/view/WeatherSystemManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -28,15 +28,13 @@ std::string floorTitle(int floor) {
     return localText(floor <= kMerchantFloorBase ? kBossFloorText : kMerchantFloorText);
 }
 
-void closeLargeMap() {
-    if (GameLayer* screen = GameLayer::getInstance()) screen->hideAtlasMap();
-}
+void closeLargeMap() { floorView().hideAtlasMap(); }
 
 void openLargeMap() {
-    GameLayer* screen = GameLayer::getInstance();
-    if (!screen) return;
-    screen->openAtlasMap();
-    if (MiniMap* large = screen->getAtlasMap()) large->setMiniMapScaleLevel(MiniMapScaleLevel::FullSize);
+    FloorView& screen = floorView();
+    if (!screen.onScreen()) return;
+    screen.openAtlasMap();
+    if (MiniMap* large = screen.atlasMap()) large->setMiniMapScaleLevel(MiniMapScaleLevel::FullSize);
 }
 
 }  // namespace

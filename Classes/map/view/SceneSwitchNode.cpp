@@ -1,13 +1,12 @@
 #include "map/view/SceneSwitchNode.h"
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/CameraLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "engine/core/Log.h"
 #include "foundation/SoundController.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/view/MapBackgroundLayer.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -17,7 +16,7 @@ constexpr float kCurtainHeight = 1136;
 constexpr int kNextFloorSound = 129;
 
 void showBackground(bool shown) {
-    if (Node* background = dungeon::part(&GameLayer::getBackgroundLayer)) background->setVisible(shown);
+    if (Node* background = floorView().backgroundLayer()) background->setVisible(shown);
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ void SceneSwitchNode::start() {
 
 void SceneSwitchNode::switchFloor() {
     SoundController::PlaySoundWithType(kNextFloorSound);
-    if (CameraLayer* camera = CameraLayer::getInstance()) camera->stopCameraEffect();
+    floorView().stopCamera();
     GameLogic::getInstance()->enterNextLevel();
     showBackground(true);
     // A frame later, so that the time spent on building the floor is not taken out of the second half.

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "Layer/common/Builders.h"
 #include "foundation/XqUtils.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"
 #include "map/view/CellBatch.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

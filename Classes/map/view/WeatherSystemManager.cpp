@@ -1,9 +1,9 @@
 #include "map/view/WeatherSystemManager.h"
 
-#include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
+#include "managers/town/TownView.h"
 #include "roles/hero/Hero.h"
 
 using namespace engine;
@@ -55,8 +55,7 @@ void WeatherSystemManager::updateTime(float seconds) {
 void WeatherSystemManager::enterStage(WEATHER_SYSTEM_STAGE stage) {
     setWeatherStage(stage);
     saveWeatherTime();
-    TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer();
-    if (town && !MammoxBarManager::getInstance()->isInBar) town->changeSkyOfWeather();
+    if (!MammoxBarManager::getInstance()->isInBar) townView().changeSky();
 }
 
 void WeatherSystemManager::setWeatherStage(WEATHER_SYSTEM_STAGE stage) {

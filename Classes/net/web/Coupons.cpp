@@ -1,11 +1,11 @@
-#include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
-#include "Layer/store/IapShopLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "foundation/Text.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -33,8 +33,7 @@ void adoptBalance(const web::Envelope& answer) {
 }
 
 void offerStore() {
-    TipsLayer::ask(localText(kTooFewCouponsText),
-                   [] { present(IapShopLayer::create(IapShopLayer::kCouponTab), kStoreZOrder); });
+    notices().ask(localText(kTooFewCouponsText), [] { screens().openStore(kStoreCouponTab, kStoreZOrder); });
 }
 
 void sendChange(int change, const std::string& payId, const std::function<void(bool)>& onResult) {
@@ -71,5 +70,5 @@ void GameController::addCoupon(int change, const std::string& payId, std::functi
                                std::function<void()> onCancel) {
     const auto send = [=] { sendChange(change, payId, onResult); };
     if (change >= 0) return send();
-    TipsLayer::ask(localText(kConfirmSpendingText, -static_cast<long long>(change)), send, std::move(onCancel));
+    notices().ask(localText(kConfirmSpendingText, -static_cast<long long>(change)), send, std::move(onCancel));
 }

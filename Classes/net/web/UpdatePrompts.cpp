@@ -1,11 +1,11 @@
 #include "net/web/UpdatePrompts.h"
 
-#include "Layer/common/TipsLayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "state/GameController.h"
 
@@ -18,26 +18,23 @@ namespace {
 constexpr int kForcedUpdateText = 700100;
 constexpr int kOptionalUpdateText = 700070;
 
-bool isShown(const TipsLayer* box) { return box && box->isRunning(); }
+bool isShown(const Notice& box) { return box.showing(); }
 
-void withdraw(RefPtr<TipsLayer>& box) {
-    if (isShown(box)) box->exitTips();
-    box.reset();
-}
+void withdraw(Notice& box) { box.withdraw(); }
 
-TipsLayer* demandUpdate() {
-    return TipsLayer::tell(localText(kForcedUpdateText), [] {
+Notice demandUpdate() {
+    return notices().tell(localText(kForcedUpdateText), [] {
         GameController::getInstance()->forcedUpdateTips.reset();
         CommonUtils::openUrl(MANDATORY_RUL);
     });
 }
 
 /// Null when the player has answered already, today or in this process.
-TipsLayer* offerUpdate() {
+Notice offerUpdate() {
     const long long now = DateUtils::wholeSeconds();
     logInfo("CurrentTime MillSecond {}", now);
-    if (GameController::getInstance()->isUpdateTipsClosed) return nullptr;
-    if (!DataController::isAfterOneDayCross12PM(DataController::getLastShowUpdate(), now)) return nullptr;
+    if (GameController::getInstance()->isUpdateTipsClosed) return {};
+    if (!DataController::isAfterOneDayCross12PM(DataController::getLastShowUpdate(), now)) return {};
 
     const auto noteAnswer = [now] {
         DataController::setLastShowUpdate(now);
@@ -48,7 +45,7 @@ TipsLayer* offerUpdate() {
         noteAnswer();
         MANDATORY_RUL.empty() ? Director::getInstance()->end() : CommonUtils::openUrl(MANDATORY_RUL);
     };
-    return TipsLayer::ask(localText(kOptionalUpdateText), updateNow, noteAnswer);
+    return notices().ask(localText(kOptionalUpdateText), updateNow, noteAnswer);
 }
 
 }  // namespace

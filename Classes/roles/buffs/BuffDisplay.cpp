@@ -1,7 +1,7 @@
-#include "Layer/dungeon/BuffLayer.h"
-#include "Layer/dungeon/GameLayer.h"
 #include "engine/scene/Director.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/run/FloorView.h"
+#include "roles/RoleViews.h"
 #include "roles/buffs/BuffEffects.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec2 kMomentaryEffectOnMonster{0, 100};
 
-void changeIcon(BuffLayer* row, TolmBuffManager::BuffLayerType action, BuffData* buff) {
+void changeIcon(BuffRow* row, TolmBuffManager::BuffLayerType action, BuffData* buff) {
     if (!row) return;
     switch (action) {
         case TolmBuffManager::kAddIcon: row->addEventEffect(buff); break;
@@ -27,17 +27,19 @@ void changeIcon(BuffLayer* row, TolmBuffManager::BuffLayerType action, BuffData*
 
 }  // namespace
 
-BuffLayer* TolmBuffManager::getBuffLayer() {
+BuffRow* TolmBuffManager::getBuffLayer() {
     const GameScene scene = GameController::getInstance()->currentScene;
     if (scene == GameScene::Town) {
-        BuffLayer* row = currentHero() ? currentHero()->getBuffLayer() : nullptr;
+        BuffRow* row = currentHero() ? currentHero()->getBuffLayer() : nullptr;
         if (row) row->initEventBuff();
         return row;
     }
-    if (scene == GameScene::Dungeon && !buffLayer && GameLayer::getInstance()) {
-        buffLayer = BuffLayer::create({200, 0}, BUFF_TYPE::FromLeft);
+    Node* screen = floorView().screenNode();
+    if (scene == GameScene::Dungeon && !buffLayer && screen) {
+        buffLayer = roleViews().makeBuffRow({200, 0}, BUFF_TYPE::FromLeft);
+        if (!buffLayer) return nullptr;
         buffLayer->setPosition(260, safeArea().maxY());
-        GameLayer::getInstance()->addChild(buffLayer, 997);
+        screen->addChild(buffLayer, 997);
     }
     return buffLayer;
 }

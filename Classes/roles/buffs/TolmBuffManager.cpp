@@ -1,8 +1,9 @@
 #include "roles/buffs/TolmBuffManager.h"
 
+#include "roles/RoleViews.h"
+
 #include <algorithm>
 
-#include "Layer/dungeon/BuffLayer.h"
 #include "foundation/DataController.h"
 #include "roles/buffs/BuffRules.h"
 

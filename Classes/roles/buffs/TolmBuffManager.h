@@ -9,7 +9,7 @@
 #include "roles/buffs/BuffTotals.h"
 #include "state/StoredManager.h"
 
-class BuffLayer;
+class BuffRow;
 class EquipmentSuitData;
 class PetSkillData;
 
@@ -20,7 +20,7 @@ public:
 
     static TolmBuffManager* getInstance();
 
-    // Granting and removing the hero's buffs.
+    // Granting and removing the hero's buffs (TolmBuffManager.cpp).
 
     /// Grants the record, or without one the table's row of that id. A held buff stacks or is replaced.
     void addBuff(int id, BuffPtr record = nullptr);
@@ -31,7 +31,7 @@ public:
     /// The held targets of one code, in order.
     std::vector<HeldTarget> heroTargets(BuffData::TolmBuffType code) const { return targetsOf(heroBuffs, code); }
 
-    // Resetting and saving.
+    // Resetting and saving (TolmBuffManager.cpp).
 
     void initAttributes();
     void initMonsterAttributes();
@@ -47,7 +47,8 @@ public:
     static std::vector<std::string> makeDropTableSql();
     static std::vector<std::string> makeDeleteDataSql();
 
-    // Lasting sources: each takes its buffs out and grants what the source gives now.
+    // Lasting sources: each takes its buffs out and grants what the source gives now (BuffSources.cpp,
+    // MusicianBuffs.cpp).
 
     void refreshFashionBuff();
     void refreshHomeBuff();
@@ -59,17 +60,17 @@ public:
     void addPetGiveHeroBuff(PetSkillData* skill);
     void removePetGiveHeroBuff();
 
-    // Icons and effect animations.
+    // Icons and effect animations (BuffDisplay.cpp).
 
     /// The icon row of the current scene, if it has one.
-    BuffLayer* getBuffLayer();
+    BuffRow* getBuffLayer();
     /// Also takes the buff's effect off the hero.
     void updateBuffLayerIcon(BuffLayerType action, BuffData* buff);
     void updateMonsterBuffLayerIcon(BuffLayerType action, BuffData* buff);
     static void buffEffectShow(BuffData* buff, bool onMonster);
     static void removeBuffEffectShow(BuffData* buff, bool onMonster);
 
-    // Totals, and the queries that stand in for one.
+    // Totals, and the queries that stand in for one (BuffSummation.cpp).
 
     void updateBuffAttribute(bool refillShields);
     /// Recomputes `moveTime` alone, which depends on the HP lost.
@@ -87,7 +88,7 @@ public:
     bool wasHeroDamageDiscountBuff() const;
     void addLoseMp(int amount) { loseMp += amount; }
 
-    // Timers, and healing and damage over time.
+    // Timers, and healing and damage over time (BuffTimers.cpp).
 
     void updateBuffDatas(BuffData::TolmBuffTimeType type);
     void clearLocalFloorTypeBuffData();
@@ -100,7 +101,7 @@ public:
     void triggerObjectOneStep();
     void triggerObjectOneBattle();
 
-    // The monster in battle.
+    // The monster in battle (MonsterBuffs.cpp).
 
     void addBuffForMonster(int id, BuffPtr record = nullptr);
     void removeMonsterBuff(int id);
@@ -116,7 +117,7 @@ public:
     int getMonsterPoisonDotNumber() const;
     int getMonsterCorrosionDotNumber() const;
 
-    // Chances rolled at moments of a fight. The shares are of the hero's attack, 0 for none.
+    // Chances rolled at moments of a fight (BuffRolls.cpp). The shares are of the hero's attack, 0 for none.
 
     static void setBuffDataCD(BuffData* buff);
     void heroTriggerOneHurt();
@@ -126,14 +127,14 @@ public:
     float numberPoisonHurt();
     bool canResurrection(bool consume);
 
-    // Shields.
+    // Shields (BuffRolls.cpp).
 
     /// Keeps the shield animations, and the suit buffs that need a shield, in step with the pools.
     void updateBuffHeroTrigger();
     bool haveShield() const;
     void addShieldBroughtBuff();
 
-    // The musician pet.
+    // The musician pet (MusicianBuffs.cpp).
 
     void triggerPetMusicianSkillOne();
     /// The HP to heal when the musician's shield breaks.
@@ -173,5 +174,5 @@ private:
     int speedFromLostHp(BuffData& buff, const BuffData::Target& target);
     void changeHpAndMpByPercent(BuffData::TolmBuffTimeType timer) const;
 
-    engine::RefPtr<BuffLayer> buffLayer;
+    engine::RefPtr<BuffRow> buffLayer;
 };

@@ -4,19 +4,18 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/BuffLayer.h"
-#include "Layer/dungeon/DamageLayer.h"
-#include "Layer/dungeon/GameLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "engine/core/Log.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/tavern/MammoxBarManager.h"
+#include "managers/town/TownView.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"
 #include "roles/skills/Skill.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;
@@ -118,14 +117,15 @@ Node* Hero::getNodeForSlot(const std::string& slot) {
     return side_ ? side_->getSlotNode(slot) : nullptr;
 }
 
-BuffLayer* Hero::getBuffLayer() {
+BuffRow* Hero::getBuffLayer() {
     if (inDungeon()) return buffs().getBuffLayer();
-    TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer();
+    Node* town = townView().screenNode();
     if (!townBuffLayer_ && town && game().currentScene == GameScene::Town) {
         constexpr float kWidth = 200;
         const Size window = windowSize();
-        townBuffLayer_ = place(town, BuffLayer::create({kWidth, 0}, BUFF_TYPE::FromRight),
-                               {window.width - kWidth - 160, window.height - 15 - topInset()}, 998);
+        BuffRow* row = roleViews().makeBuffRow({kWidth, 0}, BUFF_TYPE::FromRight);
+        if (!row) return nullptr;
+        townBuffLayer_ = place(town, row, {window.width - kWidth - 160, window.height - 15 - topInset()}, 998);
     }
     return townBuffLayer_;
 }
@@ -160,8 +160,7 @@ void Hero::setHeroStatus(HERO_STATUS status) {
         if (before == Fighting) PetManager::getInstance()->clearFollowData();
     }
     if (status != before || facing_ != trailDirection_) isAccelerateEffectAndCreate(facing_);
-    if (GameLayer* screen = GameLayer::getInstance(); screen && (status == Fighting || status == Free))
-        screen->setExitButtonShown(status == Free);
+    if (status == Fighting || status == Free) floorView().setExitButtonShown(status == Free);
 }
 
 void Hero::onFightEntered() {
@@ -173,14 +172,14 @@ void Hero::onFightEntered() {
 void Hero::toWaiting() {
     if (!judgeInBattle()) runIdle();
     setHeroStatus(Waiting);
-    tellControls(&GameUiLayer::close);
+    floorView().closeControls();
     refreshItemBar();
 }
 
 void Hero::exitWaiting() {
     // A trap may have killed him meanwhile; his revival then hands the controls back.
     if (!judgeAlive()) return;
-    tellControls(&GameUiLayer::open);
+    floorView().openControls();
     standStill();
     refreshItemBar();
 }

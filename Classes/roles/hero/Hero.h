@@ -16,7 +16,7 @@ struct SkeletonEvent;
 }  // namespace engine
 
 class BuffData;
-class DamageLayer;
+class DamageNumbers;
 class EquipmentData;
 class GoodsData;
 class HeroData;
@@ -43,7 +43,7 @@ public:
     Hero(float skeletonScale, RaceData* race);
     ~Hero() override;
 
-    // Life cycle and status.
+    // Life cycle and status (Hero.cpp).
     void onEnter() override;
     void act(float dt) override;
     void setPosition(engine::Vec2 position) override;
@@ -57,7 +57,7 @@ public:
     void disAppear();
     void frozen(float seconds) override;
     engine::Node* getNodeForSlot(const std::string& slot) override;
-    BuffLayer* getBuffLayer() override;
+    BuffRow* getBuffLayer() override;
     HERO_STATUS getHeroStatus() const { return status_; }
     void setHeroStatus(HERO_STATUS status);
     bool judgeAlive() override { return status_ != HERO_STATUS::Dead; }
@@ -78,7 +78,7 @@ public:
     void setLeadsPet(bool leads) { leadsPet_ = leads; }
     float getTimeScale() const;
 
-    // Stepping and bumping.
+    // Stepping and bumping (HeroBumping.cpp, HeroMovement.cpp).
     MoveResult uiOperationMove(Direction direction, OperationType operation);
     BumpResult enterVec(engine::Vec2 cell, Direction direction, float stepTime);
     BumpResult handleCollision(TileData* tile, Direction direction, float stepTime);
@@ -99,7 +99,7 @@ public:
     /// Where the hero's feet are when he stands on a cell.
     static engine::Vec2 convertCoordToPosition(engine::Vec2 cell);
 
-    // The fight.
+    // The fight (HeroFight.cpp, HeroHit.cpp, HeroMovement.cpp).
     void handleAttack(engine::Vec2 cell, Direction direction, MonsterBase* monster);
     void setAttackMonster(MonsterBase* monster, Direction direction);
     MonsterBase* getAttackMonster() const { return monster_.get(); }
@@ -116,7 +116,7 @@ public:
     Skills getActiveSkill();
     Skills getAssistSkill();
 
-    // Fighting values.
+    // Fighting values (HeroFormulas.cpp).
     /// The computed attribute record, without buffs.
     HeroData* getHeroData() const;
     int getAttr(ATTR_TYPE type);
@@ -147,7 +147,7 @@ public:
     /// How many of the five element attacks are 0.
     int getElementAtkIsEmpty() const;
 
-    // Damage dealt.
+    // Damage dealt (HeroFormulas.cpp, HeroSkillDamage.cpp).
     int calculationAtk(bool critical, float rate);
     float calculationPhysicalReduce();
     float calculationWeakness();
@@ -159,7 +159,7 @@ public:
     int calculationPhysicalSkillAtk(bool critical, SkillData* skill);
     int calculationMagicSkillAtk(bool critical, SkillData* skill);
 
-    // Damage taken.
+    // Damage taken (HeroHit.cpp, HeroHurt.cpp).
     HurtResult beAttack(int physical, int magic, ATTACK_TYPE type, ATTACK_TYPE_LITTLE little, bool critical) override;
     void triggerOneObjectHurt(TriggerObjectData* trap) override;
     int calculationBeAttackMagicAtk(int fire, int water, int wood, int light, int dark);
@@ -169,7 +169,7 @@ public:
     int getShield() const { return shield_; }
     void clearShield();
 
-    // Recovery, rewards and items.
+    // Recovery, rewards and items (HeroRewards.cpp).
     bool addHp(float amount, bool happy);
     bool addMp(int amount, bool happy);
     void replyHp(int amount) override { addHp(static_cast<float>(amount), true); }
@@ -196,7 +196,7 @@ public:
     using RoleBase::destoryEquipment;
     virtual void destoryEquipment(EquipmentData* equipment);
 
-    // Death, revival and leaving the floor.
+    // Death, revival and leaving the floor (HeroDeath.cpp, HeroLeaving.cpp).
     void toDie();
     void againstDeath(EquipmentSuitData* suit) override;
     void revive(bool byEquipment, bool byBuff);
@@ -206,7 +206,7 @@ public:
     void exit();
     void switchScenceEnd(bool entered);
 
-    // Views and looks.
+    // Views and looks (HeroLooks.cpp, HeroViews.cpp).
     void initShow();
     void initBack(bool werewolfAllowed);
     void initFront(bool werewolfAllowed);
@@ -237,7 +237,7 @@ public:
     void setAbleToDisplayFashion(bool able) { showsFashion_ = able; }
     bool getAbleToDisplayFashion() const { return showsFashion_; }
 
-    // The werewolf form. The clip operations answer the clip's length, 0 when nothing was started.
+    // The werewolf form (HeroViews.cpp). The clip operations answer the clip's length, 0 when nothing was started.
     void checkHeroTransform();
     void transformIntoWerewolf();
     void transformIntoHero();
@@ -247,14 +247,15 @@ public:
     bool isWolf() const;
     bool isWerewolfShown() const { return werewolfShown_; }
 
-    // Effects of weapon and skills.
+    // Effects of weapon and skills (HeroSkillEffects.cpp).
     void eventWeaponFx();
     void eventWeaponFx2();
     void eventMonsterFx();
     Skeleton* createWeaponSkeleton();
     void showAttackFx(const char* name);
 
-    // Effects of what happens to the hero.
+    // Effects of what happens to the hero (HeroDeath.cpp, HeroEffects.cpp, HeroLooks.cpp, HeroMovement.cpp,
+    // HeroRewards.cpp).
     void runHappy();
     void runIdle2();
     void runHpOrMpBuff(bool hp);
@@ -280,7 +281,7 @@ public:
     void initDamageLayer();
     void refreshDamageLayerPosition();
 
-    // Poses outside the fight: town, ponds, tavern, bag and workshops.
+    // Poses outside the fight: town, ponds, tavern, bag and workshops (HeroPoses.cpp).
     void townHeroMove(float timeScale);
     void townHeroIdle();
     void townHeroFishIdle();
@@ -323,7 +324,7 @@ private:
     };
     struct Pose;
 
-    // Status and stepping.
+    // Status and stepping (Hero.cpp, HeroBumping.cpp, HeroMovement.cpp).
     bool isAnyOf(std::initializer_list<HERO_STATUS> statuses) const;
     void onFightEntered();
     void refreshDepth();
@@ -339,7 +340,7 @@ private:
     void arriveAt(engine::Vec2 cell);
     void enterReturnPortal();
 
-    // The fight.
+    // The fight (HeroFight.cpp).
     engine::Vec2 standPositionAgainst(engine::Vec2 cell, Direction direction, const MonsterBase& monster) const;
     void tickAttack(float dt);
     void playSkillClip(const std::string& clip, float extraSpeed);
@@ -354,7 +355,7 @@ private:
     void abandonMonster();
     void clearFightEffects(SKILL_STATUS_TYPE which);
 
-    // One hit.
+    // One hit (HeroHit.cpp).
     bool rollCritical(const SkillData* skill);
     void stackFervour();
     Damage normalHit(bool critical);
@@ -371,7 +372,7 @@ private:
     void grantStackingSuitBuffs(SuitKind kind);
     void grantSuitShields(SuitKind kind);
 
-    // Formulas.
+    // Formulas (HeroFormulas.cpp, HeroSkillDamage.cpp).
     int getMage() const;
     bool hitsWeakness(MAGIC_ATTR_TYPE element) const;
     int averageMonsterResistance();
@@ -383,7 +384,7 @@ private:
     int blastDamage(const SkillData& skill);
     void applyFollowUpRunes(int skillId, int buffValueCode, int chanceBonus);
 
-    // Being hit.
+    // Being hit (HeroEffects.cpp, HeroHurt.cpp).
     void returnFire(int physical);
     bool dodges(int physical);
     void blockWithCounter();
@@ -394,7 +395,7 @@ private:
     void recoil();
     void showNumber(DAMAGE_TYPE kind, int value);
 
-    // Death and the ways out.
+    // Death and the ways out (HeroDeath.cpp, HeroLeaving.cpp).
     void chooseRevival();
     void playRevivalEffect(bool byEquipment, bool byBuff);
     void completeRevival(bool byEquipment, bool byBuff);
@@ -402,7 +403,7 @@ private:
     void leaveForTown(ItemData* item);
     void reachStairs(engine::Vec2 cell, Direction direction, float stepTime);
 
-    // Views.
+    // Views (HeroLooks.cpp, HeroPoses.cpp, HeroViews.cpp).
     bool isWerewolfRace() const;
     std::string viewFileStem(std::string_view view, bool werewolfAllowed);
     Skeleton* buildWalkingView(std::string_view view, bool werewolfAllowed);
@@ -422,7 +423,7 @@ private:
     float playTransformation(int track);
     void finishTransformation(Direction facing);
 
-    // Effects.
+    // Effects (HeroEffects.cpp, HeroLooks.cpp, HeroRewards.cpp, HeroSkillEffects.cpp).
     Skeleton* ownEffect(const std::string& stem) const;
     void showSkillEffect(const std::string& stem, engine::Node* mount, const std::string& clip = "trigger");
     void showWeaponFlash(const char* clip);
@@ -480,8 +481,8 @@ private:
     bool werewolfShown_ = false;
 
     // Effects that last.
-    engine::WeakRef<DamageLayer> damageLayer_;
-    engine::WeakRef<BuffLayer> townBuffLayer_;
+    engine::WeakRef<DamageNumbers> damageLayer_;
+    engine::WeakRef<BuffRow> townBuffLayer_;
     engine::WeakRef<Skeleton> ghost_;
     engine::WeakRef<Skeleton> speedTrail_;
     Direction trailDirection_ = Direction::Right;

@@ -1,13 +1,13 @@
 // What a step meets on the next cell, and what happens on arriving there.
 
-#include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/GameLayer.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "map/model/MapManager.h"
@@ -142,8 +142,8 @@ BumpResult Hero::enterVec(Vec2 cell, Direction direction, float stepTime) {
         standStill();
     }
 
-    if (GameLayer* screen = GameLayer::getInstance(); screen && judgeInBattle())
-        screen->moveMapsToVec(fightCell_, {(cell_.x - cell.x) * kStandOffset, 0});
+    if (floorView().onScreen() && judgeInBattle())
+        floorView().scrollTo(fightCell_, {(cell_.x - cell.x) * kStandOffset, 0});
     else
         scrollToHero();
 
@@ -214,13 +214,13 @@ void Hero::bumpChest(TreasureItem* chest, const TileData& tile, Direction direct
             if (chest->objectID >= kFirstCountedChest && chest->objectID <= kLastCountedChest) chest->countForTasks();
         }
     }
-    tellControls(&GameUiLayer::clearClickVec);
+    floorView().clearPath();
 }
 
 void Hero::bumpFixture(const TileData& tile) {
     const auto talk = [](Vec2 npcCell, bool npcFacesLeft) {
         if (NPCNode* npc = run().getNPCForVec(npcCell)) npc->trigger(npcFacesLeft ? Direction::Left : Direction::Right);
-        tellControls(&GameUiLayer::clearClickVec);
+        floorView().clearPath();
     };
     const Bump bump = bumpOf(tile.occupyType);
     if (bump == Bump::Talk) {
@@ -256,7 +256,7 @@ void Hero::enterReturnPortal() {
     setHeroStatus(Free);
     SoundController::PlaySoundWithType(kReturnSound);
     if (explorerBringsGoods() && EquipmentManager::getInstance()->judgeBagFull())
-        TipsLayer::ask(localText(kNoRoomForFindText), whileAlive(this, [this] { backTown(nullptr, true); }));
+        notices().ask(localText(kNoRoomForFindText), whileAlive(this, [this] { backTown(nullptr, true); }));
     else
         backTown(nullptr, false);
 }

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/GameLayer.h"
 #include "data/EquipmentData.h"
 #include "data/PetData.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapData.h"
 #include "map/model/MapManager.h"
@@ -17,6 +16,7 @@
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;
@@ -78,16 +78,14 @@ void Hero::toDie() {
     stopAllActions();
     refreshShow(side_);
     AchievementManager::getInstance()->doAchieveDeadTimes();
-    if (GameLayer* screen = GameLayer::getInstance()) {
-        screen->moveMapsToVec(cell_, cameraOffsetAtDeath(facing_));
-        screen->dismissBattleLayer();
-    }
+    floorView().scrollTo(cell_, cameraOffsetAtDeath(facing_));
+    floorView().closeBattlePanel();
 
     endSkill();
     playAlone(shown_, kIdleTrack, "dead", false);
     if (Pet* pet = awakePet()) pet->toDie();
-    tellControls(&GameUiLayer::clearClickVec);
-    tellControls(&GameUiLayer::fadeRocker);
+    floorView().clearPath();
+    floorView().fadeRocker();
     refreshItemBar();
     killer_ = monster_;
     abandonMonster();
@@ -118,8 +116,8 @@ void Hero::chooseRevival() {
         revive(false, true);
     else if (savedBySuit_)
         revive(true, false);
-    else if (GameLayer* screen = GameLayer::getInstance())
-        screen->showReviveLayer(killer);
+    else
+        floorView().showRevive(killer);
 }
 
 void Hero::revive(bool byEquipment, bool byBuff) {
@@ -183,7 +181,7 @@ void Hero::standUp() {
     }
     stopMoving();
     // He may have died while the controls were closed.
-    tellControls(&GameUiLayer::open);
+    floorView().openControls();
     refreshWornEquipShow();
     SoundController::ResumeBGM();
 }

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/DamageLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameHazeLayer.h"
 #include "foundation/DateUtils.h"
 #include "foundation/SoundController.h"
+#include "managers/run/FloorView.h"
 #include "map/view/MapLayer.h"
+#include "roles/RoleViews.h"
 #include "roles/buffs/BuffEffects.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;
@@ -73,7 +72,7 @@ void Hero::runLevelUpBuff() {
 void Hero::runISeeDeadPeople() {
     Skeleton* eye = ownEffect("effect_allmap_111");
     eye->setEventListener([](const SkeletonEvent& event) {
-        if (GameHazeLayer* haze = dungeon::haze(); haze && event.name == "remove_trap") haze->runISeeDeadPeople();
+        if (event.name == "remove_trap") floorView().revealTraps();
     });
     SoundController::PlaySoundWithType(kRevealSound);
     playOnce(eye, getNodeForSlot(kMountIcon), 1, "trigger", 2);
@@ -114,15 +113,17 @@ Action Hero::makeBuffAction(float delay, bool lingers) {
 }
 
 void Hero::initDamageLayer() {
-    GameLayer* screen = GameLayer::getInstance();
+    Node* screen = floorView().screenNode();
     if (damageLayer_ || !screen || !shown_) return;
-    damageLayer_ = place(screen, DamageLayer::create(), {}, 2);
+    DamageNumbers* numbers = roleViews().makeDamageNumbers();
+    if (!numbers) return;
+    damageLayer_ = place(screen, numbers, {}, 2);
     damageLayer_->setScaleX(shown_->getScaleX());
     refreshDamageLayerPosition();
 }
 
 void Hero::refreshDamageLayerPosition() {
-    const Node* map = dungeon::mapLayer();
+    const Node* map = floorView().mapLayer();
     if (!damageLayer_ || !map || !shown_) return;
     damageLayer_->setPosition(map->convertToWorldSpace(getPosition()) +
                               Vec2(0, shown_->getBoundingBox().size.height / 3));

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/DamageLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameStatusLayer.h"
-#include "Layer/tasks/NotesTaskTolm.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
 #include "platform/UMengUtil.h"
@@ -22,6 +18,7 @@
 #include "roles/monsters/MonsterManager.h"
 #include "roles/pets/Pet.h"
 #include "roles/skills/SkillManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;
@@ -67,8 +64,7 @@ Hero::Skills skillsWith(const std::function<bool(const SkillData*)>& test) {
 
 void Hero::handleAttack(Vec2 cell, Direction direction, MonsterBase* monster) {
     if (!monster) return;
-    GameLayer* screen = GameLayer::getInstance();
-    if (screen) screen->hideAtlasMap();
+    floorView().hideAtlasMap();
     standPosition_ = standPositionAgainst(cell, direction, *monster);
     endSkill();
     setHeroStatus(Fighting);
@@ -86,8 +82,8 @@ void Hero::handleAttack(Vec2 cell, Direction direction, MonsterBase* monster) {
     normalAttacks_ = attacksStarted_ = hitsDealt_ = damageTaken_ = dotDamageTaken = 0;
     attackTimer_ = kLungeTime;
 
-    if (screen) screen->showBattleLayerWithMonster(monster);
-    tellControls(&GameUiLayer::fadeRocker);
+    floorView().openBattlePanel(monster);
+    floorView().fadeRocker();
     if (Pet* pet = warPet()) pet->handleAttack(cell, standPosition_, direction, monster);
 }
 
@@ -117,7 +113,7 @@ void Hero::setAttackMonster(MonsterBase* monster, Direction direction) {
 
 void Hero::startFight() {
     queuedSkill_ = 0;
-    if (NotesTaskTolm* strip = dungeon::missionStrip()) strip->startFight();
+    floorView().fightStarted();
 }
 
 // Attacking
@@ -299,7 +295,7 @@ void Hero::rewardKill() {
 
     ++killStreak_;
     endFight();
-    tellControls(&GameUiLayer::showRocker);
+    floorView().showRocker();
     refreshBlood(true);
     clearFightEffects(SKILL_STATUS_TYPE::FightEnd);
     if (getHp() < getMaxHp()) addHp(static_cast<float>(buffs().replyHpAddition + attributes().reply_hp), false);
@@ -330,14 +326,11 @@ void Hero::leaveFightCell(bool stepsBack, bool looksBack) {
 void Hero::endFight() {
     queuedSkill_ = 0;
     if (getHp() > 0 && getHp() < getMaxHp() * 0.25 && !DataController::getIsFinishGuide(kLowHpGuideStep)) {
-        showGuideSoon(this, "Hero_enfight_", kLowHpGuideStep, [] {
-            const GameStatusLayer* bars = GameStatusLayer::existing();
-            return bars ? bars->getHpVec() : Vec2();
-        });
+        showGuideSoon(this, "Hero_enfight_", kLowHpGuideStep, [] { return floorView().hpBarPosition(); });
     }
     buffs().updateBuffCD(kEndsEveryCoolDown);
     if (monster_ && monster_->monsterId == kBossNobody) return;
-    if (NotesTaskTolm* strip = dungeon::missionStrip()) strip->endFight();
+    floorView().fightEnded();
 }
 
 void Hero::clearFightEffects(SKILL_STATUS_TYPE which) {
@@ -370,7 +363,6 @@ void Hero::escapeSuccess() {
     showPetMenu(true);
     buffs().updateBuffDatas(BuffData::kBattles);
     refreshAttrData();
-    refreshBars(&GameStatusLayer::refreshAllStatus);
     // A monster that died meanwhile has already sent him on his way.
     if (status_ != Fleeing || !monster_) return;
 

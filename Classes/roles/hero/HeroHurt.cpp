@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/dungeon/DamageLayer.h"
 #include "data/PetSkillData.h"
 #include "data/SkillData.h"
 #include "foundation/DataController.h"
 #include "foundation/Percent.h"
 #include "map/objects/TriggerObjectData.h"
 #include "roles/HeroSkills.h"
+#include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"

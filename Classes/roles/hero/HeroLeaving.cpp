@@ -1,17 +1,13 @@
 // Leaving a floor, by the stairs or for the town, and arriving on the next.
 
-#include "Layer/common/Builders.h"
-#include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameHazeLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
-#include "Layer/dungeon/StairsOffer.h"
-#include "Layer/summary/TotalLayer.h"
 #include "data/ItemData.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/shops/TolmShopManager.h"
 #include "map/model/FloorCodes.h"
@@ -20,6 +16,7 @@
 #include "roles/hero/ExplorerReward.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;
@@ -43,9 +40,9 @@ void Hero::reachStairs(Vec2 cell, Direction direction, float stepTime) {
     changeDirection(direction);
     runIdle();
     const auto leave = whileAlive(this, [=, this] { handleExit(cell, direction, stepTime); });
-    if (MapManager::getInstance()->relicTreasureBought()) return offerStairs(this, leave);
+    if (MapManager::getInstance()->relicTreasureBought()) return screens().offerStairs(this, leave);
     setHeroStatus(Held);
-    TipsLayer::ask(localText(kRelicLeftText), leave, whileAlive(this, [this] { stayOnFloor(this); }));
+    notices().ask(localText(kRelicLeftText), leave, whileAlive(this, [this] { screens().stayOnFloor(this); }));
 }
 
 void Hero::handleExit(Vec2 cell, Direction direction, float stepTime) {
@@ -58,7 +55,7 @@ void Hero::handleExit(Vec2 cell, Direction direction, float stepTime) {
 
     reset();
     setHeroStatus(Held);
-    tellControls(&GameUiLayer::close);
+    floorView().closeControls();
     refreshItemBar();
     washOffBlood();
 }
@@ -66,7 +63,7 @@ void Hero::handleExit(Vec2 cell, Direction direction, float stepTime) {
 void Hero::exitSpecificOperation() {
     runIdle();
     stopMoving();
-    if (GameHazeLayer* haze = dungeon::haze()) haze->removeViewReduce();
+    floorView().widenView();
     stopAllActions();
     exit();
 }
@@ -74,7 +71,7 @@ void Hero::exitSpecificOperation() {
 void Hero::exit() {
     setHeroStatus(Held);
     removeDreamEssence();
-    if (GameLayer* screen = GameLayer::getInstance()) screen->runSceneSwitch();
+    floorView().runSceneSwitch();
     buffs().clearLocalFloorTypeBuffData();
     DataController::setTolmFishingPrizeClear(true);
     DataController::setTolmFishingPrizePoolID(0);
@@ -92,8 +89,7 @@ void Hero::switchScenceEnd(bool entered) {
     handleTriggerObject(cell_, true);
     handleCollisionTrigger(MapManager::getInstance()->getTileDataAtCoord(cell_));
 
-    tellControls(&GameUiLayer::open);
-    refreshBars(&GameStatusLayer::refreshAllStatus);
+    floorView().openControls();
     refreshItemPlus();
     refreshBackRoom();
     MapManager::getInstance()->sensitiveSmellBuff();
@@ -104,7 +100,7 @@ void Hero::switchScenceEnd(bool entered) {
 bool Hero::backTown(ItemData* item, bool noExplorer) {
     if (!judgeBackTown()) return false;
     setHeroStatus(Returning);
-    tellControls(&GameUiLayer::close);
+    floorView().closeControls();
 
     Skeleton* portal = place(this, Skeleton::create("effect_imove_2023"), {}, 100);
     portal->setEventListener([this](const SkeletonEvent&) { runAction(act::fadeOut(0.15f)); });
@@ -121,12 +117,9 @@ bool Hero::backTown(ItemData* item, bool noExplorer) {
 void Hero::leaveForTown(ItemData* item) {
     setHeroStatus(Free);
     UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty(), "使用回城");
-    if (GameLayer* screen = GameLayer::getInstance()) {
-        screen->onExitTransitionDidStart();
-        screen->onExit();
-    }
+    floorView().standStill();
     if (chosenMode() != TOLM_MODE_DREAM) {
-        present(TotalLayer::create(item));
+        screens().openRunSummary(item);
         return;
     }
     if (item) {

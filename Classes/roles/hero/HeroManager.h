@@ -30,7 +30,7 @@ public:
     HeroManager();
     ~HeroManager();
 
-    // Tables and the run cycle.
+    // Tables and the run cycle (HeroManager.cpp).
     bool initTable();
     bool updateTable();
     bool dropTable();
@@ -52,7 +52,7 @@ public:
     Statements makeDeleteDataSql(TOLM_MODE mode, bool runCopy);
     Statements makeDropTableSql(TOLM_MODE mode, bool runCopy);
 
-    // Attribute records.
+    // Attribute records (HeroAttributes.cpp, HeroManagerValues.cpp).
     /// The record of one level; null beyond the table.
     static HeroData* create(TOLM_MODE mode, int level);
     HeroData* getBaseData();
@@ -67,7 +67,7 @@ public:
     void refreshAttrData(bool adjust);
     std::vector<engine::RefPtr<EquipmentSuitData>> getTriggerSuitVec();
 
-    // Values and level-ups.
+    // Values and level-ups (HeroManagerValues.cpp).
     bool addNowHp(int amount);
     bool addNowMp(int amount);
     bool addNowExp(int amount);
@@ -75,7 +75,7 @@ public:
     bool addAttr(HERO_ATTR_TYPE type, int amount);
     void refreshUpgrade(TOLM_MODE mode, bool quiet);
 
-    // Looks.
+    // Looks (HeroManager.cpp, HeroManagerValues.cpp).
     void readModelData();
     bool setModel(int eye, int helm, int mouth);
     bool setModelEquipSwitch(bool shown);
@@ -83,12 +83,12 @@ public:
     SkeletonDataPtr getSideSkeletonData(RaceData* race);
     SkeletonDataPtr getWeaponSkeletonData();
 
-    // The explorer hired for a run.
+    // The explorer hired for a run (HeroManager.cpp).
     void readTempExplorerData(TOLM_MODE mode, bool fromRunCopy);
     bool updateExplorerData(TOLM_MODE mode, bool runCopy);
     bool revertTempExplorerData(TOLM_MODE mode);
 
-    // The crystal box.
+    // The crystal box (HeroManagerValues.cpp).
     engine::Table getOpenBoxDict();
     int getOpenBoxDiamond();
 

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "managers/achievements/AchievementManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/RaceData.h"
 #include "platform/UMengUtil.h"
@@ -120,10 +119,8 @@ void HeroManager::celebrateLevelUp() {
     UMengUtil::TDsetLevel(DataController::getWebUserID(), nowLevel);
     SkillManager::getInstance()->refreshSkillAttrOrPoint();
     refreshAttrData(true);
-    if (GameItemLayer* bar = dungeon::itemBar()) {
-        bar->refreshBagBtShow();
-        bar->triggerGuide(GAME_ITEM_GUIDE_TYPE::LevelUp);
-    }
+    floorView().refreshBagButton();
+    floorView().showLevelUpGuide();
     SoundController::PlaySoundWithType(kLevelUpSound);
     nowHp = maxHp();
     nowMp = maxMp();

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/GameUiLayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/pets/Pet.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;
@@ -61,7 +61,7 @@ void Hero::backMove() {
         refreshItemPlus();
         handleTriggerObject(cell_, false);
         MapManager::getInstance()->setHeroCoord(cell_);
-        tellControls(&GameUiLayer::showRocker);
+        floorView().showRocker();
         refreshItemBar();
     }));
     scrollToHero();

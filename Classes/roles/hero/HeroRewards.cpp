@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "Layer/dungeon/DamageLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
 #include "data/EquipmentData.h"
 #include "data/Imbue.h"
 #include "data/ItemData.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "roles/HeroSkills.h"
+#include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/pets/Pet.h"
 #include "roles/skills/Skill.h"
@@ -61,7 +59,6 @@ bool Hero::addHp(float amount, bool happy) {
         showNumber(DAMAGE_TYPE::HpGain, static_cast<int>(amount));
     }
     stored().addNowHp(static_cast<int>(amount));
-    refreshBars(&GameStatusLayer::refreshHp);
     buffs().updateBuffAttributeOfMoveTime();
     return true;
 }
@@ -73,7 +70,6 @@ bool Hero::addMp(int amount, bool happy) {
         showNumber(DAMAGE_TYPE::MpGain, amount);
     }
     refreshItemBar();
-    refreshBars(&GameStatusLayer::refreshMp);
     return changed;
 }
 
@@ -88,7 +84,6 @@ void Hero::addCoin(int amount, ADD_COIN_TYPE source) {
         amount = withGainBonus(amount + attributes().coin_extra, buffs().coinPercent, doubled ? 2 : 1);
     }
     stored().addNowCoin(chosenMode(), amount);
-    refreshBars(&GameStatusLayer::refreshCoin);
     runAddAttrBuff(HERO_ATTR_TYPE::Coin, amount);
 }
 
@@ -100,9 +95,6 @@ void Hero::addExp(int amount) {
         runLevelUpBuff();
         NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
             NewTaskManager::NewTaskDegreeOfCompletionType::LevelUp);
-        refreshBars(&GameStatusLayer::refreshAllStatus);
-    } else {
-        refreshBars(&GameStatusLayer::refreshXp);
     }
     runAddAttrBuff(HERO_ATTR_TYPE::Exp, amount);
     if (Pet* pet = warPet()) pet->addExp(amount);
@@ -112,8 +104,6 @@ void Hero::addAttr(HERO_ATTR_TYPE type, int amount) {
     stored().addAttr(type, amount);
     refreshAttrData();
     runAddAttrBuff(type, amount);
-    if (type == HERO_ATTR_TYPE::Hp) refreshBars(&GameStatusLayer::refreshHp);
-    if (type == HERO_ATTR_TYPE::Mp) refreshBars(&GameStatusLayer::refreshMp);
 }
 
 // Goods
@@ -121,7 +111,7 @@ void Hero::addAttr(HERO_ATTR_TYPE type, int amount) {
 bool Hero::addEquipmenOrItem(GoodsData* goods) {
     if (!goods) return false;
     const bool added = EquipmentManager::getInstance()->addEquipmenOrItem(chosenMode(), goods, true);
-    if (GameItemLayer* bar = dungeon::itemBar(); bar && goods->goodsType == GOODS_TYPE::Item) bar->refreshChoiceShow();
+    if (goods->goodsType == GOODS_TYPE::Item) floorView().refreshItemChoice();
     return added;
 }
 
@@ -214,6 +204,4 @@ void Hero::refreshItemPlus() {
     refreshItemBar();
 }
 
-void Hero::refreshBackRoom() {
-    if (GameLayer* screen = GameLayer::getInstance()) screen->setBackroomEntranceVisible(judgeShowBackRoom());
-}
+void Hero::refreshBackRoom() { floorView().setBackroomEntranceVisible(judgeShowBackRoom()); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/dungeon/GameStatusLayer.h"
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
 #include "roles/HeroSkills.h"
@@ -182,7 +181,6 @@ void Hero::applyFollowUpRunes(int skillId, int buffValueCode, int chanceBonus) {
         if (rune.grantBuff({static_cast<RuneEffect::Code>(buffValueCode)},
                            {.stackingTime = rune.last(RuneEffect::kBuffStacks).whole()})) {
             refreshAttrData();
-            refreshBars(&GameStatusLayer::refreshAllStatus);
         }
     }
 }

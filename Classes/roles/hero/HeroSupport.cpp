@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "engine/core/Clock.h"
+#include "foundation/Screens.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/FloorView.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -33,29 +31,15 @@ Pet* warPet() { return PetManager::getInstance()->getGotoWarPet(); }
 
 Pet* awakePet() { return chosenMode() == TOLM_MODE_DREAM ? nullptr : warPet(); }
 
-void tellControls(void (GameUiLayer::*order)()) {
-    if (GameUiLayer* controls = dungeon::controls()) (controls->*order)();
-}
+void refreshItemBar() { floorView().refreshItemUse(); }
 
-void refreshBars(void (GameStatusLayer::*refresh)()) {
-    if (GameStatusLayer* bars = GameStatusLayer::existing()) (bars->*refresh)();
-}
+void showPetMenu(bool shown) { floorView().setPetMenuVisible(shown); }
 
-void refreshItemBar() {
-    if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshUseStatus();
-}
-
-void showPetMenu(bool shown) {
-    if (GameItemLayer* bar = dungeon::itemBar()) bar->setPetMenuVisible(shown);
-}
-
-void scrollToHero() {
-    if (GameLayer* screen = GameLayer::getInstance()) screen->moveMaps();
-}
+void scrollToHero() { floorView().followHero(); }
 
 void showGuideSoon(Node* owner, const char* keyPrefix, int step, std::function<Vec2()> point) {
     owner->scheduleOnce(keyPrefix + std::to_string(clock::nowMilliseconds()), 0.01f,
-                        [step, point = std::move(point)] { NoviceGuideLayer::create(step, point())->show(); });
+                        [step, point = std::move(point)] { screens().showGuide(step, point()); });
 }
 
 void playOnce(Skeleton* effect, Node* parent, int track, std::string_view clip, int zOrder) {

@@ -14,7 +14,6 @@
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 
-class GameStatusLayer;
 class GameUiLayer;
 
 namespace hero_support {
@@ -69,7 +68,6 @@ Pet* awakePet();
 
 // The dungeon screen and the status bars; these do nothing where that part is not shown.
 void tellControls(void (GameUiLayer::*order)());
-void refreshBars(void (GameStatusLayer::*refresh)());
 void refreshItemBar();
 void showPetMenu(bool shown);
 void scrollToHero();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
@@ -11,6 +10,7 @@
 #include "map/view/WeatherSystemManager.h"
 #include "roles/HeroSkills.h"
 #include "roles/hero/HeroSupport.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace hero_support;

@@ -3,15 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/CameraLayer.h"
-#include "Layer/dungeon/GameLayer.h"
-#include "Layer/story/BlackTextLayer.h"
+#include "foundation/Screens.h"
 #include "managers/achievements/AchievementManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "platform/UMengUtil.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ bool isAtFrontier(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {
 }
 
 void releaseHero() {
-    if (CameraLayer* camera = CameraLayer::getInstance()) camera->dismissUpBottomBlackBar();
+    floorView().hideBlackBars();
     if (Hero* hero = GameLogic::getInstance()->getHero()) hero->exitWaiting();
 }
 
@@ -71,10 +70,9 @@ void finishDream(BossId boss) {
 }  // namespace
 
 void showInterlude(int textId, int promptId, float fadeSeconds, std::function<void()> then) {
-    BlackTextLayer* interlude =
-        BlackTextLayer::create([then = std::move(then)](bool) { then(); }, std::to_string(textId),
-                               std::to_string(promptId), true, true, fadeSeconds);
-    if (GameLayer* screen = GameLayer::getInstance()) {
+    engine::Node* interlude = screens().makeInterlude(textId, promptId, fadeSeconds, std::move(then));
+    if (!interlude) return;
+    if (engine::Node* screen = floorView().screenNode()) {
         screen->addChild(interlude, zorder::kOverScreen);
     } else {
         present(interlude, zorder::kOverScreen);

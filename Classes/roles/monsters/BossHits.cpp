@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "Layer/dungeon/DamageLayer.h"
 #include "data/EquipmentSuitData.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
+#include "roles/RoleViews.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/skills/Skill.h"

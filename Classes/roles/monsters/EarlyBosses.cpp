@@ -1,10 +1,8 @@
 #include <algorithm>
 
-#include "Layer/dungeon/CameraLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/tasks/NotesTaskTolm.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/SoundController.h"
+#include "managers/run/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/BossEndings.h"
 #include "roles/monsters/BossHits.h"
@@ -133,9 +131,9 @@ public:
     HurtResult onLethalHit(MonsterBase& boss) const override {
         if (!boss.secondPhase) return loseFirstForm(boss);
         boss.getHero()->toWaiting();
-        if (NotesTaskTolm* missions = dungeon::missionStrip()) missions->startFight();
+        floorView().fightStarted();
         boss.actDead();
-        if (CameraLayer* camera = CameraLayer::getInstance()) camera->showUpBottomBlackBar();
+        floorView().showBlackBars();
         return HurtResult::Killed;
     }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <span>
 
-#include "Layer/dungeon/CameraLayer.h"
 #include "engine/core/Random.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/SoundController.h"
+#include "managers/run/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/BossEndings.h"
 #include "roles/monsters/BossHits.h"
@@ -182,7 +182,7 @@ public:
             boss.getHero()->toWaiting();
             grantAchievement(202015);
             boss.actDead();
-            if (CameraLayer* camera = CameraLayer::getInstance()) camera->showUpBottomBlackBar();
+            floorView().showBlackBars();
         } else if (boss.bossStage != kGreeting) {
             enterNextStage(boss);
         }

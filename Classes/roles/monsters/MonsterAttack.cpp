@@ -1,11 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/CameraLayer.h"
 #include "data/SkillData.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
+#include "managers/run/FloorView.h"
 #include "roles/HeroSkills.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -14,6 +13,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -48,22 +48,18 @@ int attackSound(int id) {
 }
 
 Action shakeAgain(int cycles, float strength, const Action& then = {}) {
-    return engine::act::call([=] {
-        if (CameraLayer* camera = CameraLayer::getInstance()) camera->shakeCameraEffect(cycles, strength, then);
-    });
+    return engine::act::call([=] { floorView().shakeCamera(cycles, strength, then); });
 }
 
 /// Ends the rumble of a dying boss with a crash that dies away.
 void crashCamera() {
-    CameraLayer* camera = CameraLayer::getInstance();
-    if (!camera) return;
-    camera->stopCameraEffect();
-    camera->shakeCameraEffect(4, 15, shakeAgain(5, 10, shakeAgain(3, 5)));
+    if (!floorView().hasCamera()) return;
+    floorView().stopCamera();
+    floorView().shakeCamera(4, 15, shakeAgain(5, 10, shakeAgain(3, 5)));
 }
 
 void showSkillImpact(MonsterBase& boss, const BossScript::Profile& profile) {
-    CameraLayer* camera = CameraLayer::getInstance();
-    if (camera && profile.skillShakesCamera) camera->shakeCameraEffect(7, 5);
+    if (profile.skillShakesCamera) floorView().shakeCamera(7, 5);
     if (boss.bossFx2 && profile.skillStirsRoom) boss.bossFx2->setAnimation(2, "obj_happy", false);
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Layer/dungeon/BattleLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
 #include "engine/skeleton/Skeleton.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
+#include "roles/RoleViews.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/BossScript.h"
@@ -46,10 +46,7 @@ int MonsterBase::getElementDefence(MAGIC_ATTR_TYPE element) {
 
 Node* MonsterBase::getNodeForSlot(const std::string& slot) { return skeleton ? skeleton->getSlotNode(slot) : nullptr; }
 
-BuffLayer* MonsterBase::getBuffLayer() {
-    const BattleLayer* panel = dungeon::battlePanel();
-    return panel ? panel->getBuffLayer() : nullptr;
-}
+BuffRow* MonsterBase::getBuffLayer() { return floorView().monsterBuffRow(); }
 
 Hero* MonsterBase::getHero() const { return attackHero ? attackHero.get() : GameLogic::getInstance()->getHero(); }
 

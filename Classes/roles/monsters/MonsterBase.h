@@ -14,7 +14,7 @@ struct ClipEvent;
 struct SkeletonEvent;
 }  // namespace engine
 class BossScript;
-class DamageLayer;
+class DamageNumbers;
 class Hero;
 enum class DAMAGE_TYPE;
 
@@ -41,7 +41,7 @@ public:
 
     static MonsterBase* create();
 
-    // The node.
+    // The node (MonsterBase.cpp).
 
     using RoleBase::setPosition;
     /// Also sets the depth, and the home when it is the first. The vector form does neither.
@@ -50,7 +50,7 @@ public:
     void onEnter() override;
     void act(float dt) override;
 
-    // What others ask of it.
+    // What others ask of it (MonsterBase.cpp).
 
     bool judgeAlive() override { return state != MonsterState::Dead; }
     /// Answers only the defence; every other type is 0.
@@ -64,7 +64,7 @@ public:
     int getDefDark() { return getElementDefence(MAGIC_ATTR_TYPE::Dark); }
     engine::Node* getNodeForSlot(const std::string& slot) override;
     /// The battle panel's row, while there is a panel.
-    BuffLayer* getBuffLayer() override;
+    BuffRow* getBuffLayer() override;
 
     const std::string& getMonsterName() const { return monsterName; }
     void setMonsterName(std::string text) { monsterName = std::move(text); }
@@ -88,7 +88,7 @@ public:
     const std::string& getBossFx2AltaFileName() const { return bossFx2AltaFileName; }
     void setBossFx2AltaFileName(std::string file) { bossFx2AltaFileName = std::move(file); }
 
-    // Looks and animations.
+    // Looks and animations (LateBosses.cpp, MonsterLooks.cpp).
 
     /// Builds the look and starts the first animation.
     void initShow(bool inBook);
@@ -114,7 +114,7 @@ public:
     /// Plays an effect on its body, which runs `strike` at its hurt event.
     void playStrikingEffect(const std::string& effect, std::function<void()> strike);
 
-    // Attacking.
+    // Attacking (BossHits.cpp, EarlyBosses.cpp, MonsterAttack.cpp, MonsterBase.cpp).
 
     /// The hero has bumped into it: it turns and steps up to him.
     void setAttackHero(Hero* hero);
@@ -141,7 +141,7 @@ public:
     void bossSecondFight(float seconds);
     void callSoul();
 
-    // Being hit.
+    // Being hit (MonsterDeath.cpp, MonsterHurt.cpp).
 
     HurtResult beAttack(int physical, int magic, ATTACK_TYPE type, ATTACK_TYPE_LITTLE little, bool critical) override;
     void beHurtShakeAnim();
@@ -211,5 +211,5 @@ private:
     engine::WeakRef<Hero> attackHero;
     engine::WeakRef<engine::Skeleton> eliteBackFx;
     engine::WeakRef<engine::Skeleton> eliteFrontFx;
-    engine::WeakRef<DamageLayer> damageLayer;
+    engine::WeakRef<DamageNumbers> damageLayer;
 };

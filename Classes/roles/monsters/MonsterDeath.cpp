@@ -1,18 +1,14 @@
-#include "Layer/cards/GetMonsterCardLayer.h"
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/CameraLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
 #include "data/HeroData.h"
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/inventory/TreasureItemManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/town/TownsNPCManager.h"
@@ -27,6 +23,7 @@
 #include "roles/monsters/MonsterManager.h"
 #include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -47,7 +44,7 @@ void resumeAfterCard() {
         hero->setHeroStatus(HERO_STATUS::Free);
         hero->runIdle();
     }
-    if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshUseStatus();
+    floorView().refreshItemUse();
 }
 
 }  // namespace
@@ -60,7 +57,7 @@ void MonsterBase::actDead() {
     if (isBoss) endBossFight();
     clearSkillStatus(SKILL_STATUS_TYPE::FightEnd);
     clearSuitStatus(SKILL_STATUS_TYPE::FightEnd);
-    if (GameLayer* screen = GameLayer::getInstance()) screen->dismissBattleLayer();
+    floorView().closeBattlePanel();
     payKillReward();
     checkRewards();
 
@@ -73,7 +70,7 @@ void MonsterBase::actDead() {
     makeWayForTransmittedObject();
     if (isBoss && chosenMode() == TOLM_MODE_ENDLESS) DataController::setIsKillBoss(true);
     TolmBuffManager::getInstance()->clearMonsterAllBuffData();
-    if (GameItemLayer* bar = dungeon::itemBar()) bar->setPetMenuVisible(true);
+    floorView().setPetMenuVisible(true);
     if (isBoss) game().refreshRelicBox(coordinate, monsterId);
     dropCard();
 }
@@ -97,7 +94,7 @@ void MonsterBase::endBossFight() {
     DataController::setIsPlayingBossBGM(false);
     SoundController::StopBGM();
     // The rumble lasts until an event of the death animation ends it.
-    if (CameraLayer* camera = CameraLayer::getInstance()) camera->shakeCameraEffect(CameraLayer::kEndless, 5);
+    floorView().shakeCamera(FloorView::kEndless, 5);
     if (!script()) return;
 
     if (const int achievement = script()->deathAchievement(*this)) {
@@ -151,10 +148,7 @@ void MonsterBase::refreshAfterKill() {
     store->triggerObjectOneBattle();
     store->updateBuffDatas(BuffData::kBattles);
     if (Pet* pet = GameLogic::getInstance()->getWarPet()) pet->addSkillBean(1);
-    if (Hero* hero = getHero()) {
-        hero->refreshAttrData();
-        if (GameStatusLayer* bars = GameStatusLayer::existing()) bars->refreshAllStatus();
-    }
+    if (Hero* hero = getHero()) hero->refreshAttrData();
 }
 
 void MonsterBase::makeWayForTransmittedObject() {
@@ -177,7 +171,7 @@ void MonsterBase::dropCard() {
         cards->dropConfig[card][chosenMode() == TOLM_MODE_NORMAL ? "generalDropRate" : "dreamlandDropRate"].intOr(0);
     if (random::between(0, kCardRateScale - 1) >= rate || !cards->addCardDataByCardId(card)) return;
     if (Hero* hero = getHero()) hero->setHeroStatus(HERO_STATUS::Held);
-    present(GetMonsterCardLayer::create(card, resumeAfterCard));
+    screens().openMonsterCard(card, resumeAfterCard);
 }
 
 void MonsterBase::removeItSelf(float) {

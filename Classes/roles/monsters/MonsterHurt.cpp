@@ -1,13 +1,12 @@
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
-#include "Layer/dungeon/DamageLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "managers/run/GameLogic.h"
 #include "platform/UMengUtil.h"
 #include "roles/RoleRules.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -16,6 +15,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -170,7 +170,9 @@ HurtResult MonsterBase::doHurt(int physical, int magic, ATTACK_TYPE type, bool c
 void MonsterBase::showNumber(int amount, DAMAGE_TYPE kind) {
     if (!skeleton || !getParent()) return;
     if (!damageLayer) {
-        damageLayer = place(getParent(), DamageLayer::create(), {}, depthOnMap(0));
+        DamageNumbers* numbers = roleViews().makeDamageNumbers();
+        if (!numbers) return;
+        damageLayer = place(getParent(), numbers, {}, depthOnMap(0));
         damageLayer->setScaleX(skeleton->getScaleX());
         placeDamageLayer();
     }

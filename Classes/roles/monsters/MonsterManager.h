@@ -26,7 +26,7 @@ class MonsterManager : public StoredManager {
 public:
     static MonsterManager* getInstance();
 
-    // Creation. A monster is handed out unowned, and is null when the tables do not describe it.
+    // Creation (MonsterManager.cpp). A monster is handed out unowned, and is null when the tables do not describe it.
 
     /// The attribute table of a mode and difficulty, read on first use; it tests false when the pair has none.
     static engine::Table getMonsterDictionary(TOLM_MODE mode, TOLM_DIFFICULTY difficulty);
@@ -39,7 +39,7 @@ public:
     /// 0 when the id is no event monster.
     int getEventMonsterSoundIDByMonsterID(int id) const;
 
-    // Special ids.
+    // Special ids (MonsterManager.cpp).
 
     /// They look like chests.
     static constexpr std::span<const int> treasureMonsterIDs = special_monsters::treasureMonsterIDs;
@@ -53,7 +53,7 @@ public:
     static bool isTriggerMonster(int id);
     static bool isBranchMonster(int id);
 
-    // The monsters met. Only the normal mode keeps this record, and it has no run copy.
+    // The monsters met (KnownMonsters.cpp). Only the normal mode keeps this record, and it has no run copy.
 
     void fightWithMonsterFirstTime(TOLM_MODE mode, const MonsterBase* monster, TOLM_DIFFICULTY difficulty);
     void addNewMonster(TOLM_MODE mode, int id, TOLM_DIFFICULTY difficulty);
@@ -67,7 +67,7 @@ public:
     static void dropTable();
     static void updateTable();
 
-    // Orders of ids written as text.
+    // Orders of ids written as text (KnownMonsters.cpp).
 
     static void selfsort(std::vector<std::string>& ids);
     static bool less(const std::string& a, const std::string& b);

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
 #include "data/EquipmentData.h"
 #include "data/HeroData.h"
 #include "data/PetData.h"
@@ -16,6 +13,7 @@
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
@@ -35,10 +33,6 @@ constexpr int kLevelUpSound = 110;
 constexpr int kMostLevelsAtOnce = 101;
 constexpr int kBeanCounterZ = 1001;
 constexpr Vec2 kBeanCounterRise{0, 110};
-
-void refreshStatusBar(void (GameStatusLayer::*refresh)()) {
-    if (GameStatusLayer* bars = GameStatusLayer::existing()) (bars->*refresh)();
-}
 
 }  // namespace
 
@@ -93,7 +87,7 @@ bool Pet::judegeWearEquipment(EquipmentData* piece) const {
 bool Pet::addEquipmenOrItem(GoodsData* goods) {
     if (!goods) return false;
     const bool added = EquipmentManager::getInstance()->addEquipmenOrItem(chosenMode(), goods, true);
-    if (GameItemLayer* bar = dungeon::itemBar(); bar && goods->goodsType == GOODS_TYPE::Item) bar->refreshChoiceShow();
+    if (goods->goodsType == GOODS_TYPE::Item) floorView().refreshItemChoice();
     return added;
 }
 
@@ -107,7 +101,6 @@ bool Pet::addExp(int exp) {
     record_->now_exp = static_cast<int>(std::min<long long>(gathered, std::numeric_limits<int>::max()));
     if (record_->now_exp >= PetData::getMaxExpByLevel(record_->now_level + 1)) refreshUpgrade(TOLM_MODE_NORMAL);
     PetManager::getInstance()->updateAttrData(getPetId(), false);
-    refreshStatusBar(&GameStatusLayer::refreshXp);
     return true;
 }
 
@@ -149,7 +142,6 @@ void Pet::addHp(float amount, bool happy) {
     if (amount > 0 && happy) runHappy();
     record_->now_hp = std::clamp(record_->now_hp + amount, 0.0f, static_cast<float>(record_->hp));
     PetManager::getInstance()->updateAttrData(getPetId(), false);
-    refreshStatusBar(&GameStatusLayer::refreshHp);
 }
 
 void Pet::addMp(int amount, bool happy) {
@@ -158,7 +150,6 @@ void Pet::addMp(int amount, bool happy) {
     record_->now_mp = std::min(record_->now_mp + amount, record_->mp);
     PetManager::getInstance()->updateAttrData(getPetId(), false);
     if (happy) runHappy();
-    refreshStatusBar(&GameStatusLayer::refreshMp);
 }
 
 void Pet::addSkillBean(int beans) {

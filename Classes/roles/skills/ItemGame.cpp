@@ -1,12 +1,12 @@
 #include "roles/skills/ItemGame.h"
 
-#include "Layer/common/Builders.h"
 #include "data/ItemData.h"
 #include "data/SkillData.h"
 #include "engine/render/ProgressNode.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "data/SkillEffectData.h"
+#include "roles/RoleViews.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -4,12 +4,10 @@
 #include <iterator>
 #include <tuple>
 
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
+#include "managers/town/TownView.h"
 #include "roles/HeroSkills.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -120,13 +118,10 @@ bool SkillManager::upgradeSkill(TOLM_MODE mode, SkillData* skill) {
     }
 
     skill->setLevel(skill->skill_level + 1);
-    if (Hero* hero = GameLogic::getInstance()->getHero()) {
-        hero->refreshAttrData();
-        if (GameStatusLayer* bars = GameStatusLayer::existing()) bars->refreshAllStatus();
-    }
+    if (Hero* hero = GameLogic::getInstance()->getHero()) hero->refreshAttrData();
     if (judegeAssetSkill(skill)) {
         EquipmentManager::getInstance()->addItemChoice(skill->skill_id, HERO_USE_TYPE::Skill);
-        if (GameItemLayer* bar = dungeon::itemBar()) bar->refreshChoiceShow();
+        floorView().refreshItemChoice();
     }
     return updateSaveSkill(mode, skill, isWriteToTemp);
 }
@@ -135,11 +130,9 @@ bool SkillManager::resetLearnSkill(TOLM_MODE mode) {
     for (const auto& skill : skillVec) skill->setLevel(0);
     updateAllSaveSkill(mode, false);
     refreshSkillAttrOrPoint();
-    if (GameItemLayer* bar = dungeon::itemBar()) {
-        bar->refreshBagBtShow();
-        bar->refreshUseStatus();
-    }
-    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createBagMenu();
+    floorView().refreshBagButton();
+    floorView().refreshItemUse();
+    townView().refreshBagMenu();
     HeroManager::getInstance()->refreshAttrData(true);
     return true;
 }

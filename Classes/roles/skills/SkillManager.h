@@ -15,7 +15,7 @@ class SkillManager : public StoredManager {
 public:
     static SkillManager* getInstance();
 
-    // Skills.
+    // Skills (SkillManager.cpp).
 
     SkillData* getSkillData(int id) const;
     /// The listed record, or else a fresh one from the table that is not listed.
@@ -40,7 +40,7 @@ public:
     bool upgradeSkill(TOLM_MODE mode, SkillData* skill);
     bool resetLearnSkill(TOLM_MODE mode);
 
-    // Runes.
+    // Runes (SkillManager.cpp).
 
     RunesData* getRunesData(int id) const;
     RunesList getRunesDataOfSkillId(int skillId) const;
@@ -56,14 +56,14 @@ public:
     /// Locks every rune again and answers what they had cost.
     int resetLearnRunes(TOLM_MODE mode);
 
-    // The configuration tables, each read on first use.
+    // The configuration tables, each read on first use (SkillManager.cpp).
 
     static engine::Table getSkillDict();
     static engine::Table getSkillUpDict();
     static engine::Table getSkillEffectDict();
     static engine::Table getRunesDict();
 
-    // Saving.
+    // Saving (SkillSaves.cpp).
 
     void updateData(TOLM_MODE mode, bool fromTemp);
     void readSaveSkill(TOLM_MODE mode, bool fromTemp);

@@ -1,5 +1,4 @@
 #include "Layer/achievements/AchievementLayer.h"
-#include "Layer/common/Builders.h"
 #include "engine/core/Log.h"
 #include "engine/core/Table.h"
 #include "engine/text/Label.h"
@@ -7,6 +6,7 @@
 #include "managers/achievements/AchievementManager.h"
 #include "tests/Layer/ScreenTest.h"
 #include "tests/support/Values.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Layer/bag/BagRootLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "data/EquipmentData.h"
@@ -11,6 +10,7 @@
 #include "roles/hero/HeroManager.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/GuideSteps.h"
+#include "widgets/Builders.h"
 
 /// The whole game, for the screens that are opened both in town and in the dungeon.
 class BagTest : public DungeonTest {

@@ -34,6 +34,19 @@ TEST_F(StatusBars, FollowTheHeroAndHisGold) {
     EXPECT_EQ(hero().getVec(), kRoomCentre);
 }
 
+TEST_F(StatusBars, RedrawWhatTheRulesChangedWithinAFrame) {
+    ASSERT_TRUE(driver.tap("LV 1"));
+    HeroManager& stored = *HeroManager::getInstance();
+    const int span = stored.getBaseData()->exp - stored.levelStartExp;
+    stored.nowHp = hero().getMaxHp() / 3;
+    stored.nowMp = 1;
+    stored.nowExp = stored.levelStartExp + 2;
+    driver.step();
+    EXPECT_TRUE(driver.sees(fmt::format("{}/", hero().getMaxHp() / 3)));
+    EXPECT_TRUE(driver.sees("1/"));
+    EXPECT_TRUE(driver.sees(fmt::format("2/{}", span)));
+}
+
 TEST_F(StatusBars, APreviewRaisesTheCurrentValueOnlyInTown) {
     const int hp = hero().getHp();
     HeroData* candidate = HeroData::create();

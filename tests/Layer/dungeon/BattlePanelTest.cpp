@@ -1,10 +1,10 @@
-#include "Layer/common/Builders.h"
 #include "Layer/dungeon/BattleLayer.h"
 #include "Layer/dungeon/BattleSkillRow.h"
 #include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/DamageLayer.h"
 #include "roles/HeroSkills.h"
 #include "tests/support/FightTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

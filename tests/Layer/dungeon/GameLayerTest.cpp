@@ -1,4 +1,3 @@
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/CameraLayer.h"
 #include "Layer/dungeon/GameHazeLayer.h"
@@ -7,6 +6,7 @@
 #include "map/view/MapLayer.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/support/DungeonTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

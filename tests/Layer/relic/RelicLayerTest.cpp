@@ -1,11 +1,11 @@
 #include "Layer/relic/RelicLayer.h"
 
 #include "Layer/bag/UnknownItemPanelLayer.h"
-#include "Layer/common/Builders.h"
 #include "Layer/relic/RelicCell.h"
 #include "data/GoodsData.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "tests/support/DungeonTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
-#include "Layer/common/Builders.h"
 #include "Layer/settlement/DreamGameOverLayerM.h"
 #include "Layer/settlement/EndlessGameOverLayer.h"
 #include "Layer/settlement/RewardBox.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "tests/support/FightTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/tasks/LevelRewardNode.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
 #include "managers/tasks/LevelRewardManager.h"
 #include "tests/support/TownTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/LockViewLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/tasks/NewTaskLayer.h"
@@ -11,6 +10,7 @@
 #include "managers/tasks/NewTaskManager.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/WebPeer.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using testing::ElementsAre;

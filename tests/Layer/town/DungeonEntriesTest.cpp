@@ -1,4 +1,3 @@
-#include "Layer/common/Builders.h"
 #include "Layer/town/EndlessCell.h"
 #include "engine/core/Clock.h"
 #include "foundation/DataController.h"
@@ -8,6 +7,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/StoredManager.h"
 #include "tests/support/TownTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,4 +1,3 @@
-#include "Layer/common/Builders.h"
 #include "Layer/town/TownsShopLayer.h"
 #include "engine/io/Bridge.h"
 #include "foundation/CommonUtils.h"
@@ -6,6 +5,7 @@
 #include "managers/home/HomeManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "tests/support/TownTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using enum TOWNS_BUILDING;

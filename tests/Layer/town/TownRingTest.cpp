@@ -1,4 +1,3 @@
-#include "Layer/common/Builders.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
 #include "foundation/DataController.h"
@@ -8,6 +7,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/TownTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 using enum TOWNS_BUILDING;

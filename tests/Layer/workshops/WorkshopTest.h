@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/workshops/WorkshopLayer.h"
 #include "engine/core/Random.h"
@@ -9,6 +8,7 @@
 #include "map/objects/NPCNode.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/TownTest.h"
+#include "widgets/Builders.h"
 
 /// What a player does in a workshop, on top of the place where it stands.
 template <class Place>

@@ -1,8 +1,8 @@
-#include "Layer/common/Builders.h"
 #include "data/ItemData.h"
 #include "engine/render/ProgressNode.h"
 #include "roles/skills/ItemGame.h"
 #include "tests/roles/ArenaTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Layer/Doors.h"
 #include "app/AppDelegate.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -39,6 +40,8 @@ void press(Vec2 point) {
 Driver::Driver(const desktop::Options& options, std::uint32_t seed, std::int64_t startTime)
     : host_(atVirtualTime(startTime, options)), monkey_(std::make_unique<Monkey>(*this, seed)) {
     random::seed(seed);
+    // Screens shown without the launch still answer the rules.
+    openDoors();
 }
 
 Driver::~Driver() {

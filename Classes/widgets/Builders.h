@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "Layer/common/Button.h"
-#include "Layer/common/Taps.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -14,6 +12,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/Text.h"
+#include "widgets/Button.h"
+#include "widgets/Taps.h"
 
 // What screens are built from:
 //

@@ -1,4 +1,4 @@
-#include "Layer/common/Taps.h"
+#include "widgets/Taps.h"
 
 #include <memory>
 

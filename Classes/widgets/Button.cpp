@@ -1,6 +1,6 @@
-#include "Layer/common/Button.h"
+#include "widgets/Button.h"
 
-#include "Layer/common/Builders.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,15 +1,12 @@
 #include <algorithm>
 
-#include "Layer/common/TipsFlutterManager.h"
-#include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/GameLayer.h"
-#include "Layer/packages/ToolPackageLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "data/ItemData.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Director.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
@@ -18,8 +15,10 @@
 #include "managers/looks/FashionManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/ExploreSupplyManager.h"
+#include "managers/town/TownView.h"
 #include "managers/town/TownsNPCManager.h"
 #include "map/model/MapManager.h"
 #include "platform/UMengUtil.h"
@@ -85,7 +84,7 @@ void unlockExplorerSupply(const ItemData&) {
 void unlockAdventurePass(const ItemData&) {
     AdventureLicenseManager::getInstance()->setAdventureLicenseIsPay(1);
     AdventureLicenseManager::getInstance()->updateAdventureData();
-    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createRightTopNode();
+    townView().refreshCorner();
 }
 
 /// An item that unlocks something for good. These are used in town, and say so when they have worked.
@@ -123,7 +122,7 @@ void resetRunes() {
     const int refund = SkillManager::getInstance()->resetLearnRunes(mode);
     if (refund < 1) return;
     game().addRunesScore(mode, refund);
-    TipsLayer::createNewProductShotNotFull({}, {TIPS_CURRENCY_TYPE::RuneScore}, {refund}, {})->show();
+    notices().showGoods({}, {TIPS_CURRENCY_TYPE::RuneScore}, {refund}, {});
 }
 
 /// The common course of a use: one piece goes, and the effect follows.
@@ -158,7 +157,7 @@ bool takeBoost(ItemData* boost) {
     if (inEffect || EquipmentManager::getInstance()->judgeEatPlus(boost)) return false;
     return consumeFor(boost, [=] {
         buffs->addBuff(buffId);
-        TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Buff, buffId, 0);
+        notices().flutter(TipsFlutterType::Buff, buffId, 0);
         buffs->commitDataToDB();
     });
 }
@@ -173,14 +172,13 @@ void askToReturn(RefPtr<ItemData> scroll, const Done& done) {
         SoundController::PlaySoundWithType(kReturnSound);
         done(true);
     };
-    TipsLayer::ask(localText(noRoomForExplorer ? kReturnWithFullBagQuestion : kReturnQuestion), leave,
-                   [done] { done(false); });
+    notices().ask(localText(noRoomForExplorer ? kReturnWithFullBagQuestion : kReturnQuestion), leave,
+                  [done] { done(false); });
 }
 
 void aimPick(RefPtr<ItemData> pick, const Done& done) {
-    GameLayer* screen = GameLayer::getInstance();
-    if (pick->have_num < 1 || !screen) return done(false);
-    screen->startItemSkillUsage(ItemSkillUsageType::BreakWall, [=](bool broken) {
+    if (pick->have_num < 1 || !floorView().onScreen()) return done(false);
+    floorView().startItemSkillUsage(ItemSkillUsageType::BreakWall, [=](bool broken) {
         if (broken) {
             UMengUtil::userOperation(USER_OPERATION_KEY::UsePick);
             consumeOne(pick);
@@ -194,7 +192,7 @@ void openPackage(RefPtr<ItemData> package) {
     const auto consume = [package](int count) {
         if (count >= 1 && EquipmentManager::getInstance()->useItem(package, count)) events::post(BAG_UPDATE_EVENT);
     };
-    runningScene()->addChild(ToolPackageLayer::create(package, consume), kPackageZOrder);
+    screens().openPackage(package, consume, kPackageZOrder);
 }
 
 }  // namespace
@@ -232,7 +230,7 @@ void ItemData::use(const UseCallback& done, bool showEffect) {
     if (const Unlock* unlock = unlockOf(itemType)) {
         tell(consumeFor(this, [&] {
             unlock->apply(*this);
-            TipsLayer::tell(localText(kUsedText));
+            notices().tell(localText(kUsedText));
         }));
     } else if (isEgg(itemType)) {
         tell(consumeFor(this,

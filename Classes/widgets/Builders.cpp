@@ -1,4 +1,4 @@
-#include "Layer/common/Builders.h"
+#include "widgets/Builders.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,218 @@
+#include "Layer/Doors.h"
+
+#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "Layer/bag/BagRootLayer.h"
+#include "Layer/bag/UnknownItemPanelLayer.h"
+#include "Layer/cards/GetMonsterCardLayer.h"
+#include "Layer/common/CommonControlSliderCell.h"
+#include "Layer/common/LockViewLayer.h"
+#include "Layer/common/TipsFlutterManager.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/dungeon/BuffLayer.h"
+#include "Layer/dungeon/DamageLayer.h"
+#include "Layer/dungeon/NPCMenuLayer.h"
+#include "Layer/dungeon/StairsOffer.h"
+#include "Layer/events/EventLayer.h"
+#include "Layer/events/ExplorerLayer.h"
+#include "Layer/events/FlipPokerGameLayer.h"
+#include "Layer/events/JigsawPuzzleGameLayer.h"
+#include "Layer/events/SpinnerGameLayer.h"
+#include "Layer/fishing/FishPondLayer.h"
+#include "Layer/guide/NoviceGuideLayer.h"
+#include "Layer/packages/ToolPackageLayer.h"
+#include "Layer/relic/RelicLayer.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "Layer/shops/TolmShopLayer.h"
+#include "Layer/store/IapShopLayer.h"
+#include "Layer/story/BlackTextLayer.h"
+#include "Layer/story/CartoonContentNode.h"
+#include "Layer/story/DramaContentLayer.h"
+#include "Layer/summary/TotalLayer.h"
+#include "Layer/tavern/BarLayer.h"
+#include "Layer/tavern/UnlockHeroesLayer.h"
+#include "Layer/workshops/CampSmithLayer.h"
+#include "Layer/workshops/EnchantmentLayer.h"
+#include "Layer/workshops/GoldenTouchLayer.h"
+#include "engine/ui/Slider.h"
+#include "foundation/Screens.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSliderButtonGap = 24;
+
+/// The message box, as the rules ask for it.
+class MessageBox : public Notices {
+public:
+    Notice tell(std::string text, Answer onOk) override { return Notice(TipsLayer::tell(std::move(text), onOk)); }
+
+    Notice ask(std::string text, Answer onYes, Answer onNo) override {
+        return Notice(TipsLayer::ask(std::move(text), std::move(onYes), std::move(onNo)));
+    }
+
+    Notice showGoods(Goods goods, Currencies currencies, std::vector<int> amounts, Answer onOk) override {
+        TipsLayer* box = TipsLayer::createNewProductShotNotFull(std::move(goods), currencies, amounts, std::move(onOk));
+        box->show();
+        return Notice(box);
+    }
+
+    Notice showNoRoom(Goods goods, Currencies currencies, std::vector<int> amounts, Answer onMakeRoom,
+                      Answer onLeave) override {
+        TipsLayer* box = TipsLayer::createNewProductShotFull(std::move(goods), currencies, amounts,
+                                                             std::move(onMakeRoom), std::move(onLeave));
+        box->show();
+        return Notice(box);
+    }
+
+    void flutter(TipsFlutterType type, int value, int count, const std::string& text) override {
+        TipsFlutterManager::getInstance()->addNormal(type, value, count, text);
+    }
+
+    void withdraw(engine::Node* box) override {
+        if (auto* tips = dynamic_cast<TipsLayer*>(box))
+            tips->exitTips();
+        else
+            Notices::withdraw(box);
+    }
+};
+
+class RoleLooks : public RoleViews {
+public:
+    DamageNumbers* makeDamageNumbers() override { return DamageLayer::create(); }
+    BuffRow* makeBuffRow(engine::Size size, BUFF_TYPE kind) override { return BuffLayer::create(size, kind); }
+};
+
+class ScreenFamilies : public Screens {
+public:
+    void startLoading(LOADING_TYPE type) override { LoadingLayer::start(type); }
+
+    void replaceWithLoading(LOADING_TYPE type) override {
+        Director::getInstance()->replaceScene(LoadingLayer::createSceneWithType(type));
+    }
+
+    void openStore(int tab, int zOrder, std::function<void()> onClose) override {
+        IapShopLayer* store = present(IapShopLayer::create(tab), zOrder);
+        if (onClose) store->setIapCloseCallBack(std::move(onClose));
+    }
+
+    Node* makeGoodsDetails(GoodsData* goods, bool real) override {
+        UnknownItemPanelLayer* details = UnknownItemPanelLayer::create(goods, real);
+        details->addViewTouchListener();
+        return details;
+    }
+
+    void openBag(BagRootLayerListener* listener, int zOrder) override {
+        present(BagRootLayer::createWithListener(listener), zOrder);
+    }
+
+    void openPackage(GoodsData* package, std::function<void(int)> opened, int zOrder) override {
+        runningScene()->addChild(ToolPackageLayer::create(package, std::move(opened)), zOrder);
+    }
+
+    void openHeroUnlock(RaceData* race) override { present(UnlockHeroesLayer::create(race)); }
+
+    void openMonsterCard(int cardId, std::function<void()> onClose) override {
+        present(GetMonsterCardLayer::create(cardId, std::move(onClose)));
+    }
+
+    void openRunSummary(ItemData* item) override { present(TotalLayer::create(item)); }
+    void grantBundle(Struct_OrvaneReward* reward) override {
+        RedeemManageLayer::getInstance()->addOrvaneRewards(reward);
+    }
+    void openCartoon(int episode) override { CartoonContentNode::open(episode); }
+
+    bool startMiniGame(MiniGame game) override {
+        switch (game) {
+            case MiniGame::CardPairs: return present(FlipPokerGameLayer::create()) != nullptr;
+            case MiniGame::PrizeWheel: return present(SpinnerGameLayer::create()) != nullptr;
+            case MiniGame::PicturePuzzle: return present(JigsawPuzzleGameLayer::create()) != nullptr;
+        }
+        return false;
+    }
+
+    void offerStairs(Hero* hero, std::function<void()> leave) override { ::offerStairs(hero, std::move(leave)); }
+    void stayOnFloor(Hero* hero) override { ::stayOnFloor(hero); }
+    void showGuide(int step, Vec2 point) override { NoviceGuideLayer::create(step, point)->show(); }
+
+    Node* makeStoryPage(const std::string& title, const std::string& content, Vec2 from, Vec2 to,
+                        std::function<void()> onClose) override {
+        DramaContentLayer* page = DramaContentLayer::create(title, content);
+        page->setFlight(from, to);
+        if (onClose) page->setCloseCallback(std::move(onClose));
+        return page;
+    }
+
+    Node* makeInterlude(int textId, int promptId, float fadeSeconds, std::function<void()> then) override {
+        return BlackTextLayer::create([then = std::move(then)](bool) { then(); }, std::to_string(textId),
+                                      std::to_string(promptId), true, true, fadeSeconds);
+    }
+
+    Node* makeViewLock(bool dim, bool indicator) override { return LockViewLayer::create(dim, indicator); }
+
+    void setViewLocked(Node* lock, bool locked) override {
+        auto* view = dynamic_cast<LockViewLayer*>(lock);
+        if (!view) return;
+        locked ? view->lock() : view->unLock();
+    }
+
+    Node* makeControlSlider(int min, int max, std::function<void(int)> onValue) override {
+        Node* row = Node::create();
+        auto* cell = place(row, CommonControlSliderCell::create(min, max, std::move(onValue)), {});
+        cell->setName(CommonControlSliderCell::kName);
+
+        const auto addButton = [row, cell](const char* picture, float side, std::function<void()> step) {
+            Button* button = pictureButton(picture, withTapSound(std::move(step)));
+            place(row, button, {side * (widthOf(cell) / 2 + kSliderButtonGap + widthOf(button) / 2), 0});
+        };
+        Slider* slider = cell->getSlider();
+        // Only a drag can choose none, whatever the minimum.
+        addButton("ui_btn_donate_reduce.png", -1, [slider] {
+            if (slider->getValue() > 1) slider->setValue(slider->getValue() - 1);
+        });
+        addButton("ui_btn_donate_plus.png", 1, [slider] { slider->setValue(slider->getValue() + 1); });
+        return row;
+    }
+
+    ServicePanel* makeService(ServiceKind kind, Vec2 cell, int eventId, std::function<void()> onClose) override {
+        switch (kind) {
+            case ServiceKind::Shop: return TolmShopLayer::create();
+            case ServiceKind::GoldenTouch: return GoldenTouchLayer::create();
+            case ServiceKind::Enchantment: return EnchantmentLayer::create();
+            case ServiceKind::Explorer: return ExplorerLayer::create();
+            case ServiceKind::Event: return EventLayer::create(cell, eventId);
+            case ServiceKind::Remodel: return CampSmithLayer::create(SmithType::Remodel);
+            case ServiceKind::Strengthen: return CampSmithLayer::create(SmithType::Strengthen);
+            case ServiceKind::FishPond: return FishPondLayer::create(std::move(onClose));
+        }
+        return nullptr;
+    }
+
+    Node* makeSmithyMenu(Vec2 at, std::function<void(ServiceKind)> onChoice, std::function<void()> onClose) override {
+        NPCMenuLayer* menu = NPCMenuLayer::create();
+        menu->choiceHandler = [onChoice = std::move(onChoice)](SmithType service) {
+            onChoice(service == SmithType::Remodel ? ServiceKind::Remodel : ServiceKind::Strengthen);
+        };
+        menu->closeHandler = std::move(onClose);
+        menu->skeleton->setPosition(at);
+        return menu;
+    }
+
+    Node* makeRelicOffer(const std::string& relicText, std::function<void(bool)> onClose) override {
+        return RelicLayer::create(relicText, std::move(onClose));
+    }
+
+    Node* makeTavern(std::function<void()> onClose) override { return BarLayer::create(std::move(onClose)); }
+};
+
+}  // namespace
+
+void openDoors() {
+    static MessageBox messageBox;
+    static RoleLooks roleLooks;
+    static ScreenFamilies families;
+    serveNotices(&messageBox);
+    serveRoleViews(&roleLooks);
+    serveScreens(&families);
+}

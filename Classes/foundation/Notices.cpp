@@ -1,0 +1,44 @@
+#include "foundation/Notices.h"
+
+#include "engine/scene/Node.h"
+
+namespace {
+
+void answer(const Notices::Answer& handler) {
+    if (handler) handler();
+}
+
+}  // namespace
+
+Notice::Notice(engine::Node* box) : box_(box) {}
+
+bool Notice::showing() const { return box_ && box_->isRunning(); }
+
+void Notice::withdraw() {
+    if (showing()) notices().withdraw(box_);
+    reset();
+}
+
+Notice Notices::tell(std::string, Answer onOk) {
+    answer(onOk);
+    return {};
+}
+
+Notice Notices::ask(std::string, Answer, Answer onNo) {
+    answer(onNo);
+    return {};
+}
+
+Notice Notices::showGoods(Goods, Currencies, std::vector<int>, Answer onOk) {
+    answer(onOk);
+    return {};
+}
+
+Notice Notices::showNoRoom(Goods, Currencies, std::vector<int>, Answer onMakeRoom, Answer onLeave) {
+    answer(onLeave ? onLeave : onMakeRoom);
+    return {};
+}
+
+void Notices::flutter(TipsFlutterType, int, int, const std::string&) {}
+
+void Notices::withdraw(engine::Node* box) { box->removeFromParent(); }

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "foundation/Served.h"
+#include "map/objects/ServicePanel.h"
+
+namespace engine {
+class Node;
+}
+class BagRootLayerListener;
+class GoodsData;
+class Hero;
+class ItemData;
+class RaceData;
+class ServicePanel;
+class Struct_OrvaneReward;
+
+/// The moves between the game's big scenes.
+enum class LOADING_TYPE {
+    StartUp = 0,
+    EnterDungeon = 1,
+    KeepRun = 2,    ///< back to town with the run's results
+    GiveUpRun = 3,  ///< back to town without them
+    TitleToTown = 4,
+    LogOut = 5,
+    ChannelLogin = 6,  ///< stays until the login flow replaces it
+    Tavern = 7,
+    EventDoor = 8,  ///< back to town through a door of the dungeon
+};
+
+/// The store's tabs that rules open it at.
+inline constexpr int kStoreCouponTab = 1, kStoreDefaultTab = 3;
+
+/// The skeleton of a story page: on the floor, unfolding and in the archive.
+inline constexpr const char* kStoryPaper = "fx_map_storypaper";
+
+/// The minigames that an event can start.
+enum class MiniGame { CardPairs, PrizeWheel, PicturePuzzle };
+
+/// The services of the dungeon's people, each on a panel of its own.
+enum class ServiceKind { Shop, GoldenTouch, Enchantment, Explorer, Event, Remodel, Strengthen, FishPond };
+
+/// The screens that rules open or make. The screens serve them from the launch on. Without them nothing opens and
+/// nothing is made; a continuation runs at once, as if the screen had been closed, so that no rule waits for good.
+class Screens {
+public:
+    virtual ~Screens() = default;
+
+    // The big scenes.
+
+    /// Replaces the running scene with a loading scene.
+    virtual void startLoading(LOADING_TYPE) {}
+    /// The same at once, without the fade.
+    virtual void replaceWithLoading(LOADING_TYPE) {}
+
+    // Screens over the running scene.
+
+    /// `onClose` hears when the store closes again.
+    virtual void openStore(int /*tab*/, int /*zOrder*/, std::function<void()> onClose = {}) {
+        if (onClose) onClose();
+    }
+    virtual void openBag(BagRootLayerListener*, int /*zOrder*/) {}
+    /// Opens a package of goods; `opened` hears how many were used.
+    virtual void openPackage(GoodsData*, std::function<void(int count)> /*opened*/, int /*zOrder*/) {}
+    virtual void openHeroUnlock(RaceData*) {}
+    virtual void openMonsterCard(int /*cardId*/, std::function<void()> onClose) {
+        if (onClose) onClose();
+    }
+    virtual void openRunSummary(ItemData*) {}
+    /// Queues a bundle of rewards: its currencies at once, its goods when the bag has room.
+    virtual void grantBundle(Struct_OrvaneReward*) {}
+    virtual void openCartoon(int /*episode*/) {}
+    /// Starts a minigame; false when there is none to start.
+    virtual bool startMiniGame(MiniGame) { return false; }
+    /// What the player is asked before the hero goes down: the floor's reward cards, or else a confirmation if he
+    /// wants one. Going on saves the archive point and runs `leave`; staying frees the hero.
+    virtual void offerStairs(Hero*, std::function<void()> /*leave*/) {}
+    /// Frees a hero who was held at the stairs.
+    virtual void stayOnFloor(Hero*) {}
+    /// Shows the novice guide's step, pointing at a point of the window.
+    virtual void showGuide(int /*step*/, engine::Vec2 /*point*/) {}
+
+    // What rules make and place themselves.
+
+    /// The details of goods that a tap on their cell opens; `real` for goods the player holds.
+    virtual engine::Node* makeGoodsDetails(GoodsData*, bool /*real*/) { return nullptr; }
+
+    /// A page of the story that flies from `from` to `to`; `onClose` hears when it is put away.
+    virtual engine::Node* makeStoryPage(const std::string& /*title*/, const std::string& /*content*/,
+                                        engine::Vec2 /*from*/, engine::Vec2 /*to*/, std::function<void()> onClose) {
+        if (onClose) onClose();
+        return nullptr;
+    }
+    /// Black with a text and a prompt, for the end of a boss; `then` runs when the player has read it.
+    virtual engine::Node* makeInterlude(int /*textId*/, int /*promptId*/, float /*fadeSeconds*/,
+                                        std::function<void()> then) {
+        if (then) then();
+        return nullptr;
+    }
+    /// Blocks all touches, once locked, while the game waits.
+    virtual engine::Node* makeViewLock(bool /*dim*/, bool /*indicator*/) { return nullptr; }
+    virtual void setViewLocked(engine::Node* /*lock*/, bool /*locked*/) {}
+    /// A slider with a button at each end, for choosing an amount.
+    virtual engine::Node* makeControlSlider(int /*min*/, int /*max*/, std::function<void(int)> /*onValue*/) {
+        return nullptr;
+    }
+    /// The panel of a service; the event's needs its cell and event.
+    virtual ServicePanel* makeService(ServiceKind, engine::Vec2 /*cell*/ = {}, int /*eventId*/ = 0,
+                                      std::function<void()> /*onClose*/ = {}) {
+        return nullptr;
+    }
+    /// The smithy's choice of its two services, around a skeleton at `at`.
+    virtual engine::Node* makeSmithyMenu(engine::Vec2 /*at*/, std::function<void(ServiceKind)> /*onChoice*/,
+                                         std::function<void()> onClose) {
+        if (onClose) onClose();
+        return nullptr;
+    }
+    /// The relic's offer; `onClose` hears whether it was bought.
+    virtual engine::Node* makeRelicOffer(const std::string& /*relicText*/, std::function<void(bool)> onClose) {
+        if (onClose) onClose(false);
+        return nullptr;
+    }
+    virtual engine::Node* makeTavern(std::function<void()> onClose) {
+        if (onClose) onClose();
+        return nullptr;
+    }
+};
+
+/// The registered screens, or the silent ones.
+inline Screens& screens() { return Served<Screens>::get(); }
+/// The screens register themselves here; null goes back to the silent ones.
+inline void serveScreens(Screens* served) { Served<Screens>::serve(served); }

@@ -1,0 +1,9 @@
+#include "managers/run/FloorView.h"
+
+#include <algorithm>
+
+std::vector<MiniMap*> FloorView::miniMaps() const {
+    std::vector<MiniMap*> maps{miniMap(), atlasMap()};
+    std::erase(maps, nullptr);
+    return maps;
+}
