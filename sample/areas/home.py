@@ -26,9 +26,9 @@ table("villaLevel.plist", {
 })
 
 # Deliveries: the unlock's, then the building tasks.
-DELIVERIES = {1: (BRICK, 10, "Bring %d building bricks.", 0), 2: (WOLF_TOOTH, 3, "Bring %d wolf teeth.", 0),
-              101: (FLINT, 2, "The walls want %d flints.", 10), 102: (CAVE_MOSS, 2, "The roof wants %d tufts of moss.", 8),
-              103: (GOLD, 100, "The builders ask for %d gold.", 12), 104: (HEALING[0], 2, "A builder got hurt: bring %d potions.", 6)}
+DELIVERIES = {1: (BRICK, 10, "%d bricks, please.", 0), 2: (WOLF_TOOTH, 3, "%d wolf teeth, please.", 0),
+              101: (FLINT, 2, "%d flints for the walls.", 10), 102: (CAVE_MOSS, 2, "%d moss for the roof.", 8),
+              103: (GOLD, 100, "%d gold for the crew.", 12), 104: (HEALING[0], 2, "%d potions for a hurt man.", 6)}
 texts({514200 + donate: words for donate, (_, _, words, _) in DELIVERIES.items()})
 table("donate.plist", {str(donate): {"describe": str(514200 + donate), "type": 1, "item": goods, "value": count,
                                      "completion": work}
@@ -97,3 +97,76 @@ for key, (track, name, scenes, achievement, notes, cover) in TRACKS.items():
     table("recordPlayer.plist", {str(key): {"resource": str(track), "name": str(554100 + key),
                                             "image": f"ui_record_cover_{track}.png", "des": str(554200 + key),
                                             "scenes": scenes, "unlock": achievement}})
+
+# The outside screen and its tabs
+
+sheet("home_global_ui.plist", {
+    "ui_home_bg_big.png": panel(600, 1050, "leather"),
+    "ui_btn_help.png": disc(56, 56, "blue", "?"),
+    "ui_home_hook.png": disc(40, 40, "green", "✓"),
+    "ui_home_lock.png": icon("🔒", 40),
+})
+picture("ui_home_up.png", frame(520, 440, "bronze", 6))
+sheet("home_btn_ui.plist", {
+    f"ui_home_btn_{name}{state}.png": button(150, 76, tone, label)
+    for name, label in (("build", "Build"), ("decoration", "Outside"), ("furniture", "Inside"))
+    for state, tone in (("", "wood"), ("_selected", "gold"))
+} | {
+    f"ui_home_label_0{number}{state}.png": button(150, 70, tone, mark)
+    for number, mark in enumerate(("🔢", "🚧", "🏮", "🛋️", "🛏️", "🪑"), 1)
+    for state, tone in (("", "wood"), ("_selected", "gold"))
+} | {
+    "ui_home_btn_deliver.png": button(110, 50, "green", "Deliver"),
+    "ui_home_unlock.png": button(170, 60, "gold"),
+    "ui_outer_build_btn_plus.png": disc(44, 44, "green", "+"),
+    "ui_btn_outer_deliver.png": button(180, 60, "green", "Give"),
+})
+sheet("home_outer_ui.plist", {
+    "ui_home_base.png": plate(200, 40, "ink"),
+    **{f"ui_outer_build_house0{level}.png": blank(160, 150).add(icon(mark, 96 + 8 * level), y=8)
+       for level, mark in zip(LEVELS, ("🛖", "🏠", "🏡", "🏘️", "🏰"))},
+    "ui_home_bg_rectangle_02.png": plate(340, 150, "ink").fade(0.8),
+    "ui_home_bg_rectangle_03.png": panel(476, 112, "parchment"),
+    "ui_home_finish.png": disc(70, 50, "green", "Done"),
+    "ui_outer_build_green01.png": bar(260, 34, "ink"),
+    "ui_outer_build_green02.png": bar(250, 24, "green"),
+    "ui_outer_build_green03.png": frame(260, 34, "gold", 3),
+    "ui_outer_build_bg.png": panel(560, 420, "parchment"),
+    "ui_outer_build_tips_bg.png": panel(520, 860, "parchment"),
+    "ui_outer_build_tips_article01.png": plate(450, 190, "sand"),
+    "ui_outer_build_tips_article02.png": fill(450, 190, "black", 0.55),
+    "ui_home_bg_list.png": panel(472, 150, "parchment"),
+    "ui_home_bg_rectangle_01.png": plate(200, 130, "sand"),
+    "ui_home_bg_rectangle_01_selected.png": plate(200, 130, "gold"),
+    "ui_home_occlude.png": fill(472, 150, "black", 0.45),
+    "ui_home_up_03.png": fill(472, 150, "black", 0.65),
+})
+
+texts({
+    514009: "Furniture",
+    514010: "Sofa",
+    514011: "Table",
+    514012: "Bed",
+    514013: "Shown: ",
+    514014: "You have none of these goods.",
+    514015: "Building",
+    514016: "Today's building work",
+    514017: "How many will you give?",
+    514018: "Thank you! The builders are at work.",
+    514019: "Building points",
+    514020: "Delivered",
+    514021: "The builders need nothing more before the house is raised.",
+    514022: "The house is finished!",
+    514023: "Outside",
+    514024: "Number",
+    514025: "Fence",
+    514026: "Street lamp",
+    514027: "Waits for the %s",
+    514028: "Unlock this level?",
+    514029: "to unlock",
+    514031: "House levels",
+    514034: "Deliveries for the house",
+    514036: "You have no building bricks.",
+    520051: "Bring what the builders ask, then move in.",
+})
+sheet("home_inside_ui.plist")
