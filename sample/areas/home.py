@@ -59,9 +59,9 @@ SETS = {
 for number, (rack, name, pieces, bonuses, words) in SETS.items():
     buffs = [hero_buff(5940000 + 10 * number + position, {code: value}, source=HOME)
              for position, (code, value) in enumerate(bonuses.items(), 1)]
-    texts({514300 + number: words})
+    texts({514400 + number: words})
     table("villaShow.plist", {str(number): {"type": rack, "equipID": ";".join(map(str, pieces)), "name": name,
-                                            "AttributeDes": str(514300 + number),
+                                            "AttributeDes": str(514400 + number),
                                             "showAttribute": ";".join(map(str, buffs))}})
 
 
@@ -91,7 +91,7 @@ TRACKS = {
     5: (1005, "Tavern Jig", "1;2;3", "0", (74, 72, 74, 76, 79), "🍺"),
 }
 for key, (track, name, scenes, achievement, notes, cover) in TRACKS.items():
-    texts({554100 + key: name, 554200 + key: "Complete a feat to unlock this track."})
+    texts({554100 + key: name, 554200 + key: "Win a feat to unlock it."})
     sheet("record_ui.plist", {f"ui_record_cover_{track}.png": disc(120, 120, "night", cover)})
     raw_file(f"{track}.mp3", tune(notes))
     table("recordPlayer.plist", {str(key): {"resource": str(track), "name": str(554100 + key),
@@ -170,3 +170,112 @@ texts({
     520051: "Bring what the builders ask, then move in.",
 })
 sheet("home_inside_ui.plist")
+
+# The room: a wall for each house level, the furniture at each shown level and look, the racks' anchors, the record
+# player's bone (a child of the unmoved root), and the touch boxes.
+
+room = skeleton("home")
+WALLS = {1: "wood", 2: "sand", 3: "stone", 4: "bronze", 5: "gold"}
+room.slot("room", {f"room{level}": backdrop(640, 1136, tone, indoors=True) for level, tone in WALLS.items()}, shown="room1")
+for level in LEVELS:
+    room.clip(f"default_level{level}_2", 1, show("room", f"room{level}"))
+room.slot("zhuangbeitai", plate(300, 60, "wood"), -140, -20)
+room.bone("indoor-level0-zhuangbeitai", -140, 0)
+room.slot("banzi", plate(300, 110, "leather"), 120, 300)
+room.bone("indoor-level0-banzi", 120, 300)
+room.bone("ecord_player", 210, 60)
+room.slot("door", tile(150, 170, "wood", "🚪"), 0, -470)
+FURNITURE = {"shafa": (-170, -250, "🛋️"), "shuzuo": (40, -160, "🪑"), "chaung": (190, -330, "🛏️")}
+for stem, (x, y, emoji) in FURNITURE.items():
+    looks = {f"{stem}_{level}_{look}": plate(110 + 12 * level, 90 + 8 * level, tone, emoji)
+             for level in LEVELS for look, tone in ((1, "moss"), (2, "blue"))}
+    room.slot(stem, looks, x, y, shown=f"{stem}_1_1")
+    for level in LEVELS:
+        for look in (1, 2):
+            room.clip(f"default_level{level}_{stem}{look}", 1, show(stem, f"{stem}_{level}_{look}"))
+room.slot("black", fill(640, 1136, "black", 0.12))
+room.clip("default_black", 1, keys("color", "black", (0, 1)))
+room.slot("rat", {"rat": icon("🐀", 54)}, 60, -230)
+room.slot("bag", {"bag": icon("💰", 56)}, 250, -430)
+room.clip("idle_level2_rat", 1.2, show("rat"), bob(4, "rat"))
+room.clip("trigger_level2_rat", 0.8, show("rat"), move((0, 0), (-260, 0), "rat"), hide("rat", 1))
+room.clip("idle_level2_bag", 1.2, show("bag"), bob(3, "bag"))
+room.clip("trigger_level2_bag", 0.8, show("bag"), hop(30, "bag"), hide("bag", 1))
+for level in LEVELS:
+    room.clip(f"trigger_level{level}_door", 0.5, shake(4, "door"))
+for name, width, height, x, y in (("bound-door", 150, 170, 0, -470), ("bound-zhuangbeitai", 300, 230, -140, 90),
+                                  ("bound-banzi", 300, 110, 120, 300), ("bound-shafa", 180, 130, -170, -250),
+                                  ("bound-shuzuo", 130, 120, 40, -160), ("bound-chuang", 170, 140, 190, -330),
+                                  ("bound-rat", 60, 50, 60, -230), ("bound-bag", 70, 60, 250, -430)):
+    room.box(name, width, height, x, y)
+
+skeleton("ecord_player", disc(96, 96, "wood", "📻"), y=40).clip("idle", 2, bob(3))
+skeleton("hero_front").clip("model", 1.6, bob(2))
+skeleton("effect_opendoor_light").clip("trigger-lightoff", 0.7, shrink, keys("color", "veil", (0, 1), (0.6, 0)),
+                                       events={"event_ui": 0.2})
+
+# The racks
+
+sheet("home_inside_ui.plist", {
+    "ui_btn_inside_arms_01.png": button(130, 76, "wood", "⚔️"), "ui_btn_inside_arms_02.png": button(130, 76, "gold", "⚔️"),
+    "ui_btn_inside_equipment_01.png": button(130, 76, "wood", "🛡️"),
+    "ui_btn_inside_equipment_02.png": button(130, 76, "gold", "🛡️"),
+    "ui_home_pattern.png": panel(560, 660, "parchment"),
+    "ui_inside_equipment_card02.png": panel(250, 300, "sand"),
+    "ui_inside_equipment_card03.png": frame(262, 312, "gold", 6),
+    "ui_inside_equipment_black.png": fill(250, 300, "black", 0.45),
+    "ui_inside_bg.png": panel(298, 600, "parchment"),
+    "ui_inside_line.png": bar(240, 4, "bronze"),
+    "ui_inside_weapon.png": cell(96, 96, "stone", "⚔️"),
+    **{f"ui_inside_{part}.png": cell(70, 70, "stone", mark)
+       for part, mark in (("helmet", "⛑️"), ("armor", "🦺"), ("leg", "👖"), ("shoe", "👢"), ("gloves", "🧤"))},
+})
+picture("ui_inside_up.png", frame(520, 640, "bronze", 6))
+picture("ui_home_up_02.png", plate(70, 40, "ink", "👁️"))
+
+# The record player
+
+sheet("record_ui.plist", {
+    "ui_record_bg_01.png": panel(640, 960, "leather"),
+    "ui_record_pattern.png": panel(240, 317, "wood"),
+    "ui_record_bg_paper.png": panel(213, 277, "parchment"),
+    "ui_record_cd.png": disc(150, 150, "ink"),
+    "ui_record_cd_02.png": disc(70, 70, "ink"),
+    "ui_record_pick.png": bar(14, 70, "silver"),
+    "ui_record_bg_paper_02.png": panel(470, 640, "parchment"),
+    "ui_record_bg_paper_03.png": plate(397, 95, "sand"),
+    "ui_record_point.png": disc(60, 60, "grey", "∅"),
+})
+sheet("record_btn_ui.plist", {
+    "ui_record_btn_lable_setup.png": button(170, 64, "gold", "Places"),
+    "ui_record_btn_lable_setup_gray.png": button(170, 64, "grey", "Places"),
+    "ui_record_btn_lable_list.png": button(170, 64, "gold", "Tracks"),
+    "ui_record_btn_lable_list_gray.png": button(170, 64, "grey", "Tracks"),
+    "ui_record_btn_add.png": disc(110, 110, "green", "+"),
+    "ui_record_btn_play.png": disc(56, 56, "green", "▶"),
+    "ui_record_btn_stop.png": disc(56, 56, "red", "■"),
+    "ui_record_btn_list.png": button(150, 50, "blue", "Choose"),
+    "ui_record_bg_02.png": disc(50, 50, "grey"),
+    "ui_record_bg_03.png": disc(50, 50, "green", "✓"),
+    "ui_record_btn_determine.png": button(180, 60, "green", "Confirm"),
+})
+
+texts({
+    514001: "On the rack: %d of %d",
+    514003: "Suits collected: %d/%d",
+    514004: "Weapons collected: %d/%d",
+    514005: "No more than three suits can stand in the room.",
+    514006: "No more than three weapons can hang in the room.",
+    514007: "When complete:",
+    514008: "When hung:",
+    540004: "No music",
+    540008: "The house holds no more suits. Raise it to collect more.",
+    540009: "The house holds no more weapons. Raise it to collect more.",
+    554000: "Town", 554001: "Home", 554002: "Tavern", 554003: "Dungeon", 554004: "Daily", 554005: "Dream",
+    554006: "Boss fight",
+    554007: "Music of each place",
+    554008: "All tracks",
+    554009: "Silence",
+    554010: "Choose the track",
+    731017: "Unlocked",
+})

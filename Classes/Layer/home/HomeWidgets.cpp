@@ -6,6 +6,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/skeleton/Skeleton.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
@@ -60,6 +61,22 @@ void showGuideChain(Node* owner, std::vector<GuideStop> chain, float delay) {
     if (first >= chain.size()) return;
     if (delay <= 0) return showFrom(std::move(chain), first);
     owner->runAction(act::after(delay, [chain = std::move(chain), first] { showFrom(chain, first); }));
+}
+
+void dress(Skeleton* mannequin, const std::vector<RefPtr<GoodsData>>& goods) {
+    for (const GoodsData* piece : goods) {
+        if (piece->equipSlot != EquipSlot::Armor) continue;
+        // The Chinese edition shows another armour in its place.
+        const std::string& skin = piece->getSkinName();
+        mannequin->setSkin(GameController::getIsInspection() && skin == "3306" ? "3019" : skin);
+        mannequin->setToSetupPose();
+    }
+    for (const GoodsData* piece : goods) {
+        if (piece->equipSlot == EquipSlot::Weapon)
+            mannequin->setAttachment("hero-weapon", formatText("weapon/hero-front-%s", piece->getSkinName()));
+        if (piece->equipSlot == EquipSlot::Helm)
+            mannequin->setAttachment("hero-helm", formatText("helm/hero-front-%s", piece->getSkinName()));
+    }
 }
 
 Label* fitted(Label* label, float scale, Size area) {

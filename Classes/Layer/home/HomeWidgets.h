@@ -10,6 +10,9 @@
 #include "engine/ui/ScrollView.h"
 
 class GoodsData;
+namespace engine {
+class Skeleton;
+}
 
 /// What the home's screens share.
 namespace home {
@@ -41,6 +44,9 @@ struct GuideStop {
 /// Shows the first step of the chain that the player has not seen, `delay` later when it is above 0; each next step
 /// follows when the one before closes, as long as it too is unseen.
 void showGuideChain(engine::Node* owner, std::vector<GuideStop> chain, float delay = 0.1f);
+
+/// Dresses a mannequin of "hero_front" in the armour, weapons and helmets among the goods; the rest is not drawn.
+void dress(engine::Skeleton* mannequin, const std::vector<engine::RefPtr<GoodsData>>& goods);
 
 /// A label scaled down to fit `area`, and never above `scale`.
 engine::Label* fitted(engine::Label* label, float scale, engine::Size area);
