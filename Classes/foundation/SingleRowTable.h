@@ -17,6 +17,16 @@ public:
 
     const std::string& name() const { return name_; }
 
+    // Statements, for callers that gather a batch.
+
+    std::string createSql() const;
+    std::string deleteSql() const;
+    /// The delete and the insert of the row with these fields.
+    sql::Statements writeSql(const sql::Fields& fields) const;
+    std::string dropSql() const;
+
+    // Whole accesses to the game database.
+
     bool create() const;
     std::optional<sql::Row> read() const;
     /// Deletes the row and inserts it again with these fields, in one transaction.

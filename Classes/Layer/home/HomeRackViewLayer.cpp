@@ -108,7 +108,7 @@ bool HomeRackViewCell::init(const RackLook& look, RackEntry record, Callback cal
     touches->moved = [armed](const Touch& touch) { *armed = *armed && !hasStrayed(touch); };
     touches->ended = [this, armed](const Touch& touch) {
         if (!std::exchange(*armed, false)) return;
-        const auto* list = dynamic_cast<const ScrollView*>(getParent() ? getParent()->getParent() : nullptr);
+        const ScrollView* list = list_.get();
         if (list && (!list->isTouchEnabled() || !list->getViewRect().contains(touch.location))) return;
         const bool onSwitch = switch_ && switch_->isShown() && switch_->containsWorldPoint(touch.location);
         if (!onSwitch && !containsWorldPoint(touch.location)) return;
@@ -249,6 +249,7 @@ void HomeRackViewLayer::refreshView() {
 
 void HomeRackViewLayer::addCard(const RackEntry& record, int index) {
     auto* cell = make<HomeRackViewCell>();
+    cell->setList(list_);
     cell->init(*look_, record, whileAlive(this, [this, index](HomeRackViewCell* card, bool onSwitch) {
         onCard(card, index, onSwitch);
     }));

@@ -30,12 +30,15 @@ public:
     ShowType showType() const { return showType_; }
     const RackEntry& record() const { return record_; }
     void setRecord(RackEntry record) { record_ = std::move(record); }
+    /// Taps count only where it shows the card, and while it takes touches.
+    void setList(engine::ScrollView* list) { list_ = list; }
     engine::Sprite* switchSprite() const { return switch_; }
 
 private:
     const RackLook* look_ = nullptr;
     RackEntry record_;
     Callback callback_;
+    engine::WeakRef<engine::ScrollView> list_;
     ShowType showType_ = kNormal;
     engine::Sprite* card_ = nullptr;
     engine::Sprite* frame_ = nullptr;

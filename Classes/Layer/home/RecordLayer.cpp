@@ -60,18 +60,28 @@ void RecordCell::listenForTaps() {
     };
 }
 
-void RecordCell::preview(std::function<void()> onEnd) {
+void RecordCell::playSound() {
     playing_ = true;
-    player().playAssignMusic(record_->resource, whileAlive(this, [onEnd = std::move(onEnd)](int, const std::string&) {
+    player().playAssignMusic(record_->resource, whileAlive(this, [this](int, const std::string&) {
                                  player().resetAudioId();
-                                 onEnd();
+                                 playing_ = false;
+                                 updateChangeView();
                              }));
+    updateChangeView();
 }
 
-void RecordCell::stopPreview() {
+void RecordCell::stopSound() {
     playing_ = false;
     player().stopMusic(player().audioId);
     player().resetAudioId();
+    updateChangeView();
+}
+
+void RecordCell::updateChangeView() {
+    if (!playButton_ || !cover_) return;
+    playButton_->setFrameName(playing_ && canPreview() ? "ui_record_btn_stop.png" : "ui_record_btn_play.png");
+    turn(cover_, playing_ && canPreview());
+    playButton_->setVisible(canPreview());
 }
 
 // A place
@@ -119,26 +129,6 @@ void RecordSetUpCell::tapped(Vec2 world) {
     }
 }
 
-void RecordSetUpCell::playSound() {
-    preview([this] {
-        playing_ = false;
-        updateChangeView();
-    });
-    updateChangeView();
-}
-
-void RecordSetUpCell::stopSound() {
-    stopPreview();
-    updateChangeView();
-}
-
-void RecordSetUpCell::updateChangeView() {
-    const bool canPreview = !record_->image.empty();
-    playButton_->setFrameName(playing_ && canPreview ? "ui_record_btn_stop.png" : "ui_record_btn_play.png");
-    turn(cover_, playing_ && canPreview);
-    playButton_->setVisible(canPreview);
-}
-
 void RecordSetUpCell::openRecordListLayer() {
     events::post(RECORD_LAYER_EVENT);
     present(RecordPickLayer::create(record_, [] { events::post(RECORD_LAYER_REFRESH_EVENT); }));
@@ -182,26 +172,6 @@ void RecordListCell::tapped(Vec2 world) {
     if (playing_) return stopSound();
     if (beforePreview_) beforePreview_(this);
     playSound();
-}
-
-void RecordListCell::playSound() {
-    preview([this] {
-        playing_ = false;
-        updateChangeView();
-    });
-    updateChangeView();
-}
-
-void RecordListCell::stopSound() {
-    stopPreview();
-    updateChangeView();
-}
-
-void RecordListCell::updateChangeView() {
-    const bool canPreview = record_->unlocked;
-    playButton_->setFrameName(playing_ && canPreview ? "ui_record_btn_stop.png" : "ui_record_btn_play.png");
-    turn(cover_, playing_ && canPreview);
-    playButton_->setVisible(canPreview);
 }
 
 // The screen

@@ -20,23 +20,25 @@ public:
 
     /// The list's window in the world, or the whole window for a cell without a list.
     engine::Rect getClickRect() const;
-    virtual void playSound() = 0;
-    virtual void stopSound() = 0;
-    virtual void updateChangeView() = 0;
+    /// Previews the track once; its end by itself resets the look.
+    virtual void playSound();
+    virtual void stopSound();
+    /// The play or stop button and the turning cover, while the cell can be previewed.
+    virtual void updateChangeView();
     bool isPlaying() const { return playing_; }
     const RecordData& record() const { return *record_; }
 
 protected:
     void listenForTaps();
     virtual void tapped(engine::Vec2 world) = 0;
-    /// Starts the track once; when it ends by itself, `onEnd` runs if the cell is still there.
-    void preview(std::function<void()> onEnd);
-    void stopPreview();
+    virtual bool canPreview() const { return false; }
 
     std::shared_ptr<RecordData> record_;
     BeforePreview beforePreview_;
     engine::WeakRef<engine::ScrollView> list_;
     bool playing_ = false;
+    engine::Sprite* cover_ = nullptr;
+    engine::Sprite* playButton_ = nullptr;
 };
 
 /// A place of the set-up page, with its chosen track.
@@ -45,16 +47,12 @@ public:
     static RecordSetUpCell* create(std::shared_ptr<RecordData> place, BeforePreview beforePreview,
                                    engine::ScrollView* list);
     bool init(std::shared_ptr<RecordData> place, BeforePreview beforePreview, engine::ScrollView* list);
-    void playSound() override;
-    void stopSound() override;
-    void updateChangeView() override;
     void openRecordListLayer();
 
 private:
     void tapped(engine::Vec2 world) override;
+    bool canPreview() const override { return !record_->image.empty(); }
 
-    engine::Sprite* cover_ = nullptr;
-    engine::Sprite* playButton_ = nullptr;
     engine::Sprite* listButton_ = nullptr;
 };
 
@@ -64,15 +62,10 @@ public:
     static RecordListCell* create(std::shared_ptr<RecordData> track, BeforePreview beforePreview,
                                   engine::ScrollView* list);
     bool init(std::shared_ptr<RecordData> track, BeforePreview beforePreview, engine::ScrollView* list);
-    void playSound() override;
-    void stopSound() override;
-    void updateChangeView() override;
 
 private:
     void tapped(engine::Vec2 world) override;
-
-    engine::Sprite* cover_ = nullptr;
-    engine::Sprite* playButton_ = nullptr;
+    bool canPreview() const override { return record_->unlocked; }
 };
 
 /// The record player: one tab of the places and their tracks, one of all the tracks. Its place's music is silent

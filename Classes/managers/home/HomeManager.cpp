@@ -109,25 +109,35 @@ void HomeManager::caseKeyToAttr(const std::string& key, const std::string& value
     }
 }
 
-void HomeManager::commitDataToDB() {
-    const HomeManager& home = *getInstance();
-    homeTable().write({{"unlockProgress", home.unlockProgress},
-                       {"isUnlock", home.isUnlock},
-                       {"exp", home.exp},
-                       {"task", home.task},
-                       {"level", home.level},
-                       {"suitShowView", home.suitShowView},
-                       {"weaponShowView", home.weaponShowView},
-                       {"furnitureShowView", home.furnitureShowView},
-                       {"unlockRate", home.unlockRate},
-                       {"buildTask", home.buildTask},
-                       {"buildTime", home.buildTime},
-                       {"houseNumberLevel", home.houseNumberLevel},
-                       {"streetLampLevel", home.streetLampLevel},
-                       {"fenceLevel", home.fenceLevel},
-                       {"sofaLevel", home.sofaLevel},
-                       {"tableLevel", home.tableLevel},
-                       {"bedLevel", home.bedLevel}});
+sql::Fields HomeManager::rowFields() const {
+    return {{"unlockProgress", unlockProgress},
+            {"isUnlock", isUnlock},
+            {"exp", exp},
+            {"task", task},
+            {"level", level},
+            {"suitShowView", suitShowView},
+            {"weaponShowView", weaponShowView},
+            {"furnitureShowView", furnitureShowView},
+            {"unlockRate", unlockRate},
+            {"buildTask", buildTask},
+            {"buildTime", buildTime},
+            {"houseNumberLevel", houseNumberLevel},
+            {"streetLampLevel", streetLampLevel},
+            {"fenceLevel", fenceLevel},
+            {"sofaLevel", sofaLevel},
+            {"tableLevel", tableLevel},
+            {"bedLevel", bedLevel}};
+}
+
+void HomeManager::commitDataToDB() { homeTable().write(getInstance()->rowFields()); }
+
+std::string HomeManager::makeInitSql(TOLM_MODE) const { return homeTable().createSql(); }
+std::string HomeManager::makeDeleteSql(TOLM_MODE) const { return homeTable().deleteSql(); }
+sql::Statements HomeManager::makeUpdateSql(TOLM_MODE) const { return homeTable().writeSql(rowFields()); }
+
+sql::Statements HomeManager::makeDropTableSql(TOLM_MODE mode, bool) const {
+    if (mode == TOLM_MODE_DREAM) return {};
+    return {homeTable().dropSql()};
 }
 
 void HomeManager::dropTable() {

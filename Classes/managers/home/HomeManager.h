@@ -8,6 +8,7 @@
 
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "foundation/Sql.h"
 #include "state/StoredManager.h"
 
 enum ROMM_FURNITURE_TYPE : int {
@@ -86,6 +87,12 @@ public:
     // Its steps of the save cycle
     void upgradeTables() override { updateTable(); }
     void forgetCache() override { revertData(); }
+    // The statements, for callers that gather a batch. The home has one table for every mode.
+    std::string makeInitSql(TOLM_MODE mode) const;
+    std::string makeDeleteSql(TOLM_MODE mode) const;
+    sql::Statements makeUpdateSql(TOLM_MODE mode) const;
+    /// Nothing for the dream, which keeps no home.
+    sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
 
     // House and furniture
 
@@ -165,6 +172,7 @@ public:
     RackEntries armsRackDatas;       ///< the weapon rack
 
 private:
+    sql::Fields rowFields() const;
     int* levelColumn(ROMM_FURNITURE_TYPE type);
     void sortRack(RackEntries& entries);
     HomeUnlockDeliverData deliveryOf(const std::string& donateId) const;

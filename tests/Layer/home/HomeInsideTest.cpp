@@ -180,3 +180,36 @@ TEST_F(HomeInside, TheRecordPlayerChoosesTheHomesTrackAndPlaysItOnClosing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeInside, TheHeroWalksOutAndBackToTheRackThatIsNotBeforeHim) {
+    enterHouse();
+    auto* room = driver.find<HeroHomeLayer>();
+    press("bound-banzi");
+    EXPECT_FALSE(room->isHeroRunning()) << "he stands before the weapons already";
+    press("back");
+    press("bound-zhuangbeitai");
+    EXPECT_TRUE(room->isHeroRunning());
+    EXPECT_FALSE(room->isHeroAtFront());
+    driver.wait(2);
+    EXPECT_FALSE(room->isHeroRunning());
+}
+
+TEST_F(HomeInside, WithMusicOffAPreviewOnlyChangesItsLook) {
+    game().setMusicFlag(false);
+    enterHouse();
+    press("record player");
+    Node* town = driver.find("place1");
+    ASSERT_TRUE(town);
+    const Vec2 cover = town->convertToWorldSpace({town->getContentSize().width / 2, 158});
+    driver.tap(cover);
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.sees("ui_record_btn_stop.png"));
+    EXPECT_EQ(held(), "") << "nothing plays";
+    driver.tap(cover);
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.sees("ui_record_btn_stop.png"));
+}
+
+}  // namespace

@@ -149,3 +149,30 @@ TEST_F(HomeBuilt, AFurnitureLevelIsBoughtAndItsLookShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeOutside, EachTabKeepsAKindOfItsOwnAndFallsBackToItsFirst) {
+    const struct {
+        HOUSE_OUT_SIDE_TYPE tab;
+        ROMM_FURNITURE_TYPE kind;
+        void (HeroHomeOutSideRoomRootLayer::*press)();
+        ROMM_FURNITURE_TYPE shown;
+    } cases[] = {
+        {OUT_SIDE_CONSTRUCTION, FURNITURE_HOUSE_NUMBER, &HeroHomeOutSideRoomRootLayer::switchTabToFurniture,
+         FURNITURE_SOFA},
+        {OUT_SIDE_FURNITURE, FURNITURE_TABLE, &HeroHomeOutSideRoomRootLayer::switchTabToAppearance,
+         FURNITURE_HOUSE_NUMBER},
+        {OUT_SIDE_APPEARANCE, FURNITURE_FENCE, &HeroHomeOutSideRoomRootLayer::switchTabToFurniture, FURNITURE_SOFA},
+        {OUT_SIDE_APPEARANCE, FURNITURE_FENCE, &HeroHomeOutSideRoomRootLayer::switchTabToAppearance, FURNITURE_FENCE},
+    };
+    home().unlockHouse();
+    for (const auto& [tab, kind, press, shown] : cases) {
+        auto* screen = HeroHomeOutSideRoomRootLayer::create(tab, kind);
+        driver.show(screen);
+        (screen->*press)();
+        EXPECT_EQ(screen->furnitureKind, shown) << tab << " " << kind;
+    }
+}
+
+}  // namespace
