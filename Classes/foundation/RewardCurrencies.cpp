@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Notices.h"
+#include "foundation/DataController.h"
 #include "state/GameController.h"
 
 namespace {
@@ -12,18 +13,34 @@ void inNormalMode(int amount) {
     (GameController::getInstance()->*Add)(TOLM_MODE_NORMAL, amount);
 }
 
+template <int (GameController::*Get)(TOLM_MODE) const>
+int heldInNormalMode() {
+    return (GameController::getInstance()->*Get)(TOLM_MODE_NORMAL);
+}
+
+int diamondsHeld() { return GameController::getDiamond(DataController::DB_NAME); }
+
 constexpr RewardCurrency kCurrencies[] = {
-    {93001, TIPS_CURRENCY_TYPE::Gold, inNormalMode<&GameController::addGold>},
-    {93002, TIPS_CURRENCY_TYPE::Diamond, GameController::addDiamond},
-    {93004, TIPS_CURRENCY_TYPE::OrdinaryMaterial, inNormalMode<&GameController::addErmn>},
-    {93005, TIPS_CURRENCY_TYPE::SeniorMaterial, inNormalMode<&GameController::addErms>},
-    {93003, TIPS_CURRENCY_TYPE::Daily, GameController::addEndlessScore},
-    {93006, TIPS_CURRENCY_TYPE::RuneScore, inNormalMode<&GameController::addRunesScore>},
-    {93007, TIPS_CURRENCY_TYPE::UpgradeStone, inNormalMode<&GameController::addPetBook>},
-    {93008, TIPS_CURRENCY_TYPE::Voucher, inNormalMode<&GameController::addSlotMachine>},
-    {93009, TIPS_CURRENCY_TYPE::GoldCoin, inNormalMode<&GameController::addHugeGoldCoin>},
-    {93010, TIPS_CURRENCY_TYPE::Ore, inNormalMode<&GameController::addStrengtheningStone>},
-    {93011, TIPS_CURRENCY_TYPE::Hammer, inNormalMode<&GameController::addModificationHammer>},
+    {93001, TIPS_CURRENCY_TYPE::Gold, inNormalMode<&GameController::addGold>,
+     heldInNormalMode<&GameController::getGold>},
+    {93002, TIPS_CURRENCY_TYPE::Diamond, GameController::addDiamond, diamondsHeld},
+    {93004, TIPS_CURRENCY_TYPE::OrdinaryMaterial, inNormalMode<&GameController::addErmn>,
+     heldInNormalMode<&GameController::getErmn>},
+    {93005, TIPS_CURRENCY_TYPE::SeniorMaterial, inNormalMode<&GameController::addErms>,
+     heldInNormalMode<&GameController::getErms>},
+    {93003, TIPS_CURRENCY_TYPE::Daily, GameController::addEndlessScore, GameController::getEndlessScore},
+    {93006, TIPS_CURRENCY_TYPE::RuneScore, inNormalMode<&GameController::addRunesScore>,
+     heldInNormalMode<&GameController::getRunesScore>},
+    {93007, TIPS_CURRENCY_TYPE::UpgradeStone, inNormalMode<&GameController::addPetBook>,
+     heldInNormalMode<&GameController::getPetBook>},
+    {93008, TIPS_CURRENCY_TYPE::Voucher, inNormalMode<&GameController::addSlotMachine>,
+     heldInNormalMode<&GameController::getSlotMachine>},
+    {93009, TIPS_CURRENCY_TYPE::GoldCoin, inNormalMode<&GameController::addHugeGoldCoin>,
+     heldInNormalMode<&GameController::getHugeGoldCoin>},
+    {93010, TIPS_CURRENCY_TYPE::Ore, inNormalMode<&GameController::addStrengtheningStone>,
+     heldInNormalMode<&GameController::getStrengtheningStone>},
+    {93011, TIPS_CURRENCY_TYPE::Hammer, inNormalMode<&GameController::addModificationHammer>,
+     heldInNormalMode<&GameController::getModificationHammer>},
 };
 
 }  // namespace

@@ -8,7 +8,8 @@ enum class TIPS_CURRENCY_TYPE;
 struct RewardCurrency {
     int id;
     TIPS_CURRENCY_TYPE viewSlot;
-    void (*grant)(int amount);  ///< to the normal mode, whatever mode is being played
+    void (*grant)(int amount);  ///< to the normal mode, whatever mode is being played; negative to pay
+    int (*held)();              ///< in the normal mode
 };
 
 /// In the order in which they are granted and shown.

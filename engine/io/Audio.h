@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 /// Sounds by id. Ids are never 0 or -1, unknown ids are ignored, and a missing file or device is silence.
@@ -16,5 +17,11 @@ void pause(int id);
 void resume(int id);
 void stop(int id);
 void stopAll();
+
+/// Called on the engine thread when a sound ends by itself, once; never after `stop` or `stopAll`.
+using Finished = std::function<void(int id, const std::string& file)>;
+void setFinishCallback(int id, Finished onFinish);
+/// The file that the sound plays, until it ends or is stopped; empty for any other id. Also without a device.
+std::string fileOf(int id);
 
 }  // namespace engine::audio

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "Layer/common/BaseLayer.h"
 #include "managers/home/HomeManager.h"
+
+class Button;
+namespace engine {
+class Sprite;
+}
 
 enum HOUSE_OUT_SIDE_TYPE : int {
     OUT_SIDE_UNLOCK = 1,
@@ -14,4 +21,24 @@ enum HOUSE_OUT_SIDE_TYPE : int {
 class HeroHomeOutSideRoomRootLayer : public BaseLayer {
 public:
     static HeroHomeOutSideRoomRootLayer* create(HOUSE_OUT_SIDE_TYPE tab, ROMM_FURNITURE_TYPE furniture);
+    bool init(HOUSE_OUT_SIDE_TYPE tab, ROMM_FURNITURE_TYPE furniture);
+    ~HeroHomeOutSideRoomRootLayer() override;
+
+    void switchTabToConstruction();
+    void switchTabToAppearance();
+    void switchTabToFurniture();
+    void switchTabToType();
+    void createUnlock();
+    void refreshConstructionView();
+    void refreshAppearanceView();
+    void refreshFurnitureView();
+    void back();
+
+    HOUSE_OUT_SIDE_TYPE tab = OUT_SIDE_UNLOCK;
+    ROMM_FURNITURE_TYPE furnitureKind = FURNITURE_HOUSE_NUMBER;
+
+private:
+    engine::Sprite* panel_ = nullptr;
+    std::array<Button*, 3> tabs_{};  ///< construction, appearance, furniture
+    engine::Node* view_ = nullptr;   ///< the open tab's
 };

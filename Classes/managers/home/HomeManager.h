@@ -1,8 +1,14 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "foundation/Sql.h"
 #include "state/StoredManager.h"
 
 enum ROMM_FURNITURE_TYPE : int {
@@ -16,32 +22,158 @@ enum ROMM_FURNITURE_TYPE : int {
 
 enum ROOM_TAB_TYPE : int { ROOM_TAB_WEAPON_RACK = 1, ROOM_TAB_SUIT_RACK = 2 };
 
-/// The hero's house: its level, its furniture and its display racks.
+// Posted by the home when the house, its looks or its racks change.
+inline constexpr const char* HOUSE_UNLOCK_LISTENER = "HOUSE_UNLOCK_LISTENER";
+inline constexpr const char* HOUSE_CHAGE_DECORATION = "HOUSE_CHAGE_DECORATION";
+inline constexpr const char* HOUSE_CHAGE_RACK = "HOUSE_CHAGE_RACK";
+
+/// One set of a display rack, as the displays held it at the last rebuild.
+struct HomeEquipmentDisplayRackData {
+    bool isShow = false;          ///< stands in the room
+    bool isCollect = false;       ///< a piece is on display
+    bool needMark = false;        ///< the bag holds an unworn piece that is not on display
+    std::string showAttribute;    ///< the buff ids of a complete set; empty otherwise
+    std::map<int, int> equipIds;  ///< piece goods id to the have id on display, 0 when not there
+    std::string name;
+    std::string attributeDes;
+    int id = 0;
+
+    int piecesOnDisplay() const;
+    bool complete() const { return !equipIds.empty() && piecesOnDisplay() == static_cast<int>(equipIds.size()); }
+};
+
+using RackEntry = std::shared_ptr<HomeEquipmentDisplayRackData>;
+using RackEntries = std::vector<RackEntry>;
+
+/// One goods to deliver toward the unlock, or one construction task of the day.
+struct HomeUnlockDeliverData {
+    int goodsId = 0;
+    int haveDeliverNum = 0;
+    int needNum = 0;
+    std::string describe;
+    int type = 1;
+    bool isFinish = false;
+    int exp = 0;
+    std::string donateId;
+};
+
+/// A set of "villaShow.plist" with its key.
+struct RackSetEntry {
+    int id = 0;
+    engine::Table entry;
+};
+
+/// The hero's house: whether it stands, its level and construction experience, its furniture and their looks, the
+/// two display racks and the buffs of their complete sets, and the deliveries and daily tasks that build it. One row
+/// for all modes, always written to the permanent table, during a run as well.
 class HomeManager : public StoredManager {
 public:
+    static constexpr int kMaxLevel = 5;
+    static constexpr int kUniversalMaterial = 90328;
+    static constexpr int kMostShownSets = 3;
+
     static HomeManager* getInstance();
+    HomeManager();
 
-    void updateTable();
+    // Stored state
+
+    void initTable();
+    bool updateTable();
+    bool readSqlData(TOLM_MODE mode);
+    void caseKeyToAttr(const std::string& key, const std::string& value);
+    void commitDataToDB();
     void dropTable();
-    void readSqlData(TOLM_MODE mode);
     void revertData();
-
-    /// Unlocks the house, or raises its level.
-    void unlockHouse();
-    int getFurnitureLevel(ROMM_FURNITURE_TYPE type) const;
-    int getFurnitureIndex(ROMM_FURNITURE_TYPE type) const;
-    void updateRackDatas(ROOM_TAB_TYPE rack);
-    /// The buffs of the complete sets on display.
-    std::vector<int> getHomeBuffIds() const;
-
-    /// By the id of bag goods or of a currency.
-    int getItemOrCurrencyNumberByGoodsId(int goodsId) const;
-    bool useDeliverGoods(int goodsId, int count);
-
-    int level = 1;
-    int isUnlock = 0;
-
     // Its steps of the save cycle
     void upgradeTables() override { updateTable(); }
     void forgetCache() override { revertData(); }
+    // The statements, for callers that gather a batch. The home has one table for every mode.
+    std::string makeInitSql(TOLM_MODE mode) const;
+    std::string makeDeleteSql(TOLM_MODE mode) const;
+    sql::Statements makeUpdateSql(TOLM_MODE mode) const;
+    /// Nothing for the dream, which keeps no home.
+    sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
+
+    // House and furniture
+
+    /// Unlocks the house, or raises its level; the caller has taken the price.
+    void unlockHouse();
+    int getFurnitureOpenMaxLevel(ROMM_FURNITURE_TYPE type) const;
+    bool unlockFurnitureLevel(ROMM_FURNITURE_TYPE type);
+    void upgradeFurnitureLevel(ROMM_FURNITURE_TYPE type);
+    int getFurnitureLevel(ROMM_FURNITURE_TYPE type) const;
+    int getFurnitureIndex(ROMM_FURNITURE_TYPE type) const;
+    void changeFurnitureShowView(ROMM_FURNITURE_TYPE type, int level, int index);
+    /// The entry of a house level in "villaLevel.plist".
+    engine::Table levelEntry(int houseLevel) const;
+    /// The first entry of "villaDecoration.plist" of that kind and level; a view of nothing when there is none.
+    engine::Table decorationEntry(ROMM_FURNITURE_TYPE type, int level) const;
+
+    // Display racks
+
+    std::vector<RackSetEntry> getDisplayRackDataByType(ROOM_TAB_TYPE tab) const;
+    void updateRackDatas(ROOM_TAB_TYPE tab);
+    bool isNeedMark(const HomeEquipmentDisplayRackData& entry, ROOM_TAB_TYPE tab = ROOM_TAB_SUIT_RACK) const;
+    int getHomeCollectSuitNumber() const;
+    int getHomeCollectWeaponNumber() const;
+    int getHomeCollectSuitMaxNumber() const;
+    int getHomeCollectWeaponMaxNumber() const;
+    /// Whether these goods would start a suit set of which nothing is on display.
+    bool isNewSuit(int goodsId) const;
+    bool setHomeWeaponOrSuitExhibitionSwitch(int id, ROOM_TAB_TYPE tab);
+    void sortEquipmentRackDatas();
+    void sortArmsRackDatas();
+    /// The buffs of the complete sets, suit rack first.
+    std::vector<int> getHomeBuffIds() const;
+    RackEntries& rackOf(ROOM_TAB_TYPE tab) { return tab == ROOM_TAB_WEAPON_RACK ? armsRackDatas : equipmentRackDatas; }
+    /// The entry of that set in the rack's current list, or null.
+    RackEntry findRackEntry(ROOM_TAB_TYPE tab, int id);
+
+    // Paying, delivering and building
+
+    /// By the id of bag goods or of a currency (93001 to 93011).
+    int getItemOrCurrencyNumberByGoodsId(int goodsId) const;
+    bool useDeliverGoods(int goodsId, int count);
+    std::vector<HomeUnlockDeliverData> getHomeUnlockDatas() const;
+    std::optional<HomeUnlockDeliverData> getHomeUnlockDataByGoodsId(int goodsId) const;
+    void deliverHomeMaterial(int goodsId, int count);
+    void refreshBuildTask();
+    std::vector<HomeUnlockDeliverData> getBuildHomeDatas() const;
+    void deliverHomeBuild(const HomeUnlockDeliverData& task);
+    void universalHomeBuild(int goodsId, int count);
+
+    // The row
+    std::string unlockProgress;
+    int isUnlock = 0;
+    int exp = 0;
+    std::string task;
+    int level = 1;
+    std::string suitShowView;
+    std::string weaponShowView;
+    std::string furnitureShowView;
+    std::string unlockRate;
+    std::string buildTask;
+    std::string buildTime;
+    int houseNumberLevel = 1;
+    int streetLampLevel = 1;
+    int fenceLevel = 1;
+    int sofaLevel = 1;
+    int tableLevel = 1;
+    int bedLevel = 1;
+
+    // Configuration
+    engine::Table villaShowMap;
+    engine::Table villaLevelMap;
+    engine::Table villaDecorationMap;
+    engine::Table donateGroupMap;
+    engine::Table donateMap;
+
+    RackEntries equipmentRackDatas;  ///< the suit rack
+    RackEntries armsRackDatas;       ///< the weapon rack
+
+private:
+    sql::Fields rowFields() const;
+    int* levelColumn(ROMM_FURNITURE_TYPE type);
+    void sortRack(RackEntries& entries);
+    HomeUnlockDeliverData deliveryOf(const std::string& donateId) const;
 };

@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include "foundation/DataController.h"
+#include "foundation/RecordText.h"
+#include "foundation/RewardCurrencies.h"
+#include "foundation/Text.h"
+#include "foundation/Weights.h"
+#include "managers/home/HomeManager.h"
+#include "managers/inventory/EquipmentManager.h"
+
+using namespace engine;
+
+namespace {
+
+/// The group of "donateGroup.plist" that lists what the unlock needs.
+constexpr const char* kUnlockGroup = "1";
+/// What the server time reads before any answer came.
+constexpr long long kNoServerTime = 1400000000;
+
+ItemData* stackOf(int goodsId) { return EquipmentManager::getInstance()->getItem(TOLM_MODE_NORMAL, goodsId, false); }
+
+std::vector<int> numbersOf(const std::string& text) {
+    std::vector<int> numbers;
+    for (const std::string& piece : records::readList(text, ',')) numbers.push_back(toInt(piece));
+    return numbers;
+}
+
+}  // namespace
+
+int HomeManager::getItemOrCurrencyNumberByGoodsId(int goodsId) const {
+    if (const RewardCurrency* currency = findRewardCurrency(goodsId)) return currency->held();
+    const ItemData* stack = stackOf(goodsId);
+    return stack ? stack->have_num : 0;
+}
+
+bool HomeManager::useDeliverGoods(int goodsId, int count) {
+    if (const RewardCurrency* currency = findRewardCurrency(goodsId)) {
+        if (currency->held() < count) return false;
+        currency->grant(-count);
+        return true;
+    }
+    ItemData* stack = stackOf(goodsId);
+    if (!stack || stack->have_num < count) return false;
+    return EquipmentManager::getInstance()->useItem(stack, count);
+}
+
+HomeUnlockDeliverData HomeManager::deliveryOf(const std::string& donateId) const {
+    const Table entry = donateMap[donateId];
+    HomeUnlockDeliverData delivery;
+    delivery.goodsId = entry["item"].intOr(0);
+    delivery.needNum = entry["value"].intOr(0);
+    delivery.describe = entry["describe"].stringOr("");
+    delivery.type = entry["type"].intOr(1);
+    return delivery;
+}
+
+std::vector<HomeUnlockDeliverData> HomeManager::getHomeUnlockDatas() const {
+    const std::vector<records::Fields> delivered = records::read(unlockRate);
+    std::vector<HomeUnlockDeliverData> deliveries;
+    for (const std::string& donateId : records::readList(donateGroupMap[kUnlockGroup]["donateId"].stringOr(""), ',')) {
+        HomeUnlockDeliverData delivery = deliveryOf(donateId);
+        for (const records::Fields& record : delivered) {
+            if (record.size() >= 2 && toInt(record[0]) == delivery.goodsId) delivery.haveDeliverNum = toInt(record[1]);
+        }
+        deliveries.push_back(std::move(delivery));
+    }
+    return deliveries;
+}
+
+std::optional<HomeUnlockDeliverData> HomeManager::getHomeUnlockDataByGoodsId(int goodsId) const {
+    for (HomeUnlockDeliverData& delivery : getHomeUnlockDatas()) {
+        if (delivery.goodsId == goodsId) return std::move(delivery);
+    }
+    return std::nullopt;
+}
+
+void HomeManager::deliverHomeMaterial(int goodsId, int count) {
+    if (count <= 0 || !useDeliverGoods(goodsId, count)) return;
+    std::vector<records::Fields> delivered = records::read(unlockRate);
+    bool found = false;
+    for (records::Fields& record : delivered) {
+        if (record.size() < 2 || toInt(record[0]) != goodsId) continue;
+        record[1] = std::to_string(toInt(record[1]) + count);
+        found = true;
+    }
+    if (!found) delivered.push_back({std::to_string(goodsId), std::to_string(count)});
+    unlockRate = records::write(delivered);
+    commitDataToDB();
+}
+
+void HomeManager::refreshBuildTask() {
+    const long long now = DataController::getNetworkTime();
+    if (now <= kNoServerTime) return;
+    if (DataController::isAfterOneDayCross12PM(toLong(buildTime), now)) {
+        buildTime = std::to_string(now);
+        buildTask.clear();
+        const Table group = donateGroupMap[std::to_string(levelEntry(level)["donateGroupID"].intOr(0))];
+        if (!group) return;
+        std::vector<std::string> drawn = records::readList(group["donateId"].stringOr(""), ',');
+        const Table draw = group["donateParameter"];
+        const std::vector<int> candidates = numbersOf(draw["donateIdRate"].stringOr(""));
+        const std::vector<int> weights = numbersOf(draw["donateRate"].stringOr(""));
+        for (int count = draw["donateNum"].intOr(0); count > 0; --count) {
+            if (const auto pick = drawByWeight(candidates, weights)) drawn.push_back(std::to_string(*pick));
+        }
+        std::vector<records::Fields> tasks;
+        for (std::string& id : drawn) tasks.push_back({std::move(id), "0"});
+        buildTask = records::write(tasks);
+    }
+    commitDataToDB();
+}
+
+std::vector<HomeUnlockDeliverData> HomeManager::getBuildHomeDatas() const {
+    std::vector<HomeUnlockDeliverData> tasks;
+    for (const records::Fields& entry : records::read(buildTask)) {
+        HomeUnlockDeliverData task = deliveryOf(entry[0]);
+        task.exp = donateMap[entry[0]]["completion"].intOr(0);
+        task.isFinish = entry.size() > 1 && toInt(entry[1]) != 0;
+        task.donateId = entry[0];
+        tasks.push_back(std::move(task));
+    }
+    return tasks;
+}
+
+void HomeManager::deliverHomeBuild(const HomeUnlockDeliverData& done) {
+    if (!useDeliverGoods(done.goodsId, done.needNum)) return;
+    std::vector<records::Fields> tasks = records::read(buildTask);
+    for (records::Fields& entry : tasks) {
+        if (entry[0] == done.donateId) entry = {entry[0], "1"};
+    }
+    if (std::string rebuilt = records::write(tasks); !rebuilt.empty()) buildTask = std::move(rebuilt);
+    exp += done.exp;
+    commitDataToDB();
+}
+
+void HomeManager::universalHomeBuild(int goodsId, int count) {
+    if (count <= 0 || !useDeliverGoods(goodsId, count)) return;
+    exp += count;
+    commitDataToDB();
+}

@@ -1,0 +1,178 @@
+#include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
+#include "engine/core/Random.h"
+#include "foundation/DataController.h"
+#include "managers/home/HomeManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "tests/support/Player.h"
+#include "tests/support/TownTest.h"
+
+using namespace engine;
+using enum TOWNS_BUILDING;
+
+namespace {
+
+constexpr int kBrick = 90328, kTooth = 90130;
+
+class HomeOutside : public TownTest {
+protected:
+    static HomeManager& home() { return *HomeManager::getInstance(); }
+
+    static void gain(int goodsId, int count) {
+        GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId);
+        goods->setHaveNum(count);
+        ASSERT_TRUE(EquipmentManager::getInstance()->addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true));
+    }
+
+    static void setGold(int gold) { game().addGold(TOLM_MODE_NORMAL, gold - game().getGold(TOLM_MODE_NORMAL)); }
+
+    void openHouseFromTheKeeper() {
+        turnTo(Shop);
+        tapBox("bound_1");
+        tapBox("toucharea_soleft");
+        ASSERT_TRUE(driver.sees("HeroHomeOutSideRoomRootLayer")) << driver.tree();
+    }
+
+    void press(std::string_view name) {
+        ASSERT_TRUE(driver.tap(name)) << name << "\n" << driver.tree();
+        driver.wait(0.5f);
+    }
+
+    /// Gives all that the dialog offers, by its plus button, and confirms the thanks.
+    void giveAll(int presses) {
+        for (int press = 0; press < presses; ++press) {
+            ASSERT_TRUE(driver.tap("ui_btn_donate_plus.png"));
+            driver.wait(0.1f);
+        }
+        press("give");
+        answer(true);
+    }
+};
+
+TEST_F(HomeOutside, TheHouseIsUnlockedByDeliveringItsGoodsAndPayingThePriceItShows) {
+    DataController::setHomeSwitch(true);
+    gain(kBrick, 12);
+    gain(kTooth, 3);
+    setGold(600);
+    openHouseFromTheKeeper();
+    EXPECT_FALSE(driver.sees("unlock"));
+    press("ui_home_btn_deliver.png");
+    ASSERT_TRUE(driver.sees("HomeDonateLayer"));
+    giveAll(2);
+    EXPECT_EQ(home().getHomeUnlockDataByGoodsId(kTooth)->haveDeliverNum, 3) << "the lower goods id comes first";
+    EXPECT_TRUE(driver.sees("3/3"));
+    press("ui_home_btn_deliver.png");
+    giveAll(9);
+
+    ASSERT_TRUE(driver.sees("unlock"));
+    EXPECT_NE(driver.tree().find("Label \"500\""), std::string::npos) << "the price charged";
+    press("unlock");
+    EXPECT_EQ(home().isUnlock, 1);
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), 100);
+    EXPECT_FALSE(driver.sees("HeroHomeOutSideRoomRootLayer"));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr long long kMay6Noon = 1714996800;
+constexpr int kFlint = 90132;
+
+class HomeBuilt : public HomeOutside {
+protected:
+    HomeBuilt() {
+        home().unlockHouse();
+        DataController::setNetWorkTime(kMay6Noon);
+        // Of the three candidate tasks, the moss twice.
+        random::setSource([] { return 0u; });
+    }
+    ~HomeBuilt() override { random::setSource({}); }
+
+    void openHousePart(std::string_view box) {
+        enterTown();
+        turnTo(Shop);
+        tapBox(box);
+        ASSERT_TRUE(driver.sees("HeroHomeOutSideRoomRootLayer")) << driver.tree();
+    }
+};
+
+TEST_F(HomeBuilt, ADayTaskAndADonationGiveExperienceAndTheRaiseIsPaidOnce) {
+    gain(kFlint, 2);
+    gain(kBrick, 40);
+    setGold(1000);
+    openHousePart("bound_level_house");
+    ASSERT_TRUE(driver.sees("HomeBuildLayer"));
+    EXPECT_EQ(home().buildTask, "101,0;102,0;102,0");
+    press("ui_home_btn_deliver.png");
+    answer(true);
+    EXPECT_EQ(home().exp, 0) << "no moss, no building";
+    press("ui_home_btn_deliver.png#3");
+    answer(true);
+    EXPECT_EQ(home().exp, 10);
+    EXPECT_EQ(home().buildTask, "101,1;102,0;102,0");
+    EXPECT_TRUE(driver.sees("ui_home_finish.png"));
+
+    press("donate");
+    giveAll(19);
+    EXPECT_EQ(home().exp, 30) << "the dialog offers no more than the level still needs";
+    EXPECT_EQ(home().getItemOrCurrencyNumberByGoodsId(kBrick), 20);
+    ASSERT_TRUE(driver.sees("upgrade"));
+    EXPECT_FALSE(driver.sees("donate"));
+    press("upgrade");
+    EXPECT_EQ(home().level, 2);
+    EXPECT_EQ(home().exp, 0);
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), 800);
+    EXPECT_FALSE(driver.sees("HeroHomeOutSideRoomRootLayer"));
+}
+
+TEST_F(HomeBuilt, AFurnitureLevelIsBoughtAndItsLookShown) {
+    home().unlockHouse();  // level 2
+    setGold(250);
+    openHousePart("bound_level_lupai");
+    ASSERT_TRUE(driver.sees("HomeOutSideViewLayer"));
+    Node* second = driver.find("level2");
+    ASSERT_TRUE(second);
+    driver.tap(second);
+    answer(true);
+    EXPECT_EQ(home().houseNumberLevel, 2);
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), 50);
+    second = driver.find("level2");
+    driver.tap(second->convertToWorldSpace(second->getContentSize().centre() + Vec2{114, 0}));
+    driver.wait(0.5f);
+    EXPECT_EQ(home().getFurnitureLevel(FURNITURE_HOUSE_NUMBER), 2);
+    EXPECT_EQ(home().getFurnitureIndex(FURNITURE_HOUSE_NUMBER), 2);
+
+    driver.tap(driver.find("level3"));
+    EXPECT_FALSE(driver.sees("TipsLayer")) << "level 3 waits for the house";
+    press("ui_home_btn_furniture.png");
+    EXPECT_TRUE(driver.sees("HomeFurnitureViewLayer"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeOutside, EachTabKeepsAKindOfItsOwnAndFallsBackToItsFirst) {
+    const struct {
+        HOUSE_OUT_SIDE_TYPE tab;
+        ROMM_FURNITURE_TYPE kind;
+        void (HeroHomeOutSideRoomRootLayer::*press)();
+        ROMM_FURNITURE_TYPE shown;
+    } cases[] = {
+        {OUT_SIDE_CONSTRUCTION, FURNITURE_HOUSE_NUMBER, &HeroHomeOutSideRoomRootLayer::switchTabToFurniture,
+         FURNITURE_SOFA},
+        {OUT_SIDE_FURNITURE, FURNITURE_TABLE, &HeroHomeOutSideRoomRootLayer::switchTabToAppearance,
+         FURNITURE_HOUSE_NUMBER},
+        {OUT_SIDE_APPEARANCE, FURNITURE_FENCE, &HeroHomeOutSideRoomRootLayer::switchTabToFurniture, FURNITURE_SOFA},
+        {OUT_SIDE_APPEARANCE, FURNITURE_FENCE, &HeroHomeOutSideRoomRootLayer::switchTabToAppearance, FURNITURE_FENCE},
+    };
+    home().unlockHouse();
+    for (const auto& [tab, kind, press, shown] : cases) {
+        auto* screen = HeroHomeOutSideRoomRootLayer::create(tab, kind);
+        driver.show(screen);
+        (screen->*press)();
+        EXPECT_EQ(screen->furnitureKind, shown) << tab << " " << kind;
+    }
+}
+
+}  // namespace
