@@ -1,6 +1,5 @@
 #include "Layer/home/HeroHomeInTheRoomRootLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/HelperLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/home/HomeRackViewLayer.h"
@@ -10,6 +9,7 @@
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/buffs/TolmBuffManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

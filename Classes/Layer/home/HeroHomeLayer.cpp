@@ -1,6 +1,5 @@
 #include "Layer/home/HeroHomeLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/home/HeroHomeInTheRoomRootLayer.h"
 #include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
@@ -16,6 +15,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/HelperLayer.h"
 #include "Layer/home/HomeDelivery.h"
 #include "Layer/home/HomeOutSideViewLayer.h"
 #include "engine/render/Sprite.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/home/HomeDonateLayer.h"
 #include "Layer/home/HomeListViewLayer.h"
 #include "data/GoodsData.h"
 #include "engine/render/Sprite.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/CommonControlSliderCell.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/home/HomeWidgets.h"
@@ -10,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "Layer/home/HomeListViewLayer.h"
 
-#include "Layer/common/Builders.h"
 #include "engine/render/Sprite.h"
 #include "managers/home/HomeManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

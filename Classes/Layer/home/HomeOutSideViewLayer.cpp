@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/render/Sprite.h"
 #include "foundation/RecordText.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

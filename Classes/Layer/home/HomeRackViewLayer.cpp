@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "Layer/common/Builders.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/home/HeroHomeInTheRoomRootLayer.h"
 #include "Layer/home/HomeWidgets.h"
@@ -10,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
-#include "Layer/common/Builders.h"
 #include "Layer/home/HomeDelivery.h"
 #include "Layer/home/HomeDonateLayer.h"
 #include "engine/render/ProgressNode.h"
 #include "engine/render/Sprite.h"
 #include "foundation/RecordText.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Layer/common/Builders.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "engine/actions/Actions.h"
@@ -10,6 +9,7 @@
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "Layer/common/Builders.h"
 #include "Layer/home/HomeWidgets.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
