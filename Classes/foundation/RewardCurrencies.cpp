@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/Notices.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "state/GameController.h"
 
 namespace {
