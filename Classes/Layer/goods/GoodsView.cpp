@@ -24,6 +24,8 @@ Mark* placeInCorner(Node* parent, Mark* mark, Size frame, Vec2 corner, Vec2 inwa
 }  // namespace
 
 GoodsView* GoodsView::createWithData(GoodsData* goods, ScrollView* list) {
+    // A cell may be the first goods that a screen shows, before anything else has loaded their pictures.
+    loadGoodsSheets();
     auto* cell = make<GoodsView>();
     return cell->myInit(goods, list) ? cell : nullptr;
 }
