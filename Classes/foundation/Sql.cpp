@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <iterator>
+#include <stdexcept>
 
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
@@ -57,10 +58,42 @@ Literal Literal::raw(std::string sqlText) {
     return literal;
 }
 
+Row::Row(std::initializer_list<std::pair<std::string, std::string>> entries) {
+    auto names = std::make_shared<std::vector<std::string>>();
+    for (const auto& [column, text] : entries) {
+        names->push_back(column);
+        values_.push_back(text);
+    }
+    names_ = std::move(names);
+}
+
+Row::Row(Names names, std::vector<std::string> values) : names_(std::move(names)), values_(std::move(values)) {}
+
+const std::string* Row::find(std::string_view column) const {
+    for (std::size_t index = 0; index < values_.size(); ++index) {
+        if ((*names_)[index] == column) return &values_[index];
+    }
+    return nullptr;
+}
+
+bool Row::operator==(const Row& other) const {
+    if (size() != other.size()) return false;
+    for (const auto& [column, text] : *this) {
+        const std::string* found = other.find(column);
+        if (!found || *found != text) return false;
+    }
+    return true;
+}
+
 const std::string& Row::getString(std::string_view column) const {
     static const std::string kNothing;
-    const auto found = find(column);
-    return found == end() ? kNothing : found->second;
+    const std::string* found = find(column);
+    return found ? *found : kNothing;
+}
+
+const std::string& Row::at(std::string_view column) const {
+    if (const std::string* found = find(column)) return *found;
+    throw std::out_of_range(fmt::format("the row has no column {}", column));
 }
 
 int Row::getInt(std::string_view column) const { return toInt(getString(column)); }

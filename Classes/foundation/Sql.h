@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,16 +58,55 @@ using Fields = std::vector<Field>;
 using Statements = std::vector<std::string>;
 
 /// One result row, column name to text. A missing or NULL column reads as 0, false or the empty text.
-class Row : public std::map<std::string, std::string, std::less<>> {
+/// The rows of one result share its column names, so that a row holds only its values.
+class Row {
 public:
-    using map::map;
+    using Names = std::shared_ptr<const std::vector<std::string>>;
+    using Entry = std::pair<const std::string&, const std::string&>;
 
+    class Iterator {
+    public:
+        Iterator(const Row& row, std::size_t column) : row_(&row), column_(column) {}
+        Entry operator*() const { return {(*row_->names_)[column_], row_->values_[column_]}; }
+        Iterator& operator++() {
+            ++column_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return column_ == other.column_; }
+
+    private:
+        const Row* row_;
+        std::size_t column_;
+    };
+
+    Row() = default;
+    Row(std::initializer_list<std::pair<std::string, std::string>> entries);
+    /// As many values as names.
+    Row(Names names, std::vector<std::string> values);
+
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, values_.size()}; }
+    std::size_t size() const { return values_.size(); }
+    bool empty() const { return values_.empty(); }
+    bool contains(std::string_view column) const { return find(column) != nullptr; }
+    /// The same columns with the same texts, in any order.
+    bool operator==(const Row& other) const;
+
+    /// Of two columns of the same name, the first counts.
     const std::string& getString(std::string_view column) const;
+    /// Throws `std::out_of_range` when there is no such column.
+    const std::string& at(std::string_view column) const;
     int getInt(std::string_view column) const;
     long long getLong(std::string_view column) const;
     float getFloat(std::string_view column) const;
     double getDouble(std::string_view column) const;
     bool getBool(std::string_view column) const;
+
+private:
+    const std::string* find(std::string_view column) const;
+
+    Names names_;
+    std::vector<std::string> values_;
 };
 
 using Rows = std::vector<Row>;
