@@ -172,10 +172,9 @@ struct RowsRead {
 int searchDataCallback(void* read, int columnCount, char** values, char** names) {
     auto& [rows, sharedNames] = *static_cast<RowsRead*>(read);
     if (!sharedNames) sharedNames = std::make_shared<std::vector<std::string>>(names, names + columnCount);
-    std::vector<std::string> texts(static_cast<std::size_t>(columnCount));
-    for (int column = 0; column < columnCount; ++column) {
-        if (values[column]) texts[column] = values[column];
-    }
+    std::vector<sql::Row::Value> texts;
+    for (int column = 0; column < columnCount; ++column)
+        texts.emplace_back(std::string(values[column] ? values[column] : ""));
     rows.emplace_back(sharedNames, std::move(texts));
     return 0;
 }

@@ -51,11 +51,18 @@ std::optional<PreparedQueries::Outcome> PreparedQueries::run(sqlite3* connection
                 columns->emplace_back(sqlite3_column_name(statement, column));
             names = std::move(columns);
         }
-        std::vector<std::string> values(static_cast<std::size_t>(width));
+        std::vector<Row::Value> values;
+        values.reserve(static_cast<std::size_t>(width));
         for (int column = 0; column < width; ++column) {
-            if (const auto* text = sqlite3_column_text(statement, column))
-                values[column].assign(reinterpret_cast<const char*>(text),
-                                      static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+            // A number stays one: making it text only to read it back would cost more than the rest of the query.
+            if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+                values.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, column)));
+            } else if (const auto* text = sqlite3_column_text(statement, column)) {
+                values.emplace_back(std::string(reinterpret_cast<const char*>(text),
+                                                static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
+            } else {
+                values.emplace_back(std::string());
+            }
         }
         rows.emplace_back(names, std::move(values));
     }

@@ -58,18 +58,29 @@ Literal Literal::raw(std::string sqlText) {
     return literal;
 }
 
+const std::string& Row::Value::text() const {
+    if (!hasText_) {
+        text_ = isNumber_ ? std::to_string(number_) : "";
+        hasText_ = true;
+    }
+    return text_;
+}
+
+long long Row::Value::number() const { return isNumber_ ? number_ : toLong(text()); }
+double Row::Value::real() const { return isNumber_ ? static_cast<double>(number_) : toDouble(text()); }
+
 Row::Row(std::initializer_list<std::pair<std::string, std::string>> entries) {
     auto names = std::make_shared<std::vector<std::string>>();
     for (const auto& [column, text] : entries) {
         names->push_back(column);
-        values_.push_back(text);
+        values_.emplace_back(text);
     }
     names_ = std::move(names);
 }
 
-Row::Row(Names names, std::vector<std::string> values) : names_(std::move(names)), values_(std::move(values)) {}
+Row::Row(Names names, std::vector<Value> values) : names_(std::move(names)), values_(std::move(values)) {}
 
-const std::string* Row::find(std::string_view column) const {
+const Row::Value* Row::find(std::string_view column) const {
     for (std::size_t index = 0; index < values_.size(); ++index) {
         if ((*names_)[index] == column) return &values_[index];
     }
@@ -79,27 +90,37 @@ const std::string* Row::find(std::string_view column) const {
 bool Row::operator==(const Row& other) const {
     if (size() != other.size()) return false;
     for (const auto& [column, text] : *this) {
-        const std::string* found = other.find(column);
-        if (!found || *found != text) return false;
+        const Value* found = other.find(column);
+        if (!found || found->text() != text) return false;
     }
     return true;
 }
 
 const std::string& Row::getString(std::string_view column) const {
     static const std::string kNothing;
-    const std::string* found = find(column);
-    return found ? *found : kNothing;
+    const Value* found = find(column);
+    return found ? found->text() : kNothing;
 }
 
 const std::string& Row::at(std::string_view column) const {
-    if (const std::string* found = find(column)) return *found;
+    if (const Value* found = find(column)) return found->text();
     throw std::out_of_range(fmt::format("the row has no column {}", column));
 }
 
-int Row::getInt(std::string_view column) const { return toInt(getString(column)); }
-long long Row::getLong(std::string_view column) const { return toLong(getString(column)); }
+int Row::getInt(std::string_view column) const { return static_cast<int>(getLong(column)); }
+
+long long Row::getLong(std::string_view column) const {
+    const Value* found = find(column);
+    return found ? found->number() : 0;
+}
+
 float Row::getFloat(std::string_view column) const { return static_cast<float>(getDouble(column)); }
-double Row::getDouble(std::string_view column) const { return toDouble(getString(column)); }
+
+double Row::getDouble(std::string_view column) const {
+    const Value* found = find(column);
+    return found ? found->real() : 0;
+}
+
 bool Row::getBool(std::string_view column) const { return getLong(column) != 0; }
 
 std::string equals(std::string_view column, const Literal& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,16 +59,34 @@ using Fields = std::vector<Field>;
 using Statements = std::vector<std::string>;
 
 /// One result row, column name to text. A missing or NULL column reads as 0, false or the empty text.
-/// The rows of one result share its column names, so that a row holds only its values.
+/// The rows of one result share its column names, so that a row holds only its values, and a whole number is kept as
+/// a number until its text is asked for.
 class Row {
 public:
     using Names = std::shared_ptr<const std::vector<std::string>>;
     using Entry = std::pair<const std::string&, const std::string&>;
 
+    class Value {
+    public:
+        Value() = default;
+        Value(std::string text) : text_(std::move(text)), hasText_(true) {}
+        Value(std::int64_t number) : number_(number), isNumber_(true) {}
+
+        const std::string& text() const;
+        long long number() const;
+        double real() const;
+
+    private:
+        std::int64_t number_ = 0;
+        bool isNumber_ = false;
+        mutable std::string text_;
+        mutable bool hasText_ = false;
+    };
+
     class Iterator {
     public:
         Iterator(const Row& row, std::size_t column) : row_(&row), column_(column) {}
-        Entry operator*() const { return {(*row_->names_)[column_], row_->values_[column_]}; }
+        Entry operator*() const { return {(*row_->names_)[column_], row_->values_[column_].text()}; }
         Iterator& operator++() {
             ++column_;
             return *this;
@@ -82,7 +101,7 @@ public:
     Row() = default;
     Row(std::initializer_list<std::pair<std::string, std::string>> entries);
     /// As many values as names.
-    Row(Names names, std::vector<std::string> values);
+    Row(Names names, std::vector<Value> values);
 
     Iterator begin() const { return {*this, 0}; }
     Iterator end() const { return {*this, values_.size()}; }
@@ -103,10 +122,10 @@ public:
     bool getBool(std::string_view column) const;
 
 private:
-    const std::string* find(std::string_view column) const;
+    const Value* find(std::string_view column) const;
 
     Names names_;
-    std::vector<std::string> values_;
+    std::vector<Value> values_;
 };
 
 using Rows = std::vector<Row>;
