@@ -48,11 +48,12 @@ void largestFloor(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(floor.map.mapData->usedTileDatas.size());
 }
 
-/// The largest floor with ever more corridor walks on a grid grown to hold them.
+/// The largest floor with ever more corridor walks, on a grid grown to hold them. The generator fills the whole grid
+/// before it cuts the floor down to what the corridors use, so the grid is the size that it works on.
 void floorsOfGrowingSize(benchmark::State& state) {
     constexpr int kFloorsEach = 20;
     LastFloor floor;
-    std::vector<std::pair<double, double>> cellsAndMilliseconds;
+    std::vector<std::pair<double, double>> gridCellsAndMilliseconds;
     for ([[maybe_unused]] auto iteration : state) {
         for (const int times : {1, 2, 4, 8, 16}) {
             MapConfig config = floor.config;
@@ -60,18 +61,21 @@ void floorsOfGrowingSize(benchmark::State& state) {
             const auto grown = [&](int side) { return static_cast<int>(std::lround(side * std::sqrt(times))); };
             config.setSize(grown(config.maxMapXSize), grown(config.maxMapYSize));
             Samples milliseconds;
-            double cells = 0;
+            double usedCells = 0;
             for (int floors = 0; floors < kFloorsEach; ++floors) {
                 const Stopwatch watch;
                 floor.map.generateMap(config);
                 milliseconds.add(watch.cpu());
-                cells += static_cast<double>(floor.map.mapData->usedTileDatas.size()) / kFloorsEach;
+                usedCells += static_cast<double>(floor.map.mapData->usedTileDatas.size()) / kFloorsEach;
                 engine::pool::drain();
             }
-            cellsAndMilliseconds.emplace_back(cells, milliseconds.median());
+            const double gridCells = static_cast<double>(config.maxMapXSize) * config.maxMapYSize;
+            fmt::print("  a grid of {}x{} with {} walks: {:.0f} cells used\n", config.maxMapXSize, config.maxMapYSize,
+                       config.extendingTime, usedCells);
+            gridCellsAndMilliseconds.emplace_back(gridCells, milliseconds.median());
         }
     }
-    reportGrowth("floor generation", "cells", cellsAndMilliseconds, kMostExponent);
+    reportGrowth("floor generation", "cells", gridCellsAndMilliseconds, kMostExponent);
 }
 
 BENCHMARK(largestFloor)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly();
