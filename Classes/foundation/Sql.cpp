@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <iterator>
@@ -94,6 +95,17 @@ bool Row::operator==(const Row& other) const {
         if (!found || found->text() != text) return false;
     }
     return true;
+}
+
+std::weak_ordering Row::operator<=>(const Row& other) const {
+    const auto sorted = [](const Row& row) {
+        std::vector<std::pair<std::string_view, std::string_view>> entries;
+        for (const auto& [column, text] : row) entries.emplace_back(column, text);
+        std::ranges::sort(entries);
+        return entries;
+    };
+    const auto mine = sorted(*this), theirs = sorted(other);
+    return std::lexicographical_compare_three_way(mine.begin(), mine.end(), theirs.begin(), theirs.end());
 }
 
 const std::string& Row::getString(std::string_view column) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -110,6 +111,8 @@ public:
     bool contains(std::string_view column) const { return find(column) != nullptr; }
     /// The same columns with the same texts, in any order.
     bool operator==(const Row& other) const;
+    /// Orders rows as their columns and texts, each row taken in the order of its column names.
+    std::weak_ordering operator<=>(const Row& other) const;
 
     /// Of two columns of the same name, the first counts.
     const std::string& getString(std::string_view column) const;
