@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -86,6 +87,12 @@ public:
 
     class Iterator {
     public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = std::pair<std::string, std::string>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Entry;
+
         Iterator(const Row& row, std::size_t column) : row_(&row), column_(column) {}
         Entry operator*() const { return {(*row_->names_)[column_], row_->values_[column_].text()}; }
         Iterator& operator++() {
