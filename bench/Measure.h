@@ -1,10 +1,17 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 /// Milliseconds since it was made.
@@ -31,10 +38,61 @@ public:
     double median() const { return percentile(50); }
     double most() const { return percentile(100); }
     double percentile(int share) const { return values_.empty() ? 0 : values_[(values_.size() - 1) * share / 100]; }
+    std::size_t size() const { return values_.size(); }
 
 private:
     std::vector<double> values_;
 };
+
+/// A line of the kernel's account of this process, in megabytes: "VmRSS:" is what is resident now, "VmHWM:" the most.
+inline double megabytesOf(std::string_view entry) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == entry && status >> kilobytes) return kilobytes / 1024;
+    }
+    return 0;
+}
+
+// The figures that have aims are printed on lines of their own, which `bench/run` gathers at the end.
+
+/// A figure with an aim that it must stay under.
+inline void reportAgainstAim(std::string_view what, double measured, std::string_view unit, double aim) {
+    fmt::print("figure | {} | {:.3g} {} | {:.2f} of the aim of {:.3g} {} | {}\n", what, measured, unit, measured / aim,
+               aim, unit, measured <= aim ? "met" : "MISSED");
+}
+
+/// A figure measured in the same run as the bare cost of the same work, with the most times that it may take if
+/// there is an aim.
+inline void reportAgainstBare(std::string_view what, double measured, std::string_view unit, double bare,
+                              std::optional<double> mostTimes) {
+    const double times = measured / bare;
+    const std::string aim = mostTimes ? fmt::format(", aim {:.3g} times", *mostTimes) : "";
+    const char* verdict = !mostTimes ? "no aim yet" : times <= *mostTimes ? "met" : "MISSED";
+    fmt::print("figure | {} | {:.3g} {} | {:.2f} times the bare {:.3g} {}{} | {}\n", what, measured, unit, times, bare,
+               unit, aim, verdict);
+}
+
+/// How a cost grows with a size: the slope of log cost over log size by least squares, 1 when it is linear.
+inline double growthExponent(const std::vector<std::pair<double, double>>& sizesAndCosts) {
+    double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
+    const double count = static_cast<double>(sizesAndCosts.size());
+    for (const auto& [size, cost] : sizesAndCosts) {
+        const double x = std::log(size), y = std::log(cost);
+        sumX += x, sumY += y, sumXX += x * x, sumXY += x * y;
+    }
+    return (count * sumXY - sumX * sumY) / (count * sumXX - sumX * sumX);
+}
+
+/// Prints each size with its cost and its cost for each unit of size, then the growth as a figure.
+inline void reportGrowth(std::string_view what, std::string_view sizeUnit,
+                         const std::vector<std::pair<double, double>>& sizesAndCosts, double mostExponent) {
+    for (const auto& [size, cost] : sizesAndCosts)
+        fmt::print("  {}: {:.0f} {} take {:.3f} ms, {:.2f} us a {}\n", what, size, sizeUnit, cost, cost * 1000 / size,
+                   sizeUnit.substr(0, sizeUnit.size() - 1));
+    const double exponent = growthExponent(sizesAndCosts);
+    fmt::print("figure | {} against {} | grows as {}^{:.2f} | linear within {:.2f} | {}\n", what, sizeUnit, sizeUnit,
+               exponent, mostExponent, exponent <= mostExponent ? "met" : "MISSED");
+}
 
 /// Lets a benchmark play on the stage of a test fixture.
 template <class Fixture>

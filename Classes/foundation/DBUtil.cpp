@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "foundation/DatabaseFile.h"
 #include "foundation/PreparedInserts.h"
+#include "foundation/PreparedQueries.h"
 #include "foundation/Text.h"
 
 sqlite3* DBUtil::pDB = nullptr;
@@ -30,8 +31,9 @@ FileStamp stampOf(const std::string& path) {
 
 struct Connection {
     database_file::Handle handle;
-    /// Declared after the handle, so that it is finalised before the handle closes.
+    /// Declared after the handle, so that they are finalised before the handle closes.
     sql::PreparedInserts inserts;
+    sql::PreparedQueries queries;
     int openResult = SQLITE_OK;
     FileStamp stampWhenLeft;
     int accesses = 0;
@@ -162,11 +164,34 @@ int loadRecordCount(void* count, int, char** values, char**) {
     return 0;
 }
 
-int searchDataCallback(void* rows, int columnCount, char** values, char** names) {
-    sql::Row& row = static_cast<sql::Rows*>(rows)->emplace_back();
+struct RowsRead {
+    sql::Rows& rows;
+    sql::Row::Names names;
+};
+
+int searchDataCallback(void* read, int columnCount, char** values, char** names) {
+    auto& [rows, sharedNames] = *static_cast<RowsRead*>(read);
+    if (!sharedNames) sharedNames = std::make_shared<std::vector<std::string>>(names, names + columnCount);
+    std::vector<sql::Row::Value> texts;
     for (int column = 0; column < columnCount; ++column)
-        row.emplace(names[column], values[column] ? values[column] : "");
+        texts.emplace_back(std::string(values[column] ? values[column] : ""));
+    rows.emplace_back(sharedNames, std::move(texts));
     return 0;
+}
+
+/// Reads the rows of a query from its compiled form when it is a single statement; otherwise as `execute` does.
+int search(const std::string& query, std::string& error, sql::Rows& rows) {
+    if (!DBUtil::pDB) return execute(query, error, nullptr, nullptr);
+    Connection& connection = currentConnection();
+    const std::optional<sql::PreparedQueries::Outcome> outcome = connection.queries.run(DBUtil::pDB, query, rows);
+    if (!outcome) {
+        RowsRead read{rows, nullptr};
+        return execute(query, error, searchDataCallback, &read);
+    }
+    error = outcome->message;
+    if (outcome->result != SQLITE_OK) noteFailure(outcome->result);
+    connection.lastResult = outcome->result;
+    return outcome->result;
 }
 
 }  // namespace
@@ -181,6 +206,7 @@ int DBUtil::initDB(const std::string& path) {
     Connection& connection = file->second;
     if (connection.accesses == 0 && (!connection.handle || connection.stampWhenLeft != stampOf(path))) {
         connection.inserts.clear();
+        connection.queries.clear();
         connection = {};
         ++epoch;
         connection.openResult = database_file::open(path, pageKey(), connection.handle);
@@ -291,7 +317,7 @@ sql::Rows DBUtil::searchData(const std::string& query) { return trySearchData(qu
 std::optional<sql::Rows> DBUtil::trySearchData(const std::string& query) {
     sql::Rows rows;
     std::string error;
-    const int result = execute(query, error, searchDataCallback, &rows);
+    const int result = search(query, error, rows);
     if (result == SQLITE_OK) return rows;
     engine::logError("查询失败，错误码:{}，错误原因:{}", result, error);
     return std::nullopt;

@@ -42,12 +42,17 @@ int changeKey(const std::string& path, std::string_view oldKey, std::string_view
     return result;
 }
 
-/// What stands in the way of using the file; empty when nothing does.
+/// What stands in the way of using the file; empty when nothing does. It looks through the connection that the game
+/// keeps, since keying another one would derive the page key once more.
 std::string findFault(const std::string& path) {
-    database_file::Handle handle;
-    int result = database_file::open(path, DBUtil::pageKey(), handle);
+    struct KeptAccess {
+        explicit KeptAccess(const std::string& path) : opened(DBUtil::initDB(path)) {}
+        ~KeptAccess() { DBUtil::closeDB(); }
+        int opened;
+    } access(path);
+    int result = access.opened;
     const auto run = [&](const char* statements, DBUtil::RowReader reader = nullptr) {
-        if (result == SQLITE_OK) result = sqlite3_exec(handle.get(), statements, reader, nullptr, nullptr);
+        if (result == SQLITE_OK) result = sqlite3_exec(DBUtil::pDB, statements, reader, nullptr, nullptr);
         return result == SQLITE_OK;
     };
     const auto stopAtFinding = [](void*, int, char** values, char**) { return std::strcmp(values[0], "ok"); };
@@ -82,8 +87,11 @@ bool database_file::isSetUp(int setUpResult) { return setUpResult == SQLITE_OK |
 
 bool database_file::isUsable(const std::string& path) {
     const std::string fault = findFault(path);
-    if (!fault.empty()) engine::logError("The save {} cannot be used: {}. It is left as it is.", path, fault);
-    return fault.empty();
+    if (fault.empty()) return true;
+    engine::logError("The save {} cannot be used: {}. It is left as it is.", path, fault);
+    // Nor is a connection that cannot use it kept.
+    DBUtil::releaseFiles();
+    return false;
 }
 
 bool database_file::isStorageFault(int result) {
@@ -94,7 +102,6 @@ bool database_file::isStorageFault(int result) {
 std::string DBUtil::pageKey() { return engine::bridge::getSetting("pageKey"); }
 
 int DBUtil::setUpDB(const std::string& path) {
-    releaseFiles();
     // Without a key the codec would write the save in the clear.
     if (pageKey().find_first_not_of(" \t") == std::string::npos) {
         engine::logError("{} is left alone: there is no page key, since the setting pageKey is empty or blank", path);
@@ -103,6 +110,8 @@ int DBUtil::setUpDB(const std::string& path) {
     const FileState state = stateOf(path);
     if (state == FileState::Encrypted) return SQLITE_NOTADB;
 
+    // A connection that was kept to the file would now read it with the wrong key, or none.
+    releaseFiles();
     int result = state == FileState::Plain ? changeKey(path, {}, pageKey()) : SQLITE_OK;
     // A new file gets its first encrypted page from this table, and a plain one may hold it from a broken start.
     if (result == SQLITE_OK) {

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <iterator>
+#include <stdexcept>
 
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
@@ -57,16 +59,80 @@ Literal Literal::raw(std::string sqlText) {
     return literal;
 }
 
-const std::string& Row::getString(std::string_view column) const {
-    static const std::string kNothing;
-    const auto found = find(column);
-    return found == end() ? kNothing : found->second;
+const std::string& Row::Value::text() const {
+    if (!hasText_) {
+        text_ = isNumber_ ? std::to_string(number_) : "";
+        hasText_ = true;
+    }
+    return text_;
 }
 
-int Row::getInt(std::string_view column) const { return toInt(getString(column)); }
-long long Row::getLong(std::string_view column) const { return toLong(getString(column)); }
+long long Row::Value::number() const { return isNumber_ ? number_ : toLong(text()); }
+double Row::Value::real() const { return isNumber_ ? static_cast<double>(number_) : toDouble(text()); }
+
+Row::Row(std::initializer_list<std::pair<std::string, std::string>> entries) {
+    auto names = std::make_shared<std::vector<std::string>>();
+    for (const auto& [column, text] : entries) {
+        names->push_back(column);
+        values_.emplace_back(text);
+    }
+    names_ = std::move(names);
+}
+
+Row::Row(Names names, std::vector<Value> values) : names_(std::move(names)), values_(std::move(values)) {}
+
+const Row::Value* Row::find(std::string_view column) const {
+    for (std::size_t index = 0; index < values_.size(); ++index) {
+        if ((*names_)[index] == column) return &values_[index];
+    }
+    return nullptr;
+}
+
+bool Row::operator==(const Row& other) const {
+    if (size() != other.size()) return false;
+    for (const auto& [column, text] : *this) {
+        const Value* found = other.find(column);
+        if (!found || found->text() != text) return false;
+    }
+    return true;
+}
+
+std::weak_ordering Row::operator<=>(const Row& other) const {
+    const auto sorted = [](const Row& row) {
+        std::vector<std::pair<std::string_view, std::string_view>> entries;
+        for (const auto& [column, text] : row) entries.emplace_back(column, text);
+        std::ranges::sort(entries);
+        return entries;
+    };
+    const auto mine = sorted(*this), theirs = sorted(other);
+    return std::lexicographical_compare_three_way(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+}
+
+const std::string& Row::getString(std::string_view column) const {
+    static const std::string kNothing;
+    const Value* found = find(column);
+    return found ? found->text() : kNothing;
+}
+
+const std::string& Row::at(std::string_view column) const {
+    if (const Value* found = find(column)) return found->text();
+    throw std::out_of_range(fmt::format("the row has no column {}", column));
+}
+
+int Row::getInt(std::string_view column) const { return static_cast<int>(getLong(column)); }
+
+long long Row::getLong(std::string_view column) const {
+    const Value* found = find(column);
+    return found ? found->number() : 0;
+}
+
 float Row::getFloat(std::string_view column) const { return static_cast<float>(getDouble(column)); }
-double Row::getDouble(std::string_view column) const { return toDouble(getString(column)); }
+
+double Row::getDouble(std::string_view column) const {
+    const Value* found = find(column);
+    return found ? found->real() : 0;
+}
+
 bool Row::getBool(std::string_view column) const { return getLong(column) != 0; }
 
 std::string equals(std::string_view column, const Literal& value) {

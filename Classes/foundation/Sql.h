@@ -1,8 +1,12 @@
 #pragma once
 
+#include <compare>
 #include <concepts>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,16 +61,81 @@ using Fields = std::vector<Field>;
 using Statements = std::vector<std::string>;
 
 /// One result row, column name to text. A missing or NULL column reads as 0, false or the empty text.
-class Row : public std::map<std::string, std::string, std::less<>> {
+/// The rows of one result share its column names, so that a row holds only its values, and a whole number is kept as
+/// a number until its text is asked for.
+class Row {
 public:
-    using map::map;
+    using Names = std::shared_ptr<const std::vector<std::string>>;
+    using Entry = std::pair<const std::string&, const std::string&>;
 
+    class Value {
+    public:
+        Value() = default;
+        Value(std::string text) : text_(std::move(text)), hasText_(true) {}
+        Value(std::int64_t number) : number_(number), isNumber_(true) {}
+
+        const std::string& text() const;
+        long long number() const;
+        double real() const;
+
+    private:
+        std::int64_t number_ = 0;
+        bool isNumber_ = false;
+        mutable std::string text_;
+        mutable bool hasText_ = false;
+    };
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = std::pair<std::string, std::string>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Entry;
+
+        Iterator(const Row& row, std::size_t column) : row_(&row), column_(column) {}
+        Entry operator*() const { return {(*row_->names_)[column_], row_->values_[column_].text()}; }
+        Iterator& operator++() {
+            ++column_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return column_ == other.column_; }
+
+    private:
+        const Row* row_;
+        std::size_t column_;
+    };
+
+    Row() = default;
+    Row(std::initializer_list<std::pair<std::string, std::string>> entries);
+    /// As many values as names.
+    Row(Names names, std::vector<Value> values);
+
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, values_.size()}; }
+    std::size_t size() const { return values_.size(); }
+    bool empty() const { return values_.empty(); }
+    bool contains(std::string_view column) const { return find(column) != nullptr; }
+    /// The same columns with the same texts, in any order.
+    bool operator==(const Row& other) const;
+    /// Orders rows as their columns and texts, each row taken in the order of its column names.
+    std::weak_ordering operator<=>(const Row& other) const;
+
+    /// Of two columns of the same name, the first counts.
     const std::string& getString(std::string_view column) const;
+    /// Throws `std::out_of_range` when there is no such column.
+    const std::string& at(std::string_view column) const;
     int getInt(std::string_view column) const;
     long long getLong(std::string_view column) const;
     float getFloat(std::string_view column) const;
     double getDouble(std::string_view column) const;
     bool getBool(std::string_view column) const;
+
+private:
+    const Value* find(std::string_view column) const;
+
+    Names names_;
+    std::vector<Value> values_;
 };
 
 using Rows = std::vector<Row>;

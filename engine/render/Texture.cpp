@@ -2,8 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
@@ -26,6 +29,10 @@ auto& cachedTextures() {
     return *textures;
 }
 
+std::size_t uploadedBytes = 0;
+
+double nowSeconds() { return static_cast<double>(clock::nowMilliseconds()) / 1000; }
+
 }  // namespace
 
 Texture* Texture::createFromBytes(std::string name, std::string bytes) {
@@ -45,7 +52,21 @@ Texture* Texture::create(std::string name, Image image) {
 Texture::Texture(std::string name, Size size) : name_(std::move(name)), size_(size) {}
 
 Texture::~Texture() {
-    if (handle_) glDeleteTextures(1, &handle_);
+    if (!handle_) return;
+    glDeleteTextures(1, &handle_);
+    uploadedBytes -= getUploadedBytes();
+}
+
+std::size_t Texture::getUploadedBytes() const { return handle_ ? uploaded_ : 0; }
+
+std::size_t Texture::uploadedBytesOfAll() { return uploadedBytes; }
+
+void Texture::unload() {
+    if (!canUnload()) return;
+    uploadedBytes -= getUploadedBytes();
+    glDeleteTextures(1, &handle_);
+    handle_ = 0;
+    filterChanged_ = true;
 }
 
 void Texture::setFilter(Filter filter) {
@@ -55,6 +76,8 @@ void Texture::setFilter(Filter filter) {
 
 void Texture::paste(Image image, int x, int y) {
     bind();
+    // The file no longer holds what is shown.
+    encoded_.clear();
     premultiply(image);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
                     image.getPixels().data());
@@ -62,6 +85,7 @@ void Texture::paste(Image image, int x, int y) {
 
 void Texture::bind() {
     if (!handle_) upload();
+    lastDrawn_ = nowSeconds();
     glBindTexture(GL_TEXTURE_2D, handle_);
     if (std::exchange(filterChanged_, false)) {
         const GLint filter = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -72,12 +96,18 @@ void Texture::bind() {
 
 void Texture::upload() {
     Image image = std::exchange(decoded_, {});
+    // The file's bytes are kept, a fraction of the pixels, so that the pixels can be let go and made again.
     if (!encoded_.empty()) {
-        std::optional<Image> decoded = Image::decode(std::exchange(encoded_, {}));
-        if (!decoded) logError("{}: the image is damaged", name_);
+        std::optional<Image> decoded = Image::decode(encoded_);
+        if (!decoded) {
+            logError("{}: the image is damaged", name_);
+            encoded_.clear();
+        }
         image = decoded ? std::move(*decoded) : Image(1, 1);
     }
     premultiply(image);
+    uploaded_ = static_cast<std::size_t>(image.getWidth()) * static_cast<std::size_t>(image.getHeight()) * 4;
+    uploadedBytes += uploaded_;
 
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
@@ -114,5 +144,19 @@ void TextureCache::removeUnused() {
 }
 
 void TextureCache::clear() { cachedTextures().clear(); }
+
+void TextureCache::keepWithin(std::size_t budgetBytes, double idleSeconds) {
+    if (uploadedBytes <= budgetBytes) return;
+    const double idleSince = nowSeconds() - idleSeconds;
+    std::vector<Texture*> idle;
+    for (const auto& [key, texture] : cachedTextures()) {
+        if (texture->canUnload() && texture->getLastDrawn() <= idleSince) idle.push_back(texture.get());
+    }
+    std::ranges::sort(idle, {}, &Texture::getLastDrawn);
+    for (Texture* texture : idle) {
+        if (uploadedBytes <= budgetBytes) break;
+        texture->unload();
+    }
+}
 
 }  // namespace engine

@@ -24,10 +24,23 @@ public:
     Size getSize() const { return size_; }
     void setFilter(Filter filter);
 
-    /// Overwrites the pixels whose top left corner is (x, y). Only while drawing.
+    /// Overwrites the pixels whose top left corner is (x, y). Only while drawing. The texture is then kept whole.
     void paste(Image image, int x, int y);
     /// Makes this the texture that is drawn with, uploading it if need be.
     void bind();
+
+    /// Whether its pixels are on the graphics card, and how many bytes they take there.
+    bool isUploaded() const { return handle_ != 0; }
+    std::size_t getUploadedBytes() const;
+    /// Seconds on the clock when it was last drawn with.
+    double getLastDrawn() const { return lastDrawn_; }
+    /// Whether `unload` can free it: an image file's picture, which can be decoded again.
+    bool canUnload() const { return isUploaded() && !encoded_.empty(); }
+    /// Frees the pixels on the graphics card; the next drawing decodes the file again.
+    void unload();
+
+    /// What all textures take on the graphics card.
+    static std::size_t uploadedBytesOfAll();
 
 private:
     void upload();
@@ -39,6 +52,8 @@ private:
     Filter filter_ = Filter::Linear;
     bool filterChanged_ = true;
     unsigned handle_ = 0;
+    std::size_t uploaded_ = 0;
+    double lastDrawn_ = 0;
 };
 
 /// Shares textures by file name, or by any other key.
@@ -54,6 +69,10 @@ public:
     /// Frees the textures that no sprite and no loaded sheet uses.
     static void removeUnused();
     static void clear();
+
+    /// Unloads the pictures of image files that have not been drawn for `idleSeconds`, the longest idle first, until
+    /// what all textures take on the graphics card is within `budgetBytes`. A picture drawn again is decoded again.
+    static void keepWithin(std::size_t budgetBytes, double idleSeconds);
 };
 
 }  // namespace engine

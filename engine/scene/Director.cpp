@@ -4,8 +4,17 @@
 
 #include "engine/actions/ActionRunner.h"
 #include "engine/io/Device.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
+namespace {
+
+/// Pictures that nothing has drawn for this long are let go once all of them take more than the budget.
+constexpr std::size_t kPictureBudgetBytes = std::size_t{24} << 20;
+constexpr double kPictureIdleSeconds = 20;
+constexpr int kFramesBetweenPictureChecks = 60;
+
+}  // namespace
 
 Director* Director::getInstance() {
     static auto* director = new Director;
@@ -24,6 +33,8 @@ void Director::step(float seconds) {
     ActionRunner::advance(seconds, actionsDue);
     if (next_) switchScene();
     pool::drain();
+    if (++frames_ % kFramesBetweenPictureChecks == 0)
+        TextureCache::keepWithin(kPictureBudgetBytes, kPictureIdleSeconds);
 }
 
 void Director::draw(Renderer& renderer) {

@@ -68,6 +68,7 @@ private:
     std::optional<Rect> safeArea_;
     std::optional<int> exitStatus_;
     bool animating_ = true;
+    long long frames_ = 0;
 };
 
 inline Size windowSize() { return Director::getInstance()->getWinSize(); }

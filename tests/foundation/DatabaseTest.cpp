@@ -135,6 +135,27 @@ TEST_F(Database, QueriesReadRowsByName) {
     EXPECT_EQ(DBUtil::getDataCount("select 1 where 0"), 0);
 }
 
+TEST_F(Database, AKeptQueryFollowsItsTableThroughChanges) {
+    startWithNotes();
+    const sql::Access kept;
+    const std::string query = sql::select("notes");
+    ASSERT_EQ(sql::query(query).size(), 1u);
+
+    sql::run("alter table notes add column stars integer default 2");
+    EXPECT_TRUE(add("second"));
+    const sql::Rows rows = sql::query(query);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (sql::Row{{"stars", "2"}, {"note", "second"}}));
+
+    sql::run(sql::dropTable("notes"));
+    EXPECT_TRUE(sql::query(query).empty());
+    EXPECT_EQ(log.count("no such table: notes"), 1);
+
+    const sql::Rows both = sql::query("select 1 as x; select 2 as x;");
+    ASSERT_EQ(both.size(), 2u) << "every statement of a text is run";
+    EXPECT_EQ(both[1].getInt("x"), 2);
+}
+
 TEST_F(Database, ABatchReportsAFailureAndKeepsTheRest) {
     startWithNotes();
     const sql::Statements batch{"insert into notes values('a')", "nonsense", "insert into notes values('b')"};

@@ -113,6 +113,18 @@ TEST_F(Driving, MovesTheClockOnOrToAMomentWithoutPlayingTheTimeBetween) {
     EXPECT_LE(frames, 5);
 }
 
+TEST_F(Driving, DrawsEveryFrameOnceAskedAndTellsWhatEachCost) {
+    int frames = 0;
+    double milliseconds = 0;
+    ASSERT_TRUE(driver.drawEveryFrame([&](const Driver::FrameCost& cost) {
+        ++frames;
+        milliseconds += cost.stepping + cost.drawing;
+    }));
+    EXPECT_TRUE(play("wait 1")) << output;
+    EXPECT_EQ(frames, 60);
+    EXPECT_GT(milliseconds, 0);
+}
+
 TEST(Moments, ReadAsScriptsWriteThem) {
     const std::pair<std::string_view, std::optional<std::int64_t>> moments[] = {
         {"2024-05-06", 1'714'953'600},

@@ -69,7 +69,7 @@ public:
                 if (!tile) continue;
                 readCell(layout.at(x, y), *tile);
                 if (const int objectID = layout.idAt(x, y)) tile->objectID = objectID;
-                floor_.usedTileDatas.push_back(tile);
+                floor_.use(tile);
             }
         }
     }

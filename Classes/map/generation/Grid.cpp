@@ -109,7 +109,7 @@ void MapManager::centerUsedOfMap() {
         TileData* to = floor->tileAt(x, y);
         if (!from || !to) return;
         moveCell(*from, *to, {dx, dy});
-        if (to->isFloorLike()) floor->usedTileDatas.push_back(to);
+        if (to->isFloorLike()) floor->use(to);
     });
     for (Vec2& end : pathEnds) end += {dx, dy};
     setCurrentFloor(std::move(floor));

@@ -25,7 +25,8 @@ MapData::MapData(int width, int height, int tileWidth, int tileHeight)
       tileDataMap(width, height),
       openedCoords(width, height),
       miniTerrain(width, height),
-      miniTerrainBits(width, height) {}
+      miniTerrainBits(width, height),
+      usedCells_(width, height) {}
 
 MapData::MapData(const MapData& shape) : MapData(shape.width, shape.height, shape.tileWidth, shape.tileHeight) {
     name = shape.name;
@@ -48,7 +49,9 @@ void MapData::createCells() {
 }
 
 void MapData::use(TileData* tile) {
-    if (std::ranges::find(usedTileDatas, tile) == usedTileDatas.end()) usedTileDatas.push_back(tile);
+    if (usedCells_.get(tile->x, tile->y)) return;
+    usedCells_.set(tile->x, tile->y, true);
+    usedTileDatas.push_back(tile);
 }
 
 TileData* MapData::replace(TileData tile) {
@@ -59,6 +62,7 @@ TileData* MapData::replace(TileData tile) {
     std::ranges::replace(backRoomTileDatas, old, fresh);
     std::erase(usedTileDatas, old);
     usedTileDatas.push_back(fresh);
+    usedCells_.set(fresh->x, fresh->y, true);
     tileDataMap.set(fresh->x, fresh->y, fresh);
     return fresh;
 }

@@ -21,7 +21,7 @@ public:
     void createCells();
     /// Null outside the grid.
     TileData* tileAt(int x, int y) const { return tileDataMap.get(x, y); }
-    /// Lists the cell in usedTileDatas unless it is there already.
+    /// Lists the cell in usedTileDatas unless it is there already. Takes the same time however many are listed.
     void use(TileData* tile);
     /// Puts a new record in the place of its cell's old one, which stays valid as long as the floor.
     TileData* replace(TileData tile);
@@ -63,7 +63,8 @@ public:
 
     // Cells.
     TileDatas tileDatas;      ///< every cell, row by row from the bottom
-    TileDatas usedTileDatas;  ///< the walkable cells and the walls around them; only these are drawn and saved
+    TileDatas usedTileDatas;  ///< the walkable cells and the walls around them; only these are drawn and saved. Add
+                              ///< to it by `use`.
     CellGrid<TileData*> tileDataMap;
     CellGrid<bool> openedCoords;  ///< true once the fog over the cell has been opened
 
@@ -88,5 +89,7 @@ public:
 
 private:
     std::vector<TileData> cells_;
+    /// Whether a cell's place is listed in usedTileDatas.
+    CellGrid<bool> usedCells_;
     std::vector<std::unique_ptr<TileData>> runtimeTileDatas;
 };

@@ -1,5 +1,6 @@
 #include <zlib.h>
 
+#include "engine/core/Clock.h"
 #include "tests/engine/PictureTest.h"
 
 using namespace engine;
@@ -114,6 +115,32 @@ TEST_F(Pictures, PurgingFreesOnlyTexturesThatNothingUses) {
     TextureCache::removeUnused();
     EXPECT_NE(TextureCache::find("kept.pvr.ccz"), nullptr);
     EXPECT_EQ(TextureCache::find("dropped.pvr.ccz"), nullptr);
+}
+
+TEST_F(Pictures, OnesLeftUndrawnForAWhileAreLetGoOverTheBudgetAndComeBackWhenDrawn) {
+    clock::useVirtualTime(1'000'000);
+    files::write(folder + "old.png", pngOf({"rg"}));
+    files::write(folder + "new.png", pngOf({"bw"}));
+    Sprite* old = put(Sprite::createWithFile("old.png"));
+    EXPECT_THAT(drawn(2, 1), ElementsAre("rg"));
+    clock::advance(60);
+    old->setVisible(false);
+    put(Sprite::createWithFile("new.png"), {2, 0});
+    EXPECT_THAT(drawn(4, 1), ElementsAre("..bw"));
+    Texture* oldPicture = TextureCache::find("old.png");
+    const std::size_t onePicture = oldPicture->getUploadedBytes();
+
+    TextureCache::keepWithin(2 * onePicture, 30);
+    EXPECT_TRUE(oldPicture->isUploaded()) << "within the budget";
+    TextureCache::keepWithin(onePicture, 90);
+    EXPECT_TRUE(oldPicture->isUploaded()) << "not idle for long enough";
+    TextureCache::keepWithin(onePicture, 30);
+    EXPECT_FALSE(oldPicture->isUploaded());
+    EXPECT_TRUE(TextureCache::find("new.png")->isUploaded());
+
+    old->setVisible(true);
+    EXPECT_THAT(drawn(4, 1), ElementsAre("rgbw"));
+    clock::useRealTime();
 }
 
 TEST_F(Pictures, ASharedNameGoesToTheNewestLoadedSheet) {

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include "Layer/Doors.h"
 #include "app/AppDelegate.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/HttpClient.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "tests/support/driver/Monkey.h"
@@ -28,6 +31,12 @@ int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / Dire
 const desktop::Options& atVirtualTime(std::int64_t time, const desktop::Options& options) {
     clock::useVirtualTime(time);
     return options;
+}
+
+double milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 void press(Vec2 point) {
@@ -72,13 +81,30 @@ void Driver::enterForeground() {
     if (application_) application_->applicationWillEnterForeground();
 }
 
+bool Driver::drawEveryFrame(FrameWatch watch) {
+    if (!gl::ensureContext()) return false;
+    drawing_ = true;
+    frameWatch_ = std::move(watch);
+    return true;
+}
+
 void Driver::step(int frames) {
     Director* director = Director::getInstance();
     for (int frame = 0; frame < frames; ++frame) {
         http::waitUntilIdle();
         clock::advance(Director::kFrameSeconds);
+        const double start = milliseconds(CLOCK_MONOTONIC), processorStart = milliseconds(CLOCK_THREAD_CPUTIME_ID);
         director->step();
         if (const std::optional<int> status = director->takeExitRequest()) exitStatus_ = status;
+        if (!drawing_) continue;
+
+        const double stepped = milliseconds(CLOCK_MONOTONIC);
+        Renderer::renderFrame({0, 0, 1, 1}, {{}, windowSize()},
+                              [director](Renderer& renderer) { director->draw(renderer); });
+        if (!frameWatch_) continue;
+        frameWatch_({.stepping = stepped - start,
+                     .drawing = milliseconds(CLOCK_MONOTONIC) - stepped,
+                     .processor = milliseconds(CLOCK_THREAD_CPUTIME_ID) - processorStart});
     }
 }
 

@@ -38,6 +38,17 @@ public:
 
     // Time
 
+    /// What a frame cost, in milliseconds as the clock on the wall and this thread's processor time count them.
+    struct FrameCost {
+        double stepping = 0;
+        double drawing = 0;
+        double processor = 0;
+    };
+    using FrameWatch = std::function<void(const FrameCost&)>;
+    /// From now on every frame is drawn, as in a window, though onto a single pixel so that filling the screen is not
+    /// counted, and `watch` is told what each cost. False when there is no drawing context.
+    [[nodiscard]] bool drawEveryFrame(FrameWatch watch = {});
+
     void step(int frames = 1);
     void wait(float seconds);
     /// Puts the clock at a moment, in seconds since 1970, or on by a span, without playing the time between; the
@@ -94,4 +105,6 @@ private:
     std::unique_ptr<engine::Application> application_;
     std::unique_ptr<Monkey> monkey_;
     std::optional<int> exitStatus_;
+    bool drawing_ = false;
+    FrameWatch frameWatch_;
 };

@@ -1,0 +1,72 @@
+#include <fmt/core.h>
+
+#include "bench/Measure.h"
+#include "engine/render/Texture.h"
+#include "map/model/FloorCodes.h"
+#include "state/GameController.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/driver/Stairs.h"
+#include "tests/support/driver/Veteran.h"
+
+// A veteran with a full bag takes the stairs from floor 1 to floor 100, drawing every frame as a window would.
+// Aims: the stairs within one frame, 16 ms, from the frame that builds the next floor to its first picture; resident
+// memory under 100 MB all the way, and flat: on floor 100 within 10% of floor 10.
+
+namespace {
+
+constexpr double kFrameMs = 16;
+constexpr double kMostMegabytes = 100;
+constexpr double kMostGrowth = 0.10;
+constexpr int kEarlyFloor = 10;
+
+int currentFloor() { return GameController::getInstance()->getCurrentFloor(); }
+
+struct Descent : Stage<GameTest> {
+    void measure(benchmark::State& state) {
+        driver.launch();
+        ASSERT_TRUE(startAsVeteran(driver));
+        ASSERT_TRUE(descend(driver, TOLM_MODE_NORMAL, 1));
+
+        // The frame in which the floor number changes is the one that built the floor.
+        Samples stairs, stairsProcessor, stairsDrawing;
+        int floorOfLastFrame = currentFloor();
+        const bool drawing = driver.drawEveryFrame([&](const Driver::FrameCost& cost) {
+            if (currentFloor() == floorOfLastFrame) return;
+            floorOfLastFrame = currentFloor();
+            stairs.add(cost.stepping + cost.drawing);
+            stairsDrawing.add(cost.drawing);
+            stairsProcessor.add(cost.processor);
+        });
+        if (!drawing) return state.SkipWithError("no drawing context");
+
+        double earlyMegabytes = 0;
+        for ([[maybe_unused]] auto iteration : state) {
+            while (currentFloor() != kLastOrdinaryFloor) {
+                const std::optional<std::string> failure = takeStairs(driver);
+                ASSERT_FALSE(failure) << *failure;
+                if (currentFloor() == kEarlyFloor) earlyMegabytes = megabytesOf("VmRSS:");
+                if (currentFloor() % 10 == 0 && currentFloor() <= kLastOrdinaryFloor)
+                    fmt::print("  floor {:3}: {:5.1f} MB resident, {:5.1f} MB of it pictures\n", currentFloor(),
+                               megabytesOf("VmRSS:"), engine::Texture::uploadedBytesOfAll() / 1048576.0);
+            }
+        }
+        const double lastMegabytes = megabytesOf("VmRSS:");
+        fmt::print("  on floor 100: {:.1f} MB of the program's and its libraries' files, {:.1f} MB of its own\n",
+                   megabytesOf("RssFile:"), megabytesOf("RssAnon:"));
+        fmt::print("  {} flights of stairs; the longest {:.1f} ms; the first picture {:.1f} ms in the median\n",
+                   stairs.size(), stairs.most(), stairsDrawing.median());
+        reportAgainstAim("stairs, median", stairs.median(), "ms", kFrameMs);
+        reportAgainstAim("stairs, 90th percentile", stairs.percentile(90), "ms", kFrameMs);
+        reportAgainstAim("stairs on the processor, median", stairsProcessor.median(), "ms", kFrameMs);
+        reportAgainstAim("resident memory at most, drawing", megabytesOf("VmHWM:"), "MB", kMostMegabytes);
+        reportAgainstAim("resident memory from floor 10 to 100, growth", (lastMegabytes / earlyMegabytes - 1) * 100,
+                         "%", kMostGrowth * 100);
+        state.counters["stairs_ms_median"] = stairs.median();
+        state.counters["stairs_ms_p90"] = stairs.percentile(90);
+        state.counters["mb_peak"] = megabytesOf("VmHWM:");
+    }
+};
+
+BENCHMARK(play<Descent>)->Name("Descent")->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,60 @@
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "bench/Measure.h"
+#include "engine/scene/Director.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/driver/Driver.h"
+
+// From the launch to the title, on a copy of the saves in TOLM_BENCH_SAVES (bench/run makes a veteran's), or else on
+// a new save. It has no aim yet, so it is set against the bare cost of opening the save: keying a connection, which
+// derives the page key, and reading the first page.
+
+namespace {
+
+/// Milliseconds to open the save with its key and read from it, on a connection of its own.
+double bareOpening(const std::string& path) {
+    const Stopwatch watch;
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    const std::string key = DBUtil::pageKey();
+    sqlite3_key(connection, key.data(), static_cast<int>(key.size()));
+    sqlite3_exec(connection, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_close(connection);
+    return watch.wall();
+}
+
+void Launch(benchmark::State& state) {
+    const TempFolder dataFolder;
+    const char* saves = std::getenv("TOLM_BENCH_SAVES");
+    if (saves && *saves) {
+        std::filesystem::copy(saves, dataFolder.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove(dataFolder.path() + "lock");
+    }
+    desktop::Options options;
+    options.dataFolder = dataFolder.path();
+    Driver driver(options);
+
+    double launchMs = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Stopwatch watch;
+        driver.launch();
+        const auto atTitle = [] {
+            return engine::runningScene() && engine::runningScene()->getChildByName("MainScene");
+        };
+        if (!driver.until(atTitle)) return state.SkipWithError("the title did not come");
+        launchMs = watch.wall();
+    }
+    fmt::print("  on {}\n", saves && *saves ? "a veteran's save" : "a new save");
+    reportAgainstBare("start-up to the title", launchMs, "ms", bareOpening(DataController::databasePath()),
+                      std::nullopt);
+}
+
+BENCHMARK(Launch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
