@@ -2,14 +2,16 @@
 
 from PIL import Image, ImageDraw
 
+from areas.costumes import ARMOUR, ARMS, HELMET, LOOKS
 from areas.hero import EYES, HAIRS, MOUTHS
 from kit import *
 from kit.paint import rgb, shade
 
 CLOTHES = {"default": "sand", "3001": "leather", "3002": "silver", "3003": "blue", "3004": "moss", "3005": "purple",
-           "3006": "gold", "3019": "teal", "3306": "blood"}
-HELMS = {"2000": "leather", "2001": "silver", "2002": "blue", "2003": "moss", "2004": "purple", "2005": "gold"}
+           "3006": "gold", "3019": "teal", "3306": "blood"} | LOOKS[ARMOUR]
+HELMS = {"2000": "leather", "2001": "silver", "2002": "blue", "2003": "moss", "2004": "purple", "2005": "gold"} | LOOKS[HELMET]
 WEAPONS = {f"weapon-{1000 + index}": tone for index, tone in enumerate(("silver", "ice", "bronze", "green", "purple", "gold"))}
+WEAPONS |= LOOKS[ARMS]
 HAIR_TONES = dict(zip(HAIRS, ("wood", "gold", "ink", "red")))
 HEIGHT = 104
 FACE_SHIFT = {"side": -7, "front": 0}

@@ -1,29 +1,62 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Table.h"
 #include "foundation/GameModes.h"
 #include "managers/looks/FashionData.h"
 #include "state/StoredManager.h"
 
-/// The costumes that the player owns and wears.
+/// The costumes: the catalogue, those that the player owns and those worn. Both lists live in one row that no run
+/// copies, so every change is written at once, also during a run.
 class FashionManager : public StoredManager {
 public:
+    enum FashionFilterType : int { FILTER_OWNED = 0, FILTER_FOR_SALE = 1 };
+    enum PickFashionType : int { PICK_WEAR = 0, PICK_TAKE_OFF = 1, PICK_TAKE_OFF_ALL = 2 };
+
     static FashionManager* getInstance();
+    FashionManager();
 
     void initTable();
+    /// Creates the table and, the first time, the records of the catalogue.
     void updateTable();
     void dropTable();
     void readSqlData(TOLM_MODE mode);
-    void switchToWriteToDb(bool on);
+    void caseKeyToAttr(const std::string& column, const std::string& value);
+    std::string makeInitSql(TOLM_MODE mode) const;
+    std::string makeDeleteSql(TOLM_MODE mode) const;
+    std::vector<std::string> makeUpdateSql(TOLM_MODE mode) const;
+    std::vector<std::string> makeDropTableSql(TOLM_MODE mode, bool temp) const;
+    void switchToWriteToDb(bool on) { writeToDb = on; }
+    /// Forgets everything; the next `getInstance` reads the catalogue again.
     void revertTempEventData();
 
+    /// Stores the worn list, reads the row back and works out what is owned and worn, and the costume buffs.
+    void updateFashionData();
     /// Unlocks the costumes of the equipment that the player holds.
     void updateFashionIds();
-    /// Unlocks costumes by their ids, joined by ";".
+    /// Makes these ids, joined by ";", owned.
     void unlockBuyFahion(const std::string& ids);
+    /// Changes the worn list in memory only.
+    void pickFashion(PickFashionType type, int id);
+    std::vector<FashionData*> filterFashionDatas(const std::vector<FashionData::FashionRareType>& rarities,
+                                                 const std::vector<FashionFilterType>& filters,
+                                                 FashionData::FashionPartType part) const;
+    /// Worn first, then the rarer, then the higher id.
+    static void sortFashionData(std::vector<FashionData*>& list);
+    /// The records whose ids stand in the worn list, in catalogue order.
     std::vector<FashionData*> getWearsFashionData() const;
+    /// Stores the row and redraws the hero of the floor or the town with the worn costumes.
+    void updateFashionWearAndHeroExterior();
+
+    engine::Table fashionConfig;
+    std::string fashionWears;
+    std::vector<std::unique_ptr<FashionData>> fashionDatas;
+    /// Costume ids bought, and goods ids that unlock costumes.
+    std::string fashionIds;
+    bool writeToDb = true;
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }

@@ -1,0 +1,219 @@
+#include "managers/looks/FashionManager.h"
+
+#include <algorithm>
+
+#include "foundation/DataController.h"
+#include "foundation/RecordText.h"
+#include "foundation/SingleRowTable.h"
+#include "foundation/Text.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/run/GameLogic.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTable = "table_fashion";
+constexpr const char* kIdsColumn = "fashionIds";
+constexpr const char* kWearsColumn = "fashionWears";
+
+/// The same row serves every mode, and a run never copies it.
+const SingleRowTable& fashionTable() {
+    static const SingleRowTable table{DataController::makeTableName(kTable, false),
+                                      {{kIdsColumn, "text", "''"}, {kWearsColumn, "text", "''"}}};
+    return table;
+}
+
+std::vector<std::string> idsOf(const std::string& list) { return records::readList(list); }
+
+void append(std::string& list, const std::string& id) { list += list.empty() ? id : ";" + id; }
+
+bool holdsNumber(const std::vector<std::string>& tokens, int number) {
+    return std::ranges::any_of(tokens, [number](const std::string& token) { return toInt(token) == number; });
+}
+
+bool holdsText(const std::vector<std::string>& tokens, const std::string& text) {
+    return std::ranges::find(tokens, text) != tokens.end();
+}
+
+std::unique_ptr<FashionData> costumeOf(const Table& entry) {
+    auto costume = std::make_unique<FashionData>();
+    costume->id = entry.intKey();
+    costume->rare = entry["rare"].asInt();
+    costume->position = static_cast<FashionData::FashionPartType>(entry["position"].asInt());
+    costume->name = localText(entry["name"].asString());
+    costume->skin = entry["skin"].asString();
+    costume->icon = entry["icon"].asString();
+    costume->unlock = entry["unlock"].asInt();
+    costume->unlockValue = entry["unlockValue"].asInt();
+    costume->open = entry["open"].asInt();
+    costume->buff = entry["buff"].asInt();
+    costume->openValue = entry["openValue"].asStrings();
+    return costume;
+}
+
+bool costumeOrder(const FashionData* a, const FashionData* b) {
+    if (a->isWorn != b->isWorn) return a->isWorn;
+    if (a->rare != b->rare) return a->rare > b->rare;
+    return a->id > b->id;
+}
+
+}  // namespace
+
+FashionManager* FashionManager::getInstance() {
+    static auto* instance = new FashionManager;
+    return instance;
+}
+
+FashionManager::FashionManager() : fashionConfig(Table::load("equipfashion.plist")) {}
+
+// The row
+
+void FashionManager::initTable() {
+    DataController::excSqlVec({makeInitSql(TOLM_MODE_NORMAL)});
+    readSqlData(TOLM_MODE_NORMAL);
+}
+
+void FashionManager::updateTable() {
+    initTable();
+    if (!fashionDatas.empty()) return;
+    for (const Table entry : fashionConfig) fashionDatas.push_back(costumeOf(entry));
+}
+
+void FashionManager::readSqlData(TOLM_MODE) {
+    if (const auto row = fashionTable().read())
+        for (const auto& [column, value] : *row) caseKeyToAttr(column, value);
+}
+
+void FashionManager::caseKeyToAttr(const std::string& column, const std::string& value) {
+    if (column == kIdsColumn) fashionIds = value;
+    if (column == kWearsColumn) fashionWears = value;
+}
+
+std::string FashionManager::makeInitSql(TOLM_MODE) const { return fashionTable().createSql(); }
+
+std::string FashionManager::makeDeleteSql(TOLM_MODE) const { return fashionTable().deleteSql(); }
+
+std::vector<std::string> FashionManager::makeUpdateSql(TOLM_MODE) const {
+    return fashionTable().writeSql({{kIdsColumn, fashionIds}, {kWearsColumn, fashionWears}});
+}
+
+std::vector<std::string> FashionManager::makeDropTableSql(TOLM_MODE mode, bool temp) const {
+    if (mode != TOLM_MODE_NORMAL && mode != TOLM_MODE_ENDLESS) return {};
+    return {sql::dropTable(DataController::makeTableName(kTable, temp))};
+}
+
+void FashionManager::revertTempEventData() { *this = FashionManager(); }
+
+void FashionManager::dropTable() {
+    DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    revertTempEventData();
+}
+
+// Owning and wearing
+
+void FashionManager::updateFashionData() {
+    DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL));
+    readSqlData(TOLM_MODE_NORMAL);
+    const std::vector<std::string> owned = idsOf(fashionIds);
+    const std::vector<std::string> worn = idsOf(fashionWears);
+    for (const auto& costume : fashionDatas) {
+        if (owned.empty())
+            costume->isOwned = false;
+        else if (costume->unlock == FashionData::kBoughtWithCoupons)
+            costume->isOwned = holdsNumber(owned, costume->id);
+        else
+            costume->isOwned = std::ranges::any_of(costume->openValue,
+                                                   [&](const std::string& goods) { return holdsText(owned, goods); });
+        costume->isWorn = holdsNumber(worn, costume->id);
+    }
+    TolmBuffManager::getInstance()->refreshFashionBuff();
+}
+
+void FashionManager::updateFashionIds() {
+    const std::vector<std::string> owned = idsOf(fashionIds);
+    std::string found;
+    for (const GoodsData* goods : EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Equipment)) {
+        if (holdsNumber(owned, goods->goods_id)) continue;
+        const bool unlocks = std::ranges::any_of(
+            fashionDatas, [goods](const auto& costume) { return holdsNumber(costume->openValue, goods->goods_id); });
+        if (unlocks) append(found, std::to_string(goods->goods_id));
+    }
+    if (!found.empty()) append(fashionIds, found);
+    updateFashionData();
+}
+
+void FashionManager::unlockBuyFahion(const std::string& ids) {
+    const std::vector<std::string> owned = idsOf(fashionIds);
+    for (const std::string& id : idsOf(ids))
+        if (!holdsText(owned, id)) append(fashionIds, id);
+    updateFashionData();
+}
+
+void FashionManager::pickFashion(PickFashionType type, int id) {
+    switch (type) {
+        case PICK_TAKE_OFF_ALL: fashionWears.clear(); break;
+        case PICK_TAKE_OFF: {
+            const std::vector<std::string> worn = idsOf(fashionWears);
+            fashionWears.clear();
+            for (const std::string& token : worn)
+                if (toInt(token) != id) append(fashionWears, token);
+            break;
+        }
+        case PICK_WEAR: {
+            if (fashionWears.empty()) {
+                fashionWears = std::to_string(id);
+                return;
+            }
+            const Table entry = fashionConfig[std::to_string(id)];
+            if (id == 0 || !entry) return;
+            const int part = entry["position"].asInt();
+            const std::vector<FashionData*> worn = getWearsFashionData();
+            if (!worn.empty()) {
+                fashionWears.clear();
+                for (const FashionData* costume : worn)
+                    if (costume->position != part) append(fashionWears, std::to_string(costume->id));
+            }
+            append(fashionWears, std::to_string(id));
+            break;
+        }
+    }
+}
+
+std::vector<FashionData*> FashionManager::getWearsFashionData() const {
+    const std::vector<std::string> worn = idsOf(fashionWears);
+    std::vector<FashionData*> result;
+    for (const auto& costume : fashionDatas)
+        if (holdsNumber(worn, costume->id)) result.push_back(costume.get());
+    return result;
+}
+
+void FashionManager::updateFashionWearAndHeroExterior() {
+    DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL));
+    if (Hero* hero = GameLogic::getInstance()->getHero())
+        hero->refreshAllEquipShow(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Worn));
+}
+
+// Listing
+
+std::vector<FashionData*> FashionManager::filterFashionDatas(const std::vector<FashionData::FashionRareType>& rarities,
+                                                             const std::vector<FashionFilterType>& filters,
+                                                             FashionData::FashionPartType part) const {
+    const auto accepted = [&](const FashionData& costume) {
+        return std::ranges::any_of(filters, [&costume](FashionFilterType filter) {
+            if (filter == FILTER_OWNED) return costume.isOwned;
+            return filter == FILTER_FOR_SALE && costume.isForSale() && costume.rare == FashionData::RARE_TRANSMOGRIFY;
+        });
+    };
+    std::vector<FashionData*> result;
+    for (const auto& costume : fashionDatas) {
+        if (costume->position != part || std::ranges::find(rarities, costume->rare) == rarities.end()) continue;
+        if (accepted(*costume)) result.push_back(costume.get());
+    }
+    if (result.size() >= 2) sortFashionData(result);
+    return result;
+}
+
+void FashionManager::sortFashionData(std::vector<FashionData*>& list) { std::ranges::sort(list, costumeOrder); }
