@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "foundation/Json.h"
 #include "foundation/Text.h"
+#include "foundation/TimeUnits.h"
 #include "net/web/WebRequest.h"
 
 using namespace engine;
@@ -52,6 +53,21 @@ private:
     std::string start_ = bridge::getSetting("startingCoupons");
 };
 
+/// One of each kind of activity, running from a week ago for a month, each with the server's time.
+std::string activities() {
+    const long long now = clock::nowSeconds();
+    const auto activity = [now](int type, const char* text, std::string_view config) {
+        return fmt::format(R"({{"type":{},"time":{},"stime":{},"etime":{},"language":{{"text":"{}"}}{}}})", type, now,
+                           now - 7 * kDay, now + 30 * kDay, text, config);
+    };
+    return fmt::format(
+        R"({{"0":{},"1":{},"2":{}}})", activity(1, "Double diamonds for every exchange", R"(,"config":{"num":200})"),
+        activity(2, "The fishing festival is on",
+                 R"(,"config":{"weightSign":[{"id":1,"value":300}],"duplicateSign":[{"id":1,"value":200}],)"
+                 R"("festivalSign":[{"id":1}]})"),
+        activity(3, "The town cheers you on", ""));
+}
+
 template <class Body>
 httplib::Server::Handler answering(Body bodyFor, const char* contentType = kJson) {
     return [=](const httplib::Request& request, httplib::Response& response) {
@@ -70,12 +86,13 @@ void addRoutes(httplib::Server& server) {
     server.Post("/MyTimeJSON_new/", answering([](const auto&) {
                     return fmt::format(R"({{"time":{{"nlong":"{}"}}}})", clock::nowSeconds());
                 }));
-    server.Post("/common-data/switches", always("{}"));
+    server.Post("/common-data/switches", always(R"({"SHARE_INFO":1})"));
     server.Get("/mainSwitch/", always("{}"));
     server.Post("/tolm/tolm-version/versions", always("{}"));
     server.Post("/tolm-server-service/v1/role-login", always(R"({"status":0,"data":{"pk":1}})"));
     server.Get(kCouponPath, answering([coupons](const auto&) { return coupons.read(); }));
     server.Post(kCouponPath, answering([coupons](const auto& request) { return coupons.change(request.body); }));
+    server.Post("/tolm-client/api/treasures", answering([](const auto&) { return activities(); }));
     server.Get("/public/sensitive.txt", always(kWordList, "text/plain; charset=utf-8"));
     // The town's notice sign opens the address that this answers.
     server.Get("/tolm/v1/client/jump", answering([](const httplib::Request& request) {

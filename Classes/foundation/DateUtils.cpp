@@ -16,3 +16,11 @@ std::string DateUtils::getCurrentTime(const std::string& strftimeFormat) {
     engine::logInfo("CurrentTime {}", text);
     return text;
 }
+
+long long DateUtils::loggedSeconds() {
+    const long long now = wholeSeconds();
+    engine::logInfo("CurrentTime MillSecond {}", now);
+    return now;
+}
+
+long DateUtils::utcOffsetSeconds() { return SharedApi::secondsToTm(wholeSeconds())->tm_gmtoff; }

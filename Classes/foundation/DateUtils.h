@@ -11,4 +11,8 @@ public:
     static double getMillSecond();
     static long long wholeSeconds() { return static_cast<long long>(getSecond()); }
     static std::string getCurrentTime(const std::string& strftimeFormat);  ///< local time
+    /// Whole seconds, written to the log as the web services' time-keeping does.
+    static long long loggedSeconds();
+    /// Of the device's zone at the moment, summer time included: 28800 at UTC+8.
+    static long utcOffsetSeconds();
 };

@@ -1,4 +1,3 @@
-#include "net/web/ActivityManager.h"
 #include "net/web/AnnouncementManager.h"
 #include "state/GameController.h"
 
@@ -11,12 +10,4 @@ bool AnnouncementManager::hasAnnouncements() const { return false; }
 bool AnnouncementManager::noNewAnnouncements() const { return true; }
 engine::Color AnnouncementManager::transformation16ForColor3B(const std::string&) { return {}; }
 
-ActivityManager* ActivityManager::getInstance() {
-    static ActivityManager instance;
-    return &instance;
-}
-
-ActivityData* ActivityManager::getActivityByType(ActivityType) { return nullptr; }
-
-void GameController::httpRequestActivity() {}
 void GameController::httpRequestAnnouncement() {}

@@ -40,7 +40,7 @@ int heroLevel() { return HeroManager::getInstance()->getBaseData()->hero_level; 
 
 void applyActivityBuff() {
     TolmBuffManager& buffs = *TolmBuffManager::getInstance();
-    const ActivityData* activity = ActivityManager::getInstance()->getActivityByType(ActivityType::TownBuff);
+    const ActivityData* activity = ActivityManager::getInstance()->getActivityByType(ACTIVITY_TOWN_BUFF);
     if (activity && activity->isOpen) {
         buffs.addBuff(kActivityBuff);
     } else {

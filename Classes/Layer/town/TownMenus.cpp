@@ -50,7 +50,7 @@ bool TownsRootLayer::canFish() { return HeroManager::getInstance()->getBaseData(
 
 void TownsRootLayer::createFishMenu() {
     discard(fishMenu_);
-    const ActivityData* contest = ActivityManager::getInstance()->getActivityByType(ActivityType::Fishing);
+    const ActivityData* contest = ActivityManager::getInstance()->getActivityByType(ACTIVITY_FISHING);
     const bool festive = contest && contest->isOpen;
 
     fishMenu_ =

@@ -140,10 +140,12 @@ TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
 }
 
 TEST_F(TownMenus, FishingOpensAtLevelTwoAndHoldsTheRingUntilTheHeroIsBack) {
-    EXPECT_FALSE(driver.sees("ui_fish_btn_arrow.png"));
+    // The stand-in services hold a fishing festival, which gives the button its festive look.
+    constexpr char kFishButton[] = "ui_fish_btn_arrow1.png";
+    EXPECT_FALSE(driver.sees(kFishButton));
     raiseHeroTo(2);
     enterTown();
-    ASSERT_TRUE(driver.tap("ui_fish_btn_arrow.png"));
+    ASSERT_TRUE(driver.tap(kFishButton));
     EXPECT_EQ(town().getTouchLock(), TownsRootLayer::TouchLock::Walking);
     driver.wait(1);
     EXPECT_EQ(town().getTouchLock(), TownsRootLayer::TouchLock::AtPond);
@@ -153,7 +155,7 @@ TEST_F(TownMenus, FishingOpensAtLevelTwoAndHoldsTheRingUntilTheHeroIsBack) {
     driver.wait(1.2f);
     EXPECT_EQ(town().getTouchLock(), TownsRootLayer::TouchLock::Free);
     EXPECT_EQ(GameLogic::getInstance()->getHero()->getPosition(), Vec2(0, 600));
-    EXPECT_EQ(driver.find("ui_fish_btn_arrow.png")->getDisplayedColor().a, 255);
+    EXPECT_EQ(driver.find(kFishButton)->getDisplayedColor().a, 255);
 }
 
 TEST_F(TownMenus, TheColumnGrowsWithProgressAndStaysFoldedThroughARebuild) {

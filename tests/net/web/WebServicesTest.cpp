@@ -15,9 +15,7 @@
 #include "net/NetworkManager.h"
 #include "net/web/HttpRequestTimeServerListener.h"
 #include "state/GameController.h"
-#include "tests/state/StateTest.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/WebPeer.h"
+#include "tests/net/web/WebTest.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -26,45 +24,19 @@ using Request = WebPeer::Request;
 
 namespace {
 
-constexpr char kJson[] = "application/json; charset=utf-8";
 constexpr char kSwitches[] = "/common-data/switches";
 constexpr char kVersions[] = "/tolm/tolm-version/versions";
 constexpr char kLogin[] = "/tolm-server-service/v1/role-login";
 constexpr char kCoupons[] = "/tolm/v1/client/coupon/pk/7";
+constexpr const char* kJson = kJsonType;
 
-struct Results final : HttpRequestTimeServerListener, std::vector<bool> {
-    void httpRequestTimeServerCallback(bool success) override { push_back(success); }
-    std::function<void(bool)> recorder() {
-        return [this](bool result) { push_back(result); };
-    }
-};
-
-class WebServices : public StateTest {
+class WebServices : public WebTest {
 protected:
-    WebServices() {
-        bridge::setSetting("requestSigningString", "salt");
-        bridge::define(CommonUtils::kPlatformClass, "openUrl", [this](const bridge::Arguments& arguments) {
-            opened.push_back(arguments.at(0).asString());
-            return Value();
-        });
-        driver.show(Node::create());
-    }
-
-    /// Long enough for an answer, and for the answer to a request that it sends.
-    void settle() { driver.step(3); }
     void askProfile(const char* path, const std::string& answer) {
         peer.answer(path, {answer});
         state.httpRequestMainProfile();
         settle();
     }
-    bool isLocked() const { return driver.find<LockViewLayer>(); }
-    TipsLayer* box() const { return driver.find<TipsLayer>(); }
-
-    GameController& state = *GameController::getInstance();
-    LogCapture log;
-    WebPeer peer;
-    Results results;
-    std::vector<std::string> opened;
 };
 
 TEST_F(WebServices, TheServerTimeIsStoredAndToldToTheListenerThatAsked) {
@@ -248,17 +220,10 @@ TEST_F(WebServices, OnlyChineseDevicesDownloadTheWordList) {
     EXPECT_EQ(files::read(dataFolder.path() + kSensitiveWordsFile), "a,b");
 }
 
-struct Failure {
-    const char* name;
-    std::optional<WebPeer::Answer> answer;  ///< none refuses the connection
-};
-
 class FailingServices : public WebServices, public testing::WithParamInterface<Failure> {};
 
 TEST_P(FailingServices, LeaveTheStateAsItWasAndTheScreenUnlocked) {
-    const std::optional<WebPeer::Answer>& answer = GetParam().answer;
-    answer ? peer.answerAll(*answer) : peer.stop();
-    if (answer && answer->delayMilliseconds > 0) http::setReadTimeout(0.05f);
+    GetParam().apply(peer);
     DataController::setNetWorkTime(1600000000);
     DataController::setWebUserID("7");
     DataController::setPromotedMaze(true);

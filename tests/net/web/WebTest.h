@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "Layer/common/LockViewLayer.h"
+#include "Layer/common/TipsLayer.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/HttpClient.h"
+#include "foundation/CommonUtils.h"
+#include "net/web/HttpRequestTimeServerListener.h"
+#include "state/GameController.h"
+#include "tests/state/StateTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WebPeer.h"
+
+inline constexpr char kJsonType[] = "application/json; charset=utf-8";
+
+struct Results final : HttpRequestTimeServerListener, std::vector<bool> {
+    void httpRequestTimeServerCallback(bool success) override { push_back(success); }
+    std::function<void(bool)> recorder() {
+        return [this](bool result) { push_back(result); };
+    }
+};
+
+/// A new game whose web services are a loopback peer, with a scene to show what the answers open.
+class WebTest : public StateTest {
+protected:
+    WebTest() {
+        engine::bridge::setSetting("requestSigningString", "salt");
+        engine::bridge::define(CommonUtils::kPlatformClass, "openUrl",
+                               [this](const engine::bridge::Arguments& arguments) {
+                                   opened.push_back(arguments.at(0).asString());
+                                   return engine::Value();
+                               });
+        driver.show(engine::Node::create());
+    }
+
+    /// Long enough for an answer, and for the answer to a request that it sends.
+    void settle() { driver.step(3); }
+    bool isLocked() const { return driver.find<LockViewLayer>(); }
+    TipsLayer* box() const { return driver.find<TipsLayer>(); }
+
+    GameController& state = *GameController::getInstance();
+    LogCapture log;
+    WebPeer peer;
+    Results results;
+    std::vector<std::string> opened;
+};
+
+/// How a service may fail to answer.
+struct Failure {
+    const char* name;
+    std::optional<WebPeer::Answer> answer;  ///< none refuses the connection
+
+    /// Makes the peer fail so; a slow answer then outlasts the read time-out.
+    void apply(WebPeer& peer) const {
+        answer ? peer.answerAll(*answer) : peer.stop();
+        if (answer && answer->delayMilliseconds > 0) engine::http::setReadTimeout(0.05f);
+    }
+};
+
+/// A refused connection, a time-out, a server error, and bodies that are no JSON object.
+inline const std::vector<Failure> kFailures{
+    {"Refused"},
+    {"TimedOut", {{R"({"status":0,"data":[],"0":{"type":2}})", 200, 1500}}},
+    {"ServerError", {{R"({"status":0,"data":[],"0":{"type":2}})", 500}}},
+    {"EmptyBody", {{""}}},
+    {"BrokenJson", {{R"({"status":0,"da)"}}},
+    {"NotAnObject", {{R"([{"status":0}])"}}},
+};
