@@ -63,7 +63,10 @@ sql::Statements EquipmentData::makeDropSql(bool runCopy, SAVE_TYPE place) {
     logUnusualPlace("makeDropSql", place);
     sql::Statements statements{sql::dropTable(placeTableName(kPieces, place, runCopy)),
                                sql::dropTable(placeTableName(kBlocks, place, runCopy))};
-    if (place == SAVE_TYPE::Bag) sql::append(statements, kWear.dropSql(TOLM_MODE_NORMAL, runCopy));
+    // What a mode's hero wears goes with its bag, so that no worn piece outlives the pieces.
+    for (const TOLM_MODE mode : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM}) {
+        if (place == *bagOf(mode)) sql::append(statements, kWear.dropSql(mode, runCopy));
+    }
     return statements;
 }
 

@@ -60,6 +60,9 @@ namespace saveCycle {
 
 void createTables() { walk(&StoredManager::createTables); }
 void upgradeTables() { walk(&StoredManager::upgradeTables); }
+void dropTables() { walk(&StoredManager::dropTables); }
+void loadForTown(TOLM_MODE mode) { walk(&StoredManager::loadForTown, mode); }
+void settleInTown() { walk(&StoredManager::settleInTown); }
 void loadForRun(TOLM_MODE mode, bool fromRunCopy) { walk(&StoredManager::loadForRun, mode, fromRunCopy); }
 void useRunTables(bool on) { walk(&StoredManager::useRunTables, on); }
 void writeThrough(bool on) { walk(&StoredManager::writeThrough, on); }

@@ -20,6 +20,15 @@ public:
     virtual void createTables() {}
     /// Adds to the tables of an older save the columns that it lacks.
     virtual void upgradeTables() {}
+    /// Drops its tables when the player starts the game over; the next start makes them anew.
+    virtual void dropTables() {}
+
+    // The town.
+
+    /// Reads what the town shows from the permanent tables.
+    virtual void loadForTown(TOLM_MODE /*mode*/) {}
+    /// Once the town has loaded and each change is written at once again: mends what the load found amiss.
+    virtual void settleInTown() {}
 
     // A run, in the order the cycle takes the steps.
 
@@ -48,6 +57,10 @@ namespace saveCycle {
 
 void createTables();
 void upgradeTables();
+/// Callers hold the transaction, so that a reset drops all or nothing.
+void dropTables();
+void loadForTown(TOLM_MODE mode);
+void settleInTown();
 void loadForRun(TOLM_MODE mode, bool fromRunCopy);
 void useRunTables(bool on);
 void writeThrough(bool on);

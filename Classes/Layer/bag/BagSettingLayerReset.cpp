@@ -6,36 +6,12 @@
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/TimeUnits.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/achievements/AdventureLicenseManager.h"
-#include "managers/cards/MonsterCardManager.h"
-#include "managers/events/TolmEventManager.h"
-#include "managers/fishing/OneArmBanditManager.h"
-#include "managers/home/HomeManager.h"
-#include "managers/home/RecordManager.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/inventory/TreasureItemManager.h"
-#include "managers/looks/FashionManager.h"
-#include "managers/pets/PetExploreManager.h"
-#include "managers/pets/PetManager.h"
-#include "managers/run/TableSwitch.h"
-#include "managers/shops/TolmShopManager.h"
-#include "managers/store/ExploreSupplyManager.h"
-#include "managers/story/CartoonManager.h"
-#include "managers/story/DramaManager.h"
 #include "managers/story/NoviceGuideManage.h"
-#include "managers/tasks/LevelRewardManager.h"
-#include "managers/tasks/NewTaskManager.h"
-#include "managers/tasks/NotesTaskManager.h"
-#include "managers/tavern/MammoxBarManager.h"
 #include "map/model/MapManager.h"
 #include "net/NetworkManager.h"
 #include "net/web/MailManager.h"
-#include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/HeroManager.h"
-#include "roles/monsters/MonsterManager.h"
-#include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -48,11 +24,6 @@ constexpr int kResetLatelyText = 700071;
 constexpr int kHoursText = 700072;
 constexpr int kMinutesText = 700073;
 
-template <class... Managers>
-void dropTablesOf() {
-    forEachManager<Managers...>([](auto* manager) { manager->dropTable(); });
-}
-
 /// Only the root table stays, with the account and its purchases.
 void wipeSave() {
     // The flag goes first, so that no start can find the tables gone and not make them anew.
@@ -60,19 +31,14 @@ void wipeSave() {
     const sql::Transaction whole;
     GameController::setResetTime(DataController::getNetworkTime());
     GameController::setVersion("");
-    GameController::dropTable();
+    saveCycle::dropTables();
+    MapManager::getInstance()->dropTable();
+    SpinnerLayer::dropTable();
     GameController::DB_setDiamond(0);
-    dropTablesOf<MonsterManager, AchievementManager, MapManager, DramaManager, CartoonManager, LevelRewardManager,
-                 EquipmentManager, HeroManager, PetManager, PetExploreManager, MammoxBarManager, ExploreSupplyManager,
-                 SkillManager, NotesTaskManager, TreasureItemManager, TolmShopManager, TolmEventManager,
-                 TolmBuffManager>();
 
     DataController::setNeedShowBlackText(true);
     DataController::setShowBattleInfo(true);
-    SpinnerLayer::dropTable();
     NoviceGuideManage::setFistGuideData();
-    dropTablesOf<FashionManager, AdventureLicenseManager, NewTaskManager, OneArmBanditManager, HomeManager,
-                 RecordManager, MonsterCardManager>();
     DataController::setIsDoneTheSlideGuide(false);
 }
 

@@ -86,6 +86,8 @@ public:
     void revertData();
     // Its steps of the save cycle
     void upgradeTables() override { updateTable(); }
+    void dropTables() override { dropTable(); }
+    void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }
     // The statements, for callers that gather a batch. The home has one table for every mode.
     std::string makeInitSql(TOLM_MODE mode) const;

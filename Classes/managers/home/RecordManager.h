@@ -48,6 +48,8 @@ public:
     void revertData();
     // Its steps of the save cycle
     void upgradeTables() override { updateTable(); }
+    void dropTables() override { dropTable(); }
+    void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }
 
     /// With `fallback`, a place without a track gets the title music instead of silence.

@@ -211,6 +211,9 @@ public:
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
+    void dropTables() override { dropTable(); }
+    // The town shows the normal mode's hero, whichever mode was played last.
+    void loadForTown(TOLM_MODE) override { updateData(TOLM_MODE_NORMAL, false); }
     void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }

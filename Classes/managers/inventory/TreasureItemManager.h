@@ -69,6 +69,8 @@ public:
 
     // Its steps of the save cycle
     void createTables() override { initTreasureWingsTable(); }
+    void dropTables() override { dropTable(); }
+    void loadForTown(TOLM_MODE mode) override { updateWingsData(mode); }
     void loadForRun(TOLM_MODE mode, bool) override { updateWingsData(mode); }
     void commitToSave(TOLM_MODE) override { commitDataToDB(); }
 

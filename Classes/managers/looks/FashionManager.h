@@ -61,6 +61,11 @@ public:
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
+    void dropTables() override { dropTable(); }
+    void loadForTown(TOLM_MODE mode) override {
+        updateTable();
+        readSqlData(mode);
+    }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void forgetCache() override { revertTempEventData(); }
 };

@@ -18,5 +18,8 @@ public:
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
+    void dropTables() override { dropTable(); }
+    void loadForTown(TOLM_MODE) override { loadAllPetFromSql(); }
+    void settleInTown() override { faultToleranceExploreData(); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
 };

@@ -1,27 +1,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/Sql.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/achievements/AdventureLicenseManager.h"
-#include "managers/cards/MonsterCardManager.h"
-#include "managers/fishing/OneArmBanditManager.h"
-#include "managers/home/HomeManager.h"
-#include "managers/home/RecordManager.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/inventory/TreasureItemManager.h"
-#include "managers/looks/FashionManager.h"
-#include "managers/pets/PetExploreManager.h"
-#include "managers/pets/PetManager.h"
 #include "managers/run/GameLogic.h"
-#include "managers/run/TableSwitch.h"
-#include "managers/store/ExploreSupplyManager.h"
-#include "managers/story/CartoonManager.h"
-#include "managers/story/DramaManager.h"
-#include "managers/tasks/NewTaskManager.h"
-#include "managers/tavern/MammoxBarManager.h"
 #include "map/model/MapManager.h"
-#include "roles/hero/HeroManager.h"
-#include "roles/monsters/MonsterManager.h"
-#include "roles/skills/SkillManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "state/StoredManager.h"
@@ -37,34 +17,11 @@ bool GameLogic::updateAllTableTwo() {
     return true;
 }
 
-void GameLogic::initSaveData() {
-    const TOLM_MODE mode = chosenMode();
-    const auto readRow = [mode](auto* manager) { manager->readSqlData(mode); };
-
-    game().updateData(mode, false);
-    AchievementManager::getInstance()->updateData(false);
-    // The town shows the normal mode's hero, whichever mode was played last.
-    EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
-    HeroManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
-    PetManager::getInstance()->loadAllPetFromSql(false);
-    PetExploreManager::getInstance()->loadAllPetFromSql();
-    readRow(ExploreSupplyManager::getInstance());
-    SkillManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
-    DramaManager::getInstance()->setUpFromDB(false);
-    forEachManager<FashionManager, AdventureLicenseManager>([&](auto* manager) {
-        manager->updateTable();
-        readRow(manager);
-    });
-    forEachManager<NewTaskManager, OneArmBanditManager, HomeManager, RecordManager, MonsterCardManager>(readRow);
-    MammoxBarManager::getInstance()->loadAllRaceFromSql(false);
-}
+void GameLogic::initSaveData() { saveCycle::loadForTown(chosenMode()); }
 
 void GameLogic::initSaveDataTwo() {
-    CartoonManager::getInstance()->setUpFromDB(false);
-    MonsterManager::getInstance()->updateAllKnownMonsters();
-    TreasureItemManager::getInstance()->updateWingsData(chosenMode());
     saveCycle::writeThrough(true);
-    PetExploreManager::getInstance()->faultToleranceExploreData();
+    saveCycle::settleInTown();
 }
 
 void GameLogic::initTolmData() {

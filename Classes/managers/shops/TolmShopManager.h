@@ -94,6 +94,7 @@ public:
 
     // Its steps of the save cycle
     void upgradeTables() override { updateTable(); }
+    void dropTables() override { dropTable(); }
     void commitToSave(TOLM_MODE) override { commitDataToDB(); }
     void carryHome(TOLM_MODE) override { clearSaveData(); }
 

@@ -32,6 +32,8 @@ public:
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
+    void dropTables() override { dropTable(); }
+    void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void forgetCache() override { revertData(); }
 };

@@ -29,6 +29,8 @@ public:
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
+    void dropTables() override { dropTable(); }
+    void loadForTown(TOLM_MODE) override { setUpFromDB(false); }
     void loadForRun(TOLM_MODE, bool fromRunCopy) override { setUpFromDB(fromRunCopy); }
     void commitToSave(TOLM_MODE) override { commitDataToDB(); }
 

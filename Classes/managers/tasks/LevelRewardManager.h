@@ -46,6 +46,7 @@ public:
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
+    void dropTables() override { dropTable(); }
 
     int maxLevel = 0;
     const std::vector<engine::RefPtr<LevelRewardData>>& rewards() const { return rewards_; }

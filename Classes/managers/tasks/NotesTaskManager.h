@@ -80,6 +80,7 @@ public:
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }
+    void dropTables() override { dropTable(); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void enterRun(TOLM_MODE) override { intoTolm(); }
     void resumeRun(TOLM_MODE) override { switchToWriteToDb(false); }

@@ -148,6 +148,7 @@ public:
     BuffList monsterBuffs;
 
     // Its steps of the save cycle
+    void dropTables() override { dropTable(); }
     void resumeRun(TOLM_MODE) override { generateMapFromDB(); }
     void commitToSave(TOLM_MODE) override { commitDataToDB(); }
     void carryHome(TOLM_MODE) override { revertTempEventData(); }

@@ -80,6 +80,8 @@ public:
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
+    void dropTables() override { dropTable(); }
+    void loadForTown(TOLM_MODE) override { updateAllKnownMonsters(); }
     void loadForRun(TOLM_MODE, bool) override { updateAllKnownMonsters(); }
     void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
 

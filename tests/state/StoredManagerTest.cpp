@@ -1,0 +1,35 @@
+#include <set>
+
+#include "foundation/Sql.h"
+#include "map/model/MapManager.h"
+#include "state/StoredManager.h"
+#include "tests/state/StateTest.h"
+
+namespace {
+
+using StoredManagers = EmptySaveTest;
+
+std::set<std::string> tableNames() {
+    std::set<std::string> names;
+    for (const sql::Row& table : sql::query("select name from sqlite_master where type = 'table'"))
+        names.insert(table.getString("name"));
+    return names;
+}
+
+}  // namespace
+
+TEST_F(StoredManagers, AResetLeavesOnlyTheAccountAndTablesThatNoModeReads) {
+    GameController::initRootTable();
+    saveCycle::createTables();
+    MapManager::getInstance()->initTable();
+    ASSERT_GT(tableNames().size(), 100u);
+    {
+        const sql::Transaction whole;
+        saveCycle::dropTables();
+        MapManager::getInstance()->dropTable();
+    }
+    // The endless mode plays with the normal mode's hero, so its own tables are made but never read.
+    const std::set<std::string> left{"table_root_table", "sqlite_sequence", "hero_attr_el", "hero_attr_el_temp",
+                                     "hero_skill_el"};
+    EXPECT_EQ(tableNames(), left);
+}
