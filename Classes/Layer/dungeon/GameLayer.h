@@ -168,6 +168,8 @@ public:
     void openBag(BagRootLayerListener* listener) override { openBagLayer(listener); }
     void fightStarted() override;
     void fightEnded() override;
+    void refreshMissions() override;
+    void showBlockMission(NotesTaskEntity* mission) override;
     engine::Vec2 hpBarPosition() const override;
 
     // For the developer menus (GameLayerFloor.cpp).

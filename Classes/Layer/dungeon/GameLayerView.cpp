@@ -147,6 +147,14 @@ void GameLayer::fightEnded() {
     if (taskLayer_) taskLayer_->endFight();
 }
 
+void GameLayer::refreshMissions() {
+    if (taskLayer_) taskLayer_->refreshNewTask();
+}
+
+void GameLayer::showBlockMission(NotesTaskEntity* mission) {
+    if (taskLayer_) taskLayer_->taskTolmUpdate(mission);
+}
+
 Vec2 GameLayer::hpBarPosition() const {
     const GameStatusLayer* bars = GameStatusLayer::existing();
     return bars ? bars->getHpVec() : Vec2();

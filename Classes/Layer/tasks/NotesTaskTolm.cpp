@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "Layer/dungeon/DungeonParts.h"
 #include "Layer/tasks/NotesRootLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
 #include "foundation/DataController.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/NotesTaskManager.h"
-#include "managers/tasks/TaskStripHook.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -53,24 +51,9 @@ bool npcGoalShownDone(int goal, int condition, bool& known) {
     return false;
 }
 
-/// The dungeon screen's strip, for the task rules.
-class DungeonStrip : public TaskStripHook {
-public:
-    void refreshMissions() override {
-        if (NotesTaskTolm* strip = dungeon::missionStrip()) strip->refreshNewTask();
-    }
-    void showBlockMission(NotesTaskEntity* mission) override {
-        if (NotesTaskTolm* strip = dungeon::missionStrip()) strip->taskTolmUpdate(mission);
-    }
-};
-
 }  // namespace
 
-NotesTaskTolm* NotesTaskTolm::create() {
-    static DungeonStrip dungeonStrip;
-    registerTaskStripHook(&dungeonStrip);
-    return make<NotesTaskTolm>();
-}
+NotesTaskTolm* NotesTaskTolm::create() { return make<NotesTaskTolm>(); }
 
 NotesTaskTolm::NotesTaskTolm() { taskTolmShow(); }
 

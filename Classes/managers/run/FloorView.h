@@ -19,6 +19,7 @@ class MapData;
 class MapLayer;
 class MiniMap;
 class MonsterBase;
+class NotesTaskEntity;
 enum class ItemSkillUsageType;
 
 /// What the rules need of the dungeon screen. The screen registers itself when it enters and clears itself when it
@@ -139,6 +140,10 @@ public:
 
     virtual void fightStarted() {}
     virtual void fightEnded() {}
+    /// Redraws the strip's task rows.
+    virtual void refreshMissions() {}
+    /// Redraws the strip's rows of a block mission.
+    virtual void showBlockMission(NotesTaskEntity*) {}
 };
 
 /// The dungeon screen while it stands, or else the silent view.

@@ -3,9 +3,9 @@
 #include "foundation/Text.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/Inventory.h"
+#include "managers/run/FloorView.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/TaskRules.h"
-#include "managers/tasks/TaskStripHook.h"
 #include "map/objects/TreasureItem.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterBase.h"
@@ -133,5 +133,5 @@ void NewTaskManager::updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType 
         updateTaskDegreeOfCompletion(action, type, NewTaskList(recordsOf(type)), monster, chest);
     if (game().currentScene != GameScene::Dungeon) commitDataToDB();
     engine::events::post(kChangeTownsTaskEvent);
-    taskStripHook().refreshMissions();
+    floorView().refreshMissions();
 }

@@ -1,4 +1,5 @@
 #include "managers/tasks/NotesTaskManager.h"
+#include "managers/run/FloorView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/tasks/NewTaskManager.h"
-#include "managers/tasks/TaskStripHook.h"
 #include "platform/UMengUtil.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -373,9 +373,9 @@ void NotesTaskManager::findTaskInTable(TASK_TYPE kind, int value, bool) {
             mission->status = 1;
         else
             ++mission->status;
-        taskStripHook().showBlockMission(mission.get());
+        floorView().showBlockMission(mission.get());
     }
-    if (kind == KillAim || kind == KillCount) taskStripHook().refreshMissions();
+    if (kind == KillAim || kind == KillCount) floorView().refreshMissions();
 }
 
 int NotesTaskManager::taskType(const NotesTaskEntity* mission) {
