@@ -31,6 +31,6 @@ Button* pictureButton(const std::string& picture, MenuCallback action, const But
     return Button::create(pictureItem(picture, std::move(action), look));
 }
 
-Button* nodeButton(Node* normal, Node* pressed, MenuCallback action, float pressedScale) {
-    return Button::create(growingItem(normal, pressed, nullptr, std::move(action), pressedScale));
+Button* nodeButton(Node* normal, Node* pressed, MenuCallback action, float pressedScale, Node* disabled) {
+    return Button::create(growingItem(normal, pressed, disabled, std::move(action), pressedScale));
 }

@@ -33,4 +33,5 @@ engine::MenuItemSprite* pictureItem(const std::string& picture, engine::MenuCall
                                     const ButtonLook& look = {});
 Button* pictureButton(const std::string& picture, engine::MenuCallback action, const ButtonLook& look = {});
 /// The same from two nodes of equal size, for pictures that carry labels or icons.
-Button* nodeButton(engine::Node* normal, engine::Node* pressed, engine::MenuCallback action, float pressedScale = 1.1f);
+Button* nodeButton(engine::Node* normal, engine::Node* pressed, engine::MenuCallback action, float pressedScale = 1.1f,
+                   engine::Node* disabled = nullptr);

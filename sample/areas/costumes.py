@@ -43,26 +43,27 @@ texts({
     521188: "Looks only: your gear stays.",
     521197: "Wardrobe",
     521198: "Golden", 521199: "Orange", 521200: "Costume",
-    521201: "Show: ", 521202: "Owned", 521203: "For sale", 521204: "every rarity", 521205: "all",
+    521201: "Show ", 521202: "Owned", 521203: "For sale", 521204: "all kinds", 521205: "all",
     521206: "Keep at least one choice.",
     521209: "Your new look is on.",
 })
 
 # The screen: the panel is 580 wide inside a 640 frame, with the grid's well drawn on it.
 WIDTH, HEIGHT = 640, 1040
+sheet("box_quality_sheet", {"box_quality_transmogrify.png": blank(88).add(cell(78, 78, "purple"))})
 sheet("transmogrify.plist", {
     "ui_transmogrify_bg.png": blank(WIDTH, HEIGHT).add(panel(580, HEIGHT, "leather"))
                               .add(plate(504, 264, "ink"), 10, 173 - HEIGHT // 2)
                               .add(plate(300, 400, "slate").fade(0.5), -130, 140),
     "ui_transmogrify_small_bg.png": plate(280, 130, "parchment"),
-    "ui_transmogrify_small_dark.png": plate(96, 34, "leather"),
+    "ui_transmogrify_small_dark.png": plate(96, 34, "sand"),
     "ui_transmogrify_small_arms.png": icon("🗡️", 44).fade(0.35),
     "ui_transmogrify_small_helmet.png": icon("⛑️", 44).fade(0.35),
     "ui_transmogrify_small_armor.png": icon("🦺", 44).fade(0.35),
     "ui_transmogrify_small_locked.png": icon("🔒", 30),
     "ui_transmogrify_small_wear.png": disc(28, 28, "green", "✔"),
     "ui_transmogrify_quality_bg.png": blank(250, 170).add(panel(250, 126, "parchment"), y=-22),
-    "ui_transmogrify_have_bg.png": blank(250, 129).add(panel(250, 85, "parchment"), y=-22),
+    "ui_transmogrify_have_bg.png": blank(200, 129).add(panel(200, 85, "parchment"), y=-22),
     "ui_transmogrify_icon_golden.png": disc(26, 26, "gold"),
     "ui_transmogrify_icon_orange.png": disc(26, 26, "orange"),
     "ui_transmogrify_icon_fashion.png": disc(26, 26, "purple", "✨"),
@@ -86,3 +87,17 @@ sheet("transmogrify_btn.plist", {
        for state, tone in ((1, "wood"), (2, "gold"))},
 })
 picture("ui_transmogrify_gradient.png", fill(504, 24, "ink", 0.45))
+
+# The barber's: a paid change of face.
+texts({521262: "Your people have only one of these."})
+sheet("ui_facechange.plist", {
+    "ui_facechange_bg.png": panel(560, 560, "parchment").add(plate(220, 300, "sand"), -85, -10),
+})
+sheet("ui_facechange_btn.plist", {
+    "ui_facechange_btn_change.png": button(280, 70, "green", "Change       "),
+    "ui_facechange_btn_change_disable.png": button(280, 70, "green", "Change       ").grey(),
+    "ui_facechange_btn_arrow.png": arrow(40, 50, "gold", "right"),
+    "ui_facechange_btn_arrow_gray.png": arrow(40, 50, "gold", "right").grey(),
+    "icon_9031_shape.png": icon("💈", 60), "icon_9031_shape_disable.png": icon("💈", 60).grey(),
+    "icon_9027_diamond.png": icon("💎", 60), "icon_9027_diamond_disable.png": icon("💎", 60).grey(),
+})

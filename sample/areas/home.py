@@ -268,7 +268,7 @@ texts({
     514006: "No more than three weapons can hang in the room.",
     514007: "When complete:",
     514008: "When hung:",
-    540004: "No music",
+    540004: "None",
     540008: "The house holds no more suits. Raise it to collect more.",
     540009: "The house holds no more weapons. Raise it to collect more.",
     554000: "Town", 554001: "Home", 554002: "Tavern", 554003: "Dungeon", 554004: "Daily", 554005: "Dream",

@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/core/Table.h"
+#include "foundation/RecordText.h"
+#include "foundation/Text.h"
 #include "foundation/XqUtils.h"
+#include "managers/tavern/RaceData.h"
 #include "roles/hero/Hero.h"
 
 using namespace engine;
@@ -19,6 +22,19 @@ FaceChoice FaceChoice::forNewCharacter() {
     face.offer(FacePart::Hair, modelsOf("hair"));
     face.offer(FacePart::Eyes, modelsOf("eyes"));
     face.offer(FacePart::Mouth, modelsOf("mouth"));
+    return face;
+}
+
+FaceChoice FaceChoice::forRace(const RaceData& race) {
+    const auto modelsOf = [](const std::string& list) {
+        std::vector<int> models;
+        for (const std::string& piece : records::readList(list)) models.push_back(toInt(piece));
+        return models;
+    };
+    FaceChoice face;
+    face.offer(FacePart::Hair, modelsOf(race.hair));
+    face.offer(FacePart::Eyes, modelsOf(race.eyes));
+    face.offer(FacePart::Mouth, modelsOf(race.mouth));
     return face;
 }
 

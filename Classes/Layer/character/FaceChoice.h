@@ -4,6 +4,7 @@
 #include <vector>
 
 class Hero;
+class RaceData;
 
 enum class FacePart { Hair = 1, Eyes = 2, Mouth = 3 };
 
@@ -14,9 +15,12 @@ class FaceChoice {
 public:
     /// What a new character may choose from.
     static FaceChoice forNewCharacter();
+    /// What a race offers to a paid change of face.
+    static FaceChoice forRace(const RaceData& race);
 
     void offer(FacePart part, std::vector<int> models) { at(part) = {std::move(models)}; }
     int count(FacePart part) const { return static_cast<int>(at(part).models.size()); }
+    const std::vector<int>& models(FacePart part) const { return at(part).models; }
     int index(FacePart part) const { return at(part).index; }
     void choose(FacePart part, int index) { at(part).index = index; }
     void chooseAtRandom();

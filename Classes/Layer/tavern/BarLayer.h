@@ -1,11 +1,38 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "Layer/common/BaseLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/ScrollView.h"
 
-/// The tavern keeper's screen, where races are recruited.
-class BarLayer : public BaseLayer {
+class BarCell;
+
+/// The tavern keeper's screen: every race as a card, to choose, recruit or read about.
+class BarLayer : public BaseLayer, public engine::ScrollViewDelegate {
 public:
     static BarLayer* create(std::function<void()> onClose);
+    BarLayer();
+    ~BarLayer() override;
+    bool init(std::function<void()> onClose);
+
+    /// Builds the panel's content and the list anew; the cards call it after every choice.
+    void showView();
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+private:
+    void slideIn();
+    void placeCards(engine::Node* content);
+    engine::Rect closingArea() const;
+
+    std::function<void()> onClose_;
+    engine::Sprite* panel = nullptr;
+    engine::ScrollView* list = nullptr;
+    std::vector<BarCell*> cells;
+    bool ready_ = false;
+    bool tapArmed_ = false;
 };

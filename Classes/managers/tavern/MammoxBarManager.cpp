@@ -47,14 +47,8 @@ constexpr std::string_view kPlaceholders[] = {"|value1", "|value2", "|value3", "
 
 void save(const RaceData& race) { sql::run(race.makeUpdateSql(TOLM_MODE_NORMAL, false)); }
 
-std::optional<std::pair<int, int>> unlockNumbers(const RaceData& race) {
-    const std::vector<std::string> parts = GameController::split(race.value, ";");
-    if (parts.size() < 2) return std::nullopt;
-    return std::pair(toInt(parts[0]), toInt(parts[1]));
-}
-
 bool payFor(const RaceData& race) {
-    const auto price = unlockNumbers(race);
+    const auto price = MammoxBarManager::unlockNumbers(race);
     if (!price) return false;
     const auto [goodsId, count] = *price;
     HomeManager* purse = HomeManager::getInstance();
@@ -161,6 +155,19 @@ void MammoxBarManager::setOffRace(int id) {
     else
         TolmBuffManager::getInstance()->refreshRaceBuff();
     refreshDrinkHero();
+}
+
+std::optional<std::pair<int, int>> MammoxBarManager::unlockNumbers(const RaceData& race) {
+    const std::vector<std::string> parts = GameController::split(race.value, ";");
+    if (parts.size() < 2) return std::nullopt;
+    return std::pair(toInt(parts[0]), toInt(parts[1]));
+}
+
+bool MammoxBarManager::canRecruit(const RaceData& race) const {
+    if (race.unlockType == RaceData::kByProgress) return hasReachedUnlockFloor(race);
+    if (race.unlockType != RaceData::kByPayment) return false;
+    const auto price = unlockNumbers(race);
+    return price && HomeManager::getInstance()->getItemOrCurrencyNumberByGoodsId(price->first) >= price->second;
 }
 
 bool MammoxBarManager::hasReachedUnlockFloor(const RaceData& race) const {

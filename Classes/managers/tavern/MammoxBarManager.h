@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     void setOffRace(int id);
     /// Whether the player has come as far as a race that is recruited by progress asks.
     bool hasReachedUnlockFloor(const RaceData& race) const;
+    /// The two numbers of a race's unlock rule: difficulty and floor, or goods id and count.
+    static std::optional<std::pair<int, int>> unlockNumbers(const RaceData& race);
+    /// Whether recruiting the race now would succeed: its floor is reached, or its price is at hand.
+    bool canRecruit(const RaceData& race) const;
     void recruitRace(RaceData* race, const std::function<void()>& recruited);
     void addRaceAndView(int id);
     void refreshDrinkHero();
