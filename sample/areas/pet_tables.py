@@ -16,8 +16,8 @@ PETS = {
 }
 # The skins of petfashion.plist that each pet may wear; two at most, as the skin list shows no more.
 PET_SKINS = {101: ["1"], 102: ["3"], 108: ["2"]}
-# The expedition bonuses that pets bring.
-EXPEDITION_BONUSES = {102: "1", 103: "2;3"}
+# The expedition bonuses that pets bring (pet_expeditions.py).
+EXPEDITION_BONUSES = {101: "4", 102: "1", 103: "2;3"}
 # Name, picture, kind, cost in beans, pet level that unlocks it, description.
 SKILLS = (
     ("Pounce", "💥", ACTIVE, 2, 1, "A blow of |value1% power."),
@@ -63,11 +63,3 @@ for pet_id, (name, emoji, element, first_skill) in PETS.items():
     item(90400 + pet_id, pet_id, f"{name} Egg", "🥚", "Hatches into a pet.", 5000)
 
 table("petExp.plist", {level: {"exp": 30 * level * (level - 1) + 10} for level in LEVELS})
-
-# Expedition bonuses: the kind of bonus ("mode"), its size and the drops that it favours.
-for bonus_id, (mode, value, description) in {
-        "1": (1, 10, "Expeditions take 10 minutes less."), "2": (2, 1, "One more expedition a day."),
-        "3": (3, 500, "A better chance of finding a box.")}.items():
-    table("petExpeditionBuff.plist", {bonus_id: {
-        "mode": mode, "influence": 0, "position": 0, "quality": 0, "value": value, "mapLimit": 0,
-        "mapIcon": "icon_pet_102.png", "description": said(description)}})

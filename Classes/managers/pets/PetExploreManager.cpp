@@ -1,0 +1,197 @@
+#include "managers/pets/PetExploreManager.h"
+
+#include <algorithm>
+#include <set>
+
+#include "data/PetData.h"
+#include "foundation/DataController.h"
+#include "foundation/RecordText.h"
+#include "foundation/SingleRowTable.h"
+#include "foundation/Text.h"
+#include "managers/pets/PetManager.h"
+#include "roles/pets/Pet.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kRecordTable[] = "table_pet_explore_record";
+constexpr char kPointTable[] = "table_pet_explore";
+
+using Manager = PetExploreManager;
+
+constexpr std::pair<const char*, int Manager::*> kNumberColumns[] = {
+    {"manual_refresh", &Manager::manual_refresh},
+    {"automatic_refresh", &Manager::automatic_refresh},
+    {"ad_refresh", &Manager::ad_refresh},
+    {"explore_free_refresh_number", &Manager::explore_free_refresh_number},
+    {"explore_pay_refresh_number", &Manager::explore_pay_refresh_number},
+};
+constexpr std::pair<const char*, std::string Manager::*> kTextColumns[] = {
+    {"box_number", &Manager::box_number},
+    {"map_explore_number", &Manager::map_explore_number},
+    {"pet_explore_number", &Manager::pet_explore_number},
+    {"map_reward_number", &Manager::map_reward_number},
+    {"box_reward_number", &Manager::box_reward_number},
+    {"pet_explore_refesh_time", &Manager::pet_explore_refesh_time},
+    {"pet_explore_refresh_daily_time", &Manager::pet_explore_refresh_daily_time},
+};
+
+/// The columns in their stored order.
+const SingleRowTable& recordTable() {
+    static const SingleRowTable table{kRecordTable,
+                                      {{"manual_refresh", "integer", "0"},
+                                       {"automatic_refresh", "integer", "0"},
+                                       {"ad_refresh", "integer", "0"},
+                                       {"box_number", "text", "''"},
+                                       {"map_explore_number", "text", "''"},
+                                       {"pet_explore_number", "text", "''"},
+                                       {"map_reward_number", "text", "''"},
+                                       {"box_reward_number", "text", "''"},
+                                       {"pet_explore_refesh_time", "text", "''"},
+                                       {"explore_free_refresh_number", "integer", "0"},
+                                       {"explore_pay_refresh_number", "integer", "0"},
+                                       {"pet_explore_refresh_daily_time", "text", "''"}}};
+    return table;
+}
+
+sql::Fields rowFields(const Manager& manager) {
+    return {{"manual_refresh", manager.manual_refresh},
+            {"automatic_refresh", manager.automatic_refresh},
+            {"ad_refresh", manager.ad_refresh},
+            {"box_number", manager.box_number},
+            {"map_explore_number", manager.map_explore_number},
+            {"pet_explore_number", manager.pet_explore_number},
+            {"map_reward_number", manager.map_reward_number},
+            {"box_reward_number", manager.box_reward_number},
+            {"pet_explore_refesh_time", manager.pet_explore_refesh_time},
+            {"explore_free_refresh_number", manager.explore_free_refresh_number},
+            {"explore_pay_refresh_number", manager.explore_pay_refresh_number},
+            {"pet_explore_refresh_daily_time", manager.pet_explore_refresh_daily_time}};
+}
+
+PetManager& pets() { return *PetManager::getInstance(); }
+
+void rest(Pet* pet) {
+    pet->getPetData()->now_act_status = PetState::kResting;
+    pets().savePetToSql(pet);
+}
+
+}  // namespace
+
+std::vector<std::string> teamOf(const PetExploreData& record) { return records::readList(record.team_ids, '_'); }
+
+PetExploreManager* PetExploreManager::getInstance() {
+    static PetExploreManager manager;
+    return &manager;
+}
+
+// Tables
+
+bool PetExploreManager::initTable() {
+    return DataController::excSqlVec({PetExploreData::makeInitSql(TOLM_MODE_NORMAL), makeInitSql(TOLM_MODE_NORMAL)});
+}
+
+bool PetExploreManager::updateTable() {
+    initTable();
+    return true;
+}
+
+std::string PetExploreManager::makeInitSql(TOLM_MODE) { return recordTable().createSql(); }
+
+std::string PetExploreManager::makeDeleteSql(TOLM_MODE) { return recordTable().deleteSql(); }
+
+sql::Statements PetExploreManager::makeUpdateSql(TOLM_MODE) const { return recordTable().writeSql(rowFields(*this)); }
+
+bool PetExploreManager::readSqlData(TOLM_MODE) {
+    if (const auto row = recordTable().read()) {
+        for (const auto& [column, text] : *row) caseKeyToAttr(column, text);
+    }
+    return true;
+}
+
+void PetExploreManager::caseKeyToAttr(std::string_view column, std::string_view text) {
+    if (column.empty() || text.empty()) return;
+    for (const auto& [name, field] : kNumberColumns) {
+        if (column == name) this->*field = toInt(text);
+    }
+    for (const auto& [name, field] : kTextColumns) {
+        if (column == name) this->*field = text;
+    }
+}
+
+sql::Statements PetExploreManager::makeDropTableSql(TOLM_MODE mode, bool runCopy) {
+    if (mode != TOLM_MODE_NORMAL && mode != TOLM_MODE_ENDLESS) return {};
+    return {sql::dropTable(DataController::makeTableName(kRecordTable, runCopy)),
+            sql::dropTable(DataController::makeTableName(kPointTable, runCopy))};
+}
+
+void PetExploreManager::dropTable() {
+    DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    // Whoever asks next finds a manager as new.
+    *this = PetExploreManager{};
+}
+
+bool PetExploreManager::updateExploreData() {
+    PetExploreManager& manager = *getInstance();
+    DataController::excSqlVec(manager.makeUpdateSql(TOLM_MODE_NORMAL));
+    return manager.readSqlData(TOLM_MODE_NORMAL);
+}
+
+bool PetExploreManager::loadAllPetFromSql() {
+    readSqlData(TOLM_MODE_NORMAL);
+    PetExploreList loaded;
+    PetExploreData::readSqlAllData(TOLM_MODE_NORMAL, loaded);
+    records_ = std::move(loaded);
+    return true;
+}
+
+// The records
+
+PetExploreData* PetExploreManager::recordOf(int pointId) const {
+    const auto found = std::ranges::find(records_, pointId, &PetExploreData::id);
+    return found != records_.end() ? found->get() : nullptr;
+}
+
+bool PetExploreManager::canReward(const PetExploreData* record) {
+    if (!record) return false;
+    if (record->team_ids.empty() && (record->box_id.empty() || record->start_time.empty() || record->end_time.empty()))
+        return false;
+    return toLong(record->end_time) < DataController::getNetworkTime();
+}
+
+void PetExploreManager::recallPetExploreData() {
+    PetExploreManager& manager = *getInstance();
+    manager.loadAllPetFromSql();
+    for (PetExploreData* record : manager.records_) {
+        record->start_time.clear();
+        record->team_ids.clear();
+        record->end_time.clear();
+        DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL));
+    }
+    for (Pet* pet : pets().getPetList()) {
+        if (pet->getPetData()->now_act_status == PetState::kExploring) rest(pet);
+    }
+}
+
+void PetExploreManager::faultToleranceExploreData() {
+    const auto owned = pets().getPetList();
+    if (owned.empty()) return;
+    std::set<int> away;
+    for (const PetExploreData* record : records_) {
+        for (const std::string& petId : teamOf(*record)) away.insert(toInt(petId));
+    }
+    for (Pet* pet : owned) {
+        if (pet->getPetData()->now_act_status == PetState::kExploring && !away.contains(pet->getPetId())) rest(pet);
+    }
+}
+
+void PetExploreManager::sendHome(const std::string& petIds) {
+    for (const std::string& petId : records::readList(petIds, '_')) {
+        Pet* pet = pets().getPetByPetID(toInt(petId));
+        if (!pet) continue;
+        if (pet->getPetData()->now_act_status != PetState::kAtWar)
+            pet->getPetData()->now_act_status = PetState::kResting;
+        pets().savePetToSql(pet);
+    }
+}

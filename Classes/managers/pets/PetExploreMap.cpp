@@ -1,0 +1,206 @@
+#include <cstdlib>
+
+#include "data/PetData.h"
+#include "engine/core/Random.h"
+#include "foundation/DataController.h"
+#include "foundation/RecordText.h"
+#include "foundation/Text.h"
+#include "managers/pets/PetExploreManager.h"
+#include "managers/pets/PetManager.h"
+#include "platform/UPManager.h"
+#include "roles/pets/Pet.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+/// The "type" of the expedition table's entries.
+constexpr int kPointEntry = 1, kBoxEntry = 2;
+/// Chances are in ten-thousandths.
+constexpr std::uint32_t kChanceBase = 10000;
+constexpr long long kDaySeconds = 86400, kHourSeconds = 3600;
+constexpr int kNoon = 12, kMidnight = 24;
+
+PetManager& pets() { return *PetManager::getInstance(); }
+const Table& general() { return GameController::getInstance()->generalConfig; }
+
+bool matchesFilter(int wanted, int asked) { return wanted == 0 || wanted == asked; }
+
+/// The sum of one kind of the bonuses that all owned pets carry.
+int ownedPetsBonus(const PetExploreManager& manager, PET_EXPLORE_BUFF mode, int influence) {
+    int sum = 0;
+    for (const Pet* pet : pets().getPetList())
+        sum += manager.getExploreBuffValue(std::to_string(pet->getPetId()), mode, influence, 0, 0);
+    return sum;
+}
+
+}  // namespace
+
+// Bonuses and the map
+
+int PetExploreManager::getExploreBuffValue(const std::string& petIds, PET_EXPLORE_BUFF mode, int influence,
+                                           int position, int quality) const {
+    if (mode == PET_EXPLORE_BUFF::None || petIds.empty()) return 0;
+    int sum = 0;
+    for (const std::string& petId : records::readList(petIds, '_')) {
+        const std::string bonuses = pets().petListConfig[petId]["petExpeditionbuff"].asString();
+        for (const std::string& bonusId : records::readList(bonuses)) {
+            const Table bonus = exploreBuffConfig[bonusId];
+            if (!bonus) break;
+            if (bonus["mode"].asInt() != static_cast<int>(mode)) continue;
+            if (matchesFilter(bonus["influence"].asInt(), influence) ||
+                matchesFilter(bonus["position"].asInt(), position) || matchesFilter(bonus["quality"].asInt(), quality))
+                sum += bonus["value"].asInt();
+        }
+    }
+    return sum;
+}
+
+bool PetExploreManager::refreshMapHaveBox() const {
+    const long long rate = general()["boxGenerateRate"].asInt() + ownedPetsBonus(*this, PET_EXPLORE_BUFF::BoxChance, 0);
+    return static_cast<long long>(random::next() % kChanceBase) < rate;
+}
+
+int PetExploreManager::getRandomBox() const {
+    std::vector<std::pair<int, long long>> weights;
+    long long total = 0;
+    for (const Table entry : exploreConfig) {
+        if (entry["type"].asInt() != kBoxEntry || entry["boxProbability"].asInt() == 0) continue;
+        const int boxId = entry.intKey();
+        const long long weight =
+            entry["boxProbability"].asInt() + ownedPetsBonus(*this, PET_EXPLORE_BUFF::BoxWeight, boxId);
+        weights.emplace_back(boxId, weight);
+        total += weight;
+    }
+    const std::uint32_t drawn = random::next();
+    const long long target = (total > 0 ? static_cast<long long>(drawn % static_cast<std::uint64_t>(total))
+                                        : static_cast<long long>(drawn)) +
+                             1;
+    long long running = 0;
+    for (const auto& [boxId, weight] : weights) {
+        running += weight;
+        if (running >= target) return boxId;
+    }
+    return 0;
+}
+
+PetExploreData* PetExploreManager::rollPoint(int pointId) const {
+    PetExploreData* record = PetExploreData::create();
+    record->id = pointId;
+    if (refreshMapHaveBox()) record->box_id = std::to_string(getRandomBox());
+    return record;
+}
+
+void PetExploreManager::countBox(const std::string& boxId) {
+    std::vector<records::Fields> tally;
+    bool counted = false;
+    for (records::Fields& entry : records::read(box_number)) {
+        if (entry.size() != 2) continue;
+        if (entry[0] == boxId) {
+            entry[1] = std::to_string(toInt(entry[1]) + 1);
+            counted = true;
+        }
+        tally.push_back(std::move(entry));
+    }
+    if (!counted) tally.push_back({boxId, "1"});
+    box_number = records::write(tally);
+    updateExploreData();
+}
+
+void PetExploreManager::createMapBox() {
+    for (const Table entry : exploreConfig) {
+        if (entry["type"].asInt() != kPointEntry) continue;
+        const int pointId = entry.intKey();
+        if (const PetExploreData* loaded = recordOf(pointId); loaded && !loaded->team_ids.empty()) continue;
+        const RefPtr<PetExploreData> fresh = rollPoint(pointId);
+        if (!fresh->box_id.empty()) countBox(fresh->box_id);
+        DataController::excSqlVec(fresh->makeUpdateSql(TOLM_MODE_NORMAL));
+    }
+}
+
+bool PetExploreManager::refreshMapDataById(int pointId) {
+    const RefPtr<PetExploreData> fresh = rollPoint(pointId);
+    return DataController::excSqlVec(fresh->makeUpdateSql(TOLM_MODE_NORMAL));
+}
+
+// Refresh times and counters
+
+void PetExploreManager::refreshDailyData() {
+    const long long now = DataController::getNetworkTime();
+    if (!DataController::isAfterOneDayCross12PM(toLong(pet_explore_refresh_daily_time), now)) return;
+    pet_explore_refresh_daily_time = std::to_string(now);
+    explore_free_refresh_number = 0;
+    explore_pay_refresh_number = 0;
+    updateExploreData();
+    for (Pet* pet : pets().getPetList()) {
+        pet->getPetData()->pet_explore_number = 0;
+        pets().savePetToSql(pet);
+    }
+}
+
+int PetExploreManager::getNextRefreshTime(long long last, long long now) {
+    if (now - last > kAutomaticRefreshSeconds) return 0;
+    const long long ofDay = ((now % kDaySeconds) + kDaySeconds) % kDaySeconds;
+    const long long hour = ofDay / kHourSeconds;
+    const long long boundary = hour < kNoon ? kNoon : kMidnight;
+    return static_cast<int>(boundary * kHourSeconds - ofDay);
+}
+
+int PetExploreManager::takeServerTime() {
+    refreshDailyData();
+    const long long now = DataController::getNetworkTime();
+    int countdown = getNextRefreshTime(toLong(pet_explore_refesh_time), now);
+    if (countdown == 0) {
+        ++automatic_refresh;
+        pet_explore_refesh_time = std::to_string(now + 1);
+        createMapBox();
+        updateExploreData();
+        loadAllPetFromSql();
+        countdown = getNextRefreshTime(toLong(pet_explore_refesh_time), now);
+    }
+    return countdown;
+}
+
+std::vector<int> PetExploreManager::refreshPrices() {
+    std::vector<int> prices;
+    for (const std::string& price : GameController::split(general()["adventurePayRefresh"].asString(), ";"))
+        prices.push_back(toInt(price));
+    return prices;
+}
+
+MapRefreshOffer PetExploreManager::refreshOffer() const {
+    if (explore_free_refresh_number == 0) return MapRefreshOffer::Free;
+    if (UPManager::getInstance()->isReady(AdEventType::PetExpedition)) return MapRefreshOffer::Video;
+    if (nextRefreshPrice()) return MapRefreshOffer::Paid;
+    return MapRefreshOffer::None;
+}
+
+std::optional<int> PetExploreManager::nextRefreshPrice() const {
+    const std::vector<int> prices = refreshPrices();
+    if (explore_pay_refresh_number < 0 || explore_pay_refresh_number >= static_cast<int>(prices.size()))
+        return std::nullopt;
+    return std::abs(prices[static_cast<std::size_t>(explore_pay_refresh_number)]);
+}
+
+int PetExploreManager::busyPointCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(records_, [](const PetExploreData* record) { return !record->team_ids.empty(); }));
+}
+
+void PetExploreManager::refreshByHand(bool paid) {
+    createMapBox();
+    loadAllPetFromSql();
+    if (paid) {
+        ++explore_pay_refresh_number;
+    } else {
+        ++explore_free_refresh_number;
+    }
+    ++manual_refresh;
+    updateExploreData();
+}
+
+void PetExploreManager::giveBackFreeRefresh() {
+    explore_free_refresh_number = 0;
+    updateExploreData();
+}

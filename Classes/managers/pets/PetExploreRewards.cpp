@@ -1,0 +1,117 @@
+#include "data/PetData.h"
+#include "engine/core/Random.h"
+#include "engine/input/Events.h"
+#include "foundation/DataController.h"
+#include "foundation/MultifunctionControlManager.h"
+#include "foundation/RecordText.h"
+#include "foundation/Text.h"
+#include "managers/pets/PetExploreManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kGold = 93001, kPetBooks = 93007;
+/// The ids from gold to pet books are currencies: only gold and books grow with the party and its bonuses.
+constexpr int kFirstCurrency = kGold, kLastCurrency = kPetBooks;
+constexpr std::uint32_t kChanceBase = 10000;
+constexpr float kBonusBase = 10000;
+
+/// A currency count with its bonus in ten-thousandths added to the multiplier; a negative bonus keeps the count.
+int withBonus(int count, int bonus, int multiplier) {
+    if (bonus < 0) return count;
+    return static_cast<int>(static_cast<float>(count) *
+                            (static_cast<float>(bonus) / kBonusBase + static_cast<float>(multiplier)));
+}
+
+void appendRecord(std::string& text, int goodsId, int count) {
+    if (!text.empty()) text += ";";
+    text += std::to_string(goodsId) + "," + std::to_string(count);
+}
+
+}  // namespace
+
+std::string PetExploreManager::rewardExploreObjectData(const PetExploreData* record, bool box, int multiplier) const {
+    if (!record) return "";
+    const Table entry = exploreConfig[box ? record->box_id : std::to_string(record->id)];
+    if (!entry) return "";
+
+    const std::vector<std::string> chances = records::readList(entry["probability"].asString());
+    const std::vector<std::string> dropLists = records::readList(entry["boxDrop"].asString());
+    const std::vector<std::string> counts = records::readList(entry["dropNum"].asString());
+    const Table& dropListConfig = GameController::getInstance()->dropListConfig;
+    std::string drops;
+    // A chance without its drop list or its count gives nothing.
+    for (std::size_t i = 0; i < chances.size() && i < dropLists.size() && i < counts.size(); ++i) {
+        const Table dropList = dropListConfig[dropLists[i]];
+        if (!dropList) continue;
+        const int bonus = getExploreBuffValue(record->team_ids, PET_EXPLORE_BUFF::DropChance, dropList["type"].asInt(),
+                                              dropList["position"].asInt(), dropList["quality"].asInt());
+        if (static_cast<long long>(random::next() % kChanceBase) < static_cast<long long>(toInt(chances[i])) + bonus) {
+            if (!drops.empty()) drops += ";";
+            drops += dropLists[i] + "," + counts[i];
+        }
+    }
+
+    std::string reward = drops.empty() ? "" : GameController::getInstance()->parsingNewDorpData(drops, true);
+    if (const int gold = entry["gold"].asInt(); gold > 0) appendRecord(reward, kGold, gold);
+    if (const int books = entry["petSkillBook"].asInt(); books > 0) appendRecord(reward, kPetBooks, books);
+
+    const int goldBonus = getExploreBuffValue(record->team_ids, PET_EXPLORE_BUFF::Gold, 0, 0, 0);
+    const int bookBonus = getExploreBuffValue(record->team_ids, PET_EXPLORE_BUFF::Books, 0, 0, 0);
+    std::vector<records::Fields> scaled;
+    for (records::Fields& goods : records::read(reward)) {
+        if (goods.size() != 2) continue;
+        const int goodsId = toInt(goods[0]), count = toInt(goods[1]);
+        int result = count;
+        if (goodsId < kFirstCurrency || goodsId > kLastCurrency) {
+            result = count * multiplier;
+        } else if (goodsId == kGold) {
+            result = withBonus(count, goldBonus, multiplier);
+        } else if (goodsId == kPetBooks) {
+            result = withBonus(count, bookBonus, multiplier);
+        }
+        goods[1] = std::to_string(result);
+        scaled.push_back(std::move(goods));
+    }
+    return records::write(scaled);
+}
+
+void PetExploreManager::rewardResetData(const PetExploreData* record) {
+    refreshMapDataById(record->id);
+    sendHome(record->team_ids);
+}
+
+void PetExploreManager::rewardResetMapData(PetExploreData* record) {
+    // The reload below lets go of the record.
+    const RefPtr<PetExploreData> kept = record;
+    MultifunctionControlManager::getInstance()->clearRewardFunc();
+    rewardResetData(record);
+    updateExploreData();
+    loadAllPetFromSql();
+    events::postValue(PET_EXPLORE_LAYER_REFRESH, true);
+}
+
+void PetExploreManager::rewardBoxResetData(int pointId) {
+    PetExploreData* record = recordOf(pointId);
+    if (!record) return;
+    if (record->team_ids.empty()) {
+        rewardResetMapData(record);
+        return;
+    }
+    record->box_id.clear();
+    DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL));
+}
+
+void PetExploreManager::rewardMapResetData(int pointId) {
+    PetExploreData* record = recordOf(pointId);
+    if (!record) return;
+    if (record->box_id.empty()) {
+        rewardResetMapData(record);
+        return;
+    }
+    sendHome(record->team_ids);
+    record->team_ids.clear();
+    DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL));
+}
