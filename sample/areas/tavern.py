@@ -16,7 +16,7 @@ texts({
 })
 
 QUALITY_TONES = ("stone", "blue", "purple", "orange", "red")
-CARD = (232, 316)
+CARD = (222, 316)
 
 sheet("race.plist", {
     **{f"ui_tavern_box_0{n + 1}.png": panel(*CARD, "parchment", rim=tone).add(plate(200, 190, "sand").fade(0.6), y=52)
@@ -32,7 +32,7 @@ sheet("race.plist", {
 sheet("race_btn.plist", {
     "ui_arrow_btn_setoff.png": button(150, 50, "gold", "Choose"),
     "ui_arrow_btn_recruit_02.png": button(150, 50, "green", "Recruit"),
-    "ui_arrow_btn_recruit.png": button(190, 56, "green", "      Recruit"),
+    "ui_arrow_btn_recruit.png": button(230, 56, "green").add(caption("Recruit", 110, 40, "white"), 45),
     "ui_arrow_btn_story.png": button(110, 44, "wood", "📜 Story"),
     "ui_arrow_left.png": arrow(40, 50, "gold", "left"),
     "ui_arrow_right.png": arrow(40, 50, "gold", "right"),

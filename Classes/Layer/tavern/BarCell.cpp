@@ -84,6 +84,11 @@ bool BarCell::init(int type, int raceId, std::function<void()> callback) {
 
 bool BarCell::isStoredInUse() const { return record_ && record_->setOff != 0; }
 
+Node* BarCell::stateButton() const {
+    if (setOffButton_) return setOffButton_;
+    return recruitButton_;
+}
+
 void BarCell::addFigure() {
     Hero* figure = createRaceFigure(kFigureScale, record_);
     figure->initSide(true, false);

@@ -24,6 +24,8 @@ public:
     State getState() const { return state_; }
     /// Whether the race's record says it is in use; the list orders by it.
     bool isStoredInUse() const;
+    /// The button under the name, when the race can be chosen or recruited.
+    engine::Node* stateButton() const;
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
