@@ -241,7 +241,7 @@ TEST_F(LooksJourney, TheBarberTakesHisTokenOrElseDiamondsOnce) {
 
     for (const bool withToken : {true, false}) {
         openAt(TOWNS_BUILDING::Shop, {"bound_1", "toucharea_right"}, "PayFaceChange");
-        ASSERT_TRUE(driver.find("icon_9031_shape.png") != nullptr == withToken);
+        ASSERT_EQ(driver.sees("icon_9031_shape"), withToken) << "the price shown";
         PayFaceChangeCell* row = driver.find<PayFaceChangeCell>();
         ASSERT_TRUE(row);
         driver.tap(row->getWorldBoundingBox().centre() + Vec2{60, 0});

@@ -42,9 +42,10 @@ FashionLayer::FashionLayer() {
 FashionLayer::~FashionLayer() { unloadSheets({"transmogrify.plist", "transmogrify_btn.plist"}); }
 
 bool FashionLayer::init() {
-    listenToTouches(true);
     addChild(dimmer(150));
     bgSprite = scaled(place(this, sprite("ui_transmogrify_bg.png"), windowCentre()), 0.01f);
+    onTapOutside(
+        this, [this](Vec2 point) { return panelInWindow().contains(point); }, [this] { close(); });
     initStaticObjectView();
     refreshWearsPanel();
     refreshFashionOperatingNode();
@@ -114,21 +115,9 @@ Rect FashionLayer::panelInWindow() const {
             {kPanelWidth, height}};
 }
 
-bool FashionLayer::onTouchBegan(const Touch& touch) {
-    touchStartPoint = touch.location;
-    closeArmed = !panelInWindow().contains(touch.location);
-    return true;
-}
-
-void FashionLayer::onTouchMoved(const Touch& touch) {
-    if (touch.location.distance(touchStartPoint) >= kTapSlop) closeArmed = false;
-}
-
-void FashionLayer::onTouchEnded(const Touch& touch) {
-    if (std::exchange(closeArmed, false) && !panelInWindow().contains(touch.location)) close();
-}
-
 void FashionLayer::close() {
+    if (std::exchange(closing_, true)) return;
+    transFilterConditionToLocal();
     bgSprite->runAction(act::sequence({act::scaleTo(kOpeningSeconds, 0), act::call([this] { removeFromParent(); })}));
     FashionManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
     if (Hero* hero = GameLogic::getInstance()->getHero())

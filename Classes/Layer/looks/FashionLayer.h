@@ -54,10 +54,6 @@ public:
     void initStaticObjectView();
     void refreshView();
 
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-
     // The filter (FashionFilter.cpp)
     void refreshFilterCondition();
     void clickFilter(const std::string& command);
@@ -101,8 +97,7 @@ private:
 
     engine::Sprite* bgSprite = nullptr;
     engine::Listener* couponListener = nullptr;
-    bool closeArmed = false;
-    engine::Vec2 touchStartPoint;
+    bool closing_ = false;
     engine::Label* couponLabel = nullptr;
     engine::Node* operatingNode = nullptr;
     engine::MenuItem* wearItem = nullptr;

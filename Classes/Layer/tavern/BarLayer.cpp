@@ -45,7 +45,9 @@ bool BarLayer::init(std::function<void()> onClose) {
     panel = sprite("ui_tavern_bg.png");
     place(this, panel, {windowSize().width / 2, windowSize().height + heightOf(panel) / 2});
     showView();
-    listenToTouches(true);
+    // Until the panel has come to rest, no touch closes the screen.
+    onTapOutside(
+        this, [this](Vec2 point) { return !ready_ || closingArea().contains(point); }, [this] { close(); });
     slideIn();
     return true;
 }
@@ -104,17 +106,7 @@ Rect BarLayer::closingArea() const {
     return {{middle.x - kClosingHalfWidth, middle.y - kClosingDrop}, {2 * kClosingHalfWidth, heightOf(panel)}};
 }
 
-bool BarLayer::onTouchBegan(const Touch&) {
-    tapArmed_ = ready_;
-    return true;
-}
-
-void BarLayer::onTouchMoved(const Touch& touch) {
-    if (hasStrayed(touch)) tapArmed_ = false;
-}
-
-void BarLayer::onTouchEnded(const Touch& touch) {
-    if (!std::exchange(tapArmed_, false) || closingArea().contains(touch.location)) return;
+void BarLayer::close() {
     if (onClose_) onClose_();
     removeFromParent();
 }

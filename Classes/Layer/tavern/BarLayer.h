@@ -20,19 +20,15 @@ public:
     /// Builds the panel's content and the list anew; the cards call it after every choice.
     void showView();
 
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-
 private:
     void slideIn();
     void placeCards(engine::Node* content);
     engine::Rect closingArea() const;
+    void close();
 
     std::function<void()> onClose_;
     engine::Sprite* panel = nullptr;
     engine::ScrollView* list = nullptr;
     std::vector<BarCell*> cells;
     bool ready_ = false;
-    bool tapArmed_ = false;
 };
