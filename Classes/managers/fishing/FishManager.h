@@ -1,14 +1,101 @@
 #pragma once
 
-/// The rules of the fishing game and the day's attempts.
+#include <list>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Table.h"
+
+struct ActivityData;
+
+/// The rules of the fishing game: the day's attempts in town, the fish that a cast hooks, its parameters for the
+/// screen, the state of the game, which it announces, and the award of a catch.
 class FishManager {
 public:
+    enum FishType {
+        FISH_NONE = 0,
+        FISH_SWING_ROD = 1,
+        FISH_BEGIN = 2,
+        FISH_WAIT = 3,
+        FISH_FISHING = 4,
+        FISH_SLIP = 5,
+        FISH_BROKEN = 6,
+        FISH_VICTORY = 7,
+        FISH_CANNOT = 8,
+    };
+
     static constexpr int kDailyCatches = 24;
+    /// What a cast draws when its pond cannot be fished.
+    static constexpr int kFallbackPrize = 20001;
+    static constexpr int kTownPondBase = 10000, kDungeonPondBase = 20000;
+    /// Above it, a fish that got away is not kept on the line.
+    static constexpr int kKeptDifficulty = 4;
+    /// The catch's award kinds; any other is gold.
+    static constexpr int kAwardGoods = 1, kAwardFloorEvent = 2;
 
     static FishManager* getInstance();
 
-    /// Starts a new day's count when it is due and works out `fishingRemain`.
+    /// The day's reset: a later UTC day of the server time gives 24 attempts again.
+    void initData() { updateFishingNumber(); }
     void updateFishingNumber();
 
+    /// Sets up the fish of a cast; `castStep` is the step of the cast meter, 1 to 4.
+    void createFishData(int castStep);
+    int createFishpondID(int castStep) const;
+    /// Seconds of the next drift of the hook.
+    float getTimeInterval();
+    void updateFishTypeAndChangeView(FishType type);
+    void createAwardData();
+    /// Counts one of the day's catches in town.
+    void chargingFishing();
+    void setVec(engine::Vec2 point) { pondCoord = point; }
+
+    // What the screen reads.
+    engine::Vec2 pondCoord;
+    FishType fishType = FISH_NONE;
+    engine::Table fishpondTable, prizePoolTable, goldPrizeTable;
     int fishingRemain = 0;
+    int weightSign = 0, duplicateSign = 0, festivalSign = 0, awardType = 0, needIngress = 100, ingressRate = 10;
+    float offset = 1000, greenBar = 1000, waitTime = 5000;
+    int awardId = 0;
+    int prizePoolId = 0;
+    float interval = 300;
+    std::vector<float> movementSequence;
+    std::list<float> pendingMoves;
+    int slowMoves = 3;
+    int awardGold = 0;
+    std::vector<int> awardGoods;
+    int awardGoodsNum = 1;
+
+private:
+    FishManager();
+    void resetFish();
 };
+
+/// The state's own event, posted when it is entered; the victory has none.
+const char* fishStateEvent(FishManager::FishType type);
+
+inline constexpr char kFishVictoryEvent[] = "FISH_VICTORY_EVENT_LAYER";
+inline constexpr char kFishCloseEvent[] = "FISH_CLOSE_WIN_EVENT_LAYER";
+inline constexpr char kFishCloseWithoutHandlerEvent[] = "FISH_CLOSE_WIN_DONT_HANDLER_EVENT_LAYER";
+inline constexpr char kFishPondLookEvent[] = "FISH_TOLM_NPC_EVENT_LAYER";
+inline constexpr char kFishPondRefreshedEvent[] = "FISH_UPDATE_POND";
+
+// The rules, as functions of what they need.
+
+/// A pond id: base + 1000 x step + 100 x difficulty + a tenth of the floor (at least 1).
+int fishPondId(bool dungeon, int castStep, int difficulty, int floor);
+/// Catches left of the day's 24 for a stored count.
+int fishingRemainFor(int storedCount);
+/// The stored count after one more catch.
+int countAfterCatch(int storedCount);
+/// Draws a prize of a pond's pool, with the fishing event's festival fish and weights when one is held.
+int drawFishPrize(const engine::Table& pond, const engine::Table& prizes, const ActivityData* event);
+/// How many times a catch is awarded under the fishing event.
+int awardMultiplier(int duplicateSign, const ActivityData* event);
+/// Stores the fish kept on the line in town or in the dungeon, and whether it is let go at the next cast.
+void setKeptFish(bool dungeon, int prizeId, std::optional<bool> cleared);
+/// The fishing event, held whether or not it runs now; null without one.
+const ActivityData* fishingActivity();
