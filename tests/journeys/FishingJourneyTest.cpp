@@ -24,7 +24,7 @@ protected:
     }
 
     FishPondLayer* openPond() {
-        if (!driver.tap("ui_fish_btn_arrow.png")) return nullptr;
+        if (!driver.tap("ui_fish_btn_arrow")) return nullptr;
         driver.wait(1.5f);
         return driver.find<FishPondLayer>();
     }

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 /// The activity that brings festival fish, weights and doubled awards.
-constexpr auto kFishingActivityType = static_cast<ActivityType>(2);
+constexpr auto kFishingActivityType = ACTIVITY_FISHING;
 
 }  // namespace
 

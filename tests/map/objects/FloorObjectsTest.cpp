@@ -268,7 +268,8 @@ TEST_F(FloorObjects, LeavingTheFishPondBringsTheItemBarAndTheControlsBack) {
     step(Direction::Right);
     EXPECT_EQ(hero().getHeroStatus(), HERO_STATUS::Fishing);
     EXPECT_FALSE(dungeon::itemBar()->isVisible());
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    driver.wait(1.5f);
+    driver.tap(Vec2(320, 600));  // above the strip where taps pull the line
     driver.wait(1);
     EXPECT_TRUE(dungeon::itemBar()->isVisible());
     step(Direction::Left);
