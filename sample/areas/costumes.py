@@ -9,7 +9,7 @@ FESTIVAL_COAT = 90280  # the voucher item
 
 WARDROBE_ATTACK = hero_buff(5930001, {51: 10}, source=COSTUME)
 WARDROBE_LUCK = hero_buff(5930002, {33: 5}, source=COSTUME)
-WARDROBE_DEFENCE = hero_buff(5930003, {52: 10}, source=COSTUME)
+WARDROBE_DODGE = hero_buff(5930003, {55: 5}, source=COSTUME)
 WARDROBE_CRITICAL = hero_buff(5930004, {54: 5}, source=COSTUME)
 
 # id: part, rarity, name, skin, tone of the look, icon, unlock, price, buff, goods that unlock it
@@ -23,7 +23,7 @@ COSTUMES = {
     3101: (ARMOUR, 4, "Scale Coat", "3101", "teal", "🦺", BY_GOODS, 0, 0, [230001]),
     3102: (ARMOUR, 3, "Festival Coat", "3102", "red", "🧥", BY_GOODS, 0, 0, [FESTIVAL_COAT]),
     3198: (ARMOUR, 99, "Beach Shirt", "3198", "orange", "👕", BY_COUPONS, 40, 0, []),
-    3199: (ARMOUR, 99, "Royal Robe", "3199", "ice", "👘", BY_COUPONS, 100, WARDROBE_DEFENCE, []),
+    3199: (ARMOUR, 99, "Royal Robe", "3199", "ice", "👘", BY_COUPONS, 100, WARDROBE_DODGE, []),
 }
 
 # The looks that the hero's figures carry, by part.
@@ -54,8 +54,8 @@ sheet("box_quality_sheet", {"box_quality_transmogrify.png": blank(88).add(cell(7
 sheet("transmogrify.plist", {
     "ui_transmogrify_bg.png": blank(WIDTH, HEIGHT).add(panel(580, HEIGHT, "leather"))
                               .add(plate(504, 264, "ink"), 10, 173 - HEIGHT // 2)
-                              .add(plate(300, 400, "slate").fade(0.5), -130, 140),
-    "ui_transmogrify_small_bg.png": plate(280, 130, "parchment"),
+                              .add(plate(270, 400, "slate").fade(0.5), -140, 140),
+    "ui_transmogrify_small_bg.png": plate(290, 130, "parchment"),
     "ui_transmogrify_small_dark.png": plate(96, 34, "sand"),
     "ui_transmogrify_small_arms.png": icon("🗡️", 44).fade(0.35),
     "ui_transmogrify_small_helmet.png": icon("⛑️", 44).fade(0.35),

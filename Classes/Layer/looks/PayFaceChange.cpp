@@ -78,7 +78,7 @@ bool PayFaceChange::init() {
     previewHero->refreshModelForCreate(stored().modelEye, stored().modelMouth, stored().modelHelm);
     place(this, previewHero, centre + Vec2{-85, -35}, anchor::kCentre, 111);
 
-    face_ = FaceChoice::forRace(*raceOfPreview(previewHero));
+    face_ = getAllPlistEntityFromPlist();
     listenToTouches(true, backdrop);
     createChangeButton(centre + Vec2{0, 100 - height / 2});
 
@@ -91,6 +91,10 @@ bool PayFaceChange::init() {
     getEyesCallTest();
     contrastFace();
     return true;
+}
+
+FaceChoice PayFaceChange::getAllPlistEntityFromPlist() const {
+    return FaceChoice::forRace(*raceOfPreview(previewHero));
 }
 
 Node* PayFaceChange::priceImage(const std::string& picture, bool disabled, bool withToken) const {

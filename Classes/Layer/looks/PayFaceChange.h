@@ -29,6 +29,8 @@ public:
     PayFaceChange();
     bool init();
 
+    /// The hair, eyes and mouths that the figure's race offers, the player's own looks for no race.
+    FaceChoice getAllPlistEntityFromPlist() const;
     /// Shows the stored face.
     void getEyesCallTest();
     void updataHeroView(FacePart part, int index);
