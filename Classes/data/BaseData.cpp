@@ -6,10 +6,10 @@
 #include <set>
 
 #include "data/AttributeTable.h"
+#include "data/Definitions.h"
 #include "engine/core/Random.h"
 #include "foundation/MyUtil.h"
 #include "foundation/Text.h"
-#include "managers/inventory/EquipmentManager.h"
 
 using namespace engine;
 
@@ -153,8 +153,7 @@ const char* MyUtil::getAttrLocalString(const char* key) {
 }
 
 void BaseData::createRendom(int equipLevel, const AttributeBlocks& existing, DrawKind kind) {
-    const auto* inventory = EquipmentManager::getInstance();
-    const Table ranges = (kind == DrawKind::Pet ? inventory->getPetZoneDict() : inventory->getZoneDict())[equipLevel];
+    const Table ranges = (kind == DrawKind::Pet ? definitions::petZones() : definitions::zones())[equipLevel];
     if (!ranges) return;
     const AttributeInfo& attribute = drawAttribute(existing, kind);
     this->*attribute.field = analysisZone(ranges[attribute.key]);

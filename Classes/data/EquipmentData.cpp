@@ -4,48 +4,24 @@
 #include <limits>
 
 #include "data/AttributeTable.h"
+#include "data/Definitions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "foundation/DataController.h"
 #include "foundation/Text.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/inventory/TreasureItemManager.h"
-#include "managers/run/GameLogic.h"
-#include "map/model/FloorCodes.h"
-#include "state/GameController.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kMaxEquipLevel = 40;
-constexpr int kLevelsPerDifficulty = 10;
-constexpr int kFloorsPerLevel = 10;
-constexpr int kFirstUnidentifiedId = 220003;
-constexpr int kLastUnidentifiedId = 220004;
 constexpr int kSuitBonusAttributePerMille = 10;
 constexpr int kPetSlotCount = 4;
 
 /// The tables write "0" where they mean nothing.
 bool namesSomething(const Table& entry) { return entry.stringOr("0") != "0"; }
 
-int levelAt(int difficulty, int floor) { return kLevelsPerDifficulty * (difficulty - 1) + floor / kFloorsPerLevel; }
-
-/// In the dungeon, where the hero stands; elsewhere, the deepest that the player has been.
-int levelOfProgress() {
-    const auto* state = GameController::getInstance();
-    if (state->currentScene == GameScene::Dungeon) {
-        const TOLM_MODE mode = state->getChooseTolmMode();
-        if (mode == TOLM_MODE_ENDLESS) return DataController::getEndlessDifficulty();
-        return levelAt(state->getChooseDifficulty(mode), GameLogic::get1To100Floor(state->getCurrentFloor()));
-    }
-    const int difficulty = state->getUnlockDifficulty(TOLM_MODE_NORMAL);
-    const int floor = state->getMaxFloor(TOLM_MODE_NORMAL, difficulty);
-    return levelAt(std::max(difficulty, 1), floor >= 1 && floor <= kLastOrdinaryFloor ? floor : 0);
-}
-
 int scaledLevel() {
-    const int level = levelOfProgress();
+    const int level = EquipmentData::levelOfProgress();
     if (level > kMaxEquipLevel) logInfo("error equip level={}", level);
     return std::clamp(level, 1, kMaxEquipLevel);
 }
@@ -88,7 +64,7 @@ void EquipmentData::refreshEquipType() {
 }
 
 bool EquipmentData::initData(TOLM_MODE mode, int goodsId, bool assignHaveId, bool displayOnly) {
-    if (assignHaveId) have_id = EquipmentManager::getMaxHaveId();
+    if (assignHaveId) have_id = nextHaveId();
     goods_id = goodsId;
     if (!initEquipAttr(mode, goodsId, false, displayOnly)) return false;
     if (displayOnly) return true;
@@ -99,12 +75,6 @@ bool EquipmentData::initData(TOLM_MODE mode, int goodsId, bool assignHaveId, boo
     for (const auto& block : makeRandomAttr(level, count)) addAttrVec.push_back(block);
     refreshEndData();
     return true;
-}
-
-void EquipmentData::drawUnidentifiedPool() {
-    if (goods_id < kFirstUnidentifiedId || goods_id > kLastUnidentifiedId || new_pool != 0) return;
-    const int prize = GameController::getInstance()->repairConfig[level][rare]["prize"].asInt();
-    new_pool = TreasureItemManager::getInstance()->createUnidentifiedEquipPoolID(TOLM_MODE_NORMAL, prize);
 }
 
 int EquipmentData::calculationAttrNum(EQUIP_RARITY rarity) {
@@ -129,10 +99,9 @@ AttributeBlocks EquipmentData::makeRandomAttr(int equipLevel, int count) const {
 
 bool EquipmentData::initEquipAttr(TOLM_MODE mode, int goodsId, bool fromSave, bool displayOnly) {
     refresType();
-    const auto* inventory = EquipmentManager::getInstance();
-    const Table definitions = inventory->getAttributeDict(mode);
-    if (definitions.empty()) return false;
-    const Table definition = (definitions.has(goodsId) ? definitions : inventory->getPetAttributeDict(mode))[goodsId];
+    const Table pieces = definitions::equipment(mode);
+    if (pieces.empty()) return false;
+    const Table definition = (pieces.has(goodsId) ? pieces : definitions::petEquipment())[goodsId];
     if (!definition) return false;
 
     readLooks(definition);
@@ -159,8 +128,7 @@ void EquipmentData::readLooks(const Table& definition) {
 }
 
 void EquipmentData::readSuit(const Table& definition) {
-    if (namesSomething(definition["sp_skill"]))
-        specialSuit = EquipmentManager::getInstance()->getSuit(definition["sp_skill"].asInt());
+    if (namesSomething(definition["sp_skill"])) specialSuit = EquipmentSuitData::create(definition["sp_skill"].asInt());
     suitId = definition["suit"].intOr(suitId);
     suitNum = std::min(definition["suit_num"].intOr(suitNum), kMaxSuitPieces);
     analysisSuit(definition["suitim"]);
@@ -188,7 +156,7 @@ BaseData& EquipmentData::baseBlock() {
 void EquipmentData::analysisSuit(const Table& bonuses) {
     for (const char* key : {"im1", "im2", "im3"}) {
         if (!namesSomething(bonuses[key])) continue;
-        if (auto* bonus = EquipmentManager::getInstance()->getSuit(bonuses[key].asInt())) suitVec.push_back(bonus);
+        if (auto* bonus = EquipmentSuitData::create(bonuses[key].asInt())) suitVec.push_back(bonus);
     }
 }
 
@@ -198,7 +166,7 @@ void EquipmentData::analysisBase(const Table& base) {
 
 void EquipmentData::newAnalysisBase(const Table& base, int equipLevel, float factor) {
     if (base.empty() || baseBlock().atk_min != 0) return;
-    const Table ranges = EquipmentManager::getInstance()->getZoneValueMap()[equipLevel];
+    const Table ranges = definitions::zones()[equipLevel];
     for (const std::string& key : keysToDraw(base)) {
         int drawn = analysisZone(ranges[key]);
         if (factor > std::numeric_limits<float>::epsilon())
@@ -215,8 +183,7 @@ void EquipmentData::analysisAdd(const Table& fixedAttributes) {
 }
 
 BaseData* EquipmentData::makeKeyAttr(const std::string& attributeKey, int equipLevel) const {
-    const auto* inventory = EquipmentManager::getInstance();
-    const Table zones = isPetEquipment() ? inventory->getPetZoneDict() : inventory->getZoneDict();
+    const Table zones = isPetEquipment() ? definitions::petZones() : definitions::zones();
     const Table range = zones[equipLevel][attributeKey];
     if (!range) return nullptr;
     BaseData* block = BaseData::create();
@@ -230,11 +197,4 @@ int EquipmentData::refreshEndData() {
     for (const auto& block : addAttrVec) addOneData(block);
     addOneData(plusData);
     return quality = calculationQuality();
-}
-
-bool EquipmentData::setPlusData(BaseData* block) {
-    plusData = block;
-    refreshEndData();
-    EquipmentManager::getInstance()->changeEnchant(this);
-    return true;
 }

@@ -45,8 +45,16 @@ public:
 
     /// Sums the blocks again and answers the new quality.
     int refreshEndData();
+
+    // What a piece asks of the game around it (managers/inventory/GoodsInInventory.cpp)
+
     /// Replaces the enchantment (null removes it) and has the inventory store it.
     bool setPlusData(BaseData* block);
+    /// The level that pieces of a scaled level get: in the dungeon, where the hero stands; elsewhere, the deepest that
+    /// the player has been.
+    static int levelOfProgress();
+    /// How many pieces of its suit count among these, as the bonuses judge it.
+    int countedSuitPieces(const GoodsList& worn) const;
 
     // Suits and descriptions (EquipmentDescriptions.cpp)
 
@@ -107,6 +115,7 @@ private:
     void readLooks(const engine::Table& definition);
     void readSuit(const engine::Table& definition);
     void readBaseValues(const engine::Table& definition);
+    /// An unidentified piece learns at once which pool it will be drawn from (GoodsInInventory.cpp).
     void drawUnidentifiedPool();
 };
 

@@ -2,7 +2,6 @@
 
 #include "data/EquipmentData.h"
 #include "engine/core/Log.h"
-#include "managers/inventory/EquipmentManager.h"
 
 namespace {
 
@@ -40,8 +39,7 @@ std::string EquipmentData::makeSuitDes(const EquipmentSuitData* suit, int thresh
 std::optional<SuitDescription> EquipmentData::getSuitDes(const GoodsList& worn) const {
     if (suitId < 1) return std::nullopt;
     const std::vector<int> thresholds = bonusThresholds(suitNum);
-    const int pieces = std::min(EquipmentManager::getInstance()->getEquipSuitNum(this, worn),
-                                thresholds.empty() ? kMaxSuitPieces : suitNum);
+    const int pieces = std::min(countedSuitPieces(worn), thresholds.empty() ? kMaxSuitPieces : suitNum);
 
     SuitDescription description;
     description.reached.push_back(fmt::format("{} ({}/{})", suitNameDes, pieces, suitNum));

@@ -1,8 +1,8 @@
 #include "data/EquipmentSuitData.h"
 
+#include "data/Definitions.h"
 #include "engine/core/Log.h"
 #include "foundation/Text.h"
-#include "managers/inventory/EquipmentManager.h"
 
 using namespace engine;
 
@@ -20,7 +20,7 @@ EquipmentSuitData* EquipmentSuitData::create(int suitId) {
 }
 
 bool EquipmentSuitData::analysisOne(int id) {
-    const Table entry = EquipmentManager::getInstance()->getSuitDict()[id];
+    const Table entry = definitions::suits()[id];
     if (!entry) {
         logError("EquipmentSuitData noe data = suitId={}", id);
         return false;

@@ -4,7 +4,6 @@
 #include "data/EquipmentData.h"
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
-#include "managers/inventory/EquipmentManager.h"
 
 using namespace engine;
 
@@ -213,8 +212,8 @@ GoodsList EquipmentData::selectAllEquip(TOLM_MODE mode, bool runCopy, SAVE_TYPE 
         piece->analysisSqlAdd(blocksByPiece[piece->have_id]);
         // The extra blocks are stored strengthened; the base values are not.
         if (piece->strengthen_level > 0)
-            piece->baseData->addStrengthen(EquipmentManager::getInstance()->getBaseStrengthenData(
-                piece->strengthen_level, piece->level, piece->isPetEquipment()));
+            piece->baseData->addStrengthen(
+                strengthenBonus(piece->strengthen_level, piece->level, piece->isPetEquipment()));
         piece->refreshEndData();
         pieces.push_back(piece);
     }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "data/AttributeTable.h"
-#include "managers/inventory/EquipmentManager.h"
+#include "data/EquipmentData.h"
 
 void GoodsData::refresType() {
     switch (goodsCategory(goods_id)) {
@@ -27,25 +27,12 @@ int GoodsData::calculationQuality() const {
     return std::max(1, offence + endurance + fortune + 6 * elements);
 }
 
-void GoodsData::setLock(bool locked) {
-    if (std::exchange(lock, locked) != locked) EquipmentManager::getInstance()->changeLockEquipmentOrItem(this);
-}
-
-void GoodsData::setEnchant(bool enchanted) {
-    if (std::exchange(enchant, enchanted) != enchanted) EquipmentManager::getInstance()->changeEnchant(this);
-}
-
-void GoodsData::setWasNew(bool isNew) {
-    if (std::exchange(new_goods, isNew) != isNew) EquipmentManager::getInstance()->seeGoodsData(this);
-}
-
 void GoodsData::setStrengthenLevel(int newLevel) {
     const int oldLevel = std::exchange(strengthen_level, newLevel);
     const EquipmentData* piece = asEquipment();
     if (oldLevel == newLevel || !piece || !piece->baseData) return;
-    const auto* inventory = EquipmentManager::getInstance();
-    piece->baseData->reduceStrengthen(inventory->getBaseStrengthenData(oldLevel, level, piece->isPetEquipment()));
-    piece->baseData->addStrengthen(inventory->getBaseStrengthenData(newLevel, level, piece->isPetEquipment()));
+    piece->baseData->reduceStrengthen(strengthenBonus(oldLevel, level, piece->isPetEquipment()));
+    piece->baseData->addStrengthen(strengthenBonus(newLevel, level, piece->isPetEquipment()));
 }
 
 void GoodsData::gild() { setGoldPoint(true); }

@@ -61,7 +61,7 @@ public:
     virtual std::optional<SuitDescription> getSuitDes(const GoodsList& /*worn*/) const { return std::nullopt; }
     virtual std::vector<std::string> getEnchantDes() const { return {}; }
 
-    // Changes. The first three have the inventory store the change at once.
+    // Changes. The first three have the inventory store the change at once (managers/inventory/GoodsInInventory.cpp).
 
     void setLock(bool locked);
     void setEnchant(bool enchanted);
@@ -90,6 +90,13 @@ public:
     virtual sql::Statements makeDeleteSql(bool /*runCopy*/) const { return {}; }
     virtual std::string makeBaseChangeSql(bool /*runCopy*/) const { return {}; }
     virtual std::string makeNewMarkSql(bool /*runCopy*/) const { return {}; }
+
+    // What a record asks of the inventory that holds it (managers/inventory/GoodsInInventory.cpp)
+
+    /// Takes the next serial number of the player's goods.
+    static int nextHaveId();
+    /// The base block's bonus of so many strengthening levels at an equipment level; null beyond the table.
+    static BaseData* strengthenBonus(int levels, int equipLevel, bool pet);
 
     int have_id = 0;  ///< serial number, unique among the player's goods
     int goods_id = 0;

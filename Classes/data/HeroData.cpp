@@ -2,7 +2,6 @@
 
 #include "data/AttributeTable.h"
 #include "data/ModeTable.h"
-#include "state/GameController.h"
 
 using namespace engine;
 
@@ -22,11 +21,6 @@ const ModeTable kPluses{"hero_plus", plusColumns()};
 }  // namespace
 
 HeroData* HeroData::create() { return make<HeroData>(); }
-
-Table HeroData::getHeroData(TOLM_MODE mode) {
-    return GameController::getInstance()->getPlistDictionary(mode == TOLM_MODE_DREAM ? "heroAttribute_dl.plist"
-                                                                                     : "heroAttribute.plist");
-}
 
 HeroData* HeroData::analysisHero(const Table& entry, int heroLevel) {
     if (!entry) return nullptr;

@@ -12,7 +12,8 @@ class HeroData : public BaseData {
 public:
     static HeroData* create();
 
-    // The level table
+    // The level table (HeroData.cpp; the table itself comes through the game state, in
+    // roles/hero/HeroManagerValues.cpp)
 
     static engine::Table getHeroData(TOLM_MODE mode);
     static HeroData* analysisHero(const engine::Table& entry, int heroLevel);

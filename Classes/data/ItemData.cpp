@@ -1,9 +1,9 @@
 #include "data/ItemData.h"
 
+#include "data/Definitions.h"
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
 #include "foundation/Text.h"
-#include "managers/inventory/EquipmentManager.h"
 
 using namespace engine;
 
@@ -45,7 +45,7 @@ ItemData::ItemData() { have_num = 1; }
 ItemData* ItemData::create(TOLM_MODE mode, int goodsId) {
     if (goodsId == kNoGoods) return nullptr;
     auto* item = make<ItemData>();
-    item->have_id = EquipmentManager::getMaxHaveId();
+    item->have_id = nextHaveId();
     item->goods_id = goodsId;
     if (!item->analysisId(mode, goodsId)) {
         logError("没有道具ID={} 配置文件", goodsId);
@@ -57,7 +57,7 @@ ItemData* ItemData::create(TOLM_MODE mode, int goodsId) {
 }
 
 bool ItemData::analysisId(TOLM_MODE mode, int goodsId) {
-    const Table entry = EquipmentManager::getInstance()->getItemDIct(mode)[goodsId];
+    const Table entry = definitions::items(mode)[goodsId];
     if (!entry) return false;
     if (entry.has("name")) setGoodsName(localText(entry["name"].asString()));
     if (entry.has("des1")) setDes(localText(entry["des1"].asString()));

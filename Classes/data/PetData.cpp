@@ -1,20 +1,15 @@
 #include "data/PetData.h"
 
 #include "data/AttributeTable.h"
+#include "data/Definitions.h"
 #include "foundation/Text.h"
 #include "foundation/TwinTable.h"
-#include "managers/pets/PetManager.h"
-#include "managers/run/GameLogic.h"
-#include "roles/hero/Hero.h"
-#include "state/GameController.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kMaxPetId = 999;
-/// The passive skill that adds a share of the pet's attack as light attack.
-constexpr int kHolyLightSkill = 1045;
 
 const sql::TwinTable kPets{"pet_attr",
                            {{"id", "integer"},
@@ -54,7 +49,7 @@ constexpr NumberColumn kNumberColumns[] = {
     {"pet_explore_number", &PetState::pet_explore_number},
 };
 
-Table definitionOf(int petId) { return PetManager::getInstance()->petListConfig[petId]; }
+Table definitionOf(int petId) { return definitions::pets()[petId]; }
 
 }  // namespace
 
@@ -65,9 +60,9 @@ void PetData::resetData() {
     static_cast<PetState&>(*this) = {};
 }
 
-Table PetData::getPetData(TOLM_MODE) { return PetManager::getInstance()->petListConfig; }
+Table PetData::getPetData(TOLM_MODE) { return definitions::pets(); }
 
-Table PetData::getPetLevelExp() { return PetManager::getInstance()->petExpConfig; }
+Table PetData::getPetLevelExp() { return definitions::petLevels(); }
 
 PetData* PetData::analysisPet(const Table& entry, PetData* pet, int petId) {
     if (!entry) return pet;
@@ -125,17 +120,6 @@ void PetData::updateDataByLevel(int petLevel) {
     }
 }
 
-void PetData::updatePetSkillResult() {
-    for (const auto& skill : skills) {
-        if (skill->type != PetSkillData::kPassive || skill->skill_id != kHolyLightSkill || skill->skill_level < 1)
-            continue;
-        BaseData* bonus = BaseData::create();
-        bonus->atk_light = skill->skill_attr.value1 * atk_min / 100;
-        addOneData(bonus);
-    }
-    if (Hero* hero = GameLogic::getInstance()->getHero()) hero->refreshAttrData();
-}
-
 void PetData::addOnePetNowData(const PetData* other) {
     if (!other) return;
     now_hp += other->now_hp;
@@ -184,8 +168,6 @@ void PetData::applySkillLevels() {
 void PetData::addSkinID(const std::string& skin) {
     if (!skin.empty()) pet_skin_ids += pet_skin_ids.empty() ? skin : "_" + skin;
 }
-
-std::vector<std::string> PetData::getSkinIDVector() const { return GameController::split(pet_skin_ids, "_"); }
 
 void PetData::setSkin(const std::string& skin) {
     if (!skin.empty()) pet_using_skin_id = skin;

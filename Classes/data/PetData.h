@@ -79,6 +79,7 @@ public:
 
     // Fighting values
 
+    /// Adds the bonus of its passive skills, and has the hero sum his attributes again (managers/pets/PetsInPlay.cpp).
     void updatePetSkillResult();
     void initOnePetData(const PetData* other);
     void addOnePetNowData(const PetData* other);
@@ -88,7 +89,7 @@ public:
     // Skins
 
     void addSkinID(const std::string& skin);
-    std::vector<std::string> getSkinIDVector() const;
+    std::vector<std::string> getSkinIDVector() const;  ///< (managers/pets/PetsInPlay.cpp)
     void setSkin(const std::string& skin);
 
     // The pet table

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "data/Definitions.h"
 #include "data/PetData.h"
 #include "engine/core/Log.h"
 #include "foundation/Text.h"
-#include "managers/pets/PetManager.h"
-#include "managers/run/GameLogic.h"
-#include "roles/pets/Pet.h"
-#include "state/GameController.h"
 
 using namespace engine;
 
@@ -17,7 +14,7 @@ namespace {
 constexpr int PetSkillAttr::*kValues[] = {&PetSkillAttr::value1, &PetSkillAttr::value2, &PetSkillAttr::value3,
                                           &PetSkillAttr::value4, &PetSkillAttr::value5};
 
-Table definitionOf(int skillId) { return PetManager::getInstance()->petSkillConfig[skillId]; }
+Table definitionOf(int skillId) { return definitions::petSkills()[skillId]; }
 
 }  // namespace
 
@@ -64,11 +61,4 @@ void PetSkillData::anaysisLevel() {
 void PetSkillData::setLevel(int newLevel) {
     skill_level = std::min(newLevel, maxlevel);
     anaysisLevel();
-}
-
-bool PetSkillData::judgeUse() const {
-    const Pet* pet = PetManager::getInstance()->getGotoWarPet();
-    if (skill_level < 1 || !pet || pet->getPetStatus() != PET_STATUS::Free) return false;
-    if (GameLogic::isBossFloor(GameController::getInstance()->getCurrentFloor())) return false;
-    return skill_attr.skillcost <= pet->getPetData()->now_skillbean;
 }

@@ -32,7 +32,7 @@ public:
     void anaysisLevel();
     /// At most `maxlevel`.
     void setLevel(int newLevel);
-    /// Whether the pet at war may cast it now.
+    /// Whether the pet at war may cast it now (managers/pets/PetsInPlay.cpp).
     bool judgeUse() const;
 
     int skill_id = 0;

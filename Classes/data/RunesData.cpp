@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "data/Definitions.h"
 #include "data/ModeTable.h"
 #include "foundation/Text.h"
-#include "roles/skills/SkillManager.h"
 
 using namespace engine;
 
@@ -23,7 +23,7 @@ RunesData* RunesData::create(int id) {
 
 RunesList RunesData::createAll() {
     RunesList runes;
-    for (const Table entry : SkillManager::getRunesDict()) {
+    for (const Table entry : definitions::runes()) {
         RunesData* rune = create(entry.intKey());
         if (rune && rune->skill_id > 0) runes.push_back(rune);
     }
@@ -32,7 +32,7 @@ RunesList RunesData::createAll() {
 
 bool RunesData::anaysis(int id) {
     runes_id = id;
-    const Table entry = SkillManager::getRunesDict()[id];
+    const Table entry = definitions::runes()[id];
     anaysisOne(entry);
     return static_cast<bool>(entry);
 }
@@ -45,7 +45,7 @@ void RunesData::anaysisOne(const Table& entry) {
     readLevel(entry, std::max(runes_level, 1));
 }
 
-void RunesData::anaysisLevel(int runeLevel) { readLevel(SkillManager::getRunesDict()[runes_id], runeLevel); }
+void RunesData::anaysisLevel(int runeLevel) { readLevel(definitions::runes()[runes_id], runeLevel); }
 
 void RunesData::readLevel(const Table& entry, int runeLevel) {
     const Table values = entry[runeLevel];
@@ -60,12 +60,6 @@ void RunesData::readLevel(const Table& entry, int runeLevel) {
 void RunesData::setLevel(int newLevel) {
     runes_level = newLevel;
     anaysisLevel(newLevel == 0 ? 1 : newLevel);
-}
-
-bool RunesData::judgeUse(bool force) const {
-    if (runes_level <= 0) return false;
-    const SkillData* skill = SkillManager::getInstance()->getSkillData(skill_id);
-    return skill && skill->skill_level > 0 && (runes_judge_use || force);
 }
 
 sql::Statements RunesData::makeInitSql(TOLM_MODE mode, bool runCopy) { return kRunes.createSql(mode, runCopy); }

@@ -3,35 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/Definitions.h"
 #include "data/ModeTable.h"
 #include "foundation/Text.h"
-#include "managers/run/GameLogic.h"
-#include "roles/hero/Hero.h"
-#include "roles/hero/HeroManager.h"
-#include "roles/skills/SkillManager.h"
-#include "state/GameController.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kManaCostRuneCode = 1053;
-constexpr float kRuneValueUnit = 10000;
-constexpr int kHeroLevelsPerMana = 2;
-
 const ModeTable kSkills{"skill", {{"skill_id", "integer primary key"}, {"skill_level", "integer"}}};
-
-/// The share by which a skill's runes change its cost. The last one that has a say decides.
-float runeCostChange(int skillId) {
-    float change = 0;
-    for (const auto& rune : SkillManager::getInstance()->getTriggerRunesDataBySkillId(skillId)) {
-        for (std::size_t index = 0; index < std::min(rune->value_type.size(), rune->value.size()); ++index) {
-            if (rune->value_type[index] == kManaCostRuneCode)
-                change = static_cast<float>(rune->value[index]) / kRuneValueUnit;
-        }
-    }
-    return std::abs(change) < 1 ? change : 0;
-}
 
 }  // namespace
 
@@ -44,7 +24,7 @@ SkillData* SkillData::create(int id) {
 
 SkillDataList SkillData::createAll() {
     SkillDataList skills;
-    for (const Table entry : SkillManager::getSkillDict()) {
+    for (const Table entry : definitions::skills()) {
         if (SkillData* skill = create(entry.intKey())) skills.push_back(skill);
     }
     return skills;
@@ -52,7 +32,7 @@ SkillDataList SkillData::createAll() {
 
 bool SkillData::anaysis(int id) {
     skill_id = id;
-    const Table entry = SkillManager::getSkillDict()[id];
+    const Table entry = definitions::skills()[id];
     if (!entry) return false;
     anaysisOne(entry);
     anaysisLevel(1);
@@ -72,7 +52,7 @@ void SkillData::anaysisOne(const Table& entry) {
 }
 
 void SkillData::anaysisLevel(int skillLevel) {
-    const Table levels = SkillManager::getSkillUpDict()[skill_id];
+    const Table levels = definitions::skillLevels()[skill_id];
     if (!levels) return;
     const Table values = levels[skillLevel];
     if (!values) skill_attr = {};
@@ -86,22 +66,6 @@ void SkillData::setLevel(int newLevel) {
     anaysisLevel(newLevel);
     if (newLevel == 0) anaysisLevel(1);
     refreshMpCost();
-}
-
-void SkillData::refreshMpCost() {
-    if (skill_attr.mpcost <= 0) return;
-    const int base = skill_attr.mpcost + (HeroManager::getInstance()->nowLevel - 1) / kHeroLevelsPerMana;
-    const int cost = static_cast<int>((1 + runeCostChange(skill_id)) * static_cast<float>(base));
-    Hero* hero = GameLogic::getInstance()->getHero();
-    const int reduction = hero ? std::max(hero->calculationReduceMp(), 0) : 0;
-    skill_attr.now_mpcost = std::max(cost - reduction, 0);
-}
-
-bool SkillData::judgeUse() const {
-    const Hero* hero = GameLogic::getInstance()->getHero();
-    if (skill_level <= 0 || !hero || isOccupied(hero->getHeroStatus()) || hero->judgeInBattle()) return false;
-    if (GameLogic::isBossFloor(GameController::getInstance()->getCurrentFloor())) return false;
-    return hero->getMp() >= skill_attr.now_mpcost;
 }
 
 sql::Statements SkillData::makeInitSql(TOLM_MODE mode, bool runCopy) { return kSkills.createSql(mode, runCopy); }

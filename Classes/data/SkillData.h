@@ -32,6 +32,8 @@ using SkillDataList = std::vector<engine::RefPtr<SkillData>>;
 /// One hero skill.
 class SkillData : public BaseData {
 public:
+    // Read from its definition (SkillData.cpp)
+
     /// At level 1. Null for an id that the skill table lacks.
     static SkillData* create(int id);
     static SkillDataList createAll();
@@ -40,9 +42,14 @@ public:
     void anaysisLevel(int skillLevel);
     /// A skill that is not learned shows the values of level 1.
     void setLevel(int newLevel);
+
+    // In play, with the hero and his runes (roles/skills/SkillsInPlay.cpp)
+
     void refreshMpCost();
     /// Whether the hero may use it from the item bar now.
     bool judgeUse() const;
+
+    // Its texts
 
     const std::string& getIconName() const { return iconName_; }
     void setIconName(std::string text) { iconName_ = std::move(text); }
@@ -50,6 +57,8 @@ public:
     void setSkillName(std::string text) { skillName_ = std::move(text); }
     const std::string& getDis() const { return dis_; }
     void setDis(std::string text) { dis_ = std::move(text); }
+
+    // Its stored rows (SkillData.cpp)
 
     static sql::Statements makeInitSql(TOLM_MODE mode, bool runCopy);
     static sql::Statements makeDropSql(TOLM_MODE mode, bool runCopy);

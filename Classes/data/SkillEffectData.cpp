@@ -1,7 +1,7 @@
 #include "data/SkillEffectData.h"
 
+#include "data/Definitions.h"
 #include "engine/core/Log.h"
-#include "roles/skills/SkillManager.h"
 
 using namespace engine;
 
@@ -13,7 +13,7 @@ SkillEffectData* SkillEffectData::analysisOne(int effectId) {
 }
 
 void SkillEffectData::initData(int effectId) {
-    const Table entry = SkillManager::getSkillEffectDict()[effectId];
+    const Table entry = definitions::skillEffects()[effectId];
     if (!entry) return logInfo("SkillEffectData  no data effectId={}", effectId);
     effect_id = effectId;
     iconName_ = entry["icon"].stringOr(iconName_);

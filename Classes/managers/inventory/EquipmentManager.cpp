@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "data/Definitions.h"
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
 #include "managers/inventory/GoodsLists.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kStartingWeapon = 10000;
 constexpr int kStartingArmor = 30000;
-
-bool usesDreamTables(TOLM_MODE mode) { return bagOf(mode) != SAVE_TYPE::Bag; }
 
 ItemData* asItem(GoodsData* goods) { return goods ? goods->asItem() : nullptr; }
 
@@ -46,21 +45,12 @@ EquipmentManager* EquipmentManager::getInstance() {
 
 EquipmentManager::EquipmentManager() { createAllStrengthen(); }
 
-Table EquipmentManager::getAttributeDict(TOLM_MODE mode) const {
-    return Table::load(usesDreamTables(mode) ? "equipmentAttribute_dl.plist" : "equipmentAttribute.plist");
-}
-
-Table EquipmentManager::getItemDIct(TOLM_MODE mode) const {
-    return Table::load(usesDreamTables(mode) ? "itemsAttribute_dl.plist" : "itemsAttribute.plist");
-}
-
-Table EquipmentManager::getPetAttributeDict(TOLM_MODE) const { return Table::load("petEquipment.plist"); }
-
-Table EquipmentManager::getZoneDict() const { return Table::load("equipmentZone.plist"); }
-
-Table EquipmentManager::getPetZoneDict() const { return Table::load("petAdd.plist"); }
-
-Table EquipmentManager::getSuitDict() const { return Table::load("suitSkill.plist"); }
+Table EquipmentManager::getAttributeDict(TOLM_MODE mode) const { return definitions::equipment(mode); }
+Table EquipmentManager::getItemDIct(TOLM_MODE mode) const { return definitions::items(mode); }
+Table EquipmentManager::getPetAttributeDict(TOLM_MODE) const { return definitions::petEquipment(); }
+Table EquipmentManager::getZoneDict() const { return definitions::zones(); }
+Table EquipmentManager::getPetZoneDict() const { return definitions::petZones(); }
+Table EquipmentManager::getSuitDict() const { return definitions::suits(); }
 
 EquipmentSuitData* EquipmentManager::getSuit(int suitId) const { return EquipmentSuitData::create(suitId); }
 

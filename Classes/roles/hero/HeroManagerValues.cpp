@@ -147,3 +147,9 @@ int HeroManager::getOpenBoxDiamond() {
     if (difficulty < TOLM_DIFFICULTY_NORMAL || difficulty > TOLM_DIFFICULTY_PURGATORY) return 0;
     return getOpenBoxDict()[(game().getCurrentFloor() - 1) / kFloorsPerBoxPrice][kPriceKeys[difficulty - 1]].intOr(0);
 }
+
+// A missing level table is a damaged installation, which the game state warns of.
+Table HeroData::getHeroData(TOLM_MODE mode) {
+    return GameController::getInstance()->getPlistDictionary(mode == TOLM_MODE_DREAM ? "heroAttribute_dl.plist"
+                                                                                     : "heroAttribute.plist");
+}

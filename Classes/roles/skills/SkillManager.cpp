@@ -4,6 +4,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "data/Definitions.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
@@ -49,10 +50,10 @@ SkillManager* SkillManager::getInstance() {
     return instance;
 }
 
-Table SkillManager::getSkillDict() { return Table::load("skill.plist"); }
-Table SkillManager::getSkillUpDict() { return Table::load("skilllvup.plist"); }
-Table SkillManager::getSkillEffectDict() { return Table::load("skillEffect.plist"); }
-Table SkillManager::getRunesDict() { return Table::load("rune.plist"); }
+Table SkillManager::getSkillDict() { return definitions::skills(); }
+Table SkillManager::getSkillUpDict() { return definitions::skillLevels(); }
+Table SkillManager::getSkillEffectDict() { return definitions::skillEffects(); }
+Table SkillManager::getRunesDict() { return definitions::runes(); }
 
 void SkillManager::initSkillData() {
     skillVec = SkillData::createAll();

@@ -1,0 +1,52 @@
+#include <algorithm>
+#include <cmath>
+
+#include "data/RunesData.h"
+#include "data/SkillData.h"
+#include "managers/run/GameLogic.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/skills/SkillManager.h"
+#include "state/GameController.h"
+
+namespace {
+
+constexpr int kManaCostRuneCode = 1053;
+constexpr float kRuneValueUnit = 10000;
+constexpr int kHeroLevelsPerMana = 2;
+
+/// The share by which a skill's runes change its cost. The last one that has a say decides.
+float runeCostChange(int skillId) {
+    float change = 0;
+    for (const auto& rune : SkillManager::getInstance()->getTriggerRunesDataBySkillId(skillId)) {
+        for (std::size_t index = 0; index < std::min(rune->value_type.size(), rune->value.size()); ++index) {
+            if (rune->value_type[index] == kManaCostRuneCode)
+                change = static_cast<float>(rune->value[index]) / kRuneValueUnit;
+        }
+    }
+    return std::abs(change) < 1 ? change : 0;
+}
+
+}  // namespace
+
+void SkillData::refreshMpCost() {
+    if (skill_attr.mpcost <= 0) return;
+    const int base = skill_attr.mpcost + (HeroManager::getInstance()->nowLevel - 1) / kHeroLevelsPerMana;
+    const int cost = static_cast<int>((1 + runeCostChange(skill_id)) * static_cast<float>(base));
+    Hero* hero = GameLogic::getInstance()->getHero();
+    const int reduction = hero ? std::max(hero->calculationReduceMp(), 0) : 0;
+    skill_attr.now_mpcost = std::max(cost - reduction, 0);
+}
+
+bool SkillData::judgeUse() const {
+    const Hero* hero = GameLogic::getInstance()->getHero();
+    if (skill_level <= 0 || !hero || isOccupied(hero->getHeroStatus()) || hero->judgeInBattle()) return false;
+    if (GameLogic::isBossFloor(GameController::getInstance()->getCurrentFloor())) return false;
+    return hero->getMp() >= skill_attr.now_mpcost;
+}
+
+bool RunesData::judgeUse(bool force) const {
+    if (runes_level <= 0) return false;
+    const SkillData* skill = SkillManager::getInstance()->getSkillData(skill_id);
+    return skill && skill->skill_level > 0 && (runes_judge_use || force);
+}
