@@ -26,6 +26,9 @@ namespace {
 constexpr std::pair<const char*, const char*> kDefaultSettings[] = {
     {"pageKey", "t7k2m9q4x1v8b5n"},
     {"startingCoupons", "1000"},
+    // The game server's head masks and first connection key; the server must be given the same.
+    {"gameServerMasks", "5a3c96e1 c3a5f00f 6e1b2d47 9d4e7a12 27f1c0b8 b46c3e95 e08d5a63 1f72b9c4"},
+    {"gameServerKey", "7d31a4c9"},
 };
 
 std::string trimmed(const std::string& text) {
@@ -82,6 +85,10 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
     defineGuestAccount();
     defineInstantVideos();
     services_.emplace();
+    if (bridge::getSetting("onlineMode") == "2" && bridge::getSetting("gameServerHost").empty()) {
+        gameServer_.emplace(GameServerPeer::Options{.gameMasterPassword = bridge::getSetting("gameMasterPassword")});
+        gameServer_->pointSettings();
+    }
 }
 
 Host::~Host() { bridge::reset(); }

@@ -6,6 +6,7 @@
 #include "desktop/Device.h"
 #include "desktop/Options.h"
 #include "desktop/StandInServices.h"
+#include "tests/support/GameServerPeer.h"
 
 namespace desktop {
 
@@ -34,6 +35,8 @@ private:
 
     FolderLock dataLock_;
     std::optional<StandInServices> services_;
+    /// With the setting "onlineMode" at 2 and no "gameServerHost", a leaderboard server on loopback.
+    std::optional<GameServerPeer> gameServer_;
 };
 
 }  // namespace desktop

@@ -90,6 +90,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!database_file::isSetUp(DBUtil::setUpDB(save)) || !database_file::isUsable(save)) return false;
     if (hadSave) upgrades::runAtLaunch();
     GameController::getInstance()->initRootTable();
+    // The host may put the game on the leaderboard server; nothing in the game itself does.
+    if (bridge::getSetting("onlineMode") == "2") GameController::getInstance()->onlineMode = OnlineMode::GameServer;
     initVendors();
     initLanguage();
     servePetPerformShows();

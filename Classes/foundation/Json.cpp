@@ -149,3 +149,13 @@ JsonObject& JsonObject::addRaw(std::string_view name, std::string_view json) {
     members_.append(jsonText(name)).append(":").append(json);
     return *this;
 }
+
+JsonArray& JsonArray::add(std::string_view text) { return addRaw(jsonText(text)); }
+
+JsonArray& JsonArray::add(double number) { return addRaw(fmt::format("{}", number)); }
+
+JsonArray& JsonArray::addRaw(std::string_view json) {
+    if (!elements_.empty()) elements_ += ',';
+    elements_.append(json);
+    return *this;
+}

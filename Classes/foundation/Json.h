@@ -59,3 +59,17 @@ public:
 private:
     std::string members_;
 };
+
+/// Writes a compact JSON array, elements in the order given: `JsonArray().add("atk").add(12.0).dump()`.
+class JsonArray {
+public:
+    JsonArray& add(std::string_view text);
+    JsonArray& add(double number);
+    bool empty() const { return elements_.empty(); }
+    std::string dump() const { return "[" + elements_ + "]"; }
+
+private:
+    JsonArray& addRaw(std::string_view json);
+
+    std::string elements_;
+};

@@ -1,11 +1,91 @@
 #pragma once
 
-/// The connection to the leaderboard server.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "net/socket/CycleQueue.h"
+#include "net/socket/FrameReader.h"
+#include "net/socket/NetPacking.h"
+#include "net/socket/ODSocket.h"
+#include "net/socket/Pack.h"
+
+/// The connection to the leaderboard server, with a thread of its own that alone writes and reads the socket.
+/// Packets cross between that thread and the engine thread only through the two rings.
 class SocketClient {
 public:
-    enum class EState { Idle = 0, Connecting = 1, ConnectFailed = 2, Running = 3, WaitingClose = 4 };
+    enum class EState : std::uint8_t { Idle = 0, Connecting = 1, ConnectFailed = 2, Running = 3, WaitingClose = 4 };
+    enum class ECloseReason : std::uint8_t { Local, Server, HeartbeatLost, BadFrame };
+    using CPack = Orvane::NetEngine::CPack;
+    using Packer = std::shared_ptr<const Orvane::NetEngine::INetPacking>;
 
-    EState getState() const;
+    static constexpr std::uint16_t kRingCapacity = 1024;
+    static constexpr std::uint16_t kBufferLen = 8192;
+    /// The largest body that any frame can carry.
+    static constexpr std::uint16_t kLargestBody = 8179;
+
+    SocketClient();
+    SocketClient(const SocketClient&) = delete;
+    SocketClient& operator=(const SocketClient&) = delete;
+    /// Closes a running connection first.
+    ~SocketClient();
+
+    // The connecting thread
+
+    /// Opens the connection and starts the socket thread. May run on a thread other than the engine's.
+    bool connect(const std::string& host, std::uint16_t port, Packer packer);
+
+    // The engine thread
+
+    /// Moves the packet into the send ring; false, and the packet stays, when the ring is full or the packet could
+    /// never fit a frame.
+    bool send(CPack& pack);
+    /// The oldest received packet; an empty one when none waits.
+    CPack recv();
+    /// Asks the socket thread to stop and waits for it. Nothing unless running.
+    void close();
+    /// Drops the socket, the buffers and both rings. Only while no socket thread runs; the state stays.
+    void reset();
+
+    bool canConnect() const { return getState() == EState::Idle || getState() == EState::ConnectFailed; }
     bool isConnecting() const { return getState() == EState::Connecting; }
     bool isRunning() const { return getState() == EState::Running; }
+    bool isWaitingClose() const { return getState() == EState::WaitingClose; }
+    EState getState() const { return state_.load(std::memory_order_acquire); }
+    void setState(EState state) { state_.store(state, std::memory_order_release); }
+
+    // The socket thread
+
+    void run();
+    void heartCheck();
+    void startSend();
+    void onSend(std::uint32_t n);
+    void onRecv(std::uint32_t n);
+    void startRecv() {}
+    void dealLocalSystemMsg(const CPack& pack);
+    void dealServerSystemMsg(const CPack& pack);
+    void notifyShutDown(ECloseReason reason);
+
+private:
+    using Ring = Orvane::Algorithm::CCycleQueue_lf<CPack, kRingCapacity>;
+
+    /// Moves a state of 3 to 4.
+    void markClosing();
+    void joinThread();
+
+    std::unique_ptr<ODSocket> socket_;
+    std::unique_ptr<Ring> sendRing_;
+    std::unique_ptr<Ring> recvRing_;
+    Orvane::NetEngine::FrameReader received_;
+    std::uint8_t sendBuffer_[kBufferLen]{};
+    std::uint16_t sendLen_ = 0;
+    std::atomic<EState> state_{EState::Idle};
+    std::thread thread_;
+    Packer packer_;
+    Orvane::NetEngine::INetPacking::SConnectChunk chunk_;
+    Orvane::NetEngine::CPackGarbage cache_;
+    Orvane::NetEngine::INetPacking::PackList staging_;
+    std::int64_t lastHeartChkReq_ = 0;
 };

@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFloorsPerDifficulty = 100;
 /// One player is drawn from each stretch of the table; neighbouring stretches share their end entry.
 constexpr int kStretch = 5;
 
@@ -28,15 +27,13 @@ GoodsList equipmentOf(const Table& entry) {
 }
 
 GamePlayer* playerOf(const Table& entry) {
-    const auto floorsIn = [best = entry["bestplay"].asInt()](TOLM_DIFFICULTY difficulty) {
-        return std::clamp(best - kFloorsPerDifficulty * (difficulty - 1), 0, kFloorsPerDifficulty);
-    };
+    const auto [normal, nightmare, hell, purgatory] = floorsOfDepth(entry["bestplay"].asInt());
     auto* player = make<GamePlayer>();
     player->setCharacterLevel(entry["level"].asInt());
-    player->setMaxGameFloor(floorsIn(TOLM_DIFFICULTY_NORMAL));
-    player->setMaxGameFloor2(floorsIn(TOLM_DIFFICULTY_NIGHTMARE));
-    player->setMaxGameFloor3(floorsIn(TOLM_DIFFICULTY_HELL));
-    player->setMaxGameFloor4(floorsIn(TOLM_DIFFICULTY_PURGATORY));
+    player->setMaxGameFloor(normal);
+    player->setMaxGameFloor2(nightmare);
+    player->setMaxGameFloor3(hell);
+    player->setMaxGameFloor4(purgatory);
     player->setTotalGameFloor(entry["totalplay"].asInt());
     player->setAchievementPoint(entry["achievementpoint"].asInt());
     player->setWealth(entry["gold"].asInt());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +10,10 @@
 #include "managers/profile/LeaderboardType.h"
 
 class GoodsData;
+
+/// A depth below the first floor of the easiest difficulty, told as the floors reached at each of the four, 100 a
+/// difficulty.
+std::array<int, 4> floorsOfDepth(int depth);
 
 /// What other players get to see of a player.
 class GamePlayer : public engine::Ref {
@@ -50,6 +56,8 @@ public:
     void setMaxGameFloorDL(int value) { change(maxGameFloorDL_, value); }
     int getMaxGameFloor2DL() const { return maxGameFloor2DL_; }
     void setMaxGameFloor2DL(int value) { change(maxGameFloor2DL_, value); }
+    int getDreamScore() const { return dreamScore_; }
+    void setDreamScore(int value) { change(dreamScore_, value); }
     int getMaxDreamScore() const { return maxDreamScore_; }
     void setMaxDreamScore(int value) { change(maxDreamScore_, value); }
     int getMaxWealth() const { return maxWealth_; }
@@ -58,6 +66,8 @@ public:
     void setDiamond(int value) { change(diamond_, value); }
     int getPurchasedDiamond() const { return purchasedDiamond_; }
     void setPurchasedDiamond(int value) { change(purchasedDiamond_, value); }
+    bool isInBlackList() const { return inBlackList_; }
+    void setIsInBlackList(bool value) { change(inBlackList_, value); }
     /// 0 for a board never scored; looking adds nothing.
     int getScore(LeaderboardType board) const {
         const auto found = scores_.find(board);
@@ -67,6 +77,8 @@ public:
     std::vector<engine::RefPtr<GoodsData>> getEquipmentDatas() const { return equipment_; }
     void setEquipmentDatas(std::vector<engine::RefPtr<GoodsData>> worn) { equipment_ = std::move(worn); }
 
+    /// The player's number on the leaderboard server.
+    std::uint32_t playerId = 0;
     /// A value has changed since the last upload.
     bool changed = false;
 
@@ -96,10 +108,12 @@ private:
     int equipmentPoint_ = 0;
     int maxGameFloorDL_ = 0;
     int maxGameFloor2DL_ = 0;
+    int dreamScore_ = 0;
     int maxDreamScore_ = 0;
     int maxWealth_ = 0;
     int diamond_ = 0;
     int purchasedDiamond_ = 0;
+    bool inBlackList_ = false;
     std::map<LeaderboardType, int> scores_;
     std::vector<engine::RefPtr<GoodsData>> equipment_;
 };

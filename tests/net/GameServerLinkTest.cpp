@@ -1,0 +1,278 @@
+#include <gmock/gmock.h>
+
+#include <ranges>
+
+#include "engine/core/Clock.h"
+#include "managers/profile/GamePlayer.h"
+#include "roles/hero/HeroManager.h"
+#include "tests/support/GameServerTest.h"
+
+using namespace Orvane::Tolm;
+using namespace Orvane::Tolm::Msg;
+using Orvane::NetEngine::CPack;
+using Orvane::NetEngine::FieldWriter;
+using testing::ElementsAre;
+using testing::Field;
+
+namespace {
+
+/// The ids of the messages, as they arrived, without the heartbeats.
+std::vector<std::uint16_t> idsOf(const std::vector<GameServerPeer::Received>& received) {
+    std::vector<std::uint16_t> ids;
+    for (const auto& message : received) {
+        if (message.id != kHeartChkReq) ids.push_back(message.id);
+    }
+    return ids;
+}
+
+std::vector<std::uint8_t> bodyOf(const std::function<void(FieldWriter&)>& write) {
+    CPack pack(4096);
+    FieldWriter writer(pack);
+    write(writer);
+    return {pack.GetDataPtr(), pack.GetDataPtr() + pack.GetDataLen()};
+}
+
+std::vector<std::uint8_t> detailsOf(const std::vector<PlayerDetail>& details) {
+    return bodyOf([&](FieldWriter& writer) {
+        writer.byte(static_cast<std::uint8_t>(details.size()));
+        for (const PlayerDetail& detail : details) writer.record(detail);
+    });
+}
+
+class GameServerLink : public GameServerTest {
+protected:
+    using GameServerTest::GameServerTest;
+
+    /// A round trip, which every earlier answer of the peer comes before.
+    [[nodiscard]] bool roundTrip() {
+        bool answered = false;
+        link->verify([&answered] { answered = true; });
+        return settle([&answered] { return answered; });
+    }
+
+    [[nodiscard]] bool upload() {
+        bool saved = false;
+        link->saveCurrentPlayer([&saved](StatusCode) { saved = true; });
+        return settle([&saved] { return saved; });
+    }
+};
+
+struct BoardAnswer {
+    bool came = false;
+    LeaderboardType type{};
+    std::uint16_t ownRank = 0;
+    NetworkManager::Rows rows;
+    NetworkManager::BoardAnswer recorder() {
+        return [this](LeaderboardType board, std::uint16_t rank, const NetworkManager::Rows& answer) {
+            *this = {true, board, rank, answer};
+        };
+    }
+};
+
+}  // namespace
+
+TEST_F(GameServerLink, VerifiesWithTheServerAndLogsInWhereItWasSent) {
+    ASSERT_TRUE(logIn());
+
+    EXPECT_TRUE(link->isLoggedIn());
+    EXPECT_FALSE(link->isUnavailable());
+    EXPECT_EQ(link->userId, 1001u);
+    EXPECT_EQ(link->redirectPort, peer.gamePort());
+    const auto received = peer.takeReceived();
+    const auto arrived = [&](std::uint16_t id) {
+        return std::ranges::find(received, id, &GameServerPeer::Received::id);
+    };
+    ASSERT_NE(arrived(kVerify), received.end());
+    ASSERT_NE(arrived(kLogIn), received.end());
+    EXPECT_FALSE(arrived(kVerify)->onGamePort);
+    EXPECT_TRUE(arrived(kLogIn)->onGamePort);
+    // The account with the client type's suffix, then the client type, big-endian.
+    const std::vector<std::uint8_t> verify = {0, 10, 't', 'e', 's', 't', 'e', 'r', '_', '0', '0', '1', 0, 1};
+    EXPECT_EQ(arrived(kVerify)->body, verify);
+    // The log-in sends the client type before the user id, and then the key that the verification gave.
+    std::vector<std::uint8_t> logIn = {0, 10, 't', 'e', 's', 't', 'e', 'r', '_', '0', '0', '1', 0, 1, 0, 0, 0, 0};
+    logIn.insert(logIn.end(), link->verificationKey.begin(), link->verificationKey.end());
+    EXPECT_EQ(arrived(kLogIn)->body, logIn);
+}
+
+class RefusingServer : public GameServerLink {
+protected:
+    RefusingServer() : GameServerLink({.refuse = true}) {}
+};
+
+TEST_F(RefusingServer, ARefusedClientSendsNoLogIn) {
+    link->connectInBackground();
+    ASSERT_TRUE(settle([this] { return link->client.isRunning(); }));
+    bool answered = false;
+    link->logIn([&answered](bool) { answered = true; });
+    ASSERT_TRUE(settle([this] { return link->isUnavailable(); }));
+    // A second verification is answered after anything that the first one's answer made the client send.
+    bool verifiedAgain = false;
+    link->verify([&verifiedAgain] { verifiedAgain = true; });
+    ASSERT_TRUE(settle([&verifiedAgain] { return verifiedAgain; }));
+
+    EXPECT_THAT(idsOf(peer.takeReceived()), ElementsAre(kVerify, kVerify));
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(link->isLoggedIn());
+}
+
+class BoardServer : public GameServerLink {
+protected:
+    BoardServer() : GameServerLink({.tailScores = {{kHeroLevelBoard, 3}}, .rowsPerMessage = 1}) {}
+};
+
+TEST_F(BoardServer, AChangedProfileGoesUpAndComesBackOnTheBoardAndInTheDetail) {
+    DataController::setKTPlayUserNickName("Ann");
+    HeroManager::getInstance()->nowLevel = 7;
+    PlayerDetail rival;
+    rival.playerId = 2002;
+    rival.nickName = "Bo";
+    rival.characterLevel = 12;
+    peer.storePlayer(rival);
+    ASSERT_TRUE(logIn());
+    EXPECT_EQ(link->tailScores, (std::map<LeaderboardType, std::uint32_t>{{LeaderboardType::HeroLevel, 3}}));
+
+    ASSERT_TRUE(upload());
+    ASSERT_TRUE(peer.storedPlayer(link->userId));
+    EXPECT_EQ(peer.storedPlayer(link->userId)->characterLevel, 7);
+    EXPECT_FALSE(link->getCurrentPlayer(false)->changed);
+
+    BoardAnswer board;
+    link->getLeaderboard(LeaderboardType::HeroLevel, board.recorder());
+    ASSERT_TRUE(settle([&board] { return board.came; }));
+    EXPECT_EQ(board.type, LeaderboardType::HeroLevel);
+    EXPECT_EQ(board.ownRank, 2);
+    EXPECT_THAT(board.rows, ElementsAre(PlayerOnBoard{2002, "Bo", "", 12}, PlayerOnBoard{link->userId, "Ann", "", 7}));
+
+    // Nothing has changed, so nothing goes up; a higher level does.
+    peer.takeReceived();
+    link->saveCurrentPlayer({});
+    ASSERT_TRUE(roundTrip());
+    EXPECT_THAT(idsOf(peer.takeReceived()), ElementsAre(kVerify));
+    HeroManager::getInstance()->nowLevel = 15;
+    ASSERT_TRUE(upload());
+
+    // The board has a new version, so it comes whole again.
+    board = {};
+    link->getLeaderboard(LeaderboardType::HeroLevel, board.recorder());
+    ASSERT_TRUE(settle([&board] { return board.came; }));
+    EXPECT_EQ(board.ownRank, 1);
+    EXPECT_THAT(board.rows, ElementsAre(Field(&PlayerOnBoard::score, 15), Field(&PlayerOnBoard::score, 12)));
+
+    engine::RefPtr<GamePlayer> detail;
+    link->getPlayerDetail(link->userId, [&detail](GamePlayer* player) { detail = player; });
+    ASSERT_TRUE(settle([&detail] { return detail != nullptr; }));
+    EXPECT_EQ(detail->playerId, link->userId);
+    EXPECT_EQ(detail->getNickName(), "Ann");
+    EXPECT_EQ(detail->getCharacterLevel(), 15);
+}
+
+TEST_F(BoardServer, AnUnchangedBoardIsAnsweredFromTheCache) {
+    ASSERT_TRUE(logIn());
+    PlayerDetail rival;
+    rival.playerId = 2002;
+    rival.characterLevel = 12;
+    peer.storePlayer(rival);
+
+    BoardAnswer first, second;
+    link->getLeaderboard(LeaderboardType::HeroLevel, first.recorder());
+    ASSERT_TRUE(settle([&first] { return first.came; }));
+    peer.takeReceived();
+    link->getLeaderboard(LeaderboardType::HeroLevel, second.recorder());
+    ASSERT_TRUE(settle([&second] { return second.came; }));
+
+    EXPECT_EQ(second.rows, first.rows);
+    EXPECT_EQ(second.rows.size(), 1u);
+    const auto received = peer.takeReceived();
+    const auto request = std::ranges::find(received, kGetLeaderboard, &GameServerPeer::Received::id);
+    ASSERT_NE(request, received.end());
+    // The version of the cached board goes with the request: user id, client type, board, version.
+    const std::uint16_t version = link->boardVersions.at(LeaderboardType::HeroLevel);
+    const std::uint8_t high = version >> 8, low = version & 0xFF;
+    EXPECT_EQ(request->body, (std::vector<std::uint8_t>{0, 0, 0x03, 0xE9, 0, 1, 0, 0, 0, 0, high, low}));
+}
+
+TEST_F(GameServerLink, AOneIdDetailTakesOnlyThePlayerItAskedFor) {
+    ASSERT_TRUE(logIn());
+    std::vector<std::uint32_t> answered;
+    link->getPlayerDetail(3003, [&answered](GamePlayer* player) { answered.push_back(player->playerId); });
+    // The peer knows no such player and answers with no record, which is not the answer either.
+    ASSERT_TRUE(roundTrip());
+    EXPECT_EQ(link->msgMap.Count(kPlayerDetails), 1u);
+
+    PlayerDetail late, asked;
+    late.playerId = 2002;
+    asked.playerId = 3003;
+    peer.sendMessage(kPlayerDetails, detailsOf({late}));
+    peer.sendMessage(kPlayerDetails, detailsOf({asked}));
+    ASSERT_TRUE(settle([&answered] { return !answered.empty(); }));
+    ASSERT_TRUE(roundTrip());
+
+    EXPECT_THAT(answered, ElementsAre(3003u));
+    EXPECT_EQ(link->msgMap.Count(kPlayerDetails), 0u);
+}
+
+TEST_F(GameServerLink, AnUnknownMessageIsLeftAlone) {
+    ASSERT_TRUE(logIn());
+    peer.sendMessage(1500, {1, 2, 3});
+    peer.sendMessage(kLeaderboardRows, {0, 0, 1});
+    ASSERT_TRUE(roundTrip());
+    EXPECT_TRUE(link->client.isRunning());
+    EXPECT_TRUE(link->isLoggedIn());
+}
+
+TEST_F(GameServerLink, AFrameThatDoesNotReadDropsTheLinkAndItCanBeMadeAgain) {
+    const ProtocolKeys keys = *ProtocolKeys::fromSettings();
+    // A frame of 12 bytes whose one message announces 100 bytes of body.
+    std::vector<std::uint8_t> overlong = {0, 0, 0, 12, 0, 0, 0, 0, 0x04, 0x01, 0, 100};
+    CodeNetPackHead(overlong.data(), keys.maskFor(keys.initialKey), keys.initialKey);
+    const std::vector<std::uint8_t> badHead = {1, 2, 3, 4, 5, 6, 7, 8};
+
+    for (const auto& frame : {badHead, overlong}) {
+        ASSERT_TRUE(logIn());
+        peer.sendRaw(frame);
+        ASSERT_TRUE(settle([this] { return link->client.canConnect(); }));
+        EXPECT_EQ(link->client.getState(), SocketClient::EState::Idle);
+    }
+    ASSERT_TRUE(logIn());
+    EXPECT_TRUE(roundTrip());
+}
+
+TEST_F(GameServerLink, ASilentServerIsFoundDeadByTheHeartbeatAndTheLinkIsMadeAgain) {
+    ASSERT_TRUE(logIn());
+    // The first heartbeat goes out at once and is answered; the next ones are not.
+    ASSERT_TRUE(settle(
+        [this] { return std::ranges::count(peer.takeReceived(), kHeartChkReq, &GameServerPeer::Received::id) > 0; }));
+    ASSERT_TRUE(roundTrip());
+    peer.setDeafToHeartbeats(true);
+    engine::clock::advance(CTolmNetPacking::kHeartChkPatience);
+    ASSERT_TRUE(roundTrip());
+    EXPECT_TRUE(link->client.isRunning());
+
+    engine::clock::advance(1);
+    ASSERT_TRUE(settle([this] { return link->client.canConnect(); }));
+    peer.setDeafToHeartbeats(false);
+    ASSERT_TRUE(link->connect());
+    bool loggedIn = false;
+    link->logIn([&loggedIn](bool answer) { loggedIn = answer; });
+    ASSERT_TRUE(settle([&loggedIn] { return loggedIn; }));
+}
+
+class GameMasterServer : public GameServerLink {
+protected:
+    GameMasterServer() : GameServerLink({.gameMasterPassword = "open sesame"}) {}
+};
+
+TEST_F(GameMasterServer, AControlMessageIsAnsweredWithOneText) {
+    ASSERT_TRUE(logIn());
+    std::vector<std::string> answers;
+    for (const char* password : {"wrong", "open sesame"}) {
+        CPack pack = g_packGc.Pull(64);
+        ASSERT_TRUE(pack.WriteImp(CS_Control{1, "Ann", link->userId, password, {2002, 3003}}));
+        pack.SetProto(kControl);
+        link->sendPack(pack, kControlResult, [&answers](const std::string& text) { answers.push_back(text); });
+        ASSERT_TRUE(settle([&answers, password] { return answers.size() == (password[0] == 'w' ? 1u : 2u); }));
+    }
+    EXPECT_THAT(answers, ElementsAre("Refused", "Blocked 2 players"));
+    EXPECT_EQ(peer.blockedPlayers(), (std::set<std::uint32_t>{2002, 3003}));
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/socket/Messages.h"
+#include "net/socket/NetPacking.h"
+
+/// A leaderboard server on loopback that speaks the game's socket protocol, with the masks and key of the settings.
+/// It listens twice: the verification port hands out the game port, where players log in with the key they were
+/// given. It keeps the profiles that players save and ranks them on its boards. One thread serves every connection,
+/// and the peer stops with its destruction.
+///
+/// Tests steer it and read what it was sent; the desktop starts one when its settings ask for the game server.
+class GameServerPeer {
+public:
+    using PlayerDetail = Orvane::Tolm::Msg::PlayerDetail;
+
+    struct Options {
+        /// Verification answers refuse, with a key.
+        bool refuse = false;
+        /// The score at the tail of each server board, told at log-in.
+        std::map<std::uint8_t, std::uint32_t> tailScores;
+        /// Rows of a board in each rows message.
+        std::size_t rowsPerMessage = 50;
+        /// What the operators' requests must carry; none refuses them all.
+        std::string gameMasterPassword;
+    };
+
+    /// A message as it arrived: its id and its body.
+    struct Received {
+        std::uint16_t id = 0;
+        std::vector<std::uint8_t> body;
+        /// On the game port, not the verification port.
+        bool onGamePort = false;
+    };
+
+    /// Throws `std::runtime_error` when the loopback ports cannot be had or the settings lack the keys.
+    GameServerPeer();
+    explicit GameServerPeer(Options options);
+    GameServerPeer(const GameServerPeer&) = delete;
+    GameServerPeer& operator=(const GameServerPeer&) = delete;
+    ~GameServerPeer();
+
+    static constexpr char kHost[] = "127.0.0.1";
+    /// Where clients verify.
+    std::uint16_t port() const { return verifyPort_; }
+    std::uint16_t gamePort() const { return gamePort_; }
+    /// Points the settings of the game server at this peer.
+    void pointSettings() const;
+
+    // Steering
+
+    /// Answers nothing from now on, heartbeats included, until told otherwise.
+    void setSilent(bool silent) { silent_ = silent; }
+    /// Leaves heartbeats unanswered from now on, and answers everything else.
+    void setDeafToHeartbeats(bool deaf) { deafToHeartbeats_ = deaf; }
+    /// Sends bytes as they are to the newest connection.
+    void sendRaw(const std::vector<std::uint8_t>& bytes);
+    /// Sends one message in a frame of its own to the newest connection.
+    void sendMessage(std::uint16_t id, const std::vector<std::uint8_t>& body);
+    void storePlayer(const PlayerDetail& detail);
+    void setTailScore(std::uint8_t board, std::uint32_t score);
+
+    // Looking
+
+    /// What has arrived since the last call, heartbeats included.
+    std::vector<Received> takeReceived();
+    std::size_t connectionsAccepted() const { return accepted_; }
+    std::size_t connectionsOpen() const;
+    std::optional<PlayerDetail> storedPlayer(std::uint32_t userId) const;
+    std::set<std::uint32_t> blockedPlayers() const;
+
+private:
+    struct Connection;
+    using PackList = Orvane::NetEngine::INetPacking::PackList;
+    using Reader = Orvane::NetEngine::FieldReader;
+
+    void serve();
+    void acceptFrom(int listener, bool gamePort);
+    /// False when the connection must go.
+    bool readFrom(Connection& connection);
+    void deal(Connection& connection, const Orvane::NetEngine::CPack& pack);
+    void answer(Connection& connection, std::uint16_t id, const std::vector<std::uint8_t>& body);
+    void sendFrames(Connection& connection, PackList& packs);
+
+    // Each reads its request and adds its answers.
+    static Orvane::NetEngine::CPack failure(std::uint32_t id, std::uint8_t code);
+    void dealVerify(Reader& read, PackList& out);
+    void dealLogIn(Connection& connection, Reader& read, PackList& out);
+    void dealBoard(Connection& connection, Reader& read, PackList& out);
+    void dealDetails(Reader& read, PackList& out);
+    void dealSave(Connection& connection, Reader& read, PackList& out);
+    void dealTopPlayers(PackList& out);
+    void dealControl(Reader& read, PackList& out);
+
+    Options options_;
+    Orvane::Tolm::ProtocolKeys keys_;
+    Orvane::Tolm::CTolmNetPacking packer_;
+    int verifyListener_ = -1;
+    int gameListener_ = -1;
+    std::uint16_t verifyPort_ = 0;
+    std::uint16_t gamePort_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<bool> silent_ = false;
+    std::atomic<bool> deafToHeartbeats_ = false;
+    std::atomic<std::size_t> accepted_ = 0;
+
+    mutable std::mutex mutex_;
+    std::vector<std::unique_ptr<Connection>> connections_;
+    std::vector<Received> received_;
+    std::map<std::string, std::uint32_t> userIds_;
+    std::map<std::string, Orvane::Tolm::Msg::VerificationKey> keysGiven_;
+    std::map<std::uint32_t, PlayerDetail> players_;
+    std::set<std::uint32_t> blocked_;
+    std::uint16_t boardVersion_ = 1;
+    std::thread thread_;
+};
