@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Bridge.h"
 #include "managers/profile/CloudStorageManager.h"
@@ -133,6 +134,7 @@ std::uint32_t NetworkManager::verify(std::function<void()> onDone) {
         redirectHost = answer.host;
         redirectPort = answer.port;
         verificationKey = answer.key;
+        engine::logInfo("the game server answered the verification with status {}", verifyStatus);
         callCopy(verifyCallback);
         return Reply::Done;
     });
@@ -158,6 +160,7 @@ std::uint32_t NetworkManager::logIn(std::function<void(bool)> onDone) {
                     if (const std::optional<LeaderboardType> type = clientBoardOf(tail.board))
                         tailScores[*type] = tail.score;
                 }
+                engine::logInfo("logged in to the game server as player {}", userId);
                 callCopy(loginResultCallback, true);
             }
             loginResultCallback = nullptr;
