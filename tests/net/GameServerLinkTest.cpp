@@ -276,3 +276,44 @@ TEST_F(GameMasterServer, AControlMessageIsAnsweredWithOneText) {
     EXPECT_THAT(answers, ElementsAre("Refused", "Blocked 2 players"));
     EXPECT_EQ(peer.blockedPlayers(), (std::set<std::uint32_t>{2002, 3003}));
 }
+
+TEST_F(GameServerLink, ARequestWithoutAConnectionStartsOneAndTheCallerAsksAgain) {
+    BoardAnswer board;
+    EXPECT_EQ(link->getLeaderboard(LeaderboardType::AchievementPoints, board.recorder()), 0u);
+    EXPECT_TRUE(board.came);
+    EXPECT_EQ(board.type, LeaderboardType::AchievementPoints);
+    EXPECT_TRUE(board.rows.empty());
+    EXPECT_FALSE(link->client.canConnect() && link->client.getState() == SocketClient::EState::Idle);
+
+    // Once the connection runs, the request verifies and logs in on its way.
+    ASSERT_TRUE(settle([this] { return !link->client.isConnecting(); }));
+    ASSERT_TRUE(link->client.isRunning());
+    board = {};
+    link->getLeaderboard(LeaderboardType::AchievementPoints, board.recorder());
+    ASSERT_TRUE(settle([&board] { return board.came; }));
+    EXPECT_TRUE(link->isLoggedIn());
+    EXPECT_THAT(idsOf(peer.takeReceived()), ElementsAre(kVerify, kLogIn, kGetLeaderboard));
+}
+
+TEST_F(GameServerLink, TopPlayersAddUpOverTheirMessagesUntilTheEnd) {
+    for (std::uint32_t id = 1; id <= 40; ++id) {
+        PlayerDetail player;
+        player.playerId = 5000 + id;
+        player.characterLevel = static_cast<std::uint8_t>(id);
+        peer.storePlayer(player);
+    }
+    ASSERT_TRUE(logIn());
+    peer.takeReceived();
+    std::optional<NetworkManager::Players> top;
+    EXPECT_NE(link->getTopPlayers([&top](const NetworkManager::Players& players) { top = players; }), 0u);
+    ASSERT_TRUE(settle([&top] { return top.has_value(); }));
+
+    ASSERT_EQ(top->size(), 40u);
+    EXPECT_EQ(top->front()->getCharacterLevel(), 40);
+    EXPECT_EQ(top->back()->playerId, 5001u);
+    EXPECT_EQ(link->msgMap.Count(kTopPlayers) + link->msgMap.Count(kTopPlayersEnd), 0u);
+    const auto received = peer.takeReceived();
+    const auto request = std::ranges::find(received, kGetTopPlayers, &GameServerPeer::Received::id);
+    ASSERT_NE(request, received.end());
+    EXPECT_EQ(request->body, (std::vector<std::uint8_t>{0, 1, 4, 0, 0, 0, 1, 0, 2, 0, 3}));
+}

@@ -251,7 +251,7 @@ void GameServerPeer::dealLogIn(Connection& connection, FieldReader& read, INetPa
     if (!read.text(account, PlayerDetail::kTextCap).u16(clientType).u32(userId).raw(key.data(), key.size()).ok())
         return;
     const auto given = keysGiven_.find(account);
-    if (!connection.gamePort || options_.refuse || given == keysGiven_.end() || given->second != key)
+    if (options_.refuse || given == keysGiven_.end() || given->second != key)
         return out.push_back(failure(kLogIn, kRefused));
     const auto [entry, added] = userIds_.try_emplace(account, kFirstUserId + userIds_.size());
     connection.userId = entry->second;

@@ -14,9 +14,9 @@
 #include "net/socket/NetPacking.h"
 
 /// A leaderboard server on loopback that speaks the game's socket protocol, with the masks and key of the settings.
-/// It listens twice: the verification port hands out the game port, where players log in with the key they were
-/// given. It keeps the profiles that players save and ranks them on its boards. One thread serves every connection,
-/// and the peer stops with its destruction.
+/// It listens twice: the verification port hands out the game port, to which the game connects from then on. A player
+/// logs in with the key that the verification gave. It keeps the profiles that players save and ranks them on its
+/// boards. One thread serves every connection, and the peer stops with its destruction.
 ///
 /// Tests steer it and read what it was sent; the desktop starts one when its settings ask for the game server.
 class GameServerPeer {
