@@ -8,6 +8,8 @@
 #include "engine/render/GlContext.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DBUtil.h"
+#include "net/NetworkManager.h"
+#include "tests/support/GameServerTest.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -148,6 +150,19 @@ TEST(DesktopWindow, TurnsTheMouseKeysAndClosingIntoThePhonesEvents) {
     EXPECT_EQ(game.moves, 1) << "the moves of one frame arrive as one";
     EXPECT_EQ(game.trace, "back cancelled background foreground background ");
     Director::getInstance()->shutDown();
+}
+
+TEST_F(DesktopHost, AsksForOnlineModeTwoAndTheTitleLogsInToALeaderboardServerOfItsOwn) {
+    options.settingsFile = folder.path() + "settings";
+    files::write(options.settingsFile, "onlineMode = 2\n");
+    Driver driver(options);
+    EXPECT_EQ(bridge::getSetting("gameServerHost"), "127.0.0.1");
+    EXPECT_NE(bridge::getSetting("gameServerPort"), "");
+
+    driver.launch();
+    ASSERT_TRUE(driver.until("MainScene"));
+    EXPECT_EQ(GameController::getInstance()->onlineMode, OnlineMode::GameServer);
+    EXPECT_TRUE(settle([] { return NetworkManager::getInstance()->isLoggedIn(); }));
 }
 
 }  // namespace

@@ -9,6 +9,19 @@
 #include "tests/state/StateTest.h"
 #include "tests/support/GameServerPeer.h"
 
+/// Plays frames, the clock standing still, until `done` or until a span on the wall clock so long that only a fault
+/// reaches it. The other threads run meanwhile.
+inline bool settle(const std::function<bool()>& done) {
+    constexpr auto kPatience = std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        engine::Director::getInstance()->step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 /// A new game and the link to a leaderboard server of its own on loopback.
 class GameServerTest : public StateTest {
 protected:
@@ -16,19 +29,6 @@ protected:
         link->serverHost = GameServerPeer::kHost;
         link->serverPort = peer.port();
         link->setAccount("tester");
-    }
-
-    /// Plays frames, the clock standing still, until `done` or until a span on the wall clock so long that only a
-    /// fault reaches it. The other threads run meanwhile.
-    static bool settle(const std::function<bool()>& done) {
-        constexpr auto kPatience = std::chrono::seconds(60);
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Director::getInstance()->step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
 
     /// As the title does: connects to the configured server, verifies, then logs in where it was sent.

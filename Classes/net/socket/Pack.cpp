@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 
 Orvane::NetEngine::CPackGarbage g_packGc;
+Orvane::NetEngine::CPackGarbage gm_packGc;
 
 namespace Orvane::NetEngine {
 namespace {

@@ -175,3 +175,5 @@ private:
 
 /// The engine thread's cache, for the requests it builds and the answers it has dealt with.
 extern Orvane::NetEngine::CPackGarbage g_packGc;
+/// The operators' console's cache, also on the engine thread.
+extern Orvane::NetEngine::CPackGarbage gm_packGc;
