@@ -1,9 +1,65 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include <map>
+#include <string>
+#include <vector>
 
-/// The slot machine.
-class OneArmBanditLayer : public engine::Layer {
+#include "Layer/common/BaseLayer.h"
+#include "engine/core/Ref.h"
+#include "net/web/HttpRequestTimeServerListener.h"
+
+namespace engine {
+class Label;
+class ProgressNode;
+class Skeleton;
+class Sprite;
+}  // namespace engine
+class OneArmBanditCell;
+
+/// The slot machine: a light runs round a ring of prizes and stops on what was drawn; plays fill this week's reward
+/// boxes, and the lucky counter forces the jackpot after a long run without it.
+class OneArmBanditLayer : public BaseLayer, public HttpRequestTimeServerListener {
 public:
     static OneArmBanditLayer* create();
+    OneArmBanditLayer();
+    ~OneArmBanditLayer() override;
+    bool init();
+
+    void httpRequestTimeServerCallback(bool success) override;
+    void refreshView();
+    void startView(int count, bool coinPlay);
+    void showUpdate(float dt);
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+    int getSpinState() const { return spinState; }
+    const std::vector<engine::RefPtr<OneArmBanditCell>>& getCells() const { return cells; }
+
+private:
+    void addPlayButton(float x, const char* picture, int count, const char* priceKey);
+    void play(int count, const char* priceKey);
+    void advanceLuckyDisplay();
+    void endPlay();
+    bool tapBox(engine::Vec2 point);
+    engine::Rect playArea() const;
+
+    engine::Sprite* panel = nullptr;
+    engine::Skeleton* goldCoin = nullptr;
+    engine::Node* contentNode = nullptr;
+    engine::Label* couponLabel = nullptr;
+    engine::Label* slotMoneyLabel = nullptr;
+    engine::Label* luckyLabel = nullptr;
+    engine::ProgressNode* luckyGauge = nullptr;
+    std::vector<engine::RefPtr<OneArmBanditCell>> cells;
+    std::map<std::string, engine::Skeleton*> weeklyBoxes;
+    int spinState = 0;
+    std::vector<std::string> pendingResults;
+    int lightIndex = 1;
+    int lapCount = 0;
+    float stepTime = 0;
+    int luckyShown = 0;
+    bool startedOutside = false;
+    engine::Vec2 touchStart;
 };

@@ -1,10 +1,161 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include <map>
+#include <vector>
 
-/// The daily spin wheel.
-class SpinnerLayer : public engine::Layer {
+#include "Layer/common/BaseLayer.h"
+#include "engine/core/Ref.h"
+#include "foundation/ScreenListeners.h"
+#include "net/web/HttpRequestTimeServerListener.h"
+
+namespace engine {
+class MenuItem;
+class Skeleton;
+class Sprite;
+}  // namespace engine
+class Button;
+class GoodsData;
+class LampLayer;
+
+/// The kinds of the wheel's ten areas.
+enum REWARD_INDEX {
+    REWARD_ZONE3_GOODS = 1,
+    REWARD_ZONE2_GOODS = 2,
+    REWARD_DIAMONDS = 3,
+    REWARD_ZONE4_GOODS = 4,
+    REWARD_AGAIN = 5,
+    REWARD_STONES_SMALL = 6,
+    REWARD_STONES = 7,
+    REWARD_STONES_LARGE = 8,
+    REWARD_GOLDEN_GOODS = 9,
+    REWARD_SECOND_GOLDEN_GOODS = 10,
+};
+
+inline constexpr char TABLE_SPINNER[] = "table_spinner";
+
+/// The price of the next bought spin.
+struct SpinPrice {
+    enum Currency { Gold, Tickets, Diamonds };
+    Currency currency;
+    int amount;
+};
+
+/// The daily spin wheel of the mission building: ten areas rebuilt every UTC day, a free spin a day, bought and
+/// video spins, and the ring of sign-in lamps around it.
+class SpinnerLayer : public BaseLayer, public HttpRequestTimeServerListener, public BagRootLayerListener {
 public:
+    static constexpr int kAreas = 10;
+    static constexpr int kTicketId = 90322;
+    /// Spins that may be bought a day in inspection mode.
+    static constexpr int kInspectionSpins = 10;
+
     static SpinnerLayer* create();
+    ~SpinnerLayer() override;
+    bool init();
+    void onEnterTransitionDidFinish() override;
+    void onKeyReleased(engine::Key key) override;
+    void httpRequestTimeServerCallback(bool ok) override;
+    void closeBagCallback() override;
+
+    // The store and the day's wheel (SpinnerStore.cpp).
+    static bool initTable();
     static void dropTable();
+    static int getSpinnerTimes();
+    static void setSpinnerTimes(int count);
+    static bool getCanRotate();
+    static void setCanRotate(bool can);
+    static long long getSpinnerDate();
+    static void setSpinnerDate(long long stamp);
+    static std::string getColNameArea(int area);
+    static void setRewardIDToArea(int area, int kind, int id);
+    static int getRewardTypeFromArea(int area);
+    static int getRewardIDFromArea(int area);
+    /// True when it built a new day's wheel; otherwise it reloaded today's.
+    bool initRewardData();
+    /// The attribute file and floor band of the player's progress.
+    static std::string attributeFile(int unlockedDifficulty);
+    static int floorBand(int bestFloor);
+
+    // Spins and rewards (SpinnerSpins.cpp).
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    static double getAngle(double cx, double cy, double x1, double y1, double x2, double y2);
+    int getResult();
+    void getReward();
+    void checkGoodsIfBagFull();
+    void updateRotationSound(float dt);
+    /// The kind that a roll of 0 to 99 draws.
+    static int kindForRoll(int roll);
+    /// Where the wheel stops, before its extra turns, for a drawn area.
+    static float targetAngle(int direction, int area, int jitter);
+    /// 1, 2 or 3 for the unlocked difficulties 2 to 4, else 0.
+    static int progressStep();
+    /// Strengthening stones of kinds 6 to 8.
+    static int stoneAmount(int kind);
+
+    // The screen (SpinnerLayer.cpp).
+    void createView();
+    void updateSpinner();
+    engine::Node* createRewardView(int kind);
+    void showAgainMenu(int, bool enabled);
+    void showCantRotateBg();
+    void dismissCantRotateBg();
+    void showLoadingSp();
+    void dismissLoadingSp();
+    void selInit(float dt);
+
+    // Extra spins (SpinnerExtraSpins.cpp).
+    void againRotateMenuCallback();
+    void adRotateMenuCallback();
+    static SpinPrice spinPrice(int boughtToday, int tickets);
+
+    bool isRotating() const { return _isRotating; }
+    const std::vector<int>& areaKinds() const { return _areaKinds; }
+    GoodsData* rewardGoods(int kind) const;
+    int resultArea() const { return _resultArea; }
+
+private:
+    void dismissResult();
+    void enableButtonsAfterResult();
+    void startSpin();
+    void refreshButtons();
+    engine::Node* priceButtonFace(const std::string& picture, const std::string& icon, int amount, bool disabled);
+
+    std::map<int, engine::RefPtr<GoodsData>> _rewardGoods;
+    std::vector<int> _areaKinds;
+
+    engine::Sprite* _bgSprite = nullptr;
+    engine::Sprite* _rimSprite = nullptr;
+    engine::Sprite* _pointerSprite = nullptr;
+    engine::Node* _wheelNode = nullptr;
+    std::vector<engine::Sprite*> _blocks;
+    LampLayer* _lampLayer = nullptr;
+    engine::Sprite* _blockCover = nullptr;
+    engine::Sprite* _loadingSprite = nullptr;
+    engine::MenuItem* _againItem = nullptr;
+    Button* _againMenu = nullptr;
+    engine::MenuItem* _videoItem = nullptr;
+    Button* _videoMenu = nullptr;
+    engine::Node* _countTitle = nullptr;
+    engine::Skeleton* _resultSkeleton = nullptr;
+    bool _inspection = false;
+    bool _entered = false;
+    engine::Vec2 _wheelCenter;
+
+    engine::Vec2 _touchStart;
+    float _startRotation = 0;
+    float _lastDragAngle = 999;
+    float _dragAngle = 0;
+    int _direction = 0;
+    float _swipeSpeed = 0;
+    float _spinSpeed = 20;
+    float _targetAngle = 0;
+    bool _isRotating = false;
+    int _resultArea = -1;
+    engine::RefPtr<GoodsData> _pendingGoods;
+    float _lastSoundRotation = 0;
+    /// A time answer that came while the wheel was turning, handled once it stops.
+    bool _timeAnswerWaiting = false;
+    bool _timeAnswerOk = false;
 };

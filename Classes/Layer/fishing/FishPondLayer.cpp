@@ -110,10 +110,14 @@ void FishPondLayer::initFishListener() {
     listen(kFishCloseWithoutHandlerEvent, [this] { closeAfterEvent(false); });
 }
 
-Action FishPondLayer::cloudMove(Skeleton* cloud, Vec2 to, bool in) const {
+Action FishPondLayer::inMaskAction(Skeleton* cloud, Vec2 to) const {
     const float seconds = fadeSeconds();
-    const Action move = in ? act::easeIn(act::moveTo(seconds, to), 1.2f) : act::easeOut(act::moveTo(seconds, to), 1.2f);
-    return act::targeted(cloud, act::spawn({move, in ? act::fadeIn(seconds) : act::fadeOut(seconds)}));
+    return act::targeted(cloud, act::spawn({act::easeIn(act::moveTo(seconds, to), 1.2f), act::fadeIn(seconds)}));
+}
+
+Action FishPondLayer::outMaskAction(Skeleton* cloud, Vec2 to) const {
+    const float seconds = fadeSeconds();
+    return act::targeted(cloud, act::spawn({act::easeOut(act::moveTo(seconds, to), 1.2f), act::fadeOut(seconds)}));
 }
 
 void FishPondLayer::showMask() {
@@ -122,8 +126,8 @@ void FishPondLayer::showMask() {
     cloudRight =
         place(this, loopingSkeleton("fish_cloud2", "idle"), {width + 100, -100}, anchor::kBottomRight, kCloudZ);
     for (Skeleton* cloud : {cloudLeft, cloudRight}) cloud->setOpacity(0);
-    runAction(cloudMove(cloudLeft, {80, 150}, true));
-    runAction(cloudMove(cloudRight, {width - 80, 185}, true));
+    runAction(inMaskAction(cloudLeft, {80, 150}));
+    runAction(inMaskAction(cloudRight, {width - 80, 185}));
 }
 
 Node* FishPondLayer::createNodeAtDirection(UIDirection direction) {
@@ -170,8 +174,8 @@ void FishPondLayer::hide() {
     fishButton->setEnabled(false);
     fishButton->runAction(act::fadeOut(seconds));
     blackBg->runAction(act::fadeOut(0.5f));
-    runAction(cloudMove(cloudLeft, {-100, -100}, false));
-    runAction(cloudMove(cloudRight, {windowSize().width + widthOf(cloudRight) + 100, -100}, false));
+    runAction(outMaskAction(cloudLeft, {-100, -100}));
+    runAction(outMaskAction(cloudRight, {windowSize().width + widthOf(cloudRight) + 100, -100}));
     // A game left half way must not hold up the next visit.
     unschedule("reeling");
     fishing().fishType = FishManager::FISH_NONE;

@@ -77,7 +77,8 @@ private:
     void closeAfterEvent(bool withCancelHandler);
     void swapTopPanel(std::function<engine::Node*()> make);
     void startReeling();
-    engine::Action cloudMove(engine::Skeleton* cloud, engine::Vec2 to, bool in) const;
+    engine::Action inMaskAction(engine::Skeleton* cloud, engine::Vec2 to) const;
+    engine::Action outMaskAction(engine::Skeleton* cloud, engine::Vec2 to) const;
     /// The pond of the dungeon that the screen belongs to, if it does.
     class NPCNode* pondNpc() const;
     void runCloseCallback();

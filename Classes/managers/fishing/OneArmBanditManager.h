@@ -1,21 +1,72 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "foundation/Sql.h"
 #include "state/StoredManager.h"
 
-/// The slot machine and its weekly reward boxes.
+/// What the slot machine keeps: the lucky counter and this week's plays and claimed boxes.
+struct OneArmBanditData {
+    int lucky = 0;            ///< plays since the jackpot was last drawn
+    int weekOrder = 0;        ///< plays this week, a five-fold play counting five
+    std::string resetTime;    ///< the server time that began the week, in seconds
+    std::string rewardBoxId;  ///< the boxes claimed this week, by id, joined by ";"
+
+    /// A new week; the lucky counter goes on.
+    void resetData();
+};
+
+/// The slot machine: its prize draw with the lucky counter, the weekly reward boxes and the coin shop's table. Its
+/// one row serves every mode and is written at once, also during a run.
 class OneArmBanditManager : public StoredManager {
 public:
+    /// The jackpot's entry, which the lucky counter forces after so many plays without it.
+    static constexpr char kJackpot[] = "1";
+    static constexpr int kLuckyPlays = 230;
+
     static OneArmBanditManager* getInstance();
 
-    void updateTable();
-    void dropTable();
-    static void readSqlData(TOLM_MODE mode);
+    void initTable();
+    bool updateTable();
+    std::string makeInitSql(TOLM_MODE mode) const;
+    static bool readSqlData(TOLM_MODE mode);
+    void caseKeyToAttr(const std::string& key, const std::string& value);
+    std::string makeDeleteSql(TOLM_MODE mode) const;
+    sql::Statements makeUpdateSql(TOLM_MODE mode) const;
+    static void commitDataToDB();
+    sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
+    bool dropTable();
+    /// Forgets the record, as a manager made anew would have it.
     void revertData();
+
+    OneArmBanditData* getCurrentOData() { return &record_; }
+    /// Starts a new week once the server time has passed the end of the stored one.
+    void checkResetData();
+    /// Draws `count` plays, counts them for the week, grants their prizes at once and saves; the entry ids drawn.
+    std::vector<std::string> randomOneArmBandit(int count, bool coinPlay);
+    bool isRewardWeekBox(const std::string& id) const;
+    bool canRewardWeekBoxOfId(const std::string& id) const;
+    void rewardWeekBox(const std::string& id, std::function<void()> onClaimed);
+
+    /// The entries of the prize table in the order that the draw walks them: by id.
+    std::vector<std::string> walkOrder() const;
+
+    engine::Table treasureList, treasureShop, treasureWeeklyReward;
+    std::string lastRewardText;
 
     // Its steps of the save cycle
     void upgradeTables() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }
+
+private:
+    OneArmBanditManager();
+    std::string drawOne(bool coinPlay, int total);
+
+    OneArmBanditData record_;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Sprite;
+}
+class GoodsData;
+
+/// One prize of the slot machine's ring. The jackpot's cell opens the coin shop.
+class OneArmBanditCell : public engine::Node {
+public:
+    static OneArmBanditCell* create(const std::string& entryId);
+    bool init(const std::string& entryId);
+
+    /// The light passing over.
+    void showOnce();
+    /// The prize drawn: it flashes and stays lit.
+    void showFlashing(std::function<void()> onDone);
+
+    const std::string& getEntryId() const { return entryId; }
+    bool isJackpot() const { return jackpot; }
+    bool hasFlashed() const { return flashed; }
+    engine::Sprite* getHighlight() const { return highlight; }
+
+private:
+    std::string entryId;
+    int itemId = 0;
+    int amount = 0;
+    bool rareMark = false;
+    bool jackpot = false;
+    bool flashed = false;
+    bool tapActive = false;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* highlight = nullptr;
+    engine::RefPtr<GoodsData> goods;
+};

@@ -1,0 +1,234 @@
+#include <cmath>
+
+#include "Layer/bag/BagRootLayer.h"
+#include "Layer/casino/LampLayer.h"
+#include "Layer/casino/SpinnerLayer.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "data/GoodsData.h"
+#include "engine/core/Random.h"
+#include "foundation/SoundController.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "platform/UMengUtil.h"
+#include "platform/UPManager.h"
+#include "state/GameController.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace {
+
+/// The lower end of each kind's share of a hundred.
+constexpr int kThresholds[SpinnerLayer::kAreas] = {0, 2, 10, 13, 21, 29, 36, 46, 64, 82};
+constexpr int kRewardSound = 148, kTickSound = 147;
+constexpr float kSpinSeconds = 6;
+/// A swipe must turn the wheel further than this between its last two moves.
+constexpr float kLeastSwipe = 6;
+constexpr float kTickDegrees = 54;
+constexpr float kTapDistance = 10;
+
+}  // namespace
+
+double SpinnerLayer::getAngle(double cx, double cy, double x1, double y1, double x2, double y2) {
+    const auto angleOf = [cx, cy](double x, double y) {
+        const double a = std::acos((x - cx) / std::hypot(x - cx, y - cy)) * 180 / 3.14159;
+        return y - cy > 0 ? 360 - a : a;
+    };
+    return angleOf(x2, y2) - angleOf(x1, y1);
+}
+
+int SpinnerLayer::kindForRoll(int roll) {
+    int kind = 1;
+    for (int index = 0; index < kAreas && roll >= kThresholds[index]; ++index) kind = index + 1;
+    return kind;
+}
+
+float SpinnerLayer::targetAngle(int direction, int area, int jitter) {
+    return static_cast<float>((direction < 0 ? 20 : 380) + jitter - 36 * area);
+}
+
+int SpinnerLayer::progressStep() {
+    const int difficulty = GameController::getInstance()->getUnlockDifficulty(TOLM_MODE_NORMAL);
+    return difficulty >= 2 && difficulty <= 4 ? difficulty - 1 : 0;
+}
+
+int SpinnerLayer::stoneAmount(int kind) {
+    const int step = 10 * progressStep();
+    switch (kind) {
+        case REWARD_STONES_SMALL: return 20 + step;
+        case REWARD_STONES: return 30 + step;
+        case REWARD_STONES_LARGE: return 40 + step;
+        default: return 0;
+    }
+}
+
+bool SpinnerLayer::onTouchBegan(const Touch& touch) {
+    _touchStart = touch.location;
+    if (_isRotating || _blockCover) return true;
+    _spinSpeed = 20;
+    _direction = 0;
+    _swipeSpeed = 0;
+    _startRotation = _targetAngle = _dragAngle = _wheelNode->getRotation();
+    _lastDragAngle = 999;
+    return true;
+}
+
+void SpinnerLayer::onTouchMoved(const Touch& touch) {
+    if (_isRotating || _blockCover) return;
+    if (_touchStart.distance(_wheelCenter) > heightOf(_rimSprite) / 2) return;
+    // A point on the very centre has no angle.
+    if (touch.location.distance(_wheelCenter) == 0 || _touchStart.distance(_wheelCenter) == 0) return;
+    const float drag = static_cast<float>(
+        getAngle(_wheelCenter.x, _wheelCenter.y, _touchStart.x, _touchStart.y, touch.location.x, touch.location.y));
+    _dragAngle = drag;
+    if (_lastDragAngle == 999) _lastDragAngle = drag;
+
+    const float rotation = _startRotation + drag;
+    const int whole = static_cast<int>(rotation);
+    _wheelNode->setRotation(rotation - static_cast<float>(whole) + static_cast<float>(whole % 360));
+
+    const float turn = _dragAngle - _lastDragAngle;
+    if (std::abs(turn) <= 300) {
+        _swipeSpeed = std::abs(turn);
+        if (turn > 0) _direction = 1;
+        if (turn < 0) _direction = -1;
+    } else {
+        _swipeSpeed = std::abs(360 - std::abs(turn));
+        _direction = _lastDragAngle < _dragAngle ? -1 : 1;
+    }
+    _lastDragAngle = _dragAngle;
+}
+
+void SpinnerLayer::onTouchEnded(const Touch& touch) {
+    if (_isRotating) return;
+    const Vec2 at = _bgSprite->getPosition();
+    const Size size = _bgSprite->getContentSize();
+    const Rect closeBox{at.x - size.width / 2, at.y - size.height / 2 - 15, size.width, size.height - 60};
+    if (!closeBox.contains(touch.location) && touch.location.distance(_touchStart) < kTapDistance) {
+        removeFromParent();
+        return;
+    }
+    if (!_blockCover && _direction != 0 && _swipeSpeed > kLeastSwipe) return startSpin();
+    if (_resultSkeleton) dismissResult();
+}
+
+void SpinnerLayer::startSpin() {
+    runAction(act::after(0.05f, [this] { _lampLayer->spinnerEveryTurn(); }));
+    _resultArea = getResult();
+    if (getSpinnerTimes() == 0) UMengUtil::userOperation(USER_OPERATION_KEY::FreeSpin);
+    _spinSpeed = std::clamp(_swipeSpeed / 1.5f, 14.f, 23.f);
+    const int jitter = static_cast<int>(random::next() % 33);
+    _targetAngle = targetAngle(_direction, _resultArea, jitter);
+    _isRotating = true;
+    const int extraTurns = static_cast<int>(_spinSpeed / 10);
+    const float end = _targetAngle + static_cast<float>((1080 + 360 * extraTurns) * _direction);
+    setCanRotate(false);
+    _wheelNode->runAction(act::sequence({act::easeExponentialOut(act::rotateTo(kSpinSeconds, end)), act::call([this] {
+                                             getReward();
+                                             showCantRotateBg();
+                                             _isRotating = false;
+                                             if (std::exchange(_timeAnswerWaiting, false))
+                                                 httpRequestTimeServerCallback(_timeAnswerOk);
+                                         })}));
+}
+
+void SpinnerLayer::dismissResult() {
+    discard(_resultSkeleton);
+    enableButtonsAfterResult();
+    if (_resultArea >= 1 && _resultArea <= static_cast<int>(_blocks.size()) &&
+        _blocks[_resultArea - 1]->getTag() == REWARD_AGAIN) {
+        dismissCantRotateBg();
+        showAgainMenu(0, false);
+    }
+    _lampLayer->spinnerDrawResultLater();
+}
+
+void SpinnerLayer::enableButtonsAfterResult() {
+    if (_againItem) _againItem->setEnabled(true);
+    if (_videoItem) _videoItem->setEnabled(true);
+    if (_videoMenu) _videoMenu->setVisible(UPManager::getInstance()->isReady(AdEventType::SpinWheel));
+    _inspection = GameController::getIsInspection();
+    if (_inspection && getSpinnerTimes() >= kInspectionSpins) {
+        if (_againItem) _againItem->setEnabled(false);
+        if (_videoItem) _videoItem->setEnabled(false);
+        if (_videoMenu) _videoMenu->setVisible(false);
+    }
+}
+
+int SpinnerLayer::getResult() {
+    const int kind = kindForRoll(static_cast<int>(random::next() % 100));
+    for (std::size_t index = 0; index < _blocks.size(); ++index)
+        if (_blocks[index]->getTag() == kind) return static_cast<int>(index) + 1;
+    return 1;
+}
+
+void SpinnerLayer::getReward() {
+    if (_resultArea >= 1 && _resultArea <= static_cast<int>(_blocks.size())) {
+        AchievementManager::getInstance()->doAchieveLoginTimes();
+        const int kind = _blocks[_resultArea - 1]->getTag();
+        Node* view = createRewardView(kind);
+        SoundController::PlaySoundWithType(kRewardSound);
+        discard(_resultSkeleton);
+        _resultSkeleton =
+            place(this, Skeleton::create("fx_spinresult.json", "fx_spinresult.atlas"), _bgSprite->getPosition(), 999);
+        _resultSkeleton->setAnimation(0, "show", false);
+        _resultSkeleton->addAnimation(1, "loop", true);
+        if (Node* slot = _resultSkeleton->getSlotNode("item")) slot->addChild(view);
+
+        GameController* game = GameController::getInstance();
+        switch (kind) {
+            case REWARD_DIAMONDS: GameController::addDiamond(300); break;
+            case REWARD_AGAIN: setCanRotate(true); break;
+            case REWARD_STONES_SMALL:
+            case REWARD_STONES:
+            case REWARD_STONES_LARGE: game->addStrengtheningStone(TOLM_MODE_NORMAL, stoneAmount(kind)); break;
+            default:
+                _pendingGoods = rewardGoods(kind);
+                checkGoodsIfBagFull();
+                break;
+        }
+    }
+    AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::SpinWheel, 1);
+    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+        NewTaskManager::NewTaskDegreeOfCompletionType::SpinWheel);
+}
+
+void SpinnerLayer::checkGoodsIfBagFull() {
+    if (!_pendingGoods) return;
+    EquipmentManager* inventory = EquipmentManager::getInstance();
+    if (inventory->judgeJoinBag(GoodsList{_pendingGoods})) {
+        inventory->addEquipmenOrItem(TOLM_MODE_NORMAL, _pendingGoods.get(), true);
+        _pendingGoods = nullptr;
+        return;
+    }
+    TipsLayer::createProductShotFull(GoodsList{_pendingGoods}, 0, 0,
+                                     whileAlive(this,
+                                                [this] {
+                                                    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer())
+                                                        town->addChild(BagRootLayer::createWithListener(this),
+                                                                       zorder::kScreen);
+                                                }),
+                                     whileAlive(this,
+                                                [this] {
+                                                    if (_resultSkeleton) {
+                                                        discard(_resultSkeleton);
+                                                        enableButtonsAfterResult();
+                                                    }
+                                                    _pendingGoods = nullptr;
+                                                }))
+        ->show();
+}
+
+void SpinnerLayer::closeBagCallback() {
+    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->closeBagCallback();
+    checkGoodsIfBagFull();
+}
+
+void SpinnerLayer::updateRotationSound(float) {
+    if (!_wheelNode || std::abs(_wheelNode->getRotation() - _lastSoundRotation) <= kTickDegrees) return;
+    SoundController::PlaySoundWithType(kTickSound);
+    _lastSoundRotation = _wheelNode->getRotation();
+}

@@ -1,0 +1,177 @@
+#include <fmt/format.h>
+
+#include "Layer/casino/SpinnerLayer.h"
+#include "data/GoodsData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Table.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+/// Row 1 holds the spins and the areas' rewards, row 2 the day stamp and the areas' kinds.
+constexpr int kSpinRow = 1, kDayRow = 2;
+constexpr char kCategory[] = "_spinner_category";
+constexpr char kTimes[] = "_spinner_times";
+constexpr char kCanRotate[] = "_spinner_can_rotate";
+
+std::string where(int row) { return std::string(" where ") + kCategory + " = " + std::to_string(row); }
+
+int readCell(const std::string& column, int row) {
+    int value = 0;
+    if (const auto rows = sql::tryQuery("select " + column + " from " + TABLE_SPINNER + where(row)))
+        for (const sql::Row& found : *rows) value = found.getInt(column);
+    return value;
+}
+
+std::string writeCell(const std::string& column, int row, long long value) {
+    return "update " + std::string(TABLE_SPINNER) + " set " + column + " = " + std::to_string(value) + where(row);
+}
+
+int pick(const std::vector<int>& ids) { return ids.empty() ? 0 : ids[random::next() % ids.size()]; }
+
+/// The goods of an area, made as the reward service makes them; the golden prizes gilded.
+GoodsData* makePrize(int goodsId, bool golden) {
+    GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true, false);
+    if (!goods) {
+        logError("turntableAttribute: goods {} makes no record", goodsId);
+        return nullptr;
+    }
+    if (golden) goods->gild();
+    return goods;
+}
+
+bool isGolden(int kind) { return kind == REWARD_GOLDEN_GOODS || kind == REWARD_SECOND_GOLDEN_GOODS; }
+bool isKept(int kind) { return kind == REWARD_ZONE3_GOODS || kind == REWARD_ZONE2_GOODS; }
+
+}  // namespace
+
+bool SpinnerLayer::initTable() {
+    sql::Access access;
+    if (DBUtil::tableIsExist(TABLE_SPINNER)) return false;
+    std::string create =
+        std::string("create table ") + TABLE_SPINNER + "(" + kCategory + " integer," + kTimes + " integer,";
+    std::string names = std::string(kCategory) + "," + kTimes;
+    std::string zeros;
+    for (int area = 1; area <= kAreas; ++area) {
+        create += getColNameArea(area) + " integer,";
+        names += "," + getColNameArea(area);
+        zeros += ",0";
+    }
+    create += std::string(kCanRotate) + " integer);";
+    names += std::string(",") + kCanRotate;
+    const auto row = [&](int category) {
+        return "insert into " + std::string(TABLE_SPINNER) + "(" + names + ") values (" + std::to_string(category) +
+               ",0" + zeros + ",1)";
+    };
+    sql::run(sql::Statements{create, row(kSpinRow), row(kDayRow)});
+    return true;
+}
+
+void SpinnerLayer::dropTable() { sql::run(std::string("drop table if exists ") + TABLE_SPINNER + ";"); }
+
+int SpinnerLayer::getSpinnerTimes() { return readCell(kTimes, kSpinRow); }
+void SpinnerLayer::setSpinnerTimes(int count) { sql::run(writeCell(kTimes, kSpinRow, count)); }
+bool SpinnerLayer::getCanRotate() { return readCell(kCanRotate, kSpinRow) != 0; }
+void SpinnerLayer::setCanRotate(bool can) { sql::run(writeCell(kCanRotate, kSpinRow, can ? 1 : 0)); }
+// Read through a 32-bit cell and widened without sign, as server times in seconds fit.
+long long SpinnerLayer::getSpinnerDate() { return static_cast<unsigned>(readCell(kTimes, kDayRow)); }
+void SpinnerLayer::setSpinnerDate(long long stamp) { sql::run(writeCell(kTimes, kDayRow, stamp)); }
+
+std::string SpinnerLayer::getColNameArea(int area) {
+    return fmt::format("_spinner_area{}", area >= 1 && area <= kAreas ? area : 1);
+}
+
+void SpinnerLayer::setRewardIDToArea(int area, int kind, int id) {
+    sql::run(
+        sql::Statements{writeCell(getColNameArea(area), kSpinRow, id), writeCell(getColNameArea(area), kDayRow, kind)});
+}
+
+int SpinnerLayer::getRewardTypeFromArea(int area) { return readCell(getColNameArea(area), kDayRow); }
+int SpinnerLayer::getRewardIDFromArea(int area) { return readCell(getColNameArea(area), kSpinRow); }
+
+std::string SpinnerLayer::attributeFile(int unlockedDifficulty) {
+    const int file = unlockedDifficulty >= 2 && unlockedDifficulty <= 4 ? unlockedDifficulty : 1;
+    return fmt::format("turntableAttribute_{}.plist", file);
+}
+
+int SpinnerLayer::floorBand(int bestFloor) { return (bestFloor - 1) / 10; }
+
+bool SpinnerLayer::initRewardData() {
+    _rewardGoods.clear();
+    _areaKinds.clear();
+    initTable();
+    const long long now = DataController::getNetworkTime();
+    if (!DataController::isAfterOneDayCross12PM(getSpinnerDate(), now)) {
+        const GoodsList kept = EquipmentManager::getInstance()->getGoodsDataSave(SAVE_TYPE::Spinner);
+        for (int area = 1; area <= kAreas; ++area) {
+            const int kind = getRewardTypeFromArea(area);
+            const int id = getRewardIDFromArea(area);
+            if (isKept(kind)) {
+                const auto found = std::ranges::find_if(kept, [id](const auto& goods) { return goods->have_id == id; });
+                if (found != kept.end()) _rewardGoods[kind] = *found;
+            } else if (kind == REWARD_ZONE4_GOODS || isGolden(kind)) {
+                if (GoodsData* goods = makePrize(id, isGolden(kind))) _rewardGoods[kind] = goods;
+            }
+            _areaKinds.push_back(kind);
+        }
+        return false;
+    }
+
+    setSpinnerTimes(0);
+    setCanRotate(true);
+    setSpinnerDate(now);
+    const GameController* game = GameController::getInstance();
+    const int difficulty = game->getUnlockDifficulty(TOLM_MODE_NORMAL);
+    const Table band =
+        Table::load(attributeFile(difficulty))[floorBand(game->getMaxFloor(TOLM_MODE_NORMAL, difficulty))];
+    const auto zone = [&band](int number) { return band[fmt::format("zone{}", number)]["rewardID"].asInts(); };
+
+    const std::vector<int> golden = zone(1);
+    const int first = pick(golden);
+    int second = pick(golden);
+    // The second golden prize differs from the first; a list without two ids cannot give one.
+    if (std::ranges::any_of(golden, [first](int id) { return id != first; }))
+        while (second == first) second = pick(golden);
+    else
+        logError("{}: zone1 of band {} needs two different ids", attributeFile(difficulty), band.key());
+    const std::pair<int, int> prizes[] = {{REWARD_GOLDEN_GOODS, first},
+                                          {REWARD_SECOND_GOLDEN_GOODS, second},
+                                          {REWARD_ZONE2_GOODS, pick(zone(2))},
+                                          {REWARD_ZONE3_GOODS, pick(zone(3))},
+                                          {REWARD_ZONE4_GOODS, pick(zone(4))}};
+    for (const auto [kind, goodsId] : prizes)
+        if (GoodsData* goods = makePrize(goodsId, isGolden(kind))) _rewardGoods[kind] = goods;
+
+    std::vector<int> left;
+    for (int kind = 1; kind <= kAreas; ++kind) left.push_back(kind);
+    GoodsList keptToday;
+    for (int area = 1; area <= kAreas; ++area) {
+        const auto chosen = left.begin() + static_cast<long>(random::next() % left.size());
+        const int kind = *chosen;
+        left.erase(chosen);
+        _areaKinds.push_back(kind);
+        GoodsData* goods = rewardGoods(kind);
+        int id = 0;
+        if (goods && isKept(kind)) {
+            id = goods->have_id;
+            keptToday.emplace_back(goods);
+        } else if (goods) {
+            id = goods->goods_id;
+        }
+        setRewardIDToArea(area, kind, id);
+    }
+    EquipmentManager::getInstance()->addGoodsDataSave(SAVE_TYPE::Spinner, keptToday);
+    return true;
+}
+
+GoodsData* SpinnerLayer::rewardGoods(int kind) const {
+    const auto found = _rewardGoods.find(kind);
+    return found == _rewardGoods.end() ? nullptr : found->second.get();
+}

@@ -1,0 +1,204 @@
+#include "managers/fishing/OneArmBanditManager.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "foundation/DataController.h"
+#include "foundation/MultifunctionControlManager.h"
+#include "foundation/XqUtils.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kTable[] = "one_arm_bandit";
+constexpr char kId[] = "id", kLucky[] = "lucky", kWeekOrder[] = "weekOrder", kResetTime[] = "resetTime",
+               kRewardBoxId[] = "rewardBoxId";
+constexpr int kRow = 1;
+/// The value that the server time keeps until one was ever received.
+constexpr long long kNoServerTimeYet = 1400000000;
+
+std::string tableName() { return DataController::makeTableName(kTable, false); }
+
+int toNumber(const std::string& text) { return std::atoi(text.c_str()); }
+
+/// Hands prizes over silently; those that do not fit go through the bag-full dialog rather than being lost.
+void grant(const std::string& rewardText, MultifunctionControlManager::RewardCallback done,
+           MultifunctionControlManager::MultifunctionRewardType kind) {
+    using Kind = MultifunctionControlManager::MultifunctionRewardType;
+    MultifunctionControlManager* rewards = MultifunctionControlManager::getInstance();
+    if (kind != Kind::GrantSilently) return rewards->getRewardAndView(rewardText, std::move(done), false, kind, false);
+    bool granted = false;
+    rewards->getRewardAndView(
+        rewardText, [&granted](bool ok) { granted = ok; }, false, Kind::GrantSilently, false);
+    if (!granted) rewards->getRewardAndView(rewardText, std::move(done), false, Kind::GrantAndShow, false);
+}
+
+}  // namespace
+
+void OneArmBanditData::resetData() {
+    weekOrder = 0;
+    resetTime = GameController::ltos(DataController::getNetworkTime());
+    rewardBoxId.clear();
+}
+
+OneArmBanditManager* OneArmBanditManager::getInstance() {
+    static OneArmBanditManager instance;
+    return &instance;
+}
+
+OneArmBanditManager::OneArmBanditManager()
+    : treasureList(Table::load("treasureList.plist")),
+      treasureShop(Table::load("treasureShop.plist")),
+      treasureWeeklyReward(Table::load("treasureWeeklyreward.plist")) {}
+
+std::string OneArmBanditManager::makeInitSql(TOLM_MODE) const {
+    return fmt::format(
+        "create table if not exists {} ( {} integer primary key default 1 , {} integer default 0, {} integer default "
+        "0, {} text default '', {} text default '');",
+        tableName(), kId, kLucky, kWeekOrder, kResetTime, kRewardBoxId);
+}
+
+void OneArmBanditManager::initTable() { DataController::excSqlVec({makeInitSql(TOLM_MODE_NORMAL)}); }
+
+bool OneArmBanditManager::updateTable() {
+    initTable();
+    return true;
+}
+
+bool OneArmBanditManager::readSqlData(TOLM_MODE) {
+    OneArmBanditManager* manager = getInstance();
+    for (const sql::Row& row :
+         DataController::selectExc(fmt::format("select * from {} where {} = {}", tableName(), kId, kRow)))
+        for (const auto& [column, value] : row) manager->caseKeyToAttr(column, value);
+    return true;
+}
+
+void OneArmBanditManager::caseKeyToAttr(const std::string& key, const std::string& value) {
+    if (key == kLucky)
+        record_.lucky = toNumber(value);
+    else if (key == kWeekOrder)
+        record_.weekOrder = toNumber(value);
+    else if (key == kResetTime)
+        record_.resetTime = value;
+    else if (key == kRewardBoxId)
+        record_.rewardBoxId = value;
+}
+
+std::string OneArmBanditManager::makeDeleteSql(TOLM_MODE) const {
+    return fmt::format("delete from {} where {} = {};", tableName(), kId, kRow);
+}
+
+sql::Statements OneArmBanditManager::makeUpdateSql(TOLM_MODE mode) const {
+    // The texts are quoted, so that what the record holds cannot change the statement.
+    return {makeDeleteSql(mode),
+            fmt::format("insert into {} ({},{},{},{},{}) values ({},{},{},{},{})", tableName(), kId, kLucky, kWeekOrder,
+                        kResetTime, kRewardBoxId, kRow, record_.lucky, record_.weekOrder, sql::quote(record_.resetTime),
+                        sql::quote(record_.rewardBoxId))};
+}
+
+void OneArmBanditManager::commitDataToDB() {
+    DataController::excSqlVec(getInstance()->makeUpdateSql(TOLM_MODE_NORMAL));
+}
+
+sql::Statements OneArmBanditManager::makeDropTableSql(TOLM_MODE mode, bool runCopy) const {
+    if (mode == TOLM_MODE_DREAM) return {};
+    return {"drop table if exists " + tableName() + (runCopy ? "_temp" : "") + ";"};
+}
+
+bool OneArmBanditManager::dropTable() {
+    const bool dropped = DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    revertData();
+    return dropped;
+}
+
+void OneArmBanditManager::revertData() {
+    record_ = {};
+    lastRewardText.clear();
+}
+
+void OneArmBanditManager::checkResetData() {
+    const long long now = DataController::getNetworkTime();
+    if (now <= kNoServerTimeYet) return;
+    const long long start = record_.resetTime.empty() ? 0 : std::atoll(record_.resetTime.c_str());
+    if (!DataController::notInTheSameWeek(start, now)) return;
+    record_.resetData();
+    commitDataToDB();
+}
+
+std::vector<std::string> OneArmBanditManager::walkOrder() const {
+    std::vector<std::string> ids = treasureList.keys();
+    std::sort(ids.begin(), ids.end(),
+              [](const std::string& a, const std::string& b) { return toNumber(a) < toNumber(b); });
+    return ids;
+}
+
+std::string OneArmBanditManager::drawOne(bool coinPlay, int total) {
+    const std::vector<std::string> order = walkOrder();
+    if (record_.lucky >= kLuckyPlays) {
+        record_.lucky = 0;
+        return kJackpot;
+    }
+    const int roll = XqUtils::getRandomInt(1, total);
+    int running = 0;
+    std::string drawn;
+    for (const std::string& id : order) {
+        running += treasureList[id]["rate"].asInt();
+        if (running < roll) continue;
+        // Money of the machine itself never wins the jackpot by weight: its share goes to the next entry.
+        if (coinPlay && id == kJackpot) continue;
+        drawn = id;
+        break;
+    }
+    // A table whose weights give nothing still yields a prize, so that every play has one.
+    if (drawn.empty())
+        for (auto id = order.rbegin(); id != order.rend() && drawn.empty(); ++id)
+            if (!coinPlay || *id != kJackpot) drawn = *id;
+    record_.lucky = drawn == kJackpot ? 0 : record_.lucky + 1;
+    return drawn;
+}
+
+std::vector<std::string> OneArmBanditManager::randomOneArmBandit(int count, bool coinPlay) {
+    lastRewardText.clear();
+    std::vector<std::string> results;
+    std::string rewardText;
+    record_.weekOrder += count;
+    int total = 0;
+    for (const Table entry : treasureList) total += entry["rate"].asInt();
+    for (int play = 0; play < count; ++play) {
+        const std::string id = drawOne(coinPlay, total);
+        if (id.empty()) continue;
+        results.push_back(id);
+        const Table entry = treasureList[id];
+        rewardText +=
+            fmt::format("{}{},{}", rewardText.empty() ? "" : ";", entry["itemID"].asInt(), entry["amount"].asInt());
+    }
+    if (!rewardText.empty()) {
+        grant(rewardText, {}, MultifunctionControlManager::MultifunctionRewardType::GrantSilently);
+        lastRewardText = rewardText;
+    }
+    commitDataToDB();
+    return results;
+}
+
+bool OneArmBanditManager::isRewardWeekBox(const std::string& id) const {
+    const std::vector<std::string> claimed = GameController::split(record_.rewardBoxId, ";");
+    return std::ranges::find(claimed, id) != claimed.end();
+}
+
+bool OneArmBanditManager::canRewardWeekBoxOfId(const std::string& id) const {
+    return !isRewardWeekBox(id) && record_.weekOrder >= treasureWeeklyReward[id]["amount"].asInt();
+}
+
+void OneArmBanditManager::rewardWeekBox(const std::string& id, std::function<void()> onClaimed) {
+    if (!canRewardWeekBoxOfId(id)) return;
+    grant(
+        treasureWeeklyReward[id]["Rewards"].asString(),
+        [this, id, onClaimed = std::move(onClaimed)](bool) {
+            if (onClaimed) onClaimed();
+            record_.rewardBoxId += (record_.rewardBoxId.empty() ? "" : ";") + id;
+            commitDataToDB();
+        },
+        MultifunctionControlManager::MultifunctionRewardType::GrantAndShow);
+}

@@ -1,0 +1,74 @@
+#include "Layer/casino/SpinnerLayer.h"
+#include "managers/fishing/SignDataManage.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class SpinWheelRules : public GameTest {};
+
+SignDataManage& lamps() { return *SignDataManage::getInstance(); }
+
+}  // namespace
+
+TEST_F(SpinWheelRules, EachKindHasItsShareOfAHundredRolls) {
+    const std::pair<int, int> cases[] = {{0, 1},  {1, 1},  {2, 2},  {9, 2},  {10, 3},  {12, 3}, {13, 4},
+                                         {20, 4}, {21, 5}, {28, 5}, {29, 6}, {35, 6},  {36, 7}, {45, 7},
+                                         {46, 8}, {63, 8}, {64, 9}, {81, 9}, {82, 10}, {99, 10}};
+    for (const auto [roll, kind] : cases) EXPECT_EQ(SpinnerLayer::kindForRoll(roll), kind) << roll;
+}
+
+TEST_F(SpinWheelRules, TheWheelStopsWithinItsAreaAndAnglesGrowClockwiseFromTheRight) {
+    EXPECT_FLOAT_EQ(SpinnerLayer::targetAngle(1, 1, 0), 344);
+    EXPECT_FLOAT_EQ(SpinnerLayer::targetAngle(-1, 10, 32), -308);
+    // Screen y grows upwards, so a point below the centre lies a quarter turn clockwise of one to its right.
+    EXPECT_NEAR(SpinnerLayer::getAngle(0, 0, 10, 0, 0, -10), 90, 0.01);
+    EXPECT_NEAR(SpinnerLayer::getAngle(0, 0, 10, 0, 0, 10), 270, 0.01);
+}
+
+TEST_F(SpinWheelRules, BoughtSpinsCostGoldThenTicketsOrDiamonds) {
+    struct Case {
+        int bought, tickets;
+        SpinPrice::Currency currency;
+        int amount;
+    };
+    const Case cases[] = {{0, 9, SpinPrice::Gold, 2000},    {4, 9, SpinPrice::Gold, 4000},
+                          {5, 0, SpinPrice::Diamonds, 50},  {5, 1, SpinPrice::Tickets, 1},
+                          {7, 3, SpinPrice::Tickets, 3},    {7, 2, SpinPrice::Diamonds, 150},
+                          {9, 4, SpinPrice::Diamonds, 250}, {12, 5, SpinPrice::Tickets, 5}};
+    for (const Case& row : cases) {
+        const SpinPrice price = SpinnerLayer::spinPrice(row.bought, row.tickets);
+        EXPECT_EQ(price.currency, row.currency) << row.bought << " with " << row.tickets;
+        EXPECT_EQ(price.amount, row.amount) << row.bought << " with " << row.tickets;
+    }
+}
+
+TEST_F(SpinWheelRules, ProgressChoosesTheFileAndTheBandOfPrizes) {
+    const std::pair<int, int> bands[] = {{0, 0}, {1, 0}, {10, 0}, {11, 1}, {20, 1}, {100, 9}};
+    for (const auto [floor, band] : bands) EXPECT_EQ(SpinnerLayer::floorBand(floor), band) << floor;
+    EXPECT_EQ(SpinnerLayer::attributeFile(1), "turntableAttribute_1.plist");
+    EXPECT_EQ(SpinnerLayer::attributeFile(3), "turntableAttribute_3.plist");
+    EXPECT_EQ(SpinnerLayer::attributeFile(7), "turntableAttribute_1.plist");
+}
+
+TEST_F(SpinWheelRules, TheLampCounterClimbsToSevenAndWrapsAndTheRewardIsKept) {
+    EXPECT_EQ(lamps().getSignLampNumber(), 0) << "no table yet reads as none";
+    EXPECT_TRUE(lamps().getRewardData().empty());
+    lamps().initTable();
+    ASSERT_EQ(lamps().getRewardData().size(), 1u);
+    EXPECT_EQ(lamps().getRewardData()[0].at(COL_NAME_LAMP_TYPE), "0");
+    for (int lamp = 1; lamp <= 7; ++lamp) lamps().setSignLampNumber();
+    EXPECT_EQ(lamps().getSignLampNumber(), 7);
+    lamps().setSignLampNumber();
+    EXPECT_EQ(lamps().getSignLampNumber(), 0);
+
+    lamps().setRewardData("103", "90043", "2");
+    const auto stored = lamps().getRewardData();
+    EXPECT_EQ(stored[0].at(COL_NAME_LAMP_ID), "90043");
+    EXPECT_EQ(stored[0].at(COL_NAME_LAMP_NUMBER), "2");
+    EXPECT_EQ(lamps().getSignType(), SignDataManage::kItem);
+
+    // Each start-up of a new game adds a row of zeros, which then is the one read.
+    lamps().initTable();
+    EXPECT_EQ(lamps().getRewardData().size(), 2u);
+    EXPECT_EQ(lamps().getSignType(), 0);
+}

@@ -1,0 +1,151 @@
+#include <random>
+#include "Layer/casino/OneArmBanditCell.h"
+#include "Layer/casino/OneArmBanditLayer.h"
+#include "Layer/casino/OneArmBanditShopLayer.h"
+
+#include "data/ItemData.h"
+#include "engine/core/Random.h"
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "managers/fishing/OneArmBanditManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "tests/support/TownTest.h"
+
+using namespace engine;
+
+namespace {
+
+OneArmBanditManager& bandit() { return *OneArmBanditManager::getInstance(); }
+OneArmBanditData& record() { return *bandit().getCurrentOData(); }
+
+/// The slot machine, by real touches, on a game that has gone deep enough to show its button.
+class SlotMachine : public TownTest {
+protected:
+    void SetUp() override {
+        reachFloor(31);
+        enterTown();
+    }
+    void TearDown() override { random::setSource({}); }
+
+    OneArmBanditLayer* openMachine() {
+        if (!driver.tap("ui_left_btn_Turntable.png")) return nullptr;
+        driver.wait(1);
+        return driver.find<OneArmBanditLayer>();
+    }
+
+    /// The die of the next `plays` draws lands on `roll`, 1 to the sum of the rates; other draws stay at random.
+    static void aimDraw(int roll, int plays = 1) {
+        random::setSource([roll, plays, calls = 0, rest = std::mt19937(7)]() mutable {
+            return calls++ < plays ? static_cast<std::uint32_t>(roll - 1) : static_cast<std::uint32_t>(rest());
+        });
+    }
+    static int totalRate() {
+        int total = 0;
+        for (const Table entry : bandit().treasureList) total += entry["rate"].asInt();
+        return total;
+    }
+
+    static sql::Row savedRow() { return *sql::firstRow("select * from one_arm_bandit where id = 1"); }
+};
+
+}  // namespace
+
+TEST_F(SlotMachine, TheLuckyCounterForcesTheJackpotAndCoinPlaysGiveItsShareAway) {
+    record().lucky = 228;
+    aimDraw(totalRate(), 4);  // the last entry; the forced jackpot takes no die
+    const std::vector<std::string> drawn = bandit().randomOneArmBandit(5, false);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"13", "13", "1", "13", "13"}));
+    EXPECT_EQ(record().lucky, 2);
+    EXPECT_EQ(record().weekOrder, 5);
+    EXPECT_EQ(savedRow().getInt("lucky"), 2) << "saved at once";
+
+    aimDraw(1);
+    EXPECT_EQ(bandit().randomOneArmBandit(1, false), std::vector<std::string>{"1"});
+    EXPECT_EQ(record().lucky, 0);
+    aimDraw(1);
+    EXPECT_EQ(bandit().randomOneArmBandit(1, true), std::vector<std::string>{"2"}) << "the money of the machine";
+    EXPECT_EQ(record().lucky, 1);
+}
+
+TEST_F(SlotMachine, APlayIsPaidByItsTableSavedBeforeTheLightRunsAndShownAfterIt) {
+    OneArmBanditLayer* machine = openMachine();
+    ASSERT_TRUE(machine);
+    ASSERT_EQ(machine->getCells().size(), 13u);
+    game().addSlotMachine(TOLM_MODE_NORMAL, 1);
+    driver.wait(0.2f);
+    const int gold = game().getGold(TOLM_MODE_NORMAL);
+    aimDraw(bandit().treasureList["1"]["rate"].asInt() + 1);  // entry 2: 500 gold
+    ASSERT_TRUE(driver.tap("ui_turntable_buy_01.png"));
+    random::setSource({});
+    EXPECT_EQ(game().getSlotMachine(TOLM_MODE_NORMAL), 0);
+    ASSERT_EQ(machine->getSpinState(), 1) << "the light runs";
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 500) << "granted before the light stops";
+    EXPECT_EQ(savedRow().getInt("weekOrder"), 1);
+    EXPECT_EQ(savedRow().getInt("lucky"), 1);
+
+    ASSERT_TRUE(driver.tap("ui_turntable_buy_01.png"));
+    EXPECT_EQ(record().weekOrder, 1) << "no second play while the light runs";
+    ASSERT_TRUE(driver.until([machine] { return machine->getSpinState() == 0; }, 10));
+    EXPECT_TRUE(driver.sees("TipsLayer")) << "the prize is shown";
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 500) << "and not granted twice";
+}
+
+TEST_F(SlotMachine, WeeklyBoxesOpenAtTheirCountAndCloseAgainAtTheWeeksTurn) {
+    OneArmBanditLayer* machine = openMachine();
+    ASSERT_TRUE(machine);
+    record().weekOrder = 9;
+    EXPECT_FALSE(bandit().canRewardWeekBoxOfId("1"));
+    record().weekOrder = 10;
+    EXPECT_TRUE(bandit().canRewardWeekBoxOfId("1"));
+    machine->refreshView();
+
+    const int gold = game().getGold(TOLM_MODE_NORMAL);
+    // The first box is the last of the four from the front.
+    ASSERT_TRUE(driver.tap("effect_gold_baoxiang#4"));
+    driver.wait(1.5f);
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 3000);
+    EXPECT_EQ(record().rewardBoxId, "1");
+    EXPECT_FALSE(bandit().canRewardWeekBoxOfId("1")) << "once a week";
+    EXPECT_FALSE(bandit().isRewardWeekBox("11"));
+    if (driver.sees("ui_tips_btn")) ASSERT_TRUE(driver.tap("ui_tips_btn"));
+
+    // Sunday comes; the machine learns it when it asks for the time.
+    driver.passTime(7 * 24 * 3600);
+    driver.enterBackground();
+    driver.enterForeground();
+    driver.wait(1);
+    machine->httpRequestTimeServerCallback(true);
+    EXPECT_EQ(record().weekOrder, 0);
+    EXPECT_EQ(record().rewardBoxId, "");
+    EXPECT_EQ(savedRow().getString("rewardBoxId"), "");
+}
+
+TEST_F(SlotMachine, TheCoinShopSellsForItsCoins) {
+    OneArmBanditLayer* machine = openMachine();
+    ASSERT_TRUE(machine);
+    ASSERT_TRUE(driver.tap("ui_turntable_bg_03.png"));
+    driver.wait(0.5f);
+    OneArmBanditShopLayer* shop = driver.find<OneArmBanditShopLayer>();
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->getCells().size(), 3u);
+    EXPECT_EQ(shop->getCells()[2]->getKey(), "10") << "in the order of their numbers";
+
+    game().addHugeGoldCoin(TOLM_MODE_NORMAL, 2);
+    const GoodsData* elixir = shop->getCells()[1]->getGoods();
+    ASSERT_TRUE(driver.tap("ui_iapshop_ware_elixir.png"));
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));
+    answer(true);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("OneArmBanditShopProductDetailsLayer")) << "bought, the details close";
+    ASSERT_TRUE(driver.tap("ui_tips_btn"));  // the goods received
+    EXPECT_EQ(game().getHugeGoldCoin(TOLM_MODE_NORMAL), 0);
+    const ItemData* bought = EquipmentManager::getInstance()->getItem(TOLM_MODE_NORMAL, elixir->goods_id, false);
+    ASSERT_TRUE(bought);
+    EXPECT_GE(bought->have_num, 3);
+
+    ASSERT_TRUE(driver.tap("ui_iapshop_ware_elixir.png"));
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));
+    EXPECT_TRUE(driver.sees("You do not have enough gold coins."));
+}

@@ -1,0 +1,131 @@
+#include <set>
+
+#include "Layer/casino/LampLayer.h"
+#include "Layer/casino/SpinnerLayer.h"
+#include "data/GoodsData.h"
+#include "foundation/DataController.h"
+#include "managers/fishing/SignDataManage.h"
+#include "tests/support/TownTest.h"
+
+using namespace engine;
+
+namespace {
+
+SignDataManage& lamps() { return *SignDataManage::getInstance(); }
+
+/// The daily wheel of the mission building, by real touches.
+class SpinWheel : public TownTest {
+protected:
+    void SetUp() override { enterTown(); }
+
+    SpinnerLayer* openWheel() {
+        turnTo(TOWNS_BUILDING::Mission);
+        tapBox("bound_05");
+        driver.wait(1);
+        return driver.find<SpinnerLayer>();
+    }
+
+    /// A quick quarter turn of a finger on the wheel; true when it set the wheel turning.
+    bool swipe(SpinnerLayer& wheel) {
+        const Vec2 centre = windowCentre() + Vec2{0, 60};
+        driver.drag(centre + Vec2{150, 0}, centre + Vec2{0, -150}, 0.1f);
+        return wheel.isRotating();
+    }
+
+    /// Lets the wheel stop and puts its result away with a tap on it.
+    void finishSpin(SpinnerLayer& wheel) {
+        ASSERT_TRUE(driver.until([&wheel] { return !wheel.isRotating(); }, 8));
+        driver.wait(1);
+        if (driver.sees("ui_tips_btn")) ASSERT_TRUE(driver.tap("ui_tips_btn"));  // a full bag's question
+        driver.tap(windowCentre() + Vec2{0, 60});
+        driver.wait(0.5f);
+    }
+
+    static Vec2 windowCentre() { return {320, 568}; }
+};
+
+}  // namespace
+
+TEST_F(SpinWheel, TheFreeSpinComesOnceADayAndLightsALamp) {
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    ASSERT_EQ(wheel->areaKinds().size(), 10u);
+    EXPECT_EQ(std::set<int>(wheel->areaKinds().begin(), wheel->areaKinds().end()).size(), 10u)
+        << "every kind stands in one area";
+    ASSERT_TRUE(wheel->rewardGoods(REWARD_GOLDEN_GOODS) && wheel->rewardGoods(REWARD_SECOND_GOLDEN_GOODS));
+    EXPECT_NE(wheel->rewardGoods(REWARD_GOLDEN_GOODS)->goods_id,
+              wheel->rewardGoods(REWARD_SECOND_GOLDEN_GOODS)->goods_id);
+    EXPECT_GE(wheel->rewardGoods(REWARD_GOLDEN_GOODS)->rare, 3);
+    const std::vector<int> kinds = wheel->areaKinds();
+    const int keptGoods = wheel->rewardGoods(REWARD_ZONE2_GOODS)->have_id;
+
+    ASSERT_TRUE(swipe(*wheel));
+    EXPECT_FALSE(SpinnerLayer::getCanRotate()) << "taken as the wheel starts";
+    driver.back();
+    EXPECT_TRUE(driver.sees("SpinnerLayer")) << "Back waits for the wheel";
+    finishSpin(*wheel);
+    EXPECT_EQ(lamps().getSignLampNumber(), 1);
+    EXPECT_FALSE(swipe(*wheel)) << "the cover lies over the wheel";
+
+    driver.back();
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("SpinnerLayer"));
+    wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    driver.wait(1);
+    EXPECT_EQ(wheel->areaKinds(), kinds) << "the same day shows the same wheel";
+    ASSERT_TRUE(wheel->rewardGoods(REWARD_ZONE2_GOODS));
+    EXPECT_EQ(wheel->rewardGoods(REWARD_ZONE2_GOODS)->have_id, keptGoods);
+    EXPECT_FALSE(swipe(*wheel)) << "today's free spin is used";
+    driver.back();
+    driver.wait(0.5f);
+
+    driver.passTime(24 * 3600);
+    driver.enterBackground();
+    driver.enterForeground();
+    driver.wait(1);
+    wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    driver.wait(1);
+    EXPECT_TRUE(swipe(*wheel)) << "a new day brings a new free spin";
+}
+
+TEST_F(SpinWheel, ABoughtSpinIsPaidOnceAndSevenLampsGiveTheRewardToATap) {
+    game().addGold(TOLM_MODE_NORMAL, 30000);
+    GameController::addDiamond(100);
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(swipe(*wheel));
+    finishSpin(*wheel);
+
+    for (int bought = 0; bought < 6; ++bought) {
+        const int gold = game().getGold(TOLM_MODE_NORMAL);
+        const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+        ASSERT_TRUE(driver.tap("ui_spin_btn_again.png")) << bought;
+        ASSERT_TRUE(driver.tap("ui_spin_btn_again")) << "a second press while the spin waits";
+        const SpinPrice price = SpinnerLayer::spinPrice(bought, 0);
+        if (price.currency == SpinPrice::Gold)
+            EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold - price.amount) << bought;
+        else
+            EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds - price.amount) << bought;
+        EXPECT_EQ(SpinnerLayer::getSpinnerTimes(), bought + 1);
+        ASSERT_TRUE(swipe(*wheel)) << bought;
+        finishSpin(*wheel);
+        if (wheel->resultArea() > 0 && !SpinnerLayer::getCanRotate()) continue;
+        // A spin won on the wheel comes before the next purchase.
+        ASSERT_TRUE(swipe(*wheel));
+        finishSpin(*wheel);
+    }
+    ASSERT_EQ(lamps().getSignLampNumber(), 7);
+    const LampLayer* ring = driver.find<LampLayer>();
+    ASSERT_TRUE(ring && ring->canCollect());
+
+    const auto rewards = lamps().getRewardData();
+    const int kind = std::atoi(rewards[0].at(COL_NAME_LAMP_TYPE).c_str());
+    const int count = std::atoi(rewards[0].at(COL_NAME_LAMP_NUMBER).c_str());
+    const int gold = game().getGold(TOLM_MODE_NORMAL);
+    ASSERT_TRUE(driver.tap("item"));
+    EXPECT_EQ(lamps().getSignLampNumber(), 0) << "the ring starts again";
+    if (kind == SignDataManage::kGold) EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + count);
+    EXPECT_TRUE(driver.sees("TipsLayer"));
+}
