@@ -28,8 +28,9 @@ TEST_F(StoredManagers, AResetLeavesOnlyTheAccountAndTablesThatNoModeReads) {
         saveCycle::dropTables();
         MapManager::getInstance()->dropTable();
     }
-    // The endless mode plays with the normal mode's hero, so its own tables are made but never read.
-    const std::set<std::string> left{"table_root_table", "sqlite_sequence", "hero_attr_el", "hero_attr_el_temp",
-                                     "hero_skill_el"};
+    // The endless mode plays with the normal mode's hero, so its own tables are made but never read. The lamps of the
+    // daily wheel stay too: the row of zeros that the next start adds is what puts them out.
+    const std::set<std::string> left{"table_root_table",  "sqlite_sequence", "hero_attr_el",
+                                     "hero_attr_el_temp", "hero_skill_el",   "lamp_Task"};
     EXPECT_EQ(tableNames(), left);
 }
