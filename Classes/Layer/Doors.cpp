@@ -20,6 +20,7 @@
 #include "Layer/fishing/FishPondLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/packages/ToolPackageLayer.h"
+#include "Layer/pets/PetPerformLayer.h"
 #include "Layer/relic/RelicLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shops/TolmShopLayer.h"
@@ -135,6 +136,10 @@ public:
     void offerStairs(Hero* hero, std::function<void()> leave) override { ::offerStairs(hero, std::move(leave)); }
     void stayOnFloor(Hero* hero) override { ::stayOnFloor(hero); }
     void showGuide(int step, Vec2 point) override { NoviceGuideLayer::create(step, point)->show(); }
+
+    void showPetObtained(int petId, int showId) override {
+        present(PetPerformLayer::create(petId, showId, {}), PetPerformLayer::kShowZ);
+    }
 
     Node* makeStoryPage(const std::string& title, const std::string& content, Vec2 from, Vec2 to,
                         std::function<void()> onClose) override {

@@ -94,7 +94,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (bridge::getSetting("onlineMode") == "2") GameController::getInstance()->onlineMode = OnlineMode::GameServer;
     initVendors();
     initLanguage();
-    servePetPerformShows();
 
     Scene* logo = LogoVideoLayer::scene();
     Director::getInstance()->replaceScene(logo);

@@ -82,6 +82,8 @@ public:
     virtual void stayOnFloor(Hero*) {}
     /// Shows the novice guide's step, pointing at a point of the window.
     virtual void showGuide(int /*step*/, engine::Vec2 /*point*/) {}
+    /// A new pet, or with pet 0 a new level of the house, in the full-screen show of that kind.
+    virtual void showPetObtained(int /*petId*/, int /*showId*/) {}
 
     // What rules make and place themselves.
 

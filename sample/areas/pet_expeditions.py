@@ -6,6 +6,22 @@ from areas.chests import container
 from areas.items import HEALING, MINERS_PICK
 from areas.state import BY_CHANCE, DIAMONDS, GOLD, PET_BOOKS, drop_list
 from kit import *
+from PIL import ImageDraw
+
+
+@style
+def windowed(art, left, bottom, width, height):
+    """A picture with a clear window, its corner `left`, `bottom` from the picture's bottom left."""
+    image = art.image().copy()
+    top = image.height - bottom - height
+    ImageDraw.Draw(image).rectangle([left, top, left + width - 1, top + height - 1], fill=(0, 0, 0, 0))
+    return image
+
+
+def point_picture(tone, mark):
+    """A place on the map, with a plate low down for its name."""
+    return blank(150, 150).add(disc(120, 100, tone, mark), y=18).add(plate(140, 30, "parchment"), y=-56)
+
 
 texts({
     731023: "At war", 731027: "Rewards", 731028: "May also bring", 731031: "Tired for today",
@@ -51,18 +67,17 @@ table("petExpedition.plist", {
 
 # The bonuses that the pets of pet_tables.py carry: "mapLimit" binds one to a point, "mapIcon" lists it on the map.
 for bonus_id, (mode, value, point, shown, description) in {
-        "1": (1, 10, 0, 1, "Expeditions take 10 minutes less."), "2": (2, 1, 0, 0, "One more expedition a day."),
-        "3": (3, 500, 1000, 1, "A better chance of boxes, most of all on the Mossy Trail."),
-        "4": (5, 500, 1001, 1, "5% more gold, best in the Echo Cave.")}.items():
+        "1": (1, 10, 0, 1, "Trips take 10 min less."), "2": (2, 1, 0, 0, "One more trip a day."),
+        "3": (3, 500, 1000, 1, "Finds more boxes."), "4": (5, 500, 1001, 1, "Brings 5% more gold.")}.items():
     table("petExpeditionBuff.plist", {bonus_id: {
         "mode": mode, "influence": 0, "position": 0, "quality": 0, "value": value, "mapLimit": point,
         "mapIcon": shown, "description": said(description)}})
 
 # The map: a frame over a scrolling country, the sign with the refresh below it and buttons down the right.
 sheet("pet_explorer_bg", {
-    "ui_prepare_up.png": frame(580, 1000, "bronze", thickness=10),
-    "ui_prepare_level1.png": disc(120, 96, "moss", "🌲"),
-    "ui_prepare_level2.png": disc(120, 96, "stone", "🕳️"),
+    "ui_prepare_up.png": windowed(panel(580, 1000, "wood"), 72, 80, 424, 656),
+    "ui_prepare_level1.png": point_picture("moss", "🌲"),
+    "ui_prepare_level2.png": point_picture("stone", "🕳️"),
 })
 picture("ui_prepare_bg3.png", backdrop(760, 1180, "moss"))
 sheet("pet_explorer_details", {

@@ -1,9 +1,61 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/ScreenListeners.h"
+#include "net/web/HttpRequestTimeServerListener.h"
 
-/// The map of the pets' expeditions.
-class PetExploreLayer : public engine::Layer {
+namespace engine {
+class Sprite;
+}
+class PetExploreData;
+
+/// The map of the pets' expeditions: its points with their boxes, parties and countdowns, and around it the sign with
+/// the time to the next refresh and the refresh by hand, help, the bonus list and the recall. It draws only from a
+/// fresh server time, and asks for one whenever its data may have changed.
+class PetExploreLayer : public engine::Layer,
+                        public HttpRequestTimeServerListener,
+                        public BagRootLayerListener,
+                        public engine::ScrollViewDelegate {
 public:
     static PetExploreLayer* create();
+    PetExploreLayer();
+    ~PetExploreLayer() override;
+
+    bool init();
+    void httpRequestTimeServerCallback(bool success) override;
+    void closeBagCallback() override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    /// Redraws the sign and the map from the manager.
+    void refreshView();
+    /// The refresh by hand: the free one, or a paid one.
+    void refreshBox(bool paid);
+
+    int mapCountdown() const { return mapCountdown_; }
+    bool handlesAnswers() const { return answerHandling_; }
+
+private:
+    void askTime();
+    void buildButtons();
+    void buildSign();
+    void buildRefreshControl(engine::Node* at);
+    void drawPoint(int pointId);
+    void openReward(int pointId);
+    void refreshNow(int cost, bool paid);
+    void watchVideo();
+    void payForRefresh();
+    void close();
+
+    engine::ScrollView* viewport_ = nullptr;
+    int mapCountdown_ = 0;
+    engine::Node* map_ = nullptr;
+    engine::Sprite* sign_ = nullptr;
+    engine::Sprite* panel_ = nullptr;
+    engine::Vec2 touchStart_;
+    bool closeCandidate_ = false;
+    bool answerHandling_ = true;
+    /// One time request at a time, and one box to say that it failed.
+    bool timeAsked_ = false;
+    bool failureShown_ = false;
 };

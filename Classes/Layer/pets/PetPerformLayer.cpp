@@ -7,7 +7,6 @@
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetManager.h"
-#include "managers/pets/PetShows.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -16,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kShowZ = 2997;
 constexpr int kRevealSound = 144;
 constexpr int kDoneSound = 148;
 constexpr char kFirstPetEvent[] = "CREATE_PET_BAG";
@@ -33,17 +31,7 @@ constexpr Color kNameInk{189, 172, 142};
 
 Vec2 revealPoint() { return {windowSize().width / 2, windowSize().height * kRevealHeight}; }
 
-class Shows : public PetShows {
-public:
-    void showObtained(int petId, int showId) override { present(PetPerformLayer::create(petId, showId, {}), kShowZ); }
-};
-
 }  // namespace
-
-void servePetPerformShows() {
-    static Shows shows;
-    servePetShows(&shows);
-}
 
 PetPerformLayer* PetPerformLayer::create(int petId, int showId, std::function<void()> onEnd) {
     const Table entry = GameController::getInstance()->getPlistDictionary("petObtainPerform.plist")[showId];

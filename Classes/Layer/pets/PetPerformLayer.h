@@ -9,6 +9,9 @@
 /// end scene that a tap closes.
 class PetPerformLayer : public engine::Layer {
 public:
+    /// Where the shows stand on the running scene: over every screen.
+    static constexpr int kShowZ = 2997;
+
     /// Null when the show id has no entry, or an entry of a kind that shows nothing.
     static PetPerformLayer* create(int petId, int showId, std::function<void()> onEnd);
     ~PetPerformLayer() override;
@@ -30,6 +33,3 @@ private:
     bool closable_ = false;
     int kind_ = 0;
 };
-
-/// Lets the pet rules start these shows.
-void servePetPerformShows();

@@ -6,8 +6,8 @@
 #include "data/PetData.h"
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/pets/PetShows.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
@@ -185,7 +185,7 @@ void PetManager::addPetAndView(int petId, bool) {
     addPetToList(pet);
     if (getMyPetCount() == 1) setGotoWarPet(pet, true);
     updateAttrData(petId, writeToTemp_, true);
-    petShows().showObtained(petId, PetData::getPetPerform(chosenMode(), petId));
+    screens().showPetObtained(petId, PetData::getPetPerform(chosenMode(), petId));
 }
 
 bool PetManager::isFollow() const { return follow_ && getGotoWarPet(); }

@@ -32,6 +32,8 @@ protected:
 
 TEST_F(PetPerform, APetShowSwallowsTapsUntilItsEndSceneAndThenClosesOnce) {
     PetManager::getInstance()->addPetAndView(kPup, false);
+    // The pet's own show, which this test starts afresh.
+    while (Node* granted = driver.find("PetPerformLayer")) granted->removeFromParent();
     RefPtr<PetPerformLayer> show = start(kPup, kPetShow);
     ASSERT_NE(show, nullptr);
     for (const float moment : {1.0f, 2.0f, 3.0f}) {

@@ -26,6 +26,8 @@ protected:
         pets().addPetAndView(kPup, false);
         pets().addPetAndView(kSprite, false);
         driver.wait(1);
+        // These tests are about the screens, not the shows of the new pets.
+        while (Node* show = driver.find("PetPerformLayer")) show->removeFromParent();
     }
 
     static PetManager& pets() { return *PetManager::getInstance(); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Layer/common/BaseLayer.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+class Sprite;
+}
+
+/// The expedition bonuses that the owned pets carry and the map shows: a banner for each such pet with a line for each
+/// bonus. It only shows.
+class PetExploreExamineLayer : public BaseLayer, public engine::ScrollViewDelegate {
+public:
+    static PetExploreExamineLayer* create();
+    PetExploreExamineLayer();
+
+    bool init();
+
+private:
+    engine::Sprite* panel_ = nullptr;
+};

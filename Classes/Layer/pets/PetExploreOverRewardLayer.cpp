@@ -1,0 +1,101 @@
+#include "Layer/pets/PetExploreOverRewardLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/skeleton/Skeleton.h"
+#include "foundation/MultifunctionControlManager.h"
+#include "foundation/Text.h"
+#include "managers/pets/PetExploreManager.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kFallbackChest[] = "pet_expedition_hardwoodbox";
+constexpr char kChestBox[] = "bound_01";
+/// The chest's box is taken from this far below and left of where the chest stands.
+constexpr Vec2 kBoxOffset{75, 25};
+constexpr float kChestScale = 0.9f, kChestHeight = 0.55f;
+constexpr int kOpenTrack = 1;
+constexpr int kShade = 157;
+/// Two pets or more bring the point's reward twice.
+constexpr int kPairSize = 2;
+
+PetExploreManager& explore() { return *PetExploreManager::getInstance(); }
+
+int multiplierOf(const PetExploreData& record) { return teamOf(record).size() >= kPairSize ? 2 : 1; }
+
+}  // namespace
+
+PetExploreOverRewardLayer* PetExploreOverRewardLayer::create(PetExploreData* record) {
+    auto* overlay = make<PetExploreOverRewardLayer>();
+    return record && overlay->init(record) ? overlay : nullptr;
+}
+
+bool PetExploreOverRewardLayer::init(PetExploreData* record) {
+    BaseLayer::init();
+    record_ = record;
+    setContentSize(windowSize());
+    place(this, dimmer(kShade), {});
+
+    boxPending_ = !explore().rewardExploreObjectData(record, true, 1).empty();
+    pointPending_ =
+        !teamOf(*record).empty() && !explore().rewardExploreObjectData(record, false, multiplierOf(*record)).empty();
+    const float w = windowSize().width, h = windowSize().height * kChestHeight;
+    if (boxPending_) boxChest_ = makeChest(toInt(record->box_id), {pointPending_ ? w / 3 : w / 2, h});
+    if (pointPending_) pointChest_ = makeChest(record->id, {boxPending_ ? w * 2 / 3 : w / 2, h});
+
+    const bool nothingToOpen = !boxPending_ && !pointPending_;
+    TouchListener* touches = addTouchListener(true);
+    touches->began = [](const Touch&) { return true; };
+    touches->ended = [this, nothingToOpen](const Touch& touch) {
+        // With nothing to open, a tap lets the player out.
+        if (nothingToOpen) {
+            removeFromParent();
+            return;
+        }
+        if (boxPending_ && tryOpen(boxChest_, touch.location)) {
+            boxPending_ = false;
+            const std::string reward = explore().rewardExploreObjectData(record_, true, 1);
+            explore().rewardBoxResetData(record_->id);
+            MultifunctionControlManager::getInstance()->getRewardAndView(reward,
+                                                                         whileAlive(this, [this](bool) { granted(); }));
+        }
+        if (pointPending_ && tryOpen(pointChest_, touch.location)) {
+            pointPending_ = false;
+            const std::string reward = explore().rewardExploreObjectData(record_, false, multiplierOf(*record_));
+            explore().rewardMapResetData(record_->id);
+            MultifunctionControlManager::getInstance()->getRewardAndView(reward,
+                                                                         whileAlive(this, [this](bool) { granted(); }));
+        }
+    };
+    return true;
+}
+
+Skeleton* PetExploreOverRewardLayer::makeChest(int entryId, Vec2 position) {
+    const Table entry = entryId != 0 ? explore().exploreConfig[entryId] : Table();
+    const std::string stem = entry ? entry["spine"].asString() : kFallbackChest;
+    Skeleton* chest = place(this, loopingSkeleton(stem, "idle", kChestScale), position);
+    return chest;
+}
+
+bool PetExploreOverRewardLayer::tryOpen(Skeleton*& chest, Vec2 touch) {
+    if (!chest) return false;
+    const Rect area{chest->getPosition() - kBoxOffset, chest->getBox(kChestBox).size};
+    if (!area.contains(touch)) return false;
+    Skeleton* opened = chest;
+    opened->clearTracks();
+    opened->setCompleteListener([opened](const ClipEvent& clip) {
+        if (clip.track != kOpenTrack) return;
+        opened->clearTracks();
+        opened->removeFromParent();
+    });
+    opened->setAnimation(kOpenTrack, "open", false);
+    chest = nullptr;
+    return true;
+}
+
+void PetExploreOverRewardLayer::granted() {
+    if (boxPending_ || pointPending_) return;
+    runAction(act::after(0.1f, [this] { removeFromParent(); }));
+}

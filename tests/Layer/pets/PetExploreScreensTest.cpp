@@ -1,0 +1,242 @@
+#include "Layer/pets/PetExploreBoxLayer.h"
+#include "Layer/pets/PetExploreDetailsLayer.h"
+#include "Layer/pets/PetExploreLayer.h"
+#include "Layer/pets/PetExploreOverRewardLayer.h"
+#include "Layer/pets/PetInfoExploreCell.h"
+#include "engine/skeleton/Skeleton.h"
+#include "foundation/Text.h"
+#include "managers/achievements/AchievementManager.h"
+#include "tests/managers/pets/PetExploreTest.h"
+#include "tests/support/Values.h"
+#include "tests/support/WebPeer.h"
+#include "tests/support/driver/Sights.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+using namespace sample;
+
+namespace {
+
+constexpr long long kHour = 3600;
+constexpr int kNoTimeText = 700053;
+
+/// The expedition screens over an empty stage, with the pup at war and two pets resting.
+class PetExploreScreens : public PetExploreTest {
+protected:
+    PetExploreScreens() {
+        loadGoodsSheets();
+        driver.show(stage);
+    }
+
+    template <class Screen>
+    Screen* open(Screen* screen) {
+        present(screen);
+        driver.wait(1);
+        return screen;
+    }
+
+    /// Shown nodes of that class or picture.
+    int countOf(std::string_view name) const {
+        int count = 0;
+        for (const Node* node : driver.shownNodes()) count += className(*node) == name || node->describe() == name;
+        return count;
+    }
+
+    /// What was granted shows in a box of its own.
+    void closeGoodsView() {
+        driver.wait(0.3f);
+        if (driver.sees("TipsLayer")) ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+        driver.wait(0.3f);
+    }
+
+    Node* stage = ColorLayer::create({40, 44, 60});
+};
+
+}  // namespace
+
+TEST_F(PetExploreScreens, TheMapDrawsItsPointsFromTheServerTimeAndTheFreeRefreshGivesWayToTheVideo) {
+    auto* map = open(PetExploreLayer::create());
+    EXPECT_TRUE(driver.sees("ui_prepare_level1.png"));
+    EXPECT_TRUE(driver.sees("ui_prepare_level2.png"));
+    EXPECT_TRUE(driver.sees("Mossy Trail"));
+    EXPECT_EQ(explore().automatic_refresh, 1);
+    EXPECT_GT(map->mapCountdown(), 0);
+    EXPECT_TRUE(driver.sees("ui_btn_examine_buff.png")) << "the pets carry bonuses that the map shows";
+
+    ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));
+    driver.wait(1);
+    EXPECT_EQ(explore().explore_free_refresh_number, 1);
+    EXPECT_EQ(explore().manual_refresh, 1);
+    EXPECT_TRUE(driver.sees("ui_btn_checkpoint_refresh_02.png"));
+    EXPECT_TRUE(driver.sees(localText(731032)));
+}
+
+TEST_F(PetExploreScreens, WithoutShownBonusesTheRecallTakesTheBonusButtonsPlace) {
+    explore().exploreBuffConfig = Table::of(mapOf({}));
+    auto* map = open(PetExploreLayer::create());
+    EXPECT_FALSE(driver.sees("ui_btn_examine_buff.png"));
+    const Node* panel = driver.find("ui_prepare_up.png");
+    ASSERT_NE(panel, nullptr);
+    const Node* recall = driver.find("ui_btn_pet_recall.png");
+    ASSERT_NE(recall, nullptr);
+    EXPECT_NEAR(recall->getWorldBoundingBox().centre().y, panel->getWorldBoundingBox().maxY() - 145, 1);
+    EXPECT_TRUE(map->handlesAnswers());
+}
+
+TEST_F(PetExploreScreens, ARefreshWithPartiesOutAsksFirstAndKeepsTheirPoints) {
+    open(PetExploreLayer::create());
+    setPoint(kCave, "102", std::to_string(kIronBox), kMondayNoon, kMondayNoon + kHour);
+    ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.sees(localText(731034)));
+    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    driver.wait(1);
+    EXPECT_EQ(explore().recordOf(kCave)->team_ids, "102");
+    EXPECT_EQ(explore().recordOf(kCave)->box_id, std::to_string(kIronBox));
+    EXPECT_EQ(explore().explore_free_refresh_number, 1);
+}
+
+TEST_F(PetExploreScreens, ACountdownAtZeroWithoutTheServerAsksOnceAtATimeAndSaysSoOnce) {
+    setPoint(kTrail, "102", "", kMondayNoon - kHour, kMondayNoon + 2);
+    open(PetExploreLayer::create());
+    ASSERT_TRUE(driver.sees(localText(731024) + "."));
+    WebPeer server;
+    driver.wait(8);
+    EXPECT_EQ(countOf("TipsLayer"), 1) << driver.tree();
+    EXPECT_TRUE(driver.sees(localText(kNoTimeText)));
+}
+
+TEST_F(PetExploreScreens, TwoTickedPetsHoldTheOthersBackAndGoOutForTheShortenedTime) {
+    PetExploreData* trail = setPoint(kTrail, "", std::to_string(kOakBox));
+    auto* details = open(PetExploreDetailsLayer::create(trail));
+    ASSERT_EQ(details->rows().size(), 3u);
+    EXPECT_EQ(details->rows()[0]->getPetId(), kIceSprite) << "who may go comes first, by id";
+    EXPECT_EQ(details->rows()[2]->getPetId(), kPup);
+    EXPECT_TRUE(driver.sees(localText(731023))) << "the pet at war stays";
+
+    ASSERT_TRUE(driver.tap("ui_btn_hook_01.png"));
+    ASSERT_TRUE(driver.tap("ui_btn_hook_01.png#2"));
+    driver.wait(0.2f);
+    EXPECT_EQ(petExplore::chosenCount, 2);
+    EXPECT_EQ(countOf("ui_checkpoint_x2.png"), 3) << "the drops, the gold and the books";
+    ASSERT_TRUE(driver.tap("ui_btn_hook_01.png"));
+    driver.wait(0.2f);
+    EXPECT_EQ(countOf("ui_checkpoint_x2.png"), 0);
+    ASSERT_TRUE(driver.tap("ui_btn_hook_01.png"));
+    driver.wait(0.2f);
+
+    AchievementManager::getInstance()->initTable();
+    AchievementManager::getInstance()->updateData(false);
+    const auto rabbitScouting = [] {
+        const auto& entries = AchievementManager::getInstance()->getAllAchieveEntity(false);
+        const auto found = entries.find(222001);
+        return found == entries.end() ? -1 : found->second->curValue;
+    };
+    ASSERT_EQ(rabbitScouting(), 0);
+    ASSERT_TRUE(driver.tap("ui_btn_checkpoint_adventure.png"));
+    ASSERT_TRUE(driver.until([] { return !explore().recordOf(kTrail)->team_ids.empty(); }, 5));
+    const PetExploreData& sent = *explore().recordOf(kTrail);
+    EXPECT_EQ(sent.team_ids, "102_103");
+    EXPECT_EQ(toLong(sent.end_time) - toLong(sent.start_time), 50 * 60) << "the ice sprite takes ten minutes off";
+    EXPECT_EQ(petRecord(kRabbit).pet_explore_number, 1);
+    EXPECT_EQ(petRecord(kRabbit).now_act_status, PetState::kExploring);
+    EXPECT_EQ(rabbitScouting(), 1) << "the rabbit went";
+    EXPECT_FALSE(driver.sees("PetExploreDetailsLayer"));
+}
+
+TEST_F(PetExploreScreens, PetsUntickedWhileTheTimeIsOnItsWayAreNotSent) {
+    PetExploreData* trail = setPoint(kTrail, "", "");
+    open(PetExploreDetailsLayer::create(trail));
+    ASSERT_TRUE(driver.tap("ui_btn_hook_01.png"));
+    driver.wait(0.2f);
+    // Both touches land before the next frame, where the time's answer comes in.
+    const auto touch = [](Vec2 at) {
+        input::touchBegan(at);
+        input::touchEnded(at);
+    };
+    touch(driver.find("ui_btn_checkpoint_adventure.png")->getWorldBoundingBox().centre());
+    touch(driver.find("ui_btn_hook_01.png")->getWorldBoundingBox().centre());
+    driver.wait(1);
+    EXPECT_EQ(petExplore::chosenCount, 0);
+    EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "");
+    EXPECT_EQ(explore().recordOf(kTrail)->start_time, "") << "no times for a party that did not go";
+    EXPECT_EQ(petRecord(kIceSprite).now_act_status, PetState::kResting);
+    EXPECT_TRUE(driver.sees("PetExploreDetailsLayer"));
+}
+
+TEST_F(PetExploreScreens, RowsShowWhyAPetCannotGo) {
+    petRecord(kIceSprite).now_act_status = PetState::kExploring;
+    petRecord(kRabbit).pet_explore_number = 3;
+    PetExploreData* trail = setPoint(kTrail, "", "");
+    auto* details = open(PetExploreDetailsLayer::create(trail));
+    EXPECT_TRUE(driver.sees(localText(731024)));
+    EXPECT_TRUE(driver.sees(localText(731031))) << "two a day and one more of its own";
+    for (const PetInfoExploreCell* row : details->rows()) EXPECT_FALSE(row->isTickable()) << row->getPetId();
+    details->closePEDView();
+
+    petRecord(kRabbit).pet_explore_number = 2;
+    petRecord(kIceSprite).pet_explore_number = 2;
+    petRecord(kIceSprite).now_act_status = PetState::kResting;
+    details = open(PetExploreDetailsLayer::create(trail));
+    for (const PetInfoExploreCell* row : details->rows())
+        EXPECT_EQ(row->isTickable(), row->getPetId() == kRabbit) << "only the rabbit's bonus raises its own limit";
+}
+
+TEST_F(PetExploreScreens, ARunningExpeditionShowsItsTimeAndCloses) {
+    PetExploreData* trail = setPoint(kTrail, "102_103", "", kMondayNoon - kHour, kMondayNoon + 3);
+    open(PetExploreDetailsLayer::create(trail));
+    EXPECT_TRUE(driver.sees(localText(731027) + " x2"));
+    EXPECT_TRUE(driver.sees(localText(731036)));
+    EXPECT_FALSE(driver.sees("ui_btn_checkpoint_adventure.png"));
+    driver.wait(4);
+    EXPECT_FALSE(driver.sees("PetExploreDetailsLayer"));
+}
+
+TEST_F(PetExploreScreens, TheBoxPreviewShowsItsRewardsAndClosesOnATapOutside) {
+    PetExploreData* trail = setPoint(kTrail, "", std::to_string(kIronBox));
+    open(PetExploreBoxLayer::create(trail));
+    EXPECT_TRUE(driver.sees("Iron Box"));
+    EXPECT_TRUE(driver.sees("symbol_gaming_money.png"));
+    EXPECT_TRUE(driver.sees("GoodsView")) << "its drops come one by one";
+    driver.tap(Vec2{20, 20});
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("PetExploreBoxLayer"));
+}
+
+TEST_F(PetExploreScreens, ChestsOpenOneAtATimeAndTheOverlayClosesAfterTheLast) {
+    PetExploreData* trail = setPoint(kTrail, "102_103", std::to_string(kOakBox), kMondayNoon - kHour, kMondayNoon - 1);
+    markAway({kIceSprite, kRabbit});
+    const int gold = game().getGold(kNormal);
+    auto* overlay = open(PetExploreOverRewardLayer::create(trail));
+    ASSERT_TRUE(overlay->isBoxPending());
+    ASSERT_TRUE(overlay->isPointPending());
+    const auto chestAt = [this](int nth) {
+        const Node* chest = driver.find(nth == 1 ? "pet_expedition_oakbox" : "pet_expedition_pouch");
+        return chest ? chest->getPosition() + Vec2{0, 20} : Vec2{-1, -1};
+    };
+    const Vec2 box = chestAt(1), point = chestAt(2);
+    EXPECT_LT(box.x, point.x) << "the box stands left of the party's chest";
+    driver.tap(box);
+    driver.wait(0.5f);
+    EXPECT_FALSE(overlay->isBoxPending());
+    EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "102_103") << "the party's reward is still there";
+    closeGoodsView();
+    driver.tap(box);
+    driver.tap(point);
+    driver.wait(0.5f);
+    closeGoodsView();
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("PetExploreOverRewardLayer")) << driver.tree();
+    // The trail's 50 gold twice over, and the box's 30 once.
+    EXPECT_EQ(game().getGold(kNormal) - gold, 130);
+    EXPECT_EQ(petRecord(kRabbit).now_act_status, PetState::kResting);
+    EXPECT_FALSE(PetExploreManager::canReward(explore().recordOf(kTrail)));
+}
+
+TEST_F(PetExploreScreens, AnOverlayWithNothingToOpenClosesOnATap) {
+    PetExploreData* trail = setPoint(kTrail, "", "0", kMondayNoon - kHour, kMondayNoon - 1);
+    open(PetExploreOverRewardLayer::create(trail));
+    driver.tap(windowCentre());
+    driver.wait(0.2f);
+    EXPECT_FALSE(driver.sees("PetExploreOverRewardLayer"));
+}
