@@ -79,7 +79,7 @@ sheet("pet_explorer_bg", {
     "ui_prepare_level1.png": point_picture("moss", "🌲"),
     "ui_prepare_level2.png": point_picture("stone", "🕳️"),
 })
-picture("ui_prepare_bg3.png", backdrop(760, 1180, "moss"))
+picture("ui_prepare_bg3.png", panel(760, 1180, "parchment"))
 sheet("pet_explorer_details", {
     "ui_checkpoint_wood.png": plate(230, 196, "wood"),
     "ui_checkpoint_point.png": disc(20, 20, "red"),

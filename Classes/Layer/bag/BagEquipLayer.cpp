@@ -38,9 +38,7 @@ Hero* createFigure() {
 
 }  // namespace
 
-BagEquipLayer::BagEquipLayer()
-    : destroySelection_(
-          this, [this](Button* button) { placeDestroyButton(button); }, [this] { clickDestroy(); }) {}
+BagEquipLayer::BagEquipLayer() = default;
 
 bool BagEquipLayer::init() {
     loadGoodsSheets();

@@ -18,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLift = 15;
 constexpr int kFrontZ = 999;
 
 /// How the tab answers a double tap on an item.
@@ -42,23 +41,8 @@ Use useOf(ItemType type) {
     return std::ranges::any_of(kUsedInBag, holds) ? Use::InBag : Use::Nothing;
 }
 
-bool isUnidentified(const GoodsData* goods) { return goods->equipType == EquipmentData::kUnidentifiedType; }
 bool fitsExclusiveSlot(const GoodsData* goods) {
     return goods->equipSlot == EquipSlot::Necklace || goods->equipSlot == EquipSlot::Ring;
-}
-
-/// Of the widgets that are centred on their origin.
-Rect areaOf(const Node* widget) {
-    return {widget->getPosition() - widget->getContentSize().centre(), widget->getContentSize()};
-}
-
-/// The place of a slot's picture in the hero panel's list.
-std::optional<std::size_t> panelIndexOf(EquipSlot slot) {
-    using enum EquipSlot;
-    constexpr EquipSlot kClockwise[] = {Helm, Necklace, Armor, Leg, Shoes, Gloves, Weapon, Ring};
-    const EquipSlot* found = std::ranges::find(kClockwise, slot);
-    if (found == std::end(kClockwise)) return std::nullopt;
-    return found - kClockwise;
 }
 
 Node* useEffect(std::function<void()> onEnd = {}) {
@@ -67,127 +51,51 @@ Node* useEffect(std::function<void()> onEnd = {}) {
 
 }  // namespace
 
-// Touches
+// What the shared tab asks of the hero's
 
-void BagEquipLayer::listenToTouches() {
-    TouchListener* listener = addTouchListener(false);
-    listener->began = [this](const Touch& touch) {
-        onTouchBegan(touch);
-        return true;
-    };
-    listener->moved = [this](const Touch& touch) { onTouchMoved(touch); };
-    listener->ended = listener->cancelled = [this](const Touch& touch) { onTouchEnded(touch); };
-}
-
-GoodsView* BagEquipLayer::getSelectInBagView(Vec2 point) const {
-    return attachedCellAt(bagBox_->pageGoodsViews, point);
-}
-
-GoodsView* BagEquipLayer::getSelectEquipedView(Vec2 point) const {
+GoodsView* BagEquipLayer::wornCellAt(Vec2 point) const {
     if (GoodsView* worn = attachedCellAt(heroPanel_->equipViews, point)) return worn;
     return areExclusiveSlotsOpen() ? attachedCellAt(exclusiveCells_, point) : nullptr;
 }
 
-void BagEquipLayer::onTouchBegan(const Touch& touch) {
-    verticalTravel_ = 0;
-    firstMove_ = true;
-    pressed_ = nullptr;
-    scheduleOnce(kLongTap, kLongTapSeconds, [this] { longTapSchedule(); });
-    if (isDestroying()) return;
-
-    GoodsView* inBag = getSelectInBagView(touch.location);
-    pressed_ = inBag ? inBag : getSelectEquipedView(touch.location);
-    if (!pressed_ || pressed_->getDisable()) return;
-
-    pressed_->dragOrigin = pressed_->getPosition();
-    pressed_->dragZOrder = pressed_->getZOrder();
-    pressed_->setZOrder(kFrontZ);
-    for (Node* holder : std::initializer_list<Node*>{bagBox_, heroPanel_, exclusiveNode_}) {
-        if (holder) holder->setZOrder(holder == pressed_->getParent() ? 2 : 1);
-    }
+void BagEquipLayer::lightOtherZones(const GoodsData& goods, Rect cell) {
+    if (exclusiveNode_)
+        exclusiveHighlight_->setVisible(fitsExclusiveSlot(&goods) &&
+                                        cell.intersects(exclusiveNode_->getWorldBoundingBox()));
 }
 
-void BagEquipLayer::onTouchMoved(const Touch& touch) {
-    const float travel = std::abs(touch.location.y - touch.start.y);
-    verticalTravel_ = std::max(verticalTravel_, travel);
-    if (!pressed_ || pressed_->getDisable()) return;
-    if (travel > kDragTravel) pressed_->isDragging = true;
-    if (!pressed_->isDragging) return;
+void BagEquipLayer::hideOtherZones() { exclusiveHighlight_->setVisible(false); }
 
-    if (!isUnidentified(pressed_->getGoodsData()) && std::exchange(firstMove_, false)) doDragFun();
-    if (const Node* holder = pressed_->getParent()) pressed_->setPosition(holder->convertToNodeSpace(touch.location));
-    if (!busy_ && pressed_->getGoodsData()->wasEquipment()) lightDropZones();
-}
-
-void BagEquipLayer::onTouchEnded(const Touch& touch) {
-    unschedule(kLongTap);
-    dismissSelectEquipSp();
-    panelHighlight_->setVisible(false);
-    exclusiveHighlight_->setVisible(false);
-    bagBox_->setHighLightBg(false);
-
-    if (pressed_ && !pressed_->getDisable() && pressed_->isDragging) drop();
+void BagEquipLayer::afterTouch() {
     // The grid is raised only for the sake of a dragged cell.
     bagBox_->setZOrder(1);
     if (exclusiveNode_) exclusiveNode_->setZOrder(2);
-    if (verticalTravel_ <= kTapSlop) tap(touch.location);
 }
 
-// Dragging
-
-void BagEquipLayer::longTapSchedule() {
-    if (!pressed_ || pressed_->getDisable() || isUnidentified(pressed_->getGoodsData())) return;
-    pressed_->isDragging = true;
-    pressed_->setPositionY(pressed_->getPositionY() + kLift);
-    doDragFun();
-}
-
-void BagEquipLayer::doDragFun() {
-    unschedule(kLongTap);
-    dismissSelectSpine();
-    const GoodsData* goods = pressed_->getGoodsData();
-    if (const auto index = panelIndexOf(goods->equipSlot); index && !goods->isWear) {
-        const Node* slot = heroPanel_->slotSprites[*index];
-        showSelectEquipSp(worldPositionOf(slot) + Vec2{0, heightOf(slot) / 2 + 10});
-    }
-    showDetails(pressed_);
-}
-
-void BagEquipLayer::lightDropZones() {
-    const GoodsData* goods = pressed_->getGoodsData();
-    const Rect cell = pressed_->getCellRect();
-    if (goods->isWear) return bagBox_->setHighLightBg(cell.intersects(areaOf(bagBox_)));
-    if (isUnidentified(goods)) return;
-
-    panelHighlight_->setVisible(cell.intersects(panelHighlight_->getBoundingBox()));
-    if (exclusiveNode_)
-        exclusiveHighlight_->setVisible(fitsExclusiveSlot(goods) && cell.intersects(exclusiveNode_->getBoundingBox()));
-}
-
-void BagEquipLayer::drop() {
-    const RefPtr<GoodsView> cell = pressed_;
-    cell->isDragging = false;
-    SoundController::PlaySoundWithType(kDropSound);
-    if (dropOnTarget(cell)) return;
-
-    cell->setPosition(cell->dragOrigin);
-    cell->setZOrder(cell->dragZOrder);
-    if (cell->getParent()) showSelectSpine(worldPositionOf(cell));
+void BagEquipLayer::refreshGoods() {
+    updateHeroData();
+    updateBag();
 }
 
 bool BagEquipLayer::dropOnTarget(GoodsView* cell) {
     EquipmentData* piece = cell->getGoodsData()->asEquipment();
-    if (!piece || !cell->getParent() || piece->isUnidentified()) return false;
+    if (!piece || piece->isUnidentified()) return false;
 
     const Rect area = cell->getCellRect();
-    if (piece->isWear) return area.intersects(areaOf(bagBox_)) && takeOff(piece);
-
+    if (piece->isWear) {
+        return area.intersects(areaOf(bagBox_)) && takeOffIntoBag(piece, [this, piece] {
+                   figure_->takeOffEquipment(piece);
+                   EquipmentManager::getInstance()->takeOffEquipment(piece);
+                   refreshGoods();
+               });
+    }
     if (area.intersects(areaOf(heroPanel_))) {
         figure_->wearEquipment(piece);
         wear(piece, kChosenWearer);
         return true;
     }
-    if (areExclusiveSlotsOpen() && fitsExclusiveSlot(piece) && area.intersects(exclusiveNode_->getBoundingBox())) {
+    if (areExclusiveSlotsOpen() && fitsExclusiveSlot(piece) &&
+        area.intersects(exclusiveNode_->getWorldBoundingBox())) {
         wear(piece, kGoblinWearer);
         return true;
     }
@@ -196,45 +104,14 @@ bool BagEquipLayer::dropOnTarget(GoodsView* cell) {
 
 void BagEquipLayer::wear(EquipmentData* piece, int wearer) {
     EquipmentManager::getInstance()->wearEquipment(piece, wearer);
-    updateHeroData();
-    updateBag();
-    for (GoodsView* cell : wearer == kGoblinWearer ? exclusiveCells_ : heroPanel_->equipViews) {
-        if (cell->getGoodsData()->have_id != piece->have_id) continue;
-        showSelectSpine(worldPositionOf(cell));
-        detailBox_->showGoodsBox(cell->getGoodsData());
-    }
-}
-
-bool BagEquipLayer::takeOff(EquipmentData* piece) {
-    EquipmentManager* inventory = EquipmentManager::getInstance();
-    if (!inventory->judgeJoinBag(GoodsList{piece})) {
-        TipsLayer::tell(localText(kBagFullText));
-        return false;
-    }
-    figure_->takeOffEquipment(piece);
-    inventory->takeOffEquipment(piece);
-    updateHeroData();
-    updateBag();
-    discard(pressed_);
-    clearDetails();
-    dismissSelectSpine();
-    return true;
+    refreshGoods();
+    markWorn(piece, wearer == kGoblinWearer ? exclusiveCells_ : heroPanel_->equipViews);
 }
 
 // Tapping
 
-void BagEquipLayer::tap(Vec2 point) {
-    GoodsView* worn = getSelectEquipedView(point);
-    const RefPtr<GoodsView> cell = worn ? worn : getSelectInBagView(point);
-    if (cell && isDestroying()) {
-        pickToDestroy(cell);
-    } else if (cell) {
-        showSelectSpine(worldPositionOf(cell));
-        showDetails(cell);
-        if (isSecondTap(cell)) useGoods(cell);
-    }
-    setPrevClickGoodsView(cell);
-    if (isDestroying() && !areaOf(bagBox_).contains(point)) dismissDestroy();
+void BagEquipLayer::onCellTapped(GoodsView* cell) {
+    if (isSecondTap(cell)) useGoods(cell);
 }
 
 bool BagEquipLayer::isSecondTap(GoodsView* cell) {
@@ -276,83 +153,4 @@ void BagEquipLayer::useInBag(GoodsView* cell, bool changesAttributes) {
     };
     figure_->eatPotionEffect(cell->getGoodsData());
     cell->getGoodsData()->use(whileAlive(this, afterUse), false);
-}
-
-// The selection
-
-void BagEquipLayer::showDetails(GoodsView* cell) {
-    tryEquip(cell);
-    detailBox_->showGoodsBox(cell->getGoodsData());
-}
-
-void BagEquipLayer::clearDetails() {
-    tryEquip(nullptr);
-    detailBox_->showGoodsBox(nullptr);
-}
-
-void BagEquipLayer::showSelectSpine(Vec2 point) {
-    dismissSelectSpine();
-    selectSpine_ = selectionMark(this, point);
-}
-
-void BagEquipLayer::dismissSelectSpine() { discard(selectSpine_); }
-
-void BagEquipLayer::showSelectEquipSp(Vec2 point) {
-    dismissSelectEquipSp();
-    pointingArrow_ = ::slotArrow(this, point);
-}
-
-void BagEquipLayer::dismissSelectEquipSp() { discard(pointingArrow_); }
-
-void BagEquipLayer::switchPageCallback() {
-    if (!pressed_ || !pressed_->getGoodsData()->isWear) {
-        clearDetails();
-        dismissSelectSpine();
-    }
-    destroySelection_.refreshAllSelectDestroySpine(bagBox_->pageGoodsViews);
-    updateDisableGoods();
-}
-
-// Destroying goods
-
-void BagEquipLayer::placeDestroyButton(Button* button) {
-    const Rect grid = areaOf(bagBox_);
-    place(this, button, Vec2{grid.maxX() - 10, grid.maxY() - 10} - button->getContentSize().centre(), 3);
-}
-
-void BagEquipLayer::clickDestroy() {
-    playTapSound();
-    if (!isDestroying()) return showDestroy();
-    if (destroySelection_.destroyGoods()) {
-        updateHeroData();
-        updateBag();
-    }
-    dismissDestroy();
-}
-
-void BagEquipLayer::showDestroy() {
-    dismissSelectSpine();
-    bagBox_->showMultipleChoiceLayer();
-    createDestroyMenu(DestroySelection::Step::Leave);
-    clearDetails();
-    detailBox_->setCanUseLock(false);
-    for (GoodsView* cell : bagBox_->pageGoodsViews) cell->setDisable(false);
-}
-
-void BagEquipLayer::pickToDestroy(GoodsView* cell) {
-    if (destroySelection_.isClickedDestroy(cell->getGoodsData())) {
-        destroySelection_.dismissSelectDestroySpine(cell);
-        clearDetails();
-    } else if (!cell->getLock()) {
-        destroySelection_.showSelectDestroySpine(cell);
-        showDetails(cell);
-    }
-}
-
-void BagEquipLayer::dismissDestroy() {
-    updateDisableGoods();
-    destroySelection_.clear();
-    clearDetails();
-    detailBox_->setCanUseLock(true);
-    bagBox_->dismissMultipleChoiceLayer();
 }

@@ -56,11 +56,9 @@ bool HeroPanel::myInit(const Goods& worn, Hero* figure, EquipLayerListener* setL
 
 void HeroPanel::createView() {
     Sprite* banner = place(this, named(sprite("ui_banner_equipment_power.png"), "lineSp"), {});
-    powerLabel = textLabel({}, 0.75f, kDarkInk);
-    place(banner, powerLabel, {58, heightOf(banner) + heightOf(powerLabel) / 2 + 10});
-    powerSymbol = place(banner, sprite("symbol_rank_equipmentlevel.png"), powerLabel->getPosition(), anchor::kRight);
+    placeScore(banner, 58, 10);
 
-    heroBg = place(this, named(sprite(kBackground), "_heroBg"), {});
+    heroBg = background_ = place(this, named(sprite(kBackground), "_heroBg"), {});
     const Vec2 half = heroBg->getContentSize().centre();
     place(heroBg, hero.get(), half - Vec2{0, 50});
     createSetButtons();
@@ -87,21 +85,16 @@ void HeroPanel::showSet(int set) {
     setTwoItem->setVisible(set != 1);
 }
 
-void HeroPanel::updateView(const Goods& worn) {
-    powerLabel->setText(std::to_string(EquipmentManager::calculationQuality(worn)));
-    powerSymbol->setPositionX(powerLabel->getBoundingBox().minX());
+std::optional<std::size_t> HeroPanel::slotOf(const GoodsData& goods) const {
+    for (std::size_t index = 0; index < std::size(kSlots); ++index) {
+        if (kSlots[index].slot == goods.equipSlot) return index;
+    }
+    return std::nullopt;
+}
 
-    for (GoodsView* cell : equipViews) cell->removeFromParent();
-    equipViews.clear();
+void HeroPanel::dress(const Goods& worn) {
     for (GoodsData* goods : worn) {
         if (EquipmentData* piece = goods->asEquipment()) hero->wearEquipment(piece);
-        GoodsView* cell = GoodsView::createWithData(goods);
-        cell->setLockSp(false);
-        equipViews.push_back(cell);
-        for (std::size_t index = 0; index < std::size(kSlots); ++index) {
-            if (kSlots[index].slot == goods->equipSlot)
-                place(this, named(cell, fmt::format("equip{}", index)), slotSprites[index]->getPosition());
-        }
     }
     hero->refreshAllEquipShow(worn);
 }
@@ -113,5 +106,3 @@ void HeroPanel::changeEquipment() {
     showSet(set);
     if (listener) listener->switchEquipCallback();
 }
-
-Size HeroPanel::getContentSize() const { return heroBg ? heroBg->getContentSize() : Size{}; }

@@ -1,0 +1,32 @@
+#include "Layer/goods/WearerPanel.h"
+
+#include <fmt/format.h>
+
+#include "Layer/goods/GoodsView.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+void WearerPanel::placeScore(Node* plate, float x, float gap) {
+    scoreLabel_ = textLabel({}, 0.75f, kDarkInk);
+    place(plate, scoreLabel_, {x, heightOf(plate) + heightOf(scoreLabel_) / 2 + gap});
+    scoreSymbol_ = place(plate, sprite("symbol_rank_equipmentlevel.png"), scoreLabel_->getPosition(), anchor::kRight);
+}
+
+void WearerPanel::updateView(const Goods& worn) {
+    scoreLabel_->setText(std::to_string(EquipmentManager::calculationQuality(worn)));
+    scoreSymbol_->setPositionX(scoreLabel_->getBoundingBox().minX());
+    for (GoodsView* cell : equipViews) cell->removeFromParent();
+    equipViews.clear();
+    for (GoodsData* goods : worn) {
+        GoodsView* cell = GoodsView::createWithData(goods);
+        cell->setLockSp(false);
+        equipViews.push_back(cell);
+        if (const auto slot = slotOf(*goods))
+            place(this, named(cell, fmt::format("equip{}", *slot)), slotSprites[*slot]->getPosition());
+    }
+    dress(worn);
+}
+
+Size WearerPanel::getContentSize() const { return background_ ? background_->getContentSize() : Size{}; }
