@@ -129,3 +129,20 @@ TEST_F(SpinWheel, ABoughtSpinIsPaidOnceAndSevenLampsGiveTheRewardToATap) {
     if (kind == SignDataManage::kGold) EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + count);
     EXPECT_TRUE(driver.sees("TipsLayer"));
 }
+
+TEST_F(SpinWheel, ANewDaysAnswerWaitsUntilTheTurningWheelHasStopped) {
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(swipe(*wheel));
+    const int turning = static_cast<int>(wheel->areaKinds().size());
+    DataController::setNetWorkTime(DataController::getNetworkTime() + 24 * 3600);
+    wheel->httpRequestTimeServerCallback(true);
+    EXPECT_TRUE(wheel->isRotating());
+    EXPECT_FALSE(SpinnerLayer::getCanRotate()) << "the new day is not built under the turning wheel";
+    EXPECT_EQ(static_cast<int>(wheel->areaKinds().size()), turning);
+
+    ASSERT_TRUE(driver.until([wheel] { return !wheel->isRotating(); }, 8));
+    driver.wait(0.5f);
+    EXPECT_TRUE(SpinnerLayer::getCanRotate()) << "once it stopped, the new day gives a spin";
+    EXPECT_EQ(SpinnerLayer::getSpinnerDate(), DataController::getNetworkTime());
+}

@@ -32,6 +32,19 @@ enum REWARD_INDEX {
 };
 
 inline constexpr char TABLE_SPINNER[] = "table_spinner";
+inline constexpr char COL_NAME_CATEGORY[] = "_spinner_category";
+inline constexpr char COL_NAME_SPINNER_TIMES[] = "_spinner_times";
+inline constexpr const char* COL_NAME_SPINNER_AREA1 = "_spinner_area1";
+inline constexpr const char* COL_NAME_SPINNER_AREA2 = "_spinner_area2";
+inline constexpr const char* COL_NAME_SPINNER_AREA3 = "_spinner_area3";
+inline constexpr const char* COL_NAME_SPINNER_AREA4 = "_spinner_area4";
+inline constexpr const char* COL_NAME_SPINNER_AREA5 = "_spinner_area5";
+inline constexpr const char* COL_NAME_SPINNER_AREA6 = "_spinner_area6";
+inline constexpr const char* COL_NAME_SPINNER_AREA7 = "_spinner_area7";
+inline constexpr const char* COL_NAME_SPINNER_AREA8 = "_spinner_area8";
+inline constexpr const char* COL_NAME_SPINNER_AREA9 = "_spinner_area9";
+inline constexpr const char* COL_NAME_SPINNER_AREA10 = "_spinner_area10";
+inline constexpr char COL_NAME_CAN_ROTATE[] = "_spinner_can_rotate";
 
 /// The price of the next bought spin.
 struct SpinPrice {

@@ -17,9 +17,13 @@ namespace {
 
 /// Row 1 holds the spins and the areas' rewards, row 2 the day stamp and the areas' kinds.
 constexpr int kSpinRow = 1, kDayRow = 2;
-constexpr char kCategory[] = "_spinner_category";
-constexpr char kTimes[] = "_spinner_times";
-constexpr char kCanRotate[] = "_spinner_can_rotate";
+constexpr const char* kCategory = COL_NAME_CATEGORY;
+constexpr const char* kTimes = COL_NAME_SPINNER_TIMES;
+constexpr const char* kCanRotate = COL_NAME_CAN_ROTATE;
+constexpr const char* kAreaColumns[] = {COL_NAME_SPINNER_AREA1, COL_NAME_SPINNER_AREA2, COL_NAME_SPINNER_AREA3,
+                                        COL_NAME_SPINNER_AREA4, COL_NAME_SPINNER_AREA5, COL_NAME_SPINNER_AREA6,
+                                        COL_NAME_SPINNER_AREA7, COL_NAME_SPINNER_AREA8, COL_NAME_SPINNER_AREA9,
+                                        COL_NAME_SPINNER_AREA10};
 
 std::string where(int row) { return std::string(" where ") + kCategory + " = " + std::to_string(row); }
 
@@ -84,9 +88,7 @@ void SpinnerLayer::setCanRotate(bool can) { sql::run(writeCell(kCanRotate, kSpin
 long long SpinnerLayer::getSpinnerDate() { return static_cast<unsigned>(readCell(kTimes, kDayRow)); }
 void SpinnerLayer::setSpinnerDate(long long stamp) { sql::run(writeCell(kTimes, kDayRow, stamp)); }
 
-std::string SpinnerLayer::getColNameArea(int area) {
-    return fmt::format("_spinner_area{}", area >= 1 && area <= kAreas ? area : 1);
-}
+std::string SpinnerLayer::getColNameArea(int area) { return kAreaColumns[area >= 1 && area <= kAreas ? area - 1 : 0]; }
 
 void SpinnerLayer::setRewardIDToArea(int area, int kind, int id) {
     sql::run(
