@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,15 +9,43 @@
 #include "managers/cards/CardData.h"
 #include "state/StoredManager.h"
 
-/// The collection of monster cards, and the decks that they form in the mosaic.
+namespace engine {
+class Node;
+}
+
+/// The monster cards: the collection and its card book, the casting slots and the mosaic with its decks. Everything
+/// it stores is one row of "card_table", which has no run copy: a change is written at once, in a run or not, so a
+/// card found in a run stays after a death.
 class MonsterCardManager : public StoredManager {
 public:
     static MonsterCardManager* getInstance();
+    MonsterCardManager();
 
-    void updateTable();
+    // The stored row and the records (MonsterCardTable.cpp)
+
+    void initData();
+    void initTable();
+    bool updateTable();
+    bool readSqlData(TOLM_MODE mode);
+    void caseKeyToAttr(const std::string& column, const std::string& value);
+    std::string makeInitSql(TOLM_MODE mode) const;
+    std::string makeDeleteSql(TOLM_MODE mode) const;
+    std::vector<std::string> makeUpdateSql(TOLM_MODE mode) const;
+    std::vector<std::string> makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
+    bool commitDataToDB();
     void dropTable();
-    void readSqlData(TOLM_MODE mode);
-    void revertData();
+    /// Forgets everything in memory; records that screens hold stay readable.
+    MonsterCardManager* revertData();
+    /// Rebuilds the records from the stored texts, resets the daily refines on a new server day and renews the card
+    /// bonuses of the buff store.
+    void updateCardDatas();
+
+    CardList getHaveCardDatas() const { return haveCardDatas; }
+    CardList getNotHaveCardDatas() const;
+    CardPtr getCardDataById(int cardId) const;
+    CardPtr getHaveCardDataById(int cardId) const;
+
+    // Collection and card book (MonsterCardBook.cpp)
 
     bool cardModuleIsActivated() const;
     /// 0 for a monster without a card.
@@ -24,18 +53,73 @@ public:
     /// Whether the card exists and is not owned yet.
     bool cardIdIsMeetsTheRule(int cardId) const;
     bool addCardDataByCardId(int cardId);
-    std::vector<CardData*> getAllSlotCardDatas() const;
-    /// The ids of the complete decks.
-    std::vector<std::string> getAllCardDeckActivation() const;
+    /// 0 done, 1 too little gold, 2 too few diamonds, 3 none left today, 4 no such refine.
+    int addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind);
+    void updateCardBookExp(int gain);
 
-    engine::Table basisConfig;      ///< By card id: quality and buffs.
-    engine::Table dropConfig;       ///< By monster id: its card. By card id: the drop rates.
-    engine::Table attributeConfig;  ///< By card id: the buff values at each level.
-    engine::Table deckConfig;
+    // Casting slots (MonsterCardCasting.cpp). Results: 0 done, 1 too little gold, 2 too few diamonds, 4 not possible.
+
+    int calculateCardUpgradeCost(const CardData* card) const;
+    int calculateCardUpgradeTime(const CardData* card) const;
+    void intoTheCardSlot(int slot, const CardData* card);
+    int intoTheCardSlotUpgrade(const CastingData* slot);
+    int calculateEraseCDCose(const CastingData* slot) const;
+    int accelerationCastingTime(const CastingData* slot);
+    int castingCardCompleteUpgrade(const CastingData* slot);
+    void clearNewCardSlot();
+    void fixCastingDatas();
+    /// The slot's current record, or null.
+    CastingPtr getCastingData(int slot) const;
+    /// The number of casting slots that the card book opens at a level.
+    int castingSlotsAt(int bookLevel) const;
+
+    // Mosaic and decks (MonsterCardMosaic.cpp)
+
+    bool checkPasgeSlotAnyoneOpen(int page) const;
+    void mosaicCardForSlot(const CardData* card, int page, int slot);
+    bool cardDeckIsActivation(const std::string& deckId) const;
+    std::vector<std::string> getAllCardDeckActivation() const;
+    bool checkCardIsActivationTag(int cardId) const;
+    CardList getAllSlotCardDatas() const;
+    CardList getSelectViewCardDatas(MONSTER_CARD_MOSAIC_SELECT_TYPE type) const;
+
+    // The lines that show bonuses (MonsterCardLines.cpp); the nodes are not yet placed.
+
+    void addCardAttrNodes(std::vector<engine::Node*>& lines, const CardData* card, bool withNextLevel) const;
+    void allCardAttrNodes(std::vector<engine::Node*>& lines) const;
 
     // Its steps of the save cycle
     void upgradeTables() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }
+
+    engine::Table refineConfig;     ///< By refine number of the day: prices and gains.
+    engine::Table bookConfig;       ///< By card book level: experience needed and casting slots open.
+    engine::Table mosaicConfig;     ///< By mosaic slot id, 1 to 25.
+    engine::Table deckConfig;       ///< By deck id: its cards and buffs.
+    engine::Table dropConfig;       ///< By monster id: its card. By card id: the drop rates.
+    engine::Table attributeConfig;  ///< By card id: the buff values at each level.
+    engine::Table basisConfig;      ///< By card id: kind, quality, buffs, name and picture.
+    engine::Table consumeConfig;    ///< By card level: the price and minutes of the next level.
+
+    int cardBookLevel = 1;
+    int cardBookExp = 0;
+    std::string refineTime;  ///< the server time of the last daily reset
+    int ordinaryNumber = 0;  ///< gold refines since then
+    int specialNumber = 0;   ///< diamond refines since then
+    std::string castingText;
+    std::string cardDataText;  ///< the owned cards
+
+    CardList allCardDatas;  ///< owned first
+    CardList haveCardDatas;
+    std::vector<CastingPtr> castingDatas;
+
+private:
+    CardPtr makeCard(int cardId, int level, const engine::Table& buffTable) const;
+    /// Writes the owned cards back as text, each as `change` leaves it; an empty result keeps the stored text.
+    bool rewriteOwned(const std::function<void(CardData&)>& change);
+    /// Writes the casting slots back as text, with the targeted slot's new values.
+    void rewriteCasting(int slot, int cardId, std::int64_t endTime, bool appendWhenMissing);
+    void storeAndRebuild();
 };

@@ -1,0 +1,75 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/input/Events.h"
+#include "foundation/DataController.h"
+#include "foundation/SoundController.h"
+#include "managers/cards/MonsterCardManager.h"
+#include "state/GameController.h"
+
+namespace {
+
+constexpr int kRefinesADay = 10;
+constexpr int kTopBookLevel = 20;
+constexpr int kExperienceSound = 56, kBookLevelSound = 110;
+
+}  // namespace
+
+bool MonsterCardManager::cardModuleIsActivated() const { return DataController::getCardSwitch(); }
+
+int MonsterCardManager::getCardIdByMonsterId(int monsterId) const { return dropConfig[monsterId]["cardId"].intOr(0); }
+
+bool MonsterCardManager::cardIdIsMeetsTheRule(int cardId) const {
+    const CardPtr card = getCardDataById(cardId);
+    return card && !card->isOwned;
+}
+
+bool MonsterCardManager::addCardDataByCardId(int cardId) {
+    const CardPtr card = getCardDataById(cardId);
+    if (!card || card->isOwned) return false;
+    const std::string entry = fmt::format("{};{};1;0;0", cardId, card->level);
+    cardDataText = cardDataText.empty() ? entry : cardDataText + "," + entry;
+    storeAndRebuild();
+    return true;
+}
+
+int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {
+    const bool ordinary = kind == MONSTER_CARD_UPGRADE_TYPE::Ordinary;
+    if (!ordinary && kind != MONSTER_CARD_UPGRADE_TYPE::Special) return 4;
+    int& count = ordinary ? ordinaryNumber : specialNumber;
+    const engine::Table refine = refineConfig[count + 1];
+    if (!refine) return 4;
+
+    GameController* game = GameController::getInstance();
+    const TOLM_MODE mode = game->getChooseTolmMode();
+    const int held = ordinary ? game->getGold(mode) : GameController::getDiamond(DataController::DB_NAME);
+    const int price = refine[ordinary ? "goldconsume" : "diamondconsume"].asInt();
+    if (count >= kRefinesADay) return 3;
+    if (held < price) return ordinary ? 1 : 2;
+
+    if (ordinary) {
+        game->addGold(mode, -std::abs(price));
+    } else {
+        GameController::addDiamond(-std::abs(price));
+    }
+    ++count;
+    updateCardBookExp(refine[ordinary ? "goldexp" : "diamondexp"].asInt());
+    return 0;
+}
+
+void MonsterCardManager::updateCardBookExp(int gain) {
+    if (cardBookLevel >= kTopBookLevel) return;
+    const int need = bookConfig[cardBookLevel]["exp"].asInt();
+    if (cardBookExp + gain < need) {
+        SoundController::PlaySoundWithType(kExperienceSound);
+        cardBookExp += gain;
+    } else {
+        // One level at most: what is left over waits for the next gain.
+        ++cardBookLevel;
+        cardBookExp += gain - need;
+        SoundController::PlaySoundWithType(kBookLevelSound);
+        engine::events::post(MONSTER_CASTING_CARD_LAYER);
+    }
+    commitDataToDB();
+}
