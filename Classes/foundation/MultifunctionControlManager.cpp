@@ -135,7 +135,14 @@ void MultifunctionControlManager::closeBagCallback() {
 }
 
 void MultifunctionControlManager::httpRequestTimeServer(std::function<void()> onStored) {
-    web::requestServerTime(web::Screen::Locked, [onStored = std::move(onStored)](bool stored) {
-        if (stored && onStored) onStored();
-    });
+    httpRequestTimeServer(std::move(onStored), {});
+}
+
+void MultifunctionControlManager::httpRequestTimeServer(std::function<void()> onStored,
+                                                        std::function<void()> onFailed) {
+    web::requestServerTime(web::Screen::Locked,
+                           [onStored = std::move(onStored), onFailed = std::move(onFailed)](bool stored) {
+                               const auto& answer = stored ? onStored : onFailed;
+                               if (answer) answer();
+                           });
 }

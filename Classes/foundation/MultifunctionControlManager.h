@@ -31,6 +31,8 @@ public:
 
     /// Asks for the server time behind a screen lock; `onStored` runs only when it arrived.
     void httpRequestTimeServer(std::function<void()> onStored);
+    /// The same, and `onFailed` hears an answer without a time.
+    void httpRequestTimeServer(std::function<void()> onStored, std::function<void()> onFailed);
 
 private:
     struct Offer {

@@ -30,7 +30,7 @@ texts({NAME_TEXTS + code: name for code, name in NAMES.items()})
 
 def card_buff(code):
     """One buff for each kind of bonus: cards that give the same kind add up in it."""
-    return hero_buff(5960000 + code, {code: 0}, source=CARD)
+    return hero_buff(5960000 + code, {code: 0}, source=CARD, target_des=[str(NAME_TEXTS + code)])
 
 
 for card, (monster, kind, quality, bonuses) in CARDS.items():
@@ -99,13 +99,13 @@ texts({
     560020: "Casting slots",
     560021: "A new monster card!",
     560022: "You will find it among your cards at the smithy.",
-    560023: "Refine the card book to raise its level. Each level opens casting slots or mosaic slots.",
+    560023: "Refine the book to open more slots.",
     560024: "Next level",
     560025: "Card book level %d",
     560026: "Casting slots +%d",
     560027: "Mosaic slots +%d",
-    560033: "Experience +%d",
-    560034: "Experience +%d",
+    560033: "XP +%d",
+    560034: "XP +%d",
 })
 
 # The card faces.
@@ -137,6 +137,7 @@ sheet("card_btn_ui.plist", {
     for tab, mark, words in (("card", "🃏", "Cards"), ("mosaic", "🧩", "Mosaic"), ("casting", "⚒️", "Casting"))
     for look, tone in (("", "wood"), ("_selected", "gold"))})
 sheet("camp_general_iapshop.plist", {"ui_iapshop_btn_close1.png": disc(70, 70, "blood", "✖️")})
+sheet("game_general_bag.plist", {"ui_btn_equipment_pagelock_1.png": button(54, 54, "gold", "🔒")})
 
 # The card list.
 sheet("card_ui.plist", {
@@ -154,13 +155,13 @@ sheet("card_ui.plist", {
 sheet("card_ui.plist", {
     "ui_card_title_02.png": plate(300, 50, "ink"),
     "ui_card_line_02.png": frame(600, 500, "bronze", 4),
-    "ui_card_titlebg.png": plate(300, 30, "ink"),
+    "ui_card_titlebg.png": plate(300, 24, "ink"),
     "ui_card_btn_refine.png": disc(96, 96, "gold", "📖"),
     "ui_card_listbg.png": panel(498, 146, "parchment"),
     "ui_card_listbg_02.png": plate(140, 62, "wood"),
-    "ui_card_cardslot_01.png": cell(90, 120, "stone"),
-    "ui_card_cardslot_02.png": cell(90, 120, "purple"),
-    "ui_card_cardslot_03.png": frame(90, 120, "gold", 3),
+    "ui_card_cardslot_01.png": cell(90, 114, "stone"),
+    "ui_card_cardslot_02.png": cell(90, 114, "purple"),
+    "ui_card_cardslot_03.png": frame(90, 114, "gold", 3),
     "ui_card_btn_jia.png": disc(40, 40, "green", "➕"),
     "ui_card_title_03.png": plate(180, 30, "sand"),
     "ui_card_btn_1_casting.png": button(120, 50, "green", "Cast"),

@@ -30,7 +30,7 @@ texts({
 }, "zh")
 
 sheet("ui_tips", {
-    "ui_tips_banner.png": panel(600, 380),
+    "ui_tips_banner.png": panel(600, 470),
     "ui_tips_banner_01.png": panel(600, 490),
     "ui_tips_article.png": panel(620, 76, "ink"),
     "ui_tips_help_bg.png": panel(574, 604, "parchment"),
