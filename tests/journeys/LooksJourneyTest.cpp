@@ -181,6 +181,8 @@ TEST_F(LooksJourney, ACostumeIsTriedOnBoughtOnceWornAndGrantsItsBuff) {
     EXPECT_TRUE(driver.sees("Your new look is on."));
     driver.tap(Vec2{320, 20});
     driver.wait(0.5f);
+    EXPECT_EQ(hero().getShownSkeleton()->getAttachment("hero-weapon"), "weapon/hero-side-weapon-1199")
+        << "the town's hero wears it over his sword";
     wardrobe().revertTempEventData();
     wardrobe().updateTable();
     EXPECT_EQ(wardrobe().fashionWears, "1199") << "bought and worn, for good";
