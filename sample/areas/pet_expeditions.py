@@ -67,8 +67,8 @@ table("petExpedition.plist", {
 
 # The bonuses that the pets of pet_tables.py carry: "mapLimit" binds one to a point, "mapIcon" lists it on the map.
 for bonus_id, (mode, value, point, shown, description) in {
-        "1": (1, 10, 0, 1, "Trips take 10 min less."), "2": (2, 1, 0, 0, "One more trip a day."),
-        "3": (3, 500, 1000, 1, "Finds more boxes."), "4": (5, 500, 1001, 1, "Brings 5% more gold.")}.items():
+        "1": (1, 10, 0, 1, "10 min shorter"), "2": (2, 1, 0, 0, "+1 trip a day"),
+        "3": (3, 500, 1000, 1, "Finds more boxes"), "4": (5, 500, 1001, 1, "+5% gold")}.items():
     table("petExpeditionBuff.plist", {bonus_id: {
         "mode": mode, "influence": 0, "position": 0, "quality": 0, "value": value, "mapLimit": point,
         "mapIcon": shown, "description": said(description)}})

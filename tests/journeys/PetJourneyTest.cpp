@@ -6,7 +6,9 @@
 #include "managers/inventory/Inventory.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
+#include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"
+#include "tests/support/JourneyTest.h"
 #include "tests/support/Player.h"
 #include "tests/support/TownTest.h"
 #include "widgets/Builders.h"
@@ -25,6 +27,33 @@ constexpr int kExpeditionSeconds = 50 * 60;
 PetManager& pets() { return *PetManager::getInstance(); }
 PetExploreManager& explore() { return *PetExploreManager::getInstance(); }
 
+/// Opens the bag if need be and double-taps the egg.
+testing::AssertionResult hatch(Driver& driver, int petId) {
+    Player player(driver);
+    if (!driver.sees("BagRootLayer")) {
+        if (auto opened = player.press("ui_icon_package.png"); !opened) return opened;
+        player.readOn();
+    }
+    const GoodsView* egg = nullptr;
+    for (Node* node : driver.shownNodes()) {
+        const auto* cell = dynamic_cast<GoodsView*>(node);
+        if (cell && cell->getGoodsData()->goods_id == kEggBase + petId) egg = cell;
+    }
+    if (!egg) return testing::AssertionFailure() << "no egg of " << petId << "\n" << driver.tree();
+    const Vec2 at = worldPositionOf(egg);
+    driver.tap(at);
+    driver.tap(at);
+    if (!driver.until("PetPerformLayer", 3)) return testing::AssertionFailure() << "no show for " << petId;
+    // The show swallows everything until its end scene, which a tap closes.
+    for (int taps = 0; taps < 20 && driver.sees("PetPerformLayer"); ++taps) {
+        driver.wait(1);
+        driver.tap(windowCentre());
+    }
+    if (driver.sees("PetPerformLayer")) return testing::AssertionFailure() << "the show stays";
+    player.readOn();
+    return testing::AssertionSuccess();
+}
+
 /// A player who has found three eggs, hatches them and sends two of his pets out.
 class PetJourney : public TownTest {
 protected:
@@ -33,33 +62,6 @@ protected:
             inventory().addEquipmenOrItem(TOLM_MODE_NORMAL,
                                           inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, kEggBase + petId), true);
         }
-    }
-
-    /// Opens the bag if need be and double-taps the egg.
-    testing::AssertionResult hatch(int petId) {
-        Player player(driver);
-        if (!driver.sees("BagRootLayer")) {
-            if (auto opened = player.press("ui_icon_package.png"); !opened) return opened;
-            player.readOn();
-        }
-        const GoodsView* egg = nullptr;
-        for (Node* node : driver.shownNodes()) {
-            const auto* cell = dynamic_cast<GoodsView*>(node);
-            if (cell && cell->getGoodsData()->goods_id == kEggBase + petId) egg = cell;
-        }
-        if (!egg) return testing::AssertionFailure() << "no egg of " << petId << "\n" << driver.tree();
-        const Vec2 at = worldPositionOf(egg);
-        driver.tap(at);
-        driver.tap(at);
-        if (!driver.until("PetPerformLayer", 3)) return testing::AssertionFailure() << "no show for " << petId;
-        // The show swallows everything until its end scene, which a tap closes.
-        for (int taps = 0; taps < 20 && driver.sees("PetPerformLayer"); ++taps) {
-            driver.wait(1);
-            driver.tap(windowCentre());
-        }
-        if (driver.sees("PetPerformLayer")) return testing::AssertionFailure() << "the show stays";
-        player.readOn();
-        return testing::AssertionSuccess();
     }
 
     void closeBag() {
@@ -89,30 +91,27 @@ protected:
 
 TEST_F(PetJourney, HatchedPetsGoOnAnExpeditionAndBringItsRewardsHomeOnceTheServerTimeHasPassedItsEnd) {
     DataController::setPetExploreSwitch(true);
-    ASSERT_TRUE(hatch(kPup));
+    ASSERT_TRUE(hatch(driver, kPup));
     ASSERT_NE(pets().getGotoWarPet(), nullptr);
     EXPECT_EQ(pets().getGotoWarPet()->getPetId(), kPup) << "the first pet goes to war";
-    ASSERT_TRUE(hatch(kIceSprite));
-    ASSERT_TRUE(hatch(kRabbit));
+    ASSERT_TRUE(hatch(driver, kIceSprite));
+    ASSERT_TRUE(hatch(driver, kRabbit));
     closeBag();
     EXPECT_EQ(pets().getPetByPetID(kRabbit)->getPetData()->now_act_status, PetState::kResting);
     EXPECT_TRUE(driver.sees("Pet")) << "the pup walks beside the town hero";
 
     openMap();
-    driver.shot("/tmp/pets_map.png");
     ASSERT_TRUE(driver.sees("ui_prepare_level1.png")) << driver.tree();
     EXPECT_EQ(explore().automatic_refresh, 1) << "the first time lays the boxes";
 
     ASSERT_TRUE(driver.tap("ui_prepare_level1.png"));
     ASSERT_TRUE(driver.until("PetExploreDetailsLayer"));
     driver.wait(1.5f);
-    driver.shot("/tmp/pets_details.png");
     ASSERT_TRUE(driver.tap("ui_btn_hook_01.png"));
     driver.wait(0.3f);
     ASSERT_TRUE(driver.tap("ui_btn_hook_01.png#2"));
     driver.wait(0.3f);
     EXPECT_TRUE(driver.sees("ui_checkpoint_x2.png")) << "a party of two brings twice as much";
-    driver.shot("/tmp/pets_details_two.png");
     ASSERT_TRUE(driver.tap("ui_btn_checkpoint_adventure.png"));
     ASSERT_TRUE(driver.until([] { return !explore().recordOf(kTrail)->team_ids.empty(); }, 3));
     const PetExploreData& sent = *explore().recordOf(kTrail);
@@ -121,7 +120,6 @@ TEST_F(PetJourney, HatchedPetsGoOnAnExpeditionAndBringItsRewardsHomeOnceTheServe
     EXPECT_EQ(toLong(sent.start_time), DataController::getNetworkTime()) << "on the server's clock";
     EXPECT_EQ(pets().getPetByPetID(kRabbit)->getPetData()->now_act_status, PetState::kExploring);
     driver.wait(1);
-    driver.shot("/tmp/pets_map_running.png");
     EXPECT_TRUE(driver.sees(localText(731024) + ".")) << "the party is on its way";
 
     // The player puts the game away for the hour, and comes back to the map.
@@ -129,14 +127,12 @@ TEST_F(PetJourney, HatchedPetsGoOnAnExpeditionAndBringItsRewardsHomeOnceTheServe
     ASSERT_TRUE(driver.until([this] { return !driver.sees("PetExploreLayer"); }, 2));
     driver.passTime(kExpeditionSeconds + 5);
     openMap();
-    driver.shot("/tmp/pets_map_back.png");
     const std::string box = explore().recordOf(kTrail)->box_id;
     const Table boxEntry = explore().exploreConfig[box];
     const int gold = goodsCount(kGold), books = goodsCount(kPetBooks);
     ASSERT_TRUE(driver.tap("ui_prepare_level1.png"));
     ASSERT_TRUE(driver.until("PetExploreOverRewardLayer"));
     driver.wait(0.5f);
-    driver.shot("/tmp/pets_reward.png");
     for (const char* chest : {"pet_expedition_pouch", "pet_expedition_oakbox", "pet_expedition_ironbox"}) {
         if (const Node* shown = driver.find(chest)) driver.tap(worldPositionOf(shown) + Vec2{0, 20});
         driver.wait(0.3f);
@@ -149,5 +145,42 @@ TEST_F(PetJourney, HatchedPetsGoOnAnExpeditionAndBringItsRewardsHomeOnceTheServe
     EXPECT_EQ(pets().getPetByPetID(kRabbit)->getPetData()->now_act_status, PetState::kResting);
     EXPECT_FALSE(PetExploreManager::canReward(explore().recordOf(kTrail))) << "paid once";
     driver.wait(1);
-    driver.shot("/tmp/pets_map_after.png");
+}
+
+namespace {
+
+/// A hero whose pup, hatched in town, is at war. Eggs hatch only in town (see above).
+class PetInTheDungeon : public JourneyTest {
+protected:
+    PetInTheDungeon() {
+        pets().initTable();
+        pets().addPetAndView(kPup, false);
+    }
+};
+
+}  // namespace
+
+TEST_F(PetInTheDungeon, AHatchedPetFollowsTheHeroDownTheStairsAndFightsBesideHim) {
+    enterDungeon(1);
+    ASSERT_TRUE(settle());
+    Pet* pet = pets().getGotoWarPet();
+    ASSERT_NE(pet, nullptr) << "the first pet goes to war at once";
+
+    ASSERT_TRUE(goDown());
+    ASSERT_TRUE(settle());
+    pet = pets().getGotoWarPet();
+    ASSERT_TRUE(pet && pet->getParent()) << "the pet is on the new floor";
+    EXPECT_LT(pet->getPosition().distance(hero().getPosition()), 200) << "beside the hero";
+
+    const Vec2 before = pet->getPosition();
+    ASSERT_TRUE(walkTo(besideHero(Direction::Left)));
+    driver.wait(1);
+    EXPECT_NE(pet->getPosition(), before) << "and follows him";
+
+    MonsterBase* monster = putSparringPartner(400);
+    const RefPtr<MonsterBase> kept = monster;
+    startFight();
+    ASSERT_TRUE(driver.until([&] { return pet->getPetStatus() == PET_STATUS::Fighting; }, 5)) << "the pet joins in";
+    ASSERT_TRUE(driver.until([&] { return !kept->judgeAlive(); }, 60));
+    EXPECT_EQ(pet->getPetData()->now_skillbean, 1) << "a kill gives the pet a skill bean";
 }
