@@ -118,7 +118,7 @@ TEST_F(RefusingServer, ARefusedClientSendsNoLogIn) {
 
 class BoardServer : public GameServerLink {
 protected:
-    BoardServer() : GameServerLink({.tailScores = {{kHeroLevelBoard, 3}}, .rowsPerMessage = 1}) {}
+    BoardServer() : GameServerLink({.tailScores = {{kHeroLevelBoard, 3}, {99, 5}}, .rowsPerMessage = 1}) {}
 };
 
 TEST_F(BoardServer, AChangedProfileGoesUpAndComesBackOnTheBoardAndInTheDetail) {
@@ -130,6 +130,7 @@ TEST_F(BoardServer, AChangedProfileGoesUpAndComesBackOnTheBoardAndInTheDetail) {
     rival.characterLevel = 12;
     peer.storePlayer(rival);
     ASSERT_TRUE(logIn());
+    // A board that the client does not know is left out.
     EXPECT_EQ(link->tailScores, (std::map<LeaderboardType, std::uint32_t>{{LeaderboardType::HeroLevel, 3}}));
 
     ASSERT_TRUE(upload());
@@ -316,4 +317,36 @@ TEST_F(GameServerLink, TopPlayersAddUpOverTheirMessagesUntilTheEnd) {
     const auto request = std::ranges::find(received, kGetTopPlayers, &GameServerPeer::Received::id);
     ASSERT_NE(request, received.end());
     EXPECT_EQ(request->body, (std::vector<std::uint8_t>{0, 1, 4, 0, 0, 0, 1, 0, 2, 0, 3}));
+}
+
+TEST_F(BoardServer, AnUploadWhoseAnswerDoesNotReadIsSentAgain) {
+    HeroManager::getInstance()->nowLevel = 7;
+    ASSERT_TRUE(logIn());
+    peer.setSilent(true);
+    std::optional<StatusCode> status;
+    link->saveCurrentPlayer([&status](StatusCode code) { status = code; });
+    ASSERT_TRUE(settle([this] { return std::ranges::count(idsOf(peer.takeReceived()), kSaveCurrentPlayer) > 0; }));
+    peer.sendMessage(kSaveResult, {0});
+    ASSERT_TRUE(settle([&status] { return status.has_value(); }));
+    EXPECT_EQ(*status, 0);
+    EXPECT_TRUE(link->getCurrentPlayer(false)->changed);
+
+    peer.setSilent(false);
+    ASSERT_TRUE(upload());
+    EXPECT_FALSE(link->getCurrentPlayer(false)->changed);
+    EXPECT_TRUE(peer.storedPlayer(link->userId));
+}
+
+TEST_F(GameServerLink, ADetailCancelledWhileItWaitsForTheLogInIsNeverSent) {
+    link->connectInBackground();
+    ASSERT_TRUE(settle([this] { return !link->client.isConnecting(); }));
+    ASSERT_TRUE(link->client.isRunning());
+    bool answered = false;
+    link->getPlayerDetail(2002, [&answered](GamePlayer*) { answered = true; });
+    link->cancelGetPlayerDetail();
+    ASSERT_TRUE(settle([this] { return link->isLoggedIn(); }));
+    ASSERT_TRUE(roundTrip());
+
+    EXPECT_THAT(idsOf(peer.takeReceived()), ElementsAre(kVerify, kLogIn, kVerify));
+    EXPECT_FALSE(answered);
 }

@@ -6,7 +6,7 @@
 
 namespace Orvane::NetEngine {
 
-FieldWriter& FieldWriter::text(const std::string& value) {
+FieldWriter& FieldWriter::text(const std::string& value, std::uint16_t) {
     if (value.size() > std::numeric_limits<std::uint16_t>::max()) return step(false);
     return step(pack_.Write(value.data(), static_cast<std::uint16_t>(value.size())));
 }
@@ -74,55 +74,43 @@ bool CS_Control::To(CPack& pack) const {
     return writer.ok();
 }
 
-bool PlayerEquipment::To(CPack& pack) const {
-    return FieldWriter(pack)
-        .byte(equipType)
-        .u32(goodsId)
-        .u32(haveId)
-        .byte(goldPoint)
-        .byte(rarity)
-        .byte(reformCount)
-        .byte(reformBlock)
-        .byte(strengthenLevel)
-        .text(attributes)
-        .text(enchantAttributes)
+namespace {
+
+// The records that go both ways: one list of fields for the writer and the reader.
+
+template <class Fields, class Equipment>
+bool equipmentFields(Fields&& io, Equipment& entry) {
+    return io.byte(entry.equipType)
+        .u32(entry.goodsId)
+        .u32(entry.haveId)
+        .byte(entry.goldPoint)
+        .byte(entry.rarity)
+        .byte(entry.reformCount)
+        .byte(entry.reformBlock)
+        .byte(entry.strengthenLevel)
+        .text(entry.attributes, PlayerEquipment::kTextCap)
+        .text(entry.enchantAttributes, PlayerEquipment::kTextCap)
         .ok();
 }
 
-bool PlayerEquipment::From(const CPack& pack) {
-    return FieldReader(pack)
-        .byte(equipType)
-        .u32(goodsId)
-        .u32(haveId)
-        .byte(goldPoint)
-        .byte(rarity)
-        .byte(reformCount)
-        .byte(reformBlock)
-        .byte(strengthenLevel)
-        .text(attributes, kTextCap)
-        .text(enchantAttributes, kTextCap)
-        .ok();
+template <class Fields, class Detail>
+bool detailFields(Fields&& io, Detail& detail) {
+    io.text(detail.iconURL, PlayerDetail::kTextCap).text(detail.nickName, PlayerDetail::kTextCap);
+    io.u32(detail.playerId).byte(detail.characterLevel).u32(detail.equipmentPoint).u16(detail.achievementPoint);
+    io.u32(detail.wealth).u32(detail.maxWealth).u32(detail.diamond).u32(detail.purchasedDiamond);
+    io.u32(detail.dreamScore).u32(detail.maxDreamScore).u32(detail.monsterKillingCount);
+    io.u16(detail.deepestFloorCode).u16(detail.dreamFloorCode).u16(detail.totalGameFloor);
+    io.u16(detail.modelHelm).u16(detail.modelEye).u16(detail.modelMouth);
+    io.byte(detail.helmetVisible).byte(detail.inBlackList);
+    return io.list(detail.equipmentCount, detail.equipments).ok();
 }
 
-bool PlayerDetail::To(CPack& pack) const {
-    FieldWriter writer(pack);
-    writer.text(iconURL).text(nickName).u32(playerId).byte(characterLevel).u32(equipmentPoint).u16(achievementPoint);
-    writer.u32(wealth).u32(maxWealth).u32(diamond).u32(purchasedDiamond).u32(dreamScore).u32(maxDreamScore);
-    writer.u32(monsterKillingCount).u16(deepestFloorCode).u16(dreamFloorCode).u16(totalGameFloor);
-    writer.u16(modelHelm).u16(modelEye).u16(modelMouth).byte(helmetVisible).byte(inBlackList).byte(equipmentCount);
-    for (std::size_t i = 0; i < std::min<std::size_t>(equipmentCount, kEquipmentCapacity); ++i)
-        writer.record(equipments[i]);
-    return writer.ok();
-}
+}  // namespace
 
-bool PlayerDetail::From(const CPack& pack) {
-    FieldReader reader(pack);
-    reader.text(iconURL, kTextCap).text(nickName, kTextCap).u32(playerId).byte(characterLevel);
-    reader.u32(equipmentPoint).u16(achievementPoint).u32(wealth).u32(maxWealth).u32(diamond).u32(purchasedDiamond);
-    reader.u32(dreamScore).u32(maxDreamScore).u32(monsterKillingCount).u16(deepestFloorCode).u16(dreamFloorCode);
-    reader.u16(totalGameFloor).u16(modelHelm).u16(modelEye).u16(modelMouth).byte(helmetVisible).byte(inBlackList);
-    return reader.list(equipmentCount, equipments).ok();
-}
+bool PlayerEquipment::To(CPack& pack) const { return equipmentFields(FieldWriter(pack), *this); }
+bool PlayerEquipment::From(const CPack& pack) { return equipmentFields(FieldReader(pack), *this); }
+bool PlayerDetail::To(CPack& pack) const { return detailFields(FieldWriter(pack), *this); }
+bool PlayerDetail::From(const CPack& pack) { return detailFields(FieldReader(pack), *this); }
 
 std::uint16_t PlayerDetail::Length() const {
     constexpr std::size_t kRecordRoom = 68;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,12 +17,19 @@ public:
     FieldWriter& byte(std::uint8_t value) { return step(pack_.Write(value)); }
     FieldWriter& u16(std::uint16_t value) { return step(pack_.Write(value)); }
     FieldWriter& u32(std::uint32_t value) { return step(pack_.Write(value)); }
-    /// The whole text, after its length.
-    FieldWriter& text(const std::string& value);
+    /// The whole text, after its length; a reader's cap does not bind the writer.
+    FieldWriter& text(const std::string& value, std::uint16_t /*cap*/ = 0);
     FieldWriter& raw(const void* bytes, std::uint16_t n) { return step(pack_.WriteData(bytes, n)); }
     template <class Record>
     FieldWriter& record(const Record& value) {
         return step(value.To(pack_));
+    }
+    /// The count byte as held, then the entries it counts, at most the capacity's worth.
+    template <class Entry, std::size_t kCapacity>
+    FieldWriter& list(std::uint8_t count, const std::array<Entry, kCapacity>& entries) {
+        byte(count);
+        for (std::size_t i = 0; i < std::min<std::size_t>(count, kCapacity); ++i) record(entries[i]);
+        return *this;
     }
     bool ok() const { return ok_; }
 
