@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/CloudAnswerSlots.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
 #include "foundation/iCloudManager.h"
 #include "tests/support/GameTest.h"
@@ -30,7 +31,7 @@ TEST_F(Cloud, WithoutACloudPlayerBothTransfersFailAtOnce) {
 
     iCloudManager::saveToiCloud(&listener);
     iCloudManager::loadFromiCloud(&listener);
-    EXPECT_THAT(listener.messages, ElementsAre(localText(700091), localText(700092)));
+    EXPECT_THAT(listener.messages, ElementsAre(localText(700091), localText(kDownloadFailedText)));
 }
 
 }  // namespace

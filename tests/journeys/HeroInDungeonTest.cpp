@@ -1,5 +1,6 @@
 // The hero on the real dungeon screen, steered by touches.
 
+#include "Layer/common/TipsLayer.h"
 #include "data/EquipmentData.h"
 #include "data/EquipmentSuitData.h"
 #include "data/HeroData.h"
@@ -304,7 +305,7 @@ TEST_F(HeroInDungeon, ThePortalAndTheWingsBothBringHimHomeWithHisGold) {
             bag().addEquipmenOrItem(TOLM_MODE_NORMAL, bag().createEquipmentOrItem(TOLM_MODE_NORMAL, kWingsGoodsId),
                                     true);
             bag().getUseItem(kWingsGoodsId)->use([](bool) {}, true);
-            ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+            ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
         } else {
             put(besideHero(), OccupyType::ReturnPortal, 0);
             step(Direction::Right);

@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "map/model/FloorCodes.h"
@@ -81,7 +82,7 @@ TEST_F(RunJourney, AReturnAliveKeepsTheGains) {
     wings->setHaveNum(1);
     Hero::addEquipmenOrItem(wings);
     ASSERT_TRUE(driver.tap(wings->getIconName()));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     goHomeFromSummary();
     EXPECT_EQ(GameController::DB_getGold(kNormal, false), earned);
     EXPECT_EQ(HeroManager::getInstance()->nowExp, experience);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "app/AppDelegate.h"
 #include "engine/io/Bridge.h"
@@ -85,7 +86,7 @@ protected:
         driver.wait(2);
         if (driver.sees("GameLayer") || driver.sees("TownsRootLayer"))
             return testing::AssertionFailure() << "the game goes on behind the notice";
-        if (!driver.tap("ui_tips_btn_ok.png")) return testing::AssertionFailure() << "the notice cannot be read";
+        if (!driver.tap(TipsLayer::kOkPicture)) return testing::AssertionFailure() << "the notice cannot be read";
         if (!driver.until([this] { return driver.getExitStatus() == EXIT_FAILURE; }))
             return testing::AssertionFailure() << "the game does not end";
         return testing::AssertionSuccess();

@@ -58,7 +58,7 @@ TEST_F(StateViews, ThePaperNoteIsReplacedFadesOrIsClosed) {
     EXPECT_FALSE(driver.sees("ui_tips_paper.png"));
 
     game().showAboutToExitNode(5);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_close.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kClosePicture));
     EXPECT_FALSE(driver.sees("ui_tips_paper.png"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Layer/common/TipsLayer.h"
 #include "data/SkillData.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -62,12 +63,12 @@ protected:
 
     /// By the Back key, or by the button of a screen that is only a notice.
     void closeScreen() {
-        if (!driver.tap("ui_tips_btn_ok.png")) driver.back();
+        if (!driver.tap(TipsLayer::kOkPicture)) driver.back();
     }
 
     /// From the bag-full dialog into the bag, and out again with so many slots freed.
     void tidyUp(int slots) {
-        ASSERT_TRUE(driver.tap("ui_tips_btn_clean.png"));
+        ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture));
         driver.wait(1);
         makeRoomInBag(slots);
         ASSERT_TRUE(driver.tap("ui_icon_package_back.png"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "Layer/common/TipsLayer.h"
 #include "tests/support/FightTest.h"
 
 /// The dungeon, with what it takes to play it from floor to floor by touches.
@@ -12,7 +13,7 @@ protected:
     bool settle() {
         for (int round = 0; round < 200; ++round) {
             if (driver.sees("TipsLayer")) {
-                if (!driver.tap("ui_tips_btn_ok.png")) return false;
+                if (!driver.tap(TipsLayer::kOkPicture)) return false;
             } else if (driver.sees("DownstairsChoiceLayer")) {
                 driver.wait(0.5f);
                 if (!driver.tap("ui_btn_godownstairs.png")) return false;

@@ -1,4 +1,5 @@
 #include "tests/support/Player.h"
+#include "Layer/common/TipsLayer.h"
 
 #include <algorithm>
 #include <deque>
@@ -37,7 +38,7 @@ constexpr Rect kFloorArea{40, 260, 560, 560};
 /// fit into his bag he discards.
 const std::map<std::string_view, std::string_view> kAnswers = {
     {"NoviceGuideLayer", "ui_guide_btn_iknow.png"},
-    {"TipsLayer", "ui_tips_btn_ok.png"},
+    {"TipsLayer", TipsLayer::kOkPicture},
     {"BagSettingLayer", "ui_icon_package_back.png"},
     {"DownstairsChoiceLayer", "ui_btn_godownstairs.png"},
     {"RewardLayer", "ui_reward_btn_taptoreturn.png"},
@@ -136,7 +137,7 @@ bool Player::answerScreen() {
         if (const auto* guide = dynamic_cast<NoviceGuideLayer*>(node)) guideStepsRead.push_back(guide->getStep());
         driver_.wait(kMoment);
         const bool answered =
-            driver_.tap("ui_tips_btn_discard.png") || (!answer->second.empty() && driver_.tap(answer->second));
+            driver_.tap(TipsLayer::kDiscardPicture) || (!answer->second.empty() && driver_.tap(answer->second));
         if (!answered) driver_.tap(closedRewardBox().value_or(kOutside));
         driver_.wait(kMoment);
         return true;

@@ -1,4 +1,5 @@
 #include "tests/support/TownTest.h"
+#include "Layer/common/TipsLayer.h"
 
 #include "Layer/shell/LoadingLayer.h"
 #include "app/GlobalSchedule.h"
@@ -41,7 +42,7 @@ void TownTest::tapBox(std::string_view box) { ASSERT_TRUE(Player(driver).tapBox(
 
 void TownTest::answer(bool confirm) {
     driver.wait(0.5f);
-    ASSERT_TRUE(driver.tap(confirm ? "ui_tips_btn_ok.png" : "ui_tips_btn_cancel.png")) << driver.tree();
+    ASSERT_TRUE(driver.tap(confirm ? TipsLayer::kOkPicture : TipsLayer::kCancelPicture)) << driver.tree();
     driver.wait(0.5f);
 }
 

@@ -15,9 +15,9 @@ constexpr int kTextZ = 22;
 
 /// The confirm and cancel pictures, by `enumBtImage`.
 constexpr std::pair<const char*, const char*> kButtonPictures[] = {
-    {"ui_tips_btn_ok.png", "ui_tips_btn_cancel.png"},     {"ui_tips_btn_go.png", "ui_tips_btn_refuse.png"},
-    {"ui_tips_btn_clean.png", "ui_tips_btn_discard.png"}, {"ui_tips_btn_close.png", "ui_tips_btn_close.png"},
-    {"ui_tips_btn_retry.png", "ui_tips_btn_close.png"},
+    {TipsLayer::kOkPicture, TipsLayer::kCancelPicture},     {TipsLayer::kGoPicture, TipsLayer::kRefusePicture},
+    {TipsLayer::kCleanPicture, TipsLayer::kDiscardPicture}, {TipsLayer::kClosePicture, TipsLayer::kClosePicture},
+    {TipsLayer::kRetryPicture, TipsLayer::kClosePicture},
 };
 
 /// How a box shrinks around a short message.

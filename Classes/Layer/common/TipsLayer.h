@@ -24,6 +24,16 @@ public:
     enum class enumBtImage { OkCancel = 0, GoRefuse = 1, CleanDiscard = 2, CloseClose = 3, RetryClose = 4 };
     enum Buttons : int { kNoButtons = 0, kOkButton = 1, kCancelButton = 2, kBothButtons = 3 };
 
+    // The pictures of its buttons, which other boxes share
+    static constexpr char kOkPicture[] = "ui_tips_btn_ok.png";
+    static constexpr char kCancelPicture[] = "ui_tips_btn_cancel.png";
+    static constexpr char kGoPicture[] = "ui_tips_btn_go.png";
+    static constexpr char kRefusePicture[] = "ui_tips_btn_refuse.png";
+    static constexpr char kCleanPicture[] = "ui_tips_btn_clean.png";
+    static constexpr char kDiscardPicture[] = "ui_tips_btn_discard.png";
+    static constexpr char kClosePicture[] = "ui_tips_btn_close.png";
+    static constexpr char kRetryPicture[] = "ui_tips_btn_retry.png";
+
     /// A centred text without a title, shown at once, with one button or with two.
     static TipsLayer* tell(std::string text, Handler onOk = {});
     static TipsLayer* ask(std::string text, Handler onOk, Handler onCancel = {});

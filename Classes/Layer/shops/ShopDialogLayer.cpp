@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shops/ShopScrollLayer.h"
 #include "engine/core/Log.h"
@@ -46,8 +47,8 @@ void ShopDialogLayer::buildPanel(void (ShopDialogLayer::*onOk)()) {
     currencyIcon_ =
         place(panel_, sprite(currencyIcon(judegeWasDiamond() ? ShopCurrency::Diamonds : ShopCurrency::Gold)), {});
     totalLabel_ = place(panel_, numberLabel(""), {});
-    place(panel_, pictureButton("ui_tips_btn_ok.png", [this, onOk] { (this->*onOk)(); }), {widthOf(panel_) / 3, 112});
-    place(panel_, pictureButton("ui_tips_btn_cancel.png", [this] { clickNumCancel(); }),
+    place(panel_, pictureButton(TipsLayer::kOkPicture, [this, onOk] { (this->*onOk)(); }), {widthOf(panel_) / 3, 112});
+    place(panel_, pictureButton(TipsLayer::kCancelPicture, [this] { clickNumCancel(); }),
           {widthOf(panel_) * 2 / 3, 112});
 }
 

@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "Layer/mail/MailBoxLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
@@ -35,7 +36,8 @@ Node* makeNotice(const MailData& mail, MenuCallback close) {
         place(clip, mailLine(mail.contentFonts.front(), 18), {0, 15}, anchor::kLeft);
     }
     place(paper, textLabel(localText(521177), 0.6f, {125, 52, 33}), {widthOf(paper) - 18, 50}, anchor::kBottomRight);
-    place(paper, pictureButton("ui_tips_btn_close.png", std::move(close)), {widthOf(paper) - 23, heightOf(paper) - 24});
+    place(paper, pictureButton(TipsLayer::kClosePicture, std::move(close)),
+          {widthOf(paper) - 23, heightOf(paper) - 24});
     place(paper, sprite(letterIcon(mail)), {92, 108});
     return paper;
 }

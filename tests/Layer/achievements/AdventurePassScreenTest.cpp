@@ -1,6 +1,7 @@
 #include "Layer/achievements/AdventureLicenseCells.h"
 #include "Layer/achievements/AdventureLicenseLayer.h"
 #include "Layer/achievements/AdventureRewardPreviewLayer.h"
+#include "Layer/common/TipsLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Events.h"
 #include "engine/ui/ScrollView.h"
@@ -80,7 +81,7 @@ TEST_F(PassScreen, WithoutTheServersTimeItSaysSoAndBuildsOnTheNextTap) {
     ASSERT_TRUE(driver.until(localText(kNoTimeText), 15));
     EXPECT_FALSE(driver.sees("LockViewLayer"));
     EXPECT_FALSE(driver.sees("ui_license_banner.png"));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     ASSERT_TRUE(driver.tap("ui_license_labe_task_02.png"));
     EXPECT_TRUE(driver.sees("AdventureLicenseTaskCell"));
     EXPECT_EQ(server.takeRequests().size(), 1u) << "the server is asked once";
@@ -96,7 +97,7 @@ TEST_F(PassScreen, ALevelIsClaimedOnceAndThePaidTrackOpensWithThePurchase) {
 
     const int gold = game().getGold(kNormal);
     tapCell(0);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png")) << "the reward is shown";
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture)) << "the reward is shown";
     EXPECT_EQ(game().getGold(kNormal), gold + 10);
     driver.wait(1);
     tapCell(0);
@@ -112,7 +113,7 @@ TEST_F(PassScreen, ALevelIsClaimedOnceAndThePaidTrackOpensWithThePurchase) {
     EXPECT_FALSE(driver.sees(localText(kLockedText)));
     EXPECT_FALSE(driver.sees("ui_btn_license_unlock.png"));
     tapCell(1);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     EXPECT_EQ(game().getGold(kNormal), gold + 15);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Layer/bag/BagRootLayer.h"
+#include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "data/EquipmentData.h"
@@ -37,7 +38,7 @@ protected:
     }
 
     void press(std::string_view name) { ASSERT_TRUE(driver.tap(name)) << name << " is not shown"; }
-    void confirm() { press("ui_tips_btn_ok.png"); }
+    void confirm() { press(TipsLayer::kOkPicture); }
     bool says(int textId) const { return driver.sees(localText(textId)); }
 
     void openBag(std::string_view tab = "equipment") {

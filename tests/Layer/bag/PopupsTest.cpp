@@ -1,5 +1,6 @@
 #include "Layer/bag/DocumentMonstersLayer.h"
 #include "Layer/bag/UnknownItemPanelLayer.h"
+#include "Layer/goods/GoodsDescription.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "tests/Layer/bag/BagTest.h"
@@ -88,7 +89,7 @@ protected:
 TEST_F(MonsterCard, ValuesShowOnlyForTheDifficultyOnWhichTheMonsterWasMet) {
     monsters().addNewMonster(TOLM_MODE_NORMAL, kWeakMonster, TOLM_DIFFICULTY_NORMAL);
     const MonsterBase* monster = show(kWeakMonster, TOLM_DIFFICULTY_NORMAL);
-    EXPECT_TRUE(driver.sees(fmt::format("{} {}", localText(511002), monster->maxHp)));
+    EXPECT_TRUE(driver.sees(fmt::format("{} {}", localText(goods_description::kLifeText), monster->maxHp)));
     press("ui_monster_icon_monsterinfo_hard_0.png");
     EXPECT_FALSE(driver.sees("???"));
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "Layer/bag/BagSettingLayer.h"
+#include "Layer/common/TipsLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "foundation/CommonUtils.h"
@@ -102,7 +103,7 @@ TEST_F(SettingsTab, AnUploadSendsWhatIsWornNowAndASuccessStartsThePause) {
     ASSERT_TRUE(untilSaid(localText(700093)));
     confirm();
     EXPECT_EQ(EquipmentData::selectAllWearEquip(TOLM_MODE_NORMAL, false).size(), storedBefore + 1);
-    ASSERT_TRUE(driver.until("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.until(TipsLayer::kOkPicture));
     confirm();
 
     tab().saveToiCloudCallback(nullptr);
@@ -122,7 +123,7 @@ TEST_F(SettingsTab, ALoginLeadsOnToTheUploadUnlessTheTabIsGoneByThen) {
     press("uploadBtn");
     ASSERT_TRUE(untilSaid(localText(700093)));
     EXPECT_FALSE(says(700112));
-    press("ui_tips_btn_cancel.png");
+    press(TipsLayer::kCancelPicture);
 
     press("ui_packagetab_skill_0.png");
     account->loginCallback(true);
@@ -188,7 +189,7 @@ TEST_F(SettingsTab, DecliningTheSaveOfAnotherAccountDeletesTheDownload) {
     openBag("option");
     tab().loadFromiCloudCallback(nullptr);
     ASSERT_TRUE(says(700055));
-    press("ui_tips_btn_cancel.png");
+    press(TipsLayer::kCancelPicture);
     EXPECT_FALSE(std::filesystem::exists(downloadPath()));
     EXPECT_EQ(GameController::getAccountID(DataController::DB_NAME), own);
 }
@@ -232,7 +233,7 @@ TEST_F(SettingsTab, AResetAsksTwiceWipesTheGameAndIsRefusedForTheRestOfTheDay) {
     press("ui_option_btn_resetgame.png");
     ASSERT_TRUE(untilSaid(localText(700027)));
     confirm();
-    press("ui_tips_btn_cancel.png");
+    press(TipsLayer::kCancelPicture);
     EXPECT_EQ(diamonds(), 40);
 
     press("ui_option_btn_resetgame.png");

@@ -19,7 +19,7 @@ TEST_F(MessageBox, BlocksTheScreenUntilAButtonHasRunItsHandler) {
         "Sure?", [&] { answer += "yes"; }, [&] { answer += "no"; });
     driver.tap(Vec2{20, 20});
     EXPECT_EQ(stageTaps, 0);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     EXPECT_EQ(answer, "yes");
     driver.tap(Vec2{20, 20});
     EXPECT_EQ(stageTaps, 1);
@@ -83,12 +83,12 @@ TEST_F(MessageBox, FullBagOffersDiscardingOnlyWithAHandlerAndIgnoresBack) {
     TipsLayer::createProductShotFull(looseItems(2), 0, 0, {}, [&] { discarded = true; })->show();
     driver.back();
     EXPECT_FALSE(discarded);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_discard.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
     EXPECT_TRUE(discarded);
 
     TipsLayer::createProductShotFull(looseItems(2), 0, 0, {}, {})->show();
-    EXPECT_TRUE(driver.sees("ui_tips_btn_ok.png"));
-    EXPECT_FALSE(driver.sees("ui_tips_btn_discard.png"));
+    EXPECT_TRUE(driver.sees(TipsLayer::kOkPicture));
+    EXPECT_FALSE(driver.sees(TipsLayer::kDiscardPicture));
 }
 
 TEST_F(FloatingTips, ANewOneReplacesTheOldAndLeavesByItself) {

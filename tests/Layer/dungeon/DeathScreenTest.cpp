@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "engine/io/Files.h"
 #include "foundation/Text.h"
 #include "tests/support/FightTest.h"
@@ -56,7 +57,7 @@ TEST_F(DeathScreen, TheFirstRevivalIsFreeAndTheNextCostsTwentyCoupons) {
     awaitCoupons(20);
     ASSERT_TRUE(driver.tap(kRevive));
     driver.wait(2 * kCountDown);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     ASSERT_TRUE(isBackOnHisFeet());
     EXPECT_EQ(game().couponNumber, 0);
     EXPECT_EQ(GameController::getRevivalTimes(), 2);
@@ -82,14 +83,14 @@ TEST_F(DeathScreen, TheCountDownWaitsForTheStoreAndStartsAnewAfterARefusal) {
     awaitCoupons(19);
     driver.wait(kCountDown / 2);
     ASSERT_TRUE(driver.tap(kRevive));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     driver.wait(2 * kCountDown);
     ASSERT_TRUE(driver.sees("IapShopLayer"));
     closeScreen();
     driver.wait(kCountDown - 2);
 
     ASSERT_TRUE(driver.tap(kRevive));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_cancel.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kCancelPicture));
     driver.wait(kCountDown - 1);
     EXPECT_TRUE(driver.sees(kVideo));
     EXPECT_TRUE(untilGone(kVideo, 1.5f));

@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "tests/support/FightTest.h"
 
 using namespace engine;
@@ -73,7 +74,7 @@ TEST_F(StairsReward, GoingDownEmptyHandedAsksFirstAndBackAnswersOnlyTheQuestion)
 
     const int gold = game().getGold(TOLM_MODE_NORMAL);
     ASSERT_TRUE(driver.tap(kGoDown));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     EXPECT_TRUE(goesDown());
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold);
 }
@@ -107,7 +108,7 @@ TEST_F(StairsReward, DiscardingForfeitsTheCurrencyToo) {
     const int gold = game().getGold(TOLM_MODE_NORMAL);
     reachStairs("93001,250;80001,1");
     takeBoth();
-    ASSERT_TRUE(driver.tap("ui_tips_btn_discard.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
     EXPECT_TRUE(goesDown());
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold);
 }

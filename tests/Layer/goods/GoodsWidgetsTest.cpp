@@ -1,11 +1,13 @@
 #include "Layer/common/BaseLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/BagBox.h"
+#include "Layer/goods/GoodsDescription.h"
 #include "Layer/goods/GoodsDetailBox.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/HeroPanel.h"
 #include "data/EquipmentData.h"
 #include "engine/render/Image.h"
+#include "foundation/CommonTexts.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
@@ -34,7 +36,7 @@ protected:
     void buyPage() {
         const int locked = 5 - GameController::getBagPageCount();
         ASSERT_TRUE(driver.tap(fmt::format("ui_btn_equipment_pagelock_0.png#{}", locked)));
-        ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     }
 
     static EquipmentData* piece(int goodsId) { return EquipmentData::create(kNormal, goodsId, false, false); }
@@ -113,8 +115,8 @@ TEST_F(GoodsWidgets, PagesCostGoldFirstAndDiamondsAfter) {
     GameController::DB_setDiamond(7000);
     showGrid(stage);
     buyPage();
-    EXPECT_TRUE(driver.sees(localText(700019)));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    EXPECT_TRUE(driver.sees(localText(kTooLittleGoldText)));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
 
     game().addGold(kNormal, 1);
     for (const int diamondsLeft : {7000, 6000, 3000, 0}) {
@@ -132,7 +134,7 @@ TEST_F(GoodsWidgets, APageIsStillGrantedWhenItsScreenClosedUnderTheQuestion) {
     showGrid(screen)->clickBuyBagPage();
     screen->removeFromParent();
     driver.step(2);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     EXPECT_EQ(GameController::getBagPageCount(), 2);
 }
 
@@ -164,8 +166,8 @@ TEST_F(GoodsWidgets, TheDetailBoxLeavesOutAMainValueOfNothing) {
     greaves->defence = greaves->baseData->defence = 4;
     auto* box = place(stage, GoodsDetailBox::createWithListener(this, GoodsDetailBox_Type::Shop), windowCentre());
     box->showGoodsBox(greaves, GoodsDetailBox_ShowType::Sell);
-    EXPECT_TRUE(driver.sees(localText(511003) + " "));
-    EXPECT_FALSE(driver.sees(localText(511002) + " ")) << "Life 0 is listed";
+    EXPECT_TRUE(driver.sees(localText(goods_description::kDefenceText) + " "));
+    EXPECT_FALSE(driver.sees(localText(goods_description::kLifeText) + " ")) << "Life 0 is listed";
 }
 
 TEST_F(GoodsWidgets, TheShopDetailBoxKeepsLargeFiguresOnTheCard) {

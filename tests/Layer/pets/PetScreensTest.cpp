@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "Layer/pets/PetEquipLayer.h"
 #include "Layer/pets/PetRootLayer.h"
 #include "Layer/pets/PetSkillLayer.h"
@@ -122,7 +123,7 @@ TEST_F(PetScreens, ASkillIsUpgradedForPetBooksOnlyWhenThereAreEnough) {
     driver.wait(0.3f);
     EXPECT_TRUE(driver.sees(localText("731014")));
     EXPECT_EQ(first->skill_level, 1);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     driver.wait(0.5f);
 
     game().addPetBook(PetSkillLayer::petBookMode(), 100);

@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "Layer/relic/RelicLayer.h"
 
 #include "Layer/bag/UnknownItemPanelLayer.h"
@@ -43,12 +44,12 @@ TEST_F(Relic, SellsThreePicksAtMostAndIsThenUsedUp) {
     press(2, "ui_btn_relic_select.png");
 
     ASSERT_TRUE(driver.tap("ui_btn_relic_buy.png"));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     ASSERT_TRUE(driver.until([] { return isUsedUp(); }));
     EXPECT_EQ(goodsInBag(), before + 3);
     EXPECT_FALSE(driver.find<RelicLayer>());
 
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     step(Direction::Right);
     EXPECT_FALSE(driver.find<RelicLayer>());
     EXPECT_EQ(hero().getHeroStatus(), HERO_STATUS::Free);
@@ -59,7 +60,7 @@ TEST_F(Relic, AsksBeforeSellingFewerPicksAndCanBeLeftAndOpenedAgain) {
     press(0, "ui_btn_relic_select.png");
     ASSERT_TRUE(driver.tap("ui_btn_relic_buy.png"));
     EXPECT_TRUE(driver.sees("still pick 2 more"));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_cancel.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kCancelPicture));
 
     driver.drag({20, 20}, {60, 20});
     ASSERT_TRUE(driver.find<RelicLayer>());

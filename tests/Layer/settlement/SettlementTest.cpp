@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "Layer/settlement/DreamGameOverLayerM.h"
 #include "Layer/settlement/EndlessGameOverLayer.h"
 #include "Layer/settlement/RewardBox.h"
@@ -145,7 +146,7 @@ TEST_F(Settlement, TheEndlessBoxPaysByTheBossesFateAndReturnsToTheNormalMode) {
         endEndlessRun(bossKilled);
         EXPECT_TRUE(driver.sees("Stage 4"));
         openBoxes();
-        ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
         EXPECT_FALSE(driver.sees(kEndlessBoard));
         EXPECT_EQ(game().getRunesScore(TOLM_MODE_NORMAL), runeScore);
         EXPECT_EQ(game().getPetBook(TOLM_MODE_NORMAL), petBooks);

@@ -131,7 +131,7 @@ TEST_F(TownRoutes, ARewardThatDidNotFitIsGrantedOnceTheBagHasRoom) {
     MultifunctionControlManager::getInstance()->getRewardAndView("93001,5;10001,25", [&](bool yes) { granted = yes; });
     for (const int pages : {1, 2}) {
         EXPECT_FALSE(granted);
-        ASSERT_TRUE(driver.tap("ui_tips_btn_clean.png"));
+        ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture));
         ASSERT_TRUE(driver.until("BagRootLayer"));
         GameController::setBagPageCount(pages);
         driver.find<BagRootLayer>()->back();

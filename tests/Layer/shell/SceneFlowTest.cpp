@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/MD5.h"
 #include "managers/profile/GamePlayer.h"
@@ -147,7 +148,7 @@ TEST_F(Title, AChangedDataFileEndsTheGame) {
     replaceAsset("npcdate.plist", files::read("npcdate.plist").value() + "x");
     driver.show(MainScene::createScene());
     EXPECT_TRUE(driver.sees(localText(700113)));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     EXPECT_EQ(driver.getExitStatus(), 0);
 }
 
@@ -181,7 +182,7 @@ TEST_F(Title, AFailedLoginIsToldOnlyWhileTheTitleIsUp) {
     bridge::define(AndroidAccountManager::kPlatformClass, "JNI_doConnect", [](const auto&) { return Value(); });
     driver.show(MainScene::createScene());
     AndroidAccountManager::getInstance()->loginCallback(false);
-    EXPECT_TRUE(driver.sees(localText(700089)));
+    EXPECT_TRUE(driver.sees(localText(kLoginFailedText)));
 
     driver.show(Node::create());
     AndroidAccountManager::getInstance()->loginCallback(false);

@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "Layer/shops/TolmShopLayer.h"
 #include "data/HeroData.h"
 #include "tests/Layer/shops/ShopTest.h"
@@ -39,7 +40,7 @@ TEST_F(Merchant, SellsPartOfAStackAndThenTheRest) {
     driver.tap(worldPositionOf(offered(kPotion)));
     EXPECT_TRUE(driver.sees("Small Healing Potion"));
     buy(kPotion);
-    press("ui_tips_btn_cancel.png");
+    press(TipsLayer::kCancelPicture);
     EXPECT_TRUE(isOnShelf(kPotion));
     EXPECT_EQ(gold(), 1000);
 
@@ -82,7 +83,7 @@ TEST_F(Merchant, TheSliderBlockLeavesTheNumbersOfBothEndsReadable) {
         driver.drag(worldPositionOf(line), line->convertToWorldSpace(pointOn(line, share, 0.5f)));
         for (const Rect& end : ends) EXPECT_FALSE(block->getWorldBoundingBox().intersects(end)) << share;
     }
-    press("ui_tips_btn_cancel.png");
+    press(TipsLayer::kCancelPicture);
 }
 
 TEST_F(Merchant, ADiamondPurchaseIsPaidOnceAndSurvivesACrash) {
@@ -111,7 +112,7 @@ TEST_F(Merchant, TooLittleMoneyOrAFullBagChangesNothing) {
     confirmBox();
     buy(kGoldenSword);
     EXPECT_TRUE(says(kTooFewDiamonds));
-    press("ui_tips_btn_cancel.png");
+    press(TipsLayer::kCancelPicture);
     driver.wait(0.5f);
     EXPECT_EQ(diamonds(), kSwordDiamonds - 1);
 

@@ -49,7 +49,7 @@ TEST_F(ClearanceChest, AReachedFloorPaysItsChestOnceAndBringsTheNextRung) {
     ASSERT_TRUE(driver.until("TipsLayer"));
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 200);
     EXPECT_EQ(diamonds(), gems + 10);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     ASSERT_TRUE(driver.until([this] { return !driver.find<TipsLayer>(); }));
     driver.wait(1);
     EXPECT_TRUE(driver.sees("Floor 20")) << driver.tree();

@@ -99,7 +99,7 @@ TEST_F(MissionStrip, OpenedInTheDungeonTheBoardOnlyShowsTasksAndClaimsNothing) {
     driver.tap(rowOf("1001"));
     driver.wait(0.5f);
     EXPECT_TRUE(driver.sees(localText(521237)));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold);
     EXPECT_EQ(tasks().mainTasks, "1001;3;0");
 

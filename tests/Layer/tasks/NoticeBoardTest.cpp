@@ -165,7 +165,7 @@ protected:
         driver.tap(button);
         driver.wait(0.5f);
         ASSERT_TRUE(driver.sees(localText(700149, 10))) << driver.tree();
-        ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
         driver.step(3);
         driver.wait(0.5f);
     }
@@ -213,7 +213,7 @@ TEST_F(PaidReplacement, ARefusedOrFailedChargeLeavesEverythingAsItWas) {
         EXPECT_TRUE(rowOf(taskID));
         EXPECT_FALSE(driver.find<LockViewLayer>()) << "the screen is free again";
         for (int box = 0; box < 3 && driver.find<TipsLayer>(); ++box) {
-            if (!driver.tap("ui_tips_btn_cancel.png")) ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+            if (!driver.tap(TipsLayer::kCancelPicture)) ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
             driver.wait(0.5f);
         }
     }
@@ -225,7 +225,7 @@ TEST_F(PaidReplacement, AnAnswerThatFindsTheBoardClosedStillReplacesTheTask) {
     ASSERT_TRUE(row);
     driver.tap(replaceButtonOf(row));
     driver.wait(0.5f);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     driver.back();  // the board goes while the charge is on its way
     EXPECT_FALSE(driver.sees("NewTaskCell"));
     ASSERT_TRUE(driver.until([] { return tasks().dailyTaskLucky == 1; }));

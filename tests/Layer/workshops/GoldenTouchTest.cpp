@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
 
 using namespace engine;
@@ -98,7 +99,7 @@ TEST_F(GoldenTouch, AGildedPieceWithoutRoomWaitsForTheBagToBeTidied) {
     EXPECT_EQ(inSlot(kSlot), kTooth);
 
     close();
-    press("ui_tips_btn_clean.png");
+    press(TipsLayer::kCleanPicture);
     driver.wait(1);
     bag().destoryEqupmentOrItem(held(kPlainHelm));
     driver.back();

@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "managers/inventory/SmithyRules.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
 
@@ -162,7 +163,7 @@ TEST_F(TownSmithy, RemodellingTakesPropsBeforeDiamondsAndLocksTheOtherAttributes
     }
     press(kRemodelButton);
     EXPECT_TRUE(says(700028));
-    press("ui_tips_btn_cancel.png");
+    press(TipsLayer::kCancelPicture);
     driver.wait(0.5f);
 
     driver.tap(attributeBanner(0));

@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "managers/inventory/RepairRules.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
 
@@ -45,7 +46,7 @@ TEST_F(Analysis, InAFullBagTheFindTakesTheCellThatThePieceFrees) {
 
     dragFromBag(kSealedRelic);
     press(kButton);
-    EXPECT_FALSE(driver.sees("ui_tips_btn_discard.png")) << "the find is said to be lost";
+    EXPECT_FALSE(driver.sees(TipsLayer::kDiscardPicture)) << "the find is said to be lost";
     reload();
     EXPECT_FALSE(held(kSealedRelic));
     const GoodsList goods = bag().getGoodsVec(GOODS_TYPE::Bag);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/workshops/WorkshopLayer.h"
 #include "engine/core/Random.h"
@@ -100,7 +101,7 @@ protected:
     void press(std::string_view name) { EXPECT_TRUE(driver.tap(name)) << name; }
     bool says(int textId) { return driver.sees(localText(textId)); }
     void confirmBox() {
-        press("ui_tips_btn_ok.png");
+        press(TipsLayer::kOkPicture);
         driver.wait(0.5f);
     }
     void visitBackground() {

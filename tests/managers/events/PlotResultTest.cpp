@@ -3,6 +3,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "data/HeroData.h"
 #include "data/ItemData.h"
+#include "foundation/CommonTexts.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "map/objects/NPCNode.h"
@@ -212,7 +213,7 @@ TEST_F(FloorResults, ChestsOpenHalfASecondApart) {
 
 TEST_F(FloorResults, TheReturnToTownIsOffered) {
     apply({59}, {0});
-    ASSERT_TRUE(driver.sees(localText(700015)));
+    ASSERT_TRUE(driver.sees(localText(kReturnQuestion)));
     driver.find<TipsLayer>()->okCallback();
     EXPECT_EQ(hero().getHeroStatus(), HERO_STATUS::Returning);
 }

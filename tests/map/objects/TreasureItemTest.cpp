@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "map/objects/TreasureItem.h"
 
 #include "data/GoodsData.h"
@@ -88,19 +89,19 @@ TEST_F(Chests, ThePaidChestOpensOnlyForItsPriceAndStaysOpenAfterACrash) {
 
     std::optional<bool> answer;
     chest->openIt([&](bool gave) { answer = gave; });
-    ASSERT_TRUE(driver.tap("ui_tips_btn_cancel.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kCancelPicture));
     EXPECT_EQ(answer, false);
 
     step(Direction::Right);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     EXPECT_TRUE(driver.until("not have enough diamonds", 1));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_cancel.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kCancelPicture));
     EXPECT_FALSE(chest->isOpened());
 
     GameController::addDiamond(1);
     driver.wait(0.5f);
     step(Direction::Right);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     EXPECT_EQ(diamonds(), 0);
 
     killAndResume();
@@ -113,10 +114,10 @@ TEST_F(Chests, AFullBagKeepsTheGoodsWaitingUntilThereIsRoomOrItIsDiscarded) {
     int given = 0;
     TreasureItem *discarded = putChest({8, 7}, kGoldenChest), *kept = putChest({6, 7}, kGoldenChest);
     discarded->openIt([&](bool) { ++given; });
-    ASSERT_TRUE(driver.tap("ui_tips_btn_discard.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
 
     kept->openIt([&](bool) { ++given; });
-    ASSERT_TRUE(driver.tap("ui_tips_btn_clean.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture));
     driver.wait(1);
     const GoodsList held = bag().getGoodsVec(GOODS_TYPE::Equipment);
     bag().destoryEqupmentOrItem(*std::ranges::find(held, false, &GoodsData::isWear));

@@ -6,6 +6,7 @@
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/MD5.h"
@@ -194,7 +195,7 @@ TEST_F(WebServices, SpendingAsksFirstAndARefusalOffersTheStore) {
     EXPECT_TRUE(declined);
     EXPECT_THAT(peer.takeRequests(), ElementsAre(Request{"POST", kCoupons, kJson, "", R"({"change":-50})"}));
     EXPECT_THAT(results, ElementsAre(false));
-    EXPECT_TRUE(driver.sees(localText(700145)));
+    EXPECT_TRUE(driver.sees(localText(kTooFewCouponsText)));
     EXPECT_EQ(state.couponNumber, 0);
 }
 

@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/skeleton/Skeleton.h"
 #include "managers/tavern/MammoxBarManager.h"
@@ -204,7 +205,7 @@ TEST_F(HeroOnFloor, ThePortalAsksBeforeLeavingTheExplorersFindBehind) {
     step(Direction::Right);
     ASSERT_TRUE(driver.until("TipsLayer"));
     driver.wait(0.5f);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_cancel.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kCancelPicture));
     ASSERT_TRUE(untilGone("TipsLayer"));
 
     makeRoomInBag(1);

@@ -137,7 +137,7 @@ void Monkey::pressBack() {
     const TipsLayer* box = driver_.find<TipsLayer>();
     if (!box || box == boxBefore.get() || (itinerary_.secondsAtStandstill() < 1 && chance(0.3f))) return;
     driver_.wait(0.5f);
-    std::ignore = driver_.tap("ui_tips_btn_cancel.png");
+    std::ignore = driver_.tap(TipsLayer::kCancelPicture);
 }
 
 void Monkey::turnRing() {

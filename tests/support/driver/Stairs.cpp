@@ -1,4 +1,5 @@
 #include "tests/support/driver/Stairs.h"
+#include "Layer/common/TipsLayer.h"
 
 #include <fmt/core.h>
 
@@ -19,7 +20,7 @@ int currentFloor() { return GameController::getInstance()->getCurrentFloor(); }
 
 /// Yes to going down, and no to making room in a full bag.
 bool answerTips(Driver& driver) {
-    for (const char* button : {"ui_tips_btn_ok.png", "ui_tips_btn_discard.png", "ui_tips_btn_close.png"}) {
+    for (const char* button : {TipsLayer::kOkPicture, TipsLayer::kDiscardPicture, TipsLayer::kClosePicture}) {
         if (driver.tap(button)) return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Layer.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/ExploreSupplyManager.h"
@@ -185,7 +186,7 @@ TEST_F(ItemUseTest, WingsAskFirstAndWarnWhenTheExplorersFindWouldNotFit) {
 
     Hero* hero = enterDungeon();
     EXPECT_TRUE(use(wings).empty());
-    EXPECT_EQ(messageBox()->content, localText(700015));
+    EXPECT_EQ(messageBox()->content, localText(kReturnQuestion));
     messageBox()->cancelCallback();
     EXPECT_FALSE(messageBox());
     EXPECT_EQ(told, Told{false});
