@@ -134,6 +134,8 @@ void TownsRootLayer::scrollTo(TOWNS_BUILDING building) {
 // Close-ups
 
 void TownsRootLayer::closeUp(float seconds, Vec2 offset, float scale) {
+    closedUp_ = true;
+    updateGuidepost();
     ring_->stopAllActions();
     ring_->setPosition(ring::home());
     ring_->setScale(1);
@@ -147,6 +149,8 @@ void TownsRootLayer::enterEventView(float seconds, float dx, float dy, float sca
 }
 
 void TownsRootLayer::exitEventView(float seconds) {
+    closedUp_ = false;
+    updateGuidepost();
     ring_->stopAllActions();
     ring_->runAction(act::spawn({act::moveTo(seconds, ring::home()), act::scaleTo(seconds, 1)}));
 }

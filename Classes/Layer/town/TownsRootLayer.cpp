@@ -191,7 +191,7 @@ void TownsRootLayer::playPortal(const char* clip, std::function<void()> onEnd) {
 void TownsRootLayer::updateGuidepost() {
     if (!guidepost_) return;
     const auto post = ring::guidepostFor(TownsNPCManager::getInstance()->getNPCTaskSceneID(), currentBuilding_);
-    guidepost_->setVisible(post && chosenMode() != TOLM_MODE_DREAM);
+    guidepost_->setVisible(post && chosenMode() != TOLM_MODE_DREAM && !closedUp_);
     if (!post) return;
 
     const float margin = widthOf(guidepost_) / 2;

@@ -200,6 +200,8 @@ private:
 
     // Over the ring.
     engine::Sprite* guidepost_ = nullptr;
+    /// While the ring is zoomed in on an NPC or an event, the guidepost would lie over the names there.
+    bool closedUp_ = false;
     engine::Node* slideGuide_ = nullptr;
     Button* fishMenu_ = nullptr;
     Button* bagMenu_ = nullptr;

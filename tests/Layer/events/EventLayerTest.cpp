@@ -1,6 +1,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/events/ExplorerLayer.h"
 #include "data/SkillData.h"
+#include "foundation/CommonTexts.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
@@ -129,7 +130,7 @@ TEST_F(EventDialogue, OptionsSayWhatTheyLack) {
         {1, 90043, Greyed, "You need: Elixir"},
         {2, 90043, Greyed, "You need: Elixir"},
         {3, gold(), Usable},
-        {3, gold() + 1, Greyed, localText(700019)},
+        {3, gold() + 1, Greyed, localText(kTooLittleGoldText)},
         {4, hero().getHp(), Usable},
         {4, hero().getHp() + 1, Greyed, localText(700042)},
         {5, hero().getMp(), Usable},
@@ -261,6 +262,22 @@ TEST_F(TownDialogue, SartosOffersHisTaskAndTakesItBack) {
     EXPECT_TRUE(DataController::getDailyDuplicateSwitch());
 }
 
+TEST_F(TownDialogue, TheGuidepostStandsAsideWhileTheTownIsZoomedInOnAnNpc) {
+    HeroManager::getInstance()->nowLevel = 8;
+    HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL);
+    reachFloor(20);
+    enterTown();
+    turnTo(TOWNS_BUILDING::Crack);
+    // It stands at the middle of a side, where the names of the NPCs come to lie in the close-up.
+    ASSERT_TRUE(driver.sees("ui_task_arrow.png"));
+    tapBox("bound_2");
+    ASSERT_TRUE(driver.sees("EventLayer"));
+    EXPECT_FALSE(driver.sees("ui_task_arrow.png"));
+    choose("Not now");
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees("ui_task_arrow.png"));
+}
+
 TEST_F(TownDialogue, TheOtherThreeOfferTheirTasksAndTakeThemBack) {
     const struct {
         TOWNS_BUILDING building;
@@ -298,7 +315,7 @@ TEST_F(Explorer, IsHiredOnceForHisPrice) {
 
     choose("ui_explore_money_3.png");
     choose("ui_explore_btn_achievement.png");
-    ASSERT_TRUE(driver.sees(localText(700019)));
+    ASSERT_TRUE(driver.sees(localText(kTooLittleGoldText)));
     driver.find<TipsLayer>()->exitTips();
 
     choose("ui_explore_money_2.png");
