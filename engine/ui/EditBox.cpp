@@ -130,12 +130,19 @@ void EditBox::edit(std::string text) {
 }
 
 // A text longer than the box shows its end, where the typing goes on.
+void EditBox::setCentred(bool centred) {
+    centred_ = centred;
+    refresh();
+}
+
 void EditBox::refresh() {
     const Size size = getContentSize();
     label_->setText(describe());
     label_->setColor(text_.empty() ? placeholderColor_ : textColor_);
     const float typedWidth = text_.empty() ? 0 : label_->getContentSize().width;
-    label_->setPosition(std::min(kMargin, size.width - kMargin - typedWidth), size.height / 2);
+    const float shownWidth = label_->getContentSize().width;
+    const float left = centred_ ? (size.width - shownWidth) / 2 : kMargin;
+    label_->setPosition(std::min(left, size.width - kMargin - typedWidth), size.height / 2);
 
     caret_->setColor(textColor_);
     caret_->setContentSize({kCaretWidth, label_->getLineHeight()});

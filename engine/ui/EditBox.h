@@ -45,6 +45,8 @@ public:
     /// In characters; 0 means no limit.
     void setMaxLength(int length) { maxLength_ = length; }
     void setDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
+    /// Centres the text in the box rather than starting it at the left.
+    void setCentred(bool centred);
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
@@ -68,6 +70,7 @@ private:
     Color placeholderColor_ = colors::kGray;
     int maxLength_ = 0;
     bool digitsOnly_ = false;
+    bool centred_ = false;
     bool enabled_ = true;
     Label* label_;
     Node* caret_;

@@ -6,6 +6,11 @@
 #include "Layer/dungeon/GameUiLayer.h"
 #include "foundation/ScreenListeners.h"
 #include "managers/run/FloorView.h"
+#include "map/model/MapConfig.h"
+
+namespace engine {
+class Menu;
+}
 
 class BattleLayer;
 class Button;
@@ -176,6 +181,15 @@ public:
     void regenrateCurrentLevelMap();
     void goToTestLevel(int floor);
 
+    // The developers' menus over the floor, which the game itself never builds (GameLayerDebug.cpp)
+
+    /// Six items that act on the floor, shown and hidden by a "Menu" item.
+    void setUpDebugHelperMenu();
+    void onMenuItem(engine::Node* sender);
+    /// One item that opens the cheat panel.
+    void setUpTestHelperMenu();
+    engine::Menu* getDebugMenu() const { return debugMenu_; }
+
 private:
     void initUILayer();
     void initBuffLayer();
@@ -200,6 +214,9 @@ private:
     MapBackgroundLayer* backgroundLayer_ = nullptr;
     MiniMap* miniMap_ = nullptr;
     MiniMap* atlasMap_ = nullptr;
+    engine::Menu* debugMenu_ = nullptr;
+    /// What the map settings screen generates from.
+    MapConfig debugMapConfig_;
     GameUiLayer* uiLayer_ = nullptr;
     GameItemLayer* itemLayer_ = nullptr;
     GameHazeLayer* hazeLayer_ = nullptr;

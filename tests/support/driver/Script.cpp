@@ -31,6 +31,7 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
   clock +SPAN | clock DATE [HH:MM[:SS]]
                          move the clock on, or to a moment, without playing the time between
   away SPAN              go to the background, let SPAN pass and come back
+  debug menus            on the dungeon screen: build the developers' debug menu and test tools button
 SPAN is like 45s, 15m, 2h, 3d, 1w or 1d12h; DATE is YYYY-MM-DD, and all times are UTC.
 Points count from the bottom left of 640 x 1136. NAME is a class, a node's name, a picture, a skeleton's box, or a text
 or a piece of one; NAME#2 is the second from the front. Quote a NAME that ends in a number. '#' starts a comment line.)";
@@ -75,7 +76,7 @@ public:
             {"drag", &Player::drag},       {"back", &Player::back},       {"type", &Player::type},
             {"tree", &Player::tree},       {"shot", &Player::shot},       {"monkey", &Player::monkey},
             {"veteran", &Player::veteran}, {"descend", &Player::descend}, {"stairs", &Player::stairs},
-            {"clock", &Player::clock},     {"away", &Player::away},
+            {"clock", &Player::clock},     {"away", &Player::away},       {"debug", &Player::debug},
         };
         if (driver_.getExitStatus()) return "the game has ended";
         const std::string_view word = line.substr(0, line.find_first_of(" \t"));
@@ -128,6 +129,16 @@ private:
 
     Failure shot(std::string_view rest) {
         return unless(driver_.shot(std::string(unquoted(rest))), "cannot save the picture");
+    }
+
+    /// What a developer's build offers and the game itself never builds.
+    Failure debug(std::string_view rest) {
+        if (rest != "menus") return "expected menus";
+        GameLayer* screen = GameLayer::getInstance();
+        if (!screen) return "no dungeon screen";
+        screen->setUpDebugHelperMenu();
+        screen->setUpTestHelperMenu();
+        return {};
     }
 
     Failure monkey(std::string_view rest) {
