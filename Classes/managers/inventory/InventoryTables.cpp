@@ -67,6 +67,12 @@ void EquipmentManager::dropTable() {
 
 namespace {
 
+std::string joined(const sql::Statements& statements) {
+    std::string text;
+    for (const std::string& statement : statements) text += statement + '\n';
+    return text;
+}
+
 /// What the bag's own tables held after this process last committed them: each goods' rows, by the statements that
 /// remove them. Trusted only while nothing else has written those tables since.
 struct WrittenBag {
@@ -80,6 +86,7 @@ struct WrittenBag {
     std::vector<std::uint64_t> writes;
     std::uint64_t epoch = 0;
     const void* connection = nullptr;
+    bool runCopy = false;
     bool known = false;
 
     static std::vector<std::uint64_t> writesTo(const std::vector<std::string>& tables) {
@@ -91,24 +98,35 @@ struct WrittenBag {
         return known && bagTables == tables && epoch == DBUtil::writeEpoch() && connection == DBUtil::pDB &&
                writes == writesTo(bagTables);
     }
-    void note(std::vector<std::string> bagTables) {
+    void note(std::vector<std::string> bagTables, bool toRunCopy) {
         tables = std::move(bagTables);
         writes = writesTo(tables);
         epoch = DBUtil::writeEpoch();
         connection = DBUtil::pDB;
+        runCopy = toRunCopy;
         known = true;
+    }
+    static std::string keyOf(const GoodsData& one, bool runCopy) { return joined(one.makeDeleteSql(runCopy)); }
+
+    /// Runs statements that change the rows of `one` alone between two commits. The others stay trusted; `one` is
+    /// written whole at the next commit, since its rows in the file are no longer those on record.
+    bool runForOne(const GoodsData& one, const sql::Statements& statements) {
+        const sql::Access access;
+        const bool trusted = holds(tables);
+        const bool ran = sql::run(statements);
+        if (!trusted || !ran) {
+            known = false;
+            return ran;
+        }
+        goods.erase(keyOf(one, runCopy));
+        note(std::move(tables), runCopy);
+        return true;
     }
 };
 
 WrittenBag& writtenBag() {
     static WrittenBag bag;
     return bag;
-}
-
-std::string joined(const sql::Statements& statements) {
-    std::string text;
-    for (const std::string& statement : statements) text += statement + '\n';
-    return text;
 }
 
 }  // namespace
@@ -180,7 +198,7 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
         sql::Statements rows = goods->makeInsertSql(writeToTemp_);
         if (rows.empty()) continue;
         WrittenBag::Goods entry{joined(rows), goods->makeDeleteSql(writeToTemp_)};
-        std::string key = joined(entry.removal);
+        std::string key = WrittenBag::keyOf(*goods, writeToTemp_);
         if (changesOnly) {
             const auto kept = written.goods.find(key);
             if (kept == written.goods.end() || kept->second.rows != entry.rows)
@@ -202,7 +220,7 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
     written.known = false;
     if (!runWhole(sql::joinInserts(statements))) return;
     written.goods = std::move(now);
-    written.note(std::move(tables));
+    written.note(std::move(tables), writeToTemp_);
 }
 
 void EquipmentManager::commitEquipData(TOLM_MODE mode) { saveEquipmentWear(mode, writeToTemp_); }
@@ -318,5 +336,5 @@ void EquipmentManager::seeGoodsData(const GoodsData* goods) {
     // What else a run has done to the goods must not reach the saved side before the run ends well.
     if (!isRunOnly(goods->in_ware_house))
         statements.push_back(writeToTemp_ ? goods->makeNewMarkSql(false) : goods->makeBaseChangeSql(false));
-    sql::run(statements);
+    writtenBag().runForOne(*goods, statements);
 }

@@ -139,6 +139,27 @@ TEST_F(GoodsRunTest, EachCommitKeepsTheWholeBagThoughItWritesOnlyWhatChanged) {
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kGoldenHelm, kPlainHelm, kArmor, kKingsRing}));
 }
 
+TEST_F(GoodsRunTest, SeeingAPieceBetweenCommitsLeavesTheOtherPiecesUnwritten) {
+    constexpr int kRings = 10;
+    startRun(kNormal);
+    for (int ring = 0; ring < kRings; ++ring) gain(kKingsRing);
+    bag().commitDataToDB(kNormal);
+    const std::string pieces = EquipmentData::tablesOf(SAVE_TYPE::Bag, true).front();
+    const auto writes = [&pieces] {
+        const sql::Access access;
+        return DBUtil::writesTo(pieces);
+    };
+    held(kArmor)->setWasNew(!held(kArmor)->new_goods);
+    const std::uint64_t before = writes();
+    bag().commitDataToDB(kNormal);
+    EXPECT_LT(writes() - before, std::uint64_t{kRings}) << "rewriting the bag would write each piece twice";
+
+    const bool seen = !held(kArmor)->new_goods;
+    bag().updateData(kNormal, true);
+    EXPECT_EQ(!held(kArmor)->new_goods, seen);
+    EXPECT_EQ(std::ranges::count(ids(GOODS_TYPE::Bag), kKingsRing), kRings);
+}
+
 TEST_F(GoodsRunTest, LoadingSkipsWhatItCannotUseAndNeverReusesASerial) {
     sql::run(sql::Statements{"insert into item_base2 values (900, 90030, 1, 0, 2, 2, 0)",
                              "insert into item_base2 values (901, 90050, 0, 0, 0, 2, 0)",
