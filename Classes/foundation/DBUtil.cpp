@@ -41,7 +41,7 @@ struct Connection {
     /// Part of the running transaction did not reach the file (a full disk, say), so the rest must not be kept either.
     bool transactionLost = false;
     int lastResult = SQLITE_OK;
-    std::map<std::string, std::uint64_t, std::less<>> tableWrites;
+    DBUtil::WriteCounts tableWrites;
 };
 
 using Connections = std::map<std::string, Connection>;
@@ -78,6 +78,9 @@ int noteStatement(void* connection, int action, const char* first, const char* s
             if (first) countWrite(connection, first);
             break;
         case SQLITE_ALTER_TABLE:
+        // A trigger changes what the next write to its table does, so what a writer remembers of it counts no more.
+        case SQLITE_CREATE_TRIGGER:
+        case SQLITE_DROP_TRIGGER:
             if (second) countWrite(connection, second);
             break;
         default: break;
@@ -271,6 +274,11 @@ std::uint64_t DBUtil::writesTo(const std::string& table) {
     const auto& writes = currentConnection().tableWrites;
     const auto known = writes.find(table);
     return known == writes.end() ? 0 : known->second;
+}
+
+const DBUtil::WriteCounts& DBUtil::writeCounts() {
+    static const WriteCounts none;
+    return accesses.empty() ? none : currentConnection().tableWrites;
 }
 
 bool DBUtil::excSqlTogether(const sql::Statements& statements) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +51,9 @@ public:
     /// How often a table of the open access was written to, dropped or altered since its connection was opened, by
     /// any statement at all. A writer that notes this after its own writes can tell whether anyone else wrote since.
     static std::uint64_t writesTo(const std::string& table);
+    using WriteCounts = std::map<std::string, std::uint64_t, std::less<>>;
+    /// `writesTo` of every table that has been written to on the connection of the open access.
+    static const WriteCounts& writeCounts();
     static int insertData(const std::string& statement);
     static int updateData(const std::string& statement);
     static int deleteData(const std::string& statement);

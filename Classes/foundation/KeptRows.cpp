@@ -50,15 +50,8 @@ bool KeptRows::write(const std::string& table, const std::vector<Values>& rows) 
     const bool changesOnly = knows(table);
     prepareTexts(table);
     known_ = false;
+    if (!(changesOnly ? writeChanges(rows) : writeAll(rows))) return false;
 
-    std::map<Values, Values> next;
-    for (const Values& row : rows) {
-        const auto split = row.begin() + static_cast<std::ptrdiff_t>(keyWidth_);
-        next.insert_or_assign(Values(row.begin(), split), Values(split, row.end()));
-    }
-    if (!(changesOnly ? writeChanges(next) : writeAll(next))) return false;
-
-    rows_ = std::move(next);
     known_ = true;
     epoch_ = DBUtil::writeEpoch();
     connection_ = DBUtil::pDB;
@@ -66,26 +59,43 @@ bool KeptRows::write(const std::string& table, const std::vector<Values>& rows) 
     return true;
 }
 
-bool KeptRows::writeAll(const std::map<Values, Values>& rows) const {
+bool KeptRows::writeAll(const std::vector<Values>& rows) {
+    rows_.clear();
+    for (const Values& row : rows) {
+        const auto split = row.begin() + static_cast<std::ptrdiff_t>(keyWidth_);
+        rows_.insert_or_assign(Values(row.begin(), split), Kept{Values(split, row.end())});
+    }
     if (!DBUtil::excBound(clearText_, {})) return false;
-    for (const auto& [key, rest] : rows)
-        if (!insert(key, rest)) return false;
+    for (const auto& [key, kept] : rows_)
+        if (!insert(key, kept.rest)) return false;
     return true;
 }
 
-bool KeptRows::writeChanges(const std::map<Values, Values>& rows) const {
-    for (const auto& [key, rest] : rows_) {
-        if (!rows.contains(key) && !DBUtil::excBound(deleteText_, key)) return false;
-    }
-    for (const auto& [key, rest] : rows) {
+// Compares each row with the one kept under its key in place, since a floor's cells mostly stay as they were.
+bool KeptRows::writeChanges(const std::vector<Values>& rows) {
+    const std::uint64_t pass = ++pass_;
+    for (const Values& row : rows) {
+        const std::span<const Value> key(row.data(), keyWidth_), rest(row.data() + keyWidth_, row.size() - keyWidth_);
         const auto kept = rows_.find(key);
         if (kept == rows_.end()) {
-            if (!insert(key, rest)) return false;
-        } else if (kept->second != rest) {
-            Values bound = rest;
-            bound.insert(bound.end(), key.begin(), key.end());
-            if (!DBUtil::excBound(updateText_, bound)) return false;
+            if (!DBUtil::excBound(insertText_, row)) return false;
+            rows_.emplace(Values(key.begin(), key.end()), Kept{Values(rest.begin(), rest.end()), pass});
+            continue;
         }
+        kept->second.pass = pass;
+        if (std::ranges::equal(kept->second.rest, rest)) continue;
+        Values bound(rest.begin(), rest.end());
+        bound.insert(bound.end(), key.begin(), key.end());
+        if (!DBUtil::excBound(updateText_, bound)) return false;
+        kept->second.rest.assign(rest.begin(), rest.end());
+    }
+    for (auto kept = rows_.begin(); kept != rows_.end();) {
+        if (kept->second.pass == pass) {
+            ++kept;
+            continue;
+        }
+        if (!DBUtil::excBound(deleteText_, kept->first)) return false;
+        kept = rows_.erase(kept);
     }
     return true;
 }
@@ -113,12 +123,12 @@ bool KeptRows::updateOne(const std::string& table, const Values& row) {
     Values key(row.begin(), split), rest(split, row.end());
     return change(table, [&](bool trusted) {
         const auto kept = rows_.find(key);
-        if (trusted && (kept == rows_.end() || kept->second == rest)) return true;
+        if (trusted && (kept == rows_.end() || kept->second.rest == rest)) return true;
         Values bound = rest;
         bound.insert(bound.end(), key.begin(), key.end());
         if (updateText_.empty()) return true;  // the key is all there is
         if (!DBUtil::excBound(updateText_, bound)) return false;
-        if (kept != rows_.end()) kept->second = std::move(rest);
+        if (kept != rows_.end()) kept->second.rest = std::move(rest);
         return true;
     });
 }
@@ -128,7 +138,7 @@ bool KeptRows::insertOne(const std::string& table, const Values& row) {
     Values key(row.begin(), split), rest(split, row.end());
     return change(table, [&](bool) {
         if (!insert(key, rest)) return false;
-        rows_.insert_or_assign(std::move(key), std::move(rest));
+        rows_.insert_or_assign(std::move(key), Kept{std::move(rest), pass_});
         return true;
     });
 }
@@ -148,6 +158,39 @@ bool KeptRows::insert(const Values& key, const Values& rest) const {
     Values bound = key;
     bound.insert(bound.end(), rest.begin(), rest.end());
     return DBUtil::excBound(insertText_, bound);
+}
+
+bool KeptBatch::holds(const Statements& batch) const {
+    if (!known_ || epoch_ != DBUtil::writeEpoch() || connection_ != DBUtil::pDB || batch != batch_) return false;
+    return std::ranges::all_of(written_,
+                               [](const auto& table) { return DBUtil::writesTo(table.first) == table.second; });
+}
+
+bool KeptBatch::run(const Statements& batch) {
+    return run(batch, [&batch] { return sql::run(batch); });
+}
+
+bool KeptBatch::run(const Statements& batch, const std::function<bool()>& write) {
+    const Access access;
+    if (holds(batch)) return true;
+    known_ = false;
+    const DBUtil::WriteCounts before = DBUtil::writeCounts();
+    if (!write()) return false;
+
+    // Every statement but an insert is compiled anew and so seen by the connection's count, even one that changes
+    // no row; an insert always adds one. So the tables whose count moved are all that the batch wrote. The schema's
+    // own table changes with any table made or dropped anywhere, and a drop of one of these is counted as theirs.
+    written_.clear();
+    for (const auto& [table, count] : DBUtil::writeCounts()) {
+        if (table.starts_with("sqlite_")) continue;
+        const auto earlier = before.find(table);
+        if (earlier == before.end() || earlier->second != count) written_.emplace(table, count);
+    }
+    batch_ = batch;
+    epoch_ = DBUtil::writeEpoch();
+    connection_ = DBUtil::pDB;
+    known_ = true;
+    return true;
 }
 
 }  // namespace sql

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -56,9 +59,22 @@ public:
     const std::vector<std::string>& columns() const { return columns_; }
 
 private:
+    /// Orders keys held and keys looked up alike, so that a row's key is found without a copy of it.
+    struct KeyOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+        }
+    };
+    struct Kept {
+        Values rest;
+        std::uint64_t pass = 0;  ///< the last write that sent the row or found it unchanged
+    };
+
     void prepareTexts(const std::string& table);
-    bool writeAll(const std::map<Values, Values>& rows) const;
-    bool writeChanges(const std::map<Values, Values>& rows) const;
+    bool writeAll(const std::vector<Values>& rows);
+    bool writeChanges(const std::vector<Values>& rows);
     bool insert(const Values& key, const Values& rest) const;
     /// Runs one statement of a single-row change, and keeps trusting its memory only if it did before.
     template <class Change>
@@ -70,11 +86,38 @@ private:
 
     std::string table_;
     std::string insertText_, updateText_, deleteText_, clearText_;
-    std::map<Values, Values> rows_;  ///< the key's values to the others'
+    std::map<Values, Kept, KeyOrder> rows_;  ///< the key's values to the others'
+    std::uint64_t pass_ = 0;
     bool known_ = false;
     std::uint64_t epoch_ = 0;
     std::uint64_t writes_ = 0;
     const void* connection_ = nullptr;
+};
+
+/// The batch that last rewrote some records whole, so that the same batch is not sent again while no other statement
+/// has written the tables that it wrote. For records that are saved by deleting and inserting them all, of which a
+/// commit mostly changes none.
+///
+///     sql::KeptBatch skills;
+///     skills.run(deleteAllAndInsert(skillList));  // sent
+///     skills.run(deleteAllAndInsert(skillList));  // the same, and nothing else wrote those tables since: not sent
+class KeptBatch {
+public:
+    /// Runs `batch` as `sql::run` does, unless it is the batch last run and its tables are as it left them. False
+    /// when a statement failed.
+    bool run(const Statements& batch);
+    /// The same, where `write` sends what `batch` stands for in a way of its own.
+    bool run(const Statements& batch, const std::function<bool()>& write);
+    /// Whether `batch` would not be sent.
+    bool holds(const Statements& batch) const;
+    void forget() { known_ = false; }
+
+private:
+    Statements batch_;
+    std::map<std::string, std::uint64_t, std::less<>> written_;  ///< the tables it wrote, as counted after it
+    std::uint64_t epoch_ = 0;
+    const void* connection_ = nullptr;
+    bool known_ = false;
 };
 
 }  // namespace sql

@@ -107,6 +107,12 @@ void bind(sqlite3_stmt* insert, int index, const Value& value) {
 
 }  // namespace
 
+std::optional<Value> parseLiteral(std::string_view literal) {
+    ValueReader reader(literal);
+    std::optional<Value> value = reader.value();
+    return value && reader.atEnd() ? value : std::nullopt;
+}
+
 std::optional<InsertRows> parseInsert(std::string_view statement) {
     if (!statement.starts_with(kInsert) || !statement.ends_with(");")) return std::nullopt;
     const std::size_t values = statement.find(kValues);

@@ -28,6 +28,9 @@ struct InsertRows {
 /// builders write them. Anything else, an expression or a second statement, gives nothing.
 std::optional<InsertRows> parseInsert(std::string_view statement);
 
+/// Reads one plain literal as the statement builders write it: null, a number or a quoted text, and nothing else.
+std::optional<Value> parseLiteral(std::string_view literal);
+
 /// Compiled inserts of one connection, by their text up to the values. A commit writes hundreds of rows to the same
 /// few tables; compiling every row's statement anew costs more than writing it.
 class PreparedInserts {

@@ -53,6 +53,21 @@ std::map<Place, RowWrites> gathered;
 
 bool isGathered(Place place) { return gatheringScopes > 0 && (place == Place::StateRow || place == Place::RunRow); }
 
+/// The row is wide, so compiling an update of it costs more than running one: a commit's update is compiled once for
+/// each set of columns that it changes, and bound from the values.
+bool updateRow(const std::string& table, const sql::Fields& changed, const std::string& condition) {
+    std::string statement = "update " + table + " set ";
+    std::vector<sql::Value> values;
+    for (const auto& [column, literal] : changed) {
+        std::optional<sql::Value> value = sql::parseLiteral(literal.text());
+        if (!value) return DBUtil::updateData(sql::update(table, changed, condition)) == SQLITE_OK;
+        statement += (values.empty() ? "" : ", ") + column + " = ?";
+        values.push_back(std::move(*value));
+    }
+    if (!condition.empty()) statement += " where " + condition;
+    return DBUtil::excBound(statement, values);
+}
+
 void flush(Place place, RowWrites& row) {
     if (row.waiting.empty()) return;
     const sql::Access access;
@@ -67,8 +82,7 @@ void flush(Place place, RowWrites& row) {
     }
     if (!trusted) row.written.clear();
     row.known = false;
-    const bool stored =
-        changed.empty() || DBUtil::updateData(sql::update(table, changed, conditionOf(place))) == SQLITE_OK;
+    const bool stored = changed.empty() || updateRow(table, changed, conditionOf(place));
     if (stored) {
         for (auto& [column, literal] : row.waiting) row.written[column] = std::move(literal);
         row.epoch = DBUtil::writeEpoch();

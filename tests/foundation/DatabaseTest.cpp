@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/MyUtil.h"
 #include "foundation/PreparedInserts.h"
 #include "foundation/TwinTable.h"
@@ -166,6 +167,45 @@ TEST_F(Database, ABatchReportsAFailureAndKeepsTheRest) {
     EXPECT_EQ(log.count("excSqlVecNoUseTransaction have err"), 10);
 }
 
+TEST_F(Database, AKeptBatchIsSentAgainOnlyWhenItChangedOrItsTableWasWrittenSince) {
+    startWithNotes();
+    const sql::Access kept;
+    const auto rewrite = [](const std::string& note) {
+        return sql::Statements{sql::deleteFrom("notes"), sql::insert("notes", {{"note", note}})};
+    };
+    const struct {
+        const char* what;
+        std::function<void()> between;
+        std::string note;
+        bool sent;
+    } cases[] = {
+        {"the same batch", [] {}, "a", false},
+        {"another batch", [] {}, "b", true},
+        {"the same after another write", [] { add("x"); }, "b", true},
+        {"the same after a write elsewhere", [] { sql::run("create table others (n integer)"); }, "b", false},
+        {"the same after a rollback",
+         [] {
+             sql::Transaction abandoned;
+             abandoned.abandon();
+         },
+         "b", true},
+    };
+    sql::KeptBatch batch;
+    ASSERT_TRUE(batch.run(rewrite("a")));
+    for (const auto& [what, between, note, sent] : cases) {
+        SCOPED_TRACE(what);
+        between();
+        const std::uint64_t writesBefore = DBUtil::writesTo("notes");
+        ASSERT_TRUE(batch.run(rewrite(note)));
+        EXPECT_EQ(DBUtil::writesTo("notes") != writesBefore, sent);
+        EXPECT_THAT(notes(), ElementsAre(note));
+    }
+    ASSERT_FALSE(batch.run({sql::deleteFrom("notes"), "nonsense"}));
+    ASSERT_TRUE(add("y"));
+    EXPECT_FALSE(batch.run({sql::deleteFrom("notes"), "nonsense"}));
+    EXPECT_THAT(notes(), IsEmpty()) << "a batch that failed is sent again";
+}
+
 TEST_F(Database, JoinedInsertsKeepTheirRowsAndTheirOrder) {
     startWithNotes();
     const auto insert = [](const char* note) { return sql::insert("notes", {{"note", note}}); };
@@ -195,6 +235,12 @@ TEST_F(Database, InsertsOfPlainValuesAreTakenApartExactly) {
           "insert into t values (x'00');", "insert into t values (99999999999999999999);",
           "insert into t values (nullx);", "update t set a = 1;"})
         EXPECT_FALSE(sql::parseInsert(other)) << other;
+
+    EXPECT_EQ(sql::parseLiteral(sql::Literal(text).text()), V{text});
+    EXPECT_EQ(sql::parseLiteral(sql::Literal(-12).text()), V{std::int64_t{-12}});
+    EXPECT_EQ(sql::parseLiteral("null"), V{});
+    for (const char* other : {"1+2", "'open", "nullx", "x'00'", "1 2", ""})
+        EXPECT_FALSE(sql::parseLiteral(other)) << other;
 }
 
 TEST_F(Database, CompiledInsertsStoreWhatTheStatementSays) {

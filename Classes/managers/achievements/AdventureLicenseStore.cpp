@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/achievements/RequiredTable.h"
@@ -99,7 +100,8 @@ bool AdventureLicenseManager::initTable() { return sql::run(makeInitSql(TOLM_MOD
 
 bool AdventureLicenseManager::commitDataToDB() {
     readRowBeforeFirstWrite();
-    return DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL));
+    static sql::KeptBatch written;
+    return written.run(makeUpdateSql(TOLM_MODE_NORMAL));
 }
 
 void AdventureLicenseManager::writeRow() { commitDataToDB(); }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/render/SpriteFrame.h"
+#include "foundation/KeptRows.h"
 #include "foundation/TwinTable.h"
 #include "foundation/XqUtils.h"
 
@@ -65,7 +66,8 @@ bool TolmEventManager::dropTable() {
 bool TolmEventManager::revertTempEventData(TOLM_MODE) { return kState.clear(true); }
 
 bool TolmEventManager::commitDataToDB(TOLM_MODE mode) {
-    return sql::run(sql::Statements{makeDeleteDataSql(mode, writeToTemp), makeSaveSql(writeToTemp)});
+    static sql::KeptBatch written;
+    return written.run({makeDeleteDataSql(mode, writeToTemp), makeSaveSql(writeToTemp)});
 }
 
 bool TolmEventManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy) {

@@ -163,6 +163,7 @@ public:
     void dropTable();
     void addInitEquipment(TOLM_MODE mode);
     void switchToWriteToTemp(bool on) { writeToTemp_ = on; }
+    bool writesToRunCopy() const { return writeToTemp_; }
     /// While off, single records are not written: a run stores its bag whole, at each commit.
     void switchToWriteToDb(bool on) { writeToDb_ = on; }
     void commitDataToDB(TOLM_MODE mode);

@@ -56,6 +56,21 @@ void ShopStock::save() const {
     if (layout_.place) inventory().addGoodsDataSave(*layout_.place, goods_);
 }
 
+sql::Statements ShopStock::savedForm(bool runCopy) const {
+    sql::Statements form{layout_.table};
+    for (const GoodsData* goods : goods_) form.push_back(saveSql(goods));
+    if (layout_.place) {
+        for (const GoodsData* goods : goods_) sql::append(form, goods->makeSaveSql(runCopy));
+    }
+    return form;
+}
+
+bool ShopStock::recordsFollowList() const {
+    if (!layout_.place) return true;
+    const GoodsList records = inventory().getGoodsDataSave(*layout_.place);
+    return std::ranges::equal(records, goods_, {}, &engine::RefPtr<GoodsData>::get, &engine::RefPtr<GoodsData>::get);
+}
+
 void ShopStock::clearSaved() const {
     sql::run(sql::dropTable(layout_.table));
     if (layout_.place) inventory().clearAllGoodsDataSave(*layout_.place);

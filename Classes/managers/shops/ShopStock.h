@@ -42,6 +42,11 @@ public:
     bool remove(GoodsData* goods) const;
     bool storeCount(const GoodsData* goods) const;
 
+    /// What `save` sends, to tell whether saving again would change anything.
+    sql::Statements savedForm(bool runCopy) const;
+    /// Whether the inventory holds the records of the place as `save` leaves them: those of the list, in its order.
+    bool recordsFollowList() const;
+
     void createTable() const;
     // Empty for null goods.
     std::string saveSql(const GoodsData* goods) const;

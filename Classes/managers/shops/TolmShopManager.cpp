@@ -4,7 +4,9 @@
 #include <tuple>
 
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/Inventory.h"
 #include "state/CurrentGame.h"
 
 using namespace engine;
@@ -83,8 +85,15 @@ void TolmShopManager::initData(int merchantId) {
 }
 
 bool TolmShopManager::commitDataToDB() {
-    saveAllData();
-    return true;
+    // A commit mostly finds the wares as the last one left them. Saving them anyway would drop and make their table,
+    // which has every statement of the connection compiled again.
+    static sql::KeptBatch written;
+    const ShopStock wares = merchant();
+    if (!wares.recordsFollowList()) written.forget();
+    return written.run(wares.savedForm(inventory().writesToRunCopy()), [&wares] {
+        wares.save();
+        return true;
+    });
 }
 
 bool TolmShopManager::refreshData(const GoodsData* goods) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/tasks/NewTaskManager.h"
@@ -83,7 +84,10 @@ std::vector<std::string> NewTaskManager::makeUpdateSql(TOLM_MODE) const {
     return {sql::deleteFrom(tableName(), sql::equals("id", kRowId)), sql::insert(tableName(), fields)};
 }
 
-void NewTaskManager::commitDataToDB() { DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL)); }
+void NewTaskManager::commitDataToDB() {
+    static sql::KeptBatch written;
+    written.run(makeUpdateSql(TOLM_MODE_NORMAL));
+}
 
 void NewTaskManager::readSqlData(TOLM_MODE) {
     for (const sql::Row& row : DataController::selectExc(sql::select(tableName(), sql::equals("id", kRowId))))

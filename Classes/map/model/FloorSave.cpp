@@ -65,8 +65,10 @@ struct WrittenFloor {
     sql::KeptRows shadows{namesOf(kShadowColumns), 3};
     sql::KeptRows configs{namesOf(kConfigColumns), 1};
 
-    bool holds(int floorCode) const {
-        return floor == floorCode && map.knows(kMapTable) && tiles.knows(kTileTable) && shadows.knows(kShadowTable) &&
+    bool holds(int floorCode) const { return floor == floorCode && holdsTables(); }
+    /// Whether the tables are as this process last wrote them, in its own layout, whatever floor that was.
+    bool holdsTables() const {
+        return map.knows(kMapTable) && tiles.knows(kTileTable) && shadows.knows(kShadowTable) &&
                configs.knows(kConfigTable);
     }
     void forget() {
@@ -135,10 +137,16 @@ bool MapManager::saveBaseMapDataToDB() {
     const int floor = currentFloor();
     WrittenFloor& written = writtenFloor();
     if (!written.holds(floor)) {
+        // Tables of another layout, as an older save may hold, are made anew. Those that this process wrote last are
+        // only emptied by the writes below, since dropping a table has every statement of the connection compiled
+        // again.
+        const bool ownTables = written.holdsTables();
         written.forget();
-        sql::Statements batch = dropStatements();
-        sql::append(batch, createStatements());
-        if (!runAllOrNothing(batch)) return false;
+        if (!ownTables) {
+            sql::Statements batch = dropStatements();
+            sql::append(batch, createStatements());
+            if (!runAllOrNothing(batch)) return false;
+        }
         written.floor = floor;
     }
     std::vector<sql::KeptRows::Values> tiles;

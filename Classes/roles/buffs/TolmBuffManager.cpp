@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "roles/buffs/BuffRules.h"
 
 using namespace buffs;
@@ -105,7 +106,9 @@ bool TolmBuffManager::commitDataToDB() {
     for (const BuffPtr& buff : heroBuffs) {
         if (!buff->isMonster) sql::append(batch, buff->makeSaveSql());
     }
-    return DataController::excSqlVec(batch);
+    // Dropping the table recompiles every statement of the connection, so it is not done for buffs as they were.
+    static sql::KeptBatch written;
+    return written.run(batch);
 }
 
 void TolmBuffManager::readOldData() {

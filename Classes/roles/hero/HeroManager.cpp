@@ -4,6 +4,7 @@
 
 #include "data/HeroData.h"
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/TwinTable.h"
 #include "managers/run/GameLogic.h"
 #include "map/objects/TriggerObjectData.h"
@@ -206,7 +207,8 @@ bool HeroManager::commitDataToDB(TOLM_MODE mode) {
             if (outlastsCell(*effect)) sql::append(batch, effect->makeSaveSqlVec(mode));
         batch.push_back(sql::insertByPosition(kStatus.name(true), {hero->getDreamEssence()}));
     }
-    return sql::run(batch);
+    static sql::KeptBatch written;
+    return written.run(batch);
 }
 
 bool HeroManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy) {

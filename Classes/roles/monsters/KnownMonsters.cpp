@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "roles/monsters/MonsterBase.h"
@@ -86,13 +87,23 @@ void MonsterManager::updateAllKnownMonsters() {
 
 void MonsterManager::commitDataToDB(TOLM_MODE mode) const {
     if (!keepsRecord(mode)) return;
-    const sql::Transaction transaction;
-    for (const Struct_KnownMonster& known : knownMonsters) {
-        const std::string itsRow = sql::equals(COL_NAME_MONSTER_ID, known.monsterId);
-        const bool stored = sql::firstRow(sql::select(TABLE_MONSTERS, itsRow)).has_value();
-        sql::run(stored ? sql::update(TABLE_MONSTERS, savedFields(known), itsRow)
-                        : sql::insert(TABLE_MONSTERS, savedFields(known)));
-    }
+    // A commit mostly finds every monster as the last one left it, and then looks up none of them.
+    static sql::KeptBatch written;
+    sql::Statements record;
+    for (const Struct_KnownMonster& known : knownMonsters)
+        record.push_back(sql::insert(TABLE_MONSTERS, savedFields(known)));
+    written.run(record, [this] {
+        const sql::Transaction transaction;
+        bool stored = true;
+        for (const Struct_KnownMonster& known : knownMonsters) {
+            const std::string itsRow = sql::equals(COL_NAME_MONSTER_ID, known.monsterId);
+            const bool inTable = sql::firstRow(sql::select(TABLE_MONSTERS, itsRow)).has_value();
+            stored = sql::run(inTable ? sql::update(TABLE_MONSTERS, savedFields(known), itsRow)
+                                      : sql::insert(TABLE_MONSTERS, savedFields(known))) &&
+                     stored;
+        }
+        return stored;
+    });
 }
 
 void MonsterManager::initTable() {

@@ -1,3 +1,4 @@
+#include "foundation/KeptRows.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "foundation/XqUtils.h"
@@ -12,11 +13,13 @@ sql::Statements saveSql(const std::vector<engine::RefPtr<Record>>& records, TOLM
     return batch;
 }
 
+/// A commit mostly finds the skills and runes as the last one left them, and then sends nothing.
 template <class Record>
 bool rewriteTable(const std::vector<engine::RefPtr<Record>>& records, TOLM_MODE mode, bool runCopy) {
+    static sql::KeptBatch written;
     sql::Statements batch = Record::makeDeleteAllDataSql(mode, runCopy);
     sql::append(batch, saveSql(records, mode, runCopy));
-    return sql::run(batch);
+    return written.run(batch);
 }
 
 using TableSql = sql::Statements (*)(TOLM_MODE mode, bool runCopy);

@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "managers/shops/TolmShopManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/LogCapture.h"
@@ -67,6 +68,27 @@ TEST_F(ShopStocks, TheMerchantsSavedStockWinsUntilTheHeroLeavesTheFloor) {
     EXPECT_TRUE(bag().getGoodsDataSave(SAVE_TYPE::Merchant).empty());
     shops().initData(kOtherMerchant);
     EXPECT_EQ(ids(stock), std::vector{kElixir});
+}
+
+TEST_F(ShopStocks, ACommitSavesTheMerchantsStockOnlyWhenItChanged) {
+    Table::provide("shopintolm.plist",
+                   mapOf({{"6001", mapOf({{"1", ware(kPotion, 5)}, {"2", ware(kKingsRing, 1, 40)}})}}));
+    shops().initData(kMerchant);
+    const GoodsList& stock = shops().tolmShopGoods;
+    ASSERT_EQ(ids(stock), (std::vector{kKingsRing, kPotion}));
+    ASSERT_TRUE(shops().commitDataToDB());
+    {
+        const sql::Access access;
+        const DBUtil::WriteCounts before = DBUtil::writeCounts();
+        ASSERT_TRUE(shops().commitDataToDB());
+        EXPECT_EQ(DBUtil::writeCounts(), before) << "nothing changed";
+    }
+
+    stock[1]->setHaveNum(3);
+    ASSERT_TRUE(shops().commitDataToDB());
+    restart();
+    shops().initData(kMerchant);
+    EXPECT_EQ(each(stock, &GoodsData::have_num), (std::vector{1, 3}));
 }
 
 TEST_F(ShopStocks, TheDreamHasAMerchantOfItsOwnAndAResetDropsEveryShop) {

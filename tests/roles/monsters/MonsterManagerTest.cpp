@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/DBUtil.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "tests/state/StateTest.h"
@@ -123,6 +124,22 @@ TEST_F(Monsters, MetOnesAreKeptByDifficultyInTheNormalModeOnly) {
     EXPECT_THAT(metOn(manager().knownMonsters[0]), ElementsAre(0, 1, 0, 1));
     EXPECT_TRUE(manager().getIsKnownMonster(kNormal, 1005, kSecond));
     EXPECT_FALSE(manager().getIsKnownMonster(kEndless, 1005, kSecond));
+}
+
+TEST_F(Monsters, ACommitWritesTheRecordAgainOnlyWhenItOrItsTableChanged) {
+    MonsterManager::initTable();
+    manager().addNewMonster(kNormal, 1005, kSecond);
+    manager().commitDataToDB(kNormal);
+    {
+        const sql::Access access;
+        const std::uint64_t before = DBUtil::writesTo(TABLE_MONSTERS);
+        manager().commitDataToDB(kNormal);
+        EXPECT_EQ(DBUtil::writesTo(TABLE_MONSTERS), before);
+    }
+    ASSERT_TRUE(sql::run(sql::deleteFrom(TABLE_MONSTERS)));
+    manager().commitDataToDB(kNormal);
+    manager().updateAllKnownMonsters();
+    EXPECT_TRUE(manager().getIsKnownMonster(kNormal, 1005, kSecond));
 }
 
 TEST_F(Monsters, TheBookListsEachBossAfterItsTwelve) {

@@ -1,3 +1,4 @@
+#include "foundation/DBUtil.h"
 #include "tests/roles/ArenaTest.h"
 
 namespace {
@@ -100,6 +101,33 @@ TEST_F(Skills, WhatARunTeachesIsKeptOnlyByAReturnAliveFromTheNormalDungeon) {
         skills().updateData(mode, false);
         EXPECT_EQ(level(kMight), kept);
     }
+}
+
+TEST_F(Skills, ACommitStoresAChangeOfTheSkillsAloneAndSendsNothingWhileNoneChanged) {
+    const auto writes = [] {
+        const sql::Access access;
+        return std::pair(DBUtil::writesTo("skill_temp"), DBUtil::writesTo("runes_temp"));
+    };
+    const RunesList runes = skills().getRunesDataOfSkillId(kBloodSword);
+    setInRun(true, kNormal);
+    ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    const auto afterFirst = writes();
+    ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    EXPECT_EQ(writes(), afterFirst) << "nothing changed";
+
+    skills().upgradeSkill(kNormal, skills().getSkillData(kMight));
+    skills().unlockRunes(kNormal, runes[0]);
+    ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    EXPECT_NE(writes().first, afterFirst.first);
+    EXPECT_NE(writes().second, afterFirst.second);
+    skills().updateData(kNormal, true);
+    EXPECT_EQ(level(kMight), 1);
+    EXPECT_EQ(runes[0]->runes_level, 1);
+
+    ASSERT_TRUE(sql::run(sql::deleteFrom("skill_temp")));
+    ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    skills().updateData(kNormal, true);
+    EXPECT_EQ(level(kMight), 1) << "a table written by another is written again";
 }
 
 TEST_F(Skills, AFailedSaveSaysSoAndAFailedCopyLosesNothing) {
