@@ -72,7 +72,7 @@ struct Commit : Stage<JourneyTest> {
     void measure(benchmark::State& state) {
         BareCommit bare;
         GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
-        Samples commits, commitsCpu, bares;
+        Samples commits, commitsCpu, bares, baresCpu;
         int round = 0;
         for ([[maybe_unused]] auto iteration : state) {
             playABit(++round);
@@ -85,7 +85,17 @@ struct Commit : Stage<JourneyTest> {
             const Stopwatch least;
             if (!bare.run(round)) state.SkipWithError("the bare commit failed");
             bares.add(least.wall());
+            baresCpu.add(least.cpu());
         }
+        fmt::print("  {} goods in the bag, {} cells on the floor\n", bag().getGoodsVec(GOODS_TYPE::Bag).size(),
+                   MapManager::getInstance()->mapData->usedTileDatas.size());
+        reportAgainstAim("commit, median", commits.median(), "ms", kAimMilliseconds);
+        reportAgainstAim("commit, 90th percentile", commits.percentile(90), "ms", kAimMilliseconds);
+        reportAgainstAim("commit on the processor, median", commitsCpu.median(), "ms", kAimMilliseconds);
+        reportAgainstBare("commit against the bare commit of one value", commits.median(), "ms", bares.median(),
+                          std::nullopt);
+        reportAgainstBare("commit on the processor against the bare one", commitsCpu.median(), "ms", baresCpu.median(),
+                          std::nullopt);
         state.counters["commit_ms_median"] = commits.median();
         state.counters["commit_ms_p90"] = commits.percentile(90);
         state.counters["commit_cpu_ms_median"] = commitsCpu.median();
