@@ -44,7 +44,7 @@ private:
     TabItem achievements;
     TabItem ranks;
     int currentTab = kMissionsTab;
-    engine::Node* missionsContent = nullptr;
-    engine::Node* ranksContent = nullptr;
-    engine::Node* achievementsContent = nullptr;
+    engine::WeakRef<engine::Node> missionsContent;
+    engine::WeakRef<engine::Node> ranksContent;
+    engine::WeakRef<engine::Node> achievementsContent;
 };

@@ -107,6 +107,21 @@ TEST_F(NoticeBoard, ATapBesideTheBoardClosesItAndBackAlsoForgetsTheDungeon) {
     EXPECT_FALSE(tasks().inDungeon);
 }
 
+TEST_F(NoticeBoard, ATabThatClosedItselfIsNotTouchedAgainWhenAnotherTabOpens) {
+    openBoard();
+    auto* board = driver.find<NotesRootLayer>();
+    ASSERT_NE(board, nullptr);
+    board->rankCallback();
+    driver.wait(0.5f);
+    // The ranks tab says it cannot be used yet and, once read, closes itself and is gone by the next frame.
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(0.5f);
+
+    board->taskCallback();
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.sees("NewTaskCell"));
+}
+
 TEST_F(NoticeBoard, TheListsRenewOnlyOnceALaterServerTimeIsStored) {
     const std::string daily = tasks().dailyTaskResetTime, weekly = tasks().weekTaskResetTime;
     ASSERT_FALSE(daily.empty()) << "the town has heard the server time";
