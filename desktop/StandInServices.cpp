@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/StandInRoutes.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
@@ -100,6 +101,7 @@ void addRoutes(httplib::Server& server) {
                    return JsonObject().add("status", 0).add("data", std::vector{JsonObject().add("url", forum)}).dump();
                }));
     server.Get(kForumPath, always(kForumPage, "text/html; charset=utf-8"));
+    addNoticeRoutes(server);
 }
 
 }  // namespace

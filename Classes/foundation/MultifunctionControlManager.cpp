@@ -107,6 +107,8 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
         case MultifunctionRewardType::GrantAndShow:
             if (inventory->judgeJoinBag(reward.goods)) {
                 SoundController::PlaySoundWithType(kRewardSound);
+                // What the caller writes on hearing of the grant goes into the save together with it.
+                const sql::Transaction withTheAnswer;
                 grant(reward);
                 show(reward);
                 return request.answer(true);

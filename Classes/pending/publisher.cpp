@@ -1,6 +1,5 @@
 #include "platform/DravestLogmonitorUtil.h"
 #include "platform/DravestSDKUtil.h"
-#include "state/GameController.h"
 
 void DravestLogmonitorUtil::checkAndReportFirstTimePlay() {}
 void DravestLogmonitorUtil::checkAndReportRegister() {}
@@ -12,5 +11,3 @@ void DravestLogmonitorUtil::payReport(int, int, const std::string&) {}
 bool DravestSDKUtil::getIsPhoneBinding() { return true; }
 bool DravestSDKUtil::getIsAnonymous() { return true; }
 int DravestSDKUtil::getConvertedChannelNoInt() { return 0; }
-
-void GameController::popPhoneBind(int) {}

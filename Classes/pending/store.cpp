@@ -19,5 +19,3 @@ void ExploreSupplyManager::setAdventurerCountdown(const std::string&) {}
 void ExploreSupplyManager::refreshESVectorAndSort() {}
 bool ExploreSupplyManager::isThereAReward() { return false; }
 bool ExploreSupplyManager::rewardIsOver() { return true; }
-
-void GameController::httpRequestGiftPackageData() {}

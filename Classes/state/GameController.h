@@ -463,8 +463,9 @@ public:
     /// Whether a mask of difficulties, bit 0 for the first, includes `difficulty`.
     static bool checkDifficultyOfEvent(int difficulty, int mask);
 
-    // Web services (Coupons.cpp, FeatureSwitches.cpp, RoleLogin.cpp, SensitiveWords.cpp, ServerTime.cpp,
-    // UpdatePrompts.cpp, WebRequest.cpp)
+    // Web services (ActivityRequest.cpp, AnnouncementRequest.cpp, Coupons.cpp, FeatureSwitches.cpp, GiftPackages.cpp,
+    // MailRequests.cpp, MoreGames.cpp, PriceTiers.cpp, PublisherReports.cpp, RoleLogin.cpp, SensitiveWords.cpp,
+    // ServerTime.cpp, UpdatePrompts.cpp, WebRequest.cpp)
 
     void httpRequestTimeServer(HttpRequestTimeServerListener* listener);
     void removeHttpRequestTimeServerListener(HttpRequestTimeServerListener* listener);
@@ -484,11 +485,24 @@ public:
     void httpRequestDravestSensitive(std::function<void()> onDone);
 
     void httpRequestMailData();
+    /// One request a mail; nothing while an earlier batch waits for its answers, or before a role login.
+    void httpRequestReceiveAward(std::vector<int> ids);
+    void httpRequestDeleteMailID(std::vector<int> ids);
     void httpRequestGiftPackageData();
     void httpRequestActivity();
     void httpRequestAnnouncement();
     void httpRequestMoreGame();
+    /// The one listener of the price-tier answers; null for none.
+    void setHttpRequestCallback(HttpRequestIAPServerListener* listener) { iapServerListener = listener; }
+    void httpRequestIAPfile();
+    /// Asks which phone number is bound to the web user id.
+    void sendIOSPhoneBindInfo();
+    /// Tells the publisher that a binding form was shown.
     void popPhoneBind(int type);
+    /// Tells the publisher how a binding form ended: type 3 phone, 4 identity card; bind 1 bound, 2 closed.
+    void statisticalPhoneBind(int type, int bind);
+    /// Tells the publisher that the user agreement was accepted, and notes it once the publisher has heard.
+    void agreeAgreement();
 
     // Cached progress, of the mode last loaded. Arrays are indexed by difficulty - 1.
 
@@ -569,6 +583,7 @@ public:
     std::string mazeUrl;
     std::string pubUrl;
     std::string sensitiveWords;
+    std::string bindPhoneNumber;
     OnlineMode onlineMode = OnlineMode::None;
     std::vector<HttpRequestTimeServerListener*> timeServerListeners;
     HttpRequestIAPServerListener* iapServerListener = nullptr;

@@ -24,6 +24,14 @@ TouchListener* listenForTap(Node* owner, HitTest hits, std::function<void(const 
 
 }  // namespace
 
+bool insideListWindow(const Node* row, Vec2 world, Rect window) {
+    for (const Node* above = row->getParent(); above; above = above->getParent()) {
+        if (dynamic_cast<const ScrollView*>(above) && above->getParent())
+            return window.contains(above->getParent()->convertToNodeSpace(world));
+    }
+    return false;
+}
+
 TouchListener* swallowTouches(Node* node) { return node->addTouchListener(true); }
 
 TouchListener* onTap(Node* owner, HitTest hits, std::function<void()> action) {

@@ -16,6 +16,10 @@ inline bool hasStrayed(const engine::Touch& touch) { return touch.location.dista
 /// Whether a point of the window belongs to something.
 using HitTest = std::function<bool(engine::Vec2 world)>;
 
+/// Whether a point of the window lies in `window`, a rectangle given in the coordinates of the node that holds the
+/// list in which `row` is shown. False for a row that is in no list.
+bool insideListWindow(const engine::Node* row, engine::Vec2 world, engine::Rect window);
+
 /// Nothing behind the node is touched while it is in the scene.
 engine::TouchListener* swallowTouches(engine::Node* node);
 

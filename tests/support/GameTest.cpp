@@ -21,6 +21,10 @@ GameTest::~GameTest() {
     for (const std::string& missing : engine::takeMissing()) ADD_FAILURE() << "missing " << missing;
 }
 
+void GameTest::closeAnnouncementBoard() {
+    if (driver.until("AnnouncementLayer", 3)) driver.back();
+}
+
 void GameTest::launchAsOldHand() {
     driver.launch();
     finishEveryGuideStep();

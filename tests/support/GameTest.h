@@ -18,6 +18,9 @@ protected:
 
     /// Starts the game up to the title for a player who has made a character and seen every guide step.
     void launchAsOldHand();
+    /// The title opens the board of announcements over itself while the services hold any, as the stand-ins do;
+    /// the Back key closes it.
+    void closeAnnouncementBoard();
 
     TempFolder dataFolder;
     Driver driver;

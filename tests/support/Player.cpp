@@ -99,6 +99,9 @@ Player::Result Player::press(std::string_view name) {
 
 Player::Result Player::arriveInTown() {
     driver_.launch();
+    // The title shows the board of announcements first while there are any.
+    if (!driver_.until("MainScene")) return stuck("no title");
+    if (driver_.until("AnnouncementLayer", 3)) driver_.back();
     if (Result started = press("ui_main_btn_startgame2.png"); !started) return started;
     if (!driver_.until("CreateCharacter") || !driver_.type("Mira")) return stuck("no name to give");
     if (Result named = press("ui_herocreat_btn_continue.png"); !named) return named;

@@ -42,6 +42,7 @@ void grantGoods(const GoodsList& list) {
 }  // namespace
 
 RedeemManageLayer* RedeemManageLayer::getInstance() {
+    // A bare object that lives as long as the process and is never shown.
     static auto* instance = new RedeemManageLayer;
     return instance;
 }

@@ -1,14 +1,32 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "data/Struct_OrvaneReward.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/EditBox.h"
 #include "foundation/ScreenListeners.h"
 
-/// The queue that hands reward bundles to the player, one after the other.
-class RedeemManageLayer final : public BagRootLayerListener {
+namespace engine {
+class Sprite;
+struct HttpResponse;
+}  // namespace engine
+
+/// Two things in one: the small layer where a gift code is typed in, and the queue that hands reward bundles to the
+/// player one after the other, which is the one instance of `getInstance` and is never shown.
+class RedeemManageLayer final : public engine::Layer, public engine::EditBoxDelegate, public BagRootLayerListener {
 public:
+    /// The entry layer, to be added to the running scene.
+    static RedeemManageLayer* create();
     static RedeemManageLayer* getInstance();
+
+    bool init();
+    void editBoxEditingDidEnd(engine::EditBox* box) override;
+    /// Sends the code and closes the entry layer; the queue takes the answer.
+    void sendToHttpsServer();
+    std::string getJsonData() const;
+    static void onHttpsRequestCompleted(const engine::HttpResponse& response);
 
     /// Grants the currencies at once; the goods follow when it is their turn and the bag has room.
     void addOrvaneRewards(Struct_OrvaneReward* reward);
@@ -20,6 +38,10 @@ private:
     void showCurrentReward();
     void finishCurrentReward();
     void openBag();
+
+    engine::Sprite* banner_ = nullptr;
+    std::string codeText_;
+    engine::EditBox* codeEditBox_ = nullptr;
 
     /// The first bundle is the one in progress.
     std::deque<engine::RefPtr<Struct_OrvaneReward>> rewardQueue;

@@ -1,9 +1,76 @@
 #pragma once
 
-#include "Layer/common/BaseLayer.h"
+#include <functional>
+#include <memory>
+#include <vector>
 
-/// The board of announcements.
-class AnnouncementLayer : public BaseLayer {
+#include "Layer/common/BaseLayer.h"
+#include "engine/ui/ScrollView.h"
+#include "net/web/AnnouncementManager.h"
+
+namespace engine {
+class Label;
+class MenuItem;
+class Sprite;
+}  // namespace engine
+class Button;
+
+enum AnnouncementLayerType : int { ANNOUNCEMENT_LAYER_GAME = 1, ANNOUNCEMENT_LAYER_ACTIVITY = 2 };
+
+/// One announcement: a title bar that opens and closes its body of lines.
+class AnnouncementPanelCell : public engine::Node {
+public:
+    static AnnouncementPanelCell* create(std::shared_ptr<AnnouncementCellData> data, AnnouncementLayerType layerType,
+                                         bool open, std::function<void()> refreshCallback);
+    bool init(std::shared_ptr<AnnouncementCellData> data, AnnouncementLayerType layerType, bool open,
+              std::function<void()> refreshCallback);
+    void updatePanelPos();
+
+    /// Where the board shows its list, on its banner.
+    static constexpr engine::Rect kListWindow{32, 130, 480, 720};
+
+private:
+    void listenToTitleBar();
+    engine::Label* lineLabel(const AnnouncementData& line) const;
+
+    std::shared_ptr<AnnouncementCellData> cellData_;
+    bool isOpen_ = false;
+    AnnouncementLayerType layerType_ = ANNOUNCEMENT_LAYER_GAME;
+    std::function<void()> refreshCallback_;
+    engine::Sprite* titleBar_ = nullptr;
+    engine::Sprite* arrow_ = nullptr;
+    engine::Sprite* body_ = nullptr;
+    float bodyHeight_ = 20;
+    bool isTracking_ = false;
+};
+
+/// The board of game and activity announcements.
+class AnnouncementLayer : public BaseLayer, public engine::ScrollViewDelegate {
 public:
     static AnnouncementLayer* create();
+    ~AnnouncementLayer() override;
+
+    bool init();
+    /// Rebuilds the current tab's list; `openFirst` opens its first announcement.
+    void refreshPanel(bool openFirst);
+    void clickFunction(engine::MenuItem* item);
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+private:
+    engine::Rect boardArea() const;
+
+    engine::Sprite* banner_ = nullptr;
+    engine::Sprite* overlay_ = nullptr;
+    Button* activityTab_ = nullptr;
+    Button* gameTab_ = nullptr;
+    engine::ScrollView* scrollView_ = nullptr;
+    float listHeight_ = 0;
+    std::vector<AnnouncementPanelCell*> panels_;
+    AnnouncementLayerType currentTab_ = ANNOUNCEMENT_LAYER_GAME;
+    engine::Vec2 savedOffset_{0, 1};
+    bool closeArmed_ = false;
+    engine::Label* emptyLabel_ = nullptr;
 };

@@ -77,7 +77,7 @@ void MainScene::onEnterTransitionDidFinish() {
 
 void MainScene::onKeyReleased(Key key) {
     logKeyReleased("MainScene", key);
-    if (key == Key::Back) CommonUtils::triggerExitGame();
+    if (key == Key::Back && !isBackKeyTaken()) CommonUtils::triggerExitGame();
 }
 
 bool MainScene::onTouchBegan(const Touch& touch) {

@@ -16,6 +16,7 @@
 #include "managers/story/CartoonManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "net/web/ActivityManager.h"
+#include "net/web/MailManager.h"
 #include "platform/DravestSDKUtil.h"
 #include "platform/UMengUtil.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -99,6 +100,7 @@ void TownsRootLayer::onEnterTransitionDidFinish() {
 
     game().showFirstAATips();
     checkMailNeedToView();
+    MailManager::getInstance()->grantKeptRewards();
     GameController::transformDravestNoAccountToNewArchive();
     applyActivityBuff();
     showComics();

@@ -1,22 +1,15 @@
+#include "Layer/common/StyledLabel.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/mail/MailBoxLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
 #include "engine/render/Clipping.h"
-#include "net/web/AnnouncementManager.h"
 #include "net/web/MailManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
 
 namespace {
-
-Label* mailLine(const MailFontData& line, float size) {
-    const Color color = AnnouncementManager::transformation16ForColor3B(line.color);
-    Label* label = systemLabel(line.text, size, color, "Helvetica");
-    if (line.bold) label->enableOutline(color, 1);
-    return label;
-}
 
 const char* letterIcon(const MailData& mail) {
     if (mail.rewards.empty() && !mail.hasRead) return "ui_mailbox_icon_letter1.png";
@@ -28,12 +21,12 @@ Node* makeNotice(const MailData& mail, MenuCallback close) {
     Node* paper = sprite("ui_tips_paper.png");
     Node* article = place(paper, sprite("ui_tips_article2.png"), {142, 108}, anchor::kBottomLeft);
     if (!mail.titleFonts.empty())
-        place(article, mailLine(mail.titleFonts.front(), 22), {18, heightOf(article) / 2}, anchor::kLeft);
+        place(article, styledLabel(mail.titleFonts.front(), 22), {18, heightOf(article) / 2}, anchor::kLeft);
     if (!mail.contentFonts.empty()) {
         const Rect window{0, 0, 265, 30};
         Node* clip = place(paper, RectClip::create(window), {166, 80}, anchor::kLeft);
         clip->setContentSize(window.size);
-        place(clip, mailLine(mail.contentFonts.front(), 18), {0, 15}, anchor::kLeft);
+        place(clip, styledLabel(mail.contentFonts.front(), 18), {0, 15}, anchor::kLeft);
     }
     place(paper, textLabel(localText(521177), 0.6f, {125, 52, 33}), {widthOf(paper) - 18, 50}, anchor::kBottomRight);
     place(paper, pictureButton(TipsLayer::kClosePicture, std::move(close)),

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "foundation/GameModes.h"
+#include "net/web/MailEvents.h"
 
 namespace engine {
 class Label;
@@ -11,7 +12,6 @@ class Skeleton;
 class NotesTaskTolm;
 
 // Custom events that the bar follows, beside those of the currencies.
-inline constexpr char kMailBoxEvent[] = "MAIL_BOX_EVENT_NAME";
 inline constexpr char kTownsTaskEvent[] = "CHANGE_TOWNS_TASK_EVENT";
 inline constexpr char kIconPromptEvent[] = "REFRESH_ICON_PROMPT";
 

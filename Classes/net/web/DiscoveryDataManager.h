@@ -1,16 +1,41 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Value;
+}
 class MoreGameItemData;
 
-/// The list of the maker's other games.
+/// The list of the maker's other games: from the last dictionary whose pictures all arrived, else built in.
 class DiscoveryDataManager {
 public:
+    using Entries = std::vector<engine::RefPtr<MoreGameItemData>>;
+
+    /// How the install offer of the featured entry stands.
+    enum MoreGameStatus { kDownloadWithBonus = 0, kGetBonus = 1, kDownload = 2 };
+
     static DiscoveryDataManager* shareDiscoveryDataManager();
 
+    const Entries& getMoreGameArr() const { return moreGameArr; }
+    void readMoreGameData();
+    /// Takes a fresh dictionary of the service, and downloads the pictures that it needs.
+    void refreshMoreGameData(const engine::Value* dictionary);
+    static Entries analysisMoreGameData(const engine::Value* dictionary);
+    void makeMoreGame();
+    int calculationMoreGameStatus() const;
+    /// Whether a reward can be offered.
+    bool judgeReward() const;
+    /// Notes the entry's offer as taken once its app is installed.
+    void updateMoreGameReceiveVersion(MoreGameItemData* item);
     /// Where the list's pictures are downloaded to.
     std::string getDownFilePath() const;
-    void readMoreGameData();
-    void updateMoreGameReceiveVersion(MoreGameItemData* item);
+
+    Entries moreGameArr;
+
+private:
+    DiscoveryDataManager();
 };

@@ -24,7 +24,7 @@ void send(Request request, std::function<void(const Response&)> onAnswer) {
     const bool locked = request.screen == Screen::Locked;
     if (locked) GameController::getInstance()->lockView(true, true);
 
-    http::setConnectTimeout(request.connectSeconds);
+    if (request.connectSeconds) http::setConnectTimeout(*request.connectSeconds);
     http::send({.method = request.body ? HttpRequest::Method::Post : HttpRequest::Method::Get,
                 .url = addressOf(request.service, request.path),
                 .headers = std::move(request.headers),

@@ -41,7 +41,8 @@ struct Request {
     std::string path;
     std::optional<std::string> body;  ///< a POST when present, even if empty; else a GET
     std::vector<std::string> headers;
-    float connectSeconds = kConnectSeconds;
+    /// None keeps the time-out that the shared client was last given.
+    std::optional<float> connectSeconds = kConnectSeconds;
     Screen screen = Screen::Free;
 };
 

@@ -26,6 +26,7 @@ using Loading = ScreenTest;
 TEST_F(FirstStart, CreatesACharacterWhichTheNextStartKeeps) {
     driver.launch();
     ASSERT_TRUE(driver.until("MainScene"));
+    closeAnnouncementBoard();
     ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
     ASSERT_TRUE(driver.until("CreateCharacter"));
     ASSERT_TRUE(driver.type("Mira"));
@@ -37,6 +38,7 @@ TEST_F(FirstStart, CreatesACharacterWhichTheNextStartKeeps) {
 
     LoadingLayer::start(LOADING_TYPE::StartUp);
     ASSERT_TRUE(driver.until("MainScene"));
+    closeAnnouncementBoard();
     ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
     ASSERT_TRUE(driver.until("LoadingLayer", 1));
     EXPECT_EQ(GameController::getBagPageCount(), 3);

@@ -1,0 +1,190 @@
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <set>
+
+#include "desktop/StandInRoutes.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "foundation/Json.h"
+#include "foundation/MD5.h"
+#include "foundation/Text.h"
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+constexpr char kJson[] = "application/json";
+constexpr int kMailId = 1;
+constexpr char kGiftCode[] = "WELCOME";
+
+std::string answer(int status, std::string_view data = "null") {
+    return fmt::format(R"({{"status":{},"data":{}}})", status, data);
+}
+
+/// Styled lines as the services write them inside a text member: a JSON array of objects.
+std::string lines(std::initializer_list<JsonObject> objects) {
+    std::string text;
+    for (const JsonObject& object : objects) text += (text.empty() ? "" : ",") + object.dump();
+    return "[" + text + "]";
+}
+
+/// The one mail: new, received or deleted.
+class Mailbox {
+public:
+    enum State { New = 0, Received = 1, Deleted = 2 };
+
+    State state() const { return static_cast<State>(toInt(files::read(file_).value_or("0"))); }
+    void set(State state) const { files::write(file_, std::to_string(state)); }
+
+    std::string list() const {
+        if (state() == Deleted) return answer(0, "[]");
+        const std::string title =
+            lines({JsonObject().add("text", "A gift for the road").add("color", "#ffe08a").add("bold", true)});
+        const std::string content =
+            lines({JsonObject().add("text", "Take these before you go down again.").add("color", "#f5f0e0"),
+                   JsonObject().add("text", "May the stairs be kind.").add("color", "#f5f0e0")});
+        const std::string mail = JsonObject()
+                                     .add("id", kMailId)
+                                     .add("startTime", "2024-05-01 00:00:00")
+                                     .add("endTime", "2099-12-31 00:00:00")
+                                     .add("triggerType", 1)
+                                     .add("showType", 2)
+                                     .add("hasRead", 0)
+                                     .add("hasReceivedReward", state() == Received ? 1 : 0)
+                                     .add("title", title)
+                                     .add("content", content)
+                                     .addRaw("reward", R"([{"id":93002,"num":50},{"id":90030,"num":3}])")
+                                     .dump();
+        return answer(0, "[" + mail + "]");
+    }
+
+    /// Only once: the service marks the reward received.
+    std::string receive() const {
+        if (state() != New) return answer(1);
+        set(Received);
+        return answer(0, fmt::format("\"{}\"", kMailId));
+    }
+
+    std::string remove(const std::string& body) const {
+        for (const Json& id : Json::parse(body)["id"].elements()) {
+            if (id.asInt() == kMailId && state() == Received) set(Deleted);
+        }
+        return answer(0);
+    }
+
+private:
+    std::string file_ = files::getWritablePath() + "standin_mail.txt";
+};
+
+/// One code, good once, whose token is signed with the gift-code signing string.
+class GiftCodes {
+public:
+    std::string check(const std::string& body) const {
+        const Json request = Json::parse(body);
+        const std::string code = request["CD-KEY"].asString().value_or("");
+        const std::string token = TOLM::MD5(code + bridge::getSetting("giftCodeSigningString")).toString();
+        const std::string used = files::read(file_).value_or("");
+        if (code != kGiftCode || request["TOKEN"].asString() != token || !used.empty())
+            return R"({"json":{"success":false}})";
+        files::write(file_, code);
+        return R"({"json":{"success":true,"_crystalNum":100,"_goldNum":500,"GoodsData":[{"id":90030,"numb":2}]}})";
+    }
+
+private:
+    std::string file_ = files::getWritablePath() + "standin_giftcodes.txt";
+};
+
+std::string announcements() {
+    const std::string title = lines({JsonObject().add("text", "The deep halls are open").add("color", "#ffe08a")});
+    const std::string content =
+        lines({JsonObject()
+                   .add("text", "Welcome, adventurer!")
+                   .add("color", "#fff4c0")
+                   .add("align", "center")
+                   .add("fontSize", 24),
+               JsonObject()
+                   .add("text", "Floors below the hundredth now hide a boss of their own. Take wings and potions.")
+                   .add("color", "#f5f0e0")
+                   .add("bold", false),
+               JsonObject()
+                   .add("text", "The dungeon keepers")
+                   .add("color", "#c8c0a0")
+                   .add("align", "right")
+                   .add("bold", false)});
+    const std::string notice = JsonObject()
+                                   .add("noticeType", "game")
+                                   .add("isHot", true)
+                                   .add("id", 12)
+                                   .add("startTime", "2024-05-01 10:00:00")
+                                   .add("title", title)
+                                   .add("content", content)
+                                   .dump();
+    return answer(0, "[" + notice + "]");
+}
+
+std::string products() {
+    const std::string name = lines(
+        {JsonObject().add("text", "Climber's Bundle").add("color", "#ffe08a").add("fontSize", 22).add("bold", true)});
+    const std::string desc = lines({JsonObject().add("text", "Five potions for the long way down.")});
+    const std::string pack = JsonObject()
+                                 .add("id", 7001)
+                                 .add("soldtype", "coupon")
+                                 .add("type", "pack")
+                                 .add("icon", "icon_item_90030.png")
+                                 .add("limitnum", 3)
+                                 .add("limittolm", 0)
+                                 .add("grade", "")
+                                 .add("originalgrade", "")
+                                 .add("originalprice", 200)
+                                 .add("price", 120)
+                                 .add("sort", 1)
+                                 .add("endTime", "")
+                                 .add("name", name)
+                                 .add("desc", desc)
+                                 .addRaw("content", R"([{"id":90030,"num":5}])")
+                                 .dump();
+    return answer(0, "[" + pack + "]");
+}
+
+std::string priceTiers() {
+    JsonObject tiers;
+    for (int tier = 1; tier <= 6; ++tier)
+        tiers.add(fmt::format("IAP_{}", tier), JsonObject().add("EXTRA_DIAMOND", std::to_string(tier * 10)));
+    return tiers.dump();
+}
+
+template <class Body>
+httplib::Server::Handler answering(Body bodyFor) {
+    return [=](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(bodyFor(request), kJson);
+    };
+}
+
+}  // namespace
+
+void addNoticeRoutes(httplib::Server& server) {
+    const Mailbox mail;
+    const GiftCodes codes;
+    const auto success = answering([](const auto&) { return std::string(R"({"status":"success"})"); });
+
+    server.Get("/tolm/v1/client/message", answering([mail](const auto&) { return mail.list(); }));
+    server.Post(R"(/tolm/v1/client/message/\d+/reward/pk/\d+)",
+                answering([mail](const auto&) { return mail.receive(); }));
+    server.Post(R"(/tolm/v1/client/messagedel/pk/\d+)",
+                answering([mail](const auto& request) { return mail.remove(request.body); }));
+    server.Get("/tolm/v1/client/notice", answering([](const auto&) { return announcements(); }));
+    server.Get("/tolm/v1/client/product", answering([](const auto&) { return products(); }));
+    server.Get("/iapSwitch/", answering([](const auto&) { return priceTiers(); }));
+    server.Post("/RedeemCode/check", answering([codes](const auto& request) { return codes.check(request.body); }));
+    server.Post("/tolmShowReport", success);
+    server.Post("/tolmBindReport", success);
+    server.Post("/tolmAgreeReport", success);
+    server.Post("/tolmPhoneBinding/getBindPhone.do", answering([](const auto&) {
+                    return std::string(R"({"status":"success","data":{"phoneNumber":"+1 555 0100"}})");
+                }));
+}
+
+}  // namespace desktop
