@@ -42,14 +42,14 @@ public:
     std::string list() const {
         if (state() == Deleted) return answer(0, "[]");
         const std::string title =
-            lines({JsonObject().add("text", "A gift for the road").add("color", "#ffe08a").add("bold", true)});
+            lines({JsonObject().add("text", "A gift for the road").add("color", "#7a3b00").add("bold", true)});
         const std::string content =
-            lines({JsonObject().add("text", "Take these before you go down again.").add("color", "#f5f0e0"),
-                   JsonObject().add("text", "May the stairs be kind.").add("color", "#f5f0e0")});
+            lines({JsonObject().add("text", "Take these before you go down again.").add("color", "#3c2a14"),
+                   JsonObject().add("text", "May the stairs be kind.").add("color", "#3c2a14")});
         const std::string mail = JsonObject()
                                      .add("id", kMailId)
                                      .add("startTime", "2024-05-01 00:00:00")
-                                     .add("endTime", "2099-12-31 00:00:00")
+                                     .add("endTime", "2030-12-31 00:00:00")
                                      .add("triggerType", 1)
                                      .add("showType", 2)
                                      .add("hasRead", 0)
@@ -98,20 +98,20 @@ private:
 };
 
 std::string announcements() {
-    const std::string title = lines({JsonObject().add("text", "The deep halls are open").add("color", "#ffe08a")});
+    const std::string title = lines({JsonObject().add("text", "The deep halls are open").add("color", "#7a3b00")});
     const std::string content =
         lines({JsonObject()
                    .add("text", "Welcome, adventurer!")
-                   .add("color", "#fff4c0")
+                   .add("color", "#5a2e00")
                    .add("align", "center")
                    .add("fontSize", 24),
                JsonObject()
                    .add("text", "Floors below the hundredth now hide a boss of their own. Take wings and potions.")
-                   .add("color", "#f5f0e0")
+                   .add("color", "#3c2a14")
                    .add("bold", false),
                JsonObject()
                    .add("text", "The dungeon keepers")
-                   .add("color", "#c8c0a0")
+                   .add("color", "#6b5a3a")
                    .add("align", "right")
                    .add("bold", false)});
     const std::string notice = JsonObject()

@@ -12,7 +12,7 @@ texts({
     700106: "This code cannot be redeemed.",
     513089: "There is news on the board. Have a look before you go down!",
     521044: "About us",
-    521073: "Tolm is made by a small team of dungeon lovers.",
+    521073: "Made by a small team of dungeon lovers.",
     521046: "Follow us",
     521048: "Read our news",
     521050: "Write to us",
@@ -34,17 +34,20 @@ sheet("ui_mailbox.plist", {
 sheet("ui_mailbox_btn.plist", {
     "ui_btn_all_delete.png": button(200, 60, "red", "🗑️ Delete read"),
     "ui_btn_all_receive.png": button(200, 60, "green", "🎁 Claim all"),
-    "ui_btn_delete.png": button(130, 54, "red", "Delete"),
+    "ui_btn_delete.png": button(130, 40, "red", "Delete"),
 })
 sheet("general_ui_symbol.plist", {f"symbol_gaming_{name}.png": icon(mark, 48) for name, mark in {
     "money": "🪙", "diamond": "💎", "daily": "🎖️", "ordinary": "🪵", "senior": "🧵"}.items()})
 
 # The announcement board, on the notice board's banner
 
+# The more-games page stands on the notice board's banner; the announcement board has a narrower one of its own, in a
+# sheet that it loads after the other.
 sheet("ui_bg_missionboard.plist", {"ui_noticeboard_banner.png": panel(600, 960, "sand")})
 sheet("ui_announcement2.plist", {
-    "ui_gonggao_title_01.png": plate(476, 92, "leather"),
-    "ui_gonggao_title_02.png": plate(476, 92, "purple"),
+    "ui_noticeboard_banner.png": panel(544, 900, "sand"),
+    "ui_gonggao_title_01.png": plate(476, 92, "parchment"),
+    "ui_gonggao_title_02.png": plate(476, 92, (226, 212, 240)),
     "ui_gonggao_bg.png": panel(476, 120, "parchment"),
     "ui_gonggao_arrow.png": arrow(30, 22, "gold", "up"),
     "ui_gonggao_hot_01.png": button(44, 26, "red", "HOT"),
@@ -78,8 +81,8 @@ sheet("ui_camp_moregame_diamond_language.plist", {
     "ui_moregame_btn_getbonus.png": button(150, 46, "gold", "💎 Claim"),
 })
 pictures({
-    "pic_moregame_maingame.png": panel(420, 160, "teal", "🏰 Tolm"),
-    "pic_moregame_deepwell.png": panel(100, 100, "blue", "🪣"),
-    "pic_moregame_lanterns.png": panel(100, 100, "orange", "🏮"),
-    "pic_moregame_tides.png": panel(100, 100, "ice", "🌊"),
+    "pic_moregame_maingame.png": panel(420, 110, "teal", "🏰 Tolm"),
+    "pic_moregame_deepwell.png": panel(96, 60, "blue", "🪣"),
+    "pic_moregame_lanterns.png": panel(96, 60, "orange", "🏮"),
+    "pic_moregame_tides.png": panel(96, 60, "ice", "🌊"),
 })

@@ -95,6 +95,8 @@ void Victim::enter(Fuse::Phase phase, const std::string& name) {
 void Victim::reachTown() {
     driver_.launch();
     require(driver_.until("MainScene"), "the title does not come");
+    // The title opens the board of announcements over itself while there are any.
+    if (driver_.until("AnnouncementLayer", 3)) driver_.back();
     if (GameController::getIsCreatedCharacter()) {
         require(driver_.tap("ui_main_btn_startgame2.png") && driver_.until("TownsRootLayer"), "the town does not come");
     } else {

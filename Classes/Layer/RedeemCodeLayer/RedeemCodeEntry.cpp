@@ -65,37 +65,38 @@ RedeemManageLayer* RedeemManageLayer::create() {
 bool RedeemManageLayer::init() {
     loadSheets({"ui_redeemcode.plist"});
     addChild(dimmer(120));
-    banner_ = place(this, sprite("ui_4399_banner_exchange.png"), windowCentre());
+    banner = place(this, sprite("ui_4399_banner_exchange.png"), windowCentre());
 
     TouchListener* touches = swallowTouches(this);
     touches->began = [](const Touch&) { return true; };
     touches->ended = [this](const Touch& touch) {
-        if (!banner_->containsWorldPoint(touch.location)) removeFromParent();
+        if (!banner->containsWorldPoint(touch.location)) removeFromParent();
     };
 
-    place(banner_, textLabel(kPromptText, 1, colors::kBlack, {.kerning = 1}), pointOn(banner_, 0.5f, 0.8f));
-    place(banner_, pictureButton("4399_btn_exchange.png", [this] { sendToHttpsServer(); }),
-          pointOn(banner_, 0.5f, 0.25f));
+    place(banner, textLabel(kPromptText, 1, colors::kBlack, {.kerning = 1}), pointOn(banner, 0.5f, 0.8f));
+    place(banner, pictureButton("4399_btn_exchange.png", [this] { sendToHttpsServer(); }),
+          pointOn(banner, 0.5f, 0.25f));
 
     NineSlice* field = NineSlice::createWithFrameName("ui_4399_banner_input.png");
-    codeEditBox_ = place(banner_, EditBox::create({314, 45}, field), pointOn(banner_, 0.5f, 0.5f));
-    codeEditBox_->setDelegate(this);
-    codeEditBox_->setMaxLength(kMostCharacters);
-    codeEditBox_->setFont(Label::kDefaultFont, 1);
-    codeEditBox_->setTextColor(colors::kGray);
+    codeEditBox = place(banner, EditBox::create({314, 45}, field), pointOn(banner, 0.5f, 0.5f));
+    codeEditBox->setDelegate(this);
+    codeEditBox->setMaxLength(kMostCharacters);
+    // The size of 1 that the panel was drawn for reads only on a phone's own keyboard box, which ignores it; this box
+    // keeps the size it takes from its height.
+    codeEditBox->setTextColor(colors::kGray);
     return true;
 }
 
-void RedeemManageLayer::editBoxEditingDidEnd(EditBox* box) { codeText_ = box->getText(); }
+void RedeemManageLayer::editBoxEditingDidEnd(EditBox* box) { codeText = box->getText(); }
 
 std::string RedeemManageLayer::getJsonData() const {
     JsonObject body;
     body.add("CHANNEL-ID", kClientType);
     if (const char* name = channelName(kClientType)) body.add("CHANNEL-NAME", name);
     return body.add("USER-ID", DataController::getKTPlayUserID())
-        .add("CD-KEY", codeText_)
+        .add("CD-KEY", codeText)
         .add("GAME-NAME", "TOLM")
-        .add("TOKEN", TOLM::MD5(codeText_ + bridge::getSetting(kSigningSetting)).toString())
+        .add("TOKEN", TOLM::MD5(codeText + bridge::getSetting(kSigningSetting)).toString())
         .dump();
 }
 

@@ -39,9 +39,9 @@ private:
     void finishCurrentReward();
     void openBag();
 
-    engine::Sprite* banner_ = nullptr;
-    std::string codeText_;
-    engine::EditBox* codeEditBox_ = nullptr;
+    engine::Sprite* banner = nullptr;
+    std::string codeText;
+    engine::EditBox* codeEditBox = nullptr;
 
     /// The first bundle is the one in progress.
     std::deque<engine::RefPtr<Struct_OrvaneReward>> rewardQueue;

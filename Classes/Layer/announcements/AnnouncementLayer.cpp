@@ -42,7 +42,7 @@ AnnouncementLayer* AnnouncementLayer::create() {
 AnnouncementLayer::~AnnouncementLayer() = default;
 
 bool AnnouncementLayer::init() {
-    loadSheets({"ui_announcement_btn2.plist", "ui_announcement2.plist", "ui_bg_missionboard.plist"});
+    loadSheets({"ui_bg_missionboard.plist", "ui_announcement_btn2.plist", "ui_announcement2.plist"});
     BaseLayer::init();
     ColorLayer* shade = place(this, ColorLayer::create({0, 0, 0, 128}), {0, 0});
     TouchListener* touches = shade->addTouchListener(true);
@@ -74,12 +74,12 @@ void AnnouncementLayer::clickFunction(MenuItem* item) {
         case kGameTabTag:
             activityTab_->setEnabled(true);
             gameTab_->setEnabled(false);
-            currentTab_ = ANNOUNCEMENT_LAYER_GAME;
+            currentTab = ANNOUNCEMENT_LAYER_GAME;
             break;
         case kActivityTabTag:
             activityTab_->setEnabled(false);
             gameTab_->setEnabled(true);
-            currentTab_ = ANNOUNCEMENT_LAYER_ACTIVITY;
+            currentTab = ANNOUNCEMENT_LAYER_ACTIVITY;
             break;
         default: return;
     }
@@ -87,41 +87,41 @@ void AnnouncementLayer::clickFunction(MenuItem* item) {
 }
 
 void AnnouncementLayer::refreshPanel(bool openFirst) {
-    if (scrollView_) {
-        savedOffset_ = scrollView_->getContentOffset();
-        scrollView_->removeFromParent();
-        scrollView_ = nullptr;
+    if (scrollView) {
+        savedOffset = scrollView->getContentOffset();
+        scrollView->removeFromParent();
+        scrollView = nullptr;
     }
-    panels_.clear();
+    panels.clear();
     discard(emptyLabel_);
 
     // A copy: the records stay while an answer replaces the manager's lists.
-    const AnnouncementList announcements = listOf(currentTab_);
+    const AnnouncementList announcements = listOf(currentTab);
     if (announcements.empty()) {
         emptyLabel_ =
             place(banner_, textLabel(localText(kNoAnnouncementsText), 1.1f, {50, 36, 3}), pointOn(banner_, 0.5f, 0.5f));
-        listHeight_ = 0;
+        listHeight = 0;
         return;
     }
 
     float panelsHeight = 0;
     for (const auto& announcement : announcements) {
-        const bool open = openFirst && panels_.empty() ? (announcement->isOpen = true) : announcement->isOpen;
-        panels_.push_back(AnnouncementPanelCell::create(announcement, currentTab_, open,
-                                                        whileAlive(this, [this] { refreshPanel(false); })));
-        panelsHeight += heightOf(panels_.back());
+        const bool open = openFirst && panels.empty() ? (announcement->isOpen = true) : announcement->isOpen;
+        panels.push_back(AnnouncementPanelCell::create(announcement, currentTab, open,
+                                                       whileAlive(this, [this] { refreshPanel(false); })));
+        panelsHeight += heightOf(panels.back());
     }
-    listHeight_ = std::max(panelsHeight, kListSize.height);
+    listHeight = std::max(panelsHeight, kListSize.height);
 
     Node* rows = Node::create();
     float offset = kListTopGap;
-    for (AnnouncementPanelCell* panel : panels_) {
+    for (AnnouncementPanelCell* panel : panels) {
         offset += heightOf(panel);
         place(rows, panel, {1, -offset}, anchor::kBottomLeft);
     }
-    scrollView_ = place(banner_, verticalList(kListSize, rows, listHeight_, savedOffset_),
-                        {widthOf(banner_) / 2 - kListSize.width / 2, 131});
-    scrollView_->setDelegate(this);
+    scrollView = place(banner_, verticalList(kListSize, rows, listHeight, savedOffset),
+                       {widthOf(banner_) / 2 - kListSize.width / 2, 131});
+    scrollView->setDelegate(this);
 }
 
 Rect AnnouncementLayer::boardArea() const {
@@ -131,14 +131,14 @@ Rect AnnouncementLayer::boardArea() const {
 }
 
 bool AnnouncementLayer::onTouchBegan(const Touch& touch) {
-    closeArmed_ = !boardArea().contains(touch.location);
+    closeArmed = !boardArea().contains(touch.location);
     return true;
 }
 
 void AnnouncementLayer::onTouchMoved(const Touch& touch) {
-    if (hasStrayed(touch)) closeArmed_ = false;
+    if (hasStrayed(touch)) closeArmed = false;
 }
 
 void AnnouncementLayer::onTouchEnded(const Touch& touch) {
-    if (std::exchange(closeArmed_, false) && !boardArea().contains(touch.location)) removeFromParent();
+    if (std::exchange(closeArmed, false) && !boardArea().contains(touch.location)) removeFromParent();
 }

@@ -33,15 +33,15 @@ private:
     void listenToTitleBar();
     engine::Label* lineLabel(const AnnouncementData& line) const;
 
-    std::shared_ptr<AnnouncementCellData> cellData_;
-    bool isOpen_ = false;
-    AnnouncementLayerType layerType_ = ANNOUNCEMENT_LAYER_GAME;
-    std::function<void()> refreshCallback_;
+    std::shared_ptr<AnnouncementCellData> cellData;
+    bool isOpen = false;
+    AnnouncementLayerType layerType = ANNOUNCEMENT_LAYER_GAME;
+    std::function<void()> refreshCallback;
     engine::Sprite* titleBar_ = nullptr;
     engine::Sprite* arrow_ = nullptr;
     engine::Sprite* body_ = nullptr;
-    float bodyHeight_ = 20;
-    bool isTracking_ = false;
+    float bodyHeight = 20;
+    bool isTracking = false;
 };
 
 /// The board of game and activity announcements.
@@ -66,11 +66,11 @@ private:
     engine::Sprite* overlay_ = nullptr;
     Button* activityTab_ = nullptr;
     Button* gameTab_ = nullptr;
-    engine::ScrollView* scrollView_ = nullptr;
-    float listHeight_ = 0;
-    std::vector<AnnouncementPanelCell*> panels_;
-    AnnouncementLayerType currentTab_ = ANNOUNCEMENT_LAYER_GAME;
-    engine::Vec2 savedOffset_{0, 1};
-    bool closeArmed_ = false;
+    engine::ScrollView* scrollView = nullptr;
+    float listHeight = 0;
+    std::vector<AnnouncementPanelCell*> panels;
+    AnnouncementLayerType currentTab = ANNOUNCEMENT_LAYER_GAME;
+    engine::Vec2 savedOffset{0, 1};
+    bool closeArmed = false;
     engine::Label* emptyLabel_ = nullptr;
 };

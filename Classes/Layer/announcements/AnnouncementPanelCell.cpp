@@ -54,56 +54,56 @@ Label* AnnouncementPanelCell::lineLabel(const AnnouncementData& line) const {
     return styledLabel(line, static_cast<float>(line.fontSize), left ? kLeftLineWidth : 0);
 }
 
-bool AnnouncementPanelCell::init(std::shared_ptr<AnnouncementCellData> data, AnnouncementLayerType layerType, bool open,
-                                 std::function<void()> refreshCallback) {
-    cellData_ = std::move(data);
-    isOpen_ = open;
-    layerType_ = layerType;
-    refreshCallback_ = std::move(refreshCallback);
+bool AnnouncementPanelCell::init(std::shared_ptr<AnnouncementCellData> data, AnnouncementLayerType tab, bool open,
+                                 std::function<void()> onToggle) {
+    cellData = std::move(data);
+    isOpen = open;
+    layerType = tab;
+    refreshCallback = std::move(onToggle);
     setAnchorPoint(anchor::kCentre);
-    const bool isNew = noteSeen(cellData_->id, open);
+    const bool isNew = noteSeen(cellData->id, open);
 
-    titleBar_ = place(
-        this, sprite(layerType == ANNOUNCEMENT_LAYER_ACTIVITY ? "ui_gonggao_title_02.png" : "ui_gonggao_title_01.png"),
-        {}, 1);
+    titleBar_ =
+        place(this, sprite(tab == ANNOUNCEMENT_LAYER_ACTIVITY ? "ui_gonggao_title_02.png" : "ui_gonggao_title_01.png"),
+              {}, 1);
     const float titleWidth = widthOf(titleBar_), titleHeight = heightOf(titleBar_);
     if (isNew) {
         Sprite* hint = sprite("fx-firstchargeget-hint2.png");
         place(titleBar_, hint, {titleWidth - widthOf(hint) / 2, titleHeight - heightOf(hint) / 2});
     }
-    if (cellData_->title) place(titleBar_, styledLabel(*cellData_->title), {30, 40}, anchor::kBottomLeft);
-    place(titleBar_, textLabel(MailManager::parseMailTimeIntoString(toLong(cellData_->startTime)), 0.6f, {90, 65, 50}),
+    if (cellData->title) place(titleBar_, styledLabel(*cellData->title), {30, 40}, anchor::kBottomLeft);
+    place(titleBar_, textLabel(MailManager::parseMailTimeIntoString(toLong(cellData->startTime)), 0.6f, {90, 65, 50}),
           {titleWidth - 98, 14}, anchor::kBottomRight);
 
     std::vector<Label*> lines;
-    for (const AnnouncementData& line : cellData_->content) {
+    for (const AnnouncementData& line : cellData->content) {
         lines.push_back(lineLabel(line));
-        bodyHeight_ += lineSpan(alignmentOf(line), heightOf(lines.back()));
+        bodyHeight += lineSpan(alignmentOf(line), heightOf(lines.back()));
     }
     NineSlice* body = NineSlice::createWithFrameName("ui_gonggao_bg.png");
     const Size original = body->getOriginalSize();
     body->setCapInsets({10, 10, original.width - 20, original.height - 20});
-    body->setContentSize({original.width, bodyHeight_});
+    body->setContentSize({original.width, bodyHeight});
     body_ = place(this, body, {}, anchor::kTopLeft);
 
     float offset = 10;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Alignment alignment = alignmentOf(cellData_->content[i]);
+        const Alignment alignment = alignmentOf(cellData->content[i]);
         const float height = heightOf(lines[i]);
         if (alignment == Alignment::Centre) {
             offset += height / 2 + 15;
-            place(body_, lines[i], {232, bodyHeight_ - offset}, anchor::kCentre);
+            place(body_, lines[i], {232, bodyHeight - offset}, anchor::kCentre);
             offset += height / 2 + 15;
         } else {
             offset += height + 3;
-            place(body_, lines[i], {alignment == Alignment::Left ? 24.0f : 444.0f, bodyHeight_ - offset},
+            place(body_, lines[i], {alignment == Alignment::Left ? 24.0f : 444.0f, bodyHeight - offset},
                   alignment == Alignment::Left ? anchor::kBottomLeft : anchor::kBottomRight);
             offset += 3;
         }
     }
 
     arrow_ = place(titleBar_, sprite("ui_gonggao_arrow.png"), {titleWidth - 48, titleHeight / 2});
-    if (cellData_->isHot) place(titleBar_, sprite("ui_gonggao_hot_01.png"), {17, titleHeight - 12});
+    if (cellData->isHot) place(titleBar_, sprite("ui_gonggao_hot_01.png"), {17, titleHeight - 12});
     updatePanelPos();
     listenToTitleBar();
     return true;
@@ -111,9 +111,9 @@ bool AnnouncementPanelCell::init(std::shared_ptr<AnnouncementCellData> data, Ann
 
 void AnnouncementPanelCell::updatePanelPos() {
     const Size title = titleBar_->getContentSize();
-    setContentSize({title.width, title.height + (isOpen_ ? bodyHeight_ : 0)});
-    body_->setVisible(isOpen_);
-    arrow_->setFlippedY(!isOpen_);
+    setContentSize({title.width, title.height + (isOpen ? bodyHeight : 0)});
+    body_->setVisible(isOpen);
+    arrow_->setFlippedY(!isOpen);
     titleBar_->setPosition({widthOf(this) / 2, heightOf(this) - title.height / 2});
     body_->setPosition({0, heightOf(this) - title.height + kBodyTuck});
 }
@@ -121,31 +121,31 @@ void AnnouncementPanelCell::updatePanelPos() {
 void AnnouncementPanelCell::listenToTitleBar() {
     TouchListener* touches = titleBar_->addTouchListener(false);
     touches->began = [this](const Touch& touch) {
-        isTracking_ = false;
+        isTracking = false;
         if (!titleBar_->containsWorldPoint(touch.location) || !insideListWindow(this, touch.location, kListWindow))
             return false;
-        isTracking_ = true;
+        isTracking = true;
         arrow_->setScale(1.1f);
         return true;
     };
     touches->moved = [this](const Touch& touch) {
-        if (!isTracking_ || !hasStrayed(touch)) return;
-        isTracking_ = false;
+        if (!isTracking || !hasStrayed(touch)) return;
+        isTracking = false;
         arrow_->setScale(1);
     };
     touches->ended = [this](const Touch&) {
-        if (!std::exchange(isTracking_, false)) return;
+        if (!std::exchange(isTracking, false)) return;
         arrow_->setScale(1);
-        isOpen_ = !isOpen_;
+        isOpen = !isOpen;
         const AnnouncementManager& manager = *AnnouncementManager::getInstance();
         const AnnouncementList& list =
-            layerType_ == ANNOUNCEMENT_LAYER_ACTIVITY ? manager.activityAnnouncements : manager.gameAnnouncements;
+            layerType == ANNOUNCEMENT_LAYER_ACTIVITY ? manager.activityAnnouncements : manager.gameAnnouncements;
         for (const auto& record : list) {
-            if (record->id == cellData_->id) record->isOpen = !record->isOpen;
+            if (record->id == cellData->id) record->isOpen = !record->isOpen;
         }
-        if (refreshCallback_) {
+        if (refreshCallback) {
             playTapSound();
-            refreshCallback_();
+            refreshCallback();
         }
     };
 }

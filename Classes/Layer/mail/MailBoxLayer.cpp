@@ -1,5 +1,6 @@
 #include "Layer/mail/MailBoxLayer.h"
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -64,6 +65,12 @@ bool MailBoxLayer::init() {
     addChild(dimmer(150));
     panel_ = place(this, sprite("ui_mailbox_bg.png"), windowCentre());
     GameController::getInstance()->httpRequestMailData();
+    // The Back key does what a tap beside the panel does.
+    addKeyListener([this](Key key) {
+        if (key != Key::Back || BaseLayer::isBackKeyTaken()) return;
+        BaseLayer::takeBackKey();
+        goBack();
+    });
     listen(kMailBoxRefreshEvent, [this] { refreshView(); });
     listen(kMailReceiveEndEvent, [this] { removeLoadingView(); });
 
@@ -193,6 +200,10 @@ void MailBoxLayer::onTouchMoved(const Touch& touch) {
 void MailBoxLayer::onTouchEnded(const Touch& touch) {
     if (!closeArmed_ || panelArea().contains(touch.location)) return;
     closeArmed_ = false;
+    goBack();
+}
+
+void MailBoxLayer::goBack() {
     if (mailShown_) {
         mailShown_ = false;
         return refreshView();

@@ -32,6 +32,8 @@ private:
     void deleteAll();
     void receiveAll();
     void receive(int id);
+    /// From a mail to the list, or from the list out of the mail box.
+    void goBack();
     void close();
     /// The part of the panel that is not its frame, in the window.
     engine::Rect panelArea() const;

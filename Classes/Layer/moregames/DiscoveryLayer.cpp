@@ -54,7 +54,7 @@ DiscoveryLayer* DiscoveryLayer::create() {
 }
 
 Vec2 DiscoveryLayer::onPanel(float x, float y) const {
-    return {widthOf(contentNode_) * x, heightOf(contentNode_) * y / kPanelUnits};
+    return {widthOf(contentNode) * x, heightOf(contentNode) * y / kPanelUnits};
 }
 
 bool DiscoveryLayer::init() {
@@ -62,16 +62,16 @@ bool DiscoveryLayer::init() {
     if (!BaseLayer::init()) return false;
     GameController::getInstance()->httpRequestMainProfile();
 
-    banner_ = sprite("ui_noticeboard_banner.png");
-    contentNode_ = Node::create();
-    contentNode_->setContentSize(banner_->getContentSize());
-    contentNode_->setAnchorPoint(anchor::kCentre);
-    place(this, contentNode_, windowCentre());
-    placeCentred(contentNode_, banner_);
+    banner = sprite("ui_noticeboard_banner.png");
+    contentNode = Node::create();
+    contentNode->setContentSize(banner->getContentSize());
+    contentNode->setAnchorPoint(anchor::kCentre);
+    place(this, contentNode, windowCentre());
+    placeCentred(contentNode, banner);
 
-    place(contentNode_, sprite("ui_moregame_bg_line_android.png"), onPanel(0.5f, 386));
+    place(contentNode, sprite("ui_moregame_bg_line_android.png"), onPanel(0.5f, 386));
     initAbout();
-    place(contentNode_, sprite("ui_moregame_bg_logo.png"), onPanel(0.5f, 33));
+    place(contentNode, sprite("ui_moregame_bg_logo.png"), onPanel(0.5f, 33));
 
     TouchListener* touches = swallowTouches(this);
     touches->began = [this](const Touch& touch) { return onTouchBegan(touch); };
@@ -81,10 +81,10 @@ bool DiscoveryLayer::init() {
 void DiscoveryLayer::initAbout() {
     const float gap = headingGap();
     for (const AboutRow& row : kAbout) {
-        place(contentNode_, textLabel(localText(row.heading), 0.84f, kHeadingInk), onPanel(0.5f, row.y));
+        place(contentNode, textLabel(localText(row.heading), 0.84f, kHeadingInk), onPanel(0.5f, row.y));
         Node* line = row.lineText ? static_cast<Node*>(textLabel(localText(row.lineText), 0.96f, kLineInk))
                                   : scaled(sprite("text_weibo_orvanetech.png"), 1.2f);
-        place(contentNode_, line, onPanel(0.5f, row.y) - Vec2(0, gap));
+        place(contentNode, line, onPanel(0.5f, row.y) - Vec2(0, gap));
     }
 }
 
@@ -93,26 +93,26 @@ void DiscoveryLayer::initMoreGame() {
     for (const auto& entry : moreGames().getMoreGameArr()) {
         if (entry->picname.empty() || !files::exists(entry->picname)) continue;
         if (entry->id == MoreGameItemData::kFeatured) {
-            featuredEntry_ = entry.get();
+            featuredEntry = entry.get();
         } else {
             row.push_back(entry.get());
         }
     }
     const auto click = [this](MenuItem* item) { moreGameClick(item); };
 
-    if (featuredEntry_) {
-        if (Button* button = gameButton(*featuredEntry_, click)) {
-            place(contentNode_, button, onPanel(0.5f, 353.5f));
-            statusButton_ = place(contentNode_, sprite("ui_moregame_btn_download.png"), onPanel(0.5f, 353.5f), 1);
+    if (featuredEntry) {
+        if (Button* button = gameButton(*featuredEntry, click)) {
+            place(contentNode, button, onPanel(0.5f, 353.5f));
+            statusButton = place(contentNode, sprite("ui_moregame_btn_download.png"), onPanel(0.5f, 353.5f), 1);
             refreshBigStatus();
         }
     }
-    const float firstX = widthOf(contentNode_) / 2 - (static_cast<float>(row.size()) - 1) * kRowStep / 2;
+    const float firstX = widthOf(contentNode) / 2 - (static_cast<float>(row.size()) - 1) * kRowStep / 2;
     int placed = 0;
     for (const MoreGameItemData* entry : row) {
         Button* button = gameButton(*entry, click);
         if (!button) continue;
-        place(contentNode_, button, {firstX + static_cast<float>(placed++) * kRowStep, onPanel(0, 257).y});
+        place(contentNode, button, {firstX + static_cast<float>(placed++) * kRowStep, onPanel(0, 257).y});
     }
 }
 
@@ -135,17 +135,17 @@ void DiscoveryLayer::moreGameClick(MenuItem* sender) {
 }
 
 void DiscoveryLayer::refreshBigStatus() {
-    if (!statusButton_) return;
+    if (!statusButton) return;
     switch (moreGames().calculationMoreGameStatus()) {
         case DiscoveryDataManager::kDownloadWithBonus:
-            statusButton_->setFrameName("ui_moregame_btn_downloadwithbonus.png");
+            statusButton->setFrameName("ui_moregame_btn_downloadwithbonus.png");
             break;
-        case DiscoveryDataManager::kGetBonus: statusButton_->setFrameName("ui_moregame_btn_getbonus.png"); break;
-        default: statusButton_->setFrameName("ui_moregame_btn_download.png");
+        case DiscoveryDataManager::kGetBonus: statusButton->setFrameName("ui_moregame_btn_getbonus.png"); break;
+        default: statusButton->setFrameName("ui_moregame_btn_download.png");
     }
 }
 
 bool DiscoveryLayer::onTouchBegan(const Touch& touch) {
-    if (!banner_->containsWorldPoint(touch.location)) removeFromParent();
+    if (!banner->containsWorldPoint(touch.location)) removeFromParent();
     return true;
 }

@@ -25,8 +25,8 @@ public:
 private:
     engine::Vec2 onPanel(float x, float y) const;
 
-    engine::Sprite* banner_ = nullptr;
-    engine::Node* contentNode_ = nullptr;
-    MoreGameItemData* featuredEntry_ = nullptr;
-    engine::Sprite* statusButton_ = nullptr;
+    engine::Sprite* banner = nullptr;
+    engine::Node* contentNode = nullptr;
+    MoreGameItemData* featuredEntry = nullptr;
+    engine::Sprite* statusButton = nullptr;
 };

@@ -116,7 +116,7 @@ class FailingActivities : public Activities, public testing::WithParamInterface<
 
 TEST_P(FailingActivities, KeepTheHeldActivities) {
     answer(R"({"0":)" + running(2) + "}");
-    GetParam().apply(peer);
+    GetParam().apply(peer, {kPath});
     state.httpRequestActivity();
     settle();
     const ActivityData* festival = manager.getActivityByType(ACTIVITY_FISHING);

@@ -54,10 +54,13 @@ struct Failure {
     const char* name;
     std::optional<WebPeer::Answer> answer;  ///< none refuses the connection
 
-    /// Makes the peer fail so; a slow answer then outlasts the read time-out.
-    void apply(WebPeer& peer) const {
-        answer ? peer.answerAll(*answer) : peer.stop();
-        if (answer && answer->delayMilliseconds > 0) engine::http::setReadTimeout(0.05f);
+    /// Makes the peer fail so, also on the paths that had answers of their own; a slow answer then outlasts the read
+    /// time-out.
+    void apply(WebPeer& peer, std::initializer_list<const char*> paths = {}) const {
+        if (!answer) return peer.stop();
+        peer.answerAll(*answer);
+        for (const char* path : paths) peer.answer(path, *answer);
+        if (answer->delayMilliseconds > 0) engine::http::setReadTimeout(0.05f);
     }
 };
 
@@ -65,7 +68,7 @@ struct Failure {
 inline const std::vector<Failure> kFailures{
     {"Refused"},
     {"TimedOut", {{R"({"status":0,"data":[],"0":{"type":2}})", 200, 1500}}},
-    {"ServerError", {{R"({"status":0,"data":[],"0":{"type":2}})", 500}}},
+    {"ServerError", {{R"({"error":"internal","message":"the service is down"})", 500}}},
     {"EmptyBody", {{""}}},
     {"BrokenJson", {{R"({"status":0,"da)"}}},
     {"NotAnObject", {{R"([{"status":0}])"}}},

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+struct HttpResponse;
+}
+
+/// Asks an outside login page with an empty post and keeps the text of its last answer. Nothing in the game calls it.
+class HttpsRequstM {
+public:
+    static HttpsRequstM* getInstance();
+
+    void connectHttpsServer();
+    void onHttpRequestCompleted(const engine::HttpResponse& response);
+
+private:
+    std::string lastAnswer_;
+};

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "Layer/mail/MailBoxLayer.h"
+#include "data/GoodsData.h"
+#include "foundation/DataController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "net/web/MailManager.h"
+#include "tests/support/TownTest.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace {
+
+// What the stand-in services hold: one mail with 50 diamonds and three potions, one announcement, one gift code.
+constexpr int kPotion = 90030;
+constexpr int kSword = 10000;
+constexpr char kMailTitle[] = "A gift for the road";
+
+EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
+
+int inBag(int goodsId) {
+    int count = 0;
+    for (const GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
+        if (goods->goods_id == goodsId) count += goods->wasEquipment() ? 1 : goods->have_num;
+    return count;
+}
+
+int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
+
+class WebJourney : public TownTest {
+protected:
+    void openMailBox() {
+        ASSERT_TRUE(driver.tap("ui_mail_icon.png"));
+        ASSERT_TRUE(driver.until("MailBoxLayer"));
+        driver.wait(1);
+    }
+    void openTheMail() {
+        ASSERT_TRUE(driver.until(kMailTitle)) << driver.tree();
+        ASSERT_TRUE(driver.tap("ui_mailbox_article_01.png"));
+        ASSERT_TRUE(driver.until("ui_mailbox_open_bg.png"));
+    }
+    void fillBag() {
+        while (
+            bag().addEquipmenOrItem(TOLM_MODE_NORMAL, bag().createEquipmentOrItem(TOLM_MODE_NORMAL, kSword), false)) {
+        }
+    }
+};
+
+TEST_F(WebJourney, TheMailIsReceivedOnceAndThenDeleted) {
+    const int diamondsBefore = diamonds();
+    openMailBox();
+    openTheMail();
+    ASSERT_TRUE(driver.tap("ui_btn_receive.png"));
+    ASSERT_TRUE(driver.until("ui_btn_all_delete.png")) << "back on the list";
+    EXPECT_FALSE(driver.sees("ui_mailbox_card.png"));
+    EXPECT_EQ(diamonds(), diamondsBefore + 50);
+    EXPECT_EQ(inBag(kPotion), 3);
+    std::ignore = driver.tap("ui_tips_btn_ok.png");
+    driver.wait(0.5f);
+
+    GameController::getInstance()->httpRequestReceiveAward({1});
+    driver.wait(1);
+    EXPECT_EQ(diamonds(), diamondsBefore + 50) << "the service gives it only once";
+    EXPECT_EQ(inBag(kPotion), 3);
+
+    openTheMail();
+    driver.back();
+    EXPECT_TRUE(driver.until("ui_btn_all_delete.png")) << "Back leads from the mail to the list";
+    openTheMail();
+    EXPECT_FALSE(driver.sees("ui_btn_receive.png"));
+    ASSERT_TRUE(driver.tap("ui_btn_delete.png"));
+    ASSERT_TRUE(driver.until(localText(1200019)));
+    EXPECT_TRUE(MailManager::getInstance()->mailDatas.empty());
+    driver.back();
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("MailBoxLayer"));
+    EXPECT_FALSE(driver.sees("TipsLayer")) << "the town does not offer to leave as well";
+}
+
+TEST_F(WebJourney, AFullBagAsksAndLosesNothingUnlessThePlayerDropsIt) {
+    fillBag();
+    openMailBox();
+    openTheMail();
+    ASSERT_TRUE(driver.tap("ui_btn_receive.png"));
+    ASSERT_TRUE(driver.until(localText(1200020)));
+    answer(true);
+    ASSERT_TRUE(driver.until("ui_tips_btn_clean.png")) << "the goods wait until there is room";
+    EXPECT_EQ(inBag(kPotion), 0);
+
+    ASSERT_TRUE(driver.tap("ui_tips_btn_clean.png"));
+    ASSERT_TRUE(driver.until("BagRootLayer"));
+    for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
+        if (goods->goods_id == kSword && !goods->isWear) {
+            bag().destoryEqupmentOrItem(goods);
+            break;
+        }
+    }
+    ASSERT_TRUE(driver.tap("ui_icon_package_back.png"));
+    ASSERT_TRUE(driver.until([] { return inBag(kPotion) == 3; }));
+}
+
+TEST_F(WebJourney, TheGateShowsTheAnnouncementOnItsBoard) {
+    tapBox("bound_3");
+    ASSERT_TRUE(driver.until("AnnouncementLayer"));
+    EXPECT_TRUE(driver.sees("The deep halls are open"));
+    EXPECT_TRUE(driver.sees("Welcome, adventurer!")) << "the first announcement opens by itself";
+    EXPECT_EQ(DataController::getSeenAnnouncementID(), "12");
+    driver.tap(Vec2(10, 10));
+    EXPECT_FALSE(driver.sees("AnnouncementLayer"));
+}
+
+TEST_F(WebJourney, AGiftCodePaysOnce) {
+    const int diamondsBefore = diamonds();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        present(RedeemManageLayer::create(), 9999);
+        ASSERT_TRUE(driver.until("RedeemManageLayer"));
+        ASSERT_TRUE(driver.tap("EditBox"));
+        ASSERT_TRUE(driver.type("WELCOME"));
+        ASSERT_TRUE(driver.tap("4399_btn_exchange.png"));
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees("RedeemManageLayer"));
+        if (attempt == 0) {
+            EXPECT_EQ(diamonds(), diamondsBefore + 100);
+            EXPECT_EQ(inBag(kPotion), 2);
+        } else {
+            EXPECT_TRUE(driver.sees(localText(700106)));
+        }
+        answer(true);
+    }
+    EXPECT_EQ(diamonds(), diamondsBefore + 100);
+    EXPECT_EQ(inBag(kPotion), 2);
+}
+
+}  // namespace
