@@ -33,7 +33,6 @@ public:
     void detailBoxCallback(GoodsData* goods) override;
 
 private:
-
     // The view (BagEquipLayer.cpp)
     void createView();
     /// Answers the lower edge of the figures.

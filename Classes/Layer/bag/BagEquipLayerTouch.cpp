@@ -94,8 +94,7 @@ bool BagEquipLayer::dropOnTarget(GoodsView* cell) {
         wear(piece, kChosenWearer);
         return true;
     }
-    if (areExclusiveSlotsOpen() && fitsExclusiveSlot(piece) &&
-        area.intersects(exclusiveNode_->getWorldBoundingBox())) {
+    if (areExclusiveSlotsOpen() && fitsExclusiveSlot(piece) && area.intersects(exclusiveNode_->getWorldBoundingBox())) {
         wear(piece, kGoblinWearer);
         return true;
     }

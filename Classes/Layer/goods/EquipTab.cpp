@@ -212,8 +212,8 @@ void EquipTab::switchPageCallback() {
 
 void EquipTab::placeDestroyButton(Button* button) {
     const Rect grid = areaOf(bagBox_);
-    place(this, button, convertToNodeSpace(Vec2{grid.maxX() - 10, grid.maxY() - 10}) - button->getContentSize().centre(),
-          3);
+    place(this, button,
+          convertToNodeSpace(Vec2{grid.maxX() - 10, grid.maxY() - 10}) - button->getContentSize().centre(), 3);
 }
 
 void EquipTab::clickDestroy() {
