@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 /// Reports to the publisher's log service.
 class DravestLogmonitorUtil {
 public:
@@ -10,6 +8,4 @@ public:
     static void loginReport();
     static void logoutReport();
     static void setRoleCreateFlag(bool created);
-    /// A completed purchase: its price, the amount that the price stands for, and its order.
-    static void payReport(int price, int amount, const std::string& orderId);
 };
