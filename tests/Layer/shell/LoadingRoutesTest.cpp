@@ -48,6 +48,7 @@ TEST_F(NewCharacter, IsNotSeededASecondTime) {
     // The lamps of the daily wheel are put out by a fresh row of zeros, which a new character adds as well.
     const std::size_t lampRows = seeded.at("lamp_Task").size();
     seeded.erase("lamp_Task");
+    closeAnnouncementBoard();
     ASSERT_TRUE(driver.tap("ui_main_btn_startgame2.png"));
     ASSERT_TRUE(driver.until("CreateCharacter"));
     ASSERT_TRUE(driver.type("Mira"));
