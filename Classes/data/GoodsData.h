@@ -100,6 +100,7 @@ public:
 
     int have_id = 0;  ///< serial number, unique among the player's goods
     int goods_id = 0;
+    std::string objectId;  ///< the piece's record in the cloud, for pieces of other players
     GOODS_TYPE goodsType = GOODS_TYPE::Equipment;
     SAVE_TYPE in_ware_house = SAVE_TYPE::Bag;
     int have_num = 0;

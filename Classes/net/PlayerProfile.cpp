@@ -5,8 +5,8 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/profile/GamePlayer.h"
 #include "managers/profile/KTPlayManager.h"
+#include "managers/profile/OwnProfile.h"
 #include "net/NetworkManager.h"
-#include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
 
 using namespace Orvane::Tolm::Msg;
@@ -18,32 +18,12 @@ GamePlayer* NetworkManager::getCurrentPlayer(bool renew) {
 }
 
 void NetworkManager::pareparePlayerData(GamePlayer* player) {
-    GameController* game = GameController::getInstance();
-    HeroManager* hero = HeroManager::getInstance();
-    AchievementManager* achievements = AchievementManager::getInstance();
-    EquipmentManager* equipment = EquipmentManager::getInstance();
-
-    const int level = hero->nowLevel;
-    const int points = achievements->getMaxAchievePoints();
-    const int gold = game->getGold(TOLM_MODE_NORMAL);
-    player->setNickName(DataController::getKTPlayUserNickName());
-    player->setCharacterLevel(level);
-    player->setAchievementPoint(points);
-    player->setWealth(gold);
-    player->setMonsterKillingCount(achievements->getMaxKillMonsters());
-    player->setTotalGameFloor(achievements->getMaxEnterFloors());
-    player->setMaxGameFloor(game->getMaxFloor(TOLM_MODE_NORMAL, 1));
-    player->setMaxGameFloor2(game->getMaxFloor(TOLM_MODE_NORMAL, 2));
-    player->setMaxGameFloor3(game->getMaxFloor(TOLM_MODE_NORMAL, 3));
-    player->setMaxGameFloor4(game->getMaxFloor(TOLM_MODE_NORMAL, 4));
-    player->setModelEye(hero->modelEye);
-    player->setModelHelm(hero->modelHelm);
-    player->setModelMouth(hero->modelMouth);
-    player->setHelmetVisible(hero->equipSwitch);
-    player->setEquipmentDatas(equipment->getGoodsVec(GOODS_TYPE::Worn));
+    const auto [level, points, gold] = fillOwnProfileBasics(player);
     if (isUnavailable()) return;
 
-    const int equipmentPoints = equipment->getEquipQualityNum();
+    GameController* game = GameController::getInstance();
+    AchievementManager* achievements = AchievementManager::getInstance();
+    const int equipmentPoints = EquipmentManager::getInstance()->getEquipQualityNum();
     const int dreamFloor = game->getMaxFloor(TOLM_MODE_DREAM, 1);
     const int nightmareFloor = game->getMaxFloor(TOLM_MODE_DREAM, 2);
     const int dreamScore = GameController::getMaxDreamScore();

@@ -1,7 +1,6 @@
-#include <fmt/core.h>
-
 #include <algorithm>
 
+#include "data/AttributePairs.h"
 #include "data/BaseData.h"
 #include "data/EquipmentData.h"
 #include "foundation/Json.h"
@@ -18,8 +17,6 @@ constexpr std::size_t kNickNameLimit = 64;
 constexpr int kFloorsPerDifficulty = 100;
 /// A dream floor code holds the first difficulty's floor and 200 times the second's.
 constexpr int kDreamFloorSpan = 200;
-constexpr char kReformKey[] = "reform";
-constexpr char kSpeedKey[] = "speed";
 
 /// The attributes of the blocks as one JSON array of names and values; empty when there is none worth sending.
 std::string attributeText(const std::vector<const BaseData*>& blocks) {
@@ -27,7 +24,7 @@ std::string attributeText(const std::vector<const BaseData*>& blocks) {
     for (const BaseData* block : blocks) {
         if (!block) continue;
         for (const auto& [key, value] : block->getAttrsMap()) {
-            if (key.empty() || key == kReformKey || value.asInt() < 1) continue;
+            if (!isShownAttribute(key, value)) continue;
             pairs.add(key).add(value.asDouble());
         }
     }
@@ -69,11 +66,8 @@ void readAttributeText(const std::string& text, Keep keep) {
         if (!key || !value) continue;
         auto* block = BaseData::create();
         if (!block) continue;
-        const int pair = static_cast<int>(at / 2) + 1;
-        const std::string valueText = *key == kSpeedKey ? fmt::format("{}", static_cast<float>(*value))
-                                                        : std::to_string(static_cast<int>(*value));
-        keep(block, pair);
-        block->caseKeyToAttr(*key, valueText);
+        keep(block, static_cast<int>(at / 2) + 1);
+        setAttributePair(*block, *key, *value);
     }
 }
 

@@ -4,13 +4,7 @@
 #include "managers/profile/ShareUtil.h"
 #include "managers/profile/ZkCloudManagerC.h"
 
-CloudStorageManager* CloudStorageManager::getInstance() {
-    static CloudStorageManager instance;
-    return &instance;
-}
-
 void CloudStorageManager::setUp() {}
-std::string CloudStorageManager::getGameUserId() { return {}; }
 void CloudStorageManager::saveCurrentPlayer(std::function<void()>) {}
 void CloudStorageManager::cancelGettingTopPlayers() {}
 void CloudStorageManager::logOutLeanCloud() {}

@@ -10,6 +10,7 @@
 #include "managers/profile/LeaderboardType.h"
 
 class GoodsData;
+class Json;
 
 /// A depth below the first floor of the easiest difficulty, told as the floors reached at each of the four, 100 a
 /// difficulty.
@@ -19,7 +20,14 @@ std::array<int, 4> floorsOfDepth(int depth);
 class GamePlayer : public engine::Ref {
 public:
     const std::string& getUsername() const { return username_; }
-    void setUsername(const std::string& value) { username_ = value; }
+    void setUsername(const std::string& value) { change(username_, value); }
+    const std::string& getAttachedUserId() const { return attachedUserId_; }
+    void setAttachedUserId(const std::string& value) { attachedUserId_ = value; }
+    const std::string& getObjectId() const { return objectId_; }
+    void setObjectId(const std::string& value) { objectId_ = value; }
+    /// Kept in memory only.
+    const std::string& getPasswrod() const { return password_; }
+    void setPassword(const std::string& value) { password_ = value; }
     const std::string& getNickName() const { return nickName_; }
     void setNickName(const std::string& value) { change(nickName_, value); }
     const std::string& getIconURL() const { return iconURL_; }
@@ -74,8 +82,19 @@ public:
         return found == scores_.end() ? 0 : found->second;
     }
     void setScore(LeaderboardType board, int value) { change(scores_[board], value); }
+    int getRank(LeaderboardType board) const {
+        const auto found = ranks_.find(board);
+        return found == ranks_.end() ? 0 : found->second;
+    }
+    void setRank(LeaderboardType board, int value) { ranks_[board] = value; }
     std::vector<engine::RefPtr<GoodsData>> getEquipmentDatas() const { return equipment_; }
     void setEquipmentDatas(std::vector<engine::RefPtr<GoodsData>> worn) { equipment_ = std::move(worn); }
+
+    /// Applies the members of a profile text; anything that is not a JSON object applies nothing.
+    void setJson(const std::string& text);
+    /// Members missing or of another type keep their fields.
+    void setJsonObject(const Json& object);
+    std::string getJson() const;
 
     /// The player's number on the leaderboard server.
     std::uint32_t playerId = 0;
@@ -89,7 +108,10 @@ private:
         field = value;
     }
 
+    std::string attachedUserId_;
+    std::string objectId_;
     std::string username_;
+    std::string password_;
     std::string nickName_;
     std::string iconURL_;
     int characterLevel_ = 0;
@@ -115,5 +137,6 @@ private:
     int purchasedDiamond_ = 0;
     bool inBlackList_ = false;
     std::map<LeaderboardType, int> scores_;
+    std::map<LeaderboardType, int> ranks_;
     std::vector<engine::RefPtr<GoodsData>> equipment_;
 };

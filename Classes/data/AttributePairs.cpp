@@ -1,0 +1,26 @@
+#include "data/AttributePairs.h"
+
+#include <fmt/core.h>
+
+#include "data/BaseData.h"
+
+namespace {
+constexpr char kReformKey[] = "reform";
+constexpr char kSpeedKey[] = "speed";
+}  // namespace
+
+bool isShownAttribute(const std::string& key, const engine::Value& value) {
+    return !key.empty() && key != kReformKey && value.asInt() > 0;
+}
+
+std::optional<std::pair<std::string, double>> shownAttribute(const BaseData& block) {
+    for (const auto& [key, value] : block.getAttrsMap())
+        if (isShownAttribute(key, value)) return std::pair{key, value.asDouble()};
+    return std::nullopt;
+}
+
+void setAttributePair(BaseData& block, const std::string& key, double value) {
+    const std::string text =
+        key == kSpeedKey ? fmt::format("{}", static_cast<float>(value)) : std::to_string(static_cast<int>(value));
+    block.caseKeyToAttr(key, text);
+}
