@@ -47,6 +47,14 @@ protected:
 
     static EquipmentData* piece(int goodsId) { return make(goodsId)->asEquipment(); }
 
+    /// An attribute block holding one value.
+    static BaseData* attributeBlock(const char* key, const char* value, bool reformed = false) {
+        BaseData* attribute = BaseData::create();
+        attribute->caseKeyToAttr(key, value);
+        attribute->reform = reformed;
+        return attribute;
+    }
+
     /// The newest record of that id in a list.
     static GoodsData* held(int goodsId, GOODS_TYPE list = GOODS_TYPE::Bag) {
         GoodsData* newest = nullptr;

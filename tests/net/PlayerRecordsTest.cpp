@@ -25,13 +25,6 @@ protected:
         NetworkManager::fillPlayerFromDetail(detail, player);
         return player;
     }
-
-    static BaseData* block(const char* key, const char* value, bool reformed = false) {
-        BaseData* attribute = BaseData::create();
-        attribute->caseKeyToAttr(key, value);
-        attribute->reform = reformed;
-        return attribute;
-    }
 };
 
 }  // namespace
@@ -92,8 +85,9 @@ TEST_F(PlayerRecords, TheRecordTakesAShortNameAndTheFirstEightPieces) {
 
 TEST_F(PlayerRecords, ExtraAttributesGoUpInOneListAndComeBackABlockAPair) {
     EquipmentData* sword = piece(sample::kSword);
-    sword->addAttrVec = {block("atk", "3"), block("hp", "5", true), block("luck", "2", true), block("mp", "0")};
-    sword->plusData = block("crit", "4");
+    sword->addAttrVec = {attributeBlock("atk", "3"), attributeBlock("hp", "5", true), attributeBlock("luck", "2", true),
+                         attributeBlock("mp", "0")};
+    sword->plusData = attributeBlock("crit", "4");
     sword->strengthen_level = 2;
     sword->gold_point = true;
     auto* player = engine::make<GamePlayer>();

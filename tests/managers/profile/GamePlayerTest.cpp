@@ -25,13 +25,6 @@ protected:
         player->setJson(R"({"newEquipments":)" + entries + "}");
         return player;
     }
-
-    static BaseData* block(const char* key, const char* value, bool reformed = false) {
-        BaseData* attribute = BaseData::create();
-        attribute->caseKeyToAttr(key, value);
-        attribute->reform = reformed;
-        return attribute;
-    }
 };
 
 }  // namespace
@@ -150,11 +143,11 @@ TEST_F(PublicProfile, UnusablePiecesKeepTheListThatWasHeld) {
 TEST_F(PublicProfile, TheWrittenFormCarriesTheShownValuesAndEachPiece) {
     EquipmentData* sword = piece(sample::kSword);
     sword->objectId = "p1";
-    sword->addAttrVec = {block("speed", "0.5"), block("hp", "5", true)};
+    sword->addAttrVec = {attributeBlock("speed", "0.5"), attributeBlock("hp", "5", true)};
     sword->plusData = nullptr;
     EquipmentData* armor = piece(sample::kArmor);
-    armor->addAttrVec = {block("atk", "3")};
-    armor->plusData = block("crit", "4");
+    armor->addAttrVec = {attributeBlock("atk", "3")};
+    armor->plusData = attributeBlock("crit", "4");
     auto player = engine::make<GamePlayer>();
     player->setNickName("Ann");
     player->setCharacterLevel(4);
