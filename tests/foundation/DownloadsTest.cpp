@@ -37,6 +37,8 @@ TEST_F(Downloads, KeepOnlyPicturesAndNeverLeaveTheirFolder) {
     ASSERT_TRUE(FileUtil::createDirectory(folder));
     Image(2, 2).savePng(dataFolder.path() + "source.png");
     files::write(dataFolder.path() + "save.db", "precious");
+    // The list that asks for the pictures is saved before they are fetched, and the downloads finish by reading it.
+    DataController::saveMoreGameData(Value::map());
     peer.answerAll({"no picture"});
     peer.answer("/1", {files::read(dataFolder.path() + "source.png").value()});
 
