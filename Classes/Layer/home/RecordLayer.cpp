@@ -84,6 +84,15 @@ void RecordCell::updateChangeView() {
     playButton_->setVisible(canPreview());
 }
 
+void RecordCell::setUp(std::shared_ptr<RecordData> record, ScrollView* list, const char* background) {
+    record_ = std::move(record);
+    list_ = list;
+    setAnchorPoint(anchor::kCentre);
+    Sprite* picture = sprite(background);
+    setContentSize(picture->getContentSize());
+    placeCentred(this, picture);
+}
+
 // A place
 
 RecordSetUpCell* RecordSetUpCell::create(std::shared_ptr<RecordData> place, BeforePreview beforePreview,
@@ -92,13 +101,8 @@ RecordSetUpCell* RecordSetUpCell::create(std::shared_ptr<RecordData> place, Befo
 }
 
 bool RecordSetUpCell::init(std::shared_ptr<RecordData> shownPlace, BeforePreview beforePreview, ScrollView* list) {
-    record_ = std::move(shownPlace);
+    setUp(std::move(shownPlace), list, "ui_record_pattern.png");
     beforePreview_ = std::move(beforePreview);
-    list_ = list;
-    setAnchorPoint(anchor::kCentre);
-    Sprite* background = sprite("ui_record_pattern.png");
-    setContentSize(background->getContentSize());
-    placeCentred(this, background);
     const float width = widthOf(this), height = heightOf(this);
     place(this, home::fitted(titleLabel(localText(placeTitle(record_->type))), 0.7f, {145, 28}),
           {width / 2, height - 15.5f});
@@ -142,13 +146,8 @@ RecordListCell* RecordListCell::create(std::shared_ptr<RecordData> track, Before
 }
 
 bool RecordListCell::init(std::shared_ptr<RecordData> track, BeforePreview beforePreview, ScrollView* list) {
-    record_ = std::move(track);
+    setUp(std::move(track), list, "ui_record_bg_paper.png");
     beforePreview_ = std::move(beforePreview);
-    list_ = list;
-    setAnchorPoint(anchor::kCentre);
-    Sprite* background = sprite("ui_record_bg_paper.png");
-    setContentSize(background->getContentSize());
-    placeCentred(this, background);
     const float width = widthOf(this), height = heightOf(this);
     place(this, home::fitted(textLabel(localText(record_->name), 1, kPaperInk), 0.6f, {172, 24}),
           {width / 2, height - 30});
@@ -380,13 +379,8 @@ RecordPickCell* RecordPickCell::create(const RecordData& place, std::shared_ptr<
 
 bool RecordPickCell::init(const RecordData& shownPlace, std::shared_ptr<RecordData> track, BeforeSelect beforeSelect,
                           ScrollView* list) {
-    record_ = std::move(track);
+    setUp(std::move(track), list, "ui_record_bg_paper_03.png");
     beforeSelect_ = std::move(beforeSelect);
-    list_ = list;
-    setAnchorPoint(anchor::kCentre);
-    Sprite* background = sprite("ui_record_bg_paper_03.png");
-    setContentSize(background->getContentSize());
-    placeCentred(this, background);
     const float width = widthOf(this), middle = heightOf(this) / 2;
     selected_ = record_ ? record_->key == shownPlace.key : (shownPlace.key.empty() || shownPlace.key == "0");
     const std::string name = record_ ? localText(record_->name) : localText(554009);

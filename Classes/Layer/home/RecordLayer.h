@@ -29,6 +29,8 @@ public:
     const RecordData& record() const { return *record_; }
 
 protected:
+    /// Holds the cell's record and list, and takes the size of its background picture, centred under it.
+    void setUp(std::shared_ptr<RecordData> record, engine::ScrollView* list, const char* background);
     void listenForTaps();
     virtual void tapped(engine::Vec2 world) = 0;
     virtual bool canPreview() const { return false; }
