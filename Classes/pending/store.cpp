@@ -1,17 +1,5 @@
 #include "managers/store/ExploreSupplyManager.h"
-#include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
-
-IapShopDataManage* IapShopDataManage::getInstance() {
-    static IapShopDataManage instance;
-    return &instance;
-}
-
-void IapShopDataManage::refreshOrCreateIapPackage(bool) {}
-bool IapShopDataManage::isFreePacks() const { return false; }
-bool IapShopDataManage::canReceiveRefillGiftPack() const { return false; }
-void IapShopDataManage::setPlaySuccessCallBackLampIcon(std::function<void(bool)>) {}
-void IapShopDataManage::playSuccessCallBack(std::function<void()>) {}
 
 ExploreSupplyManager* ExploreSupplyManager::getInstance() {
     static ExploreSupplyManager instance;

@@ -81,6 +81,8 @@ public:
     static void startKillMonster(const std::string& monster, TOLM_DIFFICULTY difficulty);
     static void finishKillMonster(const std::string& monster, TOLM_DIFFICULTY difficulty);
     static void failKillMonster(const std::string& monster, TOLM_DIFFICULTY difficulty);
+    /// A completed purchase: its order, the product's report key, how many were bought, the amount and the product.
+    static void pay_Crystal(const std::string& orderId, int key, int count, int amount, int productType);
 
     // Hooks of a second service, which is not in use.
     static void onCreateRole(const std::string& /*name*/) {}

@@ -40,8 +40,6 @@ for number, (kind, target, exp, words) in PASS_TASKS.items():
                                             "des": str(5_214_000 + number)}})
 
 table("generalConfig.plist", {"battlePassDuration": 30})
-table("priceLevel.plist", {"CNY": ["6", "12", "18", "25", "30", "68", "128"],
-                           "USD": ["0.99", "1.99", "2.99", "3.99", "4.99", "9.99", "19.99"]})
 
 texts({
     513090: "Free rewards",

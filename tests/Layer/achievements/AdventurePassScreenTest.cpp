@@ -199,7 +199,7 @@ TEST_F(PassScreen, ThePreviewListsFiveToARowAndOffersThePassAtItsPrice) {
     const auto* list = driver.find<ScrollView>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->getContentSize().height, 252) << "a full last row still adds an empty one";
-    EXPECT_TRUE(driver.sees("$4.99"));
+    EXPECT_TRUE(driver.sees("$9.99"));
     ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));
     EXPECT_TRUE(driver.until("Not available yet", 2)) << "the store is not open yet";
 }

@@ -1,0 +1,223 @@
+#include <array>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/input/Events.h"
+#include "foundation/CommonSounds.h"
+#include "foundation/DataController.h"
+#include "foundation/SoundController.h"
+#include "foundation/Sql.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/store/ExploreSupplyManager.h"
+#include "managers/store/IapShopDataManage.h"
+#include "platform/DravestLogmonitorUtil.h"
+#include "platform/UMengUtil.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kOrdersTable[] = "iap_credited_orders";
+constexpr int kOneTimePrice = 68;
+
+/// A diamond or coupon tier: what it reports and how its first purchase is marked.
+struct Tier {
+    int index;  ///< into the tier amounts
+    int price;
+    int reportKey;
+    bool (*isFirst)();
+    void (*clearFirst)(bool);
+};
+
+constexpr std::array<Tier, 6> kDiamondTiers = {{
+    {0, 6, 0, &DataController::getIsFirstPayOne, &DataController::setIsFirstPayOne},
+    {1, 18, 1, &DataController::getIsFirstPayTwo, &DataController::setIsFirstPayTwo},
+    {2, 30, 2, &DataController::getIsFirstPayThree, &DataController::setIsFirstPayThree},
+    {3, 68, 3, &DataController::getIsFirstPayFour, &DataController::setIsFirstPayFour},
+    {4, 128, 4, &DataController::getIsFirstPayFive, &DataController::setIsFirstPayFive},
+    {5, 328, 6, &DataController::getIsFirstPaySix, &DataController::setIsFirstPaySix},
+}};
+
+constexpr std::array<Tier, 8> kCouponTiers = {{
+    {0, 6, 0, &GameController::DB_getIsFirstCouponPayOne, &GameController::DB_setIsFirstCouponPayOne},
+    {1, 18, 1, &GameController::DB_getIsFirstCouponPayTwo, &GameController::DB_setIsFirstCouponPayTwo},
+    {2, 30, 2, &GameController::DB_getIsFirstCouponPayThree, &GameController::DB_setIsFirstCouponPayThree},
+    {3, 68, 3, &GameController::DB_getIsFirstCouponPayFour, &GameController::DB_setIsFirstCouponPayFour},
+    {4, 128, 4, &GameController::DB_getIsFirstCouponPayFive, &GameController::DB_setIsFirstCouponPayFive},
+    {5, 198, 5, &GameController::DB_getIsFirstCouponPaySix, &GameController::DB_setIsFirstCouponPaySix},
+    {6, 328, 6, &GameController::DB_getIsFirstCouponPaySeven, &GameController::DB_setIsFirstCouponPaySeven},
+    {7, 648, 7, &GameController::DB_getIsFirstCouponPayEight, &GameController::DB_setIsFirstCouponPayEight},
+}};
+
+/// The local packs sold for money, with their prices.
+constexpr std::array<std::pair<int, int>, 8> kPackPrices = {{{kGiftPack102001, 6},
+                                                             {kGiftPack102002, 18},
+                                                             {kGiftPack102003, 30},
+                                                             {kGiftPack102004, 30},
+                                                             {kGiftPack102005, 30},
+                                                             {kGiftPack104006, 6},
+                                                             {kGiftPack104007, 30},
+                                                             {kOneTimeGiftPack, kOneTimePrice}}};
+
+/// The price level that each price stands for. 198 has no level of its own and takes the free level 5.
+constexpr std::array<std::pair<int, int>, 8> kPriceLevels = {
+    {{6, 1}, {18, 2}, {30, 3}, {68, 4}, {128, 6}, {198, 5}, {328, 7}, {648, 8}}};
+
+const Tier* diamondTier(int product) {
+    const int k = product - kDiamondTierOne;
+    return k >= 0 && k < static_cast<int>(kDiamondTiers.size()) ? &kDiamondTiers[static_cast<std::size_t>(k)] : nullptr;
+}
+
+const Tier* couponTier(int product) {
+    const int k = product - kCouponTierOne;
+    return k >= 0 && k < static_cast<int>(kCouponTiers.size()) ? &kCouponTiers[static_cast<std::size_t>(k)] : nullptr;
+}
+
+int packPrice(int product) {
+    for (const auto [pack, price] : kPackPrices)
+        if (pack == product) return price;
+    return 0;
+}
+
+std::optional<int> priceLevel(int price) {
+    for (const auto [tierPrice, level] : kPriceLevels)
+        if (tierPrice == price) return level;
+    return std::nullopt;
+}
+
+/// The tier's amount, doubled on its first purchase, as the store has always multiplied it.
+int tierAmount(const Tier& tier, int base) {
+    const float factor = tier.isFirst() ? 2.0f : 1.0f;
+    return static_cast<int>(factor * static_cast<float>(base));
+}
+
+void ensureOrdersTable() {
+    sql::run(std::string("create table if not exists ") + kOrdersTable +
+             " (orderId text primary key, productType integer, packGranted integer default 0)");
+}
+
+/// What the crediting has to tell once the save holds it.
+struct Announcements {
+    int packId = 0;
+    int serverPackage = 0;
+    bool explorerSupply = false;
+    bool refreshStore = false;
+};
+
+}  // namespace
+
+bool IapShopDataManage::isOrderCredited(const std::string& orderId) {
+    if (orderId.empty()) return false;
+    ensureOrdersTable();
+    return sql::firstRow(sql::select(kOrdersTable, sql::equals("orderId", orderId))).has_value();
+}
+
+void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, const std::string& orderId,
+                                    std::function<void(bool)> onSettled) {
+    const auto settle = [onSettled](bool finished) {
+        if (onSettled) onSettled(finished);
+    };
+    logInfo("IapShopDataManage   playSuccess start dispatcher   0");
+    if (isOrderCredited(orderId)) {
+        events::post("IAP_TIPS_LAYER_CLOSE");
+        return settle(true);
+    }
+    const Tier* coupons = couponTier(productType);
+    if (!coupons) {
+        return settle(credit(productType, purchaseTime, orderId));
+    }
+    // Coupons are kept by the web service, which keys the change by the order; the purchase counts as credited only
+    // once the service has taken it, and the tier stays doubled until then.
+    const int amount = tierAmount(*coupons, tierAmounts[static_cast<std::size_t>(coupons->index)]);
+    GameController::getInstance()->addCoupon(amount, orderId,
+                                             [this, productType, purchaseTime, orderId, settle](bool changed) {
+                                                 if (!changed || isOrderCredited(orderId)) {
+                                                     events::post("IAP_TIPS_LAYER_CLOSE");
+                                                     return settle(changed);
+                                                 }
+                                                 settle(credit(productType, purchaseTime, orderId));
+                                             },
+                                             {});
+}
+
+bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const std::string& orderId) {
+    SoundController::PlaySoundWithType(kTradeSound);
+    Announcements notices;
+    int price = 0;
+    int reportIndex = 0;
+    {
+        sql::Transaction transaction;
+        ensureOrdersTable();
+        setPlayTime(purchaseTime);
+        if (GameController::getIsFirstPay()) GameController::setIsFirstPay(false);
+        AchievementManager::getInstance()->doAchieveFirstPay();
+        logInfo("IapShopDataManage   playSuccess start dispatcher   1");
+
+        if (const Tier* tier = diamondTier(productType)) {
+            const int amount = tierAmount(*tier, tierAmounts[static_cast<std::size_t>(tier->index)]);
+            tier->clearFirst(false);
+            UMengUtil::pay_Crystal(orderId, tier->reportKey, 1, amount, productType);
+            GameController::addDiamond(amount);
+            price = tier->price;
+            reportIndex = tier->index;
+        } else if (const Tier* coupons = couponTier(productType); coupons) {
+            const int amount = tierAmount(*coupons, tierAmounts[static_cast<std::size_t>(coupons->index)]);
+            coupons->clearFirst(false);
+            UMengUtil::pay_Crystal(orderId, coupons->reportKey, 1, amount, productType);
+            price = coupons->price;
+            reportIndex = coupons->index;
+        } else {
+            price = packPrice(productType);
+            if (price != 0) notices.packId = productType;
+            if (productType == kOneTimeGiftPack) {
+                const std::string bought = DataController::getOneTimeGiftBagId();
+                const std::string id = std::to_string(kOneTimeGiftPack);
+                DataController::setOneTimeGiftBagId(bought.empty() ? id : bought + "_" + id);
+            } else if (productType == kExplorerSupply) {
+                ExploreSupplyManager::getInstance()->setAdventurerIsPay(1);
+                ExploreSupplyManager::getInstance()->refreshESVectorAndSort();
+                notices.explorerSupply = true;
+                price = kOneTimePrice;
+            } else if (productType == kAdventurePass) {
+                AdventureLicenseManager::getInstance()->setAdventureLicenseIsPay(1);
+                AdventureLicenseManager::getInstance()->updateAdventureData();
+                price = kOneTimePrice;
+            }
+            if (notices.packId != 0) updatePackagePurchasedNumberById(std::to_string(notices.packId));
+            notices.refreshStore = true;
+        }
+
+        if (price != 0) {
+            DravestLogmonitorUtil::payReport(price, tierAmounts[static_cast<std::size_t>(reportIndex)], orderId);
+            logInfo("IapShopDataManage   playSuccess end dispatcher   1");
+            if (const std::optional<int> level = priceLevel(price)) {
+                const double value = priceOfLevel(*level);
+                GameController::setRechargeCumulativeAmount(GameController::getRechargeCumulativeAmount() +
+                                                            static_cast<int>(value + 0.5));
+            }
+        }
+        const bool recorded =
+            orderId.empty() || sql::run(sql::insert(kOrdersTable, {{"orderId", orderId},
+                                                                   {"productType", productType},
+                                                                   {"packGranted", notices.packId == 0}}));
+        if (!recorded) {
+            logError("The purchase {} of product {} could not be saved; it stays unfinished", orderId, productType);
+            transaction.abandon();
+            return false;
+        }
+    }
+
+    if (notices.explorerSupply) events::post("EXPLORER_SUPPLY_LAYER_REFRESH");
+    if (notices.packId != 0) events::postValue("IAP_SENT_REWARD", notices.packId);
+    if (notices.refreshStore) events::post("IAP_REFRESH_LAYER");
+    events::post("IAP_TIPS_LAYER_CLOSE");
+    if (successCallback) {
+        const std::function<void()> onCredited = std::move(successCallback);
+        successCallback = nullptr;
+        onCredited();
+    }
+    if (lampIconCallback) lampIconCallback(true);
+    return true;
+}

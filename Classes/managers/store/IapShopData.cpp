@@ -1,0 +1,132 @@
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "foundation/DataController.h"
+#include "managers/store/IapShopDataManage.h"
+#include "managers/store/StoreLists.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRefillThresholdLevel = 3;
+constexpr int kChineseLanguage = 1;
+constexpr int kAdvertPrice = 3, kFreePrice = 4;
+
+std::unique_ptr<IapShopDataManage>& theStore() {
+    static std::unique_ptr<IapShopDataManage> store;
+    return store;
+}
+
+}  // namespace
+
+IapShopDataManage* IapShopDataManage::getInstance() {
+    if (!theStore()) theStore().reset(new IapShopDataManage());
+    return theStore().get();
+}
+
+void IapShopDataManage::destroyInstance() { theStore().reset(); }
+
+IapShopDataManage::IapShopDataManage() : tierAmounts{60, 180, 300, 680, 1280, 1980, 3280, 6480} {
+    giftPackTable = Table::load("giftPackList.plist");
+    priceLevelTable = Table::load("priceLevel.plist");
+}
+
+IapShopDataManage::~IapShopDataManage() { resultCallback = nullptr; }
+
+Value IapShopDataManage::getPayDataByType(IapShopType kind) const {
+    for (const Table row : giftPackTable) {
+        if (row["pack_type"].intOr(0) != kind || !row.value()) continue;
+        Value found = *row.value();
+        found.set("id", row.key());
+        return found;
+    }
+    return Value::map();
+}
+
+Value IapShopDataManage::getPackageConfByID(const std::string& id) const {
+    const Table row = giftPackTable.has(id) ? giftPackTable[id] : Table();
+    return row.value() ? *row.value() : Value::map();
+}
+
+int IapShopDataManage::getPackagePurchasedNumberById(const std::string& id) const {
+    const store::DrawnPacks drawn = store::DrawnPacks::stored();
+    int count = 0;
+    for (std::size_t i = 0; i < drawn.ids.size(); ++i) {
+        if (drawn.ids[i] == id) count = drawn.count(i);
+    }
+    return count;
+}
+
+void IapShopDataManage::updatePackagePurchasedNumberById(const std::string& id) const {
+    store::DrawnPacks drawn = store::DrawnPacks::stored();
+    for (std::size_t i = 0; i < drawn.ids.size() && i < drawn.counts.size(); ++i) {
+        if (drawn.ids[i] == id) drawn.counts[i] = std::to_string(drawn.count(i) + 1);
+    }
+    const std::string counts = store::joined(drawn.counts);
+    if (!counts.empty()) DataController::setPurchasedNumber(counts);
+}
+
+bool IapShopDataManage::isFreePacks() const {
+    const store::DrawnPacks drawn = store::DrawnPacks::stored();
+    for (std::size_t i = 0; i < drawn.ids.size(); ++i) {
+        if (!giftPackTable.has(drawn.ids[i])) continue;
+        const Table row = giftPackTable[drawn.ids[i]];
+        const int price = row["price_type"].intOr(0);
+        if (drawn.count(i) < row["limit_num"].intOr(0) && (price == kAdvertPrice || price == kFreePrice)) return true;
+    }
+    return false;
+}
+
+Table IapShopDataManage::getPriceLevel() const { return priceLevelTable; }
+
+float IapShopDataManage::priceOfLevel(int level) const {
+    const char* currency = GameController::getCurrentLanguage() == kChineseLanguage ? "CNY" : "USD";
+    return priceLevelTable[currency][level].floatOr(0);
+}
+
+int IapShopDataManage::getReceiveAmount() const {
+    return static_cast<int>(static_cast<double>(priceOfLevel(kRefillThresholdLevel)) + 0.5);
+}
+
+bool IapShopDataManage::canReceiveRefillGiftPack() const {
+    return GameController::getRechargeCumulativeAmount() >= getReceiveAmount() &&
+           !GameController::getIsRefillGiftPack();
+}
+
+void IapShopDataManage::setIapNum(int index, const std::string& amount) {
+    if (index < 0 || index >= static_cast<int>(tierAmounts.size())) return;
+    std::string_view digits = amount;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    tierAmounts[static_cast<std::size_t>(index)] = value;
+}
+
+std::vector<iapEntity*> IapShopDataManage::returnReviveVector() const {
+    std::vector<iapEntity*> entities;
+    for (const auto& entity : reviveEntities) entities.push_back(entity.get());
+    return entities;
+}
+
+void IapShopDataManage::setPlaySuccessCallBackLampIcon(std::function<void(bool)> onPurchase) {
+    lampIconCallback = std::move(onPurchase);
+}
+
+void IapShopDataManage::playSuccessCallBack(std::function<void()> onCredited) {
+    successCallback = std::move(onCredited);
+}
+
+void IapShopDataManage::setDrawTime() { GameController::setPrevPayGiftTime(GameController::getCurrentPayGiftTime()); }
+
+bool IapShopDataManage::IsCanDraw() const {
+    return DataController::isAfterOneDayCross12PM(GameController::getPrevPayGiftTime(),
+                                                  GameController::getCurrentPayGiftTime());
+}
+
+void IapShopDataManage::setPlayTime(std::int64_t purchaseTime) {
+    if (DataController::isAfterOneDayCross12PM(GameController::getPrevPayGiftTime(), purchaseTime))
+        GameController::setCurrentPayGiftTime(purchaseTime);
+}
