@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "desktop/StandInKits.h"
+#include "desktop/StandInPurchases.h"
 #include "engine/core/Log.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
@@ -84,6 +85,7 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
     defineDeviceAnswers(std::move(openLink));
     defineGuestAccount();
     defineInstantVideos();
+    definePretendPurchases();
     services_.emplace();
     if (bridge::getSetting("onlineMode") == "2" && bridge::getSetting("gameServerHost").empty()) {
         gameServer_.emplace(GameServerPeer::Options{.gameMasterPassword = bridge::getSetting("gameMasterPassword")});

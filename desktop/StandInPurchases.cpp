@@ -1,0 +1,109 @@
+#include "desktop/StandInPurchases.h"
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "platform/PurchasePlatform.h"
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+constexpr char kFolder[] = "purchases";
+
+std::filesystem::path folder() { return std::filesystem::path(files::getWritablePath()) / kFolder; }
+
+/// Only names that this platform gives out, so that an order id cannot point outside the folder.
+bool isOrderId(const std::string& id) {
+    static const std::regex kOrderId("desk-[0-9]+-[0-9]+");
+    return std::regex_match(id, kOrderId);
+}
+
+struct Order {
+    std::string id;
+    int productType = 0;
+    std::int64_t time = 0;
+};
+
+std::optional<Order> readOrder(const std::string& id) {
+    if (!isOrderId(id)) return std::nullopt;
+    const std::optional<std::string> text = files::read((folder() / id).string());
+    if (!text) return std::nullopt;
+    Order order{id};
+    std::istringstream fields(*text);
+    if (!(fields >> order.productType >> order.time)) return std::nullopt;
+    return order;
+}
+
+std::vector<std::string> unfinishedIds() {
+    std::vector<std::string> ids;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && isOrderId(name)) ids.push_back(name);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void deliver(const Order& order) { purchases::purchaseDelivered(order.productType, order.time, order.id); }
+
+/// The order is paid and kept before the game hears of it, as a store keeps it before it answers.
+std::optional<Order> pay(int productType) {
+    static int serial = 0;
+    const std::int64_t now = clock::nowSeconds();
+    Order order{fmt::format("desk-{}-{}", clock::nowMicroseconds(), ++serial), productType, now};
+    files::createDirectory(folder().string());
+    if (!files::write((folder() / order.id).string(), fmt::format("{} {}", productType, now))) return std::nullopt;
+    return order;
+}
+
+void purchase(int productType) {
+    const std::string outcome = bridge::getSetting("purchaseOutcome", "succeed");
+    if (outcome == "cancel") return purchases::purchaseOutcome(purchases::Cancelled);
+    if (outcome != "succeed") return purchases::purchaseOutcome(purchases::Refused);
+    const std::optional<Order> order = pay(productType);
+    if (!order) return purchases::purchaseOutcome(purchases::Refused);
+    deliver(*order);
+    purchases::purchaseOutcome(purchases::Succeeded);
+}
+
+/// Answers in a later frame, as a platform does.
+bridge::Method later(std::function<void(const bridge::Arguments&)> answer) {
+    return [answer](const bridge::Arguments& arguments) {
+        scheduler::post([answer, arguments] { answer(arguments); });
+        return Value();
+    };
+}
+
+}  // namespace
+
+void definePretendPurchases() {
+    const auto define = [](std::string_view name, bridge::Method method) {
+        bridge::define(purchases::kPlatformClass, name, std::move(method));
+    };
+    define("purchase", later([](const auto& arguments) { purchase(arguments.at(0).asInt()); }));
+    define("unfinishedCount", [](const auto&) { return Value(static_cast<int>(unfinishedIds().size())); });
+    define("restoreUnfinished", later([](const auto&) {
+               for (const std::string& id : unfinishedIds())
+                   if (const auto order = readOrder(id)) deliver(*order);
+           }));
+    define("retryOrder", later([](const auto& arguments) {
+               if (const auto order = readOrder(arguments.at(0).asString())) deliver(*order);
+           }));
+    define("finishOrder", [](const auto& arguments) {
+        const std::string id = arguments.at(0).asString();
+        if (isOrderId(id)) files::remove((folder() / id).string());
+        return Value();
+    });
+}
+
+}  // namespace desktop

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "desktop/StandInPurchases.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "managers/store/IapShopDataManage.h"
+#include "platform/PurchasePlatform.h"
+#include "tests/state/StateTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kDiamondTier = 50001;
+
+/// A new game bought from through the desktop's purchase platform, with what it reports.
+class StandInPurchases : public StateTest {
+protected:
+    StandInPurchases() {
+        IapShopDataManage::destroyInstance();
+        driver.show(Node::create());
+        purchases::setOutcomeReceiver([this](purchases::Outcome outcome) { outcomes.push_back(outcome); });
+    }
+    ~StandInPurchases() override {
+        purchases::setOutcomeReceiver({});
+        IapShopDataManage::destroyInstance();
+    }
+
+    static int diamonds() { return GameController::DB_getDiamond(DataController::DB_NAME); }
+
+    /// The orders kept unfinished, by name.
+    static std::vector<std::string> orderFiles() {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(files::getWritablePath()) / "purchases", error))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    /// The platform stops answering the finish of an order, as when the game dies just after the credit.
+    static void dieBeforeFinishing() {
+        bridge::define(purchases::kPlatformClass, "finishOrder", [](const bridge::Arguments&) { return Value(); });
+    }
+
+    std::vector<purchases::Outcome> outcomes;
+};
+
+TEST_F(StandInPurchases, APaidOrderIsCreditedThenFinished) {
+    const int before = diamonds();
+    purchases::buy(kDiamondTier);
+    EXPECT_EQ(diamonds(), before);  // the platform answers in a later frame
+    driver.step();
+    EXPECT_EQ(diamonds(), before + 120);
+    EXPECT_THAT(outcomes, ElementsAre(purchases::Succeeded));
+    EXPECT_EQ(purchases::unfinishedCount(), 0);
+    EXPECT_TRUE(orderFiles().empty());
+}
+
+TEST_F(StandInPurchases, ACancelledOrRefusedPurchaseCreditsNothing) {
+    const int before = diamonds();
+    for (const auto& [setting, outcome] : {std::pair{"cancel", purchases::Cancelled}, {"refuse", purchases::Refused}}) {
+        bridge::setSetting("purchaseOutcome", setting);
+        outcomes.clear();
+        purchases::buy(kDiamondTier);
+        driver.step();
+        EXPECT_THAT(outcomes, ElementsAre(outcome)) << setting;
+    }
+    EXPECT_EQ(diamonds(), before);
+    EXPECT_EQ(purchases::unfinishedCount(), 0);
+    EXPECT_TRUE(GameController::getIsFirstPay());
+}
+
+TEST_F(StandInPurchases, AKillBetweenTheAnswerAndTheFinishEndsWithOneCredit) {
+    const int before = diamonds();
+    dieBeforeFinishing();
+    purchases::buy(kDiamondTier);
+    driver.step();
+    ASSERT_EQ(purchases::unfinishedCount(), 1);
+    EXPECT_EQ(diamonds(), before + 120);
+
+    // The next start finds the order unfinished and restores it; the game finishes it without paying again.
+    IapShopDataManage::destroyInstance();
+    desktop::definePretendPurchases();
+    purchases::restoreAll();
+    driver.step();
+    EXPECT_EQ(purchases::unfinishedCount(), 0);
+    EXPECT_EQ(diamonds(), before + 120);
+}
+
+TEST_F(StandInPurchases, AnOrderPaidButNeverHeardOfIsCreditedOnRestore) {
+    const std::string folder = files::getWritablePath() + "purchases";
+    files::createDirectory(folder);
+    files::write(folder + "/desk-1-1", "50001 1714996800");
+    files::write(folder + "/desk-1-2", "50002 1714996801");
+    files::write(folder + "/../escape", "50003 1714996801");
+    const int before = diamonds();
+    ASSERT_EQ(purchases::unfinishedCount(), 2);
+
+    purchases::restoreAll();
+    driver.step();
+    EXPECT_EQ(diamonds(), before + 120 + 360);
+    EXPECT_EQ(purchases::unfinishedCount(), 0);
+
+    purchases::restoreAll();
+    purchases::retry("desk-1-1");
+    driver.step();
+    EXPECT_EQ(diamonds(), before + 120 + 360);
+}
+
+}  // namespace
