@@ -160,6 +160,8 @@ TEST_F(LooksJourney, ACostumeIsTriedOnBoughtOnceWornAndGrantsItsBuff) {
     peer.answerAll({R"({"status":0,"data":940})"});
     enterTown();
     openAt(TOWNS_BUILDING::Warehouse, {"bound_4"}, "FashionLayer");
+    // Measured as the attack after the purchase is, from the hero's attributes worked out afresh.
+    hero().refreshAttrData();
     const int attack = hero().getAttr(ATTR_TYPE::Attack);
 
     ASSERT_TRUE(driver.tap("icon_fashion_1199.png"));
