@@ -86,6 +86,7 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
     defineGuestAccount();
     defineInstantVideos();
     definePretendPurchases();
+    defineAnalyticsLog();
     services_.emplace();
     if (bridge::getSetting("onlineMode") == "2" && bridge::getSetting("gameServerHost").empty()) {
         gameServer_.emplace(GameServerPeer::Options{.gameMasterPassword = bridge::getSetting("gameMasterPassword")});

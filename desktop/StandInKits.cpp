@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/Bridge.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/Json.h"
 #include "foundation/NativeEntryPoints.h"
 #include "platform/AndroidAccountManager.h"
+#include "platform/UMengUtil.h"
 #include "platform/VideoAdManagerWrapper.h"
 
 using namespace engine;
@@ -29,7 +31,29 @@ bridge::Method later(std::function<void()> answer) {
     };
 }
 
+std::string describe(const Value& value) {
+    switch (value.kind()) {
+        case Value::Kind::Bool: return value.asBool() ? "true" : "false";
+        case Value::Kind::Integer: return std::to_string(value.asInt64());
+        case Value::Kind::Real: return fmt::format("{}", value.asDouble());
+        case Value::Kind::Text: return fmt::format("\"{}\"", value.asString());
+        default: return "null";
+    }
+}
+
 }  // namespace
+
+void defineAnalyticsLog() {
+    for (const std::string_view method :
+         {"event", "use", "bonus", "pay", "setUserLevel", "startLevel", "finishLevel", "failLevel"}) {
+        bridge::define(UMengUtil::kPlatformClass, method, [method](const bridge::Arguments& arguments) {
+            std::string line;
+            for (const auto& argument : arguments) line += (line.empty() ? "" : ", ") + describe(argument);
+            logInfo("analytics {}({})", method, line);
+            return Value();
+        });
+    }
+}
 
 void defineGuestAccount() {
     const auto define = [](std::string_view name, bridge::Method method) {

@@ -8,4 +8,7 @@ void defineGuestAccount();
 /// Rewarded videos that are always ready and end in the next frame. No advert is shown.
 void defineInstantVideos();
 
+/// The analytics client, which only writes each event to the verbose log; nothing leaves the machine.
+void defineAnalyticsLog();
+
 }  // namespace desktop

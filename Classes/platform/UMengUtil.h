@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/GameModes.h"
 
@@ -69,13 +70,17 @@ enum class REWARD {
     MoreGames = 7,
 };
 
-/// Usage events for the analytics service.
+/// Usage events for the analytics service, handed to the host's analytics client.
 class UMengUtil {
 public:
+    /// The host's analytics client: event, use, bonus, pay, setUserLevel, startLevel, finishLevel, failLevel.
+    static constexpr std::string_view kPlatformClass = "umeng/MobClickCpp";
+
     static void userOperation(USER_OPERATION_KEY key);
     /// An event that only has a name.
     static void userOperation(const std::string& event);
     static void useCrystal(COST_CRYSTAL kind, int count, double price);
+    static void use(const std::string& item, int count, double price);
     static void reward(REWARD kind, int amount);
     static void setUserLevel(int level);
     static void startKillMonster(const std::string& monster, TOLM_DIFFICULTY difficulty);
@@ -84,10 +89,15 @@ public:
     /// A completed purchase: its order, the product's report key, how many were bought, the amount and the product.
     static void pay_Crystal(const std::string& orderId, int key, int count, int amount, int productType);
 
-    // Hooks of a second service, which is not in use.
+    // Hooks of other services, which are not in use.
+    static void eventCustom() {}
+    static void userAccount(const std::string& /*account*/, const std::string& /*name*/) {}
     static void onCreateRole(const std::string& /*name*/) {}
     static void TDsetLevel(const std::string& /*userId*/, int /*level*/) {}
     static void TDonBeginLayer(const std::string& /*floor*/, TOLM_DIFFICULTY) {}
     static void TDonCompletedLayer(const std::string& /*floor*/, TOLM_DIFFICULTY) {}
     static void TDonFailedLayer(const std::string& /*floor*/, TOLM_DIFFICULTY, const std::string& /*reason*/) {}
 };
+
+/// The decimal text of an integer.
+std::string returnString(int value);
