@@ -1,9 +1,16 @@
 #pragma once
 
-#include "Layer/common/BaseLayer.h"
+#include "Layer/account/TextPanelLayer.h"
 
-/// Shows the user agreement.
-class UserAgreementLayer : public BaseLayer {
+/// Shows the user agreement and asks the player to accept it or to leave the game.
+class UserAgreementLayer : public TextPanelLayer {
 public:
     static UserAgreementLayer* create();
+    UserAgreementLayer();
+    ~UserAgreementLayer() override;
+
+    bool init();
+    /// Accept is tag 100, refuse tag 200.
+    void clickFunction(engine::Ref* sender);
+    void agreeAgreement();
 };
