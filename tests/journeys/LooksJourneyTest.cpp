@@ -6,6 +6,7 @@
 #include "Layer/tavern/BarLayer.h"
 #include "Layer/tavern/RecruitHeroLayer.h"
 #include "Layer/tavern/UnlockHeroesLayer.h"
+#include "data/HeroData.h"
 #include "data/ItemData.h"
 #include "engine/io/HttpClient.h"
 #include "engine/skeleton/Skeleton.h"
@@ -29,6 +30,17 @@ constexpr int kRaccoon = 200, kGoblin = 300;
 constexpr int kGoblinPrice = 200;
 constexpr int kScaledSword = 210001, kSabreBuff = 5930001, kSabrePrice = 60;
 constexpr int kFaceToken = 90321;
+
+/// The range the hero's attack is drawn from at each blow, his buffs included.
+struct AttackRange {
+    int low = 0, high = 0;
+};
+
+AttackRange attackRange() {
+    const HeroData* worked = HeroManager::getInstance()->getAttrData();
+    const TolmBuffManager* buffs = TolmBuffManager::getInstance();
+    return {worked->atk_min + buffs->atkMinAddition, worked->atk_max + buffs->atkMaxAddition};
+}
 
 /// A player who dresses up: the tavern, the wardrobe and the barber's, from the town and by touches.
 class LooksJourney : public DungeonTest {
@@ -160,9 +172,9 @@ TEST_F(LooksJourney, ACostumeIsTriedOnBoughtOnceWornAndGrantsItsBuff) {
     peer.answerAll({R"({"status":0,"data":940})"});
     enterTown();
     openAt(TOWNS_BUILDING::Warehouse, {"bound_4"}, "FashionLayer");
-    // Measured as the attack after the purchase is, from the hero's attributes worked out afresh.
+    // The hero's attack is drawn from a range at each blow, so the range is what the costume must raise.
     hero().refreshAttrData();
-    const int attack = hero().getAttr(ATTR_TYPE::Attack);
+    const AttackRange before = attackRange();
 
     ASSERT_TRUE(driver.tap("icon_fashion_1199.png"));
     driver.wait(0.3f);
@@ -191,7 +203,9 @@ TEST_F(LooksJourney, ACostumeIsTriedOnBoughtOnceWornAndGrantsItsBuff) {
     const auto& held = TolmBuffManager::getInstance()->heroBuffs;
     EXPECT_TRUE(std::ranges::any_of(held, [](const auto& buff) { return buff->id == kSabreBuff; }));
     hero().refreshAttrData();
-    EXPECT_GT(hero().getAttr(ATTR_TYPE::Attack), attack);
+    const AttackRange after = attackRange();
+    EXPECT_GT(after.low, before.low);
+    EXPECT_GT(after.high, before.high);
 }
 
 TEST_F(LooksJourney, AFailedCouponAnswerChangesNothing) {
