@@ -21,6 +21,7 @@
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/packages/ToolPackageLayer.h"
 #include "Layer/pets/PetPerformLayer.h"
+#include "Layer/profile/GamePlayerDetailLayer.h"
 #include "Layer/relic/RelicLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shops/TolmShopLayer.h"
@@ -139,6 +140,15 @@ public:
 
     void showPetObtained(int petId, int showId) override {
         present(PetPerformLayer::create(petId, showId, {}), PetPerformLayer::kShowZ);
+    }
+
+    void openPlayerDetail(GamePlayer* player, Node* parent, int zOrder) override {
+        GamePlayerDetailLayer* detail = GamePlayerDetailLayer::create(player);
+        if (!detail) return;
+        if (parent)
+            parent->addChild(detail, zOrder);
+        else
+            present(detail, zOrder);
     }
 
     Node* makeStoryPage(const std::string& title, const std::string& content, Vec2 from, Vec2 to,

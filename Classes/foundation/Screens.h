@@ -11,6 +11,7 @@ namespace engine {
 class Node;
 }
 class BagRootLayerListener;
+class GamePlayer;
 class GoodsData;
 class Hero;
 class ItemData;
@@ -84,6 +85,8 @@ public:
     virtual void showGuide(int /*step*/, engine::Vec2 /*point*/) {}
     /// A new pet, or with pet 0 a new level of the house, in the full-screen show of that kind.
     virtual void showPetObtained(int /*petId*/, int /*showId*/) {}
+    /// Another player's details, over `parent` (the running scene when null).
+    virtual void openPlayerDetail(GamePlayer*, engine::Node* /*parent*/, int /*zOrder*/) {}
 
     // What rules make and place themselves.
 

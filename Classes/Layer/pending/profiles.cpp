@@ -1,5 +1,6 @@
 #include "Layer/common/NotAvailable.h"
 #include "Layer/profile/ClientLeaderboardLayer.h"
+#include "Layer/profile/GamePlayerDetailLayer.h"
 #include "Layer/profile/HeroUserNode.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
@@ -10,3 +11,5 @@ HeroUserNode* HeroUserNode::createWithData(GamePlayer*) { return engine::make<He
 void HeroUserNode::cancelTap() {}
 float HeroUserNode::getFigureY() const { return 0; }
 ClientLeaderboardLayer* ClientLeaderboardLayer::create() { return notAvailable<ClientLeaderboardLayer>(); }
+GamePlayerDetailLayer* GamePlayerDetailLayer::create() { return notAvailable<GamePlayerDetailLayer>(); }
+GamePlayerDetailLayer* GamePlayerDetailLayer::create(GamePlayer*) { return notAvailable<GamePlayerDetailLayer>(); }
