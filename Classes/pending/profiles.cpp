@@ -27,6 +27,9 @@ void ZkCloudManagerC::getPlayerDataInCloud(std::function<void(GetPlayerDataResul
                                            Progress, const std::string&) {
     if (onResult) onResult(GetPlayerDataResultType::Failed, {});
 }
+void ZkCloudManagerC::loadPlayers(const std::vector<std::string>&, std::function<void(const Players&)> onDone) {
+    if (onDone) onDone({});
+}
 
 KTPlayManager* KTPlayManager::getInstance() {
     static KTPlayManager instance;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -25,6 +26,7 @@ enum class ChannelAccountStatus { Usable = 1, OtherAccountAttached = 2, AccountH
 class ZkCloudManagerC {
 public:
     using Progress = std::function<void(int)>;
+    using Players = std::vector<engine::RefPtr<GamePlayer>>;
 
     static ZkCloudManagerC* getInstance();
 
@@ -36,6 +38,11 @@ public:
     void getPlayerDataInCloud(std::function<void(GetPlayerDataResultType, const std::string&)> onResult,
                               Progress onProgress, const std::string& account);
 
+    /// The cloud players of these user names.
+    void loadPlayers(const std::vector<std::string>& usernames, std::function<void(const Players&)> onDone);
+
+    /// What waits for `loadPlayers`; emptied by a screen that no longer wants the answer.
+    std::function<void(const Players&)> playersCallback;
     /// Null until the cloud has answered a log-in.
     engine::RefPtr<GamePlayer> currentPlayer;
 };
