@@ -41,6 +41,7 @@ BarLayer::~BarLayer() { unloadSheets({"race.plist", "race_btn.plist"}); }
 
 bool BarLayer::init(std::function<void()> onClose) {
     onClose_ = std::move(onClose);
+    BaseLayer::init();
     addChild(dimmer(150));
     panel = sprite("ui_tavern_bg.png");
     place(this, panel, {windowSize().width / 2, windowSize().height + heightOf(panel) / 2});
@@ -104,6 +105,13 @@ void BarLayer::placeCards(Node* content) {
 Rect BarLayer::closingArea() const {
     const Vec2 middle = windowCentre();
     return {{middle.x - kClosingHalfWidth, middle.y - kClosingDrop}, {2 * kClosingHalfWidth, heightOf(panel)}};
+}
+
+void BarLayer::onKeyReleased(Key key) {
+    logKeyReleased("BarLayer", key);
+    if (key != Key::Back || !ready_ || isBackKeyTaken()) return;
+    takeBackKey();
+    close();
 }
 
 void BarLayer::close() {

@@ -19,6 +19,8 @@ public:
 
     /// Builds the panel's content and the list anew; the cards call it after every choice.
     void showView();
+    /// Back closes it as a tap beside the panel does.
+    void onKeyReleased(engine::Key key) override;
 
 private:
     void slideIn();

@@ -76,11 +76,19 @@ bool RecruitHeroLayer::init(RaceData* race, std::function<void()> callback) {
     if (!race) return false;
     race_ = race;
     callback_ = std::move(callback);
+    BaseLayer::init();
     addChild(dimmer(150));
     panel = place(this, sprite("ui_tavern_bg_04.png"), windowCentre());
     showView();
     onTapOutside(this, panel, [this] { removeFromParent(); });
     return true;
+}
+
+void RecruitHeroLayer::onKeyReleased(Key key) {
+    logKeyReleased("RecruitHeroLayer", key);
+    if (key != Key::Back || isBackKeyTaken()) return;
+    takeBackKey();
+    removeFromParent();
 }
 
 void RecruitHeroLayer::showView() {

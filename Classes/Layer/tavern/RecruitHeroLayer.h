@@ -22,6 +22,8 @@ public:
     engine::Node* createBilityBar(int type, float percent);
     /// Null for a talent that the tavern does not know.
     engine::Node* createTalentNode(const std::string& talentId);
+    /// Back closes it as a tap beside the panel does, and the tavern behind it stays.
+    void onKeyReleased(engine::Key key) override;
 
 private:
     void addRecruitBlock();

@@ -130,6 +130,29 @@ TEST_F(TavernScreens, TheScreenClosesOnATapOutsideOnceItHasComeDown) {
     EXPECT_FALSE(driver.sees("BarLayer"));
 }
 
+TEST_F(TavernScreens, BackClosesTheDetailAndThenTheTavernAsTapsBesideThemDo) {
+    present(BarLayer::create([this] { ++closings; }));
+    driver.step();
+    driver.back();
+    driver.step();
+    EXPECT_TRUE(driver.sees("BarLayer")) << "still sliding in";
+    driver.wait(0.5f);
+
+    driver.tap(card(kRaccoon)->getWorldBoundingBox().centre());
+    driver.step();
+    ASSERT_TRUE(driver.sees("RecruitHeroLayer"));
+    driver.back();
+    driver.step();
+    EXPECT_FALSE(driver.sees("RecruitHeroLayer"));
+    EXPECT_TRUE(driver.sees("BarLayer")) << "one press closes one screen";
+    EXPECT_EQ(closings, 0);
+
+    driver.back();
+    driver.step();
+    EXPECT_FALSE(driver.sees("BarLayer"));
+    EXPECT_EQ(closings, 1);
+}
+
 TEST_F(TavernScreens, ThePaidRecruitShowsItsPriceAndWaitsUntilItIsAtHand) {
     HomeManager::getInstance()->unlockHouse();
     setDiamonds(kGoblinPrice - 1);
