@@ -5,7 +5,6 @@
 
 #include "engine/core/Geometry.h"
 #include "foundation/Served.h"
-#include "map/objects/ServicePanel.h"
 
 namespace engine {
 class Node;

@@ -4,7 +4,6 @@
 
 #include "engine/io/Audio.h"
 #include "foundation/DataController.h"
-#include "managers/home/RecordManager.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -18,7 +17,6 @@ int playIf(bool switchedOn, int sound, Repeat repeat) {
 }
 
 bool soundIsOn() { return GameController::getInstance()->getSoundFlag(); }
-int musicId() { return RecordManager::getInstance()->audioId; }
 
 }  // namespace
 
@@ -35,9 +33,3 @@ void SoundController::PlayMazeMusicWithType(int sound) {
 }
 
 void SoundController::StopBGM() { audio::stopAll(); }
-void SoundController::PauseBGM() { audio::pause(musicId()); }
-void SoundController::setBgVolume(float volume) { audio::setVolume(musicId(), volume); }
-
-void SoundController::ResumeBGM() {
-    if (GameController::getInstance()->getMusicFlag()) audio::resume(musicId());
-}

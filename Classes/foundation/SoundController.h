@@ -20,7 +20,7 @@ public:
     static int PlayMazeSoundWithType(int sound);
     static void PlayMazeMusicWithType(int sound);
 
-    // The background music is the one that the record player started.
+    // The background music is the one that the record player started (RecordManager.cpp, beside the player).
     static void StopBGM();  ///< stops every sound, effects too
     static void PauseBGM();
     static void ResumeBGM();

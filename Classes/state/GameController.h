@@ -62,7 +62,8 @@ public:
     static void dropTable();
     static bool verifyDBFileCorrectness(const std::string& fileName);
 
-    // The run and permanent cycle (GameControllerArchive.cpp, GameControllerCycle.cpp)
+    // The run and permanent cycle (GameControllerCycle.cpp; the archive point in
+    // managers/run/GameControllerArchive.cpp)
 
     void switchToWriteToDb(bool on) { isWriteToDb = on; }
     void switchToWriteToTemp(bool on) { isWriteToTemp = on; }
@@ -140,8 +141,9 @@ public:
     static void DB_setCheckPoint(TOLM_MODE mode, int difficulty, int floor, bool runTwin);
     static int DB_getMaxHaveID();
 
-    // Counters (GameControllerCounters.cpp). An add never checks the balance: it stops at 0, so whoever spends compares
-    // first.
+    // Counters (GameControllerCounters.cpp; `addGold`, which tells the achievements and the pass, in
+    // managers/run/GameControllerInPlay.cpp). An add never checks the balance: it stops at 0, so whoever spends
+    // compares first.
 
     void addGold(TOLM_MODE mode, int amount);
     int getGold(TOLM_MODE mode) const { return getCounter(Counter::Gold, mode); }
@@ -228,7 +230,8 @@ public:
     static bool getNeedShowEndlessModeGameOver();
     static void setNeedShowEndlessModeGameOver(bool value);
 
-    // Settings and single values (GameController.cpp, GameControllerSettings.cpp)
+    // Settings and single values (GameController.cpp, GameControllerSettings.cpp; the music switch in
+    // managers/run/GameControllerInPlay.cpp)
 
     bool getSoundFlag();
     void setSoundFlag(bool on);
@@ -351,7 +354,7 @@ public:
     static std::int64_t DB_getEndlessGoldTime();
     static void DB_setEndlessGoldTime(std::int64_t time);
 
-    // Store bookkeeping (GameControllerAccount.cpp)
+    // Store bookkeeping (GameControllerAccount.cpp; `isRedMarket` in managers/run/GameControllerInPlay.cpp)
 
     static bool DB_getIsFirstPayOne();
     static void DB_setIsFirstPayOne(bool value);
@@ -400,7 +403,7 @@ public:
     static std::string DB_getWebPackagesIdAndLimitNum();
     static void DB_setWebPackagesIdAndLimitNum(const std::string& literal);
 
-    // Drops (GameControllerDrops.cpp)
+    // Drops (GameControllerDrops.cpp; names and the relic box in managers/run/GameControllerInPlay.cpp)
 
     /// Rolls a request "listId,repetitions;..." into "goodsId,count;...". Without `keepDrawn`, a weighted list
     /// yields each of its entries at most once.
@@ -412,7 +415,7 @@ public:
     /// Leaves a relic box beside a slain boss, once for each difficulty, floor and boss.
     void refreshRelicBox(const engine::Vec2& cell, int monsterId) const;
 
-    // Overlays (GameControllerOverlays.cpp)
+    // Overlays (GameControllerOverlays.cpp; the end of the day's play time in managers/run/GameControllerInPlay.cpp)
 
     /// Swallows all touches until `unLockView`. A second lock replaces the first.
     void lockView(bool dim, bool showIndicator);

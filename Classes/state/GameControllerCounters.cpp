@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "engine/input/Events.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/achievements/AdventureLicenseManager.h"
 #include "state/Column.h"
 #include "state/GameController.h"
 
@@ -69,12 +67,6 @@ void GameController::addCounter(Counter counter, TOLM_MODE mode, int amount) {
     cachedCounter(counter) = total;
     storeIfWritingThrough([=](bool runTwin) { writeCounter(counter, mode, total, runTwin); });
     if (const char* event = ruleOf(counter).event) events::postValue(event, total);
-}
-
-void GameController::addGold(TOLM_MODE mode, int amount) {
-    if (amount > 0) AchievementManager::getInstance()->doAchieveCollectCoins(amount);
-    addCounter(Counter::Gold, mode, amount);
-    if (amount < 0) AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::SpendGold, -amount);
 }
 
 int GameController::DB_getGold(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Gold, mode, runTwin); }

@@ -8,10 +8,6 @@
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "foundation/Weights.h"
-#include "managers/events/TolmEventManager.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "map/model/MapManager.h"
-#include "roles/buffs/BuffWording.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -72,18 +68,6 @@ int stairsOffset(const GameController& game) {
     return (difficulty - 1) * kLastStairsFloor;
 }
 
-std::string describeBuff(const Table& buff) {
-    if (buff["target_des"].empty()) return {};
-    const std::string textId = buff["target_des"][0].asString();
-    switch (static_cast<BuffLineFormat>(buff["des_type"][0].asInt())) {
-        case BuffLineFormat::TextOnly: return localText(textId);
-        case BuffLineFormat::Signed: return signedEffectLine(buff, 0);
-        case BuffLineFormat::SignedPercent: return signedEffectLine(buff, 0, "%");
-        case BuffLineFormat::Bare: return localText(textId, buff["target_value"][0].asString());
-        default: return {};
-    }
-}
-
 }  // namespace
 
 std::string GameController::parsingNewDorpData(const std::string& request, bool keepDrawn) const {
@@ -112,25 +96,4 @@ std::string GameController::getDownstairsChoiceConsume(const std::string& field)
 std::string GameController::getDownstairsChoiceReward() const {
     const std::string listId = getDownstairsChoiceConsume("dropListID");
     return listId.empty() ? std::string() : parsingNewDorpData(listId + ",2", false);
-}
-
-std::string GameController::getItemOrBuffName(int id) const {
-    if (id == 0) return {};
-    if (const Table buff = tolmEventBuffConfig[id]) return describeBuff(buff);
-    GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, id, true, true);
-    return goods ? goods->getGoodsName() : std::string();
-}
-
-void GameController::refreshRelicBox(const Vec2& cell, int monsterId) const {
-    if (currentScene != GameScene::Dungeon || getChooseTolmMode() != TOLM_MODE_NORMAL) return;
-
-    const int difficulty = getChooseDifficulty(TOLM_MODE_NORMAL);
-    const std::string key = fmt::format("{};{};{}", difficulty, getCurrentFloor(), monsterId);
-    const std::string found = DB_getBossRelicIds();
-    if (found.find(key) != std::string::npos) return;
-
-    const Vec2 boxCell = cell + Vec2(1, 1);
-    TolmEventManager::getInstance()->showCommonCoverLoopOne(boxCell);
-    MapManager::getInstance()->makeRelicTreasureObject(boxCell, key);
-    DB_setBossRelicIds(sql::quote(found.empty() ? key : found + "_" + key));
 }

@@ -1,9 +1,5 @@
-#include <optional>
-
 #include "foundation/DateUtils.h"
 #include "foundation/SoundController.h"
-#include "managers/home/RecordManager.h"
-#include "managers/tavern/MammoxBarManager.h"
 #include "state/Column.h"
 #include "state/GameController.h"
 
@@ -14,7 +10,6 @@ namespace {
 constexpr int kRevivePrice = 20;
 
 constexpr Column<bool> kSound{COL_NAME_SOUND_FLAG};
-constexpr Column<bool> kMusic{COL_NAME_MUSIC_FLAG};
 constexpr Column<int> kOperationType{COL_NAME_CONTROL_PANEL, 1};
 constexpr Column<std::int64_t> kCommentTime{COL_NAME_GIVECOMMENT_TIME};
 constexpr Column<int> kBagPageCount{COL_NAME_BAGPAGE_COUNT, 1};
@@ -36,18 +31,6 @@ constexpr Column<bool> kCompleteDreamLand{COL_NAME_COMPLETE_DREAMLAND_FLOOR};
 constexpr Column<int> kReachEndlessLandFloor{COL_NAME_REACH_ENDLESSLAND_FLOOR};
 constexpr Column<bool> kNeedShowEndlessModeGameOver{COL_NAME_NEED_SHOW_ENDLESS_GAMEOVER, false, Place::AnyStateRow};
 
-std::optional<RECORD_TYPE> placeOfMusic(const GameController& game) {
-    if (game.currentScene != GameScene::Dungeon) {
-        return MammoxBarManager::getInstance()->isInBar ? RECORD_TYPE::Tavern : RECORD_TYPE::Town;
-    }
-    switch (game.getChooseTolmMode()) {
-        case TOLM_MODE_NORMAL: return RECORD_TYPE::NormalRun;
-        case TOLM_MODE_DREAM: return RECORD_TYPE::DreamRun;
-        case TOLM_MODE_ENDLESS: return RECORD_TYPE::EndlessRun;
-        default: return std::nullopt;
-    }
-}
-
 }  // namespace
 
 bool GameController::getSoundFlag() {
@@ -66,23 +49,6 @@ void GameController::setSoundFlag(bool on) {
     DataController::setPromotedMazeSoundFlag(on);
 }
 
-bool GameController::getMusicFlag() {
-    if (musicFlag == kNotLoaded) musicFlag = DB_getMusicFlag();
-    return musicFlag != 0;
-}
-
-void GameController::setMusicFlag(bool on) {
-    // First, because the record player asks for it.
-    musicFlag = on;
-    if (!on) {
-        SoundController::StopBGM();
-    } else if (const auto place = placeOfMusic(*this)) {
-        RecordManager::getInstance()->playNewMusic(*place, false);
-    }
-    kMusic.set(on);
-    DataController::setPromotedMazeMusicSoundFlag(on);
-}
-
 int GameController::calculationReviveDiamond() const {
     return isVideoRevive || isFirstRebirthRevive ? 0 : kRevivePrice;
 }
@@ -92,7 +58,6 @@ int GameController::getLocalRunTime() const {
 }
 
 bool GameController::DB_getSoundFlag() { return kSound.get(); }
-bool GameController::DB_getMusicFlag() { return kMusic.get(); }
 OperationType GameController::getOperationType() { return static_cast<OperationType>(kOperationType.get()); }
 void GameController::setOperationType(OperationType type) { kOperationType.set(static_cast<int>(type)); }
 std::int64_t GameController::getGiveCommentTime() { return kCommentTime.get(); }

@@ -4,7 +4,8 @@
 
 /// A manager that keeps part of the player's state in the save, as seen by the save cycle (docs/architecture.md).
 /// Each step does nothing unless the manager takes part in it, so a manager overrides only its own. A new stored
-/// manager derives from this and adds itself to `kStoredManagers` in StoredManager.cpp; the walks below then reach it.
+/// manager derives from this and adds itself to `kStoredManagers` in managers/run/SaveCycle.cpp, which stands above
+/// all of them; the walks below then reach it.
 ///
 ///     class KennelManager : public StoredManager {
 ///         void createTables() override { initTable(); }

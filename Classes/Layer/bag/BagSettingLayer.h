@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
-#include "foundation/iCloudManager.h"
+#include "managers/profile/iCloudManager.h"
 #include "net/web/HttpRequestTimeServerListener.h"
 #include "widgets/Button.h"
 

@@ -4,10 +4,10 @@
 
 #include "Layer/common/FilterSprite.h"
 #include "Layer/home/HomeWidgets.h"
-#include "foundation/MultifunctionControlManager.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 

@@ -5,8 +5,8 @@
 #include "Layer/bag/UnknownItemPanelLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "data/GoodsData.h"
-#include "foundation/MultifunctionControlManager.h"
 #include "foundation/SoundController.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 

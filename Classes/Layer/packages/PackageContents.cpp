@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "foundation/MultifunctionControlManager.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "state/GameController.h"
 
 namespace package {

@@ -2,8 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/Skeleton.h"
-#include "foundation/MultifunctionControlManager.h"
 #include "foundation/Text.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/pets/PetExploreManager.h"
 #include "widgets/Builders.h"
 

@@ -9,9 +9,9 @@
 #include "Layer/relic/RelicCell.h"
 #include "data/GoodsData.h"
 #include "engine/core/Table.h"
-#include "foundation/MultifunctionControlManager.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 

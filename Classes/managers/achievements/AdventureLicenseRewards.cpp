@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <map>
 
-#include "foundation/MultifunctionControlManager.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/town/TownView.h"
 #include "state/GameController.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "foundation/DataController.h"
-#include "foundation/MultifunctionControlManager.h"
 #include "foundation/XqUtils.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "state/GameController.h"
 
 using namespace engine;

@@ -5,6 +5,7 @@
 #include "engine/io/Audio.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "state/GameController.h"
@@ -164,4 +165,13 @@ void RecordManager::assignUnlockMusics(const std::string& track) {
     if (records::listHas(unlockMusics, track)) return;
     unlockMusics += ";" + track;
     commitDataToDB();
+}
+
+// The background music of the sound switches is the music that the player started last.
+
+void SoundController::PauseBGM() { audio::pause(RecordManager::getInstance()->audioId); }
+void SoundController::setBgVolume(float volume) { audio::setVolume(RecordManager::getInstance()->audioId, volume); }
+
+void SoundController::ResumeBGM() {
+    if (GameController::getInstance()->getMusicFlag()) audio::resume(RecordManager::getInstance()->audioId);
 }

@@ -2,9 +2,9 @@
 #include "engine/core/Random.h"
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
-#include "foundation/MultifunctionControlManager.h"
 #include "foundation/RecordText.h"
 #include "foundation/Text.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/pets/PetExploreManager.h"
 #include "state/GameController.h"
 

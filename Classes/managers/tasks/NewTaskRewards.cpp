@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "foundation/MultifunctionControlManager.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/TaskRules.h"
 #include "roles/monsters/MonsterManager.h"

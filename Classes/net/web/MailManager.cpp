@@ -6,11 +6,11 @@
 
 #include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
-#include "foundation/MultifunctionControlManager.h"
 #include "foundation/SharedApi.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/Text.h"
 #include "foundation/TimeUnits.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "state/GameController.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/MultifunctionControlManager.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 
 #include "data/GoodsData.h"
 #include "foundation/CommonSounds.h"

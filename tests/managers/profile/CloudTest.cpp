@@ -3,7 +3,7 @@
 #include "foundation/CloudAnswerSlots.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
-#include "foundation/iCloudManager.h"
+#include "managers/profile/iCloudManager.h"
 #include "tests/support/GameTest.h"
 
 using testing::ElementsAre;

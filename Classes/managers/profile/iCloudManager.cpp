@@ -1,4 +1,4 @@
-#include "foundation/iCloudManager.h"
+#include "managers/profile/iCloudManager.h"
 
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"

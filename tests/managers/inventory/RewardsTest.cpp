@@ -3,9 +3,9 @@
 #include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "data/GoodsData.h"
-#include "foundation/MultifunctionControlManager.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "tests/state/StateTest.h"
 
 using namespace engine;
