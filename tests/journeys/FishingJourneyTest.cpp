@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
 #include "Layer/fishing/FishTipsLayer.h"
@@ -56,7 +57,7 @@ protected:
         if (!castAt(pond, 1)) return false;
         if (!driver.until([] { return fishing().fishType == FishManager::FISH_NONE; }, 8)) return false;
         // What the fish brought is shown in a box of its own.
-        return driver.until("ui_tips_btn_ok.png", 1) && driver.tap("ui_tips_btn_ok.png");
+        return driver.until(TipsLayer::kOkPicture, 1) && driver.tap(TipsLayer::kOkPicture);
     }
 };
 
@@ -171,7 +172,7 @@ protected:
         // Cast at once: the first step of the meter.
         if (!driver.tap("ui_fish_btn_bait.png") || screen.castStep != 1) return false;
         if (!driver.until([] { return fishing().fishType == FishManager::FISH_NONE; }, 8)) return false;
-        return driver.until("ui_tips_btn_ok.png", 1) && driver.tap("ui_tips_btn_ok.png");
+        return driver.until(TipsLayer::kOkPicture, 1) && driver.tap(TipsLayer::kOkPicture);
     }
 
     const TileData& pondCell() const { return *map().getTileDataAtCoord(pond); }

@@ -1,4 +1,5 @@
 #include "Layer/bag/BagRootLayer.h"
+#include "Layer/common/TipsLayer.h"
 #include "Layer/looks/FashionLayer.h"
 #include "Layer/looks/PayFaceChange.h"
 #include "Layer/shell/LoadingLayer.h"
@@ -138,7 +139,7 @@ TEST_F(LooksJourney, TheTavernRecruitsByProgressThenByPaymentOnceTheHomeIsBuilt)
     ASSERT_TRUE(card(kRaccoon)->stateButton());
     driver.tap(card(kRaccoon)->stateButton());
     driver.wait(0.5f);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     driver.wait(0.5f);
     EXPECT_EQ(tavern().getSetOffRace()->id, kRaccoon);
     EXPECT_TRUE(looksLike(&hero(), "huanxiong"));
@@ -183,7 +184,7 @@ TEST_F(LooksJourney, ACostumeIsTriedOnBoughtOnceWornAndGrantsItsBuff) {
     peer.takeRequests();
     ASSERT_TRUE(driver.tap("ui_btn_buy_01.png"));
     driver.wait(0.5f);
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     ASSERT_TRUE(driver.until([] { return FashionManager::getInstance()->fashionIds == "1199"; }));
     driver.wait(0.5f);
 
@@ -220,13 +221,13 @@ TEST_F(LooksJourney, AFailedCouponAnswerChangesNothing) {
         driver.wait(0.3f);
         ASSERT_TRUE(driver.tap("ui_btn_buy_01.png"));
         driver.wait(0.5f);
-        ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
         ASSERT_TRUE(driver.until([] { return !game().lockViewLayer || !game().lockViewLayer->getParent(); }, 5));
         driver.wait(0.5f);
         EXPECT_EQ(wardrobe().fashionIds, "") << answer.body;
         EXPECT_TRUE(driver.sees("ui_btn_buy_01.png")) << "the preview is as it was";
         for (int box = 0; box < 3 && driver.sees("TipsLayer"); ++box) {
-            if (!driver.tap("ui_tips_btn_cancel.png")) ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+            if (!driver.tap(TipsLayer::kCancelPicture)) ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
             driver.wait(0.5f);
         }
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "Layer/common/TipsLayer.h"
 #include "Layer/mail/MailBoxLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/DataController.h"
@@ -57,7 +58,7 @@ TEST_F(WebJourney, TheMailIsReceivedOnceAndThenDeleted) {
     EXPECT_FALSE(driver.sees("ui_mailbox_card.png"));
     EXPECT_EQ(diamonds(), diamondsBefore + 50);
     EXPECT_EQ(inBag(kPotion), 3);
-    std::ignore = driver.tap("ui_tips_btn_ok.png");
+    std::ignore = driver.tap(TipsLayer::kOkPicture);
     driver.wait(0.5f);
 
     GameController::getInstance()->httpRequestReceiveAward({1});
@@ -86,10 +87,10 @@ TEST_F(WebJourney, AFullBagAsksAndLosesNothingUnlessThePlayerDropsIt) {
     ASSERT_TRUE(driver.tap("ui_btn_receive.png"));
     ASSERT_TRUE(driver.until(localText(1200020)));
     answer(true);
-    ASSERT_TRUE(driver.until("ui_tips_btn_clean.png")) << "the goods wait until there is room";
+    ASSERT_TRUE(driver.until(TipsLayer::kCleanPicture)) << "the goods wait until there is room";
     EXPECT_EQ(inBag(kPotion), 0);
 
-    ASSERT_TRUE(driver.tap("ui_tips_btn_clean.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture));
     ASSERT_TRUE(driver.until("BagRootLayer"));
     for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
         if (goods->goods_id == kSword && !goods->isWear) {

@@ -2,6 +2,7 @@
 
 #include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/goods/DestroySelection.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "data/EquipmentData.h"
@@ -19,6 +20,8 @@ protected:
     static constexpr int kSword = 10000, kBetterSword = 10004, kArmor = 30000, kHelm = 20003, kRing = 80007;
     static constexpr int kWings = 90010, kPotion = 90030, kMap = 90050, kTooth = 90130, kSkillBook = 110040;
     static constexpr Vec2 kOnHero{170, 672}, kOnGrid{480, 170};
+    static constexpr const char* kDestroyButton = DestroySelection::kDestroyPictures[0];
+    static constexpr const char* kConfirmDestroyButton = DestroySelection::kDestroyPictures[2];
 
     static EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
 

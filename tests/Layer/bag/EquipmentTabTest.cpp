@@ -173,7 +173,7 @@ TEST_F(EquipmentTab, PickedGoodsAreDestroyedAcrossPagesButNotLockedOnes) {
 
     tapCellOfPage(0);
     press("ui_btn_iteminfo_unlock.png");
-    press("ui_btn_equipment_destroyitem.png");
+    press(kDestroyButton);
     tapCellOfPage(0);
     EXPECT_EQ(marks(), 0);
     for (const int index : {5, 6, 6}) tapCellOfPage(index);
@@ -182,9 +182,9 @@ TEST_F(EquipmentTab, PickedGoodsAreDestroyedAcrossPagesButNotLockedOnes) {
     EXPECT_EQ(marks(), 0);
     tapCellOfPage(0);
 
-    press("ui_btn_equipment_destroyconfirm.png");
+    press(kConfirmDestroyButton);
     EXPECT_EQ(bag().getGoodsVec(GOODS_TYPE::Bag).size(), before - 2);
-    EXPECT_TRUE(driver.sees("ui_btn_equipment_destroyitem.png"));
+    EXPECT_TRUE(driver.sees(kDestroyButton));
 }
 
 TEST_F(EquipmentTab, BackOrATapBesideTheGridOnlyEndsThePicking) {
@@ -192,12 +192,12 @@ TEST_F(EquipmentTab, BackOrATapBesideTheGridOnlyEndsThePicking) {
     openBag();
     const BagEquipLayer* tab = driver.find<BagEquipLayer>();
 
-    press("ui_btn_equipment_destroyitem.png");
+    press(kDestroyButton);
     driver.tap(placeOf(held(kSword)));
     EXPECT_FALSE(tab->isDestroying());
     EXPECT_TRUE(held(kSword));
 
-    press("ui_btn_equipment_destroyitem.png");
+    press(kDestroyButton);
     driver.back();
     ASSERT_TRUE(driver.sees("BagRootLayer"));
     EXPECT_FALSE(tab->isDestroying());

@@ -43,7 +43,7 @@ protected:
         TipsLayer* box = driver.find<TipsLayer>();
         if (!box) return "none";
         const std::string shown = box->content;
-        if (!driver.tap(confirm ? "ui_tips_btn_ok.png" : "ui_tips_btn_cancel.png")) return "stuck";
+        if (!driver.tap(confirm ? TipsLayer::kOkPicture : TipsLayer::kCancelPicture)) return "stuck";
         driver.step(3);
         return shown;
     }

@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "Layer/looks/PayFaceChange.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
@@ -82,7 +83,7 @@ TEST_F(Barber, PaysWithATokenBeforeDiamondsAndNotAtAllWithoutEnough) {
         EXPECT_EQ(driver.sees("PayFaceChange"), !each.changes);
         EXPECT_EQ(driver.sees(localText(700028)), !each.changes) << "the way to the store";
         if (!each.changes) {
-            ASSERT_TRUE(driver.tap("ui_tips_btn_cancel.png"));
+            ASSERT_TRUE(driver.tap(TipsLayer::kCancelPicture));
             screen->removeFromParent();
             driver.step(2);
         }

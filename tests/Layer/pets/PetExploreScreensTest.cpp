@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "Layer/pets/PetExploreBoxLayer.h"
 #include "Layer/pets/PetExploreDetailsLayer.h"
 #include "Layer/pets/PetExploreLayer.h"
@@ -45,7 +46,7 @@ protected:
     /// What was granted shows in a box of its own.
     void closeGoodsView() {
         driver.wait(0.3f);
-        if (driver.sees("TipsLayer")) ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+        if (driver.sees("TipsLayer")) ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
         driver.wait(0.3f);
     }
 
@@ -89,7 +90,7 @@ TEST_F(PetExploreScreens, ARefreshWithPartiesOutAsksFirstAndKeepsTheirPoints) {
     ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));
     driver.wait(0.5f);
     ASSERT_TRUE(driver.sees(localText(731034)));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     driver.wait(1);
     EXPECT_EQ(explore().recordOf(kCave)->team_ids, "102");
     EXPECT_EQ(explore().recordOf(kCave)->box_id, std::to_string(kIronBox));

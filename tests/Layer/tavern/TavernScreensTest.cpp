@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "Layer/tavern/BarCell.h"
 #include "Layer/tavern/BarLayer.h"
 #include "Layer/tavern/RecruitHeroLayer.h"
@@ -165,7 +166,7 @@ TEST_F(TavernScreens, ThePaidRecruitShowsItsPriceAndWaitsUntilItIsAtHand) {
     ASSERT_TRUE(driver.tap("ui_arrow_btn_recruit.png"));
     EXPECT_TRUE(driver.sees(localText(540007)));
     EXPECT_TRUE(driver.sees("RecruitHeroLayer"));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
 
     setDiamonds(kGoblinPrice);
     ASSERT_TRUE(driver.tap("ui_arrow_btn_recruit.png"));

@@ -101,7 +101,7 @@ TEST_F(Warehouse, ATapDescribesGoodsAndPickedOnesAreDestroyed) {
     driver.tap(placeOf(helm));
     EXPECT_TRUE(driver.sees("UnknownItemPanelLayer"));
 
-    press("ui_btn_equipment_destroyitem.png");
+    press(kDestroyButton);
     driver.tap(placeOf(helm));
     driver.back();
     driver.find("UnknownItemPanelLayer")->removeFromParent();
@@ -109,9 +109,9 @@ TEST_F(Warehouse, ATapDescribesGoodsAndPickedOnesAreDestroyed) {
     EXPECT_EQ(closings, 0);
     EXPECT_TRUE(held(kHelm));
 
-    press("ui_btn_equipment_destroyitem.png");
+    press(kDestroyButton);
     driver.tap(placeOf(helm));
-    press("ui_btn_equipment_destroyconfirm.png");
+    press(kConfirmDestroyButton);
     EXPECT_FALSE(held(kHelm));
 
     press("ui_warehouse_btn_close.png");
