@@ -12,7 +12,13 @@
 namespace engine {
 namespace {
 
-std::optional<SpriteSheet> parseSheet(const std::string& file) {
+/// What a sheet file says: its texture's file and where each frame lies on it.
+struct SheetLayout {
+    std::string texture;
+    std::vector<std::pair<std::string, Rect>> frames;
+};
+
+std::optional<SheetLayout> readLayout(const std::string& file) {
     if (!files::exists(file)) {
         reportMissing("sheet", file);
         return std::nullopt;
@@ -24,21 +30,32 @@ std::optional<SpriteSheet> parseSheet(const std::string& file) {
         logError("{}: a sprite sheet needs a texture and frames", file);
         return std::nullopt;
     }
-    Texture* texture = TextureCache::load(sheet["texture"].asString());
-    if (!texture) return std::nullopt;
+    SheetLayout layout{sheet["texture"].asString(), {}};
+    for (const Table frame : sheet["frames"])
+        layout.frames.emplace_back(
+            frame.key(), Rect(frame["x"].asInt(), frame["y"].asInt(), frame["w"].asInt(), frame["h"].asInt()));
+    return layout;
+}
 
+std::optional<SpriteSheet> framesOf(const SheetLayout& layout) {
+    Texture* texture = TextureCache::load(layout.texture);
+    if (!texture) return std::nullopt;
     SpriteSheet frames;
-    for (const Table frame : sheet["frames"]) {
-        const Rect rect(frame["x"].asInt(), frame["y"].asInt(), frame["w"].asInt(), frame["h"].asInt());
-        frames[frame.key()] = SpriteFrame::create(texture, rect, frame.key());
-    }
+    for (const auto& [name, rect] : layout.frames) frames[name] = SpriteFrame::create(texture, rect, name);
     return frames;
+}
+
+std::optional<SpriteSheet> parseSheet(const std::string& file) {
+    const std::optional<SheetLayout> layout = readLayout(file);
+    return layout ? framesOf(*layout) : std::nullopt;
 }
 
 struct KnownSheet {
     std::string file;
     /// Nothing while unloaded.
     std::optional<SpriteSheet> frames;
+    /// Kept once read, so that loading the sheet again reads no file but its picture, and that only if it was let go.
+    std::optional<SheetLayout> layout;
     int addedAt = 0;
 };
 
@@ -49,7 +66,8 @@ struct Cache {
 
     bool load(KnownSheet& sheet) {
         if (sheet.frames) return true;
-        sheet.frames = parseSheet(sheet.file);
+        if (!sheet.layout) sheet.layout = readLayout(sheet.file);
+        if (sheet.layout) sheet.frames = framesOf(*sheet.layout);
         if (!sheet.frames) return false;
         for (const auto& [name, frame] : *sheet.frames) {
             std::vector<KnownSheet*>& owners = sheetsByFrame[name];

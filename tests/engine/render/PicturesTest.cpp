@@ -105,6 +105,23 @@ TEST_F(Pictures, UnloadingASheetBreaksNeitherSpritesNorLaterLookUps) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(Pictures, ASheetLoadedAgainIsNotReadAgainButItsLetGoPictureIs) {
+    writeSheet("hall", "rg", {"red.png", "green.png"});
+    ASSERT_TRUE(SpriteFrameCache::addSheet("hall.plist"));
+    SpriteFrameCache::removeSheet("hall.plist");
+    files::write(folder + "hall.plist", "<plist><dict><key>texture</key>");
+    ASSERT_TRUE(SpriteFrameCache::addSheet("hall.plist"));
+    EXPECT_TRUE(SpriteFrameCache::isSheetLoaded("hall.plist"));
+
+    SpriteFrameCache::removeSheet("hall.plist");
+    TextureCache::remove("hall.pvr.ccz");
+    files::write(folder + "hall.pvr.ccz", pngOf({"bw"}));
+    ASSERT_TRUE(SpriteFrameCache::addSheet("hall.plist"));
+    put(Sprite::createWithFrameName("green.png"));
+    EXPECT_THAT(drawn(1, 1), ElementsAre("w"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(Pictures, PurgingFreesOnlyTexturesThatNothingUses) {
     for (const std::string stem : {"kept", "dropped"}) {
         writeSheet(stem, "r", {stem + ".png"});
