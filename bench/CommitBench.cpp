@@ -34,7 +34,7 @@ public:
     }
     ~BareCommit() { sqlite3_finalize(update_); }
 
-    bool run(int gold) {
+    [[gnu::noinline]] bool run(int gold) {
         if (!update_) return false;
         sqlite3_exec(handle_.get(), "begin", nullptr, nullptr, nullptr);
         sqlite3_bind_int(update_, 1, gold);
@@ -47,6 +47,9 @@ private:
     database_file::Handle handle_;
     sqlite3_stmt* update_ = nullptr;
 };
+
+/// The commit that is measured, apart, so that counting its instructions leaves out the commits that set the run up.
+[[gnu::noinline]] void measuredCommit() { GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); }
 
 /// A veteran's run on floor 100 with every bag page bought and full of rare equipment. Between two commits the hero
 /// takes a step, earns a coin and looks at one of his goods, as in play. Aim: a median within 8 ms.
@@ -77,7 +80,7 @@ struct Commit : Stage<JourneyTest> {
         for ([[maybe_unused]] auto iteration : state) {
             playABit(++round);
             const Stopwatch commit;
-            GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+            measuredCommit();
             state.SetIterationTime(commit.wall() / 1000);
             commits.add(commit.wall());
             commitsCpu.add(commit.cpu());

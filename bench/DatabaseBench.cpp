@@ -55,7 +55,7 @@ public:
     }
 
     /// Every value of every row, as a number or a text as it is stored; answers the rows read.
-    int read() {
+    [[gnu::noinline]] int read() {
         int rows = 0;
         for (sqlite3_stmt* statement : statements_) {
             sqlite3_reset(statement);
@@ -85,6 +85,9 @@ int readAsTheGame() {
     engine::pool::drain();
     return static_cast<int>(pieces.size() + stacks.size());
 }
+
+/// The veteran's bag alone, apart from the reads of the bags doubled after it, for counting its instructions.
+[[gnu::noinline]] int readVeteransBagAsTheGame() { return readAsTheGame(); }
 
 /// The median milliseconds of a read.
 template <class Read>
@@ -133,7 +136,7 @@ struct SaveRead : Stage<GameTest> {
             BareReader bare;
             ASSERT_EQ(bare.read(), rows);
             const double bareMs = timeReads([&] { return bare.read(); });
-            const double gameMs = timeReads(readAsTheGame);
+            const double gameMs = timeReads(readVeteransBagAsTheGame);
             fmt::print("  a veteran's full bag: {} goods in {} rows\n", readAsTheGame(), rows);
             reportAgainstBare("reading the bag through the game", gameMs, "ms", bareMs, kMostTimes);
 
