@@ -75,8 +75,11 @@ int database_file::open(const std::string& path, std::string_view key, Handle& h
     // Nobody reads the library's memory statistics, and keeping them takes a lock for every allocation.
     [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
+    // Only the game's own thread uses a connection, so the library need not lock it around every call: binding a
+    // row's values and stepping took a lock each.
     sqlite3* connection = nullptr;
-    int result = sqlite3_open(path.c_str(), &connection);
+    int result = sqlite3_open_v2(path.c_str(), &connection,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle.reset(connection);
     if (result == SQLITE_OK && !key.empty()) result = sqlite3_key(connection, key.data(), static_cast<int>(key.size()));
     if (result != SQLITE_OK) handle.reset();

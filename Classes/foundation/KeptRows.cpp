@@ -1,6 +1,7 @@
 #include "foundation/KeptRows.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "foundation/DBUtil.h"
@@ -46,7 +47,7 @@ void KeptRows::prepareTexts(const std::string& table) {
     clearText_ = "delete from " + table;
 }
 
-bool KeptRows::write(const std::string& table, const std::vector<Values>& rows) {
+bool KeptRows::write(const std::string& table, std::vector<Values> rows) {
     const bool changesOnly = knows(table);
     prepareTexts(table);
     known_ = false;
@@ -59,35 +60,36 @@ bool KeptRows::write(const std::string& table, const std::vector<Values>& rows) 
     return true;
 }
 
-bool KeptRows::writeAll(const std::vector<Values>& rows) {
+bool KeptRows::writeAll(std::vector<Values>& rows) {
     rows_.clear();
-    for (const Values& row : rows) {
-        const auto split = row.begin() + static_cast<std::ptrdiff_t>(keyWidth_);
-        rows_.insert_or_assign(Values(row.begin(), split), Kept{Values(split, row.end())});
+    for (Values& row : rows) {
+        Values key(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(keyWidth_));
+        rows_.insert_or_assign(std::move(key), Kept{std::move(row)});
     }
     if (!DBUtil::excBound(clearText_, {})) return false;
     for (const auto& [key, kept] : rows_)
-        if (!insert(key, kept.rest)) return false;
+        if (!DBUtil::excBound(insertText_, kept.row)) return false;
     return true;
 }
 
 // Compares each row with the one kept under its key in place, since a floor's cells mostly stay as they were.
-bool KeptRows::writeChanges(const std::vector<Values>& rows) {
+bool KeptRows::writeChanges(std::vector<Values>& rows) {
     const std::uint64_t pass = ++pass_;
-    for (const Values& row : rows) {
-        const std::span<const Value> key(row.data(), keyWidth_), rest(row.data() + keyWidth_, row.size() - keyWidth_);
+    for (Values& row : rows) {
+        const std::span<const Value> key(row.data(), keyWidth_), rest = restOf(row);
         const auto kept = rows_.find(key);
         if (kept == rows_.end()) {
             if (!DBUtil::excBound(insertText_, row)) return false;
-            rows_.emplace(Values(key.begin(), key.end()), Kept{Values(rest.begin(), rest.end()), pass});
+            Values newKey(key.begin(), key.end());
+            rows_.emplace(std::move(newKey), Kept{std::move(row), pass});
             continue;
         }
         kept->second.pass = pass;
-        if (std::ranges::equal(kept->second.rest, rest)) continue;
+        if (std::ranges::equal(restOf(kept->second.row), rest)) continue;
         Values bound(rest.begin(), rest.end());
         bound.insert(bound.end(), key.begin(), key.end());
         if (!DBUtil::excBound(updateText_, bound)) return false;
-        kept->second.rest.assign(rest.begin(), rest.end());
+        kept->second.row = std::move(row);
     }
     for (auto kept = rows_.begin(); kept != rows_.end();) {
         if (kept->second.pass == pass) {
@@ -120,25 +122,24 @@ std::string KeptRows::conditionOn(std::size_t width) const {
 
 bool KeptRows::updateOne(const std::string& table, const Values& row) {
     const auto split = row.begin() + static_cast<std::ptrdiff_t>(keyWidth_);
-    Values key(row.begin(), split), rest(split, row.end());
+    const Values key(row.begin(), split);
     return change(table, [&](bool trusted) {
         const auto kept = rows_.find(key);
-        if (trusted && (kept == rows_.end() || kept->second.rest == rest)) return true;
-        Values bound = rest;
+        if (trusted && (kept == rows_.end() || std::ranges::equal(restOf(kept->second.row), restOf(row)))) return true;
+        Values bound(split, row.end());
         bound.insert(bound.end(), key.begin(), key.end());
         if (updateText_.empty()) return true;  // the key is all there is
         if (!DBUtil::excBound(updateText_, bound)) return false;
-        if (kept != rows_.end()) kept->second.rest = std::move(rest);
+        if (kept != rows_.end()) kept->second.row = row;
         return true;
     });
 }
 
 bool KeptRows::insertOne(const std::string& table, const Values& row) {
-    const auto split = row.begin() + static_cast<std::ptrdiff_t>(keyWidth_);
-    Values key(row.begin(), split), rest(split, row.end());
+    Values key(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(keyWidth_));
     return change(table, [&](bool) {
-        if (!insert(key, rest)) return false;
-        rows_.insert_or_assign(std::move(key), Kept{std::move(rest), pass_});
+        if (!DBUtil::excBound(insertText_, row)) return false;
+        rows_.insert_or_assign(std::move(key), Kept{row, pass_});
         return true;
     });
 }
@@ -152,12 +153,6 @@ bool KeptRows::eraseWhere(const std::string& table, const Values& keyStart) {
         });
         return true;
     });
-}
-
-bool KeptRows::insert(const Values& key, const Values& rest) const {
-    Values bound = key;
-    bound.insert(bound.end(), rest.begin(), rest.end());
-    return DBUtil::excBound(insertText_, bound);
 }
 
 bool KeptBatch::holds(const Statements& batch) const {

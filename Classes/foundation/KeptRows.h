@@ -45,7 +45,7 @@ public:
 
     /// Makes `table` hold exactly `rows`, each with a value for each column. False when a statement failed; the
     /// transaction around it should then be abandoned.
-    bool write(const std::string& table, const std::vector<Values>& rows);
+    bool write(const std::string& table, std::vector<Values> rows);
     /// Updates the row with the key of `row`, where the table has one; inserts nothing.
     bool updateOne(const std::string& table, const Values& row);
     bool insertOne(const std::string& table, const Values& row);
@@ -64,18 +64,24 @@ private:
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), less);
+        }
+        /// As the values' own order, at once for the whole numbers that most keys are.
+        static bool less(const Value& a, const Value& b) {
+            const auto* wholeA = std::get_if<std::int64_t>(&a);
+            const auto* wholeB = std::get_if<std::int64_t>(&b);
+            return wholeA && wholeB ? *wholeA < *wholeB : a < b;
         }
     };
     struct Kept {
-        Values rest;
+        Values row;              ///< the key's values too, so that the row is bound as it stands
         std::uint64_t pass = 0;  ///< the last write that sent the row or found it unchanged
     };
 
     void prepareTexts(const std::string& table);
-    bool writeAll(const std::vector<Values>& rows);
-    bool writeChanges(const std::vector<Values>& rows);
-    bool insert(const Values& key, const Values& rest) const;
+    bool writeAll(std::vector<Values>& rows);
+    bool writeChanges(std::vector<Values>& rows);
+    std::span<const Value> restOf(const Values& row) const { return std::span(row).subspan(keyWidth_); }
     /// Runs one statement of a single-row change, and keeps trusting its memory only if it did before.
     template <class Change>
     bool change(const std::string& table, Change change);

@@ -176,7 +176,9 @@ sqlite3_stmt* PreparedInserts::compiled(sqlite3* connection, std::string text) {
 
 PreparedInserts::Outcome PreparedInserts::runBound(sqlite3* connection, std::string_view statement,
                                                    std::span<const Value> values) {
-    sqlite3_stmt* compiledStatement = compiled(connection, std::string(statement));
+    const auto known = compiled_.find(statement);
+    sqlite3_stmt* compiledStatement =
+        known != compiled_.end() ? known->second.get() : compiled(connection, std::string(statement));
     if (!compiledStatement) return {sqlite3_errcode(connection), sqlite3_errmsg(connection)};
     for (std::size_t index = 0; index < values.size(); ++index)
         bind(compiledStatement, static_cast<int>(index) + 1, values[index]);

@@ -162,8 +162,9 @@ bool MapManager::saveBaseMapDataToDB() {
 
     sql::Transaction transaction;
     const bool saved = written.map.write(kMapTable, {mapData->savedValues(floor)}) &&
-                       written.tiles.write(kTileTable, tiles) && written.shadows.write(kShadowTable, shadows) &&
-                       written.configs.write(kConfigTable, configs);
+                       written.tiles.write(kTileTable, std::move(tiles)) &&
+                       written.shadows.write(kShadowTable, std::move(shadows)) &&
+                       written.configs.write(kConfigTable, std::move(configs));
     if (!saved) {
         written.forget();
         transaction.abandon();

@@ -92,26 +92,33 @@ const std::vector<std::string>& TileData::savedColumns() {
 /// An empty list is stored as "0", which is also the columns' default.
 std::vector<sql::Value> TileData::savedValues(TileDataBelong belong) const {
     using sql::valueOf;
-    const auto listOrZero = [](const std::string& list) { return valueOf(list.empty() ? "0" : list); };
-    return {valueOf(x),
-            valueOf(y),
-            valueOf(type),
-            valueOf(occupyType),
-            valueOf(backRoomType),
-            valueOf(category),
-            valueOf(objectID),
-            listOrZero(XqUtils::intVecToString(mapObjectID)),
-            listOrZero(XqUtils::intVecToString(triggerObjectID)),
-            listOrZero(XqUtils::vec2VectorToString(relatedCoordinates)),
-            valueOf(isTriggered),
-            valueOf(rare),
-            valueOf(belong),
-            valueOf(fishingNumber),
-            valueOf(fishPondRefreshNumber),
-            valueOf(needBack),
-            valueOf(transmitNPCObject),
-            valueOf(transmitEventObject),
-            valueOf(expandField)};
+    // Made for every cell at every commit: the values are moved in, not copied from a list.
+    std::vector<sql::Value> values;
+    values.reserve(savedColumns().size());
+    const auto add = [&values](sql::Value value) { values.push_back(std::move(value)); };
+    const auto addListOrZero = [&values](std::string list) {
+        values.emplace_back(list.empty() ? std::string("0") : std::move(list));
+    };
+    add(valueOf(x));
+    add(valueOf(y));
+    add(valueOf(type));
+    add(valueOf(occupyType));
+    add(valueOf(backRoomType));
+    add(valueOf(category));
+    add(valueOf(objectID));
+    addListOrZero(XqUtils::intVecToString(mapObjectID));
+    addListOrZero(XqUtils::intVecToString(triggerObjectID));
+    addListOrZero(XqUtils::vec2VectorToString(relatedCoordinates));
+    add(valueOf(isTriggered));
+    add(valueOf(rare));
+    add(valueOf(belong));
+    add(valueOf(fishingNumber));
+    add(valueOf(fishPondRefreshNumber));
+    add(valueOf(needBack));
+    add(valueOf(transmitNPCObject));
+    add(valueOf(transmitEventObject));
+    add(valueOf(expandField));
+    return values;
 }
 
 sql::Statements TileData::makeInitSql(bool temp, TileDataBelong) {
