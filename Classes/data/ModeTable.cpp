@@ -22,7 +22,7 @@ std::optional<SAVE_TYPE> bagOf(TOLM_MODE mode) {
 }
 
 std::string placeTableName(std::string_view prefix, SAVE_TYPE place, bool runCopy) {
-    return DataController::makeTableName(fmt::format("{}{}", prefix, static_cast<int>(place)), runCopy);
+    return DataController::makeTableName(std::string(prefix) + std::to_string(static_cast<int>(place)), runCopy);
 }
 
 ModeTable::ModeTable(const std::string& name, const sql::Columns& columns)

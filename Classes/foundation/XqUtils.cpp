@@ -82,8 +82,14 @@ std::string XqUtils::rect2String(const Rect& rect) {
                        whole(rect.size.height));
 }
 
+// Every cell and goods is saved through here at each commit, so the text is put together by hand.
 std::string XqUtils::intVecToString(const std::vector<int>& numbers) {
-    return fmt::format("{}", fmt::join(numbers, ","));
+    std::string text;
+    for (const int number : numbers) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(number);
+    }
+    return text;
 }
 
 std::string XqUtils::vec2VectorToString(const std::vector<Vec2>& points) {

@@ -198,7 +198,7 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
         sql::Statements rows = goods->makeInsertSql(writeToTemp_);
         if (rows.empty()) continue;
         WrittenBag::Goods entry{joined(rows), goods->makeDeleteSql(writeToTemp_)};
-        std::string key = WrittenBag::keyOf(*goods, writeToTemp_);
+        std::string key = joined(entry.removal);  // as `keyOf` would make it again
         if (changesOnly) {
             const auto kept = written.goods.find(key);
             if (kept == written.goods.end() || kept->second.rows != entry.rows)

@@ -1,13 +1,22 @@
 #include "map/view/MapTileTerrain.h"
 
-#include <fmt/format.h>
+#include <string>
 
 #include "map/model/MapManager.h"
 
 using namespace engine;
 
+// Named for every cell of every floor that is shown, so put together by hand: "<map>-<id, two digits or
+// more><level>.png".
 std::string MapTileTerrain::frameName(const std::string& mapName, int terrainId, int level) {
-    return fmt::format("{}-{:02}{}.png", mapName, terrainId, level);
+    std::string name;
+    name.reserve(mapName.size() + 12);
+    name += mapName;
+    name += terrainId >= 0 && terrainId < 10 ? "-0" : "-";
+    name += std::to_string(terrainId);
+    name += std::to_string(level);
+    name += ".png";
+    return name;
 }
 
 MapTileTerrain* MapTileTerrain::create(const std::string& mapName, int terrainId, int level) {
