@@ -132,7 +132,7 @@ bool MapManager::isNearOpenedCircle(Vec2 coord) const {
 
 /// The small minimap only repaints its fog when its window is placed.
 void MapManager::finishReveal() {
-    if (const MiniMap* miniMap = floorView().miniMap()) miniMap->getShadowLayer()->setCenteralCoordinate(heroCoord);
+    if (MiniMap* miniMap = floorView().miniMap()) miniMap->getShadowLayer()->setCenteralCoordinate(heroCoord);
     SoundController::PlaySoundWithType(kRevealSound);
 }
 

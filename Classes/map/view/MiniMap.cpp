@@ -77,6 +77,17 @@ void MiniMap::buildFog() {
 }
 
 void MiniMap::update(MapData* floor, bool reset) {
+    if (reset && defers()) {
+        // The new floor is painted whole, so nothing that waited for the old one matters any more.
+        floorToShow_ = floor;
+        waiting_.clear();
+        return;
+    }
+    settle();
+    showFloor(floor, reset);
+}
+
+void MiniMap::showFloor(MapData* floor, bool reset) {
     floor_ = floor;
     tileLayer_->updateMap(floor);
     const Size oldSize = std::exchange(floorSize_, floor->gridRect().size);
@@ -88,12 +99,33 @@ void MiniMap::update(MapData* floor, bool reset) {
     replayOpenedShadows();
 }
 
-void MiniMap::update(TileData* tile) { tileLayer_->brush(tile); }
+void MiniMap::settle() {
+    if (!floorToShow_) return;
+    showFloor(std::exchange(floorToShow_, nullptr), true);
+    tileLayer_->setHeroCoord(heroCoord_);
+    if (const std::optional<bool> shown = std::exchange(backRoomShown_, std::nullopt))
+        tileLayer_->setEnableBackRoomEntranceIndicator(*shown);
+    for (const std::function<void()>& change : std::exchange(waiting_, {})) change();
+}
 
-void MiniMap::update(const TileDatas& tiles) { tileLayer_->brushTileDatas(tiles); }
+void MiniMap::visit(Renderer& renderer, const Affine& parentToWorld) {
+    if (isVisible()) settle();
+    Node::visit(renderer, parentToWorld);
+}
+
+void MiniMap::update(TileData* tile) {
+    if (floorToShow_) return later([this, tile] { tileLayer_->brush(tile); });
+    tileLayer_->brush(tile);
+}
+
+void MiniMap::update(const TileDatas& tiles) {
+    if (floorToShow_) return later([this, tiles] { tileLayer_->brushTileDatas(tiles); });
+    tileLayer_->brushTileDatas(tiles);
+}
 
 void MiniMap::setHeroCoord(Vec2 coord) {
     heroCoord_ = coord;
+    if (floorToShow_) return;  // the hero's marker is put on the floor when it is painted
     tileLayer_->setHeroCoord(coord);
     if (isLarge()) return;
     scrollView_->setContentOffset(scrollView_->getViewSize().centre() - centreOf(coord));
@@ -106,16 +138,21 @@ void MiniMap::replayOpenedShadows() {
 }
 
 void MiniMap::openShadowAtCoord(Vec2 centre, int radius) {
+    if (floorToShow_) return later([this, centre, radius] { openShadowAtCoord(centre, radius); });
     shadowLayer_->updateShadowAroundCoord(centre, radius);
     adjustScrollWhileOpeningShadow();
 }
 
 void MiniMap::openShadowWithCoords(const Coords& coords) {
+    if (floorToShow_) return later([this, coords] { openShadowWithCoords(coords); });
     shadowLayer_->updateShadowWithCoords(coords);
     adjustScrollWhileOpeningShadow();
 }
 
-void MiniMap::ISeeDeadPeople() { shadowLayer_->ISeeDeadPeople(); }
+void MiniMap::ISeeDeadPeople() {
+    if (floorToShow_) return later([this] { ISeeDeadPeople(); });
+    shadowLayer_->ISeeDeadPeople();
+}
 
 void MiniMap::moveLayersTo(Vec2 origin) {
     tileLayer_->setPosition(origin);
@@ -138,9 +175,29 @@ void MiniMap::adjustScrollWhileOpeningShadow() {
 }
 
 void MiniMap::setEnableBackRoomEntranceIndicator(bool enabled) {
+    if (floorToShow_) {
+        backRoomShown_ = enabled;
+        return;
+    }
     tileLayer_->setEnableBackRoomEntranceIndicator(enabled);
 }
 
-Node* MiniMap::getTileAtCoord(Vec2 coord) const { return tileLayer_->getTileAtCoord(coord); }
+Node* MiniMap::getTileAtCoord(Vec2 coord) {
+    settle();
+    return tileLayer_->getTileAtCoord(coord);
+}
 
-void MiniMap::addMarker(Node* marker) { tileLayer_->addChild(marker); }
+void MiniMap::addMarker(Node* marker) {
+    settle();
+    tileLayer_->addChild(marker);
+}
+
+MiniMapLayer* MiniMap::getTileLayer() {
+    settle();
+    return tileLayer_;
+}
+
+WarShadowLayer* MiniMap::getShadowLayer() {
+    settle();
+    return shadowLayer_;
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "engine/scene/Node.h"
 #include "map/model/MapTypes.h"
 
@@ -37,11 +41,12 @@ public:
     void setEnableBackRoomEntranceIndicator(bool enabled);
 
     /// The icon painted on a cell, or null.
-    engine::Node* getTileAtCoord(engine::Vec2 coord) const;
+    engine::Node* getTileAtCoord(engine::Vec2 coord);
     /// Puts a node on the tile layer, where it scrolls with the cells.
     void addMarker(engine::Node* marker);
-    MiniMapLayer* getTileLayer() const { return tileLayer_; }
-    WarShadowLayer* getShadowLayer() const { return shadowLayer_; }
+    MiniMapLayer* getTileLayer();
+    WarShadowLayer* getShadowLayer();
+    void visit(engine::Renderer& renderer, const engine::Affine& parentToWorld) override;
 
     // The frame (MiniMapPanel.cpp).
     void show();
@@ -55,6 +60,12 @@ public:
 
 private:
     bool isLarge() const { return type_ == MiniMapType::Large; }
+    void showFloor(MapData* floor, bool reset);
+    /// The large minimap, while hidden, paints a new floor only when it is next shown or looked into; what happens
+    /// to it until then waits in order.
+    bool defers() const { return isLarge() && !isVisible(); }
+    void later(std::function<void()> change) { waiting_.push_back(std::move(change)); }
+    void settle();
     void buildLargeFrame();
     void buildSmallFrame();
     void buildFog();
@@ -88,4 +99,8 @@ private:
     engine::Label* floorLabel_ = nullptr;
     engine::Sprite* weatherIcon_ = nullptr;
     engine::Label* weatherLabel_ = nullptr;
+
+    MapData* floorToShow_ = nullptr;
+    std::vector<std::function<void()>> waiting_;
+    std::optional<bool> backRoomShown_;
 };

@@ -102,6 +102,7 @@ void MiniMap::listenForOpeningTouch() {
 }
 
 void MiniMap::show() {
+    settle();
     resume();
     if (!MammoxBarManager::getInstance()->isInBar) setVisible(true);
     if (isLarge() && !keyListener_) keyListener_ = addKeyListener([this](Key key) { onKeyReleased(key); });
@@ -121,6 +122,7 @@ void MiniMap::onKeyReleased(Key key) {
 
 void MiniMap::setMiniMapScaleLevel(MiniMapScaleLevel level) {
     if (!isLarge()) return;
+    settle();
     scaleLevel_ = level;
     const bool fullSize = level == MiniMapScaleLevel::FullSize;
     scrollView_->stopScrolling();

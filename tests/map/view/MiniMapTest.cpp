@@ -9,6 +9,7 @@
 #include "map/view/WeatherSystemManager.h"
 #include "roles/monsters/MonsterBase.h"
 #include "tests/support/DungeonTest.h"
+#include "tests/support/driver/Stairs.h"
 
 using namespace engine;
 
@@ -72,7 +73,7 @@ protected:
     }
 
     /// Where the hero's cell lies in a minimap's panel.
-    static Vec2 heroOn(const MiniMap& panel, float tile) {
+    static Vec2 heroOn(MiniMap& panel, float tile) {
         const Vec2 onLayer = (hero().getVec() + Vec2{0.5, 0.5}) * tile;
         return panel.convertToNodeSpace(panel.getTileLayer()->convertToWorldSpace(onLayer));
     }
@@ -150,6 +151,35 @@ TEST_F(Minimap, TheLargeOneOpensZoomsAndClosesByTouchAndKey) {
     EXPECT_EQ(large().getMiniMapScaleLevel(), MiniMapScaleLevel::FullSize);
     driver.back();
     EXPECT_FALSE(large().isVisible());
+}
+
+// The large one paints a floor only once it is looked into, so it must then show what painting it at once would have.
+TEST_F(Minimap, TheHiddenLargeOneShowsTheNextFloorAsTheSmallOneDoesOnceLookedInto) {
+    enterDungeon(5);
+    ASSERT_FALSE(large().isVisible());
+    const std::optional<std::string> failure = takeStairs(driver);
+    ASSERT_FALSE(failure) << *failure;
+    ASSERT_EQ(game().getCurrentFloor(), 6);
+    step(Direction::Right);
+
+    const auto isOpen = [](MiniMap& panel, Vec2 cell) {
+        return panel.getShadowLayer()->getDataAtCoord(cell + Vec2{5, 5})->topRight != 0;
+    };
+    int marks = 0;
+    for (const TileData* tile : map().mapData->usedTileDatas) {
+        const Node* onSmall = small().getTileAtCoord(tile->coord());
+        const Node* onLarge = large().getTileAtCoord(tile->coord());
+        ASSERT_EQ(onSmall != nullptr, onLarge != nullptr) << tile->x << ", " << tile->y;
+        if (onSmall) EXPECT_EQ(onSmall->describe(), onLarge->describe()) << tile->x << ", " << tile->y;
+        marks += onSmall != nullptr;
+        EXPECT_EQ(isOpen(small(), tile->coord()), isOpen(large(), tile->coord())) << tile->x << ", " << tile->y;
+    }
+    EXPECT_GT(marks, 0);
+    EXPECT_TRUE(isOpen(large(), hero().getVec()));
+
+    driver.tap(&small());
+    ASSERT_TRUE(large().isVisible());
+    EXPECT_EQ(heroOn(large(), 20), large().getContentSize().centre());
 }
 
 TEST_F(Minimap, TheCornerShowsRockAsDarkAsTheFogAndNotTheFloorBehindIt) {
