@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/GoodsLists.h"
 #include "state/GameController.h"
@@ -187,8 +188,7 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
     // Once the bag's rows are known to be in the file, only the goods that changed are written again.
     WrittenBag& written = writtenBag();
     const bool changesOnly = written.holds(tables);
-    sql::Statements statements =
-        changesOnly ? makeDeleteOwnedSql(mode, writeToTemp_, place) : makeDeleteDataSql(mode, writeToTemp_, place);
+    sql::Statements statements = changesOnly ? sql::Statements{} : makeDeleteDataSql(mode, writeToTemp_, place);
     std::map<std::string, WrittenBag::Goods> now;
     for (const GoodsData* goods : getGoodsVec(GOODS_TYPE::Bag)) {
         if (goods->in_ware_house != place) {
@@ -213,14 +213,18 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
         for (const auto& [key, gone] : written.goods)
             if (!now.contains(key)) sql::append(statements, gone.removal);
     }
-    sql::append(statements, makeWearRowsSql(mode, writeToTemp_));
-    for (const ItemChoiceData* slot : choices_) statements.push_back(slot->makeSaveSql(mode, writeToTemp_));
-    if (writeToTemp_) sql::append(statements, makeSaveItemPlusSql());
+    sql::Statements setUp = makeDeleteOwnedSql(mode, writeToTemp_, place);
+    sql::append(setUp, makeWearRowsSql(mode, writeToTemp_));
+    for (const ItemChoiceData* slot : choices_) setUp.push_back(slot->makeSaveSql(mode, writeToTemp_));
+    if (writeToTemp_) sql::append(setUp, makeSaveItemPlusSql());
 
     written.known = false;
     if (!runWhole(sql::joinInserts(statements))) return;
     written.goods = std::move(now);
     written.note(std::move(tables), writeToTemp_);
+    // The worn set, the item bar and the boosts are rewritten whole, and mostly stay as the last commit left them.
+    static sql::KeptBatch writtenSetUp;
+    writtenSetUp.run(setUp, [&] { return runWhole(sql::joinInserts(setUp)); });
 }
 
 void EquipmentManager::commitEquipData(TOLM_MODE mode) { saveEquipmentWear(mode, writeToTemp_); }

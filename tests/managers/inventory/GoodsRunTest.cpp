@@ -139,6 +139,39 @@ TEST_F(GoodsRunTest, EachCommitKeepsTheWholeBagThoughItWritesOnlyWhatChanged) {
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kGoldenHelm, kPlainHelm, kArmor, kKingsRing}));
 }
 
+TEST_F(GoodsRunTest, TheWornSetItemBarAndBoostsAreWrittenOnlyWhenChangedOrWrittenBySomethingElse) {
+    startRun(kNormal);
+    bag().commitDataToDB(kNormal);
+    const auto writes = [] {
+        const sql::Access access;
+        return DBUtil::writesTo("equip_wear_temp") + DBUtil::writesTo("item_choice_temp") +
+               DBUtil::writesTo("item_plus_temp");
+    };
+    const std::uint64_t before = writes();
+    bag().commitDataToDB(kNormal);
+    EXPECT_EQ(writes(), before) << "nothing changed";
+
+    const std::function<void()> changes[] = {
+        [] { bag().wearEquipment(gain(kPlainHelm)->asEquipment(), kChosenWearer); },
+        [] { gain(kPotion, 2); },
+        [] { bag().drinkItem(make(kGoldBoost)); },
+        [] {
+            ASSERT_TRUE(sql::run(sql::Statements{"delete from equip_wear_temp", "delete from item_plus_temp"}));
+        },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        SCOPED_TRACE(change);
+        changes[change]();
+        const std::uint64_t earlier = writes();
+        bag().commitDataToDB(kNormal);
+        EXPECT_GT(writes(), earlier);
+    }
+    bag().updateData(kNormal, true);
+    EXPECT_EQ(ids(GOODS_TYPE::Worn), (std::vector{kSword, kArmor, kPlainHelm}));
+    EXPECT_EQ(bag().getItemChoices()[0]->goods_id, kPotion);
+    EXPECT_EQ(ids(GOODS_TYPE::ItemPlus), std::vector{kGoldBoost});
+}
+
 TEST_F(GoodsRunTest, SeeingAPieceBetweenCommitsLeavesTheOtherPiecesUnwritten) {
     constexpr int kRings = 10;
     startRun(kNormal);
