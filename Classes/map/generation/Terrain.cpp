@@ -112,5 +112,8 @@ void MapManager::parseMiniTerrainAtRect(const Rect& rect) {
 void MapManager::parseMiniTerrainAroundCoord(Vec2 coord) { parseMiniTerrainAtRect(blockAround(coord)); }
 
 void MapManager::updateMiniTerrainData(const Rect& rect) {
-    for (TileData* tile : getTileDatas(rect)) tile->miniTerrainIDs = {mapData->miniTerrainBits.get(tile->x, tile->y)};
+    const auto& bits = mapData->miniTerrainBits;
+    forEachCell(rect, [&](int x, int y) {
+        if (TileData* tile = mapData->tileAt(x, y)) tile->miniTerrainIDs.assign(1, bits.get(x, y));
+    });
 }
