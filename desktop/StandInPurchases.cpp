@@ -73,16 +73,31 @@ void purchase(int productType) {
     const std::optional<Order> order = pay(productType);
     if (!order) return purchases::purchaseOutcome(purchases::Refused);
     deliver(*order);
-    purchases::purchaseOutcome(purchases::Succeeded);
+    purchases::purchaseOutcome(purchases::Succeeded, 0, order->id);
 }
 
-/// Answers in a later frame, as a platform does.
-bridge::Method later(std::function<void(const bridge::Arguments&)> answer) {
-    return [answer](const bridge::Arguments& arguments) {
+/// Every unfinished order again, each with its outcome and its place in the restore.
+void restore() {
+    int position = 0;
+    for (const std::string& id : unfinishedIds()) {
+        const auto order = readOrder(id);
+        if (!order) continue;
+        deliver(*order);
+        purchases::purchaseOutcome(purchases::Succeeded, 0, order->id, ++position);
+    }
+}
+
+/// Answers at once whether it started, and with the rest in a later frame, as a platform does.
+bridge::Method later(std::function<bool(const bridge::Arguments&)> starts,
+                     std::function<void(const bridge::Arguments&)> answer) {
+    return [starts, answer](const bridge::Arguments& arguments) {
+        if (!starts(arguments)) return Value(false);
         scheduler::post([answer, arguments] { answer(arguments); });
-        return Value();
+        return Value(true);
     };
 }
+
+bool always(const bridge::Arguments&) { return true; }
 
 }  // namespace
 
@@ -90,15 +105,18 @@ void definePretendPurchases() {
     const auto define = [](std::string_view name, bridge::Method method) {
         bridge::define(purchases::kPlatformClass, name, std::move(method));
     };
-    define("purchase", later([](const auto& arguments) { purchase(arguments.at(0).asInt()); }));
+    define("purchase", later([](const auto& arguments) { return arguments.at(0).asInt() > 0; },
+                             [](const auto& arguments) { purchase(arguments.at(0).asInt()); }));
     define("unfinishedCount", [](const auto&) { return Value(static_cast<int>(unfinishedIds().size())); });
-    define("restoreUnfinished", later([](const auto&) {
-               for (const std::string& id : unfinishedIds())
-                   if (const auto order = readOrder(id)) deliver(*order);
-           }));
-    define("retryOrder", later([](const auto& arguments) {
-               if (const auto order = readOrder(arguments.at(0).asString())) deliver(*order);
-           }));
+    define("restoreUnfinished", later(always, [](const auto&) { restore(); }));
+    define("retryOrder", later([](const auto& arguments) { return readOrder(arguments.at(0).asString()).has_value(); },
+                               [](const auto& arguments) {
+                                   const auto order = readOrder(arguments.at(0).asString());
+                                   if (!order) return purchases::purchaseOutcome(purchases::Refused);
+                                   deliver(*order);
+                                   purchases::purchaseOutcome(purchases::Succeeded, 0, order->id,
+                                                              arguments.size() > 1 ? arguments.at(1).asInt() : 0);
+                               }));
     define("finishOrder", [](const auto& arguments) {
         const std::string id = arguments.at(0).asString();
         if (isOrderId(id)) files::remove((folder() / id).string());

@@ -9,22 +9,26 @@ namespace {
 
 constexpr PlatformClass kPlatform{kPlatformClass};
 
-std::function<void(Outcome)>& receiver() {
-    static std::function<void(Outcome)> outcomes;
+std::function<void(const PayStatusData&)>& receiver() {
+    static std::function<void(const PayStatusData&)> outcomes;
     return outcomes;
 }
 
 }  // namespace
 
-void buy(int productType) { kPlatform.call("purchase", {productType}); }
+bool buy(int productType, const std::string& webUserId) {
+    return kPlatform.call("purchase", {productType, webUserId}, false).asBool();
+}
 
 int unfinishedCount() { return kPlatform.call("unfinishedCount", {}, 0).asInt(); }
 
 void restoreAll() { kPlatform.call("restoreUnfinished"); }
 
-void retry(const std::string& orderId) { kPlatform.call("retryOrder", {orderId}); }
+bool retry(const std::string& orderId, int position) {
+    return kPlatform.call("retryOrder", {orderId, position}, false).asBool();
+}
 
-void setOutcomeReceiver(std::function<void(Outcome)> outcomes) { receiver() = std::move(outcomes); }
+void setOutcomeReceiver(std::function<void(const PayStatusData&)> outcomes) { receiver() = std::move(outcomes); }
 
 void purchaseDelivered(int productType, std::int64_t purchaseTime, const std::string& orderId) {
     engine::logInfo("purchase delivered: product {} order {}", productType, orderId);
@@ -33,9 +37,8 @@ void purchaseDelivered(int productType, std::int64_t purchaseTime, const std::st
     });
 }
 
-void purchaseOutcome(int outcome) {
-    const Outcome kind = outcome == Succeeded || outcome == Cancelled ? static_cast<Outcome>(outcome) : Refused;
-    if (receiver()) receiver()(kind);
+void purchaseOutcome(int outcome, int detail, const std::string& orderId, int position) {
+    if (receiver()) receiver()(PayStatusData{outcome, detail, orderId, position});
 }
 
 }  // namespace purchases

@@ -13,25 +13,34 @@ namespace purchases {
 
 inline constexpr char kPlatformClass[] = "com/orvane/game/util/PurchaseUtil";
 
-/// How a purchase ended, as the platform reports it.
+/// How a purchase ended, as the platform reports it. Other numbers name problems that this platform does not have.
 enum Outcome { Succeeded = 0, Cancelled = 1, Refused = 2 };
 
-/// Asks the platform to sell a product (`ProductTypeTemp`).
-void buy(int productType);
+/// One outcome: of a purchase, or of each order handed over again, numbered 1, 2, ... within one restore.
+struct PayStatusData {
+    int result = Succeeded;
+    int detail = 0;
+    std::string orderId;
+    int position = 0;
+};
+
+/// Asks the platform to sell a product (`ProductTypeTemp`) to a player of the web service; false when the platform
+/// does not sell it.
+bool buy(int productType, const std::string& webUserId = {});
 /// The orders paid for and not yet finished.
 int unfinishedCount();
-/// Asks the platform to hand every unfinished order over again.
+/// Asks the platform to hand every unfinished order over again; each comes with an outcome.
 void restoreAll();
-/// Asks it to hand over one unfinished order again.
-void retry(const std::string& orderId);
+/// Asks it to hand over one unfinished order again; false when it has no such order.
+bool retry(const std::string& orderId, int position = 0);
 
 /// Receives the outcome of each purchase; empty to stop.
-void setOutcomeReceiver(std::function<void(Outcome)> receiver);
+void setOutcomeReceiver(std::function<void(const PayStatusData&)> receiver);
 
 // Called by the platform.
 
 /// An order is paid: credits it, and finishes it with the platform once the save holds the credit.
 void purchaseDelivered(int productType, std::int64_t purchaseTime, const std::string& orderId);
-void purchaseOutcome(int outcome);
+void purchaseOutcome(int outcome, int detail = 0, const std::string& orderId = {}, int position = 0);
 
 }  // namespace purchases

@@ -22,7 +22,8 @@ protected:
     StandInPurchases() {
         IapShopDataManage::destroyInstance();
         driver.show(Node::create());
-        purchases::setOutcomeReceiver([this](purchases::Outcome outcome) { outcomes.push_back(outcome); });
+        purchases::setOutcomeReceiver(
+            [this](const purchases::PayStatusData& outcome) { outcomes.push_back(outcome.result); });
     }
     ~StandInPurchases() override {
         purchases::setOutcomeReceiver({});
@@ -46,7 +47,7 @@ protected:
         bridge::define(purchases::kPlatformClass, "finishOrder", [](const bridge::Arguments&) { return Value(); });
     }
 
-    std::vector<purchases::Outcome> outcomes;
+    std::vector<int> outcomes;
 };
 
 TEST_F(StandInPurchases, APaidOrderIsCreditedThenFinished) {
@@ -104,9 +105,10 @@ TEST_F(StandInPurchases, AnOrderPaidButNeverHeardOfIsCreditedOnRestore) {
     driver.step();
     EXPECT_EQ(diamonds(), before + 120 + 360);
     EXPECT_EQ(purchases::unfinishedCount(), 0);
+    EXPECT_THAT(outcomes, ElementsAre(purchases::Succeeded, purchases::Succeeded)) << "one outcome for each order";
 
     purchases::restoreAll();
-    purchases::retry("desk-1-1");
+    EXPECT_FALSE(purchases::retry("desk-1-1"));
     driver.step();
     EXPECT_EQ(diamonds(), before + 120 + 360);
 }

@@ -1,10 +1,6 @@
 #include "Layer/common/NotAvailable.h"
-#include "Layer/store/BillhintLayer.h"
 #include "Layer/store/ExplorerSupplyLayer.h"
 #include "Layer/store/IapShopLayer.h"
-#include "Layer/store/NewFirstPayLayer.h"
-#include "Layer/store/PayStatusLayer.h"
-#include "Layer/store/RefillGiftPackLayer.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
@@ -19,8 +15,3 @@ IapShopLayer* IapShopLayer::create(int) {
 ExplorerSupplyLayer* ExplorerSupplyLayer::create(std::function<void()> onClose) {
     return notAvailable<ExplorerSupplyLayer>(std::move(onClose));
 }
-NewFirstPayLayer* NewFirstPayLayer::create() { return notAvailable<NewFirstPayLayer>(); }
-RefillGiftPackLayer* RefillGiftPackLayer::create() { return notAvailable<RefillGiftPackLayer>(); }
-BillhintLayer* BillhintLayer::create(std::function<void()>) { return engine::make<BillhintLayer>(); }
-PayStatusLayer* PayStatusLayer::createRestore() { return notAvailable<PayStatusLayer>(); }
-PayStatusLayer* PayStatusLayer::createPay(int) { return notAvailable<PayStatusLayer>(); }

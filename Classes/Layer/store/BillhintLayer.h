@@ -4,8 +4,25 @@
 
 #include "engine/scene/Layer.h"
 
-/// The hint that a purchase has not been finished.
+namespace engine {
+class Label;
+}
+class Button;
+
+/// The button that says how many paid purchases wait to be finished, hidden while there are none; pressing it runs
+/// the restore that the screen gives.
 class BillhintLayer : public engine::Layer {
 public:
     static BillhintLayer* create(std::function<void()> onRestore);
+    bool init(std::function<void()> onRestore);
+
+    /// Reads the count from the purchase platform again.
+    void refresh();
+    int count() const { return count_; }
+
+private:
+    std::function<void()> onRestore_;
+    Button* button_ = nullptr;
+    engine::Label* countLabel_ = nullptr;
+    int count_ = 0;
 };

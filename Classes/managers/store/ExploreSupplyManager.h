@@ -1,39 +1,110 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/core/Table.h"
 #include "foundation/GameModes.h"
+#include "foundation/Sql.h"
 #include "state/StoredManager.h"
 
 inline constexpr const char* EXPLORER_SUPPLY_LAYER_REFRESH = "EXPLORER_SUPPLY_LAYER_REFRESH";
 
-/// The explorer supply: a row of rewards for new players that is bought once.
+inline constexpr const char* COL_NAME_ADVENTURER_SUPPLY_IS_PAY = "COL_NAME_ADVENTURER_SUPPLY_IS_PAY";
+inline constexpr const char* COL_NAME_ADVENTURER_SUPPLY_TIME = "COL_NAME_ADVENTURER_SUPPLY_TIME";
+inline constexpr const char* COL_NAME_ADVENTURER_SUPPLY_REWARD_RECORD = "COL_NAME_ADVENTURER_SUPPLY_REWARD_RECORD";
+
+/// One milestone of the explorer supply: reach a floor of a difficulty of the normal mode, and take its reward once.
+class SupplyDataRef : public engine::Ref {
+public:
+    /// A row of the configuration table, marked taken when `record` holds its id.
+    static SupplyDataRef* create(int id, const std::string& record);
+    bool init(int id, const std::string& record);
+
+    /// Taken when it can be reached and has not been taken.
+    bool claimable() const { return reachable && !received; }
+
+    int id = 0;
+    bool received = false;
+    bool reachable = false;
+    int bestFloor = 0;
+    int layer = 999;
+    int difficulty = 0;
+    std::string describe;
+    int diamonds = 0;
+    int itemId1 = 0;
+    int itemCount1 = 0;
+    int itemId2 = 0;
+    int itemCount2 = 0;
+};
+
+/// The explorer supply: bought once, it pays a reward for each milestone reached. Its one row is shared by every mode
+/// and run and is written at once on each change, so that what was paid or taken is never lost with a run.
 class ExploreSupplyManager : public StoredManager {
 public:
     static ExploreSupplyManager* getInstance();
 
-    void initTable();
-    void updateTable();
+    bool initTable();
+    bool updateTable();
     void dropTable();
-    void readSqlData(TOLM_MODE mode);
-    void switchToWriteToDb(bool on);
+    bool readSqlData(TOLM_MODE mode);
+    void caseKeyToAttr(const std::string& column, const std::string& value);
+    std::string makeInitSql(TOLM_MODE mode) const;
+    std::string makeDeleteSql(TOLM_MODE mode) const;
+    sql::Statements makeUpdateSql(TOLM_MODE mode) const;
+    sql::Statements makeDropTableSql(TOLM_MODE mode, bool temp) const;
+    void switchToWriteToDb(bool on) { writeToDb = on; }
     void revertData();
+    void updateExploreSupplyData();
 
-    int getAdventurerIsPay() const;
-    void setAdventurerIsPay(int paid);
-    /// When the offer ends, in decimal seconds; empty until it has begun.
-    std::string getAdventurerCountdown() const;
-    void setAdventurerCountdown(const std::string& endTime);
+    int getAdventurerIsPay() const { return adventurerIsPay; }
+    bool setAdventurerIsPay(int paid);
+    /// When the offer ends, in decimal seconds of the server's clock; empty until it has begun.
+    std::string getAdventurerCountdown() const { return adventurerCountdown; }
+    bool setAdventurerCountdown(const std::string& endTime);
+    /// The ids of the rows taken, joined by "_" in the order they were taken.
+    std::string getAdventurerRewardRecord() const { return adventurerRewardRecord; }
+    bool setAdventurerRewardRecord(const std::string& record);
+
+    void refreshESVector();
+    void eSVectorSort();
     void refreshESVectorAndSort();
+    /// Whether some row can be taken.
     bool isThereAReward();
-    /// Whether nothing is left to take.
+    /// Whether nothing is left to take, as when there are no rows.
     bool rewardIsOver();
+    void setIsReceive(int id);
+
+    /// The rows in the order the screen shows them.
+    const std::vector<engine::RefPtr<SupplyDataRef>>& rows() const { return esVector; }
+    /// The configuration table.
+    const engine::Table& config() const { return supplyConfig; }
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
+    void loadForRun(TOLM_MODE mode, bool) override { readSqlData(mode); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void forgetCache() override { revertData(); }
+
+private:
+    ExploreSupplyManager();
+    bool writeRow() const;
+
+    int adventurerIsPay = 0;
+    std::string adventurerCountdown;
+    std::string adventurerRewardRecord;
+    bool writeToDb = true;
+    engine::Table supplyConfig;
+    std::vector<engine::RefPtr<SupplyDataRef>> esVector;
 };
+
+/// The reward text of a row, as the reward service takes it: diamonds first, then the goods.
+std::string supplyRewardText(const SupplyDataRef& row);
+/// Whether the record of taken rows holds an id.
+bool supplyRecordHolds(const std::string& record, int id);
+/// The record with one more id taken.
+std::string supplyRecordWith(const std::string& record, int id);

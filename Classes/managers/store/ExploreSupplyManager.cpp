@@ -1,0 +1,209 @@
+#include "managers/store/ExploreSupplyManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "foundation/DataController.h"
+#include "foundation/RecordText.h"
+#include "foundation/SingleRowTable.h"
+#include "foundation/Text.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kConfigFile[] = "explorerSupply.plist";
+constexpr int kDiamondsRewardId = 93002;
+constexpr char kRecordSeparator = '_';
+
+const SingleRowTable& supplyTable() {
+    static const SingleRowTable table{"table_explore_supply",
+                                      {{COL_NAME_ADVENTURER_SUPPLY_IS_PAY, "integer", "0"},
+                                       {COL_NAME_ADVENTURER_SUPPLY_TIME, "text", "''"},
+                                       {COL_NAME_ADVENTURER_SUPPLY_REWARD_RECORD, "text", "''"}}};
+    return table;
+}
+
+std::unique_ptr<ExploreSupplyManager>& instance() {
+    static std::unique_ptr<ExploreSupplyManager> supply;
+    return supply;
+}
+
+}  // namespace
+
+bool supplyRecordHolds(const std::string& record, int id) {
+    for (const std::string& piece : records::readList(record, kRecordSeparator))
+        if (toInt(piece) == id) return true;
+    return false;
+}
+
+std::string supplyRecordWith(const std::string& record, int id) {
+    return record.empty() ? std::to_string(id) : record + kRecordSeparator + std::to_string(id);
+}
+
+std::string supplyRewardText(const SupplyDataRef& row) {
+    std::vector<std::string> rewards;
+    if (row.diamonds != 0) rewards.push_back(fmt::format("{},{}", kDiamondsRewardId, row.diamonds));
+    for (const auto [id, count] : {std::pair{row.itemId1, row.itemCount1}, {row.itemId2, row.itemCount2}})
+        if (id != 0 && count != 0) rewards.push_back(fmt::format("{},{}", id, count));
+    return records::writeList(rewards);
+}
+
+// A row
+
+SupplyDataRef* SupplyDataRef::create(int id, const std::string& record) {
+    auto* row = make<SupplyDataRef>();
+    row->init(id, record);
+    return row;
+}
+
+bool SupplyDataRef::init(int rowId, const std::string& record) {
+    id = rowId;
+    received = supplyRecordHolds(record, rowId);
+    const ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
+    const Table entry = supply.config()[std::to_string(rowId)];
+    if (!entry) return true;
+    GameController* game = GameController::getInstance();
+    const int unlocked = game->getUnlockDifficulty(TOLM_MODE_NORMAL);
+    difficulty = entry["mode"].asInt();
+    bestFloor = game->getMaxFloor(TOLM_MODE_NORMAL, difficulty);
+    layer = entry["layer"].asInt();
+    describe = entry["describe"].asString();
+    diamonds = entry["diamonds"].asInt();
+    const Table goods = entry["Item"];
+    itemId1 = goods["itemID1"].intOr(0);
+    itemCount1 = goods["value1"].intOr(0);
+    itemId2 = goods["itemID2"].intOr(0);
+    itemCount2 = goods["value2"].intOr(0);
+    // A milestone of an easier difficulty than the hardest one open counts as passed, whatever its floor.
+    reachable = supply.getAdventurerIsPay() != 0 && (unlocked > difficulty || bestFloor >= layer);
+    return true;
+}
+
+// The service
+
+ExploreSupplyManager::ExploreSupplyManager() : supplyConfig(Table::load(kConfigFile)) {}
+
+ExploreSupplyManager* ExploreSupplyManager::getInstance() {
+    if (!instance()) instance().reset(new ExploreSupplyManager());
+    return instance().get();
+}
+
+void ExploreSupplyManager::revertData() {
+    adventurerIsPay = 0;
+    adventurerCountdown.clear();
+    adventurerRewardRecord.clear();
+    // The next use starts afresh, the configuration read again; callers never keep the instance across this.
+    *this = ExploreSupplyManager();
+}
+
+bool ExploreSupplyManager::initTable() { return sql::run(sql::Statements{makeInitSql(TOLM_MODE_NORMAL)}); }
+
+bool ExploreSupplyManager::updateTable() {
+    initTable();
+    return true;
+}
+
+void ExploreSupplyManager::dropTable() {
+    DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    revertData();
+}
+
+std::string ExploreSupplyManager::makeInitSql(TOLM_MODE) const { return supplyTable().createSql(); }
+
+std::string ExploreSupplyManager::makeDeleteSql(TOLM_MODE) const { return supplyTable().deleteSql(); }
+
+sql::Statements ExploreSupplyManager::makeUpdateSql(TOLM_MODE) const {
+    return supplyTable().writeSql({{COL_NAME_ADVENTURER_SUPPLY_IS_PAY, adventurerIsPay},
+                                   {COL_NAME_ADVENTURER_SUPPLY_TIME, adventurerCountdown},
+                                   {COL_NAME_ADVENTURER_SUPPLY_REWARD_RECORD, adventurerRewardRecord}});
+}
+
+sql::Statements ExploreSupplyManager::makeDropTableSql(TOLM_MODE mode, bool temp) const {
+    if (mode != TOLM_MODE_NORMAL && mode != TOLM_MODE_ENDLESS) return {};
+    return {"drop table if exists " + supplyTable().name() + (temp ? "_temp" : "") + ";"};
+}
+
+bool ExploreSupplyManager::writeRow() const {
+    if (!sql::run(makeUpdateSql(TOLM_MODE_NORMAL)))
+        logError("The explorer supply could not be saved (paid {}, record '{}')", adventurerIsPay,
+                 adventurerRewardRecord);
+    return true;
+}
+
+bool ExploreSupplyManager::readSqlData(TOLM_MODE) {
+    const std::optional<sql::Rows> rows = sql::tryQuery(sql::select(supplyTable().name(), sql::equals("id", 1)));
+    if (!rows) return true;
+    for (const sql::Row& row : *rows)
+        for (const char* column : {COL_NAME_ADVENTURER_SUPPLY_IS_PAY, COL_NAME_ADVENTURER_SUPPLY_TIME,
+                                   COL_NAME_ADVENTURER_SUPPLY_REWARD_RECORD})
+            if (row.contains(column)) caseKeyToAttr(column, row.getString(column));
+    return true;
+}
+
+void ExploreSupplyManager::caseKeyToAttr(const std::string& column, const std::string& value) {
+    if (column.empty() || value.empty()) return;
+    if (column == COL_NAME_ADVENTURER_SUPPLY_IS_PAY)
+        adventurerIsPay = toInt(value);
+    else if (column == COL_NAME_ADVENTURER_SUPPLY_TIME)
+        adventurerCountdown = value;
+    else if (column == COL_NAME_ADVENTURER_SUPPLY_REWARD_RECORD)
+        adventurerRewardRecord = value;
+}
+
+void ExploreSupplyManager::updateExploreSupplyData() {
+    writeRow();
+    readSqlData(TOLM_MODE_NORMAL);
+}
+
+bool ExploreSupplyManager::setAdventurerIsPay(int paid) {
+    adventurerIsPay = paid;
+    return writeRow();
+}
+
+bool ExploreSupplyManager::setAdventurerCountdown(const std::string& endTime) {
+    adventurerCountdown = endTime;
+    return writeRow();
+}
+
+bool ExploreSupplyManager::setAdventurerRewardRecord(const std::string& record) {
+    adventurerRewardRecord = record;
+    return writeRow();
+}
+
+// The rows
+
+void ExploreSupplyManager::refreshESVector() {
+    esVector.clear();
+    for (const std::string& key : supplyConfig.keys())
+        esVector.emplace_back(SupplyDataRef::create(toInt(key), adventurerRewardRecord));
+}
+
+void ExploreSupplyManager::eSVectorSort() {
+    std::ranges::sort(esVector, [](const RefPtr<SupplyDataRef>& a, const RefPtr<SupplyDataRef>& b) {
+        return std::pair{a->received, a->id} < std::pair{b->received, b->id};
+    });
+}
+
+void ExploreSupplyManager::refreshESVectorAndSort() {
+    refreshESVector();
+    eSVectorSort();
+}
+
+bool ExploreSupplyManager::isThereAReward() {
+    if (esVector.empty()) refreshESVector();
+    return std::ranges::any_of(esVector, [](const RefPtr<SupplyDataRef>& row) { return row->claimable(); });
+}
+
+bool ExploreSupplyManager::rewardIsOver() {
+    if (esVector.empty()) refreshESVector();
+    return std::ranges::all_of(esVector, [](const RefPtr<SupplyDataRef>& row) { return row->received; });
+}
+
+void ExploreSupplyManager::setIsReceive(int id) {
+    const auto row = std::ranges::find_if(esVector, [id](const RefPtr<SupplyDataRef>& each) { return each->id == id; });
+    if (row != esVector.end()) (*row)->received = true;
+    eSVectorSort();
+}

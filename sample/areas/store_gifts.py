@@ -1,0 +1,98 @@
+"""The store's gifts beside the store screen: the explorer supply, the first-purchase and cumulative gifts, the
+purchase overlay and the hint of unfinished purchases.
+
+The supply's rows are milestones of the normal mode's first two difficulties, each paying diamonds and some goods.
+"""
+
+from areas.items import HEALING, MANA, MINERS_PICK, WINGS
+from kit import *
+
+SUPPLY_TEXTS = 2_740_000
+SUPPLY_ROWS = {
+    # id: difficulty, floor, diamonds, goods
+    1: (1, 5, 50, {HEALING[0]: 3}),
+    2: (1, 10, 80, {MANA[0]: 3, MINERS_PICK: 2}),
+    3: (1, 20, 120, {WINGS: 2}),
+    4: (1, 40, 200, {HEALING[1]: 3, MANA[1]: 3}),
+    5: (2, 10, 300, {}),
+    6: (2, 30, 500, {HEALING[2]: 5}),
+}
+texts({SUPPLY_TEXTS: "Reach %s floor %d"})
+texts({SUPPLY_TEXTS: "到达%s第%d层"}, language="zh")
+
+
+def supply_goods(goods):
+    entries = {}
+    for number, (goods_id, count) in enumerate(goods.items(), start=1):
+        entries |= {f"itemID{number}": goods_id, f"value{number}": count}
+    return entries
+
+
+table("explorerSupply.plist", {str(row): {"mode": mode, "layer": floor, "describe": str(SUPPLY_TEXTS),
+                                          "diamonds": diamonds, "Item": supply_goods(goods)}
+                               for row, (mode, floor, diamonds, goods) in SUPPLY_ROWS.items()})
+
+texts({
+    260018: "Offer ends in ",
+    260019: "Explorer Supply",
+    521181: "This reward has been taken already.",
+    521183: "Your first purchase brings all of this!",
+    521184: "First Purchase Gift",
+    560028: "Spend %s in total",
+    560029: "Thank you for staying with us!",
+    560030: "Spent:",
+    700075: "The store cannot be reached right now. Try again?",
+    700076: "This product is not on sale.",
+    700077: "The payment could not be confirmed. Try again?",
+    700078: "The payment was declined.",
+    700079: "The purchase failed.",
+    700080: "The payment is still pending; it will be delivered once it clears.",
+    700081: "The purchase was cancelled.",
+    700082: "Purchase %d",
+    700084: "Restoring %d purchases",
+    700085: "Purchases are switched off on this device.",
+    700086: "This product has been bought already.",
+    700094: "The order could not be verified.",
+    700096: "The order has been delivered already.",
+    1200002: "Your login has expired. Return to the login screen?",
+})
+
+# The explorer supply
+
+sheet("ui_fund.plist", {
+    "ui_fund_bg.png": panel(534, 836, "moss"),
+    "ui_fund_figure.png": banner(270, 120, "night", "🧭"),
+    "ui_fund_details.png": plate(190, 84, "parchment").add(caption("Milestone rewards", 170, 30, "ink")),
+    "ui_fund_btn.png": button(150, 56, "gold"),
+    "ui_fund_article.png": plate(471, 104, "parchment"),
+})
+sheet("ui_fund_image.plist")
+# It covers the lower edge of the list.
+picture("ui_fund_up.png", bar(490, 10, "bronze"))
+effect("effect_baoxiang_buji", "🎁", {"begin": 1.0, "idle": 1.2, "end": 1.0, "trigger": 0.8}).box(
+    "bound", 98, 96)
+
+# The first-purchase and cumulative-recharge gifts
+
+sheet("camp_general_fristpay.plist", {
+    "ui_first_bg.png": panel(554, 593, "blood"),
+    "ui_first_gift.png": glow(200, 120, "gold", "🎁"),
+    "ui_first_gift_02.png": glow(200, 120, "gold", "🏆"),
+    "ui_first_box.png": cell(78, 78, "sand"),
+    "ui_first_bg_02.png": plate(300, 36, "ink"),
+})
+sheet("camp_general_fristpay_btn.plist", {
+    "ui_btn_first_receive.png": button(190, 62, "green", "Claim"),
+    "ui_btn_first_buy.png": button(190, 62, "gold", "Go to store"),
+})
+for figure, mark in (("effect_shouchong_juese", "🧝"), ("effect_xuchong_cat", "🐈")):
+    skeleton(figure, blank(170, 340).add(plate(150, 64, "parchment"), 23, 136).add(icon(mark, 150), 0, -60),
+             y=170).clip("idle", 2.0, bob(4))
+effect("effect_shouchong_guangxiao", glow(220, 220, "gold"), "idle", 1.6)
+
+# The purchase overlay and the hint of unfinished purchases
+
+sheet("ui_billhint.plist", {
+    "ui_bill_hint.png": disc(70, 70, "orange", "🧾", rim="gold"),
+    "ui_bill_hint_count.png": disc(30, 30, "red", rim="white"),
+})
