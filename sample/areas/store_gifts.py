@@ -36,7 +36,7 @@ texts({
     260018: "Offer ends in ",
     260019: "Explorer Supply",
     521181: "This reward has been taken already.",
-    521183: "Your first purchase brings all of this!",
+    521183: "All this for your first purchase!",
     521184: "First Purchase Gift",
     560028: "Spend %s in total",
     560029: "Thank you for staying with us!",
@@ -60,17 +60,20 @@ texts({
 # The explorer supply
 
 sheet("ui_fund.plist", {
-    "ui_fund_bg.png": panel(534, 836, "moss"),
-    "ui_fund_figure.png": banner(270, 120, "night", "🧭"),
-    "ui_fund_details.png": plate(190, 84, "parchment").add(caption("Milestone rewards", 170, 30, "ink")),
-    "ui_fund_btn.png": button(150, 56, "gold"),
+    # Its top, above the list, holds the offer; taps there count as outside the panel.
+    "ui_fund_bg.png": panel(534, 1010, "moss"),
+    "ui_fund_figure.png": banner(230, 84, "night").add(icon("🧭", 40), 85, 8),
+    "ui_fund_details.png": plate(160, 60, "parchment").add(caption("Milestone rewards", 150, 40, "ink")),
+    "ui_fund_btn.png": button(150, 50, "gold"),
     "ui_fund_article.png": plate(471, 104, "parchment"),
 })
 sheet("ui_fund_image.plist")
 # It covers the lower edge of the list.
 picture("ui_fund_up.png", bar(490, 10, "bronze"))
-effect("effect_baoxiang_buji", "🎁", {"begin": 1.0, "idle": 1.2, "end": 1.0, "trigger": 0.8}).box(
-    "bound", 98, 96)
+# Closed and dim while its milestone is ahead, pulsing once it is reached, open once taken.
+skeleton("effect_baoxiang_buji", glow(96, 96, "gold", "🎁")).attach("body", "open", disc(70, 70, "green", "✔")).box(
+    "bound", 98, 96).clip("begin", 1.0, keys("color", "body", (0, 0.45), (1, 0.45))).clip(
+    "idle", 1.2, pulse(1.12)).clip("end", 1.0, show("body", "open")).clip("trigger", 0.8, shake(8), pop)
 
 # The first-purchase and cumulative-recharge gifts
 
@@ -79,14 +82,14 @@ sheet("camp_general_fristpay.plist", {
     "ui_first_gift.png": glow(200, 120, "gold", "🎁"),
     "ui_first_gift_02.png": glow(200, 120, "gold", "🏆"),
     "ui_first_box.png": cell(78, 78, "sand"),
-    "ui_first_bg_02.png": plate(300, 36, "ink"),
+    "ui_first_bg_02.png": plate(300, 30, "ink"),
 })
 sheet("camp_general_fristpay_btn.plist", {
     "ui_btn_first_receive.png": button(190, 62, "green", "Claim"),
     "ui_btn_first_buy.png": button(190, 62, "gold", "Go to store"),
 })
 for figure, mark in (("effect_shouchong_juese", "🧝"), ("effect_xuchong_cat", "🐈")):
-    skeleton(figure, blank(170, 340).add(plate(150, 64, "parchment"), 23, 136).add(icon(mark, 150), 0, -60),
+    skeleton(figure, blank(190, 340).add(plate(170, 78, "parchment"), 23, 132).add(icon(mark, 150), 0, -60),
              y=170).clip("idle", 2.0, bob(4))
 effect("effect_shouchong_guangxiao", glow(220, 220, "gold"), "idle", 1.6)
 

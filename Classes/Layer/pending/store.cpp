@@ -1,7 +1,5 @@
 #include "Layer/common/NotAvailable.h"
-#include "Layer/store/ExplorerSupplyLayer.h"
 #include "Layer/store/IapShopLayer.h"
-#include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
 
@@ -11,7 +9,4 @@ IapShopLayer* IapShopLayer::create(int) {
         if (store->closeCallback) store->closeCallback();
     });
     return store;
-}
-ExplorerSupplyLayer* ExplorerSupplyLayer::create(std::function<void()> onClose) {
-    return notAvailable<ExplorerSupplyLayer>(std::move(onClose));
 }

@@ -57,8 +57,8 @@ bool PurchaseGiftLayer::init() {
     Node* figure = place(background, loopingSkeleton(look_.figure, "idle"), {101, 14.5f}, 2);
     Label* speech =
         place(figure, textLabel(localText(look_.speechText), 1, Color{0, 0, 0}, {HAlign::Center}), look_.speechAt);
-    if (GameController::adapterLabelView(speech, kSpeechArea) && speech->getScale() > kSpeechScale)
-        speech->setScale(kSpeechScale);
+    GameController::adapterLabelView(speech, kSpeechArea);
+    if (speech->getScale() > kSpeechScale) speech->setScale(kSpeechScale);
     place(background, loopingSkeleton("effect_shouchong_guangxiao", "idle"), {353, 144});
 
     const Value gift = IapShopDataManage::getInstance()->getPayDataByType(look_.packType);
