@@ -201,7 +201,9 @@ TEST_F(PassScreen, ThePreviewListsFiveToARowAndOffersThePassAtItsPrice) {
     EXPECT_EQ(list->getContentSize().height, 252) << "a full last row still adds an empty one";
     EXPECT_TRUE(driver.sees("$9.99"));
     ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));
-    EXPECT_TRUE(driver.until("Not available yet", 2)) << "the store is not open yet";
+    EXPECT_TRUE(driver.until([] { return AdventureLicenseManager::getInstance()->getAdventureLicenseIsPay() == 1; }, 3))
+        << "bought on the desktop's purchase platform";
+    EXPECT_FALSE(driver.sees("AdventureRewardPreviewLayer")) << "closed once credited";
 }
 
 }  // namespace
