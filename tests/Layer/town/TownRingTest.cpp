@@ -3,6 +3,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/run/GameLogic.h"
+#include "managers/store/ExploreSupplyManager.h"
 #include "map/view/WeatherSystemManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
@@ -160,6 +161,7 @@ TEST_F(TownMenus, FishingOpensAtLevelTwoAndHoldsTheRingUntilTheHeroIsBack) {
 
 TEST_F(TownMenus, TheColumnGrowsWithProgressAndStaysFoldedThroughARebuild) {
     GameController::setIsGivenIsFirstPay(true);
+    ExploreSupplyManager::getInstance()->setAdventurerCountdown("1");  // the supply's offer is over
     reachFloor(30);
     town().createRightTopNode();
     EXPECT_EQ(columnHeight(), 140);
