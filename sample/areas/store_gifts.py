@@ -49,7 +49,7 @@ texts({
     700080: "The payment is still pending; it will be delivered once it clears.",
     700081: "The purchase was cancelled.",
     700082: "Purchase %d",
-    700084: "Restoring %d purchases",
+    700084: "Restoring purchases: %d",
     700085: "Purchases are switched off on this device.",
     700086: "This product has been bought already.",
     700094: "The order could not be verified.",

@@ -9,7 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr float kRecountInterval = 1;
-constexpr Vec2 kFromTopLeft{56, 250};
+/// Beside the wealth bar, clear of the missions and of the feature column, which grow downwards.
+constexpr Vec2 kFromTopLeft{262, 48};
 
 }  // namespace
 

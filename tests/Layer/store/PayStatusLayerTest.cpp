@@ -130,7 +130,7 @@ TEST_F(PayStatus, ARestoreShowsItsOutcomesOnlyOnceAllHaveCome) {
     unfinished = 3;
     const RefPtr<PayStatusLayer> overlay = restore();
     EXPECT_EQ(restores, 1);
-    EXPECT_TRUE(driver.sees("Restoring 3 purchases")) << driver.tree();
+    EXPECT_TRUE(driver.sees("Restoring purchases: 3")) << driver.tree();
     purchaseOutcome(Pending, 0, "a", 1);
     purchaseOutcome(Pending, 0, "b", 2);
     driver.wait(0.5f);
