@@ -89,6 +89,7 @@ void EditBox::beginEditing() {
 }
 
 void EditBox::insertText(std::string_view utf8) {
+    if (delegate_ && delegate_->onTextFieldInsertText(this, utf8.data(), utf8.size())) return;
     std::u32string text = decodeUtf8(text_);
     for (const char32_t character : decodeUtf8(utf8)) {
         const bool allowed = digitsOnly_ ? character >= U'0' && character <= U'9' : character >= U' ';
@@ -104,6 +105,7 @@ void EditBox::deleteBackward() {
 }
 
 void EditBox::endEditing() {
+    if (focused == this && delegate_ && delegate_->onTextFieldDetachWithIME(this)) return;
     if (!dropFocus()) return;
     const RefPtr alive(this);
     if (delegate_) delegate_->editBoxEditingDidEnd(this);
@@ -129,23 +131,60 @@ void EditBox::edit(std::string text) {
     if (delegate_) delegate_->editBoxTextChanged(this, text);
 }
 
-// A text longer than the box shows its end, where the typing goes on.
 void EditBox::setCentred(bool centred) {
     centred_ = centred;
     refresh();
 }
 
+void EditBox::setRightAligned(bool right) {
+    rightAligned_ = right;
+    refresh();
+}
+
+void EditBox::setMasked(bool masked) {
+    masked_ = masked;
+    refresh();
+}
+
+void EditBox::setMultiline(bool multiline) {
+    multiline_ = multiline;
+    refresh();
+}
+
+std::string EditBox::describe() const {
+    if (text_.empty()) return placeholder_;
+    if (!masked_) return text_;
+    std::string dots;
+    for (std::size_t count = decodeUtf8(text_).size(); count > 0; --count) dots += "\u2022";
+    return dots;
+}
+
+// A line longer than the box shows its end, where the typing goes on; many lines start at the top.
+
 void EditBox::refresh() {
     const Size size = getContentSize();
     label_->setText(describe());
     label_->setColor(text_.empty() ? placeholderColor_ : textColor_);
-    const float typedWidth = text_.empty() ? 0 : label_->getContentSize().width;
-    const float shownWidth = label_->getContentSize().width;
-    const float left = centred_ ? (size.width - shownWidth) / 2 : kMargin;
-    label_->setPosition(std::min(left, size.width - kMargin - typedWidth), size.height / 2);
-
     caret_->setColor(textColor_);
     caret_->setContentSize({kCaretWidth, label_->getLineHeight()});
+    if (multiline_) {
+        label_->setMaxLineWidth(size.width - 2 * kMargin);
+        label_->setBreakAnywhere(true);
+        label_->setAnchorPoint(anchor::kTopLeft);
+        label_->setPosition(kMargin, size.height - kMargin / 2);
+        // After the last character, as near as the block of lines tells.
+        const Size block = text_.empty() ? Size{} : label_->getContentSize();
+        const float lastLine = std::max(block.height, label_->getLineHeight());
+        caret_->setPosition(kMargin + block.width, label_->getPositionY() - lastLine);
+        return;
+    }
+    const float typedWidth = text_.empty() ? 0 : label_->getContentSize().width;
+    const float shownWidth = label_->getContentSize().width;
+    const float left = rightAligned_ ? size.width - kMargin - shownWidth
+                       : centred_    ? (size.width - shownWidth) / 2
+                                     : kMargin;
+    label_->setPosition(std::min(left, size.width - kMargin - typedWidth), size.height / 2);
+
     caret_->setPosition(label_->getPositionX() + typedWidth, (size.height - label_->getLineHeight()) / 2);
 }
 

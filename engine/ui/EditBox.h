@@ -20,6 +20,10 @@ public:
     virtual void editBoxEditingDidEnd(EditBox*) {}
     /// Follows `editBoxEditingDidEnd`, however the editing ended.
     virtual void editBoxReturn(EditBox*) {}
+    /// Before typed text goes in, with the text still as it was; true keeps the typed text out.
+    virtual bool onTextFieldInsertText(EditBox*, const char* /*text*/, std::size_t /*length*/) { return false; }
+    /// Before the editing ends; true keeps the box in the keyboard's hold.
+    virtual bool onTextFieldDetachWithIME(EditBox*) { return false; }
 };
 
 /// One line of text to type into, anchored at its centre. A tap on it starts the editing; the return key or a tap
@@ -47,8 +51,14 @@ public:
     void setDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
     /// Centres the text in the box rather than starting it at the left.
     void setCentred(bool centred);
+    /// Ends the text at the box's right edge.
+    void setRightAligned(bool right);
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// Shows a dot for each character, as for a password.
+    void setMasked(bool masked);
+    /// Wraps the text within the box's width, from its top left corner down.
+    void setMultiline(bool multiline);
 
     void beginEditing();
     void insertText(std::string_view utf8);
@@ -56,7 +66,7 @@ public:
     void endEditing();
 
     void onExit() override;
-    std::string describe() const override { return text_.empty() ? placeholder_ : text_; }
+    std::string describe() const override;
 
 private:
     bool dropFocus();
@@ -71,6 +81,9 @@ private:
     int maxLength_ = 0;
     bool digitsOnly_ = false;
     bool centred_ = false;
+    bool rightAligned_ = false;
+    bool masked_ = false;
+    bool multiline_ = false;
     bool enabled_ = true;
     Label* label_;
     Node* caret_;

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include <fmt/printf.h>
+
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
@@ -19,7 +21,7 @@ constexpr float kFontSize = 30;
 constexpr float kMenuY = 100;
 constexpr float kMenuGap = 100;
 constexpr char kKeyPrefix[] = "MapConfigure";
-constexpr char kStepPlaceholder[] = "step count of extending {}";
+constexpr char kStepPlaceholder[] = "step count of extending %d";
 
 const std::array<std::string, MapConfigLayer::kSettingCount> kSettingNames{
     "MinMapXSize",   "MaxMapXSize",        "MinMapYSize",
@@ -88,12 +90,11 @@ bool MapConfigEntry::init(std::string text) {
 void MapConfigEntry::setValue(int newValue) {
     value = newValue;
     valueField->setText(std::to_string(newValue));
-    previousText_ = valueField->getText();
 }
 
-void MapConfigEntry::editBoxTextChanged(EditBox*, const std::string& text) {
-    if (listener) listener(getTag() - MapConfigLayer::kFirstEntryTag, leadingInteger(previousText_));
-    previousText_ = text;
+bool MapConfigEntry::onTextFieldInsertText(EditBox* field, const char*, std::size_t) {
+    if (listener) listener(getTag() - MapConfigLayer::kFirstEntryTag, leadingInteger(field->getText()));
+    return false;
 }
 
 // The screen
@@ -168,7 +169,7 @@ void MapConfigLayer::generate() {
 void MapConfigLayer::setUpUIForExtendingTime() {
     const float width = windowSize().width;
     for (int count = 1; count <= configValues[6]; ++count) {
-        auto* field = place(this, textField(fmt::format(kStepPlaceholder, count), Label::kDefaultFont),
+        auto* field = place(this, textField(fmt::sprintf(kStepPlaceholder, count), Label::kDefaultFont),
                             {width, entriesBottom - kRowHeight * static_cast<float>(count)}, anchor::kBottomRight);
         field->setTag(kFirstStepFieldTag + count - 1);
     }

@@ -23,17 +23,14 @@ public:
     /// Stores the value and shows it in the field.
     void setValue(int value);
 
-    void editBoxTextChanged(engine::EditBox* field, const std::string& text) override;
+    /// Tells the listener the value as it stood before the typing; the text always goes in.
+    bool onTextFieldInsertText(engine::EditBox* field, const char* text, std::size_t length) override;
 
     std::string name;
     engine::Label* nameLabel = nullptr;
     engine::EditBox* valueField = nullptr;
     int value = 0;
     Listener listener;
-
-private:
-    /// The field's text before the last change, which the listener hears.
-    std::string previousText_;
 };
 
 /// A developer screen that edits nine settings of the floor generator, keeps them in the settings store and hands them
@@ -53,6 +50,8 @@ public:
     void generate();
     /// One more field for each extending step; the screen's own set-up does not call it.
     void setUpUIForExtendingTime();
+    /// Every typed text goes in.
+    bool onTextFieldInsertText(engine::EditBox*, const char*, std::size_t) override { return false; }
 
     /// The stored value of a setting, or its default when none (or 0) is stored.
     static int storedValue(int index);
