@@ -28,6 +28,8 @@ public:
     void setUpTestConfigValueMap();
     /// Null for a key that the file lacks.
     engine::Value getPropertyValue(const std::string& key) const;
+    /// The whole table of settings, a map.
+    const engine::Value& getConfigValues() const { return configValues_; }
 
     void setDebugTexts(std::vector<std::string> texts);
     void setDebugTextVisible(bool visible);
