@@ -39,7 +39,7 @@ double milliseconds(clockid_t clock) {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-void press(Vec2 point) {
+void touchDown(Vec2 point) {
     EditBox::dismissOutside(point);
     input::touchBegan(point);
 }
@@ -150,15 +150,28 @@ void Driver::tap(Node* node) {
 
 void Driver::tap(Vec2 point) { hold(point, kTapSeconds); }
 
+void Driver::press(Vec2 point) {
+    touchDown(point);
+    pressed_ = point;
+    step();
+}
+
+void Driver::lift() {
+    if (!pressed_) return;
+    input::touchEnded(*pressed_);
+    pressed_.reset();
+    step();
+}
+
 void Driver::hold(Vec2 point, float seconds) {
-    press(point);
+    touchDown(point);
     wait(seconds);
     input::touchEnded(point);
     step();
 }
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
-    press(from);
+    touchDown(from);
     const int frames = std::max(framesIn(seconds), 1);
     for (int frame = 1; frame <= frames; ++frame) {
         step();

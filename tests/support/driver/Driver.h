@@ -66,6 +66,9 @@ public:
     void tap(engine::Node* node);
     void tap(engine::Vec2 point);
     void hold(engine::Vec2 point, float seconds);
+    /// Puts a finger down and keeps it there until `lift`.
+    void press(engine::Vec2 point);
+    void lift();
     /// Rests on `to` for a moment before lifting, so that a list does not run on.
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
     void back();
@@ -107,4 +110,5 @@ private:
     std::optional<int> exitStatus_;
     bool drawing_ = false;
     FrameWatch frameWatch_;
+    std::optional<engine::Vec2> pressed_;
 };

@@ -6,7 +6,12 @@
 #include <map>
 #include <sstream>
 
+#include "Layer/debug/ClipLightLayer.h"
+#include "Layer/debug/GameManagerLayer.h"
+#include "Layer/debug/NewTestHelperLayer.h"
+#include "Layer/debug/TestHelperUILayer.h"
 #include "Layer/dungeon/GameLayer.h"
+#include "debug/TestHelper.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "tests/support/driver/Driver.h"
@@ -19,6 +24,7 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
   until NAME [SECONDS]   wait for NAME to show (20 s at most)
   tap NAME | tap X Y     touch and lift
   drag X1 Y1 X2 Y2       touch, move and lift
+  press X Y | lift       put a finger down and keep it there, or lift it
   back                   the Back key
   type TEXT              fill the edit box and press return
   tree                   print what is shown, with [x y widthxheight]
@@ -32,11 +38,52 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
                          move the clock on, or to a moment, without playing the time between
   away SPAN              go to the background, let SPAN pass and come back
   debug menus            on the dungeon screen: build the developers' debug menu and test tools button
+  debug cheats | settings | console | light
+                         open the cheat panel, the test settings or the operators' console over the scene, or show
+                         the light try-out
 SPAN is like 45s, 15m, 2h, 3d, 1w or 1d12h; DATE is YYYY-MM-DD, and all times are UTC.
 Points count from the bottom left of 640 x 1136. NAME is a class, a node's name, a picture, a skeleton's box, or a text
 or a piece of one; NAME#2 is the second from the front. Quote a NAME that ends in a number. '#' starts a comment line.)";
 
 namespace {
+
+/// The developers' test settings as the list shows them: a switch for each yes or no, a text for the others.
+TestHelperUILayer::Models testSettingModels() {
+    using Kind = engine::Value::Kind;
+    TestHelperUILayer::Models models;
+    const engine::Value& settings = TestHelper::getInstance()->getConfigValues();
+    if (!settings.isMap()) return models;
+    for (std::size_t i = 0; i < settings.keys().size(); ++i) {
+        const engine::Value& value = settings.items()[i];
+        std::string text;
+        switch (value.kind()) {
+            case Kind::Bool: text = value.asBool() ? "true" : "false"; break;
+            case Kind::Integer: text = std::to_string(value.asInt64()); break;
+            case Kind::Real: text = fmt::format("{}", value.asDouble()); break;
+            default: text = value.asString();
+        }
+        const char* kind = value.kind() == Kind::Bool ? TestHelperConfigModel::kSwitch : TestHelperConfigModel::kText;
+        models.emplace_back(TestHelperConfigModel::create(settings.keys()[i], kind, text));
+    }
+    return models;
+}
+
+/// As a developer's build would open it: the settings read afresh on the way in and for the defaults, and what became
+/// of them told in the log on the way out.
+TestHelperUILayer* testSettingsScreen() {
+    TestHelper::getInstance()->setUpTestConfigValueMap();
+    TestHelperUILayer* screen = TestHelperUILayer::create();
+    screen->setModels(testSettingModels());
+    screen->onRestoreDefaults = [screen] {
+        TestHelper::getInstance()->setUpTestConfigValueMap();
+        screen->setModels(testSettingModels());
+    };
+    screen->onDone = [](const TestHelperUILayer::Models& models, bool changed) {
+        for (const auto& model : models) engine::logInfo("test setting {} = {}", model->title, model->value);
+        engine::logInfo("test settings changed: {}", changed);
+    };
+    return screen;
+}
 
 /// Why a command failed.
 using Failure = std::optional<std::string>;
@@ -72,11 +119,12 @@ public:
 
     Failure play(std::string_view line) {
         static const std::map<std::string_view, Failure (Player::*)(std::string_view)> commands = {
-            {"wait", &Player::wait},       {"until", &Player::until},     {"tap", &Player::tap},
-            {"drag", &Player::drag},       {"back", &Player::back},       {"type", &Player::type},
-            {"tree", &Player::tree},       {"shot", &Player::shot},       {"monkey", &Player::monkey},
-            {"veteran", &Player::veteran}, {"descend", &Player::descend}, {"stairs", &Player::stairs},
-            {"clock", &Player::clock},     {"away", &Player::away},       {"debug", &Player::debug},
+            {"wait", &Player::wait},       {"until", &Player::until},   {"tap", &Player::tap},
+            {"drag", &Player::drag},       {"back", &Player::back},     {"type", &Player::type},
+            {"press", &Player::press},     {"lift", &Player::lift},     {"tree", &Player::tree},
+            {"shot", &Player::shot},       {"monkey", &Player::monkey}, {"veteran", &Player::veteran},
+            {"descend", &Player::descend}, {"stairs", &Player::stairs}, {"clock", &Player::clock},
+            {"away", &Player::away},       {"debug", &Player::debug},
         };
         if (driver_.getExitStatus()) return "the game has ended";
         const std::string_view word = line.substr(0, line.find_first_of(" \t"));
@@ -115,6 +163,17 @@ private:
         return unless(!at.empty(), "expected X1 Y1 X2 Y2");
     }
 
+    Failure press(std::string_view rest) {
+        const std::vector<float> at = numbers(rest, 2);
+        if (!at.empty()) driver_.press({at[0], at[1]});
+        return unless(!at.empty(), "expected X Y");
+    }
+
+    Failure lift(std::string_view) {
+        driver_.lift();
+        return {};
+    }
+
     Failure back(std::string_view) {
         driver_.back();
         return {};
@@ -133,11 +192,25 @@ private:
 
     /// What a developer's build offers and the game itself never builds.
     Failure debug(std::string_view rest) {
-        if (rest != "menus") return "expected menus";
-        GameLayer* screen = GameLayer::getInstance();
-        if (!screen) return "no dungeon screen";
-        screen->setUpDebugHelperMenu();
-        screen->setUpTestHelperMenu();
+        // Over the town's corner buttons too, which stand above its screens.
+        constexpr int kFullScreenZ = 3000;
+        if (rest == "menus") {
+            GameLayer* screen = GameLayer::getInstance();
+            if (!screen) return "no dungeon screen";
+            screen->setUpDebugHelperMenu();
+            screen->setUpTestHelperMenu();
+        } else if (rest == "cheats") {
+            engine::runningScene()->addChild(NewTestHelperLayer::create(), kFullScreenZ);
+        } else if (rest == "settings") {
+            engine::runningScene()->addChild(testSettingsScreen(), kFullScreenZ);
+        } else if (rest == "console") {
+            engine::runningScene()->addChild(GameManagerLayer::create(), kFullScreenZ);
+        } else if (rest == "light") {
+            engine::Director::getInstance()->replaceScene(LightScene::createScene());
+        } else {
+            return "expected menus, cheats, settings, console or light";
+        }
+        driver_.step();
         return {};
     }
 
