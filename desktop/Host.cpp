@@ -89,7 +89,14 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
     defineAnalyticsLog();
     services_.emplace();
     if (bridge::getSetting("onlineMode") == "2" && bridge::getSetting("gameServerHost").empty()) {
-        gameServer_.emplace(GameServerPeer::Options{.gameMasterPassword = bridge::getSetting("gameMasterPassword")});
+        // Its boards have room, so any profile stands on them and goes up.
+        using namespace Orvane::Tolm;
+        std::map<std::uint8_t, std::uint32_t> tails;
+        for (const std::uint8_t board : {kHeroLevelBoard, kEquipmentBoard, kAchievementBoard, kGoldBoard,
+                                         kDreamScoreBoard, kDreamFloorBoard, kDreamNightmareFloorBoard})
+            tails[board] = 0;
+        gameServer_.emplace(GameServerPeer::Options{.tailScores = std::move(tails),
+                                                    .gameMasterPassword = bridge::getSetting("gameMasterPassword")});
         gameServer_->pointSettings();
     }
 }
