@@ -13,7 +13,8 @@ class Texture;
 /// Shows a picture from the web, which stays in the texture cache under its address. Failures are silent.
 class WebSprite : public engine::Node {
 public:
-    static constexpr const char* CacheFolderName = kWebSpriteCacheFolder;
+    /// Under the writable path; screens may choose a folder of their own.
+    static inline std::string CacheFolderName = kWebSpriteCacheFolder;
 
     static WebSprite* create() { return engine::make<WebSprite>(); }
 

@@ -1,9 +1,34 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "Layer/profile/LeaderboardBoard.h"
 
-/// The ranks tab of the notice board: the leaderboards of the player and of the others.
-class ClientLeaderboardLayer : public engine::Layer {
+namespace engine {
+class Table;
+}
+
+/// The ranks tab of the notice board: the player among the built-in heroes by equipment points, with no server.
+class ClientLeaderboardLayer : public LeaderboardBoard {
 public:
     static ClientLeaderboardLayer* create();
+
+    ClientLeaderboardLayer();
+    ~ClientLeaderboardLayer() override;
+
+    bool init();
+    void onEnterTransitionDidFinish() override;
+
+    /// Ranks the player among the built-in heroes and shows the board.
+    void updateLeaderboard();
+    /// Takes these rows and the player's rank among them, then ranks him among the built-in heroes again.
+    void updateLeaderboard(const BoardRows& given, int ownRank);
+    void selectTabAtIndex();
+    void retrieveLeaderboardWithType();
+    void resetLeaderboard();
+    static engine::Table getHeroboradDictionary();
+
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+
+protected:
+    BoardRow* makeRow() override;
+    bool showsServerRows() const override { return true; }
 };

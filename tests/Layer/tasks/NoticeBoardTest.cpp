@@ -2,6 +2,7 @@
 
 #include "Layer/common/LockViewLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/profile/ClientLeaderboardLayer.h"
 #include "Layer/tasks/NewTaskLayer.h"
 #include "Layer/tasks/NotesRootLayer.h"
 #include "engine/render/ProgressNode.h"
@@ -113,8 +114,10 @@ TEST_F(NoticeBoard, ATabThatClosedItselfIsNotTouchedAgainWhenAnotherTabOpens) {
     ASSERT_NE(board, nullptr);
     board->rankCallback();
     driver.wait(0.5f);
-    // The ranks tab says it cannot be used yet and, once read, closes itself and is gone by the next frame.
-    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    // A tab's content that goes away by itself is gone by the next frame.
+    auto* ranks = driver.find<ClientLeaderboardLayer>();
+    ASSERT_NE(ranks, nullptr);
+    ranks->removeFromParent();
     driver.wait(0.5f);
 
     board->taskCallback();

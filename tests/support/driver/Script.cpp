@@ -14,6 +14,7 @@
 #include "debug/TestHelper.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "tests/support/driver/Boards.h"
 #include "tests/support/driver/Driver.h"
 #include "tests/support/driver/Moments.h"
 #include "tests/support/driver/Stairs.h"
@@ -41,6 +42,8 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
   debug cheats | settings | console | light
                          open the cheat panel, the test settings or the operators' console over the scene, or show
                          the light try-out
+  open leaderboard | open dream leaderboard
+                         put an online leaderboard over the running scene, as nothing in the game does
 SPAN is like 45s, 15m, 2h, 3d, 1w or 1d12h; DATE is YYYY-MM-DD, and all times are UTC.
 Points count from the bottom left of 640 x 1136. NAME is a class, a node's name, a picture, a skeleton's box, or a text
 or a piece of one; NAME#2 is the second from the front. Quote a NAME that ends in a number. '#' starts a comment line.)";
@@ -124,7 +127,7 @@ public:
             {"press", &Player::press},     {"lift", &Player::lift},     {"tree", &Player::tree},
             {"shot", &Player::shot},       {"monkey", &Player::monkey}, {"veteran", &Player::veteran},
             {"descend", &Player::descend}, {"stairs", &Player::stairs}, {"clock", &Player::clock},
-            {"away", &Player::away},       {"debug", &Player::debug},
+            {"away", &Player::away},       {"debug", &Player::debug},   {"open", &Player::open},
         };
         if (driver_.getExitStatus()) return "the game has ended";
         const std::string_view word = line.substr(0, line.find_first_of(" \t"));
@@ -212,6 +215,10 @@ private:
         }
         driver_.step();
         return {};
+    }
+
+    Failure open(std::string_view rest) {
+        return unless(openOnlineBoard(driver_, rest), "expected leaderboard or dream leaderboard, over a scene");
     }
 
     Failure monkey(std::string_view rest) {

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "Layer/profile/BoardRow.h"
+#include "Layer/profile/ClientGamePlayerDetailLayer.h"
+#include "Layer/profile/ClientLeaderboardLayer.h"
+#include "Layer/profile/DreamLeaderboardLayer.h"
+#include "Layer/profile/GamePlayerDetailLayer.h"
+#include "Layer/profile/LeaderboardLayer.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/text/Label.h"
+#include "foundation/DataController.h"
+#include "managers/profile/BoardRows.h"
+#include "net/NetworkManager.h"
+#include "tests/support/GameServerTest.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TownTest.h"
+#include "tests/support/driver/Boards.h"
+#include "tests/support/driver/Driver.h"
+
+using namespace engine;
+
+namespace {
+
+class OfflineBoardJourney : public TownTest {};
+
+/// The game started with a settings file that asks for online mode 2, so that the host runs a leaderboard server of
+/// its own.
+class OnlineBoardJourney : public testing::Test {
+protected:
+    OnlineBoardJourney() {
+        files::write(folder.path() + "settings", "onlineMode = 2\n");
+        options.dataFolder = folder.path() + "data";
+        files::createDirectory(options.dataFolder);
+        options.settingsFile = folder.path() + "settings";
+        driver.emplace(options);
+    }
+    ~OnlineBoardJourney() override {
+        for (const std::string& missing : engine::takeMissing()) ADD_FAILURE() << "missing " << missing;
+    }
+
+    TempFolder folder;
+    desktop::Options options;
+    std::optional<Driver> driver;
+};
+
+bool showsRowOf(const Driver& driver, const std::string& name) {
+    return std::ranges::any_of(driver.shownNodes(), [&name](Node* node) {
+        auto* row = dynamic_cast<BoardRow*>(node);
+        return row && row->getName() == name;
+    });
+}
+
+}  // namespace
+
+TEST_F(OfflineBoardJourney, TheRanksTabListsTheBuiltInHeroesAndARowOpensItsPlayer) {
+    ASSERT_TRUE(driver.tap("ui_task_btn_magnifier.png"));
+    ASSERT_TRUE(driver.until("NewTaskCell"));
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.tap("ui_noticeboard_tab_rank_1.png"));
+    ASSERT_TRUE(driver.until("ClientLeaderboardEntry"));
+    driver.wait(0.5f);
+
+    const BoardRows heroes = builtInHeroRows();
+    ASSERT_FALSE(heroes.empty());
+    const std::string first = heroes.front().nickName;
+    EXPECT_TRUE(showsRowOf(driver, first)) << driver.tree();
+    const auto* board = driver.find<ClientLeaderboardLayer>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_GE(board->rows.size(), heroes.size());
+    EXPECT_NE(board->playerIndex, -1) << "the player stands among them";
+
+    ASSERT_TRUE(driver.tap(first));
+    ASSERT_TRUE(driver.until("ClientGamePlayerDetailLayer"));
+    driver.wait(0.5f);
+    const auto* detail = driver.find<ClientGamePlayerDetailLayer>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->playerId, heroes.front().playerId);
+    EXPECT_EQ(detail->nameLabel->getText(), first);
+
+    driver.tap(Vec2{320, 1120});
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("ClientGamePlayerDetailLayer")) << "a tap beside the paper closes it";
+    EXPECT_TRUE(driver.sees("ClientLeaderboardLayer"));
+}
+
+TEST_F(OnlineBoardJourney, TheOnlineBoardsShowTheUploadedProfile) {
+    DataController::setKTPlayUserNickName("Tester");
+    driver->launch();
+    ASSERT_TRUE(driver->until("MainScene"));
+    ASSERT_TRUE(settle([] { return NetworkManager::getInstance()->isLoggedIn(); }));
+
+    ASSERT_TRUE(openOnlineBoard(*driver, "dream leaderboard"));
+    ASSERT_TRUE(driver->until([this] { return showsRowOf(*driver, "Tester"); })) << driver->tree();
+    const auto* dream = driver->find<DreamLeaderboardLayer>();
+    ASSERT_NE(dream, nullptr);
+    EXPECT_EQ(dream->playerIndex, 0);
+    driver->tap(Vec2{320, 20});
+    driver->wait(0.5f);
+    EXPECT_FALSE(driver->sees("DreamLeaderboardLayer")) << "a tap beside the panel closes it";
+
+    ASSERT_TRUE(openOnlineBoard(*driver, "leaderboard"));
+    ASSERT_TRUE(driver->until([this] { return showsRowOf(*driver, "Tester"); })) << driver->tree();
+    const auto* board = driver->find<LeaderboardLayer>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->rows.size(), 1u);
+    EXPECT_EQ(board->rows[0].playerId, NetworkManager::getInstance()->userId);
+
+    ASSERT_TRUE(driver->tap("Tester"));
+    ASSERT_TRUE(driver->until([this] {
+        const auto* detail = driver->find<GamePlayerDetailLayer>();
+        return detail && detail->nameLabel->getText() == "Tester";
+    }));
+    EXPECT_FALSE(board->idBox->isVisible()) << "the detail shows its own id";
+}
