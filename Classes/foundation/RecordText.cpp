@@ -36,6 +36,19 @@ std::string write(const std::vector<Fields>& records) {
     return writeList(joined, ';');
 }
 
+std::string rewardText(const std::vector<Goods>& goods) {
+    std::vector<Fields> pairs;
+    pairs.reserve(goods.size());
+    for (const Goods& one : goods) pairs.push_back({std::to_string(one.id), std::to_string(one.count)});
+    return write(pairs);
+}
+
+std::string rewardText(const std::vector<int>& ids, const std::vector<int>& counts) {
+    std::vector<Goods> goods;
+    for (std::size_t i = 0; i < ids.size() && i < counts.size(); ++i) goods.push_back({ids[i], counts[i]});
+    return rewardText(goods);
+}
+
 bool listHas(std::string_view text, std::string_view piece, char separator) {
     return std::ranges::count(readList(text, separator), piece) > 0;
 }

@@ -24,6 +24,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/run/GameLogic.h"
+#include "managers/store/PackGrants.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "platform/UPManager.h"
@@ -104,6 +105,8 @@ bool TownsRootLayer::init() {
         slideGuide_ =
             place(this, loopingSkeleton("fx_guide_slide", "animation"), {windowCentre().x, 180}, zorder::kScreen);
     showPendingSettlement();
+    // Goods of packs that were paid for but not given, as after a full bag or an ended game, come with the town.
+    runAction(act::after(0.5f, [] { PackGrants::getInstance()->grantOwed(); }));
 
     if (!isOverlay_) {
         guidepost_ = place(this, hidden(sprite("ui_task_arrow.png")), {}, zorder::kScreen);

@@ -5,13 +5,21 @@
 
 #include "net/web/GiftPackageData.h"
 
-/// The server's packs as it last listed them. A screen that shows one keeps it while a new list replaces them.
+/// The server's packs as it last listed them, and how often each has been bought. A screen that shows one keeps it
+/// while a new list replaces them.
 class GiftPackageManager {
 public:
     static GiftPackageManager* getInstance();
 
     /// The first with the id.
     std::shared_ptr<GiftPackageData> getPackageDataById(int id) const;
+    /// How often the pack has been bought, whether or not it is still listed; 0 when never.
+    int getPackagePurchasedNumberById(int id) const;
+    /// Counts one more purchase and stores the counts at once.
+    void addPackagePurchasedNumberById(int id);
+    /// The price of a listed pack in the player's currency, as a whole number; 0 for an unlisted pack or a price level
+    /// that the price table lacks.
+    int getPackageRechargeAmountById(int id) const;
 
     std::vector<std::shared_ptr<GiftPackageData>> packages;
 };

@@ -10,7 +10,9 @@
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/store/ExploreSupplyManager.h"
+#include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
+#include "managers/store/PackGrants.h"
 #include "platform/DravestLogmonitorUtil.h"
 #include "platform/UMengUtil.h"
 #include "state/GameController.h"
@@ -19,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-constexpr char kOrdersTable[] = "iap_credited_orders";
+constexpr const char* kOrdersTable = PackGrants::kTable;
 constexpr int kOneTimePrice = 68;
 
 /// A diamond or coupon tier: what it reports and how its first purchase is marked.
@@ -93,10 +95,7 @@ int tierAmount(const Tier& tier, int base) {
     return static_cast<int>(factor * static_cast<float>(base));
 }
 
-void ensureOrdersTable() {
-    sql::run(std::string("create table if not exists ") + kOrdersTable +
-             " (orderId text primary key, productType integer, packGranted integer default 0)");
-}
+void ensureOrdersTable() { PackGrants::ensureTable(); }
 
 /// What the crediting has to tell once the save holds it.
 struct Announcements {
@@ -185,7 +184,13 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
                 AdventureLicenseManager::getInstance()->updateAdventureData();
                 price = kOneTimePrice;
             }
-            if (notices.packId != 0) updatePackagePurchasedNumberById(std::to_string(notices.packId));
+            if (notices.packId != 0) {
+                updatePackagePurchasedNumberById(std::to_string(notices.packId));
+            } else if (GiftPackageManager::getInstance()->getPackageDataById(productType)) {
+                // A server package: counted, and its goods owed, but no price of ours to report.
+                notices.serverPackage = productType;
+                GiftPackageManager::getInstance()->addPackagePurchasedNumberById(productType);
+            }
             notices.refreshStore = true;
         }
 
@@ -198,10 +203,13 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
                                                             static_cast<int>(value + 0.5));
             }
         }
+        const bool owesPack = notices.packId != 0 || notices.serverPackage != 0;
+        // An order without an id cannot be recognised again; its pack is owed all the same.
+        if (orderId.empty() && owesPack) PackGrants::owe(productType);
         const bool recorded =
-            orderId.empty() || sql::run(sql::insert(kOrdersTable, {{"orderId", orderId},
-                                                                   {"productType", productType},
-                                                                   {"packGranted", notices.packId == 0}}));
+            orderId.empty() ||
+            sql::run(sql::insert(kOrdersTable,
+                                 {{"orderId", orderId}, {"productType", productType}, {"packGranted", !owesPack}}));
         if (!recorded) {
             logError("The purchase {} of product {} could not be saved; it stays unfinished", orderId, productType);
             transaction.abandon();
@@ -211,6 +219,8 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
 
     if (notices.explorerSupply) events::post("EXPLORER_SUPPLY_LAYER_REFRESH");
     if (notices.packId != 0) events::postValue("IAP_SENT_REWARD", notices.packId);
+    if (notices.serverPackage != 0) events::postValue("IAP_WEB_PACKAGE_SENT_REWARD", notices.serverPackage);
+    if (notices.packId != 0 || notices.serverPackage != 0) PackGrants::getInstance()->grantOwed();
     if (notices.refreshStore) events::post("IAP_REFRESH_LAYER");
     events::post("IAP_TIPS_LAYER_CLOSE");
     if (successCallback) {

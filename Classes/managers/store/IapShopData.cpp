@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "foundation/DataController.h"
+#include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/StoreLists.h"
 #include "state/GameController.h"
@@ -76,6 +77,12 @@ bool IapShopDataManage::isFreePacks() const {
         const Table row = giftPackTable[drawn.ids[i]];
         const int price = row["price_type"].intOr(0);
         if (drawn.count(i) < row["limit_num"].intOr(0) && (price == kAdvertPrice || price == kFreePrice)) return true;
+    }
+    const GiftPackageManager* server = GiftPackageManager::getInstance();
+    for (const std::shared_ptr<GiftPackageData>& pack : server->packages) {
+        if ((pack->soldtype == "free" || pack->soldtype == "advert") &&
+            server->getPackagePurchasedNumberById(pack->id) < pack->limitnum)
+            return true;
     }
     return false;
 }

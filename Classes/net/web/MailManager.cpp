@@ -6,6 +6,7 @@
 
 #include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
+#include "foundation/RecordText.h"
 #include "foundation/SharedApi.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/Text.h"
@@ -48,9 +49,9 @@ std::string joined(const std::string& first, const std::string& second) {
 }
 
 std::string rewardText(const std::vector<MailRewardData>& rewards) {
-    std::string text;
-    for (const MailRewardData& reward : rewards) text = joined(text, fmt::format("{},{}", reward.id, reward.num));
-    return text;
+    std::vector<records::Goods> goods;
+    for (const MailRewardData& reward : rewards) goods.push_back({reward.id, reward.num});
+    return records::rewardText(goods);
 }
 
 bool hasUnreceivedRewards(const MailData& mail) { return !mail.rewards.empty() && !mail.hasReceivedReward; }

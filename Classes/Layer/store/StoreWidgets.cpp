@@ -1,0 +1,242 @@
+#include "Layer/store/StoreWidgets.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "Layer/common/StyledLabel.h"
+#include "Layer/common/TipsLayer.h"
+#include "Layer/store/PayStatusLayer.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/Events.h"
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/store/GiftPackageManager.h"
+#include "managers/store/IapShopDataManage.h"
+#include "managers/store/PackGrants.h"
+#include "platform/UPManager.h"
+#include "state/GameController.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace store {
+
+namespace {
+
+constexpr float kGap = 3;
+constexpr int kPayStatusZOrder = 1001;
+constexpr int kCouponTab = 1, kExchangeTab = 3;
+constexpr int kWhenEmptiedTop = 999;
+
+constexpr char kFreeText[] = "260009", kSoldOutText[] = "260008", kFirstChargeText[] = "260016";
+constexpr char kLeftText[] = "260007";
+constexpr char kTooFewCoupons[] = "700145", kTooFewDiamonds[] = "700028", kBagTooSmall[] = "700126";
+constexpr char kNotClaimable[] = "513066";
+constexpr char kAdvertPlace[] = "ad_video_packs";
+
+/// Lays the pieces out left to right with small gaps, the row centred on its holder.
+void layRow(Node* holder, const std::vector<Node*>& pieces) {
+    float width = 0;
+    for (const Node* piece : pieces) width += piece->getBoundingBox().size.width;
+    width += kGap * static_cast<float>(pieces.size() > 1 ? pieces.size() - 1 : 0);
+    float x = -width / 2;
+    for (Node* piece : pieces) {
+        const float pieceWidth = piece->getBoundingBox().size.width;
+        holder->addChild(piece);
+        piece->setPosition({x + pieceWidth / 2, 0});
+        x += pieceWidth + kGap;
+    }
+}
+
+/// A former price, struck through.
+Node* struck(Label* label) {
+    label->setAnchorPoint(anchor::kCentre);
+    placeCentred(label, sprite("ui_iapshop_red.png"), 10);
+    return label;
+}
+
+Label* centred(Label* label) {
+    label->setAnchorPoint(anchor::kCentre);
+    return label;
+}
+
+const char* sentEvent(const StorePack& pack) { return pack.server ? "IAP_WEB_PACKAGE_SENT_REWARD" : "IAP_SENT_REWARD"; }
+
+/// The refresh that a shortfall box asks for, and the popup closed.
+void openTab(int tab) {
+    events::postValue("IAP_REFRESH_LAYER", tab);
+    events::post("IAP_TIPS_LAYER_CLOSE");
+}
+
+/// Counts the purchase and owes its goods, with what it cost, in one write.
+void record(const StorePack& pack, int diamonds) {
+    const sql::Transaction together;
+    if (diamonds > 0) GameController::addDiamond(-diamonds);
+    if (pack.server)
+        GiftPackageManager::getInstance()->addPackagePurchasedNumberById(pack.id);
+    else
+        IapShopDataManage::getInstance()->updatePackagePurchasedNumberById(std::to_string(pack.id));
+    PackGrants::owe(pack.id);
+}
+
+/// Has the owed goods given and the store redrawn.
+void announce(const StorePack& pack, bool promptsGone) {
+    events::postValue(sentEvent(pack), pack.id);
+    PackGrants::getInstance()->grantOwed();
+    events::post("IAP_REFRESH_LAYER");
+    events::post("IAP_TIPS_LAYER_CLOSE");
+    if (promptsGone) events::post("REFRESH_ICON_PROMPT");
+}
+
+void complete(const StorePack& pack, int diamonds, bool promptsGone) {
+    record(pack, diamonds);
+    announce(pack, promptsGone);
+}
+
+void startMoneyPurchase(int productType, const std::function<void()>& onCredited) {
+    IapShopDataManage::getInstance()->playSuccessCallBack(onCredited);
+    if (PayStatusLayer* overlay = PayStatusLayer::createPay(productType)) present(overlay, kPayStatusZOrder);
+}
+
+void claim(const StorePack& pack) {
+    const bool firstDue = !GameController::getIsGivenIsFirstPay() && !GameController::getIsFirstPay();
+    const bool againDue = IapShopDataManage::getInstance()->IsCanDraw() && GameController::getIsGivenIsFirstPay();
+    if (!firstDue && !againDue) {
+        TipsLayer::tell(localText(kNotClaimable));
+        return;
+    }
+    {
+        const sql::Transaction together;
+        IapShopDataManage::getInstance()->setDrawTime();
+        PackGrants::owe(pack.id);
+    }
+    events::postValue(sentEvent(pack), pack.id);
+    PackGrants::getInstance()->grantOwed();
+    events::postValue("IAP_REFRESH_LAYER", kWhenEmptiedTop);
+    events::post("IAP_TIPS_LAYER_CLOSE");
+}
+
+}  // namespace
+
+std::string clockText(int seconds) {
+    const int s = seconds > 0 ? seconds : 0;
+    return fmt::format("{:02}:{:02}:{:02}", s / 3600, s % 3600 / 60, s % 60);
+}
+
+Label* placeSoldOut(Node* holder) {
+    return place(holder, titleLabel(localText(kSoldOutText), 1, kSoldOutRed), {3, 0}, anchor::kCentre);
+}
+
+void fillPriceRow(Node* holder, const StorePack& pack, bool onSale) {
+    if (pack.price == PackPrice::Other) return;
+    if (pack.price == PackPrice::FirstCharge) {
+        place(holder,
+              textLabel(localText(kFirstChargeText), 0.65f, {129, 3, 8}, {.align = HAlign::Center, .wrap = 200}), {},
+              anchor::kCentre);
+        return;
+    }
+    if (!onSale) {
+        placeSoldOut(holder);
+        return;
+    }
+    std::vector<Node*> pieces;
+    switch (pack.price) {
+        case PackPrice::Diamonds:
+        case PackPrice::Coupons:
+            pieces.push_back(scaled(
+                sprite(pack.price == PackPrice::Diamonds ? "symbol_gaming_diamond.png" : "symbol_gaming_reel.png"),
+                0.75f));
+            if (pack.formerAmount != 0)
+                pieces.push_back(struck(titleLabel(std::to_string(pack.formerAmount), 1, kCream)));
+            pieces.push_back(centred(titleLabel(std::to_string(pack.amount), 1, kCream)));
+            break;
+        case PackPrice::Money: {
+            const std::string now = priceLevelText(pack.amount);
+            if (now.empty()) return;
+            const std::string before = pack.formerAmount != 0 ? priceLevelText(pack.formerAmount) : std::string();
+            if (!before.empty()) pieces.push_back(struck(titleLabel(before, 1, kMoneyPrice)));
+            pieces.push_back(centred(titleLabel(now, 1, kMoneyPrice)));
+            break;
+        }
+        case PackPrice::Advert:
+            pieces.push_back(sprite("ui_icon_tv_01.png"));
+            pieces.push_back(centred(titleLabel(localText(kFreeText), 1, kCream)));
+            break;
+        case PackPrice::Free: pieces.push_back(centred(titleLabel(localText(kFreeText), 1, kCream))); break;
+        default: break;
+    }
+    layRow(holder, pieces);
+}
+
+Label* purchasesLeftLabel(const StorePack& pack) {
+    if (pack.limit < 2) return nullptr;
+    return centred(textLabel(localText(kLeftText, pack.left()), 0.6f, kWarningRed));
+}
+
+Node* packTitle(const StorePack& pack) {
+    if (!pack.server)
+        return textLabel(localText(pack.row["name"].stringOr("")), 1, kCardInk, {.align = HAlign::Center});
+    if (pack.serverPack->name.empty()) return Node::create();
+    Label* title = styledLabel(pack.serverPack->name.front());
+    title->setAnchorPoint(anchor::kCentre);
+    return title;
+}
+
+void buyPack(const StorePack& pack, std::function<void()> onCredited) {
+    if (!pack.server &&
+        (pack.packType == IapShopDataManage::FirstPurchase || pack.packType == IapShopDataManage::SecondPayGift))
+        return claim(pack);
+    // The purchase count is read again: another screen may have bought the pack since this one was drawn.
+    const std::optional<StorePack> now =
+        pack.server ? std::optional<StorePack>(StorePack::fromServer(pack.serverPack)) : StorePack::local(pack.id);
+    if (!now) return;
+    switch (now->price) {
+        case PackPrice::Free:
+            if (now->onSale()) complete(*now, 0, true);
+            return;
+        case PackPrice::Diamonds:
+            if (!now->onSale()) return;
+            if (GameController::getDiamond(DataController::DB_NAME) < now->amount) {
+                TipsLayer::ask(localText(kTooFewDiamonds), [] { openTab(kExchangeTab); });
+                return;
+            }
+            complete(*now, now->amount, false);
+            return;
+        case PackPrice::Coupons: {
+            if (!now->onSale()) return;
+            const int cost = std::abs(now->amount);
+            if (GameController::getInstance()->getCoupon() < cost) {
+                TipsLayer::ask(localText(kTooFewCoupons), [] { openTab(kCouponTab); });
+                return;
+            }
+            // The answer may come after the card or the whole store has gone; it needs neither.
+            GameController::getInstance()->addCoupon(-cost, "",
+                                                     [bought = *now](bool changed) {
+                                                         if (changed) complete(bought, 0, false);
+                                                     },
+                                                     {});
+            return;
+        }
+        case PackPrice::Advert:
+            if (!now->onSale()) return;
+            // The video's reward is owed at once; the store hears of it a moment later, as it always has.
+            UPManager::getInstance()->checkADReady(AdEventType::StoreGift, kAdvertPlace, [bought = *now] {
+                record(bought, 0);
+                if (Scene* scene = runningScene())
+                    scene->runAction(act::after(0.1f, [bought] { announce(bought, true); }));
+            });
+            return;
+        default: {
+            const auto purchase = [id = now->id, onCredited] { startMoneyPurchase(id, onCredited); };
+            if (EquipmentManager::getInstance()->judgeJoinBag(now->bagSlots()))
+                purchase();
+            else
+                TipsLayer::ask(localText(kBagTooSmall), purchase);
+        }
+    }
+}
+
+}  // namespace store

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "managers/store/StorePack.h"
+
+namespace engine {
+class Node;
+class Label;
+}  // namespace engine
+
+/// What the store's cards and the pack popups share: the time text, the price row, the tap window and the buy action.
+namespace store {
+
+/// Where the store's cards take touches: the part of the list that its frame leaves open, in the design space.
+inline constexpr engine::Rect kListWindow{58, 153, 524, 834};
+/// The store's colours.
+inline constexpr engine::Color kCardInk{12, 12, 10};
+inline constexpr engine::Color kCardCream{255, 248, 218};
+inline constexpr engine::Color kMoneyPrice{246, 209, 190};
+inline constexpr engine::Color kWarningRed{242, 10, 10};
+inline constexpr engine::Color kSoldOutRed{244, 12, 10};
+
+/// Hours, minutes and seconds, each of two digits or more ("01:02:05", "168:00:00"); a time past shows 00:00:00.
+std::string clockText(int seconds);
+
+/// Fills a price holder with the price of the pack, or with the sold-out label when it is not on sale, and centres the
+/// row on it. A money price whose level the price table lacks shows nothing.
+void fillPriceRow(engine::Node* holder, const StorePack& pack, bool onSale);
+/// The sold-out label, at x = 3 in a price holder.
+engine::Label* placeSoldOut(engine::Node* holder);
+
+/// "%d left", or none when the pack's limit is below 2.
+engine::Label* purchasesLeftLabel(const StorePack& pack);
+
+/// The title of a pack: the text of a local pack's name, or the first styled line of a server pack's.
+engine::Node* packTitle(const StorePack& pack);
+
+/// Buys the pack in the way its price says, once the player has pressed a buy button. What the buy costs and the goods
+/// owed go into the save together, and the goods are given by the one place that outlives the screens, so a screen
+/// that is gone meanwhile loses nothing. `onCredited` runs after a money purchase has been credited.
+void buyPack(const StorePack& pack, std::function<void()> onCredited);
+
+}  // namespace store
