@@ -46,11 +46,54 @@ PACKS = {
 }
 
 NAME_TEXTS, DESCRIPTION_TEXTS = 2_710_000, 2_720_000
-for number, (pack, (kind, price_type, price, former, limit, tag, weight, name, words, icon, goods)) in enumerate(
+for number, (pack, (kind, price_type, price, former, limit, tag, weight, name, words, icon_name, goods)) in enumerate(
         PACKS.items()):
     texts({NAME_TEXTS + number: name, DESCRIPTION_TEXTS + number: words})
     table("giftPackList.plist", {str(pack): {
         "pack_type": kind, "price_type": price_type, "price": price, "original_price": former, "limit_num": limit,
         "min": ALL_FLOORS[0], "max": ALL_FLOORS[1], "hide": 0, "weight": weight, "tag_type": tag,
-        "name": str(NAME_TEXTS + number), "des": str(DESCRIPTION_TEXTS + number), "icon": icon,
+        "name": str(NAME_TEXTS + number), "des": str(DESCRIPTION_TEXTS + number), "icon": icon_name,
         "item": list(goods), "num": list(goods.values()), "petid": 0}})
+
+# The store screen, its tabs and its cards.
+sheet("camp_general_iapshop.plist", {
+    "ui_iapshop_banner_4.png": plate(600, 90, "ink").add(icon("🎟️", 40), x=-172).add(icon("💎", 40), x=28),
+    "ui_iapshop_btn_reel.png": disc(96, 96, "blue", "🎟️"),
+    "ui_iapshop_btn_gift.png": disc(96, 96, "red", "🎁"),
+    "ui_iapshop_btn_diamond.png": disc(96, 96, "teal", "💎"),
+    "ui_iapshop_bright.png": frame(104, 104, "gold", 5),
+    "ui_iapshop_article_01.png": banner(210, 40, "blood"),
+    "ui_iapshop_article_02.png": banner(190, 44, "blood"),
+    "ui_iapshop_paper_2.png": panel(490, 282, "parchment"),
+    "ui_iapshop_paper_3.png": panel(250, 230, "parchment", rim="wood"),
+    "ui_iapshop_role.png": icon("🧙", 120),
+    "ui_iapshop_red.png": fill(60, 3, "red"),
+    "ui_iapshop_categorize_01.png": banner(500, 80, "blood"),
+    "ui_iapshop_categorize_02.png": banner(500, 64, "wood"),
+    "ui_icon_giftbag_01.png": icon("🎁", 40), "ui_icon_giftbag_02.png": icon("🛍️", 40),
+    "ui_icon_tv_01.png": icon("📺", 36),
+    **{f"ui_iapshop_icon_reel{tier:02}.png": icon("🎟️" * min(1 + tier // 3, 3), 110, 90) for tier in range(1, 9)},
+})
+sheet("general_ui_symbol", {"symbol_gaming_diamond.png": icon("💎", 30)})
+sheet("camp_general_iapshop", {f"{name}.png": icon(mark, 110) for name, mark in {
+    "ui_iapshop_pack_satchel": "👝", "ui_iapshop_pack_crate": "📦", "ui_iapshop_pack_chest": "🧰",
+    "ui_iapshop_pack_potions": "🧪", "ui_iapshop_pack_picks": "⛏️", "ui_iapshop_pack_gift": "🎁",
+    "ui_iapshop_pack_purse": "💰", "ui_iapshop_pack_bag": "🎒", "ui_iapshop_pack_coffer": "👑",
+    "ui_iapshop_pack_hoard": "🏺", "ui_iapshop_pack_moon": "🌙", "ui_iapshop_pack_first": "🌟",
+    "ui_iapshop_pack_loyalty": "🏅"}.items()})
+crystals = skeleton("fx_crystal", atlas="fx_crystal_iapshop").slot(
+    "fx-crystal-crystal", {f"fx-crystal-crystal-{n}": icon("💎" * min(n, 3), 150) for n in range(1, 7)},
+    shown="fx-crystal-crystal-1").clip("idle", 1.2, pulse(on="fx-crystal-crystal"))
+skeleton("effect_store_01", glow(120, 60, "gold", "✨")).clip("idle", 1.2, pulse)
+
+texts({212072: "Coupons", 212073: "Packs", 212063: "Diamonds", 521192: "Coupon Store", 521194: "Gift Packs",
+       521193: "Diamond Exchange", 513051: "Bonus", 260008: "Sold out", 260009: "Free", 260010: "Ends in",
+       260011: "Specials", 260012: "Daily packs", 260013: "Weekly packs", 260014: "Sponsored",
+       260016: "Yours after your first purchase", 260017: "Limited offers", 513066: "This gift cannot be claimed yet.",
+       521072: "Coupons are kept on the server for your account. Purchases that did not finish can be restored "
+               "from the town.",
+       700083: "Some purchases did not finish. Restore them now?", 700122: "Packs are sold only in the town.",
+       700126: "Your bag may be too full for this pack. Buy it anyway?"})
+# Sheets that the store loads with the others but draws nothing from in the sample.
+sheet("ui_fund.plist", {})
+sheet("ui_fund_image.plist", {})

@@ -1,12 +1,10 @@
 #include "Layer/common/NotAvailable.h"
-#include "Layer/store/IapShopLayer.h"
-#include "managers/store/IapShopDataManage.h"
-#include "state/GameController.h"
+#include "Layer/store/IapShopPacksTipsLayer.h"
+#include "Layer/store/IapShopWebPacksTipsLayer.h"
 
-IapShopLayer* IapShopLayer::create(int) {
-    auto* store = engine::make<IapShopLayer>();
-    showNotAvailable(store, [store] {
-        if (store->closeCallback) store->closeCallback();
-    });
-    return store;
+IapShopPacksTipsLayer* IapShopPacksTipsLayer::create(const std::string&, std::function<void()>) {
+    return notAvailable<IapShopPacksTipsLayer>();
+}
+IapShopWebPacksTipsLayer* IapShopWebPacksTipsLayer::create(std::shared_ptr<GiftPackageData>, std::function<void()>) {
+    return notAvailable<IapShopWebPacksTipsLayer>();
 }

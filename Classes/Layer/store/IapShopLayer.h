@@ -1,19 +1,108 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Layer/common/BaseLayer.h"
+#include "foundation/ScreenListeners.h"
 #include "foundation/Screens.h"
+#include "net/web/HttpRequestIAPServerListener.h"
+#include "net/web/HttpRequestTimeServerListener.h"
 
-/// The real-money store.
-class IapShopLayer : public BaseLayer {
+namespace engine {
+class Label;
+class ScrollView;
+class Sprite;
+class ColorLayer;
+}  // namespace engine
+class Button;
+class IapShopLayerCell;
+
+/// The real-money store: the coupon tiers, the gift packs and the coupon-to-diamond exchange, on three tabs.
+class IapShopLayer : public BaseLayer,
+                     public HttpRequestIAPServerListener,
+                     public HttpRequestTimeServerListener,
+                     public BagRootLayerListener {
 public:
     static constexpr int kCouponTab = kStoreCouponTab;
+    static constexpr int kPacksTab = 2;
     static constexpr int kDefaultTab = kStoreDefaultTab;
 
-    static IapShopLayer* create(int tab = kDefaultTab);
+    static IapShopLayer* create(int tab);
+    static IapShopLayer* create() { return create(kDefaultTab); }
+    ~IapShopLayer() override;
+
+    bool init();
     void setIapCloseCallBack(std::function<void()> callback) { closeCallback = std::move(callback); }
 
+    void switchTabToIap();
+    void switchTabToCrystal();
+    void switchTabToPacks();
+    void showSwitchTabToPacks();
+    /// Runs after a purchase that a card started has been credited.
+    void callBackLightIcon();
+    void updateTimeLabel(float);
+    static std::string transformationTimeString(int seconds);
+
+    void httpRequestIAPServerCallback(bool success, std::vector<std::string> texts) override;
+    void httpRequestTimeServerCallback(bool success) override;
+    void closeBagCallback() override;
+    void onKeyReleased(engine::Key key) override;
+    void onExit() override;
+
+    int getCurrentTab() const { return currentTab; }
+
 private:
+    // The shell and tabs 1 and 3 (IapShopLayer.cpp)
+    void buildShell();
+    void buildTabButtons(float bottom);
+    /// The first steps of every tab's build; false when a request is in flight and nothing may change.
+    bool openTab(int tab, bool hideOverlay);
+    engine::Node* newContainer();
+    engine::ScrollView* hangList(engine::Node* container, float height);
+    void fillCouponTab(engine::Node* container);
+    void fillExchangeTab(engine::Node* container);
+    void showOverlay(bool shown);
+    void markFreePacks();
+    void offerRestore();
+
+    // The handlers (IapShopHandlers.cpp)
+    void listenToStore();
+    void onRefresh(const int* value);
+    void onServerPackGranted(int id);
+    void onLocalPackGranted(int id);
+    void close();
+    void restore();
+
+    int currentTab = kDefaultTab;
+    bool requestPending = false;
+    bool inputOpen = true;
+    bool backKeyEnabled = false;
+    bool buildingView = true;
+    bool dropScrollOffset = false;
+    engine::Vec2 savedScrollOffset{0, 1};
+    int pendingRewardId = 0;
+    int dailyCountdown = 0;
+    int weeklyCountdown = 0;
+    float verticalScale = 1;
     std::function<void()> closeCallback;
+    std::vector<IapShopLayerCell*> tierCells;
+    /// The base and extra coupons of each tier, as the price tiers are told them; nothing changes them.
+    static constexpr std::pair<double, double> tierAmountTable[8] = {{60, 0},   {180, 0},  {300, 0},  {680, 0},
+                                                                     {1280, 0}, {1980, 0}, {3280, 0}, {6480, 0}};
+
+    engine::Node* contentRoot = nullptr;
+    engine::Node* listNode = nullptr;
+    Button* tabButtons[3] = {};  ///< tabs 1, 2 and 3
+    engine::Sprite* tabHighlight = nullptr;
+    engine::Label* couponCounter = nullptr;
+    engine::Label* diamondCounter = nullptr;
+    engine::Label* titleLabel = nullptr;
+    engine::ColorLayer* loadingOverlay = nullptr;
+    engine::Sprite* spinner = nullptr;
+    engine::ScrollView* tabLists[3] = {};
+    engine::Label* dailyLabel = nullptr;
+    engine::Label* weeklyLabel = nullptr;
 };

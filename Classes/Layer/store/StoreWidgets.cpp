@@ -7,7 +7,10 @@
 
 #include "Layer/common/StyledLabel.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/store/IapShopPacksTipsLayer.h"
+#include "Layer/store/IapShopWebPacksTipsLayer.h"
 #include "Layer/store/PayStatusLayer.h"
+#include "Layer/store/StoreCards.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
@@ -126,6 +129,17 @@ std::string clockText(int seconds) {
     return fmt::format("{:02}:{:02}:{:02}", s / 3600, s % 3600 / 60, s % 60);
 }
 
+std::string cardCountdownText(int secondsLeft) { return localText("260010") + " " + clockText(secondsLeft); }
+
+void tickCardCountdown(int& secondsLeft, Label* label) {
+    const int old = secondsLeft--;
+    if (old < 1) {
+        events::post("IAP_REFRESH_LAYER");
+        return;
+    }
+    if (label) label->setText(cardCountdownText(secondsLeft));
+}
+
 Label* placeSoldOut(Node* holder) {
     return place(holder, titleLabel(localText(kSoldOutText), 1, kSoldOutRed), {3, 0}, anchor::kCentre);
 }
@@ -240,3 +254,15 @@ void buyPack(const StorePack& pack, std::function<void()> onCredited) {
 }
 
 }  // namespace store
+
+void openPackPopup(const store::StorePack& pack, std::function<void()> onCredited) {
+    if (GameController::getInstance()->currentScene == GameScene::Dungeon) {
+        TipsLayer::tell(localText("700122"));
+        return;
+    }
+    const auto buy = [pack, onCredited = std::move(onCredited)] { store::buyPack(pack, onCredited); };
+    if (pack.server)
+        present(IapShopWebPacksTipsLayer::create(pack.serverPack, buy), zorder::kOverScreen);
+    else
+        present(IapShopPacksTipsLayer::create(std::to_string(pack.id), buy), zorder::kOverScreen);
+}

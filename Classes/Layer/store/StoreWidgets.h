@@ -27,6 +27,11 @@ inline constexpr engine::Color kSoldOutRed{244, 12, 10};
 /// Hours, minutes and seconds, each of two digits or more ("01:02:05", "168:00:00"); a time past shows 00:00:00.
 std::string clockText(int seconds);
 
+/// A card's count-down: "Ends in 01:02:05".
+std::string cardCountdownText(int secondsLeft);
+/// A card's tick: one second less on its label, or, once the time has run out, a redraw of the store.
+void tickCardCountdown(int& secondsLeft, engine::Label* label);
+
 /// Fills a price holder with the price of the pack, or with the sold-out label when it is not on sale, and centres the
 /// row on it. A money price whose level the price table lacks shows nothing.
 void fillPriceRow(engine::Node* holder, const StorePack& pack, bool onSale);

@@ -121,7 +121,9 @@ void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, 
     logInfo("IapShopDataManage   playSuccess start dispatcher   0");
     if (isOrderCredited(orderId)) {
         events::post("IAP_TIPS_LAYER_CLOSE");
-        return settle(true);
+        settle(true);
+        // A pack whose goods were still owed when the game last ended is given now.
+        return PackGrants::getInstance()->grantOwed();
     }
     const Tier* coupons = couponTier(productType);
     if (!coupons) {

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "managers/store/StorePack.h"
+
+namespace engine {
+class Label;
+class Skeleton;
+class Sprite;
+}  // namespace engine
+
+/// A coupon tier of the store: a tap buys the tier's coupons for money.
+class IapShopLayerCell : public engine::Node {
+public:
+    static IapShopLayerCell* create(int tier, bool flag, std::function<void()> onCredited);
+    bool init(int tier, bool);
+    /// Draws the price and the first-purchase badge; `index` is the tier less one, `row` the card's row in the grid.
+    void numberSet(int index, int row);
+    void switchIapKey(int tier);
+
+    /// Set until the store has heard the price tiers.
+    bool locked = true;
+
+private:
+    struct Tier {
+        int price;
+        int coupons;
+        int bonus;
+    };
+    void addTouchEvent();
+
+    int tierNumber = 0;
+    std::string currencySymbol;
+    Tier tierTable[8] = {};
+    std::function<void()> onCredited;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* tierIcon = nullptr;
+};
+
+/// A coupon-to-diamond exchange of the store: a tap spends server-held coupons for diamonds.
+class IapCrystalCell : public engine::Node {
+public:
+    static IapCrystalCell* create(int type);
+    bool init(int type);
+
+private:
+    void addTouchEvent();
+    void exchange();
+
+    int exchangeType = 0;
+    int couponCost = 50;
+    int diamondAmount = 250;
+    int bonusAmount = 0;
+    engine::Sprite* background = nullptr;
+    engine::Skeleton* crystal = nullptr;
+};
+
+/// A gift pack that the server offers: a tap opens its popup, whose buy button buys it.
+class IapWebGiftPackageLayerCell : public engine::Node {
+public:
+    static IapWebGiftPackageLayerCell* create(std::shared_ptr<GiftPackageData> pack, std::function<void()> onCredited);
+    bool init(std::shared_ptr<GiftPackageData> pack);
+    ~IapWebGiftPackageLayerCell() override;
+    void updateTimeLabel(float);
+    std::string transformationTimeString() const;
+
+private:
+    std::shared_ptr<GiftPackageData> pack;
+    int packageId = 0;
+    int secondsLeft = 0;
+    std::function<void()> onCredited;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* packIcon = nullptr;
+    engine::Label* countdownLabel = nullptr;
+};
+
+/// A gift pack of the store's own table: a tap opens its popup, whose buy button buys or claims it.
+class IapGiftPackageLayerCell : public engine::Node {
+public:
+    static IapGiftPackageLayerCell* create(int packId, std::function<void()> onCredited);
+    bool init(int packId);
+    ~IapGiftPackageLayerCell() override;
+    void updateTimeLabel(float);
+    std::string transformationTimeString() const;
+
+private:
+    void drawHead(const store::StorePack& pack);
+    void drawFirstPurchaseHead(const store::StorePack& pack);
+    void drawPrice(const store::StorePack& pack);
+
+    engine::Table packRow;
+    int packageId = 0;
+    int secondsLeft = 0;
+    std::function<void()> onCredited;
+    engine::Sprite* paper = nullptr;
+    engine::Sprite* packIcon = nullptr;
+    engine::Label* countdownLabel = nullptr;
+};
+
+/// Opens the popup of a card's pack, or says that packs are not sold in the dungeon.
+void openPackPopup(const store::StorePack& pack, std::function<void()> onCredited);

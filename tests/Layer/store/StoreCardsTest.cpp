@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "Layer/store/StoreCards.h"
+#include "engine/io/Bridge.h"
+#include "managers/store/IapShopDataManage.h"
+#include "net/web/ActivityManager.h"
+#include "tests/net/web/WebTest.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace {
+
+/// Cards shown on their own, as the store lays them out.
+class StoreCards : public WebTest {
+protected:
+    StoreCards() {
+        IapShopDataManage::destroyInstance();
+        loadSheets({"camp_general_iapshop.plist", "general_ui_symbol.plist"});
+    }
+    ~StoreCards() override {
+        ActivityManager::getInstance()->clearActivities();
+        IapShopDataManage::destroyInstance();
+    }
+
+    void showCard(Node* card) {
+        Node* holder = Node::create();
+        holder->addChild(card);
+        card->setPosition({320, 568});
+        driver.show(holder);
+    }
+    IapShopLayerCell* showTier(int tier) {
+        IapShopLayerCell* card = IapShopLayerCell::create(tier, false, {});
+        showCard(card);
+        card->numberSet(tier - 1, (tier - 1) / 2);
+        return card;
+    }
+    static void runExchangeBonus(int percent) {
+        auto* activity = new ActivityData;
+        activity->type = ACTIVITY_DIAMOND_EXCHANGE;
+        ActivityManager::getInstance()->addActivityData(activity);
+        ActivityData* held = ActivityManager::getInstance()->getActivityByType(ACTIVITY_DIAMOND_EXCHANGE);
+        held->isOpen = true;
+        held->num = percent;
+    }
+};
+
+TEST_F(StoreCards, ATierShowsItsPriceInThePlayersCurrencyAndItsFirstPurchaseBonus) {
+    const struct {
+        LanguageType language;
+        int tier;
+        const char* price;
+    } cases[] = {{LANGUAGE_CHINESE, 8, "￥648.00"}, {LANGUAGE_ENGLISH, 8, "$99.99"}, {LANGUAGE_ENGLISH, 1, "$0.99"}};
+    for (const auto& c : cases) {
+        bridge::setLanguage(c.language);
+        showTier(c.tier);
+        EXPECT_TRUE(driver.sees(c.price)) << c.price;
+    }
+    bridge::setLanguage(LANGUAGE_ENGLISH);
+    showTier(1);
+    EXPECT_TRUE(driver.sees("Bonus+60"));
+    GameController::DB_setIsFirstCouponPayOne(false);
+    showTier(1);
+    EXPECT_FALSE(driver.sees("Bonus"));
+}
+
+TEST_F(StoreCards, TheExchangeBonusCountsWholeHundredsAboveTheFirst) {
+    const struct {
+        int percent;
+        const char* badge;  ///< of exchange 4, whose own bonus is 250
+    } cases[] = {{100, "Bonus+250"}, {150, "Bonus+250"}, {199, "Bonus+250"}, {200, "Bonus+2750"}, {300, "Bonus+5250"}};
+    for (const auto& c : cases) {
+        runExchangeBonus(c.percent);
+        showCard(IapCrystalCell::create(4));
+        EXPECT_TRUE(driver.sees(c.badge)) << c.percent;
+        ActivityManager::getInstance()->clearActivities();
+    }
+    showCard(IapCrystalCell::create(1));
+    EXPECT_FALSE(driver.sees("Bonus")) << "no activity, no bonus of its own";
+}
+
+TEST_F(StoreCards, ALocalPackShowsWhatIsLeftOrThatItIsSoldOut) {
+    DataController::setAllPackagesId("3001_3003_6001");
+    DataController::setPurchasedNumber("1_1_0");
+    showCard(IapGiftPackageLayerCell::create(3001, {}));  // three allowed
+    EXPECT_TRUE(driver.sees("2 left"));
+    EXPECT_TRUE(driver.sees("Potion")) << driver.tree();
+    showCard(IapGiftPackageLayerCell::create(3003, {}));  // one allowed
+    EXPECT_TRUE(driver.sees("Sold out"));
+    EXPECT_FALSE(driver.sees("left"));
+    showCard(IapGiftPackageLayerCell::create(6001, {}));
+    EXPECT_TRUE(driver.sees("Yours after your first purchase")) << "whatever its count";
+    EXPECT_FALSE(driver.sees("fx-firstchargeget-hint2.png")) << "nothing bought yet";
+    IapGiftPackageLayerCell* unknown = IapGiftPackageLayerCell::create(4242, {});
+    EXPECT_TRUE(unknown && unknown->getChildren().empty());
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "Layer/common/TipsLayer.h"
+#include "Layer/store/IapShopLayer.h"
+#include "engine/core/Clock.h"
+#include "engine/input/Events.h"
+#include "engine/io/Files.h"
+#include "foundation/DataController.h"
+#include "managers/store/GiftPackageManager.h"
+#include "tests/support/TownTest.h"
+
+using namespace engine;
+
+namespace {
+
+int diamonds() { return GameController::DB_getDiamond(DataController::DB_NAME); }
+
+/// The store, opened from the town's store button and played by real touches.
+class StoreJourney : public TownTest {
+protected:
+    static void setServerCoupons(int balance) {
+        files::write(files::getWritablePath() + "coupons.txt", std::to_string(balance));
+    }
+
+    IapShopLayer* openStore() {
+        if (!driver.tap("ui_left_btn_iapshop.png")) return nullptr;
+        driver.wait(1);
+        return driver.find<IapShopLayer>();
+    }
+    void awaitCoupons(int balance) {
+        ASSERT_TRUE(driver.until([=] { return game().couponNumber == balance; })) << game().couponNumber;
+    }
+};
+
+TEST_F(StoreJourney, CouponsAreExchangedForDiamondsOnlyWhenThereAreEnough) {
+    setServerCoupons(120);
+    IapShopLayer* store = openStore();
+    ASSERT_TRUE(store);
+    awaitCoupons(120);
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_diamond.png"));
+    driver.wait(0.5f);
+    ASSERT_EQ(store->getCurrentTab(), 3);
+
+    // The second card costs 100 coupons for 500 diamonds, doubled by the stand-in's running exchange bonus.
+    ASSERT_TRUE(driver.sees("Bonus+500"));
+    const int before = diamonds();
+    ASSERT_TRUE(driver.tap("500Diamonds"));
+    ASSERT_TRUE(driver.until("TipsLayer"));
+    answer(true);  // spend the coupons
+    ASSERT_TRUE(driver.until([before] { return diamonds() == before + 1000; })) << diamonds() - before;
+    awaitCoupons(20);
+    answer(true);  // the diamonds received
+    EXPECT_TRUE(driver.sees("20")) << "the counter follows the balance";
+
+    // Too few for the next: the store offers its coupons instead, and nothing is spent.
+    ASSERT_TRUE(driver.tap("250Diamonds"));
+    ASSERT_TRUE(driver.until("TipsLayer"));
+    answer(true);
+    driver.wait(1);
+    EXPECT_EQ(store->getCurrentTab(), 1);
+    EXPECT_EQ(diamonds(), before + 1000);
+    EXPECT_EQ(game().couponNumber, 20);
+}
+
+TEST_F(StoreJourney, TheTabsWaitForTheirAnswersAndTheCloseButtonAlwaysWorks) {
+    IapShopLayer* store = openStore();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getCurrentTab(), 1);
+    ASSERT_TRUE(driver.until("60Coupons"));
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));
+    ASSERT_TRUE(driver.until("Limited offers")) << driver.tree();
+    EXPECT_TRUE(driver.sees("Daily Gift"));
+    EXPECT_EQ(store->getCurrentTab(), 2);
+
+    driver.back();  // Back is allowed once the server time has come
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("IapShopLayer"));
+
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_close1.png"));
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("IapShopLayer"));
+}
+
+TEST_F(StoreJourney, TheServerPacksShowFromTheirProgressUntilTheirEnd) {
+    reachFloor(10);
+    const long long now = clock::nowSeconds();
+    auto listed = [](int id, int progress, std::string end, const char* title) {
+        auto pack = std::make_shared<GiftPackageData>();
+        pack->id = id;
+        pack->soldtype = "diamond";
+        pack->price = 10;
+        pack->limittolm = progress;
+        pack->endTime = std::move(end);
+        pack->name = {{title, "#203040", 22, "left", false}};
+        return pack;
+    };
+    GiftPackageManager::getInstance()->packages = {listed(7101, 10, "", "Reached"), listed(7102, 11, "", "Too deep"),
+                                                   listed(7103, 1, std::to_string(now), "Ended"),
+                                                   listed(7104, 1, std::to_string(now + 3725), "Ending")};
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));
+    ASSERT_TRUE(driver.until("Reached"));
+    EXPECT_TRUE(driver.sees("Ending"));
+    EXPECT_FALSE(driver.sees("Too deep"));
+    EXPECT_FALSE(driver.sees("Ended"));
+    EXPECT_TRUE(driver.sees("Ends in 01:02:0")) << driver.tree();
+
+    // Packs that all fail the filter leave no header behind.
+    GiftPackageManager::getInstance()->packages = {listed(7102, 11, "", "Too deep")};
+    events::post("IAP_REFRESH_LAYER");
+    ASSERT_TRUE(driver.until("Limited offers"));
+    EXPECT_FALSE(driver.sees("Specials#2")) << "only the store's own specials";
+}
+
+}  // namespace
