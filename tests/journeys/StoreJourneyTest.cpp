@@ -2,9 +2,13 @@
 #include "Layer/store/IapShopLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Events.h"
+#include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "managers/store/GiftPackageManager.h"
+#include "managers/store/PackGrants.h"
+#include "platform/PurchasePlatform.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
@@ -109,6 +113,68 @@ TEST_F(StoreJourney, TheServerPacksShowFromTheirProgressUntilTheirEnd) {
     events::post("IAP_REFRESH_LAYER");
     ASSERT_TRUE(driver.until("Limited offers"));
     EXPECT_FALSE(driver.sees("Specials#2")) << "only the store's own specials";
+}
+
+TEST_F(StoreJourney, ACouponTierIsCreditedOnceAndDoubledOnItsFirstPurchase) {
+    setServerCoupons(0);
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(driver.until("Bonus+60")) << "the first purchase of a tier is doubled";
+    ASSERT_TRUE(driver.tap("ui_iapshop_icon_reel01.png"));
+    awaitCoupons(120);
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees("PayStatusLayer"));
+    EXPECT_FALSE(driver.sees("Bonus+60")) << "the tier is rebuilt without its badge";
+    EXPECT_FALSE(GameController::DB_getIsFirstCouponPayOne());
+    EXPECT_EQ(purchases::unfinishedCount(), 0);
+
+    ASSERT_TRUE(driver.tap("ui_iapshop_icon_reel01.png"));
+    awaitCoupons(180);
+    driver.wait(1);
+    EXPECT_EQ(game().couponNumber, 180) << "once for each purchase";
+}
+
+TEST_F(StoreJourney, ACancelledOrRefusedPurchaseCreditsNothingAndFreesTheStore) {
+    setServerCoupons(0);
+    IapShopLayer* store = openStore();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(driver.until("Bonus+60"));
+    for (const char* outcome : {"cancel", "refuse"}) {
+        bridge::setSetting("purchaseOutcome", outcome);
+        ASSERT_TRUE(driver.tap("ui_iapshop_icon_reel02.png")) << outcome;
+        driver.wait(1);
+        while (driver.sees("TipsLayer")) {
+            answer(true);
+            driver.wait(0.5f);
+        }
+        EXPECT_FALSE(driver.sees("PayStatusLayer")) << outcome;
+    }
+    EXPECT_EQ(game().couponNumber, 0);
+    EXPECT_TRUE(GameController::DB_getIsFirstCouponPayTwo());
+    EXPECT_TRUE(GameController::getIsFirstPay());
+    // The screen answers touches again: the exchange tab opens.
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_diamond.png"));
+    driver.wait(0.5f);
+    EXPECT_EQ(store->getCurrentTab(), 3);
+}
+
+TEST_F(StoreJourney, AnOrderDeliveredAgainByTheRestoreIsCreditedOnce) {
+    setServerCoupons(0);
+    // An order paid and credited, whose completion did not reach the platform, and one not yet credited.
+    const std::string folder = files::getWritablePath() + "purchases/";
+    files::createDirectory(folder);
+    files::write(folder + "desk-1-1", "50101 1714996800");
+    files::write(folder + "desk-1-2", "50102 1714996800");
+    PackGrants::ensureTable();
+    sql::run(sql::insert(PackGrants::kTable, {{"orderId", "desk-1-1"}, {"productType", 50101}, {"packGranted", true}}));
+
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(driver.until("TipsLayer")) << "the store offers to restore them";
+    answer(true);
+    awaitCoupons(360);  // the second order only, doubled
+    driver.wait(1);
+    EXPECT_EQ(purchases::unfinishedCount(), 0);
+    EXPECT_EQ(game().couponNumber, 360);
+    EXPECT_TRUE(GameController::DB_getIsFirstCouponPayOne()) << "the credited order was only finished";
 }
 
 }  // namespace
