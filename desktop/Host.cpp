@@ -27,6 +27,7 @@ namespace {
 constexpr std::pair<const char*, const char*> kDefaultSettings[] = {
     {"pageKey", "t7k2m9q4x1v8b5n"},
     {"startingCoupons", "1000"},
+    {"storeLink", "https://tolm.example/store"},
     // The game server's head masks and first connection key; the server must be given the same.
     {"gameServerMasks", "5a3c96e1 c3a5f00f 6e1b2d47 9d4e7a12 27f1c0b8 b46c3e95 e08d5a63 1f72b9c4"},
     {"gameServerKey", "7d31a4c9"},
@@ -87,7 +88,9 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
     defineInstantVideos();
     definePretendPurchases();
     defineAnalyticsLog();
+    defineInstantShares();
     services_.emplace();
+    cloud_.emplace(options.cloudFolder.empty() ? StandInCloud::folderFor(options.dataFolder) : options.cloudFolder);
     if (bridge::getSetting("onlineMode") == "2" && bridge::getSetting("gameServerHost").empty()) {
         // Its boards have room, so any profile stands on them and goes up.
         using namespace Orvane::Tolm;

@@ -5,6 +5,7 @@
 
 #include "desktop/Device.h"
 #include "desktop/Options.h"
+#include "desktop/StandInCloud.h"
 #include "desktop/StandInServices.h"
 #include "tests/support/GameServerPeer.h"
 
@@ -35,6 +36,7 @@ private:
 
     FolderLock dataLock_;
     std::optional<StandInServices> services_;
+    std::optional<StandInCloud> cloud_;
     /// With the setting "onlineMode" at 2 and no "gameServerHost", a leaderboard server on loopback.
     std::optional<GameServerPeer> gameServer_;
 };

@@ -17,6 +17,9 @@ struct Options {
 
     std::string assetFolder;
     std::string dataFolder;
+    /// Where the stand-in cloud keeps its accounts and their saves. When empty, the setting "cloudFolder" says, or else
+    /// a folder beside the data folder.
+    std::string cloudFolder;
     /// Lines of `name = value`; none when empty.
     std::string settingsFile;
     /// The device's language code.

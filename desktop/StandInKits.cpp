@@ -8,6 +8,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/Json.h"
 #include "foundation/NativeEntryPoints.h"
+#include "managers/profile/ShareUtil.h"
 #include "platform/AndroidAccountManager.h"
 #include "platform/UMengUtil.h"
 #include "platform/VideoAdManagerWrapper.h"
@@ -91,6 +92,15 @@ void defineInstantVideos() {
                                                                          .add("reward", kVideoReward)
                                                                          .dump());
         }));
+}
+
+void defineInstantShares() {
+    bridge::define(MyShareLibs::kPlatformClass, "judgeWxInstall", answering(1));
+    bridge::define(MyShareLibs::kPlatformClass, "doShare", [](const bridge::Arguments& arguments) {
+        const int target = arguments.empty() ? 0 : arguments.front().asInt();
+        scheduler::post([target] { Java_com_orvane_game_util_ShareUtil_sharedSuccess(target); });
+        return Value();
+    });
 }
 
 }  // namespace desktop

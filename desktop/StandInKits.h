@@ -11,4 +11,7 @@ void defineInstantVideos();
 /// The analytics client, which only writes each event to the verbose log; nothing leaves the machine.
 void defineAnalyticsLog();
 
+/// Both share targets are there, and every share goes through in the next frame. Nothing is posted anywhere.
+void defineInstantShares();
+
 }  // namespace desktop

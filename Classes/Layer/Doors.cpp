@@ -54,6 +54,13 @@ public:
         return Notice(TipsLayer::ask(std::move(text), std::move(onYes), std::move(onNo)));
     }
 
+    Notice askToGo(std::string text, Answer onGo, Answer onRefuse) override {
+        TipsLayer* box = TipsLayer::createNormal(std::move(text), {}, std::move(onGo), std::move(onRefuse));
+        box->switchBtImage(TipsLayer::enumBtImage::GoRefuse);
+        box->show();
+        return Notice(box);
+    }
+
     Notice showGoods(Goods goods, Currencies currencies, std::vector<int> amounts, Answer onOk) override {
         TipsLayer* box = TipsLayer::createNewProductShotNotFull(std::move(goods), currencies, amounts, std::move(onOk));
         box->show();

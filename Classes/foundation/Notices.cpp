@@ -29,6 +29,10 @@ Notice Notices::ask(std::string, Answer, Answer onNo) {
     return {};
 }
 
+Notice Notices::askToGo(std::string text, Answer onGo, Answer onRefuse) {
+    return ask(std::move(text), std::move(onGo), std::move(onRefuse));
+}
+
 Notice Notices::showGoods(Goods, Currencies, std::vector<int>, Answer onOk) {
     answer(onOk);
     return {};

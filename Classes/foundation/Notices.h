@@ -64,6 +64,8 @@ public:
     virtual Notice tell(std::string text, Answer onOk = {});
     /// A centred text with yes and no.
     virtual Notice ask(std::string text, Answer onYes, Answer onNo = {});
+    /// The same, with the buttons "go" and "refuse".
+    virtual Notice askToGo(std::string text, Answer onGo, Answer onRefuse = {});
     /// What the player has just received: goods, and amounts of currencies in the same order as their kinds.
     virtual Notice showGoods(Goods goods, Currencies currencies, std::vector<int> amounts, Answer onOk = {});
     /// What does not fit into the bag. With `onLeave` the player may make room or leave it; without, only confirm.

@@ -7,15 +7,16 @@
 
 namespace {
 
-desktop::Options optionsFor(const TempFolder& dataFolder) {
+desktop::Options optionsFor(const TempFolder& dataFolder, const TempFolder& cloudFolder) {
     desktop::Options options;
     options.dataFolder = dataFolder.path();
+    options.cloudFolder = GameTest::sharedCloudFolder.empty() ? cloudFolder.path() : GameTest::sharedCloudFolder;
     return options;
 }
 
 }  // namespace
 
-GameTest::GameTest() : driver(optionsFor(dataFolder)) {}
+GameTest::GameTest() : driver(optionsFor(dataFolder, cloudFolder)) {}
 
 GameTest::~GameTest() {
     for (const std::string& missing : engine::takeMissing()) ADD_FAILURE() << "missing " << missing;

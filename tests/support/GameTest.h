@@ -12,6 +12,10 @@
 /// An asset or text id that was needed and missing fails the test; one that expects a miss takes it with
 /// `engine::takeMissing()`.
 class GameTest : public testing::Test {
+public:
+    /// When set, the cloud of the games made from now on, so that several can share one.
+    static inline std::string sharedCloudFolder;
+
 protected:
     GameTest();
     ~GameTest() override;
@@ -23,5 +27,8 @@ protected:
     void closeAnnouncementBoard();
 
     TempFolder dataFolder;
+    /// The stand-in cloud's accounts, which outlive a data folder.
+    TempFolder cloudFolder;
+
     Driver driver;
 };

@@ -15,6 +15,8 @@ namespace {
 desktop::Options optionsFor(const TempFolder& folder) {
     desktop::Options options;
     options.dataFolder = folder.path();
+    // Kept within the trial's folder, so that it goes with it.
+    options.cloudFolder = folder.path() + "cloud";
     return options;
 }
 

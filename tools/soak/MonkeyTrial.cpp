@@ -30,6 +30,8 @@ bool surviveMonkey(Save save, std::uint32_t seed, float seconds) {
     const TempFolder folder;
     desktop::Options options;
     options.dataFolder = folder.path();
+    // Kept within the trial's folder, so that it goes with it.
+    options.cloudFolder = folder.path() + "cloud";
     Driver driver(options, seed);
     driver.launch();
 

@@ -1,22 +1,70 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
 
 class GamePlayer;
 
-/// Publishes the player's profile and keeps the top players at hand.
+/// Publishes the player's profile and keeps the top players at hand, from the game's own server or the cloud
+/// account, as the game's online mode chooses.
 class CloudStorageManager {
 public:
+    using Players = std::vector<engine::RefPtr<GamePlayer>>;
+    using PlayersCallback = std::function<void(const Players&)>;
+
     static CloudStorageManager* getInstance();
 
+    /// Loads the cached top players and logs in to the cloud account anew.
     void setUp();
+    /// Signs up, then logs in; the game user id is both name and password. Only the log-in's result is passed on.
+    void logInLeanCloud(std::function<void(bool)> onDone = {});
+    void logOutLeanCloud();
+
     /// The player's identity on both back ends; made from the device and stored in the game database on first use.
     std::string getGameUserId();
     /// Fills the player's own profile from the local game state.
     void prepareLocalDataForPlayer(GamePlayer* player);
     /// `onSaved` runs only when the game's own server answers.
     void saveCurrentPlayer(std::function<void()> onSaved = {});
+
+    /// Each gate answers true when its gap has passed, and then claims the slot at once.
+    bool checkIfNeccessaryToSaveCurrentPlayer();
+    bool checkIfNeccessaryToRetrieveTopPlayers();
+
+    void retrieveTopPlayers();
+    /// The consumer gets the cached list at once when there is one, and every later result until it is cancelled
+    /// or replaced.
+    void getTopPlayers(PlayersCallback onPlayers);
+    void updateTopPlayersDataIfNeeded();
     void cancelGettingTopPlayers();
-    void logOutLeanCloud();
+    void clearPlayerCaches();
+    bool checkPlayerDataLegality() { return true; }
+    const Players& getCachedTopPlayers() const { return topPlayers; }
+
+    void setSaveCurrentPlayerTime(std::int64_t seconds);
+    void setRetrieveTopPlayersTime(std::int64_t seconds);
+    void setRetrieveTopPlayersTimeAsCurrent();
+
+    // The top players kept on disk and in the settings (TopPlayerCache.cpp)
+
+    Players loadTopPlayersDataFromDB();
+    void saveTopPlayersDataToDB(Players players);
+    void saveTopPlayerGameUserIdsAndNickNames(const std::vector<std::string>& ids,
+                                              const std::vector<std::string>& nickNames);
+    void clearTopPlayerGameUserIdsAndNickNames();
+
+private:
+    void askCommunityKit();
+    void takeServerPlayers(const Players& players);
+    void takeCloudPlayers(Players players, const std::vector<std::string>& ids,
+                          const std::vector<std::string>& nickNames);
+    void refreshWhenDue();
+    void keepAndHandOut(Players players);
+
+    Players topPlayers;
+    PlayersCallback topPlayersCallback;
 };

@@ -7,6 +7,7 @@
 #include "data/EquipmentData.h"
 #include "foundation/Json.h"
 #include "managers/profile/GamePlayer.h"
+#include "managers/profile/ProfileJson.h"
 
 namespace {
 
@@ -25,11 +26,14 @@ void takeNumber(const Json& object, const char* name, GamePlayer* player, void (
     if (const std::optional<int> value = wholeNumber(object[name])) (player->*set)(*value);
 }
 
-EquipmentData* pieceOfEntry(const Json& entry) {
+}  // namespace
+
+EquipmentData* profile_json::pieceOfEntry(const Json& entry, bool needsObjectId) {
     const std::string objectId = entry["objectId"].asString().value_or("");
     const int goodsId = wholeNumber(entry["gameId"]).value_or(0);
     const std::optional<int> haveId = wholeNumber(entry["haveId"]);
     if (!haveId || goodsId == 0 || *haveId == 0) return nullptr;
+    if (needsObjectId && objectId.empty()) return nullptr;
     EquipmentData* piece = EquipmentData::create(TOLM_MODE_NORMAL, goodsId, false, false);
     if (!piece) return nullptr;
     piece->objectId = objectId;
@@ -63,6 +67,8 @@ EquipmentData* pieceOfEntry(const Json& entry) {
     return piece;
 }
 
+namespace {
+
 void writePair(JsonObject& entry, int pair, const BaseData* block) {
     const std::string keyName = fmt::format("key{}", pair);
     const std::string valueName = fmt::format("value{}", pair);
@@ -74,7 +80,9 @@ void writePair(JsonObject& entry, int pair, const BaseData* block) {
         entry.add(keyName, shown->first).addRaw(valueName, fmt::format("{}", shown->second));
 }
 
-JsonObject entryOfPiece(GoodsData& goods) {
+}  // namespace
+
+JsonObject profile_json::entryOfPiece(GoodsData& goods) {
     JsonObject entry;
     entry.add("objectId", goods.objectId)
         .add("type", static_cast<int>(goods.equipSlot))
@@ -97,7 +105,51 @@ JsonObject entryOfPiece(GoodsData& goods) {
     return entry;
 }
 
-}  // namespace
+void profile_json::readSharedMembers(GamePlayer& player, const Json& object) {
+    if (const auto text = object["nickName"].asString()) player.setNickName(*text);
+    takeNumber(object, "characterLevel", &player, &GamePlayer::setCharacterLevel);
+    takeNumber(object, "maxGameFloor", &player, &GamePlayer::setMaxGameFloor);
+    takeNumber(object, "maxGameFloor2", &player, &GamePlayer::setMaxGameFloor2);
+    takeNumber(object, "maxGameFloor3", &player, &GamePlayer::setMaxGameFloor3);
+    takeNumber(object, "totalGameFloor", &player, &GamePlayer::setTotalGameFloor);
+    takeNumber(object, "achievementPoint", &player, &GamePlayer::setAchievementPoint);
+    takeNumber(object, "wealth", &player, &GamePlayer::setWealth);
+    takeNumber(object, "monsterKillingCount", &player, &GamePlayer::setMonsterKillingCount);
+    takeNumber(object, "modelEye", &player, &GamePlayer::setModelEye);
+    takeNumber(object, "modelHelm", &player, &GamePlayer::setModelHelm);
+    takeNumber(object, "modelMouth", &player, &GamePlayer::setModelMouth);
+    if (const auto shown = object["helmetVisible"].asBool()) player.setHelmetVisible(*shown);
+}
+
+void profile_json::readEntries(const Json& entries, bool needsObjectId, std::vector<engine::RefPtr<GoodsData>>& worn) {
+    if (!entries.isArray()) return;
+    // The cloud hands each piece back as a text that holds its object.
+    for (const Json& element : entries.elements()) {
+        const std::optional<std::string> text = element.asString();
+        if (!text) continue;
+        if (EquipmentData* piece = pieceOfEntry(Json::parse(*text), needsObjectId)) worn.emplace_back(piece);
+    }
+}
+
+JsonObject& profile_json::writeSharedMembers(const GamePlayer& player, JsonObject& object) {
+    std::vector<JsonObject> pieces;
+    for (const engine::RefPtr<GoodsData>& goods : player.getEquipmentDatas())
+        if (goods) pieces.push_back(entryOfPiece(*goods));
+    return object.add("nickName", player.getNickName())
+        .add("characterLevel", player.getCharacterLevel())
+        .add("maxGameFloor", player.getMaxGameFloor())
+        .add("maxGameFloor2", player.getMaxGameFloor2())
+        .add("maxGameFloor3", player.getMaxGameFloor3())
+        .add("totalGameFloor", player.getTotalGameFloor())
+        .add("achievementPoint", player.getAchievementPoint())
+        .add("wealth", player.getWealth())
+        .add("monsterKillingCount", player.getMonsterKillingCount())
+        .add("modelEye", player.getModelEye())
+        .add("modelHelm", player.getModelHelm())
+        .add("modelMouth", player.getModelMouth())
+        .add("helmetVisible", player.getHelmetVisible())
+        .add("newEquipments", pieces);
+}
 
 void GamePlayer::setJson(const std::string& text) {
     const Json parsed = Json::parse(text);
@@ -109,52 +161,14 @@ void GamePlayer::setJsonObject(const Json& object) {
     if (const auto text = object["playerId"].asString()) objectId_ = *text;
     if (const auto text = object["username"].asString()) setUsername(*text);
     if (const auto text = object["pwd"].asString()) password_ = *text;
-    if (const auto text = object["nickName"].asString()) setNickName(*text);
-    takeNumber(object, "characterLevel", this, &GamePlayer::setCharacterLevel);
-    takeNumber(object, "maxGameFloor", this, &GamePlayer::setMaxGameFloor);
-    takeNumber(object, "maxGameFloor2", this, &GamePlayer::setMaxGameFloor2);
-    takeNumber(object, "maxGameFloor3", this, &GamePlayer::setMaxGameFloor3);
-    takeNumber(object, "totalGameFloor", this, &GamePlayer::setTotalGameFloor);
-    takeNumber(object, "achievementPoint", this, &GamePlayer::setAchievementPoint);
-    takeNumber(object, "wealth", this, &GamePlayer::setWealth);
-    takeNumber(object, "monsterKillingCount", this, &GamePlayer::setMonsterKillingCount);
-    takeNumber(object, "modelEye", this, &GamePlayer::setModelEye);
-    takeNumber(object, "modelHelm", this, &GamePlayer::setModelHelm);
-    takeNumber(object, "modelMouth", this, &GamePlayer::setModelMouth);
-    if (const auto shown = object["helmetVisible"].asBool()) setHelmetVisible(*shown);
-
-    const Json entries = object["newEquipments"];
-    if (entries.isArray()) {
-        std::vector<engine::RefPtr<GoodsData>> worn;
-        // The cloud hands each piece back as a text that holds its object.
-        for (const Json& element : entries.elements()) {
-            const std::optional<std::string> text = element.asString();
-            if (!text) continue;
-            if (EquipmentData* piece = pieceOfEntry(Json::parse(*text))) worn.emplace_back(piece);
-        }
-        if (!worn.empty()) setEquipmentDatas(std::move(worn));
-    }
+    profile_json::readSharedMembers(*this, object);
+    std::vector<engine::RefPtr<GoodsData>> worn;
+    profile_json::readEntries(object["newEquipments"], false, worn);
+    if (!worn.empty()) setEquipmentDatas(std::move(worn));
     if (const auto text = object["iconURL"].asString()) setIconURL(*text);
 }
 
 std::string GamePlayer::getJson() const {
-    std::vector<JsonObject> pieces;
-    for (const engine::RefPtr<GoodsData>& goods : equipment_)
-        if (goods) pieces.push_back(entryOfPiece(*goods));
     JsonObject profile;
-    profile.add("nickName", nickName_)
-        .add("characterLevel", characterLevel_)
-        .add("maxGameFloor", maxGameFloor_)
-        .add("maxGameFloor2", maxGameFloor2_)
-        .add("maxGameFloor3", maxGameFloor3_)
-        .add("totalGameFloor", totalGameFloor_)
-        .add("achievementPoint", achievementPoint_)
-        .add("wealth", wealth_)
-        .add("monsterKillingCount", monsterKillingCount_)
-        .add("modelEye", modelEye_)
-        .add("modelHelm", modelHelm_)
-        .add("modelMouth", modelMouth_)
-        .add("helmetVisible", helmetVisible_)
-        .add("newEquipments", pieces);
-    return profile.dump();
+    return profile_json::writeSharedMembers(*this, profile).dump();
 }

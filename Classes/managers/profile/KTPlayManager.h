@@ -1,22 +1,31 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "foundation/ScreenListeners.h"
 #include "managers/profile/LeaderboardType.h"
 
-/// One row of a board from the community kit.
+/// One row of a board retrieved from the community kit.
 class KTPlayerEntity : public engine::Ref {
 public:
     std::string nickName;
     std::string userId;
     std::string gameUserId;
     int score = 0;
-    /// From 1; 0 is not placed.
-    int rank = 0;
+    int rank = 0;  ///< from 1; 0 means not placed
     bool isMe = false;
     std::string avatarURL;
+};
+
+/// One retrieved board, its rows in board order, and the player's own row.
+class KTLeaderboardEntity : public engine::Ref {
+public:
+    std::vector<engine::RefPtr<KTPlayerEntity>> players;
+    engine::RefPtr<KTPlayerEntity> currentPlayer;
 };
 
 /// The leaderboard screen that waits for the kit's boards.
@@ -29,21 +38,78 @@ public:
                                               KTPlayerEntity* own) = 0;
 };
 
-/// The wrapper of the community kit. The kit is switched off, so most of it does nothing.
-class KTPlayManager {
+/// The kit's reward record; nothing reads its fields.
+struct Struct_KTReward {};
+
+/// The wrapper of the community kit. The kit is not linked, so its operations do nothing and its queries answer as a
+/// kit without a signed-in user would; what the wrapper computes itself is local.
+class KTPlayManager : public BagRootLayerListener {
 public:
     static KTPlayManager* getInstance();
 
-    bool isShowing() const { return false; }
+    // The kit, which is not there
+
+    void show() {}
     void hide() {}
+    void setUp() {}
+    void generalRegister() {}
     void logOut() {}
     void reLogIn() {}
+    void checkLogin() {}
+    void login() {}
     void setNotificationEnabled(bool) {}
-    void setNickName(const std::string&) {}
-    void reportScore(LeaderboardType, int) {}
+    void setUpNewActivity() {}
+    void setUpDeepLink() {}
+    void setUpDispatchRewards() {}
+    void setUpWindowCloseEvent() {}
+    /// `onDone` is never called.
+    void getNormalLeaderboards(std::function<void(bool)> onDone, bool friends, int start, int count);
     void getLeaderboard(LeaderboardType, bool, int, int, bool) {}
-    void resetLeaderboardsCallback();
+    void didRetrieveLeaderboard(bool, LeaderboardType, const std::vector<engine::RefPtr<KTPlayerEntity>>&,
+                                KTPlayerEntity*) {}
+    void reportScore(LeaderboardType, int) {}
+    void reportLocalScore(LeaderboardType) {}
+    void reportAllLocalScore() {}
+    void addTestData() {}
+    void addRewards(Struct_KTReward*) {}
+    void executeRewards(Struct_KTReward*) {}
+    void checkBagIsFull(Struct_KTReward*) {}
+    void closeBagCallback() override {}
+    void setNickName(const std::string&) {}
+    void setTotalPlayerChangedCallback(std::function<void(int)>) {}
+    void purgeLeaderboardCache() {}
+    void purgeUserCache() {}
 
-    /// The leaderboard screen that is open; not owned.
+    bool isShowing() const { return false; }
+    bool isEnabled() const { return false; }
+    bool leaderboardsAvailable() const { return true; }
+    bool isCurrentPlayerOnLeaderboard() const { return false; }
+    int getTotalPlayer() const { return 1; }
+    std::vector<std::string> getTopPlayerGameUserIds(int, bool) const { return {}; }
+    std::vector<engine::RefPtr<KTPlayerEntity>> getTopXPlayers(int, bool) const { return {}; }
+    std::string getCurrentUserAvatarURL() const { return {}; }
+
+    // What the wrapper does itself (KTPlayManager.cpp)
+
+    void resetLeaderboardsCallback();
+    static std::string leaderboardIDForType(LeaderboardType board);
+    static LeaderboardType leaderboardTypeForID(const std::string& id);
+    static int getLocalLeaderboardScoreForType(LeaderboardType board);
+    static std::string getUserId();
+    static std::string getGameUserId();
+    /// Renames the player in the retrieved boards and keeps the name.
+    void updateNickName(const std::string& name);
+    /// Looks through every retrieved board when `board` is -1. Empty when none has the user.
+    std::string getPlayerNickName(const std::string& gameUserId, int board) const;
+    /// The number's base-62 digits, least significant first; empty for a number that is not positive.
+    static std::string generateGameLoginCode(const std::string& decimal);
+    static std::string getDecimalNumber(const std::string& code);
+
+    /// The leaderboard screen that is open; it sets and clears this itself.
     KTPlayManagerDelegate* delegate = nullptr;
+
+private:
+    std::function<void(bool)> leaderboardCallback_;
+    int requestCount_ = 0;
+    std::map<std::string, engine::RefPtr<KTLeaderboardEntity>> boards_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 enum class SHARE_TYPE { WeChat = 0, Facebook = 1 };
 
 /// The screen that starts a share.
@@ -9,8 +11,29 @@ enum class ShareLayerType { SharePanel = 0, Title = 1 };
 class ShareUtil {
 public:
     static void shareType(SHARE_TYPE target, ShareLayerType origin);
+    /// One of the promotional texts, at random.
+    static std::string getShareContent(SHARE_TYPE target);
+    /// The game's page in the application store: the setting "storeLink".
+    static std::string getShareLink(SHARE_TYPE target);
     /// The player goes to rate the game.
     static void contentActive();
-    /// Asks the player for a rating.
+    /// Asks the player for a rating, at most once a day until the rating reward is settled.
     static void contentPassive();
 };
+
+/// The platform part's share dialogs, and what they report back.
+class MyShareLibs {
+public:
+    static constexpr char kPlatformClass[] = "com/orvane/game/util/ShareUtil";
+
+    static void doShare(SHARE_TYPE target, ShareLayerType origin, const std::string& content, const std::string& link);
+    static bool judgeWxInstall();
+    static SHARE_TYPE getShareType();
+    /// Pays the share reward once a day when it is switched on.
+    static void sharedSuccess(SHARE_TYPE target);
+    static void sharedFailed();
+};
+
+// Called by the platform part, on the engine thread.
+void Java_com_orvane_game_util_ShareUtil_sharedSuccess(int code);
+void Java_com_orvane_game_util_ShareUtil_sharedFailed();

@@ -22,7 +22,8 @@ enum class GetPlayerDataResultType {
 
 enum class ChannelAccountStatus { Usable = 1, OtherAccountAttached = 2, AccountHasOtherPlayer = 3 };
 
-/// The cloud account and the save file kept in it.
+/// The cloud account, the player record kept in it and the save file kept with that record. The platform part
+/// talks to the service; every answer comes back later, on the engine thread.
 class ZkCloudManagerC {
 public:
     using Progress = std::function<void(int)>;
@@ -30,19 +31,42 @@ public:
 
     static ZkCloudManagerC* getInstance();
 
+    // The account (CloudAccount.cpp)
+
+    void signUp(const std::string& username, const std::string& password, std::function<void(bool)> onDone);
+    void logIn(const std::string& username, const std::string& password, std::function<void(bool)> onDone);
+    void logIn(const std::string& attachedUserId, std::function<void(bool)> onDone);
+    void didFinishLoggingIn(const std::string& answer, const std::function<void(bool)>& onDone);
+    /// Null when no cloud player owns the channel account, or the look-up failed.
+    void loadPlayer(const std::string& attachedUserId, std::function<void(GamePlayer*)> onDone);
+    /// Empty at once when not logged in.
+    void loadPlayers(const std::vector<std::string>& usernames, std::function<void(const Players&)> onDone);
+    void saveCurrentPlayer();
+    void saveChannelAccount(const std::string& accountId);
+    void setCurrentPlayer(GamePlayer* player);
+    void clearPlayerCaches();
+    /// Also forgets that the account was logged in, so that nothing more goes out for it.
+    void logOut();
+
+    static std::string getGameUserId();
     static std::string getChannelAccount();
+    /// The account id without its last "_" part; empty when it has none.
+    static std::string parseAccountId(const std::string& accountId);
+
+    // The save file (CloudSaveFiles.cpp)
+
     static void checkChannelAccountStatus(const std::string& account,
                                           std::function<void(ChannelAccountStatus)> onStatus);
     void savePlayerDataInCloud(std::function<void(SavePlayerDataResultType)> onResult, Progress onProgress,
                                const std::string& account);
+    /// A download that is not whole or does not open with the page key is removed and reported as failed.
     void getPlayerDataInCloud(std::function<void(GetPlayerDataResultType, const std::string&)> onResult,
                               Progress onProgress, const std::string& account);
-
-    /// The cloud players of these user names.
-    void loadPlayers(const std::vector<std::string>& usernames, std::function<void(const Players&)> onDone);
+    void deletePlayerDataInCloud(std::function<void(bool)> onDone);
 
     /// What waits for `loadPlayers`; emptied by a screen that no longer wants the answer.
     std::function<void(const Players&)> playersCallback;
     /// Null until the cloud has answered a log-in.
     engine::RefPtr<GamePlayer> currentPlayer;
+    bool loggedIn = false;
 };

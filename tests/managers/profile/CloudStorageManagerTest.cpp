@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/CommonUtils.h"
+#include "foundation/Json.h"
+#include "foundation/Setting.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/GamePlayer.h"
+#include "managers/profile/ZkCloudManagerC.h"
 #include "roles/hero/HeroManager.h"
+#include "tests/managers/profile/CloudRequests.h"
 #include "tests/state/StateTest.h"
 
 using enum LeaderboardType;
@@ -13,6 +17,21 @@ namespace {
 class ProfileManager : public StateTest {
 protected:
     CloudStorageManager* manager = CloudStorageManager::getInstance();
+    ZkCloudManagerC* cloud = ZkCloudManagerC::getInstance();
+
+    void logInAs(const std::string& username) {
+        cloud->logIn(username, username, {});
+        const std::string record = JsonObject().add("username", username).add("objectId", "o-" + username).dump();
+        CloudRequests::answer(JsonObject().add("methodName", "logIn").add("result", true).add("json", record).dump());
+    }
+
+    static std::string playersAnswer(const std::vector<std::string>& usernames) {
+        JsonArray records;
+        for (const std::string& name : usernames) records.add(JsonObject().add("username", name).dump());
+        return JsonObject().add("methodName", "getPlayers").add("result", true).add("json", records.dump()).dump();
+    }
+
+    static int uploadStamp() { return Setting<int>{"prevSaveCurrentPlayerTime"}.get(); }
 };
 
 }  // namespace
@@ -58,5 +77,67 @@ TEST_F(ProfileManager, TheOwnProfileTakesServerValuesOnlyWhenTheServerIsUsed) {
     player->changed = false;
     manager->prepareLocalDataForPlayer(player);
     EXPECT_FALSE(player->changed);
+    game().onlineMode = OnlineMode::None;
+}
+
+TEST_F(ProfileManager, EachGateOpensOnceItsGapHasPassedAndClaimsTheSlot) {
+    struct Gate {
+        bool (CloudStorageManager::*check)();
+        int gap;
+    };
+    for (const Gate gate : {Gate{&CloudStorageManager::checkIfNeccessaryToSaveCurrentPlayer, 600},
+                            Gate{&CloudStorageManager::checkIfNeccessaryToRetrieveTopPlayers, 3600}}) {
+        EXPECT_TRUE((manager->*gate.check)()) << "a gate never passed is open";
+        driver.passTime(gate.gap - 1);
+        EXPECT_FALSE((manager->*gate.check)()) << gate.gap;
+        driver.passTime(1);
+        EXPECT_TRUE((manager->*gate.check)()) << gate.gap;
+        EXPECT_FALSE((manager->*gate.check)()) << "the slot was claimed";
+    }
+}
+
+TEST_F(ProfileManager, TheCloudUploadNeedsACloudPlayerAndThenClaimsItsSlotEvenWhenItStops) {
+    CloudRequests requests;
+    manager->saveCurrentPlayer();
+    EXPECT_EQ(uploadStamp(), 0) << "without a cloud player the gate is not touched";
+
+    logInAs("me");
+    manager->saveCurrentPlayer();
+    EXPECT_EQ(uploadStamp(), static_cast<int>(Driver::kStartTime));
+    EXPECT_EQ(requests.count("saveCurrentPlayer"), 0) << "the community kit does not place the player on a board";
+}
+
+TEST_F(ProfileManager, CloudTopPlayersComeFromTheStoredIdsAndTakeTheStoredNickNames) {
+    game().onlineMode = OnlineMode::Cloud;
+    CloudRequests requests;
+    logInAs("me");
+    manager->saveTopPlayerGameUserIdsAndNickNames({"u1", "u2", "u3"}, {"Ann", "Bob", "Cy"});
+
+    std::vector<std::vector<std::string>> received;
+    manager->getTopPlayers([&](const CloudStorageManager::Players& players) {
+        std::vector<std::string> names;
+        for (const auto& player : players) names.push_back(player->getNickName());
+        received.push_back(names);
+    });
+    EXPECT_EQ(requests.count("clearPlayerCaches"), 1);
+    EXPECT_EQ(requests.count("getPlayers"), 0) << "clearing forgot the stored ids, and the community kit has none";
+    EXPECT_EQ(Setting<int>{"TopPlayerCount"}.get(), 0);
+
+    manager->saveTopPlayerGameUserIdsAndNickNames({"u1", "u2", "u3"}, {"Ann", "Bob", "Cy"});
+    manager->retrieveTopPlayers();
+    EXPECT_EQ(Json::parse(requests.last("getPlayers"))["username"].dump(), R"(["u1","u2","u3"])");
+    CloudRequests::answer(playersAnswer({"u2", "stranger"}));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], (std::vector<std::string>{"Bob", ""}));
+    EXPECT_EQ(manager->loadTopPlayersDataFromDB().size(), 2u);
+
+    manager->cancelGettingTopPlayers();
+    manager->saveTopPlayerGameUserIdsAndNickNames({"u1"}, {"Ann"});
+    manager->retrieveTopPlayers();
+    CloudRequests::answer(playersAnswer({"u1"}));
+    EXPECT_EQ(received.size(), 1u) << "nobody is called after cancelling";
+    ASSERT_EQ(manager->getCachedTopPlayers().size(), 1u);
+    EXPECT_EQ(manager->getCachedTopPlayers()[0]->getNickName(), "Ann");
+    EXPECT_EQ(manager->loadTopPlayersDataFromDB().size(), 1u);
     game().onlineMode = OnlineMode::None;
 }

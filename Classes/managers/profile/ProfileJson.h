@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+class EquipmentData;
+class GamePlayer;
+class GoodsData;
+class Json;
+class JsonObject;
+
+/// What a profile's JSON form and the cloud's player record have in common: the shown values and the worn pieces.
+namespace profile_json {
+
+/// Null when the entry names no piece, or, where the cloud wants one, has no object id.
+EquipmentData* pieceOfEntry(const Json& entry, bool needsObjectId);
+JsonObject entryOfPiece(GoodsData& goods);
+
+void readSharedMembers(GamePlayer& player, const Json& object);
+/// Appends the pieces of an array of entry texts; anything but an array adds nothing.
+void readEntries(const Json& entries, bool needsObjectId, std::vector<engine::RefPtr<GoodsData>>& worn);
+JsonObject& writeSharedMembers(const GamePlayer& player, JsonObject& object);
+
+/// The cloud's player record: the shared members, the account's identity and the pieces of both its lists.
+std::string cloudRecord(const GamePlayer& player);
+void readCloudRecord(GamePlayer& player, const std::string& text);
+
+}  // namespace profile_json

@@ -1,0 +1,105 @@
+#include "managers/profile/ShareUtil.h"
+
+#include "engine/core/Random.h"
+#include "engine/io/Bridge.h"
+#include "foundation/DataController.h"
+#include "foundation/Notices.h"
+#include "foundation/PlatformClass.h"
+#include "foundation/Text.h"
+#include "managers/achievements/AchievementManager.h"
+#include "platform/UMengUtil.h"
+#include "state/GameController.h"
+
+namespace {
+
+constexpr int kFirstShareText = 521001;
+constexpr int kShareTexts = 6;
+constexpr int kShareReward = 30;
+constexpr int kRatingReward = 100;
+
+constexpr int kNoWeChatText = 700061;
+constexpr int kSharedWithoutRewardText = 700022;
+constexpr int kShareRewardText = 700059;
+constexpr int kShareFailedText = 700023;
+constexpr int kRatingQuestion = 700060;
+
+/// The codes by which the platform part knows the targets.
+constexpr int kWeChatCode = 1;
+constexpr int kFacebookCode = 2;
+
+constexpr PlatformClass kShareClass{MyShareLibs::kPlatformClass};
+
+void startShare(SHARE_TYPE target, ShareLayerType origin) {
+    GameController* game = GameController::getInstance();
+    game->shareType = static_cast<int>(target);
+    game->shareLayerType = static_cast<int>(origin);
+    MyShareLibs::doShare(target, origin, ShareUtil::getShareContent(target), ShareUtil::getShareLink(target));
+}
+
+}  // namespace
+
+void ShareUtil::shareType(SHARE_TYPE target, ShareLayerType origin) {
+    if (target == SHARE_TYPE::Facebook) return startShare(target, origin);
+    if (target != SHARE_TYPE::WeChat) return;
+    if (!MyShareLibs::judgeWxInstall()) {
+        notices().tell(localText(kNoWeChatText));
+        return;
+    }
+    startShare(target, origin);
+}
+
+std::string ShareUtil::getShareContent(SHARE_TYPE) {
+    return localText(static_cast<int>(engine::random::next() % kShareTexts) + kFirstShareText);
+}
+
+std::string ShareUtil::getShareLink(SHARE_TYPE) { return engine::bridge::getSetting("storeLink"); }
+
+void ShareUtil::contentActive() { AchievementManager::getInstance()->doAchieveGiveComment(); }
+
+void ShareUtil::contentPassive() {
+    if (GameController::getIsGotGiveCommentReward()) return;
+    const long long now = DataController::getNetworkTime();
+    if (!DataController::isAfterOneDayCross12PM(GameController::getGiveCommentTime(), now)) return;
+    const auto rate = [] {
+        if (GameController::getInstance()->isRateOpen && !GameController::getIsGotGiveCommentReward()) {
+            GameController::addDiamond(kRatingReward);
+            UMengUtil::reward(REWARD::Rating, kRatingReward);
+        }
+        GameController::setIsGotGiveCommentReward(true);
+        AchievementManager::getInstance()->doAchieveGiveComment();
+    };
+    notices().askToGo(localText(kRatingQuestion), rate);
+    GameController::setCommentTime(now);
+}
+
+void MyShareLibs::doShare(SHARE_TYPE target, ShareLayerType, const std::string& content, const std::string& link) {
+    const int code = target == SHARE_TYPE::Facebook ? kFacebookCode : kWeChatCode;
+    kShareClass.call("doShare", {engine::Value(code), engine::Value(content), engine::Value(link)});
+}
+
+bool MyShareLibs::judgeWxInstall() { return kShareClass.call("judgeWxInstall", {}, engine::Value(0)).asInt() == 1; }
+
+SHARE_TYPE MyShareLibs::getShareType() { return static_cast<SHARE_TYPE>(GameController::getInstance()->shareType); }
+
+void MyShareLibs::sharedSuccess(SHARE_TYPE target) {
+    const long long now = DataController::getNetworkTime();
+    const bool newDay = DataController::isAfterOneDayCross12PM(GameController::getShareTime(), now);
+    if (GameController::getInstance()->isShareOpen && newDay) {
+        GameController::addDiamond(kShareReward);
+        UMengUtil::reward(target == SHARE_TYPE::Facebook ? REWARD::FacebookShare : REWARD::WeChatShare, kShareReward);
+        notices().tell(localText(kShareRewardText, kShareReward, kShareReward));
+    } else {
+        notices().tell(localText(kSharedWithoutRewardText));
+    }
+    GameController::setShareTime(now);
+    AchievementManager::getInstance()->doAchieveShare();
+}
+
+void MyShareLibs::sharedFailed() { notices().tell(localText(kShareFailedText)); }
+
+void Java_com_orvane_game_util_ShareUtil_sharedSuccess(int code) {
+    if (code == kWeChatCode) MyShareLibs::sharedSuccess(SHARE_TYPE::WeChat);
+    if (code == kFacebookCode) MyShareLibs::sharedSuccess(SHARE_TYPE::Facebook);
+}
+
+void Java_com_orvane_game_util_ShareUtil_sharedFailed() { MyShareLibs::sharedFailed(); }

@@ -1,0 +1,342 @@
+#include "desktop/StandInCloud.h"
+
+#include <fmt/core.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "foundation/Json.h"
+#include "managers/profile/ZkCloudBridge.h"
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+constexpr char kAccountsFile[] = "accounts.json";
+constexpr int kDigestRounds = 10000;
+constexpr int kFileDone = 100;
+
+/// What "getFile" tells of a download.
+enum FileOutcome { kDownloaded = 1, kNotLoggedIn = 2, kCopyFailed = 3, kNoFile = 4 };
+
+std::string hex(const unsigned char* bytes, std::size_t length) {
+    std::string text;
+    for (std::size_t at = 0; at < length; ++at) text += fmt::format("{:02x}", bytes[at]);
+    return text;
+}
+
+std::string randomHex(std::size_t bytes) {
+    std::vector<unsigned char> drawn(bytes);
+    if (RAND_bytes(drawn.data(), static_cast<int>(bytes)) != 1) throw std::runtime_error("no random bytes");
+    return hex(drawn.data(), bytes);
+}
+
+std::string digestOf(const std::string& password, const std::string& salt) {
+    unsigned char digest[32];
+    PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                      reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), kDigestRounds,
+                      EVP_sha256(), sizeof digest, digest);
+    return hex(digest, sizeof digest);
+}
+
+bool sameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::optional<std::string> readWhole(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return bytes.str();
+}
+
+/// A save key names a file of the folder, so it may hold nothing but letters, digits and "_".
+bool isPlainName(const std::string& name) {
+    return !name.empty() &&
+           std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+/// The answer's members after its "methodName".
+std::string answerText(const char* method, const JsonObject& answer) {
+    const std::string members = answer.dump();
+    const std::string head = JsonObject().add("methodName", method).dump();
+    return members == "{}" ? head : head.substr(0, head.size() - 1) + "," + members.substr(1);
+}
+
+void answer(const char* method, const JsonObject& members) {
+    Java_com_orvane_game_cloud_ZkCloudManager_callbackResult(answerText(method, members));
+}
+
+struct Account {
+    std::string username;
+    std::string salt;
+    std::string digest;
+    std::string objectId;
+    std::string attachedUserId;
+    /// The record's own members, by name, as JSON texts; pieces of equipment as texts of their objects.
+    std::vector<std::pair<std::string, std::string>> members;
+};
+
+}  // namespace
+
+struct StandInCloud::State {
+    std::string folder;
+    std::vector<Account> accounts;
+    /// The object id of the account that is logged in; empty when none is.
+    std::string session;
+
+    void load() {
+        accounts.clear();
+        const std::optional<std::string> text = readWhole(folder + kAccountsFile);
+        if (!text) return;
+        for (const Json& stored : Json::parse(*text).elements()) {
+            Account account{
+                .username = stored["username"].asString().value_or(""),
+                .salt = stored["salt"].asString().value_or(""),
+                .digest = stored["digest"].asString().value_or(""),
+                .objectId = stored["objectId"].asString().value_or(""),
+                .attachedUserId = stored["attachedUserId"].asString().value_or(""),
+            };
+            for (const auto& [name, value] : stored["record"].members())
+                account.members.emplace_back(name, value.dump());
+            accounts.push_back(std::move(account));
+        }
+    }
+
+    void store() const {
+        std::string text = "[";
+        for (const Account& account : accounts) {
+            JsonObject record;
+            for (const auto& [name, value] : account.members) record.addRaw(name, value);
+            if (text.size() > 1) text += ",";
+            text += JsonObject()
+                        .add("username", account.username)
+                        .add("salt", account.salt)
+                        .add("digest", account.digest)
+                        .add("objectId", account.objectId)
+                        .add("attachedUserId", account.attachedUserId)
+                        .add("record", record)
+                        .dump();
+        }
+        files::createDirectory(folder);
+        if (!files::write(folder + kAccountsFile, text + "]"))
+            logError("The stand-in cloud cannot write its accounts into {}", folder);
+    }
+
+    Account* find(const auto& matches) {
+        const auto found = std::ranges::find_if(accounts, matches);
+        return found == accounts.end() ? nullptr : &*found;
+    }
+    Account* byName(const std::string& name) {
+        return find([&name](const Account& account) { return account.username == name; });
+    }
+    Account* logged() {
+        return session.empty() ? nullptr : find([this](const Account& account) { return account.objectId == session; });
+    }
+
+    static std::string recordOf(const Account& account) {
+        JsonObject record;
+        record.add("attachedUserId", account.attachedUserId)
+            .add("objectId", account.objectId)
+            .add("username", account.username);
+        for (const auto& [name, value] : account.members) record.addRaw(name, value);
+        return record.dump();
+    }
+
+    std::string filePath(const Account& account, const std::string& saveKey) const {
+        return fmt::format("{}files/{}.{}", folder, account.objectId, saveKey);
+    }
+
+    // The methods
+
+    JsonObject signUp(const Json& request) {
+        const std::string name = request["username"].asString().value_or("");
+        const std::string password = request["password"].asString().value_or("");
+        load();
+        if (name.empty() || password.empty() || byName(name)) return JsonObject().add("result", false);
+        Account account{.username = name, .salt = randomHex(16), .objectId = randomHex(12)};
+        account.digest = digestOf(password, account.salt);
+        accounts.push_back(std::move(account));
+        store();
+        return JsonObject().add("result", true);
+    }
+
+    JsonObject answerLogIn(Account* account) {
+        session = account ? account->objectId : "";
+        if (!account) return JsonObject().add("result", false);
+        return JsonObject().add("result", true).add("json", recordOf(*account));
+    }
+
+    JsonObject logIn(const Json& request) {
+        load();
+        Account* account = byName(request["username"].asString().value_or(""));
+        const std::string password = request["password"].asString().value_or("");
+        const bool fits = account && sameText(account->digest, digestOf(password, account->salt));
+        return answerLogIn(fits ? account : nullptr);
+    }
+
+    JsonObject logInWithAttachedUserId(const std::string& attachedUserId) {
+        load();
+        return answerLogIn(attachedUserId.empty() ? nullptr : find([&attachedUserId](const Account& account) {
+            return account.attachedUserId == attachedUserId;
+        }));
+    }
+
+    JsonObject getPlayers(const Json& request) {
+        load();
+        JsonArray records;
+        if (const auto attached = request["attachedUserId"].asString()) {
+            for (const Account& account : accounts)
+                if (!attached->empty() && account.attachedUserId == *attached) records.add(recordOf(account));
+        } else {
+            for (const Json& name : request["username"].elements())
+                if (const Account* account = byName(name.asString().value_or(""))) records.add(recordOf(*account));
+        }
+        return JsonObject().add("result", true).add("json", records.dump());
+    }
+
+    /// Only the logged-in player's own record is written to. Pieces are kept as the texts of their objects.
+    void saveCurrentPlayer(const Json& request) {
+        load();
+        Account* account = logged();
+        if (!account || request["objectId"].asString() != account->objectId) return;
+        for (const auto& [name, value] : request.members()) {
+            if (name == "objectId" || name == "username") continue;
+            if (name == "attachedUserId") {
+                account->attachedUserId = value.asString().value_or(account->attachedUserId);
+                continue;
+            }
+            std::string stored = value.dump();
+            if (value.isArray()) {
+                JsonArray texts;
+                for (const Json& element : value.elements())
+                    texts.add(element.isObject() ? element.dump() : element.asString().value_or(element.dump()));
+                stored = texts.dump();
+            }
+            const auto kept = std::ranges::find(account->members, name, &std::pair<std::string, std::string>::first);
+            if (kept == account->members.end())
+                account->members.emplace_back(name, stored);
+            else
+                kept->second = stored;
+        }
+        store();
+    }
+
+    JsonObject saveFile(const Json& request) {
+        load();
+        Account* account = logged();
+        const std::string saveKey = request["saveKey"].asString().value_or("");
+        const std::optional<std::string> bytes = readWhole(request["filePath"].asString().value_or(""));
+        if (!account || !isPlainName(saveKey) || !bytes) return JsonObject().add("result", false);
+        files::createDirectory(folder + "files");
+        if (!files::write(filePath(*account, saveKey), *bytes)) return JsonObject().add("result", false);
+        if (const auto attached = request["attachedUserId"].asString()) {
+            account->attachedUserId = *attached;
+            store();
+        }
+        return JsonObject().add("result", true);
+    }
+
+    JsonObject getFile(const Json& request) {
+        load();
+        const auto outcome = [](int resultType) {
+            return JsonObject()
+                .add("result", resultType == kDownloaded)
+                .add("json", JsonObject().add("resultType", resultType).dump());
+        };
+        Account* account = logged();
+        if (!account) return outcome(kNotLoggedIn);
+        if (const auto other = request["username"].asString()) account = byName(*other);
+        const std::string saveKey = request["saveKey"].asString().value_or("");
+        if (!account || !isPlainName(saveKey)) return outcome(kNoFile);
+        const std::optional<std::string> bytes = readWhole(filePath(*account, saveKey));
+        if (!bytes) return outcome(kNoFile);
+        return outcome(files::write(request["filePath"].asString().value_or(""), *bytes) ? kDownloaded : kCopyFailed);
+    }
+
+    JsonObject deleteFile(const Json& request) {
+        load();
+        const Account* account = logged();
+        const std::string saveKey = request["saveKey"].asString().value_or("");
+        const bool removed = account && isPlainName(saveKey) && files::remove(filePath(*account, saveKey));
+        return JsonObject().add("result", removed);
+    }
+};
+
+StandInCloud::StandInCloud(std::string folder) : state_(std::make_shared<State>()) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    state_->folder = std::move(folder);
+    const std::weak_ptr<State> weak = state_;
+
+    // An answer comes in a later frame; one for a cloud that has gone by then is dropped.
+    const auto answering = [weak](const char* method, JsonObject (State::*handle)(const Json&)) {
+        bridge::define(zk_cloud::kPlatformClass, method, [weak, method, handle](const bridge::Arguments& arguments) {
+            const Json request = Json::parse(arguments.empty() ? "" : arguments.front().asString());
+            scheduler::post([weak, method, handle, request] {
+                const std::shared_ptr<State> state = weak.lock();
+                if (!state) return;
+                answer(method, ((*state).*handle)(request));
+            });
+            return Value();
+        });
+    };
+    answering("signUp", &State::signUp);
+    answering("logIn", &State::logIn);
+    answering("getPlayers", &State::getPlayers);
+    answering("getFile", &State::getFile);
+    answering("deleteFile", &State::deleteFile);
+    bridge::define(zk_cloud::kPlatformClass, "saveFile", [weak](const bridge::Arguments& arguments) {
+        const Json request = Json::parse(arguments.empty() ? "" : arguments.front().asString());
+        scheduler::post([weak, request] {
+            const std::shared_ptr<State> state = weak.lock();
+            if (!state) return;
+            const JsonObject members = state->saveFile(request);
+            Java_com_orvane_game_cloud_ZkCloudManager_callbackProgress(kFileDone);
+            answer("saveFile", members);
+        });
+        return Value();
+    });
+    bridge::define(zk_cloud::kPlatformClass, "logInWithAttachedUserId", [weak](const bridge::Arguments& arguments) {
+        const std::string attached = arguments.empty() ? "" : arguments.front().asString();
+        scheduler::post([weak, attached] {
+            if (const std::shared_ptr<State> state = weak.lock())
+                answer("logInWithAttachedUserId", state->logInWithAttachedUserId(attached));
+        });
+        return Value();
+    });
+    bridge::define(zk_cloud::kPlatformClass, "saveCurrentPlayer", [weak](const bridge::Arguments& arguments) {
+        const Json request = Json::parse(arguments.empty() ? "" : arguments.front().asString());
+        scheduler::post([weak, request] {
+            if (const std::shared_ptr<State> state = weak.lock()) state->saveCurrentPlayer(request);
+        });
+        return Value();
+    });
+    bridge::define(zk_cloud::kPlatformClass, "logOut", [weak](const bridge::Arguments&) {
+        if (const std::shared_ptr<State> state = weak.lock()) state->session.clear();
+        return Value();
+    });
+    bridge::define(zk_cloud::kPlatformClass, "clearPlayerCaches", [](const bridge::Arguments&) { return Value(); });
+}
+
+std::string StandInCloud::folderFor(const std::string& dataFolder) {
+    const std::string configured = bridge::getSetting("cloudFolder");
+    if (!configured.empty()) return configured;
+    std::string beside = dataFolder;
+    while (beside.size() > 1 && beside.back() == '/') beside.pop_back();
+    return beside + "-cloud";
+}
+
+}  // namespace desktop

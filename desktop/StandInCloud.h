@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace desktop {
+
+/// The cloud account service of the platform part: accounts, their player records and their save files, kept in a
+/// folder of their own so that a second data folder reaches the same accounts. Passwords are kept only as salted
+/// digests. Every answer comes in a later frame, on the engine thread.
+class StandInCloud {
+public:
+    explicit StandInCloud(std::string folder);
+
+    /// The setting "cloudFolder", or else a folder beside the data folder: "saves" keeps its cloud in "saves-cloud".
+    static std::string folderFor(const std::string& dataFolder);
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace desktop
