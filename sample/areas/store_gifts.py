@@ -99,3 +99,19 @@ sheet("ui_billhint.plist", {
     "ui_bill_hint.png": disc(70, 70, "orange", "🧾", rim="gold"),
     "ui_bill_hint_count.png": disc(30, 30, "red", rim="white"),
 })
+
+# The detail popups of the gift packs, on the store's sheet
+
+texts({700123: "Purchases left: ", 513065: "Claim"})
+sheet("camp_general_iapshop.plist", {
+    "ui_iapshop_tips_paper.png": panel(550, 560, "parchment"),
+    "ui_iapshop_tips_paper1.png": panel(550, 520, "parchment"),
+    "ui_iapshop_btn_tips_03.png": button(220, 64, "stone", "Sold out"),
+    "ui_iapshop_btn_tips_04.png": button(220, 64, "blue", "▶ Watch"),
+    "ui_iapshop_line.png": plate(400, 30, "sand"),  # under the purchases left
+    "ui_iapshop_flag.png": banner(380, 70, "blood"),
+})
+# Laid over the popup's paper, around what it shows.
+picture("ui_iapshop_tips_paper2.png", frame(550, 560, "bronze", 6))
+effect("effect_store_02", glow(420, 90, "gold"), "idle", 1.6)
+effect("effect_store_03", glow(300, 80, "yellow"), "idle", 2.0)

@@ -3,11 +3,25 @@
 #include <functional>
 #include <memory>
 
-#include "Layer/common/BaseLayer.h"
+#include "Layer/store/IapShopPacksTipsLayer.h"
 #include "net/web/GiftPackageData.h"
 
-/// The popup of a gift pack that the server offers; its buy button runs `buy`.
-class IapShopWebPacksTipsLayer : public BaseLayer {
+/// The detail of a gift package that the server offers; it closes itself when the sale ends.
+class IapShopWebPacksTipsLayer : public PackTipsLayer {
 public:
-    static IapShopWebPacksTipsLayer* create(std::shared_ptr<GiftPackageData> pack, std::function<void()> buy);
+    static IapShopWebPacksTipsLayer* create(std::shared_ptr<GiftPackageData> package,
+                                            std::function<void()> buyCallback);
+    IapShopWebPacksTipsLayer(std::shared_ptr<GiftPackageData> package, std::function<void()> buyCallback);
+
+    bool init();
+    void ordinaryPacks();
+    void httpRequestTimeServerCallback(bool success) override;
+
+protected:
+    void countedDown() override;
+
+private:
+    std::shared_ptr<GiftPackageData> package;
+    /// The count is only known once the server has told the time, or failed to.
+    bool answered = false;
 };
