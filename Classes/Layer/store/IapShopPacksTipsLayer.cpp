@@ -17,22 +17,11 @@ constexpr Color kNameInk{54, 41, 10};
 constexpr Color kTitleInk{224, 217, 191};
 constexpr Color kWhite{255, 255, 255};
 constexpr int kTakeText = 513065;
-constexpr int kGerman = 5, kRussian = 8;
 /// A time-limited pack is on sale for 21 hours from its stamp.
 constexpr int kLimitedSale = 75600;
 // Five places of 79 take 398 points; a view of 385 would cut the fifth goods in half.
 constexpr Size kFirstPayGoods{398, 292}, kFirstPayCell{79, 82};
 constexpr Size kDescription{236, 125.2f}, kContents{372, 155.5f}, kCell{74, 77};
-
-float nameScale() {
-    const int language = GameController::getCurrentLanguage();
-    return language == kGerman || language == kRussian ? 0.7f : 0.8f;
-}
-
-/// The height of the rows of cells, never less than the view's.
-float rowsHeight(int cells, Size view, Size cell) {
-    return std::max(view.height, static_cast<float>(cells / 5 + 1) * cell.height + 6);
-}
 
 }  // namespace
 

@@ -42,6 +42,10 @@ protected:
     void addBuyButton(const store::StorePack& pack);
     void askServerTime();
     static void tellNoServerTime();
+    /// Longer languages get smaller names.
+    static float nameScale();
+    /// The height of rows of five cells, never less than the view's.
+    static float rowsHeight(int cells, engine::Size view, engine::Size cell);
     /// What the count does once a tick has taken it below 1.
     virtual void countedDown() {}
 

@@ -12,14 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kGerman = 5, kRussian = 8;
 constexpr Vec2 kPictureAt{135, 397};
 constexpr Size kDescription{236, 125.2f}, kContents{372, 155.5f}, kCell{74, 77};
-
-float nameScale() {
-    const int language = GameController::getCurrentLanguage();
-    return language == kGerman || language == kRussian ? 0.7f : 0.8f;
-}
 
 }  // namespace
 
@@ -76,9 +70,8 @@ void IapShopWebPacksTipsLayer::ordinaryPacks() {
     for (const auto [id, count] : contents) shown.push_back({id, count});
     Node* rows = Node::create();
     addGoods(rows, shown, kCell);
-    const float height =
-        std::max(kContents.height, static_cast<float>(rows->getChildren().size() / 5 + 1) * kCell.height + 6);
-    place(paper, verticalList(kContents, rows, height), {92, 131});
+    const int cells = static_cast<int>(rows->getChildren().size());
+    place(paper, verticalList(kContents, rows, rowsHeight(cells, kContents, kCell)), {92, 131});
 
     place(paper, sprite("ui_iapshop_tips_paper2.png"), {w / 2, h / 2});
     addBuyButton(pack);

@@ -71,6 +71,16 @@ void PackTipsLayer::addGoods(Node* rows, const std::vector<records::Goods>& good
     }
 }
 
+float PackTipsLayer::nameScale() {
+    constexpr int kGerman = 5, kRussian = 8;
+    const int language = GameController::getCurrentLanguage();
+    return language == kGerman || language == kRussian ? 0.7f : 0.8f;
+}
+
+float PackTipsLayer::rowsHeight(int cells, Size view, Size cell) {
+    return std::max(view.height, static_cast<float>(cells / kCellsInARow + 1) * cell.height + 6);
+}
+
 Label* PackTipsLayer::addPurchasesLeft(Vec2 at, int left) {
     return place(paper, textLabel(fmt::format("{}{}", localText(kPurchasesLeftText), left), 0.6f, kPaperInk), at,
                  {0, 0});

@@ -35,12 +35,7 @@ PurchaseGiftLayer::~PurchaseGiftLayer() {
 }
 
 std::string PurchaseGiftLayer::rewardText(const Value& gift) {
-    const std::vector<int> goods = Table::of(gift)["item"].asInts();
-    const std::vector<int> counts = Table::of(gift)["num"].asInts();
-    std::vector<std::string> rewards;
-    for (std::size_t i = 0; i < goods.size() && i < counts.size(); ++i)
-        rewards.push_back(fmt::format("{},{}", goods[i], counts[i]));
-    return records::writeList(rewards);
+    return records::rewardText(Table::of(gift)["item"].asInts(), Table::of(gift)["num"].asInts());
 }
 
 bool PurchaseGiftLayer::init() {

@@ -44,11 +44,11 @@ std::string supplyRecordWith(const std::string& record, int id) {
 }
 
 std::string supplyRewardText(const SupplyDataRef& row) {
-    std::vector<std::string> rewards;
-    if (row.diamonds != 0) rewards.push_back(fmt::format("{},{}", kDiamondsRewardId, row.diamonds));
+    std::vector<records::Goods> rewards;
+    if (row.diamonds != 0) rewards.push_back({kDiamondsRewardId, row.diamonds});
     for (const auto [id, count] : {std::pair{row.itemId1, row.itemCount1}, {row.itemId2, row.itemCount2}})
-        if (id != 0 && count != 0) rewards.push_back(fmt::format("{},{}", id, count));
-    return records::writeList(rewards);
+        if (id != 0 && count != 0) rewards.push_back({id, count});
+    return records::rewardText(rewards);
 }
 
 // A row

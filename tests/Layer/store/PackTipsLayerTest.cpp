@@ -5,7 +5,7 @@
 #include "Layer/store/IapShopWebPacksTipsLayer.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
-#include "foundation/MultifunctionControlManager.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "tests/Layer/ScreenTest.h"
 #include "tests/net/web/WebTest.h"
