@@ -45,7 +45,11 @@ void addFeature(Node* column, float y, const Feature& feature) {
 
     constexpr float kCaptionScale = 0.7f;
     Label* caption = titleLabel(localText(feature.caption), kCaptionScale, {189, 181, 163}, {.align = HAlign::Center});
-    GameController::adapterLabelView(caption, {100, 50});
+    // The room is measured on screen, the label's own size before its scale.
+    constexpr Size kCaptionRoom{100, 50};
+    if (GameController::adapterLabelView(caption,
+                                         {kCaptionRoom.width / kCaptionScale, kCaptionRoom.height / kCaptionScale}))
+        caption->setScale(caption->getScale() * kCaptionScale);
     if (caption->getScale() > kCaptionScale) caption->setScale(kCaptionScale);
     place(column, caption, {0, box.minY() - 5}, anchor::kBottom);
 
