@@ -70,7 +70,7 @@ sheet("transmogrify.plist", {
     "ui_transmogrify_hook01.png": icon("✔️", 26),
 })
 sheet("transmogrify_btn.plist", {
-    "ui_transmogrify_btn_firstchageget.png": button(120, 46, "red", "🎁 More"),
+    "ui_transmogrify_btn_firstchageget.png": button(80, 46, "red", "More"),
     "ui_transmogrify_btn_refresh01.png": disc(52, 52, "blue", "↩️"),
     "ui_transmogrify_btn_delete01.png": disc(52, 52, "red", "✖️"),
     "ui_transmogrify_quality_bg1.png": button(250, 44, "slate"),
