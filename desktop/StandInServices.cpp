@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -25,6 +27,8 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kJson[] = "application/json";
 constexpr char kWordList[] = "badword,坏蛋,骗子\n";
 constexpr char kForumPath[] = "/forum";
+/// The game asks with short forms; anything larger is refused before it is read, so no caller can fill the memory.
+constexpr std::size_t kLargestRequest = 1 << 20;
 constexpr char kForumPage[] =
     "<!doctype html><meta charset=utf-8><title>Forum</title><h1>Forum</h1><p>Nobody has written here yet.</p>\n";
 
@@ -118,6 +122,16 @@ StandInServices::StandInServices() {
     server_->new_task_queue = [] { return new httplib::ThreadPool(1); };
     server_->set_keep_alive_max_count(1);
     server_->set_tcp_nodelay(true);
+    server_->set_payload_max_length(kLargestRequest);
+    // Too large a body, or one without a declared length that could run on for ever (the game always declares one), is
+    // refused from its head, before it is read.
+    server_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        const bool unbounded = request.has_header("Transfer-Encoding");
+        if (!unbounded && request.get_header_value<std::uint64_t>("Content-Length") <= kLargestRequest)
+            return httplib::Server::HandlerResponse::Unhandled;
+        response.status = unbounded ? 411 : 413;
+        return httplib::Server::HandlerResponse::Handled;
+    });
     addRoutes(*server_);
 
     const int port = server_->bind_to_any_port(kLoopback);

@@ -1,5 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Layer/common/TipsLayer.h"
 #include "desktop/StandInServices.h"
@@ -80,6 +84,45 @@ TEST_F(StandIns, KeepTheCouponBalanceAndRefuseAnOverdraft) {
         EXPECT_EQ(state.couponNumber, 10);
     }
     EXPECT_EQ(bridge::getSetting("timeServiceUrl"), timeService) << "an address that is set must stay";
+}
+
+/// Sends `head` to the stand-ins over a bare connection and gives back the first line of their reply, or "" when none
+/// comes within two seconds.
+std::string replyToHead(const std::string& head) {
+    const std::string url = bridge::getSetting("timeServiceUrl");
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{2, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string reply;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(socket, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size())) {
+        char bytes[256];
+        const ssize_t got = ::recv(socket, bytes, sizeof bytes, 0);
+        if (got > 0) reply.assign(bytes, static_cast<std::size_t>(got));
+    }
+    ::close(socket);
+    return reply.substr(0, reply.find('\r'));
+}
+
+TEST_F(StandIns, RefuseABodyTooLargeOrWithoutALengthBeforeReadingItAndGoOnServing) {
+    const struct {
+        const char* header;
+        const char* status;
+    } cases[] = {
+        {"Content-Length: 1073741824", "HTTP/1.1 413 Payload Too Large"},
+        {"Transfer-Encoding: chunked", "HTTP/1.1 411 Length Required"},
+    };
+    for (const auto& [header, status] : cases) {
+        EXPECT_EQ(replyToHead(fmt::format("POST /MyTimeJSON_new/ HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n\r\n", header)),
+                  status)
+            << header;
+    }
+    EXPECT_EQ(replyToHead("GET /forum HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"), "HTTP/1.1 200 OK");
 }
 
 }  // namespace
