@@ -98,8 +98,10 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
         for (const std::uint8_t board : {kHeroLevelBoard, kEquipmentBoard, kAchievementBoard, kGoldBoard,
                                          kDreamScoreBoard, kDreamFloorBoard, kDreamNightmareFloorBoard})
             tails[board] = 0;
+        // Nothing here reads what the game sends it, so none of it is kept.
         gameServer_.emplace(GameServerPeer::Options{.tailScores = std::move(tails),
-                                                    .gameMasterPassword = bridge::getSetting("gameMasterPassword")});
+                                                    .gameMasterPassword = bridge::getSetting("gameMasterPassword"),
+                                                    .keepReceived = false});
         gameServer_->pointSettings();
     }
 }

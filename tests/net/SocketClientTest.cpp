@@ -146,3 +146,60 @@ TEST_F(Socket, AServerThatHasGoneDoesNotEndTheProcess) {
     client.close();
     EXPECT_EQ(client.getState(), State::Idle);
 }
+
+TEST_F(Socket, AFloodOfAnswersIsHeldToTheRingAndTheLinkGoesOn) {
+    GameServerPeer peer;
+    ASSERT_TRUE(client.connect(GameServerPeer::kHost, peer.port(), packer()));
+    ASSERT_TRUE(eventually([&] { return peer.connectionsOpen() == 1; }));
+
+    // Three rings' worth, written faster than the game takes them: what does not fit is let go.
+    INetPacking::SConnectChunk chunk;
+    packer()->InitConnectChunk(chunk);
+    const auto frameOf = [&](std::uint32_t id) {
+        INetPacking::PackList list;
+        list.push_back(packetOf(id, 2));
+        std::vector<std::uint8_t> frame(64);
+        std::uint16_t length = 0;
+        packer()->Packing(chunk, list, frame.data(), 64, length, nullptr);
+        frame.resize(length);
+        return frame;
+    };
+    const std::vector<std::uint8_t> one = frameOf(1500);
+    std::vector<std::uint8_t> batch;
+    for (int i = 0; i < 100; ++i) batch.insert(batch.end(), one.begin(), one.end());
+    for (int i = 0; i < 3 * SocketClient::kRingCapacity / 100; ++i) peer.sendRaw(batch);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    std::size_t held = 0;
+    for (CPack pack = client.recv(); !pack.Empty(); pack = client.recv()) held += pack.GetProto() == 1500;
+    EXPECT_EQ(held, SocketClient::kRingCapacity);
+    EXPECT_TRUE(client.isRunning());
+    peer.sendRaw(frameOf(1501));
+    CPack next;
+    EXPECT_TRUE(eventually([&] { return !(next = client.recv()).Empty(); }));
+    EXPECT_EQ(next.GetProto(), 1501u);
+}
+
+TEST_F(Socket, AFrameOfTheLargestLengthCutOffByThePeerLeavesTheClientToCloseCleanly) {
+    auto peer = std::make_unique<GameServerPeer>();
+    ASSERT_TRUE(client.connect(GameServerPeer::kHost, peer->port(), packer()));
+    ASSERT_TRUE(eventually([&] { return peer->connectionsOpen() == 1; }));
+
+    // The head claims every byte that a frame can have; all but the last come, then the peer is gone.
+    INetPacking::SConnectChunk chunk;
+    packer()->InitConnectChunk(chunk);
+    const ProtocolKeys keys = *ProtocolKeys::fromSettings();
+    std::vector<std::uint8_t> frame(0x1FFF - 1, 0);
+    frame[2] = 0x1F;
+    frame[3] = 0xFF;
+    CodeNetPackHead(frame.data(), keys.maskFor(chunk.connectKey), chunk.connectKey);
+    for (std::size_t at = 0; at < frame.size(); at += 1000)
+        peer->sendRaw({frame.begin() + at, frame.begin() + std::min(at + 1000, frame.size())});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    peer.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    EXPECT_TRUE(client.recv().Empty());
+    client.close();
+    EXPECT_EQ(client.getState(), State::Idle);
+}

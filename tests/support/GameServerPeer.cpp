@@ -162,9 +162,11 @@ bool GameServerPeer::readFrom(Connection& connection) {
         if (!packer_.Unpacking(0, connection.chunk, connection.buffer.data(), packs, nullptr)) return false;
         connection.buffer.erase(connection.buffer.begin(), connection.buffer.begin() + length);
         for (const CPack& pack : packs) {
-            received_.push_back({static_cast<std::uint16_t>(pack.GetProto()),
-                                 {pack.GetDataPtr(), pack.GetDataPtr() + pack.GetDataLen()},
-                                 connection.gamePort});
+            if (options_.keepReceived) {
+                received_.push_back({static_cast<std::uint16_t>(pack.GetProto()),
+                                     {pack.GetDataPtr(), pack.GetDataPtr() + pack.GetDataLen()},
+                                     connection.gamePort});
+            }
             if (!silent_) deal(connection, pack);
         }
     }

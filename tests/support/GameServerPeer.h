@@ -32,6 +32,9 @@ public:
         std::size_t rowsPerMessage = 50;
         /// What the operators' requests must carry; none refuses them all.
         std::string gameMasterPassword;
+        /// Keeps what arrives for `takeReceived`; a peer that nobody looks into leaves it off, or it would grow for as
+        /// long as a game plays.
+        bool keepReceived = true;
     };
 
     /// A message as it arrived: its id and its body.
