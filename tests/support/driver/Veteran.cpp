@@ -7,8 +7,10 @@
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "managers/cards/MonsterCardManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/Inventory.h"
+#include "managers/pets/PetManager.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
@@ -26,6 +28,7 @@ constexpr int kDeepestFloor = 90, kCheckpoints = 10;
 constexpr int kHeroLevel = 45;
 constexpr int kBagPages = 3, kStoredGoods = 8;
 constexpr int kMostDraws = 1000;
+constexpr std::size_t kPets = 2, kCards = 3;
 
 void openEverything() {
     GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
@@ -99,6 +102,24 @@ void giveGoods() {
     fillBag();
 }
 
+/// The first pets of the table, the first at war, and the first cards, so that their screens open from the town.
+void giveCompanions() {
+    PetManager& pets = *PetManager::getInstance();
+    const std::vector<std::string>& petIds = pets.petListConfig.keys();
+    for (std::size_t index = 0; index < std::min(kPets, petIds.size()); ++index) {
+        const int petId = toInt(petIds[index]);
+        Pet* pet = pets.getPetByPetID(petId) ? nullptr : pets.createPet(petId);
+        if (!pet) continue;
+        pets.addPetToList(pet);
+        if (!pets.getGotoWarPet()) pets.setGotoWarPet(pet, true);
+        pets.updateAttrData(petId, false, true);
+    }
+    MonsterCardManager& cards = *MonsterCardManager::getInstance();
+    const std::vector<std::string>& cardIds = cards.basisConfig.keys();
+    for (std::size_t index = 0; index < std::min(kCards, cardIds.size()); ++index)
+        cards.addCardDataByCardId(toInt(cardIds[index]));
+}
+
 }  // namespace
 
 bool startAsVeteran(Driver& driver) {
@@ -113,6 +134,7 @@ bool startAsVeteran(Driver& driver) {
         giveMoney();
         trainHero();
         giveGoods();
+        giveCompanions();
     }
     GlobalSchedule::start(0, 0);
     LoadingLayer::start(LOADING_TYPE::TitleToTown);
