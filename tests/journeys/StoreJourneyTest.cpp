@@ -6,7 +6,9 @@
 #include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
+#include "managers/inventory/EquipmentManager.h"
 #include "managers/store/GiftPackageManager.h"
+#include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
 #include "platform/PurchasePlatform.h"
 #include "tests/support/TownTest.h"
@@ -14,6 +16,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr int kHealingPotion = 90030;
 
 int diamonds() { return GameController::DB_getDiamond(DataController::DB_NAME); }
 
@@ -28,6 +32,23 @@ protected:
         if (!driver.tap("ui_left_btn_iapshop.png")) return nullptr;
         driver.wait(1);
         return driver.find<IapShopLayer>();
+    }
+    /// Opens the gift tab with only these of the store's own packs on it.
+    void openGiftsWith(const char* packIds) {
+        DataController::setAllPackagesId(packIds);
+        IapShopDataManage::destroyInstance();
+        ASSERT_TRUE(openStore());
+        ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));
+        ASSERT_TRUE(driver.until("Daily packs")) << driver.tree();
+    }
+    /// Taps a card by its title, buys the pack in the detail popup and says yes to whatever follows.
+    void buyFromDetail(const char* title) {
+        ASSERT_TRUE(driver.tap(title)) << driver.tree();
+        ASSERT_TRUE(driver.until("ui_iapshop_btn_tips.png", 3)) << driver.tree();
+        ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));
+        driver.wait(1.5f);
+        for (int i = 0; i < 4 && driver.sees(TipsLayer::kOkPicture); ++i) answer(true);
+        driver.wait(1);
     }
     void awaitCoupons(int balance) {
         ASSERT_TRUE(driver.until([=] { return game().couponNumber == balance; })) << game().couponNumber;
@@ -175,6 +196,37 @@ TEST_F(StoreJourney, AnOrderDeliveredAgainByTheRestoreIsCreditedOnce) {
     EXPECT_EQ(purchases::unfinishedCount(), 0);
     EXPECT_EQ(game().couponNumber, 360);
     EXPECT_TRUE(GameController::DB_getIsFirstCouponPayOne()) << "the credited order was only finished";
+}
+
+TEST_F(StoreJourney, AGiftPackBoughtForDiamondsOrMoneyPaysItsGoodsOnce) {
+    GameController::addDiamond(200);
+    openGiftsWith("3001_102002");
+    const int before = diamonds();
+    const int potions = EquipmentManager::getInstance()->getUseItemNum(kHealingPotion);
+    buyFromDetail("Potion Bundle");  // 50 diamonds for five healing and five mana potions
+    EXPECT_EQ(diamonds(), before - 50);
+    EXPECT_EQ(EquipmentManager::getInstance()->getUseItemNum(kHealingPotion), potions + 5);
+    buyFromDetail("Delver's Crate");  // bought with money, 60 diamonds among its goods
+    EXPECT_EQ(diamonds(), before - 50 + 60);
+    EXPECT_EQ(PackGrants::owedCount(), 0);
+    EXPECT_EQ(purchases::unfinishedCount(), 0);
+    driver.wait(2);
+    EXPECT_EQ(diamonds(), before - 50 + 60) << "each pack paid once";
+    EXPECT_EQ(EquipmentManager::getInstance()->getUseItemNum(kHealingPotion), potions + 5);
+}
+
+TEST_F(StoreJourney, TheServersPackIsBoughtAndCounted) {
+    setServerCoupons(200);
+    ASSERT_TRUE(openStore());
+    awaitCoupons(200);
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));
+    ASSERT_TRUE(driver.until("Climber's Bundle")) << driver.tree();
+    const int potions = EquipmentManager::getInstance()->getUseItemNum(kHealingPotion);
+    buyFromDetail("Climber's Bundle");
+    awaitCoupons(80);
+    EXPECT_EQ(EquipmentManager::getInstance()->getUseItemNum(kHealingPotion), potions + 5);
+    EXPECT_EQ(GiftPackageManager::getInstance()->getPackagePurchasedNumberById(7001), 1);
+    EXPECT_EQ(PackGrants::owedCount(), 0);
 }
 
 }  // namespace

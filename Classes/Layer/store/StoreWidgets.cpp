@@ -54,11 +54,15 @@ void layRow(Node* holder, const std::vector<Node*>& pieces) {
     }
 }
 
-/// A former price, struck through.
-Node* struck(Label* label) {
+/// A former price, struck through, and the room that keeps it clear of the price that follows.
+void addStruck(std::vector<Node*>& pieces, Label* label) {
+    constexpr float kRoomAfter = 12;
     label->setAnchorPoint(anchor::kCentre);
     placeCentred(label, sprite("ui_iapshop_red.png"), 10);
-    return label;
+    pieces.push_back(label);
+    Node* room = Node::create();
+    room->setContentSize({kRoomAfter, 0});
+    pieces.push_back(room);
 }
 
 Label* centred(Label* label) {
@@ -163,15 +167,14 @@ void fillPriceRow(Node* holder, const StorePack& pack, bool onSale) {
             pieces.push_back(scaled(
                 sprite(pack.price == PackPrice::Diamonds ? "symbol_gaming_diamond.png" : "symbol_gaming_reel.png"),
                 0.75f));
-            if (pack.formerAmount != 0)
-                pieces.push_back(struck(titleLabel(std::to_string(pack.formerAmount), 1, kCream)));
+            if (pack.formerAmount != 0) addStruck(pieces, titleLabel(std::to_string(pack.formerAmount), 1, kCream));
             pieces.push_back(centred(titleLabel(std::to_string(pack.amount), 1, kCream)));
             break;
         case PackPrice::Money: {
             const std::string now = priceLevelText(pack.amount);
             if (now.empty()) return;
             const std::string before = pack.formerAmount != 0 ? priceLevelText(pack.formerAmount) : std::string();
-            if (!before.empty()) pieces.push_back(struck(titleLabel(before, 1, kMoneyPrice)));
+            if (!before.empty()) addStruck(pieces, titleLabel(before, 1, kMoneyPrice));
             pieces.push_back(centred(titleLabel(now, 1, kMoneyPrice)));
             break;
         }
