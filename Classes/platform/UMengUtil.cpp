@@ -79,10 +79,10 @@ void UMengUtil::reward(REWARD kind, int amount) {
 }
 
 // The report key is the price tier; the order and the product are not part of the report.
-void UMengUtil::pay_Crystal(const std::string&, int key, int count, int amount, int) {
-    const auto index = static_cast<std::size_t>(key);
+void UMengUtil::pay_Crystal(const std::string&, CONSUME_KEY tier, int source, int coin, int) {
+    const auto index = static_cast<std::size_t>(tier);
     const double cash = index < kTierYuan.size() ? kTierYuan[index] : 0;
-    kClient.call("pay", {cash, count, static_cast<double>(amount)});
+    kClient.call("pay", {cash, source, static_cast<double>(coin)});
 }
 
 void UMengUtil::setUserLevel(int level) { kClient.call("setUserLevel", {level}); }

@@ -70,6 +70,18 @@ enum class REWARD {
     MoreGames = 7,
 };
 
+/// The price tier of a completed purchase, by its price in yuan.
+enum class CONSUME_KEY {
+    Yuan6 = 0,
+    Yuan18 = 1,
+    Yuan30 = 2,
+    Yuan68 = 3,
+    Yuan128 = 4,
+    Yuan198 = 5,
+    Yuan328 = 6,
+    Yuan648 = 7,
+};
+
 /// Usage events for the analytics service, handed to the host's analytics client.
 class UMengUtil {
 public:
@@ -86,8 +98,8 @@ public:
     static void startKillMonster(const std::string& monster, TOLM_DIFFICULTY difficulty);
     static void finishKillMonster(const std::string& monster, TOLM_DIFFICULTY difficulty);
     static void failKillMonster(const std::string& monster, TOLM_DIFFICULTY difficulty);
-    /// A completed purchase: its order, the product's report key, how many were bought, the amount and the product.
-    static void pay_Crystal(const std::string& orderId, int key, int count, int amount, int productType);
+    /// A completed purchase: its order, its price tier, where it came from, the diamonds granted and the product.
+    static void pay_Crystal(const std::string& orderId, CONSUME_KEY tier, int source, int coin, int productType);
 
     // Hooks of other services, which are not in use.
     static void eventCustom() {}

@@ -86,7 +86,7 @@ TEST_F(Analytics, PaymentsReportTheTierPriceAndTheDiamonds) {
     const std::pair<int, double> tiers[] = {{0, 6}, {5, 198}, {7, 648}, {9, 0}, {-1, 0}};
     for (const auto [tier, cash] : tiers) {
         calls.clear();
-        UMengUtil::pay_Crystal("order", tier, 1, 300, 0);
+        UMengUtil::pay_Crystal("order", static_cast<CONSUME_KEY>(tier), 1, 300, 0);
         ASSERT_EQ(only().method, "pay");
         EXPECT_EQ(only().arguments.at(0).asDouble(), cash) << "tier " << tier;
         EXPECT_EQ(only().arguments.at(1).asInt(), 1);

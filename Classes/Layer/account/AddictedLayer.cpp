@@ -11,7 +11,7 @@ namespace text = announcement_text;
 
 namespace {
 
-constexpr char kRules[] =
+constexpr char desAddictedString[] =
     "\n根据国家相关规定，我们已经在游戏内开启防沉迷限制，还请各位冒险家留意，规则如下：\n"
     "  1、未完成实名认证的玩家将不能登录游戏。\n"
     "  2、未成年玩家将受到限制如下：\n"
@@ -43,7 +43,7 @@ bool AddictedLayer::init() {
 }
 
 void AddictedLayer::refreshPanel() {
-    Label* rules = textLabel(kRules, 0.9f, kPanelInk, {.wrap = widthOf(panel) * text::kWidthShare});
+    Label* rules = textLabel(desAddictedString, 0.9f, kPanelInk, {.wrap = widthOf(panel) * text::kWidthShare});
     rules->setLineHeight(rules->getLineHeight() + 3);
     hangText(text::container(panel), rules, text::viewSize(panel), text::viewCorner(panel));
 }

@@ -159,14 +159,14 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
         if (const Tier* tier = diamondTier(productType)) {
             const int amount = tierAmount(*tier, tierAmounts[static_cast<std::size_t>(tier->index)]);
             tier->clearFirst(false);
-            UMengUtil::pay_Crystal(orderId, tier->reportKey, 1, amount, productType);
+            UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(tier->reportKey), 1, amount, productType);
             GameController::addDiamond(amount);
             price = tier->price;
             reportIndex = tier->index;
         } else if (const Tier* coupons = couponTier(productType); coupons) {
             const int amount = tierAmount(*coupons, tierAmounts[static_cast<std::size_t>(coupons->index)]);
             coupons->clearFirst(false);
-            UMengUtil::pay_Crystal(orderId, coupons->reportKey, 1, amount, productType);
+            UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(coupons->reportKey), 1, amount, productType);
             price = coupons->price;
             reportIndex = coupons->index;
         } else {
