@@ -85,6 +85,7 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
     if (!options.settingsFile.empty()) readSettings(options.settingsFile);
     defineDeviceAnswers(std::move(openLink));
     defineGuestAccount();
+    definePublisherKit();
     defineInstantVideos();
     definePretendPurchases();
     defineAnalyticsLog();

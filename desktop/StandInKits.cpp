@@ -10,6 +10,7 @@
 #include "foundation/NativeEntryPoints.h"
 #include "managers/profile/ShareUtil.h"
 #include "platform/AndroidAccountManager.h"
+#include "platform/DravestSDKUtil.h"
 #include "platform/UMengUtil.h"
 #include "platform/VideoAdManagerWrapper.h"
 
@@ -78,6 +79,40 @@ void defineGuestAccount() {
                Java_com_orvane_game_account_AndroidAccount_authCallback(*signedIn, subChannel);
            }));
     define("JNI_doSwitchAccount", later([] { Java_com_orvane_game_account_AndroidAccount_switchAccountCallback(1); }));
+}
+
+void definePublisherKit() {
+    const auto define = [](std::string_view name, bridge::Method method) {
+        bridge::define(DravestSDKUtil::kPlatformClass, name, std::move(method));
+    };
+    for (const std::string_view report : {"JNI_firstTimePlayReport", "JNI_registerReport", "JNI_loginReport",
+                                          "JNI_logoutReport", "JNI_levelUpReport", "JNI_roleCreateReport"}) {
+        define(report, [report](const bridge::Arguments&) {
+            logInfo("publisher {}", report);
+            return Value();
+        });
+    }
+    const auto phone = std::make_shared<std::string>();
+    define("JNI_getUserId", answering("guest"));
+    define("JNI_getChannelNo", answering("000000"));
+    define("JNI_getIsAnonymous", answering(0));
+    define("JNI_getIsPhoneBinding", [phone](const auto&) { return Value(phone->empty() ? 0 : 1); });
+    define("JNI_getBindingPhoneNumber", [phone](const auto&) { return Value(*phone); });
+    define("JNI_setLoginType", answering(Value()));
+    define("JNI_sendPhoneBindInfo", answering(Value()));
+    // Every code is sent and every binding succeeds; no message leaves the machine.
+    define("JNI_sendSMSVerification",
+           later([] { Java_com_orvane_game_account_DravestSDKUtil_responsSMSVerification(100, ""); }));
+    define("JNI_sendPhoneBinding", [phone](const bridge::Arguments& arguments) {
+        const std::string number = arguments.empty() ? "" : arguments[0].asString();
+        scheduler::post([phone, number] {
+            *phone = number;
+            Java_com_orvane_game_account_DravestSDKUtil_responsPhoneBinding(100, "");
+        });
+        return Value();
+    });
+    define("JNI_sendCardBinding",
+           later([] { Java_com_orvane_game_account_DravestSDKUtil_responsCardBinding(100, ""); }));
 }
 
 void defineInstantVideos() {

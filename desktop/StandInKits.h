@@ -5,6 +5,10 @@ namespace desktop {
 /// The channel account: a local guest who is logged in, and whose every login succeeds.
 void defineGuestAccount();
 
+/// The publisher's kit: a local guest on the publisher's own channel, with no phone bound until a binding, which
+/// always succeeds, as do identity-card bindings. Reports go to the verbose log; nothing leaves the machine.
+void definePublisherKit();
+
 /// Rewarded videos that are always ready and end in the next frame. No advert is shown.
 void defineInstantVideos();
 

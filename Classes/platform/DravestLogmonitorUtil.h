@@ -1,15 +1,55 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-/// Reports to the publisher's log service.
+class JsonObject;
+
+/// Reports of the player's life cycle to the publisher. Here the kit sends them; the JSON reports are the form in
+/// which a build without the kit posts them to the publisher's log service itself.
 class DravestLogmonitorUtil {
 public:
+    DravestLogmonitorUtil() = delete;
+
+    // Through the kit
+
     static void checkAndReportFirstTimePlay();
+    static void activationReport();
+    /// Once for each device.
     static void checkAndReportRegister();
+    static void registerReport();
+    static void setRoleCreateFlag(bool created);
+    static bool getRoleCreateFlag();
+    static void checkAndReportRoleCreate();
+    static void roleCreateReport();
     static void loginReport();
     static void logoutReport();
-    static void setRoleCreateFlag(bool created);
-    /// A completed purchase: its price, the amount that the price stands for, and its order.
+    /// A completed purchase: its price, the amount that the price stands for, and its order. The kit reports
+    /// purchases itself, so nothing is sent.
     static void payReport(int price, int amount, const std::string& orderId);
+
+    // Posted to the log service
+
+    static void iosActivationReport();
+    static void iosRegisterReport();
+    static void iosRoleCreateReport();
+    static void iosLoginLogoutReport(bool login, bool newAccount);
+    static void iosPayReport(int price, int amount, const std::string& orderId);
+    /// The members that every report begins with; an activation has no account yet.
+    static void setBaseParams(JsonObject& report, bool activation);
+    static void iosDoReport(const std::string& path, const JsonObject& report);
+
+    static std::string getAccountName();
+    static std::string getRoleId();
+    static std::string getNicknameString();
+    static std::string getLVString();
+    static int getFCurrentDiamond();
+    static int getCurrentDiamond();
+    /// Today, as eight digits.
+    static std::string getDateString();
+    static std::string getGameUserId();
+    static std::string getSign(const std::string& first, const std::string& date);
+
+    static bool m_roleCreateFlag;
+    static std::int64_t m_lastLoginTime;
 };

@@ -1,11 +1,103 @@
 #pragma once
 
-/// The publisher's service kit.
+#include <string>
+#include <string_view>
+
+/// The publisher's service kit in the platform part: the player's life-cycle reports, the kit's own pages, what the
+/// kit knows of the player and the installation, and the phone and identity-card bindings. A method that the kit
+/// lacks does nothing and answers a neutral value.
 class DravestSDKUtil {
 public:
-    static bool getIsPhoneBinding();
-    /// Whether the account is a guest's.
-    static bool getIsAnonymous();
-    /// The game's index of the distribution channel; 0 for an unknown one.
+    static constexpr char kPlatformClass[] = "com/orvane/game/account/DravestSDKUtil";
+
+    DravestSDKUtil() = delete;
+
+    // Life-cycle reports
+
+    static void activationReport();
+    /// The first start of the installation, once.
+    static void checkAndReportFirstTimePlay();
+    /// Once for each user of the kit.
+    static void checkAndReportRegister();
+    static void registerReport();
+    static void loginReport();
+    static void logoutReport();
+    static void levelUpReport();
+    /// The kit reports the role itself; the text is not passed on.
+    static void roleCreateReport(const std::string& role);
+
+    // The kit's pages
+
+    static void helper();
+    static void accountCenter();
+    static void showHelpPage();
+    static void exit();
+    static void showPrivacyAgreement();
+    static void setLoginType(int type);
+
+    // What the kit knows
+
+    static std::string getUserId();
+    static std::string getPlayerAdult();
+    static std::string getChannelNo();
+    static std::string getAge();
+    static std::string getIDCard();
+    static std::string getBindingPhoneNumber();
+    static std::string getPackageName();
+    static std::string getAppID();
+    /// 0 when no phone is bound; 1 when the kit cannot say.
+    static int getIsPhoneBinding();
+    /// 0 for an account that is not a guest's; 1 when the kit cannot say.
+    static int getIsAnonymous();
+    static bool isDravestPack();
+    static bool isKTOn();
+    static bool isGMToolOn();
+    static bool getTapTapInstalled();
+
+    // Bindings. The kit answers through the binding forms' entry points below.
+
+    /// Purpose 1 asks for a code to bind a phone, 2 for one to bind an identity card.
+    static void sendSMSVerification(const std::string& phone, int purpose);
+    static void sendPhoneBinding(const std::string& phone, const std::string& code);
+    static void sendCardBinding(const std::string& name, const std::string& idNumber, const std::string& code);
+    /// Tells the kit that a binding has changed.
+    static void sendPhoneBindInfo();
+
+    // The distribution channel
+
+    /// The game's index of a channel number of the kit; 0 for one it does not know.
+    static int channelIndex(std::string_view kitNumber);
+    /// Asks the kit each time.
     static int getConvertedChannelNoInt();
+    /// The index as text, or else the kit's own number; kept once known.
+    static std::string getConvertedChannelNo();
+    static std::string convertedNo;
+
+    // What the kit asks of the game
+
+    static std::string getNicknameString();
+    static std::string getLVString();
+    static std::string getGameUserId();
+    static std::string getKTPlayUserId();
+    /// Both read the game database that is in use; a run writes its changes there as it goes.
+    static int getCurrentDiamond();
+    static int getFCurrentDiamond();
+    static bool isChannelNoAccount() { return false; }
 };
+
+// What the kit calls, on the engine thread.
+
+std::string Java_com_orvane_game_account_DravestSDKUtil_getNicknameString();
+std::string Java_com_orvane_game_account_DravestSDKUtil_getLVString();
+std::string Java_com_orvane_game_account_DravestSDKUtil_getGameUserId();
+std::string Java_com_orvane_game_account_DravestSDKUtil_getKTPlayUserId();
+std::string Java_com_orvane_game_account_DravestSDKUtil_getWebUserID();
+int Java_com_orvane_game_account_DravestSDKUtil_getCurrentDiamond();
+int Java_com_orvane_game_account_DravestSDKUtil_getFCurrentDiamond();
+bool Java_com_orvane_game_account_DravestSDKUtil_isChannelNoAccount();
+/// The kit has signed the player out: the login scene takes over.
+void Java_com_orvane_game_account_DravestSDKUtil_sdkLogOut();
+/// The answers to the binding forms' requests; code 100 is a success.
+void Java_com_orvane_game_account_DravestSDKUtil_responsSMSVerification(int code, const std::string& message);
+void Java_com_orvane_game_account_DravestSDKUtil_responsPhoneBinding(int code, const std::string& message);
+void Java_com_orvane_game_account_DravestSDKUtil_responsCardBinding(int code, const std::string& message);

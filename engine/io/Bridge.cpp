@@ -20,6 +20,10 @@ std::string qualified(std::string_view className, std::string_view name) {
 }  // namespace
 
 void define(std::string_view className, std::string_view name, Method method) {
+    if (!method) {
+        host.methods.erase(qualified(className, name));
+        return;
+    }
     host.methods[qualified(className, name)] = std::move(method);
 }
 

@@ -14,6 +14,7 @@ namespace engine::bridge {
 using Arguments = std::vector<Value>;
 using Method = std::function<Value(const Arguments&)>;
 
+/// An empty method takes the method away again.
 void define(std::string_view className, std::string_view name, Method method);
 bool has(std::string_view className, std::string_view name);
 /// Nothing when the host lacks the method.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+/// The kits of single distribution channels, told of levels, payments and roles. Nothing in the game calls them yet;
+/// a method that a kit lacks does nothing.
+class Channel360SDKUtil {
+public:
+    static void startLevel(const std::string& level);
+    static void finishLevel(const std::string& level);
+    /// The kit takes the level alone.
+    static void failLevel(const std::string& level, const std::string& reason);
+    static void pay(int a, int b, int c);
+    static void use(const std::string& item, int a, int b);
+    static void role(const std::string& role);
+};
+
+class QianBaoSDKUtil {
+public:
+    static void initSDK();
+};
+
+class TAPTAPSDKUtil {
+public:
+    static void initSDK();
+};
+
+/// One channel's reward video was watched: 15 diamonds.
+void Java_com_orvane_game_account_UCSDKUtil_destoryVideo();
