@@ -8,6 +8,8 @@
 #include "managers/run/GameLogic.h"
 #include "platform/SceneBound.h"
 #include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
 
 using namespace engine;
 
@@ -70,11 +72,14 @@ void AndroidAccountManager::authCallback(bool authorized, SUB_CHANNEL subChannel
 }
 
 void AndroidAccountManager::switchToChannelScene(const std::function<Node*()>& createLoginScreen) {
+    // Otherwise the next account would start with the crash flag set and the managers on their run copies.
+    if (game().currentScene == GameScene::Dungeon) GameLogic::getInstance()->doFunctionBeforeExitTolm();
     KTPlayManager::getInstance()->logOut();
     CloudStorageManager::getInstance()->logOutLeanCloud();
+    // The switch takes effect in the next frame; a login that the screen starts as it is built belongs to its scene.
     Scene* scene = Scene::create();
-    scene->addChild(createLoginScreen());
     Director::getInstance()->replaceScene(scene);
+    scene->addChild(createLoginScreen());
 }
 
 void Java_com_orvane_game_account_AndroidAccount_loginCallback(int result) {
@@ -96,7 +101,7 @@ int Java_com_orvane_game_account_AndroidAccount_getCurrentTencentChannel() {
 }
 
 int Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel() {
-    return HeroManager::getInstance()->getHeroLevel(DataController::DB_TEMP_NAME);
+    return HeroManager::getInstance()->getHeroLevel(DataController::DB_NAME);
 }
 
 void Java_com_orvane_game_account_AndroidAccount_returnToMainscene() {

@@ -33,7 +33,8 @@ public:
     void authCallback(bool authorized, SUB_CHANNEL subChannel);
     void switchAccountCallback(bool succeeded) const;
 
-    /// Logs out of the online services and shows the channel's login screen in a scene of its own.
+    /// Leaves a run under way as the player would, logs out of the online services and shows the channel's login
+    /// screen in a scene of its own.
     static void switchToChannelScene(const std::function<engine::Node*()>& createLoginScreen);
 
     SUB_CHANNEL m_subChannel = SUB_CHANNEL::Channel;
@@ -54,3 +55,9 @@ int Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel();
 void Java_com_orvane_game_account_AndroidAccount_returnToMainscene();
 void Java_com_orvane_game_account_AndroidAccount_returnToGamescene();
 void Java_com_orvane_game_account_AndroidAccount_returnUcControllerISNotNull();
+
+// The platform part's account switches, which put a channel's sign-in scene on in place of the running one.
+
+void Java_com_orvane_game_account_AndroidAccount_tencentSwitchAcount(int kind);
+void Java_com_orvane_game_account_AndroidAccount_qikSwitchAcount();
+void Java_com_orvane_game_account_AndroidAccount_yueyouSwitchAcount();

@@ -32,6 +32,8 @@ public:
     /// Takes effect in the next frame, in which the old scene is destroyed. Also starts the first scene.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_; }
+    /// The scene that takes over in the next frame, if one does.
+    Scene* getNextScene() const { return next_; }
 
     /// One frame without its drawing: posted tasks, actions, schedules, the scene switch and the pool.
     void step(float seconds = kFrameSeconds);

@@ -54,3 +54,75 @@ texts({
     790503: "\n\n".join(["我们收集你的账号标识、设备型号、游戏进度和购买记录，用于保存进度、发放购买的物品和维护公平。"
                          "你可以随时要求查看、更正或删除你的数据。"] * 10),
 }, "zh")
+
+# The sign-in scenes of the distribution channels
+
+sheet("ui_mainScene_sheet", {
+    "ui_main_btn_addicted2.png": disc(84, 84, "slate", "⏳"),
+    "ui_main_btn_privacy2.png": disc(84, 84, "slate", "🔒"),
+})
+picture("ui_main_btn_enter.png", button(280, 62, "red", "Enter"))
+picture("ui_main_btn_visitor.png", button(280, 62, "slate", "👤 Guest"))
+picture("ui_main_btn_wechat.png", button(220, 62, "green", "💬 WeChat"))
+picture("ui_main_btn_qq.png", button(220, 62, "blue", "🐧 QQ"))
+for channel, caption_text in (("360", "360"), ("4399", "4399"), ("anzhi", "Anzhi"), ("baidu", "Baidu"),
+                              ("dangyue", "DangYue"), ("dianxin", "DIANXIN"), ("douyu", "Douyu"),
+                              ("guaimao", "Guaimao"), ("guopan", "Guopan"), ("huawei", "Huawei"), ("jinli", "JinLi"),
+                              ("muzhiwan", "Muzhiwan"), ("nubia", "Nubia"), ("ogp", "OGP"), ("oppo", "OPPO"),
+                              ("pptv", "PPTV"), ("7k", "7k"), ("sina", "Sina"), ("sougou", "Sogou"), ("tt", "TT"),
+                              ("wandoujia", "Wandoujia"), ("yueyou", "Yueyou")):
+    picture(f"ui_main_btn_{channel}.png", button(280, 62, "orange", f"Sign in · {caption_text}"))
+
+texts({
+    1200001: "Welcome! Sign in with WeChat or QQ, or play as a guest. A guest's progress stays on this phone.",
+})
+texts({
+    1200001: "欢迎！请使用微信或QQ登录，也可以游客身份游戏。游客的进度只保存在本机。",
+}, "zh")
+
+# The phone and identity-card binding forms
+
+sheet("ui_binding_bg", {
+    # The fields' slots; the edit boxes over them are see-through.
+    "ui_binding_bg.png": panel(560, 560, "parchment").add(plate(289, 46, "white"), 59, 185)
+    .add(plate(129, 46, "white"), -26, 129),
+    "ui_binding_bg2.png": panel(560, 620, "parchment").add(plate(176, 46, "white"), -1, 243)
+    .add(plate(229, 46, "white"), 24, 190).add(plate(94, 46, "white"), -30, 135),
+})
+sheet("ui_binding_btn", {
+    "ui_binding_btn_validate.png": button(150, 48, "green", "Get code"),
+    "ui_binding_btn_validate_disable.png": button(150, 48, "slate", "Wait…"),
+    "ui_binding_btn_confirm.png": button(200, 64, "green", "Confirm"),
+    "ui_binding_btn_confirm1.png": button(200, 64, "green", "Confirm"),
+    "ui_binding_btn_next.png": button(200, 64, "slate", "Later"),
+})
+texts({
+    1200005: "Phone",
+    1200008: "Code",
+    1200009: "We send a code by text message to the number you enter. Binding a phone keeps your account safe, "
+             "and the first binding is rewarded with 1000 diamonds.",
+    1200011: "Phone bound",
+    1200012: "Name",
+    1200013: "ID card",
+    1200014: "Your real name and identity card number are checked with the publisher. The code goes to the phone "
+             "bound to your account.",
+})
+texts({
+    1200005: "手机号",
+    1200008: "验证码",
+    1200009: "我们会向你填写的号码发送短信验证码。绑定手机可保护账号安全，首次绑定奖励1000钻石。",
+    1200011: "绑定成功",
+    1200012: "姓名",
+    1200013: "身份证",
+    1200014: "你的姓名和身份证号将交由发行商核验，验证码将发送到账号已绑定的手机。",
+}, "zh")
+
+# The sign-in panel of one channel
+
+sheet("ui_riru_signin.plist", {
+    # Tall enough that the sign-in button stays clear of the line of text above it.
+    "ui_4399_banner_flag.png": panel(640, 1080, "parchment"),
+    "ui_4399_frame.png": plate(110, 34, "leather"),
+    "4399_btn_Sign.png": button(150, 44, "orange", "📅 Sign in"),
+    "4399_btn_exchange.png": button(180, 60, "green", "🎁 Redeem"),
+})

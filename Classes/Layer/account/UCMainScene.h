@@ -1,7 +1,12 @@
 #pragma once
 
-/// The login scene and the services of the UC channel.
-class UCMainScene {
+#include "Layer/account/AndroidMainScene.h"
+
+/// The login scene without a button of the one channel whose reward video is the platform's.
+class UCMainScene : public AndroidMainScene {
 public:
+    static UCMainScene* create();
     static void showvideo();
+    static void showNGABannerSDK();
+    static void controlIsNotNull();
 };

@@ -1,7 +1,6 @@
 #include <cmath>
 
-#include "Layer/account/PrivacyLayer.h"
-#include "Layer/account/UserAgreementLayer.h"
+#include "Layer/account/ConsentRow.h"
 #include "Layer/shell/MainScene.h"
 #include "engine/io/Bridge.h"
 #include "engine/render/Clipping.h"
@@ -39,14 +38,6 @@ Label* edgedLabel(std::string text, float size, Color color, Color outline) {
     label->enableShadow();
     label->enableOutline(outline);
     return label;
-}
-
-template <class Agreement>
-Button* agreementLink(std::string text) {
-    MenuItem* item =
-        MenuItemLabel::create(systemLabel(std::move(text), MenuItemLabel::kDefaultFontSize, {155, 195, 69}),
-                              withTapSound([] { present(Agreement::create(), zorder::kOverScreen); }));
-    return scaled(Button::create(item), 0.5f);
 }
 
 }  // namespace
@@ -114,20 +105,4 @@ void MainScene::createVersionLabel() {
           pointOn(this, 30.0f / kDesignWidth, 1100.0f / kDesignHeight), anchor::kLeft, kFrontZ);
 }
 
-void MainScene::createConsentRow() {
-    constexpr float kY = 45;
-    const float boxX = windowCentre().x - 195;
-    const auto words = [this](const char* text, float x) {
-        return place(this, systemLabel(text, 15, {255, 248, 219}), {x, kY}, anchor::kLeft, kFrontZ)->getBoundingBox();
-    };
-
-    const auto toggle = [this] { agreeTick->setVisible(!agreeTick->isVisible()); };
-    place(this, pictureButton("ui_checkbox_1.png", withTapSound(toggle)), {boxX, kY}, kFrontZ);
-    agreeTick = place(this, sprite("ui_btn_duihao.png"), {boxX, kY}, kFrontZ);
-
-    const float agreementX = words("我已详细阅读并同意", boxX + 25).maxX() + 33;
-    place(this, agreementLink<UserAgreementLayer>("用户协议"), {agreementX, kY}, kFrontZ);
-    const float privacyX = words("和", agreementX + 32).minX() + 15;
-    place(this, agreementLink<PrivacyLayer>(bridge::getSetting("publisherBrand") + "用户隐私协议"), {privacyX, kY},
-          anchor::kLeft, kFrontZ);
-}
+void MainScene::createConsentRow() { agreeTick = addConsentRow(this); }

@@ -6,6 +6,12 @@
 #include <map>
 #include <sstream>
 
+#include "Layer/account/CardBindingLayer.h"
+#include "Layer/account/ChannelMainScene.h"
+#include "Layer/account/DravestMainScene.h"
+#include "Layer/account/PhoneBindingLayer.h"
+#include "Layer/account/RIRUSignInLayer.h"
+#include "Layer/account/UCMainScene.h"
 #include "Layer/debug/ClipLightLayer.h"
 #include "Layer/debug/GameManagerLayer.h"
 #include "Layer/debug/NewTestHelperLayer.h"
@@ -14,11 +20,14 @@
 #include "debug/TestHelper.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "platform/AndroidAccountManager.h"
+#include "platform/DravestSDKUtil.h"
 #include "tests/support/driver/Boards.h"
 #include "tests/support/driver/Driver.h"
 #include "tests/support/driver/Moments.h"
 #include "tests/support/driver/Stairs.h"
 #include "tests/support/driver/Veteran.h"
+#include "widgets/Builders.h"
 
 const char kScriptHelp[] = R"(Commands, one a line on standard input:
   wait SECONDS           let virtual time pass
@@ -44,6 +53,10 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
                          the light try-out
   open leaderboard | open dream leaderboard
                          put an online leaderboard over the running scene, as nothing in the game does
+  open SCREEN [KIND]     put on an account screen that the game opens only for a channel's build, or not at all:
+                         CardBindingLayer, PhoneBindingLayer, IOSPhoneBindingLayer, RIRUSignInLayer over the scene;
+                         AndroidMainScene, DravestMainScene, TencentMainScene KIND, UCMainScene or a channel's scene
+                         (QIKMainScene, BaiduMainScene, ...) in its place, as the platform part would
 SPAN is like 45s, 15m, 2h, 3d, 1w or 1d12h; DATE is YYYY-MM-DD, and all times are UTC.
 Points count from the bottom left of 640 x 1136. NAME is a class, a node's name, a picture, a skeleton's box, or a text
 or a piece of one; NAME#2 is the second from the front. Quote a NAME that ends in a number. '#' starts a comment line.)";
@@ -193,6 +206,40 @@ private:
         return unless(driver_.shot(std::string(unquoted(rest))), "cannot save the picture");
     }
 
+    /// What a developer's build opens; the game itself has no way to these screens, or only in a channel's build.
+    Failure openAccountScreen(std::string_view rest) {
+        const std::string_view name = rest.substr(0, rest.find(' '));
+        const std::vector<float> kind = numbers(trimmed(rest.substr(name.size())), 1);
+        const auto over = [](engine::Node* form, const char* formName) {
+            present(named(form, formName), zorder::kOverScreen);
+            return Failure();
+        };
+        if (name == "CardBindingLayer") return over(CardBindingLayer::create({}), CardBindingLayer::kName);
+        if (name == "PhoneBindingLayer") return over(PhoneBindingLayer::create(), PhoneBindingLayer::kName);
+        if (name == "IOSPhoneBindingLayer") return over(IOSPhoneBindingLayer::create(), "IOSPhoneBindingLayer");
+        if (name == "RIRUSignInLayer") return over(RIRUSignInLayer::create(), "RIRUSignInLayer");
+        if (name == "AndroidMainScene") {
+            Java_com_orvane_game_account_DravestSDKUtil_sdkLogOut();
+        } else if (name == "TencentMainScene") {
+            if (kind.empty()) return "expected TencentMainScene KIND";
+            Java_com_orvane_game_account_AndroidAccount_tencentSwitchAcount(static_cast<int>(kind[0]));
+        } else if (name == "QIKMainScene") {
+            Java_com_orvane_game_account_AndroidAccount_qikSwitchAcount();
+        } else if (name == "YUEYOUMainScene") {
+            Java_com_orvane_game_account_AndroidAccount_yueyouSwitchAcount();
+        } else if (name == "DravestMainScene") {
+            AndroidAccountManager::switchToChannelScene([] { return DravestMainScene::create(); });
+        } else if (name == "UCMainScene") {
+            AndroidAccountManager::switchToChannelScene([] { return UCMainScene::create(); });
+        } else if (const ChannelScene* channel = ChannelMainScene::find(name)) {
+            AndroidAccountManager::switchToChannelScene([channel] { return ChannelMainScene::create(*channel); });
+        } else {
+            return "no such account screen";
+        }
+        driver_.step();
+        return {};
+    }
+
     /// What a developer's build offers and the game itself never builds.
     Failure debug(std::string_view rest) {
         // Over the town's corner buttons too, which stand above its screens.
@@ -218,6 +265,7 @@ private:
     }
 
     Failure open(std::string_view rest) {
+        if (!rest.ends_with("leaderboard")) return openAccountScreen(rest);
         return unless(openOnlineBoard(driver_, rest), "expected leaderboard or dream leaderboard, over a scene");
     }
 

@@ -1,0 +1,47 @@
+#include "Layer/account/AndroidMainScene.h"
+#include "Layer/account/ChannelMainScene.h"
+#include "Layer/account/TencentMainScene.h"
+#include "Layer/common/TipsLayer.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "foundation/XqUtils.h"
+#include "platform/AndroidAccountManager.h"
+#include "platform/ChannelKits.h"
+#include "platform/DravestSDKUtil.h"
+#include "state/GameController.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kVideoDiamonds = 15;
+constexpr int kVideoRewardText = 700066;
+constexpr float kVideoTipDelay = 0.2f;
+
+Node* channelScene(const char* name) { return ChannelMainScene::create(*ChannelMainScene::find(name)); }
+
+}  // namespace
+
+void Java_com_orvane_game_account_DravestSDKUtil_sdkLogOut() {
+    AndroidAccountManager::switchToChannelScene([] { return named(AndroidMainScene::create(), "AndroidMainScene"); });
+}
+
+void Java_com_orvane_game_account_AndroidAccount_tencentSwitchAcount(int kind) {
+    AndroidAccountManager::switchToChannelScene([kind] { return TencentMainScene::create(kind); });
+}
+
+void Java_com_orvane_game_account_AndroidAccount_qikSwitchAcount() {
+    AndroidAccountManager::switchToChannelScene([] { return channelScene("QIKMainScene"); });
+}
+
+void Java_com_orvane_game_account_AndroidAccount_yueyouSwitchAcount() {
+    AndroidAccountManager::switchToChannelScene([] { return channelScene("YUEYOUMainScene"); });
+}
+
+void Java_com_orvane_game_account_UCSDKUtil_destoryVideo() {
+    GameController::addDiamond(kVideoDiamonds);
+    RefPtr<TipsLayer> box(
+        TipsLayer::createSingle(XqUtils::formatString(localText(kVideoRewardText), kVideoDiamonds), "", {}, "CENTER"));
+    if (Scene* scene = runningScene()) scene->runAction(act::after(kVideoTipDelay, [box] { box->show(); }));
+}

@@ -1,0 +1,137 @@
+#include "Layer/account/AndroidMainScene.h"
+
+#include <fmt/format.h>
+
+#include "Layer/account/AddictedLayer.h"
+#include "Layer/announcements/AnnouncementLayer.h"
+#include "Layer/shell/LoadingLayer.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "foundation/DesignSize.h"
+#include "foundation/MyUtil.h"
+#include "foundation/SoundController.h"
+#include "managers/profile/CloudStorageManager.h"
+#include "net/web/AnnouncementManager.h"
+#include "platform/AndroidAccountManager.h"
+#include "state/GameController.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMusic = 1001;
+constexpr float kMargin = 20;
+constexpr int kAccountKind = 1;
+
+Button* sideButton(Node* background, const char* frame, std::function<void()> action) {
+    return place(background, pictureButton(frame, std::move(action)), {}, AndroidMainScene::kFrontZ);
+}
+
+/// Puts `above` right on top of `below`.
+void stack(Button* above, const Button* below) {
+    above->setPosition(below->getPosition() + Vec2{0, (heightOf(below) + heightOf(above)) / 2});
+}
+
+}  // namespace
+
+Scene* AndroidMainScene::createScene() {
+    Scene* scene = Scene::create();
+    if (AndroidMainScene* layer = create()) scene->addChild(named(layer, "AndroidMainScene"));
+    return scene;
+}
+
+AndroidMainScene* AndroidMainScene::create() { return makeWithInit<AndroidMainScene>(); }
+
+bool AndroidMainScene::init() {
+    if (!BaseLayer::init()) return false;
+    SoundController::PlayMazeMusicWithType(kMusic);
+    createMainBg();
+    return true;
+}
+
+void AndroidMainScene::onEnterTransitionDidFinish() { BaseLayer::onEnterTransitionDidFinish(); }
+
+void AndroidMainScene::onKeyReleased(Key key) {
+    logKeyReleased("AndroidMainScene", key);
+    if (key == Key::Back && !isBackKeyTaken()) CommonUtils::triggerExitGame();
+}
+
+const char* AndroidMainScene::backgroundSkin(int language) {
+    switch (language) {
+        case LANGUAGE_CHINESE: return "2";
+        case LANGUAGE_CHINESE_TRADITIONAL: return "3";
+        default: return "1";
+    }
+}
+
+void AndroidMainScene::createMainBg() {
+    loadSheets({"ui_mainScene_sheet.plist"});
+    background = loopingSkeleton("main_bg_2", "idle");
+    background->setScaleY(windowSize().height / kDesignHeight);
+    background->setSkin(backgroundSkin(GameController::getCurrentLanguage()));
+    place(this, background, windowCentre(), 1);
+
+    Button* support = hidden(sideButton(background, "ui_main_btn_kefu2.png", [this] { doKefu(); }));
+    support->setEnabled(false);
+    const Size window = windowSize();
+    support->setPosition(background->convertToNodeSpace(
+        {window.width - widthOf(support) / 2 - kMargin, heightOf(support) / 2 + kMargin}));
+    const float column = support->getPositionX();
+    Button* rules = sideButton(background, "ui_main_btn_addicted2.png", [this] { doAddicted(); });
+    rules->setPosition(column, heightOf(rules) / 2 + kMargin);
+    Button* announcements = sideButton(background, "ui_main_btn_announcement2.png", [this] { doAnnouncement(); });
+    stack(announcements, rules);
+    stack(sideButton(background, "ui_main_btn_privacy2.png", [this] { doPrivacy(); }), announcements);
+
+    if (AnnouncementManager::getInstance()->hasAnnouncements()) doAnnouncement();
+}
+
+void AndroidMainScene::doAddicted() { addChild(AddictedLayer::create(), zorder::kOverScreen); }
+void AndroidMainScene::doAnnouncement() { addChild(AnnouncementLayer::create(), zorder::kOverScreen); }
+
+Button* AndroidMainScene::addLoginButton(const std::string& file, std::function<void()> action,
+                                         const std::function<Vec2(const Button&)>& placeAt) {
+    Button* button = pictureButton(file, std::move(action));
+    button->setPosition(placeAt(*button));
+    addChild(button, kFrontZ);
+    return button;
+}
+
+Sprite* AndroidMainScene::addSpinner() {
+    Sprite* spinner = place(this, sprite("ui_icon_loadingcircle.png"), windowCentre(), kFrontZ);
+    spinner->runAction(act::repeatForever(act::rotateBy(1, 360)));
+    return spinner;
+}
+
+std::string AndroidMainScene::accountKey(int subChannel, const std::string& playerId) {
+    return fmt::format("{}_{}_{}", kAccountKind, subChannel, playerId);
+}
+
+void AndroidMainScene::setupAccountId() {
+    AndroidAccountManager* account = AndroidAccountManager::getInstance();
+    const std::string key = accountKey(static_cast<int>(account->m_subChannel), account->getPlayerID());
+    const std::string accountId = key + "_" + CommonUtils::getIdentifier();
+    logInfo("AndroidMainScene playerId:   {}", key);
+
+    const std::string fileKey = MyUtil::string_replace2(key, "/", "_");
+    const std::string previous = DataController::DB_NAME;
+    DataController::DB_NAME = fmt::format("TolmMaster_{}.db", fileKey);
+    DataController::DB_TEMP_NAME = fmt::format("TolmMaster_temp_{}.db", fileKey);
+    DataController::DB_ARCHIVE_POINT_NAME = "Archive_Point_" + DataController::DB_TEMP_NAME;
+    // What the managers hold belongs to the save they read it from; the stored rows stay where they are.
+    if (DataController::DB_NAME != previous) GameController::clearManagerCache();
+
+    DBUtil::setUpDB(DataController::databasePath());
+    GameController::getInstance()->initRootTable();
+    GameController::setAccountID(accountId);
+}
+
+void AndroidMainScene::beginGame() {
+    setupAccountId();
+    CloudStorageManager::getInstance()->setUp();
+    Director::getInstance()->replaceScene(LoadingLayer::createSceneWithType(LOADING_TYPE::StartUp));
+}
