@@ -41,6 +41,18 @@ protected:
         driver.wait(0.5f);
     }
 
+    /// Finishes a spin, and the spins that an "again" area gives after it; the number of spins made.
+    int spinOut(SpinnerLayer& wheel) {
+        int spins = 1;
+        finishSpin(wheel);
+        while (spins < 6 && SpinnerLayer::getCanRotate()) {
+            EXPECT_TRUE(swipe(wheel)) << "an again area gives one more turn";
+            finishSpin(wheel);
+            ++spins;
+        }
+        return spins;
+    }
+
     static Vec2 windowCentre() { return {320, 568}; }
 };
 
@@ -63,8 +75,8 @@ TEST_F(SpinWheel, TheFreeSpinComesOnceADayAndLightsALamp) {
     EXPECT_FALSE(SpinnerLayer::getCanRotate()) << "taken as the wheel starts";
     driver.back();
     EXPECT_TRUE(driver.sees("SpinnerLayer")) << "Back waits for the wheel";
-    finishSpin(*wheel);
-    EXPECT_EQ(lamps().getSignLampNumber(), 1);
+    const int spins = spinOut(*wheel);
+    EXPECT_EQ(lamps().getSignLampNumber(), spins) << "each turn lights a lamp";
     EXPECT_FALSE(swipe(*wheel)) << "the cover lies over the wheel";
 
     driver.back();
@@ -96,7 +108,7 @@ TEST_F(SpinWheel, ABoughtSpinIsPaidOnceAndSevenLampsGiveTheRewardToATap) {
     SpinnerLayer* wheel = openWheel();
     ASSERT_TRUE(wheel);
     ASSERT_TRUE(swipe(*wheel));
-    finishSpin(*wheel);
+    spinOut(*wheel);
 
     for (int bought = 0; bought < 6; ++bought) {
         const int gold = game().getGold(TOLM_MODE_NORMAL);
