@@ -16,7 +16,6 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-constexpr char kJson[] = "application/json";
 constexpr int kMailId = 1;
 constexpr char kGiftCode[] = "WELCOME";
 
@@ -154,13 +153,6 @@ std::string priceTiers() {
     for (int tier = 1; tier <= 6; ++tier)
         tiers.add(fmt::format("IAP_{}", tier), JsonObject().add("EXTRA_DIAMOND", std::to_string(tier * 10)));
     return tiers.dump();
-}
-
-template <class Body>
-httplib::Server::Handler answering(Body bodyFor) {
-    return [=](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(bodyFor(request), kJson);
-    };
 }
 
 }  // namespace

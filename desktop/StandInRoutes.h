@@ -1,10 +1,25 @@
 #pragma once
 
-namespace httplib {
-class Server;
-}
+#include <httplib.h>
+
+#include <mutex>
 
 namespace desktop {
+
+/// The stand-ins' answers read and write files of the writable folder, so they are given one at a time however many
+/// connections are being read.
+inline std::mutex& answerTurn() {
+    static std::mutex turn;
+    return turn;
+}
+
+template <class Body>
+httplib::Server::Handler answering(Body bodyFor, const char* contentType = "application/json") {
+    return [=](const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock turn(answerTurn());
+        response.set_content(bodyFor(request), contentType);
+    };
+}
 
 /// The stand-ins' answers on the player's mail, the notices, the server's packs, gift codes and the publisher's
 /// reports. What the player did to them is kept in the writable folder.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/StandInRoutes.h"
+#include "desktop/StandInServer.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
@@ -27,8 +28,6 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr char kJson[] = "application/json";
 constexpr char kWordList[] = "badword,坏蛋,骗子\n";
 constexpr char kForumPath[] = "/forum";
-/// The game asks with short forms; anything larger is refused before it is read, so no caller can fill the memory.
-constexpr std::size_t kLargestRequest = 1 << 20;
 constexpr char kForumPage[] =
     "<!doctype html><meta charset=utf-8><title>Forum</title><h1>Forum</h1><p>Nobody has written here yet.</p>\n";
 
@@ -73,13 +72,6 @@ std::string activities() {
         activity(3, "The town cheers you on", ""));
 }
 
-template <class Body>
-httplib::Server::Handler answering(Body bodyFor, const char* contentType = kJson) {
-    return [=](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(bodyFor(request), contentType);
-    };
-}
-
 httplib::Server::Handler always(std::string body, const char* contentType = kJson) {
     return answering([body](const httplib::Request&) { return body; }, contentType);
 }
@@ -117,21 +109,17 @@ StandInServices::StandInServices() {
     }
     if (unset.empty()) return;
 
-    server_ = std::make_unique<httplib::Server>();
-    // One request at a time keeps the balance free of races; no connection may then hold the only worker.
-    server_->new_task_queue = [] { return new httplib::ThreadPool(1); };
-    server_->set_keep_alive_max_count(1);
-    server_->set_tcp_nodelay(true);
-    server_->set_payload_max_length(kLargestRequest);
+    server_ = std::make_unique<StandInServer>();
     // Too large a body, or one without a declared length that could run on for ever (the game always declares one), is
     // refused from its head, before it is read.
-    server_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        const bool unbounded = request.has_header("Transfer-Encoding");
-        if (!unbounded && request.get_header_value<std::uint64_t>("Content-Length") <= kLargestRequest)
-            return httplib::Server::HandlerResponse::Unhandled;
-        response.status = unbounded ? 411 : 413;
-        return httplib::Server::HandlerResponse::Handled;
-    });
+    server_->set_pre_routing_handler(
+        [largest = server_->limits().largestBody](const httplib::Request& request, httplib::Response& response) {
+            const bool unbounded = request.has_header("Transfer-Encoding");
+            if (!unbounded && request.get_header_value<std::uint64_t>("Content-Length") <= largest)
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.status = unbounded ? 411 : 413;
+            return httplib::Server::HandlerResponse::Handled;
+        });
     addRoutes(*server_);
 
     const int port = server_->bind_to_any_port(kLoopback);
@@ -145,7 +133,7 @@ StandInServices::StandInServices() {
 
 StandInServices::~StandInServices() {
     if (!server_) return;
-    server_->stop();
+    server_->stopServing();
     listener_.join();
 }
 

@@ -3,11 +3,9 @@
 #include <memory>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace desktop {
+
+class StandInServer;
 
 /// Local stand-ins for the web services, on a free loopback port: each service whose address is not among the host's
 /// settings is pointed here. They answer the least that lets play go on, and no money is involved.
@@ -20,7 +18,7 @@ public:
     ~StandInServices();
 
 private:
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<StandInServer> server_;
     std::thread listener_;
 };
 

@@ -1,17 +1,22 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "Layer/common/TipsLayer.h"
+#include "desktop/StandInServer.h"
 #include "desktop/StandInServices.h"
 #include "engine/io/Bridge.h"
 #include "foundation/DataController.h"
 #include "foundation/Filter.h"
 #include "state/GameController.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/LoopbackClient.h"
 
 using namespace engine;
 
@@ -86,27 +91,17 @@ TEST_F(StandIns, KeepTheCouponBalanceAndRefuseAnOverdraft) {
     EXPECT_EQ(bridge::getSetting("timeServiceUrl"), timeService) << "an address that is set must stay";
 }
 
+std::uint16_t standInPort() {
+    const std::string url = bridge::getSetting("timeServiceUrl");
+    return static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+}
+
 /// Sends `head` to the stand-ins over a bare connection and gives back the first line of their reply, or "" when none
 /// comes within two seconds.
 std::string replyToHead(const std::string& head) {
-    const std::string url = bridge::getSetting("timeServiceUrl");
-    const int port = std::stoi(url.substr(url.rfind(':') + 1));
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const timeval patience{2, 0};
-    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string reply;
-    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        ::send(socket, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size())) {
-        char bytes[256];
-        const ssize_t got = ::recv(socket, bytes, sizeof bytes, 0);
-        if (got > 0) reply.assign(bytes, static_cast<std::size_t>(got));
-    }
-    ::close(socket);
-    return reply.substr(0, reply.find('\r'));
+    LoopbackClient client(standInPort());
+    if (!client.send(head)) return "";
+    return LoopbackClient::firstLine(client.readUntilClosed(std::chrono::seconds(2)));
 }
 
 TEST_F(StandIns, RefuseABodyTooLargeOrWithoutALengthBeforeReadingItAndGoOnServing) {
@@ -123,6 +118,87 @@ TEST_F(StandIns, RefuseABodyTooLargeOrWithoutALengthBeforeReadingItAndGoOnServin
             << header;
     }
     EXPECT_EQ(replyToHead("GET /forum HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"), "HTTP/1.1 200 OK");
+}
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+constexpr milliseconds kDeadline = desktop::StandInServer::Limits().deadline;
+/// Room for a loaded machine beyond each wait that is being measured.
+constexpr milliseconds kSlack{2000};
+
+TEST_F(StandIns, ServeTheGameWhileClientsTrickleOrSayNothingAndCutThemAtTheDeadline) {
+    const Clock::time_point start = Clock::now();
+    LoopbackClient silent(standInPort());
+    LoopbackClient halfHead(standInPort());
+    ASSERT_TRUE(silent.connected() && halfHead.send("POST /MyTimeJSON_new/ HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    // A byte each tenth of a second, for no longer than the deadline and the slack; a cut shows as a failed send.
+    std::optional<milliseconds> trickleCut;
+    std::thread trickler([&] {
+        LoopbackClient trickle(standInPort());
+        const std::string head =
+            "POST /MyTimeJSON_new/ HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: " + std::string(1000, 'a');
+        for (std::size_t at = 0; at < head.size() && Clock::now() - start < kDeadline + kSlack; ++at) {
+            if (!trickle.send(head.substr(at, 1))) {
+                trickleCut = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+                return;
+            }
+            std::this_thread::sleep_for(milliseconds(100));
+        }
+    });
+
+    std::this_thread::sleep_for(milliseconds(200));
+    for (int round = 0; round < 3; ++round) {
+        const Clock::time_point asked = Clock::now();
+        state.httpRequestTimeServer(nullptr);
+        DataController::setNetWorkTime(0);
+        driver.step(2);
+        EXPECT_EQ(DataController::getNetworkTime(), Driver::kStartTime) << "round " << round;
+        EXPECT_LT(Clock::now() - asked, kDeadline / 2) << "the game waited for the bad clients";
+    }
+    EXPECT_FALSE(silent.closedWithin(milliseconds(1))) << "cut before its deadline";
+
+    for (LoopbackClient* client : {&silent, &halfHead}) {
+        EXPECT_TRUE(client->closedWithin(kDeadline + kSlack));
+        EXPECT_LT(Clock::now() - start, kDeadline + kSlack);
+    }
+    trickler.join();
+    ASSERT_TRUE(trickleCut) << "the trickling client was never cut";
+    EXPECT_LT(*trickleCut, kDeadline + kSlack);
+}
+
+TEST_F(StandIns, CutAHeadThatNeverEndsOnceItOutgrowsAnyRequestAndGoOnServing) {
+    constexpr desktop::StandInServer::Limits kLimits;
+    const Clock::time_point start = Clock::now();
+    LoopbackClient flood(standInPort());
+    ASSERT_TRUE(flood.send("POST /MyTimeJSON_new/ HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    const std::string lines = fmt::format("X-Padding: {}\r\n", std::string(1000, 'a'));
+    std::size_t sent = 0;
+    while (sent < 64 * (kLimits.largestHead + kLimits.largestBody) && flood.send(lines)) sent += lines.size();
+
+    EXPECT_LT(sent, 64 * (kLimits.largestHead + kLimits.largestBody)) << "the stand-ins took it all";
+    EXPECT_LT(Clock::now() - start, kDeadline) << "cut only at the deadline";
+    EXPECT_EQ(replyToHead("GET /forum HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"), "HTTP/1.1 200 OK");
+}
+
+TEST_F(StandIns, AnswerBusyAtOnceBeyondAFullWaitingRoomAndLetGoOfEveryoneWhenStopped) {
+    bridge::setSetting("timeServiceUrl", "");
+    std::optional<desktop::StandInServices> services(std::in_place);
+    constexpr desktop::StandInServer::Limits kLimits;
+    std::vector<std::unique_ptr<LoopbackClient>> idle;
+    for (std::size_t i = 0; i < kLimits.workers + kLimits.waiting; ++i) {
+        idle.push_back(std::make_unique<LoopbackClient>(standInPort()));
+        ASSERT_TRUE(idle.back()->connected());
+    }
+    std::this_thread::sleep_for(milliseconds(300));
+
+    LoopbackClient extra(standInPort());
+    ASSERT_TRUE(extra.send("GET /forum HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    EXPECT_EQ(LoopbackClient::firstLine(extra.readUntilClosed(milliseconds(1000))), "HTTP/1.1 503 Service Unavailable");
+
+    const Clock::time_point stopped = Clock::now();
+    services.reset();
+    EXPECT_LT(Clock::now() - stopped, kSlack) << "stopping waited for the idle clients";
+    for (const auto& client : idle) EXPECT_TRUE(client->closedWithin(milliseconds(500)));
 }
 
 }  // namespace
