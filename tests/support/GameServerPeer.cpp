@@ -35,7 +35,9 @@ constexpr std::uint8_t kBlockCommand = 1;
 /// The codes of a failed request: the player has not logged in, or may not.
 constexpr std::uint8_t kNotLoggedIn = 0;
 constexpr std::uint8_t kRefused = 1;
-constexpr auto kSendPatience = std::chrono::seconds(2);
+/// What may wait for a client that does not read, a good many answers of the largest size.
+constexpr std::size_t kMostOutgoing = 1 << 20;
+using Clock = std::chrono::steady_clock;
 
 int listenOnLoopback(std::uint16_t& port) {
     const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -82,7 +84,12 @@ struct GameServerPeer::Connection {
     bool gamePort = false;
     INetPacking::SConnectChunk chunk;
     std::vector<std::uint8_t> buffer;
+    std::vector<std::uint8_t> outgoing;
     std::uint32_t userId = 0;
+    bool broken = false;
+    Clock::time_point lastHeard = Clock::now();
+    /// When the unfinished frame at the start of `buffer` began to arrive.
+    Clock::time_point frameBegun;
 };
 
 GameServerPeer::GameServerPeer() : GameServerPeer(Options()) {}
@@ -120,25 +127,43 @@ void GameServerPeer::serve() {
         std::vector<pollfd> watched = {{verifyListener_, POLLIN, 0}, {gameListener_, POLLIN, 0}};
         {
             const std::scoped_lock lock(mutex_);
-            for (const auto& connection : connections_) watched.push_back({connection->socket, POLLIN, 0});
+            for (const auto& connection : connections_) {
+                const short events = connection->outgoing.empty() ? POLLIN : POLLIN | POLLOUT;
+                watched.push_back({connection->socket, events, 0});
+            }
         }
-        if (::poll(watched.data(), watched.size(), kPollMilliseconds) <= 0) continue;
+        ::poll(watched.data(), watched.size(), kPollMilliseconds);
 
         const std::scoped_lock lock(mutex_);
-        if (watched[0].revents & POLLIN) acceptFrom(verifyListener_, false);
-        if (watched[1].revents & POLLIN) acceptFrom(gameListener_, true);
+        // Sweeping first leaves the newest connections, those the watch list does not have yet, unswept.
         std::erase_if(connections_, [&](const std::unique_ptr<Connection>& connection) {
             const auto found = std::ranges::find(watched, connection->socket, &pollfd::fd);
-            if (found == watched.end() || found->revents == 0 || readFrom(*connection)) return false;
+            if (found != watched.end() && (found->revents & ~POLLOUT) != 0 && !readFrom(*connection))
+                connection->broken = true;
+            if (found != watched.end() && (found->revents & POLLOUT) != 0 && !flush(*connection))
+                connection->broken = true;
+            if (!isDone(*connection)) return false;
             ::close(connection->socket);
             return true;
         });
+        if (watched[0].revents & POLLIN) acceptFrom(verifyListener_, false);
+        if (watched[1].revents & POLLIN) acceptFrom(gameListener_, true);
     }
+}
+
+bool GameServerPeer::isDone(const Connection& connection) const {
+    const Clock::time_point now = Clock::now();
+    return connection.broken || now - connection.lastHeard > options_.silenceDeadline ||
+           (!connection.buffer.empty() && now - connection.frameBegun > options_.frameDeadline);
 }
 
 void GameServerPeer::acceptFrom(int listener, bool gamePort) {
     const int socket = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (socket < 0) return;
+    if (connections_.size() >= options_.mostConnections) {
+        ::close(socket);
+        return;
+    }
     auto connection = std::make_unique<Connection>();
     connection->socket = socket;
     connection->gamePort = gamePort;
@@ -152,6 +177,8 @@ bool GameServerPeer::readFrom(Connection& connection) {
     const ssize_t got = ::recv(connection.socket, bytes, sizeof bytes, 0);
     if (got == 0) return false;
     if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    connection.lastHeard = Clock::now();
+    if (connection.buffer.empty()) connection.frameBegun = connection.lastHeard;
     connection.buffer.insert(connection.buffer.end(), bytes, bytes + got);
 
     while (connection.buffer.size() >= CTolmNetPacking::kHeadLen) {
@@ -161,6 +188,7 @@ bool GameServerPeer::readFrom(Connection& connection) {
         INetPacking::PackList packs;
         if (!packer_.Unpacking(0, connection.chunk, connection.buffer.data(), packs, nullptr)) return false;
         connection.buffer.erase(connection.buffer.begin(), connection.buffer.begin() + length);
+        connection.frameBegun = connection.lastHeard;
         for (const CPack& pack : packs) {
             if (options_.keepReceived) {
                 received_.push_back({static_cast<std::uint16_t>(pack.GetProto()),
@@ -174,20 +202,25 @@ bool GameServerPeer::readFrom(Connection& connection) {
 }
 
 void GameServerPeer::sendFrames(Connection& connection, INetPacking::PackList& packs) {
-    while (!packs.empty()) {
+    while (!packs.empty() && !connection.broken) {
         std::uint8_t frame[kFrameRoom];
         std::uint16_t length = 0;
         packer_.Packing(connection.chunk, packs, frame, kFrameRoom, length, nullptr);
         if (length == CTolmNetPacking::kHeadLen) packs.pop_front();
-        const auto deadline = std::chrono::steady_clock::now() + kSendPatience;
-        for (std::size_t sent = 0; sent < length && std::chrono::steady_clock::now() < deadline;) {
-            const ssize_t taken = ::send(connection.socket, frame + sent, length - sent, MSG_NOSIGNAL);
-            if (taken > 0)
-                sent += static_cast<std::size_t>(taken);
-            else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-                return;
-        }
+        connection.broken = connection.outgoing.size() + length > kMostOutgoing;
+        if (!connection.broken) connection.outgoing.insert(connection.outgoing.end(), frame, frame + length);
     }
+    if (!flush(connection)) connection.broken = true;
+}
+
+bool GameServerPeer::flush(Connection& connection) {
+    while (!connection.outgoing.empty()) {
+        const ssize_t taken =
+            ::send(connection.socket, connection.outgoing.data(), connection.outgoing.size(), MSG_NOSIGNAL);
+        if (taken < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        connection.outgoing.erase(connection.outgoing.begin(), connection.outgoing.begin() + taken);
+    }
+    return true;
 }
 
 void GameServerPeer::answer(Connection& connection, std::uint16_t id, const std::vector<std::uint8_t>& body) {
@@ -362,7 +395,11 @@ void GameServerPeer::dealBoard(Connection& connection, FieldReader& read, INetPa
 void GameServerPeer::sendRaw(const std::vector<std::uint8_t>& bytes) {
     const std::scoped_lock lock(mutex_);
     if (connections_.empty()) return;
-    ::send(connections_.back()->socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    Connection& newest = *connections_.back();
+    newest.broken = newest.broken || newest.outgoing.size() + bytes.size() > kMostOutgoing;
+    if (newest.broken) return;
+    newest.outgoing.insert(newest.outgoing.end(), bytes.begin(), bytes.end());
+    if (!flush(newest)) newest.broken = true;
 }
 
 void GameServerPeer::sendMessage(std::uint16_t id, const std::vector<std::uint8_t>& body) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -17,6 +18,10 @@
 /// It listens twice: the verification port hands out the game port, to which the game connects from then on. A player
 /// logs in with the key that the verification gave. It keeps the profiles that players save and ranks them on its
 /// boards. One thread serves every connection, and the peer stops with its destruction.
+///
+/// No client can hold the others up: what a connection is sent waits in a room of its own until the client takes it,
+/// and a connection goes when that room overflows, when it leaves a frame unfinished or says nothing for too long, and
+/// when all the places are taken as it arrives.
 ///
 /// Tests steer it and read what it was sent; the desktop starts one when its settings ask for the game server.
 class GameServerPeer {
@@ -35,6 +40,11 @@ public:
         /// Keeps what arrives for `takeReceived`; a peer that nobody looks into leaves it off, or it would grow for as
         /// long as a game plays.
         bool keepReceived = true;
+        /// How long a connection may hold part of a frame.
+        std::chrono::milliseconds frameDeadline{5000};
+        /// How long a connection may say nothing; the game's heartbeats come well within it.
+        std::chrono::milliseconds silenceDeadline{60000};
+        std::size_t mostConnections = 32;
     };
 
     /// A message as it arrived: its id and its body.
@@ -93,6 +103,10 @@ private:
     void deal(Connection& connection, const Orvane::NetEngine::CPack& pack);
     void answer(Connection& connection, std::uint16_t id, const std::vector<std::uint8_t>& body);
     void sendFrames(Connection& connection, PackList& packs);
+    /// Sends what the client will take now; false when the connection must go.
+    bool flush(Connection& connection);
+    /// Whether the connection must go, as it broke or overstayed.
+    bool isDone(const Connection& connection) const;
 
     // Each reads its request and adds its answers.
     static Orvane::NetEngine::CPack failure(std::uint32_t id, std::uint8_t code);
