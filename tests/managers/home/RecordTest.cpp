@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/io/Audio.h"
@@ -96,6 +97,7 @@ TEST_F(RecordPlayer, TracksListUnlockedFirstAndPlacesOfferOnlyTheirUnlockedOnes)
 
 /// With a real (if silent) sound device: a preview that ends reports once, a stopped one never.
 TEST_F(RecordPlayer, APreviewReportsItsEndOnceAndAStoppedOneNever) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     audio::openDevice();
     std::vector<std::string> finished;
     records().playAssignMusic("1005", [&](int, const std::string& file) { finished.push_back(file); });
