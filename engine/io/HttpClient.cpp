@@ -1,12 +1,14 @@
 #include "engine/io/HttpClient.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <list>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Scheduler.h"
@@ -14,16 +16,32 @@
 namespace engine::http {
 namespace {
 
-constexpr std::size_t kLargestBody = 64 << 20;
+/// Far above any answer or picture that a game fetches; a server that sends more is not followed, so that it cannot
+/// fill the memory.
+constexpr std::size_t kLargestBody = 8 << 20;
 
 struct Timeouts {
     float connect = 30;
     float read = 30;
 } timeouts;
 
-std::size_t appendToBody(char* data, std::size_t, std::size_t size, std::string* body) {
-    if (body->size() + size > kLargestBody) return 0;
-    body->append(data, size);
+struct Body {
+    std::string text;
+    bool overflowed = false;
+};
+
+std::size_t appendToBody(char* data, std::size_t, std::size_t size, Body* body) {
+    body->overflowed = body->text.size() + size > kLargestBody;
+    if (body->overflowed) return 0;
+    body->text.append(data, size);
+    return size;
+}
+
+/// Whether the head of the last answer ended; a server may close in its middle, which curl takes for a whole answer.
+std::size_t noteHeadLine(char* data, std::size_t, std::size_t size, bool* ended) {
+    const std::string_view line(data, size);
+    if (line.starts_with("HTTP/")) *ended = false;
+    if (line == "\r\n" || line == "\n") *ended = true;
     return size;
 }
 
@@ -47,8 +65,14 @@ HttpResponse perform(const HttpRequest& request, Timeouts limits, std::stop_toke
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::lround(limits.connect * 1000));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::lround(limits.read * 1000));
+    // A declared length too large is refused from the head; an undeclared one once the body outgrows the limit.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kLargestBody));
+    Body body;
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    bool headEnded = false;
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, noteHeadLine);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headEnded);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, isAbandoned);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
@@ -58,11 +82,15 @@ HttpResponse perform(const HttpRequest& request, Timeouts limits, std::stop_toke
     }
 
     long status = 0;
-    if (const CURLcode result = curl_easy_perform(curl); result == CURLE_OK) {
+    if (const CURLcode result = curl_easy_perform(curl); result == CURLE_OK && headEnded) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        response.body = std::move(body.text);
+    } else if (result == CURLE_OK) {
+        response.error = "the answer's head was cut off";
+    } else if (result == CURLE_FILESIZE_EXCEEDED || body.overflowed) {
+        response.error = fmt::format("the answer is larger than {} bytes", kLargestBody);
     } else {
         response.error = curl_easy_strerror(result);
-        response.body.clear();
     }
     response.status = static_cast<int>(status);
     response.succeeded = status / 100 == 2;

@@ -22,12 +22,15 @@ struct HttpResponse {
     bool succeeded = false;
     /// 0 when no answer arrived.
     int status = 0;
+    /// Empty unless a whole answer arrived.
     std::string body;
+    /// Why no whole answer arrived: the transfer's failure, a time-out, or a body larger than the client takes.
     std::string error;
     std::string tag;
 };
 
-/// Speaks http and https, with verified certificates, on worker threads.
+/// Speaks http and https, with verified certificates, on worker threads. A transfer ends at the read time-out however
+/// much is still coming.
 namespace http {
 /// `callback` runs exactly once, on the engine thread, and never inside this call.
 void send(HttpRequest request, std::function<void(const HttpResponse&)> callback);

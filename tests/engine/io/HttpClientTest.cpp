@@ -5,6 +5,7 @@
 #include <openssl/x509.h>
 
 #include "tests/engine/StageTest.h"
+#include "tests/support/BadAnswerPeer.h"
 
 using namespace engine;
 
@@ -97,4 +98,48 @@ TEST_F(HttpClientTest, AnUnvouchedCertificateIsRefusedBeforeAnythingIsSent) {
     EXPECT_FALSE(answer.succeeded);
     EXPECT_THAT(answer.error, testing::HasSubstr("certificate"));
     EXPECT_EQ(served, 0);
+}
+
+TEST_F(HttpClientTest, AServerThatBreaksTheProtocolGivesAnErrorInTimeAndCannotFillTheMemory) {
+    using Breach = BadAnswerPeer::Breach;
+    using Clock = std::chrono::steady_clock;
+    constexpr float kReadSeconds = 2;
+    /// Beyond the read time-out, for a loaded machine.
+    constexpr auto kSlack = std::chrono::seconds(3);
+    const std::string body = R"({"status":0,"data":[1,2,3]})";
+    const struct {
+        Breach breach;
+        const char* error;  ///< a part of it; none when the answer arrives as it was declared
+    } cases[] = {
+        {Breach::CutHead, ""},
+        {Breach::CutBody, ""},
+        {Breach::LongerLength, "imeout"},
+        {Breach::ShorterLength, nullptr},
+        {Breach::HugeBody, "larger than"},
+        {Breach::HugeUndeclared, "larger than"},
+        {Breach::EndlessChunks, "larger than"},
+        {Breach::TrickledChunks, "imeout"},
+        {Breach::BadChunkSize, ""},
+        {Breach::DeepJson, nullptr},
+    };
+    http::setReadTimeout(kReadSeconds);
+    for (const auto& [breach, error] : cases) {
+        SCOPED_TRACE(BadAnswerPeer::nameOf(breach));
+        const BadAnswerPeer peer(breach, body);
+        const Clock::time_point asked = Clock::now();
+        const auto answer = ask({.url = peer.address()});
+        EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(std::lround(kReadSeconds * 1000)) + kSlack);
+        EXPECT_EQ(peer.requests(), 1u);
+        EXPECT_LT(peer.mostSent(), BadAnswerPeer::kHugeBody / 2);
+        if (error) {
+            EXPECT_FALSE(answer.succeeded);
+            EXPECT_EQ(answer.status, 0);
+            EXPECT_EQ(answer.body, "");
+            EXPECT_THAT(answer.error, testing::AllOf(testing::Not(testing::IsEmpty()), testing::HasSubstr(error)));
+        } else {
+            EXPECT_TRUE(answer.succeeded);
+            EXPECT_LE(answer.body.size(), peer.mostSent());
+        }
+    }
+    EXPECT_EQ(ask({.url = address + "/broken"}).status, 500) << "the client is still at work";
 }
