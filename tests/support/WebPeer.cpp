@@ -35,6 +35,15 @@ void WebPeer::stop() {
     if (listener_.joinable()) listener_.join();
 }
 
+void WebPeer::breakProtocol(BadAnswerPeer::Breach breach, std::string soundBody) {
+    breaking_ = std::make_unique<BadAnswerPeer>(breach, std::move(soundBody));
+    for (const web::Service service : web::kServices) engine::bridge::setSetting(service.setting, breaking_->address());
+}
+
+std::optional<std::size_t> WebPeer::brokenAnswers() const {
+    return breaking_ ? std::optional(breaking_->requests()) : std::nullopt;
+}
+
 void WebPeer::answer(const std::string& path, Answer answer) {
     const std::scoped_lock lock(mutex_);
     answers_[path] = std::move(answer);

@@ -3,9 +3,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/BadAnswerPeer.h"
 
 namespace httplib {
 class Server;
@@ -36,6 +39,11 @@ public:
     void answerAll(Answer answer) { this->answer({}, std::move(answer)); }
     /// From now on connections are refused.
     void stop();
+    /// From now on every service is a peer that answers each request with this breach of the protocol, whatever it
+    /// was told; the requests that reach it are not recorded.
+    void breakProtocol(BadAnswerPeer::Breach breach, std::string soundBody);
+    /// The requests answered with a breach; none while the protocol is kept.
+    std::optional<std::size_t> brokenAnswers() const;
 
     /// What has arrived since the last call, ordered by target.
     std::vector<Request> takeRequests();
@@ -45,6 +53,7 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::thread listener_;
     std::string address_;
+    std::unique_ptr<BadAnswerPeer> breaking_;
 
     std::mutex mutex_;
     std::map<std::string, Answer> answers_{{"", {.status = 404}}};

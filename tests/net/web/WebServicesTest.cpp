@@ -250,16 +250,23 @@ TEST_P(FailingServices, LeaveTheStateAsItWasAndTheScreenUnlocked) {
     EXPECT_FALSE(state.hasNewVersion || state.isForceUpdate || isLocked() || box());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , FailingServices,
-    testing::Values(Failure{"Refused"},
-                    Failure{"TimedOut", {{R"({"status":0,"data":1,"time":{"nlong":"9"}})", 200, 1500}}},
-                    Failure{"ServerError", {{R"({"time":{"nlong":"9"},"fv":"99","SAVE_ENABLE":0})", 500}}},
-                    Failure{"EmptyBody", {{""}}}, Failure{"BrokenJson", {{R"({"status":0,"da)"}}},
-                    Failure{"TimeWithoutDigits", {{R"({"time":{"nlong":"x"}})"}}},
-                    Failure{"WrongTypes", {{R"({"status":"0","data":[],"time":{"nlong":9},"v":99,"fv":{},"url":1,
-                                               "maze":0,"mazeUrl":[],"SAVE_ENABLE":"0","INREVIEW_IOS":1})"}}}),
-    [](const auto& failure) { return failure.param.name; });
+INSTANTIATE_TEST_SUITE_P(, FailingServices, testing::ValuesIn([] {
+                             std::vector<Failure> failures{
+                                 {"Refused"},
+                                 {"TimedOut", {{R"({"status":0,"data":1,"time":{"nlong":"9"}})", 200, 1500}}},
+                                 {"ServerError", {{R"({"time":{"nlong":"9"},"fv":"99","SAVE_ENABLE":0})", 500}}},
+                                 {"EmptyBody", {{""}}},
+                                 {"BrokenJson", {{R"({"status":0,"da)"}}},
+                                 {"TimeWithoutDigits", {{R"({"time":{"nlong":"x"}})"}}},
+                                 {"WrongTypes", {{R"({"status":"0","data":[],"time":{"nlong":9},"v":99,"fv":{},"url":1,
+                              "maze":0,"mazeUrl":[],"SAVE_ENABLE":"0","INREVIEW_IOS":1})"}}},
+                             };
+                             std::ranges::copy(
+                                 breachesOf(R"({"status":0,"data":1,"time":{"nlong":"9"},"fv":"99","SAVE_ENABLE":0})"),
+                                 std::back_inserter(failures));
+                             return failures;
+                         }()),
+                         [](const auto& failure) { return failure.param.name; });
 
 TEST_F(WebServices, AFailedDownloadKeepsTheEarlierWordList) {
     bridge::setLanguage(LANGUAGE_CHINESE);
