@@ -239,6 +239,27 @@ TEST_F(GameServerLink, AFrameThatDoesNotReadDropsTheLinkAndItCanBeMadeAgain) {
     EXPECT_TRUE(roundTrip());
 }
 
+TEST_F(GameServerLink, AFrameThatClaimsMoreThanComesSwallowsTheAnswersUntilTheHeartbeatDropsTheLink) {
+    ASSERT_TRUE(logIn());
+    const ProtocolKeys keys = *ProtocolKeys::fromSettings();
+    // The longest frame there can be, of which a few bytes come: the heartbeats' answers then only fill it up.
+    std::vector<std::uint8_t> lying = {0, 0, 0x1F, 0xFF, 0, 0, 0, 0, 0x04, 0x01, 0, 4, 1, 2, 3, 4};
+    CodeNetPackHead(lying.data(), keys.maskFor(keys.initialKey), keys.initialKey);
+    peer.sendRaw(lying);
+    bool answered = false;
+    link->verify([&answered] { answered = true; });
+    for (int i = 0; i < 20; ++i) engine::Director::getInstance()->step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(link->client.isRunning());
+
+    engine::clock::advance(CTolmNetPacking::kHeartChkPatience + 1);
+    ASSERT_TRUE(settle([this] { return link->client.canConnect(); }));
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(link->isLoggedIn());
+    ASSERT_TRUE(logIn());
+    EXPECT_TRUE(roundTrip());
+}
+
 TEST_F(GameServerLink, ASilentServerIsFoundDeadByTheHeartbeatAndTheLinkIsMadeAgain) {
     ASSERT_TRUE(logIn());
     // The first heartbeat goes out at once and is answered; the next ones are not.
