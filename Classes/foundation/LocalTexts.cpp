@@ -19,15 +19,11 @@ constexpr std::pair<std::string_view, std::string_view> kWordSwaps[] = {
     {"MAX", "+15"},   {"Woooow", "哦~"}, {"大杀特杀", "四处肆虐"},
 };
 
-struct LoadedTexts {
-    Table table;
-    /// By id and inspection flag. Callers point into these, so they are never removed.
-    std::map<std::pair<std::string, bool>, std::string> prepared;
-};
-
-LoadedTexts& loadedTexts() {
-    static LoadedTexts texts;
-    return texts;
+/// The prepared texts, by the table's text and the inspection flag. Callers point into these, so they are never
+/// removed; keyed by the text itself, they follow a change of language or of the table.
+std::map<std::pair<std::string, bool>, std::string>& preparedTexts() {
+    static std::map<std::pair<std::string, bool>, std::string> prepared;
+    return prepared;
 }
 
 std::string prepare(std::string text, bool inspected) {
@@ -53,17 +49,14 @@ std::string MyUtil::getSuffixPath() {
 }
 
 const char* MyUtil::getLocalString(const char* id) {
-    auto& [table, prepared] = loadedTexts();
-    if (table.empty()) table = Table::load("LocalString_" + getSuffixPath() + ".plist");
-
-    const Table entry = table[id];
+    const Table entry = Table::load("LocalString_" + getSuffixPath() + ".plist")[id];
     if (!entry) {
         if (toInt(id) > 0) reportMissing("text", id);
         return id;
     }
     const bool inspected = GameController::getIsInspection();
-    const auto [text, isNew] = prepared.try_emplace({id, inspected});
-    if (isNew) text->second = prepare(entry.asString(), inspected);
+    const auto [text, isNew] = preparedTexts().try_emplace({entry.asString(), inspected});
+    if (isNew) text->second = prepare(text->first.first, inspected);
     return text->second.c_str();
 }
 

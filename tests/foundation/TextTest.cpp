@@ -29,6 +29,8 @@ TEST(LocalText, ComesFromTheLanguagesTableWithLineBreaks) {
     bridge::setLanguage(LANGUAGE_KOREAN);
     provideText("kr", "MAX\\n%d");
     EXPECT_EQ(localText(1, 7), "MAX\n7");
+    provideText("kr", "Level %d");
+    EXPECT_EQ(localText(1, 7), "Level 7") << "a new table replaces the texts of the old";
 
     const char* missing = "A\\nB";
     EXPECT_EQ(MyUtil::getLocalString(missing), missing);

@@ -125,16 +125,17 @@ TEST_F(CheatsInTheDungeon, TheDungeonsRowsApplyAndTheTownsDoNot) {
 
 TEST_F(CheatsInTheDungeon, TheRareMonsterRowsTogetherMakeTheFloorAnew) {
     open();
-    MapData* before = map().getMapData(0);
+    // Held, so that a new floor cannot be given the old one's address.
+    const std::shared_ptr<MapData> before = map().mapData;
     ASSERT_EQ(rareOnFloor(4), 0);
     hand.fill(21, "2");
     hand.confirm();
-    EXPECT_EQ(map().getMapData(0), before) << "a count without a rarity does nothing";
+    EXPECT_EQ(map().getMapData(0), before.get()) << "a count without a rarity does nothing";
     EXPECT_EQ(TestHelper::getInstance()->rareMonsterCount, 0);
 
     hand.fill(22, "4");
     hand.confirm();
-    EXPECT_NE(map().getMapData(0), before);
+    EXPECT_NE(map().getMapData(0), before.get());
     EXPECT_EQ(TestHelper::getInstance()->rareMonsterCount, 2);
     EXPECT_EQ(TestHelper::getInstance()->rareMonsterRare, 4);
     // Monsters in the hero's way are never rare, so a floor may have none to give it to: each confirm makes a new one.

@@ -98,9 +98,10 @@ TEST_F(DebugMenus, TheInputItemSwitchesModesAndNamesTheOneInForce) {
 
 TEST_F(DebugMenus, RegenerateAndMapDebugActOnTheFloorShown) {
     openMenus();
-    MapData* before = map().getMapData(0);
+    // Held, so that the new floor cannot be given the old one's address.
+    const std::shared_ptr<MapData> before = map().mapData;
     ASSERT_TRUE(driver.tap("Regenerate"));
-    EXPECT_NE(map().getMapData(0), before);
+    EXPECT_NE(map().getMapData(0), before.get());
     EXPECT_NE(run().getHero(), nullptr);
 
     ASSERT_TRUE(driver.tap("MapDebug"));
@@ -120,7 +121,7 @@ TEST_F(DebugMenus, TheSettingsShowTheDefaultsAndGenerateFromWhatWasTyped) {
     for (int index = 0; index < MapConfigLayer::kSettingCount; ++index)
         EXPECT_EQ(shownValue(*settings, index), defaults[index]) << index;
 
-    MapData* before = map().getMapData(0);
+    const std::shared_ptr<MapData> before = map().mapData;
     typeInto(0, "12ab");
     typeInto(2, "14");
     ASSERT_TRUE(driver.tap("generate"));
@@ -128,7 +129,7 @@ TEST_F(DebugMenus, TheSettingsShowTheDefaultsAndGenerateFromWhatWasTyped) {
     EXPECT_EQ(stored(0), 12);
     EXPECT_EQ(stored(2), 14);
     EXPECT_EQ(stored(4), 20);
-    EXPECT_NE(map().getMapData(0), before);
+    EXPECT_NE(map().getMapData(0), before.get());
     EXPECT_NE(run().getHero(), nullptr);
 
     ASSERT_TRUE(driver.tap("MapConfigure"));
@@ -145,13 +146,13 @@ TEST_F(DebugMenus, SizesOfNothingOrAMinimumAboveTheMaximumGenerateNothing) {
         SCOPED_TRACE(text);
         ASSERT_TRUE(driver.tap("MapConfigure"));
         typeInto(index, text);
-        MapData* before = map().getMapData(0);
+        const std::shared_ptr<MapData> before = map().mapData;
         ASSERT_TRUE(driver.tap("generate"));
-        EXPECT_EQ(map().getMapData(0), before);
+        EXPECT_EQ(map().getMapData(0), before.get());
 
         ASSERT_TRUE(driver.tap("MapConfigure"));
         typeInto(index, "50");
         ASSERT_TRUE(driver.tap("generate"));
-        EXPECT_NE(map().getMapData(0), before);
+        EXPECT_NE(map().getMapData(0), before.get());
     }
 }
