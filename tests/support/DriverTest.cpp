@@ -15,9 +15,11 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
+#include "managers/home/HomeManager.h"
 #include "managers/inventory/Inventory.h"
 #include "state/GameController.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Player.h"
 #include "tests/support/driver/Moments.h"
 #include "tests/support/driver/Script.h"
 #include "tests/support/driver/Sights.h"
@@ -245,6 +247,25 @@ TEST_F(Veteran, GoesWithoutWhatEmptyHeroAndGoodsTablesCannotGive) {
     driver.launch();
     EXPECT_TRUE(startAsVeteran(driver));
     EXPECT_TRUE(inventory().getGoodsVec(GOODS_TYPE::Bag).empty());
+}
+
+TEST_F(Veteran, FindsTheTownsNpcsAtTheirServicesAndTheHouseBuilt) {
+    driver.launch();
+    ASSERT_TRUE(startAsVeteran(driver));
+    EXPECT_NE(HomeManager::getInstance()->isUnlock, 0);
+    Player player(driver);
+    player.readOn();
+    // The card sage comes last, as his cards cover the town.
+    const std::pair<TOWNS_BUILDING, const char*> npcs[] = {
+        {TOWNS_BUILDING::Shop, "bound_1"}, {TOWNS_BUILDING::Crack, "bound_2"}, {TOWNS_BUILDING::Smithy, "bound_6"}};
+    for (const auto& [building, box] : npcs) {
+        SCOPED_TRACE(box);
+        ASSERT_TRUE(player.turnTo(building));
+        ASSERT_TRUE(player.tapBox(box));
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees("EventLayer")) << "a task in place of the service";
+    }
+    EXPECT_TRUE(driver.sees("MonsterCardRootLayer"));
 }
 
 using DrivingTheGame = GameTest;

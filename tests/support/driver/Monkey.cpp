@@ -161,9 +161,16 @@ void Monkey::visitBuilding() {
 }
 
 void Monkey::tapBoxOf(Node* owner) {
+    if (!owner) return;
     std::vector<Sight> boxes = lookAt(owner);
     std::erase_if(boxes, [](const Sight& sight) { return sight.box.empty() || sight.inView.isEmpty(); });
-    if (!boxes.empty()) driver_.tap(boxes[random_() % boxes.size()].inView.centre());
+    if (boxes.empty()) return;
+    // An NPC's own box is one of many, and what lies behind it is reached only by coming back to it.
+    std::vector<double> weights;
+    for (const Sight& sight : boxes) weights.push_back(1.0 / (1 + touchesByTarget_[className(*owner) + sight.box]));
+    const Sight& chosen = boxes[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
+    ++touchesByTarget_[className(*owner) + chosen.box];
+    driver_.tap(chosen.inView.centre());
 }
 
 void Monkey::runErrand() {

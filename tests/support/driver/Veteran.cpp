@@ -8,10 +8,13 @@
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
+#include "managers/events/TolmEventManager.h"
+#include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/GameLogic.h"
+#include "managers/town/TownsNPCManager.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
 #include "state/CurrentGame.h"
@@ -120,6 +123,18 @@ void giveCompanions() {
         cards.addCardDataByCardId(toInt(cardIds[index]));
 }
 
+/// The town's NPCs have handed in every task and so offer their services, the card sage his cards; the house stands.
+void settleTown() {
+    TolmEventManager& events = *TolmEventManager::getInstance();
+    const Table& index = TownsNPCManager::getInstance()->missionIndex;
+    for (const TOWNS_NPC_TYPE npc :
+         {TOWNS_NPC_TYPE::Sartos, TOWNS_NPC_TYPE::Amanda, TOWNS_NPC_TYPE::Laotaipo, TOWNS_NPC_TYPE::Merlin}) {
+        for (const Table task : index[static_cast<int>(npc)]) events.setChain(task["event_0"].asInt(), 0);
+    }
+    events.commitDataToDB(kNormal);
+    if (HomeManager::getInstance()->isUnlock == 0) HomeManager::getInstance()->unlockHouse();
+}
+
 }  // namespace
 
 bool startAsVeteran(Driver& driver) {
@@ -135,6 +150,7 @@ bool startAsVeteran(Driver& driver) {
         trainHero();
         giveGoods();
         giveCompanions();
+        settleTown();
     }
     GlobalSchedule::start(0, 0);
     LoadingLayer::start(LOADING_TYPE::TitleToTown);
