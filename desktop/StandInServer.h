@@ -19,8 +19,8 @@ class StandInServer : public httplib::Server {
 public:
     struct Limits {
         std::size_t workers = 4;
-        /// Accepted connections that wait for a worker.
-        std::size_t waiting = 16;
+        /// Accepted connections that wait for a worker: room for every request that the game sends at once.
+        std::size_t waiting = 64;
         std::chrono::milliseconds deadline{5000};
         /// A larger body is refused from its head; the game's forms are far smaller.
         std::size_t largestBody = 1 << 20;
