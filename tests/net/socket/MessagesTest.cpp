@@ -139,3 +139,42 @@ TEST(Messages, APlayerDetailReadsBackAsItWasWritten) {
     ASSERT_TRUE(pack.ReadImp(read));
     EXPECT_EQ(read, detail);
 }
+
+/// Reads `body` as each message that comes from the server; the sanitizers watch every read.
+void readAsEveryAnswer(const Bytes& body) {
+    const CPack pack = packOf(body);
+    const auto read = [&pack]<class Message>(Message message) {
+        pack.RedirectRead(0);
+        message.From(pack);
+    };
+    read(Orvane::NetEngine::Msg::SS_ConnectShotdown{});
+    read(Orvane::Msg::CS_SayContent{});
+    read(SC_Verify{});
+    read(SC_LogIn{});
+    read(SC_GetLeaderboardHead{});
+    read(PlayerOnBoard{});
+    read(SC_GetLeaderborad{});
+    read(PlayerEquipment{});
+    read(PlayerDetail{});
+    read(SC_GetPlayerDetail{});
+    read(SC_ReqFailed{});
+    read(SC_ControlResult{});
+}
+
+TEST(Messages, AnyBytesOrACutDetailAreReadWithinTheBody) {
+    // Bytes of every value, runs of the largest counts and lengths, and a detail cut anywhere, which its texts may
+    // still read as shorter texts.
+    std::uint32_t seed = 7;
+    for (std::size_t length = 0; length < 600; length += 7) {
+        Bytes noise(length);
+        for (std::uint8_t& byte : noise) byte = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+        readAsEveryAnswer(noise);
+        readAsEveryAnswer(Bytes(length, 0xFF));
+    }
+    PlayerDetail detail;
+    detail.nickName = "Ann";
+    detail.equipmentCount = 2;
+    detail.equipments[1].attributes = R"(["atk",3])";
+    const Bytes whole = written(detail);
+    for (auto end = whole.begin(); end != whole.end(); ++end) readAsEveryAnswer(Bytes(whole.begin(), end));
+}
