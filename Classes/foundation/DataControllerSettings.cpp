@@ -1,8 +1,8 @@
 #include "foundation/DataController.h"
 #include "foundation/Filter.h"
+#include "foundation/Language.h"
 #include "foundation/Setting.h"
 #include "foundation/SettingKeys.h"
-#include "state/GameController.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ void DataController::setLocalUserNickName(const std::string& value) { kLocalUser
 std::string DataController::getKTPlayUserNickName() { return kKTPlayUserNickName.get(); }
 void DataController::setKTPlayUserNickName(const std::string& name) {
     std::string stored = name;
-    if (GameController::getIsInspection()) Filter::getInstance()->filter(stored);
+    if (inspectedEdition()) Filter::getInstance()->filter(stored);
     kKTPlayUserNickName.set(stored);
 }
 int DataController::getKTPlayLeaderboardScore(const std::string& board) {

@@ -3,9 +3,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Table.h"
+#include "foundation/Language.h"
 #include "foundation/MyUtil.h"
 #include "foundation/Text.h"
-#include "state/GameController.h"
 
 using namespace engine;
 
@@ -37,7 +37,7 @@ std::string prepare(std::string text, bool inspected) {
 }  // namespace
 
 std::string MyUtil::getSuffixPath() {
-    switch (GameController::getCurrentLanguage()) {
+    switch (shippedLanguage()) {
         case LANGUAGE_CHINESE: return "zh";
         case LANGUAGE_CHINESE_TRADITIONAL: return "zh-hant";
         case LANGUAGE_GERMAN: return "de";
@@ -54,7 +54,7 @@ const char* MyUtil::getLocalString(const char* id) {
         if (toInt(id) > 0) reportMissing("text", id);
         return id;
     }
-    const bool inspected = GameController::getIsInspection();
+    const bool inspected = inspectedEdition();
     const auto [text, isNew] = preparedTexts().try_emplace({entry.asString(), inspected});
     if (isNew) text->second = prepare(text->first.first, inspected);
     return text->second.c_str();

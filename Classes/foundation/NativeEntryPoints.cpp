@@ -5,8 +5,6 @@
 #include "foundation/DataController.h"
 #include "foundation/PlatformClass.h"
 #include "foundation/Text.h"
-#include "platform/UPManager.h"
-#include "state/GameController.h"
 
 namespace {
 
@@ -21,19 +19,10 @@ void Java_com_orvane_game_util_CommonUtil_showExitGameView() { CommonUtils::show
 std::string Java_com_orvane_game_util_CommonUtil_getLocationDate() { return CommonUtils::getLocationDate(); }
 void Java_com_orvane_game_util_CommonUtil_accountCenterLoginOutCallBack() {}
 
-std::string Java_com_orvane_game_util_CommonUtil_getAccountId() {
-    return GameController::getAccountID(DataController::DB_NAME);
-}
-
 void Java_com_orvane_game_util_CommonUtil_reportExceptionIabHelper(int category, const std::string& name,
                                                                    const std::string& reason,
                                                                    const std::string& trace) {
     kCrashReport.call("reportException", {category, name, reason, trace});
-}
-
-void Java_com_orvane_game_util_CommonUtil_DidGive() {
-    UPManager::getInstance()->DidGive();
-    UPManager::getInstance()->openSound();
 }
 
 std::string LocalPush::getUserName() { return DataController::getKTPlayUserNickName() + localText(kComeBackText); }

@@ -2,7 +2,9 @@
 
 #include <string>
 
-// What the platform part calls on its own initiative, always on the engine thread.
+// What the platform part calls on its own initiative, always on the engine thread (NativeEntryPoints.cpp, but for
+// the account id, read beside the account in state/GameControllerAccount.cpp, and the end of a video, beside the
+// videos in platform/UPManager.cpp).
 
 void Java_com_orvane_game_util_CommonUtil_exitGame();
 void Java_com_orvane_game_util_CommonUtil_clickBack();

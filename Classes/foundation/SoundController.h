@@ -12,6 +12,8 @@ public:
 
     SoundController() = delete;
 
+    // The effects ask the game's sound switch, so they are defined beside it (state/GameControllerSettings.cpp).
+
     static int PlaySoundWithType(int sound);
     static int PlaySoundWithTypeLoop(int sound);
     static void StopSoundWithSoundId(int audioId);
@@ -31,4 +33,8 @@ public:
     static void StopEFFECT() {}
     static void OpenEFFECT() {}
     static void PlayMusicWithType(MusicType) {}
+
+    enum class Repeat { Once, Loop };
+    /// Plays the numbered sound if its switch is on.
+    static int playIf(bool switchedOn, int sound, Repeat repeat);
 };

@@ -6,6 +6,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
+#include "foundation/NativeEntryPoints.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "platform/SceneBound.h"
@@ -86,6 +87,11 @@ void UPManager::DidGive() {
     if (!reward) return;
     reward();
     ADCount();
+}
+
+void Java_com_orvane_game_util_CommonUtil_DidGive() {
+    UPManager::getInstance()->DidGive();
+    UPManager::getInstance()->openSound();
 }
 
 void UPManager::ADCount() {

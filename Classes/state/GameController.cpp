@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/io/Bridge.h"
 #include "foundation/DataController.h"
 
 using namespace engine;
@@ -36,21 +35,6 @@ GameController::GameController()
         mazeUrl = DataController::getUrlMaze();
     }
 }
-
-LanguageType GameController::getCurrentLanguage() {
-    const auto language = static_cast<LanguageType>(bridge::getLanguage());
-    switch (language) {
-        case LANGUAGE_CHINESE:
-        case LANGUAGE_CHINESE_TRADITIONAL:
-        case LANGUAGE_GERMAN:
-        case LANGUAGE_RUSSIAN:
-        case LANGUAGE_KOREAN:
-        case LANGUAGE_JAPANESE: return language;
-        default: return LANGUAGE_ENGLISH;
-    }
-}
-
-bool GameController::getIsInspection() { return getCurrentLanguage() == LANGUAGE_CHINESE; }
 
 Table GameController::getPlistDictionary(const std::string& fileName) {
     Table table = Table::loadOptional(fileName);

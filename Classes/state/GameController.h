@@ -270,10 +270,8 @@ public:
     int calculationReviveDiamond() const;
     /// Seconds on the device's clock since the server last told the time.
     int getLocalRunTime() const;
-    /// The device's language where the game ships it, else English.
-    static LanguageType getCurrentLanguage();
-    /// Whether texts and effects are toned down.
-    static bool getIsInspection();
+    static LanguageType getCurrentLanguage() { return shippedLanguage(); }
+    static bool getIsInspection() { return inspectedEdition(); }
     static bool judgeKtShow() { return false; }
 
     // The account (GameControllerAccount.cpp)

@@ -1,3 +1,5 @@
+#include "foundation/DataController.h"
+#include "foundation/NativeEntryPoints.h"
 #include "state/Column.h"
 #include "state/GameController.h"
 
@@ -48,6 +50,7 @@ constexpr TextColumn kWebPackagesIdAndLimitNum{COL_NAME_WEB_PACKAGES_ID_AND_LIMI
 // The account. It lies in the root table, which a reset of the game leaves alone.
 
 std::string GameController::getAccountID(const std::string& fileName) { return kAccountId.get(fileName); }
+std::string Java_com_orvane_game_util_CommonUtil_getAccountId() { return kAccountId.get(DataController::DB_NAME); }
 void GameController::setAccountID(const std::string& id) { kAccountId.set(id); }
 std::string GameController::getVersion(const std::string& fileName) { return kVersion.get(fileName); }
 void GameController::setVersion(const std::string& version) { kVersion.set(version); }

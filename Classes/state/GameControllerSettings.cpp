@@ -33,6 +33,13 @@ constexpr Column<bool> kNeedShowEndlessModeGameOver{COL_NAME_NEED_SHOW_ENDLESS_G
 
 }  // namespace
 
+int SoundController::PlaySoundWithType(int sound) {
+    return playIf(GameController::getInstance()->getSoundFlag(), sound, Repeat::Once);
+}
+int SoundController::PlaySoundWithTypeLoop(int sound) {
+    return playIf(GameController::getInstance()->getSoundFlag(), sound, Repeat::Loop);
+}
+
 bool GameController::getSoundFlag() {
     if (soundFlag == kNotLoaded) soundFlag = DB_getSoundFlag();
     return soundFlag != 0;

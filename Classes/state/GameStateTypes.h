@@ -1,21 +1,12 @@
 #pragma once
 
+#include "foundation/Language.h"
+
 /// Which of the main scenes is up.
 enum class GameScene { Title = 0, Town = 1, Dungeon = 2, None = 3 };
 
 /// Where leaderboards and profiles are kept.
 enum class OnlineMode { None = 0, Cloud = 1, GameServer = 2 };
-
-/// The device's language code, from 0 to 19; the languages that the game ships have names.
-enum LanguageType : int {
-    LANGUAGE_ENGLISH = 0,
-    LANGUAGE_CHINESE = 1,
-    LANGUAGE_CHINESE_TRADITIONAL = 2,
-    LANGUAGE_GERMAN = 5,
-    LANGUAGE_RUSSIAN = 8,
-    LANGUAGE_KOREAN = 9,
-    LANGUAGE_JAPANESE = 10,
-};
 
 // Custom events. Each carries the address of an int with the new value, valid during the dispatch.
 inline constexpr const char* CHANGE_MODE_EVENT = "CHANGE_MODE_EVENT";

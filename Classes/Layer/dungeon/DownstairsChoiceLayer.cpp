@@ -8,13 +8,13 @@
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/CommonSounds.h"
-#include "foundation/RewardCurrencies.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/Inventory.h"
 #include "platform/UPManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
+#include "state/RewardCurrencies.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

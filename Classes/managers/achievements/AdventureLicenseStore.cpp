@@ -1,7 +1,6 @@
-#include <fmt/format.h>
-
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
+#include "foundation/SingleRowTable.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/achievements/RequiredTable.h"
@@ -12,10 +11,20 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTable = "table_adventure_license";
-constexpr int kRowId = 1;
 constexpr int kFirstLevel = 1, kLastLevel = 100;
 constexpr long long kSecondsADay = 86400;
+
+const SingleRowTable& licenseTable() {
+    static const SingleRowTable table{"table_adventure_license",
+                                      {{"exp", "integer", "0"},
+                                       {"unlock", "integer", "0"},
+                                       {"normalReward", "text", "''"},
+                                       {"payReward", "text", "''"},
+                                       {"resetTime", "text", "''"},
+                                       {"task", "text", "''"},
+                                       {"taskResetTime", "text", "''"}}};
+    return table;
+}
 
 /// One track's record of a level, or nothing when the track pays nothing there.
 std::optional<AdventureLicenseData> levelRecord(int level, int exp, const Table& rewards) {
@@ -70,33 +79,27 @@ void AdventureLicenseManager::initData() {
 
 // Statements
 
-std::string AdventureLicenseManager::makeInitSql(TOLM_MODE) const {
-    return fmt::format(
-        "create table if not exists {} ( {} integer primary key default 1 ,{} integer default 0, {} integer default 0, "
-        "{} text default '', {} text default '', {} text default '', {} text default '', {} text default '');",
-        kTable, "id", "exp", "unlock", "normalReward", "payReward", "resetTime", "task", "taskResetTime");
-}
+std::string AdventureLicenseManager::makeInitSql(TOLM_MODE) const { return licenseTable().createSql(); }
+std::string AdventureLicenseManager::makeDeleteSql(TOLM_MODE) const { return licenseTable().deleteSql(); }
 
-std::string AdventureLicenseManager::makeDeleteSql(TOLM_MODE) const {
-    return fmt::format("delete from {} where {} = {};", kTable, "id", kRowId);
-}
-
-sql::Statements AdventureLicenseManager::makeUpdateSql(TOLM_MODE mode) const {
-    return {makeDeleteSql(mode),
-            fmt::format("insert into {} ({},{},{},{},{},{},{},{}) values ({},{},{},{},{},{},{},{})", kTable, "id",
-                        "exp", "unlock", "normalReward", "payReward", "resetTime", "task", "taskResetTime", kRowId, exp,
-                        unlock, sql::quote(normalReward), sql::quote(payReward), sql::quote(resetTime),
-                        sql::quote(task), sql::quote(taskResetTime))};
+sql::Statements AdventureLicenseManager::makeUpdateSql(TOLM_MODE) const {
+    return licenseTable().writeSql({{"exp", exp},
+                                    {"unlock", unlock},
+                                    {"normalReward", normalReward},
+                                    {"payReward", payReward},
+                                    {"resetTime", resetTime},
+                                    {"task", task},
+                                    {"taskResetTime", taskResetTime}});
 }
 
 sql::Statements AdventureLicenseManager::makeDropTableSql(TOLM_MODE mode, bool temp) const {
     if (mode != TOLM_MODE_NORMAL && mode != TOLM_MODE_ENDLESS) return {};
-    return {std::string("drop table if exists ") + DataController::makeTableName(kTable, temp) + ";"};
+    return {sql::dropTable(DataController::makeTableName(licenseTable().name(), temp))};
 }
 
 // The row
 
-bool AdventureLicenseManager::initTable() { return sql::run(makeInitSql(TOLM_MODE_NORMAL)); }
+bool AdventureLicenseManager::initTable() { return licenseTable().create(); }
 
 bool AdventureLicenseManager::commitDataToDB() {
     readRowBeforeFirstWrite();
@@ -112,9 +115,8 @@ void AdventureLicenseManager::readRowBeforeFirstWrite() {
 
 bool AdventureLicenseManager::readSqlData(TOLM_MODE) {
     rowRead_ = true;
-    for (const sql::Row& row :
-         DataController::selectExc(fmt::format("select * from {} where {} = {}", kTable, "id", kRowId))) {
-        for (const auto& [column, value] : row) caseKeyToAttr(column, value);
+    if (const std::optional<sql::Row> row = licenseTable().read()) {
+        for (const auto& [column, value] : *row) caseKeyToAttr(column, value);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
+#include "foundation/SingleRowTable.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -12,11 +13,23 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTable = "card_table";
 constexpr const char* kNoServerTime = "1400000000";
 constexpr long long kNoServerTimeValue = 1400000000;
 constexpr const char* kIdleCasting = "1;0;0,2;0;0,3;0;0,4;0;0,5;0;0";
 constexpr int kPercentShown = 2;
+
+/// The refine time and the day's count of ordinary refines are kept as texts.
+const SingleRowTable& cardTable() {
+    static const SingleRowTable table{"card_table",
+                                      {{"level", "integer", "0"},
+                                       {"exp", "integer", "0"},
+                                       {"refineTime", "text", "''"},
+                                       {"ordinaryNumber", "text", "''"},
+                                       {"specialNumber", "integer", "0"},
+                                       {"casting", "text", "''"},
+                                       {"cardData", "text", "''"}}};
+    return table;
+}
 
 std::vector<std::string> pieces(const std::string& text, const char* separator) {
     return GameController::split(text, separator);
@@ -59,32 +72,24 @@ void MonsterCardManager::initData() {
 
 // The stored row
 
-std::string MonsterCardManager::makeInitSql(TOLM_MODE) const {
-    return fmt::format(
-        "create table if not exists {} ( {} integer primary key default 1 , {} integer default 0, {} "
-        "integer default 0, {} text default '', {} text default '', {} integer default 0, {} text "
-        "default '', {} text default '');",
-        kTable, "id", "level", "exp", "refineTime", "ordinaryNumber", "specialNumber", "casting", "cardData");
-}
+std::string MonsterCardManager::makeInitSql(TOLM_MODE) const { return cardTable().createSql(); }
+std::string MonsterCardManager::makeDeleteSql(TOLM_MODE) const { return cardTable().deleteSql(); }
 
-std::string MonsterCardManager::makeDeleteSql(TOLM_MODE) const {
-    return fmt::format("delete from {} where {} = {};", kTable, "id", 1);
-}
-
-std::vector<std::string> MonsterCardManager::makeUpdateSql(TOLM_MODE mode) const {
-    // The texts are our own: digits, ";" and "," only.
-    return {
-        makeDeleteSql(mode),
-        fmt::format("insert into {} ({},{},{},{},{},{},{},{}) values ({},{},{},'{}',{},{},'{}','{}')", kTable, "id",
-                    "level", "exp", "refineTime", "ordinaryNumber", "specialNumber", "casting", "cardData", 1,
-                    cardBookLevel, cardBookExp, refineTime, ordinaryNumber, specialNumber, castingText, cardDataText)};
+std::vector<std::string> MonsterCardManager::makeUpdateSql(TOLM_MODE) const {
+    return cardTable().writeSql({{"level", cardBookLevel},
+                                 {"exp", cardBookExp},
+                                 {"refineTime", refineTime},
+                                 {"ordinaryNumber", ordinaryNumber},
+                                 {"specialNumber", specialNumber},
+                                 {"casting", castingText},
+                                 {"cardData", cardDataText}});
 }
 
 std::vector<std::string> MonsterCardManager::makeDropTableSql(TOLM_MODE, bool runCopy) const {
-    return {"drop table if exists " + DataController::makeTableName(kTable, runCopy) + ";"};
+    return {sql::dropTable(DataController::makeTableName(cardTable().name(), runCopy))};
 }
 
-void MonsterCardManager::initTable() { DataController::excSqlVec({makeInitSql(TOLM_MODE_NORMAL)}); }
+void MonsterCardManager::initTable() { cardTable().create(); }
 
 bool MonsterCardManager::updateTable() {
     initTable();
@@ -92,9 +97,8 @@ bool MonsterCardManager::updateTable() {
 }
 
 bool MonsterCardManager::readSqlData(TOLM_MODE) {
-    for (const sql::Row& row :
-         DataController::selectExc(fmt::format("select * from {} where {} = {}", kTable, "id", 1))) {
-        for (const auto& [column, value] : row) caseKeyToAttr(column, value);
+    if (const std::optional<sql::Row> row = cardTable().read()) {
+        for (const auto& [column, value] : *row) caseKeyToAttr(column, value);
     }
     updateCardDatas();
     return true;
@@ -118,7 +122,7 @@ void MonsterCardManager::caseKeyToAttr(const std::string& column, const std::str
 }
 
 bool MonsterCardManager::commitDataToDB() {
-    DataController::excSqlVec(getInstance()->makeUpdateSql(TOLM_MODE_NORMAL));
+    sql::run(getInstance()->makeUpdateSql(TOLM_MODE_NORMAL));
     return true;
 }
 

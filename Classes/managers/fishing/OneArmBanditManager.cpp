@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/DataController.h"
+#include "foundation/SingleRowTable.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "state/GameController.h"
@@ -12,14 +13,19 @@ using namespace engine;
 
 namespace {
 
-constexpr char kTable[] = "one_arm_bandit";
-constexpr char kId[] = "id", kLucky[] = "lucky", kWeekOrder[] = "weekOrder", kResetTime[] = "resetTime",
+constexpr char kLucky[] = "lucky", kWeekOrder[] = "weekOrder", kResetTime[] = "resetTime",
                kRewardBoxId[] = "rewardBoxId";
-constexpr int kRow = 1;
 /// The value that the server time keeps until one was ever received.
 constexpr long long kNoServerTimeYet = 1400000000;
 
-std::string tableName() { return DataController::makeTableName(kTable, false); }
+const SingleRowTable& banditTable() {
+    static const SingleRowTable table{"one_arm_bandit",
+                                      {{kLucky, "integer", "0"},
+                                       {kWeekOrder, "integer", "0"},
+                                       {kResetTime, "text", "''"},
+                                       {kRewardBoxId, "text", "''"}}};
+    return table;
+}
 
 int toNumber(const std::string& text) { return std::atoi(text.c_str()); }
 
@@ -53,14 +59,9 @@ OneArmBanditManager::OneArmBanditManager()
       treasureShop(Table::load("treasureShop.plist")),
       treasureWeeklyReward(Table::load("treasureWeeklyreward.plist")) {}
 
-std::string OneArmBanditManager::makeInitSql(TOLM_MODE) const {
-    return fmt::format(
-        "create table if not exists {} ( {} integer primary key default 1 , {} integer default 0, {} integer default "
-        "0, {} text default '', {} text default '');",
-        tableName(), kId, kLucky, kWeekOrder, kResetTime, kRewardBoxId);
-}
+std::string OneArmBanditManager::makeInitSql(TOLM_MODE) const { return banditTable().createSql(); }
 
-void OneArmBanditManager::initTable() { DataController::excSqlVec({makeInitSql(TOLM_MODE_NORMAL)}); }
+void OneArmBanditManager::initTable() { banditTable().create(); }
 
 bool OneArmBanditManager::updateTable() {
     initTable();
@@ -69,9 +70,9 @@ bool OneArmBanditManager::updateTable() {
 
 bool OneArmBanditManager::readSqlData(TOLM_MODE) {
     OneArmBanditManager* manager = getInstance();
-    for (const sql::Row& row :
-         DataController::selectExc(fmt::format("select * from {} where {} = {}", tableName(), kId, kRow)))
-        for (const auto& [column, value] : row) manager->caseKeyToAttr(column, value);
+    if (const std::optional<sql::Row> row = banditTable().read()) {
+        for (const auto& [column, value] : *row) manager->caseKeyToAttr(column, value);
+    }
     return true;
 }
 
@@ -86,25 +87,20 @@ void OneArmBanditManager::caseKeyToAttr(const std::string& key, const std::strin
         record_.rewardBoxId = value;
 }
 
-std::string OneArmBanditManager::makeDeleteSql(TOLM_MODE) const {
-    return fmt::format("delete from {} where {} = {};", tableName(), kId, kRow);
+std::string OneArmBanditManager::makeDeleteSql(TOLM_MODE) const { return banditTable().deleteSql(); }
+
+sql::Statements OneArmBanditManager::makeUpdateSql(TOLM_MODE) const {
+    return banditTable().writeSql({{kLucky, record_.lucky},
+                                   {kWeekOrder, record_.weekOrder},
+                                   {kResetTime, record_.resetTime},
+                                   {kRewardBoxId, record_.rewardBoxId}});
 }
 
-sql::Statements OneArmBanditManager::makeUpdateSql(TOLM_MODE mode) const {
-    // The texts are quoted, so that what the record holds cannot change the statement.
-    return {makeDeleteSql(mode),
-            fmt::format("insert into {} ({},{},{},{},{}) values ({},{},{},{},{})", tableName(), kId, kLucky, kWeekOrder,
-                        kResetTime, kRewardBoxId, kRow, record_.lucky, record_.weekOrder, sql::quote(record_.resetTime),
-                        sql::quote(record_.rewardBoxId))};
-}
-
-void OneArmBanditManager::commitDataToDB() {
-    DataController::excSqlVec(getInstance()->makeUpdateSql(TOLM_MODE_NORMAL));
-}
+void OneArmBanditManager::commitDataToDB() { sql::run(getInstance()->makeUpdateSql(TOLM_MODE_NORMAL)); }
 
 sql::Statements OneArmBanditManager::makeDropTableSql(TOLM_MODE mode, bool runCopy) const {
     if (mode == TOLM_MODE_DREAM) return {};
-    return {"drop table if exists " + tableName() + (runCopy ? "_temp" : "") + ";"};
+    return {sql::dropTable(DataController::makeTableName(banditTable().name(), runCopy))};
 }
 
 bool OneArmBanditManager::dropTable() {

@@ -2,11 +2,11 @@
 
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
-#include "foundation/RewardCurrencies.h"
 #include "foundation/Text.h"
 #include "foundation/Weights.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "state/RewardCurrencies.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include "data/GoodsData.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/Notices.h"
-#include "foundation/RewardCurrencies.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
@@ -11,6 +10,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "net/web/ServerTime.h"
 #include "state/GameController.h"
+#include "state/RewardCurrencies.h"
 #include "widgets/Builders.h"
 
 namespace {

@@ -24,8 +24,8 @@ PackGrants* PackGrants::getInstance() {
 }
 
 void PackGrants::ensureTable() {
-    sql::run(std::string("create table if not exists ") + kTable +
-             " (orderId text primary key, productType integer, packGranted integer default 0)");
+    sql::run(sql::createTable(
+        kTable, {{"orderId", "text primary key"}, {"productType", "integer"}, {"packGranted", "integer", "0"}}));
 }
 
 void PackGrants::owe(int packId) {

@@ -1,11 +1,11 @@
 #include "managers/store/StorePack.h"
 
 #include "engine/core/Value.h"
-#include "foundation/RewardCurrencies.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
+#include "state/RewardCurrencies.h"
 
 using namespace engine;
 

@@ -14,8 +14,6 @@ namespace {
 constexpr char kTable[] = "levelReward";
 constexpr int kRungsPerDifficulty = 10000;
 
-std::string flag(bool value) { return value ? "1" : "0"; }
-
 /// The analytics event of collecting a chest, if its floor has one.
 std::string collectionEvent(int floor, int maxLevel, bool firstDifficulty) {
     const std::string kind = firstDifficulty ? "putong" : "emeng";
@@ -29,20 +27,19 @@ std::string collectionEvent(int floor, int maxLevel, bool firstDifficulty) {
 }  // namespace
 
 std::string LevelRewardData::createSQL() {
-    return "create table if not exists " + std::string(kTable) +
-           "(rewardId integer primary key default 0, difficulty integer default 0, targetLevel integer default 0, "
-           "received integer default 0);";
+    return sql::createTable(kTable, {{"rewardId", "integer primary key", "0"},
+                                     {"difficulty", "integer", "0"},
+                                     {"targetLevel", "integer", "0"},
+                                     {"received", "integer", "0"}});
 }
 
 std::string LevelRewardData::insertSQL() const {
-    return "insert into " + std::string(kTable) + " Values (" + std::to_string(rewardId) + "," +
-           std::to_string(difficulty) + "," + std::to_string(targetLevel) + "," + flag(received) + ");";
+    return sql::insertByPosition(kTable, {rewardId, difficulty, targetLevel, received});
 }
 
 std::string LevelRewardData::updateSQL() const {
-    return "update " + std::string(kTable) + " set difficulty = " + std::to_string(difficulty) + "," +
-           "targetLevel = " + std::to_string(targetLevel) + "," + "received = " + flag(received) +
-           " where rewardId = " + std::to_string(rewardId) + ";";
+    return sql::update(kTable, {{"difficulty", difficulty}, {"targetLevel", targetLevel}, {"received", received}},
+                       sql::equals("rewardId", rewardId));
 }
 
 bool LevelRewardData::canReceive() const {
@@ -116,7 +113,7 @@ void LevelRewardManager::updateTable() {
     {
         const sql::Access access;
         if (DBUtil::tableIsExist(kTable)) {
-            for (const sql::Row& row : DBUtil::searchData("select * from " + std::string(kTable)))
+            for (const sql::Row& row : DBUtil::searchData(sql::select(kTable)))
                 stored.push_back(row.getInt("rewardId"));
         }
     }
@@ -135,7 +132,7 @@ void LevelRewardManager::setUpFromDB() {
     {
         const sql::Access access;
         if (!DBUtil::tableIsExist(kTable)) return initTable();
-        rows = DBUtil::searchData("select * from " + std::string(kTable));
+        rows = DBUtil::searchData(sql::select(kTable));
     }
     rewards_.clear();
     for (const sql::Row& row : rows) {
@@ -172,4 +169,4 @@ void LevelRewardManager::sortDatas() {
     });
 }
 
-void LevelRewardManager::dropTable() { sql::run("drop table if exists " + std::string(kTable) + ";"); }
+void LevelRewardManager::dropTable() { sql::run(sql::dropTable(kTable)); }

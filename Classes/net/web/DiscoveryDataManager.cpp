@@ -6,8 +6,8 @@
 #include "engine/io/Files.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
-#include "foundation/HttpDownFile.h"
 #include "foundation/Text.h"
+#include "net/web/HttpDownFile.h"
 #include "net/web/MoreGameItemData.h"
 #include "state/GameController.h"
 

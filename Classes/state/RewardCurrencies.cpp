@@ -1,4 +1,4 @@
-#include "foundation/RewardCurrencies.h"
+#include "state/RewardCurrencies.h"
 
 #include <algorithm>
 

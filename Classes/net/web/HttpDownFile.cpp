@@ -1,4 +1,4 @@
-#include "foundation/HttpDownFile.h"
+#include "net/web/HttpDownFile.h"
 
 #include <algorithm>
 
