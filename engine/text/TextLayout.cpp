@@ -17,9 +17,12 @@ bool isIdeograph(char32_t c) {
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U"，。、！？：；）」』》,.!?:;)";
+    constexpr std::u32string_view kNeverFirst = U"，。、！？：；）」』》,.!?:;)]";
+    constexpr std::u32string_view kClosing = U")]）」』》";
     if (before == U' ') return true;
-    return (isIdeograph(before) || isIdeograph(after)) && kNeverFirst.find(after) == kNeverFirst.npos;
+    if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
+    // Labels glued to a text, as in "(Daily)(Rare)Enchant", may end a line after their bracket.
+    return isIdeograph(before) || isIdeograph(after) || kClosing.find(before) != kClosing.npos;
 }
 
 class Typesetter {

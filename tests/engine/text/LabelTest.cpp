@@ -113,6 +113,14 @@ TEST_F(Labels, ChineseWrapsWithoutSpacesButNotBeforePunctuation) {
     EXPECT_EQ(label->getContentSize().width, 40);
 }
 
+TEST_F(Labels, BracketedLabelsGluedToAWordMayEndALine) {
+    const float labels = Label::createWithSystemFont("(Main)(Common)", "Helvetica", 20)->getContentSize().width;
+    Label* label = Label::createWithSystemFont("(Main)(Common)Defeat", "Helvetica", 20);
+    label->setMaxLineWidth(labels + 10);
+    EXPECT_EQ(label->getLineCount(), 2);
+    EXPECT_EQ(label->getContentSize().width, labels) << "the first line ends after the bracket";
+}
+
 TEST_F(Labels, TheSystemFontFillsInForMissingGlyphsAndFonts) {
     Label* label = tiny("a龍");
     label->setPositionY(20);
