@@ -220,6 +220,10 @@ void NotesTaskTolm::startFight() {
     fightFold = true;
 }
 
+float NotesTaskTolm::unfoldedBottom() const {
+    return getPositionY() - heightOf(panelBackground) * panelBackground->getScaleY() * getScaleY();
+}
+
 void NotesTaskTolm::endFight() {
     if (!fightFold) return;
     open = true;

@@ -37,6 +37,8 @@ public:
     void taskTolmUpdate(NotesTaskEntity* mission);
 
     bool isOpen() const { return open; }
+    /// The lower edge of the unfolded panel, in the parent's space, whether the strip is open now or not.
+    float unfoldedBottom() const;
     bool isFoldedForFight() const { return fightFold; }
 
 private:

@@ -146,6 +146,7 @@ void TownsRootLayer::createRightTopNode() {
     column_->addChild(named(arrowButton(false, withTapSound([this] { foldColumn(false); })), kUnfoldArrow));
     showColumnButtons(!columnFolded_);
     layOutColumn(columnFolded_ ? kFoldedHeight : 20 - columnBottom_);
+    updateGuidepost();
 }
 
 void TownsRootLayer::showFeatureColumn(bool shown) {
@@ -183,4 +184,5 @@ void TownsRootLayer::updateTime(float seconds) {
     columnAnimating_ = false;
     showColumnButtons(!columnFolded_);
     layOutColumn(goal);
+    updateGuidepost();
 }

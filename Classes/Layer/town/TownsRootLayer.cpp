@@ -8,6 +8,7 @@
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/store/BillhintLayer.h"
 #include "Layer/store/PayStatusLayer.h"
+#include "Layer/tasks/NotesTaskTolm.h"
 #include "Layer/town/RingRules.h"
 #include "Layer/town/TownsDreamTolmLayer.h"
 #include "Layer/town/TownsInfiniteTolmLayer.h"
@@ -41,6 +42,7 @@ constexpr int kGateZ = 1, kBuildingZ = 2, kDreamGateZ = 3;
 constexpr int kRingZ = 2, kBillHintZ = 100;
 constexpr int kPortalSound = 159;
 constexpr int kPortalTrack = 1;
+constexpr float kGuidepostGap = 6;
 
 TownsRootLayer* runningTown = nullptr;
 
@@ -197,13 +199,35 @@ void TownsRootLayer::updateGuidepost() {
     guidepost_->setVisible(post && chosenMode() != TOLM_MODE_DREAM && !closedUp_);
     if (!post) return;
 
+    // Half-way up the side, unless the feature column or the mission strip reaches that far: then just below them,
+    // so that the arrow hides none of their captions and takes none of their taps.
     const float margin = widthOf(guidepost_) / 2;
-    guidepost_->setPosition(post->pointsRight ? windowSize().width - margin : margin, windowCentre().y);
+    float y = windowCentre().y;
+    if (const auto lowest = lowestEdgeBeside(post->pointsRight))
+        y = std::min(y, *lowest - heightOf(guidepost_) / 2 - kGuidepostGap);
+    guidepost_->setPosition(post->pointsRight ? windowSize().width - margin : margin, y);
     guidepost_->setFlippedX(post->pointsRight);
     guidepost_->removeAllChildren();
     if (!post->state.empty())
         place(guidepost_, scaled(sprite(markOfState(post->state)), 0.55f),
               {post->pointsRight ? 44 : 66, heightOf(guidepost_) / 2});
+}
+
+std::optional<float> TownsRootLayer::lowestEdgeBeside(bool right) const {
+    if (right) {
+        if (!column_ || !column_->isVisible()) return std::nullopt;
+        float lowest = windowSize().height;
+        for (Node* child : column_->getChildren()) {
+            if (child->isVisible()) lowest = std::min(lowest, child->getWorldBoundingBox().minY());
+        }
+        return lowest;
+    }
+    for (Node* child : getChildren()) {
+        const auto* bar = dynamic_cast<WealthStatusLayer*>(child);
+        if (bar && bar->isVisible() && bar->getMissionStrip())
+            return bar->convertToWorldSpace({0, bar->getMissionStrip()->unfoldedBottom()}).y;
+    }
+    return std::nullopt;
 }
 
 // Keys and returning screens

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "Layer/common/BaseLayer.h"
 #include "foundation/GameModes.h"
@@ -134,6 +135,8 @@ private:
     void showEndlessSettlement();
     void playPortal(const char* clip, std::function<void()> onEnd = {});
     void updateGuidepost();
+    /// The lowest point of the fixed buttons and panels along that side of the screen, in world space.
+    std::optional<float> lowestEdgeBeside(bool right) const;
 
     void setBuilding(TOWNS_BUILDING spot, TownsBaseLayer* building, int zOrder);
     void updateBounce(float seconds);

@@ -36,6 +36,7 @@ public:
     /// Places the mail button and sets its marks.
     void chageMailPoint();
     void createNotesTask(bool foldAtOnce);
+    NotesTaskTolm* getMissionStrip() const { return missionStrip_; }
 
     /// Takes the prompt away, if there is one.
     void drawIconPrompt();

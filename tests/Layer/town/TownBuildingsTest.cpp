@@ -1,3 +1,4 @@
+#include "Layer/tasks/NotesTaskTolm.h"
 #include "Layer/town/TownsShopLayer.h"
 #include "engine/io/Bridge.h"
 #include "foundation/CommonUtils.h"
@@ -188,6 +189,34 @@ TEST_F(TownBuildings, TaskMarksStandOverTheirNpcsAndTheGuidepostLeadsThere) {
     EXPECT_EQ(TownsNPCManager::getInstance()->getNPCTaskSceneID(), std::vector<std::string>{"5|dailyComplete"});
     tapBox("bound_1");
     EXPECT_TRUE(driver.sees("EventLayer"));
+}
+
+TEST_F(TownBuildings, TheGuidepostKeepsClearOfTheFeatureColumnAndTheMissionStrip) {
+    reachFloor(31);  // the whole column, down to the slot machine
+    enterTown();
+    TownsNPCManager& npcs = *TownsNPCManager::getInstance();
+    const auto pointTo = [&](int building) {
+        for (int other = 0; other < 6; ++other) npcs.removeNPCTaskSceneID(std::to_string(other));
+        npcs.addNPCTaskSceneID(std::to_string(building) + "|receive");
+        driver.wait(0.2f);
+        return driver.find("ui_task_arrow.png")->getWorldBoundingBox();
+    };
+    const Rect right = pointTo(1);
+    ASSERT_GT(right.minX(), windowCentre().x);
+    const Rect slots = driver.find("ui_left_btn_Turntable.png")->getWorldBoundingBox();
+    EXPECT_LT(right.maxY(), driver.find("ui_left_btn_arrow.png")->getWorldBoundingBox().minY());
+    EXPECT_LT(right.maxY(), slots.minY() - 25) << "below the caption too";
+    EXPECT_TRUE(driver.tap("Slots"));
+    EXPECT_TRUE(driver.sees("OneArmBanditLayer"));
+    driver.back();
+
+    const Rect left = pointTo(5);
+    ASSERT_LT(left.maxX(), windowCentre().x);
+    EXPECT_LT(left.maxY(), driver.find<NotesTaskTolm>()->unfoldedBottom());
+
+    ASSERT_TRUE(driver.tap("ui_left_btn_arrow.png"));  // folds the column
+    driver.wait(1);
+    EXPECT_EQ(pointTo(1).centre().y, windowCentre().y) << "half-way up a side that is free";
 }
 
 TEST_F(TownBuildings, AQuietCrackCountsDownToTheServersMidnight) {
