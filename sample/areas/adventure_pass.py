@@ -59,7 +59,7 @@ sheet("adventure_license.plist", {
     "ui_license_title_bg.png": plate(210, 32, "sand"),
     "icon_9039_point.png": icon("⭐", 40),
     "ui_license_list_bg.png": plate(221, 93, "leather"),
-    "ui_license_up_02.png": fill(221, 93, "black", 0.55).add(icon("🔒", 30), x=-80),
+    "ui_license_up_02.png": fill(221, 93, "black", 0.45).add(icon("🔒", 30), x=73, y=16),
     "ui_license_up_03.png": frame(221, 93, "yellow", 5),
     "ui_license_schedule_bg.png": bar(14, 40, "ink"),
     "ui_license_schedule.png": bar(8, 103, "gold"),

@@ -19,6 +19,7 @@ constexpr Size kTaskCellSize{481, 206}, kLevelCellSize{221, 93};
 constexpr Color kDescriptionInk{50, 36, 5}, kCountInk{90, 65, 50}, kLockText{255, 241, 211};
 constexpr int kLockedText = 513077;
 constexpr float kStateX = 90;
+constexpr float kLockMargin = 4, kLeastLockRoom = 48;
 
 void postRefresh() { events::post(ADVENTURE_LICENSE_LAYER_REFRESH); }
 
@@ -99,12 +100,14 @@ bool AdventureLicenseEquipCell::init(AdventureLicenseData* level, bool advanced,
     if (level->reward.empty()) return true;
 
     const std::vector<RefPtr<GoodsData>> goods = passRewardGoods(level->reward);
+    float goodsRight = 0;
     for (std::size_t index = 0; index < goods.size(); ++index) {
         GoodsView* cell = GoodsView::createWithData(goods[index], view);
         cell->setScale(0.8f);
         cell->addViewTouchListener();
         place(this, cell, {48 + 64.0f * index, background_->getPositionY()}, 2);
         labelEquipmentCount(cell, *goods[index]);
+        goodsRight = cell->getPositionX() + cell->getCellRect().size.width * cell->getScale() / 2;
         if (level->received) {
             Skeleton* taken = loopingSkeleton("fx_itemlist_itemselect", "mutiselect", 0.8f);
             place(this, taken, cell->getPosition(), 3);
@@ -117,7 +120,16 @@ bool AdventureLicenseEquipCell::init(AdventureLicenseData* level, bool advanced,
         if (claimable_) placeCentred(this, sprite("ui_license_up_03.png"), 4);
     } else {
         placeCentred(this, sprite("ui_license_up_02.png"), 4);
-        placeCentred(this, titleLabel(localText(kLockedText), 0.75f, kLockText), 5);
+        // The lock's word goes beside the rewards, under the lock's padlock, where it leaves them readable; a row
+        // full of rewards has it across its middle.
+        Label* word = titleLabel(localText(kLockedText), 0.75f, kLockText);
+        const float room = kLevelCellSize.width - kLockMargin - (goodsRight + kLockMargin);
+        if (room < kLeastLockRoom) {
+            placeCentred(this, word, 5);
+        } else {
+            place(this, word, {goodsRight + kLockMargin + room / 2, kLevelCellSize.height / 2 - 14}, 5);
+            shrinkToWidth(word, room);
+        }
     }
 
     onTapInList(background_, [this] {

@@ -2,8 +2,10 @@
 #include "Layer/achievements/AdventureLicenseLayer.h"
 #include "Layer/achievements/AdventureRewardPreviewLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/goods/GoodsView.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Events.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -93,6 +95,15 @@ TEST_F(PassScreen, ALevelIsClaimedOnceAndThePaidTrackOpensWithThePurchase) {
     open();
     ASSERT_GE(levelCells().size(), 2u);
     EXPECT_TRUE(driver.sees(localText(kLockedText)));
+    for (Node* word : driver.shownNodes()) {
+        if (!dynamic_cast<Label*>(word) || word->describe() != localText(kLockedText)) continue;
+        for (Node* goods : word->getParent()->getChildren()) {
+            if (dynamic_cast<GoodsView*>(goods))
+                EXPECT_FALSE(
+                    word->getWorldBoundingBox().intersects(goods->getChildren().front()->getWorldBoundingBox()))
+                    << "the lock's word leaves the paid rewards readable";
+        }
+    }
     EXPECT_TRUE(driver.sees("ui_license_up_03.png"));
 
     const int gold = game().getGold(kNormal);
