@@ -37,7 +37,7 @@ sheet("turntable.plist", {
     "ui_turntable_selected_02.png": frame(100, 110, "yellow", 6),
     "ui_turntable_selected_03.png": frame(205, 110, "yellow", 6),
     "ui_turntable_gold_02.png": icon("🪙", 60),
-    "ui_turntable_btn_rare.png": caption("RARE", 44, 18, "red"),
+    "ui_turntable_btn_rare.png": plate(44, 18, "blood").add(caption("RARE", 38, 15, "white")),
     "ui_turntable_gold.png": bar(120, 150, "gold"),
     "ui_turntable_base.png": plate(215, 300, "ink"),
     "ui_turntable_arrow.png": arrow(30, 24, "yellow"),
