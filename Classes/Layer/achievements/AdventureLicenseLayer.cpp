@@ -77,7 +77,9 @@ bool AdventureLicenseLayer::init() {
 
 void AdventureLicenseLayer::onKeyReleased(Key key) {
     logKeyReleased("AdventureLicenseLayer", key);
-    if (key == Key::Back) close();
+    if (key != Key::Back) return;
+    takeBackKey();
+    close();
 }
 
 void AdventureLicenseLayer::close() {

@@ -177,5 +177,7 @@ void HeroHomeInTheRoomRootLayer::back() {
 }
 
 void HeroHomeInTheRoomRootLayer::onKeyReleased(Key key) {
-    if (key == Key::Back) back();
+    if (key != Key::Back) return;
+    takeBackKey();
+    back();
 }

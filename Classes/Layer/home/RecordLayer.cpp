@@ -288,7 +288,9 @@ void RecordLayer::close() {
 }
 
 void RecordLayer::onKeyReleased(Key key) {
-    if (key == Key::Back) close();
+    if (key != Key::Back) return;
+    takeBackKey();
+    close();
 }
 
 // The picker

@@ -114,20 +114,29 @@ TEST_F(TownRing, BackClosesAMenuBeforeItOffersToLeaveAndTheTownTakesItsHeroAlong
 
 TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
     const std::string leave = localText(700101);
+    reachFloor(31);  // the feature column, down to the slot machine
+    enterTown();
     const struct {
         TOWNS_BUILDING building;
         std::vector<const char*> taps;
         const char* screen;
     } cases[] = {
-        {Gate, {}, "BagRootLayer"},
+        {Gate, {"ui_icon_package.png"}, "BagRootLayer"},
         {Warehouse, {"bound_1"}, "WareHouseLayer"},
         {Shop, {"bound_1", "toucharea_left"}, "CampShopLayer"},
         {Gate, {"bound_2"}, "ui_modeselect_bg_banner.png"},
+        {Gate, {"ui_left_btn_license.png"}, "AdventureLicenseLayer"},
+        {Gate, {"ui_left_btn_Turntable.png"}, "OneArmBanditLayer"},
     };
     for (const auto& [building, taps, screen] : cases) {
         turnTo(building);
-        if (taps.empty()) ASSERT_TRUE(driver.tap("ui_icon_package.png"));
-        for (const char* box : taps) tapBox(box);
+        for (const char* box : taps) {
+            if (std::string_view(box).ends_with(".png")) {
+                ASSERT_TRUE(driver.tap(box)) << box;
+            } else {
+                tapBox(box);
+            }
+        }
         driver.wait(1);
         ASSERT_TRUE(driver.sees(screen)) << screen;
         driver.back();
