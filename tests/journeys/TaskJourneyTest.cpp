@@ -30,7 +30,8 @@ protected:
 
     static bool firstTaskDone() {
         const auto& main = tasks().mainTaskDatas;
-        return !main.empty() && main.front()->taskID == kFirstMainTask && main.front()->progress >= main.front()->quantity;
+        return !main.empty() && main.front()->taskID == kFirstMainTask &&
+               main.front()->progress >= main.front()->quantity;
     }
 
     Player player{driver};
