@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kFrontZ = 999;
 constexpr int kDestroyGuide = 1000018;
+/// The attack row stands clear below the pet's two status bars, as the bag's stands below the hero's four.
+constexpr float kAttackRowDrop = 150;
 
 using Own = Attributes;
 constexpr AttributeFigures::Kind kCritical{&Own::crit, nullptr, "%"};
@@ -112,7 +114,8 @@ void PetEquipLayer::createFigures() {
     place(this, figureLabel(localText("511017")), {450, rows}, anchor::kLeft);
     place(this, figures_.add(kPenetration), {590, rows});
 
-    const Rect attack = place(this, sprite("symbol_gaming_atk.png"), {30, top - 110}, anchor::kLeft)->getBoundingBox();
+    const Rect attack =
+        place(this, sprite("symbol_gaming_atk.png"), {30, top - kAttackRowDrop}, anchor::kLeft)->getBoundingBox();
     const Rect defence =
         place(this, sprite("symbol_gaming_def.png"), {attack.centre().x, attack.minY() - 5}, anchor::kTop)
             ->getBoundingBox();

@@ -151,6 +151,10 @@ TEST_F(PetScreens, PetEquipmentIsWornAndTakenOffByDrags) {
     ASSERT_NE(root->equipTab(), nullptr);
 
     ASSERT_TRUE(driver.sees("icon_equipment_120014.png"));
+    const Rect experienceBar = driver.find("ui_equipment_playerstate_xp_2.png")->getWorldBoundingBox();
+    for (const char* figure : {"symbol_gaming_atk.png", "symbol_monsterattribute_fire_1.png"})
+        EXPECT_LT(driver.find(figure)->getWorldBoundingBox().maxY(), experienceBar.minY())
+            << figure << " below the bars";
     driver.drag(centreOf("icon_equipment_120014.png"), centreOf("ui_pets_equipment_line.png"));
     driver.wait(0.3f);
     ASSERT_EQ(bag.getWearEquipmentVec(kPup).size(), 1u);
