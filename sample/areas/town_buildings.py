@@ -34,6 +34,7 @@ def lot(name, grass="green", street="sand", hills=(58, 92, 128)):
 
 
 def npc(building, number, figure, x, y=STREET, lean=0):
+    """Those on the right stand far enough in that their name and title end before the pets button."""
     stand(building, f"npc{number}", figure, x, y - 6, PERSON_HEIGHT, lean)
     return building.bone(f"npc_name_node_{number}", x, y - 14)
 
@@ -103,7 +104,7 @@ stand(gate, "portal", portal("purple", "🌙"), 240, 752, 200, lean=-8).slot("po
 stand(gate, "news", drawing(96, 130, block(0, 0, 10, 70, "wood"), block(0, 50, 88, 74, "wood", "planks"))
       .add(plate(66, 52, "parchment", "News"), y=24), -256, 740, 130, lean=8)
 npc(gate, 1, person("💂", "red", "🛡️"), -170)
-npc(gate, 2, person("🧝‍♀️", "purple", "✨"), 175)
+npc(gate, 2, person("🧝‍♀️", "purple", "✨"), 145)
 answers(gate, ("enter", 196, 240, 0, 895), ("tolm-level", 200, 76, 0, 1062), ("npc1", 200, 190, -215, 785),
         ("crow", 70, 70, 34, 1166), ("portal", 190, 280, 218, 836))
 defaults(gate, (0.7, torches[0]), (0.8, torches[1]), (2.6, breathe("npc1")), (3, breathe("npc2")), (1, bob(-14, "pointer")),
@@ -133,7 +134,7 @@ difficulty_sign(dream, "dreamtolm-level", 0, 1062, [("Light Sleep", "blue"), ("N
 stand(dream, "portal", portal("gold", "☀️"), 240, 752, 200, lean=-8).slot("portal_sign", sign("Wake up", 116, "orange", 38), 258, 962)
 dream.slot("stall", sign("🔮 Shop", 130, "teal"), -200, 880).slot("sheep", icon("🐑", 60), -215, 1120)
 npc(dream, 1, person("🧞", "teal", "💎"), -185)
-npc(dream, 2, person("🧝‍♀️", "purple", "✨"), 175)
+npc(dream, 2, person("🧝‍♀️", "purple", "✨"), 145)
 answers(dream, ("enter", 196, 240, 0, 895), ("dreamtolm-level", 200, 76, 0, 1062), ("npc1", 160, 220, -195, 800), ("sheep", 70, 70, -215, 1120))
 dream.box("bound_01", 190, 280, 218, 836).clip("trigger_once_01", 0.3, pulse(1.08, "portal"))
 defaults(dream, (14, spin(1, "whirl")), (3, breathe("npc1") + breathe("npc2") + bob(14, "sheep")), (1, bob(-14, "pointer")))
@@ -203,9 +204,9 @@ stand(smithy, "anvil", drawing(100, 60, anvil), -5, 712, 60).slot("hammer", icon
 stand(smithy, "rack", drawing(90, 80, block(0, 0, 76, 72, "wood", "planks")).add(icon("⚔️", 62)), -245, 735, 80, lean=12)
 stand(smithy, "tent", drawing(170, 230, block(0, 0, 130, 120, "night"), roof(0, 116, 162, 106, "blue")).add(icon("🃏", 50), y=30), 235, 770, 230, lean=-10)
 npc(smithy, 1, person("🧔", "leather"), -105)
-npc(smithy, 2, person("🧙‍♂️", "blue", "📖"), 200)
+npc(smithy, 2, person("🧙‍♂️", "blue", "📖"), 150)
 answers(smithy, ("npc1", 340, 420, -45, 895), ("smoke", 110, 90, -150, 1270), ("anvil", 90, 60, -5, 742), ("tent", 120, 110, 255, 945),
-        ("rack", 84, 84, -255, 775), ("npc2", 140, 190, 205, 780))
+        ("rack", 84, 84, -255, 775), ("npc2", 140, 190, 155, 780))
 defaults(smithy, (0.8, torches[0] + torches[1]), (1.4, pulse(1.12, "forge")), (2.8, breathe("npc1") + breathe("npc2")),
          (3, rise(60, "smoke") + fade_in("smoke") + fade_out("smoke")))
 greetings(smithy, "npc1", "npc2", "smithy_sign")
@@ -232,7 +233,7 @@ store.slot("warehouse-bbsmessage", {"warehouse-bbsmessage-0": blank(), "warehous
 store.slot("warehouse-moregame-2", {"warehouse-moregame-2": icon("🎮", 44), "warehouse-moregame-none": blank()}, 105, 750)
 store.clip("disable_1", 0.1, hide("warehouse-bbsmessage")).clip("disable_2", 0.1, hide("warehouse-moregame-2"))
 npc(store, 1, person("👨‍🌾", "moss", "🗝️"), -160)
-npc(store, 2, person("👩‍🦰", "pink", "🧵"), 195)
+npc(store, 2, person("👩‍🦰", "pink", "🧵"), 170)
 answers(store, ("barn_sign", 220, 370, -200, 875), ("cat", 64, 60, -190, 1100), ("tavern_sign", 150, 200, 35, 892), ("wardrobe", 170, 300, 225, 840))
 defaults(store, (2.8, breathe("npc1")), (3.1, breathe("npc2")), (4, sway(2, "tavern_sign")), (3, breathe("cat")), (2, breathe("chest")))
 greetings(store, "barn_sign")
@@ -252,7 +253,7 @@ for mark, x, y in (("💎", 0, 58), ("💰", 58, 0), ("🎁", 0, -58), ("🧪", 
     wheel = wheel.add(icon(mark, 42), x, y)
 board.slot("wheel", wheel.add(disc(34, 34, "gold")), 212, 960).slot("wheel_sign", sign("Daily Spin", 160, "red"), 212, 872)
 npc(board, 1, person("🤵", "night", "📯"), -130)
-npc(board, 2, person("🤡", "orange", "🎲"), 203, 688, lean=-16.5)
+npc(board, 2, person("🤡", "orange", "🎲"), 140, 712, lean=-16.5)
 answers(board, ("bell", 70, 60, -95, 1168), ("board_sign", 320, 440, -95, 910), ("tree_left", 70, 150, -350, 860))
 board.box("bound_05", 210, 420, 205, 895)
 defaults(board, (2.8, breathe("npc1") + breathe("npc2")), (16, spin(-1, "wheel")), (3, sway(6, "bell")))
@@ -268,9 +269,9 @@ crack.slot("rift_light", glow(280, 420, "purple").fade(0.7), 47, 975).slot("rift
 for number, (x, y) in enumerate(((-150, 1130), (245, 1075))):
     crack.slot(f"shard{number}", drawing(50, 70, shape("ice", (0, 0), (20, 30), (0, 64), (-20, 34))), x, y)
 stand(crack, "pup", icon("🐕", 62), -225, 705, 62)
-npc(crack, 1, person("🧛", "blood", "⏳"), 220)
+npc(crack, 1, person("🧛", "blood", "⏳"), 150)
 npc(crack, 2, person("👩‍🌾", "green", "🦴"), -125)
-answers(crack, ("npc1", 140, 230, 220, 800), ("npc2", 190, 230, -150, 800), ("rift_sign", 170, 340, 47, 985))
+answers(crack, ("npc1", 140, 230, 150, 800), ("npc2", 190, 230, -150, 800), ("rift_sign", 170, 340, 47, 985))
 defaults(crack, (2.2, blink(0.4, "rift_light")), (3, bob(16, "shard0") + bob(-14, "shard1")), (2.8, breathe("npc1") + breathe("npc2")), (1.2, sway(4, "pup")))
 greetings(crack, "npc1", "npc2", "rift_sign")
 

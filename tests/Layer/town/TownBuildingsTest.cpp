@@ -1,9 +1,11 @@
 #include "Layer/tasks/NotesTaskTolm.h"
 #include "Layer/town/TownsShopLayer.h"
 #include "engine/io/Bridge.h"
+#include "engine/text/Label.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "managers/home/HomeManager.h"
+#include "managers/pets/PetManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "tests/support/TownTest.h"
 #include "widgets/Builders.h"
@@ -217,6 +219,34 @@ TEST_F(TownBuildings, TheGuidepostKeepsClearOfTheFeatureColumnAndTheMissionStrip
     ASSERT_TRUE(driver.tap("ui_left_btn_arrow.png"));  // folds the column
     driver.wait(1);
     EXPECT_EQ(pointTo(1).centre().y, windowCentre().y) << "half-way up a side that is free";
+}
+
+TEST_F(TownBuildings, NoNpcsNameRunsUnderTheRoundButtonsOfTheCorner) {
+    PetManager::getInstance()->initTable();
+    PetManager::getInstance()->addPetAndView(101, false);
+    reachFloor(31);
+    enterTown();
+    const auto nearestDistance = [](const Rect& box, Vec2 point) {
+        const Vec2 nearest{std::clamp(point.x, box.minX(), box.maxX()), std::clamp(point.y, box.minY(), box.maxY())};
+        return (nearest - point).length();
+    };
+    for (const TOWNS_BUILDING building : {Gate, Shop, Smithy, Warehouse, Mission, Crack}) {
+        turnTo(building);
+        for (const char* button : {"ui_icon_pets.png", "ui_icon_package.png"}) {
+            const Rect round = driver.find(button)->getWorldBoundingBox();
+            int names = 0;
+            for (Node* node : driver.shownNodes()) {
+                if (!dynamic_cast<Label*>(node) || !dynamic_cast<TownsBaseLayer*>(node->getParent()->getParent()))
+                    continue;
+                const Rect name = node->getWorldBoundingBox();
+                if (!name.intersects({{0, 0}, windowSize()})) continue;
+                ++names;
+                EXPECT_GT(nearestDistance(name, round.centre()), round.size.width / 2)
+                    << node->describe() << " at " << static_cast<int>(building) << " under " << button;
+            }
+            EXPECT_GT(names, 0) << static_cast<int>(building);
+        }
+    }
 }
 
 TEST_F(TownBuildings, AQuietCrackCountsDownToTheServersMidnight) {
