@@ -5,6 +5,8 @@ from areas.town_art import (GROUND_HEIGHT, PERSON_HEIGHT, arch, blob, block, clo
 from kit import *
 
 FOOT, STREET = 780, 700  # where the buildings stand, and the people
+# The town's panels take the top of both sides, down to the feature column's arrow and the task arrow below it:
+# the signs near the edges stand lower, on their buildings' fronts.
 LANGUAGES = ("", "_en", "_cn", "_ft", "_de", "_ru", "_kr", "_jp")
 WALL = (150, 146, 156)
 
@@ -100,7 +102,7 @@ gate.slot("pointer", arrow(54, 50, "gold", "down"), 0, 925).slot("enter", sign("
 difficulty_sign(gate, "tolm-level", 0, 1062, [("Normal", "green"), ("Nightmare", "purple"), ("Hell", "red"), ("Purgatory", "black")])
 stand(gate, "crow", icon("🦉", 50), 34, 1142, 50)
 torches = torch(gate, 1, -128, 940), torch(gate, 2, 128, 940)
-stand(gate, "portal", portal("purple", "🌙"), 240, 752, 200, lean=-8).slot("portal_sign", sign("Dream", 104, "purple", 38), 266, 962)
+stand(gate, "portal", portal("purple", "🌙"), 240, 752, 200, lean=-8).slot("portal_sign", sign("Dream", 104, "purple", 38), 262, 782)
 stand(gate, "news", drawing(96, 130, block(0, 0, 10, 70, "wood"), block(0, 50, 88, 74, "wood", "planks"))
       .add(plate(66, 52, "parchment", "News"), y=24), -256, 740, 130, lean=8)
 npc(gate, 1, person("💂", "red", "🛡️"), -170)
@@ -131,7 +133,7 @@ stand(dream, "house", drawing(400, 450, *spires, arch(0, 0, 250, 350, (196, 186,
 dream.slot("whirl", rays(220, 220, "ice"), 0, 900).slot("enter", sign("💤 Dream", 160, "purple", 54), 0, 866)
 dream.slot("pointer", arrow(54, 50, "ice", "down"), 0, 925)
 difficulty_sign(dream, "dreamtolm-level", 0, 1062, [("Light Sleep", "blue"), ("Nightmare", "blood")])
-stand(dream, "portal", portal("gold", "☀️"), 240, 752, 200, lean=-8).slot("portal_sign", sign("Wake up", 116, "orange", 38), 258, 962)
+stand(dream, "portal", portal("gold", "☀️"), 240, 752, 200, lean=-8).slot("portal_sign", sign("Wake up", 116, "orange", 38), 258, 782)
 dream.slot("stall", sign("🔮 Shop", 130, "teal"), -200, 880).slot("sheep", icon("🐑", 60), -215, 1120)
 npc(dream, 1, person("🧞", "teal", "💎"), -185)
 npc(dream, 2, person("🧝‍♀️", "purple", "✨"), 145)
@@ -221,9 +223,9 @@ stand(store, "barn", drawing(260, 340, block(0, 0, 210, 200, "red", "planks"), r
                              block(0, 0, 124, 134, "parchment"), block(0, 0, 108, 126, "wood", "planks")), -190, 765, 340, lean=7)
 stand(store, "house", drawing(260, 480, timbered(0, 0, 196, 320), roof(0, 314, 250, 150, "blue"), door(0, 0, 84, 136),
                               window(-44, 226, 32, 50), window(44, 226, 32, 50)), 35, FOOT + 10, 480)
-store.slot("tavern_sign", sign("🍺 Tavern", 160, "wood"), 35, 962).slot("barn_sign", sign("📦 Warehouse", 206, "blood", 52), -205, 945)
+store.slot("tavern_sign", sign("🍺 Tavern", 160, "wood"), 35, 962).slot("barn_sign", sign("📦 Warehouse", 206, "blood", 52), -200, 880)
 stand(store, "wardrobe", drawing(130, 190, block(0, 0, 110, 160, "pink", "planks"), block(0, 156, 124, 18, "wood")).add(icon("👗", 74)), 235, 762, 190, lean=-9)
-store.slot("wardrobe_sign", sign("Costumes", 130, "purple", 40), 250, 968)
+store.slot("wardrobe_sign", sign("Costumes", 130, "purple", 40), 250, 790)
 stand(store, "chest", icon("🧰", 70), -255, 705, 70)
 stand(store, "cat", icon("🐈", 54), -190, 1072, 54)
 notice = drawing(80, 100, block(0, 0, 8, 50, "wood")).add(plate(76, 44, "parchment", "Forum"), y=22)
@@ -233,7 +235,7 @@ store.slot("warehouse-bbsmessage", {"warehouse-bbsmessage-0": blank(), "warehous
 store.slot("warehouse-moregame-2", {"warehouse-moregame-2": icon("🎮", 44), "warehouse-moregame-none": blank()}, 105, 750)
 store.clip("disable_1", 0.1, hide("warehouse-bbsmessage")).clip("disable_2", 0.1, hide("warehouse-moregame-2"))
 npc(store, 1, person("👨‍🌾", "moss", "🗝️"), -160)
-npc(store, 2, person("👩‍🦰", "pink", "🧵"), 170)
+npc(store, 2, person("👩‍🦰", "pink", "🧵"), 130)
 answers(store, ("barn_sign", 220, 370, -200, 875), ("cat", 64, 60, -190, 1100), ("tavern_sign", 150, 200, 35, 892), ("wardrobe", 170, 300, 225, 840))
 defaults(store, (2.8, breathe("npc1")), (3.1, breathe("npc2")), (4, sway(2, "tavern_sign")), (3, breathe("cat")), (2, breathe("chest")))
 greetings(store, "barn_sign")
@@ -251,9 +253,9 @@ stand(board, "trestle", drawing(130, 190, block(0, 0, 110, 180, "wood", "planks"
 wheel = disc(190, 190, "red", rim="gold").add(rays(176, 176, "yellow", 8))
 for mark, x, y in (("💎", 0, 58), ("💰", 58, 0), ("🎁", 0, -58), ("🧪", -58, 0)):
     wheel = wheel.add(icon(mark, 42), x, y)
-board.slot("wheel", wheel.add(disc(34, 34, "gold")), 212, 960).slot("wheel_sign", sign("Daily Spin", 160, "red"), 212, 872)
+board.slot("wheel", wheel.add(disc(34, 34, "gold")), 212, 960).slot("wheel_sign", sign("Daily Spin", 140, "red"), 212, 790)
 npc(board, 1, person("🤵", "night", "📯"), -130)
-npc(board, 2, person("🤡", "orange", "🎲"), 140, 712, lean=-16.5)
+npc(board, 2, person("🤡", "orange", "🎲"), 90, 712, lean=-16.5)
 answers(board, ("bell", 70, 60, -95, 1168), ("board_sign", 320, 440, -95, 910), ("tree_left", 70, 150, -350, 860))
 board.box("bound_05", 210, 420, 205, 895)
 defaults(board, (2.8, breathe("npc1") + breathe("npc2")), (16, spin(-1, "wheel")), (3, sway(6, "bell")))
