@@ -1,5 +1,7 @@
 #include "managers/shops/ShopStock.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "foundation/DataController.h"
@@ -48,8 +50,15 @@ GoodsData* ShopStock::recordOf(const sql::Row& row, const GoodsList& stored) con
 
 void ShopStock::save() const {
     const sql::Transaction whole;
-    clearSaved();
-    createTable();
+    // A table of this layout is only emptied: making a table anew, like dropping one, has every statement of the
+    // connection compiled again.
+    if (hasOwnLayout()) {
+        sql::run(sql::deleteFrom(layout_.table));
+        if (layout_.place) inventory().clearAllGoodsDataSave(*layout_.place);
+    } else {
+        clearSaved();
+        createTable();
+    }
     sql::Statements rows;
     for (const GoodsData* goods : goods_) rows.push_back(saveSql(goods));
     sql::run(rows);
@@ -69,6 +78,13 @@ bool ShopStock::recordsFollowList() const {
     if (!layout_.place) return true;
     const GoodsList records = inventory().getGoodsDataSave(*layout_.place);
     return std::ranges::equal(records, goods_, {}, &engine::RefPtr<GoodsData>::get, &engine::RefPtr<GoodsData>::get);
+}
+
+bool ShopStock::hasOwnLayout() const {
+    const sql::Rows declared = sql::query(fmt::format("pragma table_info({})", layout_.table));
+    return std::ranges::equal(
+        declared, columns_, {}, [](const sql::Row& row) { return row.getString("name"); },
+        [](const Column& column) { return std::string(column.name); });
 }
 
 void ShopStock::clearSaved() const {

@@ -54,6 +54,8 @@ public:
     std::string deleteSql(const GoodsData* goods) const;
 
 private:
+    /// Whether the table stands with the columns of this stock, in their order.
+    bool hasOwnLayout() const;
     GoodsData* recordOf(const sql::Row& row, const GoodsList& stored) const;
 
     GoodsList& goods_;

@@ -89,6 +89,8 @@ bool TolmShopManager::commitDataToDB() {
     // which has every statement of the connection compiled again.
     static sql::KeptBatch written;
     const ShopStock wares = merchant();
+    // A floor without a merchant has no wares and no table of them; saving would make an empty one.
+    if (tolmShopGoods.empty() && !wares.isSaved()) return true;
     if (!wares.recordsFollowList()) written.forget();
     return written.run(wares.savedForm(inventory().writesToRunCopy()), [&wares] {
         wares.save();

@@ -91,6 +91,41 @@ TEST_F(ShopStocks, ACommitSavesTheMerchantsStockOnlyWhenItChanged) {
     EXPECT_EQ(each(stock, &GoodsData::have_num), (std::vector{1, 3}));
 }
 
+TEST_F(ShopStocks, ChangedWaresAreWrittenIntoTheirTableAsItStands) {
+    Table::provide("shopintolm.plist",
+                   mapOf({{"6001", mapOf({{"1", ware(kPotion, 5)}, {"2", ware(kKingsRing, 1, 40)}})}}));
+    shops().initData(kMerchant);
+    GoodsList& stock = shops().tolmShopGoods;
+    ASSERT_TRUE(shops().commitDataToDB());
+    const auto schemaVersion = [] { return sql::query("pragma schema_version").at(0).getInt("schema_version"); };
+    const int before = schemaVersion();
+
+    stock[1]->setHaveNum(2);
+    ASSERT_TRUE(shops().commitDataToDB());
+    shops().removeData(stock[0]);
+    ASSERT_TRUE(shops().commitDataToDB());
+    // Making or dropping a table would have every statement of the connection compiled again.
+    EXPECT_EQ(schemaVersion(), before);
+    restart();
+    shops().initData(kMerchant);
+    EXPECT_EQ(ids(stock), std::vector{kPotion});
+    EXPECT_EQ(each(stock, &GoodsData::have_num), std::vector{2});
+}
+
+TEST_F(ShopStocks, ACommitBetweenMerchantsLeavesTheNextOneHisOwnWares) {
+    Table::provide("shopintolm.plist",
+                   mapOf({{"6001", mapOf({{"1", ware(kPotion, 5)}})}, {"6002", mapOf({{"1", ware(kElixir, 2)}})}}));
+    shops().initData(kMerchant);
+    ASSERT_TRUE(shops().commitDataToDB());
+    shops().initData(TolmShopManager::kNoMerchant);
+    ASSERT_TRUE(shops().commitDataToDB());
+    EXPECT_FALSE(DataController::tableIsExist("tolm_shop"));
+
+    restart();
+    shops().initData(kOtherMerchant);
+    EXPECT_EQ(ids(shops().tolmShopGoods), std::vector{kElixir});
+}
+
 TEST_F(ShopStocks, TheDreamHasAMerchantOfItsOwnAndAResetDropsEveryShop) {
     shops().initData(kMerchant);
     const std::vector<int> normal = ids(shops().tolmShopGoods);
