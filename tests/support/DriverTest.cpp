@@ -4,6 +4,7 @@
 
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/dungeon/GameUiLayer.h"
+#include "data/PetData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Table.h"
 #include "engine/core/Value.h"
@@ -15,8 +16,15 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/Text.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/cards/MonsterCardManager.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/Inventory.h"
+#include "managers/pets/PetExploreManager.h"
+#include "managers/pets/PetManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "roles/pets/Pet.h"
 #include "state/GameController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Player.h"
@@ -266,6 +274,35 @@ TEST_F(Veteran, FindsTheTownsNpcsAtTheirServicesAndTheHouseBuilt) {
         EXPECT_FALSE(driver.sees("EventLayer")) << "a task in place of the service";
     }
     EXPECT_TRUE(driver.sees("MonsterCardRootLayer"));
+}
+
+/// The benchmarks measure the veteran's save, so it must hold something of every feature that a commit writes.
+TEST_F(Veteran, KeepsPetsOnAnExpeditionCardsAFurnishedHouseTasksAndAchievementsInTheSave) {
+    driver.launch();
+    ASSERT_TRUE(startAsVeteran(driver));
+
+    const PetManager& pets = *PetManager::getInstance();
+    ASSERT_NE(pets.getGotoWarPet(), nullptr);
+    const auto expedition = std::ranges::find_if(PetExploreManager::getInstance()->records(),
+                                                 [](const auto& record) { return !record->team_ids.empty(); });
+    ASSERT_NE(expedition, PetExploreManager::getInstance()->records().end());
+    for (const std::string& petId : teamOf(**expedition))
+        EXPECT_EQ(pets.getPetByPetID(toInt(petId))->getPetData()->now_act_status, PetState::kExploring) << petId;
+
+    const MonsterCardManager& cards = *MonsterCardManager::getInstance();
+    EXPECT_GE(cards.getHaveCardDatas().size(), 2u);
+    EXPECT_FALSE(cards.castingDatas.empty());
+
+    const HomeManager& home = *HomeManager::getInstance();
+    EXPECT_TRUE(home.isUnlock);
+    EXPECT_GT(home.level, 1);
+    EXPECT_EQ(home.getFurnitureOpenMaxLevel(FURNITURE_BED), home.level);
+
+    const NewTaskManager& tasks = *NewTaskManager::getInstance();
+    const auto underWay = [](const auto& task) { return task->progress > 0; };
+    EXPECT_TRUE(std::ranges::any_of(tasks.listOf(NewTaskData::Daily), underWay));
+    EXPECT_TRUE(std::ranges::any_of(AchievementManager::getInstance()->getAllAchieveEntity(false),
+                                    [](const auto& entry) { return entry.second->isFinished(); }));
 }
 
 using DrivingTheGame = GameTest;

@@ -4,18 +4,24 @@
 #include "Layer/shell/LoadingSteps.h"
 #include "app/GlobalSchedule.h"
 #include "data/HeroData.h"
+#include "data/PetData.h"
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/Inventory.h"
+#include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/GameLogic.h"
+#include "managers/tasks/NewTaskManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/hero/HeroManager.h"
+#include "roles/pets/Pet.h"
 #include "roles/skills/SkillManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -31,7 +37,8 @@ constexpr int kDeepestFloor = 90, kCheckpoints = 10;
 constexpr int kHeroLevel = 45;
 constexpr int kBagPages = 3, kStoredGoods = 8;
 constexpr int kMostDraws = 1000;
-constexpr std::size_t kPets = 2, kCards = 3;
+constexpr std::size_t kPets = 3, kCards = 3;
+constexpr int kHouseLevel = 3, kTaskRounds = 5;
 
 void openEverything() {
     GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
@@ -105,22 +112,93 @@ void giveGoods() {
     fillBag();
 }
 
-/// The first pets of the table, the first at war, and the first cards, so that their screens open from the town.
+/// The first pets of the table, the first at war and the others away on an expedition, and the first cards, one in
+/// a casting slot and one set in the mosaic, so that their screens open from the town.
 void giveCompanions() {
     PetManager& pets = *PetManager::getInstance();
     const std::vector<std::string>& petIds = pets.petListConfig.keys();
+    std::string party;
     for (std::size_t index = 0; index < std::min(kPets, petIds.size()); ++index) {
         const int petId = toInt(petIds[index]);
         Pet* pet = pets.getPetByPetID(petId) ? nullptr : pets.createPet(petId);
         if (!pet) continue;
         pets.addPetToList(pet);
-        if (!pets.getGotoWarPet()) pets.setGotoWarPet(pet, true);
+        if (!pets.getGotoWarPet()) {
+            pets.setGotoWarPet(pet, true);
+        } else {
+            party += (party.empty() ? "" : "_") + std::to_string(petId);
+            ++pet->getPetData()->pet_explore_number;
+            pet->getPetData()->now_act_status = PetState::kExploring;
+            pets.savePetToSql(pet);
+        }
         pets.updateAttrData(petId, false, true);
     }
+    PetExploreManager& explore = *PetExploreManager::getInstance();
+    explore.createMapBox();
+    explore.loadAllPetFromSql();
+    if (!party.empty() && !explore.records().empty()) {
+        PetExploreData& expedition = *explore.records().front();
+        const long long now = DataController::getNetworkTime();
+        expedition.team_ids = party;
+        expedition.start_time = std::to_string(now);
+        expedition.end_time = std::to_string(now + game().generalConfig["adventureTime"].asInt() * 60LL);
+        DataController::excSqlVec(expedition.makeUpdateSql(kNormal));
+        explore.loadAllPetFromSql();
+    }
+
     MonsterCardManager& cards = *MonsterCardManager::getInstance();
     const std::vector<std::string>& cardIds = cards.basisConfig.keys();
     for (std::size_t index = 0; index < std::min(kCards, cardIds.size()); ++index)
         cards.addCardDataByCardId(toInt(cardIds[index]));
+    const CardList owned = cards.getHaveCardDatas();
+    if (!owned.empty()) cards.intoTheCardSlot(1, owned.front().get());
+    if (owned.size() > 1) cards.mosaicCardForSlot(owned.back().get(), 1, 1);
+    cards.addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Ordinary);
+}
+
+/// A house of a few levels with furniture raised and changed in looks, and a set on each rack.
+void furnishHouse() {
+    HomeManager& home = *HomeManager::getInstance();
+    for (int level = 0; level < kHouseLevel; ++level) home.unlockHouse();
+    for (const ROMM_FURNITURE_TYPE piece : {FURNITURE_HOUSE_NUMBER, FURNITURE_STREET_LAMP, FURNITURE_FENCE,
+                                            FURNITURE_SOFA, FURNITURE_TABLE, FURNITURE_BED}) {
+        while (home.getFurnitureOpenMaxLevel(piece) < home.level) home.upgradeFurnitureLevel(piece);
+        home.changeFurnitureShowView(piece, home.getFurnitureOpenMaxLevel(piece), 1);
+    }
+    for (const ROOM_TAB_TYPE rack : {ROOM_TAB_WEAPON_RACK, ROOM_TAB_SUIT_RACK}) {
+        const std::vector<RackSetEntry> sets = home.getDisplayRackDataByType(rack);
+        if (!sets.empty()) home.setHomeWeaponOrSuitExhibitionSwitch(sets.front().id, rack);
+        home.updateRackDatas(rack);
+    }
+    home.commitDataToDB();
+}
+
+/// The tasks of the notice board handed out and under way, achievements reached, and the pass's tasks counted.
+void advanceTasks() {
+    using Action = NewTaskManager::NewTaskDegreeOfCompletionType;
+    NewTaskManager& tasks = *NewTaskManager::getInstance();
+    tasks.updateNewTaskDatas();
+    for (int round = 0; round < kTaskRounds; ++round) {
+        for (const Action action : {Action::KillMonster, Action::GoldenTouch, Action::EnterFloor, Action::Strengthen,
+                                    Action::Enchant, Action::LevelUp, Action::OpenChest, Action::CatchFish})
+            tasks.updateTaskDegreeOfCompletion(action);
+    }
+
+    AchievementManager& achievements = *AchievementManager::getInstance();
+    achievements.doAchieveLevel(kHeroLevel);
+    achievements.doAchieveEnterTolm();
+    achievements.doAchieveUnlockDiffculty2();
+    achievements.doAchieveUnlockDiffculty3();
+    achievements.doAchieveCollectCoins(2'000'000);
+    for (int round = 0; round < kDeepestFloor; ++round) {
+        achievements.doAchieveEnterNextFloor();
+        achievements.doAchieveKillMonster();
+    }
+
+    AdventureLicenseManager& pass = *AdventureLicenseManager::getInstance();
+    pass.updateAdventureData();
+    for (const PassTaskType type : {PassTaskType::SpendGold, PassTaskType::KillMonster, PassTaskType::LeaveFloor})
+        pass.addTaskDegreeOfCompletion(type, kDeepestFloor);
 }
 
 /// The town's NPCs have handed in every task and so offer their services, the card sage his cards; the house stands.
@@ -150,6 +228,8 @@ bool startAsVeteran(Driver& driver) {
         trainHero();
         giveGoods();
         giveCompanions();
+        furnishHouse();
+        advanceTasks();
         settleTown();
     }
     GlobalSchedule::start(0, 0);
