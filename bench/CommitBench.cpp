@@ -8,10 +8,16 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/DatabaseFile.h"
+#include "managers/inventory/Inventory.h"
+#include "managers/run/GameLogic.h"
 #include "map/model/FloorCodes.h"
 #include "map/model/MapManager.h"
+#include "roles/hero/Hero.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
 #include "state/StateColumns.h"
-#include "tests/support/JourneyTest.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/driver/Veteran.h"
 
 namespace {
 
@@ -51,15 +57,25 @@ private:
 /// The commit that is measured, apart, so that counting its instructions leaves out the commits that set the run up.
 [[gnu::noinline]] void measuredCommit() { GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); }
 
-/// A veteran's run on floor 100 with every bag page bought and full of rare equipment. Between two commits the hero
-/// takes a step, earns a coin and looks at one of his goods, as in play. Aim: a median within 8 ms.
-struct Commit : Stage<JourneyTest> {
-    Commit() {
-        constexpr int kBagPages = 5, kRareSword = 210005;
+/// A veteran's run on floor 100, his pets, cards, house, tasks and achievements in the save, with every bag page
+/// bought and the pages that his goods leave free filled with rare equipment. Between two commits the hero takes a
+/// step, earns a coin and looks at one of his goods, as in play. Aim: a median within 8 ms.
+struct Commit : Stage<GameTest> {
+    static constexpr int kBagPages = 5, kRareSword = 210005;
+
+    bool setUp() {
+        driver.launch();
+        if (!startAsVeteran(driver)) return false;
         GameController::setBagPageCount(kBagPages);
-        fillBag(kRareSword);
-        enterDungeon(kLastOrdinaryFloor);
+        while (inventory().addEquipmenOrItem(TOLM_MODE_NORMAL,
+                                             inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, kRareSword), false)) {
+        }
+        if (!descend(driver, TOLM_MODE_NORMAL, kLastOrdinaryFloor)) return false;
+        driver.wait(1);
+        return GameLogic::getInstance()->getHero() != nullptr;
     }
+
+    static GoodsList bag() { return inventory().getGoodsVec(GOODS_TYPE::Bag); }
 
     void playABit(int round) {
         MapManager& map = *MapManager::getInstance();
@@ -67,12 +83,13 @@ struct Commit : Stage<JourneyTest> {
         map.setHeroCoord(cell);
         map.openShadowAtCoord(cell, MapManager::kVisionRadius);
         game().addGold(TOLM_MODE_NORMAL, 1);
-        const GoodsList& goods = bag().getGoodsVec(GOODS_TYPE::Bag);
+        const GoodsList goods = bag();
         GoodsData* seen = goods[static_cast<std::size_t>(round) % goods.size()].get();
         seen->setWasNew(!seen->new_goods);
     }
 
     void measure(benchmark::State& state) {
+        if (!setUp()) return state.SkipWithError("the veteran did not reach floor 100");
         BareCommit bare;
         GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
         Samples commits, commitsCpu, bares, baresCpu;
@@ -90,7 +107,7 @@ struct Commit : Stage<JourneyTest> {
             bares.add(least.wall());
             baresCpu.add(least.cpu());
         }
-        fmt::print("  {} goods in the bag, {} cells on the floor\n", bag().getGoodsVec(GOODS_TYPE::Bag).size(),
+        fmt::print("  {} goods in the bag, {} cells on the floor\n", bag().size(),
                    MapManager::getInstance()->mapData->usedTileDatas.size());
         reportAgainstAim("commit, median", commits.median(), "ms", kAimMilliseconds);
         reportAgainstAim("commit, 90th percentile", commits.percentile(90), "ms", kAimMilliseconds);
@@ -105,7 +122,7 @@ struct Commit : Stage<JourneyTest> {
         state.counters["of_aim_8ms"] = commits.median() / kAimMilliseconds;
         state.counters["bare_ms_median"] = bares.median();
         state.counters["times_bare"] = commits.median() / bares.median();
-        state.counters["goods"] = static_cast<double>(bag().getGoodsVec(GOODS_TYPE::Bag).size());
+        state.counters["goods"] = static_cast<double>(bag().size());
         state.counters["cells"] = static_cast<double>(MapManager::getInstance()->mapData->usedTileDatas.size());
     }
 };
