@@ -188,4 +188,18 @@ bool KeptBatch::run(const Statements& batch, const std::function<bool()>& write)
     return true;
 }
 
+bool KeptRows::replaceWhere(const std::string& table, const Values& keyStart, const Values& row) {
+    if (knows(table) && keepsAlone(keyStart, row)) return true;
+    return eraseWhere(table, keyStart) && insertOne(table, row);
+}
+
+bool KeptRows::keepsAlone(const Values& keyStart, const Values& row) const {
+    // The keys that start alike stand together in the key order, from the first that is not less than the start.
+    const auto startsAlike = [&](auto kept) {
+        return kept != rows_.end() && std::equal(keyStart.begin(), keyStart.end(), kept->first.begin());
+    };
+    const auto first = rows_.lower_bound(keyStart);
+    return startsAlike(first) && first->second.row == row && !startsAlike(std::next(first));
+}
+
 }  // namespace sql

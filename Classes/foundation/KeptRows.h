@@ -51,6 +51,9 @@ public:
     bool insertOne(const std::string& table, const Values& row);
     /// Deletes the rows whose key starts with `keyStart`.
     bool eraseWhere(const std::string& table, const Values& keyStart);
+    /// Leaves `row` alone in the place of the rows whose key starts with `keyStart`. Sends nothing when it knows that
+    /// they are that row already.
+    bool replaceWhere(const std::string& table, const Values& keyStart, const Values& row);
     /// Whether the next write to `table` can send only the changes.
     bool knows(const std::string& table) const;
     /// After the table was written by other means.
@@ -82,6 +85,8 @@ private:
     bool writeAll(std::vector<Values>& rows);
     bool writeChanges(std::vector<Values>& rows);
     std::span<const Value> restOf(const Values& row) const { return std::span(row).subspan(keyWidth_); }
+    /// Whether the kept rows whose key starts with `keyStart` are `row` alone.
+    bool keepsAlone(const Values& keyStart, const Values& row) const;
     /// Runs one statement of a single-row change, and keeps trusting its memory only if it did before.
     template <class Change>
     bool change(const std::string& table, Change change);

@@ -127,6 +127,13 @@ void write(const char* column, Place place, const sql::Literal& value) {
         return;
     }
     flushAll();
+    // A write of its own goes the way of a gathered one, so that an unchanged value is not sent and the other columns
+    // that this process wrote to the row need not be sent again at the next commit.
+    if (place == Place::StateRow || place == Place::RunRow) {
+        RowWrites& row = gathered[place];
+        row.waiting[column] = value.text();
+        return flush(place, row);
+    }
     const sql::Access access;
     DBUtil::updateData(sql::update(tableOf(place), {{column, value}}, conditionOf(place)));
 }

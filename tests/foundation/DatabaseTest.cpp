@@ -206,6 +206,49 @@ TEST_F(Database, AKeptBatchIsSentAgainOnlyWhenItChangedOrItsTableWasWrittenSince
     EXPECT_THAT(notes(), IsEmpty()) << "a batch that failed is sent again";
 }
 
+TEST_F(Database, KeptRowsReplaceThoseStartingAlikeUnlessTheyAreAlreadyTheRowAlone) {
+    ASSERT_EQ(DBUtil::setUpDB(path()), 0);
+    const sql::Access kept;
+    ASSERT_TRUE(sql::run(sql::createTable("circles", {{"x", "integer"}, {"y", "integer"}, {"radius", "integer"}})));
+    const auto row = [](int x, int y, int radius) {
+        return sql::KeptRows::Values{std::int64_t{x}, std::int64_t{y}, std::int64_t{radius}};
+    };
+    const auto circles = [] {
+        std::vector<std::string> all;
+        for (const sql::Row& circle : sql::query("select * from circles order by x, y, radius"))
+            all.push_back(fmt::format("{},{},{}", circle.getInt("x"), circle.getInt("y"), circle.getInt("radius")));
+        return all;
+    };
+    sql::KeptRows rows{{"x", "y", "radius"}, 3};
+    ASSERT_TRUE(rows.write("circles", {row(1, 1, 5), row(2, 2, 3), row(2, 2, 5), row(2, 3, 5)}));
+
+    const struct {
+        const char* what;
+        std::function<void()> between;
+        sql::KeptRows::Values replacement;
+        bool sent;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"the row alone already", [] {}, row(1, 1, 5), false, {"1,1,5", "2,2,3", "2,2,5", "2,3,5"}},
+        {"another row beside it", [] {}, row(2, 2, 5), true, {"1,1,5", "2,2,5", "2,3,5"}},
+        {"the same once replaced", [] {}, row(2, 2, 5), false, {"1,1,5", "2,2,5", "2,3,5"}},
+        {"another radius", [] {}, row(2, 3, 4), true, {"1,1,5", "2,2,5", "2,3,4"}},
+        {"the same after another write",
+         [] { sql::run("insert into circles values (1, 1, 9)"); },
+         row(1, 1, 5),
+         true,
+         {"1,1,5", "2,2,5", "2,3,4"}},
+    };
+    for (const auto& [what, between, replacement, sent, left] : cases) {
+        SCOPED_TRACE(what);
+        between();
+        const std::uint64_t writesBefore = DBUtil::writesTo("circles");
+        ASSERT_TRUE(rows.replaceWhere("circles", {replacement[0], replacement[1]}, replacement));
+        EXPECT_EQ(DBUtil::writesTo("circles") != writesBefore, sent);
+        EXPECT_EQ(circles(), left);
+    }
+}
+
 TEST_F(Database, JoinedInsertsKeepTheirRowsAndTheirOrder) {
     startWithNotes();
     const auto insert = [](const char* note) { return sql::insert("notes", {{"note", note}}); };

@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/TreasureTables.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
@@ -96,4 +97,8 @@ void TreasureItemManager::updateWingsData(TOLM_MODE mode) {
     if (mode == TOLM_MODE_NORMAL) canGetWings_ = DB_isCanGetWings();
 }
 
-void TreasureItemManager::commitDataToDB() { DB_setCanGetWings(canGetWings_); }
+void TreasureItemManager::commitDataToDB() {
+    // Mostly as the last commit left it, and then not sent again.
+    static sql::KeptBatch written;
+    written.run({sql::update(TABLE_TREASURE_WINGS, {{COL_NAME_CAN_GET_WINGS, canGetWings_}})});
+}

@@ -6,6 +6,7 @@
 #include "data/PetData.h"
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/town/TownsNPCManager.h"
@@ -71,7 +72,11 @@ bool PetManager::loadAllPetFromSql(bool runCopy) {
 }
 
 void PetManager::commitDataToDB(TOLM_MODE) {
-    for (const Pet* pet : pets_) updateAttrData(pet->getPetId(), writeToTemp_, true);
+    // A commit mostly finds the pets as the last one left them, and then sends nothing.
+    static sql::KeptBatch written;
+    sql::Statements batch;
+    for (const Pet* pet : pets_) sql::append(batch, pet->getPetData()->makeUpdateSql(TOLM_MODE_NORMAL, writeToTemp_));
+    written.run(batch);
 }
 
 bool PetManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy) {

@@ -191,8 +191,8 @@ bool MapManager::saveHeroCoordToDB(Vec2 coord) {
     floorRow[1] = sql::valueOf(hero.x);
     floorRow[2] = sql::valueOf(hero.y);
     const bool saved = written.map.updateOne(kMapTable, floorRow) &&
-                       written.shadows.eraseWhere(kShadowTable, {sql::valueOf(hero.x), sql::valueOf(hero.y)}) &&
-                       written.shadows.insertOne(kShadowTable, shadowValues(hero, kVisionRadius));
+                       written.shadows.replaceWhere(kShadowTable, {sql::valueOf(hero.x), sql::valueOf(hero.y)},
+                                                    shadowValues(hero, kVisionRadius));
     if (!saved) written.forget();
     return saved;
 }
