@@ -23,6 +23,13 @@ namespace {
 
 constexpr double kAimMilliseconds = 8;
 
+/// The pages that a connection has written to its file since the last call: what the disk has to take of a commit.
+int pagesWrittenBy(sqlite3* connection) {
+    int pages = 0, most = 0;
+    sqlite3_db_status(connection, SQLITE_DBSTATUS_CACHE_WRITE, &pages, &most, 1);
+    return pages;
+}
+
 /// One transaction that writes one row through a compiled statement, on a kept connection to a copy of the save beside
 /// it: what any commit costs at the least, the disk's share included. A copy, so that the game's own connection is not
 /// made to read its file afresh.
@@ -40,22 +47,35 @@ public:
     }
     ~BareCommit() { sqlite3_finalize(update_); }
 
+    /// The pages that the last run wrote.
+    int pagesWritten() const { return pagesWritten_; }
+
     [[gnu::noinline]] bool run(int gold) {
         if (!update_) return false;
+        pagesWrittenBy(handle_.get());
         sqlite3_exec(handle_.get(), "begin", nullptr, nullptr, nullptr);
         sqlite3_bind_int(update_, 1, gold);
         const bool written = sqlite3_step(update_) == SQLITE_DONE;
         sqlite3_reset(update_);
-        return sqlite3_exec(handle_.get(), "commit", nullptr, nullptr, nullptr) == SQLITE_OK && written;
+        const bool committed = sqlite3_exec(handle_.get(), "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
+        pagesWritten_ = pagesWrittenBy(handle_.get());
+        return committed && written;
     }
 
 private:
     database_file::Handle handle_;
     sqlite3_stmt* update_ = nullptr;
+    int pagesWritten_ = 0;
 };
 
 /// The commit that is measured, apart, so that counting its instructions leaves out the commits that set the run up.
-[[gnu::noinline]] void measuredCommit() { GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); }
+/// Returns the pages that it wrote.
+[[gnu::noinline]] int measuredCommit() {
+    const sql::Access access;
+    pagesWrittenBy(DBUtil::pDB);
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    return pagesWrittenBy(DBUtil::pDB);
+}
 
 /// A veteran's run on floor 100, his pets, cards, house, tasks and achievements in the save, with every bag page
 /// bought and the pages that his goods leave free filled with rare equipment. Between two commits the hero takes a
@@ -92,12 +112,12 @@ struct Commit : Stage<GameTest> {
         if (!setUp()) return state.SkipWithError("the veteran did not reach floor 100");
         BareCommit bare;
         GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
-        Samples commits, commitsCpu, bares, baresCpu;
+        Samples commits, commitsCpu, bares, baresCpu, pages, barePages;
         int round = 0;
         for ([[maybe_unused]] auto iteration : state) {
             playABit(++round);
             const Stopwatch commit;
-            measuredCommit();
+            pages.add(measuredCommit());
             state.SetIterationTime(commit.wall() / 1000);
             commits.add(commit.wall());
             commitsCpu.add(commit.cpu());
@@ -106,6 +126,7 @@ struct Commit : Stage<GameTest> {
             if (!bare.run(round)) state.SkipWithError("the bare commit failed");
             bares.add(least.wall());
             baresCpu.add(least.cpu());
+            barePages.add(bare.pagesWritten());
         }
         fmt::print("  {} goods in the bag, {} cells on the floor\n", bag().size(),
                    MapManager::getInstance()->mapData->usedTileDatas.size());
@@ -114,14 +135,19 @@ struct Commit : Stage<GameTest> {
         reportAgainstAim("commit on the processor, median", commitsCpu.median(), "ms", kAimMilliseconds);
         reportAgainstBare("commit against the bare commit of one value", commits.median(), "ms", bares.median(),
                           std::nullopt);
+        reportAgainstBare("commit, 90th percentile, against the bare one's", commits.percentile(90), "ms",
+                          bares.percentile(90), std::nullopt);
         reportAgainstBare("commit on the processor against the bare one", commitsCpu.median(), "ms", baresCpu.median(),
                           std::nullopt);
+        fmt::print("  pages written a commit: {:.0f} in the median, {:.0f} at most; the bare commit {:.0f}\n",
+                   pages.median(), pages.most(), barePages.median());
         state.counters["commit_ms_median"] = commits.median();
         state.counters["commit_ms_p90"] = commits.percentile(90);
         state.counters["commit_cpu_ms_median"] = commitsCpu.median();
         state.counters["of_aim_8ms"] = commits.median() / kAimMilliseconds;
         state.counters["bare_ms_median"] = bares.median();
         state.counters["times_bare"] = commits.median() / bares.median();
+        state.counters["pages_median"] = pages.median();
         state.counters["goods"] = static_cast<double>(bag().size());
         state.counters["cells"] = static_cast<double>(MapManager::getInstance()->mapData->usedTileDatas.size());
     }
