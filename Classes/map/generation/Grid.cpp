@@ -83,36 +83,48 @@ void MapManager::calculateUsedOfMap() {
 }
 
 void MapManager::centerUsedOfMap() {
-    const MapData& old = *mapData;
-    const int usedWidth = old.usedMaxX - old.usedMinX + 1;
-    const int usedHeight = old.usedMaxY - old.usedMinY + 1;
+    MapData& floor = *mapData;
+    const int usedWidth = floor.usedMaxX - floor.usedMinX + 1;
+    const int usedHeight = floor.usedMaxY - floor.usedMinY + 1;
     const Size usedSize{usedWidth, usedHeight};
     const Cell corner = getContentBound().centre() - usedSize.centre();
-    const int dx = corner.x - old.usedMinX;
-    const int dy = corner.y - old.usedMinY;
+    const int dx = corner.x - floor.usedMinX;
+    const int dy = corner.y - floor.usedMinY;
 
-    auto floor = std::make_shared<MapData>(old);
-    floor->usedMinX = corner.x;
-    floor->usedMinY = corner.y;
-    floor->usedMaxX = corner.x + usedWidth;
-    floor->usedMaxY = corner.y + usedHeight;
-    floor->centerX = corner.x + usedWidth / 2;
-    floor->centerY = corner.y + usedHeight / 2;
-    floor->entranceX = old.entranceX + dx;
-    floor->entranceY = old.entranceY + dy;
-    floor->exitX = old.exitX + dx;
-    floor->exitY = old.exitY + dy;
-
-    floor->createCells();
-    forEachCell({{corner.x, corner.y}, usedSize}, [&](int x, int y) {
-        TileData* from = old.tileAt(x - dx, y - dy);
-        TileData* to = floor->tileAt(x, y);
-        if (!from || !to) return;
-        moveCell(*from, *to, {dx, dy});
-        if (to->isFloorLike()) floor->use(to);
+    // The cells are moved within the grid that holds them: a second grid of the whole size, made and dropped on
+    // every floor, cost more than the rest of the move.
+    const Rect area{{corner.x, corner.y}, usedSize};
+    std::vector<TileData> moved;
+    moved.reserve(static_cast<std::size_t>(usedWidth * usedHeight));
+    forEachCell(area, [&](int x, int y) {
+        TileData* from = floor.tileAt(x - dx, y - dy);
+        TileData& to = moved.emplace_back(x, y);
+        if (!from) return;
+        if (floor.tileAt(x, y)) moveCell(*from, to, {dx, dy});
+        *from = TileData(from->x, from->y);
     });
+    floor.forgetUse();
+    auto next = moved.begin();
+    forEachCell(area, [&](int x, int y) {
+        TileData& from = *next++;
+        TileData* to = floor.tileAt(x, y);
+        if (!to) return;
+        *to = std::move(from);
+        if (to->isFloorLike()) floor.use(to);
+    });
+
+    floor.usedMinX = corner.x;
+    floor.usedMinY = corner.y;
+    floor.usedMaxX = corner.x + usedWidth;
+    floor.usedMaxY = corner.y + usedHeight;
+    floor.centerX = corner.x + usedWidth / 2;
+    floor.centerY = corner.y + usedHeight / 2;
+    floor.entranceX += dx;
+    floor.entranceY += dy;
+    floor.exitX += dx;
+    floor.exitY += dy;
     for (Vec2& end : pathEnds) end += {dx, dy};
-    setCurrentFloor(std::move(floor));
+    setCurrentFloor(mapData);
 }
 
 void MapManager::makeTile(TileData* tile, TileType type, int category) {

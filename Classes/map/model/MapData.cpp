@@ -54,6 +54,11 @@ void MapData::use(TileData* tile) {
     usedTileDatas.push_back(tile);
 }
 
+void MapData::forgetUse() {
+    for (const TileData* tile : usedTileDatas) usedCells_.set(tile->x, tile->y, false);
+    usedTileDatas.clear();
+}
+
 TileData* MapData::replace(TileData tile) {
     TileData* old = tileAt(tile.x, tile.y);
     TileData* fresh = runtimeTileDatas.emplace_back(std::make_unique<TileData>(std::move(tile))).get();

@@ -23,6 +23,8 @@ public:
     TileData* tileAt(int x, int y) const { return tileDataMap.get(x, y); }
     /// Lists the cell in usedTileDatas unless it is there already. Takes the same time however many are listed.
     void use(TileData* tile);
+    /// Empties usedTileDatas.
+    void forgetUse();
     /// Puts a new record in the place of its cell's old one, which stays valid as long as the floor.
     TileData* replace(TileData tile);
 

@@ -123,6 +123,27 @@ TEST_F(Generation, TheUsedAreaIsCentredWithItsExit) {
     EXPECT_EQ(at({3, 5}).type, TileType::Unset);
 }
 
+TEST_F(Generation, CentringCarriesEachCellOverTheCellsItLeaves) {
+    map().createMapData();
+    // The first cell moves onto the third, which moves on in its turn.
+    const Vec2 dug[] = {{3, 5}, {4, 5}, {6, 7}, {40, 40}};
+    for (int kind = 0; kind < 4; ++kind) map().makeTile(&at(dug[kind]), TileType::Floor, kind + 1);
+    at({4, 5}).relatedCoordinates = {{3, 5}};
+    map().calculateUsedOfMap();
+    map().centerUsedOfMap();
+
+    const Vec2 shift{3, 2};
+    std::vector<Vec2> used;
+    for (const TileData* tile : floor().usedTileDatas) used.push_back(tile->coord());
+    EXPECT_THAT(used, ElementsAre(dug[0] + shift, dug[1] + shift, dug[2] + shift, dug[3] + shift));
+    for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(at(dug[kind] + shift).category, kind + 1) << kind;
+    int floors = 0;
+    for (const TileData* tile : floor().tileDatas) floors += tile->type == TileType::Floor;
+    EXPECT_EQ(floors, 4);
+    EXPECT_EQ(at(dug[1] + shift).relatedCoordinates, Coords{dug[0] + shift});
+    EXPECT_TRUE(at(dug[1]).relatedCoordinates.empty());
+}
+
 TEST(WallTiles, EveryNeighbourhoodHasItsTile) {
     const std::pair<int, std::string_view> patterns[] = {
         {1, "000000001"},  {2, "000000?1?"},  {3, "000000100"},  {4, "00?00100?"},  {6, "?00100?00"},
