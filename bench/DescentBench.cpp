@@ -11,6 +11,8 @@
 // A veteran with a full bag takes the stairs from floor 1 to floor 100, drawing every frame as a window would.
 // Aims: the stairs within one frame, 16 ms, from the frame that builds the next floor to its first picture; resident
 // memory under 100 MB all the way, and flat: on floor 100 within 10% of floor 10.
+// The desktop draws through a software driver, whose threads, shader code and copies of the pictures are resident in
+// this process too. So the same descent is also taken without drawing, which leaves the game's own memory alone.
 
 namespace {
 
@@ -22,6 +24,8 @@ constexpr int kEarlyFloor = 10;
 int currentFloor() { return GameController::getInstance()->getCurrentFloor(); }
 
 struct Descent : Stage<GameTest> {
+    bool drawing = true;
+
     void measure(benchmark::State& state) {
         driver.launch();
         ASSERT_TRUE(startAsVeteran(driver));
@@ -30,14 +34,14 @@ struct Descent : Stage<GameTest> {
         // The frame in which the floor number changes is the one that built the floor.
         Samples stairs, stairsProcessor, stairsDrawing;
         int floorOfLastFrame = currentFloor();
-        const bool drawing = driver.drawEveryFrame([&](const Driver::FrameCost& cost) {
+        const auto watch = [&](const Driver::FrameCost& cost) {
             if (currentFloor() == floorOfLastFrame) return;
             floorOfLastFrame = currentFloor();
             stairs.add(cost.stepping + cost.drawing);
             stairsDrawing.add(cost.drawing);
             stairsProcessor.add(cost.processor);
-        });
-        if (!drawing) return state.SkipWithError("no drawing context");
+        };
+        if (drawing && !driver.drawEveryFrame(watch)) return state.SkipWithError("no drawing context");
 
         double earlyMegabytes = 0;
         for ([[maybe_unused]] auto iteration : state) {
@@ -51,22 +55,32 @@ struct Descent : Stage<GameTest> {
             }
         }
         const double lastMegabytes = megabytesOf("VmRSS:");
-        fmt::print("  on floor 100: {:.1f} MB of the program's and its libraries' files, {:.1f} MB of its own\n",
-                   megabytesOf("RssFile:"), megabytesOf("RssAnon:"));
-        fmt::print("  {} flights of stairs; the longest {:.1f} ms; the first picture {:.1f} ms in the median\n",
-                   stairs.size(), stairs.most(), stairsDrawing.median());
-        reportAgainstAim("stairs, median", stairs.median(), "ms", kFrameMs);
-        reportAgainstAim("stairs, 90th percentile", stairs.percentile(90), "ms", kFrameMs);
-        reportAgainstAim("stairs on the processor, median", stairsProcessor.median(), "ms", kFrameMs);
-        reportAgainstAim("resident memory at most, drawing", megabytesOf("VmHWM:"), "MB", kMostMegabytes);
-        reportAgainstAim("resident memory from floor 10 to 100, growth", (lastMegabytes / earlyMegabytes - 1) * 100,
-                         "%", kMostGrowth * 100);
-        state.counters["stairs_ms_median"] = stairs.median();
-        state.counters["stairs_ms_p90"] = stairs.percentile(90);
+        fmt::print(
+            "  on floor 100: {:.1f} MB of the program's and its libraries' files, {:.1f} MB of its own; {:.0f} "
+            "threads\n",
+            megabytesOf("RssFile:"), megabytesOf("RssAnon:"), megabytesOf("Threads:") * 1024);
+        const std::string_view how = drawing ? "drawing, the software driver's included" : "without drawing";
+        if (drawing) {
+            fmt::print("  {} flights of stairs; the longest {:.1f} ms; the first picture {:.1f} ms in the median\n",
+                       stairs.size(), stairs.most(), stairsDrawing.median());
+            reportAgainstAim("stairs, median", stairs.median(), "ms", kFrameMs);
+            reportAgainstAim("stairs, 90th percentile", stairs.percentile(90), "ms", kFrameMs);
+            reportAgainstAim("stairs on the processor, median", stairsProcessor.median(), "ms", kFrameMs);
+            state.counters["stairs_ms_median"] = stairs.median();
+            state.counters["stairs_ms_p90"] = stairs.percentile(90);
+        }
+        reportAgainstAim(fmt::format("resident memory at most, {}", how), megabytesOf("VmHWM:"), "MB", kMostMegabytes);
+        reportAgainstAim(fmt::format("resident memory from floor 10 to 100, growth, {}", how),
+                         (lastMegabytes / earlyMegabytes - 1) * 100, "%", kMostGrowth * 100);
         state.counters["mb_peak"] = megabytesOf("VmHWM:");
     }
 };
 
+struct DescentWithoutDrawing : Descent {
+    DescentWithoutDrawing() { drawing = false; }
+};
+
 BENCHMARK(play<Descent>)->Name("Descent")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(play<DescentWithoutDrawing>)->Name("DescentWithoutDrawing")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
