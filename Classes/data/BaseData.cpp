@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <unordered_map>
 
 #include "data/AttributeTable.h"
 #include "data/Definitions.h"
@@ -48,6 +49,43 @@ void readBasePair(Attributes& block, const BaseValueInfo& pair, bool isBaseKey, 
     int& base = block.*pair.field;
     if (isBaseKey && base == 0) base = value;
     block.*pair.twin = base > 0 ? base : value;
+}
+
+/// What a column of a stored block sets. A column of a base value sets nothing else.
+struct ColumnUse {
+    enum class Other { None, Price, SellPrice, Speed, Reform };
+    const BaseValueInfo* basePair = nullptr;
+    bool isBaseKey = false;
+    const AttributeInfo* attribute = nullptr;
+    Other other = Other::None;
+};
+
+/// Looked up by name once for all, since every column of every row of a block asks.
+const ColumnUse& useOfColumn(std::string_view key) {
+    static const auto uses = [] {
+        std::unordered_map<std::string_view, ColumnUse> byName;
+        // The first pair that names the column counts.
+        for (const BaseValueInfo& pair : kBaseValues) {
+            byName.try_emplace(pair.key, ColumnUse{.basePair = &pair, .isBaseKey = true});
+            byName.try_emplace(pair.twinKey, ColumnUse{.basePair = &pair, .isBaseKey = false});
+        }
+        for (const AttributeInfo& attribute : kAttributes) {
+            ColumnUse& use = byName[attribute.key];
+            if (!use.basePair && !use.attribute) use.attribute = &attribute;
+        }
+        const std::pair<std::string_view, ColumnUse::Other> others[] = {{"price", ColumnUse::Other::Price},
+                                                                        {"sell_price", ColumnUse::Other::SellPrice},
+                                                                        {"speed", ColumnUse::Other::Speed},
+                                                                        {"reform", ColumnUse::Other::Reform}};
+        for (const auto& [name, other] : others) {
+            ColumnUse& use = byName[name];
+            if (!use.basePair) use.other = other;
+        }
+        return byName;
+    }();
+    static const ColumnUse kUnused;
+    const auto found = uses.find(key);
+    return found == uses.end() ? kUnused : found->second;
 }
 
 const AttributeInfo& drawAttribute(const AttributeBlocks& existing, BaseData::DrawKind kind) {
@@ -106,14 +144,16 @@ void BaseData::analysisData(const Table& entry) {
 
 void BaseData::caseKeyToAttr(std::string_view key, std::string_view value) {
     if (value.empty()) return;
-    for (const BaseValueInfo& pair : kBaseValues) {
-        if (key == pair.key || key == pair.twinKey) return readBasePair(*this, pair, key == pair.key, toInt(value));
+    const ColumnUse& use = useOfColumn(key);
+    if (use.basePair) return readBasePair(*this, *use.basePair, use.isBaseKey, toInt(value));
+    if (use.attribute) this->*use.attribute->field = toInt(value);
+    switch (use.other) {
+        case ColumnUse::Other::None: break;
+        case ColumnUse::Other::Price: price = toInt(value); break;
+        case ColumnUse::Other::SellPrice: sell_price = toInt(value); break;
+        case ColumnUse::Other::Speed: speed = static_cast<float>(toDouble(value)); break;
+        case ColumnUse::Other::Reform: reform = value != "0" && value != "false"; break;
     }
-    if (const AttributeInfo* attribute = findAttribute(key)) this->*attribute->field = toInt(value);
-    if (key == "price") price = toInt(value);
-    if (key == "sell_price") sell_price = toInt(value);
-    if (key == "speed") speed = static_cast<float>(toDouble(value));
-    if (key == "reform") reform = value != "0" && value != "false";
 }
 
 int BaseData::getIntFormDic(const Table& entry, std::string_view key) { return entry[key].intOr(0); }
