@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Scheduler.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/KeptRows.h"
 #include "foundation/Text.h"
 #include "foundation/TwinTable.h"
 #include "managers/achievements/AchievementManager.h"
@@ -172,12 +176,15 @@ std::string AchievementManager::makeAchieveSQL(const AchieveEntity* entry, bool 
 }
 
 void AchievementManager::commitDataToDB() {
-    sql::Statements updates;
+    // One statement compiled once and bound for each achievement that moved: a single coin moves a whole series.
+    const std::string update = fmt::format("update {} set {} = ? where {} = ?", achievementTable().name(writeToTemp),
+                                           COL_NAME_ACHIEVEMENT_CUR_VALUE, COL_NAME_ACHIEVEMENT_ID);
+    const sql::Transaction whole;
     for (const auto& [id, entry] : achieveDict) {
         if (!std::exchange(entry->changed, false)) continue;
-        updates.push_back(makeAchieveSQL(entry, writeToTemp));
+        const sql::Value values[] = {sql::valueOf(entry->curValue), sql::valueOf(entry->achieveId)};
+        DBUtil::excBound(update, values);
     }
-    DataController::excSqlVec(updates);
 }
 
 void AchievementManager::setIsGotRewards(int achievementId, bool got) {
