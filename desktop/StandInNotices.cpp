@@ -126,7 +126,7 @@ std::string announcements() {
 
 std::string products() {
     const std::string name = lines(
-        {JsonObject().add("text", "Climber's Bundle").add("color", "#ffe08a").add("fontSize", 22).add("bold", true)});
+        {JsonObject().add("text", "Climber's Bundle").add("color", "#7a2410").add("fontSize", 22).add("bold", true)});
     const std::string desc = lines({JsonObject().add("text", "Five potions for the long way down.")});
     const std::string pack = JsonObject()
                                  .add("id", 7001)

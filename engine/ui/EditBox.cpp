@@ -168,6 +168,7 @@ void EditBox::refresh() {
     caret_->setColor(textColor_);
     caret_->setContentSize({kCaretWidth, label_->getLineHeight()});
     if (multiline_) {
+        label_->setScale(1);
         label_->setMaxLineWidth(size.width - 2 * kMargin);
         label_->setBreakAnywhere(true);
         label_->setAnchorPoint(anchor::kTopLeft);
@@ -178,8 +179,12 @@ void EditBox::refresh() {
         caret_->setPosition(kMargin + block.width, label_->getPositionY() - lastLine);
         return;
     }
-    const float typedWidth = text_.empty() ? 0 : label_->getContentSize().width;
-    const float shownWidth = label_->getContentSize().width;
+    // A hint wider than the box is shown smaller, whole; what is typed keeps its size.
+    const float naturalWidth = label_->getContentSize().width;
+    const float room = size.width - 2 * kMargin;
+    label_->setScale(text_.empty() && naturalWidth > room && room > 0 ? room / naturalWidth : 1);
+    const float typedWidth = text_.empty() ? 0 : naturalWidth;
+    const float shownWidth = naturalWidth * label_->getScale();
     const float left = rightAligned_ ? size.width - kMargin - shownWidth
                        : centred_    ? (size.width - shownWidth) / 2
                                      : kMargin;

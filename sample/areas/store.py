@@ -75,7 +75,8 @@ sheet("camp_general_iapshop.plist", {
     **{f"ui_iapshop_icon_reel{tier:02}.png": icon("🎟️" * min(1 + tier // 3, 3), 110, 90) for tier in range(1, 9)},
 })
 sheet("general_ui_symbol", {"symbol_gaming_diamond.png": icon("💎", 30)})
-sheet("camp_general_iapshop", {f"{name}.png": icon(mark, 110) for name, mark in {
+# Pack pictures stay below a card's purchases-left line and above its price.
+sheet("camp_general_iapshop", {f"{name}.png": icon(mark, 80) for name, mark in {
     "ui_iapshop_pack_satchel": "👝", "ui_iapshop_pack_crate": "📦", "ui_iapshop_pack_chest": "🧰",
     "ui_iapshop_pack_potions": "🧪", "ui_iapshop_pack_picks": "⛏️", "ui_iapshop_pack_gift": "🎁",
     "ui_iapshop_pack_purse": "💰", "ui_iapshop_pack_bag": "🎒", "ui_iapshop_pack_coffer": "👑",
@@ -86,7 +87,8 @@ crystals = skeleton("fx_crystal", atlas="fx_crystal_iapshop").slot(
     shown="fx-crystal-crystal-1").clip("idle", 1.2, pulse(on="fx-crystal-crystal"))
 skeleton("effect_store_01", glow(120, 60, "gold", "✨")).clip("idle", 1.2, pulse)
 
-texts({212072: "Coupons", 212073: "Packs", 212063: "Diamonds", 521192: "Coupon Store", 521194: "Gift Packs",
+# The cards write an amount straight before its unit ("%d%s"), so the units start with a blank.
+texts({212072: " Coupons", 212073: "Packs", 212063: " Diamonds", 521192: "Coupon Store", 521194: "Gift Packs",
        521193: "Diamond Exchange", 513051: "Bonus", 260008: "Sold out", 260009: "Free", 260010: "Ends in",
        260011: "Specials", 260012: "Daily packs", 260013: "Weekly packs", 260014: "Sponsored",
        260016: "Yours after your first purchase", 260017: "Limited offers", 513066: "This gift cannot be claimed yet.",

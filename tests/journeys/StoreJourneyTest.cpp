@@ -67,7 +67,7 @@ TEST_F(StoreJourney, CouponsAreExchangedForDiamondsOnlyWhenThereAreEnough) {
     // The second card costs 100 coupons for 500 diamonds, doubled by the stand-in's running exchange bonus.
     ASSERT_TRUE(driver.sees("Bonus+500"));
     const int before = diamonds();
-    ASSERT_TRUE(driver.tap("500Diamonds"));
+    ASSERT_TRUE(driver.tap("500 Diamonds"));
     ASSERT_TRUE(driver.until("TipsLayer"));
     answer(true);  // spend the coupons
     ASSERT_TRUE(driver.until([before] { return diamonds() == before + 1000; })) << diamonds() - before;
@@ -76,7 +76,7 @@ TEST_F(StoreJourney, CouponsAreExchangedForDiamondsOnlyWhenThereAreEnough) {
     EXPECT_TRUE(driver.sees("20")) << "the counter follows the balance";
 
     // Too few for the next: the store offers its coupons instead, and nothing is spent.
-    ASSERT_TRUE(driver.tap("250Diamonds"));
+    ASSERT_TRUE(driver.tap("250 Diamonds"));
     ASSERT_TRUE(driver.until("TipsLayer"));
     answer(true);
     driver.wait(1);
@@ -89,7 +89,7 @@ TEST_F(StoreJourney, TheTabsWaitForTheirAnswersAndTheCloseButtonAlwaysWorks) {
     IapShopLayer* store = openStore();
     ASSERT_TRUE(store);
     EXPECT_EQ(store->getCurrentTab(), 1);
-    ASSERT_TRUE(driver.until("60Coupons"));
+    ASSERT_TRUE(driver.until("60 Coupons"));
     ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));
     ASSERT_TRUE(driver.until("Limited offers")) << driver.tree();
     EXPECT_TRUE(driver.sees("Daily Gift"));

@@ -1,4 +1,5 @@
 #include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Slider.h"
@@ -268,6 +269,27 @@ TEST_F(Typing, ARemovedBoxGivesUpTheKeyboardQuietly) {
     box->removeFromParent();
     EXPECT_EQ(EditBox::getFocused(), nullptr);
     EXPECT_EQ(trace, "begin ");
+}
+
+TEST_F(Typing, AHintWiderThanTheBoxIsShownWholeButTypedTextKeepsItsSize) {
+    auto shownWidth = [this] {
+        std::vector<Node*> nodes{box};
+        while (!nodes.empty()) {
+            Node* node = nodes.back();
+            nodes.pop_back();
+            if (auto* label = dynamic_cast<Label*>(node)) return label->getWorldBoundingBox().size.width;
+            for (const auto& child : node->getChildren()) nodes.push_back(child.get());
+        }
+        return 0.0f;
+    };
+    const std::string longLine = "a hint that is very much wider than its box";
+    box->setPlaceholder(longLine);
+    EXPECT_GT(shownWidth(), 150);
+    EXPECT_LE(shownWidth(), 200);
+    box->setText(longLine);
+    EXPECT_GT(shownWidth(), 200);
+    box->setText("");
+    EXPECT_LE(shownWidth(), 200);
 }
 
 }  // namespace
