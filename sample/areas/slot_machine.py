@@ -56,7 +56,7 @@ box.clip("begin", 1.0, bob(2)).clip("idle", 0.6, pulse(1.1)).clip("end", 1.0, hi
 sheet("camp_general_iapshop.plist", {
     "ui_iapshop_paper_1.png": panel(237, 282, "parchment"),
     "ui_iapshop_banner_2.png": backdrop(640, 1136, "wood", indoors=True),
-    "ui_iapshop_banner_5.png": panel(600, 1000, "leather", rim="wood"),
+    "ui_iapshop_banner_5.png": panel(600, 1000, "sand", rim="wood"),
     "ui_iapshop_banner_4_1.png": plate(640, 100, "ink").add(icon("🪙", 44), x=-200),
     "ui_iapshop_banner_1.png": plate(640, 60, "wood"),
     "ui_iapshop_banner_3.png": banner(420, 90, "blood"),
@@ -65,5 +65,5 @@ sheet("camp_general_iapshop.plist", {
     "ui_iapshop_ware_gear.png": icon("🛡️", 110), "ui_iapshop_ware_elixir.png": icon("🍯", 110),
     "ui_iapshop_ware_map.png": icon("🗺️", 110),
 })
-picture("ui_iapshop_gradually.png", fill(524, 60, "black", 0.3))
+picture("ui_iapshop_gradually.png", veil(524, 60, "sand"))
 sheet("camp_general_iapshop_title.plist", {})

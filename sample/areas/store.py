@@ -61,7 +61,7 @@ sheet("camp_general_iapshop.plist", {
     "ui_iapshop_btn_reel.png": disc(96, 96, "blue", "🎟️"),
     "ui_iapshop_btn_gift.png": disc(96, 96, "red", "🎁"),
     "ui_iapshop_btn_diamond.png": disc(96, 96, "teal", "💎"),
-    "ui_iapshop_bright.png": frame(104, 104, "gold", 5),
+    "ui_iapshop_bright.png": ring(104, 104, "gold", 4),
     "ui_iapshop_article_01.png": banner(210, 40, "blood"),
     "ui_iapshop_article_02.png": banner(190, 44, "blood"),
     "ui_iapshop_paper_2.png": panel(490, 282, "parchment"),
@@ -69,10 +69,11 @@ sheet("camp_general_iapshop.plist", {
     "ui_iapshop_role.png": icon("🧙", 120),
     "ui_iapshop_red.png": fill(60, 3, "red"),
     "ui_iapshop_categorize_01.png": banner(500, 80, "blood"),
-    "ui_iapshop_categorize_02.png": banner(500, 64, "wood"),
+    "ui_iapshop_categorize_02.png": banner(500, 72, "wood"),
     "ui_icon_giftbag_01.png": icon("🎁", 40), "ui_icon_giftbag_02.png": icon("🛍️", 40),
     "ui_icon_tv_01.png": icon("📺", 36),
-    **{f"ui_iapshop_icon_reel{tier:02}.png": icon("🎟️" * min(1 + tier // 3, 3), 110, 90) for tier in range(1, 9)},
+    # The tier and crystal pictures are low enough to stay clear of the bonus ribbon under them.
+    **{f"ui_iapshop_icon_reel{tier:02}.png": icon("🎟️" * min(1 + tier // 3, 3), 110, 60) for tier in range(1, 9)},
 })
 sheet("general_ui_symbol", {"symbol_gaming_diamond.png": icon("💎", 30)})
 # Pack pictures stay below a card's purchases-left line and above its price.
@@ -83,7 +84,7 @@ sheet("camp_general_iapshop", {f"{name}.png": icon(mark, 80) for name, mark in {
     "ui_iapshop_pack_hoard": "🏺", "ui_iapshop_pack_moon": "🌙", "ui_iapshop_pack_first": "🌟",
     "ui_iapshop_pack_loyalty": "🏅"}.items()})
 crystals = skeleton("fx_crystal", atlas="fx_crystal_iapshop").slot(
-    "fx-crystal-crystal", {f"fx-crystal-crystal-{n}": icon("💎" * min(n, 3), 150) for n in range(1, 7)},
+    "fx-crystal-crystal", {f"fx-crystal-crystal-{n}": icon("💎" * min(n, 3), 150, 70) for n in range(1, 7)},
     shown="fx-crystal-crystal-1").clip("idle", 1.2, pulse(on="fx-crystal-crystal"))
 skeleton("effect_store_01", glow(120, 60, "gold", "✨")).clip("idle", 1.2, pulse)
 

@@ -6,4 +6,4 @@ from .motions import (blink, bob, fade_in, fade_out, fall, flash, grow, hide, ho
                       shake, show, shrink, spin, sway)
 from .skeletons import effect, skeleton
 from .styles import (arrow, backdrop, banner, bar, blank, bricks, button, caption, cell, disc, fill, frame, glow, icon,
-                     panel, plate, rays, ring, shadow, tile)
+                     panel, plate, rays, ring, shadow, tile, veil)

@@ -223,6 +223,13 @@ def fill(width, height=None, tone="black", opacity=1):
 
 
 @style
+def veil(width, height=None, tone="black", opacity=1):
+    """A tone that grows from nothing at the top to its opacity at the bottom, as where a list runs out of sight."""
+    size = size_of(width, height)
+    return coat(canvas(size, tone), tone, Image.linear_gradient("L").resize(size, Image.BILINEAR), opacity)
+
+
+@style
 def blank(width=2, height=None):
     """Nothing, of a size: a hit area or a ground for `add`."""
     return canvas(size_of(width, height))
