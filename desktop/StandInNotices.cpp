@@ -127,7 +127,8 @@ std::string announcements() {
 std::string products() {
     const std::string name = lines(
         {JsonObject().add("text", "Climber's Bundle").add("color", "#7a2410").add("fontSize", 22).add("bold", true)});
-    const std::string desc = lines({JsonObject().add("text", "Five potions for the long way down.")});
+    const std::string desc =
+        lines({JsonObject().add("text", "Five potions for the long way down.").add("color", "#3a2a10")});
     const std::string pack = JsonObject()
                                  .add("id", 7001)
                                  .add("soldtype", "coupon")
