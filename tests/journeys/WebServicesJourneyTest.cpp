@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "Layer/account/RIRUSignInLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/mail/MailBoxLayer.h"
 #include "data/GoodsData.h"
@@ -112,14 +112,16 @@ TEST_F(WebJourney, TheGateShowsTheAnnouncementOnItsBoard) {
     EXPECT_FALSE(driver.sees("AnnouncementLayer"));
 }
 
-TEST_F(WebJourney, AGiftCodePaysOnce) {
+TEST_F(WebJourney, AGiftCodeTypedOnTheSignInPanelPaysOnce) {
     const int diamondsBefore = diamonds();
+    // The town shows the channel's button only in that channel's build; it opens the panel like this.
+    present(RIRUSignInLayer::create(), 999);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        present(RedeemManageLayer::create(), 9999);
+        ASSERT_TRUE(driver.tap("4399_btn_exchange.png"));
         ASSERT_TRUE(driver.until("RedeemManageLayer"));
         ASSERT_TRUE(driver.tap("EditBox"));
         ASSERT_TRUE(driver.type("WELCOME"));
-        ASSERT_TRUE(driver.tap("4399_btn_exchange.png"));
+        ASSERT_TRUE(driver.tap("4399_btn_exchange.png")) << "the gift-code screen lies in front of the panel";
         driver.wait(1);
         EXPECT_FALSE(driver.sees("RedeemManageLayer"));
         if (attempt == 0) {
@@ -129,9 +131,12 @@ TEST_F(WebJourney, AGiftCodePaysOnce) {
             EXPECT_TRUE(driver.sees(localText(700106)));
         }
         answer(true);
+        ASSERT_TRUE(driver.sees("RIRUSignInLayer")) << "the panel stays under the gift-code screen";
     }
     EXPECT_EQ(diamonds(), diamondsBefore + 100);
     EXPECT_EQ(inBag(kPotion), 2);
+    driver.tap(Vec2{320, 5});
+    EXPECT_FALSE(driver.sees("RIRUSignInLayer")) << "a tap beside the panel closes it";
 }
 
 }  // namespace
