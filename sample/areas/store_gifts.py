@@ -60,8 +60,9 @@ texts({
 # The explorer supply
 
 sheet("ui_fund.plist", {
-    # Its top, above the list, holds the offer; taps there count as outside the panel.
-    "ui_fund_bg.png": panel(534, 1010, "moss"),
+    # Its top, above the list, holds the offer; taps there count as outside the panel. The list and the strip over
+    # its foot stand 58 and 53 in from the left, so the panel is as wide as to leave as much on the right.
+    "ui_fund_bg.png": panel(596, 1010, "moss"),
     "ui_fund_figure.png": banner(230, 84, "night").add(icon("🧭", 40), 85, 8),
     "ui_fund_details.png": plate(160, 60, "parchment").add(caption("Milestone rewards", 150, 40, "ink")),
     "ui_fund_btn.png": button(150, 50, "gold"),
