@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <ranges>
+#include <vector>
+
 #include "bench/Measure.h"
 #include "engine/render/Texture.h"
 #include "map/model/FloorCodes.h"
@@ -20,6 +24,7 @@ constexpr double kFrameMs = 16;
 constexpr double kMostMegabytes = 100;
 constexpr double kMostGrowth = 0.10;
 constexpr int kEarlyFloor = 10;
+constexpr int kSlowestShown = 12;
 
 int currentFloor() { return GameController::getInstance()->getCurrentFloor(); }
 
@@ -33,11 +38,13 @@ struct Descent : Stage<GameTest> {
 
         // The frame in which the floor number changes is the one that built the floor.
         Samples stairs, stairsProcessor, stairsDrawing;
+        std::vector<std::pair<double, int>> flights;  // milliseconds and the floor reached
         int floorOfLastFrame = currentFloor();
         const auto watch = [&](const Driver::FrameCost& cost) {
             if (currentFloor() == floorOfLastFrame) return;
             floorOfLastFrame = currentFloor();
             stairs.add(cost.stepping + cost.drawing);
+            flights.emplace_back(cost.stepping + cost.drawing, currentFloor());
             stairsDrawing.add(cost.drawing);
             stairsProcessor.add(cost.processor);
         };
@@ -63,6 +70,11 @@ struct Descent : Stage<GameTest> {
         if (drawing) {
             fmt::print("  {} flights of stairs; the longest {:.1f} ms; the first picture {:.1f} ms in the median\n",
                        stairs.size(), stairs.most(), stairsDrawing.median());
+            std::ranges::sort(flights, std::greater{});
+            fmt::print("  the slowest, to floor:");
+            for (const auto& [milliseconds, floor] : flights | std::views::take(kSlowestShown))
+                fmt::print(" {} in {:.1f} ms,", floor, milliseconds);
+            fmt::print("\n");
             reportAgainstAim("stairs, median", stairs.median(), "ms", kFrameMs);
             reportAgainstAim("stairs, 90th percentile", stairs.percentile(90), "ms", kFrameMs);
             reportAgainstAim("stairs on the processor, median", stairsProcessor.median(), "ms", kFrameMs);
