@@ -20,8 +20,8 @@ GameController* GameController::getInstance() {
 
 void GameController::destroyInstance() { delete std::exchange(instance, nullptr); }
 
-GameController::GameController()
-    : isAntiAddiction(getCurrentLanguage() == LANGUAGE_CHINESE),
+SharedGameState::SharedGameState()
+    : isAntiAddiction(shippedLanguage() == LANGUAGE_CHINESE),
       playGameTime(DataController::getPlayGameTime()),
       startNetworkTime(DataController::getNetworkTime()),
       tolmEventBuffConfig(Table::load("tolmEventBuff.plist")),
@@ -30,11 +30,13 @@ GameController::GameController()
       generalConfig(Table::load("generalConfig.plist")),
       dropListConfig(Table::load("dropList.plist")),
       downstairsChoiceConfig(Table::load("downstairsChoice.plist")) {
-    if (getCurrentLanguage() == LANGUAGE_CHINESE) {
+    if (shippedLanguage() == LANGUAGE_CHINESE) {
         isMazeOpen = DataController::getPromotedMaze();
         mazeUrl = DataController::getUrlMaze();
     }
 }
+
+GameController::GameController() = default;
 
 Table GameController::getPlistDictionary(const std::string& fileName) {
     Table table = Table::loadOptional(fileName);

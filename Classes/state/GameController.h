@@ -10,8 +10,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
-#include "foundation/Notices.h"
+#include "state/AccountRecords.h"
+#include "state/FeatureRecords.h"
 #include "state/GameStateTypes.h"
+#include "state/SharedGameState.h"
 #include "state/StoredManager.h"
 
 namespace engine {
@@ -32,7 +34,12 @@ enum class OperationType;
 /// get and set goes to the database; with it off they touch the cache only, until the next commit. The run-table
 /// switch chooses between the permanent table and its run twin. The static accessors ignore both: each call goes to the
 /// database at once.
-class GameController : public StoredManager {
+///
+/// Its members are declared by group in four headers: this one holds the tables, the run cycle, progress, counters,
+/// settings, drops, overlays, shared views, helpers and the web services; state/AccountRecords.h the account and the
+/// store's bookkeeping; state/FeatureRecords.h the columns of the features, the quests and the dream and endless
+/// modes; state/SharedGameState.h what the screens and the web services share. Each group names its source files.
+class GameController : public StoredManager, public AccountRecords, public FeatureRecords, public SharedGameState {
 public:
     /// The currencies and materials that a run carries along.
     enum class Counter {
@@ -206,30 +213,6 @@ public:
     static int getPurchasedDiamond();
     static void setPurchasedDiamond(int value);
 
-    // Dream and endless records (GameControllerCounters.cpp, GameControllerSettings.cpp)
-
-    static int getDreamScore();
-    static void addDreamScore(int amount);
-    /// All the dream score ever earned; nothing spends it.
-    static int getMaxDreamScore();
-    static void addMaxDreamScore(int amount);
-    static int getEndlessScore();
-    static void addEndlessScore(int amount);
-    static std::int64_t getDreamShopTime();
-    static void setDreamShopTime(std::int64_t time);
-    static bool getDreamModeIsSuccessToTown();
-    static void setDreamModeIsSuccessToTown(bool value);
-    static bool getNeedShowDreamModeGameOver();
-    static void setNeedShowDreamModeGameOver(bool value);
-    static int getReachDreamLandFloor();
-    static void setReachDreamLandFloor(int value);
-    static bool getCompleteDreamLand();
-    static void setCompleteDreamLand(bool value);
-    static int getReachEndlessLandFloor();
-    static void setReachEndlessLandFloor(int value);
-    static bool getNeedShowEndlessModeGameOver();
-    static void setNeedShowEndlessModeGameOver(bool value);
-
     // Settings and single values (GameController.cpp, GameControllerSettings.cpp; the music switch in
     // managers/run/GameControllerInPlay.cpp)
 
@@ -273,133 +256,6 @@ public:
     static LanguageType getCurrentLanguage() { return shippedLanguage(); }
     static bool getIsInspection() { return inspectedEdition(); }
     static bool judgeKtShow() { return false; }
-
-    // The account (GameControllerAccount.cpp)
-
-    static std::string getAccountID(const std::string& fileName);
-    static void setAccountID(const std::string& id);
-    static std::string getVersion(const std::string& fileName);
-    static void setVersion(const std::string& version);
-    static std::int64_t getIcloudDownloadTime();
-    static void setIcloudDownloadTime(std::int64_t time);
-    static std::int64_t getPrevPayGiftTime();
-    static void setPrevPayGiftTime(std::int64_t time);
-    static std::int64_t getCurrentPayGiftTime();
-    static void setCurrentPayGiftTime(std::int64_t time);
-    static std::int64_t getResetTime();
-    static void setResetTime(std::int64_t time);
-    static bool getIsFirstPay();
-    static void setIsFirstPay(bool value);
-    static bool getIsGivenIsFirstPay();
-    static void setIsGivenIsFirstPay(bool value);
-    static bool getIsGotGiveCommentReward();
-    static void setIsGotGiveCommentReward(bool value);
-    static int getMoreGameReceiveVersion();
-    static void setMoreGameReceiveVersion(int value);
-    static bool getIsInBlackList();
-    static void setIsInBlackList(bool value);
-    static bool getIsRefillGiftPack();
-    static void setIsRefillGiftPack(bool value);
-    static int getRechargeCumulativeAmount();
-    static void setRechargeCumulativeAmount(int value);
-
-    // Features and quests (GameControllerFeatures.cpp). Text setters take a complete SQL literal, quotes included.
-
-    /// Gives the save its random identity, unless it has one.
-    static void createPlayerMarkID();
-    static std::string DB_getPlayerMarkID();
-    static void DB_setPlayerMarkID(const std::string& literal);
-    static bool DB_getUnlockDailyDuplicate();
-    static void DB_setUnlockDailyDuplicate(bool value);
-    static bool DB_getUnlockRunes();
-    static void DB_setUnlockRunes(bool value);
-    static bool DB_getUnlockPet();
-    static void DB_setUnlockPet(bool value);
-    static bool DB_getUnlockPetExplore();
-    static void DB_setUnlockPetExplore(bool value);
-    static bool DB_getUnlockHome();
-    static void DB_setUnlockHome(bool value);
-    static bool DB_getCardSwitch();
-    static void DB_setCardSwitch(bool value);
-    static std::int64_t DB_getDailyDuplicateTime();
-    static void DB_setDailyDuplicateTime(std::int64_t time);
-    static std::string DB_getNewTaskString();
-    static void DB_setNewTaskString(const std::string& literal);
-    static std::string DB_getSartosTaskID();
-    static void DB_setSartosTaskID(const std::string& literal);
-    static std::string DB_getAmandaTaskID();
-    static void DB_setAmandaTaskID(const std::string& literal);
-    static std::string DB_getLaotaipoTaskID();
-    static void DB_setLaotaipoTaskID(const std::string& literal);
-    static std::string DB_getMerlinTaskID();
-    static void DB_setMerlinTaskID(const std::string& literal);
-    static std::string DB_getBossRelicIds();
-    static void DB_setBossRelicIds(const std::string& literal);
-    static std::string DB_getIsKillBossIds();
-    static void DB_setIsKillBossIds(const std::string& literal);
-    static bool DB_getIsKillBoss();
-    static void DB_setIsKillBoss(bool value);
-    static std::string DB_getCrackEventID();
-    static void DB_setCrackEventID(const std::string& literal);
-    static int DB_getEndlessAchievementsDifficulty();
-    static void DB_setEndlessAchievementsDifficulty(int value);
-    static int DB_getEndlessDifficulty();
-    static void DB_setEndlessDifficulty(int value);
-    static int DB_getDailyDungeonStyleIndex();
-    static void DB_setDailyDungeonStyleIndex(int value);
-    static std::int64_t DB_getEndlessEquipmentTime();
-    static void DB_setEndlessEquipmentTime(std::int64_t time);
-    static std::int64_t DB_getEndlessGoldTime();
-    static void DB_setEndlessGoldTime(std::int64_t time);
-
-    // Store bookkeeping (GameControllerAccount.cpp; `isRedMarket` in managers/run/GameControllerInPlay.cpp)
-
-    static bool DB_getIsFirstPayOne();
-    static void DB_setIsFirstPayOne(bool value);
-    static bool DB_getIsFirstPayTwo();
-    static void DB_setIsFirstPayTwo(bool value);
-    static bool DB_getIsFirstPayThree();
-    static void DB_setIsFirstPayThree(bool value);
-    static bool DB_getIsFirstPayFour();
-    static void DB_setIsFirstPayFour(bool value);
-    static bool DB_getIsFirstPayFive();
-    static void DB_setIsFirstPayFive(bool value);
-    static bool DB_getIsFirstPaySix();
-    static void DB_setIsFirstPaySix(bool value);
-    static bool DB_getIsFirstCouponPayOne();
-    static void DB_setIsFirstCouponPayOne(bool value);
-    static bool DB_getIsFirstCouponPayTwo();
-    static void DB_setIsFirstCouponPayTwo(bool value);
-    static bool DB_getIsFirstCouponPayThree();
-    static void DB_setIsFirstCouponPayThree(bool value);
-    static bool DB_getIsFirstCouponPayFour();
-    static void DB_setIsFirstCouponPayFour(bool value);
-    static bool DB_getIsFirstCouponPayFive();
-    static void DB_setIsFirstCouponPayFive(bool value);
-    static bool DB_getIsFirstCouponPaySix();
-    static void DB_setIsFirstCouponPaySix(bool value);
-    static bool DB_getIsFirstCouponPaySeven();
-    static void DB_setIsFirstCouponPaySeven(bool value);
-    static bool DB_getIsFirstCouponPayEight();
-    static void DB_setIsFirstCouponPayEight(bool value);
-    static std::int64_t DB_getRefreshCrossDaysTime();
-    static void DB_setRefreshCrossDaysTime(std::int64_t time);
-    static std::int64_t DB_getRefreshEveryWeekTime();
-    static void DB_setRefreshEveryWeekTime(std::int64_t time);
-    static std::int64_t DB_getLimitedTime();
-    static void DB_setLimitedTime(std::int64_t time);
-    static std::int64_t DB_getLifelongLimitedTime();
-    static void DB_setLifelongLimitedTime(std::int64_t time);
-    static std::string DB_getLifelongLimitedPackagesId();
-    static void DB_setLifelongLimitedPackagesId(const std::string& literal);
-    static std::string DB_getOneTimeGiftBagId();
-    static void DB_setOneTimeGiftBagId(const std::string& literal);
-    static std::string DB_getAllPackagesId();
-    static void DB_setAllPackagesId(const std::string& literal);
-    static std::string DB_getPurchasedNumber();
-    static void DB_setPurchasedNumber(const std::string& literal);
-    static std::string DB_getWebPackagesIdAndLimitNum();
-    static void DB_setWebPackagesIdAndLimitNum(const std::string& literal);
 
     // Drops (GameControllerDrops.cpp; names and the relic box in managers/run/GameControllerInPlay.cpp)
 
@@ -539,77 +395,6 @@ public:
     int maxHaveID = kNotLoaded;
     int soundFlag = kNotLoaded;
     int musicFlag = kNotLoaded;
-
-    // What the screens tell each other
-
-    GameScene currentScene = GameScene::None;
-    bool isCrashResume = false;
-    bool isBackFromRun = false;  ///< A run has ended and the town has not reacted yet.
-    bool isAbandonRun = false;
-    bool isVideoRevive = false;
-    bool isFirstRebirthRevive = false;
-    bool isOpenBagSetting = false;  ///< The guide wants the bag to open on its settings tab.
-    bool isViolation = false;       ///< A configuration table came back empty.
-    int shareType = 0;
-    int shareLayerType = 0;
-
-    // Play time of minors
-
-    bool isAntiAddiction = false;
-    int playGameTime = 0;  ///< Seconds played today.
-    bool isPlayTimeOver = false;
-    int playTimeNoticeStage = 0;
-    bool isFirstAATipsShown = false;
-    bool isGameTimeTipsShown = false;
-
-    // What the web services last answered
-
-    std::int64_t startNetworkTime = 0;  ///< The device's clock when the server last told the time.
-    int couponNumber = 0;
-    bool isShareOpen = false;
-    bool isMoreGamesOpen = false;
-    bool isRateOpen = false;
-    bool isProfileLoaded = false;  ///< A switch answer was understood; this also opens the rewarded videos.
-    bool isLeaderboardOpen = false;
-    bool isGiftCodeOpen = false;
-    bool isSaveEnable = false;
-    bool hasNewVersion = false;
-    bool isForceUpdate = false;
-    bool isUpdateTipsClosed = false;
-    bool isMazeOpen = false;
-    bool isCellPhoneBinding = false;
-    bool isCardBinding = false;
-    bool isForceCardBinding = false;
-    bool isTapTapDownload = false;
-    std::string mazeUrl;
-    std::string pubUrl;
-    std::string sensitiveWords;
-    std::string bindPhoneNumber;
-    OnlineMode onlineMode = OnlineMode::None;
-    std::vector<HttpRequestTimeServerListener*> timeServerListeners;
-    HttpRequestIAPServerListener* iapServerListener = nullptr;
-
-    // Configuration
-
-    engine::Table tolmEventBuffConfig;
-    engine::Table monsterBuffConfig;
-    engine::Table repairConfig;
-    engine::Table generalConfig;
-    engine::Table dropListConfig;
-    engine::Table downstairsChoiceConfig;
-    /// Column by column, for the shader of `createOrGetPszFragSource`.
-    static constexpr std::array<float, 16> greyFilterMatrix{0.3f,  0.3f,  0.3f,  0, 0.3f, 0.3f, 0.3f, 0.3f,
-                                                            0.11f, 0.11f, 0.11f, 0, 0,    0,    0,    1};
-
-    // Held across scene changes
-
-    engine::RefPtr<engine::Node> lockViewLayer;
-    Notice forcedUpdateTips;
-    Notice updateTips;
-    Notice violationTips;
-    Notice gameTimeTips;
-    engine::RefPtr<engine::Node> aboutToExitNode;
-    engine::RefPtr<engine::Program> filterProgram;
 
 private:
     GameController();

@@ -49,83 +49,83 @@ constexpr TextColumn kWebPackagesIdAndLimitNum{COL_NAME_WEB_PACKAGES_ID_AND_LIMI
 
 // The account. It lies in the root table, which a reset of the game leaves alone.
 
-std::string GameController::getAccountID(const std::string& fileName) { return kAccountId.get(fileName); }
+std::string AccountRecords::getAccountID(const std::string& fileName) { return kAccountId.get(fileName); }
 std::string Java_com_orvane_game_util_CommonUtil_getAccountId() { return kAccountId.get(DataController::DB_NAME); }
-void GameController::setAccountID(const std::string& id) { kAccountId.set(id); }
-std::string GameController::getVersion(const std::string& fileName) { return kVersion.get(fileName); }
-void GameController::setVersion(const std::string& version) { kVersion.set(version); }
-std::int64_t GameController::getIcloudDownloadTime() { return kIcloudDownloadTime.get(); }
-void GameController::setIcloudDownloadTime(std::int64_t time) { kIcloudDownloadTime.set(time); }
-std::int64_t GameController::getPrevPayGiftTime() { return kPrevPayGiftTime.get(); }
-void GameController::setPrevPayGiftTime(std::int64_t time) { kPrevPayGiftTime.set(time); }
-std::int64_t GameController::getCurrentPayGiftTime() { return kCurrentPayGiftTime.get(); }
-void GameController::setCurrentPayGiftTime(std::int64_t time) { kCurrentPayGiftTime.set(time); }
-std::int64_t GameController::getResetTime() { return kResetTime.get(); }
-void GameController::setResetTime(std::int64_t time) { kResetTime.set(time); }
-bool GameController::getIsFirstPay() { return kIsFirstPay.get(); }
-void GameController::setIsFirstPay(bool value) { kIsFirstPay.set(value); }
-bool GameController::getIsGivenIsFirstPay() { return kIsGivenIsFirstPay.get(); }
-void GameController::setIsGivenIsFirstPay(bool value) { kIsGivenIsFirstPay.set(value); }
-bool GameController::getIsGotGiveCommentReward() { return kIsGotGiveCommentReward.get(); }
-void GameController::setIsGotGiveCommentReward(bool value) { kIsGotGiveCommentReward.set(value); }
-int GameController::getMoreGameReceiveVersion() { return kMoreGameReceiveVersion.get(); }
-void GameController::setMoreGameReceiveVersion(int value) { kMoreGameReceiveVersion.set(value); }
-bool GameController::getIsInBlackList() { return kIsInBlackList.get(); }
-void GameController::setIsInBlackList(bool value) { kIsInBlackList.set(value); }
-bool GameController::getIsRefillGiftPack() { return kIsRefillGiftPack.get(); }
-void GameController::setIsRefillGiftPack(bool value) { kIsRefillGiftPack.set(value); }
-int GameController::getRechargeCumulativeAmount() { return kRechargeCumulativeAmount.get(); }
-void GameController::setRechargeCumulativeAmount(int value) { kRechargeCumulativeAmount.set(value); }
+void AccountRecords::setAccountID(const std::string& id) { kAccountId.set(id); }
+std::string AccountRecords::getVersion(const std::string& fileName) { return kVersion.get(fileName); }
+void AccountRecords::setVersion(const std::string& version) { kVersion.set(version); }
+std::int64_t AccountRecords::getIcloudDownloadTime() { return kIcloudDownloadTime.get(); }
+void AccountRecords::setIcloudDownloadTime(std::int64_t time) { kIcloudDownloadTime.set(time); }
+std::int64_t AccountRecords::getPrevPayGiftTime() { return kPrevPayGiftTime.get(); }
+void AccountRecords::setPrevPayGiftTime(std::int64_t time) { kPrevPayGiftTime.set(time); }
+std::int64_t AccountRecords::getCurrentPayGiftTime() { return kCurrentPayGiftTime.get(); }
+void AccountRecords::setCurrentPayGiftTime(std::int64_t time) { kCurrentPayGiftTime.set(time); }
+std::int64_t AccountRecords::getResetTime() { return kResetTime.get(); }
+void AccountRecords::setResetTime(std::int64_t time) { kResetTime.set(time); }
+bool AccountRecords::getIsFirstPay() { return kIsFirstPay.get(); }
+void AccountRecords::setIsFirstPay(bool value) { kIsFirstPay.set(value); }
+bool AccountRecords::getIsGivenIsFirstPay() { return kIsGivenIsFirstPay.get(); }
+void AccountRecords::setIsGivenIsFirstPay(bool value) { kIsGivenIsFirstPay.set(value); }
+bool AccountRecords::getIsGotGiveCommentReward() { return kIsGotGiveCommentReward.get(); }
+void AccountRecords::setIsGotGiveCommentReward(bool value) { kIsGotGiveCommentReward.set(value); }
+int AccountRecords::getMoreGameReceiveVersion() { return kMoreGameReceiveVersion.get(); }
+void AccountRecords::setMoreGameReceiveVersion(int value) { kMoreGameReceiveVersion.set(value); }
+bool AccountRecords::getIsInBlackList() { return kIsInBlackList.get(); }
+void AccountRecords::setIsInBlackList(bool value) { kIsInBlackList.set(value); }
+bool AccountRecords::getIsRefillGiftPack() { return kIsRefillGiftPack.get(); }
+void AccountRecords::setIsRefillGiftPack(bool value) { kIsRefillGiftPack.set(value); }
+int AccountRecords::getRechargeCumulativeAmount() { return kRechargeCumulativeAmount.get(); }
+void AccountRecords::setRechargeCumulativeAmount(int value) { kRechargeCumulativeAmount.set(value); }
 
 // The store
 
-bool GameController::DB_getIsFirstPayOne() { return kIsFirstPayOne.get(); }
-void GameController::DB_setIsFirstPayOne(bool value) { kIsFirstPayOne.set(value); }
-bool GameController::DB_getIsFirstPayTwo() { return kIsFirstPayTwo.get(); }
-void GameController::DB_setIsFirstPayTwo(bool value) { kIsFirstPayTwo.set(value); }
-bool GameController::DB_getIsFirstPayThree() { return kIsFirstPayThree.get(); }
-void GameController::DB_setIsFirstPayThree(bool value) { kIsFirstPayThree.set(value); }
-bool GameController::DB_getIsFirstPayFour() { return kIsFirstPayFour.get(); }
-void GameController::DB_setIsFirstPayFour(bool value) { kIsFirstPayFour.set(value); }
-bool GameController::DB_getIsFirstPayFive() { return kIsFirstPayFive.get(); }
-void GameController::DB_setIsFirstPayFive(bool value) { kIsFirstPayFive.set(value); }
-bool GameController::DB_getIsFirstPaySix() { return kIsFirstPaySix.get(); }
-void GameController::DB_setIsFirstPaySix(bool value) { kIsFirstPaySix.set(value); }
-bool GameController::DB_getIsFirstCouponPayOne() { return kIsFirstCouponPayOne.get(); }
-void GameController::DB_setIsFirstCouponPayOne(bool value) { kIsFirstCouponPayOne.set(value); }
-bool GameController::DB_getIsFirstCouponPayTwo() { return kIsFirstCouponPayTwo.get(); }
-void GameController::DB_setIsFirstCouponPayTwo(bool value) { kIsFirstCouponPayTwo.set(value); }
-bool GameController::DB_getIsFirstCouponPayThree() { return kIsFirstCouponPayThree.get(); }
-void GameController::DB_setIsFirstCouponPayThree(bool value) { kIsFirstCouponPayThree.set(value); }
-bool GameController::DB_getIsFirstCouponPayFour() { return kIsFirstCouponPayFour.get(); }
-void GameController::DB_setIsFirstCouponPayFour(bool value) { kIsFirstCouponPayFour.set(value); }
-bool GameController::DB_getIsFirstCouponPayFive() { return kIsFirstCouponPayFive.get(); }
-void GameController::DB_setIsFirstCouponPayFive(bool value) { kIsFirstCouponPayFive.set(value); }
-bool GameController::DB_getIsFirstCouponPaySix() { return kIsFirstCouponPaySix.get(); }
-void GameController::DB_setIsFirstCouponPaySix(bool value) { kIsFirstCouponPaySix.set(value); }
-bool GameController::DB_getIsFirstCouponPaySeven() { return kIsFirstCouponPaySeven.get(); }
-void GameController::DB_setIsFirstCouponPaySeven(bool value) { kIsFirstCouponPaySeven.set(value); }
-bool GameController::DB_getIsFirstCouponPayEight() { return kIsFirstCouponPayEight.get(); }
-void GameController::DB_setIsFirstCouponPayEight(bool value) { kIsFirstCouponPayEight.set(value); }
-std::int64_t GameController::DB_getRefreshCrossDaysTime() { return kRefreshCrossDaysTime.get(); }
-void GameController::DB_setRefreshCrossDaysTime(std::int64_t time) { kRefreshCrossDaysTime.set(time); }
-std::int64_t GameController::DB_getRefreshEveryWeekTime() { return kRefreshEveryWeekTime.get(); }
-void GameController::DB_setRefreshEveryWeekTime(std::int64_t time) { kRefreshEveryWeekTime.set(time); }
-std::int64_t GameController::DB_getLimitedTime() { return kLimitedTime.get(); }
-void GameController::DB_setLimitedTime(std::int64_t time) { kLimitedTime.set(time); }
-std::int64_t GameController::DB_getLifelongLimitedTime() { return kLifelongLimitedTime.get(); }
-void GameController::DB_setLifelongLimitedTime(std::int64_t time) { kLifelongLimitedTime.set(time); }
-std::string GameController::DB_getLifelongLimitedPackagesId() { return kLifelongLimitedPackagesId.get(); }
-void GameController::DB_setLifelongLimitedPackagesId(const std::string& literal) {
+bool AccountRecords::DB_getIsFirstPayOne() { return kIsFirstPayOne.get(); }
+void AccountRecords::DB_setIsFirstPayOne(bool value) { kIsFirstPayOne.set(value); }
+bool AccountRecords::DB_getIsFirstPayTwo() { return kIsFirstPayTwo.get(); }
+void AccountRecords::DB_setIsFirstPayTwo(bool value) { kIsFirstPayTwo.set(value); }
+bool AccountRecords::DB_getIsFirstPayThree() { return kIsFirstPayThree.get(); }
+void AccountRecords::DB_setIsFirstPayThree(bool value) { kIsFirstPayThree.set(value); }
+bool AccountRecords::DB_getIsFirstPayFour() { return kIsFirstPayFour.get(); }
+void AccountRecords::DB_setIsFirstPayFour(bool value) { kIsFirstPayFour.set(value); }
+bool AccountRecords::DB_getIsFirstPayFive() { return kIsFirstPayFive.get(); }
+void AccountRecords::DB_setIsFirstPayFive(bool value) { kIsFirstPayFive.set(value); }
+bool AccountRecords::DB_getIsFirstPaySix() { return kIsFirstPaySix.get(); }
+void AccountRecords::DB_setIsFirstPaySix(bool value) { kIsFirstPaySix.set(value); }
+bool AccountRecords::DB_getIsFirstCouponPayOne() { return kIsFirstCouponPayOne.get(); }
+void AccountRecords::DB_setIsFirstCouponPayOne(bool value) { kIsFirstCouponPayOne.set(value); }
+bool AccountRecords::DB_getIsFirstCouponPayTwo() { return kIsFirstCouponPayTwo.get(); }
+void AccountRecords::DB_setIsFirstCouponPayTwo(bool value) { kIsFirstCouponPayTwo.set(value); }
+bool AccountRecords::DB_getIsFirstCouponPayThree() { return kIsFirstCouponPayThree.get(); }
+void AccountRecords::DB_setIsFirstCouponPayThree(bool value) { kIsFirstCouponPayThree.set(value); }
+bool AccountRecords::DB_getIsFirstCouponPayFour() { return kIsFirstCouponPayFour.get(); }
+void AccountRecords::DB_setIsFirstCouponPayFour(bool value) { kIsFirstCouponPayFour.set(value); }
+bool AccountRecords::DB_getIsFirstCouponPayFive() { return kIsFirstCouponPayFive.get(); }
+void AccountRecords::DB_setIsFirstCouponPayFive(bool value) { kIsFirstCouponPayFive.set(value); }
+bool AccountRecords::DB_getIsFirstCouponPaySix() { return kIsFirstCouponPaySix.get(); }
+void AccountRecords::DB_setIsFirstCouponPaySix(bool value) { kIsFirstCouponPaySix.set(value); }
+bool AccountRecords::DB_getIsFirstCouponPaySeven() { return kIsFirstCouponPaySeven.get(); }
+void AccountRecords::DB_setIsFirstCouponPaySeven(bool value) { kIsFirstCouponPaySeven.set(value); }
+bool AccountRecords::DB_getIsFirstCouponPayEight() { return kIsFirstCouponPayEight.get(); }
+void AccountRecords::DB_setIsFirstCouponPayEight(bool value) { kIsFirstCouponPayEight.set(value); }
+std::int64_t AccountRecords::DB_getRefreshCrossDaysTime() { return kRefreshCrossDaysTime.get(); }
+void AccountRecords::DB_setRefreshCrossDaysTime(std::int64_t time) { kRefreshCrossDaysTime.set(time); }
+std::int64_t AccountRecords::DB_getRefreshEveryWeekTime() { return kRefreshEveryWeekTime.get(); }
+void AccountRecords::DB_setRefreshEveryWeekTime(std::int64_t time) { kRefreshEveryWeekTime.set(time); }
+std::int64_t AccountRecords::DB_getLimitedTime() { return kLimitedTime.get(); }
+void AccountRecords::DB_setLimitedTime(std::int64_t time) { kLimitedTime.set(time); }
+std::int64_t AccountRecords::DB_getLifelongLimitedTime() { return kLifelongLimitedTime.get(); }
+void AccountRecords::DB_setLifelongLimitedTime(std::int64_t time) { kLifelongLimitedTime.set(time); }
+std::string AccountRecords::DB_getLifelongLimitedPackagesId() { return kLifelongLimitedPackagesId.get(); }
+void AccountRecords::DB_setLifelongLimitedPackagesId(const std::string& literal) {
     kLifelongLimitedPackagesId.setLiteral(literal);
 }
-std::string GameController::DB_getOneTimeGiftBagId() { return kOneTimeGiftBagId.get(); }
-void GameController::DB_setOneTimeGiftBagId(const std::string& literal) { kOneTimeGiftBagId.setLiteral(literal); }
-std::string GameController::DB_getAllPackagesId() { return kAllPackagesId.get(); }
-void GameController::DB_setAllPackagesId(const std::string& literal) { kAllPackagesId.setLiteral(literal); }
-std::string GameController::DB_getPurchasedNumber() { return kPurchasedNumber.get(); }
-void GameController::DB_setPurchasedNumber(const std::string& literal) { kPurchasedNumber.setLiteral(literal); }
-std::string GameController::DB_getWebPackagesIdAndLimitNum() { return kWebPackagesIdAndLimitNum.get(); }
-void GameController::DB_setWebPackagesIdAndLimitNum(const std::string& literal) {
+std::string AccountRecords::DB_getOneTimeGiftBagId() { return kOneTimeGiftBagId.get(); }
+void AccountRecords::DB_setOneTimeGiftBagId(const std::string& literal) { kOneTimeGiftBagId.setLiteral(literal); }
+std::string AccountRecords::DB_getAllPackagesId() { return kAllPackagesId.get(); }
+void AccountRecords::DB_setAllPackagesId(const std::string& literal) { kAllPackagesId.setLiteral(literal); }
+std::string AccountRecords::DB_getPurchasedNumber() { return kPurchasedNumber.get(); }
+void AccountRecords::DB_setPurchasedNumber(const std::string& literal) { kPurchasedNumber.setLiteral(literal); }
+std::string AccountRecords::DB_getWebPackagesIdAndLimitNum() { return kWebPackagesIdAndLimitNum.get(); }
+void AccountRecords::DB_setWebPackagesIdAndLimitNum(const std::string& literal) {
     kWebPackagesIdAndLimitNum.setLiteral(literal);
 }

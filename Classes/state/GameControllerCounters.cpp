@@ -122,11 +122,11 @@ void GameController::DB_setDiamond(int value) { kDiamonds.set(value); }
 int GameController::getPurchasedDiamond() { return kPurchasedDiamonds.get(); }
 void GameController::setPurchasedDiamond(int value) { kPurchasedDiamonds.set(std::max(value, 0)); }
 
-int GameController::getDreamScore() { return kDreamScore.get(); }
-void GameController::addDreamScore(int amount) { events::postValue(SET_DREAMSCORE_EVENT, addTo(kDreamScore, amount)); }
-int GameController::getMaxDreamScore() { return kTotalDreamScore.get(); }
-void GameController::addMaxDreamScore(int amount) { addTo(kTotalDreamScore, amount); }
-int GameController::getEndlessScore() { return kEndlessScore.get(); }
-void GameController::addEndlessScore(int amount) {
+int FeatureRecords::getDreamScore() { return kDreamScore.get(); }
+void FeatureRecords::addDreamScore(int amount) { events::postValue(SET_DREAMSCORE_EVENT, addTo(kDreamScore, amount)); }
+int FeatureRecords::getMaxDreamScore() { return kTotalDreamScore.get(); }
+void FeatureRecords::addMaxDreamScore(int amount) { addTo(kTotalDreamScore, amount); }
+int FeatureRecords::getEndlessScore() { return kEndlessScore.get(); }
+void FeatureRecords::addEndlessScore(int amount) {
     events::postValue(SET_ENDLESSSCORE_EVENT, addTo(kEndlessScore, amount));
 }

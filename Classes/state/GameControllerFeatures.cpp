@@ -39,58 +39,58 @@ constexpr StampColumn kEndlessGoldTime{COL_NAME_ENDLESS_GOLD_TIME};
 
 }  // namespace
 
-void GameController::createPlayerMarkID() {
+void FeatureRecords::createPlayerMarkID() {
     if (!DB_getPlayerMarkID().empty()) return;
     const std::string seed =
         fmt::format("{}_{}_{}", CommonUtils::getIdentifier(), random::between(1, kMarkSaltRange), clock::nowSeconds());
     DB_setPlayerMarkID(sql::quote(TOLM::MD5(seed).toString()));
 }
 
-std::string GameController::DB_getPlayerMarkID() { return kPlayerMarkId.get(); }
+std::string FeatureRecords::DB_getPlayerMarkID() { return kPlayerMarkId.get(); }
 
-void GameController::DB_setPlayerMarkID(const std::string& literal) {
+void FeatureRecords::DB_setPlayerMarkID(const std::string& literal) {
     if (DB_getPlayerMarkID().empty()) kPlayerMarkId.setLiteral(literal);
 }
 
-bool GameController::DB_getUnlockDailyDuplicate() { return kUnlockDailyDuplicate.get(); }
-void GameController::DB_setUnlockDailyDuplicate(bool value) { kUnlockDailyDuplicate.set(value); }
-bool GameController::DB_getUnlockRunes() { return kUnlockRunes.get(); }
-void GameController::DB_setUnlockRunes(bool value) { kUnlockRunes.set(value); }
-bool GameController::DB_getUnlockPet() { return kUnlockPet.get(); }
-void GameController::DB_setUnlockPet(bool value) { kUnlockPet.set(value); }
-bool GameController::DB_getUnlockPetExplore() { return kUnlockPetExplore.get(); }
-void GameController::DB_setUnlockPetExplore(bool value) { kUnlockPetExplore.set(value); }
-bool GameController::DB_getUnlockHome() { return kUnlockHome.get(); }
-void GameController::DB_setUnlockHome(bool value) { kUnlockHome.set(value); }
-bool GameController::DB_getCardSwitch() { return kCardSwitch.get(); }
-void GameController::DB_setCardSwitch(bool value) { kCardSwitch.set(value); }
-std::int64_t GameController::DB_getDailyDuplicateTime() { return kDailyDuplicateTime.get(); }
-void GameController::DB_setDailyDuplicateTime(std::int64_t time) { kDailyDuplicateTime.set(time); }
-std::string GameController::DB_getNewTaskString() { return kNewTaskString.get(); }
-void GameController::DB_setNewTaskString(const std::string& literal) { kNewTaskString.setLiteral(literal); }
-std::string GameController::DB_getSartosTaskID() { return kSartosTaskID.get(); }
-void GameController::DB_setSartosTaskID(const std::string& literal) { kSartosTaskID.setLiteral(literal); }
-std::string GameController::DB_getAmandaTaskID() { return kAmandaTaskID.get(); }
-void GameController::DB_setAmandaTaskID(const std::string& literal) { kAmandaTaskID.setLiteral(literal); }
-std::string GameController::DB_getLaotaipoTaskID() { return kLaotaipoTaskID.get(); }
-void GameController::DB_setLaotaipoTaskID(const std::string& literal) { kLaotaipoTaskID.setLiteral(literal); }
-std::string GameController::DB_getMerlinTaskID() { return kMerlinTaskID.get(); }
-void GameController::DB_setMerlinTaskID(const std::string& literal) { kMerlinTaskID.setLiteral(literal); }
-std::string GameController::DB_getBossRelicIds() { return kBossRelicIds.get(); }
-void GameController::DB_setBossRelicIds(const std::string& literal) { kBossRelicIds.setLiteral(literal); }
-std::string GameController::DB_getIsKillBossIds() { return kIsKillBossIds.get(); }
-void GameController::DB_setIsKillBossIds(const std::string& literal) { kIsKillBossIds.setLiteral(literal); }
-bool GameController::DB_getIsKillBoss() { return kIsKillBoss.get(); }
-void GameController::DB_setIsKillBoss(bool value) { kIsKillBoss.set(value); }
-std::string GameController::DB_getCrackEventID() { return kCrackEventID.get(); }
-void GameController::DB_setCrackEventID(const std::string& literal) { kCrackEventID.setLiteral(literal); }
-int GameController::DB_getEndlessAchievementsDifficulty() { return kEndlessAchievementsDifficulty.get(); }
-void GameController::DB_setEndlessAchievementsDifficulty(int value) { kEndlessAchievementsDifficulty.set(value); }
-int GameController::DB_getEndlessDifficulty() { return kEndlessDifficulty.get(); }
-void GameController::DB_setEndlessDifficulty(int value) { kEndlessDifficulty.set(value); }
-int GameController::DB_getDailyDungeonStyleIndex() { return kDailyDungeonStyleIndex.get(); }
-void GameController::DB_setDailyDungeonStyleIndex(int value) { kDailyDungeonStyleIndex.set(value); }
-std::int64_t GameController::DB_getEndlessEquipmentTime() { return kEndlessEquipmentTime.get(); }
-void GameController::DB_setEndlessEquipmentTime(std::int64_t time) { kEndlessEquipmentTime.set(time); }
-std::int64_t GameController::DB_getEndlessGoldTime() { return kEndlessGoldTime.get(); }
-void GameController::DB_setEndlessGoldTime(std::int64_t time) { kEndlessGoldTime.set(time); }
+bool FeatureRecords::DB_getUnlockDailyDuplicate() { return kUnlockDailyDuplicate.get(); }
+void FeatureRecords::DB_setUnlockDailyDuplicate(bool value) { kUnlockDailyDuplicate.set(value); }
+bool FeatureRecords::DB_getUnlockRunes() { return kUnlockRunes.get(); }
+void FeatureRecords::DB_setUnlockRunes(bool value) { kUnlockRunes.set(value); }
+bool FeatureRecords::DB_getUnlockPet() { return kUnlockPet.get(); }
+void FeatureRecords::DB_setUnlockPet(bool value) { kUnlockPet.set(value); }
+bool FeatureRecords::DB_getUnlockPetExplore() { return kUnlockPetExplore.get(); }
+void FeatureRecords::DB_setUnlockPetExplore(bool value) { kUnlockPetExplore.set(value); }
+bool FeatureRecords::DB_getUnlockHome() { return kUnlockHome.get(); }
+void FeatureRecords::DB_setUnlockHome(bool value) { kUnlockHome.set(value); }
+bool FeatureRecords::DB_getCardSwitch() { return kCardSwitch.get(); }
+void FeatureRecords::DB_setCardSwitch(bool value) { kCardSwitch.set(value); }
+std::int64_t FeatureRecords::DB_getDailyDuplicateTime() { return kDailyDuplicateTime.get(); }
+void FeatureRecords::DB_setDailyDuplicateTime(std::int64_t time) { kDailyDuplicateTime.set(time); }
+std::string FeatureRecords::DB_getNewTaskString() { return kNewTaskString.get(); }
+void FeatureRecords::DB_setNewTaskString(const std::string& literal) { kNewTaskString.setLiteral(literal); }
+std::string FeatureRecords::DB_getSartosTaskID() { return kSartosTaskID.get(); }
+void FeatureRecords::DB_setSartosTaskID(const std::string& literal) { kSartosTaskID.setLiteral(literal); }
+std::string FeatureRecords::DB_getAmandaTaskID() { return kAmandaTaskID.get(); }
+void FeatureRecords::DB_setAmandaTaskID(const std::string& literal) { kAmandaTaskID.setLiteral(literal); }
+std::string FeatureRecords::DB_getLaotaipoTaskID() { return kLaotaipoTaskID.get(); }
+void FeatureRecords::DB_setLaotaipoTaskID(const std::string& literal) { kLaotaipoTaskID.setLiteral(literal); }
+std::string FeatureRecords::DB_getMerlinTaskID() { return kMerlinTaskID.get(); }
+void FeatureRecords::DB_setMerlinTaskID(const std::string& literal) { kMerlinTaskID.setLiteral(literal); }
+std::string FeatureRecords::DB_getBossRelicIds() { return kBossRelicIds.get(); }
+void FeatureRecords::DB_setBossRelicIds(const std::string& literal) { kBossRelicIds.setLiteral(literal); }
+std::string FeatureRecords::DB_getIsKillBossIds() { return kIsKillBossIds.get(); }
+void FeatureRecords::DB_setIsKillBossIds(const std::string& literal) { kIsKillBossIds.setLiteral(literal); }
+bool FeatureRecords::DB_getIsKillBoss() { return kIsKillBoss.get(); }
+void FeatureRecords::DB_setIsKillBoss(bool value) { kIsKillBoss.set(value); }
+std::string FeatureRecords::DB_getCrackEventID() { return kCrackEventID.get(); }
+void FeatureRecords::DB_setCrackEventID(const std::string& literal) { kCrackEventID.setLiteral(literal); }
+int FeatureRecords::DB_getEndlessAchievementsDifficulty() { return kEndlessAchievementsDifficulty.get(); }
+void FeatureRecords::DB_setEndlessAchievementsDifficulty(int value) { kEndlessAchievementsDifficulty.set(value); }
+int FeatureRecords::DB_getEndlessDifficulty() { return kEndlessDifficulty.get(); }
+void FeatureRecords::DB_setEndlessDifficulty(int value) { kEndlessDifficulty.set(value); }
+int FeatureRecords::DB_getDailyDungeonStyleIndex() { return kDailyDungeonStyleIndex.get(); }
+void FeatureRecords::DB_setDailyDungeonStyleIndex(int value) { kDailyDungeonStyleIndex.set(value); }
+std::int64_t FeatureRecords::DB_getEndlessEquipmentTime() { return kEndlessEquipmentTime.get(); }
+void FeatureRecords::DB_setEndlessEquipmentTime(std::int64_t time) { kEndlessEquipmentTime.set(time); }
+std::int64_t FeatureRecords::DB_getEndlessGoldTime() { return kEndlessGoldTime.get(); }
+void FeatureRecords::DB_setEndlessGoldTime(std::int64_t time) { kEndlessGoldTime.set(time); }

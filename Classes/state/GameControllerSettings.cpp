@@ -92,17 +92,17 @@ void GameController::DB_setSLWebNumber(int value) { kSLWebNumber.set(value); }
 
 // Dream and endless records
 
-std::int64_t GameController::getDreamShopTime() { return kDreamShopTime.get(); }
-void GameController::setDreamShopTime(std::int64_t time) { kDreamShopTime.set(time); }
-bool GameController::getDreamModeIsSuccessToTown() { return kDreamModeIsSuccessToTown.get(); }
-void GameController::setDreamModeIsSuccessToTown(bool value) { kDreamModeIsSuccessToTown.set(value); }
-bool GameController::getNeedShowDreamModeGameOver() { return kNeedShowDreamModeGameOver.get(); }
-void GameController::setNeedShowDreamModeGameOver(bool value) { kNeedShowDreamModeGameOver.set(value); }
-int GameController::getReachDreamLandFloor() { return kReachDreamLandFloor.get(); }
-void GameController::setReachDreamLandFloor(int value) { kReachDreamLandFloor.set(value); }
-bool GameController::getCompleteDreamLand() { return kCompleteDreamLand.get(); }
-void GameController::setCompleteDreamLand(bool value) { kCompleteDreamLand.set(value); }
-int GameController::getReachEndlessLandFloor() { return kReachEndlessLandFloor.get(); }
-void GameController::setReachEndlessLandFloor(int value) { kReachEndlessLandFloor.set(value); }
-bool GameController::getNeedShowEndlessModeGameOver() { return kNeedShowEndlessModeGameOver.get(); }
-void GameController::setNeedShowEndlessModeGameOver(bool value) { kNeedShowEndlessModeGameOver.set(value); }
+std::int64_t FeatureRecords::getDreamShopTime() { return kDreamShopTime.get(); }
+void FeatureRecords::setDreamShopTime(std::int64_t time) { kDreamShopTime.set(time); }
+bool FeatureRecords::getDreamModeIsSuccessToTown() { return kDreamModeIsSuccessToTown.get(); }
+void FeatureRecords::setDreamModeIsSuccessToTown(bool value) { kDreamModeIsSuccessToTown.set(value); }
+bool FeatureRecords::getNeedShowDreamModeGameOver() { return kNeedShowDreamModeGameOver.get(); }
+void FeatureRecords::setNeedShowDreamModeGameOver(bool value) { kNeedShowDreamModeGameOver.set(value); }
+int FeatureRecords::getReachDreamLandFloor() { return kReachDreamLandFloor.get(); }
+void FeatureRecords::setReachDreamLandFloor(int value) { kReachDreamLandFloor.set(value); }
+bool FeatureRecords::getCompleteDreamLand() { return kCompleteDreamLand.get(); }
+void FeatureRecords::setCompleteDreamLand(bool value) { kCompleteDreamLand.set(value); }
+int FeatureRecords::getReachEndlessLandFloor() { return kReachEndlessLandFloor.get(); }
+void FeatureRecords::setReachEndlessLandFloor(int value) { kReachEndlessLandFloor.set(value); }
+bool FeatureRecords::getNeedShowEndlessModeGameOver() { return kNeedShowEndlessModeGameOver.get(); }
+void FeatureRecords::setNeedShowEndlessModeGameOver(bool value) { kNeedShowEndlessModeGameOver.set(value); }

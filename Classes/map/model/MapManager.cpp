@@ -120,22 +120,3 @@ std::string MapManager::getMapNameForLevel(int floor, int difficulty, TOLM_MODE 
 int MapManager::getDailyDungeonStyleIndex() const {
     return std::clamp(DataController::getDailyDungeonStyleIndex(), 1, 2 * kStylesPerWorld);
 }
-
-void MapManager::sendMapDataUpdateEvent(const std::string& name, TileDatas tiles, bool isAnimated, float duration) {
-    MapEventUserData event{&tiles, isAnimated, duration};
-    const auto listeners = mapDataUpdateListeners[name];  // a copy: callbacks may register and remove
-    for (const auto& [owner, callbacks] : listeners)
-        for (const UpdateCallback& callback : callbacks) callback(&event);
-}
-
-void MapManager::addMapDataUpdateListener(const std::string& name, UpdateCallback callback, const void* owner) {
-    mapDataUpdateListeners[name][owner].push_back(std::move(callback));
-}
-
-void MapManager::removeListener(const void* owner) {
-    for (const char* name : kMapUpdateKinds) mapDataUpdateListeners[name].erase(owner);
-}
-
-void MapManager::removeListener(const char* name) { mapDataUpdateListeners.erase(name); }
-
-void MapManager::removeAllListeners() { mapDataUpdateListeners.clear(); }

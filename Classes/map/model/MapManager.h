@@ -17,15 +17,9 @@
 #include "map/model/FloorCodes.h"
 #include "map/model/MapConfig.h"
 #include "map/model/MapData.h"
+#include "map/model/MapUpdateEvents.h"
 
 class RandomOrder;
-
-/// What an update event carries. The cells are only valid while the event is delivered.
-struct MapEventUserData {
-    const TileDatas* tileDatas;
-    bool isAnimated;
-    float duration;  ///< seconds over which new pictures fade in
-};
 
 /// Margins that a room's corridors keep from the sides of the rectangle around it.
 struct EdgeInsets {
@@ -39,10 +33,12 @@ struct RectOpenPointInfo {
 
 /// Owns the dungeon floor: generates it, answers questions about its cells, changes them while the hero plays, tells
 /// the screens what changed, and saves and restores it.
-class MapManager {
+///
+/// Its members are declared by group in two headers: this one holds the floor, its generation, its cells, play and
+/// the save; map/model/MapUpdateEvents.h the events that tell the screens what changed. Each group names its source
+/// files.
+class MapManager : public MapUpdateEvents {
 public:
-    using UpdateCallback = std::function<void(MapEventUserData*)>;
-
     static constexpr int kVisionRadius = 5;
     static constexpr int kRevealSound = 101;
     static constexpr const char* kTavernMapName = "pubmap0";
@@ -272,16 +268,6 @@ public:
     void removeTriggerMonsterEventCoords(engine::Vec2 owner);
     void removeTrapEventCoords(engine::Vec2 owner);
 
-    // Update events (MapManager.cpp): kMapUpdate redraws cells, kTileOccupyUpdate creates what stands on them and
-    // kAtlasMapUpdate repaints the minimaps (MapManager.cpp). They are delivered at once. An owner removes its
-    // callbacks before it goes.
-
-    void sendMapDataUpdateEvent(const std::string& name, TileDatas tiles, bool isAnimated, float duration);
-    void addMapDataUpdateListener(const std::string& name, UpdateCallback callback, const void* owner);
-    void removeListener(const void* owner);
-    void removeListener(const char* name);
-    void removeAllListeners();
-
     // The hero's cell, vision and fog (Vision.cpp).
 
     /// The hero has arrived on a cell.
@@ -460,6 +446,4 @@ private:
     Coords fogOpeningCoords;
     bool exitSeen = false;
     bool fastExit = false;
-
-    std::map<std::string, std::map<const void*, std::vector<UpdateCallback>>> mapDataUpdateListeners;
 };

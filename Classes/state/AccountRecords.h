@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// The account, in the root table that a reset of the game leaves alone, and the store's bookkeeping, in the game-state
+/// row. Part of `GameController`; each call goes to the database at once.
+class AccountRecords {
+public:
+    // The account (GameControllerAccount.cpp)
+
+    static std::string getAccountID(const std::string& fileName);
+    static void setAccountID(const std::string& id);
+    static std::string getVersion(const std::string& fileName);
+    static void setVersion(const std::string& version);
+    static std::int64_t getIcloudDownloadTime();
+    static void setIcloudDownloadTime(std::int64_t time);
+    static std::int64_t getPrevPayGiftTime();
+    static void setPrevPayGiftTime(std::int64_t time);
+    static std::int64_t getCurrentPayGiftTime();
+    static void setCurrentPayGiftTime(std::int64_t time);
+    static std::int64_t getResetTime();
+    static void setResetTime(std::int64_t time);
+    static bool getIsFirstPay();
+    static void setIsFirstPay(bool value);
+    static bool getIsGivenIsFirstPay();
+    static void setIsGivenIsFirstPay(bool value);
+    static bool getIsGotGiveCommentReward();
+    static void setIsGotGiveCommentReward(bool value);
+    static int getMoreGameReceiveVersion();
+    static void setMoreGameReceiveVersion(int value);
+    static bool getIsInBlackList();
+    static void setIsInBlackList(bool value);
+    static bool getIsRefillGiftPack();
+    static void setIsRefillGiftPack(bool value);
+    static int getRechargeCumulativeAmount();
+    static void setRechargeCumulativeAmount(int value);
+
+    // Store bookkeeping (GameControllerAccount.cpp). Text setters take a complete SQL literal, quotes included.
+
+    static bool DB_getIsFirstPayOne();
+    static void DB_setIsFirstPayOne(bool value);
+    static bool DB_getIsFirstPayTwo();
+    static void DB_setIsFirstPayTwo(bool value);
+    static bool DB_getIsFirstPayThree();
+    static void DB_setIsFirstPayThree(bool value);
+    static bool DB_getIsFirstPayFour();
+    static void DB_setIsFirstPayFour(bool value);
+    static bool DB_getIsFirstPayFive();
+    static void DB_setIsFirstPayFive(bool value);
+    static bool DB_getIsFirstPaySix();
+    static void DB_setIsFirstPaySix(bool value);
+    static bool DB_getIsFirstCouponPayOne();
+    static void DB_setIsFirstCouponPayOne(bool value);
+    static bool DB_getIsFirstCouponPayTwo();
+    static void DB_setIsFirstCouponPayTwo(bool value);
+    static bool DB_getIsFirstCouponPayThree();
+    static void DB_setIsFirstCouponPayThree(bool value);
+    static bool DB_getIsFirstCouponPayFour();
+    static void DB_setIsFirstCouponPayFour(bool value);
+    static bool DB_getIsFirstCouponPayFive();
+    static void DB_setIsFirstCouponPayFive(bool value);
+    static bool DB_getIsFirstCouponPaySix();
+    static void DB_setIsFirstCouponPaySix(bool value);
+    static bool DB_getIsFirstCouponPaySeven();
+    static void DB_setIsFirstCouponPaySeven(bool value);
+    static bool DB_getIsFirstCouponPayEight();
+    static void DB_setIsFirstCouponPayEight(bool value);
+    static std::int64_t DB_getRefreshCrossDaysTime();
+    static void DB_setRefreshCrossDaysTime(std::int64_t time);
+    static std::int64_t DB_getRefreshEveryWeekTime();
+    static void DB_setRefreshEveryWeekTime(std::int64_t time);
+    static std::int64_t DB_getLimitedTime();
+    static void DB_setLimitedTime(std::int64_t time);
+    static std::int64_t DB_getLifelongLimitedTime();
+    static void DB_setLifelongLimitedTime(std::int64_t time);
+    static std::string DB_getLifelongLimitedPackagesId();
+    static void DB_setLifelongLimitedPackagesId(const std::string& literal);
+    static std::string DB_getOneTimeGiftBagId();
+    static void DB_setOneTimeGiftBagId(const std::string& literal);
+    static std::string DB_getAllPackagesId();
+    static void DB_setAllPackagesId(const std::string& literal);
+    static std::string DB_getPurchasedNumber();
+    static void DB_setPurchasedNumber(const std::string& literal);
+    static std::string DB_getWebPackagesIdAndLimitNum();
+    static void DB_setWebPackagesIdAndLimitNum(const std::string& literal);
+};
