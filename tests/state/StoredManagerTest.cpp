@@ -1,6 +1,7 @@
 #include <set>
 
 #include "foundation/Sql.h"
+#include "managers/fishing/SpinnerRecord.h"
 #include "map/model/MapManager.h"
 #include "state/StoredManager.h"
 #include "tests/state/StateTest.h"
@@ -33,4 +34,17 @@ TEST_F(StoredManagers, AResetLeavesOnlyTheAccountAndTablesThatNoModeReads) {
     const std::set<std::string> left{"table_root_table",  "sqlite_sequence", "hero_attr_el",
                                      "hero_attr_el_temp", "hero_skill_el",   "lamp_Task"};
     EXPECT_EQ(tableNames(), left);
+}
+
+TEST_F(StoredManagers, AResetTakesTheDailyWheelsRecordWithIt) {
+    GameController::initRootTable();
+    ASSERT_TRUE(SpinnerRecord::initTable());
+    SpinnerRecord::setSpins(3);
+    {
+        const sql::Transaction whole;
+        saveCycle::dropTables();
+    }
+    EXPECT_FALSE(tableNames().contains(TABLE_SPINNER));
+    EXPECT_TRUE(SpinnerRecord::initTable()) << "the wheel makes it anew";
+    EXPECT_EQ(SpinnerRecord::spins(), 0);
 }

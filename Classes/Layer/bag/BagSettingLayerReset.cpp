@@ -1,5 +1,4 @@
 #include "Layer/bag/BagSettingLayer.h"
-#include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/actions/Actions.h"
@@ -33,7 +32,6 @@ void wipeSave() {
     GameController::setVersion("");
     saveCycle::dropTables();
     MapManager::getInstance()->dropTable();
-    SpinnerLayer::dropTable();
     GameController::DB_setDiamond(0);
 
     DataController::setNeedShowBlackText(true);

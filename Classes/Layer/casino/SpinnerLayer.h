@@ -6,6 +6,7 @@
 #include "Layer/common/BaseLayer.h"
 #include "engine/core/Ref.h"
 #include "foundation/ScreenListeners.h"
+#include "managers/fishing/SpinnerRecord.h"
 #include "net/web/HttpRequestTimeServerListener.h"
 
 namespace engine {
@@ -31,21 +32,6 @@ enum REWARD_INDEX {
     REWARD_SECOND_GOLDEN_GOODS = 10,
 };
 
-inline constexpr char TABLE_SPINNER[] = "table_spinner";
-inline constexpr char COL_NAME_CATEGORY[] = "_spinner_category";
-inline constexpr char COL_NAME_SPINNER_TIMES[] = "_spinner_times";
-inline constexpr const char* COL_NAME_SPINNER_AREA1 = "_spinner_area1";
-inline constexpr const char* COL_NAME_SPINNER_AREA2 = "_spinner_area2";
-inline constexpr const char* COL_NAME_SPINNER_AREA3 = "_spinner_area3";
-inline constexpr const char* COL_NAME_SPINNER_AREA4 = "_spinner_area4";
-inline constexpr const char* COL_NAME_SPINNER_AREA5 = "_spinner_area5";
-inline constexpr const char* COL_NAME_SPINNER_AREA6 = "_spinner_area6";
-inline constexpr const char* COL_NAME_SPINNER_AREA7 = "_spinner_area7";
-inline constexpr const char* COL_NAME_SPINNER_AREA8 = "_spinner_area8";
-inline constexpr const char* COL_NAME_SPINNER_AREA9 = "_spinner_area9";
-inline constexpr const char* COL_NAME_SPINNER_AREA10 = "_spinner_area10";
-inline constexpr char COL_NAME_CAN_ROTATE[] = "_spinner_can_rotate";
-
 /// The price of the next bought spin.
 struct SpinPrice {
     enum Currency { Gold, Tickets, Diamonds };
@@ -57,7 +43,7 @@ struct SpinPrice {
 /// video spins, and the ring of sign-in lamps around it.
 class SpinnerLayer : public BaseLayer, public HttpRequestTimeServerListener, public BagRootLayerListener {
 public:
-    static constexpr int kAreas = 10;
+    static constexpr int kAreas = SpinnerRecord::kAreas;
     static constexpr int kTicketId = 90322;
     /// Spins that may be bought a day in inspection mode.
     static constexpr int kInspectionSpins = 10;
@@ -70,19 +56,19 @@ public:
     void httpRequestTimeServerCallback(bool ok) override;
     void closeBagCallback() override;
 
-    // The store and the day's wheel (SpinnerStore.cpp).
-    static bool initTable();
-    static void dropTable();
-    static int getSpinnerTimes();
-    static void setSpinnerTimes(int count);
-    static bool getCanRotate();
-    static void setCanRotate(bool can);
-    static long long getSpinnerDate();
-    static void setSpinnerDate(long long stamp);
-    static std::string getColNameArea(int area);
-    static void setRewardIDToArea(int area, int kind, int id);
-    static int getRewardTypeFromArea(int area);
-    static int getRewardIDFromArea(int area);
+    // The store (managers/fishing/SpinnerRecord.cpp) and the day's wheel (SpinnerStore.cpp).
+    static bool initTable() { return SpinnerRecord::initTable(); }
+    static void dropTable() { SpinnerRecord::dropTable(); }
+    static int getSpinnerTimes() { return SpinnerRecord::spins(); }
+    static void setSpinnerTimes(int count) { SpinnerRecord::setSpins(count); }
+    static bool getCanRotate() { return SpinnerRecord::canRotate(); }
+    static void setCanRotate(bool can) { SpinnerRecord::setCanRotate(can); }
+    static long long getSpinnerDate() { return SpinnerRecord::day(); }
+    static void setSpinnerDate(long long stamp) { SpinnerRecord::setDay(stamp); }
+    static std::string getColNameArea(int area) { return SpinnerRecord::areaColumn(area); }
+    static void setRewardIDToArea(int area, int kind, int id) { SpinnerRecord::setArea(area, kind, id); }
+    static int getRewardTypeFromArea(int area) { return SpinnerRecord::areaKind(area); }
+    static int getRewardIDFromArea(int area) { return SpinnerRecord::areaReward(area); }
     /// True when it built a new day's wheel; otherwise it reloaded today's.
     bool initRewardData();
     /// The attribute file and floor band of the player's progress.

@@ -5,38 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Table.h"
-#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
-#include "foundation/Sql.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
 
 using namespace engine;
 
 namespace {
-
-/// Row 1 holds the spins and the areas' rewards, row 2 the day stamp and the areas' kinds.
-constexpr int kSpinRow = 1, kDayRow = 2;
-constexpr const char* kCategory = COL_NAME_CATEGORY;
-constexpr const char* kTimes = COL_NAME_SPINNER_TIMES;
-constexpr const char* kCanRotate = COL_NAME_CAN_ROTATE;
-constexpr const char* kAreaColumns[] = {COL_NAME_SPINNER_AREA1, COL_NAME_SPINNER_AREA2, COL_NAME_SPINNER_AREA3,
-                                        COL_NAME_SPINNER_AREA4, COL_NAME_SPINNER_AREA5, COL_NAME_SPINNER_AREA6,
-                                        COL_NAME_SPINNER_AREA7, COL_NAME_SPINNER_AREA8, COL_NAME_SPINNER_AREA9,
-                                        COL_NAME_SPINNER_AREA10};
-
-std::string where(int row) { return std::string(" where ") + kCategory + " = " + std::to_string(row); }
-
-int readCell(const std::string& column, int row) {
-    int value = 0;
-    if (const auto rows = sql::tryQuery("select " + column + " from " + TABLE_SPINNER + where(row)))
-        for (const sql::Row& found : *rows) value = found.getInt(column);
-    return value;
-}
-
-std::string writeCell(const std::string& column, int row, long long value) {
-    return "update " + std::string(TABLE_SPINNER) + " set " + column + " = " + std::to_string(value) + where(row);
-}
 
 int pick(const std::vector<int>& ids) { return ids.empty() ? 0 : ids[random::next() % ids.size()]; }
 
@@ -55,48 +30,6 @@ bool isGolden(int kind) { return kind == REWARD_GOLDEN_GOODS || kind == REWARD_S
 bool isKept(int kind) { return kind == REWARD_ZONE3_GOODS || kind == REWARD_ZONE2_GOODS; }
 
 }  // namespace
-
-bool SpinnerLayer::initTable() {
-    sql::Access access;
-    if (DBUtil::tableIsExist(TABLE_SPINNER)) return false;
-    std::string create =
-        std::string("create table ") + TABLE_SPINNER + "(" + kCategory + " integer," + kTimes + " integer,";
-    std::string names = std::string(kCategory) + "," + kTimes;
-    std::string zeros;
-    for (int area = 1; area <= kAreas; ++area) {
-        create += getColNameArea(area) + " integer,";
-        names += "," + getColNameArea(area);
-        zeros += ",0";
-    }
-    create += std::string(kCanRotate) + " integer);";
-    names += std::string(",") + kCanRotate;
-    const auto row = [&](int category) {
-        return "insert into " + std::string(TABLE_SPINNER) + "(" + names + ") values (" + std::to_string(category) +
-               ",0" + zeros + ",1)";
-    };
-    sql::run(sql::Statements{create, row(kSpinRow), row(kDayRow)});
-    return true;
-}
-
-void SpinnerLayer::dropTable() { sql::run(std::string("drop table if exists ") + TABLE_SPINNER + ";"); }
-
-int SpinnerLayer::getSpinnerTimes() { return readCell(kTimes, kSpinRow); }
-void SpinnerLayer::setSpinnerTimes(int count) { sql::run(writeCell(kTimes, kSpinRow, count)); }
-bool SpinnerLayer::getCanRotate() { return readCell(kCanRotate, kSpinRow) != 0; }
-void SpinnerLayer::setCanRotate(bool can) { sql::run(writeCell(kCanRotate, kSpinRow, can ? 1 : 0)); }
-// Read through a 32-bit cell and widened without sign, as server times in seconds fit.
-long long SpinnerLayer::getSpinnerDate() { return static_cast<unsigned>(readCell(kTimes, kDayRow)); }
-void SpinnerLayer::setSpinnerDate(long long stamp) { sql::run(writeCell(kTimes, kDayRow, stamp)); }
-
-std::string SpinnerLayer::getColNameArea(int area) { return kAreaColumns[area >= 1 && area <= kAreas ? area - 1 : 0]; }
-
-void SpinnerLayer::setRewardIDToArea(int area, int kind, int id) {
-    sql::run(
-        sql::Statements{writeCell(getColNameArea(area), kSpinRow, id), writeCell(getColNameArea(area), kDayRow, kind)});
-}
-
-int SpinnerLayer::getRewardTypeFromArea(int area) { return readCell(getColNameArea(area), kDayRow); }
-int SpinnerLayer::getRewardIDFromArea(int area) { return readCell(getColNameArea(area), kSpinRow); }
 
 std::string SpinnerLayer::attributeFile(int unlockedDifficulty) {
     const int file = unlockedDifficulty >= 2 && unlockedDifficulty <= 4 ? unlockedDifficulty : 1;

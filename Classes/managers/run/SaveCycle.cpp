@@ -6,6 +6,7 @@
 #include "managers/events/TolmEventManager.h"
 #include "managers/fishing/OneArmBanditManager.h"
 #include "managers/fishing/SignDataManage.h"
+#include "managers/fishing/SpinnerRecord.h"
 #include "managers/home/HomeManager.h"
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -46,7 +47,7 @@ constexpr StoredManager* (*kStoredManagers[])() = {
     stored<NewTaskManager>,      stored<PetExploreManager>, stored<ExploreSupplyManager>,
     stored<FashionManager>,      stored<MammoxBarManager>,  stored<OneArmBanditManager>,
     stored<HomeManager>,         stored<RecordManager>,     stored<MonsterCardManager>,
-    stored<LevelRewardManager>,  stored<SignDataManage>,
+    stored<LevelRewardManager>,  stored<SignDataManage>,    stored<SpinnerRecord>,
 };
 
 template <class... Args>

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "state/StoredManager.h"
+
+inline constexpr char TABLE_SPINNER[] = "table_spinner";
+inline constexpr char COL_NAME_CATEGORY[] = "_spinner_category";
+inline constexpr char COL_NAME_SPINNER_TIMES[] = "_spinner_times";
+inline constexpr const char* COL_NAME_SPINNER_AREA1 = "_spinner_area1";
+inline constexpr const char* COL_NAME_SPINNER_AREA2 = "_spinner_area2";
+inline constexpr const char* COL_NAME_SPINNER_AREA3 = "_spinner_area3";
+inline constexpr const char* COL_NAME_SPINNER_AREA4 = "_spinner_area4";
+inline constexpr const char* COL_NAME_SPINNER_AREA5 = "_spinner_area5";
+inline constexpr const char* COL_NAME_SPINNER_AREA6 = "_spinner_area6";
+inline constexpr const char* COL_NAME_SPINNER_AREA7 = "_spinner_area7";
+inline constexpr const char* COL_NAME_SPINNER_AREA8 = "_spinner_area8";
+inline constexpr const char* COL_NAME_SPINNER_AREA9 = "_spinner_area9";
+inline constexpr const char* COL_NAME_SPINNER_AREA10 = "_spinner_area10";
+inline constexpr char COL_NAME_CAN_ROTATE[] = "_spinner_can_rotate";
+
+/// The daily wheel's record in the save: row 1 holds the day's spins, whether the free spin is left and each area's
+/// reward, row 2 the day that the wheel was built for and each area's kind. The wheel makes it when it first opens.
+class SpinnerRecord : public StoredManager {
+public:
+    static constexpr int kAreas = 10;
+
+    static SpinnerRecord* getInstance();
+
+    /// Creates the table with its two rows; false when it exists already.
+    static bool initTable();
+    static void dropTable();
+    static int spins();
+    static void setSpins(int count);
+    static bool canRotate();
+    static void setCanRotate(bool can);
+    /// The day's stamp, in server seconds.
+    static long long day();
+    static void setDay(long long stamp);
+    /// The column of an area from 1 to kAreas; that of area 1 for any other.
+    static std::string areaColumn(int area);
+    static void setArea(int area, int kind, int rewardId);
+    static int areaKind(int area);
+    static int areaReward(int area);
+
+    // Its step of the save cycle: a reset of the game drops the record.
+    void dropTables() override { dropTable(); }
+
+private:
+    SpinnerRecord() = default;
+};
