@@ -4,10 +4,9 @@
 
 #include "managers/story/CartoonData.h"
 #include "managers/story/StoryStore.h"
-#include "state/StoredManager.h"
 
 /// The comic episodes and which of them have been seen. Commits go to the permanent table, whatever becomes of a run.
-class CartoonManager : public StoryStore, public StoredManager {
+class CartoonManager : public StoryStore {
 public:
     static CartoonManager* getInstance();
 
@@ -26,13 +25,8 @@ public:
     void setUpCartoonMap();
     void setUpCartoonCatalugue();
 
-    // Its steps of the save cycle
-    void createTables() override { initTable(); }
+    // Its steps of the save cycle beyond those of every story store
     void upgradeTables() override { updateTable(); }
-    void dropTables() override { dropTable(); }
-    void loadForTown(TOLM_MODE) override { setUpFromDB(false); }
-    void loadForRun(TOLM_MODE, bool fromRunCopy) override { setUpFromDB(fromRunCopy); }
-    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
 
 private:
     CartoonManager() : StoryStore(SubCartoonData::storage(), CommitTarget::Permanent) {}

@@ -4,13 +4,12 @@
 
 #include "managers/story/DramaData.h"
 #include "managers/story/StoryStore.h"
-#include "state/StoredManager.h"
 
 class DramaObject;
 
 /// The story pages and which of them have been found. Commits always go to the run copy, which a return to town alive
 /// makes permanent.
-class DramaManager : public StoryStore, public StoredManager {
+class DramaManager : public StoryStore {
 public:
     static DramaManager* getInstance();
 
@@ -29,13 +28,8 @@ public:
     void setUpDramaMap();
     void setUpDramaCatalugue();
 
-    // Its steps of the save cycle
-    void createTables() override { initTable(); }
+    // Its steps of the save cycle beyond those of every story store
     void upgradeTables() override { updateTable(); }
-    void dropTables() override { dropTable(); }
-    void loadForTown(TOLM_MODE) override { setUpFromDB(false); }
-    void loadForRun(TOLM_MODE, bool fromRunCopy) override { setUpFromDB(fromRunCopy); }
-    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
     void carryHome(TOLM_MODE) override { saveTemp(); }
 
 private:

@@ -6,11 +6,11 @@
 
 #include "engine/core/Table.h"
 #include "managers/story/StoryPage.h"
+#include "state/StoredManager.h"
 
 /// The player's progress through a collection of pages, in a table and its run copy.
-class StoryStore {
+class StoryStore : public StoredManager {
 public:
-    virtual ~StoryStore() = default;
     bool init() { return true; }
 
     /// Creates the two tables with a row for each page, if neither exists.
@@ -23,6 +23,13 @@ public:
     /// Copies the run copy over the permanent table.
     bool saveTemp();
     bool dropTable();
+
+    // The steps of the save cycle that every story takes; each store adds the upgrade and any others.
+    void createTables() override { initTable(); }
+    void dropTables() override { dropTable(); }
+    void loadForTown(TOLM_MODE) override { setUpFromDB(false); }
+    void loadForRun(TOLM_MODE, bool fromRunCopy) override { setUpFromDB(fromRunCopy); }
+    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
 
 protected:
     enum class CommitTarget { Permanent, RunCopy };
