@@ -88,7 +88,9 @@ public:
 
     void advance(double seconds) {
         if (!isCurrent()) return;
-        state_.pose(*playback_);
+        // A clip that moves is posed as it reaches each stop, before any listener looks; one that stands still is
+        // posed where it stands.
+        if (!mayGoOn() || playback_->isFinished()) state_.pose(*playback_);
         while (mayGoOn()) {
             const double step = std::clamp(timeToNextStop(), 0.0, seconds);
             seconds -= step;

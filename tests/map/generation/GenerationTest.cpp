@@ -12,38 +12,57 @@ namespace {
 
 using Generation = FloorTest;
 
-TEST_F(Generation, EveryFloorOfEveryModeCanBePlayedThrough) {
-    const std::pair<TOLM_MODE, int> runs[] = {{kNormal, 1}, {kNormal, 2}, {kNormal, 3}, {kNormal, 4},
-                                              {kDream, 1},  {kDream, 2},  {kEndless, 1}};
-    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-        for (const auto& [mode, difficulty] : runs) {
-            random::seed(seed);
-            DataController::setDailyDungeonStyleIndex(static_cast<int>(3 * seed));
-            choose(mode, difficulty);
-            for (int number = 1; number <= kLastMerchantFloor; ++number) {
-                if (map().getLevelType(number) == LevelType::Invalid) continue;
-                SCOPED_TRACE(
-                    fmt::format("seed {} mode {} difficulty {} floor {}", seed, int{mode}, difficulty, number));
-                enter(number);
-                ASSERT_EQ(at(floor().entrance()).type, TileType::Entrance);
+/// A seed and the mode and difficulty of a run: each in a process of its own, so that they are tried side by side.
+struct Run {
+    std::uint32_t seed;
+    TOLM_MODE mode;
+    int difficulty;
+};
 
-                const auto reached = withinReach();
-                const auto isWayOn = [](const TileData* tile) {
-                    return tile->type == TileType::Exit || tile->occupyType == OccupyType::ReturnPortal;
-                };
-                ASSERT_TRUE(std::ranges::any_of(reached, isWayOn));
-                for (const TileData* tile : floor().usedTileDatas) {
-                    ASSERT_EQ(tile->terrainIDs.size(), 1u);
-                    if (tile->objectID != 0) ASSERT_TRUE(reached.contains(tile)) << "object " << tile->objectID;
-                }
-                ASSERT_EQ(std::set(floor().usedTileDatas.begin(), floor().usedTileDatas.end()).size(),
-                          floor().usedTileDatas.size());
-                ASSERT_EQ(cellsWith(OccupyType::Boss).size(), map().getLevelType(number) == LevelType::Boss ? 1u : 0u);
-                pool::drain();
-            }
+class Generations : public FloorTest, public WithParamInterface<Run> {};
+
+TEST_P(Generations, EveryFloorOfEveryModeCanBePlayedThrough) {
+    const auto [seed, mode, difficulty] = GetParam();
+    random::seed(seed);
+    DataController::setDailyDungeonStyleIndex(static_cast<int>(3 * seed));
+    choose(mode, difficulty);
+    for (int number = 1; number <= kLastMerchantFloor; ++number) {
+        if (map().getLevelType(number) == LevelType::Invalid) continue;
+        SCOPED_TRACE(fmt::format("seed {} mode {} difficulty {} floor {}", seed, int{mode}, difficulty, number));
+        enter(number);
+        ASSERT_EQ(at(floor().entrance()).type, TileType::Entrance);
+
+        const auto reached = withinReach();
+        const auto isWayOn = [](const TileData* tile) {
+            return tile->type == TileType::Exit || tile->occupyType == OccupyType::ReturnPortal;
+        };
+        ASSERT_TRUE(std::ranges::any_of(reached, isWayOn));
+        for (const TileData* tile : floor().usedTileDatas) {
+            ASSERT_EQ(tile->terrainIDs.size(), 1u);
+            if (tile->objectID != 0) ASSERT_TRUE(reached.contains(tile)) << "object " << tile->objectID;
         }
+        ASSERT_EQ(std::set(floor().usedTileDatas.begin(), floor().usedTileDatas.end()).size(),
+                  floor().usedTileDatas.size());
+        ASSERT_EQ(cellsWith(OccupyType::Boss).size(), map().getLevelType(number) == LevelType::Boss ? 1u : 0u);
+        pool::drain();
     }
 }
+
+std::vector<Run> everyRun() {
+    const std::pair<TOLM_MODE, int> modes[] = {{TOLM_MODE_NORMAL, 1}, {TOLM_MODE_NORMAL, 2}, {TOLM_MODE_NORMAL, 3},
+                                               {TOLM_MODE_NORMAL, 4}, {TOLM_MODE_DREAM, 1},  {TOLM_MODE_DREAM, 2},
+                                               {TOLM_MODE_ENDLESS, 1}};
+    std::vector<Run> runs;
+    for (std::uint32_t seed = 1; seed <= 3; ++seed)
+        for (const auto& [mode, difficulty] : modes) runs.push_back({seed, mode, difficulty});
+    return runs;
+}
+
+std::string nameOf(const TestParamInfo<Run>& run) {
+    return fmt::format("seed{}_mode{}_difficulty{}", run.param.seed, int{run.param.mode}, run.param.difficulty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Generations, ValuesIn(everyRun()), nameOf);
 
 TEST_F(Generation, CorridorsWithoutAPlaceForTheStairsAreDugAgain) {
     MapConfig cramped;
