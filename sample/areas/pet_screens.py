@@ -13,7 +13,8 @@ texts({
 # The roster: a tall panel with the pet at war above its list.
 sheet("pet_prepare", {
     "ui_prepare_bg.png": panel(560, 800, "sand"),
-    "ui_prepare_stone.png": blank(160, 300).add(tile(160, 24, "stone"), y=138),
+    # The stone lies over the middle of the roster and of the expedition map: only its small crack shows.
+    "ui_prepare_stone.png": blank(160, 300),
     "ui_prepare_decorate.png": blank(500, 262).add(banner(300, 44, "wood"), y=107),
     "ui_prepare_estrade.png": disc(170, 46, "stone"),
     "ui_prepare_details.png": plate(250, 180, "parchment"),

@@ -78,7 +78,7 @@ sheet("general_icon_item", {"icon_0001_refreshpotion.png": icon("🔮", 60)})
 
 texts({513064: "Stage %d"})
 skeleton("dailytolm_title", banner(380, 80, "teal")).clip("idle", 2.0, pulse(1.02))
-skeleton("dailytolm_vortexcrack", glow(150, 150, "teal", "🌀")).clip("idle", 3.0, spin)
+skeleton("dailytolm_vortexcrack", glow(56, 56, "teal", "🌀")).clip("idle", 3.0, spin)
 
 DREAM_ITEMS = [items.MATERIALS[0], items.MATERIALS[1], items.MATERIALS[2], [items.ELIXIR], [items.BLESSING_STONE]]
 table("battleRewardItems_dl.plist", {row: {"rewardID": list(ids)} for row, ids in enumerate(DREAM_ITEMS, 1)})

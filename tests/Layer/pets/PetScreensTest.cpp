@@ -6,6 +6,7 @@
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
 #include "engine/input/Events.h"
+#include "engine/text/Label.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
@@ -58,6 +59,12 @@ public:
 TEST_F(PetScreens, TheRosterSendsARestingPetToWarAndThePetAtWarToRest) {
     open(PetWarehouseLayer::create());
     EXPECT_TRUE(driver.sees("pet_101_side")) << "the pup stands on the stand";
+    const Rect crack = driver.find("dailytolm_vortexcrack")->getWorldBoundingBox();
+    for (Node* node : driver.shownNodes()) {
+        if (dynamic_cast<Label*>(node))
+            EXPECT_FALSE(crack.intersects(node->getWorldBoundingBox()))
+                << node->describe() << " under the stone's crack";
+    }
     ASSERT_TRUE(driver.tap("ui_prepare_btn_war.png"));
     driver.wait(0.5f);
     ASSERT_NE(pets().getGotoWarPet(), nullptr);
