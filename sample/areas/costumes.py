@@ -91,7 +91,7 @@ picture("ui_transmogrify_gradient.png", fill(504, 24, "ink", 0.45))
 # The barber's: a paid change of face.
 texts({521262: "Your people have only one of these."})
 sheet("ui_facechange.plist", {
-    "ui_facechange_bg.png": panel(560, 560, "parchment").add(plate(220, 300, "sand"), -85, -10),
+    "ui_facechange_bg.png": panel(560, 560, "parchment").add(plate(220, 270, "sand"), -85, 5),
 })
 sheet("ui_facechange_btn.plist", {
     "ui_facechange_btn_change.png": button(280, 70, "green", "Change       "),

@@ -18,13 +18,14 @@ PETS = {
 PET_SKINS = {101: ["1"], 102: ["3"], 108: ["2"]}
 # The expedition bonuses that pets bring (pet_expeditions.py).
 EXPEDITION_BONUSES = {101: "4", 102: "1", 103: "2;3"}
-# Name, picture, kind, cost in beans, pet level that unlocks it, description.
+# Name, picture, kind, cost in beans, pet level that unlocks it, description, and the summary that the pet's
+# details show without a level.
 SKILLS = (
-    ("Pounce", "💥", ACTIVE, 2, 1, "A blow of |value1% power."),
-    ("Rally", "📣", ACTIVE, 3, 5, "Aids the hero with |value1% power."),
-    ("Frenzy", "🌀", ACTIVE, 4, 10, "Its best trick, at |value1% power."),
-    ("Loyalty", "💛", PASSIVE, 0, 1, "Always at work, at |value1% power."),
-    ("Instinct", "👁️", PASSIVE, 0, 1, "Adds |value1% of its attack."),
+    ("Pounce", "💥", ACTIVE, 2, 1, "A blow of |value1% power.", "A strong blow."),
+    ("Rally", "📣", ACTIVE, 3, 5, "Aids the hero with |value1% power.", "Lends the hero its strength."),
+    ("Frenzy", "🌀", ACTIVE, 4, 10, "Its best trick, at |value1% power.", "Its best trick."),
+    ("Loyalty", "💛", PASSIVE, 0, 1, "Always at work, at |value1% power.", "Always at work beside you."),
+    ("Instinct", "👁️", PASSIVE, 0, 1, "Adds |value1% of its attack.", "Adds to its attack."),
 )
 
 
@@ -34,14 +35,14 @@ def level_values(level, element):
             "max_atk_base": 4 + 3 * level, **elemental}
 
 
-def skill_row(position, name, emoji, kind, cost, unlock_level, description):
+def skill_row(position, name, emoji, kind, cost, unlock_level, description, summary):
     frame = f"icon_pet_skill_{position + 1}.png"
     # The battle panel, the roster and the skill tab each find the icons in a sheet of their own.
     for sheet_name in ("pet_icon.plist", "general_icon_skill.plist"):
         sheet(sheet_name, {frame: disc(72, 72, "moss" if kind == ACTIVE else "slate", emoji)})
     values = {1: (120, 10) if kind == ACTIVE else (10, 2), 2: (5, 0), 3: (5, 2), 4: (5, 2), 5: (0, 0)}
     return {"type": kind, "icon": frame, "name": said(name), "description": said(description),
-            "simpledescription": said(description.replace("|value1", "some")), "maxlevel": 10,
+            "simpledescription": said(summary), "maxlevel": 10,
             "skillcost": cost, "unlocklevel": unlock_level, "sound": 0, "buffid_1": 0, "buffid_2": 0, "buffid_3": 0,
             **{f"skillvalue_{n}": base for n, (base, _) in values.items()},
             **{f"skillgrowvalue_{n}": growth for n, (_, growth) in values.items()}}
