@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "Layer/common/TipsLayer.h"
+#include "Layer/pets/PetExploreLayer.h"
+#include "engine/core/Clock.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/TownTest.h"
 #include "widgets/Builders.h"
@@ -22,6 +24,22 @@ TEST_F(MonkeyInTown, GetsPastADialogButNotPastALeftoverTouchBlocker) {
     enterTown();
     swallowTouches(present(Layer::create()));
     EXPECT_FALSE(driver.monkey(1));
+}
+
+TEST_F(MonkeyInTown, LeavesAScreenThatClosesOnlyOnATapBesideItsPanel) {
+    enterTown();
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        present(PetExploreLayer::create());
+        driver.step();
+        const std::int64_t start = clock::nowSeconds();
+        EXPECT_TRUE(Monkey(driver, seed).play(1)) << seed;
+        driver.wait(1);
+        EXPECT_LT(clock::nowSeconds() - start, 60) << "seconds to find the way out, seed " << seed;
+        if (auto* screen = driver.find<PetExploreLayer>()) {
+            ADD_FAILURE() << "still open, seed " << seed;
+            screen->removeFromParent();
+        }
+    }
 }
 
 TEST_F(MonkeyInDungeon, NoticesAHeroWhomNothingLetsGo) {

@@ -107,7 +107,7 @@ void Monkey::lookForWayOut(int attempt) {
         case 0: return ring() ? turnRing() : stepAside();
         case 1: return pressBack();
         case 2: return driver_.tap(chooseTarget());
-        default: return driver_.tap(chance(0.5f) ? anywhere() : chooseTarget());
+        default: return driver_.tap(besideFront());
     }
 }
 
@@ -216,6 +216,23 @@ Vec2 Monkey::chooseGoal() {
     std::vector<double> weights;
     for (const TileData* tile : tiles) weights.push_back(appealAsGoal(*tile) + 0.001);
     return tiles[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)]->coord();
+}
+
+/// Many screens close on a tap beside their panels, and some in no other way.
+Vec2 Monkey::besideFront() {
+    constexpr int kTries = 20;
+    const std::vector<Sight> sights = lookAt(runningScene());
+    const auto backdrop = std::find_if(sights.rbegin(), sights.rend(), isBackdrop);
+    std::vector<Rect> parts;
+    for (auto part = backdrop.base(); part != sights.end(); ++part) {
+        const Size size = part->inView.size;
+        if (size.width < windowSize().width || size.height < windowSize().height) parts.push_back(part->inView);
+    }
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const Vec2 point = anywhere();
+        if (std::ranges::none_of(parts, [&](const Rect& part) { return part.contains(point); })) return point;
+    }
+    return anywhere();
 }
 
 Vec2 Monkey::anywhere() { return {upTo(windowSize().width), upTo(windowSize().height)}; }

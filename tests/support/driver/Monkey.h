@@ -36,6 +36,7 @@ private:
 
     engine::Vec2 chooseTarget();
     engine::Vec2 chooseGoal();
+    engine::Vec2 besideFront();
     engine::Vec2 anywhere();
     float upTo(float limit);
     bool chance(float probability) { return upTo(1) < probability; }
