@@ -1,6 +1,8 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/CameraLayer.h"
+#include "Layer/dungeon/FightWording.h"
 #include "Layer/dungeon/GameHazeLayer.h"
+#include "data/EquipmentData.h"
 #include "foundation/DataController.h"
 #include "map/view/MapBackgroundLayer.h"
 #include "map/view/MapLayer.h"
@@ -121,6 +123,26 @@ TEST_F(DungeonScreen, TheHazeFlashesNowAndThenAndTightensOnlyOnce) {
     haze.removeViewReduce();
     driver.wait(1);
     EXPECT_EQ(haze.getChildren().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DungeonScreen, TheFoundGoodsLeaveOutAMainValueOfNothing) {
+    constexpr int kGreaves = 40000;
+    const RefPtr<EquipmentData> greaves = EquipmentData::create(TOLM_MODE_NORMAL, kGreaves, false, false);
+    const std::pair<int, int> cases[] = {{4, 0}, {0, 16}, {4, 16}};
+    for (const auto [defence, hp] : cases) {
+        SCOPED_TRACE(fmt::format("defence {}, life {}", defence, hp));
+        greaves->defence = defence;
+        greaves->hp = hp;
+        screen().showGoodsLayerWithGoods(greaves.get(), false);
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.sees(defenceLine(defence)), defence != 0);
+        EXPECT_EQ(driver.sees(healthLine(hp)), hp != 0);
+        EXPECT_FALSE(driver.sees(defenceLine(0)) || driver.sees(healthLine(0)));
+    }
 }
 
 }  // namespace
