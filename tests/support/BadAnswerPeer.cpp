@@ -19,8 +19,6 @@ constexpr int kPollMilliseconds = 20;
 constexpr std::size_t kMostHead = 64 << 10;
 constexpr std::size_t kBlock = 64 << 10;
 constexpr auto kTrickleGap = std::chrono::milliseconds(50);
-/// Nesting that a parser walking down the stack would not come back from.
-constexpr std::size_t kDeepNesting = 1 << 20;
 
 std::string head(std::string_view lines) {
     return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" + std::string(lines) + "\r\n";
@@ -60,8 +58,17 @@ BadAnswerPeer::BadAnswerPeer(Breach breach, std::string body) : breach_(breach),
 BadAnswerPeer::~BadAnswerPeer() {
     stopping_ = true;
     listening_.join();
-    for (std::thread& connection : connections_) connection.join();
+    waitForAnswers();
     ::close(listener_);
+}
+
+void BadAnswerPeer::waitForAnswers() {
+    std::vector<std::thread> answering;
+    {
+        const std::scoped_lock lock(mutex_);
+        answering.swap(connections_);
+    }
+    for (std::thread& connection : answering) connection.join();
 }
 
 const char* BadAnswerPeer::nameOf(Breach breach) {

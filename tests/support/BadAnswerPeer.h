@@ -25,6 +25,8 @@ public:
         DeepJson,        ///< a whole answer whose body is JSON nested deeper than any stack
     };
     static constexpr std::size_t kHugeBody = 50u << 20;
+    /// The brackets that open the nested JSON, deeper than any stack.
+    static constexpr std::size_t kDeepNesting = 1 << 20;
 
     /// `body` is what a sound answer would carry; the breach cuts or replaces it.
     explicit BadAnswerPeer(Breach breach, std::string body = R"({"status":0,"data":[]})");
@@ -35,9 +37,12 @@ public:
 
     /// "http://127.0.0.1:port/"
     const std::string& address() const { return address_; }
+    /// Waits until the answers begun so far have ended, as each does once its client has gone.
+    void waitForAnswers();
     /// Requests whose head arrived whole.
     std::size_t requests() const { return requests_; }
-    /// The most bytes of body that one answer got into the client's side of the connection.
+    /// The most bytes of body that one answer got into the client's side of the connection; whole once its answer
+    /// has ended.
     std::size_t mostSent() const { return mostSent_; }
 
     static const char* nameOf(Breach breach);

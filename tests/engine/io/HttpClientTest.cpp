@@ -4,6 +4,8 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
+
 #include "tests/engine/StageTest.h"
 #include "tests/support/BadAnswerPeer.h"
 
@@ -125,10 +127,11 @@ TEST_F(HttpClientTest, AServerThatBreaksTheProtocolGivesAnErrorInTimeAndCannotFi
     http::setReadTimeout(kReadSeconds);
     for (const auto& [breach, error] : cases) {
         SCOPED_TRACE(BadAnswerPeer::nameOf(breach));
-        const BadAnswerPeer peer(breach, body);
+        BadAnswerPeer peer(breach, body);
         const Clock::time_point asked = Clock::now();
         const auto answer = ask({.url = peer.address()});
         EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(std::lround(kReadSeconds * 1000)) + kSlack);
+        peer.waitForAnswers();
         EXPECT_EQ(peer.requests(), 1u);
         EXPECT_LT(peer.mostSent(), BadAnswerPeer::kHugeBody / 2);
         if (error) {
@@ -136,9 +139,12 @@ TEST_F(HttpClientTest, AServerThatBreaksTheProtocolGivesAnErrorInTimeAndCannotFi
             EXPECT_EQ(answer.status, 0);
             EXPECT_EQ(answer.body, "");
             EXPECT_THAT(answer.error, testing::AllOf(testing::Not(testing::IsEmpty()), testing::HasSubstr(error)));
+        } else if (breach == Breach::ShorterLength) {
+            EXPECT_TRUE(answer.succeeded);
+            EXPECT_EQ(answer.body, body.substr(0, body.size() / 2));
         } else {
             EXPECT_TRUE(answer.succeeded);
-            EXPECT_LE(answer.body.size(), peer.mostSent());
+            EXPECT_EQ(std::ranges::count(answer.body, '['), BadAnswerPeer::kDeepNesting);
         }
     }
     EXPECT_EQ(ask({.url = address + "/broken"}).status, 500) << "the client is still at work";
