@@ -4,9 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "net/socket/Messages.h"
+#include "net/socket/NetPacking.h"
 #include "tests/support/GameServerTest.h"
 #include "tests/support/LoopbackClient.h"
 
+using namespace Orvane::Tolm;
 using std::chrono::milliseconds;
 
 namespace {
@@ -49,6 +52,40 @@ TEST_F(GuardedServer, ClosesAConnectionBeyondTheLastPlaceAtOnceAndKeepsTheOthers
     EXPECT_TRUE(extra.closedWithin(milliseconds(500)));
     for (const auto& client : held) EXPECT_FALSE(client->closedWithin(milliseconds(1)));
     EXPECT_EQ(peer.connectionsAccepted(), kPlaces);
+}
+
+TEST_F(GuardedServer, LetsGoOfClientsThatSendNoFramesOrLeaveTheirAnswersUnreadAndServesTheGame) {
+    LoopbackClient garbage(peer.port());
+    ASSERT_TRUE(garbage.send({"\x01\x02\x03\x04\x05\x06\x07\x08", 8}));
+    EXPECT_TRUE(garbage.closedWithin(kSlack));
+
+    // Frames full of verifications, whose answers pile up while the client reads none of them.
+    const CTolmNetPacking packer(*ProtocolKeys::fromSettings());
+    INetPacking::SConnectChunk chunk;
+    packer.InitConnectChunk(chunk);
+    INetPacking::PackList verifications;
+    for (std::size_t i = 0; i < 500; ++i) {
+        CPack pack(16);
+        pack.WriteImp(Msg::CS_Verify{"reader", 1});
+        pack.SetProto(Msg::kVerify);
+        verifications.push_back(std::move(pack));
+    }
+    std::string frame(CTolmNetPacking::kLargestFrame + 1, '\0');
+    std::uint16_t length = 0;
+    packer.Packing(chunk, verifications, reinterpret_cast<std::uint8_t*>(frame.data()),
+                   static_cast<std::uint16_t>(frame.size()), length, nullptr);
+    frame.resize(length);
+    constexpr std::size_t kFlood = 64 << 20;
+    // Kept for as long as they came, they would slow the peer down to a crawl before it ran out of memory.
+    constexpr auto kPatience = std::chrono::seconds(10);
+    const auto start = std::chrono::steady_clock::now();
+    LoopbackClient reader(peer.port(), 4096);
+    std::size_t sent = 0;
+    while (sent < kFlood && reader.send(frame)) sent += frame.size();
+    EXPECT_LT(sent, kFlood);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
+
+    EXPECT_TRUE(logIn());
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include <cerrno>
 
-LoopbackClient::LoopbackClient(std::uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+LoopbackClient::LoopbackClient(std::uint16_t port, int receiveRoom)
+    : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (receiveRoom > 0) ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveRoom, sizeof receiveRoom);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);

@@ -9,7 +9,8 @@
 /// is told, and reads what comes back within a patience of its own.
 class LoopbackClient {
 public:
-    explicit LoopbackClient(std::uint16_t port);
+    /// A `receiveRoom` other than 0 keeps the kernel from holding much of what comes unread.
+    explicit LoopbackClient(std::uint16_t port, int receiveRoom = 0);
     LoopbackClient(const LoopbackClient&) = delete;
     LoopbackClient& operator=(const LoopbackClient&) = delete;
     ~LoopbackClient();
