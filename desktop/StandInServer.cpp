@@ -167,6 +167,17 @@ StandInServer::StandInServer(Limits limits) : limits_(limits) {
     set_keep_alive_max_count(1);
     set_tcp_nodelay(true);
     set_payload_max_length(limits_.largestBody);
+    set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening_ = socket;
+    });
+}
+
+int StandInServer::bindToAnyPort(const char* host) {
+    const int port = bind_to_any_port(host);
+    // The server's own queue holds five; beyond them a handshake is dropped and tried again only a second later.
+    if (port > 0) ::listen(listening_, SOMAXCONN);
+    return port;
 }
 
 void StandInServer::stopServing() {

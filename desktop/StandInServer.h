@@ -33,6 +33,8 @@ public:
 
     const Limits& limits() const { return limits_; }
 
+    /// Like `bind_to_any_port`, with room for a burst of connections that have not been accepted yet.
+    int bindToAnyPort(const char* host);
     /// Cuts the connections being served and stops listening; returns at once, the listening thread ends soon after.
     void stopServing();
 
@@ -41,6 +43,7 @@ private:
 
     Limits limits_;
     std::atomic<bool> stopping_ = false;
+    socket_t listening_ = INVALID_SOCKET;
 };
 
 }  // namespace desktop

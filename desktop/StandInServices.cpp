@@ -122,7 +122,7 @@ StandInServices::StandInServices() {
         });
     addRoutes(*server_);
 
-    const int port = server_->bind_to_any_port(kLoopback);
+    const int port = server_->bindToAnyPort(kLoopback);
     if (port <= 0) throw std::runtime_error("cannot open a loopback port for the stand-in services");
     listener_ = std::thread([this] { server_->listen_after_bind(); });
     // A server that has not begun to listen would miss the request to stop.
