@@ -184,12 +184,15 @@ TEST_F(StandIns, AnswerBusyAtOnceBeyondAFullWaitingRoomAndLetGoOfEveryoneWhenSto
     bridge::setSetting("timeServiceUrl", "");
     std::optional<desktop::StandInServices> services(std::in_place);
     constexpr desktop::StandInServer::Limits kLimits;
+    // Every worker takes an idle client before the waiting room fills.
     std::vector<std::unique_ptr<LoopbackClient>> idle;
-    for (std::size_t i = 0; i < kLimits.workers + kLimits.waiting; ++i) {
-        idle.push_back(std::make_unique<LoopbackClient>(standInPort()));
-        ASSERT_TRUE(idle.back()->connected());
+    for (const std::size_t count : {kLimits.workers, kLimits.waiting}) {
+        for (std::size_t i = 0; i < count; ++i) {
+            idle.push_back(std::make_unique<LoopbackClient>(standInPort()));
+            ASSERT_TRUE(idle.back()->connected());
+        }
+        std::this_thread::sleep_for(milliseconds(300));
     }
-    std::this_thread::sleep_for(milliseconds(300));
 
     LoopbackClient extra(standInPort());
     ASSERT_TRUE(extra.send("GET /forum HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
