@@ -198,7 +198,7 @@ smithy = lot("camp_smithy")
 stand(smithy, "house", drawing(400, 470, block(-110, 150, 70, 290, "stone", "bricks", taper=8), block(-110, 436, 72, 16, "grey"),
                                block(0, 0, 330, 220, WALL, "bricks"), roof(0, 214, 392, 130, "slate", ridge=220),
                                arch(-30, 0, 160, 160, "stone", "bricks"), arch(-30, 0, 124, 140, "black"), window(108, 80)), -40, FOOT, 470)
-smithy.slot("forge", glow(200, 190, "orange", "🔥"), -70, 838).slot("smithy_sign", sign("⚒️ Smithy", 196, "blood", 54), -40, 1040)
+smithy.slot("forge", glow(200, 190, "orange", "🔥"), -70, 838).slot("smithy_sign", sign("⚒️ Smithy", 196, "blood", 54), 35, 1040)
 smithy.slot("smoke", cloud(100, 60, "silver"), -150, 1260)
 torches = torch(smithy, 1, -178, 930), torch(smithy, 2, 22, 930)
 anvil = shape("slate", (-26, 0), (26, 0), (12, 18), (14, 32), (46, 50), (-36, 50), (-36, 36), (-14, 30), (-12, 18))
@@ -247,8 +247,9 @@ notes = drawing(330, 400, block(-126, 0, 22, 290, "wood"), block(126, 0, 22, 290
                 roof(0, 284, 324, 76, "green", ridge=220))
 for mark, x, y in (("📜", -86, 16), ("🏆", 0, 22), ("👹", 86, 12), ("🗺️", -44, -66), ("💰", 48, -68)):
     notes = notes.add(plate(66, 74, "parchment", mark), x, y)
-stand(board, "house", notes, -95, FOOT, 400).slot("board_sign", sign("Notice Board", 210, "moss", 52), -95, 1095)
-stand(board, "bell", icon("🔔", 56), -95, 1140, 56)
+# The mission strip covers the left of the roof, so the sign stands on its right.
+stand(board, "house", notes, -75, FOOT, 400).slot("board_sign", sign("Notices", 150, "moss", 52), 10, 1095)
+stand(board, "bell", icon("🔔", 56), -75, 1140, 56)
 stand(board, "trestle", drawing(130, 190, block(0, 0, 110, 180, "wood", "planks", taper=46)), 195, 775, 190, lean=-6)
 wheel = disc(190, 190, "red", rim="gold").add(rays(176, 176, "yellow", 8))
 for mark, x, y in (("💎", 0, 58), ("💰", 58, 0), ("🎁", 0, -58), ("🧪", -58, 0)):
@@ -256,7 +257,7 @@ for mark, x, y in (("💎", 0, 58), ("💰", 58, 0), ("🎁", 0, -58), ("🧪", 
 board.slot("wheel", wheel.add(disc(34, 34, "gold")), 212, 960).slot("wheel_sign", sign("Daily Spin", 140, "red"), 212, 790)
 npc(board, 1, person("🤵", "night", "📯"), -130)
 npc(board, 2, person("🤡", "orange", "🎲"), 90, 712, lean=-16.5)
-answers(board, ("bell", 70, 60, -95, 1168), ("board_sign", 320, 440, -95, 910), ("tree_left", 70, 150, -350, 860))
+answers(board, ("bell", 70, 60, -75, 1168), ("board_sign", 320, 440, -75, 910), ("tree_left", 70, 150, -350, 860))
 board.box("bound_05", 210, 420, 205, 895)
 defaults(board, (2.8, breathe("npc1") + breathe("npc2")), (16, spin(-1, "wheel")), (3, sway(6, "bell")))
 
