@@ -115,6 +115,7 @@ void PetRootLayer::onKeyReleased(Key key) {
         BaseLayer::onKeyReleased(key);
         return;
     }
+    takeBackKey();
     if (equipTab_ && equipTab_->isDestroying()) {
         equipTab_->dismissDestroy();
         return;

@@ -2,6 +2,7 @@
 #include "Layer/town/WealthStatusLayer.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "managers/pets/PetManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "map/view/WeatherSystemManager.h"
@@ -14,6 +15,8 @@ using namespace engine;
 using enum TOWNS_BUILDING;
 
 namespace {
+
+constexpr int kPup = 101;
 
 class TownRing : public TownTest {
 protected:
@@ -115,6 +118,8 @@ TEST_F(TownRing, BackClosesAMenuBeforeItOffersToLeaveAndTheTownTakesItsHeroAlong
 TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
     const std::string leave = localText(700101);
     reachFloor(31);  // the feature column, down to the slot machine
+    PetManager::getInstance()->initTable();
+    PetManager::getInstance()->addPetAndView(kPup, false);
     enterTown();
     const struct {
         TOWNS_BUILDING building;
@@ -127,6 +132,7 @@ TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
         {Gate, {"bound_2"}, "ui_modeselect_bg_banner.png"},
         {Gate, {"ui_left_btn_license.png"}, "AdventureLicenseLayer"},
         {Gate, {"ui_left_btn_Turntable.png"}, "OneArmBanditLayer"},
+        {Gate, {"ui_icon_pets.png"}, "PetRootLayer"},
     };
     for (const auto& [building, taps, screen] : cases) {
         turnTo(building);
