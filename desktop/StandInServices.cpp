@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -31,27 +33,51 @@ constexpr char kForumPath[] = "/forum";
 constexpr char kForumPage[] =
     "<!doctype html><meta charset=utf-8><title>Forum</title><h1>Forum</h1><p>Nobody has written here yet.</p>\n";
 
+/// The coupons of the one player, in a file whose first line is the balance. A change that names a purchase is made
+/// once: the purchases taken follow the balance in the same file, so that both are written together, and one sent
+/// again (after a kill that came before the game marked it credited) is answered with the balance as it stands.
 class CouponAccount {
 public:
-    std::string read() const { return answer(kAccepted, balance()); }
+    std::string read() const { return answer(kAccepted, load().balance); }
 
     std::string change(const std::string& requestBody) const {
-        const std::optional<int> amount = Json::parse(requestBody)["change"].asInt();
-        const long long changed = static_cast<long long>(balance()) + amount.value_or(0);
-        const bool accepted =
-            amount && changed >= 0 && std::in_range<int>(changed) && files::write(file_, std::to_string(changed));
-        return answer(accepted ? kAccepted : kRefused, balance());
+        const Json request = Json::parse(requestBody);
+        const std::optional<int> amount = request["change"].asInt();
+        const std::string payId = request["payId"].asString().value_or("");
+        Account account = load();
+        if (amount && !payId.empty() && std::ranges::count(account.purchases, payId) > 0)
+            return answer(kAccepted, account.balance);
+        const long long changed = static_cast<long long>(account.balance) + amount.value_or(0);
+        if (!amount || changed < 0 || !std::in_range<int>(changed)) return answer(kRefused, account.balance);
+        std::string text = std::to_string(changed);
+        if (!payId.empty()) account.purchases.push_back(payId);
+        for (const std::string& taken : account.purchases) text += "\n" + taken;
+        const bool accepted = files::write(file_, text);
+        return answer(accepted ? kAccepted : kRefused, load().balance);
     }
 
 private:
     static constexpr int kAccepted = 0;
     static constexpr int kRefused = 1;
 
+    struct Account {
+        int balance = 0;
+        std::vector<std::string> purchases;
+    };
+
     static std::string answer(int status, int balance) {
         return JsonObject().add("status", status).add("data", balance).dump();
     }
 
-    int balance() const { return toInt(files::read(file_).value_or(start_)); }
+    Account load() const {
+        std::istringstream lines(files::read(file_).value_or(start_));
+        Account account;
+        std::string line;
+        if (std::getline(lines, line)) account.balance = toInt(line);
+        while (std::getline(lines, line))
+            if (!line.empty()) account.purchases.push_back(line);
+        return account;
+    }
 
     std::string file_ = files::getWritablePath() + "coupons.txt";
     std::string start_ = bridge::getSetting("startingCoupons");

@@ -91,6 +91,28 @@ TEST_F(StandIns, KeepTheCouponBalanceAndRefuseAnOverdraft) {
     EXPECT_EQ(bridge::getSetting("timeServiceUrl"), timeService) << "an address that is set must stay";
 }
 
+TEST_F(StandIns, CreditACouponPurchaseOnceHoweverOftenItsOrderIsSent) {
+    DataController::setWebUserID("1");
+    bridge::setSetting("startingCoupons", "0");
+    bridge::setSetting("functionServiceUrl", "");
+    const desktop::StandInServices restarted;
+    const auto credit = [this](const std::string& order) {
+        bool changed = false;
+        state.addCoupon(60, order, [&](bool result) { changed = result; }, {});
+        driver.step(2);
+        return changed;
+    };
+    // A purchase handed over again after a kill that came before the game had marked it credited.
+    EXPECT_TRUE(credit("desk-1-1"));
+    EXPECT_TRUE(credit("desk-1-1")) << "known, so the game goes on to mark it credited";
+    EXPECT_EQ(state.couponNumber, 60);
+    EXPECT_TRUE(credit("desk-1-2"));
+    EXPECT_EQ(state.couponNumber, 120);
+    EXPECT_TRUE(spend(20));
+    EXPECT_TRUE(credit("desk-1-1"));
+    EXPECT_EQ(state.couponNumber, 100) << "orders are remembered past a spending";
+}
+
 std::uint16_t standInPort() {
     const std::string url = bridge::getSetting("timeServiceUrl");
     return static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
