@@ -27,9 +27,9 @@ int runProcess(const std::function<bool()>& body) {
     return status;
 }
 
-bool playVictim(const TempFolder& folder, std::uint32_t seed, bool doomed) {
+bool playVictim(const TempFolder& folder, const TempFolder& kept, std::uint32_t seed, bool doomed) {
     try {
-        Victim(optionsFor(folder), folder.path() + "ledger", seed, doomed).live();
+        Victim(optionsFor(folder), folder.path() + "ledger", kept.path(), seed, doomed).live();
         return true;
     } catch (const std::runtime_error& complaint) {
         fmt::print("{}\n", complaint.what());
@@ -50,11 +50,12 @@ bool passesIntegrityCheck(const TempFolder& folder) {
 
 bool surviveKills(std::uint32_t seed, int kills) {
     watchLog();
-    const TempFolder folder;
+    const TempFolder folder, kept;
     std::mt19937 seeds(seed);
     for (int kill = 1; kill <= kills; ++kill) {
-        const int status = runProcess([&, life = seeds()] { return playVictim(folder, life, true); });
+        const int status = runProcess([&, life = seeds()] { return playVictim(folder, kept, life, true); });
         const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        if (putBackKeptFiles(folder.path(), kept.path())) tally("kills in an errand, its files put back");
         if (!wasKilled || runProcess([&] { return passesIntegrityCheck(folder); }) != 0) {
             fmt::print("process {} {}\n", kill, wasKilled ? "left a damaged file" : "ended before it was killed");
             return false;
@@ -62,5 +63,5 @@ bool surviveKills(std::uint32_t seed, int kills) {
         tally("kills during " + Ledger(folder.path() + "ledger").phase);
         if (std::filesystem::exists(folder.path() + DataController::DB_NAME + "-journal")) tally("kills in mid-commit");
     }
-    return playVictim(folder, seeds(), false);
+    return playVictim(folder, kept, seeds(), false);
 }

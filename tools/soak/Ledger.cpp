@@ -1,6 +1,9 @@
 #include "tools/soak/Ledger.h"
 
+#include <algorithm>
 #include <fstream>
+
+#include "engine/core/Clock.h"
 
 Ledger::Ledger(std::string path) : path_(std::move(path)) {
     std::ifstream file(path_);
@@ -11,7 +14,12 @@ Ledger::Ledger(std::string path) : path_(std::move(path)) {
 }
 
 void Ledger::note(Entry entry, const std::string& text) {
-    std::ofstream(path_, std::ios::app) << '\n' << static_cast<char>(entry) << text << '.';
+    std::ofstream file(path_, std::ios::app);
+    if (const std::int64_t now = engine::clock::nowSeconds(); now > clock) {
+        file << '\n' << static_cast<char>(Entry::Clock) << now << '.';
+        clock = now;
+    }
+    file << '\n' << static_cast<char>(entry) << text << '.' << std::flush;
     apply(entry, text);
 }
 
@@ -33,5 +41,16 @@ void Ledger::apply(Entry entry, const std::string& text) {
             home.clear();
             break;
         case Entry::GoingHome: home = {text}; break;
+        case Entry::Lasting:
+            lasting = {text};
+            errand.clear();
+            break;
+        case Entry::MayLast:
+            errand.insert(text);
+            errandOutcome = text;
+            break;
+        case Entry::MayStay: home.insert(text); break;
+        case Entry::Uploaded: uploaded = text; break;
+        case Entry::Clock: clock = std::max(clock, std::int64_t{std::stoll(text)}); break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -14,11 +15,16 @@ public:
         Saved = 'S',       ///< the run has been saved with these
         OnFloor = 'F',     ///< the run has been saved with holdings that start with this text
         GoingHome = 'H',   ///< from now on the run may be over, leaving these in town
+        Lasting = 'L',     ///< the save holds this of what no run changes: castings, expeditions, purchases, identity
+        MayLast = 'E',     ///< an errand is under way, which may leave the holdings and what lasts thus
+        MayStay = 'A',     ///< an errand under way may leave these holdings in town
+        Uploaded = 'U',    ///< the cloud holds a save with these holdings
+        Clock = 'C',       ///< the time of day has come to this, in seconds since 1970
     };
 
     /// Reads what is in the file already.
     explicit Ledger(std::string path);
-    /// The entry is in the file when this returns.
+    /// The entry is in the file when this returns, after the time of day if it has moved on.
     void note(Entry entry, const std::string& text);
 
     std::string phase;
@@ -28,6 +34,14 @@ public:
     std::set<std::string> run;
     /// When no run is offered, the town may hold any one of these.
     std::set<std::string> home;
+    /// The save may hold any one of these of what lasts; empty before it is first written down.
+    std::set<std::string> lasting;
+    /// While an errand is under way, the holdings and what lasts that it may leave; the last is its outcome.
+    std::set<std::string> errand;
+    std::string errandOutcome;
+    std::string uploaded;
+    /// The latest time of day written down; the next process starts after it, as time goes on while a game is down.
+    std::int64_t clock = 0;
 
 private:
     void apply(Entry entry, const std::string& text);

@@ -2,13 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "data/PetData.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/Inventory.h"
+#include "managers/pets/PetManager.h"
 #include "managers/run/CurrentHero.h"
 #include "map/model/MapManager.h"
 #include "roles/Direction.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
+#include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "tests/support/driver/Steering.h"
@@ -23,6 +26,8 @@ namespace {
 constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 constexpr int kMostRuns = 10, kMostFloorsOfARun = 3, kMostStepsOfAWalk = 200, kMostAnswers = 200;
 constexpr int kMerchantFloors = 9, kRoomForLoot = 12;
+/// How long the game stays down after a kill.
+constexpr std::int64_t kRestartPause = 5 * 60;
 constexpr char kConfirmButton[] = "ui_tips_btn_ok.png", kCancelButton[] = "ui_tips_btn_cancel.png";
 /// A find that the full bag cannot take is let go: it was never among the belongings that the ledger follows.
 constexpr char kDiscardButton[] = "ui_tips_btn_discard.png";
@@ -31,18 +36,6 @@ const TileDatas& tiles() { return MapManager::getInstance()->mapData->tileDatas;
 
 bool survivesTheWayHome(const GoodsData& goods) {
     return goods.wasEquipment() ? goods.rare >= kRarityGolden : goods.gold_point;
-}
-
-/// Each piece of equipment by its serial number, and the items by their sums.
-std::string holdings(bool onlyWhatSurvives = false) {
-    std::map<std::string, int> counts;
-    for (const GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
-        if (onlyWhatSurvives && !survivesTheWayHome(*goods)) continue;
-        counts[fmt::format("{}#{}", goods->goods_id, goods->wasEquipment() ? goods->have_id : 0)] += goods->have_num;
-    }
-    std::string text = fmt::format("gold {} exp {}", game().getGold(kNormal), HeroManager::getInstance()->nowExp);
-    for (const auto& [goods, count] : counts) text += fmt::format(" {}x{}", goods, count);
-    return text;
 }
 
 std::string floorMark() { return fmt::format("floor {} ", game().getCurrentFloor()); }
@@ -56,9 +49,37 @@ bool wouldTalk(const TileData& tile) {
 
 }  // namespace
 
-Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, std::uint32_t seed, bool doomed)
-    : random_(seed), ledger_(ledgerPath), driver_(options, seed) {
-    if (doomed) fuse_.emplace(random_);
+/// Each piece of equipment by its serial number, the items by their sums, and each pet by its level, experience and
+/// skill levels.
+std::string holdings(bool onlyWhatSurvives) {
+    std::map<std::string, int> counts;
+    for (const GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
+        if (onlyWhatSurvives && !survivesTheWayHome(*goods)) continue;
+        counts[fmt::format("{}#{}", goods->goods_id, goods->wasEquipment() ? goods->have_id : 0)] += goods->have_num;
+    }
+    std::string text = fmt::format("gold {} exp {}", game().getGold(kNormal), HeroManager::getInstance()->nowExp);
+    for (const auto& [goods, count] : counts) text += fmt::format(" {}x{}", goods, count);
+    text += fmt::format(" books {}", game().getPetBook(kNormal));
+    for (const RefPtr<Pet>& pet : PetManager::getInstance()->getPetList()) {
+        const PetData& record = *pet->getPetData();
+        text += fmt::format(" pet {}:{}:{}:{}{}{}{}{}", record.id, record.now_level, record.now_exp,
+                            record.skill_one_level, record.skill_two_level, record.skill_three_level,
+                            record.skill_four_level, record.skill_five_level);
+    }
+    return text;
+}
+
+Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, const std::string& keptFolder,
+               std::uint32_t seed, bool doomed)
+    : dataFolder_(options.dataFolder),
+      keptFolder_(keptFolder),
+      random_(seed),
+      ledger_(ledgerPath),
+      driver_(options, seed, std::max(Driver::kStartTime, ledger_.clock + kRestartPause)) {
+    if (doomed) {
+        fuse_.emplace(random_);
+        fuse_->onBurnt = [this] { keepFiles(); };
+    }
     disk_.allowWrite = [this] {
         // With write-through off the managers answer from memory, which is all that may be asked in mid-write.
         if (ledger_.phase != "start-up" && !game().isWriteToDb) {
@@ -75,8 +96,15 @@ Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, s
 void Victim::live() {
     enter(Fuse::Phase::StartUp, "start-up");
     reachTown();
+    finishPurchases();
+    checkLasting();
     bool resumed = takeUpSave();
     for (int run = 0; run < (fuse_ ? kMostRuns : 1); ++run) {
+        const bool errandsDue = fuse_ && fuse_->awaitsErrand();
+        for (int errands = 0; !resumed && (!fuse_ || fuse_->allowsErrands()) && errands < (errandsDue ? 3 : 1) &&
+                              random_() % (errandsDue ? 1 : 2) == 0;
+             ++errands)
+            runErrand();
         enter(Fuse::Phase::Run, "a run");
         if (!std::exchange(resumed, false)) startRun();
         for (int floors = 1 + random_() % kMostFloorsOfARun; floors > 0; --floors) playFloor();
@@ -94,6 +122,10 @@ void Victim::enter(Fuse::Phase phase, const std::string& name) {
 
 void Victim::reachTown() {
     driver_.launch();
+    enterTown();
+}
+
+void Victim::enterTown() {
     require(driver_.until("MainScene"), "the title does not come");
     // The title opens the board of announcements over itself while there are any.
     if (driver_.until("AnnouncementLayer", 3)) driver_.back();
@@ -106,6 +138,7 @@ void Victim::reachTown() {
     driver_.wait(1);
     DataController::setHeroATKMax(true);
     DataController::setHeroInvincible(true);
+    DataController::setPetExploreSwitch(true);
 }
 
 bool Victim::takeUpSave() {
@@ -206,7 +239,8 @@ void Victim::goHome() {
 // Complaints
 
 void Victim::require(bool holds, const std::string& complaint) const {
-    if (!holds) throw std::runtime_error(complaint + " before\n" + driver_.tree());
+    if (!holds && std::getenv("SOAK_SHOT")) (void)driver_.shot(std::getenv("SOAK_SHOT"));
+    if (!holds) throw std::runtime_error(fmt::format("in {}, {} before\n{}", ledger_.phase, complaint, driver_.tree()));
 }
 
 void Victim::requireOneOf(const std::set<std::string>& allowed, const std::string& found, const char* where) const {

@@ -9,18 +9,29 @@
 #include "tools/soak/Fuse.h"
 #include "tools/soak/Ledger.h"
 
+enum class TOWNS_BUILDING;
+
+/// What the ledger follows through runs: gold, experience, goods, the pets' growth and their books. From memory only,
+/// as it is read in mid-write; `onlyWhatSurvives` leaves out the goods that do not survive the way home.
+std::string holdings(bool onlyWhatSurvives = false);
+
+/// After a process that an errand's fuse killed: puts back the files that it kept. False when it kept none.
+bool putBackKeptFiles(const std::string& dataFolder, const std::string& keptFolder);
+
 /// One process's life on a save: it holds what it finds to the ledger, then goes on short runs and keeps the ledger up
 /// to date until its fuse kills it. Whatever is amiss is thrown as `std::runtime_error`.
 class Victim {
 public:
-    /// One that is not `doomed` returns after a single run.
-    Victim(const desktop::Options& options, const std::string& ledgerPath, std::uint32_t seed, bool doomed);
+    /// One that is not `doomed` returns after a single run. Files that an errand's fuse keeps go to `keptFolder`.
+    Victim(const desktop::Options& options, const std::string& ledgerPath, const std::string& keptFolder,
+           std::uint32_t seed, bool doomed);
 
     void live();
 
 private:
     void enter(Fuse::Phase phase, const std::string& name);
     void reachTown();
+    void enterTown();
     /// True when the run that was cut off goes on.
     bool takeUpSave();
     void startRun();
@@ -28,9 +39,35 @@ private:
     bool walkTo(engine::Vec2 goal);
     void settle();
     void goHome();
+    /// The errands, in VictimErrands.cpp: the long-term features' commits, made in town with no run under way.
+    void runErrand();
+    void growPet();
+    void castCard();
+    void buyCoupons();
+    void sendOrFetchPets();
+    void uploadSave();
+    void downloadSave();
+    /// A purchase that a kill left unfinished is handed over again by the store, as a player would take it.
+    void finishPurchases();
+    /// Holds what lasts, and after an errand what it may have left, to the ledger.
+    void checkLasting();
+    void keepFiles() const;
+    bool openStore();
+    void closeStore();
+    int serverCoupons();
+    /// The holdings, what lasts, the cards and diamonds, and the coupons that the server keeps.
+    std::string everything();
+    bool answerTips();
+    /// Reads what the town puts before the player until nothing more comes.
+    void readOn();
+    bool turnTo(TOWNS_BUILDING building);
+    bool tapBox(std::string_view box);
+
     void require(bool holds, const std::string& complaint) const;
     void requireOneOf(const std::set<std::string>& allowed, const std::string& found, const char* where) const;
 
+    std::string dataFolder_;
+    std::string keptFolder_;
     std::mt19937 random_;
     Ledger ledger_;
     std::optional<Fuse> fuse_;

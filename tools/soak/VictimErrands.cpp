@@ -1,0 +1,400 @@
+// The errands: commits of the features that last beyond a run, made in town by touches, as a player makes them.
+//
+// Each errand writes down what the save holds before it, makes its commit, and then writes down what the save holds
+// after it; the next process must find the one or the other, whole. The errand's fuse keeps the files at the moment
+// it burns down, lets the errand end so that its outcome is known, and then kills the process.
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "Layer/common/TipsLayer.h"
+#include "Layer/town/PopUpMenu.h"
+#include "Layer/town/TownsBaseLayer.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "data/PetExploreData.h"
+#include "engine/io/Files.h"
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "foundation/Text.h"
+#include "managers/cards/MonsterCardManager.h"
+#include "managers/pets/PetExploreManager.h"
+#include "managers/store/PackGrants.h"
+#include "platform/PurchasePlatform.h"
+#include "state/GameController.h"
+#include "tests/support/driver/Veteran.h"
+#include "tools/soak/Jobs.h"
+#include "tools/soak/Victim.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+using enum Ledger::Entry;
+
+namespace {
+
+constexpr char kOk[] = "ui_tips_btn_ok.png", kCancel[] = "ui_tips_btn_cancel.png";
+constexpr char kWholeMark[] = "whole";
+constexpr char kLedgerName[] = "ledger";
+constexpr int kUploadQuestion = 700093, kUploaded = 700010, kDownloadQuestion = 700025, kReplaceQuestion = 700062;
+constexpr int kRestartText = 700012, kLeaveQuestion = 700101;
+/// After an upload the cloud waits a while, and downloads come an hour apart.
+constexpr int kCloudPause = 2 * 3600;
+constexpr int kTrail = 1000;
+constexpr float kPatience = 15;
+
+GameController& game() { return *GameController::getInstance(); }
+TownsRootLayer* town() { return TownsRootLayer::shareTownsRootLayer(); }
+
+/// What no run changes: the casting slots and the card book, each expedition, the orders credited, the first-purchase
+/// marks of the coupon tiers and what is still owed of packs, and the account the save belongs to.
+std::string lasting() {
+    const MonsterCardManager& cards = *MonsterCardManager::getInstance();
+    std::string text =
+        fmt::format("casting [{}] book {}:{}", cards.castingText, cards.cardBookLevel, cards.cardBookExp);
+    for (const PetExploreData* record : PetExploreManager::getInstance()->records())
+        text += fmt::format(" trail {}:{}:{}:{}:{}", record->id, record->team_ids, record->box_id, record->start_time,
+                            record->end_time);
+    PackGrants::ensureTable();
+    const sql::Rows orders = sql::query(fmt::format("select count(*) as orders from {}", PackGrants::kTable));
+    text += fmt::format(" orders {} owed {} firsts {}{}{} account {}",
+                        orders.empty() ? -1 : orders.front().getInt("orders"), PackGrants::owedCount(),
+                        GameController::DB_getIsFirstCouponPayOne(), GameController::DB_getIsFirstCouponPayTwo(),
+                        GameController::DB_getIsFirstCouponPayThree(),
+                        GameController::getAccountID(DataController::DB_NAME));
+    return text;
+}
+
+/// An errand whose screen does not open now.
+struct PutOff : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void reach(bool reached, const char* what) {
+    if (!reached) throw PutOff(what);
+}
+
+}  // namespace
+
+// Errands
+
+void Victim::runErrand() {
+    using Errand = void (Victim::*)();
+    constexpr std::pair<Errand, const char*> kErrands[] = {
+        {&Victim::growPet, "a pet's growth"},        {&Victim::sendOrFetchPets, "an expedition"},
+        {&Victim::castCard, "a card's casting"},     {&Victim::buyCoupons, "a purchase"},
+        {&Victim::downloadSave, "a cloud download"},
+    };
+    const auto [errand, name] = kErrands[random_() % std::size(kErrands)];
+    // Whatever the town tells on arrival is read first.
+    driver_.wait(3);
+    readOn();
+    const std::string before = everything();
+    ledger_.note(MayLast, before);
+    enter(Fuse::Phase::Errand, name);
+    try {
+        (this->*errand)();
+    } catch (const PutOff& reason) {
+        // Something in the way of the screen (a walker, a banner, a keeper's story) keeps it shut for now.
+        tally(fmt::format("errands put off: {}", reason.what()));
+        for (const char* screen :
+             {"IapShopLayer", "MonsterCardRootLayer", "BagEquipLayer", "PetRootLayer", "PetExploreLayer"}) {
+            if (driver_.sees(screen)) driver_.back();
+            driver_.wait(0.5f);
+        }
+        readOn();
+    }
+    require(driver_.until("TownsRootLayer") && !DataController::getIsCrash(), "the errand does not end in town");
+    const std::string after = everything();
+    ledger_.note(MayStay, holdings());
+    ledger_.note(MayLast, after);
+    tally(fmt::format("errands: {}", name));
+    if (fuse_) fuse_->finishErrand();
+    ledger_.note(InTown, holdings());
+    ledger_.note(Lasting, lasting());
+}
+
+void Victim::growPet() {
+    readOn();
+    reach(driver_.tap("ui_icon_pets.png") && driver_.until("PetRootLayer"), "the pets do not open");
+    require(driver_.tap("ui_pest_btn_skill_01.png") && driver_.until("PetSkillLayer"), "the pets' skills do not open");
+    driver_.wait(0.5f);
+    if (driver_.tap("ui_btn_upgrade.png") || driver_.tap("ui_btn_unlock.png")) tally("pet skills raised");
+    driver_.wait(0.5f);
+    answerTips();
+    driver_.back();
+    require(driver_.until([this] { return !driver_.sees("PetRootLayer"); }), "the pets do not close");
+}
+
+void Victim::castCard() {
+    reach(turnTo(TOWNS_BUILDING::Smithy) && tapBox("bound_6") && driver_.until("MonsterCardRootLayer"),
+          "the cards do not open");
+    require(driver_.tap("ui_card_btn_casting.png") && driver_.until("ui_card_btn_refine.png"),
+            "the casting does not open");
+    driver_.wait(0.5f);
+    const CastingPtr first = MonsterCardManager::getInstance()->getCastingData(1);
+    if (driver_.tap("ui_card_btn_1_upgrade.png")) {
+        tally("cards cast");
+    } else if (driver_.sees("ui_card_btn_1_complete.png")) {
+        if (random_() % 2 == 0 && first) {
+            // The player comes back when it is done, and finds it done on the next visit.
+            driver_.passTime(first->endTime - DataController::getNetworkTime() + 5);
+        } else {
+            require(driver_.tap("ui_card_btn_1_complete.png") && driver_.until(TipsLayer::kOkPicture),
+                    "no price to hurry the casting");
+            answerTips();
+            tally("castings hurried");
+        }
+    } else if (driver_.tap("ui_card_btn_1_casting.png")) {
+        tally("castings begun");
+    } else if (!first || first->cardId == 0) {
+        require(driver_.tap("ui_card_cardslot_01.png") && driver_.until("MonsterCardMosaicSelectLayer"),
+                "no cards to choose from");
+        driver_.wait(0.5f);
+        driver_.tap(windowCentre());
+        tally("cards set for casting");
+    } else {
+        // The card is as strong as the book allows: the book is refined for diamonds.
+        require(driver_.tap("ui_card_btn_refine.png") && driver_.until("MonsterCardBookRefineLayer"),
+                "the card book does not open");
+        driver_.wait(0.5f);
+        if (driver_.tap("ui_card_btn_1_refine_01.png")) tally("card books refined");
+        driver_.wait(0.5f);
+        answerTips();
+        driver_.tap(Vec2{320, 30});
+    }
+    driver_.wait(1);
+    answerTips();
+    for (int closes = 0; closes < 3 && driver_.sees("MonsterCardRootLayer"); ++closes) {
+        (void)driver_.tap("ui_iapshop_btn_close1.png");
+        driver_.wait(0.5f);
+    }
+    require(!driver_.sees("MonsterCardRootLayer"), "the cards do not close");
+}
+
+void Victim::buyCoupons() {
+    reach(openStore(), "the store does not open");
+    const int tier = static_cast<int>(random_() % 3) + 1;
+    const int coupons = game().couponNumber;
+    require(driver_.tap(fmt::format("ui_iapshop_icon_reel0{}.png", tier)), "no coupons to buy");
+    require(driver_.until([&] { return game().couponNumber != coupons && purchases::unfinishedCount() == 0; }),
+            "the coupons bought are not credited");
+    driver_.wait(1);
+    tally("purchases credited");
+    closeStore();
+}
+
+void Victim::sendOrFetchPets() {
+    // The keeper of the pets may have a task to tell of before she offers the map.
+    reach(turnTo(TOWNS_BUILDING::Crack), "the town does not turn");
+    for (int talks = 0; talks < 5 && !driver_.find<PopUpMenu>(); ++talks) {
+        reach(tapBox("bound_2"), "the keeper of the pets is not there");
+        readOn();
+    }
+    reach(tapBox("toucharea_left01") && driver_.until("PetExploreLayer"), "the expedition map does not open");
+    driver_.wait(1);
+    const PetExploreData* trail = PetExploreManager::getInstance()->recordOf(kTrail);
+    require(trail && driver_.tap("ui_prepare_level1.png"), "the first trail is not on the map");
+    if (trail->team_ids.empty()) {
+        require(driver_.until("PetExploreDetailsLayer"), "the trail does not open");
+        driver_.wait(1.5f);
+        for (const char* hook : {"ui_btn_hook_01.png", "ui_btn_hook_01.png#2"}) {
+            (void)driver_.tap(hook);
+            driver_.wait(0.3f);
+        }
+        if (driver_.tap("ui_btn_checkpoint_adventure.png")) tally("expeditions sent");
+        driver_.wait(1);
+        answerTips();
+    } else if (driver_.until("PetExploreOverRewardLayer", 2)) {
+        driver_.wait(0.5f);
+        for (const char* chest : {"pet_expedition_pouch", "pet_expedition_oakbox", "pet_expedition_ironbox"}) {
+            if (const Node* shown = driver_.find(chest)) driver_.tap(worldPositionOf(shown) + Vec2{0, 20});
+            driver_.wait(0.3f);
+            answerTips();
+        }
+        require(driver_.until([this] { return !driver_.sees("PetExploreOverRewardLayer"); }),
+                "the expedition's rewards do not close");
+        tally("expeditions fetched");
+    } else {
+        // Under way: the player waits for its end, and fetches it on a later errand.
+        driver_.wait(0.5f);
+        answerTips();
+        driver_.passTime(toLong(trail->end_time) - DataController::getNetworkTime() + 5);
+    }
+    for (int closes = 0; closes < 3 && driver_.sees("PetExploreLayer"); ++closes) {
+        driver_.tap(Vec2{10, 10});
+        driver_.wait(0.5f);
+    }
+    require(!driver_.sees("PetExploreLayer"), "the expedition map does not close");
+}
+
+void Victim::uploadSave() {
+    readOn();
+    reach(driver_.tap("ui_icon_package.png") && driver_.until("BagEquipLayer") &&
+              driver_.tap("ui_packagetab_option_0.png") && driver_.until("uploadBtn"),
+          "the options do not open");
+    require(driver_.tap("uploadBtn") && driver_.until(localText(kUploadQuestion), kPatience) && driver_.tap(kOk) &&
+                driver_.until(localText(kUploaded), kPatience),
+            "the save is not uploaded");
+    answerTips();
+    require(driver_.tap("ui_icon_package_back.png") && driver_.until([this] { return !driver_.sees("BagEquipLayer"); }),
+            "the bag does not close");
+    // A save that the trial put back may be older than this upload, which would be lost with it.
+    if (!fuse_ || !fuse_->hasBurnt()) ledger_.note(Uploaded, holdings());
+    tally("saves uploaded");
+}
+
+void Victim::downloadSave() {
+    if (ledger_.uploaded.empty()) return uploadSave();
+    driver_.passTime(kCloudPause);
+    readOn();
+    reach(driver_.tap("ui_icon_package.png") && driver_.until("BagEquipLayer") &&
+              driver_.tap("ui_packagetab_option_0.png") && driver_.until("ui_option_btn_loadgame.png"),
+          "the options do not open");
+    require(driver_.tap("ui_option_btn_loadgame.png") && driver_.until(localText(kDownloadQuestion), kPatience) &&
+                driver_.tap(kOk) && driver_.until(localText(kReplaceQuestion).substr(0, 12), kPatience),
+            "the saved game is not offered");
+    require(driver_.tap(kOk) && driver_.until(localText(kRestartText), kPatience) && driver_.tap(kOk) &&
+                driver_.until("MainScene", 2 * kPatience),
+            "the game does not start again on the download");
+    enterTown();
+    require(holdings() == ledger_.uploaded,
+            fmt::format("the download holds\n  {}\ninstead of\n  {}\n", holdings(), ledger_.uploaded));
+    tally("saves downloaded");
+}
+
+// Taking up a save
+
+void Victim::finishPurchases() {
+    if (purchases::unfinishedCount() == 0) return;
+    require(openStore(), "the store does not open to finish a purchase");
+    require(driver_.until([] { return purchases::unfinishedCount() == 0; }), "the purchase stays unfinished");
+    driver_.wait(1);
+    answerTips();
+    closeStore();
+    tally("purchases finished after a kill");
+    // Once handed over again, a purchase must have been credited: the errand's outcome alone is allowed.
+    require(!ledger_.errand.empty(), "a purchase that no errand made");
+    ledger_.errand = {ledger_.errandOutcome};
+}
+
+void Victim::checkLasting() {
+    const std::string found = lasting();
+    if (!ledger_.errand.empty()) {
+        // An errand was under way: its commit was made whole or not at all.
+        requireOneOf(ledger_.errand, everything(), "after an errand");
+        tally("errands taken up after a kill");
+    } else if (!ledger_.lasting.empty()) {
+        requireOneOf(ledger_.lasting, found, "at start-up, of what lasts");
+    }
+    ledger_.note(Lasting, found);
+}
+
+// Moving about
+
+bool Victim::openStore() {
+    readOn();
+    if (!driver_.tap("ui_left_btn_iapshop.png") || !driver_.until("IapShopLayer")) return false;
+    // The tiers come with the server's answer; a purchase left unfinished is then offered.
+    if (!driver_.until("60Coupons")) return false;
+    driver_.wait(1);
+    answerTips();
+    return true;
+}
+
+void Victim::closeStore() {
+    driver_.wait(0.5f);
+    answerTips();
+    require(driver_.tap("ui_iapshop_btn_close1.png") && driver_.until([this] { return !driver_.sees("IapShopLayer"); }),
+            "the store does not close");
+}
+
+/// As the game learns it: from the server, which keeps the coupons.
+int Victim::serverCoupons() {
+    game().couponNumber = -1;
+    game().getCoupon();
+    if (!driver_.until([] { return game().couponNumber >= 0; }, 5)) return -1;
+    return game().couponNumber;
+}
+
+/// Runs find cards and diamonds too, so these are held only to what an errand may have left.
+std::string Victim::everything() {
+    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {}", holdings(), lasting(),
+                       MonsterCardManager::getInstance()->cardDataText,
+                       GameController::DB_getDiamond(DataController::DB_NAME), serverCoupons());
+}
+
+void Victim::readOn() {
+    for (int taps = 0; taps < 40; ++taps) {
+        driver_.wait(0.5f);
+        if (driver_.tap("ui_comic_btn_close.png") || driver_.tap("ui_guide_btn_iknow.png") || answerTips()) continue;
+        if (driver_.sees("EventLayer")) {
+            // A town's dialogue may take no Back key, which would then offer to leave the town: it is answered.
+            if (!driver_.tap("event_option_01.png")) driver_.back();
+        } else if (driver_.sees("DramaContentLayer") || driver_.sees("GamePlayerDetailLayer")) {
+            driver_.back();
+        } else if (driver_.sees("BlackTextLayer") || driver_.sees("CartoonContentNode")) {
+            driver_.tap(windowCentre());
+        } else {
+            return;
+        }
+    }
+}
+
+bool Victim::answerTips() {
+    bool answered = false;
+    for (int answers = 0; answers < 5 && driver_.sees("TipsLayer"); ++answers) {
+        // Whatever else it asks is agreed to, but the player stays in town.
+        const bool leaving = driver_.sees(localText(kLeaveQuestion));
+        answered = driver_.tap(leaving ? kCancel : kOk) || answered;
+        driver_.wait(0.5f);
+    }
+    return answered;
+}
+
+/// The ring takes no drag for a while after an arrival, as its banners show.
+bool Victim::turnTo(TOWNS_BUILDING building) {
+    for (int drags = 0; drags < 4 * TownsRootLayer::kBuildingCount; ++drags) {
+        if (!town() || !driver_.until([] { return town() && town()->isAtRest(); })) return false;
+        if (town()->getCurrentBuilding() == building) return true;
+        readOn();
+        driver_.drag({500, 1100}, {20, 1100});
+    }
+    return false;
+}
+
+bool Victim::tapBox(std::string_view box) {
+    if (!town()) return false;
+    const Skeleton* menu = driver_.find<PopUpMenu>();
+    const Skeleton* building = town()->getBuilding(town()->getCurrentBuilding())->getSkeleton();
+    const Skeleton* owner = menu && !menu->getBox(box).isEmpty() ? menu : building;
+    if (owner->getBox(box).isEmpty()) return false;
+    driver_.tap(owner->convertToWorldSpace(owner->getBox(box).centre()));
+    driver_.wait(0.5f);
+    return true;
+}
+
+/// Kept beside the folder, all but the ledger, which goes on.
+void Victim::keepFiles() const {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(dataFolder_)) {
+        if (entry.path().filename() == kLedgerName) continue;
+        fs::copy(entry.path(), fs::path(keptFolder_) / entry.path().filename(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    std::ofstream(fs::path(keptFolder_) / kWholeMark);
+}
+
+bool putBackKeptFiles(const std::string& dataFolder, const std::string& keptFolder) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(fs::path(keptFolder) / kWholeMark)) return false;
+    fs::remove(fs::path(keptFolder) / kWholeMark);
+    for (const auto& entry : fs::directory_iterator(dataFolder))
+        if (entry.path().filename() != kLedgerName) fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(keptFolder)) {
+        fs::copy(entry.path(), fs::path(dataFolder) / entry.path().filename(), fs::copy_options::recursive);
+        fs::remove_all(entry.path());
+    }
+    return true;
+}
