@@ -58,6 +58,7 @@ private:
     /// The holdings, what lasts, the cards and diamonds, and the coupons that the server keeps.
     std::string everything();
     bool answerTips();
+    bool tapFirstOption();
     /// Reads what the town puts before the player until nothing more comes.
     void readOn();
     bool turnTo(TOWNS_BUILDING building);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 
 #include "Layer/common/TipsLayer.h"
@@ -53,9 +54,12 @@ std::string lasting() {
     const MonsterCardManager& cards = *MonsterCardManager::getInstance();
     std::string text =
         fmt::format("casting [{}] book {}:{}", cards.castingText, cards.cardBookLevel, cards.cardBookExp);
+    // By id, as the save does not keep their order.
+    std::set<std::string> trails;
     for (const PetExploreData* record : PetExploreManager::getInstance()->records())
-        text += fmt::format(" trail {}:{}:{}:{}:{}", record->id, record->team_ids, record->box_id, record->start_time,
-                            record->end_time);
+        trails.insert(fmt::format(" trail {}:{}:{}:{}:{}", record->id, record->team_ids, record->box_id,
+                                  record->start_time, record->end_time));
+    for (const std::string& trail : trails) text += trail;
     PackGrants::ensureTable();
     const sql::Rows orders = sql::query(fmt::format("select count(*) as orders from {}", PackGrants::kTable));
     text += fmt::format(" orders {} owed {} firsts {}{}{} account {}",
@@ -128,8 +132,14 @@ void Victim::growPet() {
 }
 
 void Victim::castCard() {
-    reach(turnTo(TOWNS_BUILDING::Smithy) && tapBox("bound_6") && driver_.until("MonsterCardRootLayer"),
-          "the cards do not open");
+    reach(turnTo(TOWNS_BUILDING::Smithy), "the town does not turn");
+    // The card sage too may have a task to tell of first.
+    for (int talks = 0; talks < 5 && !driver_.until("MonsterCardRootLayer", 1); ++talks) {
+        reach(tapBox("bound_6"), "the card sage is not there");
+        driver_.wait(1);
+        readOn();
+    }
+    reach(driver_.sees("MonsterCardRootLayer"), "the cards do not open");
     require(driver_.tap("ui_card_btn_casting.png") && driver_.until("ui_card_btn_refine.png"),
             "the casting does not open");
     driver_.wait(0.5f);
@@ -148,14 +158,15 @@ void Victim::castCard() {
         }
     } else if (driver_.tap("ui_card_btn_1_casting.png")) {
         tally("castings begun");
-    } else if (!first || first->cardId == 0) {
-        require(driver_.tap("ui_card_cardslot_01.png") && driver_.until("MonsterCardMosaicSelectLayer"),
+    } else if ((!first || first->cardId == 0) && !MonsterCardManager::getInstance()->cardDataText.empty()) {
+        // The empty slot shows a plus; the locked ones below look alike but for it.
+        require(driver_.tap("ui_card_btn_jia.png") && driver_.until("MonsterCardMosaicSelectLayer"),
                 "no cards to choose from");
         driver_.wait(0.5f);
-        driver_.tap(windowCentre());
+        require(driver_.tap("MonsterCardDetailsCell"), "the cards to choose from are not listed");
         tally("cards set for casting");
     } else {
-        // The card is as strong as the book allows: the book is refined for diamonds.
+        // The card is as strong as the book allows, or there is none yet: the book is refined for diamonds.
         require(driver_.tap("ui_card_btn_refine.png") && driver_.until("MonsterCardBookRefineLayer"),
                 "the card book does not open");
         driver_.wait(0.5f);
@@ -331,7 +342,7 @@ void Victim::readOn() {
         if (driver_.tap("ui_comic_btn_close.png") || driver_.tap("ui_guide_btn_iknow.png") || answerTips()) continue;
         if (driver_.sees("EventLayer")) {
             // A town's dialogue may take no Back key, which would then offer to leave the town: it is answered.
-            if (!driver_.tap("event_option_01.png")) driver_.back();
+            if (!tapFirstOption()) driver_.back();
         } else if (driver_.sees("DramaContentLayer") || driver_.sees("GamePlayerDetailLayer")) {
             driver_.back();
         } else if (driver_.sees("BlackTextLayer") || driver_.sees("CartoonContentNode")) {
@@ -340,6 +351,16 @@ void Victim::readOn() {
             return;
         }
     }
+}
+
+/// The topmost, which takes up what a keeper offers rather than putting it off.
+bool Victim::tapFirstOption() {
+    Node* first = nullptr;
+    for (int match = 1; Node* option = driver_.find(fmt::format("event_option_01.png#{}", match)); ++match) {
+        if (!first || worldPositionOf(option).y > worldPositionOf(first).y) first = option;
+    }
+    if (first) driver_.tap(first);
+    return first != nullptr;
 }
 
 bool Victim::answerTips() {
