@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
@@ -148,6 +149,9 @@ int PetExploreManager::getNextRefreshTime(long long last, long long now) {
 }
 
 int PetExploreManager::takeServerTime() {
+    // The day's counters, the pets' outings, the new points and the stamp of the refresh are kept together: a stamp
+    // without its points would leave the map empty until the next refresh.
+    const sql::Transaction together;
     refreshDailyData();
     const long long now = DataController::getNetworkTime();
     int countdown = getNextRefreshTime(toLong(pet_explore_refesh_time), now);
@@ -189,6 +193,8 @@ int PetExploreManager::busyPointCount() const {
 }
 
 void PetExploreManager::refreshByHand(bool paid) {
+    // Counted with the points it rolls, or a kill could give the day's free refresh twice.
+    const sql::Transaction together;
     createMapBox();
     loadAllPetFromSql();
     if (paid) {

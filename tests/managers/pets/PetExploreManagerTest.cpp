@@ -3,6 +3,7 @@
 #include "foundation/Text.h"
 #include "tests/managers/pets/PetExploreTest.h"
 #include "tests/support/Values.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 using namespace sample;
@@ -283,4 +284,48 @@ TEST_F(PetExploreTest, AResetGameDropsTheTablesAndStartsAfresh) {
     explore().initTable();
     explore().loadAllPetFromSql();
     EXPECT_TRUE(explore().records().empty());
+}
+
+TEST_F(PetExploreTest, AKillAtAnyWriteOfTheServerTimesRefreshLeavesTheDayAndTheMapAsTheyWereOrWhollyNew) {
+    // Yesterday's map: its free refresh used and the ice sprite out twice.
+    explore().explore_free_refresh_number = 1;
+    PetExploreManager::updateExploreData();
+    petRecord(kIceSprite).pet_explore_number = 2;
+    pets().savePetToSql(pets().getPetByPetID(kIceSprite));
+
+    const int kills = killAtEveryWrite(
+        [] {
+            willDraw({0, 70, 0, 0});
+            explore().takeServerTime();
+        },
+        [] {
+            explore().loadAllPetFromSql();
+            pets().loadAllPetFromSql(false);
+            const bool newDay = explore().pet_explore_refresh_daily_time == std::to_string(kMondayNoon);
+            const bool refreshed = explore().pet_explore_refesh_time == std::to_string(kMondayNoon + 1);
+            const bool dayWhole = explore().explore_free_refresh_number == (newDay ? 0 : 1) &&
+                                  petRecord(kIceSprite).pet_explore_number == (newDay ? 0 : 2);
+            const bool mapWhole = refreshed ? explore().records().size() == 2 && explore().box_number == "2002,1;2001,1"
+                                            : explore().records().empty() && explore().box_number.empty();
+            return newDay == refreshed && dayWhole && mapWhole;
+        });
+    EXPECT_GE(kills, 2);
+}
+
+TEST_F(PetExploreTest, AKillAtAnyWriteOfARefreshByHandCountsItWithThePointsItRolls) {
+    willDraw({9999, 9999});
+    explore().takeServerTime();
+    const int kills = killAtEveryWrite(
+        [] {
+            willDraw({0, 70, 0, 0});
+            explore().refreshByHand(false);
+        },
+        [] {
+            explore().loadAllPetFromSql();
+            const bool counted = explore().explore_free_refresh_number == 1;
+            const bool rolled = explore().box_number == "2002,1;2001,1";
+            return counted == rolled && counted == (explore().manual_refresh == 1) &&
+                   counted == (explore().recordOf(kTrail)->box_id == std::to_string(kIronBox));
+        });
+    EXPECT_GE(kills, 2);
 }
