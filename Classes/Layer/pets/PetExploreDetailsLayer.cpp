@@ -243,26 +243,13 @@ void PetExploreDetailsLayer::send() {
     // Unticked while the time was on its way: nothing goes.
     if (chosen.empty()) return;
 
-    const long long now = DataController::getNetworkTime();
-    const int minutes = GameController::getInstance()->generalConfig["adventureTime"].asInt();
-    expedition_->start_time = std::to_string(now);
-    expedition_->team_ids.clear();
+    std::vector<int> party;
     bool rabbit = false;
-    PetManager& pets = *PetManager::getInstance();
     for (const PetInfoExploreCell* row : chosen) {
-        if (!expedition_->team_ids.empty()) expedition_->team_ids += "_";
-        expedition_->team_ids += std::to_string(row->getPetId());
-        if (Pet* pet = pets.getPetByPetID(row->getPetId())) {
-            ++pet->getPetData()->pet_explore_number;
-            pet->getPetData()->now_act_status = PetState::kExploring;
-            pets.savePetToSql(pet);
-        }
+        party.push_back(row->getPetId());
         rabbit = rabbit || row->getPetId() == PetExploreManager::kRabbitPet;
     }
-    const int bonus = explore().getExploreBuffValue(expedition_->team_ids, PET_EXPLORE_BUFF::Duration, 0, 0, 0);
-    const long long seconds = std::max(0LL, static_cast<long long>(minutes - bonus) * 60);
-    expedition_->end_time = std::to_string(now + seconds);
-    DataController::excSqlVec(expedition_->makeUpdateSql(TOLM_MODE_NORMAL));
+    explore().sendParty(*expedition_, party, DataController::getNetworkTime());
     if (rabbit) AchievementManager::getInstance()->doAchieveRabbitPetExplore();
     removeFromParent();
 }

@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/Text.h"
-#include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/pets/PetExploreManager.h"
 #include "widgets/Builders.h"
 
@@ -56,17 +55,12 @@ bool PetExploreOverRewardLayer::init(PetExploreData* record) {
         }
         if (boxPending_ && tryOpen(boxChest_, touch.location)) {
             boxPending_ = false;
-            const std::string reward = explore().rewardExploreObjectData(record_, true, 1);
-            explore().rewardBoxResetData(record_->id);
-            MultifunctionControlManager::getInstance()->getRewardAndView(reward,
-                                                                         whileAlive(this, [this](bool) { granted(); }));
+            explore().collectReward(record_->id, true, 1, whileAlive(this, [this](bool) { granted(); }));
         }
         if (pointPending_ && tryOpen(pointChest_, touch.location)) {
             pointPending_ = false;
-            const std::string reward = explore().rewardExploreObjectData(record_, false, multiplierOf(*record_));
-            explore().rewardMapResetData(record_->id);
-            MultifunctionControlManager::getInstance()->getRewardAndView(reward,
-                                                                         whileAlive(this, [this](bool) { granted(); }));
+            explore().collectReward(record_->id, false, multiplierOf(*record_),
+                                    whileAlive(this, [this](bool) { granted(); }));
         }
     };
     return true;

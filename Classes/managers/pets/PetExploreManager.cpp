@@ -7,9 +7,11 @@
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
+#include "state/GameController.h"
 
 using namespace engine;
 
@@ -184,6 +186,26 @@ void PetExploreManager::faultToleranceExploreData() {
     for (Pet* pet : owned) {
         if (pet->getPetData()->now_act_status == PetState::kExploring && !away.contains(pet->getPetId())) rest(pet);
     }
+}
+
+void PetExploreManager::sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now) {
+    const sql::Transaction together;
+    const int minutes = GameController::getInstance()->generalConfig["adventureTime"].asInt();
+    record.start_time = std::to_string(now);
+    record.team_ids.clear();
+    for (const int petId : petIds) {
+        if (!record.team_ids.empty()) record.team_ids += "_";
+        record.team_ids += std::to_string(petId);
+        if (Pet* pet = pets().getPetByPetID(petId)) {
+            ++pet->getPetData()->pet_explore_number;
+            pet->getPetData()->now_act_status = PetState::kExploring;
+            pets().savePetToSql(pet);
+        }
+    }
+    const int bonus = getExploreBuffValue(record.team_ids, PET_EXPLORE_BUFF::Duration, 0, 0, 0);
+    const long long seconds = std::max(0LL, static_cast<long long>(minutes - bonus) * 60);
+    record.end_time = std::to_string(now + seconds);
+    DataController::excSqlVec(record.makeUpdateSql(TOLM_MODE_NORMAL));
 }
 
 void PetExploreManager::sendHome(const std::string& petIds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ public:
     PetExploreData* recordOf(int pointId) const;
     /// Whether the reward of a point can be collected now, by the last known server time.
     static bool canReward(const PetExploreData* record);
+    /// Sends the pets out from the point at `now`, for the expedition's length less the party's bonus: each pet's
+    /// outing is counted and marked, and the point's record written, all together.
+    void sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now);
     /// Calls every party home without rewards; the boxes stay.
     static void recallPetExploreData();
     /// Puts back to rest every pet marked as away that no record lists.
@@ -115,6 +119,10 @@ public:
     /// The reward text of the record's box or of its point, with the bonuses of the party listed now. Each call draws
     /// anew and changes nothing.
     std::string rewardExploreObjectData(const PetExploreData* record, bool box, int multiplier) const;
+    /// Opens the point's box, or else its own reward with the multiplier: its goods go to the bag together with the
+    /// reset below that follows, so that a kill neither loses them nor lets them be taken twice. `onGranted` hears
+    /// whether they went; when the bag has no room, the reset is kept and the goods wait for the player.
+    void collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted);
     /// After the box was opened: clears it while a party is listed, else resets the point.
     void rewardBoxResetData(int pointId);
     /// After the point's reward: frees the party and keeps a box still to open, else resets the point.

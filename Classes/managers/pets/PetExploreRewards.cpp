@@ -93,6 +93,15 @@ void PetExploreManager::rewardResetMapData(PetExploreData* record) {
     events::postValue(PET_EXPLORE_LAYER_REFRESH, true);
 }
 
+void PetExploreManager::collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted) {
+    const PetExploreData* record = recordOf(pointId);
+    if (!record) return;
+    const sql::Transaction together;
+    const std::string reward = rewardExploreObjectData(record, box, multiplier);
+    box ? rewardBoxResetData(pointId) : rewardMapResetData(pointId);
+    MultifunctionControlManager::getInstance()->getRewardAndView(reward, std::move(onGranted));
+}
+
 void PetExploreManager::rewardBoxResetData(int pointId) {
     PetExploreData* record = recordOf(pointId);
     if (!record) return;

@@ -329,3 +329,36 @@ TEST_F(PetExploreTest, AKillAtAnyWriteOfARefreshByHandCountsItWithThePointsItRol
         });
     EXPECT_GE(kills, 2);
 }
+
+TEST_F(PetExploreTest, AKillAtAnyWriteOfASendingOrACollectionLeavesItWholeOrNotBegun) {
+    const auto goldInSave = [] { return GameController::DB_getGold(kNormal, false); };
+    const int gold = goldInSave();
+    // Sending the ice sprite and the rabbit down the trail: their outings, their state and the party's record.
+    int kills = killAtEveryWrite(
+        [] {
+            PetExploreData* trail = setPoint(kTrail, "", std::to_string(kOakBox));
+            explore().sendParty(*trail, {kIceSprite, kRabbit}, kMondayNoon);
+        },
+        [] {
+            explore().loadAllPetFromSql();
+            pets().loadAllPetFromSql(false);
+            const bool sent = explore().recordOf(kTrail) && explore().recordOf(kTrail)->team_ids == "102_103";
+            for (const int pet : {kIceSprite, kRabbit}) {
+                if ((petRecord(pet).now_act_status == PetState::kExploring) != sent) return false;
+                if (petRecord(pet).pet_explore_number != (sent ? 1 : 0)) return false;
+            }
+            return true;
+        });
+    EXPECT_GE(kills, 2);
+
+    // The oak box of a party come home: its gold, the box cleared.
+    setPoint(kTrail, "102_103", std::to_string(kOakBox), kMondayNoon - kHour, kMondayNoon - 1);
+    markAway({kIceSprite, kRabbit});
+    kills = killAtEveryWrite([] { explore().collectReward(kTrail, true, 1, {}); },
+                             [gold, goldInSave] {
+                                 explore().loadAllPetFromSql();
+                                 const bool opened = explore().recordOf(kTrail)->box_id.empty();
+                                 return (goldInSave() > gold) == opened;
+                             });
+    EXPECT_GE(kills, 1);
+}
