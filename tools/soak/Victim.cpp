@@ -49,8 +49,8 @@ bool wouldTalk(const TileData& tile) {
 
 }  // namespace
 
-/// Each piece of equipment by its serial number, the items by their sums, and each pet by its level, experience and
-/// skill levels.
+/// Each piece of equipment by its serial number, the items by their sums, and each pet by its level, experience, skill
+/// levels, what it is busy with and its outings of the day.
 std::string holdings(bool onlyWhatSurvives) {
     std::map<std::string, int> counts;
     for (const GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
@@ -62,9 +62,10 @@ std::string holdings(bool onlyWhatSurvives) {
     text += fmt::format(" books {}", game().getPetBook(kNormal));
     for (const RefPtr<Pet>& pet : PetManager::getInstance()->getPetList()) {
         const PetData& record = *pet->getPetData();
-        text += fmt::format(" pet {}:{}:{}:{}{}{}{}{}", record.id, record.now_level, record.now_exp,
+        text += fmt::format(" pet {}:{}:{}:{}{}{}{}{}:{}:{}", record.id, record.now_level, record.now_exp,
                             record.skill_one_level, record.skill_two_level, record.skill_three_level,
-                            record.skill_four_level, record.skill_five_level);
+                            record.skill_four_level, record.skill_five_level, static_cast<int>(record.now_act_status),
+                            record.pet_explore_number);
     }
     return text;
 }

@@ -48,8 +48,9 @@ constexpr float kPatience = 15;
 GameController& game() { return *GameController::getInstance(); }
 TownsRootLayer* town() { return TownsRootLayer::shareTownsRootLayer(); }
 
-/// What no run changes: the casting slots and the card book, each expedition, the orders credited, the first-purchase
-/// marks of the coupon tiers and what is still owed of packs, and the account the save belongs to.
+/// What no run changes: the casting slots and the card book, each expedition and the map's counters, the orders
+/// credited, the first-purchase marks of the coupon tiers and what is still owed of packs, and the account the save
+/// belongs to.
 std::string lasting() {
     const MonsterCardManager& cards = *MonsterCardManager::getInstance();
     std::string text =
@@ -60,6 +61,10 @@ std::string lasting() {
         trails.insert(fmt::format(" trail {}:{}:{}:{}:{}", record->id, record->team_ids, record->box_id,
                                   record->start_time, record->end_time));
     for (const std::string& trail : trails) text += trail;
+    const PetExploreManager& map = *PetExploreManager::getInstance();
+    text += fmt::format(" map {}:{}:{}:{}:{}:{}", map.pet_explore_refesh_time, map.pet_explore_refresh_daily_time,
+                        map.explore_free_refresh_number, map.explore_pay_refresh_number, map.automatic_refresh,
+                        map.box_number);
     PackGrants::ensureTable();
     const sql::Rows orders = sql::query(fmt::format("select count(*) as orders from {}", PackGrants::kTable));
     text += fmt::format(" orders {} owed {} firsts {}{}{} account {}",
@@ -143,6 +148,8 @@ void Victim::castCard() {
     require(driver_.tap("ui_card_btn_casting.png") && driver_.until("ui_card_btn_refine.png"),
             "the casting does not open");
     driver_.wait(0.5f);
+    // A casting whose time is up is finished as the screen opens.
+    ledger_.note(MayLast, everything());
     const CastingPtr first = MonsterCardManager::getInstance()->getCastingData(1);
     if (driver_.tap("ui_card_btn_1_upgrade.png")) {
         tally("cards cast");
@@ -205,8 +212,26 @@ void Victim::sendOrFetchPets() {
     }
     reach(tapBox("toucharea_left01") && driver_.until("PetExploreLayer"), "the expedition map does not open");
     driver_.wait(1);
+    // The map that opens on a new day or half day has had its own commit.
+    ledger_.note(MayLast, everything());
+    const auto closeMap = [this] {
+        for (int closes = 0; closes < 3 && driver_.sees("PetExploreLayer"); ++closes) {
+            driver_.tap(Vec2{10, 10});
+            driver_.wait(0.5f);
+        }
+        require(!driver_.sees("PetExploreLayer"), "the expedition map does not close");
+    };
+    if (!PetExploreManager::getInstance()->recordOf(kTrail) && driver_.tap("ui_btn_checkpoint_refresh_01.png")) {
+        // A map without points: the day's free refresh rolls them.
+        driver_.wait(1);
+        answerTips();
+        tally("expedition maps rolled by hand");
+    }
     const PetExploreData* trail = PetExploreManager::getInstance()->recordOf(kTrail);
-    require(trail && driver_.tap("ui_prepare_level1.png"), "the first trail is not on the map");
+    if (!trail || !driver_.tap("ui_prepare_level1.png")) {
+        closeMap();
+        reach(false, "the first trail is not on the map");
+    }
     if (trail->team_ids.empty()) {
         require(driver_.until("PetExploreDetailsLayer"), "the trail does not open");
         driver_.wait(1.5f);
@@ -233,11 +258,7 @@ void Victim::sendOrFetchPets() {
         answerTips();
         driver_.passTime(toLong(trail->end_time) - DataController::getNetworkTime() + 5);
     }
-    for (int closes = 0; closes < 3 && driver_.sees("PetExploreLayer"); ++closes) {
-        driver_.tap(Vec2{10, 10});
-        driver_.wait(0.5f);
-    }
-    require(!driver_.sees("PetExploreLayer"), "the expedition map does not close");
+    closeMap();
 }
 
 void Victim::uploadSave() {
