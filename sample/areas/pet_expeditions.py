@@ -19,8 +19,8 @@ def windowed(art, left, bottom, width, height):
 
 
 def point_picture(tone, mark):
-    """A place on the map, with a plate low down for its name."""
-    return blank(150, 150).add(disc(120, 100, tone, mark), y=18).add(plate(140, 30, "parchment"), y=-56)
+    """A place on the map, with a plate low down for its name, which ends before the box that lies beside it."""
+    return blank(150, 150).add(disc(120, 100, tone, mark), y=18).add(plate(112, 30, "parchment"), x=-2, y=-56)
 
 
 texts({
