@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "foundation/SharedConstants.h"
@@ -38,31 +40,67 @@ std::u16string toUtf16(std::string_view text) {
 
 }  // namespace
 
-int Tree::nodeBelow(int node, char16_t unit) const {
-    const auto& children = nodes_[node].children;
+TreeNode::~TreeNode() {
+    std::vector<std::unique_ptr<TreeNode>> doomed;
+    const auto takeChildren = [&doomed](TreeNode& node) {
+        for (auto& [unit, child] : node.children) doomed.push_back(std::move(child));
+        node.children.clear();
+    };
+    takeChildren(*this);
+    while (!doomed.empty()) {
+        const std::unique_ptr<TreeNode> node = std::move(doomed.back());
+        doomed.pop_back();
+        takeChildren(*node);
+    }
+}
+
+const TreeNode* TreeNode::findChild(char16_t unit) const {
     const auto child = children.find(unit);
-    return child == children.end() ? kRoot : child->second;
+    return child == children.end() ? nullptr : child->second.get();
 }
 
-void Tree::insert(std::string_view utf8Word) {
-    int node = kRoot;
-    for (const char16_t unit : toUtf16(utf8Word)) {
-        const auto [child, isNew] = nodes_[node].children.try_emplace(unit, static_cast<int>(nodes_.size()));
-        node = child->second;
-        if (isNew) nodes_.emplace_back();
-    }
-    nodes_[node].endsWord = true;
+TreeNode* TreeNode::findChild(char16_t unit) { return const_cast<TreeNode*>(std::as_const(*this).findChild(unit)); }
+
+TreeNode* TreeNode::insertChild(char16_t unit) {
+    const auto [child, isNew] = children.try_emplace(unit);
+    if (!isNew) return nullptr;
+    child->second = std::make_unique<TreeNode>(unit);
+    return child->second.get();
 }
 
-std::size_t Tree::find(std::u16string_view text) const {
-    std::size_t longest = 0;
-    int node = kRoot;
-    for (std::size_t walked = 0; walked < text.size();) {
-        node = nodeBelow(node, text[walked++]);
-        if (node == kRoot) break;
-        if (nodes_[node].endsWord) longest = walked;
+void Tree::insert(std::string_view utf8Word) { insert(&root_, toUtf16(utf8Word)); }
+
+void Tree::insert(TreeNode* node, std::u16string_view word) {
+    for (; !word.empty(); word.remove_prefix(1)) {
+        TreeNode* child = node->findChild(word.front());
+        if (!child) return insertBranch(node, word);
+        node = child;
     }
-    return longest;
+    node->endsWord = true;
+}
+
+void Tree::insertBranch(TreeNode* node, std::u16string_view word) {
+    for (const char16_t unit : word) node = node->insertChild(unit);
+    node->endsWord = true;
+}
+
+const TreeNode* Tree::find(std::u16string_view word) {
+    matchLength_ = 0;
+    return find(&root_, word);
+}
+
+const TreeNode* Tree::find(const TreeNode* node, std::u16string_view text) {
+    for (;; text.remove_prefix(1)) {
+        const TreeNode* child = node->findChild(text.front());
+        if (!child) {
+            if (node->endsWord) return node;
+            matchLength_ = 0;
+            return nullptr;
+        }
+        ++matchLength_;
+        if (text.size() == 1) return child->endsWord ? child : nullptr;
+        node = child;
+    }
 }
 
 Filter* Filter::getInstance() {
@@ -86,28 +124,39 @@ void Filter::load(const std::string& fileName) {
     }
 }
 
-void Filter::filter(std::string& text) const {
+void Filter::filter(std::string& text) {
     if (!loaded_) return;
 
-    const std::u16string units = toUtf16(text);
-    std::string masked;
-    std::size_t position = 0, maskedUpTo = 0;
+    std::u16string units = toUtf16(text);
+    std::vector<bool> masked(units.size());
+    for (std::size_t start = 0; start < units.size(); ++start) {
+        if (!words_.find(std::u16string_view(units).substr(start))) continue;
+        const auto length = static_cast<std::size_t>(words_.matchLength());
+        std::fill_n(units.begin() + static_cast<std::ptrdiff_t>(start), length, u'*');
+        std::fill_n(masked.begin() + static_cast<std::ptrdiff_t>(start), length, true);
+    }
+
+    // Unmasked characters keep their own bytes, so that a malformed byte passes through unchanged.
+    std::string result;
+    std::size_t position = 0;
     for (std::string_view rest = text; !rest.empty();) {
         const std::string_view character = takeCharacter(rest);
         const std::size_t unitCount = unitsOfCharacter(character).size();
-        if (position >= maskedUpTo) maskedUpTo = position + words_.find(std::u16string_view(units).substr(position));
-        masked += position < maskedUpTo ? std::string(unitCount, '*') : character;
+        const bool hidden = std::any_of(masked.begin() + static_cast<std::ptrdiff_t>(position),
+                                        masked.begin() + static_cast<std::ptrdiff_t>(position + unitCount),
+                                        [](bool unit) { return unit; });
+        result += hidden ? std::string(unitCount, '*') : std::string(character);
         position += unitCount;
     }
-    text = std::move(masked);
+    text = std::move(result);
 }
 
-bool Filter::hasKeyword(std::string_view text) const {
+bool Filter::hasKeyword(std::string_view text) {
     if (!loaded_) return false;
 
     const std::u16string units = toUtf16(censorStrWithOutSymbol(text));
     for (std::u16string_view rest = units; !rest.empty(); rest.remove_prefix(1)) {
-        if (words_.find(rest) > 0) return true;
+        if (words_.find(rest)) return true;
     }
     return false;
 }

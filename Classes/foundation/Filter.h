@@ -2,28 +2,46 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-/// The listed words as a character tree.
+/// One character of the word tree.
+struct TreeNode {
+    TreeNode() = default;
+    explicit TreeNode(char16_t unit) : character(unit) {}
+    TreeNode(const TreeNode&) = delete;
+    TreeNode& operator=(const TreeNode&) = delete;
+    /// Takes the branches down one level at a time, so that a word of any length never builds a deep chain of
+    /// destructor calls.
+    ~TreeNode();
+
+    const TreeNode* findChild(char16_t unit) const;
+    TreeNode* findChild(char16_t unit);
+    TreeNode* insertChild(char16_t unit);  ///< none when the unit already has a child
+
+    bool endsWord = false;
+    char16_t character = 0;
+    std::map<char16_t, std::unique_ptr<TreeNode>> children;
+};
+
+/// The listed words as a character tree of UTF-16 units.
 class Tree {
 public:
     void insert(std::string_view utf8Word);
-    /// The length of the longest listed word that the text begins with; 0 when there is none.
-    std::size_t find(std::u16string_view text) const;
+    void insert(TreeNode* node, std::u16string_view word);
+    void insertBranch(TreeNode* node, std::u16string_view word);
+
+    /// Walks the text as far down as it goes; a word counts only where the walk stops, so a shorter word passed
+    /// on the way does not. On success `matchLength` is the found word's length.
+    const TreeNode* find(std::u16string_view word);
+    const TreeNode* find(const TreeNode* node, std::u16string_view text);
+
+    int matchLength() const { return matchLength_; }
 
 private:
-    /// Children are indices, so that a word of any length neither builds nor destroys a deep chain of objects.
-    struct TreeNode {
-        std::map<char16_t, int> children;
-        bool endsWord = false;
-    };
-    static constexpr int kRoot = 0;
-
-    int nodeBelow(int node, char16_t unit) const;  ///< the root when there is none
-
-    std::vector<TreeNode> nodes_ = std::vector<TreeNode>(1);
+    int matchLength_ = 0;
+    TreeNode root_;
 };
 
 /// Tests and masks the player's texts against the downloaded list of sensitive words.
@@ -33,9 +51,9 @@ public:
     static Filter* getInstance();
 
     void load(const std::string& fileName);  ///< from the writable directory
-    void filter(std::string& text) const;    ///< one "*" for each UTF-16 unit of a listed word
+    void filter(std::string& text);          ///< one "*" for each UTF-16 unit of a listed word
     /// Looks only at what `censorStrWithOutSymbol` leaves, so letters and signs in between do not hide a word.
-    bool hasKeyword(std::string_view text) const;
+    bool hasKeyword(std::string_view text);
     /// The characters of three and four bytes.
     static std::string censorStrWithOutSymbol(std::string_view text);
 
