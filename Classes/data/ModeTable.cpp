@@ -62,6 +62,6 @@ sql::Statements ModeTable::transferSql(TOLM_MODE mode, bool fromRunCopy, bool to
 sql::Statements ModeTable::replaceRowSql(TOLM_MODE mode, bool runCopy, const std::vector<sql::Literal>& values) const {
     if (!of(mode) || (mode == TOLM_MODE_DREAM && !runCopy)) return {};
     const std::string table = name(mode, runCopy);
-    return {sql::deleteFrom(table, sql::equals(shared_.columns().front().name, values.front())),
+    return {sql::deleteFrom(table, sql::equals(shared_.columns().front().columnName, values.front())),
             sql::insertByPosition(table, values)};
 }

@@ -75,9 +75,9 @@ bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const
     if (!DBUtil::tableIsExist(table)) return false;
 
     sql::Statements statements;
-    for (const auto& [name, type, defaultValue] : columns) {
-        if (DBUtil::checkColumnExist(table, name)) continue;
-        statements.push_back(fmt::format("alter table {} add {} {} default {} ;", table, name, type,
+    for (const auto& [columnName, columnType, defaultValue] : columns) {
+        if (DBUtil::checkColumnExist(table, columnName)) continue;
+        statements.push_back(fmt::format("alter table {} add {} {} default {} ;", table, columnName, columnType,
                                          defaultValue.empty() ? "null" : defaultValue));
     }
     runBatch(statements, "alterColumnVec");

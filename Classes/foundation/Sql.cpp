@@ -28,7 +28,8 @@ std::string commaList(const Items& items, Spell spell) {
 std::string where(std::string_view condition) { return condition.empty() ? "" : fmt::format(" where {}", condition); }
 
 std::string definition(const Column& column) {
-    return column.name + " " + column.type + (column.defaultValue.empty() ? "" : " default " + column.defaultValue);
+    return column.columnName + " " + column.columnType +
+           (column.defaultValue.empty() ? "" : " default " + column.defaultValue);
 }
 
 /// "insert into t (a, b) values " of an insert; empty for any other statement.

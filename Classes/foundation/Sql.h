@@ -15,8 +15,8 @@
 
 /// One column of a table. The default is SQL text ("0", "-1", "''"), and may be left out of a creating statement.
 struct AlterData {
-    std::string name;
-    std::string type;
+    std::string columnName;
+    std::string columnType;
     std::string defaultValue = {};
 };
 

@@ -169,7 +169,8 @@ void createIfMissing(const std::string& table, sql::Columns columns) {
 
 void insertSeedRow(const std::string& table, const sql::Columns& columns) {
     sql::Fields seeds;
-    for (const sql::Column& column : columns) seeds.push_back({column.name, sql::Literal::raw(column.defaultValue)});
+    for (const sql::Column& column : columns)
+        seeds.push_back({column.columnName, sql::Literal::raw(column.defaultValue)});
     DBUtil::insertData(sql::insert(table, seeds));
 }
 

@@ -27,7 +27,7 @@ const sql::Columns kShadowColumns{{"x", "integer", "0"}, {"y", "integer", "0"}, 
 
 std::vector<std::string> namesOf(const sql::Columns& columns) {
     std::vector<std::string> names;
-    for (const sql::Column& column : columns) names.push_back(column.name);
+    for (const sql::Column& column : columns) names.push_back(column.columnName);
     return names;
 }
 
