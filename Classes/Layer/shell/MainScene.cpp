@@ -100,7 +100,7 @@ void MainScene::startGame() {
         addChild(dimmer(185), zorder::kScreen);
         addChild(CreateCharacter::create(), zorder::kScreen);
     }
-    for (Button* start : startMenus_) start->setEnabled(false);
+    for (Button* start : {startMenu, startMenu2}) start->setEnabled(false);
 }
 
 void MainScene::doLogout() {

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "Layer/common/BaseLayer.h"
 #include "Layer/shell/TitleLight.h"
@@ -33,6 +32,7 @@ private:
     void createMainBg();
     /// The pictures of the upper background end in "2".
     void createButtons(engine::Node* background, const std::string& suffix);
+    void createLogoutButton(engine::Node* lower, engine::Node* upper);
     void createHealthNotice();
     void createVersionLabel();
     void createConsentRow();
@@ -53,7 +53,8 @@ private:
     void hideLoading();
 
     std::optional<TitleLight> light_;
-    std::vector<Button*> startMenus_;
+    Button* startMenu = nullptr;   ///< on the lower background
+    Button* startMenu2 = nullptr;  ///< on the upper background
     /// Null where no consent is asked.
     engine::Node* agreeTick = nullptr;
     engine::Node* loadingIcon = nullptr;

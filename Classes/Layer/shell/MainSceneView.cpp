@@ -57,6 +57,7 @@ void MainScene::createMainBg() {
 
     createButtons(lower, "");
     createButtons(upper, "2");
+    createLogoutButton(lower, upper);
 }
 
 void MainScene::createButtons(Node* background, const std::string& suffix) {
@@ -77,13 +78,20 @@ void MainScene::createButtons(Node* background, const std::string& suffix) {
     }
 
     const float consentRow = GameController::getCurrentLanguage() == LANGUAGE_CHINESE ? 25 : 0;
-    startMenus_.push_back(button("startgame", [this] { startGame(); }));
-    startMenus_.back()->setPosition(background->convertToNodeSpace(windowCentre()).x,
-                                    facebook->getPositionY() + bottomInset() + consentRow);
+    Button*& start = suffix.empty() ? startMenu : startMenu2;
+    start = button("startgame", [this] { startGame(); });
+    start->setPosition(background->convertToNodeSpace(windowCentre()).x,
+                       facebook->getPositionY() + bottomInset() + consentRow);
+}
 
-    Button* signOut = button("signout", doLogout);
+void MainScene::createLogoutButton(Node* lower, Node* upper) {
+    const Size window = windowSize();
     const Vec2 topRight{window.width - kMargin, window.height - kMargin};
-    signOut->setPosition(background->convertToNodeSpace(topRight - signOut->getContentSize().centre()));
+    for (const auto& [background, suffix] : {std::pair{lower, ""}, std::pair{upper, "2"}}) {
+        Button* signOut =
+            place(background, pictureButton(fmt::format("ui_main_btn_signout{}.png", suffix), doLogout), {}, kFrontZ);
+        signOut->setPosition(background->convertToNodeSpace(topRight - signOut->getContentSize().centre()));
+    }
 }
 
 void MainScene::createHealthNotice() {
