@@ -12,7 +12,7 @@ inline constexpr char kAppDidEnterForeground[] = "AppDidEnterForeground";
 inline constexpr char kMapUpdate[] = "MapUpdate";
 inline constexpr char kTileOccupyUpdate[] = "TileOccupyUpdate";
 inline constexpr char kAtlasMapUpdate[] = "AtlasMapUpdate";
-inline constexpr const char* kMapUpdateKinds[] = {kMapUpdate, kTileOccupyUpdate, kAtlasMapUpdate};
+inline constexpr const char* mapUpdateEventNames[] = {kMapUpdate, kTileOccupyUpdate, kAtlasMapUpdate};
 
 // In the writable directory
 inline constexpr char kMoreGamesFile[] = "moregame.plist";

@@ -70,7 +70,10 @@ Label* centred(Label* label) {
     return label;
 }
 
-const char* sentEvent(const StorePack& pack) { return pack.server ? "IAP_WEB_PACKAGE_SENT_REWARD" : "IAP_SENT_REWARD"; }
+/// Tells the store that a pack's goods are due, by the pack's id.
+void sentReward(const StorePack& pack) {
+    events::postValue(pack.server ? "IAP_WEB_PACKAGE_SENT_REWARD" : "IAP_SENT_REWARD", pack.id);
+}
 
 /// The refresh that a shortfall box asks for, and the popup closed.
 void openTab(int tab) {
@@ -91,7 +94,7 @@ void record(const StorePack& pack, int diamonds) {
 
 /// Has the owed goods given and the store redrawn.
 void announce(const StorePack& pack, bool promptsGone) {
-    events::postValue(sentEvent(pack), pack.id);
+    sentReward(pack);
     PackGrants::getInstance()->grantOwed();
     events::post("IAP_REFRESH_LAYER");
     events::post("IAP_TIPS_LAYER_CLOSE");
@@ -120,7 +123,7 @@ void claim(const StorePack& pack) {
         IapShopDataManage::getInstance()->setDrawTime();
         PackGrants::owe(pack.id);
     }
-    events::postValue(sentEvent(pack), pack.id);
+    sentReward(pack);
     PackGrants::getInstance()->grantOwed();
     events::postValue("IAP_REFRESH_LAYER", kWhenEmptiedTop);
     events::post("IAP_TIPS_LAYER_CLOSE");

@@ -17,7 +17,7 @@ void MapUpdateEvents::addMapDataUpdateListener(const std::string& name, UpdateCa
 }
 
 void MapUpdateEvents::removeListener(const void* owner) {
-    for (const char* name : kMapUpdateKinds) mapDataUpdateListeners[name].erase(owner);
+    for (const char* name : mapUpdateEventNames) mapDataUpdateListeners[name].erase(owner);
 }
 
 void MapUpdateEvents::removeListener(const char* name) { mapDataUpdateListeners.erase(name); }

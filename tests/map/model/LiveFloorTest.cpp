@@ -10,7 +10,7 @@ namespace {
 class LiveFloor : public FloorTest {
 protected:
     LiveFloor() {
-        for (const char* name : kMapUpdateKinds) {
+        for (const char* name : mapUpdateEventNames) {
             const auto note = [this, name](MapEventUserData* event) {
                 events.push_back(fmt::format("{} {}", name, event->tileDatas->size()));
             };
