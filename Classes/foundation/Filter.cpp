@@ -80,7 +80,10 @@ void Tree::insert(TreeNode* node, std::u16string_view word) {
 }
 
 void Tree::insertBranch(TreeNode* node, std::u16string_view word) {
-    for (const char16_t unit : word) node = node->insertChild(unit);
+    for (const char16_t unit : word) {
+        TreeNode* child = node->insertChild(unit);
+        node = child ? child : node->findChild(unit);
+    }
     node->endsWord = true;
 }
 
@@ -90,6 +93,7 @@ const TreeNode* Tree::find(std::u16string_view word) {
 }
 
 const TreeNode* Tree::find(const TreeNode* node, std::u16string_view text) {
+    if (text.empty()) return nullptr;  // an empty text is never searched
     for (;; text.remove_prefix(1)) {
         const TreeNode* child = node->findChild(text.front());
         if (!child) {
