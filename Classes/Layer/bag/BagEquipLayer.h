@@ -49,7 +49,7 @@ private:
 
     // What the shared tab asks of the hero's (BagEquipLayerTouch.cpp)
     WearerPanel* wearerPanel() const override { return heroPanel_; }
-    GoodsView* wornCellAt(engine::Vec2 point) const override;
+    GoodsView* getSelectEquipedView(engine::Vec2 point) const override;
     std::vector<engine::Node*> cellHolders() const override { return {bagBox_, heroPanel_, exclusiveNode_}; }
     bool isBusy() const override { return busy_; }
     void lightOtherZones(const GoodsData& goods, engine::Rect cell) override;

@@ -53,7 +53,7 @@ Node* useEffect(std::function<void()> onEnd = {}) {
 
 // What the shared tab asks of the hero's
 
-GoodsView* BagEquipLayer::wornCellAt(Vec2 point) const {
+GoodsView* BagEquipLayer::getSelectEquipedView(Vec2 point) const {
     if (GoodsView* worn = attachedCellAt(heroPanel_->equipViews, point)) return worn;
     return areExclusiveSlotsOpen() ? attachedCellAt(exclusiveCells_, point) : nullptr;
 }

@@ -37,11 +37,11 @@ Rect EquipTab::areaOf(const Node* widget) {
     return {worldPositionOf(widget) - widget->getContentSize().centre(), widget->getContentSize()};
 }
 
-GoodsView* EquipTab::wornCellAt(Vec2 point) const { return attachedCellAt(wearerPanel()->equipViews, point); }
+GoodsView* EquipTab::getSelectEquipedView(Vec2 point) const { return attachedCellAt(wearerPanel()->equipViews, point); }
 
 std::vector<Node*> EquipTab::cellHolders() const { return {bagBox_, wearerPanel()}; }
 
-GoodsView* EquipTab::bagCellAt(Vec2 point) const { return attachedCellAt(bagBox_->pageGoodsViews, point); }
+GoodsView* EquipTab::getSelectInBagView(Vec2 point) const { return attachedCellAt(bagBox_->pageGoodsViews, point); }
 
 // Touches
 
@@ -62,8 +62,8 @@ void EquipTab::onTouchBegan(const Touch& touch) {
     scheduleOnce(kLongTap, kLongTapSeconds, [this] { longTapSchedule(); });
     if (isDestroying()) return;
 
-    GoodsView* inBag = bagCellAt(touch.location);
-    pressed_ = inBag ? inBag : wornCellAt(touch.location);
+    GoodsView* inBag = getSelectInBagView(touch.location);
+    pressed_ = inBag ? inBag : getSelectEquipedView(touch.location);
     if (!pressed_ || pressed_->getDisable()) return;
 
     pressed_->dragOrigin = pressed_->getPosition();
@@ -160,8 +160,8 @@ bool EquipTab::takeOffIntoBag(EquipmentData* piece, const std::function<void()>&
 // Tapping
 
 void EquipTab::tap(Vec2 point) {
-    GoodsView* worn = wornCellAt(point);
-    const RefPtr<GoodsView> cell = worn ? worn : bagCellAt(point);
+    GoodsView* worn = getSelectEquipedView(point);
+    const RefPtr<GoodsView> cell = worn ? worn : getSelectInBagView(point);
     if (cell && isDestroying()) {
         pickToDestroy(cell);
     } else if (cell) {

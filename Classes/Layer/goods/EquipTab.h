@@ -37,7 +37,7 @@ protected:
 
     virtual WearerPanel* wearerPanel() const = 0;
     /// The worn cell under a point of the window.
-    virtual GoodsView* wornCellAt(engine::Vec2 point) const;
+    virtual GoodsView* getSelectEquipedView(engine::Vec2 point) const;
     /// The nodes that hold cells, of which the one holding the pressed cell is raised over the others.
     virtual std::vector<engine::Node*> cellHolders() const;
     /// The hero was fighting or fleeing when the tab was built: nothing may be worn.
@@ -83,7 +83,7 @@ private:
     void onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);
-    GoodsView* bagCellAt(engine::Vec2 point) const;
+    GoodsView* getSelectInBagView(engine::Vec2 point) const;
     void longTapSchedule();
     void doDragFun();
     void lightDropZones();

@@ -102,7 +102,7 @@ void MonsterBase::actAttack() {
     skeleton->setAnimation(attackTrack, regionalClip("attack"), false);
 }
 
-void MonsterBase::onClipEvent(const SkeletonEvent& event) {
+void MonsterBase::eventListener(const SkeletonEvent& event) {
     if (event.name == "dead_event_shake") return crashCamera();
     if (state == MonsterState::Dead) return;
 

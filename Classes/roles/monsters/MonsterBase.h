@@ -180,8 +180,8 @@ private:
     const BossScript* script() const;
     engine::Skeleton* loadSkeleton(const std::string& variant) const;
     void setAnimationsRunning(bool running);
-    void onClipComplete(const engine::ClipEvent& event);
-    void onClipEvent(const engine::SkeletonEvent& event);
+    void completeListener(const engine::ClipEvent& event);
+    void eventListener(const engine::SkeletonEvent& event);
     void maybeFidget(int loopCount);
 
     void strengthenDamageOverTime(Hit& hit);

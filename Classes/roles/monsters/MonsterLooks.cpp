@@ -45,8 +45,8 @@ void MonsterBase::initShow(bool inBook) {
     if (branchSkeleton && inBook) addChild(branchSkeleton);
     if (branchSkeleton && !inBook) putOnMap(branchSkeleton, getPosition(), kBranchDepth);
     addChild(skeleton);
-    skeleton->setEventListener(whileAlive(this, [this](const SkeletonEvent& event) { onClipEvent(event); }));
-    skeleton->setCompleteListener(whileAlive(this, [this](const ClipEvent& event) { onClipComplete(event); }));
+    skeleton->setEventListener(whileAlive(this, [this](const SkeletonEvent& event) { eventListener(event); }));
+    skeleton->setCompleteListener(whileAlive(this, [this](const ClipEvent& event) { completeListener(event); }));
 
     if (isBoss) {
         if (!inBook) initBossEffect();
@@ -156,7 +156,7 @@ void MonsterBase::beginBossBattle3() {
     if (script() && script()->profile.entrySound != 0) SoundController::PlaySoundWithType(script()->profile.entrySound);
 }
 
-void MonsterBase::onClipComplete(const ClipEvent& event) {
+void MonsterBase::completeListener(const ClipEvent& event) {
     const BossScript* boss = script();
     switch (event.track) {
         case attackTrack:
