@@ -272,9 +272,11 @@ crack.slot("rift_light", glow(280, 420, "purple").fade(0.7), 47, 975).slot("rift
 for number, (x, y) in enumerate(((-150, 1130), (245, 1075))):
     crack.slot(f"shard{number}", drawing(50, 70, shape("ice", (0, 0), (20, 30), (0, 64), (-20, 34))), x, y)
 stand(crack, "pup", icon("🐕", 62), -225, 705, 62)
-npc(crack, 1, person("🧛", "blood", "⏳"), 150)
+# Sartos stands where his task mark and his daily button appear, and so a step further back, which keeps his
+# name above the pets button.
+npc(crack, 1, person("🧛", "blood", "⏳"), 220, STREET + 20)
 npc(crack, 2, person("👩‍🌾", "green", "🦴"), -125)
-answers(crack, ("npc1", 140, 230, 150, 800), ("npc2", 190, 230, -150, 800), ("rift_sign", 170, 340, 47, 985))
+answers(crack, ("npc1", 140, 230, 220, 820), ("npc2", 190, 230, -150, 800), ("rift_sign", 170, 340, 47, 985))
 defaults(crack, (2.2, blink(0.4, "rift_light")), (3, bob(16, "shard0") + bob(-14, "shard1")), (2.8, breathe("npc1") + breathe("npc2")), (1.2, sway(4, "pup")))
 greetings(crack, "npc1", "npc2", "rift_sign")
 
