@@ -26,15 +26,16 @@ struct LastFloor {
         GameController::initTable();
         GameController::getInstance()->updateData(TOLM_MODE_NORMAL, false);
         GameController::getInstance()->setCurrentFloor(kLastOrdinaryFloor);
-        map.getMapData(kLastOrdinaryFloor);
-        config = map.getMapConfig();
+        map().getMapData(kLastOrdinaryFloor);
+        config = map().getMapConfig();
         config.hasBackRoom = true;
     }
 
     TempFolder dataFolder;
     desktop::Options options;
     std::optional<Driver> driver;
-    MapManager& map = *MapManager::getInstance();
+    /// Looked up once the driver has set the data folder, since the first look reads the save.
+    static MapManager& map() { return *MapManager::getInstance(); }
     MapConfig config;
 };
 
@@ -42,10 +43,10 @@ struct LastFloor {
 void largestFloor(benchmark::State& state) {
     LastFloor floor;
     for ([[maybe_unused]] auto iteration : state) {
-        floor.map.generateMap(floor.config);
+        floor.map().generateMap(floor.config);
         engine::pool::drain();
     }
-    state.counters["cells"] = static_cast<double>(floor.map.mapData->usedTileDatas.size());
+    state.counters["cells"] = static_cast<double>(floor.map().mapData->usedTileDatas.size());
 }
 
 /// The largest floor with ever more corridor walks, on a grid grown to hold them. The generator fills the whole grid
@@ -64,9 +65,9 @@ void floorsOfGrowingSize(benchmark::State& state) {
             double usedCells = 0;
             for (int floors = 0; floors < kFloorsEach; ++floors) {
                 const Stopwatch watch;
-                floor.map.generateMap(config);
+                floor.map().generateMap(config);
                 milliseconds.add(watch.cpu());
-                usedCells += static_cast<double>(floor.map.mapData->usedTileDatas.size()) / kFloorsEach;
+                usedCells += static_cast<double>(floor.map().mapData->usedTileDatas.size()) / kFloorsEach;
                 engine::pool::drain();
             }
             const double gridCells = static_cast<double>(config.maxMapXSize) * config.maxMapYSize;
