@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 
 #include "engine/skeleton/SkeletonData.h"
@@ -55,6 +56,8 @@ struct Skeleton::State {
     std::map<const Attachment*, int> attachmentOpacity;
 
     std::map<int, std::shared_ptr<Playback>> tracks;
+    /// Counts every change of `tracks`, so that a walk through a track looks it up again only after one.
+    std::uint64_t trackEdits = 0;
     /// A clip was set since the last update, and the pose does not show it yet.
     bool poseStale = false;
     std::function<void(const ClipEvent&)> onStart;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/skeleton/SkeletonState.h"
@@ -29,6 +30,7 @@ float Skeleton::setAnimation(int track, std::string_view clipName, bool loop) {
     if (!clip) return 0;
     const RefPtr<Skeleton> keep = this;
     state_->tracks[track] = std::make_shared<State::Playback>(clip, loop);
+    ++state_->trackEdits;
     state_->poseStale = true;
     notify(state_->onStart, {track, clip->name});
     return clip->duration;
@@ -42,8 +44,14 @@ float Skeleton::addAnimation(int track, std::string_view clipName, bool loop, fl
     return clip->duration;
 }
 
-void Skeleton::clearTrack(int track) { state_->tracks.erase(track); }
-void Skeleton::clearTracks() { state_->tracks.clear(); }
+void Skeleton::clearTrack(int track) {
+    state_->tracks.erase(track);
+    ++state_->trackEdits;
+}
+void Skeleton::clearTracks() {
+    state_->tracks.clear();
+    ++state_->trackEdits;
+}
 bool Skeleton::hasAnimation(std::string_view clip) const { return state_->data->findClip(clip) != nullptr; }
 
 float Skeleton::getAnimationDuration(std::string_view clipName) const {
@@ -111,8 +119,12 @@ public:
 
 private:
     bool isCurrent() const {
-        const auto playing = state_.tracks.find(track_);
-        return playing != state_.tracks.end() && playing->second == playback_;
+        if (checkedAt_ != state_.trackEdits) {
+            const auto playing = state_.tracks.find(track_);
+            current_ = playing != state_.tracks.end() && playing->second == playback_;
+            checkedAt_ = state_.trackEdits;
+        }
+        return current_;
     }
 
     bool mayGoOn() const { return isCurrent() && skeleton_.timeScale_ > 0 && (skeleton_.isRunning() || !wasRunning_); }
@@ -143,6 +155,7 @@ private:
             playback_->nextEvent = 0;
         } else if (playback_->queue.empty()) {
             state_.tracks.erase(track_);
+            ++state_.trackEdits;
         }
         notify(state_.onComplete, {track_, playback_->clip->name, playback_->rounds});
     }
@@ -152,6 +165,7 @@ private:
         const State::Queued next = queue.front();
         queue.pop_front();
         state_.tracks[track_] = playback_ = std::make_shared<State::Playback>(next.clip, next.loop, std::move(queue));
+        ++state_.trackEdits;
         notify(state_.onStart, {track_, next.clip->name});
     }
 
@@ -160,6 +174,8 @@ private:
     int track_;
     std::shared_ptr<State::Playback> playback_;
     bool wasRunning_;
+    mutable std::uint64_t checkedAt_ = ~std::uint64_t{0};
+    mutable bool current_ = false;
 };
 
 void Skeleton::update(float seconds) {
