@@ -107,6 +107,10 @@ sql::Statements PetExploreManager::makeUpdateSql(TOLM_MODE) const { return recor
 
 bool PetExploreManager::readSqlData(TOLM_MODE) {
     if (const auto row = recordTable().read()) {
+        // The counters are those of the row alone: a column that it leaves empty, as a save from before the first
+        // refresh does, must not keep what another save had, such as the one that a cloud download has replaced.
+        for (const auto& [name, field] : kNumberColumns) this->*field = 0;
+        for (const auto& [name, field] : kTextColumns) (this->*field).clear();
         for (const auto& [column, text] : *row) caseKeyToAttr(column, text);
     }
     return true;

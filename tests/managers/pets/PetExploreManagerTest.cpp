@@ -362,3 +362,18 @@ TEST_F(PetExploreTest, AKillAtAnyWriteOfASendingOrACollectionLeavesItWholeOrNotB
                              });
     EXPECT_GE(kills, 1);
 }
+
+TEST_F(PetExploreTest, TheCountersAreReadAsTheSaveHoldsThemEvenWhereItLeavesThemEmpty) {
+    willDraw({9999, 9999});
+    explore().takeServerTime();
+    // Another save in its place, as a cloud download leaves one, from before its map was first refreshed.
+    ASSERT_TRUE(
+        sql::run("update table_pet_explore_record set automatic_refresh = 0, pet_explore_refesh_time = '', "
+                 "pet_explore_refresh_daily_time = ''"));
+    explore().loadAllPetFromSql();
+    EXPECT_EQ(explore().automatic_refresh, 0);
+    EXPECT_EQ(explore().pet_explore_refesh_time, "");
+    EXPECT_EQ(explore().pet_explore_refresh_daily_time, "");
+    EXPECT_EQ(explore().takeServerTime(), 43200) << "its map is refreshed on its first opening";
+    EXPECT_EQ(explore().automatic_refresh, 1);
+}
