@@ -329,7 +329,7 @@ bool Victim::openStore() {
     readOn();
     if (!driver_.tap("ui_left_btn_iapshop.png") || !driver_.until("IapShopLayer")) return false;
     // The tiers come with the server's answer; a purchase left unfinished is then offered.
-    if (!driver_.until("60Coupons")) return false;
+    if (!driver_.until("ui_iapshop_icon_reel01.png")) return false;
     driver_.wait(1);
     answerTips();
     return true;
