@@ -47,6 +47,8 @@ private:
     void sendOrFetchPets();
     void uploadSave();
     void downloadSave();
+    /// Within an errand that makes several commits: writes down what the last one left.
+    void noteStep();
     /// A purchase that a kill left unfinished is handed over again by the store, as a player would take it.
     void finishPurchases();
     /// Holds what lasts, and after an errand what it may have left, to the ledger.

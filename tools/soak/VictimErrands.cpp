@@ -149,7 +149,7 @@ void Victim::castCard() {
             "the casting does not open");
     driver_.wait(0.5f);
     // A casting whose time is up is finished as the screen opens.
-    ledger_.note(MayLast, everything());
+    noteStep();
     const CastingPtr first = MonsterCardManager::getInstance()->getCastingData(1);
     if (driver_.tap("ui_card_btn_1_upgrade.png")) {
         tally("cards cast");
@@ -213,7 +213,7 @@ void Victim::sendOrFetchPets() {
     reach(tapBox("toucharea_left01") && driver_.until("PetExploreLayer"), "the expedition map does not open");
     driver_.wait(1);
     // The map that opens on a new day or half day has had its own commit.
-    ledger_.note(MayLast, everything());
+    noteStep();
     const auto closeMap = [this] {
         for (int closes = 0; closes < 3 && driver_.sees("PetExploreLayer"); ++closes) {
             driver_.tap(Vec2{10, 10});
@@ -248,6 +248,8 @@ void Victim::sendOrFetchPets() {
             if (const Node* shown = driver_.find(chest)) driver_.tap(worldPositionOf(shown) + Vec2{0, 20});
             driver_.wait(0.3f);
             answerTips();
+            // Each chest is a commit of its own.
+            noteStep();
         }
         require(driver_.until([this] { return !driver_.sees("PetExploreOverRewardLayer"); }),
                 "the expedition's rewards do not close");
@@ -294,6 +296,12 @@ void Victim::downloadSave() {
     require(holdings() == ledger_.uploaded,
             fmt::format("the download holds\n  {}\ninstead of\n  {}\n", holdings(), ledger_.uploaded));
     tally("saves downloaded");
+}
+
+/// What the save may hold from now on, until the errand's end.
+void Victim::noteStep() {
+    ledger_.note(MayStay, holdings());
+    ledger_.note(MayLast, everything());
 }
 
 // Taking up a save
