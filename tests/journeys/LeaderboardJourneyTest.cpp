@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/profile/BoardRows.h"
 #include "net/NetworkManager.h"
 #include "tests/support/GameServerTest.h"
@@ -82,6 +83,18 @@ TEST_F(OfflineBoardJourney, TheRanksTabListsTheBuiltInHeroesAndARowOpensItsPlaye
     driver.wait(0.5f);
     EXPECT_FALSE(driver.sees("ClientGamePlayerDetailLayer")) << "a tap beside the paper closes it";
     EXPECT_TRUE(driver.sees("ClientLeaderboardLayer"));
+}
+
+TEST_F(OfflineBoardJourney, BackClosesAnOnlineBoardAndLeavesTheTownUnasked) {
+    for (const std::string_view board : {"leaderboard", "dream leaderboard"}) {
+        ASSERT_TRUE(openOnlineBoard(driver, board));
+        driver.back();
+        driver.step();
+        EXPECT_FALSE(driver.find<OnlineBoard>()) << board;
+        EXPECT_FALSE(driver.sees(localText(700101))) << board;
+    }
+    driver.back();
+    EXPECT_TRUE(driver.sees(localText(700101))) << "with no board up, Back asks again";
 }
 
 TEST_F(OnlineBoardJourney, TheOnlineBoardsShowTheUploadedProfile) {

@@ -103,6 +103,7 @@ bool DreamLeaderboardLayer::init() {
         const Rect panel = background->getWorldBoundingBox();
         if (!panel.contains(touch.start) && !panel.contains(touch.location)) removeFromParent();
     };
+    closeOnBack();
     return true;
 }
 

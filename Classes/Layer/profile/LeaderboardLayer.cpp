@@ -66,6 +66,7 @@ bool LeaderboardLayer::init() {
     idBox = id.box;
     idCaptionLabel = id.caption;
     idLabel = id.number;
+    closeOnBack();
     return true;
 }
 

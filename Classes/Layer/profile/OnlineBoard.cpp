@@ -1,6 +1,8 @@
 #include "Layer/profile/OnlineBoard.h"
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/profile/GamePlayerDetailLayer.h"
+#include "engine/input/Events.h"
 #include "engine/ui/Menu.h"
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
@@ -34,6 +36,14 @@ MenuItemSprite* OnlineBoard::tabItem(const std::string& normal, const std::strin
     MenuItemSprite* item = pictureItem(normal, std::move(action), {.disabled = disabled});
     item->setTag(tag);
     return item;
+}
+
+void OnlineBoard::closeOnBack() {
+    addKeyListener([this](Key key) {
+        if (key != Key::Back || BaseLayer::isBackKeyTaken()) return;
+        BaseLayer::takeBackKey();
+        removeFromParent();
+    });
 }
 
 void OnlineBoard::choose(Menu* menu, int firstTag, int chosen, int count) {

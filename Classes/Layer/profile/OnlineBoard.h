@@ -45,6 +45,8 @@ protected:
                                            engine::MenuCallback action, int tag);
     /// Enables every item of a menu but the chosen one.
     static void choose(engine::Menu* menu, int firstTag, int chosen, int count);
+    /// The Back key closes the board, and only the board: the screens behind it see the press as answered.
+    void closeOnBack();
     /// Lets the screen see the detail screen of a server player before it is shown.
     virtual void openingDetail(GamePlayerDetailLayer*) {}
 
