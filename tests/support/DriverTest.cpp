@@ -16,6 +16,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/cards/MonsterCardManager.h"
@@ -260,6 +261,7 @@ TEST_F(Veteran, GoesWithoutWhatEmptyHeroAndGoodsTablesCannotGive) {
 TEST_F(Veteran, FindsTheTownsNpcsAtTheirServicesAndTheHouseBuilt) {
     driver.launch();
     ASSERT_TRUE(startAsVeteran(driver));
+    EXPECT_FALSE(DataController::getKTPlayUserNickName().empty()) << "a hero without a name";
     EXPECT_NE(HomeManager::getInstance()->isUnlock, 0);
     Player player(driver);
     player.readOn();

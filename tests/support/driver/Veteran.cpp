@@ -39,6 +39,8 @@ constexpr int kBagPages = 3, kStoredGoods = 8;
 constexpr int kMostDraws = 1000;
 constexpr std::size_t kPets = 3, kCards = 3;
 constexpr int kHouseLevel = 3, kTaskRounds = 5;
+/// The name he gave his hero when he began, which the town's greeting and his own row on the boards show.
+constexpr char kHeroName[] = "Maren";
 
 void openEverything() {
     GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
@@ -222,6 +224,7 @@ bool startAsVeteran(Driver& driver) {
     {
         const sql::Transaction whole;
         GameController::setIsCreatedCharacter(true);
+        DataController::setKTPlayUserNickName(kHeroName);
         for (int step = 0; step <= kLastLoadingStep; ++step) runLoadingStep(LOADING_TYPE::TitleToTown, step);
         openEverything();
         giveMoney();
