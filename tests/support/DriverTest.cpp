@@ -208,6 +208,9 @@ TEST_F(Driving, AFailedCommandStopsTheScriptAndMissesAreListed) {
         {"clock +", "expected +SPAN"},
         {"clock tomorrow", "expected +SPAN or DATE [HH:MM[:SS]]"},
         {"away", "expected SPAN"},
+        {"open TotalLayer", "no dungeon screen"},
+        {"open ToolPackageLayer", "expected a package's ID"},
+        {"open ToolPackageSelectLayer 9x", "expected a package's ID"},
     };
     for (const auto& [command, reason] : failures) {
         EXPECT_FALSE(play(command + "\ntap Buy"));
@@ -218,6 +221,13 @@ TEST_F(Driving, AFailedCommandStopsTheScriptAndMissesAreListed) {
     Sprite::createWithFrameName("nothing.png");
     EXPECT_TRUE(play(""));
     EXPECT_EQ(output, "missing frame nothing.png\n");
+}
+
+TEST_F(Driving, OpensTheMoreGamesPageWithItsGames) {
+    ASSERT_TRUE(play("open DiscoveryLayer")) << output;
+    EXPECT_TRUE(driver.sees("DiscoveryLayer"));
+    EXPECT_TRUE(driver.sees("ui_moregame_btn_download.png")) << "the featured game's status";
+    EXPECT_TRUE(driver.sees("pic_moregame_tides.png")) << "a game of the row";
 }
 
 TEST_F(Driving, TheMonkeyFindsButtonsAndCannotEndTheGame) {

@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
 #include "tests/Layer/workshops/WorkshopTest.h"
+#include "tests/support/driver/Script.h"
 
 using namespace engine;
 
@@ -84,3 +89,23 @@ TEST_F(Packages, ADoubleTapInTheBagOpensOneAndTheGridFollows) {
 }
 
 }  // namespace
+
+TEST_F(Packages, TheDriverPutsPackagesInTheBagAndOpensThemOnToTheChoice) {
+    const auto play = [this](const std::string& line) {
+        std::istringstream script(line);
+        std::ostringstream out;
+        return runScript(driver, script, out) ? std::string() : out.str();
+    };
+    EXPECT_THAT(play("open ToolPackageLayer 90031"), testing::HasSubstr("those goods are no package"));
+    EXPECT_THAT(play("open ToolPackageSelectLayer 90300"), testing::HasSubstr("that package holds no choice"));
+    EXPECT_FALSE(held(kTravellersPack));
+
+    EXPECT_EQ(play("open ToolPackageSelectLayer 90290"), "");
+    EXPECT_TRUE(driver.sees("ToolPackageSelectLayer"));
+    EXPECT_EQ(stackSize(kChoosersBox, true), 3);
+    driver.tap(kOnBag);
+    EXPECT_EQ(play("open ToolPackageLayer 90300"), "");
+    EXPECT_TRUE(driver.sees("ToolPackageLayer"));
+    press(kOpen);
+    EXPECT_EQ(stackSize(kTravellersPack, true), 2) << "opened as from the bag";
+}

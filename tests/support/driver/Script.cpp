@@ -25,6 +25,7 @@
 #include "tests/support/driver/Boards.h"
 #include "tests/support/driver/Driver.h"
 #include "tests/support/driver/Moments.h"
+#include "tests/support/driver/Screens.h"
 #include "tests/support/driver/Stairs.h"
 #include "tests/support/driver/Veteran.h"
 #include "widgets/Builders.h"
@@ -57,6 +58,10 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
                          CardBindingLayer, PhoneBindingLayer, IOSPhoneBindingLayer, RIRUSignInLayer over the scene;
                          AndroidMainScene, DravestMainScene, TencentMainScene KIND, UCMainScene or a channel's scene
                          (QIKMainScene, BaiduMainScene, ...) in its place, as the platform part would
+  open DiscoveryLayer    put the more-games page over the scene
+  open ToolPackageLayer ID | open ToolPackageSelectLayer ID
+                         put three packages of that ID in the bag and open them, on to the choice of contents
+  open TotalLayer        on the dungeon screen: the run's summary, as a return to town by the portal brings it
 SPAN is like 45s, 15m, 2h, 3d, 1w or 1d12h; DATE is YYYY-MM-DD, and all times are UTC.
 Points count from the bottom left of 640 x 1136. NAME is a class, a node's name, a picture, a skeleton's box, or a text
 or a piece of one; NAME#2 is the second from the front. Quote a NAME that ends in a number. '#' starts a comment line.)";
@@ -265,6 +270,11 @@ private:
     }
 
     Failure open(std::string_view rest) {
+        const std::string_view name = rest.substr(0, rest.find(' '));
+        if (isLoneScreen(name)) {
+            std::string failed = openLoneScreen(driver_, name, trimmed(rest.substr(name.size())));
+            return failed.empty() ? Failure() : Failure(std::move(failed));
+        }
         if (!rest.ends_with("leaderboard")) return openAccountScreen(rest);
         return unless(openOnlineBoard(driver_, rest), "expected leaderboard or dream leaderboard, over a scene");
     }
