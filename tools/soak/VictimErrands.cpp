@@ -232,7 +232,8 @@ void Victim::sendOrFetchPets() {
         closeMap();
         reach(false, "the first trail is not on the map");
     }
-    if (trail->team_ids.empty()) {
+    // A box that a party left behind is opened from the point too.
+    if (trail->team_ids.empty() && !PetExploreManager::canReward(trail)) {
         require(driver_.until("PetExploreDetailsLayer"), "the trail does not open");
         driver_.wait(1.5f);
         for (const char* hook : {"ui_btn_hook_01.png", "ui_btn_hook_01.png#2"}) {
