@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -171,6 +172,16 @@ private:
     /// The progress of one entry, from the database while writing through.
     int totalOf(int achievementId);
     void seedMissingRows();
+    /// Puts the marks of what the last commit sent back on, unless nothing has been rolled back since.
+    void markAgainWhatAnUndoneCommitSent();
+
+    /// The entries whose progress the last commit sent, and the state of the file that it found: the commit around
+    /// them may yet be rolled back, and their marks must then stand again.
+    struct SentProgress {
+        std::vector<int> ids;
+        std::uint64_t epoch = 0;
+        const void* connection = nullptr;
+    } lastSent_;
 
     std::vector<engine::RefPtr<ShowAchieveView>> popupQueue;
     Entries achieveDict;

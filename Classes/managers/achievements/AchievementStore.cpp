@@ -144,6 +144,7 @@ Table AchievementManager::getAchieveDictionary() { return requiredTable("achieve
 
 const AchievementManager::Entries& AchievementManager::getAllAchieveEntityFromDB(bool fromRunCopy) {
     achieveDict.clear();
+    lastSent_.ids.clear();  // the entries are what the file holds now
     for (const sql::Row& row : achievementTable().rows(fromRunCopy)) {
         const int id = row.getInt(COL_NAME_ACHIEVEMENT_ID);
         if (isWithheld(id)) continue;
@@ -180,11 +181,27 @@ void AchievementManager::commitDataToDB() {
     const std::string update = fmt::format("update {} set {} = ? where {} = ?", achievementTable().name(writeToTemp),
                                            COL_NAME_ACHIEVEMENT_CUR_VALUE, COL_NAME_ACHIEVEMENT_ID);
     const sql::Transaction whole;
+    markAgainWhatAnUndoneCommitSent();
     for (const auto& [id, entry] : achieveDict) {
-        if (!std::exchange(entry->changed, false)) continue;
+        if (!entry->changed) continue;
         const sql::Value values[] = {sql::valueOf(entry->curValue), sql::valueOf(entry->achieveId)};
-        DBUtil::excBound(update, values);
+        // A failed statement abandons the commit, so its mark stays for the next one.
+        if (!DBUtil::excBound(update, values)) continue;
+        entry->changed = false;
+        lastSent_.ids.push_back(id);
     }
+    lastSent_.epoch = DBUtil::writeEpoch();
+    lastSent_.connection = DBUtil::pDB;
+}
+
+void AchievementManager::markAgainWhatAnUndoneCommitSent() {
+    // Every rollback moves the write epoch, so the same epoch on the same file means that what was sent is kept.
+    const bool kept = lastSent_.epoch == DBUtil::writeEpoch() && lastSent_.connection == DBUtil::pDB;
+    if (!kept) {
+        for (const int id : lastSent_.ids)
+            if (const auto found = achieveDict.find(id); found != achieveDict.end()) found->second->changed = true;
+    }
+    lastSent_.ids.clear();
 }
 
 void AchievementManager::setIsGotRewards(int achievementId, bool got) {

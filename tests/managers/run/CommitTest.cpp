@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
+#include "managers/achievements/AchievementManager.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/FloorCodes.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/driver/DiskTap.h"
 #include "tests/support/driver/Veteran.h"
 
 namespace {
@@ -52,6 +56,50 @@ TEST_F(Commits, WriteNothingWhenNothingChangedAndOnlyTheRowsOfWhatDid) {
     EXPECT_THAT(tablesWrittenByACommit(), testing::Contains("table_GameController_temp"));
     EXPECT_EQ(GameController::DB_getGold(TOLM_MODE_NORMAL, true), gold + 1);
     EXPECT_THAT(tablesWrittenByACommit(), IsEmpty());
+}
+
+/// A change that waits in memory for the next commit, and how to read the value that it stored back from the save.
+struct WaitingChange {
+    const char* what;
+    std::function<void()> make;
+    std::function<int()> stored;
+};
+
+/// An achievement short of its goal, so that a step more shows nothing.
+int unfinishedAchievement() {
+    for (const auto& [id, entry] : AchievementManager::getInstance()->getAllAchieveEntity(false))
+        if (entry->curValue + 1 < entry->goal) return id;
+    return 0;
+}
+
+int storedProgress(int achievementId) {
+    const AchieveEntity* row = AchievementManager::getInstance()->doGetAchieveFromDBFunc(achievementId);
+    return row ? row->curValue : -1;
+}
+
+TEST_F(Commits, AChangeThatAnUndoneCommitHeldIsWrittenByTheNext) {
+    const int achievement = unfinishedAchievement();
+    ASSERT_NE(achievement, 0);
+    const int progress = storedProgress(achievement);
+    const int gold = GameController::DB_getGold(TOLM_MODE_NORMAL, true);
+    const WaitingChange changes[] = {
+        {"an achievement's progress", [=] { AchievementManager::getInstance()->doAchieveFunc(achievement, -1); },
+         [=] { return storedProgress(achievement) - progress; }},
+        {"the gold", [] { game().addGold(TOLM_MODE_NORMAL, 7); },
+         [=] { return GameController::DB_getGold(TOLM_MODE_NORMAL, true) - gold; }},
+    };
+    for (const WaitingChange& change : changes) change.make();
+    {
+        // The statements run; the file refuses the commit, which is then rolled back.
+        DiskTap disk;
+        disk.allowWrite = [] { return false; };
+        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    }
+    for (const WaitingChange& change : changes) ASSERT_EQ(change.stored(), 0) << change.what << " was kept";
+
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    EXPECT_EQ(changes[0].stored(), 1) << changes[0].what;
+    EXPECT_EQ(changes[1].stored(), 7) << changes[1].what;
 }
 
 }  // namespace
