@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr float kStandInSize = 28;
+/// From the CJK radicals on: ideographs, kana, hangul and the full-width forms.
+constexpr char32_t kFirstWideLetter = 0x2E80;
+constexpr float kWideLetterShare = 0.8f;
 
 /// One line of a font file: a word followed by key=value pairs.
 class FontLine {
@@ -62,14 +65,15 @@ public:
 
     float getAdvance(char32_t character) override {
         const auto found = characters_.find(character);
-        return found == characters_.end() ? fallback().getAdvance(character) : found->second.advance;
+        return found == characters_.end() ? fallbackFor(character).getAdvance(character) : found->second.advance;
     }
 
     Glyph getGlyph(char32_t character) override {
         const auto found = characters_.find(character);
         if (found == characters_.end()) {
-            Glyph glyph = fallback().getGlyph(character);
-            glyph.offset.y += baseline_ - fallback().getBaseline();
+            Font& fallback = fallbackFor(character);
+            Glyph glyph = fallback.getGlyph(character);
+            glyph.offset.y += baseline_ - fallback.getBaseline();
             return glyph;
         }
         if (found->second.source.isEmpty()) return {};
@@ -100,7 +104,11 @@ private:
         }
     }
 
-    Font& fallback() const { return Font::system({}, size_); }
+    /// A letter that the page lacks comes from the system's faces. Their ideographs fill the whole em, and at the
+    /// page's size would stand taller than its capitals and run wider than the texts were laid out for.
+    Font& fallbackFor(char32_t character) const {
+        return Font::system({}, character >= kFirstWideLetter ? size_ * kWideLetterShare : size_);
+    }
 
     std::unordered_map<char32_t, Character> characters_;
     std::string pageFile_;

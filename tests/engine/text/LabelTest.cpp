@@ -124,7 +124,7 @@ TEST_F(Labels, BracketedLabelsGluedToAWordMayEndALine) {
 TEST_F(Labels, TheSystemFontFillsInForMissingGlyphsAndFonts) {
     Label* label = tiny("a龍");
     label->setPositionY(20);
-    EXPECT_EQ(label->getContentSize().width, 22);
+    EXPECT_EQ(label->getContentSize().width, 2 + 16) << "an ideograph at four fifths of the font's size of 20";
     EXPECT_GT(count(colors::kWhite), 40);
 
     files::write(folder + "cut.fnt", "info size=20\ncomm");
