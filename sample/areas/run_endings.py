@@ -46,7 +46,7 @@ sheet("game_ui_dead", {
     "ui_btn_gaming_dead_giveup.png": button(240, 60, "red", "Give up"),
     "ui_btn_gaming_dead_free.png": button(280, 60, "blue", "🎬 Revive for free"),
 })
-sheet("general_ui_symbol", {"symbol_gaming_reel.png": icon("🎫", 40)})
+sheet("general_ui_symbol", {"symbol_gaming_reel.png": icon("🎫", 36)})
 
 SECONDS_TO_DECIDE = 9
 shadow_of_death = skeleton("fx_dead_shadow", fill(860, 1140, "black", 0.8))
