@@ -155,6 +155,22 @@ TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
     EXPECT_TRUE(driver.sees(leave)) << "with nothing open, Back still offers to leave";
 }
 
+TEST_F(TownRing, TheGiftStaysOpenOnBackSoTheTownAsksToLeave) {
+    // The gift screens close only by a tap outside their panel.
+    const std::string leave = localText(700101);
+    ASSERT_TRUE(driver.tap("effect_shouchong_libao"));
+    driver.wait(1);
+    ASSERT_TRUE(driver.sees("NewFirstPayLayer"));
+    driver.back();
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees("NewFirstPayLayer"));
+    EXPECT_TRUE(driver.sees(leave));
+    answer(false);
+    driver.tap({20, 20});
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees("NewFirstPayLayer"));
+}
+
 TEST_F(TownMenus, FishingOpensAtLevelTwoAndHoldsTheRingUntilTheHeroIsBack) {
     // The stand-in services hold a fishing festival, which gives the button its festive look.
     constexpr char kFishButton[] = "ui_fish_btn_arrow1.png";
