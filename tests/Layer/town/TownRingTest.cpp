@@ -133,6 +133,13 @@ TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
         {Gate, {"ui_left_btn_license.png"}, "AdventureLicenseLayer"},
         {Gate, {"ui_left_btn_Turntable.png"}, "OneArmBanditLayer"},
         {Gate, {"ui_icon_pets.png"}, "PetRootLayer"},
+        {Gate, {"ui_left_btn_iapshop.png"}, "IapShopLayer"},
+        {Gate, {"bound_3"}, "AnnouncementLayer"},
+        {Smithy, {"bound_1", "toucharea_left02"}, "CampSmithLayer"},
+        {Smithy, {"bound_1", "toucharea_right01"}, "CampEquipSmeltingLayer"},
+        {Smithy, {"bound_1", "toucharea_right02"}, "CampEquipAnalyzeLayer"},
+        {Mission, {"bound_2"}, "NotesRootLayer"},
+        {Mission, {"bound_05"}, "SpinnerLayer"},
     };
     for (const auto& [building, taps, screen] : cases) {
         turnTo(building);
