@@ -15,19 +15,25 @@
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FashionManager.h"
+#include "managers/pets/PetManager.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
+#include "roles/pets/Pet.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/Player.h"
 #include "tests/support/WebPeer.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kRaccoon = 200, kGoblin = 300;
+constexpr int kPup = 101;
+/// How far from the town hero his pet stands, in points.
+constexpr struct { float low, high; } kBesideHero{20, 100};
 constexpr int kGoblinPrice = 200;
 constexpr int kScaledSword = 210001, kSabreBuff = 5930001, kSabrePrice = 60;
 constexpr int kFaceToken = 90321;
@@ -144,6 +150,37 @@ TEST_F(LooksJourney, TheTavernRecruitsByProgressThenByPaymentOnceTheHomeIsBuilt)
     EXPECT_EQ(tavern().getSetOffRace()->id, kRaccoon);
     EXPECT_TRUE(looksLike(&hero(), "huanxiong"));
     EXPECT_TRUE(driver.sees("In use..."));
+}
+
+TEST_F(LooksJourney, ThePetAtWarComesOutOfTheTavernAStepBehindTheHero) {
+    PetManager& pets = *PetManager::getInstance();
+    pets.addPetToList(pets.createPet(kPup));
+    pets.setGotoWarPet(pets.getPetByPetID(kPup), true);
+    enterTown();
+    ASSERT_TRUE(driver.find<Pet>()) << "the pup walks beside the town hero";
+    game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1);
+    game().setMaxFloor(TOLM_MODE_NORMAL, 31, 1);
+    openAt(TOWNS_BUILDING::Warehouse, {"bound_3"}, "GameLayer");
+    driver.wait(1);
+    const Vec2 door = hero().getVec();
+    askTheKeeper();
+    driver.tap(card(kRaccoon)->stateButton());
+    welcome();
+    closeTavern();
+
+    ASSERT_TRUE(walkTo(door));
+    step(Direction::Down);
+    ASSERT_TRUE(driver.until([this] { return !driver.sees("GameLayer") && driver.sees("TownsRootLayer"); }));
+    driver.wait(1);
+    const Pet* pet = driver.find<Pet>();
+    ASSERT_TRUE(pet);
+    // A step behind him on the street, where he stands, and not running round from the far side of the ring.
+    for (int look = 0; look < 3; ++look) {
+        const float apart = worldPositionOf(pet).distance(worldPositionOf(&hero()));
+        EXPECT_GT(apart, kBesideHero.low) << "hidden behind him, after " << look << " s";
+        EXPECT_LT(apart, kBesideHero.high) << "off the street, after " << look << " s";
+        driver.wait(1);
+    }
 }
 
 TEST_F(LooksJourney, TheRaceInUseShowsInTownInTheBagAndInARun) {

@@ -127,7 +127,8 @@ void TownsRootLayer::scrollTo(TOWNS_BUILDING building) {
     changeSky(building);
     ringAngle_ = static_cast<float>(-ring::kStep * static_cast<int>(building));
     ring_->setRotation(ringAngle_);
-    if (heroHolder_) heroHolder_->setRotation(ringAngle_);
+    // The walkers turn against the ring, so that they stay in front.
+    standWalkers(-ringAngle_);
     doBounce(false);
 }
 

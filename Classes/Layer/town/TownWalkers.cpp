@@ -84,7 +84,13 @@ void TownsRootLayer::initPetNode() {
     if (!petHolder_) petHolder_ = place(ring_, Node::create(), {});
     petHolder_->setZOrder(depthAt(pet->getPositionY()));
     petHolder_->addChild(pet);
-    if (petHolder_->getRotation() == 0) petHolder_->setRotation(heroHolder_->getRotation() - kPetTrailsDegrees);
+    if (petHolder_->getRotation() == 0) standWalkers(heroHolder_->getRotation());
+}
+
+void TownsRootLayer::standWalkers(float heroRotation) {
+    if (!heroHolder_) return;
+    heroHolder_->setRotation(heroRotation);
+    if (petHolder_) petHolder_->setRotation(heroRotation - kPetTrailsDegrees);
 }
 
 void TownsRootLayer::selEnterLayerComplete() {

@@ -131,6 +131,8 @@ public:
 private:
     void createView();
     void createHero();
+    /// Stands the hero at a rotation on the ring, with the pet a step behind him.
+    void standWalkers(float heroRotation);
     void showPendingSettlement();
     void showEndlessSettlement();
     void playPortal(const char* clip, std::function<void()> onEnd = {});
