@@ -7,6 +7,7 @@
 #include "Layer/store/NewFirstPayLayer.h"
 #include "Layer/store/RefillGiftPackLayer.h"
 #include "Layer/town/TownsRootLayer.h"
+#include "Layer/town/WealthStatusLayer.h"
 #include "engine/render/NineSlice.h"
 #include "foundation/DataController.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -151,6 +152,10 @@ void TownsRootLayer::createRightTopNode() {
 
 void TownsRootLayer::showFeatureColumn(bool shown) {
     if (column_) column_->setVisible(shown);
+    // The mission strip on the other side would show through the same gaps.
+    for (Node* child : getChildren()) {
+        if (auto* bar = dynamic_cast<WealthStatusLayer*>(child)) bar->showMissionStrip(shown);
+    }
 }
 
 void TownsRootLayer::showColumnButtons(bool shown) {

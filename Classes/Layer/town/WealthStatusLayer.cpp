@@ -152,7 +152,13 @@ void WealthStatusLayer::createNotesTask(bool foldAtOnce) {
     discard(missionStrip_);
     if (inDungeon()) return;
     missionStrip_ = place(this, NotesTaskTolm::create(), {kLeftEdge, lowestRow().bottom() - kRowGap - 95});
+    missionStrip_->setVisible(missionStripShown_);
     if (foldAtOnce) missionStrip_->startFight();
+}
+
+void WealthStatusLayer::showMissionStrip(bool shown) {
+    missionStripShown_ = shown;
+    if (missionStrip_) missionStrip_->setVisible(shown);
 }
 
 // Free gems

@@ -37,6 +37,8 @@ public:
     void chageMailPoint();
     void createNotesTask(bool foldAtOnce);
     NotesTaskTolm* getMissionStrip() const { return missionStrip_; }
+    /// Hidden while a service screen is open, also when the strip is built anew meanwhile.
+    void showMissionStrip(bool shown);
 
     /// Takes the prompt away, if there is one.
     void drawIconPrompt();
@@ -74,6 +76,7 @@ private:
     engine::Node* mail_ = nullptr;
     engine::Node* rewardPin_ = nullptr;
     NotesTaskTolm* missionStrip_ = nullptr;
+    bool missionStripShown_ = true;
     // Places for a hint at the store and for a second feature button; this edition fills neither.
     engine::Node* iconPrompt_ = nullptr;
     engine::Node* happyClubButton_ = nullptr;
