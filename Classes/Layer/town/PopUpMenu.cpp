@@ -23,12 +23,15 @@ PopUpMenu::PopUpMenu(const std::string& stem, std::string_view skin, std::string
 }
 
 bool PopUpMenu::choose(std::string_view box, std::string_view clip, Vec2 point) {
-    if (!boxContains(box, point)) return false;
+    if (chosen_ || !boxContains(box, point)) return false;
     playChoice(clip);
     return true;
 }
 
-void PopUpMenu::playChoice(std::string_view clip) { setAnimation(kChoiceTrack, clip, false); }
+void PopUpMenu::playChoice(std::string_view clip) {
+    chosen_ = true;
+    setAnimation(kChoiceTrack, clip, false);
+}
 
 void PopUpMenu::guideTo(std::string box, int step) {
     onShown_ = [this, box = std::move(box), step] {

@@ -12,7 +12,8 @@ public:
     /// The empty skin is the default one.
     PopUpMenu(const std::string& stem, std::string_view skin, std::string_view showClip);
 
-    /// Plays `clip` and answers true when a point of the window lies on the box.
+    /// Plays `clip` and answers true when a point of the window lies on the box. Once a choice has been made the menu
+    /// is on its way out, and answers false to every later one.
     bool choose(std::string_view box, std::string_view clip, engine::Vec2 point);
     void playChoice(std::string_view clip);
     /// Once unfolded, has the guide point at a box, unless that step is finished.
@@ -22,4 +23,5 @@ public:
 
 private:
     std::function<void()> onShown_;
+    bool chosen_ = false;
 };

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "Layer/tasks/NotesTaskTolm.h"
+#include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsShopLayer.h"
 #include "engine/io/Bridge.h"
 #include "engine/text/Label.h"
@@ -8,6 +11,7 @@
 #include "managers/pets/PetManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/driver/Sights.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -74,6 +78,56 @@ TEST_F(TownBuildings, EachOpensItsScreens) {
         EXPECT_TRUE(driver.sees(c.screen)) << c.screen;
         EXPECT_FALSE(driver.sees("PopUpMenu")) << c.screen;
     }
+}
+
+TEST_F(TownBuildings, ASecondTapOnAChosenMenuOpensNothingMore) {
+    const struct {
+        TOWNS_BUILDING building;
+        const char* opener;
+        const char* choice;
+        const char* screen;
+    } cases[] = {
+        {Crack, "bound_2", "toucharea_left01", "PetExploreLayer"},
+        {Crack, "bound_2", "toucharea_left02", "PetWarehouseLayer"},
+        {Smithy, "bound_1", "toucharea_right01", "CampEquipSmeltingLayer"},
+        {Shop, "bound_1", "toucharea_left", "CampShopLayer"},
+        {Shop, "bound_1", "toucharea_right", "PayFaceChange"},
+        {Shop, "bound_1", "toucharea_soleft", "HeroHomeOutSideRoomRootLayer"},
+        {Smithy, "bound_1", "toucharea_left02", "CampSmithLayer"},
+        {Smithy, "bound_1", "toucharea_right02", "CampEquipAnalyzeLayer"},
+    };
+    DataController::setHomeSwitch(true);
+    DataController::setPetSwitch(true);
+    DataController::setPetExploreSwitch(true);
+    for (const auto& c : cases) {
+        driver.show(Node::create());
+        driver.show(TownsRootLayer::createScene());
+        town().scrollTo(c.building);
+        driver.wait(0.6f);
+        tapBox(c.opener);
+        const auto* menu = driver.find<PopUpMenu>();
+        ASSERT_NE(menu, nullptr) << c.screen;
+        const Vec2 choice = menu->convertToWorldSpace(menu->getBox(c.choice).centre());
+        driver.tap(choice);
+        driver.tap(choice);
+        driver.wait(1);
+        const auto shown = driver.shownNodes();
+        EXPECT_EQ(std::ranges::count_if(shown, [&](const Node* node) { return className(*node) == c.screen; }), 1)
+            << c.screen;
+    }
+}
+
+TEST_F(TownBuildings, TheSideStripsHideWhileAServiceScreenIsOpen) {
+    turnTo(Smithy);
+    ASSERT_NE(driver.find<NotesTaskTolm>(), nullptr);
+    tapBox("bound_1");
+    tapBox("toucharea_left02");
+    ASSERT_TRUE(driver.sees("CampSmithLayer"));
+    EXPECT_EQ(driver.find<NotesTaskTolm>(), nullptr);
+    driver.back();
+    driver.wait(1);
+    ASSERT_FALSE(driver.sees("CampSmithLayer"));
+    EXPECT_NE(driver.find<NotesTaskTolm>(), nullptr);
 }
 
 TEST_F(TownBuildings, LockedChoicesHaveNoBoxes) {
