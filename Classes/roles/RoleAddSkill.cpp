@@ -7,7 +7,7 @@
 #include "foundation/Percent.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/run/GameLogic.h"
-#include "map/objects/TriggerObjectData.h"
+#include "map/model/TriggerObjectData.h"
 #include "roles/HeroSkills.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/TolmBuffManager.h"

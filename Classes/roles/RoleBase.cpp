@@ -5,7 +5,7 @@
 #include "data/GoodsData.h"
 #include "data/SkillData.h"
 #include "engine/render/SpriteFrame.h"
-#include "map/objects/TriggerObjectData.h"
+#include "map/model/TriggerObjectData.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleViews.h"
 #include "roles/SuitKind.h"

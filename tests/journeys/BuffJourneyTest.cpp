@@ -2,7 +2,7 @@
 
 #include "Layer/dungeon/BuffLayer.h"
 #include "data/HeroData.h"
-#include "map/objects/TriggerObjectData.h"
+#include "map/model/TriggerObjectData.h"
 #include "roles/skills/Skill.h"
 #include "tests/support/FightTest.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/Ref.h"
 #include "foundation/PreparedInserts.h"
+#include "map/model/MapObjectData.h"
 #include "map/model/MapTypes.h"
-#include "map/objects/MapObjectData.h"
-#include "map/objects/TriggerObjectData.h"
+#include "map/model/TriggerObjectData.h"
 
 /// One cell of a floor: its ground, what stands on it and what has happened to it.
 struct TileData {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "map/model/MapObjectData.h"
 #include "map/objects/FloorFigure.h"
-#include "map/objects/MapObjectData.h"
 
 namespace engine {
 class Sprite;

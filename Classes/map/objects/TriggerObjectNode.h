@@ -1,8 +1,8 @@
 #pragma once
 
 #include "map/model/MapTypes.h"
+#include "map/model/TriggerObjectData.h"
 #include "map/objects/FloorFigure.h"
-#include "map/objects/TriggerObjectData.h"
 
 /// A trap on the floor.
 class TriggerObjectNode : public FloorFigure {

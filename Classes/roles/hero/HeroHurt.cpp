@@ -7,7 +7,7 @@
 #include "data/SkillData.h"
 #include "foundation/DataController.h"
 #include "foundation/Percent.h"
-#include "map/objects/TriggerObjectData.h"
+#include "map/model/TriggerObjectData.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"

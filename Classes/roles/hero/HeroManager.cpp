@@ -7,7 +7,7 @@
 #include "foundation/KeptRows.h"
 #include "foundation/TwinTable.h"
 #include "managers/run/GameLogic.h"
-#include "map/objects/TriggerObjectData.h"
+#include "map/model/TriggerObjectData.h"
 #include "platform/UMengUtil.h"
 #include "roles/hero/Hero.h"
 #include "roles/skills/Skill.h"

@@ -7,7 +7,7 @@
 #include "data/SkillData.h"
 #include "foundation/Sql.h"
 #include "map/model/MapManager.h"
-#include "map/objects/TriggerObjectData.h"
+#include "map/model/TriggerObjectData.h"
 #include "roles/skills/SkillEffect.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "map/objects/TriggerObjectData.h"
+#include "map/model/TriggerObjectData.h"
 #include "tests/roles/HeroTest.h"
 
 namespace {

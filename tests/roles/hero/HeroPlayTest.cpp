@@ -1,6 +1,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
-#include "map/objects/TriggerObjectData.h"
+#include "map/model/TriggerObjectData.h"
 #include "tests/roles/HeroTest.h"
 
 using namespace engine;

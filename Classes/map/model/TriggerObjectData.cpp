@@ -1,4 +1,4 @@
-#include "map/objects/TriggerObjectData.h"
+#include "map/model/TriggerObjectData.h"
 
 #include "engine/core/Table.h"
 #include "foundation/XqUtils.h"

@@ -1,4 +1,4 @@
-#include "map/objects/MapObjectData.h"
+#include "map/model/MapObjectData.h"
 
 #include "engine/core/Table.h"
 #include "foundation/XqUtils.h"
