@@ -373,8 +373,7 @@ void PetExploreLayer::refreshBox(bool paid) {
 
 void PetExploreLayer::refreshNow(int cost, bool paid) {
     TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, localText(kRefreshedText));
-    if (cost != 0) GameController::addDiamond(-std::abs(cost));
-    explore().refreshByHand(paid);
+    explore().refreshByHand(paid, cost);
     // The old records are gone: the map must not keep pointing at them until the time comes.
     refreshView();
     askTime();

@@ -108,9 +108,9 @@ public:
     std::optional<int> nextRefreshPrice() const;
     /// How many points have a party out.
     int busyPointCount() const;
-    /// A refresh by hand once its price is settled: the map rolled anew, the day's free or paid count and the total
-    /// raised. The caller takes the price and asks for a new server time.
-    void refreshByHand(bool paid);
+    /// A refresh by hand at a settled price: the price taken in diamonds, the map rolled anew, the day's free or paid
+    /// count and the total raised, all in one commit. The caller asks for a new server time.
+    void refreshByHand(bool paid, int price);
     /// The video's reward: the day's free refresh, once more.
     void giveBackFreeRefresh();
 

@@ -192,9 +192,11 @@ int PetExploreManager::busyPointCount() const {
         std::ranges::count_if(records_, [](const PetExploreData* record) { return !record->team_ids.empty(); }));
 }
 
-void PetExploreManager::refreshByHand(bool paid) {
-    // Counted with the points it rolls, or a kill could give the day's free refresh twice.
+void PetExploreManager::refreshByHand(bool paid, int price) {
+    // Paid and counted with the points it rolls, or a kill could take the diamonds for nothing or give the day's free
+    // refresh twice.
     const sql::Transaction together;
+    if (price != 0) GameController::addDiamond(-std::abs(price));
     createMapBox();
     loadAllPetFromSql();
     if (paid) {

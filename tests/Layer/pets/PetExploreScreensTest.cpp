@@ -7,9 +7,11 @@
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
+#include "platform/UPManager.h"
 #include "tests/managers/pets/PetExploreTest.h"
 #include "tests/support/Values.h"
 #include "tests/support/WebPeer.h"
+#include "tests/support/WriteKills.h"
 #include "tests/support/driver/Sights.h"
 #include "widgets/Builders.h"
 
@@ -95,6 +97,36 @@ TEST_F(PetExploreScreens, ARefreshWithPartiesOutAsksFirstAndKeepsTheirPoints) {
     EXPECT_EQ(explore().recordOf(kCave)->team_ids, "102");
     EXPECT_EQ(explore().recordOf(kCave)->box_id, std::to_string(kIronBox));
     EXPECT_EQ(explore().explore_free_refresh_number, 1);
+}
+
+TEST_F(PetExploreScreens, APaidRefreshKilledAtAnyWriteTakesTheDiamondsOnlyWithTheNewMap) {
+    // The day's map without boxes, its free refresh and video used: the map offers the first price, 20 diamonds.
+    willDraw({9999, 9999});
+    explore().takeServerTime();
+    explore().explore_free_refresh_number = 1;
+    PetExploreManager::updateExploreData();
+    UPManager::getInstance()->updateNum();
+    DataController::setADPetExploreNum(1);
+    GameController::DB_setDiamond(100);
+    open(PetExploreLayer::create());
+    ASSERT_TRUE(driver.sees("ui_btn_refresh.png")) << driver.tree();
+
+    const int kills = killAtEveryWrite(
+        [this] {
+            willDraw({0, 70, 0, 0});
+            std::ignore = driver.tap("ui_btn_refresh.png");
+            driver.wait(0.5f);
+        },
+        [] {
+            explore().loadAllPetFromSql();
+            const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+            const int paidCount = explore().explore_pay_refresh_number, total = explore().manual_refresh;
+            const std::string& boxes = explore().box_number;
+            const bool untouched = diamonds == 100 && paidCount == 0 && total == 0 && boxes.empty();
+            const bool refreshed = diamonds == 80 && paidCount == 1 && total == 1 && boxes == "2002,1;2001,1";
+            return untouched || refreshed;
+        });
+    EXPECT_GE(kills, 2);
 }
 
 TEST_F(PetExploreScreens, ACountdownAtZeroWithoutTheServerAsksOnceAtATimeAndSaysSoOnce) {

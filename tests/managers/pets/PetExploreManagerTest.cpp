@@ -258,17 +258,19 @@ TEST_F(PetExploreTest, ADayOffersOneFreeRefreshOneByVideoAndThenThePricesInOrder
     explore().takeServerTime();
     ASSERT_EQ(PetExploreManager::refreshPrices(), (std::vector<int>{20, 40, 80}));
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free);
-    explore().refreshByHand(false);
+    explore().refreshByHand(false, 0);
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Video);
     explore().giveBackFreeRefresh();
     DataController::setADPetExploreNum(1);
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free) << "the video gives the free refresh back";
-    explore().refreshByHand(false);
+    explore().refreshByHand(false, 0);
+    GameController::DB_setDiamond(150);
     for (const int price : {20, 40, 80}) {
         EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Paid);
         EXPECT_EQ(explore().nextRefreshPrice(), price);
-        explore().refreshByHand(true);
+        explore().refreshByHand(true, price);
     }
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 10);
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::None);
     EXPECT_EQ(explore().nextRefreshPrice(), std::nullopt);
     explore().readSqlData(kNormal);
@@ -318,7 +320,7 @@ TEST_F(PetExploreTest, AKillAtAnyWriteOfARefreshByHandCountsItWithThePointsItRol
     const int kills = killAtEveryWrite(
         [] {
             willDraw({0, 70, 0, 0});
-            explore().refreshByHand(false);
+            explore().refreshByHand(false, 0);
         },
         [] {
             explore().loadAllPetFromSql();
