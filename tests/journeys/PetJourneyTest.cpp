@@ -147,6 +147,23 @@ TEST_F(PetJourney, HatchedPetsGoOnAnExpeditionAndBringItsRewardsHomeOnceTheServe
     driver.wait(1);
 }
 
+TEST_F(PetJourney, AnEggOfAPetAlreadyHatchedIsGreyedAndKept) {
+    ASSERT_TRUE(hatch(driver, kRabbit));
+    closeBag();
+    inventory().addEquipmenOrItem(TOLM_MODE_NORMAL,
+                                  inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, kEggBase + kRabbit), true);
+    ASSERT_FALSE(hatch(driver, kRabbit));
+    EXPECT_EQ(goodsCount(kEggBase + kRabbit), 1) << "nothing hatched, nothing taken";
+    EXPECT_FALSE(driver.sees("PetPerformLayer"));
+    bool greyed = false;
+    for (Node* node : driver.shownNodes())
+        if (const auto* cell = dynamic_cast<GoodsView*>(node);
+            cell && cell->getGoodsData()->goods_id == kEggBase + kRabbit)
+            greyed = cell->getDisable();
+    EXPECT_TRUE(greyed);
+    ASSERT_TRUE(hatch(driver, kPup)) << "the other eggs still hatch";
+}
+
 namespace {
 
 /// A hero whose pup, hatched in town, is at war. Eggs hatch only in town (see above).

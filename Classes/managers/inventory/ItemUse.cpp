@@ -48,6 +48,11 @@ bool isEgg(ItemType type) {
     return petId >= 101 && petId <= 110 && petId != 107;
 }
 
+/// An egg of a pet that the player has already hatched would hatch nothing, and is kept.
+bool isSpentEgg(ItemType type) {
+    return isEgg(type) && PetManager::getInstance()->getPetByPetID(static_cast<int>(type)) != nullptr;
+}
+
 bool isPackage(ItemType type) { return type == ItemType::Package || type == ItemType::ChoicePackage; }
 
 bool consumeOne(ItemData* item) { return EquipmentManager::getInstance()->useItem(item, 1); }
@@ -199,7 +204,7 @@ void openPackage(RefPtr<ItemData> package) {
 
 bool ItemData::judgeUse() const {
     const bool isBook = itemType == ItemType::SkillBook || itemType == ItemType::RuneBook;
-    if (!inDungeon()) return isBoost(itemType) || isBook || isForTownOnly(itemType);
+    if (!inDungeon()) return isBoost(itemType) || isBook || (isForTownOnly(itemType) && !isSpentEgg(itemType));
 
     const Hero* hero = currentHero();
     if (!hero || isOccupied(hero->getHeroStatus())) return false;
@@ -232,6 +237,8 @@ void ItemData::use(const UseCallback& done, bool showEffect) {
             unlock->apply(*this);
             notices().tell(localText(kUsedText));
         }));
+    } else if (isSpentEgg(itemType)) {
+        tell(false);
     } else if (isEgg(itemType)) {
         tell(consumeFor(this,
                         [this] { PetManager::getInstance()->addPetAndView(static_cast<int>(itemType), inDungeon()); }));
