@@ -24,8 +24,8 @@ texts({
 picture("ui_mailbox_up.png", frame(500, 626, "bronze"))
 picture("ui_mailbox_open_up.png", frame(400, 367, "bronze"))
 sheet("ui_mailbox.plist", {
-    "ui_mailbox_bg.png": blank(720, 1136).add(panel(580, 880, "leather"), x=-42, y=62)
-                                          .add(banner(320, 64, "gold", "✉️ Mail"), x=-42, y=470),
+    "ui_mailbox_bg.png": blank(640, 1136).add(panel(580, 880, "leather"), y=62)
+                                          .add(banner(320, 64, "gold", "✉️ Mail"), y=470),
     "ui_mailbox_article_01.png": plate(472, 104, "parchment"),
     "ui_mailbox_article_02.png": fill(472, 104, "grey", 0.45),
     "ui_mailbox_open_bg.png": panel(480, 680, "parchment"),
