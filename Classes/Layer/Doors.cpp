@@ -37,6 +37,8 @@
 #include "Layer/workshops/GoldenTouchLayer.h"
 #include "engine/ui/Slider.h"
 #include "foundation/Screens.h"
+#include "managers/run/RunOnFloor.h"
+#include "map/view/MapPictures.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -234,7 +236,11 @@ void openDoors() {
     static MessageBox messageBox;
     static RoleLooks roleLooks;
     static ScreenFamilies families;
+    static MapPictures mapPictures;
+    static RunOnFloor run;
     serveNotices(&messageBox);
     serveRoleViews(&roleLooks);
     serveScreens(&families);
+    serveMapView(&mapPictures);
+    serveFloorRun(&run);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
-/// Puts the screens behind the doors that the rules call: the message box, the views that roles carry and the
-/// screens that rules open. The application does this once, at its launch.
+/// Puts the screens behind the doors that the rules call: the message box, the views that roles carry, the screens
+/// that rules open and the pictures of the floor; and the run behind what the floor asks of it. The application does
+/// this once, at its launch.
 void openDoors();

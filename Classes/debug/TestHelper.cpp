@@ -32,7 +32,10 @@ TestHelper* TestHelper::getInstance() {
     return instance;
 }
 
-TestHelper::TestHelper() { setUpTestConfigValueMap(); }
+TestHelper::TestHelper() {
+    setUpTestConfigValueMap();
+    serveFloorCheats(this);
+}
 
 std::string TestHelper::getConfigName() {
     const bool inDungeon = GameController::getInstance()->currentScene == GameScene::Dungeon;

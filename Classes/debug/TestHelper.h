@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
+#include "map/model/FloorCheats.h"
 
 namespace engine {
 class Label;
@@ -14,13 +15,15 @@ class Node;
 class GameLayer;
 
 /// The developers' settings, and some lines of debug text at the top of the window.
-class TestHelper {
+class TestHelper : public FloorCheats {
 public:
     static TestHelper* getInstance();
 
     /// The first monsters of each floor get this rarity; a count of 0 switches that off.
     int rareMonsterCount = 0;
     int rareMonsterRare = 1;
+    int forcedRarity() const override { return rareMonsterRare; }
+    int forcedRarityCount() const override { return rareMonsterCount; }
 
     static std::string getConfigName();
     static std::string getConfigSavePath();

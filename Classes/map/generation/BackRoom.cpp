@@ -1,9 +1,9 @@
 #include "foundation/SoundController.h"
-#include "managers/run/FloorView.h"
-#include "map/generation/Legend.h"
-#include "map/generation/RandomOrder.h"
 #include "map/model/CellMath.h"
+#include "map/model/Legend.h"
 #include "map/model/MapManager.h"
+#include "map/model/MapView.h"
+#include "map/model/RandomOrder.h"
 #include "roles/Direction.h"
 
 using namespace engine;
@@ -87,7 +87,7 @@ void MapManager::makeBackRoom(BackRoomStyle style) {
 bool MapManager::showBackRoom() {
     if (std::exchange(mapData->backRoomHasShown, true)) return false;
     updateMapDataForBackRoom(true);
-    floorView().shakeCamera(5, 5);
+    mapView().shakeCamera(5, 5);
     SoundController::PlaySoundWithType(kRevealSound);
     return true;
 }

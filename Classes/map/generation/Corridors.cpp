@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "foundation/Percent.h"
-#include "map/generation/RandomOrder.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"
+#include "map/model/RandomOrder.h"
 #include "roles/Direction.h"
 
 using namespace engine;

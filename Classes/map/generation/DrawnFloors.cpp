@@ -1,6 +1,6 @@
-#include "map/generation/Legend.h"
-#include "map/generation/RandomOrder.h"
+#include "map/model/Legend.h"
 #include "map/model/MapManager.h"
+#include "map/model/RandomOrder.h"
 
 using namespace engine;
 

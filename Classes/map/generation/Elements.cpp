@@ -1,12 +1,12 @@
 #include <fmt/core.h>
 
-#include "debug/TestHelper.h"
 #include "foundation/MonsterTables.h"
 #include "foundation/Percent.h"
-#include "map/generation/RandomOrder.h"
+#include "map/model/FloorCheats.h"
+#include "map/model/FloorRun.h"
 #include "map/model/MapManager.h"
+#include "map/model/RandomOrder.h"
 #include "roles/Direction.h"
-#include "roles/hero/HeroManager.h"
 
 using namespace engine;
 
@@ -108,8 +108,8 @@ void MapManager::assignRareMonster(TileData* monster, std::map<int, int>& rareCo
         return true;
     };
 
-    const TestHelper& test = *TestHelper::getInstance();
-    if (test.rareMonsterRare > 0 && give(test.rareMonsterRare, test.rareMonsterCount)) return;
+    const FloorCheats& cheats = floorCheats();
+    if (cheats.forcedRarity() > 0 && give(cheats.forcedRarity(), cheats.forcedRarityCount())) return;
     for (const auto [rarity, limit] : config_.rareMonsters)
         if (give(rarity, limit)) return;
 }
@@ -142,7 +142,7 @@ void MapManager::makeGolds() {
 bool MapManager::isAbleToMakeCrystal() const {
     const auto [first, last] = floorGroupOf(currentFloor(), chosenMode());
     const Table highestLevel = tables_.runeLimits[chosenDifficulty()][fmt::format("{}-{}", first, last)];
-    return !highestLevel || highestLevel.asInt() >= HeroManager::getInstance()->nowLevel;
+    return !highestLevel || highestLevel.asInt() >= floorRun().heroLevel();
 }
 
 void MapManager::makeCrystals() {

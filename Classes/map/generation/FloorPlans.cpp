@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <set>
 
-#include "foundation/DataController.h"
+#include "engine/core/Table.h"
 #include "foundation/Weights.h"
 #include "foundation/XqUtils.h"
-#include "managers/events/TolmEventManager.h"
-#include "managers/run/GameLogic.h"
 #include "map/model/CellMath.h"
-#include "map/model/MapManager.h"
-#include "roles/hero/HeroManager.h"
-#include "state/GameController.h"
+#include "map/model/FloorCodes.h"
+#include "map/model/FloorRun.h"
 
 using namespace engine;
 
@@ -38,15 +35,14 @@ struct CountText {
 /// Chooses the events of one floor after another from "tolmEventCreate.plist", without repeats while the table lasts.
 class EventPlanner {
 public:
-    EventPlanner(const Table& table, int difficulty, bool& canRetry) : canRetry_(canRetry) {
-        const TolmEventManager& events = *TolmEventManager::getInstance();
-        const int heroLevel = HeroManager::getInstance()->getHeroLevel(DataController::DB_NAME);
+    EventPlanner(const Table& table, int difficulty, const FloorRun& run, bool& canRetry) : canRetry_(canRetry) {
+        const int heroLevel = run.savedHeroLevel();
         for (const Table row : table) {
-            if (!events.admits(row, difficulty, heroLevel)) continue;
+            if (!run.admitsEvent(row, difficulty, heroLevel)) continue;
 
             const EventType type{row["event_type"].asInt()};
             if (type != EventType::Single && type != EventType::Wandering && type != EventType::Chain) continue;
-            const Table offered = type == EventType::Single ? row : events.currentLink(table, row);
+            const Table offered = type == EventType::Single ? row : run.currentEventLink(table, row);
             if (offered)
                 offers_.push_back({row.key(), {row["floor"][0].asInt(), row["floor"][1].asInt()}, type, offered});
         }
@@ -160,39 +156,30 @@ void planElement(const std::string& name, const Table& entry, int difficulty, st
 
 }  // namespace
 
-void MapManager::makeMissingPlans() {
-    if (isInTavern()) return;
-    if (rareMonsterMakers.empty()) createRareMonsterMakers();
-    if (getGameMode() == TOLM_MODE_ENDLESS) return;
-    if (mapEventMakers.empty()) createMapEventMakers();
-    if (mapElementMakers.empty()) createMapElementMakers();
-}
-
-void MapManager::createRareMonsterMakers() {
-    rareMonsterMakers.clear();
-    for (const Table entries : tables_.rareMonsters) {
+std::vector<RareMonsterMaker> planRareMonsters(const Table& rareMonsters, int difficulty) {
+    std::vector<RareMonsterMaker> plans;
+    for (const Table entries : rareMonsters) {
         for (const Table entry : entries) {
             const int floorCount = CountText(entry["makeLevelCount"].asString()).draw();
             const CountText perFloor(entry["countPerLevel"].asString());
-            RareMonsterMaker plan{chosenDifficulty(), entries.intKey(), {}, {}};
+            RareMonsterMaker plan{difficulty, entries.intKey(), {}, {}};
             plan.levels = XqUtils::getRandomNums(entry["startLevel"].asInt(), entry["endLevel"].asInt(), floorCount);
             plan.counts.resize(plan.levels.size());
             std::ranges::generate(plan.counts,
                                   [&] { return perFloor.hasZeroBound() ? perFloor.low : perFloor.draw(); });
-            rareMonsterMakers.push_back(std::move(plan));
+            plans.push_back(std::move(plan));
         }
     }
+    return plans;
 }
 
-void MapManager::createMapEventMakers() {
-    // The events are only written in English and Chinese.
-    if (GameController::getCurrentLanguage() > LANGUAGE_CHINESE_TRADITIONAL) return;
-    mapEventMakers.clear();
-
-    EventPlanner planner(tables_.eventCreation, chosenDifficulty(), canRetryEventFloor);
-    for (int floor = GameLogic::getInstance()->getNextLevel(currentFloor()); floor <= kLastOrdinaryFloor; ++floor) {
-        MapEventMaker plain{false, chosenMode(), floor};
-        MapEventMaker room{true, chosenMode(), floor};
+std::vector<MapEventMaker> planEvents(const Table& eventCreation, TOLM_MODE mode, int difficulty, int firstFloor,
+                                      const FloorRun& run, bool& canRetry) {
+    std::vector<MapEventMaker> plans;
+    EventPlanner planner(eventCreation, difficulty, run, canRetry);
+    for (int floor = firstFloor; floor <= kLastOrdinaryFloor; ++floor) {
+        MapEventMaker plain{false, mode, floor};
+        MapEventMaker room{true, mode, floor};
         for (const Table& row : planner.choose(floor)) {
             const std::vector<std::string> ids = row["event_list"].asStrings();
             if (const int roomNumber = row["room_num"].asInt(); roomNumber == 0) {
@@ -203,32 +190,33 @@ void MapManager::createMapEventMakers() {
             }
         }
         for (const MapEventMaker& plan : {plain, room})
-            if (!plan.eventIDs.empty()) mapEventMakers.push_back(plan);
+            if (!plan.eventIDs.empty()) plans.push_back(plan);
     }
+    return plans;
 }
 
-void MapManager::createMapElementMakers() {
-    mapElementMakers.clear();
-    const int difficulty = chosenDifficulty();
-    const Table elements = tables_.elements[difficulty];
-    for (const Table entries : elements) {
+std::vector<MapElementMaker> planElements(const Table& elementsOfDifficulty, int difficulty,
+                                          const std::vector<MapEventMaker>& events) {
+    std::vector<MapElementMaker> plans;
+    for (const Table entries : elementsOfDifficulty) {
         for (int i = 0; i < entries.size(); ++i) {
             if (entries.key() == "mainDrama")
-                planMainStory(entries[i], elements["backRoom"][i]["elementCounts"], difficulty, mapElementMakers);
+                planMainStory(entries[i], elementsOfDifficulty["backRoom"][i]["elementCounts"], difficulty, plans);
             else if (entries.key() != "backRoom")
-                planElement(entries.key(), entries[i], difficulty, mapElementMakers);
+                planElement(entries.key(), entries[i], difficulty, plans);
         }
     }
 
-    const auto hasEmptyRoom = [this](int floor) {
-        return std::ranges::any_of(mapElementMakers, [floor](const MapElementMaker& plan) {
+    const auto hasEmptyRoom = [&plans](int floor) {
+        return std::ranges::any_of(plans, [floor](const MapElementMaker& plan) {
             return plan.name == "backRoom" && holds(plan.levels, floor);
         });
     };
     MapElementMaker eventRooms{"backRoom", {}, difficulty};
-    for (const MapEventMaker& events : mapEventMakers)
-        if (events.mode == TOLM_MODE_NORMAL && events.inBackRoom && !hasEmptyRoom(events.floor))
-            eventRooms.levels.push_back(events.floor);
+    for (const MapEventMaker& plan : events)
+        if (plan.mode == TOLM_MODE_NORMAL && plan.inBackRoom && !hasEmptyRoom(plan.floor))
+            eventRooms.levels.push_back(plan.floor);
     eventRooms.eventRoomFlags.assign(eventRooms.levels.size(), true);
-    mapElementMakers.push_back(std::move(eventRooms));
+    plans.push_back(std::move(eventRooms));
+    return plans;
 }

@@ -1,6 +1,6 @@
-#include "managers/story/DramaManager.h"
-#include "map/generation/RandomOrder.h"
+#include "map/model/FloorRun.h"
 #include "map/model/MapManager.h"
+#include "map/model/RandomOrder.h"
 
 using namespace engine;
 
@@ -36,8 +36,7 @@ void MapManager::makeDramas() {
 }
 
 bool MapManager::makeDrama(TileData* tile, int dramaID, bool keepOccupant) {
-    const SubDramaData* page = DramaManager::getInstance()->getDramaDataWithID(dramaID);
-    if (!page || page->collected) return false;
+    if (!floorRun().pageToFind(dramaID)) return false;
     tile->occupy(keepOccupant ? tile->occupyType : OccupyType::StoryPage, dramaID);
     dramaTileDatas.push_back(tile);
     return true;

@@ -2,9 +2,9 @@
 
 #include "foundation/Percent.h"
 #include "map/generation/MapParser.h"
-#include "map/generation/RandomOrder.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"
+#include "map/model/RandomOrder.h"
 
 using namespace engine;
 

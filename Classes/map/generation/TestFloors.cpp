@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
 #include "foundation/XqUtils.h"
-#include "managers/story/DramaManager.h"
 #include "map/model/CellMath.h"
+#include "map/model/FloorRun.h"
 #include "map/model/MapManager.h"
 
 using namespace engine;
@@ -72,10 +72,10 @@ void MapManager::generateDramaHall(const MapConfig& config) {
     makeWalledSquare(config);
     mapData->name = anyMapName();
     int column = 0;
-    for (const MainDramaData* chapter : DramaManager::getInstance()->getChapters()) {
+    for (const std::vector<int>& pages : floorRun().storyChapters()) {
         int row = 0;
-        for (const StoryPage* page : chapter->pages)
-            if (TileData* tile = mapData->tileAt(column, row++)) tile->occupy(OccupyType::StoryPage, page->id);
+        for (const int page : pages)
+            if (TileData* tile = mapData->tileAt(column, row++)) tile->occupy(OccupyType::StoryPage, page);
         column += 2;
     }
     mapData->setEntrance(*mapData->tileAt(0, 0));

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "map/generation/RandomOrder.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"
+#include "map/model/RandomOrder.h"
 #include "roles/Direction.h"
 
 using namespace engine;

@@ -1,8 +1,7 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
-#include "managers/events/TolmEventManager.h"
-#include "managers/run/GameLogic.h"
+#include "map/model/FloorRun.h"
 #include "map/model/MapManager.h"
 #include "state/GameController.h"
 
@@ -43,7 +42,7 @@ void keepFishing(const TileData& old, TileData& tile) {
 }  // namespace
 
 void MapManager::showPlacedObject(TileData* tile) {
-    GameLogic::getInstance()->updateMonsterItem({tile}, false, 0);
+    floorRun().showOccupants({tile}, false, 0);
     updateMinimapAtCoord(tile->coord());
 }
 
@@ -85,14 +84,14 @@ void MapManager::placeTransmitted(Vec2 coord, TileType type, OccupyType occupant
     TileData* tile = mapData->replace(successorOf(*old, type, occupant, objectID));
     keepFishing(*old, *tile);
 
-    TolmEventManager* events = TolmEventManager::getInstance();
-    if (!std::exchange(events->pendingTransmit, false) || !runningScene()) return showPlacedObject(tile);
-    const auto appear = [this, events, tile, floor = std::weak_ptr(mapData)] {
+    FloorRun& run = floorRun();
+    if (!run.takeTransmitPending() || !runningScene()) return showPlacedObject(tile);
+    const auto appear = [this, tile, floor = std::weak_ptr(mapData)] {
         if (!isCurrent(floor)) return;
         showPlacedObject(tile);
-        events->showCommonCoverLoopOne(tile->coord());
+        floorRun().coverCell(tile->coord());
     };
-    runningScene()->runAction(act::after(std::exchange(events->transmitDelay, 0.0f), appear));
+    runningScene()->runAction(act::after(run.takeTransmitDelay(), appear));
 }
 
 void MapManager::makeEventMonster(Vec2 coord, int objectID) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Value.h"
 #include "foundation/XqUtils.h"
-#include "map/generation/RandomOrder.h"
 #include "map/model/MapManager.h"
+#include "map/model/RandomOrder.h"
 
 using namespace engine;
 

@@ -6,9 +6,7 @@
 
 #include "foundation/DataController.h"
 #include "foundation/XqUtils.h"
-#include "managers/run/GameLogic.h"
-#include "managers/tavern/MammoxBarManager.h"
-#include "roles/hero/Hero.h"
+#include "map/model/FloorRun.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -81,12 +79,9 @@ int MapManager::chosenDifficulty() { return GameController::getInstance()->getCh
 
 int MapManager::currentFloor() { return GameController::getInstance()->getCurrentFloor(); }
 
-bool MapManager::isInTavern() { return MammoxBarManager::getInstance()->isInBar; }
+bool MapManager::isInTavern() { return floorRun().inTavern(); }
 
-Vec2 MapManager::heroCell() const {
-    const Hero* hero = GameLogic::getInstance()->getHero();
-    return hero ? hero->getVec() : heroCoord;
-}
+Vec2 MapManager::heroCell() const { return floorRun().heroCell().value_or(heroCoord); }
 
 TOLM_MODE MapManager::getGameMode() const { return loadedMode_ != TOLM_MODE_NONE ? loadedMode_ : chosenMode(); }
 

@@ -90,7 +90,7 @@ public:
     /// Forgets the floor, the run's plans and all settings, so that the next request makes them anew.
     void cleanUpAllMapCaches();
 
-    // The run's plans (generation/FloorPlans.cpp).
+    // The run's plans (generation/RunPlans.cpp), drawn by the rules of generation/FloorPlans.h.
 
     void createRareMonsterMakers();
     void createMapEventMakers();
@@ -348,7 +348,7 @@ private:
     /// Where the hero says he is, which runs ahead of heroCoord during a step.
     engine::Vec2 heroCell() const;
 
-    // Settings (FloorPlans.cpp, FloorSettings.cpp, Grid.cpp, Pipeline.cpp).
+    // Settings (FloorSettings.cpp, Grid.cpp, Pipeline.cpp, RunPlans.cpp).
     MapConfig* cachedConfig(int floor);
     MapConfig configOrDefault(int floor) const;
     void makeMissingPlans();
@@ -393,7 +393,6 @@ private:
     bool isCurrent(const std::weak_ptr<MapData>& floor) const { return mapData && floor.lock() == mapData; }
     bool recordShadow(engine::Vec2 centre, int radius);
     void clearFog(const Coords& coords);
-    void showObjectsInVision();
     bool isNearOpenedCircle(engine::Vec2 coord) const;
     TileData* chooseHiddenTreasure() const;
     void finishReveal();

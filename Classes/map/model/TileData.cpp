@@ -4,11 +4,10 @@
 #include "foundation/KeptRows.h"
 #include "foundation/MonsterTables.h"
 #include "foundation/XqUtils.h"
-#include "managers/run/GameLogic.h"
 #include "map/model/CellMath.h"
+#include "map/model/FloorRun.h"
 #include "map/model/FloorTables.h"
 #include "map/model/MapManager.h"
-#include "roles/monsters/MonsterBase.h"
 
 namespace {
 
@@ -42,8 +41,7 @@ bool TileData::isReachableTile() const { return isWalkable() && !kBlocksForGood.
 bool TileData::isObstruct() const {
     if (occupyType == OccupyType::Monster &&
         special_monsters::contains(special_monsters::triggerMonsterIDs, objectID)) {
-        const MonsterBase* monster = GameLogic::getInstance()->getMonsterForVec(coord());
-        return monster && monster->state != MonsterState::Hidden;
+        return floorRun().showsMonsterAt(coord());
     }
     return type == TileType::Wall || type == TileType::Exit || kBlocksNow.contains(occupyType) ||
            !MapManager::getInstance()->isCoordInVision(coord());

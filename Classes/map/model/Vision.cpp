@@ -1,16 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
 #include "map/model/AStarFindPath.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"
-#include "map/objects/FloorFigure.h"
-#include "map/objects/TriggerObjectNode.h"
-#include "map/view/MapBackgroundLayer.h"
-#include "map/view/MapLayer.h"
-#include "map/view/MiniMap.h"
+#include "map/model/MapView.h"
 
 using namespace engine;
 
@@ -36,33 +30,11 @@ void MapManager::setHeroCoord(Vec2 coord) {
     fogOpeningCoords = calculateVisionCoords(coord, radius);
     openShadowAtCoord(coord, radius, fogOpeningCoords);
 
-    FloorView& screen = floorView();
-    if (!screen.onScreen()) return;
-    if (!isInTavern()) {
-        for (MiniMap* miniMap : screen.miniMaps()) miniMap->setHeroCoord(coord);
-        screen.refreshExit();
-    }
-    if (MapLayer* view = screen.mapLayer()) view->triggerAtCoordinate(heroCoord);
-    if (!isInTavern() && getLevelType(currentFloor()) != LevelType::Boss) showObjectsInVision();
-}
-
-void MapManager::showObjectsInVision() {
-    const GameLogic* run = GameLogic::getInstance();
-    for (const auto& [coord, element] : run->getElements())
-        if (auto* node = dynamic_cast<Node*>(element.get()))
-            node->setVisible(node->getParent() && isInVisionCoords(coord));
-
-    if (const MapLayer* view = floorView().mapLayer()) {
-        for (const auto& [coord, node] : view->getAnimatedObjects()) {
-            const bool seen = isInVisionCoords(coord);
-            node->setVisible(seen);
-            setAnimating(node, seen);
-        }
-    }
-    if (MapBackgroundLayer* background = floorView().backgroundLayer()) background->updateMapBlocksVisibleStatus();
-
-    for (const auto& [coord, traps] : run->getTraps())
-        for (TriggerObjectNode* trap : traps) trap->setVisible(isInVisionCoords(coord));
+    MapView& view = mapView();
+    if (!view.onScreen()) return;
+    if (!isInTavern()) view.followHero(coord);
+    view.triggerAt(heroCoord);
+    if (!isInTavern() && getLevelType(currentFloor()) != LevelType::Boss) view.showWhatIsInSight();
 }
 
 Coords MapManager::calculateVisionCoords(Vec2 centre, int radius) {
@@ -105,13 +77,13 @@ void MapManager::openShadowAtCoord(Vec2 centre, int radius, const Coords& coords
     if (!recordShadow(centre, radius)) return;
     clearFog(coords);
     if (isInTavern()) return;
-    for (MiniMap* miniMap : floorView().miniMaps()) miniMap->openShadowWithCoords(coords);
+    mapView().openFog(coords);
 }
 
 void MapManager::openShadowAtCoord(Vec2 centre, int radius) {
     if (!recordShadow(centre, radius)) return;
     recalculateShadowRectForOpenningShadowAtCoord(centre, radius);
-    for (MiniMap* miniMap : floorView().miniMaps()) miniMap->openShadowAtCoord(centre, radius);
+    mapView().openFogCircle(centre, radius);
 }
 
 void MapManager::recalculateShadowRectForOpenningShadowAtCoord(Vec2 centre, int radius) {
@@ -119,8 +91,7 @@ void MapManager::recalculateShadowRectForOpenningShadowAtCoord(Vec2 centre, int 
 }
 
 void MapManager::updateMinimapAtCoord(Vec2 coord) {
-    if (TileData* tile = getTileDataAtCoord(coord))
-        for (MiniMap* miniMap : floorView().miniMaps()) miniMap->update(tile);
+    if (TileData* tile = getTileDataAtCoord(coord)) mapView().redrawCell(tile);
 }
 
 void MapManager::detectExitVisible() {
@@ -139,8 +110,8 @@ void MapManager::detectWasExit() {
     const TileData* stairs = findStairs();
     if (!stairs || stairs->coord() == heroCell()) {
         fastExit = true;
-    } else if (floorView().hasControls() && !AStarFindPath::isCanReachable(stairs)) {
-        fastExit = !floorView().findPath(heroCell(), stairs->coord()).empty();
+    } else if (mapView().hasControls() && !AStarFindPath::isCanReachable(stairs)) {
+        fastExit = mapView().findsPath(heroCell(), stairs->coord());
     }
 }
 
