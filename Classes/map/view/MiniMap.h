@@ -6,10 +6,10 @@
 
 #include "engine/scene/Node.h"
 #include "map/model/MapTypes.h"
+#include "map/view/MiniMapLayer.h"
 
 class Button;
 class MapData;
-class MiniMapLayer;
 class WarShadowLayer;
 
 namespace engine {
@@ -18,7 +18,6 @@ class ScrollView;
 class Sprite;
 }  // namespace engine
 
-enum class MiniMapType { Small = 0, Large = 1 };
 enum class MiniMapScaleLevel { Overview = 0, FullSize = 2 };
 
 /// A minimap in its frame: the small one in the corner, or the large one that the player opens.

@@ -3,14 +3,17 @@
 #include <string>
 
 #include "engine/render/ColorLayer.h"
-#include "map/view/MiniMap.h"
+#include "map/model/MapTypes.h"
 
 class CellBatch;
+class MapData;
 
 namespace engine {
 class DrawNode;
 class Sprite;
 }  // namespace engine
+
+enum class MiniMapType { Small = 0, Large = 1 };
 
 /// The hero's mark on a minimap.
 class HeroIndicator : public engine::Node {
