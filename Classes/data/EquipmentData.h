@@ -97,6 +97,10 @@ public:
     std::string makeBaseChangeSql(bool runCopy) const override;
     std::string makeNewMarkSql(bool runCopy) const override;
     std::string makeOneInsertAddSql(const BaseData* block, int attrType, const std::string& table) const;
+    GoodsRows makeRows(bool runCopy) const override;
+    /// The columns of the rows of `makeRows`: a piece's, and a block's.
+    static const std::vector<std::string>& pieceColumns();
+    static const std::vector<std::string>& blockColumns();
     bool analysisSqlBase(TOLM_MODE mode, const sql::Row& row);
     void analysisSqlAdd(const sql::Rows& rows);
 

@@ -4,6 +4,7 @@
 #include "data/EquipmentData.h"
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
+#include "foundation/KeptRows.h"
 
 using namespace engine;
 
@@ -51,6 +52,37 @@ void logUnusualPlace(std::string_view builder, SAVE_TYPE place) {
 }
 
 std::string firstOf(const sql::Statements& statements) { return statements.empty() ? "" : statements.front(); }
+
+/// A real as the insert's text writes it. Bound as that text, the column's real affinity makes of it the very number
+/// that the text makes.
+sql::Value realAsWritten(float number) { return sql::Literal(number).text(); }
+
+/// Gives each column of a block's row but "id", in the table's order, the value that `makeOneInsertAddSql` leaves in
+/// it: what it writes, and the column's default of 0 where it writes nothing.
+template <class Visit>
+void walkBlockColumns(const Attributes& block, int haveId, int attrType, Visit visit) {
+    const auto written = [&block](const AttributeInfo& attribute) {
+        const int value = block.*attribute.field;
+        return std::int64_t{attribute.extraId != 0 && value > 0 ? value : 0};
+    };
+    visit("have_id", std::int64_t{haveId});
+    visit("attr_type", std::int64_t{attrType});
+    for (const AttributeInfo& attribute : kAttributes) {
+        if (attribute.field == &Attributes::atk)
+            visit("speed", block.speed > 0 ? realAsWritten(block.speed) : sql::Value{0.0});
+        if (isDrawable(attribute)) visit(attribute.key, written(attribute));
+    }
+    visit("reform", std::int64_t{block.reform ? 1 : 0});
+    for (const char* name : kLaterBlockColumns) visit(name, written(*findAttribute(name)));
+}
+
+std::vector<sql::Value> blockRow(const Attributes& block, int haveId, int attrType) {
+    std::vector<sql::Value> row;
+    row.reserve(EquipmentData::blockColumns().size());
+    walkBlockColumns(block, haveId, attrType,
+                     [&row](std::string_view, sql::Value value) { row.push_back(std::move(value)); });
+    return row;
+}
 
 }  // namespace
 
@@ -166,6 +198,45 @@ std::string EquipmentData::makeOneInsertAddSql(const BaseData* block, int attrTy
     if (block->speed > 0) fields.push_back({"speed", block->speed});
     if (block->reform) fields.push_back({"reform", true});
     return sql::insert(table, fields);
+}
+
+const std::vector<std::string>& EquipmentData::pieceColumns() {
+    static const std::vector<std::string> columns = [] {
+        std::vector<std::string> names{"have_id"};
+        names.insert(names.end(), std::begin(kFirstPieceColumns), std::end(kFirstPieceColumns));
+        names.insert(names.end(), std::begin(kLaterPieceColumns), std::end(kLaterPieceColumns));
+        return names;
+    }();
+    return columns;
+}
+
+const std::vector<std::string>& EquipmentData::blockColumns() {
+    static const std::vector<std::string> columns = [] {
+        std::vector<std::string> names;
+        walkBlockColumns({}, 0, 0, [&names](std::string_view name, const sql::Value&) { names.emplace_back(name); });
+        return names;
+    }();
+    return columns;
+}
+
+GoodsRows EquipmentData::makeRows(bool runCopy) const {
+    if (isRunOnly(in_ware_house) && !runCopy) return {};
+    GoodsRows rows;
+    rows.own = {sql::valueOf(have_id),       sql::valueOf(goods_id),
+                sql::valueOf(gold_point),    sql::valueOf(rare),
+                sql::valueOf(enchant),       sql::valueOf(lock),
+                sql::valueOf(have_num),      sql::valueOf(reform_num),
+                sql::valueOf(in_ware_house), sql::valueOf(strengthen_level),
+                sql::valueOf(new_goods),     sql::valueOf(base_atk_min),
+                sql::valueOf(base_atk_max),  sql::valueOf(base_hp),
+                sql::valueOf(base_def),      sql::valueOf(price),
+                sql::valueOf(sell_price),    sql::valueOf(level),
+                sql::valueOf(new_pool),      sql::valueOf(unlock_reform_num)};
+    for (const auto& block : addAttrVec) {
+        if (block) rows.blocks.push_back(blockRow(*block, have_id, kExtraBlock));
+    }
+    if (plusData) rows.blocks.push_back(blockRow(*plusData, have_id, kEnchantBlock));
+    return rows;
 }
 
 sql::Statements EquipmentData::makeEnchantSql(bool runCopy) const {

@@ -8,6 +8,7 @@
 #include "data/BaseData.h"
 #include "data/GoodsTypes.h"
 #include "foundation/GameModes.h"
+#include "foundation/PreparedInserts.h"
 #include "foundation/Sql.h"
 
 class EquipmentData;
@@ -21,6 +22,15 @@ struct AttributeLine {
     bool reformed = false;
 
     bool operator==(const AttributeLine&) const = default;
+};
+
+/// The rows that goods keep in the tables of their place, each as the values of its table's columns in order: the row
+/// of its own table, and for equipment the rows of its blocks.
+struct GoodsRows {
+    std::vector<sql::Value> own;
+    std::vector<std::vector<sql::Value>> blocks;
+
+    bool operator==(const GoodsRows&) const = default;
 };
 
 struct SuitDescription {
@@ -90,6 +100,8 @@ public:
     virtual sql::Statements makeDeleteSql(bool /*runCopy*/) const { return {}; }
     virtual std::string makeBaseChangeSql(bool /*runCopy*/) const { return {}; }
     virtual std::string makeNewMarkSql(bool /*runCopy*/) const { return {}; }
+    /// What `makeInsertSql` writes, as values to bind; nothing where it writes nothing.
+    virtual GoodsRows makeRows(bool /*runCopy*/) const { return {}; }
 
     // What a record asks of the inventory that holds it (managers/inventory/GoodsInInventory.cpp)
 

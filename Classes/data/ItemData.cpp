@@ -3,6 +3,7 @@
 #include "data/Definitions.h"
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
+#include "foundation/KeptRows.h"
 #include "foundation/Text.h"
 
 using namespace engine;
@@ -156,6 +157,23 @@ sql::Statements ItemData::makeSaveSql(bool runCopy) const {
     if (isRunOnly(in_ware_house) && !runCopy) return {};
     return {sql::insertByPosition(placeTableName(kStacks, in_ware_house, runCopy),
                                   {have_id, goods_id, gold_point, lock, have_num, in_ware_house, new_goods})};
+}
+
+GoodsRows ItemData::makeRows(bool runCopy) const {
+    if (isRunOnly(in_ware_house) && !runCopy) return {};
+    return {{sql::valueOf(have_id), sql::valueOf(goods_id), sql::valueOf(gold_point), sql::valueOf(lock),
+             sql::valueOf(have_num), sql::valueOf(in_ware_house), sql::valueOf(new_goods)},
+            {}};
+}
+
+const std::vector<std::string>& ItemData::stackColumns() {
+    static const std::vector<std::string> columns = [] {
+        const sql::TwinTable table = stackTable(SAVE_TYPE::Bag);
+        std::vector<std::string> names;
+        for (const sql::Column& column : table.columns()) names.push_back(column.columnName);
+        return names;
+    }();
+    return columns;
 }
 
 sql::Statements ItemData::makeDeleteSql(bool runCopy) const {

@@ -44,6 +44,9 @@ public:
     sql::Statements makeDeleteSql(bool runCopy) const override;
     std::string makeBaseChangeSql(bool runCopy) const override;
     std::string makeNewMarkSql(bool runCopy) const override;
+    GoodsRows makeRows(bool runCopy) const override;
+    /// The columns of the row of `makeRows`.
+    static const std::vector<std::string>& stackColumns();
 
     engine::RefPtr<Imbue> imbue1;
     engine::RefPtr<Imbue> imbue2;

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdint>
 #include <map>
+#include <span>
 
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
@@ -68,26 +71,42 @@ void EquipmentManager::dropTable() {
 
 namespace {
 
-std::string joined(const sql::Statements& statements) {
-    std::string text;
-    for (const std::string& statement : statements) text += statement + '\n';
-    return text;
-}
+/// The statements that write the rows of goods to one table, each bound from values.
+struct BoundTexts {
+    std::string insert, update, remove;
 
-/// What the bag's own tables held after this process last committed them: each goods' rows, by the statements that
-/// remove them. Trusted only while nothing else has written those tables since.
+    /// `columns` start with "have_id"; an update sets all the others of the row of one goods.
+    BoundTexts(const std::string& table, const std::vector<std::string>& columns) {
+        std::string names, marks, assignments;
+        for (const std::string& column : columns) {
+            names += (names.empty() ? "" : ",") + column;
+            marks += marks.empty() ? "?" : ",?";
+            if (&column != &columns.front()) assignments += (assignments.empty() ? "" : ",") + column + "=?";
+        }
+        insert = "insert into " + table + " (" + names + ") values (" + marks + ")";
+        update = "update " + table + " set " + assignments + " where have_id=?";
+        remove = "delete from " + table + " where have_id=?";
+    }
+};
+
+/// What the bag's own tables held after this process last committed them: the rows of each goods, which a commit
+/// compares with the goods as they are, to write only those that changed. Trusted only while nothing else has written
+/// those tables since.
 struct WrittenBag {
+    enum Table { kPieces, kBlocks, kStacks };
     struct Goods {
-        std::string rows;
-        sql::Statements removal;
+        GoodsRows rows;
+        bool ownRowKnown = true;  ///< false once its row was changed by other means
+        std::uint64_t pass = 0;   ///< the last commit that found it in the bag
     };
+    using Key = std::pair<bool, int>;  ///< equipment or not, and the serial number
 
-    std::vector<std::string> tables;
-    std::map<std::string, Goods> goods;
+    std::vector<std::string> tables;  ///< by `Table`
+    std::vector<BoundTexts> texts;
+    std::map<Key, Goods> goods;
     std::vector<std::uint64_t> writes;
-    std::uint64_t epoch = 0;
+    std::uint64_t epoch = 0, pass = 0;
     const void* connection = nullptr;
-    bool runCopy = false;
     bool known = false;
 
     static std::vector<std::uint64_t> writesTo(const std::vector<std::string>& tables) {
@@ -95,22 +114,95 @@ struct WrittenBag {
         for (const std::string& table : tables) counts.push_back(DBUtil::writesTo(table));
         return counts;
     }
+    static Key keyOf(const GoodsData& one) {
+        return {dynamic_cast<const EquipmentData*>(&one) != nullptr, one.have_id};
+    }
+
     bool holds(const std::vector<std::string>& bagTables) const {
         return known && bagTables == tables && epoch == DBUtil::writeEpoch() && connection == DBUtil::pDB &&
                writes == writesTo(bagTables);
     }
-    void note(std::vector<std::string> bagTables, bool toRunCopy) {
+    /// The tables that the next write is for: a bag's own, or those of its run copy.
+    void useTables(std::vector<std::string> bagTables) {
+        if (bagTables == tables) return;
+        known = false;
+        texts = {BoundTexts(bagTables[kPieces], EquipmentData::pieceColumns()),
+                 BoundTexts(bagTables[kBlocks], EquipmentData::blockColumns()),
+                 BoundTexts(bagTables[kStacks], ItemData::stackColumns())};
         tables = std::move(bagTables);
+    }
+    void note() {
         writes = writesTo(tables);
         epoch = DBUtil::writeEpoch();
         connection = DBUtil::pDB;
-        runCopy = toRunCopy;
         known = true;
     }
-    static std::string keyOf(const GoodsData& one, bool runCopy) { return joined(one.makeDeleteSql(runCopy)); }
 
-    /// Runs statements that change the rows of `one` alone between two commits. The others stay trusted; `one` is
-    /// written whole at the next commit, since its rows in the file are no longer those on record.
+    static bool run(const std::string& text, std::span<const sql::Value> values) {
+        return DBUtil::excBound(text, values);
+    }
+    static bool runOn(const std::string& text, int haveId) {
+        const sql::Value serial{std::int64_t{haveId}};
+        return run(text, std::span(&serial, 1));
+    }
+    const BoundTexts& ownTexts(bool equipment) const { return texts[equipment ? kPieces : kStacks]; }
+
+    bool insert(bool equipment, const GoodsRows& rows) const {
+        if (!run(ownTexts(equipment).insert, rows.own)) return false;
+        return std::ranges::all_of(rows.blocks,
+                                   [this](const auto& block) { return run(texts[kBlocks].insert, block); });
+    }
+    bool remove(bool equipment, int haveId) const {
+        return runOn(ownTexts(equipment).remove, haveId) && (!equipment || runOn(texts[kBlocks].remove, haveId));
+    }
+    /// Writes what changed of the rows of one goods since they were written as `kept`.
+    bool change(bool equipment, const Goods& kept, const GoodsRows& rows) const {
+        const int haveId = static_cast<int>(std::get<std::int64_t>(rows.own.front()));
+        if (!kept.ownRowKnown || kept.rows.own != rows.own) {
+            std::vector<sql::Value> bound(rows.own.begin() + 1, rows.own.end());
+            bound.push_back(rows.own.front());
+            if (!run(ownTexts(equipment).update, bound)) return false;
+        }
+        if (kept.rows.blocks == rows.blocks) return true;
+        if (!runOn(texts[kBlocks].remove, haveId)) return false;
+        return std::ranges::all_of(rows.blocks,
+                                   [this](const auto& block) { return run(texts[kBlocks].insert, block); });
+    }
+
+    /// Makes the tables hold the rows of `bag`, writing only what changed when they are known, and otherwise all
+    /// after `clearAll`. False when a statement failed: the caller is to abandon the transaction around it.
+    bool write(const std::vector<const GoodsData*>& bag, bool runCopy, const sql::Statements& clearAll) {
+        const bool changesOnly = holds(tables);
+        known = false;
+        if (!changesOnly) goods.clear();
+        if (!changesOnly && !DBUtil::excSqlTogether(clearAll)) return forgetAll();
+        const std::uint64_t thisPass = ++pass;
+        for (const GoodsData* one : bag) {
+            GoodsRows rows = one->makeRows(runCopy);
+            if (rows.own.empty()) continue;
+            const Key key = keyOf(*one);
+            const auto kept = goods.find(key);
+            const bool written = kept != goods.end() ? change(key.first, kept->second, rows) : insert(key.first, rows);
+            if (!written) return forgetAll();
+            goods.insert_or_assign(key, Goods{std::move(rows), true, thisPass});
+        }
+        for (auto kept = goods.begin(); kept != goods.end();) {
+            if (kept->second.pass == thisPass) {
+                ++kept;
+                continue;
+            }
+            if (!remove(kept->first.first, kept->first.second)) return forgetAll();
+            kept = goods.erase(kept);
+        }
+        return true;
+    }
+    bool forgetAll() {
+        goods.clear();
+        return false;
+    }
+
+    /// Runs statements that change the own row of `one` alone between two commits. The others stay trusted; that row
+    /// is written again at the next commit, since it is no longer the one on record.
     bool runForOne(const GoodsData& one, const sql::Statements& statements) {
         const sql::Access access;
         const bool trusted = holds(tables);
@@ -119,8 +211,8 @@ struct WrittenBag {
             known = false;
             return ran;
         }
-        goods.erase(keyOf(one, runCopy));
-        note(std::move(tables), runCopy);
+        if (const auto kept = goods.find(keyOf(one)); kept != goods.end()) kept->second.ownRowKnown = false;
+        note();
         return true;
     }
 };
@@ -185,43 +277,31 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
     std::vector<std::string> tables = EquipmentData::tablesOf(place, writeToTemp_);
     tables.push_back(ItemData::tableOf(place, writeToTemp_));
 
-    // Once the bag's rows are known to be in the file, only the goods that changed are written again.
-    WrittenBag& written = writtenBag();
-    const bool changesOnly = written.holds(tables);
-    sql::Statements statements = changesOnly ? sql::Statements{} : makeDeleteDataSql(mode, writeToTemp_, place);
-    std::map<std::string, WrittenBag::Goods> now;
+    // Goods of another place are rewritten in its tables; the bag's own are written from values, and once its rows are
+    // known to be in the file, only those of the goods that changed.
+    sql::Statements elsewhere;
+    std::vector<const GoodsData*> own;
     for (const GoodsData* goods : getGoodsVec(GOODS_TYPE::Bag)) {
-        if (goods->in_ware_house != place) {
-            sql::append(statements, goods->makeSaveSql(writeToTemp_));
-            continue;
-        }
-        sql::Statements rows = goods->makeInsertSql(writeToTemp_);
-        if (rows.empty()) continue;
-        WrittenBag::Goods entry{joined(rows), goods->makeDeleteSql(writeToTemp_)};
-        std::string key = joined(entry.removal);  // as `keyOf` would make it again
-        if (changesOnly) {
-            const auto kept = written.goods.find(key);
-            if (kept == written.goods.end() || kept->second.rows != entry.rows)
-                sql::append(statements, entry.removal);
-            else
-                rows.clear();
-        }
-        sql::append(statements, std::move(rows));
-        now.insert_or_assign(std::move(key), std::move(entry));
+        if (goods->in_ware_house == place)
+            own.push_back(goods);
+        else
+            sql::append(elsewhere, goods->makeSaveSql(writeToTemp_));
     }
-    if (changesOnly) {
-        for (const auto& [key, gone] : written.goods)
-            if (!now.contains(key)) sql::append(statements, gone.removal);
+    WrittenBag& written = writtenBag();
+    written.useTables(std::move(tables));
+    {
+        sql::Transaction together;
+        if (!runWhole(elsewhere) || !written.write(own, writeToTemp_, makeDeleteDataSql(mode, writeToTemp_, place))) {
+            together.abandon();
+            return;
+        }
     }
+    written.note();
     sql::Statements setUp = makeDeleteOwnedSql(mode, writeToTemp_, place);
     sql::append(setUp, makeWearRowsSql(mode, writeToTemp_));
     for (const ItemChoiceData* slot : choices_) setUp.push_back(slot->makeSaveSql(mode, writeToTemp_));
     if (writeToTemp_) sql::append(setUp, makeSaveItemPlusSql());
 
-    written.known = false;
-    if (!runWhole(sql::joinInserts(statements))) return;
-    written.goods = std::move(now);
-    written.note(std::move(tables), writeToTemp_);
     // The worn set, the item bar and the boosts are rewritten whole, and mostly stay as the last commit left them.
     static sql::KeptBatch writtenSetUp;
     writtenSetUp.run(setUp, [&] { return runWhole(sql::joinInserts(setUp)); });

@@ -1,3 +1,5 @@
+#include <sqlcipher/sqlite3.h>
+
 #include "tests/data/InventoryTest.h"
 
 using namespace sample;
@@ -177,20 +179,65 @@ TEST_F(GoodsRunTest, SeeingAPieceBetweenCommitsLeavesTheOtherPiecesUnwritten) {
     startRun(kNormal);
     for (int ring = 0; ring < kRings; ++ring) gain(kKingsRing);
     bag().commitDataToDB(kNormal);
-    const std::string pieces = EquipmentData::tablesOf(SAVE_TYPE::Bag, true).front();
-    const auto writes = [&pieces] {
+    const auto rowsChanged = [] {
         const sql::Access access;
-        return DBUtil::writesTo(pieces);
+        return sqlite3_total_changes(DBUtil::pDB);
     };
     held(kArmor)->setWasNew(!held(kArmor)->new_goods);
-    const std::uint64_t before = writes();
+    const int before = rowsChanged();
     bag().commitDataToDB(kNormal);
-    EXPECT_LT(writes() - before, std::uint64_t{kRings}) << "rewriting the bag would write each piece twice";
+    EXPECT_LT(rowsChanged() - before, kRings) << "rewriting the bag would delete and insert each piece";
 
     const bool seen = !held(kArmor)->new_goods;
     bag().updateData(kNormal, true);
     EXPECT_EQ(!held(kArmor)->new_goods, seen);
     EXPECT_EQ(std::ranges::count(ids(GOODS_TYPE::Bag), kKingsRing), kRings);
+}
+
+/// Every value of the bag's rows in the run copy, with its type, in the order that loading reads them.
+std::vector<std::string> storedBag() {
+    const auto rowsOf = [](const std::string& table, const std::vector<std::string>& columns, const char* order) {
+        std::string values;
+        for (const std::string& column : columns)
+            values += (values.empty() ? "" : " || ' ' || ") + ("quote(" + column + ")");
+        std::vector<std::string> rows;
+        for (const sql::Row& row : sql::query(fmt::format("select {} as v from {} order by {}", values, table, order)))
+            rows.push_back(table + ": " + row.getString("v"));
+        return rows;
+    };
+    const std::vector<std::string> equipment = EquipmentData::tablesOf(SAVE_TYPE::Bag, true);
+    std::vector<std::string> rows = rowsOf(equipment[0], EquipmentData::pieceColumns(), "have_id");
+    for (std::string& row : rowsOf(equipment[1], EquipmentData::blockColumns(), "have_id, id")) rows.push_back(row);
+    for (std::string& row : rowsOf(ItemData::tableOf(SAVE_TYPE::Bag, true), ItemData::stackColumns(), "have_id"))
+        rows.push_back(row);
+    return rows;
+}
+
+TEST_F(GoodsRunTest, ACommitStoresTheSameValuesAsTheGoodsOwnStatements) {
+    startRun(kNormal);
+    gain(kPotion, 3, true);
+    gain(kMap);
+    EquipmentData* ring = gain(kKingsRing)->asEquipment();
+    ring->strengthen_level = 2;
+    BaseData* enchantment = BaseData::create();
+    enchantment->speed = 0.7f;
+    enchantment->crit = 4;
+    enchantment->atk_speed = 3;
+    enchantment->reform = true;
+    enchantment->exp_percent = 5;  // a value that no block column holds
+    ring->plusData = enchantment;
+    EquipmentData* dagger = gain(kThiefsDagger)->asEquipment();
+    ASSERT_FALSE(dagger->addAttrVec.empty());
+    dagger->addAttrVec.front()->speed = 1.0f / 3;
+    dagger->addAttrVec.front()->hp = -2;
+    bag().commitDataToDB(kNormal);
+    const std::vector<std::string> bound = storedBag();
+
+    sql::Statements written = EquipmentManager::makeDeleteDataSql(kNormal, true, SAVE_TYPE::Bag);
+    for (const GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) sql::append(written, goods->makeInsertSql(true));
+    ASSERT_TRUE(sql::run(written));
+    EXPECT_EQ(bound, storedBag());
+    EXPECT_GT(bound.size(), 8U);
 }
 
 TEST_F(GoodsRunTest, LoadingSkipsWhatItCannotUseAndNeverReusesASerial) {
