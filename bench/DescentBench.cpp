@@ -66,6 +66,7 @@ struct Descent : Stage<GameTest> {
             "  on floor 100: {:.1f} MB of the program's and its libraries' files, {:.1f} MB of its own; {:.0f} "
             "threads\n",
             megabytesOf("RssFile:"), megabytesOf("RssAnon:"), megabytesOf("Threads:") * 1024);
+        printResidentByMapping(12);
         const std::string_view how = drawing ? "drawing, the software driver's included" : "without drawing";
         if (drawing) {
             fmt::print("  {} flights of stairs; the longest {:.1f} ms; the first picture {:.1f} ms in the median\n",

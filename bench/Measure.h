@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,65 @@ inline double megabytesOf(std::string_view entry) {
         if (double kilobytes = 0; word == entry && status >> kilobytes) return kilobytes / 1024;
     }
     return 0;
+}
+
+/// What is resident of this process, in megabytes, by the kind of mapping that holds it, the largest first, from
+/// the kernel's account of each mapping. Memory that no file backs is told apart by where it lies: the main heap,
+/// the heaps that the allocator gives other threads (each aligned to 64 MB), thread stacks, and the rest.
+inline std::vector<std::pair<std::string, double>> residentByMapping() {
+    constexpr unsigned long long kThreadHeapAlignment = 64ULL << 20;
+    std::vector<std::pair<std::string, double>> kinds;
+    const auto add = [&kinds](const std::string& kind, double kilobytes) {
+        const auto found = std::ranges::find(kinds, kind, &std::pair<std::string, double>::first);
+        if (found != kinds.end())
+            found->second += kilobytes / 1024;
+        else
+            kinds.emplace_back(kind, kilobytes / 1024);
+    };
+    std::ifstream maps("/proc/self/smaps");
+    std::string kind;
+    for (std::string line; std::getline(maps, line);) {
+        if (double kilobytes = 0; line.starts_with("Rss:")) {
+            kilobytes = std::stod(line.substr(4));
+            if (kilobytes > 0) add(kind, kilobytes);
+            continue;
+        }
+        // A mapping's first line: "start-end perms offset device inode [name]".
+        const std::size_t dash = line.find('-'), space = line.find(' ');
+        if (dash == std::string::npos || space == std::string::npos || dash > space ||
+            line.find_first_not_of("0123456789abcdef") != dash)
+            continue;
+        const unsigned long long start = std::stoull(line.substr(0, dash), nullptr, 16);
+        const unsigned long long end = std::stoull(line.substr(dash + 1, space - dash - 1), nullptr, 16);
+        std::size_t name = space;
+        for (int field = 0; field < 4 && name != std::string::npos; ++field) name = line.find(' ', name + 1);
+        name = name == std::string::npos ? std::string::npos : line.find_first_not_of(' ', name);
+        if (name != std::string::npos) {
+            const std::string path = line.substr(name);
+            kind = path.starts_with("[") ? path : path.substr(path.rfind('/') + 1);
+        } else if (start % kThreadHeapAlignment == 0) {
+            kind = "heaps of other threads";
+        } else if (end - start == (8ULL << 20) + (4ULL << 10) || end - start == 8ULL << 20) {
+            kind = "thread stacks";
+        } else {
+            kind = "other memory of no file";
+        }
+    }
+    std::ranges::sort(kinds, std::greater{}, &std::pair<std::string, double>::second);
+    return kinds;
+}
+
+/// Prints the largest kinds of `residentByMapping`, and how much of the allocator's memory is in use.
+inline void printResidentByMapping(std::size_t most) {
+    const struct mallinfo2 heap = mallinfo2();
+    fmt::print(
+        "  the allocator holds {:.1f} MB in its heaps, {:.1f} MB of it in use, and {:.1f} MB in blocks of their own\n",
+        heap.arena / 1048576.0, heap.uordblks / 1048576.0, heap.hblkhd / 1048576.0);
+    fmt::print("  resident by mapping, MB:");
+    const auto kinds = residentByMapping();
+    for (std::size_t index = 0; index < kinds.size() && index < most; ++index)
+        fmt::print("{} {} {:.1f}", index ? "," : "", kinds[index].first, kinds[index].second);
+    fmt::print("\n");
 }
 
 // The figures that have aims are printed on lines of their own, which `bench/run` gathers at the end.
