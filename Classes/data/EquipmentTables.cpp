@@ -1,3 +1,4 @@
+#include <array>
 #include <span>
 
 #include "data/AttributeTable.h"
@@ -24,6 +25,12 @@ constexpr const char* kFirstPieceColumns[] = {
 constexpr const char* kLaterPieceColumns[] = {"base_atk_min", "base_atk_max", "base_hp",  "base_def",         "price",
                                               "sell_price",   "new_level",    "new_pool", "unlock_reform_num"};
 constexpr const char* kLaterBlockColumns[] = {"steal_hp", "atk_speed"};
+constexpr auto kLaterBlockAttributes = [] {
+    std::array<const AttributeInfo*, std::size(kLaterBlockColumns)> attributes{};
+    for (std::size_t index = 0; index < attributes.size(); ++index)
+        attributes[index] = findAttribute(kLaterBlockColumns[index]);
+    return attributes;
+}();
 
 const ModeTable kWear{"equip_wear", {{"have_id", "integer primary key"}, {"wear_number", "integer"}}};
 
@@ -73,7 +80,7 @@ void walkBlockColumns(const Attributes& block, int haveId, int attrType, Visit v
         if (isDrawable(attribute)) visit(attribute.key, written(attribute));
     }
     visit("reform", std::int64_t{block.reform ? 1 : 0});
-    for (const char* name : kLaterBlockColumns) visit(name, written(*findAttribute(name)));
+    for (const AttributeInfo* attribute : kLaterBlockAttributes) visit(attribute->key, written(*attribute));
 }
 
 std::vector<sql::Value> blockRow(const Attributes& block, int haveId, int attrType) {

@@ -62,9 +62,10 @@ bool KeptRows::write(const std::string& table, std::vector<Values> rows) {
 
 bool KeptRows::writeAll(std::vector<Values>& rows) {
     rows_.clear();
+    order_.clear();
     for (Values& row : rows) {
         Values key(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(keyWidth_));
-        rows_.insert_or_assign(std::move(key), Kept{std::move(row)});
+        order_.push_back(rows_.insert_or_assign(std::move(key), Kept{std::move(row)}).first);
     }
     if (!DBUtil::excBound(clearText_, {})) return false;
     for (const auto& [key, kept] : rows_)
@@ -75,15 +76,20 @@ bool KeptRows::writeAll(std::vector<Values>& rows) {
 // Compares each row with the one kept under its key in place, since a floor's cells mostly stay as they were.
 bool KeptRows::writeChanges(std::vector<Values>& rows) {
     const std::uint64_t pass = ++pass_;
+    std::vector<KeptMap::iterator> order;
+    order.reserve(rows.size());
     for (Values& row : rows) {
         const std::span<const Value> key(row.data(), keyWidth_), rest = restOf(row);
-        const auto kept = rows_.find(key);
+        const std::size_t place = order.size();
+        const bool inPlace = place < order_.size() && std::ranges::equal(order_[place]->first, key);
+        const auto kept = inPlace ? order_[place] : rows_.find(key);
         if (kept == rows_.end()) {
             if (!DBUtil::excBound(insertText_, row)) return false;
             Values newKey(key.begin(), key.end());
-            rows_.emplace(std::move(newKey), Kept{std::move(row), pass});
+            order.push_back(rows_.emplace(std::move(newKey), Kept{std::move(row), pass}).first);
             continue;
         }
+        order.push_back(kept);
         kept->second.pass = pass;
         if (std::ranges::equal(restOf(kept->second.row), rest)) continue;
         Values bound(rest.begin(), rest.end());
@@ -91,6 +97,8 @@ bool KeptRows::writeChanges(std::vector<Values>& rows) {
         if (!DBUtil::excBound(updateText_, bound)) return false;
         kept->second.row = std::move(row);
     }
+    // Each row that is not in this write is about to be erased, and so is in none of the orders.
+    order_ = std::move(order);
     for (auto kept = rows_.begin(); kept != rows_.end();) {
         if (kept->second.pass == pass) {
             ++kept;
@@ -148,6 +156,7 @@ bool KeptRows::eraseWhere(const std::string& table, const Values& keyStart) {
     return change(table, [&](bool) {
         if (!DBUtil::excBound("delete from " + table + " where " + conditionOn(keyStart.size()), keyStart))
             return false;
+        order_.clear();
         std::erase_if(rows_, [&keyStart](const auto& kept) {
             return std::equal(keyStart.begin(), keyStart.end(), kept.first.begin());
         });

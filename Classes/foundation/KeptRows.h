@@ -97,7 +97,10 @@ private:
 
     std::string table_;
     std::string insertText_, updateText_, deleteText_, clearText_;
-    std::map<Values, Kept, KeyOrder> rows_;  ///< the key's values to the others'
+    using KeptMap = std::map<Values, Kept, KeyOrder>;
+    KeptMap rows_;  ///< the key's values to the others'
+    /// The kept rows in the order of the last write, which the next mostly repeats: a row is looked for there first.
+    std::vector<KeptMap::iterator> order_;
     std::uint64_t pass_ = 0;
     bool known_ = false;
     std::uint64_t epoch_ = 0;

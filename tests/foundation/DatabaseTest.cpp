@@ -249,6 +249,39 @@ TEST_F(Database, KeptRowsReplaceThoseStartingAlikeUnlessTheyAreAlreadyTheRowAlon
     }
 }
 
+TEST_F(Database, KeptRowsSendOnlyTheRowsThatChangedInWhateverOrderTheyCome) {
+    ASSERT_EQ(DBUtil::setUpDB(path()), 0);
+    const sql::Access kept;
+    ASSERT_TRUE(sql::run(sql::createTable("cells", {{"x", "integer"}, {"kind", "integer"}})));
+    const auto cell = [](int x, int kind) { return sql::KeptRows::Values{std::int64_t{x}, std::int64_t{kind}}; };
+    const auto cells = [] {
+        std::vector<std::string> all;
+        for (const sql::Row& row : sql::query("select * from cells order by x"))
+            all.push_back(fmt::format("{}:{}", row.getInt("x"), row.getInt("kind")));
+        return all;
+    };
+    sql::KeptRows rows{{"x", "kind"}, 1};
+    const struct {
+        const char* what;
+        std::vector<sql::KeptRows::Values> write;
+        int rowsChanged;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"the first write", {cell(1, 0), cell(2, 0), cell(3, 0)}, 3, {"1:0", "2:0", "3:0"}},
+        {"one changed", {cell(1, 0), cell(2, 7), cell(3, 0)}, 1, {"1:0", "2:7", "3:0"}},
+        {"the same in another order", {cell(3, 0), cell(1, 0), cell(2, 7)}, 0, {"1:0", "2:7", "3:0"}},
+        {"one gone and one new in its place", {cell(3, 0), cell(4, 1), cell(2, 7)}, 2, {"2:7", "3:0", "4:1"}},
+        {"one gone from the front, the others moved up", {cell(4, 2), cell(2, 7)}, 2, {"2:7", "4:2"}},
+    };
+    for (const auto& [what, write, rowsChanged, left] : cases) {
+        SCOPED_TRACE(what);
+        const int before = sqlite3_total_changes(DBUtil::pDB);
+        ASSERT_TRUE(rows.write("cells", write));
+        EXPECT_EQ(sqlite3_total_changes(DBUtil::pDB) - before, rowsChanged);
+        EXPECT_EQ(cells(), left);
+    }
+}
+
 TEST_F(Database, JoinedInsertsKeepTheirRowsAndTheirOrder) {
     startWithNotes();
     const auto insert = [](const char* note) { return sql::insert("notes", {{"note", note}}); };
