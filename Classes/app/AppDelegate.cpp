@@ -6,6 +6,7 @@
 #include "Layer/pets/PetPerformLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LogoVideoLayer.h"
+#include "app/Services.h"
 #include "app/Upgrades.h"
 #include "engine/core/Log.h"
 #include "engine/io/Bridge.h"
@@ -78,6 +79,7 @@ bool usesGameServer() { return GameController::getInstance()->onlineMode == Onli
 
 bool AppDelegate::applicationDidFinishLaunching() {
     openDoors();
+    openServices();
     // Telling the player about missing data is the platform part's business.
     if (!CommonUtils::checkLocalExpansionExists()) return true;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Bridge.h"
-#include "managers/profile/CloudStorageManager.h"
+#include "net/NetServices.h"
 #include "net/NetworkManager.h"
 
 using Orvane::NetEngine::CPack;
@@ -213,7 +213,7 @@ bool NetworkManager::sendPacket(CPack& pack) {
 }
 
 void NetworkManager::setUp() {
-    CloudStorageManager::getInstance()->getGameUserId();
+    netServices().ensureGameUserId();
     verify([this] {
         if (client.isRunning()) {
             client.close();

@@ -1,13 +1,8 @@
 #include <algorithm>
 
-#include "foundation/DataController.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/profile/GamePlayer.h"
-#include "managers/profile/KTPlayManager.h"
-#include "managers/profile/OwnProfile.h"
+#include "net/NetServices.h"
 #include "net/NetworkManager.h"
-#include "state/GameController.h"
 
 using namespace Orvane::Tolm::Msg;
 
@@ -17,33 +12,7 @@ GamePlayer* NetworkManager::getCurrentPlayer(bool renew) {
     return currentPlayer;
 }
 
-void NetworkManager::pareparePlayerData(GamePlayer* player) {
-    const auto [level, points, gold] = fillOwnProfileBasics(player);
-    if (isUnavailable()) return;
-
-    GameController* game = GameController::getInstance();
-    AchievementManager* achievements = AchievementManager::getInstance();
-    const int equipmentPoints = EquipmentManager::getInstance()->getEquipQualityNum();
-    const int dreamFloor = game->getMaxFloor(TOLM_MODE_DREAM, 1);
-    const int nightmareFloor = game->getMaxFloor(TOLM_MODE_DREAM, 2);
-    const int dreamScore = GameController::getMaxDreamScore();
-    player->setEquipmentPoint(equipmentPoints);
-    player->setScore(LeaderboardType::HeroLevel, level);
-    player->setScore(LeaderboardType::AchievementPoints, points);
-    player->setScore(LeaderboardType::EquipmentScore, equipmentPoints);
-    player->setScore(LeaderboardType::Gold, gold);
-    KTPlayManager::getInstance();
-    player->setIconURL("");
-    player->setMaxGameFloorDL(dreamFloor);
-    player->setMaxGameFloor2DL(nightmareFloor);
-    player->setScore(LeaderboardType::DreamFloor, dreamFloor);
-    player->setScore(LeaderboardType::DreamNightmareFloor, nightmareFloor);
-    player->setMaxDreamScore(dreamScore);
-    player->setScore(LeaderboardType::DreamScore, dreamScore);
-    player->setMaxWealth(achievements->getMaxCoins());
-    player->setDiamond(GameController::getDiamond(DataController::DB_NAME));
-    player->setPurchasedDiamond(GameController::getPurchasedDiamond());
-}
+void NetworkManager::pareparePlayerData(GamePlayer* player) { netServices().fillOwnProfile(player, !isUnavailable()); }
 
 std::uint32_t NetworkManager::saveCurrentPlayer(std::function<void(StatusCode)> onDone) {
     cancelSaveCurrentPlayer();

@@ -69,8 +69,7 @@ public:
     static void dropTable();
     static bool verifyDBFileCorrectness(const std::string& fileName);
 
-    // The run and permanent cycle (GameControllerCycle.cpp; the archive point in
-    // managers/run/GameControllerArchive.cpp)
+    // The run and permanent cycle (GameControllerCycle.cpp; the archive point in GameControllerArchive.cpp)
 
     void switchToWriteToDb(bool on) { isWriteToDb = on; }
     void switchToWriteToTemp(bool on) { isWriteToTemp = on; }
@@ -148,9 +147,8 @@ public:
     static void DB_setCheckPoint(TOLM_MODE mode, int difficulty, int floor, bool runTwin);
     static int DB_getMaxHaveID();
 
-    // Counters (GameControllerCounters.cpp; `addGold`, which tells the achievements and the pass, in
-    // managers/run/GameControllerInPlay.cpp). An add never checks the balance: it stops at 0, so whoever spends
-    // compares first.
+    // Counters (GameControllerCounters.cpp; `addGold` also tells the achievements and the pass). An add never checks
+    // the balance: it stops at 0, so whoever spends compares first.
 
     void addGold(TOLM_MODE mode, int amount);
     int getGold(TOLM_MODE mode) const { return getCounter(Counter::Gold, mode); }
@@ -213,8 +211,7 @@ public:
     static int getPurchasedDiamond();
     static void setPurchasedDiamond(int value);
 
-    // Settings and single values (GameController.cpp, GameControllerSettings.cpp; the music switch in
-    // managers/run/GameControllerInPlay.cpp)
+    // Settings and single values (GameController.cpp, GameControllerSettings.cpp)
 
     bool getSoundFlag();
     void setSoundFlag(bool on);
@@ -257,7 +254,7 @@ public:
     static bool getIsInspection() { return inspectedEdition(); }
     static bool judgeKtShow() { return false; }
 
-    // Drops (GameControllerDrops.cpp; names and the relic box in managers/run/GameControllerInPlay.cpp)
+    // Drops (GameControllerDrops.cpp)
 
     /// Rolls a request "listId,repetitions;..." into "goodsId,count;...". Without `keepDrawn`, a weighted list
     /// yields each of its entries at most once.
@@ -269,7 +266,7 @@ public:
     /// Leaves a relic box beside a slain boss, once for each difficulty, floor and boss.
     void refreshRelicBox(const engine::Vec2& cell, int monsterId) const;
 
-    // Overlays (GameControllerOverlays.cpp; the end of the day's play time in managers/run/GameControllerInPlay.cpp)
+    // Overlays (GameControllerOverlays.cpp)
 
     /// Swallows all touches until `unLockView`. A second lock replaces the first.
     void lockView(bool dim, bool showIndicator);
@@ -320,9 +317,7 @@ public:
     /// Whether a mask of difficulties, bit 0 for the first, includes `difficulty`.
     static bool checkDifficultyOfEvent(int difficulty, int mask);
 
-    // Web services (ActivityRequest.cpp, AnnouncementRequest.cpp, Coupons.cpp, FeatureSwitches.cpp, GiftPackages.cpp,
-    // MailRequests.cpp, MoreGames.cpp, PriceTiers.cpp, PublisherReports.cpp, RoleLogin.cpp, SensitiveWords.cpp,
-    // ServerTime.cpp, UpdatePrompts.cpp, WebRequest.cpp)
+    // Web services (GameControllerWeb.cpp; each request is sent by the web client of state/WebServices.h)
 
     void httpRequestTimeServer(HttpRequestTimeServerListener* listener);
     void removeHttpRequestTimeServerListener(HttpRequestTimeServerListener* listener);

@@ -3,6 +3,7 @@
 #include "engine/input/Events.h"
 #include "state/Column.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 
 using namespace engine;
 using namespace state;
@@ -70,6 +71,11 @@ void GameController::addCounter(Counter counter, TOLM_MODE mode, int amount) {
 }
 
 int GameController::DB_getGold(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Gold, mode, runTwin); }
+void GameController::addGold(TOLM_MODE mode, int amount) {
+    addCounter(Counter::Gold, mode, amount);
+    gameServices().goldChanged(amount);
+}
+
 void GameController::DB_setGold(TOLM_MODE mode, int value, bool runTwin) {
     writeCounter(Counter::Gold, mode, value, runTwin);
 }

@@ -1,6 +1,7 @@
 #include "foundation/Sql.h"
 #include "state/Column.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 
 namespace {
 
@@ -108,4 +109,4 @@ void GameController::copyRunValues(TOLM_MODE mode, bool toRunTwin) {
     }
 }
 
-void GameController::clearManagerCache() { saveCycle::forgetCache(); }
+void GameController::clearManagerCache() { gameServices().forgetManagers(); }

@@ -9,6 +9,7 @@
 #include "foundation/Text.h"
 #include "foundation/Weights.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 
 using namespace engine;
 
@@ -96,4 +97,20 @@ std::string GameController::getDownstairsChoiceConsume(const std::string& field)
 std::string GameController::getDownstairsChoiceReward() const {
     const std::string listId = getDownstairsChoiceConsume("dropListID");
     return listId.empty() ? std::string() : parsingNewDorpData(listId + ",2", false);
+}
+
+std::string GameController::getItemOrBuffName(int id) const {
+    return id == 0 ? std::string() : gameServices().nameOfItemOrBuff(id);
+}
+
+void GameController::refreshRelicBox(const Vec2& cell, int monsterId) const {
+    if (currentScene != GameScene::Dungeon || getChooseTolmMode() != TOLM_MODE_NORMAL) return;
+
+    const int difficulty = getChooseDifficulty(TOLM_MODE_NORMAL);
+    const std::string key = fmt::format("{};{};{}", difficulty, getCurrentFloor(), monsterId);
+    const std::string found = DB_getBossRelicIds();
+    if (found.find(key) != std::string::npos) return;
+
+    gameServices().placeRelicBox(cell + Vec2(1, 1), key);
+    DB_setBossRelicIds(sql::quote(found.empty() ? key : found + "_" + key));
 }

@@ -1,10 +1,9 @@
 #include <cmath>
 
-#include "app/GlobalSchedule.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
-#include "platform/UPManager.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -17,11 +16,14 @@ constexpr int kDailyPlaySeconds = 5400;
 constexpr int kPaperNoteZOrder = 2997;
 constexpr Color kPaperNoteInk{135, 116, 66};
 
-// The play-time rules exist for one market only, and so do their texts (the end of the day's time is told in
-// GameControllerInPlay.cpp, as it saves the run first).
+// The play-time rules exist for one market only, and so do their texts.
 // clang-format off
 constexpr const char* kMinutesLeftText =
     "【健康系统】因健康系统相关规定，未成年账号每日在线不得超过1.5小时，您当前在线时间剩余%d分钟，请合理安排游戏时间";
+constexpr const char* kLimitReachedText =
+    "【健康系统】您今日累计游戏时间已经超过一个半小时，根据健康系统规则，您今日将无法登录游戏。请合理安排游戏时间，劳逸结合。";
+constexpr const char* kComeBackTomorrowText =
+    "【健康系统】您今日的游戏时间已经很长了，根据健康系统规则，您在一段时间内无法登陆游戏。您下次可登录的时间为次日00：00后，请劳逸结合，合理安排游戏时间。";
 // clang-format on
 
 void endApplication() { Director::getInstance()->end(); }
@@ -60,12 +62,26 @@ void GameController::showAboutToExitNode(int minutesLeft) {
     aboutToExitNode = present(paper, kPaperNoteZOrder);
 }
 
+void GameController::showItsGameTime(bool limitReachedInPlay, float) {
+    const bool inDungeon = currentScene == GameScene::Dungeon;
+    // The schedule asks again at its next update.
+    if (inDungeon && gameServices().isHeroBusy()) return;
+    if (gameTimeTips) return;
+
+    // The run is saved first, as the application ends with the box.
+    if (inDungeon && !isAbandonRun) gameServices().commitRun();
+    gameTimeTips = notices().tell(limitReachedInPlay ? kLimitReachedText : kComeBackTomorrowText, endApplication);
+    isGameTimeTipsShown = true;
+}
+
 void GameController::showFirstAATips() {
-    if (isFirstAATipsShown || !GlobalSchedule::isAntiAddiction()) return;
+    if (isFirstAATipsShown || !gameServices().playTimeRulesApply()) return;
     isFirstAATipsShown = true;
     showAboutToExitNode(static_cast<int>(std::ceil((kDailyPlaySeconds - playGameTime) / 60.0)));
 }
 
 void GameController::playAdView(AdEventType type, const std::string& place, std::function<void()> onReward) {
-    UPManager::getInstance()->checkADReady(type, place, std::move(onReward));
+    gameServices().offerVideo(type, place, std::move(onReward));
 }
+
+bool GameController::isRedMarket() { return gameServices().hasFreePack(); }

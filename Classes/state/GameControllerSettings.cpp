@@ -2,6 +2,7 @@
 #include "foundation/SoundController.h"
 #include "state/Column.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 
 using namespace state;
 
@@ -10,6 +11,7 @@ namespace {
 constexpr int kRevivePrice = 20;
 
 constexpr Column<bool> kSound{COL_NAME_SOUND_FLAG};
+constexpr Column<bool> kMusic{COL_NAME_MUSIC_FLAG};
 constexpr Column<int> kOperationType{COL_NAME_CONTROL_PANEL, 1};
 constexpr Column<std::int64_t> kCommentTime{COL_NAME_GIVECOMMENT_TIME};
 constexpr Column<int> kBagPageCount{COL_NAME_BAGPAGE_COUNT, 1};
@@ -56,6 +58,23 @@ void GameController::setSoundFlag(bool on) {
     DataController::setPromotedMazeSoundFlag(on);
 }
 
+bool GameController::getMusicFlag() {
+    if (musicFlag == kNotLoaded) musicFlag = DB_getMusicFlag();
+    return musicFlag != 0;
+}
+
+void GameController::setMusicFlag(bool on) {
+    // First, because the record player asks for it.
+    musicFlag = on;
+    if (on) {
+        gameServices().playMusicOfPlace();
+    } else {
+        SoundController::StopBGM();
+    }
+    kMusic.set(on);
+    DataController::setPromotedMazeMusicSoundFlag(on);
+}
+
 int GameController::calculationReviveDiamond() const {
     return isVideoRevive || isFirstRebirthRevive ? 0 : kRevivePrice;
 }
@@ -65,6 +84,7 @@ int GameController::getLocalRunTime() const {
 }
 
 bool GameController::DB_getSoundFlag() { return kSound.get(); }
+bool GameController::DB_getMusicFlag() { return kMusic.get(); }
 OperationType GameController::getOperationType() { return static_cast<OperationType>(kOperationType.get()); }
 void GameController::setOperationType(OperationType type) { kOperationType.set(static_cast<int>(type)); }
 std::int64_t GameController::getGiveCommentTime() { return kCommentTime.get(); }

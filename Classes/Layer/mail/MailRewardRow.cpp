@@ -1,6 +1,7 @@
+#include "Layer/mail/MailRewardRow.h"
+
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/RewardCell.h"
-#include "net/web/MailManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -31,7 +32,7 @@ const CurrencyCard* cardOf(int id) {
 
 }  // namespace
 
-Node* MailManager::showViewArrayGoodsByArrayData(const std::vector<MailRewardData>& rewards) {
+Node* showViewArrayGoodsByArrayData(const std::vector<MailRewardData>& rewards) {
     loadGoodsSheets();
     Node* row = Node::create();
     int slots = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "net/web/ActivityManager.h"
+#include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 
@@ -59,8 +60,8 @@ void onActivityAnswer(const web::Response& response) {
 
 }  // namespace
 
-void GameController::httpRequestActivity() {
-    const int language = getCurrentLanguage();
+void WebClient::requestActivities() {
+    const int language = GameController::getCurrentLanguage();
     const std::string channel = fmt::format("channel={}", kChannel);
     const std::string token = web::sign(kChannel + std::to_string(language));
     web::send({.service = web::kManageService,

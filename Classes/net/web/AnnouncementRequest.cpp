@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "net/web/AnnouncementManager.h"
+#include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 
@@ -50,9 +51,10 @@ void onAnnouncements(const web::Response& response) {
 
 }  // namespace
 
-void GameController::httpRequestAnnouncement() {
+void WebClient::requestAnnouncements() {
     web::send({.service = web::kFunctionService,
                .path = fmt::format("tolm/v1/client/notice?lang={}&channel={}",
-                                   transLanguageForStr(getCurrentLanguage()), getLocalChannelID())},
+                                   GameController::transLanguageForStr(GameController::getCurrentLanguage()),
+                                   GameController::getLocalChannelID())},
               onAnnouncements);
 }

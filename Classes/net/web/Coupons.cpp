@@ -3,6 +3,7 @@
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/Text.h"
+#include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -59,15 +60,13 @@ void sendChange(int change, const std::string& payId, const std::function<void(b
 
 }  // namespace
 
-int GameController::getCoupon() {
+void WebClient::requestCouponBalance() {
     if (const auto request = balanceRequest()) {
         web::send(*request, [](const web::Response& response) { adoptBalance(web::Envelope(response)); });
     }
-    return couponNumber;
 }
 
-void GameController::addCoupon(int change, const std::string& payId, std::function<void(bool)> onResult,
-                               std::function<void()> onCancel) {
+void WebClient::changeCoupons(int change, const std::string& payId, Result onResult, Then onCancel) {
     const auto send = [=] { sendChange(change, payId, onResult); };
     if (change >= 0) return send();
     notices().ask(localText(kConfirmSpendingText, -static_cast<long long>(change)), send, std::move(onCancel));

@@ -5,6 +5,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "net/web/UpdatePrompts.h"
+#include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 
@@ -66,13 +67,13 @@ void applyVersions(const Json& answer) {
 
 }  // namespace
 
-void GameController::httpRequestMainProfile() {
-    const std::string body = JsonObject().add("channel", std::to_string(getLocalChannelID())).dump();
+void WebClient::requestSwitchesAndVersion() {
+    const std::string body = JsonObject().add("channel", std::to_string(GameController::getLocalChannelID())).dump();
 
     web::send({web::kManageService, "common-data/switches", body, {web::kJsonContentType}},
               [](const web::Response& response) {
                   const Json answer = acceptedObject(response, "no response!", StatusLine::Logged);
-                  answer ? applySwitches(answer) : getInstance()->oldHttpRequestMainProfile();
+                  answer ? applySwitches(answer) : GameController::getInstance()->oldHttpRequestMainProfile();
               });
     logInfo("channelNo == \n{}", body);
     web::send({web::kManageService, "tolm/tolm-version/versions", body, {web::kJsonContentType}},
@@ -81,7 +82,7 @@ void GameController::httpRequestMainProfile() {
               });
 }
 
-void GameController::oldHttpRequestMainProfile() {
+void WebClient::requestOlderSwitches() {
     web::send({web::kSwitchService, "mainSwitch/?gamename=Tolm_android_global"}, [](const web::Response& response) {
         if (const Json answer = acceptedObject(response, "no response!", StatusLine::Omitted)) applySwitches(answer);
     });

@@ -3,7 +3,10 @@
 #include "engine/core/Log.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/Text.h"
-#include "managers/store/GiftPackageManager.h"
+#include "net/NetServices.h"
+#include "net/web/GiftPackageData.h"
+#include "net/web/StyledLine.h"
+#include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 
@@ -39,8 +42,7 @@ void onPackages(const web::Response& response) {
     const web::Envelope answer(response);
     if (!answer.succeeded()) return;
 
-    auto& packages = GiftPackageManager::getInstance()->packages;
-    packages.clear();
+    std::vector<std::shared_ptr<GiftPackageData>> packages;
     for (const Json& entry : answer.data.elements()) {
         if (!entry.isObject()) continue;
         auto pack = std::make_shared<GiftPackageData>();
@@ -51,14 +53,16 @@ void onPackages(const web::Response& response) {
         readPackage(entry, *pack);
         packages.push_back(std::move(pack));
     }
+    netServices().takeGiftPackages(std::move(packages));
 }
 
 }  // namespace
 
-void GameController::httpRequestGiftPackageData() {
+void WebClient::requestGiftPackages() {
     web::send({.service = web::kFunctionService,
                .path = fmt::format("tolm/v1/client/product?lang={}&version={}",
-                                   transLanguageForStr(getCurrentLanguage()), CommonUtils::getMyVersion()),
+                                   GameController::transLanguageForStr(GameController::getCurrentLanguage()),
+                                   CommonUtils::getMyVersion()),
                .headers = {web::kJsonContentType}},
               onPackages);
 }

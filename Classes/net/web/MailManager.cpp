@@ -11,7 +11,7 @@
 #include "foundation/SingleRowTable.h"
 #include "foundation/Text.h"
 #include "foundation/TimeUnits.h"
-#include "managers/inventory/MultifunctionControlManager.h"
+#include "net/NetServices.h"
 #include "state/GameController.h"
 
 namespace {
@@ -149,18 +149,15 @@ void MailManager::grantKeptRewards() {
 
 void MailManager::grantRewards(const std::string& text) {
     ++offersOpen_;
-    MultifunctionControlManager::getInstance()->getRewardAndView(
-        text,
-        [this, text](bool) {
-            --offersOpen_;
-            // Granted, or left by the player's choice: either way it is no longer owed.
-            std::vector<std::string> kept = readKeptRewards();
-            if (const auto owed = std::ranges::find(kept, text); owed != kept.end()) kept.erase(owed);
-            writeKeptRewards(kept);
-            receivedMailIds.clear();
-            receiveAnswerCount = 0;
-        },
-        false, MultifunctionControlManager::MultifunctionRewardType::GrantAndShow, false);
+    netServices().grantReward(text, [this, text] {
+        --offersOpen_;
+        // Granted, or left by the player's choice: either way it is no longer owed.
+        std::vector<std::string> kept = readKeptRewards();
+        if (const auto owed = std::ranges::find(kept, text); owed != kept.end()) kept.erase(owed);
+        writeKeptRewards(kept);
+        receivedMailIds.clear();
+        receiveAnswerCount = 0;
+    });
 }
 
 std::string MailManager::parseMailTimeIntoString(long long seconds) {

@@ -6,10 +6,6 @@
 
 #include "net/web/MailData.h"
 
-namespace engine {
-class Node;
-}
-
 /// The player's mail as the service last listed it, which mails the player has read, and the receive batch under way.
 class MailManager {
 public:
@@ -37,8 +33,6 @@ public:
     static std::string parseMailTimeIntoString(long long seconds);
     /// Those that want attention first, the most rewards first.
     void sortMailDatas();
-    /// The row of reward cards under an open mail, currencies first.
-    static engine::Node* showViewArrayGoodsByArrayData(const std::vector<MailRewardData>& rewards);
 
     /// A mail's list as the receive batch takes it.
     void replaceMails(std::vector<std::unique_ptr<MailData>> mails) { mailDatas = std::move(mails); }

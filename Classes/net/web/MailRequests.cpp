@@ -7,6 +7,7 @@
 #include "foundation/Text.h"
 #include "net/web/MailEvents.h"
 #include "net/web/MailManager.h"
+#include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 
@@ -82,17 +83,17 @@ int webUserNumber() { return toInt(DataController::getWebUserID()); }
 
 }  // namespace
 
-void GameController::httpRequestMailData() {
-    const std::string query =
-        fmt::format("?lang={}&pk={}&channel=1&version={}", transLanguageForStr(getCurrentLanguage()),
-                    DataController::getWebUserID(), CommonUtils::getMyVersion());
+void WebClient::requestMail() {
+    const std::string query = fmt::format("?lang={}&pk={}&channel=1&version={}",
+                                          GameController::transLanguageForStr(GameController::getCurrentLanguage()),
+                                          DataController::getWebUserID(), CommonUtils::getMyVersion());
     web::send({.service = web::kFunctionService,
                .path = "tolm/v1/client/message" + query,
                .headers = {web::kJsonContentType}},
               onMailList);
 }
 
-void GameController::httpRequestReceiveAward(std::vector<int> ids) {
+void WebClient::requestMailRewards(std::vector<int> ids) {
     MailManager& manager = *MailManager::getInstance();
     if (DataController::getWebUserID().empty() || !manager.canRequestReward || ids.empty()) return;
 
@@ -111,7 +112,7 @@ void GameController::httpRequestReceiveAward(std::vector<int> ids) {
     }
 }
 
-void GameController::httpRequestDeleteMailID(std::vector<int> ids) {
+void WebClient::deleteMail(std::vector<int> ids) {
     std::string body;
     if (!ids.empty()) {
         std::string list;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "net/web/HttpRequestIAPServerListener.h"
+#include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 
@@ -37,7 +38,7 @@ std::optional<std::vector<std::string>> extraAmounts(const web::Response& respon
 
 }  // namespace
 
-void GameController::httpRequestIAPfile() {
+void WebClient::requestPriceTiers() {
     web::send({.service = web::kSwitchService, .path = "iapSwitch/?gamename=Tolm_global"},
               [](const web::Response& response) {
                   const auto amounts = extraAmounts(response);

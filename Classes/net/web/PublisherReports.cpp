@@ -9,6 +9,7 @@
 #include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
 #include "foundation/MD5.h"
+#include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 
@@ -57,7 +58,7 @@ std::string logged(std::string signedText) {
 
 }  // namespace
 
-void GameController::sendIOSPhoneBindInfo() {
+void WebClient::requestBoundPhone() {
     const std::string user = DataController::getWebUserID();
     send({.service = web::kPublisherAccountService,
           .path = "tolmPhoneBinding/getBindPhone.do",
@@ -74,7 +75,7 @@ void GameController::sendIOSPhoneBindInfo() {
           }});
 }
 
-void GameController::popPhoneBind(int type) {
+void WebClient::reportPhoneBindShown(int type) {
     const std::string user = DataController::getWebUserID();
     const std::string time = operatorTime();
     send({.service = web::kPublisherLogService,
@@ -84,7 +85,7 @@ void GameController::popPhoneBind(int type) {
           .failureLine = "popPhoneBind response failed!"});
 }
 
-void GameController::statisticalPhoneBind(int type, int bind) {
+void WebClient::reportPhoneBindResult(int type, int bind) {
     const std::string user = DataController::getWebUserID();
     const std::string time = operatorTime();
     send({.service = web::kPublisherLogService,
@@ -94,7 +95,7 @@ void GameController::statisticalPhoneBind(int type, int bind) {
           .failureLine = "statisticalPhoneBind response failed!"});
 }
 
-void GameController::agreeAgreement() {
+void WebClient::reportAgreement() {
     const std::string user = DataController::getWebUserID();
     const std::string time = operatorTime();
     send({.service = web::kPublisherLogService,

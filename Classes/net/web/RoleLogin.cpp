@@ -2,6 +2,7 @@
 #include "foundation/DataController.h"
 #include "managers/profile/GamePlayer.h"
 #include "net/NetworkManager.h"
+#include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 
@@ -40,8 +41,8 @@ void onJumpAnswer(const web::Response& response) {
 
 }  // namespace
 
-void GameController::httpRequestPlayerLogin() {
-    const std::string markId = DB_getPlayerMarkID();
+void WebClient::requestRoleLogin() {
+    const std::string markId = GameController::DB_getPlayerMarkID();
     const std::string nickName = playerNickName();
     web::send({.service = web::kManageService,
                .path = "tolm-server-service/v1/role-login",
@@ -50,9 +51,9 @@ void GameController::httpRequestPlayerLogin() {
               onLoginAnswer);
 }
 
-void GameController::httpRequestPubURL() {
+void WebClient::requestJumpAddress() {
     web::send({.service = web::kFunctionService,
-               .path = "tolm/v1/client/jump?channel=" + std::to_string(getLocalChannelID()),
+               .path = "tolm/v1/client/jump?channel=" + std::to_string(GameController::getLocalChannelID()),
                .headers = {web::kJsonContentType}},
               onJumpAnswer);
 }

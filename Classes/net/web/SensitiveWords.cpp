@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 #include "foundation/FileUtil.h"
 #include "foundation/SharedConstants.h"
+#include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 
@@ -25,9 +26,9 @@ bool storeWordList(const web::Response& response) {
 
 }  // namespace
 
-void GameController::httpRequestDravestSensitive(std::function<void()> onDone) {
+void WebClient::requestSensitiveWords(Then onDone) {
     if (!onDone) onDone = [] {};
-    const LanguageType language = getCurrentLanguage();
+    const LanguageType language = GameController::getCurrentLanguage();
     if (language != LANGUAGE_CHINESE && language != LANGUAGE_CHINESE_TRADITIONAL) return onDone();
 
     web::send({.service = web::kPublisherDownloads,

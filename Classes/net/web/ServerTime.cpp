@@ -7,6 +7,7 @@
 #include "foundation/DateUtils.h"
 #include "foundation/Text.h"
 #include "net/web/HttpRequestTimeServerListener.h"
+#include "net/web/WebClient.h"
 #include "state/GameController.h"
 
 namespace {
@@ -32,14 +33,10 @@ void web::requestServerTime(Screen screen, std::function<void(bool)> onAnswer) {
          [onAnswer = std::move(onAnswer)](const Response& response) { onAnswer(storeServerTime(response)); });
 }
 
-void GameController::httpRequestTimeServer(HttpRequestTimeServerListener* listener) {
-    if (listener) timeServerListeners.push_back(listener);
+void WebClient::requestServerTime(HttpRequestTimeServerListener* listener) {
+    if (listener) GameController::getInstance()->timeServerListeners.push_back(listener);
     web::requestServerTime(web::Screen::Free, [listener](bool stored) {
-        const auto& listening = getInstance()->timeServerListeners;
+        const auto& listening = GameController::getInstance()->timeServerListeners;
         if (std::ranges::find(listening, listener) != listening.end()) listener->httpRequestTimeServerCallback(stored);
     });
-}
-
-void GameController::removeHttpRequestTimeServerListener(HttpRequestTimeServerListener* listener) {
-    std::erase(timeServerListeners, listener);
 }

@@ -7,6 +7,7 @@
 #include "foundation/DateUtils.h"
 #include "foundation/Notices.h"
 #include "foundation/Text.h"
+#include "net/web/WebClient.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -50,16 +51,17 @@ Notice offerUpdate() {
 
 }  // namespace
 
-void GameController::judgeUpdateVersion(bool hideOptional) {
+void WebClient::promptForUpdate(bool hideOptional) {
     if (!runningScene()) return;
 
-    if (isForceUpdate) {
-        withdraw(updateTips);
-        if (!isShown(forcedUpdateTips)) forcedUpdateTips = demandUpdate();
+    GameController& game = *GameController::getInstance();
+    if (game.isForceUpdate) {
+        withdraw(game.updateTips);
+        if (!isShown(game.forcedUpdateTips)) game.forcedUpdateTips = demandUpdate();
         return;
     }
-    withdraw(forcedUpdateTips);
-    const bool due = hasNewVersion && !hideOptional && currentScene != GameScene::Dungeon;
-    if (!due) return withdraw(updateTips);
-    if (!isShown(updateTips)) updateTips = offerUpdate();
+    withdraw(game.forcedUpdateTips);
+    const bool due = game.hasNewVersion && !hideOptional && game.currentScene != GameScene::Dungeon;
+    if (!due) return withdraw(game.updateTips);
+    if (!isShown(game.updateTips)) game.updateTips = offerUpdate();
 }

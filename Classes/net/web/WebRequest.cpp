@@ -1,9 +1,8 @@
 #include "net/web/WebRequest.h"
 
-#include <array>
-
 #include "engine/io/Bridge.h"
 #include "foundation/MD5.h"
+#include "net/web/WebClient.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -52,8 +51,7 @@ Envelope::Envelope(const Response& response) {
 
 }  // namespace web
 
-std::string GameController::transLanguageForStr(LanguageType language) {
-    static constexpr std::array kCodes{"eng", "chi", "cht", "fre", "ita", "ger", "spa", "dut", "rus", "kor",
-                                       "jap", "hun", "por", "ara", "nor", "pol", "tur", "ukr", "rom", "bul"};
-    return kCodes[static_cast<std::size_t>(language) < kCodes.size() ? language : LANGUAGE_CHINESE];
+void WebClient::open() {
+    static WebClient client;
+    serveWebServices(&client);
 }

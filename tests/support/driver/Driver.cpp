@@ -6,6 +6,7 @@
 
 #include "Layer/Doors.h"
 #include "app/AppDelegate.h"
+#include "app/Services.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/HttpClient.h"
@@ -49,8 +50,9 @@ void touchDown(Vec2 point) {
 Driver::Driver(const desktop::Options& options, std::uint32_t seed, std::int64_t startTime)
     : host_(atVirtualTime(startTime, options)), monkey_(std::make_unique<Monkey>(*this, seed)) {
     random::seed(seed);
-    // Screens shown without the launch still answer the rules.
+    // Screens shown without the launch still answer the rules, and the rules still reach what stands above them.
     openDoors();
+    openServices();
 }
 
 Driver::~Driver() {

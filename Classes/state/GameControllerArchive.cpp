@@ -2,9 +2,8 @@
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
 #include "foundation/Screens.h"
-#include "managers/run/GameLogic.h"
-#include "map/model/MapManager.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 
 using namespace engine;
 
@@ -21,9 +20,9 @@ std::string archivePath() { return DataController::databasePath(DataController::
 void GameController::saveTolmArchivePoint() {
     const int floor = getCurrentFloor();
     if (floor < kFirstArchiveFloor || floor > kLastArchiveFloor) return;
-    if (MapManager::getInstance()->getGameMode() != TOLM_MODE_NORMAL) return;
+    if (gameServices().floorMode() != TOLM_MODE_NORMAL) return;
 
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    gameServices().commitRun();
     MyUtil::copyFile(DataController::DB_NAME, DataController::DB_ARCHIVE_POINT_NAME);
 }
 
@@ -32,7 +31,7 @@ bool GameController::tolmReadFiles() {
     if (!MyUtil::copyFile(DataController::DB_ARCHIVE_POINT_NAME, DataController::DB_NAME)) return false;
 
     // The run still counts as interrupted, so the loading scene resumes it from the restored run tables.
-    GameLogic::getInstance()->destroyHero();
+    gameServices().dropHero();
     screens().startLoading(LOADING_TYPE::EnterDungeon);
     return true;
 }

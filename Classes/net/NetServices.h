@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Served.h"
+
+class GamePlayer;
+struct GiftPackageData;
+
+/// What the leaderboard session and the web services ask of the features above them. The application serves it once
+/// it has launched; until then, and for rules that run without it, nothing is filled, kept or granted.
+class NetServices {
+public:
+    virtual ~NetServices() = default;
+
+    /// Fills the player's own profile from the local game state; `ranked` adds what only the game's own server ranks.
+    virtual void fillOwnProfile(GamePlayer* /*player*/, bool /*ranked*/) {}
+    /// Makes sure that the profile manager holds a game user id.
+    virtual void ensureGameUserId() {}
+    /// The service's gift packs, in place of those it listed before.
+    virtual void takeGiftPackages(std::vector<std::shared_ptr<GiftPackageData>> /*packages*/) {}
+    /// Grants and shows a reward text ("93001,500;90010,1"); `onAnswered` runs once the player has had it or left it.
+    virtual void grantReward(const std::string& /*rewardText*/, std::function<void()> /*onAnswered*/) {}
+};
+
+/// The served features, or the silent ones.
+inline NetServices& netServices() { return Served<NetServices>::get(); }
+/// The application registers them here; null goes back to the silent ones.
+inline void serveNetServices(NetServices* services) { Served<NetServices>::serve(services); }
