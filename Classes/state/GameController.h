@@ -404,6 +404,14 @@ private:
     void storeIfWritingThrough(Write write) const {
         if (isWriteToDb) write(isWriteToTemp);
     }
+    /// The values that stand outside the run's switches are read from the save on first use and answered from the
+    /// cache until `kNotLoaded` is put back.
+    template <class Read>
+    static int loadedOnce(int& cached, Read read) {
+        if (cached == kNotLoaded) cached = static_cast<int>(read());
+        return cached;
+    }
+    int readEquipmentSet(TOLM_MODE mode);
 
     void addCounter(Counter counter, TOLM_MODE mode, int amount);
     int getCounter(Counter counter, TOLM_MODE mode) const;

@@ -251,10 +251,7 @@ int GameController::getCompleteMaxTolmLevel() const {
 
 // Goods
 
-int GameController::getMaxHaveID() {
-    if (maxHaveID == kNotLoaded) maxHaveID = DB_getMaxHaveID();
-    return maxHaveID;
-}
+int GameController::getMaxHaveID() { return loadedOnce(maxHaveID, DB_getMaxHaveID); }
 
 void GameController::setMaxHaveID(int id) {
     maxHaveID = id;
@@ -264,12 +261,13 @@ void GameController::setMaxHaveID(int id) {
 int GameController::DB_getMaxHaveID() { return kMaxHaveId.get(); }
 
 int GameController::getChooseEquipID(TOLM_MODE mode) {
-    int& set = isDream(mode) ? chooseEquipIDDream : chooseEquipID;
-    if (set != kNotLoaded) return set;
+    return loadedOnce(isDream(mode) ? chooseEquipIDDream : chooseEquipID,
+                      [this, mode] { return readEquipmentSet(mode); });
+}
 
+int GameController::readEquipmentSet(TOLM_MODE mode) {
     const Column<int> column = equipmentSetColumn(mode);
-    set = column.get();
-    if (set != kNotLoaded) return set;
+    if (const int set = column.get(); set != kNotLoaded) return set;
 
     // The save is older than the second set and has not been upgraded yet.
     chooseEquipID = chooseEquipIDDream = kFirstEquipmentSet;
@@ -277,7 +275,7 @@ int GameController::getChooseEquipID(TOLM_MODE mode) {
         DataController::alterColumnVec({{column.name, "integer", std::to_string(kFirstEquipmentSet)}},
                                        DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, runTwin));
     }
-    return set;
+    return kFirstEquipmentSet;
 }
 
 void GameController::setChooseEquipID(TOLM_MODE mode, int set) {

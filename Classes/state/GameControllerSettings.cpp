@@ -42,10 +42,7 @@ int SoundController::PlaySoundWithTypeLoop(int sound) {
     return playIf(GameController::getInstance()->getSoundFlag(), sound, Repeat::Loop);
 }
 
-bool GameController::getSoundFlag() {
-    if (soundFlag == kNotLoaded) soundFlag = DB_getSoundFlag();
-    return soundFlag != 0;
-}
+bool GameController::getSoundFlag() { return loadedOnce(soundFlag, DB_getSoundFlag) != 0; }
 
 void GameController::setSoundFlag(bool on) {
     soundFlag = on;
@@ -58,10 +55,7 @@ void GameController::setSoundFlag(bool on) {
     DataController::setPromotedMazeSoundFlag(on);
 }
 
-bool GameController::getMusicFlag() {
-    if (musicFlag == kNotLoaded) musicFlag = DB_getMusicFlag();
-    return musicFlag != 0;
-}
+bool GameController::getMusicFlag() { return loadedOnce(musicFlag, DB_getMusicFlag) != 0; }
 
 void GameController::setMusicFlag(bool on) {
     // First, because the record player asks for it.
