@@ -6,8 +6,8 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
-#include "managers/profile/GamePlayer.h"
 #include "managers/profile/ZkCloudManagerC.h"
+#include "net/GamePlayer.h"
 #include "state/GameController.h"
 
 using namespace engine;

@@ -10,7 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
-#include "managers/profile/LeaderboardType.h"
+#include "net/LeaderboardType.h"
 #include "net/SocketClient.h"
 #include "net/socket/Messages.h"
 #include "net/socket/MsgDealMap.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "net/NetServices.h"
 #include "net/NetworkManager.h"
 

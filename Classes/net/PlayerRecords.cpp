@@ -5,7 +5,7 @@
 #include "data/EquipmentData.h"
 #include "foundation/Json.h"
 #include "foundation/XqUtils.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 
 using Orvane::Tolm::Msg::PlayerDetail;

@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "engine/core/Clock.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/GameServerTest.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/state/StateTest.h"

@@ -2,7 +2,7 @@
 
 #include "data/BaseData.h"
 #include "data/EquipmentData.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "tests/data/InventoryTest.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/TableView.h"
-#include "managers/profile/LeaderboardType.h"
+#include "net/LeaderboardType.h"
 
 namespace engine {
 class Label;

@@ -3,8 +3,8 @@
 #include "Layer/goods/HeroPanel.h"
 #include "engine/core/Table.h"
 #include "managers/profile/BoardRows.h"
-#include "managers/profile/GamePlayer.h"
 #include "managers/tavern/MammoxBarManager.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "widgets/Builders.h"
 

@@ -4,7 +4,7 @@
 #include "Layer/profile/ClientGamePlayerDetailLayer.h"
 #include "engine/core/Table.h"
 #include "foundation/SoundController.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "widgets/Builders.h"
 

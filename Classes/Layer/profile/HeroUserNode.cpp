@@ -7,7 +7,7 @@
 #include "engine/input/Events.h"
 #include "engine/text/Label.h"
 #include "foundation/Screens.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "roles/hero/Hero.h"
 #include "widgets/Builders.h"
 

@@ -4,7 +4,7 @@
 
 #include "Layer/profile/BoardRow.h"
 #include "foundation/XqUtils.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "widgets/Builders.h"
 

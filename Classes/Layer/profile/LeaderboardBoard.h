@@ -8,7 +8,7 @@
 #include "engine/ui/TableView.h"
 #include "managers/profile/BoardRows.h"
 #include "managers/profile/KTPlayManager.h"
-#include "managers/profile/LeaderboardType.h"
+#include "net/LeaderboardType.h"
 
 namespace engine {
 class Skeleton;

@@ -6,7 +6,7 @@
 #include "engine/ui/Menu.h"
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"

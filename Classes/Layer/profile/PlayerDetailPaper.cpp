@@ -2,7 +2,7 @@
 
 #include "Layer/goods/HeroPanel.h"
 #include "managers/profile/BoardRows.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"

@@ -4,8 +4,8 @@
 #include "Layer/shell/LoadingLayer.h"
 #include "data/EquipmentData.h"
 #include "foundation/XqUtils.h"
-#include "managers/profile/GamePlayer.h"
 #include "managers/run/GameLogic.h"
+#include "net/GamePlayer.h"
 #include "state/GameController.h"
 
 using namespace engine;

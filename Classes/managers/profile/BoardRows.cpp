@@ -7,7 +7,7 @@
 #include "foundation/MyUtil.h"
 #include "foundation/Text.h"
 #include "foundation/XqUtils.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 
 using namespace engine;
 using Orvane::Tolm::Msg::PlayerOnBoard;

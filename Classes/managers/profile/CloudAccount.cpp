@@ -1,9 +1,9 @@
 #include "foundation/Json.h"
+#include "managers/profile/CloudPlayerRecord.h"
 #include "managers/profile/CloudStorageManager.h"
-#include "managers/profile/GamePlayer.h"
-#include "managers/profile/ProfileJson.h"
 #include "managers/profile/ZkCloudBridge.h"
 #include "managers/profile/ZkCloudManagerC.h"
+#include "net/GamePlayer.h"
 #include "platform/AndroidAccountManager.h"
 
 namespace {

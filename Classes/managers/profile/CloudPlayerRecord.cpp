@@ -1,6 +1,8 @@
+#include "managers/profile/CloudPlayerRecord.h"
+
 #include "foundation/Json.h"
-#include "managers/profile/GamePlayer.h"
-#include "managers/profile/ProfileJson.h"
+#include "net/GamePlayer.h"
+#include "net/ProfileJson.h"
 
 std::string profile_json::cloudRecord(const GamePlayer& player) {
     JsonObject record;

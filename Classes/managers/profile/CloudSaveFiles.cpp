@@ -3,9 +3,9 @@
 #include "foundation/DataController.h"
 #include "foundation/DatabaseFile.h"
 #include "foundation/Json.h"
-#include "managers/profile/GamePlayer.h"
 #include "managers/profile/ZkCloudBridge.h"
 #include "managers/profile/ZkCloudManagerC.h"
+#include "net/GamePlayer.h"
 
 namespace {
 

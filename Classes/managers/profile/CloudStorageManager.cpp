@@ -4,8 +4,8 @@
 #include "foundation/DataController.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/profile/GamePlayer.h"
 #include "managers/profile/OwnProfile.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "state/GameController.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "foundation/ScreenListeners.h"
-#include "managers/profile/LeaderboardType.h"
+#include "net/LeaderboardType.h"
 
 /// One row of a board retrieved from the community kit.
 class KTPlayerEntity : public engine::Ref {

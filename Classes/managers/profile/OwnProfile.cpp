@@ -3,7 +3,7 @@
 #include "foundation/DataController.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
 

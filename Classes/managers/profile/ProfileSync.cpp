@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "foundation/Setting.h"
 #include "managers/profile/CloudStorageManager.h"
-#include "managers/profile/GamePlayer.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/profile/TopPlayerSettings.h"
 #include "managers/profile/ZkCloudManagerC.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "state/GameController.h"
 

@@ -12,8 +12,8 @@
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/profile/CloudStorageManager.h"
-#include "managers/profile/GamePlayer.h"
 #include "managers/profile/TopPlayerSettings.h"
+#include "net/GamePlayer.h"
 
 namespace {
 

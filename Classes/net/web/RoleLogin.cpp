@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"

@@ -2,7 +2,7 @@
 #include "Layer/debug/GameManagerLayer.h"
 #include "engine/io/Files.h"
 #include "engine/ui/EditBox.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "tests/support/GameServerTest.h"
 #include "tests/support/GameTest.h"

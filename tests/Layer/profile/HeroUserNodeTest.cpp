@@ -2,8 +2,8 @@
 
 #include "Layer/profile/HeroUserNode.h"
 #include "foundation/Screens.h"
-#include "managers/profile/GamePlayer.h"
 #include "managers/run/GameLogic.h"
+#include "net/GamePlayer.h"
 #include "roles/hero/Hero.h"
 #include "tests/support/TownTest.h"
 #include "widgets/Builders.h"

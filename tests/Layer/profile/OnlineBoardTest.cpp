@@ -8,7 +8,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "tests/support/GameServerTest.h"
 #include "widgets/Builders.h"
 

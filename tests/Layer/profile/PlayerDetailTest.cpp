@@ -11,7 +11,7 @@
 #include "engine/text/Label.h"
 #include "foundation/Text.h"
 #include "managers/profile/BoardRows.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "net/NetworkManager.h"
 #include "tests/Layer/ScreenTest.h"
 

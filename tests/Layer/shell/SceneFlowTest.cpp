@@ -12,7 +12,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/MD5.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "platform/AndroidAccountManager.h"
 #include "tests/Layer/ScreenTest.h"
 

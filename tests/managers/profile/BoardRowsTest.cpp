@@ -3,7 +3,7 @@
 #include "data/GoodsData.h"
 #include "foundation/Text.h"
 #include "managers/profile/BoardRows.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "tests/support/GameTest.h"
 
 namespace {

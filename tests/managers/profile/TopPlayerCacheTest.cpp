@@ -5,7 +5,7 @@
 #include "engine/io/Files.h"
 #include "foundation/Setting.h"
 #include "managers/profile/CloudStorageManager.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "tests/data/InventoryTest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "managers/profile/LeaderboardType.h"
+#include "net/LeaderboardType.h"
 
 class GoodsData;
 class Json;

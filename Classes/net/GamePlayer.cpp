@@ -1,4 +1,4 @@
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 
 #include <algorithm>
 

@@ -23,8 +23,4 @@ void readSharedMembers(GamePlayer& player, const Json& object);
 void readEntries(const Json& entries, bool needsObjectId, std::vector<engine::RefPtr<GoodsData>>& worn);
 JsonObject& writeSharedMembers(const GamePlayer& player, JsonObject& object);
 
-/// The cloud's player record: the shared members, the account's identity and the pieces of both its lists.
-std::string cloudRecord(const GamePlayer& player);
-void readCloudRecord(GamePlayer& player, const std::string& text);
-
 }  // namespace profile_json

@@ -5,7 +5,7 @@
 #include "data/BaseData.h"
 #include "data/EquipmentData.h"
 #include "foundation/Json.h"
-#include "managers/profile/GamePlayer.h"
+#include "net/GamePlayer.h"
 #include "tests/data/InventoryTest.h"
 
 using enum LeaderboardType;

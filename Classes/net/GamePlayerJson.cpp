@@ -6,8 +6,8 @@
 #include "data/BaseData.h"
 #include "data/EquipmentData.h"
 #include "foundation/Json.h"
-#include "managers/profile/GamePlayer.h"
-#include "managers/profile/ProfileJson.h"
+#include "net/GamePlayer.h"
+#include "net/ProfileJson.h"
 
 namespace {
 
