@@ -38,6 +38,7 @@
 #include "engine/ui/Slider.h"
 #include "foundation/Screens.h"
 #include "managers/run/RunOnFloor.h"
+#include "map/objects/FloorRegistry.h"
 #include "map/view/MapPictures.h"
 #include "widgets/Builders.h"
 
@@ -238,9 +239,12 @@ void openDoors() {
     static ScreenFamilies families;
     static MapPictures mapPictures;
     static RunOnFloor run;
+    // Kept to the end, as the objects it holds may outlive the scene.
+    static auto* floorRegistry = new FloorRegistry;
     serveNotices(&messageBox);
     serveRoleViews(&roleLooks);
     serveScreens(&families);
     serveMapView(&mapPictures);
     serveFloorRun(&run);
+    serveFloorObjects(floorRegistry);
 }

@@ -15,6 +15,7 @@
 #include "Layer/town/TownsBaseLayer.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
 #include "roles/hero/Hero.h"

@@ -3,12 +3,10 @@
 #include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
+#include "managers/run/FloorObjects.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
 #include "managers/town/TownView.h"
 #include "map/model/MapManager.h"
-#include "map/objects/NPCNode.h"
-#include "map/view/MapLayer.h"
 #include "state/CurrentGame.h"
 #include "widgets/Builders.h"
 
@@ -101,16 +99,16 @@ void TolmEventManager::choosePlotTrend(Vec2 cell, int plotTrendId) {
 }
 
 void TolmEventManager::showTargetTriggerLoopOne(Vec2 cell, std::function<void()> done) {
-    if (NPCNode* npc = GameLogic::getInstance()->getNPCForVec(cell)) npc->actEventTrigger(std::move(done));
+    floorObjects().triggerNpc(cell, std::move(done));
 }
 
 void TolmEventManager::showCommonCoverLoopOne(Vec2 cell) {
-    if (MapLayer* floor = floorView().mapLayer())
+    if (Node* floor = floorObjects().mapNode())
         place(floor, passingEffect("event_common_cover", "trigger"),
               MapManager::getInstance()->convertCoordToPosition(cell), kCoverZ);
 }
 
 void TolmEventManager::removeNPC(Vec2 cell) {
-    GameLogic& run = *GameLogic::getInstance();
-    if (NPCNode* npc = run.getNPCForVec(cell)) run.removeNPC(npc, true);
+    FloorObjects& objects = floorObjects();
+    if (NPCNode* npc = objects.npcOn(cell)) objects.removeNPC(npc, true);
 }

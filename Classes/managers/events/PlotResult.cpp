@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
+#include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
-#include "managers/run/GameLogic.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/town/TownsNPCManager.h"
 #include "map/model/MapManager.h"
 #include "state/CurrentGame.h"
@@ -82,7 +83,7 @@ void PlotResult::apply() {
             changeCell(kind, values[i]);
             changeFloor(kind, values[i]);
         }
-        if (Hero* hero = GameLogic::getInstance()->getHero(); hero && inDungeon_) affectHero(*hero, kind, values[i]);
+        if (Hero* hero = currentHero(); hero && inDungeon_) affectHero(*hero, kind, values[i]);
     }
 }
 

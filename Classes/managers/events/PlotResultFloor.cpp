@@ -9,8 +9,8 @@
 #include "managers/events/EventRules.h"
 #include "managers/events/PlotResult.h"
 #include "managers/events/TolmEventManager.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -105,7 +105,7 @@ int roughShare(int percent, int whole) {
 
 void offerReturn() {
     notices().ask(localText(kReturnQuestion), [] {
-        Hero* hero = GameLogic::getInstance()->getHero();
+        Hero* hero = currentHero();
         if (hero && hero->backTown(nullptr, false)) SoundController::PlaySoundWithType(kReturnSound);
     });
 }
@@ -166,8 +166,7 @@ void PlotResult::changeFloor(ResultKind kind, int value) {
             break;
         case ResultKind::MonsterAtBackRoom: placed = map().makeTargetBackRoomEntranceEventMonster(value); break;
         case ResultKind::MonsterByHero:
-            if (const Hero* hero = GameLogic::getInstance()->getHero())
-                placed = map().makeTargetAroundEventMonster(hero->getVec(), value);
+            if (const Hero* hero = currentHero()) placed = map().makeTargetAroundEventMonster(hero->getVec(), value);
             break;
         case ResultKind::Reveal: return reveal(value);
         case ResultKind::TransformMonsters: return map().tileMonsterTransformation(value);

@@ -16,13 +16,12 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/CurrentHero.h"
+#include "managers/run/FloorObjects.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "map/model/MapManager.h"
-#include "map/objects/TreasureItem.h"
-#include "map/view/MapLayer.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
@@ -73,16 +72,12 @@ int drawPrizeAmount(int awardId) {
 }
 
 void openChestOn(Vec2 cell, ResultKind kind, int awardId) {
-    TreasureItem* chest = TreasureItemManager::getInstance()->createEventTreasureItem(awardId);
-    if (!chest) return;
-    chest->eventResultKind = static_cast<int>(kind);
-    chest->coordinate = cell;
-
     const MapManager& map = *MapManager::getInstance();
     const Vec2 position = map.convertCoordToPosition(cell) - Vec2{0, 20};
     const OccupyType occupant = map.getOccupyTypeAtCoord(cell);
     const bool stands = occupant == OccupyType::Chest || occupant == OccupyType::DreamEssence;
-    place(floorView().mapLayer(), chest, position, stands ? depthOnMap(position.y) : kLowChestZ)->openIt([](bool) {});
+    floorObjects().dropEventChest(awardId, static_cast<int>(kind), cell, position,
+                                  stands ? depthOnMap(position.y) : kLowChestZ);
 }
 
 void grantTownGoods(int awardId) {
@@ -164,7 +159,7 @@ void PlotResult::reward(ResultKind kind, int value) {
 }
 
 void PlotResult::dropChest(ResultKind kind, int awardId) {
-    if (MapLayer* floor = floorView().mapLayer())
+    if (Node* floor = floorObjects().mapNode())
         floor->runAction(act::after(chestDelay_, [cell = cell_, kind, awardId] { openChestOn(cell, kind, awardId); }));
     chestDelay_ += kChestInterval;
 }
@@ -178,7 +173,6 @@ void PlotResult::payPrize(int amount) {
 void PlotResult::changeGold(int amount) {
     if (!inDungeon_ && amount > 0) return grant(&Struct_OrvaneReward::_goldNum, amount);
     game().addGold(TOLM_MODE_NORMAL, amount);
-    if (Hero* hero = GameLogic::getInstance()->getHero(); hero && inDungeon_)
-        hero->runAddAttrBuff(HERO_ATTR_TYPE::Coin, amount);
+    if (Hero* hero = currentHero(); hero && inDungeon_) hero->runAddAttrBuff(HERO_ATTR_TYPE::Coin, amount);
     if (amount < 0) showGoldLoss(-amount);
 }

@@ -1,6 +1,6 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/GoodsLists.h"
-#include "managers/run/GameLogic.h"
+#include "managers/run/CurrentHero.h"
 #include "roles/hero/Hero.h"
 #include "roles/skills/ItemGame.h"
 
@@ -43,5 +43,5 @@ void EquipmentManager::drinkItem(GoodsData* goods) {
 void EquipmentManager::cleanEatPlus(TOLM_MODE) {
     itemPlus_.clear();
     saveItemPlusUse();
-    if (Hero* hero = GameLogic::getInstance()->getHero()) hero->clearItemPlusStatus();
+    if (Hero* hero = currentHero()) hero->clearItemPlusStatus();
 }

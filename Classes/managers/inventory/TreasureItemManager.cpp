@@ -8,7 +8,7 @@
 #include "foundation/Text.h"
 #include "foundation/TreasureTables.h"
 #include "foundation/Weights.h"
-#include "managers/run/GameLogic.h"
+#include "managers/run/CurrentHero.h"
 #include "map/model/FloorCodes.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -31,7 +31,7 @@ Table awardList(const std::string& id) { return Table::load("newAwardList.plist"
 bool isRollable(const Table& list) { return !list["award_id"].empty() && !list["weight"].empty(); }
 
 int heroLuck() {
-    const Hero* hero = GameLogic::getInstance()->getHero();
+    const Hero* hero = currentHero();
     const int own = hero && hero->getHeroData() ? hero->getHeroData()->luck : 0;
     return own + TolmBuffManager::getInstance()->luckAddition;
 }

@@ -4,7 +4,7 @@
 #include "foundation/TreasureTables.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
-#include "managers/run/GameLogic.h"
+#include "map/model/FloorCodes.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -59,7 +59,7 @@ void TreasureItemManager::updateTreasureWings(TOLM_MODE mode) {
 }
 
 bool TreasureItemManager::isWingsBox(int floorCode) const {
-    const int remainder = GameLogic::get1To100Floor(floorCode) % kFloorsPerBand;
+    const int remainder = ordinaryFloorOf(floorCode) % kFloorsPerBand;
     const int position = remainder == 0 ? kFloorsPerBand : remainder;
     const sql::Row row = storedRow();
     return std::ranges::any_of(kStretches,

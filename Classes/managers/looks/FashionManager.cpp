@@ -7,7 +7,7 @@
 #include "foundation/SingleRowTable.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/run/GameLogic.h"
+#include "managers/run/CurrentHero.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 
@@ -192,7 +192,7 @@ std::vector<FashionData*> FashionManager::getWearsFashionData() const {
 
 void FashionManager::updateFashionWearAndHeroExterior() {
     DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL));
-    if (Hero* hero = GameLogic::getInstance()->getHero())
+    if (Hero* hero = currentHero())
         hero->refreshAllEquipShow(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Worn));
 }
 

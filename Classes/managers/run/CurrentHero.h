@@ -1,6 +1,8 @@
 #pragma once
 
-#include "managers/run/GameLogic.h"
+class Hero;
 
-/// Null while no scene has bound one.
-inline Hero* currentHero() { return GameLogic::getInstance()->getHero(); }
+/// The player's hero that a scene has bound, in the dungeon or in town; null while none is. The run binds it and
+/// keeps it alive (`GameLogic::bindHero`); this only looks.
+Hero* currentHero();
+void lookAtCurrentHero(Hero* hero);

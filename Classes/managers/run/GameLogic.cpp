@@ -14,6 +14,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/CurrentHero.h"
 #include "managers/run/FloorView.h"
 #include "managers/run/RunHandover.h"
 #include "managers/shops/TolmShopManager.h"
@@ -235,6 +236,7 @@ void GameLogic::bindHero(Hero* hero) {
     const RefPtr<Hero> newcomer = hero;
     destroyHero();
     hero_ = newcomer;
+    lookAtCurrentHero(hero);
     if (!hero) return;
     hero->setLeadsPet(true);
     hero->setAbleToDisplayFashion(true);
@@ -245,4 +247,5 @@ void GameLogic::destroyHero() {
     hero_->reset();
     hero_->removeFromParent();
     hero_.reset();
+    lookAtCurrentHero(nullptr);
 }

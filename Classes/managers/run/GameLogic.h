@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "foundation/GameModes.h"
+#include "map/model/FloorCodes.h"
 #include "map/model/MapTypes.h"
 
 class DecorationNode;
@@ -54,13 +55,9 @@ public:
     // Floor numbers (GameLogic.cpp).
     int getNextLevel(int floor);
     /// The ordinary floor that a boss or merchant floor counts as.
-    static int get1To100Floor(int floor) {
-        if (isBossFloor(floor)) return 20 * (floor - 1000);
-        if (!isMetchantFloor(floor)) return floor;
-        return floor == 2001 ? 1 : 10 * (floor - 2001);
-    }
-    static bool isBossFloor(int floor) { return floor >= 1000 && floor < 2000; }
-    static bool isMetchantFloor(int floor) { return floor >= 2000 && floor < 4000; }
+    static int get1To100Floor(int floor) { return ordinaryFloorOf(floor); }
+    static bool isBossFloor(int floor) { return ::isBossFloor(floor); }
+    static bool isMetchantFloor(int floor) { return isMerchantFloor(floor); }
 
     // Ends of a run (GameLogic.cpp).
     void successBackToTowns();
@@ -83,18 +80,22 @@ public:
     List<HeroUserNode>& getTownHeros() { return townHeros_; }
     void destroyAllTownHeros() { townHeros_.clear(); }
 
-    // Placing a floor's objects (FloorPopulation.cpp).
+    // Placing a floor's objects (FloorPopulation.cpp). The map's objects place all but the monsters.
     void setupMap(int floor);
     void setupHeroMonsterItem(const TileDatas& tiles);
     void updateMonsterItem(const TileDatas& tiles, bool fade, float duration);
     /// Makes the trap nodes of the cells anew and leaves whatever else stands on them.
     void rebuildTraps(const TileDatas& tiles);
+    /// Makes, shows and lists the monster of a cell as the floor's objects are placed.
+    void placeMonster(const TileData& tile, TOLM_MODE mode, TOLM_DIFFICULTY difficulty, int floorNumber);
+    /// Records what the map's objects have placed on a cell.
+    void standOn(engine::Vec2 cell, engine::Ref* object) { elements_[cell] = object; }
 
     // Finding them (FloorRegistry.cpp).
     const CoordMap<engine::RefPtr<engine::Ref>>& getElements() const { return elements_; }
-    const CoordMap<List<TriggerObjectNode>>& getTraps() const { return traps_; }
+    const CoordMap<List<TriggerObjectNode>>& getTraps() const;
     const List<MonsterBase>& getMonsters() const { return monsters_; }
-    const List<TreasureItem>& getTreasures() const { return treasures_; }
+    const List<TreasureItem>& getTreasures() const;
     MonsterBase* getMonsterForVec(engine::Vec2 cell) const;
     TreasureItem* getTreasureForVec(engine::Vec2 cell) const;
     EventObject* getEventForVec(engine::Vec2 cell) const;
@@ -122,29 +123,12 @@ public:
     void clearTriggerObjects();
 
 private:
-    struct FloorContext;
-
     void chooseDailyStyle();
     void playFloorMusic() const;
     void placeHeroAndPet(Pet* pet, engine::Vec2 cell);
-    void placeOccupant(const TileData& tile, const FloorContext& floor);
-    void placeMonster(const TileData& tile, const FloorContext& floor);
-    void placeEvent(const TileData& tile);
-    void placeChest(const TileData& tile, const FloorContext& floor);
-    void placeNpc(const TileData& tile, const FloorContext& floor);
-    void placeDecoration(const TileData& tile, const FloorContext& floor);
-    void placeStoryPage(const TileData& tile, const FloorContext& floor);
-    void placeTraps(const TileData& tile, const FloorContext& floor);
-    void takeTrap(TriggerObjectNode* trap, engine::Vec2 cell, bool animated);
 
     engine::RefPtr<Hero> hero_;
     List<HeroUserNode> townHeros_;
     List<MonsterBase> monsters_;
-    List<TreasureItem> treasures_;
-    List<EventObject> events_;
-    List<DecorationNode> decorations_;
-    List<NPCNode> npcs_;
-    List<DramaObject> dramaObjects_;
-    CoordMap<List<TriggerObjectNode>> traps_;
     CoordMap<engine::RefPtr<engine::Ref>> elements_;
 };

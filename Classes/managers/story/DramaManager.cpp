@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "managers/achievements/AchievementManager.h"
-#include "map/objects/DramaObject.h"
+#include "managers/run/FloorObjects.h"
 
 using namespace engine;
 
@@ -13,7 +13,9 @@ DramaManager* DramaManager::getInstance() {
     return instance;
 }
 
-DramaObject* DramaManager::getDramaObjectWithID(int id) const { return DramaObject::create(getDramaDataWithID(id)); }
+DramaObject* DramaManager::getDramaObjectWithID(int id) const {
+    return floorObjects().makeStoryPage(getDramaDataWithID(id));
+}
 
 void DramaManager::setUpDramaMap() {
     if (!loadPages(Table::load("drama.plist"))) logInfo("drama plist missing!");

@@ -3,10 +3,10 @@
 #include "foundation/Text.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/Inventory.h"
+#include "managers/run/FloorObjects.h"
 #include "managers/run/FloorView.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/TaskRules.h"
-#include "map/objects/TreasureItem.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
@@ -105,7 +105,8 @@ void NewTaskManager::countOne(NewTaskDegreeOfCompletionType action, NewTaskData&
             if (task.taskTarget == kHeroLevel) task.progress = heroLevel();
             return;
         case Action::OpenChest:
-            if (task.taskTarget == kChests && task_rules::chestMatches(target, chest->objectID)) ++task.progress;
+            if (task.taskTarget == kChests && task_rules::chestMatches(target, floorObjects().chestObjectId(chest)))
+                ++task.progress;
             return;
         case Action::CatchFish:
             if (task.taskTarget == kFish) ++task.progress;

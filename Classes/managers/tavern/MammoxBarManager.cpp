@@ -7,12 +7,10 @@
 #include "foundation/Screens.h"
 #include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
-#include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
+#include "managers/run/CurrentHero.h"
+#include "managers/run/FloorObjects.h"
 #include "managers/tavern/RaceData.h"
 #include "map/model/MapManager.h"
-#include "map/view/MapLayer.h"
-#include "map/view/WeatherSystemManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
@@ -147,10 +145,10 @@ void MammoxBarManager::setOffRace(int id) {
     }
     const RaceData* chosen = getRaceDataById(id);
     const int kind = chosen ? chosen->race : RaceData::kOwnLooks;
-    if (Hero* hero = GameLogic::getInstance()->getHero()) hero->changeRace(kind == RaceData::kOwnLooks ? 0 : id);
+    if (Hero* hero = currentHero()) hero->changeRace(kind == RaceData::kOwnLooks ? 0 : id);
 
     // A werewolf's talent comes with the night.
-    if (kind == RaceData::kWerewolf && !WeatherSystemManager::getInstance()->isNight())
+    if (kind == RaceData::kWerewolf && !floorObjects().isNight())
         TolmBuffManager::getInstance()->removeRaceBuff();
     else
         TolmBuffManager::getInstance()->refreshRaceBuff();
@@ -197,7 +195,7 @@ void MammoxBarManager::addRaceAndView(int id) {
 }
 
 void MammoxBarManager::refreshDrinkHero() {
-    Node* room = floorView().mapLayer();
+    Node* room = floorObjects().mapNode();
     if (!room) return;
     const RaceData* inUse = getSetOffRace();
     const bool ownLooksRest = inUse && inUse->race != RaceData::kOwnLooks;

@@ -20,6 +20,15 @@ inline constexpr int kFloorsPerMerchant = 10;
 
 enum class LevelType { Invalid = -1, Ordinary, Boss, Merchant, Tavern, Test };
 
+constexpr bool isBossFloor(int floor) { return floor >= kBossFloorBase && floor < kMerchantFloorBase; }
+constexpr bool isMerchantFloor(int floor) { return floor >= kMerchantFloorBase && floor < 2 * kMerchantFloorBase; }
+/// The ordinary floor that a boss or merchant floor counts as.
+constexpr int ordinaryFloorOf(int floor) {
+    if (isBossFloor(floor)) return kFloorsPerBoss * (floor - kBossFloorBase);
+    if (!isMerchantFloor(floor)) return floor;
+    return floor == kMerchantFloorBase + 1 ? 1 : kFloorsPerMerchant * (floor - kMerchantFloorBase - 1);
+}
+
 /// Floor numbers, both ends included.
 struct FloorRange {
     int first = 0;

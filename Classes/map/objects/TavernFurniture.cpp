@@ -1,4 +1,4 @@
-#include "managers/run/TavernFurniture.h"
+#include "map/objects/TavernFurniture.h"
 
 #include <algorithm>
 
