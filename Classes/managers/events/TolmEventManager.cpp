@@ -7,6 +7,7 @@
 #include "foundation/KeptRows.h"
 #include "foundation/TwinTable.h"
 #include "foundation/XqUtils.h"
+#include "managers/town/EventsView.h"
 
 using namespace engine;
 
@@ -29,10 +30,26 @@ const sql::TwinTable kState{
     TABLE_TOLM_EVENT,
     {{CHAIN_MAP_KEY, "text"}, {CHAIN_MAP_VALUE, "text"}, {EVENT_CONDITION, "text"}, {EVENT_OPTION_TIRGGER, "text"}}};
 
+/// The event chains as the town's NPCs see them.
+class EventChains : public EventsView {
+public:
+    EventChains() { serveEventsView(this); }
+
+    std::optional<int> chainValue(int key) const override {
+        const TolmEventManager& events = *TolmEventManager::getInstance();
+        const std::size_t count = std::min(events.eventChainKeys.size(), events.eventChainValues.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (events.eventChainKeys[i] == key) return events.eventChainValues[i];
+        }
+        return std::nullopt;
+    }
+};
+
 }  // namespace
 
 TolmEventManager* TolmEventManager::getInstance() {
     static auto* instance = new TolmEventManager;
+    static const EventChains seen;
     return instance;
 }
 

@@ -6,8 +6,7 @@
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
 #include "managers/inventory/GoodsLists.h"
-#include "managers/pets/PetManager.h"
-#include "roles/pets/Pet.h"
+#include "managers/inventory/PetsView.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -31,9 +30,7 @@ void sortGoods(GoodsList& list) {
 bool isWornByPetAtHome(GoodsData* goods) {
     const EquipmentData* piece = goods->asEquipment();
     if (!piece->isPetEquipment() || !piece->isWear || piece->wearNumber < 1) return false;
-    const auto isAnother = [=](const Pet* pet) { return !pet || pet->getPetId() != piece->wearNumber; };
-    const auto* pets = PetManager::getInstance();
-    return isAnother(pets->getGotoWarPet()) && std::ranges::any_of(pets->getPetList(), isAnother);
+    return petsView().staysAtHome(piece->wearNumber);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/GoodsLists.h"
-#include "managers/looks/FashionManager.h"
+#include "managers/inventory/LooksView.h"
 #include "managers/run/FloorView.h"
 #include "state/GameController.h"
 
@@ -26,7 +26,7 @@ GoodsData* intoBagOf(TOLM_MODE loadedMode, GoodsData* goods) {
 bool EquipmentManager::addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool isNew) {
     if (!goods || goods->have_num < 1 || !judgeJoinBag(GoodsList{goods})) return false;
     receive(mode, goods, isNew);
-    if (goods->wasEquipment() && !writeToTemp_) FashionManager::getInstance()->updateFashionIds();
+    if (goods->wasEquipment() && !writeToTemp_) looksView().equipmentGained();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/SingleRowTable.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/LooksView.h"
 #include "managers/run/CurrentHero.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -60,10 +61,19 @@ bool costumeOrder(const FashionData* a, const FashionData* b) {
     return a->id > b->id;
 }
 
+/// The wardrobe as the bag sees it.
+class Wardrobe : public LooksView {
+public:
+    Wardrobe() { serveLooksView(this); }
+
+    void equipmentGained() override { FashionManager::getInstance()->updateFashionIds(); }
+};
+
 }  // namespace
 
 FashionManager* FashionManager::getInstance() {
     static auto* instance = new FashionManager;
+    static Wardrobe seen;
     return instance;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/KeptRows.h"
 #include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/PetsView.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
@@ -19,10 +20,25 @@ namespace {
 
 bool isResting(const Pet& pet) { return pet.getPetData()->now_act_status == PetState::kResting; }
 
+/// The pets as the bag and the town see them.
+class OwnedPets : public PetsView {
+public:
+    OwnedPets() { servePetsView(this); }
+
+    bool ownsPet(int petId) const override { return PetManager::getInstance()->getPetByPetID(petId) != nullptr; }
+
+    bool staysAtHome(int petId) const override {
+        const auto isAnother = [=](const Pet* pet) { return !pet || pet->getPetId() != petId; };
+        const PetManager& pets = *PetManager::getInstance();
+        return isAnother(pets.getGotoWarPet()) && std::ranges::any_of(pets.getPetList(), isAnother);
+    }
+};
+
 }  // namespace
 
 PetManager* PetManager::getInstance() {
     static PetManager manager;
+    static const OwnedPets seen;
     return &manager;
 }
 

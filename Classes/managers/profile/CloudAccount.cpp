@@ -1,10 +1,10 @@
 #include "foundation/Json.h"
+#include "managers/profile/ChannelView.h"
 #include "managers/profile/CloudPlayerRecord.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/ZkCloudBridge.h"
 #include "managers/profile/ZkCloudManagerC.h"
 #include "net/GamePlayer.h"
-#include "platform/AndroidAccountManager.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void ZkCloudManagerC::logOut() {
 
 std::string ZkCloudManagerC::getGameUserId() { return CloudStorageManager::getInstance()->getGameUserId(); }
 
-std::string ZkCloudManagerC::getChannelAccount() { return AndroidAccountManager::getInstance()->getPlayerID(); }
+std::string ZkCloudManagerC::getChannelAccount() { return channelView().playerId(); }
 
 std::string ZkCloudManagerC::parseAccountId(const std::string& accountId) {
     std::vector<std::string> parts;

@@ -9,11 +9,11 @@
 #include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/profile/ChannelView.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
-#include "platform/DravestLogmonitorUtil.h"
 #include "platform/UMengUtil.h"
 #include "state/GameController.h"
 
@@ -197,7 +197,7 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
         }
 
         if (price != 0) {
-            DravestLogmonitorUtil::payReport(price, tierAmounts[static_cast<std::size_t>(reportIndex)], orderId);
+            channelView().reportPayment(price, tierAmounts[static_cast<std::size_t>(reportIndex)], orderId);
             logInfo("IapShopDataManage   playSuccess end dispatcher   1");
             if (const std::optional<int> level = priceLevel(price)) {
                 const double value = priceOfLevel(*level);

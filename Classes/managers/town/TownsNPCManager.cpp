@@ -7,8 +7,8 @@
 #include "foundation/DataController.h"
 #include "foundation/XqUtils.h"
 #include "managers/achievements/AchievementManager.h"
-#include "managers/events/TolmEventManager.h"
-#include "managers/pets/PetManager.h"
+#include "managers/inventory/PetsView.h"
+#include "managers/town/EventsView.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
 
@@ -70,14 +70,7 @@ std::vector<Table> tasksOf(const Table& index, TOWNS_NPC_TYPE npc) {
 constexpr int kChainEnded = 0;
 
 /// Nothing for a chain that has not started.
-std::optional<int> chainValue(int key) {
-    const TolmEventManager& events = *TolmEventManager::getInstance();
-    const std::size_t count = std::min(events.eventChainKeys.size(), events.eventChainValues.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        if (events.eventChainKeys[i] == key) return events.eventChainValues[i];
-    }
-    return std::nullopt;
-}
+std::optional<int> chainValue(int key) { return eventsView().chainValue(key); }
 
 /// 100 for each difficulty left behind, plus the best floor of the highest.
 int normalModeProgress() {
@@ -95,7 +88,7 @@ bool passes(Test test, int value) {
         case Test::DailyDifficulty: return DataController::getEndlessAchievementsDifficulty() >= value;
         case Test::ChainEnded: return chainValue(value) == kChainEnded;
         case Test::AchievePoints: return AchievementManager::getInstance()->getMaxAchievePoints() >= value;
-        case Test::OwnsPet: return PetManager::getInstance()->getPetByPetID(value) != nullptr;
+        case Test::OwnsPet: return petsView().ownsPet(value);
         default: return false;
     }
 }
