@@ -40,7 +40,6 @@
 #include "managers/run/RunOnFloor.h"
 #include "map/objects/FloorRegistry.h"
 #include "map/view/MapPictures.h"
-#include "platform/ChannelAnswers.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -242,12 +241,10 @@ void openDoors() {
     static RunOnFloor run;
     // Kept to the end, as the objects it holds may outlive the scene.
     static auto* floorRegistry = new FloorRegistry;
-    static ChannelAnswers channel;
     serveNotices(&messageBox);
     serveRoleViews(&roleLooks);
     serveScreens(&families);
     serveMapView(&mapPictures);
     serveFloorRun(&run);
     serveFloorObjects(floorRegistry);
-    serveChannelView(&channel);
 }

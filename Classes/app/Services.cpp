@@ -23,6 +23,7 @@
 #include "net/GamePlayer.h"
 #include "net/NetServices.h"
 #include "net/web/WebClient.h"
+#include "platform/ChannelAnswers.h"
 #include "platform/UPManager.h"
 #include "roles/buffs/BuffWording.h"
 #include "roles/hero/Hero.h"
@@ -152,7 +153,9 @@ public:
 void openServices() {
     static StateServices state;
     static NetworkServices network;
+    static ChannelAnswers channel;
     serveGameServices(&state);
     serveNetServices(&network);
+    serveChannelView(&channel);
     WebClient::open();
 }
