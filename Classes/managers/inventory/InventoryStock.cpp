@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/GoodsLists.h"
 
@@ -28,6 +31,16 @@ void EquipmentManager::addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods)
 void EquipmentManager::clearAllGoodsDataSave(SAVE_TYPE place) {
     if (!isStock(place)) return;
     stock_.erase(place);
+    // Emptying a table that is empty already still writes it, and every flight of stairs clears the merchant's stock:
+    // it would be a transaction, and so a few flushes of the disk, of its own.
+    const sql::Access access;
+    std::vector<std::string> tables;
+    for (const bool run : {true, false}) {
+        for (std::string& table : EquipmentData::tablesOf(place, run)) tables.push_back(std::move(table));
+        tables.push_back(ItemData::tableOf(place, run));
+    }
+    if (std::ranges::none_of(tables, [](const std::string& table) { return DataController::getCount(table) > 0; }))
+        return;
     sql::Statements statements;
     for (const bool run : {true, false}) {
         sql::append(statements, EquipmentData::makeDeleteAllDataSql(run, place));

@@ -240,6 +240,22 @@ TEST_F(BagTest, StockListsAppendExceptTheSpinWheels) {
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor}));
 }
 
+TEST_F(BagTest, ClearingAStockThatHoldsNothingWritesNothing) {
+    const auto writes = [] {
+        const sql::Access access;
+        return DBUtil::writeCounts();
+    };
+    bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant);
+    const DBUtil::WriteCounts before = writes();
+    bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant);
+    EXPECT_EQ(writes(), before);
+
+    bag().addGoodsDataSave(SAVE_TYPE::Merchant, {make(kPotion)});
+    bag().clearAllGoodsDataSave(SAVE_TYPE::Merchant);
+    reloadInTown();
+    EXPECT_TRUE(bag().getGoodsDataSave(SAVE_TYPE::Merchant).empty());
+}
+
 TEST_F(BagTest, TestersSeedByText) {
     bag().addTestEquipments("10000;80007;;555555");
     bag().addTestItems("90030:2;90030:3;20000:1;90050");
