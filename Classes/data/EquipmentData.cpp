@@ -5,6 +5,7 @@
 
 #include "data/AttributeTable.h"
 #include "data/Definitions.h"
+#include "data/InventoryView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/Text.h"
@@ -197,4 +198,31 @@ int EquipmentData::refreshEndData() {
     for (const auto& block : addAttrVec) addOneData(block);
     addOneData(plusData);
     return quality = calculationQuality();
+}
+
+// What a piece asks of the game around it
+
+namespace {
+
+constexpr int kFirstUnidentifiedId = 220003;
+constexpr int kLastUnidentifiedId = 220004;
+
+}  // namespace
+
+bool EquipmentData::setPlusData(BaseData* block) {
+    plusData = block;
+    refreshEndData();
+    inventoryView().enchantChanged(this);
+    return true;
+}
+
+int EquipmentData::levelOfProgress() { return inventoryView().levelOfProgress(); }
+
+int EquipmentData::countedSuitPieces(const GoodsList& worn) const {
+    return inventoryView().countedSuitPieces(*this, worn);
+}
+
+void EquipmentData::drawUnidentifiedPool() {
+    if (goods_id < kFirstUnidentifiedId || goods_id > kLastUnidentifiedId || new_pool != 0) return;
+    new_pool = inventoryView().unidentifiedPool(level, rare);
 }

@@ -46,7 +46,7 @@ public:
     /// Sums the blocks again and answers the new quality.
     int refreshEndData();
 
-    // What a piece asks of the game around it (managers/inventory/GoodsInInventory.cpp)
+    // What a piece asks of the game around it, through the inventory's view (data/InventoryView.h)
 
     /// Replaces the enchantment (null removes it) and has the inventory store it.
     bool setPlusData(BaseData* block);
@@ -119,7 +119,7 @@ private:
     void readLooks(const engine::Table& definition);
     void readSuit(const engine::Table& definition);
     void readBaseValues(const engine::Table& definition);
-    /// An unidentified piece learns at once which pool it will be drawn from (GoodsInInventory.cpp).
+    /// An unidentified piece learns at once which pool it will be drawn from.
     void drawUnidentifiedPool();
 };
 

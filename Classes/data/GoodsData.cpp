@@ -6,6 +6,7 @@
 
 #include "data/AttributeTable.h"
 #include "data/EquipmentData.h"
+#include "data/InventoryView.h"
 
 void GoodsData::refresType() {
     switch (goodsCategory(goods_id)) {
@@ -40,4 +41,24 @@ void GoodsData::gild() { setGoldPoint(true); }
 void GoodsData::setGoldPoint(bool marked) {
     gold_point = marked;
     if (marked) rare = std::max<int>(rare, kRarityGolden);
+}
+
+// What a record asks of the inventory
+
+int GoodsData::nextHaveId() { return inventoryView().nextHaveId(); }
+
+BaseData* GoodsData::strengthenBonus(int levels, int equipLevel, bool pet) {
+    return inventoryView().strengthenBonus(levels, equipLevel, pet);
+}
+
+void GoodsData::setLock(bool locked) {
+    if (std::exchange(lock, locked) != locked) inventoryView().lockChanged(this);
+}
+
+void GoodsData::setEnchant(bool enchanted) {
+    if (std::exchange(enchant, enchanted) != enchanted) inventoryView().enchantChanged(this);
+}
+
+void GoodsData::setWasNew(bool isNew) {
+    if (std::exchange(new_goods, isNew) != isNew) inventoryView().seen(this);
 }

@@ -71,7 +71,7 @@ public:
     virtual std::optional<SuitDescription> getSuitDes(const GoodsList& /*worn*/) const { return std::nullopt; }
     virtual std::vector<std::string> getEnchantDes() const { return {}; }
 
-    // Changes. The first three have the inventory store the change at once (managers/inventory/GoodsInInventory.cpp).
+    // Changes. The first three have the inventory store the change at once.
 
     void setLock(bool locked);
     void setEnchant(bool enchanted);
@@ -103,7 +103,7 @@ public:
     /// What `makeInsertSql` writes, as values to bind; nothing where it writes nothing.
     virtual GoodsRows makeRows(bool /*runCopy*/) const { return {}; }
 
-    // What a record asks of the inventory that holds it (managers/inventory/GoodsInInventory.cpp)
+    // What a record asks of the inventory that holds it, through its view (data/InventoryView.h)
 
     /// Takes the next serial number of the player's goods.
     static int nextHaveId();

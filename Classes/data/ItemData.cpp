@@ -1,6 +1,7 @@
 #include "data/ItemData.h"
 
 #include "data/Definitions.h"
+#include "data/InventoryView.h"
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
 #include "foundation/KeptRows.h"
@@ -194,3 +195,6 @@ std::string ItemData::makeNewMarkSql(bool runCopy) const {
     return sql::update(placeTableName(kStacks, in_ware_house, runCopy), {{"new_goods", new_goods}},
                        sql::equals("have_id", have_id));
 }
+
+bool ItemData::judgeUse() const { return inventoryView().judgeUse(*this); }
+void ItemData::use(const UseCallback& done, bool showEffect) { inventoryView().use(*this, done, showEffect); }

@@ -2,8 +2,10 @@
 
 #include "data/AttributeTable.h"
 #include "data/Definitions.h"
+#include "data/PetsInPlayView.h"
 #include "foundation/Text.h"
 #include "foundation/TwinTable.h"
+#include "foundation/XqUtils.h"
 
 using namespace engine;
 
@@ -224,4 +226,29 @@ bool PetData::readSqlAllData(TOLM_MODE mode, bool runCopy, PetDataList& out) {
         out.push_back(pet);
     }
     return true;
+}
+
+namespace {
+
+/// The passive skill that adds a share of the pet's attack as light attack.
+constexpr int kHolyLightSkill = 1045;
+
+}  // namespace
+
+void PetData::updatePetSkillResult() {
+    for (const auto& skill : skills) {
+        if (skill->type != PetSkillData::kPassive || skill->skill_id != kHolyLightSkill || skill->skill_level < 1)
+            continue;
+        BaseData* bonus = BaseData::create();
+        bonus->atk_light = skill->skill_attr.value1 * atk_min / 100;
+        addOneData(bonus);
+    }
+    petsInPlayView().petAttributesChanged();
+}
+
+std::vector<std::string> PetData::getSkinIDVector() const {
+    std::vector<std::string> skins;
+    for (std::string& skin : XqUtils::splitString(pet_skin_ids, "_"))
+        if (!skin.empty()) skins.push_back(std::move(skin));
+    return skins;
 }

@@ -79,7 +79,7 @@ public:
 
     // Fighting values
 
-    /// Adds the bonus of its passive skills, and has the hero sum his attributes again (managers/pets/PetsInPlay.cpp).
+    /// Adds the bonus of its passive skills, and has the hero sum his attributes again.
     void updatePetSkillResult();
     void initOnePetData(const PetData* other);
     void addOnePetNowData(const PetData* other);
@@ -89,7 +89,7 @@ public:
     // Skins
 
     void addSkinID(const std::string& skin);
-    std::vector<std::string> getSkinIDVector() const;  ///< (managers/pets/PetsInPlay.cpp)
+    std::vector<std::string> getSkinIDVector() const;  ///< empty parts left out
     void setSkin(const std::string& skin);
 
     // The pet table

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/Definitions.h"
-#include "data/PetData.h"
+#include "data/PetsInPlayView.h"
 #include "engine/core/Log.h"
 #include "foundation/Text.h"
 
@@ -62,3 +62,5 @@ void PetSkillData::setLevel(int newLevel) {
     skill_level = std::min(newLevel, maxlevel);
     anaysisLevel();
 }
+
+bool PetSkillData::judgeUse() const { return petsInPlayView().judgeUse(*this); }

@@ -32,7 +32,7 @@ public:
     void anaysisLevel();
     /// At most `maxlevel`.
     void setLevel(int newLevel);
-    /// Whether the pet at war may cast it now (managers/pets/PetsInPlay.cpp).
+    /// Whether the pet at war may cast it now; the pets in play judge it (data/PetsInPlayView.h).
     bool judgeUse() const;
 
     int skill_id = 0;

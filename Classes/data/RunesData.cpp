@@ -4,6 +4,7 @@
 
 #include "data/Definitions.h"
 #include "data/ModeTable.h"
+#include "data/SkillsView.h"
 #include "foundation/Text.h"
 
 using namespace engine;
@@ -77,3 +78,5 @@ sql::Rows RunesData::selectAll(TOLM_MODE mode, bool runCopy) { return kRunes.row
 sql::Statements RunesData::makeSaveSql(TOLM_MODE mode, bool runCopy) const {
     return kRunes.replaceRowSql(mode, runCopy, {runes_id, runes_level, runes_judge_use});
 }
+
+bool RunesData::judgeUse(bool force) const { return skillsView().judgeUse(*this, force); }

@@ -22,8 +22,8 @@ public:
     void anaysisLevel(int runeLevel);
     /// A locked rune shows the values of level 1.
     void setLevel(int newLevel);
-    /// Whether it is in effect; `force` stands in for its switch. Its skill decides too
-    /// (roles/skills/SkillsInPlay.cpp).
+    /// Whether it is in effect; `force` stands in for its switch. Its skill decides too, as the skills in play judge
+    /// it (data/SkillsView.h).
     bool judgeUse(bool force) const;
 
     const std::string& getIconName() const { return iconName_; }

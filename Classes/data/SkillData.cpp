@@ -5,6 +5,7 @@
 
 #include "data/Definitions.h"
 #include "data/ModeTable.h"
+#include "data/SkillsView.h"
 #include "foundation/Text.h"
 
 using namespace engine;
@@ -85,3 +86,6 @@ sql::Rows SkillData::selectAll(TOLM_MODE mode, bool runCopy) { return kSkills.ro
 sql::Statements SkillData::makeSaveSql(TOLM_MODE mode, bool runCopy) const {
     return kSkills.replaceRowSql(mode, runCopy, {skill_id, skill_level});
 }
+
+void SkillData::refreshMpCost() { skillsView().refreshMpCost(*this); }
+bool SkillData::judgeUse() const { return skillsView().judgeUse(*this); }

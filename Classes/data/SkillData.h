@@ -43,7 +43,7 @@ public:
     /// A skill that is not learned shows the values of level 1.
     void setLevel(int newLevel);
 
-    // In play, with the hero and his runes (roles/skills/SkillsInPlay.cpp)
+    // In play, with the hero and his runes, which the skills in play judge (data/SkillsView.h)
 
     void refreshMpCost();
     /// Whether the hero may use it from the item bar now.

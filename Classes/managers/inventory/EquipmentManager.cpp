@@ -5,6 +5,7 @@
 #include "data/Definitions.h"
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
+#include "managers/inventory/GoodsInInventory.h"
 #include "managers/inventory/GoodsLists.h"
 #include "managers/inventory/PetsView.h"
 #include "state/GameController.h"
@@ -40,7 +41,10 @@ EquipmentManager* EquipmentManager::getInstance() {
     return instance;
 }
 
-EquipmentManager::EquipmentManager() { createAllStrengthen(); }
+EquipmentManager::EquipmentManager() {
+    createAllStrengthen();
+    GoodsInInventory::serve();
+}
 
 Table EquipmentManager::getAttributeDict(TOLM_MODE mode) const { return definitions::equipment(mode); }
 Table EquipmentManager::getItemDIct(TOLM_MODE mode) const { return definitions::items(mode); }

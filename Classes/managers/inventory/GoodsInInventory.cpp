@@ -1,5 +1,6 @@
+#include "managers/inventory/GoodsInInventory.h"
+
 #include <algorithm>
-#include <utility>
 
 #include "data/EquipmentData.h"
 #include "foundation/DataController.h"
@@ -13,39 +14,29 @@ namespace {
 
 constexpr int kLevelsPerDifficulty = 10;
 constexpr int kFloorsPerLevel = 10;
-constexpr int kFirstUnidentifiedId = 220003;
-constexpr int kLastUnidentifiedId = 220004;
 
 int levelAt(int difficulty, int floor) { return kLevelsPerDifficulty * (difficulty - 1) + floor / kFloorsPerLevel; }
 
 }  // namespace
 
-int GoodsData::nextHaveId() { return EquipmentManager::getMaxHaveId(); }
+void GoodsInInventory::serve() {
+    static GoodsInInventory answers;
+    serveInventoryView(&answers);
+}
 
-BaseData* GoodsData::strengthenBonus(int levels, int equipLevel, bool pet) {
+int GoodsInInventory::nextHaveId() { return EquipmentManager::getMaxHaveId(); }
+
+BaseData* GoodsInInventory::strengthenBonus(int levels, int equipLevel, bool pet) {
     return EquipmentManager::getInstance()->getBaseStrengthenData(levels, equipLevel, pet);
 }
 
-void GoodsData::setLock(bool locked) {
-    if (std::exchange(lock, locked) != locked) EquipmentManager::getInstance()->changeLockEquipmentOrItem(this);
+void GoodsInInventory::lockChanged(GoodsData* goods) {
+    EquipmentManager::getInstance()->changeLockEquipmentOrItem(goods);
 }
+void GoodsInInventory::enchantChanged(GoodsData* goods) { EquipmentManager::getInstance()->changeEnchant(goods); }
+void GoodsInInventory::seen(GoodsData* goods) { EquipmentManager::getInstance()->seeGoodsData(goods); }
 
-void GoodsData::setEnchant(bool enchanted) {
-    if (std::exchange(enchant, enchanted) != enchanted) EquipmentManager::getInstance()->changeEnchant(this);
-}
-
-void GoodsData::setWasNew(bool isNew) {
-    if (std::exchange(new_goods, isNew) != isNew) EquipmentManager::getInstance()->seeGoodsData(this);
-}
-
-bool EquipmentData::setPlusData(BaseData* block) {
-    plusData = block;
-    refreshEndData();
-    EquipmentManager::getInstance()->changeEnchant(this);
-    return true;
-}
-
-int EquipmentData::levelOfProgress() {
+int GoodsInInventory::levelOfProgress() {
     const auto* state = GameController::getInstance();
     if (state->currentScene == GameScene::Dungeon) {
         const TOLM_MODE mode = state->getChooseTolmMode();
@@ -57,12 +48,11 @@ int EquipmentData::levelOfProgress() {
     return levelAt(std::max(difficulty, 1), floor >= 1 && floor <= kLastOrdinaryFloor ? floor : 0);
 }
 
-int EquipmentData::countedSuitPieces(const GoodsList& worn) const {
-    return EquipmentManager::getInstance()->getEquipSuitNum(this, worn);
+int GoodsInInventory::countedSuitPieces(const EquipmentData& piece, const GoodsList& worn) {
+    return EquipmentManager::getInstance()->getEquipSuitNum(&piece, worn);
 }
 
-void EquipmentData::drawUnidentifiedPool() {
-    if (goods_id < kFirstUnidentifiedId || goods_id > kLastUnidentifiedId || new_pool != 0) return;
+int GoodsInInventory::unidentifiedPool(int level, int rare) {
     const int prize = GameController::getInstance()->repairConfig[level][rare]["prize"].asInt();
-    new_pool = TreasureItemManager::getInstance()->createUnidentifiedEquipPoolID(TOLM_MODE_NORMAL, prize);
+    return TreasureItemManager::getInstance()->createUnidentifiedEquipPoolID(TOLM_MODE_NORMAL, prize);
 }

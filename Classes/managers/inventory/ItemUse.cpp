@@ -12,6 +12,7 @@
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/GoodsInInventory.h"
 #include "managers/looks/FashionManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/CurrentHero.h"
@@ -202,7 +203,8 @@ void openPackage(RefPtr<ItemData> package) {
 
 }  // namespace
 
-bool ItemData::judgeUse() const {
+bool GoodsInInventory::judgeUse(const ItemData& item) {
+    const ItemType itemType = item.itemType;
     const bool isBook = itemType == ItemType::SkillBook || itemType == ItemType::RuneBook;
     if (!inDungeon()) return isBoost(itemType) || isBook || (isForTownOnly(itemType) && !isSpentEgg(itemType));
 
@@ -214,33 +216,35 @@ bool ItemData::judgeUse() const {
     return !isForTownOnly(itemType) && itemType != ItemType::Token && itemType != ItemType::Blessing;
 }
 
-void ItemData::use(const UseCallback& done, bool showEffect) {
+void GoodsInInventory::use(ItemData& item, const GoodsData::UseCallback& done, bool showEffect) {
+    ItemData* const used = &item;
+    const ItemType itemType = item.itemType;
     const Done tell = done ? done : [](bool) {};
     switch (itemType) {
-        case ItemType::TownScroll: return askToReturn(this, tell);
-        case ItemType::Pick: return aimPick(this, tell);
-        case ItemType::Potion: return tell(drinkPotion(this, showEffect));
-        case ItemType::FloorMap: return tell(revealFloor(this));
+        case ItemType::TownScroll: return askToReturn(used, tell);
+        case ItemType::Pick: return aimPick(used, tell);
+        case ItemType::Potion: return tell(drinkPotion(used, showEffect));
+        case ItemType::FloorMap: return tell(revealFloor(used));
         case ItemType::ExpBoost:
         case ItemType::GoldBoost:
-        case ItemType::LuckBoost: return tell(takeBoost(this));
+        case ItemType::LuckBoost: return tell(takeBoost(used));
         case ItemType::SkillBook:
             return tell(consumeFor(
-                this, [] { SkillManager::getInstance()->resetLearnSkill(EquipmentManager::effectiveMode()); }));
-        case ItemType::RuneBook: return tell(consumeFor(this, resetRunes));
+                used, [] { SkillManager::getInstance()->resetLearnSkill(EquipmentManager::effectiveMode()); }));
+        case ItemType::RuneBook: return tell(consumeFor(used, resetRunes));
         case ItemType::Package:
-        case ItemType::ChoicePackage: return openPackage(this);
+        case ItemType::ChoicePackage: return openPackage(used);
         default: break;
     }
     if (const Unlock* unlock = unlockOf(itemType)) {
-        tell(consumeFor(this, [&] {
-            unlock->apply(*this);
+        tell(consumeFor(used, [&] {
+            unlock->apply(item);
             notices().tell(localText(kUsedText));
         }));
     } else if (isSpentEgg(itemType)) {
         tell(false);
     } else if (isEgg(itemType)) {
-        tell(consumeFor(this,
-                        [this] { PetManager::getInstance()->addPetAndView(static_cast<int>(itemType), inDungeon()); }));
+        tell(consumeFor(
+            used, [itemType] { PetManager::getInstance()->addPetAndView(static_cast<int>(itemType), inDungeon()); }));
     }
 }

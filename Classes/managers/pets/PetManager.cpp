@@ -10,6 +10,7 @@
 #include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/PetsView.h"
+#include "managers/pets/PetsInPlay.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
@@ -39,6 +40,7 @@ public:
 PetManager* PetManager::getInstance() {
     static PetManager manager;
     static const OwnedPets seen;
+    [[maybe_unused]] static const bool served = (PetsInPlay::serve(), true);
     return &manager;
 }
 

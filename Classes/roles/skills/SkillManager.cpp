@@ -13,6 +13,7 @@
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
+#include "roles/skills/SkillsInPlay.h"
 
 using namespace engine;
 
@@ -47,6 +48,7 @@ Record* firstOf(const std::vector<RefPtr<Record>>& list, Test test) {
 
 SkillManager* SkillManager::getInstance() {
     static auto* const instance = new SkillManager;
+    [[maybe_unused]] static const bool served = (SkillsInPlay::serve(), true);
     return instance;
 }
 

@@ -1,3 +1,5 @@
+#include "roles/skills/SkillsInPlay.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,24 +31,29 @@ float runeCostChange(int skillId) {
 
 }  // namespace
 
-void SkillData::refreshMpCost() {
-    if (skill_attr.mpcost <= 0) return;
-    const int base = skill_attr.mpcost + (HeroManager::getInstance()->nowLevel - 1) / kHeroLevelsPerMana;
-    const int cost = static_cast<int>((1 + runeCostChange(skill_id)) * static_cast<float>(base));
+void SkillsInPlay::serve() {
+    static SkillsInPlay answers;
+    serveSkillsView(&answers);
+}
+
+void SkillsInPlay::refreshMpCost(SkillData& skill) {
+    if (skill.skill_attr.mpcost <= 0) return;
+    const int base = skill.skill_attr.mpcost + (HeroManager::getInstance()->nowLevel - 1) / kHeroLevelsPerMana;
+    const int cost = static_cast<int>((1 + runeCostChange(skill.skill_id)) * static_cast<float>(base));
     Hero* hero = GameLogic::getInstance()->getHero();
     const int reduction = hero ? std::max(hero->calculationReduceMp(), 0) : 0;
-    skill_attr.now_mpcost = std::max(cost - reduction, 0);
+    skill.skill_attr.now_mpcost = std::max(cost - reduction, 0);
 }
 
-bool SkillData::judgeUse() const {
+bool SkillsInPlay::judgeUse(const SkillData& skill) {
     const Hero* hero = GameLogic::getInstance()->getHero();
-    if (skill_level <= 0 || !hero || isOccupied(hero->getHeroStatus()) || hero->judgeInBattle()) return false;
+    if (skill.skill_level <= 0 || !hero || isOccupied(hero->getHeroStatus()) || hero->judgeInBattle()) return false;
     if (GameLogic::isBossFloor(GameController::getInstance()->getCurrentFloor())) return false;
-    return hero->getMp() >= skill_attr.now_mpcost;
+    return hero->getMp() >= skill.skill_attr.now_mpcost;
 }
 
-bool RunesData::judgeUse(bool force) const {
-    if (runes_level <= 0) return false;
-    const SkillData* skill = SkillManager::getInstance()->getSkillData(skill_id);
-    return skill && skill->skill_level > 0 && (runes_judge_use || force);
+bool SkillsInPlay::judgeUse(const RunesData& rune, bool force) {
+    if (rune.runes_level <= 0) return false;
+    const SkillData* skill = SkillManager::getInstance()->getSkillData(rune.skill_id);
+    return skill && skill->skill_level > 0 && (rune.runes_judge_use || force);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/SkillsView.h"
+
+/// The skills' answers to the skill and rune records (SkillsInPlay.cpp). The skill manager serves them from its start.
+class SkillsInPlay : public SkillsView {
+public:
+    static void serve();
+
+    void refreshMpCost(SkillData& skill) override;
+    bool judgeUse(const SkillData& skill) override;
+    bool judgeUse(const RunesData& rune, bool force) override;
+};
