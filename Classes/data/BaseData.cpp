@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 #include <unordered_map>
 
 #include "data/AttributeTable.h"
@@ -184,14 +183,6 @@ std::vector<std::string> BaseData::makeAttrDesArr() const {
     return lines;
 }
 
-const char* MyUtil::getAttrLocalString(const char* key) {
-    const AttributeInfo* attribute = findAttribute(key);
-    if (!attribute || attribute->nameTextId == 0) return "";
-    // A text that the table lacks comes back as its id, which therefore has to last.
-    static std::set<std::string> textIds;
-    return getLocalString(textIds.insert(std::to_string(attribute->nameTextId)).first->c_str());
-}
-
 void BaseData::createRendom(int equipLevel, const AttributeBlocks& existing, DrawKind kind) {
     const Table ranges = (kind == DrawKind::Pet ? definitions::petZones() : definitions::zones())[equipLevel];
     if (!ranges) return;
@@ -213,3 +204,22 @@ int BaseData::analysisZone(const Table& range) {
     const int low = range["min"].asInt();
     return random::between(low, std::max(low, range["max"].asInt()));
 }
+
+namespace {
+
+/// The attribute table gives the foundation's text lookups the display names of attribute keys.
+class AttributeTableNames : public AttributeNames {
+public:
+    int nameTextId(std::string_view key) override {
+        const AttributeInfo* attribute = findAttribute(key);
+        return attribute ? attribute->nameTextId : 0;
+    }
+};
+
+[[maybe_unused]] const bool kNamesServed = [] {
+    static AttributeTableNames names;
+    serveAttributeNames(&names);
+    return true;
+}();
+
+}  // namespace

@@ -232,7 +232,7 @@ public:
     static bool getShowRareMonster();
     static void setShowRareMonster(bool value);
 
-    // Columns of the permanent game-state row: the store's bookkeeping (state/DataControllerRecords.cpp)
+    // Columns of the permanent game-state row: the store's bookkeeping (DataControllerRecords.cpp)
 
     static long long getRefreshCrossDaysTime();
     static void setRefreshCrossDaysTime(long long value);
@@ -263,7 +263,7 @@ public:
     static bool getIsFirstPaySix();
     static void setIsFirstPaySix(bool value);
 
-    // Columns of the permanent game-state row: the endless mode (state/DataControllerRecords.cpp)
+    // Columns of the permanent game-state row: the endless mode (DataControllerRecords.cpp)
 
     static int getDailyDungeonStyleIndex();
     static void setDailyDungeonStyleIndex(int value);
@@ -278,7 +278,7 @@ public:
     static bool getIsKillBoss();
     static void setIsKillBoss(bool value);
 
-    // Columns of the permanent game-state row: town tasks and feature unlocks (state/DataControllerRecords.cpp)
+    // Columns of the permanent game-state row: town tasks and feature unlocks (DataControllerRecords.cpp)
 
     static std::string getSartosTaskID();
     static void setSartosTaskID(const std::string& value);

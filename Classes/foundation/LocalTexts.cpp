@@ -1,4 +1,6 @@
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -58,6 +60,14 @@ const char* MyUtil::getLocalString(const char* id) {
     const auto [text, isNew] = preparedTexts().try_emplace({entry.asString(), inspected});
     if (isNew) text->second = prepare(text->first.first, inspected);
     return text->second.c_str();
+}
+
+const char* MyUtil::getAttrLocalString(const char* key) {
+    const int textId = attributeNames().nameTextId(key);
+    if (textId == 0) return "";
+    // A text that the table lacks comes back as its id, which therefore has to last.
+    static std::set<std::string> textIds;
+    return getLocalString(textIds.insert(std::to_string(textId)).first->c_str());
 }
 
 std::string localText(const TextId& id) { return MyUtil::getLocalString(id.key.c_str()); }

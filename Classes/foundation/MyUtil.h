@@ -4,17 +4,18 @@
 #include <string_view>
 
 #include "engine/core/Geometry.h"
+#include "foundation/Served.h"
 
 /// Text lookup and the small helpers around it. For new code, `localText` of Text.h is the handier lookup.
 class MyUtil {
 public:
     MyUtil() = delete;
 
-    // Texts (BaseData.cpp, LocalTexts.cpp, MyUtil.cpp)
+    // Texts (LocalTexts.cpp, MyUtil.cpp)
 
     /// The text of an id in the device's language; `id` itself when the table lacks it.
     static const char* getLocalString(const char* id);
-    /// The display name of an attribute key; empty for a key that has none.
+    /// The display name of an attribute key, as `AttributeNames` below numbers it; empty for a key that has none.
     static const char* getAttrLocalString(const char* key);
     static std::string getSuffixPath();  ///< the language's part of the text table's file name
 
@@ -41,3 +42,16 @@ public:
     /// One step of the given length from a point toward a target.
     static engine::Vec2 trackingMath(engine::Vec2 from, engine::Vec2 to, float step);
 };
+
+/// The text ids of the attributes' display names, which the attribute table serves as the records load; until then no
+/// key has a name.
+class AttributeNames {
+public:
+    virtual ~AttributeNames() = default;
+
+    /// 0 for a key without a name.
+    virtual int nameTextId(std::string_view /*key*/) { return 0; }
+};
+
+inline AttributeNames& attributeNames() { return Served<AttributeNames>::get(); }
+inline void serveAttributeNames(AttributeNames* names) { Served<AttributeNames>::serve(names); }

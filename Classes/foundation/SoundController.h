@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/Served.h"
+
 enum class MusicType { None };
 
 /// The sound that most buttons and menus play.
@@ -12,7 +14,7 @@ public:
 
     SoundController() = delete;
 
-    // The effects ask the game's sound switch, so they are defined beside it (state/GameControllerSettings.cpp).
+    // The effects ask the game's sound switch (foundation/StateRecords.h).
 
     static int PlaySoundWithType(int sound);
     static int PlaySoundWithTypeLoop(int sound);
@@ -22,7 +24,7 @@ public:
     static int PlayMazeSoundWithType(int sound);
     static void PlayMazeMusicWithType(int sound);
 
-    // The background music is the one that the record player started (RecordManager.cpp, beside the player).
+    // The background music is the one that the record player started (`BackgroundMusic` below).
     static void StopBGM();  ///< stops every sound, effects too
     static void PauseBGM();
     static void ResumeBGM();
@@ -38,3 +40,17 @@ public:
     /// Plays the numbered sound if its switch is on.
     static int playIf(bool switchedOn, int sound, Repeat repeat);
 };
+
+/// The music that the background-music calls reach: what the record player started last. The record player serves
+/// it; until then there is no music to reach.
+class BackgroundMusic {
+public:
+    virtual ~BackgroundMusic() = default;
+
+    virtual void pause() {}
+    virtual void resume() {}
+    virtual void setVolume(float /*volume*/) {}
+};
+
+inline BackgroundMusic& backgroundMusic() { return Served<BackgroundMusic>::get(); }
+inline void serveBackgroundMusic(BackgroundMusic* music) { Served<BackgroundMusic>::serve(music); }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/DataController.h"
+#include "state/GameStateRecords.h"
 
 using namespace engine;
 
@@ -36,7 +37,7 @@ SharedGameState::SharedGameState()
     }
 }
 
-GameController::GameController() = default;
+GameController::GameController() { GameStateRecords::serve(); }
 
 Table GameController::getPlistDictionary(const std::string& fileName) {
     Table table = Table::loadOptional(fileName);

@@ -35,13 +35,6 @@ constexpr Column<bool> kNeedShowEndlessModeGameOver{COL_NAME_NEED_SHOW_ENDLESS_G
 
 }  // namespace
 
-int SoundController::PlaySoundWithType(int sound) {
-    return playIf(GameController::getInstance()->getSoundFlag(), sound, Repeat::Once);
-}
-int SoundController::PlaySoundWithTypeLoop(int sound) {
-    return playIf(GameController::getInstance()->getSoundFlag(), sound, Repeat::Loop);
-}
-
 bool GameController::getSoundFlag() { return loadedOnce(soundFlag, DB_getSoundFlag) != 0; }
 
 void GameController::setSoundFlag(bool on) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "data/AttributeTable.h"
 #include "engine/core/Table.h"
 #include "engine/core/Value.h"
 #include "engine/io/Bridge.h"
@@ -75,6 +76,19 @@ TEST(MyUtil, ComparesVersionsByThreeNumbers) {
 TEST(MyUtil, ReplacesAndEncodes) {
     EXPECT_EQ(MyUtil::string_replace2("aaa", "a", "aa"), "aaaaaa");
     EXPECT_EQ(MyUtil::UrlEncode("a b&c~/中"), "a+b%26c~%2F%E4%B8%AD");
+}
+
+/// The names come from the records' attribute table, which serves them as soon as the rules are loaded.
+TEST(MyUtil, NamesAttributesByTheRecordsTable) {
+    bridge::setLanguage(LANGUAGE_ENGLISH);
+    Value table = Value::map();
+    table.set(std::to_string(findAttribute("hp")->nameTextId), "HP");
+    table.set(std::to_string(findAttribute("def_fire")->nameTextId), "Fire defence");
+    Table::provide("LocalString_en.plist", table);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"hp", "HP"}, {"def_fire", "Fire defence"}, {"speed", ""}, {"coin_percent", ""}, {"HP", ""}, {"", ""}};
+    for (const auto& [key, name] : cases) EXPECT_STREQ(MyUtil::getAttrLocalString(key), name) << key;
 }
 
 TEST(MyUtil, StepsTowardATargetInEveryDirection) {

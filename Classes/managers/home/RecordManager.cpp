@@ -26,10 +26,22 @@ bool musicOn() { return GameController::getInstance()->getMusicFlag(); }
 
 int keyNumber(const RecordData& record) { return toInt(record.key); }
 
+/// The background music of the sound switches is the music that the player started last.
+class PlayerMusic : public BackgroundMusic {
+public:
+    void pause() override { audio::pause(RecordManager::getInstance()->audioId); }
+    void resume() override {
+        if (musicOn()) audio::resume(RecordManager::getInstance()->audioId);
+    }
+    void setVolume(float volume) override { audio::setVolume(RecordManager::getInstance()->audioId, volume); }
+};
+
 }  // namespace
 
 RecordManager* RecordManager::getInstance() {
     static RecordManager instance;
+    static PlayerMusic music;
+    [[maybe_unused]] static const bool served = (serveBackgroundMusic(&music), true);
     return &instance;
 }
 
@@ -165,13 +177,4 @@ void RecordManager::assignUnlockMusics(const std::string& track) {
     if (records::listHas(unlockMusics, track)) return;
     unlockMusics += ";" + track;
     commitDataToDB();
-}
-
-// The background music of the sound switches is the music that the player started last.
-
-void SoundController::PauseBGM() { audio::pause(RecordManager::getInstance()->audioId); }
-void SoundController::setBgVolume(float volume) { audio::setVolume(RecordManager::getInstance()->audioId, volume); }
-
-void SoundController::ResumeBGM() {
-    if (GameController::getInstance()->getMusicFlag()) audio::resume(RecordManager::getInstance()->audioId);
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/Served.h"
+
+/// The records of the permanent game-state row that `DataController` offers, one a column.
+enum class StateRecord {
+    // The store's bookkeeping
+    RefreshCrossDaysTime,
+    RefreshEveryWeekTime,
+    LimitedTime,
+    LifelongLimitedTime,
+    AllPackagesId,
+    LifelongLimitedPackagesId,
+    OneTimeGiftBagId,
+    PurchasedNumber,
+    IsFirstPayOne,
+    IsFirstPayTwo,
+    IsFirstPayThree,
+    IsFirstPayFour,
+    IsFirstPayFive,
+    IsFirstPaySix,
+    // The endless mode
+    DailyDungeonStyleIndex,
+    EndlessGoldTime,
+    EndlessEquipmentTime,
+    EndlessDifficulty,
+    EndlessAchievementsDifficulty,
+    IsKillBoss,
+    // Town tasks and feature unlocks
+    SartosTaskID,
+    AmandaTaskID,
+    LaotaipoTaskID,
+    MerlinTaskID,
+    CrackEventID,
+    DailyDuplicateSwitch,
+    NewTaskString,
+    IsKillBossIds,
+    RunesSwitch,
+    PetSwitch,
+    HomeSwitch,
+    CardSwitch,
+    DailyDuplicateTime,
+    PetExploreSwitch,
+};
+
+/// What the foundation asks of the game-state object: its records, and the game's sound switch. The game-state object
+/// serves it; until then a record reads as the empty value of its kind, a write changes nothing and the sound is off.
+class StateRecords {
+public:
+    virtual ~StateRecords() = default;
+
+    /// A flag (1 or 0), an integer or a time.
+    virtual std::int64_t number(StateRecord /*record*/) { return 0; }
+    virtual void setNumber(StateRecord /*record*/, std::int64_t /*value*/) {}
+    virtual std::string text(StateRecord /*record*/) { return {}; }
+    /// `literal` is the text as an SQL string literal.
+    virtual void setText(StateRecord /*record*/, const std::string& /*literal*/) {}
+
+    virtual bool soundOn() { return false; }
+};
+
+inline StateRecords& stateRecords() { return Served<StateRecords>::get(); }
+inline void serveStateRecords(StateRecords* records) { Served<StateRecords>::serve(records); }
