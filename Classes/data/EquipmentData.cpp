@@ -200,6 +200,12 @@ int EquipmentData::refreshEndData() {
     return quality = calculationQuality();
 }
 
+void EquipmentData::swapStrengthenBonus(int oldLevel, int newLevel) {
+    if (!baseData) return;
+    baseData->reduceStrengthen(strengthenBonus(oldLevel, level, isPetEquipment()));
+    baseData->addStrengthen(strengthenBonus(newLevel, level, isPetEquipment()));
+}
+
 // What a piece asks of the game around it
 
 namespace {

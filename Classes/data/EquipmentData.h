@@ -114,6 +114,9 @@ public:
     AttributeBlocks addAttrVec;                     ///< one attribute each; the fixed ones come first
     engine::RefPtr<BaseData> plusData;              ///< the enchantment
 
+protected:
+    void swapStrengthenBonus(int oldLevel, int newLevel) override;
+
 private:
     BaseData& baseBlock();
     void readLooks(const engine::Table& definition);

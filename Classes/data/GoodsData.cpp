@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "data/AttributeTable.h"
-#include "data/EquipmentData.h"
 #include "data/InventoryView.h"
 
 void GoodsData::refresType() {
@@ -30,10 +29,7 @@ int GoodsData::calculationQuality() const {
 
 void GoodsData::setStrengthenLevel(int newLevel) {
     const int oldLevel = std::exchange(strengthen_level, newLevel);
-    const EquipmentData* piece = asEquipment();
-    if (oldLevel == newLevel || !piece || !piece->baseData) return;
-    piece->baseData->reduceStrengthen(strengthenBonus(oldLevel, level, piece->isPetEquipment()));
-    piece->baseData->addStrengthen(strengthenBonus(newLevel, level, piece->isPetEquipment()));
+    if (oldLevel != newLevel) swapStrengthenBonus(oldLevel, newLevel);
 }
 
 void GoodsData::gild() { setGoldPoint(true); }

@@ -12,9 +12,7 @@
 #include "foundation/Sql.h"
 
 class EquipmentData;
-class GoodsData;
 class ItemData;
-using GoodsList = std::vector<engine::RefPtr<GoodsData>>;
 
 /// One line of the attributes that a detail box lists.
 struct AttributeLine {
@@ -145,6 +143,10 @@ public:
     int discount = kFullPrice;  ///< in tenths of the full price
     int perDShopGems = 0;       ///< diamonds before the discount
     int perDPrice = 0;          ///< coins before the discount
+
+protected:
+    /// A piece swaps the strengthening bonus of its base block; other goods have none.
+    virtual void swapStrengthenBonus(int /*oldLevel*/, int /*newLevel*/) {}
 
 private:
     std::string goodsName_;

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+class GoodsData;
+using GoodsList = std::vector<engine::RefPtr<GoodsData>>;
+
 /// The first four values are the kinds of goods; the others name the lists of `EquipmentManager::getGoodsVec`.
 enum class GOODS_TYPE {
     Equipment = 0,

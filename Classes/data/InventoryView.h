@@ -1,10 +1,13 @@
 #pragma once
 
-#include "data/GoodsData.h"
+#include <functional>
+
+#include "data/GoodsTypes.h"
 #include "foundation/Served.h"
 
 class BaseData;
 class EquipmentData;
+class GoodsData;
 class ItemData;
 
 /// What the goods records ask of the inventory that holds them and of the run around it: serial numbers,
@@ -35,7 +38,7 @@ public:
     // Using an item
 
     virtual bool judgeUse(const ItemData& /*item*/) { return false; }
-    virtual void use(ItemData& /*item*/, const GoodsData::UseCallback& done, bool /*showEffect*/) {
+    virtual void use(ItemData& /*item*/, const std::function<void(bool used)>& done, bool /*showEffect*/) {
         if (done) done(false);
     }
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/io/Files.h"
 #include "foundation/SoundController.h"
 
 using namespace engine;
@@ -33,11 +32,6 @@ void loadGoodsSheets() {
     loadSheets({"box_quality_sheet.plist", "general_icon_item.plist", "general_icon_equipment.plist",
                 "general_icon_equipment_2.plist", "general_icon_misc.plist", "general_ui_symbol.plist",
                 "pet_icon_equipment.plist"});
-}
-
-Sprite* sprite(const std::string& picture) {
-    if (SpriteFrame* frame = SpriteFrameCache::find(picture)) return Sprite::createWithFrame(frame);
-    return files::exists(picture) ? Sprite::createWithFile(picture) : Sprite::createWithFrameName(picture);
 }
 
 Size pictureSize(const std::string& picture) { return sprite(picture)->getContentSize(); }

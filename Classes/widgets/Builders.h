@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/Text.h"
 #include "widgets/Button.h"
+#include "widgets/Nodes.h"
 #include "widgets/Taps.h"
 
 // What screens are built from:
@@ -25,51 +26,7 @@
 //     place(panel, pictureButton("close.png", withTapSound([this] { close(); })), {520, 430}, 2);
 //     onTapOutside(this, panel, [this] { close(); });
 
-// Placing
-
-template <class T>
-T* place(engine::Node* parent, T* child, engine::Vec2 position, int zOrder = 0) {
-    child->setPosition(position);
-    parent->addChild(child, zOrder);
-    return child;
-}
-
-template <class T>
-T* place(engine::Node* parent, T* child, engine::Vec2 position, engine::Vec2 anchor, int zOrder = 0) {
-    child->setAnchorPoint(anchor);
-    return place(parent, child, position, zOrder);
-}
-
-/// In the middle of the parent's content.
-template <class T>
-T* placeCentred(engine::Node* parent, T* child, int zOrder = 0) {
-    return place(parent, child, parent->getContentSize().centre(), zOrder);
-}
-
-template <class T>
-T* scaled(T* node, float scale) {
-    node->setScale(scale);
-    return node;
-}
-
-template <class T>
-T* named(T* node, std::string name) {
-    node->setName(std::move(name));
-    return node;
-}
-
-template <class T>
-T* hidden(T* node) {
-    node->setVisible(false);
-    return node;
-}
-
-/// Removes a node, if there is one, and forgets it.
-template <class Pointer>
-void discard(Pointer& node) {
-    if (node) node->removeFromParent();
-    node = nullptr;
-}
+// Placing: place, placeCentred, scaled, named, hidden, discard (widgets/Nodes.h)
 
 /// The z-orders of what covers a whole scene.
 namespace zorder {
@@ -105,8 +62,7 @@ void loadSheets(std::initializer_list<const char*> sheets);
 void unloadSheets(std::initializer_list<const char*> sheets);
 /// The rarity frames, the icons of all goods and the currency symbols.
 void loadGoodsSheets();
-/// A frame of a loaded sheet or else an image file. Never null.
-engine::Sprite* sprite(const std::string& picture);
+// sprite (widgets/Nodes.h)
 engine::Size pictureSize(const std::string& picture);
 /// Black over the whole window.
 engine::ColorLayer* dimmer(int opacity = 128);

@@ -1,6 +1,6 @@
 #include "widgets/Button.h"
 
-#include "widgets/Builders.h"
+#include "widgets/Nodes.h"
 
 using namespace engine;
 

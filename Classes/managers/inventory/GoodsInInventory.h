@@ -22,5 +22,5 @@ public:
     // Using an item (ItemUse.cpp)
 
     bool judgeUse(const ItemData& item) override;
-    void use(ItemData& item, const GoodsData::UseCallback& done, bool showEffect) override;
+    void use(ItemData& item, const std::function<void(bool used)>& done, bool showEffect) override;
 };

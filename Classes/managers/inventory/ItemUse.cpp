@@ -216,7 +216,7 @@ bool GoodsInInventory::judgeUse(const ItemData& item) {
     return !isForTownOnly(itemType) && itemType != ItemType::Token && itemType != ItemType::Blessing;
 }
 
-void GoodsInInventory::use(ItemData& item, const GoodsData::UseCallback& done, bool showEffect) {
+void GoodsInInventory::use(ItemData& item, const Done& done, bool showEffect) {
     ItemData* const used = &item;
     const ItemType itemType = item.itemType;
     const Done tell = done ? done : [](bool) {};
