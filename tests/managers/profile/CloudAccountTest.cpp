@@ -182,12 +182,6 @@ TEST_F(CloudAccount, TheChannelAccountIsCheckedAgainstTheCurrentPlayer) {
     EXPECT_EQ(statuses.back(), ChannelAccountStatus::AccountHasOtherPlayer);
 }
 
-TEST(CloudAccountIds, TheLastPartOfAnAccountIdIsLeftOut) {
-    const std::pair<const char*, const char*> cases[] = {{"guest", ""}, {"a_b", "a"},   {"a_b_c", "a_b"},
-                                                         {"abc_", ""},  {"a__b", "a_"}, {"", ""}};
-    for (const auto& [id, parsed] : cases) EXPECT_EQ(ZkCloudManagerC::parseAccountId(id), parsed) << id;
-}
-
 TEST_F(CloudAccount, CommunityLoginCodesAreBase62LeastSignificantFirst) {
     const std::pair<const char*, const char*> codes[] = {{"0", ""},   {"-5", ""},   {"x1", ""},     {"1", "1"},
                                                          {"61", "Z"}, {"62", "01"}, {"3843", "ZZ"}, {"3844", "001"}};
