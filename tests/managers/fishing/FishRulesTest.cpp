@@ -2,14 +2,14 @@
 #include "foundation/DataController.h"
 #include "managers/fishing/FishManager.h"
 #include "net/web/ActivityManager.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/TableTest.h"
 #include "tests/support/Values.h"
 
 using namespace engine;
 
 namespace {
 
-class FishRules : public GameTest {};
+class FishRules : public TableTest {};
 
 Value fish(int weight, int weightSign, int festivalSign, int difficulty = 3) {
     return mapOf({{"weight", weight},

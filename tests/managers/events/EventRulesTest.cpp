@@ -1,0 +1,29 @@
+#include "managers/events/EventRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EventIds, EachKindOfIdIsKnownByItsRange) {
+    const struct {
+        int id;
+        bool event, refreshes, showable, task;
+    } cases[] = {
+        {2000000, false, false, false, false}, {2000001, true, false, false, false},
+        {2799999, true, false, false, false},  {2800000, true, false, false, true},
+        {2899999, true, false, false, true},   {2900000, true, false, false, false},
+        {2999999, true, false, false, false},  {3000000, false, false, false, false},
+        {3000001, false, true, false, false},  {3800001, false, true, false, true},
+        {3999999, false, true, false, false},  {4000000, false, true, true, false},
+        {4800001, false, true, true, true},    {4900000, false, true, true, false},
+    };
+    for (const auto& [id, event, refreshes, showable, task] : cases) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(isEventId(id), event);
+        EXPECT_EQ(canRefreshDialogue(id), refreshes);
+        EXPECT_EQ(isShowableResult(id), showable);
+        EXPECT_EQ(isTaskId(id), task);
+    }
+}
+
+}  // namespace
