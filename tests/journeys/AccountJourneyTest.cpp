@@ -7,6 +7,7 @@
 #include "Layer/account/PrivacyLayer.h"
 #include "Layer/account/TencentMainScene.h"
 #include "Layer/account/UserAgreementLayer.h"
+#include "Layer/common/TipsLayer.h"
 #include "Layer/shell/MainScene.h"
 #include "engine/io/Bridge.h"
 #include "foundation/DataController.h"
@@ -148,7 +149,7 @@ TEST_F(ComplianceJourney, AnAccountSwitchSignsInWithTheHostsAnswerAndStartsAtThe
     Java_com_orvane_game_account_AndroidAccount_tencentSwitchAcount(TencentMainScene::kAskFirst);
     ASSERT_TRUE(driver.until("TencentMainScene"));
     ASSERT_TRUE(driver.until(localText(1200001)));
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     ASSERT_TRUE(driver.until("MainScene", 30));
     EXPECT_EQ(DataController::DB_NAME, "TolmMaster_1_1_guest.db") << "the host's guest, in a save of his own";
     EXPECT_FALSE(driver.sees("TencentMainScene"));

@@ -12,6 +12,7 @@
 
 #include "Layer/common/TipsLayer.h"
 #include "engine/io/Files.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/DatabaseFile.h"
 #include "foundation/Text.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 constexpr int kUploadQuestion = 700093, kUploaded = 700010, kDownloadQuestion = 700025, kReplaceQuestion = 700062;
-constexpr int kRestartText = 700012, kDownloadFailed = 700092;
+constexpr int kRestartText = 700012;
 constexpr int kExtraGold = 4321;
 
 /// One device: a game of its own, whose cloud is the one that `GameTest::sharedCloudFolder` names.
@@ -195,7 +196,7 @@ TEST_F(DamagedDownload, ADownloadCutShortDamagedOrOfAnotherKeyLeavesTheSaveAsItW
     for (const auto& [what, damage] : damages) {
         damage();
         tryDownload();
-        EXPECT_TRUE(says(kDownloadFailed, 15)) << what << "\n" << driver.tree();
+        EXPECT_TRUE(says(kDownloadFailedText, 15)) << what << "\n" << driver.tree();
         confirm();
         closeBag();
         EXPECT_FALSE(std::filesystem::exists(DataController::databasePath(DataController::DB_TEMP_NAME))) << what;

@@ -5,6 +5,7 @@
 #include "Layer/account/DravestMainScene.h"
 #include "Layer/account/TencentMainScene.h"
 #include "Layer/account/UCMainScene.h"
+#include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/io/Bridge.h"
 #include "foundation/CommonUtils.h"
@@ -156,7 +157,7 @@ TEST_F(LoginScenes, TheTencentSceneAsksOnceANoticeHasBeenRead) {
     showScene([] { return TencentMainScene::create(TencentMainScene::kAskFirst); });
     ASSERT_TRUE(driver.sees(localText(1200001)));
     EXPECT_TRUE(calls.empty());
-    ASSERT_TRUE(driver.tap("ui_tips_btn_ok.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     driver.wait(0.2f);
     EXPECT_THAT(calls, ElementsAre("JNI_isAuthorized"));
     EXPECT_FALSE(DataController::getIsFirstPlayGameTencent());

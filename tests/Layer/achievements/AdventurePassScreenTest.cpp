@@ -7,6 +7,7 @@
 #include "engine/input/Events.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -19,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kNoTimeText = 700053, kLockedText = 513077;
+constexpr int kLockedText = 513077;
 
 /// The pass of `providePassConfiguration` in a season that the server's clock has started.
 class PassScreen : public ScreenTest {
@@ -80,7 +81,7 @@ TEST_F(PassScreen, ASeasonThatRanOutIsOverBeforeTheScreenShowsIt) {
 TEST_F(PassScreen, WithoutTheServersTimeItSaysSoAndBuildsOnTheNextTap) {
     WebPeer server;
     present(AdventureLicenseLayer::create());
-    ASSERT_TRUE(driver.until(localText(kNoTimeText), 15));
+    ASSERT_TRUE(driver.until(localText(kNoServerTimeText), 15));
     EXPECT_FALSE(driver.sees("LockViewLayer"));
     EXPECT_FALSE(driver.sees("ui_license_banner.png"));
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));

@@ -1,5 +1,6 @@
 #include "Layer/bag/BagEquipLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
+#include "foundation/CommonTexts.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "roles/monsters/MonsterBase.h"
 #include "tests/Layer/bag/BagTest.h"
@@ -108,7 +109,7 @@ TEST_F(EquipmentTab, NothingIsTakenOffIntoAFullBag) {
     const Vec2 slot = placeOf(sword);
 
     driver.drag(slot, kOnGrid);
-    EXPECT_TRUE(says(700050));
+    EXPECT_TRUE(says(kBagFullText));
     EXPECT_TRUE(sword->isWear);
     EXPECT_EQ(placeOf(sword), slot);
 }
@@ -141,7 +142,7 @@ TEST_F(EquipmentTab, AnItemForTheFloorClosesTheBagAndABookAsksFirst) {
     openBag();
 
     doubleTap(book);
-    ASSERT_TRUE(says(700018));
+    ASSERT_TRUE(says(kResetSkillsQuestion));
     confirm();
     driver.wait(1);
     EXPECT_FALSE(cellOf(book));

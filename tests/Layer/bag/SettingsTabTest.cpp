@@ -4,6 +4,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/MyUtil.h"
 #include "platform/AndroidAccountManager.h"
@@ -203,7 +204,7 @@ TEST_F(SettingsTab, ADownloadThatCannotBeCopiedLeavesTheGameAsItIs) {
     std::filesystem::remove(downloadPath());
 
     confirm();
-    EXPECT_TRUE(says(700092));
+    EXPECT_TRUE(says(kDownloadFailedText));
     EXPECT_EQ(diamonds(), 5);
     EXPECT_EQ(DataController::getLastSaveTime(), 0);
 }

@@ -5,6 +5,7 @@
 #include "Layer/cards/MonsterCardLayer.h"
 #include "Layer/cards/MonsterCardRootLayer.h"
 #include "engine/text/Label.h"
+#include "foundation/CommonTexts.h"
 #include "tests/Layer/cards/CardScreensTest.h"
 
 using namespace engine;
@@ -76,7 +77,7 @@ TEST_F(CardScreens, ARefineFillsTheBookUntilItsKindIsUsedUp) {
     EXPECT_FALSE(driver.sees(localText(560026, 1))) << "and no casting slot";
     setGold(50);
     ASSERT_TRUE(driver.tap("ui_card_btn_1_refine_02.png"));
-    EXPECT_EQ(answerBox(), localText(700019));
+    EXPECT_EQ(answerBox(), localText(kTooLittleGoldText));
     EXPECT_EQ(cards().cardBookExp, 0);
 
     setGold(100'000);
@@ -93,7 +94,7 @@ TEST_F(CardScreens, ARefineFillsTheBookUntilItsKindIsUsedUp) {
 
     setDiamonds(0);
     ASSERT_TRUE(driver.tap("ui_card_btn_1_refine_01.png"));
-    EXPECT_EQ(answerBox(false), localText(700028));
+    EXPECT_EQ(answerBox(false), localText(kTooFewDiamondsText));
     driver.tap(Vec2{320, 40});
     driver.step(2);
     EXPECT_FALSE(driver.sees("MonsterCardBookRefineLayer")) << "a tap outside closes it";

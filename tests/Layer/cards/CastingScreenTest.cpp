@@ -2,6 +2,7 @@
 
 #include "Layer/cards/MonsterCastingCardLayer.h"
 #include "engine/core/Clock.h"
+#include "foundation/CommonTexts.h"
 #include "tests/Layer/cards/CardScreensTest.h"
 
 using namespace engine;
@@ -116,7 +117,7 @@ TEST_F(CastingScreen, ASpeedUpShowsItsPriceAndChargesItOnce) {
     ASSERT_TRUE(tapIn(1, "ui_card_btn_1_casting.png"));
     ASSERT_TRUE(tapIn(1, "ui_card_btn_1_complete.png"));
     EXPECT_EQ(answerBox(), localText(560018, 11 * kMinutePrice)) << "ten minutes at level 2, and one more";
-    EXPECT_EQ(answerBox(false), localText(700028));
+    EXPECT_EQ(answerBox(false), localText(kTooFewDiamondsText));
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 1);
     EXPECT_EQ(row(1)->getState(), MonsterCastingCardCell::kUpgrading);
 }

@@ -1,5 +1,6 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/looks/PayFaceChange.h"
+#include "foundation/CommonTexts.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
 #include "tests/roles/HeroTest.h"
@@ -81,7 +82,7 @@ TEST_F(Barber, PaysWithATokenBeforeDiamondsAndNotAtAllWithoutEnough) {
         EXPECT_EQ(tokens(), each.tokensAfter);
         EXPECT_EQ(diamonds(), each.diamondsAfter);
         EXPECT_EQ(driver.sees("PayFaceChange"), !each.changes);
-        EXPECT_EQ(driver.sees(localText(700028)), !each.changes) << "the way to the store";
+        EXPECT_EQ(driver.sees(localText(kTooFewDiamondsText)), !each.changes) << "the way to the store";
         if (!each.changes) {
             ASSERT_TRUE(driver.tap(TipsLayer::kCancelPicture));
             screen->removeFromParent();

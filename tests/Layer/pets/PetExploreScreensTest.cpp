@@ -5,6 +5,7 @@
 #include "Layer/pets/PetExploreOverRewardLayer.h"
 #include "Layer/pets/PetInfoExploreCell.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "platform/UPManager.h"
@@ -21,7 +22,6 @@ using namespace sample;
 namespace {
 
 constexpr long long kHour = 3600;
-constexpr int kNoTimeText = 700053;
 
 /// The expedition screens over an empty stage, with the pup at war and two pets resting.
 class PetExploreScreens : public PetExploreTest {
@@ -136,7 +136,7 @@ TEST_F(PetExploreScreens, ACountdownAtZeroWithoutTheServerAsksOnceAtATimeAndSays
     WebPeer server;
     driver.wait(8);
     EXPECT_EQ(countOf("TipsLayer"), 1) << driver.tree();
-    EXPECT_TRUE(driver.sees(localText(kNoTimeText)));
+    EXPECT_TRUE(driver.sees(localText(kNoServerTimeText)));
 }
 
 TEST_F(PetExploreScreens, TwoTickedPetsHoldTheOthersBackAndGoOutForTheShortenedTime) {

@@ -1,13 +1,12 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shops/TolmShopLayer.h"
 #include "data/HeroData.h"
+#include "foundation/CommonTexts.h"
 #include "tests/Layer/shops/ShopTest.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kTooLittleGold = 700019, kTooFewDiamonds = 700028, kBagFull = 700050;
 
 class Merchant : public ShopTest<DungeonTest> {
 protected:
@@ -108,10 +107,10 @@ TEST_F(Merchant, TooLittleMoneyOrAFullBagChangesNothing) {
     const int before = potions();
     buy(kPotion);
     confirmBox();
-    EXPECT_TRUE(says(kTooLittleGold));
+    EXPECT_TRUE(says(kTooLittleGoldText));
     confirmBox();
     buy(kGoldenSword);
-    EXPECT_TRUE(says(kTooFewDiamonds));
+    EXPECT_TRUE(says(kTooFewDiamondsText));
     press(TipsLayer::kCancelPicture);
     driver.wait(0.5f);
     EXPECT_EQ(diamonds(), kSwordDiamonds - 1);
@@ -119,7 +118,7 @@ TEST_F(Merchant, TooLittleMoneyOrAFullBagChangesNothing) {
     setDiamonds(kSwordDiamonds);
     while (!bag().judgeBagFull()) gain(kPlainHelm);
     buy(kGoldenSword);
-    EXPECT_TRUE(says(kBagFull));
+    EXPECT_TRUE(says(kBagFullText));
     EXPECT_EQ(diamonds(), kSwordDiamonds);
     EXPECT_EQ(gold(), kPotionPrice - 1);
     EXPECT_EQ(potions(), before);

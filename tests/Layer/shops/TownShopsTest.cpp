@@ -3,6 +3,7 @@
 #include "Layer/shops/DLShopLayer.h"
 #include "data/HeroData.h"
 #include "engine/core/Clock.h"
+#include "foundation/CommonTexts.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
@@ -13,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPaidRefreshQuestion = 700029, kTooFewDiamonds = 700028, kNoServerTime = 700053, kTooFewCrystals = 700103;
+constexpr int kPaidRefreshQuestion = 700029, kTooFewCrystals = 700103;
 constexpr int kEmptyStock = 521067;
 
 class TownShops : public ShopTest<TownTest> {
@@ -138,7 +139,7 @@ TEST_F(TownShops, ARenewalIsFreeEveryFourHoursAndCostsDiamondsBetween) {
     refresh();
     EXPECT_TRUE(driver.sees(localText(kPaidRefreshQuestion, 150)));
     answer(true);
-    EXPECT_TRUE(says(kTooFewDiamonds));
+    EXPECT_TRUE(says(kTooFewDiamondsText));
     answer(false);
     EXPECT_FALSE(renewed());
 
@@ -158,7 +159,7 @@ TEST_F(TownShops, NothingIsRenewedWithoutTheServersTime) {
     const std::vector<int> stock = serials(camp());
     WebPeer server;
     press("toucharea");
-    EXPECT_TRUE(driver.until(localText(kNoServerTime)));
+    EXPECT_TRUE(driver.until(localText(kNoServerTimeText)));
     EXPECT_EQ(serials(camp()), stock);
     EXPECT_EQ(GameController::getRefreshShopTime(), 0);
 }
@@ -190,7 +191,7 @@ TEST_F(TownShops, ABoostIsDrunkOnceAndLastsIntoTheDungeon) {
     setDiamonds(99);
     selectPotion(2);
     press("ui_shop_btn_drink.png");
-    EXPECT_TRUE(says(kTooFewDiamonds));
+    EXPECT_TRUE(says(kTooFewDiamondsText));
     answer(false);
     EXPECT_FALSE(boosted());
 

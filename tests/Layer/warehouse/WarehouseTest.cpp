@@ -1,4 +1,5 @@
 #include "Layer/warehouse/WareHouseLayer.h"
+#include "foundation/CommonTexts.h"
 #include "tests/Layer/bag/BagTest.h"
 #include "tests/support/TownTest.h"
 
@@ -72,7 +73,7 @@ TEST_F(Warehouse, AFullSideTakesOnlyWhatJoinsAStack) {
     const GoodsData* ring = held(kRing, GOODS_TYPE::Warehouse);
     const Vec2 shelf = placeOf(ring);
     driver.drag(shelf, kOnGrid);
-    EXPECT_TRUE(says(700050));
+    EXPECT_TRUE(says(kBagFullText));
     EXPECT_EQ(placeOf(ring), shelf);
 }
 
@@ -90,7 +91,7 @@ TEST_F(Warehouse, SectionsCostDiamondsAndTheThirdOpensAPage) {
     EXPECT_EQ(count("ui_warehouse_occlude.png"), 3);
     press("x3000");
     confirm();
-    EXPECT_TRUE(says(700028));
+    EXPECT_TRUE(says(kTooFewDiamondsText));
     EXPECT_EQ(GameController::getWarehouseBagPageCount(), 3);
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 500);
 }

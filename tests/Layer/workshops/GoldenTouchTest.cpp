@@ -1,4 +1,5 @@
 #include "Layer/common/TipsLayer.h"
+#include "foundation/CommonTexts.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
 
 using namespace engine;
@@ -94,7 +95,7 @@ TEST_F(GoldenTouch, AGildedPieceWithoutRoomWaitsForTheBagToBeTidied) {
     press(kButton);
     awaitInput();
     driver.drag(placeOf(kSlot), kOnBag);
-    EXPECT_TRUE(says(700050));
+    EXPECT_TRUE(says(kBagFullText));
     confirmBox();
     EXPECT_EQ(inSlot(kSlot), kTooth);
 

@@ -1,4 +1,5 @@
 #include "Layer/common/TipsLayer.h"
+#include "foundation/CommonTexts.h"
 #include "managers/inventory/SmithyRules.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
 
@@ -162,7 +163,7 @@ TEST_F(TownSmithy, RemodellingTakesPropsBeforeDiamondsAndLocksTheOtherAttributes
         EXPECT_FALSE(held(kProp));
     }
     press(kRemodelButton);
-    EXPECT_TRUE(says(700028));
+    EXPECT_TRUE(says(kTooFewDiamondsText));
     press(TipsLayer::kCancelPicture);
     driver.wait(0.5f);
 
@@ -229,7 +230,7 @@ TEST_F(DungeonSmithy, TheFirstLevelsCostGoldAndTheHeroWalksOnAfterwards) {
     dragFromBag(kCaptainsHelm);
     dragFromBag(kBaronsHelm);
     press(kStrengthenButton);
-    EXPECT_TRUE(says(700019));
+    EXPECT_TRUE(says(kTooLittleGoldText));
     confirmBox();
 
     game().addGold(kNormal, 1);
