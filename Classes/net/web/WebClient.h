@@ -10,7 +10,7 @@
 /// PublisherReports.cpp the publisher's reports and phone query.
 class WebClient final : public WebServices {
 public:
-    /// Serves the one client to the game state (WebRequest.cpp).
+    /// Serves the one client to the game state.
     static void open();
 
     void requestServerTime(HttpRequestTimeServerListener* listener) override;

@@ -2,7 +2,6 @@
 
 #include "engine/io/Bridge.h"
 #include "foundation/MD5.h"
-#include "net/web/WebClient.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -50,8 +49,3 @@ Envelope::Envelope(const Response& response) {
 }
 
 }  // namespace web
-
-void WebClient::open() {
-    static WebClient client;
-    serveWebServices(&client);
-}

@@ -1,0 +1,6 @@
+#include "net/web/WebClient.h"
+
+void WebClient::open() {
+    static WebClient client;
+    serveWebServices(&client);
+}
