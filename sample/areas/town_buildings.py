@@ -115,8 +115,8 @@ greetings(gate, "npc1", "npc2", "enter", "tolm-level", "portal_sign")
 gate.clip("begin_6", 0.5, hop(16, "crow")).clip("during_6", 9, keys("rotate", "crow", (0.85, 0), (0.9, 14), (1, 0)), events={"sound_1": 7.8})
 
 bubble = skeleton("fx_entrancechat", atlas="fx_entrancechat_sheet").bone("bubble", -35, -70)
-bubble.slot("paper", drawing(180, 180, shape("white", (-4, 30), (30, 30), (22, 0))).add(panel(170, 138, "white", rim="sand"), y=10),
-            -20, 92, parent="bubble").slot("textarea", x=-20, y=102, parent="bubble")
+bubble.slot("paper", drawing(180, 150, shape("white", (-4, 30), (30, 30), (22, 0))).add(panel(170, 112, "white", rim="sand"), y=10),
+            -20, 78, parent="bubble").slot("textarea", x=-20, y=88, parent="bubble")
 bubble.clip("text_show", 0.4, pop("bubble")).clip("text_out", 0.25, shrink("bubble"))
 texts(dict(enumerate([
     "Tap the gate to go down.", "Mind the stairs. They bite.", "Wings will bring you home.", "Pack a potion. Pack two.",
