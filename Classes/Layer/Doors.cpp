@@ -48,6 +48,14 @@ namespace {
 
 constexpr float kSliderButtonGap = 24;
 
+/// Adds a screen to `parent`, or to the running scene when that is null.
+template <class T>
+T* presentOn(Node* parent, T* screen, int zOrder) {
+    if (!parent) return present(screen, zOrder);
+    parent->addChild(screen, zOrder);
+    return screen;
+}
+
 /// The message box, as the rules ask for it.
 class MessageBox : public Notices {
 public:
@@ -104,8 +112,8 @@ public:
         Director::getInstance()->replaceScene(LoadingLayer::createSceneWithType(type));
     }
 
-    void openStore(int tab, int zOrder, std::function<void()> onClose) override {
-        IapShopLayer* store = present(IapShopLayer::create(tab), zOrder);
+    void openStore(int tab, int zOrder, std::function<void()> onClose, Node* parent) override {
+        IapShopLayer* store = presentOn(parent, IapShopLayer::create(tab), zOrder);
         if (onClose) store->setIapCloseCallBack(std::move(onClose));
     }
 
@@ -115,8 +123,8 @@ public:
         return details;
     }
 
-    void openBag(BagRootLayerListener* listener, int zOrder) override {
-        present(BagRootLayer::createWithListener(listener), zOrder);
+    void openBag(BagRootLayerListener* listener, int zOrder, Node* parent) override {
+        presentOn(parent, BagRootLayer::createWithListener(listener), zOrder);
     }
 
     void openPackage(GoodsData* package, std::function<void(int)> opened, int zOrder) override {
@@ -146,19 +154,16 @@ public:
 
     void offerStairs(Hero* hero, std::function<void()> leave) override { ::offerStairs(hero, std::move(leave)); }
     void stayOnFloor(Hero* hero) override { ::stayOnFloor(hero); }
-    void showGuide(int step, Vec2 point) override { NoviceGuideLayer::create(step, point)->show(); }
+    void showGuide(int step, Vec2 point, std::function<void()> onClose, bool keepRunning) override {
+        NoviceGuideLayer::create(step, point, std::move(onClose), keepRunning)->show();
+    }
 
     void showPetObtained(int petId, int showId) override {
         present(PetPerformLayer::create(petId, showId, {}), PetPerformLayer::kShowZ);
     }
 
     void openPlayerDetail(GamePlayer* player, Node* parent, int zOrder) override {
-        GamePlayerDetailLayer* detail = GamePlayerDetailLayer::create(player);
-        if (!detail) return;
-        if (parent)
-            parent->addChild(detail, zOrder);
-        else
-            present(detail, zOrder);
+        if (GamePlayerDetailLayer* detail = GamePlayerDetailLayer::create(player)) presentOn(parent, detail, zOrder);
     }
 
     Node* makeStoryPage(const std::string& title, const std::string& content, Vec2 from, Vec2 to,

@@ -58,11 +58,14 @@ public:
 
     // Screens over the running scene.
 
+    // Each opens over `parent`, or over the running scene when that is null.
+
     /// `onClose` hears when the store closes again.
-    virtual void openStore(int /*tab*/, int /*zOrder*/, std::function<void()> onClose = {}) {
+    virtual void openStore(int /*tab*/, int /*zOrder*/, std::function<void()> onClose = {},
+                           engine::Node* /*parent*/ = nullptr) {
         if (onClose) onClose();
     }
-    virtual void openBag(BagRootLayerListener*, int /*zOrder*/) {}
+    virtual void openBag(BagRootLayerListener*, int /*zOrder*/, engine::Node* /*parent*/ = nullptr) {}
     /// Opens a package of goods; `opened` hears how many were used.
     virtual void openPackage(GoodsData*, std::function<void(int count)> /*opened*/, int /*zOrder*/) {}
     virtual void openHeroUnlock(RaceData*) {}
@@ -80,8 +83,12 @@ public:
     virtual void offerStairs(Hero*, std::function<void()> /*leave*/) {}
     /// Frees a hero who was held at the stairs.
     virtual void stayOnFloor(Hero*) {}
-    /// Shows the novice guide's step, pointing at a point of the window.
-    virtual void showGuide(int /*step*/, engine::Vec2 /*point*/) {}
+    /// Shows the novice guide's step, pointing at a point of the window; `onClose` hears when it is closed. Unless
+    /// `keepRunning`, the rest of the scene stands still meanwhile.
+    virtual void showGuide(int /*step*/, engine::Vec2 /*point*/, std::function<void()> onClose = {},
+                           bool /*keepRunning*/ = false) {
+        if (onClose) onClose();
+    }
     /// A new pet, or with pet 0 a new level of the house, in the full-screen show of that kind.
     virtual void showPetObtained(int /*petId*/, int /*showId*/) {}
     /// Another player's details, over `parent` (the running scene when null).

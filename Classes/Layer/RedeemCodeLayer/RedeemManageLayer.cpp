@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "data/GoodsData.h"
+#include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "platform/UMengUtil.h"
 #include "state/CurrentGame.h"
@@ -96,6 +96,6 @@ void RedeemManageLayer::openBag() {
     if (GameLayer* screen = dungeonScreen()) {
         screen->openBagLayer(this);
     } else {
-        present(BagRootLayer::createWithListener(this));
+        screens().openBag(this, zorder::kScreen);
     }
 }

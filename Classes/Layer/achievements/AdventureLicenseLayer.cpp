@@ -6,12 +6,12 @@
 #include "Layer/achievements/AdventureRewardPreviewLayer.h"
 #include "Layer/common/HelperLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/ProgressNode.h"
 #include "foundation/DataController.h"
 #include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/town/TownView.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -84,7 +84,7 @@ void AdventureLicenseLayer::onKeyReleased(Key key) {
 
 void AdventureLicenseLayer::close() {
     removeFromParent();
-    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createRightTopNode();
+    townView().refreshCorner();
 }
 
 void AdventureLicenseLayer::initView() {

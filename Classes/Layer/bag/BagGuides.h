@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 
 /// The steps of the novice guide that the bag and its tabs show.
 enum class BagGuide {
@@ -20,5 +20,5 @@ inline bool isDue(BagGuide step) { return !DataController::getIsFinishGuide(stat
 
 /// Shows a step unless the player has seen it.
 inline void showGuide(BagGuide step, engine::Vec2 point, std::function<void()> onClose = {}) {
-    if (isDue(step)) NoviceGuideLayer::create(static_cast<int>(step), point, std::move(onClose), false)->show();
+    if (isDue(step)) screens().showGuide(static_cast<int>(step), point, std::move(onClose), false);
 }

@@ -7,11 +7,11 @@
 #include "Layer/casino/OneArmBanditRewardPreviewLayer.h"
 #include "Layer/common/HelperLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/store/IapShopLayer.h"
 #include "engine/render/ProgressNode.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/fishing/OneArmBanditManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -133,7 +133,7 @@ void OneArmBanditLayer::refreshView() {
           pictureButton("ui_transmogrify_btn_firstchageget.png",
                         [] {
                             SoundController::PlaySoundWithType(kButtonSound);
-                            present(IapShopLayer::create(1));
+                            screens().openStore(kStoreCouponTab, zorder::kScreen);
                         }),
           {295, barY});
     place(contentNode, sprite("symbol_voucher.png"), {355, barY});

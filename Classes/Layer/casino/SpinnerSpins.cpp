@@ -1,17 +1,17 @@
 #include <cmath>
 
-#include "Layer/bag/BagRootLayer.h"
 #include "Layer/casino/LampLayer.h"
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "data/GoodsData.h"
 #include "engine/core/Random.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "managers/town/TownView.h"
 #include "platform/UMengUtil.h"
 #include "platform/UPManager.h"
 #include "state/GameController.h"
@@ -207,9 +207,8 @@ void SpinnerLayer::checkGoodsIfBagFull() {
     TipsLayer::createProductShotFull(GoodsList{_pendingGoods}, 0, 0,
                                      whileAlive(this,
                                                 [this] {
-                                                    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer())
-                                                        town->addChild(BagRootLayer::createWithListener(this),
-                                                                       zorder::kScreen);
+                                                    if (Node* town = townView().screenNode())
+                                                        screens().openBag(this, zorder::kScreen, town);
                                                 }),
                                      whileAlive(this,
                                                 [this] {
@@ -223,7 +222,7 @@ void SpinnerLayer::checkGoodsIfBagFull() {
 }
 
 void SpinnerLayer::closeBagCallback() {
-    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->closeBagCallback();
+    townView().bagClosed();
     checkGoodsIfBagFull();
 }
 

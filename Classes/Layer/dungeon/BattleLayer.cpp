@@ -2,11 +2,11 @@
 
 #include "Layer/dungeon/BattleSkillRow.h"
 #include "Layer/dungeon/GameLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
 #include "data/SkillData.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
@@ -35,8 +35,7 @@ const Pet* petInFight() {
 }
 
 void guideTo(int step, const Node* target) {
-    if (target && !DataController::getIsFinishGuide(step))
-        NoviceGuideLayer::create(step, worldPositionOf(target))->show();
+    if (target && !DataController::getIsFinishGuide(step)) screens().showGuide(step, worldPositionOf(target));
 }
 
 }  // namespace

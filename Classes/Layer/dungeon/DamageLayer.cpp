@@ -1,7 +1,7 @@
 #include "Layer/dungeon/DamageLayer.h"
 
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
@@ -89,5 +89,5 @@ void DamageLayer::trigerGuide() {
     if (DataController::getIsFinishGuide(kFightGuide)) return;
     const Hero* hero = GameLogic::getInstance()->getHero();
     const Vec2 point = hero ? worldPositionOf(hero) : windowCentre();
-    NoviceGuideLayer::create(kFightGuide, point + Vec2(0, 40))->show();
+    screens().showGuide(kFightGuide, point + Vec2(0, 40));
 }

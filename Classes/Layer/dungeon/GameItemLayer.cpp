@@ -3,11 +3,11 @@
 #include <map>
 
 #include "Layer/dungeon/GameLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "data/ItemData.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Clipping.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/GameLogic.h"
@@ -255,7 +255,6 @@ void GameItemLayer::triggerGuide(GAME_ITEM_GUIDE_TYPE type) {
     const int step = guideStepOf(type);
     if (DataController::getIsFinishGuide(step)) return;
     const bool aboutBag = type == GAME_ITEM_GUIDE_TYPE::Equipment || type == GAME_ITEM_GUIDE_TYPE::LevelUp;
-    const RefPtr guide =
-        NoviceGuideLayer::create(step, aboutBag ? worldPositionOf(bagButton_) : background_->getBoundingBox().centre());
-    if (guide) runAction(act::after(0.01f, [guide] { guide->show(); }));
+    const Vec2 point = aboutBag ? worldPositionOf(bagButton_) : background_->getBoundingBox().centre();
+    runAction(act::after(0.01f, [step, point] { screens().showGuide(step, point); }));
 }

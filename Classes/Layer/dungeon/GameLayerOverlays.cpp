@@ -5,8 +5,8 @@
 #include "Layer/dungeon/GetGoodsLayer.h"
 #include "Layer/dungeon/ItemSkillUsageLayer.h"
 #include "Layer/dungeon/MonsterBoxLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/run/GameLogic.h"
@@ -38,7 +38,7 @@ void announceCheckpoint() {
     SoundController::PlaySoundWithType(kCheckpointSound);
     if (GameController::getInstance()->getCurrentFloor() != kFirstCheckpointFloor) return;
     if (DataController::getIsFinishGuide(kCheckpointGuide)) return;
-    if (auto* guide = NoviceGuideLayer::create(kCheckpointGuide, {})) guide->show();
+    screens().showGuide(kCheckpointGuide, {});
 }
 
 }  // namespace

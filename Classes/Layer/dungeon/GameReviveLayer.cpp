@@ -1,13 +1,13 @@
 #include "Layer/dungeon/GameReviveLayer.h"
 
 #include "Layer/common/TipsLayer.h"
-#include "Layer/store/IapShopLayer.h"
 #include "Layer/story/BlackTextLayer.h"
 #include "engine/io/Files.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/DesignSize.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
@@ -154,14 +154,12 @@ void GameReviveLayer::menuReviveClick() {
 void GameReviveLayer::offerStore(int price) {
     initTimeOut();
     pauseCountDown();
-    IapShopLayer* store = IapShopLayer::create(IapShopLayer::kCouponTab);
-    store->setIapCloseCallBack(whileAlive(this, [this, price] {
-        if (game().getCoupon() < price)
-            countDown_->setTimeScale(1);
-        else
-            handleRivive();
-    }));
-    present(store);
+    screens().openStore(kStoreCouponTab, zorder::kScreen, whileAlive(this, [this, price] {
+                            if (game().getCoupon() < price)
+                                countDown_->setTimeScale(1);
+                            else
+                                handleRivive();
+                        }));
 }
 
 void GameReviveLayer::adReviveCallback() {

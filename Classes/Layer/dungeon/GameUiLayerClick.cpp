@@ -1,8 +1,8 @@
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameUiLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "engine/actions/Actions.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/run/CurrentHero.h"
 #include "map/model/AStarFindPath.h"
 #include "map/model/MapManager.h"
@@ -149,8 +149,7 @@ void GameUiLayer::translateEnd() {
     createGuide();
     runAction(act::after(0.1f, [this, point] {
         const auto removeMarker = whileAlive(this, [this] { discard(guideMarker); });
-        if (auto* guide = NoviceGuideLayer::create(kFirstStepGuide, guideMarker ? point : Vec2{}, removeMarker))
-            guide->show();
+        screens().showGuide(kFirstStepGuide, guideMarker ? point : Vec2{}, removeMarker);
     }));
 }
 

@@ -5,9 +5,9 @@
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/SideBanner.h"
 #include "Layer/goods/GoodsDetailBox.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/Text.h"
 #include "widgets/Builders.h"
 
@@ -118,7 +118,7 @@ void GetGoodsLayer::guideToGoods() const {
     else if (goods_->goodsType == GOODS_TYPE::Equipment)
         guideOnItemBar(GAME_ITEM_GUIDE_TYPE::Equipment);
     else if (goods_->goodsType == GOODS_TYPE::Material && !DataController::getIsFinishGuide(kMaterialGuide))
-        NoviceGuideLayer::create(kMaterialGuide, worldPositionOf(container_))->show();
+        screens().showGuide(kMaterialGuide, worldPositionOf(container_));
 }
 
 void GetGoodsLayer::hideAnim(float) {

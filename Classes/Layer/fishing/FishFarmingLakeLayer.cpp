@@ -1,11 +1,11 @@
 #include "Layer/fishing/FishFarmingLakeLayer.h"
 
-#include "Layer/town/TownsRootLayer.h"
 #include "engine/core/Random.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/XqUtils.h"
 #include "managers/fishing/FishManager.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/town/TownView.h"
 #include "roles/hero/Hero.h"
 #include "widgets/Builders.h"
 
@@ -21,8 +21,8 @@ constexpr int kZWithoutHero = 998;
 
 /// The building that the ring is turned to now.
 int buildingInFront(const Node* ring) {
-    const auto* town = ring ? dynamic_cast<const TownsRootLayer*>(ring->getParent()) : nullptr;
-    return town ? static_cast<int>(town->getCurrentBuilding()) : 0;
+    const bool onTown = ring && ring->getParent() && ring->getParent() == townView().screenNode();
+    return onTown ? townView().buildingInFront() : 0;
 }
 
 /// A time of the i-th of n shares of a cycle.

@@ -2,9 +2,9 @@
 
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/run/CurrentHero.h"
@@ -292,7 +292,7 @@ void FishPondLayer::startReeling() {
     Node* window = topPanel->getChildByName("fishClippingNode");
     if (window) window->setVisible(false);
     const Vec2 barAt = worldPositionOf(topPanel) - Vec2{0, 100};
-    NoviceGuideLayer* guide = NoviceGuideLayer::create(
+    screens().showGuide(
         kReelGuide, barAt,
         whileAlive(this,
                    [this] {
@@ -300,7 +300,6 @@ void FishPondLayer::startReeling() {
                            shown->setVisible(true);
                    }),
         true);
-    if (guide) guide->show();
 }
 
 void FishPondLayer::swapTopPanel(std::function<Node*()> make) {

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "Layer/dungeon/GameLayer.h"
 #include "Layer/guide/GuideLayout.h"
 #include "engine/io/Files.h"
 #include "engine/render/Clipping.h"
 #include "engine/render/RenderTarget.h"
 #include "foundation/DataController.h"
+#include "managers/run/FloorView.h"
 #include "managers/story/NoviceGuideManage.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -40,7 +40,7 @@ bool NoviceGuideLayer::init() {
 }
 
 void NoviceGuideLayer::show() {
-    if (GameLayer* dungeon = GameLayer::getInstance()) dungeon->hideAtlasMap();
+    floorView().hideAtlasMap();
     present(this);
     DataController::setIsFinishGuide(step_, true);
     initDtat();

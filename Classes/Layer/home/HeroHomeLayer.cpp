@@ -1,12 +1,12 @@
 #include "Layer/home/HeroHomeLayer.h"
 
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/home/HeroHomeInTheRoomRootLayer.h"
 #include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
 #include "Layer/home/HomeWidgets.h"
 #include "Layer/home/RecordLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/home/HomeManager.h"
 #include "managers/home/RecordManager.h"

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "Layer/common/TipsLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -22,9 +22,8 @@ constexpr int kShownRarity = 3;
 void showFrom(std::vector<GuideStop> chain, std::size_t next) {
     if (next >= chain.size() || DataController::getIsFinishGuide(chain[next].step)) return;
     const GuideStop stop = chain[next];
-    NoviceGuideLayer::create(
-        stop.step, stop.at, [chain = std::move(chain), next] { showFrom(chain, next + 1); }, false)
-        ->show();
+    screens().showGuide(
+        stop.step, stop.at, [chain = std::move(chain), next] { showFrom(chain, next + 1); }, false);
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include "Layer/looks/FashionLayer.h"
 
 #include "Layer/common/HelperLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
-#include "Layer/store/IapShopLayer.h"
 #include "engine/actions/Actions.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
@@ -29,7 +28,7 @@ constexpr float kPanelMargin = 30, kPanelWidth = 580;
 bool finished(int step) { return DataController::getIsFinishGuide(step); }
 
 void showGuide(int step, Vec2 point, std::function<void()> next) {
-    NoviceGuideLayer::create(step, point, std::move(next), false)->show();
+    screens().showGuide(step, point, std::move(next), false);
 }
 
 }  // namespace
@@ -66,10 +65,11 @@ void FashionLayer::buildHeader() {
     const float width = widthOf(bgSprite), height = heightOf(bgSprite);
     place(bgSprite, titleLabel(localText(kTitleText), 0.85f, kTitleColour), {width / 2, height - 78});
     place(bgSprite, scaled(sprite("symbol_gaming_reel.png"), 0.8f), {93, height - 135});
-    place(bgSprite,
-          pictureButton("ui_transmogrify_btn_firstchageget.png",
-                        withTapSound([] { present(IapShopLayer::create(kStoreCouponTab)); }), {.pressedScale = 1}),
-          {238, height - 138});
+    place(
+        bgSprite,
+        pictureButton("ui_transmogrify_btn_firstchageget.png",
+                      withTapSound([] { screens().openStore(kStoreCouponTab, zorder::kScreen); }), {.pressedScale = 1}),
+        {238, height - 138});
     couponLabel = place(bgSprite, bitmapLabel(kNumberFont, "0", 0.7f), {120, height - 138}, anchor::kLeft);
     couponLabel->setText(MyUtil::getAdjustedNumberStringB(GameController::getInstance()->getCoupon()));
     couponListener = listen(SET_COUPON_EVENT, [this](const Event& event) {

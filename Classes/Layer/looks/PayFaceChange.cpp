@@ -2,9 +2,9 @@
 
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/store/IapShopLayer.h"
 #include "data/ItemData.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
@@ -148,7 +148,7 @@ void PayFaceChange::getStartCallTest() {
     if (ItemData* token = heldToken()) {
         EquipmentManager::getInstance()->useItem(token, 1);
     } else if (GameController::getDiamond(DataController::DB_NAME) < kDiamondPrice) {
-        TipsLayer::ask(localText(kTooFewDiamondsText), [] { present(IapShopLayer::create(), kStoreZOrder); });
+        TipsLayer::ask(localText(kTooFewDiamondsText), [] { screens().openStore(kStoreDefaultTab, kStoreZOrder); });
         return;
     } else {
         GameController::addDiamond(-kDiamondPrice);

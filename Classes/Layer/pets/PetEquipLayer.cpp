@@ -7,13 +7,13 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
 #include "Layer/goods/GoodsGestures.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "data/EquipmentData.h"
 #include "data/PetData.h"
 #include "engine/actions/Actions.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/pets/PetManager.h"
@@ -145,9 +145,8 @@ void PetEquipLayer::onEnterTransitionDidFinish() {
 
 void PetEquipLayer::selGuide(float) {
     if (DataController::getIsFinishGuide(kDestroyGuide) || !destroySelection_.button()) return;
-    NoviceGuideLayer::create(kDestroyGuide, worldPositionOf(destroySelection_.button()),
-                             whileAlive(this, [this] { bagBox_->trigerGuide(); }))
-        ->show();
+    screens().showGuide(kDestroyGuide, worldPositionOf(destroySelection_.button()),
+                        whileAlive(this, [this] { bagBox_->trigerGuide(); }));
 }
 
 // Refreshing

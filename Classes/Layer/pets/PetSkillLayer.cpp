@@ -4,12 +4,12 @@
 #include <array>
 
 #include "Layer/common/TipsLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetManager.h"
@@ -88,7 +88,7 @@ void PetSkillLayer::onEnterTransitionDidFinish() {
     scheduleOnce("guideSchedule", 0.01f, [this] {
         if (!upgradeButton_) return;
         const Vec2 point = worldPositionOf(upgradeButton_) + Vec2{-2, 21};
-        NoviceGuideLayer::create(kUpgradeGuide, point, {}, false)->show();
+        screens().showGuide(kUpgradeGuide, point, {}, false);
     });
 }
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "Layer/town/TownsRootLayer.h"
 #include "engine/core/Random.h"
 #include "engine/input/Events.h"
 #include "engine/text/Label.h"
 #include "foundation/Screens.h"
+#include "managers/town/TownView.h"
 #include "net/GamePlayer.h"
 #include "roles/hero/Hero.h"
 #include "widgets/Builders.h"
@@ -131,7 +131,6 @@ void HeroUserNode::onTouchMoved(const Touch& touch) {
 
 void HeroUserNode::onTouchEnded(const Touch&) {
     if (touchMoved_ || !avatar_ || !player_ || !isVisible()) return;
-    TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer();
-    if (town) town->cancelAllClick();
-    screens().openPlayerDetail(player_, town, kDetailZ);
+    townView().cancelTaps();
+    screens().openPlayerDetail(player_, townView().screenNode(), kDetailZ);
 }

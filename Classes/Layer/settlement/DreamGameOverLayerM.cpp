@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/settlement/DreamScoreIconNode.h"
 #include "Layer/settlement/RewardBox.h"
-#include "Layer/town/TownsRootLayer.h"
+#include "foundation/Screens.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/run/RunRewards.h"
+#include "managers/town/TownView.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -183,8 +183,8 @@ void DreamGameOverLayerM::dismiss() {
 
 void DreamGameOverLayerM::showClearBagTips() {
     const auto makeRoom = [this] {
-        Node* town = TownsRootLayer::shareTownsRootLayer();
-        (town ? town : getParent())->addChild(BagRootLayer::createWithListener(this), zorder::kScreen);
+        Node* town = townView().screenNode();
+        screens().openBag(this, zorder::kScreen, town ? town : getParent());
     };
     TipsLayer::createProductShotFull(rewards_, 0, 0, whileAlive(this, makeRoom), whileAlive(this, [this] { close(); }))
         ->show();

@@ -1,9 +1,9 @@
 #include "Layer/settlement/EndlessGameOverLayer.h"
 
-#include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/settlement/RewardBox.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -61,7 +61,7 @@ void EndlessGameOverLayer::offerReward() {
 }
 
 void EndlessGameOverLayer::showClearBagTips() {
-    const auto makeRoom = [this] { present(BagRootLayer::createWithListener(this), zorder::kOverScreen); };
+    const auto makeRoom = [this] { screens().openBag(this, zorder::kOverScreen); };
     TipsLayer::createNewProductShotFull(reward_.goods, kCurrencies, {reward_.runeScore, reward_.petBooks},
                                         whileAlive(this, makeRoom), whileAlive(this, [this] { removeFromParent(); }))
         ->show();

@@ -3,9 +3,9 @@
 #include "Layer/common/WealthStatusBar.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/ServicePanels.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/shops/ShopScrollView.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SharedApi.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
@@ -161,9 +161,9 @@ void ShopLayer::nodeDidShow() {
     if (!rowView_ || DataController::getIsFinishGuide(kTradingGuide)) return;
     const auto explainMultiSelect = whileAlive(this, [this] {
         if (DataController::getIsFinishGuide(kMultiSelectGuide)) return;
-        NoviceGuideLayer::create(kMultiSelectGuide, worldPositionOf(selection_.button()), {})->show();
+        screens().showGuide(kMultiSelectGuide, worldPositionOf(selection_.button()), {});
     });
-    NoviceGuideLayer::create(kTradingGuide, {}, explainMultiSelect)->show();
+    screens().showGuide(kTradingGuide, {}, explainMultiSelect);
 }
 
 void ShopLayer::onKeyReleased(Key key) {

@@ -2,10 +2,10 @@
 #include "Layer/dungeon/GameStatusLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shops/ShopLayer.h"
-#include "Layer/store/IapShopLayer.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/run/GameLogic.h"
@@ -90,7 +90,7 @@ bool ShopLayer::pay(const GoodsData& goods, int count, ShopPrice total) {
 bool ShopLayer::hasDiamonds(int amount) {
     if (GameController::getDiamond(DataController::DB_NAME) >= amount) return true;
     TipsLayer::ask(localText(kTooFewDiamondsText),
-                   whileAlive(this, [this] { addChild(IapShopLayer::create(), zorder::kOverScreen); }));
+                   whileAlive(this, [this] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen, {}, this); }));
     return false;
 }
 

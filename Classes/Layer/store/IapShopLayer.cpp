@@ -8,7 +8,6 @@
 #include "Layer/store/PayStatusLayer.h"
 #include "Layer/store/StoreCards.h"
 #include "Layer/store/StoreWidgets.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/render/ColorLayer.h"
@@ -18,6 +17,7 @@
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "managers/store/IapShopDataManage.h"
+#include "managers/town/TownView.h"
 #include "net/web/ActivityManager.h"
 #include "platform/PurchasePlatform.h"
 #include "state/GameController.h"
@@ -294,7 +294,7 @@ void IapShopLayer::onKeyReleased(Key key) {
 }
 
 void IapShopLayer::onExit() {
-    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createRightTopNode();
+    townView().refreshCorner();
     BaseLayer::onExit();
 }
 

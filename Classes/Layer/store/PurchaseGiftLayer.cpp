@@ -3,10 +3,10 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/RewardCell.h"
 #include "Layer/store/IapShopLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "foundation/RecordText.h"
 #include "foundation/Text.h"
 #include "managers/inventory/MultifunctionControlManager.h"
+#include "managers/town/TownView.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 #include "widgets/Button.h"
@@ -108,6 +108,6 @@ void PurchaseGiftLayer::grant() {
 void PurchaseGiftLayer::closeBagCallback() { events::post(look_.grantEvent); }
 
 void PurchaseGiftLayer::onExit() {
-    if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->createRightTopNode();
+    townView().refreshCorner();
     BaseLayer::onExit();
 }

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "Layer/achievements/AchievementLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/profile/ClientLeaderboardLayer.h"
 #include "Layer/tasks/NewTaskLayer.h"
 #include "data/HeroData.h"
 #include "engine/actions/Actions.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
@@ -70,9 +70,8 @@ bool NotesRootLayer::init() {
     setScale(0);
     runAction(act::sequence({act::scaleTo(0.19f, 1), act::delay(0.01f), act::call([guidePoint] {
                                  if (DataController::getIsFinishGuide(kGuideStep)) return;
-                                 NoviceGuideLayer::create(
-                                     kGuideStep, guidePoint, [] {}, false)
-                                     ->show();
+                                 screens().showGuide(
+                                     kGuideStep, guidePoint, [] {}, false);
                              })}));
 
     if (game().onlineMode == OnlineMode::Cloud) {

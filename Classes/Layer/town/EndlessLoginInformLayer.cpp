@@ -1,8 +1,8 @@
 #include "Layer/town/EndlessLoginInformLayer.h"
 
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/town/EndlessCell.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -18,7 +18,7 @@ constexpr Color kScoreInk{254, 238, 198};
 
 void guideToCards() {
     if (!DataController::getIsFinishGuide(kCardsGuide) && DataController::getDailyDuplicateSwitch())
-        NoviceGuideLayer::create(kCardsGuide, {})->show();
+        screens().showGuide(kCardsGuide, {});
 }
 
 /// Swallows every touch, and runs `action` for a tap that begins outside the first area and ends outside the second.

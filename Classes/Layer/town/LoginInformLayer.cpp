@@ -2,10 +2,10 @@
 
 #include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/store/IapShopLayer.h"
 #include "Layer/town/DifficultyIcons.h"
 #include "Layer/town/TownsGateLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/run/GameLogic.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -83,7 +83,7 @@ void LoginInformLayer::addMaxFloor() {
 void LoginInformLayer::enterTolm() {
     const int diamonds = GameController::getDiamond(DataController::DB_NAME);
     if (diamonds < kPrice) {
-        TipsLayer::ask(localText(700017, diamonds), [] { present(IapShopLayer::create()); });
+        TipsLayer::ask(localText(700017, diamonds), [] { screens().openStore(kStoreDefaultTab, zorder::kScreen); });
         return;
     }
     GameController::addDiamond(-kPrice);

@@ -1,7 +1,7 @@
 #include "Layer/town/PopUpMenu.h"
 
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 
 using namespace engine;
 
@@ -36,7 +36,7 @@ void PopUpMenu::playChoice(std::string_view clip) {
 void PopUpMenu::guideTo(std::string box, int step) {
     onShown_ = [this, box = std::move(box), step] {
         if (!DataController::getIsFinishGuide(step))
-            NoviceGuideLayer::create(step, convertToWorldSpace(getBox(box).centre()))->show();
+            screens().showGuide(step, convertToWorldSpace(getBox(box).centre()));
     };
 }
 

@@ -3,13 +3,13 @@
 #include "Layer/achievements/AdventureLicenseLayer.h"
 #include "Layer/casino/OneArmBanditLayer.h"
 #include "Layer/store/ExplorerSupplyLayer.h"
-#include "Layer/store/IapShopLayer.h"
 #include "Layer/store/NewFirstPayLayer.h"
 #include "Layer/store/RefillGiftPackLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
 #include "engine/render/NineSlice.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
@@ -126,7 +126,7 @@ void TownsRootLayer::createRightTopNode() {
     place(column_, named(background, kBackground), {0, 15}, anchor::kTop);
 
     addFeature(place(column_, named(Node::create(), kStore), {}), 0,
-               {opener("ui_left_btn_iapshop.png", [] { present(IapShopLayer::create(IapShopLayer::kCouponTab)); }),
+               {opener("ui_left_btn_iapshop.png", [] { screens().openStore(kStoreCouponTab, zorder::kScreen); }),
                 521195, GameController::isRedMarket()});
     columnBottom_ = kBelowStore;
     if (isSupplyOffered()) {

@@ -2,11 +2,11 @@
 #include "Layer/account/UCMainScene.h"
 #include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/pets/PetRootLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "data/HeroData.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/fishing/FishManager.h"
 #include "managers/pets/PetManager.h"
 #include "net/web/ActivityManager.h"
@@ -109,7 +109,7 @@ void TownsRootLayer::openBag() { addChild(BagRootLayer::createWithListener(this)
 void TownsRootLayer::guideToRunes() {
     getScene()->runAction(act::after(0.5f, [] {
         if (DataController::getIsFinishGuide(kRunesGuide) || !DataController::getRunesSwitch()) return;
-        NoviceGuideLayer::create(kRunesGuide, {windowSize().width - 53 - 20, bottomInset() + 70})->show();
+        screens().showGuide(kRunesGuide, {windowSize().width - 53 - 20, bottomInset() + 70});
     }));
 }
 
@@ -136,8 +136,7 @@ void TownsRootLayer::unlockPetMenu() {
         const auto reveal = whileAlive(this, [this] {
             if (!petMenu_) return;
             petMenu_->setVisible(true);
-            if (!DataController::getIsFinishGuide(kPetGuide))
-                NoviceGuideLayer::create(kPetGuide, petMenu_->getPosition())->show();
+            if (!DataController::getIsFinishGuide(kPetGuide)) screens().showGuide(kPetGuide, petMenu_->getPosition());
         });
         petMenu_->setVisible(false);
         present(passingEffect("pets_function_unlocklight", "showup", 1, reveal))->setPosition(petMenu_->getPosition());

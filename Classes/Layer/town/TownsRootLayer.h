@@ -91,6 +91,9 @@ public:
     void changeSky() override { changeSkyOfWeather(); }
     void refreshCorner() override { createRightTopNode(); }
     void refreshBagMenu() override { createBagMenu(); }
+    int buildingInFront() const override { return static_cast<int>(currentBuilding_); }
+    void cancelTaps() override { cancelAllClick(); }
+    void bagClosed() override { closeBagCallback(); }
 
     // The sky, the hero and his pet (TownSky.cpp, TownWalkers.cpp)
 

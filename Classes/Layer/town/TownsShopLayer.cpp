@@ -1,7 +1,6 @@
 #include "Layer/town/TownsShopLayer.h"
 
 #include "Layer/common/TipsLayer.h"
-#include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/home/HeroHomeLayer.h"
 #include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
 #include "Layer/looks/PayFaceChange.h"
@@ -10,6 +9,7 @@
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/town/TownsNPCManager.h"
@@ -55,7 +55,7 @@ void showHouseGuide(int step, Vec2 position, std::function<void()> next = {}) {
         if (TownsRootLayer* town = TownsRootLayer::shareTownsRootLayer()) town->releaseTouchLock();
         if (next) next();
     };
-    if (!DataController::getIsFinishGuide(step)) NoviceGuideLayer::create(step, position, onClose)->show();
+    if (!DataController::getIsFinishGuide(step)) screens().showGuide(step, position, onClose);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include "Layer/common/ExtendedRectMenuItemSprite.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/mail/MailBoxLayer.h"
-#include "Layer/store/IapShopLayer.h"
 #include "Layer/tasks/NotesTaskTolm.h"
 #include "Layer/town/LanguageSigns.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Screens.h"
 #include "managers/store/IapShopDataManage.h"
 #include "net/web/MailManager.h"
 #include "platform/UMengUtil.h"
@@ -59,7 +59,7 @@ bool WealthStatusLayer::init(Type type) {
     dreamCrystals_ = addRow("symbol_gaming_dreamcrystal.png", coupons_.bottom(), SET_DREAMSCORE_EVENT);
     dreamCrystals_.banner->setVisible(type == TOLM_MODE_DREAM);
     addPlusButton(diamonds_.banner, [this](MenuItem* button) { openDiamondStore(button); });
-    addPlusButton(coupons_.banner, withTapSound([] { present(IapShopLayer::create(IapShopLayer::kCouponTab)); }));
+    addPlusButton(coupons_.banner, withTapSound([] { screens().openStore(kStoreCouponTab, zorder::kScreen); }));
 
     showCurrencies();
     drawIconPromptCallBackLogic();
@@ -111,7 +111,7 @@ WealthStatusLayer::Row WealthStatusLayer::addRow(const char* icon, float top, co
 
 void WealthStatusLayer::openDiamondStore(MenuItem* button) {
     button->setEnabled(false);
-    present(IapShopLayer::create())->setIapCloseCallBack(whileAlive(button, [button] { button->setEnabled(true); }));
+    screens().openStore(kStoreDefaultTab, zorder::kScreen, whileAlive(button, [button] { button->setEnabled(true); }));
     playTapSound();
     drawIconPromptCallBackLogic();
 }

@@ -2,9 +2,9 @@
 
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
-#include "Layer/store/IapShopLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "platform/UMengUtil.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -144,7 +144,8 @@ void WareHouseBox::buySection(int price) {
     const int owned = sectionsOwned();
     if (owned >= kMaxPages * kSectionsPerPage) return;
     if (GameController::getDiamond(DataController::DB_NAME) < price) {
-        TipsLayer::ask(localText(kTooFewDiamondsText), [] { present(IapShopLayer::create(), zorder::kOverScreen); });
+        TipsLayer::ask(localText(kTooFewDiamondsText),
+                       [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
         return;
     }
     const sql::Transaction pageAndPayment;

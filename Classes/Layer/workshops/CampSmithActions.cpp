@@ -1,10 +1,9 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
-#include "Layer/store/IapShopLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "Layer/workshops/CampSmithLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -12,6 +11,7 @@
 #include "managers/inventory/SmithyRules.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "managers/town/TownView.h"
 #include "platform/UMengUtil.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -26,10 +26,7 @@ constexpr int kTooFewStonesText = 700156;
 
 GoodsData* remodelProps(TOLM_MODE mode) { return inventory().getItem(mode, smithy::kRemodelPropId, false); }
 
-void openStore() {
-    Node* town = TownsRootLayer::shareTownsRootLayer();
-    (town ? town : runningScene())->addChild(IapShopLayer::create(), zorder::kOverScreen);
-}
+void openStore() { screens().openStore(kStoreDefaultTab, zorder::kOverScreen, {}, townView().screenNode()); }
 
 std::string resultClip(bool success, bool blessed) {
     const std::string clip = success ? "success" : GameController::getIsInspection() ? "fail_harmonious" : "fail";

@@ -25,6 +25,15 @@ public:
     virtual void refreshBagMenu() {}
     /// Ticks of the global schedule.
     virtual void updateTime(float /*seconds*/) {}
+
+    // What the screens over the town need of it.
+
+    /// The building that the ring is turned to, as its number; 0 without the town.
+    virtual int buildingInFront() const { return 0; }
+    /// Forgets the taps that had begun on the town.
+    virtual void cancelTaps() {}
+    /// Takes back what changed while a bag opened over the town was open.
+    virtual void bagClosed() {}
 };
 
 /// The town screen while it stands, or else the silent view.
