@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/GameLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/FloorView.h"
 #include "platform/UMengUtil.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -16,7 +16,8 @@ using namespace engine;
 
 namespace {
 
-GameLayer* dungeonScreen() { return inDungeon() ? GameLayer::getInstance() : nullptr; }
+/// The dungeon screen's view while the player is in the dungeon.
+bool onDungeonScreen() { return inDungeon() && floorView().onScreen(); }
 
 void grantCurrencies(const Struct_OrvaneReward& reward) {
     GameController* game = GameController::getInstance();
@@ -70,7 +71,7 @@ void RedeemManageLayer::checkBagIsFull(Struct_OrvaneReward& reward) {
         reward._goldNum,   reward._crystalNum, reward._normalMaterialNum, reward._specialMaterialNum,
         reward._ticketNum, reward._bookNum,    reward._petBookNum};
     const auto discardGoods = [this] {
-        if (GameLayer* screen = dungeonScreen()) screen->hideAnimGoodsLayer();
+        if (onDungeonScreen()) floorView().hideFoundGoods();
         finishCurrentReward();
     };
 
@@ -93,8 +94,8 @@ void RedeemManageLayer::finishCurrentReward() {
 }
 
 void RedeemManageLayer::openBag() {
-    if (GameLayer* screen = dungeonScreen()) {
-        screen->openBagLayer(this);
+    if (onDungeonScreen()) {
+        floorView().openBag(this);
     } else {
         screens().openBag(this, zorder::kScreen);
     }

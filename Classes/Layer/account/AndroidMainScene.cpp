@@ -4,7 +4,6 @@
 
 #include "Layer/account/AddictedLayer.h"
 #include "Layer/announcements/AnnouncementLayer.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "foundation/CommonUtils.h"
@@ -12,6 +11,7 @@
 #include "foundation/DataController.h"
 #include "foundation/DesignSize.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "net/web/AnnouncementManager.h"
@@ -133,5 +133,5 @@ void AndroidMainScene::setupAccountId() {
 void AndroidMainScene::beginGame() {
     setupAccountId();
     CloudStorageManager::getInstance()->setUp();
-    Director::getInstance()->replaceScene(LoadingLayer::createSceneWithType(LOADING_TYPE::StartUp));
+    screens().replaceWithLoading(LOADING_TYPE::StartUp);
 }

@@ -4,12 +4,12 @@
 #include "Layer/bag/BagGuides.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "Layer/summary/ShareLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DesignSize.h"
+#include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidAccountManager.h"
@@ -220,7 +220,7 @@ void BagSettingLayer::showOperation(OperationType type) {
 void BagSettingLayer::chooseOperation(OperationType type) {
     showOperation(type);
     GameController::setOperationType(type);
-    if (GameUiLayer* controls = dungeon::controls()) controls->setOperationType(type);
+    floorView().setOperationType(type);
 }
 
 void BagSettingLayer::leave() {
@@ -229,7 +229,7 @@ void BagSettingLayer::leave() {
         // The bag is not closed on this way out, so the town does not get to store what is worn.
         EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL);
         GameController::clearManagerCache();
-        LoadingLayer::start(LOADING_TYPE::LogOut);
+        screens().startLoading(LOADING_TYPE::LogOut);
     } else if (leavesForTown()) {
         TipsLayer::ask(localText(kReturnQuestion), [mode] {
             EquipmentManager::getInstance()->cleanEatPlus(mode);

@@ -1,6 +1,5 @@
 #include "Layer/bag/BagSettingLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
@@ -8,6 +7,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Screens.h"
 #include "foundation/TimeUnits.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/profile/CloudStorageManager.h"
@@ -79,7 +79,7 @@ void switchOnlineAccount() {
 
 void restart() {
     DataController::setLastOnHourSaveTime(clock::nowSeconds());
-    LoadingLayer::start(LOADING_TYPE::StartUp);
+    screens().startLoading(LOADING_TYPE::StartUp);
     GameController::clearManagerCache();
 }
 

@@ -1,8 +1,8 @@
 #include "Layer/bag/BagSettingLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/Sql.h"
 #include "foundation/TimeUnits.h"
 #include "managers/story/NoviceGuideManage.h"
@@ -42,7 +42,7 @@ void wipeSave() {
 
 void resetGame() {
     wipeSave();
-    LoadingLayer::start(LOADING_TYPE::StartUp);
+    screens().startLoading(LOADING_TYPE::StartUp);
 
     if (GameController::getInstance()->onlineMode == OnlineMode::GameServer &&
         !NetworkManager::getInstance()->isUnavailable()) {

@@ -3,12 +3,12 @@
 #include "Layer/character/CharacterNames.h"
 #include "Layer/character/CreateCharacterCell.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/NineSlice.h"
 #include "foundation/DataController.h"
 #include "foundation/Filter.h"
+#include "foundation/Screens.h"
 #include "foundation/SharedConstants.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -180,6 +180,6 @@ void CreateCharacter::getStartCallTest() {
     UMengUtil::onCreateRole(name);
     GameController::setIsCreatedCharacter(true);
     DataController::setNeedShowBlackText(true);
-    LoadingLayer::start(LOADING_TYPE::TitleToTown);
+    screens().startLoading(LOADING_TYPE::TitleToTown);
     removeFromParent();
 }

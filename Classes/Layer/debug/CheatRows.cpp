@@ -5,7 +5,6 @@
 
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/debug/NewTestHelperLayer.h"
-#include "Layer/dungeon/GameLayer.h"
 #include "debug/CheatValues.h"
 #include "debug/TestHelper.h"
 #include "engine/ui/EditBox.h"
@@ -13,6 +12,7 @@
 #include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/town/TownsNPCManager.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
@@ -37,14 +37,12 @@ constexpr std::pair<int, int> kBuffSetValues[] = {{5070004, 500}, {5000002, 50},
 // In the dungeon
 
 void goToLevel(const Input& in) {
-    GameLayer* screen = GameLayer::getInstance();
-    if (screen && in.value != game().getCurrentFloor() && cheats::isReachableFloor(in.value, in.mode))
-        screen->goToTestLevel(in.value);
+    if (floorView().onScreen() && in.value != game().getCurrentFloor() && cheats::isReachableFloor(in.value, in.mode))
+        floorView().goToTestLevel(in.value);
 }
 
 void showCoordinate(const Input& in) {
-    if (GameLayer* screen = GameLayer::getInstance(); screen && screen->getMapLayer())
-        screen->getMapLayer()->setCoodinateVisible(in.ticked);
+    if (MapLayer* map = floorView().mapLayer()) map->setCoodinateVisible(in.ticked);
 }
 
 void seeWholeFloor(const Input& in) {
@@ -52,10 +50,8 @@ void seeWholeFloor(const Input& in) {
 }
 
 void showRareMonsters(const Input& in) {
-    GameLayer* screen = GameLayer::getInstance();
-    if (!screen) return;
-    for (MiniMap* map : {screen->getMiniMap(), screen->getAtlasMap()})
-        if (map && map->getTileLayer()) map->getTileLayer()->showRareMonster = in.ticked;
+    for (MiniMap* map : floorView().miniMaps())
+        if (map->getTileLayer()) map->getTileLayer()->showRareMonster = in.ticked;
 }
 
 void rareMonsters(const Input& in) {
@@ -64,7 +60,7 @@ void rareMonsters(const Input& in) {
     if (rarityText.empty() || rarity < 1) return;
     TestHelper::getInstance()->rareMonsterCount = in.value;
     TestHelper::getInstance()->rareMonsterRare = rarity;
-    if (GameLayer* screen = GameLayer::getInstance()) screen->regenrateCurrentLevelMap();
+    floorView().regenerateFloor();
 }
 
 void addBuff(const Input& in) {

@@ -148,6 +148,7 @@ public:
     void fadeRocker() override;
     void clearPath() override;
     void confuseControls() override;
+    void setOperationType(OperationType operation) override;
     void walkTo(engine::Vec2 cell, float delay) override;
     std::vector<engine::Vec2> findPath(engine::Vec2 from, engine::Vec2 to) const override;
     void refreshItemCounts() override;
@@ -157,6 +158,7 @@ public:
     void showLevelUpGuide() override;
     void setPetMenuVisible(bool shown) override;
     void hideItemBar() override;
+    void showItemBar() override;
     void showHaze() override { showHazeLayer(); }
     void hideHaze() override { hideHazeLayer(); }
     void narrowView() override;
@@ -179,7 +181,8 @@ public:
 
     // For the developer menus (GameLayerFloor.cpp).
     void regenrateCurrentLevelMap();
-    void goToTestLevel(int floor);
+    void goToTestLevel(int floor) override;
+    void regenerateFloor() override { regenrateCurrentLevelMap(); }
 
     // The developers' menus over the floor, which the game itself never builds (GameLayerDebug.cpp)
 

@@ -76,6 +76,10 @@ void GameLayer::confuseControls() {
     if (uiLayer_) uiLayer_->enterConfuse();
 }
 
+void GameLayer::setOperationType(OperationType operation) {
+    if (uiLayer_) uiLayer_->setOperationType(operation);
+}
+
 void GameLayer::walkTo(Vec2 cell, float delay) {
     if (uiLayer_) uiLayer_->gotoPosition(cell, delay);
 }
@@ -112,6 +116,10 @@ void GameLayer::setPetMenuVisible(bool shown) {
 
 void GameLayer::hideItemBar() {
     if (itemLayer_) itemLayer_->setVisible(false);
+}
+
+void GameLayer::showItemBar() {
+    if (itemLayer_) itemLayer_->setVisible(true);
 }
 
 // The haze

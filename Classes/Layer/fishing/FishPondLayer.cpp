@@ -1,13 +1,12 @@
 #include "Layer/fishing/FishPondLayer.h"
 
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/run/FloorView.h"
 #include "map/objects/NPCNode.h"
 #include "net/web/ActivityManager.h"
 #include "roles/hero/Hero.h"
@@ -179,8 +178,7 @@ void FishPondLayer::hide() {
     // A game left half way must not hold up the next visit.
     unschedule("reeling");
     fishing().fishType = FishManager::FISH_NONE;
-    if (inDungeon())
-        if (GameItemLayer* itemBar = dungeon::itemBar()) itemBar->setVisible(true);
+    if (inDungeon()) floorView().showItemBar();
     events::post(kExitFishingEvent);
     setRemoveAfterHide(true);
     SlideInUILayer::hide();

@@ -1,11 +1,9 @@
-#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
 #include "Layer/fishing/FishTipsLayer.h"
 #include "data/GoodsData.h"
 #include "data/Struct_OrvaneReward.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/CurrentHero.h"
@@ -90,7 +88,7 @@ void FishPondLayer::showReward() {
     } else {
         reward->_goldNum = fish.awardGold;
     }
-    RedeemManageLayer::getInstance()->addOrvaneRewards(reward);
+    screens().grantBundle(reward);
     SoundController::PlaySoundWithType(kRewardSound);
 }
 

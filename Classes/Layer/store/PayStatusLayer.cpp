@@ -1,9 +1,9 @@
 #include "Layer/store/PayStatusLayer.h"
 
 #include "Layer/common/TipsLayer.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/Text.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -240,7 +240,7 @@ void PayStatusLayer::leaveForLogin() {
         GameLogic::getInstance()->doFunctionBeforeExitTolm();
     }
     // The title starts the channel's login anew, which a bare loading scene would never do.
-    Director::getInstance()->replaceScene(LoadingLayer::createSceneWithType(LOADING_TYPE::LogOut));
+    screens().replaceWithLoading(LOADING_TYPE::LogOut);
 }
 
 void PayStatusLayer::refreshRestoreStatus(int count) {

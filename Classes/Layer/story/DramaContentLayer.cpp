@@ -1,10 +1,9 @@
 #include "Layer/story/DramaContentLayer.h"
 
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameUiLayer.h"
 #include "Layer/story/DramaContentNode.h"
 #include "engine/core/Log.h"
 #include "foundation/SoundController.h"
+#include "managers/run/FloorView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -36,13 +35,13 @@ void DramaContentLayer::setFlight(Vec2 start, Vec2 target) {
 void DramaContentLayer::onEnter() {
     BaseLayer::onEnter();
     if (std::exchange(hasEntered_, true)) return;
-    if (GameUiLayer* controls = dungeon::controls()) controls->close();
+    floorView().closeControls();
     paper_->clearTrack(kOpeningTrack);
     paper_->setAnimation(kOpeningTrack, "trigger", false);
 }
 
 void DramaContentLayer::onExit() {
-    if (GameUiLayer* controls = dungeon::controls()) controls->open();
+    floorView().openControls();
     BaseLayer::onExit();
 }
 

@@ -2,13 +2,13 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/settlement/DreamGameOverLayerM.h"
 #include "Layer/settlement/EndlessGameOverLayer.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "Layer/story/BlackTextLayer.h"
 #include "Layer/story/CartoonContentNode.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "data/HeroData.h"
 #include "engine/core/Clock.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -179,7 +179,7 @@ void TownsRootLayer::showEndlessSettlement() {
 
 void TownsRootLayer::askAboutCutOffRun() {
     const auto resume = [] {
-        LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+        screens().startLoading(LOADING_TYPE::EnterDungeon);
         UMengUtil::userOperation(USER_OPERATION_KEY::ResumeRun);
     };
     TipsLayer::ask(localText(700008), resume, whileAlive(this, [this] { abandonCutOffRun(); }))

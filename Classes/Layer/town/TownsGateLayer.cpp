@@ -1,9 +1,9 @@
 #include "Layer/town/TownsGateLayer.h"
 
-#include "Layer/shell/LoadingLayer.h"
 #include "Layer/town/LanguageSigns.h"
 #include "Layer/town/SelectModeLayer.h"
 #include "Layer/town/TownsRootLayer.h"
+#include "foundation/Screens.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -24,5 +24,5 @@ void TownsGateLayer::checkSpineDiffculty() {
 void startRunAt(int floor) {
     GameController::getInstance()->setCurrentFloor(floor);
     GameController::setRevivalTimes(0);
-    LoadingLayer::start(LOADING_TYPE::EnterDungeon);
+    screens().startLoading(LOADING_TYPE::EnterDungeon);
 }

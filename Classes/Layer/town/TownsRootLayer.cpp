@@ -5,7 +5,6 @@
 #include "Layer/fishing/FishFarmingLakeLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
 #include "Layer/profile/HeroUserNode.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "Layer/store/BillhintLayer.h"
 #include "Layer/store/PayStatusLayer.h"
 #include "Layer/tasks/NotesTaskTolm.h"
@@ -20,6 +19,7 @@
 #include "Layer/town/WealthStatusLayer.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -246,7 +246,7 @@ void TownsRootLayer::onKeyReleased(Key key) {
     for (const TOWNS_BUILDING spot : {TOWNS_BUILDING::Smithy, TOWNS_BUILDING::Shop}) {
         if (TownsBaseLayer* building = getBuilding(spot); building && building->dismissView()) return;
     }
-    TipsLayer::ask(localText(700101), [] { LoadingLayer::start(LOADING_TYPE::LogOut); });
+    TipsLayer::ask(localText(700101), [] { screens().startLoading(LOADING_TYPE::LogOut); });
 }
 
 void TownsRootLayer::closeBagCallback() {

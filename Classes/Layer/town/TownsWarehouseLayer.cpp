@@ -3,11 +3,11 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/common/WebAddress.h"
 #include "Layer/looks/FashionLayer.h"
-#include "Layer/shell/LoadingLayer.h"
 #include "Layer/town/LanguageSigns.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "Layer/warehouse/WareHouseLayer.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "map/model/FloorCodes.h"
 #include "state/CurrentGame.h"
@@ -95,7 +95,7 @@ void TownsWarehouseLayer::enterTavern() {
         light->setCompleteListener([](const ClipEvent&) {
             game().unLockView();
             game().setCurrentFloor(kTavernFloor);
-            LoadingLayer::start(LOADING_TYPE::Tavern);
+            screens().startLoading(LOADING_TYPE::Tavern);
         });
     });
 }

@@ -1,12 +1,12 @@
 #include "Layer/workshops/GoldenTouchLayer.h"
 
 #include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/GameLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/FloorView.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "platform/UMengUtil.h"
 #include "widgets/Builders.h"
@@ -124,9 +124,7 @@ void GoldenTouchLayer::showCleanBagTips() {
         emptySlot(true);
         return removeFromParent();
     }
-    const auto makeRoom = [this] {
-        if (GameLayer* dungeon = GameLayer::getInstance()) dungeon->openBagLayer(this);
-    };
+    const auto makeRoom = [this] { floorView().openBag(this); };
     const auto giveUp = [this] { removeFromParent(); };
     TipsLayer::createProductShotFull({slot_.goods()}, 0, 0, whileAlive(this, makeRoom), whileAlive(this, giveUp))
         ->show();

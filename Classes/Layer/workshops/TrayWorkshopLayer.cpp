@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/GameStatusLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "engine/core/Log.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/FloorView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -75,7 +74,7 @@ void TrayWorkshopLayer::onKeyReleased(Key key) {
 void TrayWorkshopLayer::close() {
     hide();
     if (GameStatusLayer* status = GameStatusLayer::existing()) status->refreshAllStatus();
-    if (GameItemLayer* itemBar = dungeon::itemBar()) itemBar->refreshChoiceShow();
+    floorView().refreshItemChoice();
     if (cancelHandler) cancelHandler();
 }
 

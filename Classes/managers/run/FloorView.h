@@ -21,6 +21,7 @@ class MiniMap;
 class MonsterBase;
 class NotesTaskEntity;
 enum class ItemSkillUsageType;
+enum class OperationType;
 
 /// What the rules need of the dungeon screen. The screen registers itself when it enters and clears itself when it
 /// goes; without it every order does nothing and every part is absent, which is what the rules of a run already
@@ -94,6 +95,8 @@ public:
     /// Forgets the path that the player has tapped out.
     virtual void clearPath() {}
     virtual void confuseControls() {}
+    /// Steers by the rocker or by taps from now on.
+    virtual void setOperationType(OperationType) {}
     /// Walks the hero to a cell after a delay, as a tap would.
     virtual void walkTo(engine::Vec2 /*cell*/, float /*delay*/) {}
     /// The steps of a path the player could walk; empty when there is none or no screen.
@@ -108,6 +111,7 @@ public:
     virtual void showLevelUpGuide() {}
     virtual void setPetMenuVisible(bool) {}
     virtual void hideItemBar() {}
+    virtual void showItemBar() {}
 
     // The haze over the floor.
 
@@ -144,6 +148,12 @@ public:
     virtual void refreshMissions() {}
     /// Redraws the strip's rows of a block mission.
     virtual void showBlockMission(NotesTaskEntity*) {}
+
+    // The cheats.
+
+    /// Builds the floor again from the same seed.
+    virtual void regenerateFloor() {}
+    virtual void goToTestLevel(int /*floor*/) {}
 };
 
 /// The dungeon screen while it stands, or else the silent view.
