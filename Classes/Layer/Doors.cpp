@@ -1,8 +1,8 @@
 #include "Layer/Doors.h"
 
 #include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "Layer/announcements/AnnouncementLayer.h"
 #include "Layer/bag/BagRootLayer.h"
-#include "Layer/bag/UnknownItemPanelLayer.h"
 #include "Layer/cards/GetMonsterCardLayer.h"
 #include "Layer/common/CommonControlSliderCell.h"
 #include "Layer/common/LockViewLayer.h"
@@ -10,6 +10,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/DamageLayer.h"
+#include "Layer/dungeon/GameLayer.h"
 #include "Layer/dungeon/NPCMenuLayer.h"
 #include "Layer/dungeon/StairsOffer.h"
 #include "Layer/events/EventLayer.h"
@@ -18,20 +19,25 @@
 #include "Layer/events/JigsawPuzzleGameLayer.h"
 #include "Layer/events/SpinnerGameLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
+#include "Layer/goods/UnknownItemPanelLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/packages/ToolPackageLayer.h"
 #include "Layer/pets/PetPerformLayer.h"
+#include "Layer/pets/PetRootLayer.h"
 #include "Layer/profile/GamePlayerDetailLayer.h"
 #include "Layer/relic/RelicLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shops/TolmShopLayer.h"
 #include "Layer/store/IapShopLayer.h"
+#include "Layer/store/PayStatusLayer.h"
 #include "Layer/story/BlackTextLayer.h"
 #include "Layer/story/CartoonContentNode.h"
 #include "Layer/story/DramaContentLayer.h"
 #include "Layer/summary/TotalLayer.h"
+#include "Layer/tasks/NotesRootLayer.h"
 #include "Layer/tavern/BarLayer.h"
 #include "Layer/tavern/UnlockHeroesLayer.h"
+#include "Layer/town/TownsRootLayer.h"
 #include "Layer/workshops/CampSmithLayer.h"
 #include "Layer/workshops/EnchantmentLayer.h"
 #include "Layer/workshops/GoldenTouchLayer.h"
@@ -112,6 +118,15 @@ public:
         Director::getInstance()->replaceScene(LoadingLayer::createSceneWithType(type));
     }
 
+    Scene* makeTownScene(std::optional<TOWNS_BUILDING> facing) override {
+        Scene* scene = TownsRootLayer::createScene();
+        if (auto* town = scene ? scene->getChildByTag<TownsRootLayer>(TownsRootLayer::kTag) : nullptr; town && facing)
+            town->scrollTo(*facing);
+        return scene;
+    }
+
+    Scene* makeDungeonScene() override { return GameLayer::createScene(); }
+
     void openStore(int tab, int zOrder, std::function<void()> onClose, Node* parent) override {
         IapShopLayer* store = presentOn(parent, IapShopLayer::create(tab), zOrder);
         if (onClose) store->setIapCloseCallBack(std::move(onClose));
@@ -126,6 +141,20 @@ public:
     void openBag(BagRootLayerListener* listener, int zOrder, Node* parent) override {
         presentOn(parent, BagRootLayer::createWithListener(listener), zOrder);
     }
+
+    void openPets(PetRootLayerListener* listener, int zOrder, Node* parent) override {
+        presentOn(parent, PetRootLayer::createWithListener(listener), zOrder);
+    }
+
+    void openPurchase(int product, int zOrder) override { present(PayStatusLayer::createPay(product), zOrder); }
+
+    void openAnnouncements(int zOrder, Node* parent) override {
+        presentOn(parent, AnnouncementLayer::create(), zOrder);
+    }
+
+    void openNotes(int zOrder, Node* parent) override { presentOn(parent, NotesRootLayer::create(), zOrder); }
+
+    void openGiftCode(int zOrder) override { present(RedeemManageLayer::create(), zOrder); }
 
     void openPackage(GoodsData* package, std::function<void(int)> opened, int zOrder) override {
         runningScene()->addChild(ToolPackageLayer::create(package, std::move(opened)), zOrder);
@@ -179,6 +208,8 @@ public:
                                       std::to_string(promptId), true, true, fadeSeconds);
     }
 
+    Node* makeTavernTown() override { return TownsRootLayer::createMammoxView(); }
+
     Node* makeViewLock(bool dim, bool indicator) override { return LockViewLayer::create(dim, indicator); }
 
     void setViewLocked(Node* lock, bool locked) override {
@@ -221,9 +252,7 @@ public:
 
     Node* makeSmithyMenu(Vec2 at, std::function<void(ServiceKind)> onChoice, std::function<void()> onClose) override {
         NPCMenuLayer* menu = NPCMenuLayer::create();
-        menu->choiceHandler = [onChoice = std::move(onChoice)](SmithType service) {
-            onChoice(service == SmithType::Remodel ? ServiceKind::Remodel : ServiceKind::Strengthen);
-        };
+        menu->choiceHandler = std::move(onChoice);
         menu->closeHandler = std::move(onClose);
         menu->skeleton->setPosition(at);
         return menu;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -8,12 +9,14 @@
 
 namespace engine {
 class Node;
-}
+class Scene;
+}  // namespace engine
 class BagRootLayerListener;
 class GamePlayer;
 class GoodsData;
 class Hero;
 class ItemData;
+class PetRootLayerListener;
 class RaceData;
 class ServicePanel;
 class Struct_OrvaneReward;
@@ -37,6 +40,9 @@ inline constexpr int kStoreCouponTab = 1, kStoreDefaultTab = 3;
 /// The skeleton of a story page: on the floor, unfolding and in the archive.
 inline constexpr const char* kStoryPaper = "fx_map_storypaper";
 
+/// Building k stands at 60k degrees on the town's ring.
+enum class TOWNS_BUILDING { Gate = 0, Shop = 1, Smithy = 2, Warehouse = 3, Mission = 4, Crack = 5 };
+
 /// The minigames that an event can start.
 enum class MiniGame { CardPairs, PrizeWheel, PicturePuzzle };
 
@@ -55,6 +61,9 @@ public:
     virtual void startLoading(LOADING_TYPE) {}
     /// The same at once, without the fade.
     virtual void replaceWithLoading(LOADING_TYPE) {}
+    /// The town, its ring turned to a building if one is given.
+    virtual engine::Scene* makeTownScene(std::optional<TOWNS_BUILDING> /*facing*/ = {}) { return nullptr; }
+    virtual engine::Scene* makeDungeonScene() { return nullptr; }
 
     // Screens over the running scene.
 
@@ -66,6 +75,16 @@ public:
         if (onClose) onClose();
     }
     virtual void openBag(BagRootLayerListener*, int /*zOrder*/, engine::Node* /*parent*/ = nullptr) {}
+    /// The pet at war, its equipment and skills.
+    virtual void openPets(PetRootLayerListener*, int /*zOrder*/, engine::Node* /*parent*/ = nullptr) {}
+    /// Buys a product of the store on the purchase platform, showing how it goes.
+    virtual void openPurchase(int /*product*/, int /*zOrder*/) {}
+    /// The news of the game's servers.
+    virtual void openAnnouncements(int /*zOrder*/, engine::Node* /*parent*/ = nullptr) {}
+    /// The book of tasks, achievements and leaderboards.
+    virtual void openNotes(int /*zOrder*/, engine::Node* /*parent*/ = nullptr) {}
+    /// Where the player types a gift code.
+    virtual void openGiftCode(int /*zOrder*/) {}
     /// Opens a package of goods; `opened` hears how many were used.
     virtual void openPackage(GoodsData*, std::function<void(int count)> /*opened*/, int /*zOrder*/) {}
     virtual void openHeroUnlock(RaceData*) {}
@@ -111,6 +130,8 @@ public:
         if (then) then();
         return nullptr;
     }
+    /// The town's menus over the tavern's floor.
+    virtual engine::Node* makeTavernTown() { return nullptr; }
     /// Blocks all touches, once locked, while the game waits.
     virtual engine::Node* makeViewLock(bool /*dim*/, bool /*indicator*/) { return nullptr; }
     virtual void setViewLocked(engine::Node* /*lock*/, bool /*locked*/) {}

@@ -1,5 +1,5 @@
+#include "Layer/common/HeroUserNode.h"
 #include "Layer/profile/GamePlayerDetailLayer.h"
-#include "Layer/profile/HeroUserNode.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "tests/support/GameTest.h"

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "Layer/account/AddictedLayer.h"
-#include "Layer/announcements/AnnouncementLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "foundation/CommonUtils.h"
@@ -91,7 +90,7 @@ void AndroidMainScene::createMainBg() {
 }
 
 void AndroidMainScene::doAddicted() { addChild(AddictedLayer::create(), zorder::kOverScreen); }
-void AndroidMainScene::doAnnouncement() { addChild(AnnouncementLayer::create(), zorder::kOverScreen); }
+void AndroidMainScene::doAnnouncement() { screens().openAnnouncements(zorder::kOverScreen, this); }
 
 Button* AndroidMainScene::addLoginButton(const std::string& file, std::function<void()> action,
                                          const std::function<Vec2(const Button&)>& placeAt) {

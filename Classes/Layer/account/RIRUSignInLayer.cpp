@@ -1,8 +1,8 @@
 #include "Layer/account/RIRUSignInLayer.h"
 
-#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
 #include "engine/scene/Director.h"
 #include "foundation/PlatformClass.h"
+#include "foundation/Screens.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -77,6 +77,6 @@ bool RIRUSignInLayer::init() {
     return true;
 }
 
-void RIRUSignInLayer::connectKTExchange() { present(RedeemManageLayer::create(), 9999); }
+void RIRUSignInLayer::connectKTExchange() { screens().openGiftCode(9999); }
 
 void RIRUSignInLayer::JNI_Intent() { kChannelPage.call("JNI_IntentActivity"); }

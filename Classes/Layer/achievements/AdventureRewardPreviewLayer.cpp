@@ -2,9 +2,9 @@
 
 #include "Layer/achievements/PassRewardGoods.h"
 #include "Layer/goods/GoodsView.h"
-#include "Layer/store/PayStatusLayer.h"
 #include "data/GoodsData.h"
 #include "engine/actions/Actions.h"
+#include "foundation/Screens.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
@@ -91,5 +91,5 @@ void AdventureRewardPreviewLayer::buy() {
         removeFromParent();
         events::post(ADVENTURE_LICENSE_LAYER_REFRESH);
     }));
-    present(PayStatusLayer::createPay(kPassProduct), kPurchaseZOrder);
+    screens().openPurchase(kPassProduct, kPurchaseZOrder);
 }

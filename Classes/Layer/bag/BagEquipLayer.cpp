@@ -1,7 +1,7 @@
 #include "Layer/bag/BagEquipLayer.h"
 
 #include "Layer/bag/BagGuides.h"
-#include "Layer/dungeon/GameStatusLayer.h"
+#include "Layer/common/GameStatusLayer.h"
 #include "data/EquipmentData.h"
 #include "data/HeroData.h"
 #include "managers/inventory/EquipmentManager.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Layer/bag/BagDocumentMonstersLayer.h"
+#include "Layer/common/FightWording.h"
 #include "Layer/common/LongWords.h"
-#include "Layer/dungeon/FightWording.h"
 #include "Layer/dungeon/MonsterBoxLayer.h"
 #include "Layer/goods/GoodsDescription.h"
 #include "Layer/goods/GoodsDetailBox.h"

@@ -1,6 +1,6 @@
 #include "Layer/bag/HeroDetailedAttributesLayer.h"
 
-#include "Layer/bag/AttributeFigures.h"
+#include "Layer/common/AttributeFigures.h"
 #include "data/HeroData.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"

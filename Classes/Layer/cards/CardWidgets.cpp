@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Layer/common/FilterSprite.h"
-#include "Layer/home/HomeWidgets.h"
+#include "Layer/common/HomeWidgets.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"

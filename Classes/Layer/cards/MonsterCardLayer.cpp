@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Layer/cards/CardWidgets.h"
-#include "Layer/home/HomeWidgets.h"
+#include "Layer/common/HomeWidgets.h"
 #include "engine/actions/Actions.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"

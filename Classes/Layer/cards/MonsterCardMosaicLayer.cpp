@@ -4,7 +4,7 @@
 
 #include "Layer/cards/CardWidgets.h"
 #include "Layer/cards/MonsterCardMosaicSelectLayer.h"
-#include "Layer/home/HomeWidgets.h"
+#include "Layer/common/HomeWidgets.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Events.h"
 #include "foundation/Text.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "Layer/bag/UnknownItemPanelLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/goods/UnknownItemPanelLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/MultifunctionControlManager.h"

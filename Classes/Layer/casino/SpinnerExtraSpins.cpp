@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "Layer/casino/SpinnerLayer.h"
+#include "Layer/common/StoreOffer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/store/StoreOffer.h"
 #include "data/ItemData.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "Layer/character/FaceChoice.h"
 #include "Layer/common/BaseLayer.h"
+#include "Layer/common/FaceChoice.h"
 #include "engine/ui/EditBox.h"
 
 class CreateCharacterCell;

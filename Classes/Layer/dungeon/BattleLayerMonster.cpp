@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "Layer/common/FightWording.h"
 #include "Layer/dungeon/BattleLayer.h"
 #include "Layer/dungeon/BuffLayer.h"
-#include "Layer/dungeon/FightWording.h"
 #include "Layer/goods/GoodsDetailBox.h"
 #include "engine/render/NineSlice.h"
 #include "foundation/DataController.h"

@@ -1,8 +1,8 @@
 #include "Layer/dungeon/CameraLayer.h"
 
+#include "Layer/common/NotesTaskTolm.h"
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/tasks/NotesTaskTolm.h"
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "managers/home/RecordManager.h"

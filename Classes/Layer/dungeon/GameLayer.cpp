@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
-#include "Layer/bag/BagRootLayer.h"
+#include "Layer/common/GameStatusLayer.h"
+#include "Layer/common/NotesTaskTolm.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/BuffTipsLayer.h"
 #include "Layer/dungeon/CameraLayer.h"
 #include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
-#include "Layer/pets/PetRootLayer.h"
-#include "Layer/tasks/NotesTaskTolm.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DesignSize.h"
+#include "foundation/Screens.h"
 #include "foundation/SharedApi.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
@@ -128,7 +126,7 @@ void GameLayer::dressAsTavern() {
     for (Node* part : std::initializer_list<Node*>{miniMap_, atlasMap_, exitNode_, itemLayer_, taskLayer_}) {
         if (part) part->setVisible(false);
     }
-    tavernOverlay_ = TownsRootLayer::createMammoxView();
+    tavernOverlay_ = screens().makeTavernTown();
     if (tavernOverlay_) addChild(tavernOverlay_, kScreenZ);
 }
 
@@ -161,13 +159,13 @@ void GameLayer::carryOn() {
 void GameLayer::openBagLayer(BagRootLayerListener* listener) {
     suspend();
     bagListener_ = listener;
-    present(BagRootLayer::createWithListener(this));
+    screens().openBag(this, zorder::kScreen);
 }
 
 void GameLayer::openPetBagLayer(BagRootLayerListener* listener) {
     suspend();
     bagListener_ = listener;
-    present(PetRootLayer::createWithListener(this));
+    screens().openPets(this, zorder::kScreen);
 }
 
 void GameLayer::closePetRootCallback() { closeBagCallback(); }

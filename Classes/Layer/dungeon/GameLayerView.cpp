@@ -1,11 +1,11 @@
+#include "Layer/common/GameStatusLayer.h"
+#include "Layer/common/NotesTaskTolm.h"
 #include "Layer/dungeon/BattleLayer.h"
 #include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/CameraLayer.h"
 #include "Layer/dungeon/GameHazeLayer.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/GameLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
-#include "Layer/tasks/NotesTaskTolm.h"
 
 using namespace engine;
 

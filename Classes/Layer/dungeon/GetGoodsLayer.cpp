@@ -1,7 +1,7 @@
 #include "Layer/dungeon/GetGoodsLayer.h"
 
+#include "Layer/common/FightWording.h"
 #include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/FightWording.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "Layer/dungeon/SideBanner.h"
 #include "Layer/goods/GoodsDetailBox.h"

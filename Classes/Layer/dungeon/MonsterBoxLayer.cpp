@@ -1,6 +1,6 @@
 #include "Layer/dungeon/MonsterBoxLayer.h"
 
-#include "Layer/dungeon/FightWording.h"
+#include "Layer/common/FightWording.h"
 #include "Layer/dungeon/SideBanner.h"
 #include "Layer/goods/GoodsDetailBox.h"
 #include "roles/monsters/MonsterBase.h"

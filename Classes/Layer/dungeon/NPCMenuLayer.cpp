@@ -1,6 +1,6 @@
 #include "Layer/dungeon/NPCMenuLayer.h"
 
-#include "Layer/workshops/CampSmithLayer.h"
+#include "foundation/Screens.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -19,9 +19,9 @@ bool NPCMenuLayer::init() {
 
 void NPCMenuLayer::onTouchEnded(const Touch& touch) {
     if (skeleton->boxContains("toucharea_left02", touch.location))
-        return choose(SmithType::Remodel, "leftbtn02_trigger");
+        return choose(ServiceKind::Remodel, "leftbtn02_trigger");
     if (skeleton->boxContains("toucharea_left01", touch.location))
-        return choose(SmithType::Strengthen, "leftbtn01_trigger");
+        return choose(ServiceKind::Strengthen, "leftbtn01_trigger");
     close();
 }
 
@@ -29,7 +29,7 @@ void NPCMenuLayer::onKeyReleased(Key key) {
     if (key == Key::Back) close();
 }
 
-void NPCMenuLayer::choose(SmithType service, const char* clip) {
+void NPCMenuLayer::choose(ServiceKind service, const char* clip) {
     skeleton->setAnimation(2, clip, false);
     if (choiceHandler) choiceHandler(service);
     removeFromParent();

@@ -4,7 +4,7 @@
 
 #include "Layer/common/BaseLayer.h"
 
-enum class SmithType;
+enum class ServiceKind;
 
 namespace engine {
 class Skeleton;
@@ -21,10 +21,11 @@ public:
     void onKeyReleased(engine::Key key) override;
 
     engine::Skeleton* skeleton = nullptr;
-    std::function<void(SmithType)> choiceHandler;
+    /// Hears the smithy's service chosen: remodelling or strengthening.
+    std::function<void(ServiceKind)> choiceHandler;
     std::function<void()> closeHandler;
 
 private:
-    void choose(SmithType service, const char* clip);
+    void choose(ServiceKind service, const char* clip);
     void close();
 };

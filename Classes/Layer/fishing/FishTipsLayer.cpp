@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Layer/store/StoreOffer.h"
+#include "Layer/common/StoreOffer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"

@@ -1,9 +1,9 @@
 #include "Layer/home/HeroHomeInTheRoomRootLayer.h"
 
 #include "Layer/common/HelperLayer.h"
+#include "Layer/common/HomeWidgets.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/home/HomeRackViewLayer.h"
-#include "Layer/home/HomeWidgets.h"
 #include "data/GoodsData.h"
 #include "engine/render/Sprite.h"
 #include "foundation/SoundController.h"

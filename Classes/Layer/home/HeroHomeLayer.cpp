@@ -1,8 +1,8 @@
 #include "Layer/home/HeroHomeLayer.h"
 
+#include "Layer/common/HomeWidgets.h"
 #include "Layer/home/HeroHomeInTheRoomRootLayer.h"
 #include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
-#include "Layer/home/HomeWidgets.h"
 #include "Layer/home/RecordLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"

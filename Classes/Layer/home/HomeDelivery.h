@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "Layer/home/HomeWidgets.h"
+#include "Layer/common/HomeWidgets.h"
 #include "engine/scene/Node.h"
 #include "managers/home/HomeManager.h"
 

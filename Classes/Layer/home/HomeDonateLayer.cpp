@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Layer/common/CommonControlSliderCell.h"
+#include "Layer/common/HomeWidgets.h"
 #include "Layer/goods/GoodsView.h"
-#include "Layer/home/HomeWidgets.h"
 #include "data/GoodsData.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "Layer/home/HomeWidgets.h"
+#include "Layer/common/HomeWidgets.h"
 #include "engine/scene/Node.h"
 #include "managers/home/HomeManager.h"
 

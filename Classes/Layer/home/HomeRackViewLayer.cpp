@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "Layer/common/HomeWidgets.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/home/HeroHomeInTheRoomRootLayer.h"
-#include "Layer/home/HomeWidgets.h"
 #include "data/GoodsData.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Layer/home/HomeWidgets.h"
+#include "Layer/common/HomeWidgets.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "widgets/Builders.h"

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "Layer/character/CreateCharacterCell.h"
-#include "Layer/character/FaceChoice.h"
 #include "Layer/common/BaseLayer.h"
+#include "Layer/common/CreateCharacterCell.h"
+#include "Layer/common/FaceChoice.h"
 #include "engine/render/Sprite.h"
 
 class Button;

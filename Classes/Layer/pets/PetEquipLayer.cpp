@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "Layer/common/GameStatusLayer.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
 #include "Layer/goods/GoodsGestures.h"
 #include "data/EquipmentData.h"
 #include "data/PetData.h"

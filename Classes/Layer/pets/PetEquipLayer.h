@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Layer/bag/AttributeFigures.h"
+#include "Layer/common/AttributeFigures.h"
 #include "Layer/goods/EquipTab.h"
 #include "Layer/pets/PetPanel.h"
 #include "engine/ui/ScrollView.h"

@@ -1,6 +1,6 @@
 #include "Layer/pets/PetRootLayer.h"
 
-#include "Layer/dungeon/GameStatusLayer.h"
+#include "Layer/common/GameStatusLayer.h"
 #include "Layer/pets/PetEquipLayer.h"
 #include "Layer/pets/PetSkillLayer.h"
 #include "widgets/Builders.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "Layer/bag/UnknownItemPanelLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/goods/UnknownItemPanelLayer.h"
 #include "Layer/relic/RelicCell.h"
 #include "data/GoodsData.h"
 #include "engine/core/Table.h"

@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/GameLayer.h"
 #include "Layer/shell/LoadingSteps.h"
 #include "Layer/shell/MainScene.h"
 #include "Layer/story/BlackTextLayer.h"
-#include "Layer/town/TownsRootLayer.h"
 #include "engine/core/Random.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/home/RecordManager.h"
 #include "managers/profile/CloudStorageManager.h"
@@ -58,7 +57,7 @@ void switchTo(Scene* scene) { Director::getInstance()->replaceScene(scene); }
 
 void enterDungeon() {
     GameController::getInstance()->isBackFromRun = false;
-    switchTo(GameLayer::createScene());
+    switchTo(screens().makeDungeonScene());
 }
 
 TOWNS_BUILDING buildingOfArrival() {
@@ -67,11 +66,7 @@ TOWNS_BUILDING buildingOfArrival() {
     return GameController::getNeedShowEndlessModeGameOver() ? TOWNS_BUILDING::Crack : TOWNS_BUILDING::Warehouse;
 }
 
-void enterTownFromDungeon() {
-    Scene* scene = TownsRootLayer::createScene();
-    if (auto* town = scene->getChildByTag<TownsRootLayer>(TownsRootLayer::kTag)) town->scrollTo(buildingOfArrival());
-    switchTo(scene);
-}
+void enterTownFromDungeon() { switchTo(screens().makeTownScene(buildingOfArrival())); }
 
 }  // namespace
 
@@ -177,10 +172,10 @@ void LoadingLayer::selReplaceScene() {
 }
 
 void LoadingLayer::enterTownFromTitle() {
-    if (!DataController::getNeedShowBlackText()) return switchTo(TownsRootLayer::createScene());
+    if (!DataController::getNeedShowBlackText()) return switchTo(screens().makeTownScene());
     const auto afterPrologue = [this](bool) {
         addChild(dimmer(255), zorder::kScreen);
-        switchTo(TownsRootLayer::createScene());
+        switchTo(screens().makeTownScene());
     };
     addChild(BlackTextLayer::create(afterPrologue, "521035", "521012", true, false, 1.5f), zorder::kOverScreen);
     DataController::setNeedShowBlackText(false);

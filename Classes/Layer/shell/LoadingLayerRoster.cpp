@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Layer/profile/HeroUserNode.h"
+#include "Layer/common/HeroUserNode.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "data/EquipmentData.h"
 #include "foundation/XqUtils.h"

@@ -1,6 +1,5 @@
 #include "Layer/shell/MainScene.h"
 
-#include "Layer/announcements/AnnouncementLayer.h"
 #include "Layer/character/CreateCharacter.h"
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
@@ -9,6 +8,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/home/RecordManager.h"
 #include "managers/profile/CloudStorageManager.h"
@@ -121,7 +121,7 @@ void MainScene::doShareWX() {
     playTapSound();
 }
 
-void MainScene::doAnnouncement() { addChild(AnnouncementLayer::create(), zorder::kOverScreen); }
+void MainScene::doAnnouncement() { screens().openAnnouncements(zorder::kOverScreen, this); }
 
 void MainScene::logInToChannel() {
     AndroidAccountManager* account = AndroidAccountManager::getInstance();

@@ -1,9 +1,9 @@
 #include "Layer/shops/ShopLayer.h"
 
+#include "Layer/common/ShopScrollView.h"
 #include "Layer/common/WealthStatusBar.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/ServicePanels.h"
-#include "Layer/shops/ShopScrollView.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/SharedApi.h"

@@ -1,5 +1,5 @@
+#include "Layer/common/GameStatusLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shops/ShopLayer.h"
 #include "foundation/CommonSounds.h"

@@ -1,9 +1,8 @@
 #include "Layer/shops/TolmShopLayer.h"
 
-#include "Layer/dungeon/DungeonParts.h"
-#include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
+#include "Layer/common/GameStatusLayer.h"
 #include "Layer/goods/GoodsView.h"
+#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/shops/TolmShopManager.h"
 #include "map/objects/NPCNode.h"
@@ -81,5 +80,5 @@ void TolmShopLayer::handleDragging() {
 
 void TolmShopLayer::nodeWillHide() {
     if (GameStatusLayer* bars = GameStatusLayer::existing()) bars->refreshAllStatus();
-    if (GameItemLayer* itemBar = dungeon::itemBar()) itemBar->refreshChoiceShow();
+    floorView().refreshItemChoice();
 }

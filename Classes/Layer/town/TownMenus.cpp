@@ -2,7 +2,6 @@
 #include "Layer/account/UCMainScene.h"
 #include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/pets/PetRootLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "data/HeroData.h"
 #include "foundation/DataController.h"
@@ -124,7 +123,7 @@ void TownsRootLayer::createPetMenu() {
 void TownsRootLayer::pacakagePetClick() {
     playTapSound();
     if (PetManager::getInstance()->getGotoWarPet()) {
-        addChild(PetRootLayer::createWithListener(this), zorder::kOverScreen);
+        screens().openPets(this, zorder::kOverScreen, this);
     } else {
         TipsLayer::tell(localText(731005));
     }

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "Layer/profile/HeroUserNode.h"
+#include "Layer/common/HeroUserNode.h"
 #include "Layer/town/RingRules.h"
 #include "Layer/town/TownsBaseLayer.h"
 #include "Layer/town/TownsRootLayer.h"

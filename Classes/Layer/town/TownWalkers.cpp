@@ -1,8 +1,8 @@
 #include <cmath>
 
+#include "Layer/common/HeroUserNode.h"
 #include "Layer/fishing/FishFarmingLakeLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
-#include "Layer/profile/HeroUserNode.h"
 #include "Layer/town/RingRules.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "managers/pets/PetManager.h"

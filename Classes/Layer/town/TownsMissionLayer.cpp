@@ -1,8 +1,8 @@
 #include "Layer/town/TownsMissionLayer.h"
 
 #include "Layer/casino/SpinnerLayer.h"
-#include "Layer/tasks/NotesRootLayer.h"
 #include "Layer/town/TownsRootLayer.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "widgets/Builders.h"
 
@@ -26,7 +26,7 @@ bool TownsMissionLayer::init() {
 
 void TownsMissionLayer::onTapped(Vec2 point) {
     if (hits("bound_2", point)) {
-        town().addChild(NotesRootLayer::create(), zorder::kScreen);
+        screens().openNotes(zorder::kScreen, &town());
     } else if (hits("bound_05", point)) {
         town().addChild(SpinnerLayer::create(), zorder::kScreen);
         playTapSound();

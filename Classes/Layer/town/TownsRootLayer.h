@@ -6,6 +6,7 @@
 #include "Layer/common/BaseLayer.h"
 #include "foundation/GameModes.h"
 #include "foundation/ScreenListeners.h"
+#include "foundation/Screens.h"
 #include "managers/pets/PetManager.h"
 #include "managers/town/TownView.h"
 
@@ -16,9 +17,6 @@ class Sprite;
 class Button;
 class FishFarmingLakeLayer;
 class TownsBaseLayer;
-
-/// Building k stands at 60k degrees on the ring.
-enum class TOWNS_BUILDING { Gate = 0, Shop = 1, Smithy = 2, Warehouse = 3, Mission = 4, Crack = 5 };
 
 // Custom events of the town.
 inline constexpr char kFirstPetEvent[] = "CREATE_PET_BAG";

@@ -1,12 +1,12 @@
 #include "Layer/town/TownsTolmLayer.h"
 
-#include "Layer/announcements/AnnouncementLayer.h"
 #include "Layer/common/BaseLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/tasks/LevelRewardNode.h"
 #include "Layer/town/DifficultyIcons.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "net/web/AnnouncementManager.h"
@@ -61,7 +61,7 @@ void TownsTolmLayer::onTapped(Vec2 point) {
     } else if (hits("bound_2", point)) {
         showSelectMode();
     } else if (hits("bound_3", point)) {
-        present(AnnouncementLayer::create(), zorder::kOverScreen);
+        screens().openAnnouncements(zorder::kOverScreen);
     } else if (hits("bound_5", point)) {
         enterDream();
     }

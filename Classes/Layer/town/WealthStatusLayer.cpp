@@ -1,9 +1,9 @@
 #include "Layer/town/WealthStatusLayer.h"
 
 #include "Layer/common/ExtendedRectMenuItemSprite.h"
+#include "Layer/common/NotesTaskTolm.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/mail/MailBoxLayer.h"
-#include "Layer/tasks/NotesTaskTolm.h"
 #include "Layer/town/LanguageSigns.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "data/Struct_OrvaneReward.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/RepairRules.h"
@@ -118,6 +119,6 @@ void CampEquipAnalyzeLayer::analyze(GoodsData& piece) {
     if (terms.specialMaterial > 0) game->addErms(mode, -terms.specialMaterial);
     Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
     reward->goods.push_back(found);
-    RedeemManageLayer::getInstance()->addOrvaneRewards(reward);
+    screens().grantBundle(reward);
     SoundController::PlaySoundWithType(kWorkSound);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Layer/common/ShopScrollView.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/shops/ShopScrollView.h"
 #include "engine/core/Log.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Layer/dungeon/GameStatusLayer.h"
+#include "Layer/common/GameStatusLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "engine/core/Log.h"
 #include "managers/inventory/EquipmentManager.h"

@@ -1,5 +1,5 @@
 #include "Layer/bag/BagEquipLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
+#include "Layer/common/GameStatusLayer.h"
 #include "foundation/CommonTexts.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "roles/monsters/MonsterBase.h"

@@ -1,6 +1,6 @@
 #include "Layer/bag/DocumentMonstersLayer.h"
-#include "Layer/bag/UnknownItemPanelLayer.h"
 #include "Layer/goods/GoodsDescription.h"
+#include "Layer/goods/UnknownItemPanelLayer.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "tests/Layer/bag/BagTest.h"

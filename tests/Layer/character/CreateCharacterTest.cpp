@@ -1,7 +1,7 @@
 #include "Layer/character/CreateCharacter.h"
 
 #include "Layer/character/CharacterNames.h"
-#include "Layer/character/CreateCharacterCell.h"
+#include "Layer/common/CreateCharacterCell.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"

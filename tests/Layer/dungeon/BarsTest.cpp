@@ -1,5 +1,5 @@
+#include "Layer/common/GameStatusLayer.h"
 #include "Layer/dungeon/GameItemLayer.h"
-#include "Layer/dungeon/GameStatusLayer.h"
 #include "data/HeroData.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/hero/HeroManager.h"

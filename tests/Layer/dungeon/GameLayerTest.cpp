@@ -1,6 +1,6 @@
+#include "Layer/common/FightWording.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/CameraLayer.h"
-#include "Layer/dungeon/FightWording.h"
 #include "Layer/dungeon/GameHazeLayer.h"
 #include "data/EquipmentData.h"
 #include "foundation/DataController.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Layer/profile/HeroUserNode.h"
+#include "Layer/common/HeroUserNode.h"
 #include "foundation/Screens.h"
 #include "managers/run/GameLogic.h"
 #include "net/GamePlayer.h"

@@ -1,7 +1,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/relic/RelicLayer.h"
 
-#include "Layer/bag/UnknownItemPanelLayer.h"
+#include "Layer/goods/UnknownItemPanelLayer.h"
 #include "Layer/relic/RelicCell.h"
 #include "data/GoodsData.h"
 #include "managers/inventory/EquipmentManager.h"

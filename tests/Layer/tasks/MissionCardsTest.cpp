@@ -1,5 +1,5 @@
+#include "Layer/common/NotesTaskTolm.h"
 #include "Layer/tasks/NotesTaskLayer.h"
-#include "Layer/tasks/NotesTaskTolm.h"
 #include "engine/text/Label.h"
 #include "foundation/Sql.h"
 #include "managers/tasks/NotesTaskManager.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Layer/tasks/NotesTaskTolm.h"
+#include "Layer/common/NotesTaskTolm.h"
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsShopLayer.h"
 #include "engine/io/Bridge.h"

@@ -1,4 +1,4 @@
-#include "Layer/dungeon/GameStatusLayer.h"
+#include "Layer/common/GameStatusLayer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Layer/character/FaceChoice.h"
+#include "Layer/common/FaceChoice.h"
 
 #include <fmt/core.h>
 

@@ -14,7 +14,7 @@ namespace engine {
 class Skeleton;
 }
 
-/// What the home's screens share.
+/// What the home's screens share, and the monster cards' with them.
 namespace home {
 
 /// A list in a fixed window of its screen that keeps the player's place when it is built again.

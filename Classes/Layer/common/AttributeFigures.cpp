@@ -1,7 +1,7 @@
-#include "Layer/bag/AttributeFigures.h"
+#include "Layer/common/AttributeFigures.h"
 
+#include "Layer/common/FightWording.h"
 #include "Layer/common/LongWords.h"
-#include "Layer/dungeon/FightWording.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"

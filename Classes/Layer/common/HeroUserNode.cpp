@@ -1,4 +1,4 @@
-#include "Layer/profile/HeroUserNode.h"
+#include "Layer/common/HeroUserNode.h"
 
 #include <cmath>
 

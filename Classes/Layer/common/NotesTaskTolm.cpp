@@ -1,11 +1,11 @@
-#include "Layer/tasks/NotesTaskTolm.h"
+#include "Layer/common/NotesTaskTolm.h"
 
 #include <algorithm>
 
-#include "Layer/tasks/NotesRootLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/NotesTaskManager.h"
 #include "managers/town/TownsNPCManager.h"
@@ -189,7 +189,7 @@ void NotesTaskTolm::onTouchEnded(const Touch& touch) {
     } else if (noticeArea().contains(point)) {
         playTapSound();
         NewTaskManager::getInstance()->inDungeon = game().currentScene == GameScene::Dungeon;
-        present(NotesRootLayer::create());
+        screens().openNotes(zorder::kScreen);
     }
 }
 

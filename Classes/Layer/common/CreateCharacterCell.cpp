@@ -1,4 +1,4 @@
-#include "Layer/character/CreateCharacterCell.h"
+#include "Layer/common/CreateCharacterCell.h"
 
 #include "widgets/Builders.h"
 

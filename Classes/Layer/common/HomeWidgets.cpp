@@ -1,4 +1,4 @@
-#include "Layer/home/HomeWidgets.h"
+#include "Layer/common/HomeWidgets.h"
 
 #include <memory>
 

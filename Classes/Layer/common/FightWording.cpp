@@ -1,4 +1,4 @@
-#include "Layer/dungeon/FightWording.h"
+#include "Layer/common/FightWording.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Layer/character/FaceChoice.h"
+#include "Layer/common/FaceChoice.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

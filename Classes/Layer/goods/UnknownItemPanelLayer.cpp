@@ -1,8 +1,8 @@
-#include "Layer/bag/UnknownItemPanelLayer.h"
+#include "Layer/goods/UnknownItemPanelLayer.h"
 
-#include "Layer/bag/BagEquipLayer.h"
 #include "Layer/goods/GoodsDescription.h"
 #include "Layer/goods/GoodsDetailBox.h"
+#include "Layer/goods/GoodsView.h"
 #include "data/EquipmentData.h"
 #include "managers/inventory/EquipmentManager.h"
 
@@ -99,7 +99,7 @@ Node* UnknownItemPanelLayer::buildHeading(GoodsData* goods, View view) {
     const Label* name =
         place(bgSprite, nameLabel(goods->getGoodsName(), 210), {middle, heightOf(bgSprite) - 11}, anchor::kTop);
 
-    Sprite* frame = scaled(BagEquipLayer::getRareBox(goods), 0.75f);
+    Sprite* frame = scaled(GoodsView::createRareBox(goods), 0.75f);
     place(bgSprite, frame, {widthOf(frame) / 2 + 5.5f, name->getBoundingBox().minY() - 0.375f * heightOf(frame)});
     if (view == View::Real) {
         const Vec2 foot{middle + 80, frame->getBoundingBox().minY() + 4};
