@@ -1,13 +1,26 @@
 #include "Layer/Doors.h"
 
 #include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "Layer/account/PhoneBindingLayer.h"
+#include "Layer/account/PrivacyLayer.h"
+#include "Layer/account/RIRUSignInLayer.h"
+#include "Layer/account/UCMainScene.h"
+#include "Layer/account/UserAgreementLayer.h"
+#include "Layer/achievements/AchievementLayer.h"
+#include "Layer/achievements/AdventureLicenseLayer.h"
 #include "Layer/announcements/AnnouncementLayer.h"
 #include "Layer/bag/BagRootLayer.h"
+#include "Layer/bag/BagSettingLayer.h"
 #include "Layer/cards/GetMonsterCardLayer.h"
+#include "Layer/cards/MonsterCardRootLayer.h"
+#include "Layer/casino/OneArmBanditLayer.h"
+#include "Layer/casino/SpinnerLayer.h"
+#include "Layer/character/CreateCharacter.h"
 #include "Layer/common/CommonControlSliderCell.h"
 #include "Layer/common/LockViewLayer.h"
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/debug/NewTestHelperLayer.h"
 #include "Layer/dungeon/BuffLayer.h"
 #include "Layer/dungeon/DamageLayer.h"
 #include "Layer/dungeon/GameLayer.h"
@@ -21,23 +34,43 @@
 #include "Layer/fishing/FishPondLayer.h"
 #include "Layer/goods/UnknownItemPanelLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
+#include "Layer/home/HeroHomeLayer.h"
+#include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
+#include "Layer/looks/FashionLayer.h"
+#include "Layer/looks/PayFaceChange.h"
+#include "Layer/mail/MailBoxLayer.h"
 #include "Layer/packages/ToolPackageLayer.h"
+#include "Layer/pets/PetExploreLayer.h"
 #include "Layer/pets/PetPerformLayer.h"
 #include "Layer/pets/PetRootLayer.h"
+#include "Layer/pets/PetWarehouseLayer.h"
+#include "Layer/profile/ClientLeaderboardLayer.h"
 #include "Layer/profile/GamePlayerDetailLayer.h"
 #include "Layer/relic/RelicLayer.h"
+#include "Layer/settlement/DreamGameOverLayerM.h"
+#include "Layer/settlement/EndlessGameOverLayer.h"
 #include "Layer/shell/LoadingLayer.h"
+#include "Layer/shops/CampShopLayer.h"
+#include "Layer/shops/DLShopLayer.h"
 #include "Layer/shops/TolmShopLayer.h"
+#include "Layer/store/BillhintLayer.h"
+#include "Layer/store/ExplorerSupplyLayer.h"
 #include "Layer/store/IapShopLayer.h"
+#include "Layer/store/NewFirstPayLayer.h"
 #include "Layer/store/PayStatusLayer.h"
+#include "Layer/store/RefillGiftPackLayer.h"
 #include "Layer/story/BlackTextLayer.h"
 #include "Layer/story/CartoonContentNode.h"
 #include "Layer/story/DramaContentLayer.h"
+#include "Layer/story/DramaContentNode.h"
 #include "Layer/summary/TotalLayer.h"
 #include "Layer/tasks/NotesRootLayer.h"
 #include "Layer/tavern/BarLayer.h"
 #include "Layer/tavern/UnlockHeroesLayer.h"
 #include "Layer/town/TownsRootLayer.h"
+#include "Layer/warehouse/WareHouseLayer.h"
+#include "Layer/workshops/CampEquipAnalyzeLayer.h"
+#include "Layer/workshops/CampEquipSmeltingLayer.h"
 #include "Layer/workshops/CampSmithLayer.h"
 #include "Layer/workshops/EnchantmentLayer.h"
 #include "Layer/workshops/GoldenTouchLayer.h"
@@ -110,6 +143,33 @@ public:
     BuffRow* makeBuffRow(engine::Size size, BUFF_TYPE kind) override { return BuffLayer::create(size, kind); }
 };
 
+Node* makeScreen(ScreenKind kind) {
+    switch (kind) {
+        case ScreenKind::Mail: return MailBoxLayer::create();
+        case ScreenKind::PassLevels: return AdventureLicenseLayer::create();
+        case ScreenKind::SlotMachine: return OneArmBanditLayer::create();
+        case ScreenKind::Spinner: return SpinnerLayer::create();
+        case ScreenKind::FirstPurchaseGift: return NewFirstPayLayer::create();
+        case ScreenKind::RefillGift: return RefillGiftPackLayer::create();
+        case ScreenKind::PetWarehouse: return PetWarehouseLayer::create();
+        case ScreenKind::PetExpeditions: return PetExploreLayer::create();
+        case ScreenKind::MonsterCards: return MonsterCardRootLayer::create();
+        case ScreenKind::Wardrobe: return FashionLayer::create();
+        case ScreenKind::FaceChange: return PayFaceChange::create();
+        case ScreenKind::SignIn: return RIRUSignInLayer::create();
+        case ScreenKind::PhoneBinding: return named(PhoneBindingLayer::create(), "PhoneBindingLayer");
+        case ScreenKind::DreamSettlement: return DreamGameOverLayerM::create();
+        case ScreenKind::EndlessSettlement: return EndlessGameOverLayer::create();
+        case ScreenKind::FishPond: return FishPondLayer::create({});
+        case ScreenKind::ReceiptsHint: return BillhintLayer::create([] { present(PayStatusLayer::createRestore()); });
+        case ScreenKind::Privacy: return PrivacyLayer::create();
+        case ScreenKind::UserAgreement: return UserAgreementLayer::create();
+        case ScreenKind::Cheats: return NewTestHelperLayer::create();
+        case ScreenKind::NewCharacter: return CreateCharacter::create();
+    }
+    return nullptr;
+}
+
 class ScreenFamilies : public Screens {
 public:
     void startLoading(LOADING_TYPE type) override { LoadingLayer::start(type); }
@@ -132,6 +192,9 @@ public:
         if (onClose) store->setIapCloseCallBack(std::move(onClose));
     }
 
+    void showChannelVideo() override { UCMainScene::showvideo(); }
+    bool awaitsRestart() const override { return BagSettingLayer::awaitsRestart(); }
+
     Node* makeGoodsDetails(GoodsData* goods, bool real) override {
         UnknownItemPanelLayer* details = UnknownItemPanelLayer::create(goods, real);
         details->addViewTouchListener();
@@ -140,6 +203,22 @@ public:
 
     void openBag(BagRootLayerListener* listener, int zOrder, Node* parent) override {
         presentOn(parent, BagRootLayer::createWithListener(listener), zOrder);
+    }
+
+    Node* openScreen(ScreenKind kind, int zOrder, Node* parent) override {
+        Node* screen = makeScreen(kind);
+        return screen ? presentOn(parent, screen, zOrder) : nullptr;
+    }
+
+    void openExplorerSupply(std::function<void()> onClose) override {
+        present(ExplorerSupplyLayer::create(std::move(onClose)));
+    }
+
+    void openHome(std::function<void()> onClose) override { present(HeroHomeLayer::create(std::move(onClose))); }
+
+    void openHomeRooms(HOUSE_OUT_SIDE_TYPE tab, int furniture, int zOrder, Node* parent) override {
+        const auto piece = static_cast<ROMM_FURNITURE_TYPE>(furniture);
+        presentOn(parent, HeroHomeOutSideRoomRootLayer::create(tab, piece), zOrder);
     }
 
     void openPets(PetRootLayerListener* listener, int zOrder, Node* parent) override {
@@ -170,7 +249,9 @@ public:
     void grantBundle(Struct_OrvaneReward* reward) override {
         RedeemManageLayer::getInstance()->addOrvaneRewards(reward);
     }
-    void openCartoon(int episode) override { CartoonContentNode::open(episode); }
+    void openCartoon(int episode, std::optional<int> zOrder) override {
+        zOrder ? CartoonContentNode::open(episode, *zOrder) : CartoonContentNode::open(episode);
+    }
 
     bool startMiniGame(MiniGame game) override {
         switch (game) {
@@ -184,11 +265,12 @@ public:
     void offerStairs(Hero* hero, std::function<void()> leave) override { ::offerStairs(hero, std::move(leave)); }
     void stayOnFloor(Hero* hero) override { ::stayOnFloor(hero); }
     void showGuide(int step, Vec2 point, std::function<void()> onClose, bool keepRunning) override {
-        NoviceGuideLayer::create(step, point, std::move(onClose), keepRunning)->show();
+        if (NoviceGuideLayer* guide = NoviceGuideLayer::create(step, point, std::move(onClose), keepRunning))
+            guide->show();
     }
 
-    void showPetObtained(int petId, int showId) override {
-        present(PetPerformLayer::create(petId, showId, {}), PetPerformLayer::kShowZ);
+    void showPetObtained(int petId, int showId, std::function<void()> onClose) override {
+        present(PetPerformLayer::create(petId, showId, std::move(onClose)), PetPerformLayer::kShowZ);
     }
 
     void openPlayerDetail(GamePlayer* player, Node* parent, int zOrder) override {
@@ -203,9 +285,21 @@ public:
         return page;
     }
 
-    Node* makeInterlude(int textId, int promptId, float fadeSeconds, std::function<void()> then) override {
+    Node* makeAchievements(std::function<void()> onCollect) override {
+        return AchievementLayer::createWithCallback(std::move(onCollect));
+    }
+
+    Node* makeLeaderboards() override { return ClientLeaderboardLayer::create(); }
+
+    Node* makeCartoonPage(int episode) override { return CartoonContentNode::createPage(episode, true); }
+
+    Node* makeStoryText(const std::string& title, const std::string& content) override {
+        return DramaContentNode::create(title, content);
+    }
+
+    Node* makeInterlude(int textId, int promptId, float fadeSeconds, std::function<void()> then, bool stays) override {
         return BlackTextLayer::create([then = std::move(then)](bool) { then(); }, std::to_string(textId),
-                                      std::to_string(promptId), true, true, fadeSeconds);
+                                      std::to_string(promptId), true, !stays, fadeSeconds);
     }
 
     Node* makeTavernTown() override { return TownsRootLayer::createMammoxView(); }
@@ -246,6 +340,12 @@ public:
             case ServiceKind::Remodel: return CampSmithLayer::create(SmithType::Remodel);
             case ServiceKind::Strengthen: return CampSmithLayer::create(SmithType::Strengthen);
             case ServiceKind::FishPond: return FishPondLayer::create(std::move(onClose));
+            case ServiceKind::Smelting: return CampEquipSmeltingLayer::create();
+            case ServiceKind::Analysis: return CampEquipAnalyzeLayer::create();
+            case ServiceKind::Potions: return CampShopLayer::create(CAMP_SHOP_TYPE::Potions);
+            case ServiceKind::CampGoods: return CampShopLayer::create(CAMP_SHOP_TYPE::Goods);
+            case ServiceKind::DreamShop: return DLShopLayer::create();
+            case ServiceKind::Warehouse: return WareHouseLayer::create();
         }
         return nullptr;
     }

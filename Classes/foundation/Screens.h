@@ -43,14 +43,63 @@ inline constexpr const char* kStoryPaper = "fx_map_storypaper";
 /// Building k stands at 60k degrees on the town's ring.
 enum class TOWNS_BUILDING { Gate = 0, Shop = 1, Smithy = 2, Warehouse = 3, Mission = 4, Crack = 5 };
 
+/// The tabs of the house's rooms seen from outside.
+enum HOUSE_OUT_SIDE_TYPE : int {
+    OUT_SIDE_UNLOCK = 1,
+    OUT_SIDE_CONSTRUCTION = 2,
+    OUT_SIDE_APPEARANCE = 3,
+    OUT_SIDE_FURNITURE = 4
+};
+
 /// The minigames that an event can start.
 enum class MiniGame { CardPairs, PrizeWheel, PicturePuzzle };
 
-/// The services of the dungeon's people, each on a panel of its own.
-enum class ServiceKind { Shop, GoldenTouch, Enchantment, Explorer, Event, Remodel, Strengthen, FishPond };
+/// The services of the dungeon's people and of the town's buildings, each on a panel of its own.
+enum class ServiceKind {
+    Shop,
+    GoldenTouch,
+    Enchantment,
+    Explorer,
+    Event,
+    Remodel,
+    Strengthen,
+    FishPond,
+    Smelting,
+    Analysis,
+    Potions,
+    CampGoods,
+    DreamShop,
+    Warehouse,
+};
 
-/// The screens that rules open or make. The screens serve them from the launch on. Without them nothing opens and
-/// nothing is made; a continuation runs at once, as if the screen had been closed, so that no rule waits for good.
+/// The screens that open by their kind alone.
+enum class ScreenKind {
+    Mail,
+    PassLevels,
+    SlotMachine,
+    Spinner,
+    FirstPurchaseGift,
+    RefillGift,
+    PetWarehouse,
+    PetExpeditions,
+    MonsterCards,
+    Wardrobe,
+    FaceChange,
+    SignIn,
+    PhoneBinding,
+    DreamSettlement,
+    EndlessSettlement,
+    FishPond,
+    ReceiptsHint,
+    Privacy,
+    UserAgreement,
+    Cheats,
+    NewCharacter,
+};
+
+/// The screens that rules and the other screens open or make. The screens serve them from the launch on. Without them
+/// nothing opens and nothing is made; a continuation runs at once, as if the screen had been closed, so that no rule
+/// waits for good.
 class Screens {
 public:
     virtual ~Screens() = default;
@@ -65,9 +114,7 @@ public:
     virtual engine::Scene* makeTownScene(std::optional<TOWNS_BUILDING> /*facing*/ = {}) { return nullptr; }
     virtual engine::Scene* makeDungeonScene() { return nullptr; }
 
-    // Screens over the running scene.
-
-    // Each opens over `parent`, or over the running scene when that is null.
+    // Screens over the running scene. One given a `parent` opens over it, or over the running scene when that is null.
 
     /// `onClose` hears when the store closes again.
     virtual void openStore(int /*tab*/, int /*zOrder*/, std::function<void()> onClose = {},
@@ -75,6 +122,19 @@ public:
         if (onClose) onClose();
     }
     virtual void openBag(BagRootLayerListener*, int /*zOrder*/, engine::Node* /*parent*/ = nullptr) {}
+    /// A screen of the kind; answers it, or null when none opened.
+    virtual engine::Node* openScreen(ScreenKind, int /*zOrder*/, engine::Node* /*parent*/ = nullptr) { return nullptr; }
+    /// The boxes of explorers' supplies; `onClose` hears when they close.
+    virtual void openExplorerSupply(std::function<void()> onClose) {
+        if (onClose) onClose();
+    }
+    /// The house, from within; `onClose` hears when the player leaves it.
+    virtual void openHome(std::function<void()> onClose) {
+        if (onClose) onClose();
+    }
+    /// The house's rooms from outside, at a tab and a piece of furniture.
+    virtual void openHomeRooms(HOUSE_OUT_SIDE_TYPE /*tab*/, int /*furniture*/, int /*zOrder*/,
+                               engine::Node* /*parent*/ = nullptr) {}
     /// The pet at war, its equipment and skills.
     virtual void openPets(PetRootLayerListener*, int /*zOrder*/, engine::Node* /*parent*/ = nullptr) {}
     /// Buys a product of the store on the purchase platform, showing how it goes.
@@ -94,7 +154,7 @@ public:
     virtual void openRunSummary(ItemData*) {}
     /// Queues a bundle of rewards: its currencies at once, its goods when the bag has room.
     virtual void grantBundle(Struct_OrvaneReward*) {}
-    virtual void openCartoon(int /*episode*/) {}
+    virtual void openCartoon(int /*episode*/, std::optional<int> /*zOrder*/ = {}) {}
     /// Starts a minigame; false when there is none to start.
     virtual bool startMiniGame(MiniGame) { return false; }
     /// What the player is asked before the hero goes down: the floor's reward cards, or else a confirmation if he
@@ -109,11 +169,21 @@ public:
         if (onClose) onClose();
     }
     /// A new pet, or with pet 0 a new level of the house, in the full-screen show of that kind.
-    virtual void showPetObtained(int /*petId*/, int /*showId*/) {}
+    virtual void showPetObtained(int /*petId*/, int /*showId*/, std::function<void()> onClose = {}) {
+        if (onClose) onClose();
+    }
     /// Another player's details, over `parent` (the running scene when null).
     virtual void openPlayerDetail(GamePlayer*, engine::Node* /*parent*/, int /*zOrder*/) {}
 
-    // What rules make and place themselves.
+    // What the screens know or do that is no screen.
+
+    /// The channel's reward video, which its platform kit plays.
+    virtual void showChannelVideo() {}
+    /// Whether a save downloaded from the settings is in place, so that what the game holds in memory must not be
+    /// stored any more until it starts again.
+    virtual bool awaitsRestart() const { return false; }
+
+    // What rules and screens make and place themselves.
 
     /// The details of goods that a tap on their cell opens; `real` for goods the player holds.
     virtual engine::Node* makeGoodsDetails(GoodsData*, bool /*real*/) { return nullptr; }
@@ -124,9 +194,20 @@ public:
         if (onClose) onClose();
         return nullptr;
     }
-    /// Black with a text and a prompt, for the end of a boss; `then` runs when the player has read it.
+    /// The achievements, as a tab of the book of tasks; `onCollect` hears each reward collected.
+    virtual engine::Node* makeAchievements(std::function<void()> /*onCollect*/) { return nullptr; }
+    /// The leaderboards, as a tab of the book of tasks.
+    virtual engine::Node* makeLeaderboards() { return nullptr; }
+    /// An episode of the cartoons, whole, on its background and centred on the origin; null when it is not defined.
+    virtual engine::Node* makeCartoonPage(int /*episode*/) { return nullptr; }
+    /// The title and text of a page of the story, without its paper.
+    virtual engine::Node* makeStoryText(const std::string& /*title*/, const std::string& /*content*/) {
+        return nullptr;
+    }
+    /// Black with a text and a prompt, for the end of a boss; `then` runs when the player has read it. It fades in,
+    /// and unless `stays` it fades out again.
     virtual engine::Node* makeInterlude(int /*textId*/, int /*promptId*/, float /*fadeSeconds*/,
-                                        std::function<void()> then) {
+                                        std::function<void()> then, bool /*stays*/ = false) {
         if (then) then();
         return nullptr;
     }

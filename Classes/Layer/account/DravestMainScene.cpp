@@ -1,6 +1,6 @@
 #include "Layer/account/DravestMainScene.h"
 
-#include "Layer/account/ConsentRow.h"
+#include "Layer/common/ConsentRow.h"
 #include "Layer/common/TipsFlutterManager.h"
 #include "engine/core/Log.h"
 #include "foundation/CommonUtils.h"

@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "Layer/bag/TitleEntries.h"
-#include "Layer/story/CartoonContentNode.h"
-#include "Layer/story/DramaContentLayer.h"
-#include "Layer/story/DramaContentNode.h"
 #include "engine/core/Log.h"
+#include "foundation/Screens.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/story/DramaManager.h"
 #include "widgets/Builders.h"
@@ -163,11 +161,10 @@ void BagDocumentDramaLayer::switchPageCallback(int index) {
 }
 
 Node* BagDocumentDramaLayer::createPageView(Ref* entry) {
-    if (const auto* episode = dynamic_cast<SubCartoonData*>(entry))
-        return CartoonContentNode::createPage(episode->id, true);
+    if (const auto* episode = dynamic_cast<SubCartoonData*>(entry)) return screens().makeCartoonPage(episode->id);
     const auto* page = dynamic_cast<SubDramaData*>(entry);
     if (!page) return nullptr;
     Skeleton* paper = playingSkeleton(kStoryPaper, "textpaper");
-    place(paper, DramaContentNode::create(page->title, page->content), {}, anchor::kCentre);
+    place(paper, screens().makeStoryText(page->title, page->content), {}, anchor::kCentre);
     return paper;
 }

@@ -2,7 +2,7 @@
 
 #include "Layer/bag/BagDocumentDramaLayer.h"
 #include "Layer/bag/BagDocumentMonstersLayer.h"
-#include "Layer/summary/RewardLayer.h"
+#include "Layer/common/RewardLayer.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

@@ -1,10 +1,9 @@
 #include "Layer/bag/BagSettingLayer.h"
 
-#include "Layer/account/PrivacyLayer.h"
 #include "Layer/bag/BagGuides.h"
 #include "Layer/common/LongWords.h"
+#include "Layer/common/ShareLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/summary/ShareLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DesignSize.h"
 #include "foundation/Screens.h"
@@ -163,8 +162,8 @@ void BagSettingLayer::createFunctionBottomSectionAndroid() { createBottomRow(371
 
 void BagSettingLayer::createFunctionBottomSectionIOS() {
     if (GameController::getCurrentLanguage() != LANGUAGE_CHINESE) return createFunctionBottomSectionAndroid();
-    Button* privacy =
-        pictureButton("ui_option_btn_privacy.png", [] { present(PrivacyLayer::create(), zorder::kOverScreen); });
+    Button* privacy = pictureButton("ui_option_btn_privacy.png",
+                                    [] { screens().openScreen(ScreenKind::Privacy, zorder::kOverScreen); });
     place(this, privacy, at(320, 233))->item()->setTag(kPrivacy);
     createBottomRow(381, 307);
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Layer/bag/BagDocumentMonstersLayer.h"
+#include "Layer/common/ElementValues.h"
 #include "Layer/common/FightWording.h"
 #include "Layer/common/LongWords.h"
-#include "Layer/dungeon/MonsterBoxLayer.h"
 #include "Layer/goods/GoodsDescription.h"
 #include "Layer/goods/GoodsDetailBox.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -140,8 +140,7 @@ void DocumentMonstersLayer::buildStats(const MonsterBase& monster, bool known) {
 
 void DocumentMonstersLayer::buildElements(MonsterBase* monster, bool known) {
     for (int row = 0; row < std::ssize(kElements); ++row) {
-        Node* values = MonsterBoxLayer::createPropertyLayer(kElements[row], monster, kTextFont, kBrownInk,
-                                                            {255, 227, 153}, 50, !known);
+        Node* values = elementValues(kElements[row], monster, kTextFont, kBrownInk, {255, 227, 153}, 50, !known);
         place(bgSprite, values, bgSprite->getContentSize().centre() + Vec2{115, 127 - 38 * row})->setTag(row);
     }
 }

@@ -1,13 +1,13 @@
 #include <cmath>
 
-#include "Layer/debug/MapConfigLayer.h"
-#include "Layer/debug/NewTestHelperLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/dungeon/GameUiLayer.h"
+#include "Layer/dungeon/MapConfigLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "foundation/Screens.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
@@ -137,8 +137,7 @@ void GameLayer::onMenuItem(Node* sender) {
 void GameLayer::setUpTestHelperMenu() {
     MenuItemLabel* open = textItem("测试工具", [] {
         constexpr int kPanelZ = 999;
-        if (Scene* scene = Director::getInstance()->getRunningScene())
-            scene->addChild(NewTestHelperLayer::create(), kPanelZ);
+        if (Director::getInstance()->getRunningScene()) screens().openScreen(ScreenKind::Cheats, kPanelZ);
     });
     open->setPosition(10, Director::getInstance()->getSafeArea().minY() + 100);
     place(this, Menu::create(open), {0, 0}, kMenuZ);

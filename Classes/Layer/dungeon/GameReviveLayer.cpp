@@ -1,7 +1,6 @@
 #include "Layer/dungeon/GameReviveLayer.h"
 
 #include "Layer/common/TipsLayer.h"
-#include "Layer/story/BlackTextLayer.h"
 #include "engine/io/Files.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
@@ -31,19 +30,19 @@ constexpr int kGiveUpSound = 136;
 
 struct BossEpitaph {
     int floor;
-    const char* inHell;
-    const char* otherwise;
+    int inHell;
+    int otherwise;
 };
 constexpr BossEpitaph kBossEpitaphs[] = {
-    {1001, "521103", "521036"}, {1002, "521104", "521037"}, {1003, "521109", "521038"},
-    {1004, "521110", "521039"}, {1005, "521111", "521040"},
+    {1001, 521103, 521036}, {1002, 521104, 521037}, {1003, 521109, 521038},
+    {1004, 521110, 521039}, {1005, 521111, 521040},
 };
-constexpr const char* kSecondFormEpitaph = "521041";
-constexpr const char* kCommonEpitaph = "521043";
-constexpr const char* kBackToTownPrompt = "521022";
-constexpr const char* kArchivePointPrompt = "521185";
+constexpr int kSecondFormEpitaph = 521041;
+constexpr int kCommonEpitaph = 521043;
+constexpr int kBackToTownPrompt = 521022;
+constexpr int kArchivePointPrompt = 521185;
 
-const char* epitaph(bool killedBySecondForm) {
+int epitaph(bool killedBySecondForm) {
     const int floor = game().getCurrentFloor();
     const auto* boss = std::ranges::find(kBossEpitaphs, floor, &BossEpitaph::floor);
     if (boss == std::end(kBossEpitaphs)) return kCommonEpitaph;
@@ -201,8 +200,9 @@ void GameReviveLayer::menuGiveUpClick() {
 void GameReviveLayer::toExitGame() {
     if (std::exchange(decided_, true)) return;
     SoundController::PlaySoundWithType(kGiveUpSound);
-    const char* prompt = canReturnToArchivePoint() ? kArchivePointPrompt : kBackToTownPrompt;
-    addChild(BlackTextLayer::create([](bool) { endRun(); }, epitaph(killedBySecondForm_), prompt, true, false, 1.5f),
+    const int prompt = canReturnToArchivePoint() ? kArchivePointPrompt : kBackToTownPrompt;
+    addChild(screens().makeInterlude(
+                 epitaph(killedBySecondForm_), prompt, 1.5f, [] { endRun(); }, true),
              zorder::kOverScreen);
     pauseCountDown();
     videoButton_->setVisible(false);

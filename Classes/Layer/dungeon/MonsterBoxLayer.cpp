@@ -1,5 +1,6 @@
 #include "Layer/dungeon/MonsterBoxLayer.h"
 
+#include "Layer/common/ElementValues.h"
 #include "Layer/common/FightWording.h"
 #include "Layer/dungeon/SideBanner.h"
 #include "Layer/goods/GoodsDetailBox.h"
@@ -14,12 +15,6 @@ namespace {
 constexpr float kHeadingScale = 0.6f;
 constexpr float kValueScale = 0.57f;
 constexpr float kNameWidth = 150;
-
-/// Right of a sibling and level with it.
-void placeBeside(const Node* sibling, Node* node, float gap) {
-    const Rect box = sibling->getBoundingBox();
-    place(sibling->getParent(), node, {box.maxX() + gap, box.centre().y}, anchor::kLeft);
-}
 
 }  // namespace
 
@@ -102,20 +97,5 @@ void MonsterBoxLayer::buildElements() {
 
 Layer* MonsterBoxLayer::createPropertyLayer(Property_type type, MonsterBase* monster, const std::string& font,
                                             Color textColour, Color dimColour, float dimOpacity, bool hidden) {
-    loadSheets({"general_ui_symbol.plist"});
-    Layer* row = Layer::create();
-    const auto addValue = [&](ElementSymbol kind, int value, float x) {
-        Sprite* symbol = place(row, sprite(elementSymbol(type, kind)), {x, 0});
-        if (hidden || value == 0) {
-            symbol->setColor(dimColour);
-            symbol->setOpacity(static_cast<int>(dimOpacity));
-        }
-        const std::string text = hidden ? "???" : value == 0 ? "--" : std::to_string(value);
-        placeBeside(symbol, bitmapLabel(font.c_str(), text, 0.6f, textColour), 2);
-    };
-    if (isElement(type)) {
-        addValue(ElementSymbol::Attack, monster->elementAttack(type), -70);
-        addValue(ElementSymbol::Defence, monster->elementDefence(type), 40);
-    }
-    return row;
+    return elementValues(type, monster, font, textColour, dimColour, dimOpacity, hidden);
 }

@@ -7,6 +7,7 @@
 #include "foundation/XqUtils.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/FloorView.h"
+#include "managers/town/TownView.h"
 #include "map/objects/NPCNode.h"
 #include "net/web/ActivityManager.h"
 #include "roles/hero/Hero.h"

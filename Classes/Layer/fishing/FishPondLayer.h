@@ -10,9 +10,6 @@ class ProgressNode;
 }
 class Button;
 
-/// Posted when the fishing panel hides.
-inline constexpr char kExitFishingEvent[] = "EXIT_FISH_EVENT_LAYER";
-
 /// The fishing game at the town's pond or at a pond of the dungeon: the cast meter, the wait, the reeling bar, the
 /// results and the limits of the day and of the pond.
 class FishPondLayer : public SlideInUILayer {

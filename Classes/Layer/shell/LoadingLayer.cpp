@@ -5,7 +5,6 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingSteps.h"
 #include "Layer/shell/MainScene.h"
-#include "Layer/story/BlackTextLayer.h"
 #include "engine/core/Random.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
@@ -25,6 +24,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kPrologueText = 521035, kProloguePrompt = 521012;
 constexpr int kFirstTipText = 710001;
 constexpr int kLastTipText = 710024;
 constexpr float kLingerSeconds = 2;
@@ -173,11 +173,11 @@ void LoadingLayer::selReplaceScene() {
 
 void LoadingLayer::enterTownFromTitle() {
     if (!DataController::getNeedShowBlackText()) return switchTo(screens().makeTownScene());
-    const auto afterPrologue = [this](bool) {
+    const auto afterPrologue = [this] {
         addChild(dimmer(255), zorder::kScreen);
         switchTo(screens().makeTownScene());
     };
-    addChild(BlackTextLayer::create(afterPrologue, "521035", "521012", true, false, 1.5f), zorder::kOverScreen);
+    addChild(screens().makeInterlude(kPrologueText, kProloguePrompt, 1.5f, afterPrologue, true), zorder::kOverScreen);
     DataController::setNeedShowBlackText(false);
 }
 

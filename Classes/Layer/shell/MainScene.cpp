@@ -1,6 +1,5 @@
 #include "Layer/shell/MainScene.h"
 
-#include "Layer/character/CreateCharacter.h"
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
@@ -98,7 +97,7 @@ void MainScene::startGame() {
         LoadingLayer::start(LOADING_TYPE::TitleToTown);
     } else {
         addChild(dimmer(185), zorder::kScreen);
-        addChild(CreateCharacter::create(), zorder::kScreen);
+        screens().openScreen(ScreenKind::NewCharacter, zorder::kScreen, this);
     }
     for (Button* start : {startMenu, startMenu2}) start->setEnabled(false);
 }

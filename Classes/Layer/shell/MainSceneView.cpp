@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "Layer/account/ConsentRow.h"
+#include "Layer/common/ConsentRow.h"
 #include "Layer/shell/MainScene.h"
 #include "engine/io/Bridge.h"
 #include "engine/render/Clipping.h"

@@ -1,7 +1,7 @@
 #include "Layer/summary/TotalLayer.h"
 
-#include "Layer/summary/RewardLayer.h"
-#include "Layer/summary/ShareLayer.h"
+#include "Layer/common/RewardLayer.h"
+#include "Layer/common/ShareLayer.h"
 #include "data/ItemData.h"
 #include "foundation/DesignSize.h"
 #include "foundation/SoundController.h"

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "Layer/achievements/AchievementLayer.h"
-#include "Layer/profile/ClientLeaderboardLayer.h"
 #include "Layer/tasks/NewTaskLayer.h"
 #include "data/HeroData.h"
 #include "engine/actions/Actions.h"
@@ -145,13 +143,13 @@ void NotesRootLayer::switchMenu(int tab) {
                                 {0, 0}, 400);
     } else if (tab == kAchievementsTab) {
         enableTabs(&achievements);
-        achievementsContent = place(this, AchievementLayer::createWithCallback([board] {
-                                        if (board) board->updataSignShow(false);
-                                    }),
+        achievementsContent = place(this, screens().makeAchievements([board] {
+            if (board) board->updataSignShow(false);
+        }),
                                     {0, 0}, 11);
     } else {
         enableTabs(&ranks);
-        ranksContent = place(this, ClientLeaderboardLayer::create(), {0, 0}, 11);
+        ranksContent = place(this, screens().makeLeaderboards(), {0, 0}, 11);
     }
 }
 

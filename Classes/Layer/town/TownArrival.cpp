@@ -1,9 +1,4 @@
-#include "Layer/account/PhoneBindingLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/settlement/DreamGameOverLayerM.h"
-#include "Layer/settlement/EndlessGameOverLayer.h"
-#include "Layer/story/BlackTextLayer.h"
-#include "Layer/story/CartoonContentNode.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "data/HeroData.h"
 #include "engine/core/Clock.h"
@@ -28,6 +23,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr int kPrologueText = 521263, kProloguePrompt = 521021;
 
 constexpr float kPromptDelay = 0.1f;
 constexpr int kPhoneBindingLevel = 4, kSettingsGuideLevel = 6, kTopLevel = 60;
@@ -63,7 +60,7 @@ void showOpeningEpisodes() {
         if (!isUnseen(id)) continue;
         CartoonManager::getInstance()->collectCartoonWithID(id);
         CartoonManager::getInstance()->commitDataToDB();
-        CartoonContentNode::open(id, zorder::kScreen + kLastEpisode - id);
+        screens().openCartoon(id, zorder::kScreen + kLastEpisode - id);
     }
 }
 
@@ -129,7 +126,7 @@ bool TownsRootLayer::offerPhoneBinding() {
     if (!isDue) return false;
 
     const auto bind = [] {
-        present(named(PhoneBindingLayer::create(), "PhoneBindingLayer"), 0);
+        screens().openScreen(ScreenKind::PhoneBinding, 0);
         game().popPhoneBind(1);
     };
     runAction(act::after(kPromptDelay, [bind, now] {
@@ -152,9 +149,9 @@ void TownsRootLayer::offerSettingsGuide() {
 
 void TownsRootLayer::showComics() {
     if (interlude_ || !areComicsDue()) return;
-    interlude_ =
-        present(BlackTextLayer::create([](bool) { showOpeningEpisodes(); }, "521263", "521021", true, false, 1.5f),
-                zorder::kOverScreen);
+    interlude_ = present(screens().makeInterlude(
+                             kPrologueText, kProloguePrompt, 1.5f, [] { showOpeningEpisodes(); }, true),
+                         zorder::kOverScreen);
 }
 
 // The end of the last run
@@ -163,7 +160,7 @@ void TownsRootLayer::showPendingSettlement() {
     const TOLM_MODE mode = chosenMode();
     if (mode == TOLM_MODE_ENDLESS && GameController::getNeedShowEndlessModeGameOver()) showEndlessSettlement();
     if (mode == TOLM_MODE_DREAM && GameController::getNeedShowDreamModeGameOver())
-        addChild(DreamGameOverLayerM::create(), zorder::kScreen);
+        screens().openScreen(ScreenKind::DreamSettlement, zorder::kScreen, this);
 }
 
 void TownsRootLayer::showEndlessSettlement() {
@@ -174,7 +171,7 @@ void TownsRootLayer::showEndlessSettlement() {
         // A town that is still being built hears no events.
         scheduleOnce(0, [] { events::post(kNpcTaskUpdateEvent); });
     }
-    addChild(EndlessGameOverLayer::create(), zorder::kScreen);
+    screens().openScreen(ScreenKind::EndlessSettlement, zorder::kScreen, this);
 }
 
 void TownsRootLayer::askAboutCutOffRun() {

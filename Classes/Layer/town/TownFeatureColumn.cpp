@@ -1,10 +1,5 @@
 #include <cmath>
 
-#include "Layer/achievements/AdventureLicenseLayer.h"
-#include "Layer/casino/OneArmBanditLayer.h"
-#include "Layer/store/ExplorerSupplyLayer.h"
-#include "Layer/store/NewFirstPayLayer.h"
-#include "Layer/store/RefillGiftPackLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
 #include "engine/render/NineSlice.h"
@@ -67,9 +62,8 @@ Node* giftPicture() {
     return picture;
 }
 
-template <class Screen>
-Feature gift(int caption, bool marked) {
-    const auto open = withTapSound([] { present(Screen::create(), zorder::kOverScreen); });
+Feature gift(ScreenKind screen, int caption, bool marked) {
+    const auto open = withTapSound([screen] { screens().openScreen(screen, zorder::kOverScreen); });
     return {nodeButton(giftPicture(), giftPicture(), open), caption, marked, 7};
 }
 
@@ -92,15 +86,18 @@ bool isSupplyOffered() {
 std::vector<Feature> lowerFeatures() {
     std::vector<Feature> features;
     if (!GameController::getIsGivenIsFirstPay()) {
-        features.push_back(gift<NewFirstPayLayer>(240001, !GameController::getIsFirstPay()));
+        features.push_back(gift(ScreenKind::FirstPurchaseGift, 240001, !GameController::getIsFirstPay()));
     } else if (!GameController::getIsRefillGiftPack() && DataController::getPetSwitch()) {
         features.push_back(
-            gift<RefillGiftPackLayer>(560031, IapShopDataManage::getInstance()->canReceiveRefillGiftPack()));
+            gift(ScreenKind::RefillGift, 560031, IapShopDataManage::getInstance()->canReceiveRefillGiftPack()));
     }
     if (GameController::getInstance()->getCompleteMaxTolmLevel() > kFloorsForPass) {
-        features.push_back({opener("ui_left_btn_license.png", [] { present(AdventureLicenseLayer::create()); }), 521213,
-                            AdventureLicenseManager::getInstance()->displayableAdventureLicenseMark()});
-        features.push_back({opener("ui_left_btn_Turntable.png", [] { present(OneArmBanditLayer::create()); }), 513103});
+        features.push_back(
+            {opener("ui_left_btn_license.png", [] { screens().openScreen(ScreenKind::PassLevels, zorder::kScreen); }),
+             521213, AdventureLicenseManager::getInstance()->displayableAdventureLicenseMark()});
+        features.push_back({opener("ui_left_btn_Turntable.png",
+                                   [] { screens().openScreen(ScreenKind::SlotMachine, zorder::kScreen); }),
+                            513103});
     }
     return features;
 }
@@ -130,9 +127,7 @@ void TownsRootLayer::createRightTopNode() {
                 521195, GameController::isRedMarket()});
     columnBottom_ = kBelowStore;
     if (isSupplyOffered()) {
-        const auto open = [this] {
-            present(ExplorerSupplyLayer::create(whileAlive(this, [this] { createRightTopNode(); })));
-        };
+        const auto open = [this] { screens().openExplorerSupply(whileAlive(this, [this] { createRightTopNode(); })); };
         addFeature(
             column_, -kSlotHeight,
             {opener("ui_left_btn_fund.png", open), 521196, ExploreSupplyManager::getInstance()->isThereAReward()});

@@ -1,9 +1,9 @@
 #include "Layer/common/StyledLabel.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/mail/MailBoxLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
 #include "engine/render/Clipping.h"
+#include "foundation/Screens.h"
 #include "net/web/MailManager.h"
 #include "widgets/Builders.h"
 
@@ -61,5 +61,5 @@ void TownsRootLayer::openNoticedMail() {
     mailTapped_ = false;
     discard(mailNotice_);
     playTapSound();
-    present(MailBoxLayer::create());
+    screens().openScreen(ScreenKind::Mail, zorder::kScreen);
 }

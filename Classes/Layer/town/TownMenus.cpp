@@ -1,6 +1,3 @@
-#include "Layer/account/RIRUSignInLayer.h"
-#include "Layer/account/UCMainScene.h"
-#include "Layer/bag/BagRootLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "data/HeroData.h"
@@ -103,7 +100,7 @@ void TownsRootLayer::pacakageClick() {
     openBag();
 }
 
-void TownsRootLayer::openBag() { addChild(BagRootLayer::createWithListener(this), zorder::kOverScreen); }
+void TownsRootLayer::openBag() { screens().openBag(this, zorder::kOverScreen, this); }
 
 void TownsRootLayer::guideToRunes() {
     getScene()->runAction(act::after(0.5f, [] {
@@ -149,10 +146,12 @@ void TownsRootLayer::showUCItem() {
     addPromotion(this, "icon_Crystal_map.png", [this] { showUCVIDEOItem(); });
 }
 
-void TownsRootLayer::showUCVIDEOItem() { TipsLayer::ask(localText(700069), UCMainScene::showvideo); }
+void TownsRootLayer::showUCVIDEOItem() {
+    TipsLayer::ask(localText(700069), [] { screens().showChannelVideo(); });
+}
 
 void TownsRootLayer::showRIRUItem() {
     addPromotion(this, "icon_4399.png", [this] { RIRUItemClick(); });
 }
 
-void TownsRootLayer::RIRUItemClick() { present(RIRUSignInLayer::create()); }
+void TownsRootLayer::RIRUItemClick() { screens().openScreen(ScreenKind::SignIn, zorder::kScreen); }

@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "Layer/common/HeroUserNode.h"
-#include "Layer/fishing/FishFarmingLakeLayer.h"
-#include "Layer/fishing/FishPondLayer.h"
+#include "Layer/town/FishFarmingLakeLayer.h"
 #include "Layer/town/RingRules.h"
 #include "Layer/town/TownsRootLayer.h"
+#include "foundation/Screens.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
@@ -165,7 +165,7 @@ void TownsRootLayer::moveToFishPond() {
     PetManager::getInstance()->clearFollowData();
     hero->runAction(act::moveTo(kPondWalkSeconds, kAtPond), kPondWalkTag);
 
-    addChild(FishPondLayer::create({}), zorder::kScreen);
+    screens().openScreen(ScreenKind::FishPond, zorder::kScreen, this);
     lake_->refresh();
     if (slideGuide_) slideGuide_->setVisible(false);
 }

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "Layer/events/EventLayer.h"
+#include "Layer/common/SlideInUILayer.h"
 #include "Layer/town/TownsRootLayer.h"
+#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/home/HomeManager.h"
 #include "managers/town/TownsNPCManager.h"
@@ -170,10 +171,14 @@ void TownsBaseLayer::addTaskMark(const std::string& picture, int tag, Vec2 posit
 // Screens
 
 void TownsBaseLayer::openDialogue(int event) {
-    EventLayer* dialogue = present(EventLayer::create({}, event));
-    if (!dialogue) return town().exitEventView(kCloseUpSeconds);
+    auto* dialogue = dynamic_cast<SlideInUILayer*>(screens().makeService(ServiceKind::Event, {}, event));
+    if (!present(dialogue)) return town().exitEventView(kCloseUpSeconds);
     dialogue->setRemoveAfterHide(true);
     dialogue->setCancelHandler(whileAlive(&town(), [] { town().exitEventView(kCloseUpSeconds); }));
+}
+
+void TownsBaseLayer::openService(ServiceKind service) {
+    openService(dynamic_cast<SlideInUILayer*>(screens().makeService(service)));
 }
 
 void TownsBaseLayer::openService(SlideInUILayer* screen) {

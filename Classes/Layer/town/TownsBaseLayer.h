@@ -12,6 +12,7 @@ class Skeleton;
 }
 class SlideInUILayer;
 class TownsRootLayer;
+enum class ServiceKind;
 enum class TOWNS_BUILDING;
 enum class TOWNS_NPC_TYPE;
 
@@ -90,6 +91,7 @@ protected:
     static void openDialogue(int event);
     /// Moves in on the keeper for as long as his screen is open.
     static void openService(SlideInUILayer* screen);
+    static void openService(ServiceKind service);
     /// Moves in on a door and locks the screen, which `then` must unlock.
     void walkThroughDoor(std::function<void()> then);
 

@@ -1,9 +1,10 @@
 #include "Layer/town/TownsDreamTolmLayer.h"
 
-#include "Layer/shops/DLShopLayer.h"
+#include "Layer/common/SlideInUILayer.h"
 #include "Layer/town/LoginInformLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -35,7 +36,7 @@ void TownsDreamTolmLayer::onTapped(Vec2 point) {
     } else if (hits("bound_01", point)) {
         town().takePortal(TOLM_MODE_NORMAL);
     } else if (hits("bound_3", point) && !hits("bound_4", point)) {
-        if (DLShopLayer* shop = DLShopLayer::create())
+        if (auto* shop = dynamic_cast<SlideInUILayer*>(screens().makeService(ServiceKind::DreamShop)))
             place(&town(), shop, {}, zorder::kScreen)->setRemoveAfterHide(true);
     }
 }

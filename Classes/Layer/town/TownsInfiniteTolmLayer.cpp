@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "Layer/common/TipsLayer.h"
-#include "Layer/pets/PetExploreLayer.h"
-#include "Layer/pets/PetWarehouseLayer.h"
 #include "Layer/town/EndlessLoginInformLayer.h"
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "engine/core/Clock.h"
 #include "foundation/DataController.h"
+#include "foundation/Screens.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "state/GameController.h"
@@ -96,11 +95,11 @@ bool TownsInfiniteTolmLayer::chooseFromMenus(Vec2 point) {
     if (!petButton_) return false;
     if (petButton_->choose("toucharea_left02",
                            DataController::getPetExploreSwitch() ? "leftbtn_trigger" : "btn_trigger", point)) {
-        present(PetWarehouseLayer::create());
+        screens().openScreen(ScreenKind::PetWarehouse, zorder::kScreen);
         return true;
     }
     if (!petButton_->choose("toucharea_left01", "rightbtn_trigger", point)) return false;
-    present(PetExploreLayer::create());
+    screens().openScreen(ScreenKind::PetExpeditions, zorder::kScreen);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "Layer/town/TownsMissionLayer.h"
 
-#include "Layer/casino/SpinnerLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
@@ -28,7 +27,7 @@ void TownsMissionLayer::onTapped(Vec2 point) {
     if (hits("bound_2", point)) {
         screens().openNotes(zorder::kScreen, &town());
     } else if (hits("bound_05", point)) {
-        town().addChild(SpinnerLayer::create(), zorder::kScreen);
+        screens().openScreen(ScreenKind::Spinner, zorder::kScreen, &town());
         playTapSound();
     }
 }

@@ -1,13 +1,9 @@
 #include "Layer/town/TownsRootLayer.h"
 
-#include "Layer/bag/BagSettingLayer.h"
 #include "Layer/common/HeroUserNode.h"
 #include "Layer/common/NotesTaskTolm.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/fishing/FishFarmingLakeLayer.h"
-#include "Layer/fishing/FishPondLayer.h"
-#include "Layer/store/BillhintLayer.h"
-#include "Layer/store/PayStatusLayer.h"
+#include "Layer/town/FishFarmingLakeLayer.h"
 #include "Layer/town/RingRules.h"
 #include "Layer/town/TownsDreamTolmLayer.h"
 #include "Layer/town/TownsInfiniteTolmLayer.h"
@@ -140,7 +136,7 @@ void TownsRootLayer::createView() {
     setBuilding(TOWNS_BUILDING::Crack, TownsInfiniteTolmLayer::create(), kBuildingZ);
     lake_ = place(ring_, FishFarmingLakeLayer::create(), {}, kBuildingZ);
     changeSky(currentBuilding_);
-    addChild(BillhintLayer::create([] { present(PayStatusLayer::createRestore()); }), kBillHintZ);
+    screens().openScreen(ScreenKind::ReceiptsHint, kBillHintZ, this);
 }
 
 void TownsRootLayer::setBuilding(TOWNS_BUILDING spot, TownsBaseLayer* building, int zOrder) {
@@ -241,7 +237,7 @@ void TownsRootLayer::onKeyReleased(Key key) {
     // Every open screen gets the same press, those in front first.
     if (key != Key::Back || isBackKeyTaken()) return;
     // Logging out would go past the start-up load, which upgrades a downloaded save and empties the caches.
-    if (BagSettingLayer::awaitsRestart()) return;
+    if (screens().awaitsRestart()) return;
     if (KTPlayManager* community = KTPlayManager::getInstance(); community->isShowing()) community->hide();
     for (const TOWNS_BUILDING spot : {TOWNS_BUILDING::Smithy, TOWNS_BUILDING::Shop}) {
         if (TownsBaseLayer* building = getBuilding(spot); building && building->dismissView()) return;

@@ -1,17 +1,13 @@
 #include "Layer/town/TownsShopLayer.h"
 
 #include "Layer/common/TipsLayer.h"
-#include "Layer/home/HeroHomeLayer.h"
-#include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
-#include "Layer/looks/PayFaceChange.h"
-#include "Layer/pets/PetPerformLayer.h"
-#include "Layer/shops/CampShopLayer.h"
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
+#include "managers/home/HomeManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
@@ -28,7 +24,7 @@ constexpr char kKeeperBox[] = "bound_1", kChickenBox[] = "bound_level1_chicken";
 constexpr int kChickenTrack = 101, kDoorTrack = 102, kLastHouseTrack = 110, kUpgradeTrack = 999;
 constexpr int kChickenSound = 206, kUpgradeSound = 207;
 constexpr int kHouseGuide = 1000045, kDoorGuide = 1000046;
-constexpr int kHouseShowBase = 1000, kHouseShowZ = 2997;
+constexpr int kHouseShowBase = 1000;
 
 /// A part of the house, and where the outside screen opens for it.
 struct HousePart {
@@ -101,21 +97,21 @@ bool TownsShopLayer::chooseFromMenu(Vec2 point) {
         return menu_->choose("toucharea_" + place, place + (offersHouse() ? "btn_home_trigger" : "btn_trigger"), point);
     };
     if (chose("left")) {
-        openService(CampShopLayer::create(CAMP_SHOP_TYPE::Potions));
+        openService(ServiceKind::Potions);
     } else if (chose("middle")) {
-        openService(CampShopLayer::create(CAMP_SHOP_TYPE::Goods));
+        openService(ServiceKind::CampGoods);
     } else if (chose("right")) {
         if (TolmBuffManager::getInstance()->werewolfFlag) {
             TipsLayer::tell(localText(700158));
         } else {
-            town().addChild(PayFaceChange::create(), zorder::kScreen);
+            screens().openScreen(ScreenKind::FaceChange, zorder::kScreen, &town());
         }
     } else if (!menu_->boxContains("toucharea_soleft", point)) {
         return false;
     } else if (!hasHouse()) {
         playTapSound();
         menu_->playChoice("soleftbtn_home_trigger");
-        town().addChild(HeroHomeOutSideRoomRootLayer::create(OUT_SIDE_UNLOCK, FURNITURE_HOUSE_NUMBER), zorder::kScreen);
+        screens().openHomeRooms(OUT_SIDE_UNLOCK, FURNITURE_HOUSE_NUMBER, zorder::kScreen, &town());
     }
     return true;
 }
@@ -152,7 +148,7 @@ void TownsShopLayer::tapHouse(Vec2 point) {
     for (const HousePart& part : kHouseParts) {
         if (!hits(part.box, point)) continue;
         playTapSound();
-        return town().addChild(HeroHomeOutSideRoomRootLayer::create(part.tab, part.furniture), zorder::kScreen);
+        return screens().openHomeRooms(part.tab, part.furniture, zorder::kScreen, &town());
     }
 }
 
@@ -162,7 +158,7 @@ void TownsShopLayer::enterHouse() {
         GameController::getInstance()->unLockView();
         home().updateRackDatas(ROOM_TAB_WEAPON_RACK);
         home().updateRackDatas(ROOM_TAB_SUIT_RACK);
-        present(HeroHomeLayer::create(whileAlive(&town(), [] { town().exitEventView(0.1f); })));
+        screens().openHome(whileAlive(&town(), [] { town().exitEventView(0.1f); }));
     });
 }
 
@@ -175,8 +171,7 @@ void TownsShopLayer::startUpgrade() {
 void TownsShopLayer::finishUpgrade() {
     GameController::getInstance()->unLockView();
     houseUnlock();
-    present(PetPerformLayer::create(0, kHouseShowBase + home().level, whileAlive(this, [this] { checkGuide(); })),
-            kHouseShowZ);
+    screens().showPetObtained(0, kHouseShowBase + home().level, whileAlive(this, [this] { checkGuide(); }));
 }
 
 void TownsShopLayer::houseUnlock() {

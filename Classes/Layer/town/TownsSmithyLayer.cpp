@@ -1,11 +1,8 @@
 #include "Layer/town/TownsSmithyLayer.h"
 
-#include "Layer/cards/MonsterCardRootLayer.h"
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsRootLayer.h"
-#include "Layer/workshops/CampEquipAnalyzeLayer.h"
-#include "Layer/workshops/CampEquipSmeltingLayer.h"
-#include "Layer/workshops/CampSmithLayer.h"
+#include "foundation/Screens.h"
 #include "foundation/SharedApi.h"
 #include "foundation/SoundController.h"
 #include "managers/cards/MonsterCardManager.h"
@@ -26,16 +23,14 @@ constexpr std::pair<const char*, int> kBoxSounds[] = {
 struct Service {
     const char* box;
     const char* clip;
-    SlideInUILayer* (*create)();
+    ServiceKind service;
 };
 
 constexpr Service kServices[] = {
-    {"toucharea_left02", "leftbtn02_trigger",
-     []() -> SlideInUILayer* { return CampSmithLayer::create(SmithType::Remodel); }},
-    {"toucharea_left01", "leftbtn01_trigger",
-     []() -> SlideInUILayer* { return CampSmithLayer::create(SmithType::Strengthen); }},
-    {"toucharea_right01", "rightbtn01_trigger", []() -> SlideInUILayer* { return CampEquipSmeltingLayer::create(); }},
-    {"toucharea_right02", "rightbtn02_trigger", []() -> SlideInUILayer* { return CampEquipAnalyzeLayer::create(); }},
+    {"toucharea_left02", "leftbtn02_trigger", ServiceKind::Remodel},
+    {"toucharea_left01", "leftbtn01_trigger", ServiceKind::Strengthen},
+    {"toucharea_right01", "rightbtn01_trigger", ServiceKind::Smelting},
+    {"toucharea_right02", "rightbtn02_trigger", ServiceKind::Analysis},
 };
 
 }  // namespace
@@ -66,7 +61,7 @@ bool TownsSmithyLayer::onTouchBegan(const Touch& touch) {
     TownsBaseLayer::onTouchBegan(touch);
     for (const Service& service : kServices) {
         if (!menu_ || !menu_->choose(service.box, service.clip, touch.location)) continue;
-        openService(service.create());
+        openService(service.service);
         return false;
     }
     if (!hits("bound_1", touch.location)) dismissView();
@@ -100,6 +95,6 @@ void TownsSmithyLayer::talkToMerlin() {
         town().enterEventView(kCloseUpSeconds, -100, 50, 1.2f);
         openDialogue(merlinTask_);
     } else if (MonsterCardManager::getInstance()->cardModuleIsActivated()) {
-        present(MonsterCardRootLayer::create());
+        screens().openScreen(ScreenKind::MonsterCards, zorder::kScreen);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "Layer/common/BaseLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/tasks/LevelRewardNode.h"
 #include "Layer/town/DifficultyIcons.h"
+#include "Layer/town/LevelRewardNode.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"

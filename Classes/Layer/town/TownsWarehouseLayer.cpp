@@ -1,11 +1,10 @@
 #include "Layer/town/TownsWarehouseLayer.h"
 
+#include "Layer/common/SlideInUILayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/common/WebAddress.h"
-#include "Layer/looks/FashionLayer.h"
 #include "Layer/town/LanguageSigns.h"
 #include "Layer/town/TownsRootLayer.h"
-#include "Layer/warehouse/WareHouseLayer.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
@@ -63,7 +62,7 @@ void TownsWarehouseLayer::onTapped(Vec2 point) {
     } else if (hits("bound_1", point)) {
         openWarehouse();
     } else if (hits("bound_4", point)) {
-        town().addChild(FashionLayer::create(), zorder::kScreen);
+        screens().openScreen(ScreenKind::Wardrobe, zorder::kScreen, &town());
     } else if (hits(kNoticeSign, point) && isWebAddress(game().pubUrl)) {
         CommonUtils::openUrl(game().pubUrl);
     }
@@ -74,8 +73,8 @@ void TownsWarehouseLayer::triggerBoundBox(const std::string& box) {
 }
 
 void TownsWarehouseLayer::openWarehouse() {
-    WareHouseLayer* screen = present(WareHouseLayer::create(), 0);
-    if (!screen) return;
+    auto* screen = dynamic_cast<SlideInUILayer*>(screens().makeService(ServiceKind::Warehouse));
+    if (!present(screen, 0)) return;
     town().enterNPCView(kCloseUpSeconds);
     screen->setRemoveAfterHide(true);
     screen->setCancelHandler(whileAlive(this, [this] {

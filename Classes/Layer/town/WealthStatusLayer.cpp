@@ -3,7 +3,6 @@
 #include "Layer/common/ExtendedRectMenuItemSprite.h"
 #include "Layer/common/NotesTaskTolm.h"
 #include "Layer/common/TipsLayer.h"
-#include "Layer/mail/MailBoxLayer.h"
 #include "Layer/town/LanguageSigns.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
@@ -132,8 +131,10 @@ void WealthStatusLayer::setHappyClubButtonVisible(bool visible) {
 
 void WealthStatusLayer::createMailButton() {
     mail_ = place(this, Node::create(), {});
-    const Node* icon =
-        place(mail_, pictureButton("ui_mail_icon.png", withTapSound([] { present(MailBoxLayer::create()); })), {});
+    const Node* icon = place(mail_, pictureButton("ui_mail_icon.png", withTapSound([] {
+                                                      screens().openScreen(ScreenKind::Mail, zorder::kScreen);
+                                                  })),
+                             {});
     rewardPin_ = place(mail_, sprite("ui_mail_icon_pin.png"), {});
     Node* unread = named(scaled(sprite("fx-firstchargeget-hint2.png"), 0.8f), kUnreadMark);
     place(mail_, unread, {(widthOf(unread) - widthOf(icon)) / 2 - 5, (heightOf(icon) - heightOf(unread)) / 2 + 5});

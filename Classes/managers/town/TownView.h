@@ -8,6 +8,8 @@ class Node;
 
 /// Posted when the town should look again which guide it shows.
 inline constexpr char kRefreshGuideEvent[] = "REFRESH_GUIDE";
+/// Posted when the fishing panel hides, for the town to take its hero back from the pond.
+inline constexpr char kExitFishingEvent[] = "EXIT_FISH_EVENT_LAYER";
 
 /// What the rules need of the town screen. The screen registers itself when it is built and clears itself when it
 /// goes; without it every order does nothing.

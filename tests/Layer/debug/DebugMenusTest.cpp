@@ -1,5 +1,5 @@
-#include "Layer/debug/MapConfigLayer.h"
 #include "Layer/dungeon/GameUiLayer.h"
+#include "Layer/dungeon/MapConfigLayer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"

@@ -1,4 +1,4 @@
-#include "Layer/summary/RewardLayer.h"
+#include "Layer/common/RewardLayer.h"
 #include "tests/Layer/bag/BagTest.h"
 
 using namespace engine;

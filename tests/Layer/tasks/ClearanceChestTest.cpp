@@ -1,5 +1,5 @@
 #include "Layer/common/TipsLayer.h"
-#include "Layer/tasks/LevelRewardNode.h"
+#include "Layer/town/LevelRewardNode.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
 #include "managers/tasks/LevelRewardManager.h"

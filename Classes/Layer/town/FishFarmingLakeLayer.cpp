@@ -1,4 +1,4 @@
-#include "Layer/fishing/FishFarmingLakeLayer.h"
+#include "Layer/town/FishFarmingLakeLayer.h"
 
 #include "engine/core/Random.h"
 #include "engine/skeleton/Skeleton.h"

@@ -1,4 +1,4 @@
-#include "Layer/summary/ShareLayer.h"
+#include "Layer/common/ShareLayer.h"
 
 #include "managers/profile/ShareUtil.h"
 #include "state/GameController.h"

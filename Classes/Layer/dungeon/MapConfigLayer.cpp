@@ -1,4 +1,4 @@
-#include "Layer/debug/MapConfigLayer.h"
+#include "Layer/dungeon/MapConfigLayer.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "Layer/tasks/LevelRewardNode.h"
+#include "Layer/town/LevelRewardNode.h"
 
 #include "Layer/common/TipsLayer.h"
 #include "foundation/CommonSounds.h"

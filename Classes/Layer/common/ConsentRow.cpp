@@ -1,8 +1,7 @@
-#include "Layer/account/ConsentRow.h"
+#include "Layer/common/ConsentRow.h"
 
-#include "Layer/account/PrivacyLayer.h"
-#include "Layer/account/UserAgreementLayer.h"
 #include "engine/io/Bridge.h"
+#include "foundation/Screens.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -14,10 +13,10 @@ constexpr float kY = 45;
 constexpr Color kWordsInk{255, 248, 219};
 constexpr Color kLinkInk{155, 195, 69};
 
-template <class Agreement>
-Button* agreementLink(std::string text) {
-    MenuItem* item = MenuItemLabel::create(systemLabel(std::move(text), MenuItemLabel::kDefaultFontSize, kLinkInk),
-                                           withTapSound([] { present(Agreement::create(), zorder::kOverScreen); }));
+Button* agreementLink(ScreenKind agreement, std::string text) {
+    MenuItem* item =
+        MenuItemLabel::create(systemLabel(std::move(text), MenuItemLabel::kDefaultFontSize, kLinkInk),
+                              withTapSound([agreement] { screens().openScreen(agreement, zorder::kOverScreen); }));
     return scaled(Button::create(item), 0.5f);
 }
 
@@ -35,9 +34,9 @@ Node* addConsentRow(Node* scene) {
     box->item()->setCallback(withTapSound([tick] { tick->setVisible(!tick->isVisible()); }));
 
     const float agreementX = words("我已详细阅读并同意", boxX + 25).maxX() + 33;
-    place(scene, agreementLink<UserAgreementLayer>("用户协议"), {agreementX, kY}, kFrontZ);
+    place(scene, agreementLink(ScreenKind::UserAgreement, "用户协议"), {agreementX, kY}, kFrontZ);
     const float privacyX = words("和", agreementX + 32).minX() + 15;
-    place(scene, agreementLink<PrivacyLayer>(bridge::getSetting("publisherBrand") + "用户隐私协议"), {privacyX, kY},
-          anchor::kLeft, kFrontZ);
+    place(scene, agreementLink(ScreenKind::Privacy, bridge::getSetting("publisherBrand") + "用户隐私协议"),
+          {privacyX, kY}, anchor::kLeft, kFrontZ);
     return tick;
 }
