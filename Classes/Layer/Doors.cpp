@@ -76,6 +76,8 @@
 #include "Layer/workshops/GoldenTouchLayer.h"
 #include "engine/ui/Slider.h"
 #include "foundation/Screens.h"
+#include "managers/inventory/BagForRoles.h"
+#include "managers/run/RunForRoles.h"
 #include "managers/run/RunOnFloor.h"
 #include "map/objects/FloorRegistry.h"
 #include "map/view/MapPictures.h"
@@ -375,10 +377,14 @@ void openDoors() {
     static RunOnFloor run;
     // Kept to the end, as the objects it holds may outlive the scene.
     static auto* floorRegistry = new FloorRegistry;
+    static RunForRoles runForRoles;
+    static BagForRoles bagForRoles;
     serveNotices(&messageBox);
     serveRoleViews(&roleLooks);
     serveScreens(&families);
     serveMapView(&mapPictures);
     serveFloorRun(&run);
     serveFloorObjects(floorRegistry);
+    serveRoleRun(&runForRoles);
+    serveRoleBag(&bagForRoles);
 }

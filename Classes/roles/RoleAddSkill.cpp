@@ -5,10 +5,9 @@
 #include "data/GoodsData.h"
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/run/GameLogic.h"
 #include "map/model/TriggerObjectData.h"
 #include "roles/HeroSkills.h"
+#include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -65,12 +64,12 @@ void grantFullFervourBuffs() {
 }
 
 void takeShareOfHeroHp(const EquipmentSuitData& suit) {
-    Hero* hero = GameLogic::getInstance()->getHero();
+    Hero* hero = roleRun().hero();
     if (!hero || random::between(0, 100) >= suit.Value1) return;
     const int damage = percentOf(hero->getHp(), suit.Value2);
     hero->beAttack(damage, kNoDamage, ATTACK_TYPE::Skill, ATTACK_TYPE_LITTLE::None, false);
     if (damage <= kDeathGazeMaxDamage && suit.suitId == kDeathGazeSuit)
-        AchievementManager::getInstance()->doAchieveSpecialKillBoss(kDeathGazeAchievement);
+        roleRun().count(Feat::SpecialBossKill, kDeathGazeAchievement);
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ void takeShareOfHeroHp(const EquipmentSuitData& suit) {
 bool RoleBase::acceptsEffects() {
     if (!judgeAlive()) return false;
     if (!dynamic_cast<MonsterBase*>(this)) return true;
-    Hero* hero = GameLogic::getInstance()->getHero();
+    Hero* hero = roleRun().hero();
     return hero && hero->judgeAlive();
 }
 

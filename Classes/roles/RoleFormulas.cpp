@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/Percent.h"
-#include "managers/run/GameLogic.h"
+#include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -146,7 +146,7 @@ int RoleBase::calculationReduceMp() {
 
 float RoleBase::calculationEndAtk(RoleBase* victim, float damage) {
     if (damage == kNoDamage || !dynamic_cast<MonsterBase*>(victim)) return damage;
-    Hero* hero = GameLogic::getInstance()->getHero();
+    Hero* hero = roleRun().hero();
     return hero ? damage * hero->calculationDamageBonus() : damage;
 }
 

@@ -5,12 +5,11 @@
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
-#include "map/objects/TriggerObjectNode.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleBase.h"
+#include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/skills/Skill.h"
@@ -149,13 +148,12 @@ void RoleBase::handleTriggerObject(Vec2 cell, bool hurtNow) {
 
     const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(cell);
     if (!tile || !tile->triggerObjectDatas.empty()) {
-        for (TriggerObjectNode* node : GameLogic::getInstance()->getTriggerObjectsForVec(cell)) {
-            if (TriggerObjectData* trap = node->getData(); trap && !trap->isAreaOwner) {
-                if (trap->effect_type == TrapEffect::InstantHit && !hurtNow) continue;
-                meetTrap(trap, arrival);
-            }
-            node->trigger();
-        }
+        roleRun().springTraps(cell, [&](TriggerObjectData* trap) {
+            if (!trap || trap->isAreaOwner) return true;
+            if (trap->effect_type == TrapEffect::InstantHit && !hurtNow) return false;
+            meetTrap(trap, arrival);
+            return true;
+        });
         if (!arrival.repeatingTrapGoesOn || trapStepCount < 0) trapStepCount = 0;
     }
 

@@ -124,6 +124,7 @@ public:
     bool onScreen() const override { return true; }
     engine::Node* screenNode() const override { return const_cast<GameLayer*>(this); }
     MapLayer* mapLayer() const override { return mapLayer_; }
+    engine::Node* mapNode() const override;
     engine::Node* mapHolder() const override { return mapHolder_; }
     MapBackgroundLayer* backgroundLayer() const override { return backgroundLayer_; }
     MiniMap* miniMap() const override { return miniMap_; }

@@ -42,6 +42,8 @@ Action easeTo(float seconds, float scale, int opacity) {
 
 }  // namespace
 
+Node* GameLayer::mapNode() const { return mapLayer_; }
+
 void GameLayer::showFloor(MapData* floor) {
     if (mapLayer_) return mapLayer_->updateMap(floor, true);
     mapHolder_ = place(this, Layer::create(), {}, kMapZ);

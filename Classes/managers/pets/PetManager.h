@@ -6,14 +6,12 @@
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
 #include "foundation/Sql.h"
+#include "roles/pets/PetEvents.h"
 #include "state/StoredManager.h"
 
 class Pet;
 class PetData;
 class EquipmentData;
-
-/// Sent when the pet at war changes, or the skin of a pet: whoever shows one builds it again.
-inline constexpr char kPetAtWarEvent[] = "REFRESH_PET_GOTOWAR";
 
 /// The pets that the player owns, one of which may be at war beside the hero. Pets serve every mode alike, so the
 /// mode arguments are only there for the run cycle's sake.

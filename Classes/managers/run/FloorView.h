@@ -36,6 +36,8 @@ public:
     /// The screen itself, for overlays that belong to it and for timers that end with it.
     virtual engine::Node* screenNode() const { return nullptr; }
     virtual MapLayer* mapLayer() const { return nullptr; }
+    /// The map layer as a plain node, for the rules that only hang things on it.
+    virtual engine::Node* mapNode() const { return nullptr; }
     /// Holds the map layer; camera shakes move it.
     virtual engine::Node* mapHolder() const { return nullptr; }
     virtual MapBackgroundLayer* backgroundLayer() const { return nullptr; }

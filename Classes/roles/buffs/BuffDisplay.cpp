@@ -1,6 +1,6 @@
 #include "engine/scene/Director.h"
-#include "managers/run/CurrentHero.h"
 #include "managers/run/FloorView.h"
+#include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/buffs/BuffEffects.h"
 #include "roles/buffs/BuffRules.h"
@@ -30,7 +30,7 @@ void changeIcon(BuffRow* row, TolmBuffManager::BuffLayerType action, BuffData* b
 BuffRow* TolmBuffManager::getBuffLayer() {
     const GameScene scene = GameController::getInstance()->currentScene;
     if (scene == GameScene::Town) {
-        BuffRow* row = currentHero() ? currentHero()->getBuffLayer() : nullptr;
+        BuffRow* row = roleRun().hero() ? roleRun().hero()->getBuffLayer() : nullptr;
         if (row) row->initEventBuff();
         return row;
     }
@@ -55,9 +55,9 @@ void TolmBuffManager::updateMonsterBuffLayerIcon(BuffLayerType action, BuffData*
 }
 
 void TolmBuffManager::buffEffectShow(BuffData* buff, bool onMonster) {
-    if (buff->effect.empty() || !currentHero()) return;
+    if (buff->effect.empty() || !roleRun().hero()) return;
     if (!onMonster) {
-        currentHero()->addBuffEffectOffData(buff);
+        roleRun().hero()->addBuffEffectOffData(buff);
     } else if (MonsterBase* monster = monsterInBattle()) {
         const bool lasting = buff->timerType == BuffData::kSeconds;
         showBuffEffect(monster->getNodeForSlot(buffEffectSlot(*buff)), *buff,
@@ -66,9 +66,9 @@ void TolmBuffManager::buffEffectShow(BuffData* buff, bool onMonster) {
 }
 
 void TolmBuffManager::removeBuffEffectShow(BuffData* buff, bool onMonster) {
-    if (!currentHero()) return;
+    if (!roleRun().hero()) return;
     if (!onMonster) {
-        currentHero()->removeBuffEffectOffData(buff);
+        roleRun().hero()->removeBuffEffectOffData(buff);
     } else if (MonsterBase* monster = monsterInBattle()) {
         hideBuffEffect(monster->getNodeForSlot(buffEffectSlot(*buff)), *buff);
     }

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "managers/run/CurrentHero.h"
+#include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -12,7 +12,7 @@ using namespace buffs;
 namespace {
 
 SuitList suitsWithBuff(SuitKind kind) {
-    SuitList suits = currentHero() ? currentHero()->activeSuits : SuitList{};
+    SuitList suits = roleRun().hero() ? roleRun().hero()->activeSuits : SuitList{};
     std::erase_if(suits, [=](const auto& suit) { return kindOf(suit) != kind || suit->buffid == 0; });
     return suits;
 }
@@ -88,11 +88,11 @@ bool TolmBuffManager::canResurrection(bool consume) {
 
 bool TolmBuffManager::haveShield() const {
     const auto holdsValue = [this](const ShieldPool& shield) { return this->*shield.pool > 0; };
-    return currentHero() && (currentHero()->getShield() > 0 || std::ranges::any_of(kShieldPools, holdsValue));
+    return roleRun().hero() && (roleRun().hero()->getShield() > 0 || std::ranges::any_of(kShieldPools, holdsValue));
 }
 
 void TolmBuffManager::updateBuffHeroTrigger() {
-    Hero* wearer = currentHero();
+    Hero* wearer = roleRun().hero();
     if (!wearer) return;
 
     const bool shielded = haveShield();

@@ -1,14 +1,14 @@
 #include "roles/buffs/BuffRules.h"
 
 #include "data/HeroData.h"
-#include "managers/run/CurrentHero.h"
+#include "roles/RoleRun.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 
 namespace buffs {
 
-MonsterBase* monsterInBattle() { return currentHero() ? currentHero()->getAttackMonster() : nullptr; }
+MonsterBase* monsterInBattle() { return roleRun().hero() ? roleRun().hero()->getAttackMonster() : nullptr; }
 
 int heroMaxHp() {
     const HeroData* record = HeroManager::getInstance()->getAttrData();

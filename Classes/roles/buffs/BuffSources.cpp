@@ -2,12 +2,9 @@
 
 #include "foundation/Text.h"
 #include "managers/cards/CardData.h"
-#include "managers/cards/MonsterCardManager.h"
-#include "managers/home/HomeManager.h"
 #include "managers/looks/FashionData.h"
-#include "managers/looks/FashionManager.h"
-#include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
+#include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -33,7 +30,7 @@ std::vector<int> splitNumbers(const std::string& text, const std::string& separa
 
 BuffList costumeBuffs() {
     BuffList grants;
-    for (const auto& costume : FashionManager::getInstance()->getWearsFashionData()) {
+    for (const auto& costume : roleRun().wornCostumes()) {
         if (costume->buff != 0) grants.push_back(BuffData::create(costume->buff));
     }
     return grants;
@@ -41,7 +38,7 @@ BuffList costumeBuffs() {
 
 BuffList homeBuffs() {
     BuffList grants;
-    for (const int id : HomeManager::getInstance()->getHomeBuffIds()) grants.push_back(BuffData::create(id));
+    for (const int id : roleRun().homeBuffIds()) grants.push_back(BuffData::create(id));
     return grants;
 }
 
@@ -57,11 +54,10 @@ BuffList talentBuffs(const Table& talent) {
 }
 
 BuffList raceBuffs() {
-    const MammoxBarManager* tavern = MammoxBarManager::getInstance();
-    const RaceData* race = tavern->getSetOffRace();
+    const RaceData* race = roleRun().setOffRace();
     BuffList grants;
     for (const std::string& talent : GameController::split(race ? race->talent : "", ";")) {
-        for (const BuffPtr& buff : talentBuffs(tavern->raceTalentMap[talent])) grants.push_back(buff);
+        for (const BuffPtr& buff : talentBuffs(roleRun().raceTalent(talent))) grants.push_back(buff);
     }
     return grants;
 }
@@ -130,10 +126,8 @@ void TolmBuffManager::removeRaceBuff() { settleSourceChange(dropSource(BuffData:
 void TolmBuffManager::removePetGiveHeroBuff() { settleSourceChange(dropSource(BuffData::kWarPet)); }
 
 void TolmBuffManager::refreshCardBuff() {
-    const MonsterCardManager* cards = MonsterCardManager::getInstance();
     bool changed = dropSource(BuffData::kCard);
-    for (const auto& card : cards->getAllSlotCardDatas()) {
-        const Table row = cards->attributeConfig[card->cardId];
+    for (const auto& [card, row] : roleRun().slottedCards()) {
         if (!row) continue;
         changed = true;
         // Cards of one bonus add up in a single buff instead of stacking it.
@@ -145,8 +139,7 @@ void TolmBuffManager::refreshCardBuff() {
             }
         }
     }
-    for (const std::string& deck : cards->getAllCardDeckActivation()) {
-        const std::string ids = cards->deckConfig[deck]["buffID"].stringOr("");
+    for (const std::string& ids : roleRun().activeDeckBuffs()) {
         if (ids == "0") continue;
         for (const int id : splitNumbers(ids, ";")) addBuff(id);
     }

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "managers/run/CurrentHero.h"
+#include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -20,7 +20,7 @@ bool isCountedByEvents(BuffData::TolmBuffTimeType type) {
 bool countDown(BuffData& buff) { return buff.timerValue-- <= 1; }
 
 void hurtHero(int amount) {
-    currentHero()->beAttack(amount, kNoDamage, ATTACK_TYPE::Effect, ATTACK_TYPE_LITTLE::None, false);
+    roleRun().hero()->beAttack(amount, kNoDamage, ATTACK_TYPE::Effect, ATTACK_TYPE_LITTLE::None, false);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void TolmBuffManager::updateHeroDurationBuffData(float dt) {
 void TolmBuffManager::clearHeroDurationBuffData() { expire(BuffList(heroDurationBuffs)); }
 
 void TolmBuffManager::triggerHeroHotBuff(BuffData* buff) {
-    if (!currentHero()) return;
+    if (!roleRun().hero()) return;
     float healFactor = 1;
     for (const HeldTarget& bonus : heroTargets(BuffData::kHealingOverTime)) healFactor += fractionOf(bonus.value);
 
@@ -78,13 +78,13 @@ void TolmBuffManager::triggerHeroHotBuff(BuffData* buff) {
             continue;
         }
 
-        if (change > 0) currentHero()->addHp(static_cast<float>(change) * healFactor, false);
+        if (change > 0) roleRun().hero()->addHp(static_cast<float>(change) * healFactor, false);
         if (change < 0) hurtHero(-change);
     }
 }
 
 void TolmBuffManager::changeHpAndMpByPercent(BuffData::TolmBuffTimeType timer) const {
-    if (!currentHero()) return;
+    if (!roleRun().hero()) return;
     const int hpPercent = getBuffValue(BuffData::kHpPercentPerCount, timer);
     const int mpPercent = getBuffValue(BuffData::kMpPercentPerCount, timer);
     if (hpPercent != 0) {
@@ -92,11 +92,11 @@ void TolmBuffManager::changeHpAndMpByPercent(BuffData::TolmBuffTimeType timer) c
         if (change < 0) {
             hurtHero(-change);
         } else {
-            currentHero()->addHp(static_cast<float>(change), false);
+            roleRun().hero()->addHp(static_cast<float>(change), false);
         }
     }
     if (mpPercent != 0)
-        currentHero()->addMp(std::max(percentOf(heroMaxMp(), mpPercent), -currentHero()->getMp()), false);
+        roleRun().hero()->addMp(std::max(percentOf(heroMaxMp(), mpPercent), -roleRun().hero()->getMp()), false);
 }
 
 void TolmBuffManager::triggerObjectOneStep() { changeHpAndMpByPercent(BuffData::kSteps); }

@@ -1,8 +1,7 @@
 #include <algorithm>
 
-#include "managers/run/CurrentHero.h"
-#include "managers/run/GameLogic.h"
 #include "roles/HeroSkills.h"
+#include "roles/RoleRun.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -74,8 +73,8 @@ int countStacks(const BuffList& monsterBuffs, ATTACK_TYPE_LITTLE sort) {
 }
 
 int dealersAttack(const DamageOverTime& damage) {
-    if (!damage.byPet) return currentHero()->getAttr(ATTR_TYPE::Attack);
-    Pet* pet = GameLogic::getInstance()->getWarPet();
+    if (!damage.byPet) return roleRun().hero()->getAttr(ATTR_TYPE::Attack);
+    Pet* pet = roleRun().warPet();
     return pet ? pet->getAttr(ATTR_TYPE::Attack) : 0;
 }
 

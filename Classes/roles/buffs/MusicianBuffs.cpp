@@ -1,9 +1,8 @@
 #include <algorithm>
 
 #include "data/PetData.h"
-#include "managers/pets/PetManager.h"
-#include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
+#include "roles/RoleRun.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
@@ -21,7 +20,7 @@ constexpr std::size_t kLastStandBuffCount = 3;
 
 /// The values of that skill, if the pet at war has it.
 const PetSkillAttr* warPetSkill(MusicianSkill id) {
-    const Pet* pet = PetManager::getInstance()->getGotoWarPet();
+    const Pet* pet = roleRun().warPet();
     if (!pet || !pet->getPetData()) return nullptr;
     for (const auto& skill : pet->getPetData()->skills) {
         if (skill->skill_id == id) return &skill->skill_attr;
@@ -39,7 +38,7 @@ BuffOverrides lastStandValues(int code, const PetSkillAttr& skill) {
 }
 
 int lullabyStrength(const PetSkillAttr& skill) {
-    const RaceData* race = MammoxBarManager::getInstance()->getSetOffRace();
+    const RaceData* race = roleRun().setOffRace();
     return skill.value2 + (race && race->race == RaceData::kRaccoon ? skill.value3 : 0);
 }
 
@@ -107,7 +106,7 @@ void TolmBuffManager::triggerPetMusicianForSkillThree() {
 }
 
 void TolmBuffManager::triggerPetMusicianForSkillFive() {
-    if (!skillFiveArmed || !PetManager::getInstance()->getGotoWarPet()) return;
+    if (!skillFiveArmed || !roleRun().warPet()) return;
     const std::vector<HeldTarget> songs = heroTargets(BuffData::kMusicianSkillFive);
     if (songs.empty() || songs.front().buff->isCoolingDown()) return;
 

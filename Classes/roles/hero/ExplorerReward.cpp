@@ -1,7 +1,7 @@
 #include "roles/hero/ExplorerReward.h"
+#include "roles/RoleRun.h"
 
 #include "foundation/XqUtils.h"
-#include "managers/inventory/TreasureItemManager.h"
 #include "map/model/MapManager.h"
 #include "roles/hero/HeroSupport.h"
 
@@ -45,7 +45,7 @@ void settleExplorerReward() {
     // A find that was rolled before stays, so that restarting the game cannot roll it again.
     if (record.explorerGoodsId == 0) {
         const int pool = explorerPrizePool(record.explorerLevel, floorLevel, chosenDifficulty());
-        record.explorerGoodsId = TreasureItemManager::getInstance()->createEquipItemID(chosenMode(), pool, true);
+        record.explorerGoodsId = roleRun().rollExplorerFind(pool);
     }
     if (record.explorerGoodsId != 0) record.updateExplorerData(TOLM_MODE_NORMAL, true);
 }

@@ -1,13 +1,12 @@
 // The hero's life cycle and his status.
 
 #include "roles/hero/Hero.h"
+#include "roles/RoleRun.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "managers/pets/PetManager.h"
 #include "managers/run/FloorView.h"
-#include "managers/tavern/MammoxBarManager.h"
 #include "managers/town/TownView.h"
 #include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
@@ -35,7 +34,7 @@ Hero::~Hero() = default;
 Hero* Hero::create(float skeletonScale, RaceData* race) { return make<Hero>(skeletonScale, race); }
 
 Hero* Hero::createGame() {
-    Hero* hero = create(kDungeonScale, MammoxBarManager::getInstance()->getSetOffRace());
+    Hero* hero = create(kDungeonScale, roleRun().setOffRace());
     hero->inDungeon_ = true;
     hero->initShow();
     hero->initData();
@@ -102,7 +101,7 @@ void Hero::refreshDepth() {
     if (!(judgeInBattle() && currentSkill_)) setZOrder(depthOnMap(getPositionY()));
 }
 
-Pet* Hero::followingPet() const { return leadsPet_ && PetManager::getInstance()->isFollow() ? warPet() : nullptr; }
+Pet* Hero::followingPet() const { return leadsPet_ && roleRun().petFollows() ? warPet() : nullptr; }
 
 void Hero::appear() { runAction(act::fadeIn(kFadeTime)); }
 
@@ -156,8 +155,8 @@ void Hero::setHeroStatus(HERO_STATUS status) {
         if (before == Fighting || before == Fleeing) refreshItemBar();
     }
     if (status == Moving) {
-        PetManager::getInstance()->setFollow(true);
-        if (before == Fighting) PetManager::getInstance()->clearFollowData();
+        roleRun().setPetFollows(true);
+        if (before == Fighting) roleRun().forgetPetPath();
     }
     if (status != before || facing_ != trailDirection_) isAccelerateEffectAndCreate(facing_);
     if (status == Fighting || status == Free) floorView().setExitButtonShown(status == Free);
@@ -166,7 +165,7 @@ void Hero::setHeroStatus(HERO_STATUS status) {
 void Hero::onFightEntered() {
     refreshItemBar();
     if (monster_ && (monster_->eliteLevel > 0 || monster_->isBoss)) grantSuitShields(SuitKind::ShieldAgainstElite);
-    PetManager::getInstance()->setFollow(false);
+    roleRun().setPetFollows(false);
 }
 
 void Hero::toWaiting() {

@@ -24,7 +24,6 @@ class ItemData;
 class MonsterBase;
 class Pet;
 class RaceData;
-class TreasureItem;
 struct TileData;
 enum class DAMAGE_TYPE;
 
@@ -335,7 +334,7 @@ private:
     void endWalk();
     BumpResult stepTo(Direction direction, engine::Vec2 cell, float stepTime);
     void faceObstacle(Direction direction);
-    void bumpChest(TreasureItem* chest, const TileData& tile, Direction direction);
+    void bumpChest(engine::Vec2 cell, const TileData& tile, Direction direction);
     void bumpFixture(const TileData& tile);
     void arriveAt(engine::Vec2 cell);
     void enterReturnPortal();

@@ -8,11 +8,10 @@
 #include "data/ItemData.h"
 #include "data/PetData.h"
 #include "foundation/Percent.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/run/GameLogic.h"
-#include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
 #include "roles/HeroSkills.h"
+#include "roles/RoleBag.h"
+#include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/ElementFields.h"
 #include "roles/hero/HeroSupport.h"
@@ -54,7 +53,7 @@ constexpr int kRaccoonFriendSkill = 1094;
 constexpr int kWerewolfFriendSkill = 1104;
 constexpr Field kSharedPetFields[] = {&A::hp, &A::atk_min, &A::atk_max, &A::defence, &A::crit, &A::penetrate};
 
-GoodsList goodsIn(GOODS_TYPE list) { return EquipmentManager::getInstance()->getGoodsVec(list); }
+GoodsList goodsIn(GOODS_TYPE list) { return roleBag().goods(list); }
 
 GoodsList secondSet() { return buffs().secondEquipFlag ? goodsIn(GOODS_TYPE::GoblinWorn) : GoodsList{}; }
 
@@ -121,7 +120,7 @@ void addBoosts(HeroData& record) {
 /// In percent; 0 for a skill that shares nothing.
 int sharedByPetSkill(const PetSkillData& skill) {
     if (skill.skill_level < 1 || std::ranges::count(kSharingPetSkills, skill.skill_id) == 0) return 0;
-    const RaceData* race = MammoxBarManager::getInstance()->getSetOffRace();
+    const RaceData* race = roleRun().setOffRace();
     const bool kindred = race && ((skill.skill_id == kRaccoonFriendSkill && race->race == RaceData::kRaccoon) ||
                                   (skill.skill_id == kWerewolfFriendSkill && race->race == RaceData::kWerewolf));
     return kindred ? skill.skill_attr.value2 : skill.skill_attr.value1;
@@ -155,7 +154,7 @@ void HeroManager::calculationHeroData(HeroData* record, EquipmentData* trial) {
 }
 
 void HeroManager::calculationPetConvertToHeroData(HeroData* record) {
-    const Hero* hero = GameLogic::getInstance()->getHero();
+    const Hero* hero = roleRun().hero();
     const bool renewsBuffs = !hero || !hero->judgeInBattle();
     if (renewsBuffs) buffs().removePetGiveHeroBuff();
     const PetData* pet = warPet() ? warPet()->getPetData() : nullptr;
@@ -170,7 +169,7 @@ SuitList HeroManager::getTriggerSuitVec() {
     GoodsList pieces = goodsIn(GOODS_TYPE::Worn);
     std::ranges::copy(secondSet(), std::back_inserter(pieces));
 
-    return EquipmentManager::getInstance()->getTriggerSuitVec(pieces);
+    return roleBag().completedSuits(pieces);
 }
 
 void HeroManager::refreshAttrData(bool adjust) {

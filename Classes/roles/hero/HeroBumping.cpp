@@ -5,17 +5,11 @@
 #include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
-#include "managers/tavern/MammoxBarManager.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
-#include "map/objects/DramaObject.h"
-#include "map/objects/EventObject.h"
-#include "map/objects/NPCNode.h"
-#include "map/objects/TreasureItem.h"
+#include "roles/RoleBag.h"
+#include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/ExplorerReward.h"
 #include "roles/hero/HeroSupport.h"
@@ -26,9 +20,6 @@ using namespace hero_support;
 using enum HERO_STATUS;
 
 namespace {
-
-constexpr int kFirstCountedChest = 2001;
-constexpr int kLastCountedChest = 2007;
 
 constexpr int kNoRoomForFindText = 1200006;
 constexpr int kMonsterGuideFloor = 5;
@@ -77,14 +68,10 @@ bool startsEventOnArrival(OccupyType occupant) {
            (occupant >= BossIntro && occupant <= BossMusic);
 }
 
-GameLogic& run() { return *GameLogic::getInstance(); }
-
 /// The monster on the cell, or the large one that reaches onto it.
 MonsterBase* monsterBehind(const TileData& tile) {
-    if (bumpOf(tile.occupyType) == Bump::Fight) return run().getMonsterForVec(tile.coord());
-    const EventObject* part = run().getEventForVec(tile.coord());
-    if (!part || part->relatedCoordinates.empty()) return nullptr;
-    return run().getMonsterForVec(part->relatedCoordinates.front());
+    if (bumpOf(tile.occupyType) == Bump::Fight) return roleRun().monsterAt(tile.coord());
+    return roleRun().monsterOwningPart(tile.coord());
 }
 
 /// The last monster met around a cell if it is awake; the first awake one of a column ends that column.
@@ -95,7 +82,7 @@ MonsterBase* awakeMonsterNear(Vec2 cell) {
             const Vec2 there = cell + Vec2(dx, dy);
             const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(there);
             if (there == cell || !tile || tile->occupyType != OccupyType::Monster) continue;
-            MonsterBase* monster = run().getMonsterForVec(there);
+            MonsterBase* monster = roleRun().monsterAt(there);
             if (!monster) continue;
             chosen = monster->state == MonsterState::Hidden ? nullptr : monster;
             if (chosen) break;
@@ -112,7 +99,7 @@ MoveResult Hero::uiOperationMove(Direction direction, OperationType operation) {
     if (operation != OperationType::Click && judgeConfuse()) direction = opposite(direction);
 
     const BumpResult result = enterVec(neighbourCell(cell_, direction), direction, stepTime());
-    if (result == BumpResult::Stepped && !MammoxBarManager::getInstance()->isInBar) {
+    if (result == BumpResult::Stepped && !roleRun().inTavern()) {
         handleTriggerObjectOneStep();
         useOneConfuse(cell_);
         buffs().triggerObjectOneStep();
@@ -127,8 +114,7 @@ BumpResult Hero::enterVec(Vec2 cell, Direction direction, float stepTime) {
     MapManager* map = MapManager::getInstance();
     TileData* tile = map->getTileDataAtCoord(cell);
     if (!tile) return BumpResult::Blocked;
-    if (tile->backRoomType == BackRoomType::Entrance && map->showBackRoom())
-        AchievementManager::getInstance()->doAchieveOpenSecretRoom();
+    if (tile->backRoomType == BackRoomType::Entrance && map->showBackRoom()) roleRun().count(Feat::SecretRoom);
 
     BumpResult result = BumpResult::Blocked;
     if (tile->isWalkable()) {
@@ -167,17 +153,17 @@ BumpResult Hero::handleCollision(TileData* tile, Direction direction, float step
             }
             break;
         case Bump::Chest:
-            if (const RefPtr<TreasureItem> chest = run().getTreasureForVec(cell)) {
-                bumpChest(chest, *tile, direction);
+            if (roleRun().hasChestAt(cell)) {
+                bumpChest(cell, *tile, direction);
                 return BumpResult::Blocked;
             }
             break;
         case Bump::PickUp:
             stepTo(direction, cell, hero_support::stepTime());
-            if (TreasureItem* loot = run().getTreasureForVec(cell); loot && !tile->isTriggered)
-                loot->openIt(whileAlive(this, [this](bool gave) {
-                    if (gave) runHappy();
-                }));
+            if (!tile->isTriggered)
+                roleRun().pickUp(cell, whileAlive(this, [this](bool gave) {
+                                     if (gave) runHappy();
+                                 }));
             return BumpResult::Stepped;
         default:
             faceObstacle(direction);
@@ -199,27 +185,25 @@ void Hero::faceObstacle(Direction direction) {
     standStill();
 }
 
-void Hero::bumpChest(TreasureItem* chest, const TileData& tile, Direction direction) {
+void Hero::bumpChest(Vec2 cell, const TileData& tile, Direction direction) {
     changeDirection(direction);
     standStill();
     if (!tile.isTriggered) {
-        chest->openIt(whileAlive(this, [this](bool gave) {
-            if (!gave) return;
-            runHappy();
-            grantSuitBuffs(SuitKind::BuffOnChest);
-        }));
-        // The paid chest has only named its price so far, and counts itself once that is paid.
-        if (chest->objectID != TreasureItem::kPaidChestId) {
-            grantSuitBuffs(SuitKind::BuffOnChest);
-            if (chest->objectID >= kFirstCountedChest && chest->objectID <= kLastCountedChest) chest->countForTasks();
-        }
+        roleRun().openChest(cell,
+                            whileAlive(this,
+                                       [this](bool gave) {
+                                           if (!gave) return;
+                                           runHappy();
+                                           grantSuitBuffs(SuitKind::BuffOnChest);
+                                       }),
+                            whileAlive(this, [this] { grantSuitBuffs(SuitKind::BuffOnChest); }));
     }
     floorView().clearPath();
 }
 
 void Hero::bumpFixture(const TileData& tile) {
     const auto talk = [](Vec2 npcCell, bool npcFacesLeft) {
-        if (NPCNode* npc = run().getNPCForVec(npcCell)) npc->trigger(npcFacesLeft ? Direction::Left : Direction::Right);
+        roleRun().talkTo(npcCell, npcFacesLeft ? Direction::Left : Direction::Right);
         floorView().clearPath();
     };
     const Bump bump = bumpOf(tile.occupyType);
@@ -229,7 +213,7 @@ void Hero::bumpFixture(const TileData& tile) {
         const Vec2 owner = tile.relatedCoordinates.back();
         talk(owner, owner.x > cell_.x);
     } else if (bump == Bump::Read) {
-        if (DramaObject* page = run().getDramaObjectForVec(tile.coord())) page->trigger();
+        roleRun().readPage(tile.coord());
     }
 }
 
@@ -248,14 +232,14 @@ void Hero::handleCollisionTrigger(TileData* tile) {
     if (tile->occupyType == OccupyType::ReturnPortal) {
         enterReturnPortal();
     } else if (startsEventOnArrival(tile->occupyType)) {
-        if (EventObject* event = run().getEventForVec(tile->coord())) event->trigerEventObject();
+        roleRun().startEvent(tile->coord());
     }
 }
 
 void Hero::enterReturnPortal() {
     setHeroStatus(Free);
     SoundController::PlaySoundWithType(kReturnSound);
-    if (explorerBringsGoods() && EquipmentManager::getInstance()->judgeBagFull())
+    if (explorerBringsGoods() && roleBag().isFull())
         notices().ask(localText(kNoRoomForFindText), whileAlive(this, [this] { backTown(nullptr, true); }));
     else
         backTown(nullptr, false);

@@ -6,13 +6,12 @@
 #include "data/PetData.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
 #include "map/model/MapData.h"
 #include "map/model/MapManager.h"
 #include "platform/UMengUtil.h"
+#include "roles/RoleBag.h"
+#include "roles/RoleRun.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/pets/Pet.h"
@@ -42,7 +41,7 @@ Vec2 cameraOffsetAtDeath(Direction facing) {
 EquipmentData* wornPieceWith(const EquipmentSuitData& suit) {
     const auto isSaviour = [&](const EquipmentSuitData* bonus) { return bonus && bonus->suitId == suit.suitId; };
     for (const GOODS_TYPE list : {GOODS_TYPE::Worn, GOODS_TYPE::GoblinWorn}) {
-        for (GoodsData* goods : EquipmentManager::getInstance()->getGoodsVec(list)) {
+        for (GoodsData* goods : roleBag().goods(list)) {
             EquipmentData* piece = goods->asEquipment();
             if (piece && (isSaviour(piece->specialSuit) || std::ranges::any_of(piece->suitVec, isSaviour)))
                 return piece;
@@ -77,7 +76,7 @@ void Hero::toDie() {
     clearMapStatus();
     stopAllActions();
     refreshShow(side_);
-    AchievementManager::getInstance()->doAchieveDeadTimes();
+    roleRun().count(Feat::Death);
     floorView().scrollTo(cell_, cameraOffsetAtDeath(facing_));
     floorView().closeBattlePanel();
 
@@ -157,7 +156,7 @@ void Hero::completeRevival(bool byEquipment, bool byBuff) {
     clearFightEffects(SKILL_STATUS_TYPE::FightEnd);
     clearMapStatus();
     showPetMenu(true);
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    roleRun().commitWithFloor();
     if (const PetData* pet = warPet() ? warPet()->getPetData() : nullptr)
         for (PetSkillData* skill : pet->skills) buffs().addPetGiveHeroBuff(skill);
 }

@@ -5,7 +5,6 @@
 #include "foundation/DateUtils.h"
 #include "foundation/SoundController.h"
 #include "managers/run/FloorView.h"
-#include "map/view/MapLayer.h"
 #include "roles/RoleViews.h"
 #include "roles/buffs/BuffEffects.h"
 #include "roles/hero/HeroSupport.h"
@@ -123,7 +122,7 @@ void Hero::initDamageLayer() {
 }
 
 void Hero::refreshDamageLayerPosition() {
-    const Node* map = floorView().mapLayer();
+    const Node* map = floorView().mapNode();
     if (!damageLayer_ || !map || !shown_) return;
     damageLayer_->setPosition(map->convertToWorldSpace(getPosition()) +
                               Vec2(0, shown_->getBoundingBox().size.height / 3));

@@ -5,13 +5,12 @@
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/pets/PetManager.h"
 #include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
 #include "platform/UMengUtil.h"
 #include "roles/HeroSkills.h"
+#include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/monsters/MonsterBase.h"
@@ -269,11 +268,11 @@ void Hero::handleMonsterDead() {
 
     const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(monster_->coordinate);
     monster_.reset();
-    PetManager::getInstance()->setFollow(false);
+    roleRun().setPetFollows(false);
     stopAllActions();
     cell_ = fightCell_;
     if (Pet* pet = warPet()) pet->handleMonsterDead();
-    PetManager::getInstance()->setFollow(true);
+    roleRun().setPetFollows(true);
     scrollToHero();
     handleTriggerObject(cell_, true);
     handleTriggerObjectOneStep();
@@ -287,11 +286,10 @@ void Hero::handleMonsterDead() {
 }
 
 void Hero::rewardKill() {
-    AchievementManager* achievements = AchievementManager::getInstance();
     if (monster_->monsterId == kBossIdolum && attacksStarted_ <= kQuickKillAttacks)
-        achievements->doAchieveSpecialKillBoss(kQuickKillAchievement);
+        roleRun().count(Feat::SpecialBossKill, kQuickKillAchievement);
     if (monster_->monsterId == kBossGiantWorm && dotDamageTaken <= kCleanKillPoison)
-        achievements->doAchieveSpecialKillBoss(kCleanKillAchievement);
+        roleRun().count(Feat::SpecialBossKill, kCleanKillAchievement);
 
     ++killStreak_;
     endFight();

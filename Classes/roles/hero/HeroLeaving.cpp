@@ -5,14 +5,11 @@
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/Text.h"
-#include "managers/achievements/AdventureLicenseManager.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
-#include "managers/shops/TolmShopManager.h"
 #include "map/model/FloorCodes.h"
 #include "map/model/MapManager.h"
 #include "platform/UMengUtil.h"
+#include "roles/RoleRun.h"
 #include "roles/hero/ExplorerReward.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/pets/Pet.h"
@@ -28,8 +25,8 @@ constexpr int kRelicLeftText = 521252;
 
 bool isDreamRestFloor() {
     const int floor = game().getCurrentFloor();
-    const bool laterMerchant = GameLogic::isMetchantFloor(floor) && floor != kMerchantFloorBase + 1;
-    return chosenMode() == TOLM_MODE_DREAM && (laterMerchant || GameLogic::isBossFloor(floor));
+    const bool laterMerchant = isMerchantFloor(floor) && floor != kMerchantFloorBase + 1;
+    return chosenMode() == TOLM_MODE_DREAM && (laterMerchant || isBossFloor(floor));
 }
 
 }  // namespace
@@ -46,7 +43,7 @@ void Hero::reachStairs(Vec2 cell, Direction direction, float stepTime) {
 }
 
 void Hero::handleExit(Vec2 cell, Direction direction, float stepTime) {
-    TolmShopManager::getInstance()->initData(TolmShopManager::kNoMerchant);
+    roleRun().heroTakesStairs();
     if (direction != Direction::None) {
         moveTo(direction, cell, stepTime);
         runMove(1.0f);
@@ -76,7 +73,7 @@ void Hero::exit() {
     DataController::setTolmFishingPrizeClear(true);
     DataController::setTolmFishingPrizePoolID(0);
     MapManager::getInstance()->resetExitData();
-    AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::LeaveFloor, 1);
+    roleRun().heroLeftFloor();
 }
 
 void Hero::switchScenceEnd(bool entered) {
@@ -122,9 +119,5 @@ void Hero::leaveForTown(ItemData* item) {
         screens().openRunSummary(item);
         return;
     }
-    if (item) {
-        EquipmentManager::getInstance()->useItem(item, 1);
-        UMengUtil::userOperation(USER_OPERATION_KEY::BackToTown);
-    }
-    GameLogic::getInstance()->successBackToTowns();
+    roleRun().heroReturned(item);
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/EquipmentData.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FashionData.h"
-#include "managers/looks/FashionManager.h"
 #include "managers/tavern/RaceData.h"
+#include "roles/RoleBag.h"
+#include "roles/RoleRun.h"
 #include "roles/hero/HeroSupport.h"
 
 using namespace engine;
@@ -31,7 +31,7 @@ std::string stainName(const char* part, int level) {
     return fmt::format("blood/fx-blood-{}-side-{}", part, level);
 }
 
-Hero::Goods wornGoods() { return EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Worn); }
+Hero::Goods wornGoods() { return roleBag().goods(GOODS_TYPE::Worn); }
 
 }  // namespace
 
@@ -124,7 +124,7 @@ void Hero::refreshAllEquipShow(const Goods& worn) {
     if (isWolf()) return;
     shownEquipment_ = worn;
     std::vector<FashionData*> costumes;
-    if (showsFashion_) costumes = FashionManager::getInstance()->getWearsFashionData();
+    if (showsFashion_) costumes = roleRun().wornCostumes();
 
     // Clothes come first, because changing the skin drops everything else.
     std::string clothes = "default";
@@ -172,9 +172,7 @@ bool Hero::takeOffEquipment(EquipmentData* equipment) {
     return true;
 }
 
-bool Hero::judegeWearEquipment(EquipmentData* equipment) {
-    return EquipmentManager::getInstance()->judegeWearEquipment(equipment, kChosenWearer);
-}
+bool Hero::judegeWearEquipment(EquipmentData* equipment) { return roleBag().canWear(equipment, kChosenWearer); }
 
 void Hero::refreshAllEquipId(const std::vector<int>& goodsIds) {
     if (isWolf()) return;

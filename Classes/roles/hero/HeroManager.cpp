@@ -6,9 +6,9 @@
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/TwinTable.h"
-#include "managers/run/GameLogic.h"
 #include "map/model/TriggerObjectData.h"
 #include "platform/UMengUtil.h"
+#include "roles/RoleRun.h"
 #include "roles/hero/Hero.h"
 #include "roles/skills/Skill.h"
 #include "state/GameController.h"
@@ -202,7 +202,7 @@ bool HeroManager::commitDataToDB(TOLM_MODE mode) {
     if (plusData) sql::append(batch, plusData->makeUpdateSql(mode, isWriteToTemp));
     sql::append(batch, Skill::makeDeleteAllSql(mode));
     batch.push_back(kStatus.clearSql(true));
-    if (const Hero* hero = GameLogic::getInstance()->getHero()) {
+    if (const Hero* hero = roleRun().hero()) {
         for (const Skill* effect : hero->runningSkills)
             if (outlastsCell(*effect)) sql::append(batch, effect->makeSaveSqlVec(mode));
         batch.push_back(sql::insertByPosition(kStatus.name(true), {hero->getDreamEssence()}));

@@ -5,11 +5,10 @@
 
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
-#include "managers/achievements/AchievementManager.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
 #include "managers/tavern/RaceData.h"
 #include "platform/UMengUtil.h"
+#include "roles/RoleRun.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/skills/SkillManager.h"
 
@@ -39,12 +38,12 @@ HeroData* HeroManager::getPlusData() { return orEmpty(plusData); }
 HeroData* HeroManager::getOldPlusData() { return orEmpty(oldPlusData); }
 
 int HeroManager::maxHp() {
-    const Hero* hero = GameLogic::getInstance()->getHero();
+    const Hero* hero = roleRun().hero();
     return hero ? hero->getMaxHp() : attributes().hp;
 }
 
 int HeroManager::maxMp() {
-    const Hero* hero = GameLogic::getInstance()->getHero();
+    const Hero* hero = roleRun().hero();
     return hero ? hero->getMaxMp() : attributes().mp;
 }
 
@@ -107,7 +106,7 @@ void HeroManager::refreshUpgrade(TOLM_MODE mode, bool quiet) {
     nowLevel = baseData->hero_level;
 
     if (!quiet) {
-        AchievementManager::getInstance()->doAchieveLevel(nowLevel);
+        roleRun().count(Feat::Level, nowLevel);
         UMengUtil::setUserLevel(nowLevel);
     }
     if (nowLevel > levelBefore) celebrateLevelUp();

@@ -5,10 +5,10 @@
 #include "data/EquipmentData.h"
 #include "data/Imbue.h"
 #include "data/ItemData.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/run/FloorView.h"
-#include "managers/tasks/NewTaskManager.h"
 #include "roles/HeroSkills.h"
+#include "roles/RoleBag.h"
+#include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/pets/Pet.h"
@@ -93,8 +93,7 @@ void Hero::addExp(int amount) {
     stored().addNowExp(amount);
     if (stored().getBaseData()->hero_level != levelBefore) {
         runLevelUpBuff();
-        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-            NewTaskManager::NewTaskDegreeOfCompletionType::LevelUp);
+        roleRun().heroLevelledUp();
     }
     runAddAttrBuff(HERO_ATTR_TYPE::Exp, amount);
     if (Pet* pet = warPet()) pet->addExp(amount);
@@ -110,7 +109,7 @@ void Hero::addAttr(HERO_ATTR_TYPE type, int amount) {
 
 bool Hero::addEquipmenOrItem(GoodsData* goods) {
     if (!goods) return false;
-    const bool added = EquipmentManager::getInstance()->addEquipmenOrItem(chosenMode(), goods, true);
+    const bool added = roleBag().add(goods);
     if (goods->goodsType == GOODS_TYPE::Item) floorView().refreshItemChoice();
     return added;
 }
@@ -130,7 +129,7 @@ bool Hero::eatPotionData(GoodsData* potion) {
         hp ? addHp(static_cast<float>(amount), false) : addMp(amount, false);
         helped = true;
     });
-    return helped && EquipmentManager::getInstance()->useItem(potion, 1);
+    return helped && roleBag().use(potion, 1);
 }
 
 HeroData* Hero::tryGoodsData(GoodsData* goods) {
@@ -142,7 +141,7 @@ HeroData* Hero::tryGoodsData(GoodsData* goods) {
 }
 
 void Hero::destoryEquipment(EquipmentData* equipment) {
-    EquipmentManager::getInstance()->destoryEqupmentOrItem(equipment);
+    roleBag().destroy(equipment);
     refreshWornEquipShow();
     refreshAttrData();
 }
@@ -199,7 +198,7 @@ void Hero::refreshSuitData() {
 
 void Hero::refreshItemPlus() {
     clearItemPlusStatus();
-    for (GoodsData* boost : EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::ItemPlus))
+    for (GoodsData* boost : roleBag().goods(GOODS_TYPE::ItemPlus))
         addSkill(Skill::create(SKILL_EFFECT_TYPE::ItemBonus, boost));
     refreshItemBar();
 }

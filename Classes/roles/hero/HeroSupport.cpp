@@ -1,11 +1,11 @@
 #include "roles/hero/HeroSupport.h"
+#include "roles/RoleRun.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Clock.h"
 #include "foundation/Screens.h"
-#include "managers/pets/PetManager.h"
 #include "managers/run/FloorView.h"
 #include "widgets/Builders.h"
 
@@ -27,7 +27,7 @@ int withGoldBonus(int blow) {
     return std::max(static_cast<int>((1 + bonus) * blow), 1);
 }
 
-Pet* warPet() { return PetManager::getInstance()->getGotoWarPet(); }
+Pet* warPet() { return roleRun().warPet(); }
 
 Pet* awakePet() { return chosenMode() == TOLM_MODE_DREAM ? nullptr : warPet(); }
 

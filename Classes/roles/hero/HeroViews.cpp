@@ -5,10 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
-#include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
-#include "map/view/WeatherSystemManager.h"
 #include "roles/HeroSkills.h"
+#include "roles/RoleRun.h"
 #include "roles/hero/HeroSupport.h"
 #include "widgets/Builders.h"
 
@@ -46,7 +45,7 @@ void logSideEvent(const SkeletonEvent& event, const char* phase) {
             event.text, phase);
 }
 
-bool isNight() { return WeatherSystemManager::getInstance()->isNight(); }
+bool isNight() { return roleRun().isNight(); }
 
 }  // namespace
 
@@ -117,7 +116,7 @@ void Hero::removeViews() {
 }
 
 void Hero::changeRace(int raceId) {
-    race_ = MammoxBarManager::getInstance()->getRaceDataById(raceId);
+    race_ = roleRun().raceById(raceId);
     removeViews();
     discard(ghost_);
     initShow();

@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "foundation/Screens.h"
-#include "managers/achievements/AchievementManager.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
 #include "platform/UMengUtil.h"
+#include "roles/RoleRun.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -19,19 +18,15 @@ struct Ending {
     TOLM_DIFFICULTY difficulty;
     int textId;
     int promptId;
-    void (AchievementManager::*achievement)();
+    Feat achievement;
     TOLM_DIFFICULTY dreamUnlocked;
 };
 
 constexpr Ending kEndings[] = {
-    {kBossNobody, TOLM_DIFFICULTY_NORMAL, 521018, 521019, &AchievementManager::doAchieveUnlockDiffculty2,
-     TOLM_DIFFICULTY_NORMAL},
-    {kBossNobody, TOLM_DIFFICULTY_NIGHTMARE, 521117, 521019, &AchievementManager::doAchieveUnlockDiffculty3,
-     TOLM_DIFFICULTY_NONE},
-    {kBossAzathoth, TOLM_DIFFICULTY_HELL, 521112, 521019, &AchievementManager::doAchieveUnlockDiffculty4,
-     TOLM_DIFFICULTY_NIGHTMARE},
-    {kBossAzathoth, TOLM_DIFFICULTY_PURGATORY, 521113, 521021, &AchievementManager::doAchieveFinishAllLevel,
-     TOLM_DIFFICULTY_NONE},
+    {kBossNobody, TOLM_DIFFICULTY_NORMAL, 521018, 521019, Feat::NormalCleared, TOLM_DIFFICULTY_NORMAL},
+    {kBossNobody, TOLM_DIFFICULTY_NIGHTMARE, 521117, 521019, Feat::NightmareCleared, TOLM_DIFFICULTY_NONE},
+    {kBossAzathoth, TOLM_DIFFICULTY_HELL, 521112, 521019, Feat::HellCleared, TOLM_DIFFICULTY_NIGHTMARE},
+    {kBossAzathoth, TOLM_DIFFICULTY_PURGATORY, 521113, 521021, Feat::AllCleared, TOLM_DIFFICULTY_NONE},
 };
 
 /// Whether the chosen difficulty is that one, and no harder one is open yet.
@@ -42,7 +37,7 @@ bool isAtFrontier(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {
 
 void releaseHero() {
     floorView().hideBlackBars();
-    if (Hero* hero = GameLogic::getInstance()->getHero()) hero->exitWaiting();
+    if (Hero* hero = roleRun().hero()) hero->exitWaiting();
 }
 
 void finishDifficulty(const Ending& ending) {
@@ -55,7 +50,7 @@ void finishDifficulty(const Ending& ending) {
         if (ending.dreamUnlocked == TOLM_DIFFICULTY_NORMAL) game->setUnlockTolmMode(TOLM_MODE_DREAM);
         if (ending.dreamUnlocked != TOLM_DIFFICULTY_NONE)
             game->setUnlockDifficulty(TOLM_MODE_DREAM, ending.dreamUnlocked);
-        (AchievementManager::getInstance()->*ending.achievement)();
+        roleRun().count(ending.achievement);
     }
     UMengUtil::TDonCompletedLayer(std::to_string(game->getCurrentFloor()), game->getChooseDifficulty(TOLM_MODE_NORMAL));
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/skeleton/Skeleton.h"
-#include "managers/achievements/AchievementManager.h"
+#include "roles/RoleRun.h"
 #include "roles/monsters/MonsterBase.h"
 
 const BossScript* BossScript::of(int monsterId) {
@@ -40,6 +40,6 @@ long long BossScript::secondsSinceFirstHit(const MonsterBase& boss) {
     return std::llabs(engine::clock::nowSeconds() - boss.firstHitTime);
 }
 
-void BossScript::grantAchievement(int id) { AchievementManager::getInstance()->doAchieveSpecialKillBoss(id); }
+void BossScript::grantAchievement(int id) { roleRun().count(Feat::SpecialBossKill, id); }
 
 int BossScript::draw(int count) { return engine::random::between(0, count - 1); }

@@ -4,7 +4,7 @@
 
 #include "engine/skeleton/Skeleton.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
+#include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -48,6 +48,6 @@ Node* MonsterBase::getNodeForSlot(const std::string& slot) { return skeleton ? s
 
 BuffRow* MonsterBase::getBuffLayer() { return floorView().monsterBuffRow(); }
 
-Hero* MonsterBase::getHero() const { return attackHero ? attackHero.get() : GameLogic::getInstance()->getHero(); }
+Hero* MonsterBase::getHero() const { return attackHero ? attackHero.get() : roleRun().hero(); }
 
 const BossScript* MonsterBase::script() const { return BossScript::of(monsterId); }

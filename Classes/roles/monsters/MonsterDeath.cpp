@@ -1,21 +1,11 @@
 #include "data/HeroData.h"
-#include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/achievements/AdventureLicenseManager.h"
-#include "managers/cards/MonsterCardManager.h"
-#include "managers/events/TolmEventManager.h"
-#include "managers/inventory/TreasureItemManager.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
-#include "managers/tasks/NewTaskManager.h"
-#include "managers/town/TownsNPCManager.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
-#include "map/objects/TreasureItem.h"
-#include "platform/UMengUtil.h"
+#include "roles/RoleRun.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/BossScript.h"
@@ -31,7 +21,6 @@ namespace {
 
 constexpr float kCorpseSeconds = 20;
 constexpr float kTransmitDelaySeconds = 0.5f;
-constexpr int kCardRateScale = 10000;
 
 void endEffect(Skeleton* effect, const char* clip) {
     if (!effect) return;
@@ -40,7 +29,7 @@ void endEffect(Skeleton* effect, const char* clip) {
 }
 
 void resumeAfterCard() {
-    if (Hero* hero = GameLogic::getInstance()->getHero()) {
+    if (Hero* hero = roleRun().hero()) {
         hero->setHeroStatus(HERO_STATUS::Free);
         hero->runIdle();
     }
@@ -63,7 +52,7 @@ void MonsterBase::actDead() {
 
     state = MonsterState::Dead;
     stopAttackLoop();
-    GameLogic::getInstance()->removeMonster(this);
+    roleRun().takeOffFloor(*this);
     playDeath();
 
     refreshAfterKill();
@@ -75,20 +64,7 @@ void MonsterBase::actDead() {
     dropCard();
 }
 
-void MonsterBase::reportKill() {
-    AchievementManager* achievements = AchievementManager::getInstance();
-    achievements->doAchieveKillMonster();
-    AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::KillMonster, 1);
-    achievements->doAchieveKillSpecifyMonster(monsterId);
-    achievements->doAchieveKillSpecifyMonsterTwo(monsterId);
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-        NewTaskManager::NewTaskDegreeOfCompletionType::KillMonster, this);
-    UMengUtil::finishKillMonster(std::to_string(monsterId), chosenDifficulty());
-    if (!isBoss) return;
-    achievements->doAchieveKillSpecifyBoss(monsterId, chosenDifficulty());
-    achievements->doAchieveKillBoss();
-    TownsNPCManager::getInstance()->addKillBossIds(std::to_string(monsterId));
-}
+void MonsterBase::reportKill() { roleRun().monsterKilled(*this); }
 
 void MonsterBase::endBossFight() {
     DataController::setIsPlayingBossBGM(false);
@@ -98,7 +74,7 @@ void MonsterBase::endBossFight() {
     if (!script()) return;
 
     if (const int achievement = script()->deathAchievement(*this)) {
-        AchievementManager::getInstance()->doAchieveSpecialKillBoss(achievement);
+        roleRun().count(Feat::SpecialBossKill, achievement);
     }
     if (bossFx2) {
         bossFx2->clearTracks();
@@ -122,17 +98,7 @@ void MonsterBase::payKillReward() {
     }
 }
 
-void MonsterBase::checkRewards() {
-    if (!getParent()) return;
-    TreasureItemManager* loot = TreasureItemManager::getInstance();
-    const int floor = game().getCurrentFloor();
-    TreasureItem* chest =
-        award != 0 ? loot->createEventTreasureItem(award)
-                   : loot->createMonsterTreasureItem(chosenMode(), chosenDifficulty(), floor, monsterId, eliteLevel);
-    if (!chest) return;
-    if (award != 0) chest->eventResultKind = TreasureItem::kMonsterAward;
-    place(getParent(), chest, getPosition(), getZOrder())->openIt([](bool) {});
-}
+void MonsterBase::checkRewards() { roleRun().dropChest(*this); }
 
 void MonsterBase::playDeath() {
     playAlone(deadTrack, regionalClip("dead"));
@@ -147,29 +113,20 @@ void MonsterBase::refreshAfterKill() {
     TolmBuffManager* store = TolmBuffManager::getInstance();
     store->triggerObjectOneBattle();
     store->updateBuffDatas(BuffData::kBattles);
-    if (Pet* pet = GameLogic::getInstance()->getWarPet()) pet->addSkillBean(1);
+    if (Pet* pet = roleRun().warPet()) pet->addSkillBean(1);
     if (Hero* hero = getHero()) hero->refreshAttrData();
 }
 
 void MonsterBase::makeWayForTransmittedObject() {
-    TolmEventManager* events = TolmEventManager::getInstance();
-    if (!events->pendingTransmit) return;
     const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(coordinate);
     if (!tile || (tile->transmitNPCObject == 0 && tile->transmitEventObject == 0)) return;
-    events->transmitDelay = kTransmitDelaySeconds;
+    if (!roleRun().delayTransmission(kTransmitDelaySeconds)) return;
     scheduleOnce(kTransmitDelaySeconds, [this] { discard(skeleton); });
 }
 
 void MonsterBase::dropCard() {
-    MonsterCardManager* cards = MonsterCardManager::getInstance();
-    const bool modeHasCards = chosenMode() == TOLM_MODE_NORMAL || chosenMode() == TOLM_MODE_DREAM;
-    if (!modeHasCards || !(isBoss || eliteLevel > 0) || !cards->cardModuleIsActivated()) return;
-    const int card = cards->getCardIdByMonsterId(monsterId);
-    if (!cards->cardIdIsMeetsTheRule(card)) return;
-
-    const int rate =
-        cards->dropConfig[card][chosenMode() == TOLM_MODE_NORMAL ? "generalDropRate" : "dreamlandDropRate"].intOr(0);
-    if (random::between(0, kCardRateScale - 1) >= rate || !cards->addCardDataByCardId(card)) return;
+    const int card = roleRun().dropCard(*this);
+    if (card == 0) return;
     if (Hero* hero = getHero()) hero->setHeroStatus(HERO_STATUS::Held);
     screens().openMonsterCard(card, resumeAfterCard);
 }

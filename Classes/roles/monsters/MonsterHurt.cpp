@@ -3,9 +3,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
-#include "managers/run/GameLogic.h"
 #include "platform/UMengUtil.h"
 #include "roles/RoleRules.h"
+#include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
@@ -63,7 +63,7 @@ HurtResult MonsterBase::beAttack(int physical, int magic, ATTACK_TYPE type, ATTA
 
     if (hit.critical && mayFollowUp) startFollowUpHit("effect_suit_poisonburst", store->numberPoisonHurt(), false);
     if (hit.critical) rewardCriticalHit(hit.physical);
-    if (Pet* pet = GameLogic::getInstance()->getWarPet(); pet && pet->bombPending) {
+    if (Pet* pet = roleRun().warPet(); pet && pet->bombPending) {
         pet->bombDamageSum += std::max(hit.physical, 0) + std::max(hit.magic, 0);
     }
     if (DataController::getHeroATKMax()) {

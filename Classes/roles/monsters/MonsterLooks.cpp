@@ -4,7 +4,6 @@
 #include "foundation/SoundController.h"
 #include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
-#include "map/view/MapLayer.h"
 #include "roles/monsters/BossScript.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
@@ -22,7 +21,7 @@ constexpr int kAboveEveryRole = depthOnMap(0);
 
 void putOnMap(Node* node, Vec2 position, int zOrder) {
     node->setPosition(position);
-    if (MapLayer* map = floorView().mapLayer()) map->addChild(node, zOrder);
+    if (Node* map = floorView().mapNode()) map->addChild(node, zOrder);
 }
 
 bool coinToss() { return random::between(0, 1) == 1; }
@@ -65,7 +64,7 @@ void MonsterBase::initBossEffect() {
     bossFx2 = Skeleton::create(bossFx2JsonFileName, bossFx2AltaFileName);
     bossFx2->setAnimation(0, "idle1", true);
     bossFx2->setAnimation(1, "obj_idle", true);
-    if (floorView().mapLayer())
+    if (floorView().mapNode())
         putOnMap(bossFx2, MapManager::getInstance()->convertCoordToPosition(coordinate), kRoomDepth);
 }
 

@@ -9,11 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/pets/PetManager.h"
-#include "managers/run/GameLogic.h"
-#include "managers/tavern/MammoxBarManager.h"
+#include "roles/RoleBag.h"
 #include "roles/RoleRules.h"
+#include "roles/RoleRun.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/ElementFields.h"
 #include "roles/hero/Hero.h"
@@ -54,7 +52,7 @@ Vec2 lungeOffset(Direction direction) {
     }
 }
 
-Hero* theHero() { return GameLogic::getInstance()->getHero(); }
+Hero* theHero() { return roleRun().hero(); }
 
 MonsterBase* heroMonster() {
     Hero* hero = theHero();
@@ -78,7 +76,7 @@ void logEvent(const Pet& pet, const SkeletonEvent& event, bool start) {
 void Pet::act(float dt) {
     Hero* hero = theHero();
     if (!record_ || record_->now_act_status != PetState::kAtWar || !hero) return;
-    if (!inDungeon() && !MammoxBarManager::getInstance()->isInBar) return;
+    if (!inDungeon() && !roleRun().inTavern()) return;
 
     if (skill1033Timer_ > 0) {
         skill1033Timer_ -= dt;
@@ -176,7 +174,7 @@ void Pet::escapeSuccess() {
     clearSuitStatus(SKILL_STATUS_TYPE::Own);
     stopAllActions();
     trail_.clear();
-    PetManager::getInstance()->setFollow(true);
+    roleRun().setPetFollows(true);
     setPetStatus(PET_STATUS::Free);
 }
 
@@ -315,8 +313,7 @@ void Pet::deliver(MonsterBase& monster, Hit& hit) {
 
 void Pet::stealLife() {
     int stolen = 0;
-    for (const GoodsData* piece : EquipmentManager::getInstance()->getWearEquipmentVec(getPetId()))
-        stolen += std::max(piece->steal_hp, 0);
+    for (const GoodsData* piece : roleBag().wornBy(getPetId())) stolen += std::max(piece->steal_hp, 0);
     if (Hero* hero = theHero(); hero && stolen != 0) hero->addHp(static_cast<float>(stolen), false);
 }
 

@@ -11,10 +11,9 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "foundation/SoundController.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/pets/PetManager.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
+#include "roles/RoleBag.h"
+#include "roles/RoleRun.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/pets/Pet.h"
@@ -46,22 +45,19 @@ void Pet::initData() {
 
 void Pet::refreshAttrData() {
     if (!record_) return;
-    PetManager::getInstance()->refreshAttrData(this);
+    roleRun().refreshPetAttributes(this);
     refreshSuitData();
     calculationHeroAtkConvertToElvisPet();
 }
 
 void Pet::refreshSuitData() { activeSuits = getTriggerSuitVec(); }
 
-SuitList Pet::getTriggerSuitVec() const {
-    const EquipmentManager& inventory = *EquipmentManager::getInstance();
-    return inventory.getTriggerSuitVec(inventory.getWearEquipmentVec(getPetId()));
-}
+SuitList Pet::getTriggerSuitVec() const { return roleBag().completedSuits(roleBag().wornBy(getPetId())); }
 
 void Pet::calculationHeroAtkConvertToElvisPet() {
     const PetSkillData* share = getSkillDataById(pet_rules::kShareSkill);
     const HeroData* hero = HeroManager::getInstance()->getAttrData();
-    if (!record_ || !GameLogic::getInstance()->getHero() || !hero || !share || share->skill_level < 1) return;
+    if (!record_ || !roleRun().hero() || !hero || !share || share->skill_level < 1) return;
     const int percent = pet_rules::heroIsWerewolf() ? share->skill_attr.value2 : share->skill_attr.value1;
     const float part = static_cast<float>(percent) / 100;
     BaseData* block = BaseData::create();
@@ -76,17 +72,15 @@ PetData* Pet::tryGoodsData(GoodsData* goods) {
     if (!piece || !piece->isPetEquipment()) return nullptr;
     PetData* record = PetData::create();
     record->id = getPetId();
-    PetManager::getInstance()->calculationPetData(getPetId(), record, piece, false);
+    roleRun().calculatePet(getPetId(), record, piece);
     return record;
 }
 
-bool Pet::judegeWearEquipment(EquipmentData* piece) const {
-    return EquipmentManager::getInstance()->judegeWearEquipment(piece, getPetId());
-}
+bool Pet::judegeWearEquipment(EquipmentData* piece) const { return roleBag().canWear(piece, getPetId()); }
 
 bool Pet::addEquipmenOrItem(GoodsData* goods) {
     if (!goods) return false;
-    const bool added = EquipmentManager::getInstance()->addEquipmenOrItem(chosenMode(), goods, true);
+    const bool added = roleBag().add(goods);
     if (goods->goodsType == GOODS_TYPE::Item) floorView().refreshItemChoice();
     return added;
 }
@@ -94,13 +88,13 @@ bool Pet::addEquipmenOrItem(GoodsData* goods) {
 // Experience and levels
 
 bool Pet::addExp(int exp) {
-    if (exp <= 0 || !record_ || !GameLogic::getInstance()->getHero()) return false;
+    if (exp <= 0 || !record_ || !roleRun().hero()) return false;
     const HeroData* hero = HeroManager::getInstance()->getBaseData();
     if (!hero || record_->now_level >= hero->hero_level) return false;
     const long long gathered = static_cast<long long>(record_->now_exp) + exp;
     record_->now_exp = static_cast<int>(std::min<long long>(gathered, std::numeric_limits<int>::max()));
     if (record_->now_exp >= PetData::getMaxExpByLevel(record_->now_level + 1)) refreshUpgrade(TOLM_MODE_NORMAL);
-    PetManager::getInstance()->updateAttrData(getPetId(), false);
+    roleRun().updatePetAttributes(getPetId());
     return true;
 }
 
@@ -118,7 +112,7 @@ void Pet::refreshUpgrade(TOLM_MODE) {
     if (level == before) return;
     SoundController::PlaySoundWithType(kLevelUpSound);
     runLevelUpBuff();
-    PetManager::getInstance()->refreshAttrData(this);
+    roleRun().refreshPetAttributes(this);
     refreshSuitData();
     calculationHeroAtkConvertToElvisPet();
 }
@@ -141,14 +135,14 @@ void Pet::addHp(float amount, bool happy) {
     if (!record_) return;
     if (amount > 0 && happy) runHappy();
     record_->now_hp = std::clamp(record_->now_hp + amount, 0.0f, static_cast<float>(record_->hp));
-    PetManager::getInstance()->updateAttrData(getPetId(), false);
+    roleRun().updatePetAttributes(getPetId());
 }
 
 void Pet::addMp(int amount, bool happy) {
     if (!record_) return;
     if (amount < 0 && record_->now_mp < -amount) return;
     record_->now_mp = std::min(record_->now_mp + amount, record_->mp);
-    PetManager::getInstance()->updateAttrData(getPetId(), false);
+    roleRun().updatePetAttributes(getPetId());
     if (happy) runHappy();
 }
 

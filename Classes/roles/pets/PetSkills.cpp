@@ -7,10 +7,9 @@
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
 #include "engine/core/Random.h"
-#include "managers/run/GameLogic.h"
-#include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
 #include "roles/RoleRules.h"
+#include "roles/RoleRun.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
@@ -50,7 +49,7 @@ int monsterBuffStacks(int buffId) {
 }
 
 bool heroIsWerewolf() {
-    const RaceData* race = MammoxBarManager::getInstance()->getSetOffRace();
+    const RaceData* race = roleRun().setOffRace();
     return race && race->race == RaceData::kWerewolf;
 }
 
@@ -108,7 +107,7 @@ constexpr int kCorrosionTopUp = 5;
 constexpr int kLightCorrosion = 2;
 
 MonsterBase* heroMonster() {
-    Hero* hero = GameLogic::getInstance()->getHero();
+    Hero* hero = roleRun().hero();
     return hero ? hero->getAttackMonster() : nullptr;
 }
 
@@ -175,7 +174,7 @@ bool Pet::startSkillAttack(PetSkillData& skill, bool free) {
 
 void Pet::castSkillHit(PetSkillData& skill, MonsterBase& monster, bool critical, int attack, Hit& hit) {
     const PetSkillAttr& k = skill.skill_attr;
-    Hero* hero = GameLogic::getInstance()->getHero();
+    Hero* hero = roleRun().hero();
     const float a = static_cast<float>(attack);
     const bool allWeak = judgeMagicToWeakness();
     const auto physical = [&](float value) { return calculationPhysicalSkillAtk(critical, value); };
@@ -322,7 +321,7 @@ void Pet::startBomb(const PetSkillData& skill, Skeleton* effect) {
 
 void Pet::explodeBomb(const PetSkillData& skill, Skeleton* effect) {
     const RefPtr<MonsterBase> monster = heroMonster();
-    Hero* hero = GameLogic::getInstance()->getHero();
+    Hero* hero = roleRun().hero();
     if (!monster || !hero || !record_) return;
     bombPending = false;
     const float endLength = effect->setAnimation(0, "end", false);

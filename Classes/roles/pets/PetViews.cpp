@@ -5,11 +5,12 @@
 #include "data/PetData.h"
 #include "engine/input/Events.h"
 #include "foundation/SoundController.h"
-#include "managers/pets/PetManager.h"
 #include "map/model/MapManager.h"
+#include "roles/RoleRun.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroTypes.h"
 #include "roles/pets/Pet.h"
+#include "roles/pets/PetEvents.h"
 #include "roles/pets/PetSupport.h"
 #include "state/CurrentGame.h"
 
@@ -76,7 +77,7 @@ Skeleton* Pet::createView(int petId, const std::string& spine, const std::string
 }
 
 Skeleton* Pet::createSideView(int petId, const std::string& skin) {
-    const std::string spine = PetManager::getInstance()->petListConfig[petId]["spine"].asString();
+    const std::string spine = roleRun().petSkeleton(petId);
     return createView(petId, spine, skin, "side");
 }
 

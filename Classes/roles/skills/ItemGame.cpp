@@ -1,10 +1,10 @@
 #include "roles/skills/ItemGame.h"
+#include "roles/RoleBag.h"
 
 #include "data/ItemData.h"
 #include "data/SkillData.h"
 #include "engine/render/ProgressNode.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/run/GameLogic.h"
+#include "roles/RoleRun.h"
 #include "roles/hero/Hero.h"
 #include "widgets/Builders.h"
 
@@ -82,10 +82,10 @@ std::string ItemGame::getDes() const { return skill() ? skill()->getDis() : item
 
 Sprite* ItemGame::createIconSprite() const { return getIconName().empty() ? nullptr : sprite(getIconName()); }
 
-int ItemGame::carriedCount() const { return item() ? EquipmentManager::getInstance()->getUseItemNum(getId()) : 1; }
+int ItemGame::carriedCount() const { return item() ? roleBag().itemCount(getId()) : 1; }
 
 bool ItemGame::lacksMp() const {
-    const Hero* hero = GameLogic::getInstance()->getHero();
+    const Hero* hero = roleRun().hero();
     return skill() && hero && skill()->skill_attr.now_mpcost > hero->getMp();
 }
 
@@ -110,8 +110,7 @@ void ItemGame::initItemShow() {
 void ItemGame::setItemData(BaseData* record, HERO_USE_TYPE type) {
     if (record) useType = type;
     data = record;
-    if (showType == ITEM_GAME_SHOW_TYPE::QuickSlot)
-        EquipmentManager::getInstance()->updateChoice(index, getId(), useType);
+    if (showType == ITEM_GAME_SHOW_TYPE::QuickSlot) roleBag().choose(index, getId(), useType);
     initItemShow();
     if (iconSprite) iconSprite->runAction(act::sequence({act::scaleTo(0.1f, 1.3f), act::scaleTo(0.1f, 1)}));
 }

@@ -1,15 +1,15 @@
 #include "roles/skills/SkillManager.h"
+#include "roles/RoleBag.h"
 
 #include <algorithm>
 #include <iterator>
 #include <tuple>
 
 #include "data/Definitions.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/run/FloorView.h"
-#include "managers/run/GameLogic.h"
 #include "managers/town/TownView.h"
 #include "roles/HeroSkills.h"
+#include "roles/RoleRun.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
@@ -121,9 +121,9 @@ bool SkillManager::upgradeSkill(TOLM_MODE mode, SkillData* skill) {
     }
 
     skill->setLevel(skill->skill_level + 1);
-    if (Hero* hero = GameLogic::getInstance()->getHero()) hero->refreshAttrData();
+    if (Hero* hero = roleRun().hero()) hero->refreshAttrData();
     if (judegeAssetSkill(skill)) {
-        EquipmentManager::getInstance()->addItemChoice(skill->skill_id, HERO_USE_TYPE::Skill);
+        roleBag().addChoice(skill->skill_id, HERO_USE_TYPE::Skill);
         floorView().refreshItemChoice();
     }
     return updateSaveSkill(mode, skill, isWriteToTemp);

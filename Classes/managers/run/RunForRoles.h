@@ -1,0 +1,55 @@
+#pragma once
+
+#include "roles/RoleRun.h"
+
+/// The run's answers to the roles: the floor's registry, the managers that the town has prepared, and what the
+/// managers make of the roles' deeds.
+class RunForRoles : public RoleRun {
+public:
+    // Who is on the floor (RunForRoles.cpp).
+    Hero* hero() const override;
+    Pet* warPet() const override;
+    bool petFollows() const override;
+    void setPetFollows(bool follows) override;
+    void forgetPetPath() override;
+    void refreshPetAttributes(Pet* pet) override;
+    void updatePetAttributes(int petId) override;
+    void calculatePet(int petId, PetData* record, EquipmentData* trial) override;
+    std::string petSkeleton(int petId) const override;
+
+    // What stands on a cell (RunForRoles.cpp).
+    MonsterBase* monsterAt(engine::Vec2 cell) const override;
+    MonsterBase* monsterOwningPart(engine::Vec2 cell) const override;
+    bool hasChestAt(engine::Vec2 cell) const override;
+    void pickUp(engine::Vec2 cell, std::function<void(bool)> gave) override;
+    void openChest(engine::Vec2 cell, std::function<void(bool)> gave, std::function<void()> found) override;
+    void talkTo(engine::Vec2 cell, Direction facing) override;
+    void readPage(engine::Vec2 cell) override;
+    void startEvent(engine::Vec2 cell) override;
+    void springTraps(engine::Vec2 cell, const std::function<bool(TriggerObjectData*)>& meet) override;
+
+    // What the player brings from the town (RunForRoles.cpp).
+    RaceData* setOffRace() const override;
+    RaceData* raceById(int id) const override;
+    engine::Table raceTalent(const std::string& talent) const override;
+    bool inTavern() const override;
+    std::vector<FashionData*> wornCostumes() const override;
+    std::vector<int> homeBuffIds() const override;
+    std::vector<std::pair<const CardData*, engine::Table>> slottedCards() const override;
+    std::vector<std::string> activeDeckBuffs() const override;
+    bool isNight() const override;
+
+    // The run's answer to what happens (RunForRolesDeeds.cpp).
+    void count(Feat feat, int value) override;
+    void monsterKilled(MonsterBase& monster) override;
+    void takeOffFloor(MonsterBase& monster) override;
+    void dropChest(MonsterBase& monster) override;
+    bool delayTransmission(float seconds) override;
+    int dropCard(MonsterBase& monster) override;
+    void heroLevelledUp() override;
+    int rollExplorerFind(int pool) override;
+    void heroTakesStairs() override;
+    void heroLeftFloor() override;
+    void heroReturned(ItemData* item) override;
+    void commitWithFloor() override;
+};

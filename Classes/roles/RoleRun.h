@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Table.h"
+#include "foundation/Served.h"
+#include "map/model/MapTypes.h"
+
+struct CardData;
+class EquipmentData;
+struct FashionData;
+class Hero;
+class ItemData;
+class MonsterBase;
+class Pet;
+class PetData;
+class RaceData;
+class TriggerObjectData;
+
+/// The feats of the roles that the run counts towards the player's achievements.
+enum class Feat {
+    /// A boss beaten in a special way; the value names the achievement.
+    SpecialBossKill,
+    /// The value is the hero's new level.
+    Level,
+    Death,
+    SecretRoom,
+    NormalCleared,
+    NightmareCleared,
+    HellCleared,
+    AllCleared,
+};
+
+/// What the roles need of the run around them: who is on the floor, what stands on a cell, what the player brings
+/// from the town, and the run's answer to what happens in a fight. The run serves it from the launch on; without it
+/// nobody is on the floor and every event passes unheard, as in a test without a run.
+class RoleRun {
+public:
+    virtual ~RoleRun() = default;
+
+    // Who is on the floor, and the pet's company.
+
+    virtual Hero* hero() const { return nullptr; }
+    virtual Pet* warPet() const { return nullptr; }
+    virtual bool petFollows() const { return false; }
+    virtual void setPetFollows(bool) {}
+    /// Forgets the steps the pet was to retrace.
+    virtual void forgetPetPath() {}
+    virtual void refreshPetAttributes(Pet*) {}
+    virtual void updatePetAttributes(int /*petId*/) {}
+    /// Fills `record` with the pet's values, as they would be with `trial` worn if that is not null.
+    virtual void calculatePet(int /*petId*/, PetData* /*record*/, EquipmentData* /*trial*/) {}
+    virtual std::string petSkeleton(int /*petId*/) const { return {}; }
+
+    // What stands on a cell.
+
+    virtual MonsterBase* monsterAt(engine::Vec2) const { return nullptr; }
+    /// The large monster that an event part on the cell belongs to.
+    virtual MonsterBase* monsterOwningPart(engine::Vec2) const { return nullptr; }
+    virtual bool hasChestAt(engine::Vec2) const { return false; }
+    /// Takes up what lies on the cell; `gave` hears whether it gave anything.
+    virtual void pickUp(engine::Vec2, std::function<void(bool)> /*gave*/) {}
+    /// Opens the chest on the cell; `gave` hears whether it gave anything. `found` is called at once, unless the
+    /// chest has only named a price, as it counts once that is paid.
+    virtual void openChest(engine::Vec2, std::function<void(bool)> /*gave*/, std::function<void()> /*found*/ = {}) {}
+    /// The NPC standing on the cell, or owning it, turns that way and talks.
+    virtual void talkTo(engine::Vec2, Direction) {}
+    virtual void readPage(engine::Vec2) {}
+    virtual void startEvent(engine::Vec2) {}
+    /// Springs the traps of the cell one by one; `meet` is told of each with a record, and a false answer leaves
+    /// that trap unsprung.
+    virtual void springTraps(engine::Vec2, const std::function<bool(TriggerObjectData*)>& /*meet*/) {}
+
+    // What the player brings from the town.
+
+    /// The race the hero was sent out as; null before the tavern knows one.
+    virtual RaceData* setOffRace() const { return nullptr; }
+    virtual RaceData* raceById(int) const { return nullptr; }
+    /// The buffs of a race talent.
+    virtual engine::Table raceTalent(const std::string&) const { return {}; }
+    virtual bool inTavern() const { return false; }
+    virtual std::vector<FashionData*> wornCostumes() const { return {}; }
+    virtual std::vector<int> homeBuffIds() const { return {}; }
+    /// The cards in their slots, each with its buff values.
+    virtual std::vector<std::pair<const CardData*, engine::Table>> slottedCards() const { return {}; }
+    /// The buff ids of each deck of cards in force, separated by ";".
+    virtual std::vector<std::string> activeDeckBuffs() const { return {}; }
+    virtual bool isNight() const { return false; }
+
+    // The run's answer to what happens.
+
+    virtual void count(Feat, int /*value*/ = 0) {}
+    /// A monster has died by the hero's hand.
+    virtual void monsterKilled(MonsterBase&) {}
+    virtual void takeOffFloor(MonsterBase&) {}
+    /// Puts the chest that a dead monster leaves, if it leaves one.
+    virtual void dropChest(MonsterBase&) {}
+    /// Whether an event waits to put something where a monster died; it then waits that long.
+    virtual bool delayTransmission(float /*seconds*/) { return false; }
+    /// The card that a dead monster drops into the player's collection; 0 for none.
+    virtual int dropCard(MonsterBase&) { return 0; }
+    virtual void heroLevelledUp() {}
+    /// The goods id of what the explorer brings from a prize pool; 0 for nothing.
+    virtual int rollExplorerFind(int /*pool*/) { return 0; }
+    /// The hero has started down the stairs, or is leaving the floor.
+    virtual void heroTakesStairs() {}
+    virtual void heroLeftFloor() {}
+    /// The hero is back in the town alive, by `item` if that is not null.
+    virtual void heroReturned(ItemData* /*item*/) {}
+    /// Stores the run as it stands, the floor included.
+    virtual void commitWithFloor() {}
+};
+
+inline RoleRun& roleRun() { return Served<RoleRun>::get(); }
+/// The run serves itself here; null goes back to none.
+inline void serveRoleRun(RoleRun* run) { Served<RoleRun>::serve(run); }
