@@ -8,7 +8,9 @@
 
 #include "roles/Direction.h"
 #include "roles/RoleBase.h"
+#include "roles/hero/HeroPoses.h"
 #include "roles/hero/HeroTypes.h"
+#include "roles/hero/HeroValues.h"
 
 namespace engine {
 class Skeleton;
@@ -29,7 +31,9 @@ enum class DAMAGE_TYPE;
 
 /// The player's avatar on a dungeon floor, and any figure of a hero on a screen. His stored values live in
 /// `HeroManager` and the buff totals in `TolmBuffManager`; he holds only what moving, fighting and drawing need.
-class Hero : public RoleBase {
+/// The values read from those stores are declared in HeroValues.h, the poses outside a fight in HeroPoses.h; the
+/// rest is here, each group naming its sources.
+class Hero : public RoleBase, public HeroValues, public HeroPoses {
 public:
     using Goods = std::vector<engine::RefPtr<GoodsData>>;
     using Skills = std::vector<engine::RefPtr<SkillData>>;
@@ -115,36 +119,9 @@ public:
     Skills getActiveSkill();
     Skills getAssistSkill();
 
-    // Fighting values (HeroFormulas.cpp).
-    /// The computed attribute record, without buffs.
-    HeroData* getHeroData() const;
+    // Fighting values that need the figure (HeroFormulas.cpp); the others are in HeroValues.
     int getAttr(ATTR_TYPE type);
     int getBaseAtk();
-    int getHp() const;
-    int getMp() const;
-    int getExp() const;
-    /// The experience total at which the current level began.
-    int getNextExp() const;
-    int getMaxHp() const;
-    int getMaxMp() const;
-    int getCritical() const;
-    int getDodge() const;
-    int getElementAtk(MAGIC_ATTR_TYPE element) const;
-    int getElementDefence(MAGIC_ATTR_TYPE element) const;
-    int getMageAtkFireAttr() const { return getElementAtk(MAGIC_ATTR_TYPE::Fire); }
-    int getMageAtkWaterAttr() const { return getElementAtk(MAGIC_ATTR_TYPE::Water); }
-    int getMageAtkWoodAttr() const { return getElementAtk(MAGIC_ATTR_TYPE::Wood); }
-    int getMageAtkOpticalAttr() const { return getElementAtk(MAGIC_ATTR_TYPE::Light); }
-    int getMageAtkDarkAttr() const { return getElementAtk(MAGIC_ATTR_TYPE::Dark); }
-    int getMageDefenceFireAttr() const { return getElementDefence(MAGIC_ATTR_TYPE::Fire); }
-    int getMageDefenceWaterAttr() const { return getElementDefence(MAGIC_ATTR_TYPE::Water); }
-    int getMageDefenceWoodAttr() const { return getElementDefence(MAGIC_ATTR_TYPE::Wood); }
-    int getMageDefenceOpticalAttr() const { return getElementDefence(MAGIC_ATTR_TYPE::Light); }
-    int getMageDefenceDarkAttr() const { return getElementDefence(MAGIC_ATTR_TYPE::Dark); }
-    MAGIC_ATTR_TYPE getMaxElementAtkAtType() const;
-    int getMinElementAtk() const;
-    /// How many of the five element attacks are 0.
-    int getElementAtkIsEmpty() const;
 
     // Damage dealt (HeroFormulas.cpp, HeroSkillDamage.cpp).
     int calculationAtk(bool critical, float rate);
@@ -280,38 +257,9 @@ public:
     void initDamageLayer();
     void refreshDamageLayerPosition();
 
-    // Poses outside the fight: town, ponds, tavern, bag and workshops (HeroPoses.cpp).
-    void townHeroMove(float timeScale);
-    void townHeroIdle();
-    void townHeroFishIdle();
-    void townHeroCastBack();
-    void townHeroCastBackIdle();
-    void townHeroForwardCast();
-    void townHeroFishingIdle();
-    void townHeroFishTook();
-    /// The name of the clip drawn; empty when one is playing already.
-    std::string townHeroFishing();
-    void townHeroLoseFish();
-    void townHeroFishCatch();
-    void tolmHeroFishIdle();
-    void tolmHeroCastBack();
-    void tolmHeroCastBackIdle();
-    void tolmHeroForwardCast();
-    void tolmHeroFishingIdle();
-    void tolmHeroFishTook();
-    std::string tolmHeroFishing();
-    void tolmHeroLoseFish();
-    void tolmHeroFishCatch();
-    void townNpcMove(NPC_MOVE_TYPE type);
-    void townNpcIdle();
-    void townNpcSleep();
-    void bagHeroIdle();
-    void drinkIdle();
-    void beginDraggingAnim();
-    void stopDraggingAnim();
-    engine::Vec2 getHeroSideBoneNameByPosForWorld(const std::string& bone);
-
 private:
+    friend class HeroPoses;
+
     /// The two parts of a blow; either may be `kNoDamage`.
     struct Damage {
         int physical = kNoDamage;
@@ -321,7 +269,6 @@ private:
         engine::WeakRef<Skeleton> effect;
         bool ending = false;
     };
-    struct Pose;
 
     // Status and stepping (Hero.cpp, HeroBumping.cpp, HeroMovement.cpp).
     bool isAnyOf(std::initializer_list<HERO_STATUS> statuses) const;
@@ -372,7 +319,6 @@ private:
     void grantSuitShields(SuitKind kind);
 
     // Formulas (HeroFormulas.cpp, HeroSkillDamage.cpp).
-    int getMage() const;
     bool hitsWeakness(MAGIC_ATTR_TYPE element) const;
     int averageMonsterResistance();
     int drainBlow(const SkillData& skill, float critFactor);
@@ -402,7 +348,7 @@ private:
     void leaveForTown(ItemData* item);
     void reachStairs(engine::Vec2 cell, Direction direction, float stepTime);
 
-    // Views (HeroLooks.cpp, HeroPoses.cpp, HeroViews.cpp).
+    // Views (HeroLooks.cpp, HeroViews.cpp).
     bool isWerewolfRace() const;
     std::string viewFileStem(std::string_view view, bool werewolfAllowed);
     Skeleton* buildWalkingView(std::string_view view, bool werewolfAllowed);
@@ -416,8 +362,6 @@ private:
     std::string raceSuffix() const;
     /// Stops whatever the view was doing, and the follow-ups waiting on it, and plays one clip.
     float playAlone(Skeleton* view, int track, std::string_view clip, bool loop);
-    bool strikePose(const Pose& pose);
-    void varyIdle(int track);
     void transform(bool intoWolf);
     float playTransformation(int track);
     void finishTransformation(Direction facing);
@@ -471,7 +415,6 @@ private:
     engine::RefPtr<Skeleton> side_;
     Skeleton* shown_ = nullptr;
     int track_ = -1;  ///< of the clip started last
-    int idleLoops_ = 0;
     FaceModel face_;
     Goods shownEquipment_;
     int weaponEffect_ = 1;

@@ -24,40 +24,7 @@ constexpr int kSpecialistEmptyElements = 3;
 
 }  // namespace
 
-// Values
-
-HeroData* Hero::getHeroData() const { return stored().getAttrData(); }
-int Hero::getHp() const { return stored().nowHp; }
-int Hero::getMp() const { return stored().nowMp; }
-int Hero::getExp() const { return stored().nowExp; }
-int Hero::getNextExp() const { return stored().levelStartExp; }
-int Hero::getMaxHp() const { return attributes().hp + buffs().hpAddition; }
-int Hero::getMaxMp() const { return attributes().mp + buffs().mpAddition; }
-int Hero::getCritical() const { return attributes().crit + buffs().critAddition; }
-int Hero::getDodge() const { return attributes().dodge + buffs().dodgeAddition; }
-int Hero::getMage() const { return attributes().mage + buffs().mageAddition; }
-
-int Hero::getElementAtk(MAGIC_ATTR_TYPE element) const {
-    return attributes().*attackField(element) + buffs().elementAtkAddition(element);
-}
-
-int Hero::getElementDefence(MAGIC_ATTR_TYPE element) const {
-    return attributes().*defenceField(element) + buffs().elementDefAddition(element);
-}
-
-MAGIC_ATTR_TYPE Hero::getMaxElementAtkAtType() const {
-    return std::ranges::max(kElements, {}, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); });
-}
-
-int Hero::getMinElementAtk() const {
-    return getElementAtk(
-        std::ranges::min(kElements, {}, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); }));
-}
-
-int Hero::getElementAtkIsEmpty() const {
-    return static_cast<int>(
-        std::ranges::count(kElements, 0, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); }));
-}
+// Values that need the figure
 
 int Hero::getBaseAtk() {
     const int low = attributes().atk_min + buffs().atkMinAddition;

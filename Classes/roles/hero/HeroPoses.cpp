@@ -1,5 +1,7 @@
 // The clips played outside a fight: in town, at the ponds, in the tavern, the bag and the workshops.
 
+#include "roles/hero/HeroPoses.h"
+
 #include "foundation/Percent.h"
 #include "foundation/XqUtils.h"
 #include "roles/hero/HeroSupport.h"
@@ -9,13 +11,13 @@ using namespace engine;
 using namespace hero_support;
 
 /// A clip that loops, or that plays once and is followed by `next`.
-struct Hero::Pose {
+struct HeroPoses::Pose {
     enum View { Side, Shown };
 
     View view;
     int track;
     std::string clip;
-    void (Hero::*next)() = nullptr;
+    void (HeroPoses::*next)() = nullptr;
 };
 
 namespace {
@@ -35,102 +37,120 @@ std::pair<std::string, const char*> idleVariation(int track) {
 
 }  // namespace
 
+Hero& HeroPoses::hero() { return static_cast<Hero&>(*this); }
+
 /// False when the pose is being held already. Any later pose cancels a pending `next`.
-bool Hero::strikePose(const Pose& pose) {
-    if (track_ == pose.track) return false;
-    Skeleton* view = pose.view == Pose::Side ? side_.get() : shown_;
-    const float length = playAlone(view, pose.track, pose.clip, !pose.next);
+bool HeroPoses::strikePose(const Pose& pose) {
+    Hero& self = hero();
+    if (self.track_ == pose.track) return false;
+    Skeleton* view = pose.view == Pose::Side ? self.side_.get() : self.shown_;
+    const float length = self.playAlone(view, pose.track, pose.clip, !pose.next);
     if (!view) return true;
     view->setTimeScale(1);
     if (pose.next) view->runAction(act::after(length, [this, next = pose.next] { (this->*next)(); }));
     return true;
 }
 
-void Hero::varyIdle(int track) {
+void HeroPoses::varyIdle(int track) {
     if (++idleLoops_ < kLoopsBetweenVariations) return;
     idleLoops_ = 0;
     if (!rollPercent(kVariationChance)) return;
     const auto [variation, idle] = idleVariation(track);
-    side_->clearTracks();
-    side_->addAnimation(track, idle, true, side_->setAnimation(track, variation, false));
+    Skeleton& side = *hero().side_;
+    side.clearTracks();
+    side.addAnimation(track, idle, true, side.setAnimation(track, variation, false));
 }
 
 // The player's hero in town
 
-void Hero::townHeroMove(float timeScale) {
-    if (side_) side_->setTimeScale(timeScale);
-    if (track_ == kTownMoveTrack) return;
-    if (side_) playAlone(side_, kTownMoveTrack, "move1_town", true);
-    if (Pet* pet = followingPet()) pet->townPetMove(timeScale);
+void HeroPoses::townHeroMove(float timeScale) {
+    Hero& self = hero();
+    if (self.side_) self.side_->setTimeScale(timeScale);
+    if (self.track_ == kTownMoveTrack) return;
+    if (self.side_) self.playAlone(self.side_, kTownMoveTrack, "move1_town", true);
+    if (Pet* pet = self.followingPet()) pet->townPetMove(timeScale);
 }
 
-void Hero::townHeroIdle() {
-    if (strikePose({Pose::Side, kTownIdleTrack, "idle1_town"}) && followingPet()) followingPet()->townPetIdle();
+void HeroPoses::townHeroIdle() {
+    if (strikePose({Pose::Side, kTownIdleTrack, "idle1_town"}) && hero().followingPet())
+        hero().followingPet()->townPetIdle();
 }
 
 // At the town's pond
 
-void Hero::townHeroFishIdle() {
-    if (strikePose({Pose::Side, 103, "cast_idle"}) && followingPet()) followingPet()->townPetIdle();
+void HeroPoses::townHeroFishIdle() {
+    if (strikePose({Pose::Side, 103, "cast_idle"}) && hero().followingPet()) hero().followingPet()->townPetIdle();
 }
 
-void Hero::townHeroCastBack() { strikePose({Pose::Side, 104, "cast_back", &Hero::townHeroCastBackIdle}); }
-void Hero::townHeroCastBackIdle() { strikePose({Pose::Side, 113, "cast_back_idle"}); }
-void Hero::townHeroForwardCast() { strikePose({Pose::Side, 105, "cast_forward", &Hero::townHeroFishingIdle}); }
-void Hero::townHeroFishingIdle() { strikePose({Pose::Side, 108, "fishing_idle"}); }
-void Hero::townHeroFishTook() { strikePose({Pose::Side, 114, "fish_took"}); }
-void Hero::townHeroLoseFish() { strikePose({Pose::Side, 109, "fish_lost", &Hero::townHeroFishIdle}); }
-void Hero::townHeroFishCatch() { strikePose({Pose::Side, 111, "fish_catch", &Hero::townHeroFishIdle}); }
+void HeroPoses::townHeroCastBack() { strikePose({Pose::Side, 104, "cast_back", &HeroPoses::townHeroCastBackIdle}); }
+void HeroPoses::townHeroCastBackIdle() { strikePose({Pose::Side, 113, "cast_back_idle"}); }
+void HeroPoses::townHeroForwardCast() {
+    strikePose({Pose::Side, 105, "cast_forward", &HeroPoses::townHeroFishingIdle});
+}
+void HeroPoses::townHeroFishingIdle() { strikePose({Pose::Side, 108, "fishing_idle"}); }
+void HeroPoses::townHeroFishTook() { strikePose({Pose::Side, 114, "fish_took"}); }
+void HeroPoses::townHeroLoseFish() { strikePose({Pose::Side, 109, "fish_lost", &HeroPoses::townHeroFishIdle}); }
+void HeroPoses::townHeroFishCatch() { strikePose({Pose::Side, 111, "fish_catch", &HeroPoses::townHeroFishIdle}); }
 
-std::string Hero::townHeroFishing() {
-    const Pose bite{Pose::Side, 107, biteClip(""), &Hero::townHeroFishingIdle};
+std::string HeroPoses::townHeroFishing() {
+    const Pose bite{Pose::Side, 107, biteClip(""), &HeroPoses::townHeroFishingIdle};
     return strikePose(bite) ? bite.clip : "";
 }
 
 // At a dungeon's pond
 
-void Hero::tolmHeroFishIdle() { strikePose({Pose::Shown, 122, "tolm_cast_idle"}); }
-void Hero::tolmHeroCastBack() { strikePose({Pose::Shown, 123, "tolm_cast_back", &Hero::tolmHeroCastBackIdle}); }
-void Hero::tolmHeroCastBackIdle() { strikePose({Pose::Shown, 129, "tolm_cast_back_idle"}); }
-void Hero::tolmHeroForwardCast() { strikePose({Pose::Shown, 124, "tolm_cast_forward", &Hero::tolmHeroFishingIdle}); }
-void Hero::tolmHeroFishingIdle() { strikePose({Pose::Shown, 126, "tolm_fishing_idle"}); }
-void Hero::tolmHeroFishTook() { strikePose({Pose::Shown, 130, "tolm_fish_took"}); }
-void Hero::tolmHeroLoseFish() { strikePose({Pose::Shown, 127, "tolm_fish_lost", &Hero::tolmHeroFishingIdle}); }
-void Hero::tolmHeroFishCatch() { strikePose({Pose::Shown, 128, "tolm_fish_catch", &Hero::tolmHeroFishingIdle}); }
+void HeroPoses::tolmHeroFishIdle() { strikePose({Pose::Shown, 122, "tolm_cast_idle"}); }
+void HeroPoses::tolmHeroCastBack() {
+    strikePose({Pose::Shown, 123, "tolm_cast_back", &HeroPoses::tolmHeroCastBackIdle});
+}
+void HeroPoses::tolmHeroCastBackIdle() { strikePose({Pose::Shown, 129, "tolm_cast_back_idle"}); }
+void HeroPoses::tolmHeroForwardCast() {
+    strikePose({Pose::Shown, 124, "tolm_cast_forward", &HeroPoses::tolmHeroFishingIdle});
+}
+void HeroPoses::tolmHeroFishingIdle() { strikePose({Pose::Shown, 126, "tolm_fishing_idle"}); }
+void HeroPoses::tolmHeroFishTook() { strikePose({Pose::Shown, 130, "tolm_fish_took"}); }
+void HeroPoses::tolmHeroLoseFish() {
+    strikePose({Pose::Shown, 127, "tolm_fish_lost", &HeroPoses::tolmHeroFishingIdle});
+}
+void HeroPoses::tolmHeroFishCatch() {
+    strikePose({Pose::Shown, 128, "tolm_fish_catch", &HeroPoses::tolmHeroFishingIdle});
+}
 
-std::string Hero::tolmHeroFishing() {
-    const Pose bite{Pose::Shown, 125, biteClip("tolm_"), &Hero::tolmHeroFishingIdle};
+std::string HeroPoses::tolmHeroFishing() {
+    const Pose bite{Pose::Shown, 125, biteClip("tolm_"), &HeroPoses::tolmHeroFishingIdle};
     return strikePose(bite) ? bite.clip : "";
 }
 
-Vec2 Hero::getHeroSideBoneNameByPosForWorld(const std::string& bone) {
-    if (!side_) return {};
-    side_->update(0);
-    return side_->convertToWorldSpace(side_->getBonePosition(bone));
+Vec2 HeroPoses::getHeroSideBoneNameByPosForWorld(const std::string& bone) {
+    Skeleton* side = hero().side_.get();
+    if (!side) return {};
+    side->update(0);
+    return side->convertToWorldSpace(side->getBonePosition(bone));
 }
 
 // Other players' heroes in town
 
-void Hero::townNpcMove(NPC_MOVE_TYPE type) {
+void HeroPoses::townNpcMove(NPC_MOVE_TYPE type) {
     if (type < NPC_MOVE_TYPE::Fast || type > NPC_MOVE_TYPE::Slow) return;
     constexpr const char* kGaits[] = {"move1_03_town", "move1_02_town", "move1_01_town"};
     // Each call starts the walk over; actions running on the view are left to run.
-    track_ = kVisitorMoveTrack;
-    if (!side_) return;
-    side_->setTimeScale(1);
-    side_->clearTracks();
-    side_->setAnimation(kVisitorMoveTrack, kGaits[static_cast<int>(type) - 1], true);
+    hero().track_ = kVisitorMoveTrack;
+    Skeleton* side = hero().side_.get();
+    if (!side) return;
+    side->setTimeScale(1);
+    side->clearTracks();
+    side->setAnimation(kVisitorMoveTrack, kGaits[static_cast<int>(type) - 1], true);
 }
 
-void Hero::townNpcIdle() { strikePose({Pose::Side, kVisitorIdleTrack, "idle1_01_town"}); }
-void Hero::townNpcSleep() { strikePose({Pose::Side, kVisitorSleepTrack, "sleep_town"}); }
+void HeroPoses::townNpcIdle() { strikePose({Pose::Side, kVisitorIdleTrack, "idle1_01_town"}); }
+void HeroPoses::townNpcSleep() { strikePose({Pose::Side, kVisitorSleepTrack, "sleep_town"}); }
 
 // On other screens
 
-void Hero::bagHeroIdle() { strikePose({Pose::Side, kBagIdleTrack, "idle1_bag"}); }
+void HeroPoses::bagHeroIdle() { strikePose({Pose::Side, kBagIdleTrack, "idle1_bag"}); }
 
-void Hero::drinkIdle() {
-    Skeleton* view = shown_;
+void HeroPoses::drinkIdle() {
+    Skeleton* view = hero().shown_;
     if (!view || !strikePose({Pose::Shown, kSitTrack, "sit_idle"})) return;
     view->runAction(act::repeatForever(act::after(static_cast<float>(random::between(5, 10)), [view] {
         if (!rollPercent(kDrinkChance)) return;
@@ -142,10 +162,10 @@ void Hero::drinkIdle() {
     });
 }
 
-void Hero::beginDraggingAnim() {
-    if (shown_) shown_->setAnimation(kDraggingTrack, "touchable", true);
+void HeroPoses::beginDraggingAnim() {
+    if (Skeleton* view = hero().shown_) view->setAnimation(kDraggingTrack, "touchable", true);
 }
 
-void Hero::stopDraggingAnim() {
-    if (shown_) shown_->setAnimation(kDraggingTrack, "touchable_end", true);
+void HeroPoses::stopDraggingAnim() {
+    if (Skeleton* view = hero().shown_) view->setAnimation(kDraggingTrack, "touchable_end", true);
 }

@@ -1,0 +1,43 @@
+// The hero's fighting values: his record's attributes with the buffs' totals added.
+
+#include "roles/hero/HeroValues.h"
+
+#include <algorithm>
+
+#include "roles/hero/ElementFields.h"
+#include "roles/hero/HeroSupport.h"
+
+using namespace hero_support;
+
+HeroData* HeroValues::getHeroData() const { return stored().getAttrData(); }
+int HeroValues::getHp() const { return stored().nowHp; }
+int HeroValues::getMp() const { return stored().nowMp; }
+int HeroValues::getExp() const { return stored().nowExp; }
+int HeroValues::getNextExp() const { return stored().levelStartExp; }
+int HeroValues::getMaxHp() const { return attributes().hp + buffs().hpAddition; }
+int HeroValues::getMaxMp() const { return attributes().mp + buffs().mpAddition; }
+int HeroValues::getCritical() const { return attributes().crit + buffs().critAddition; }
+int HeroValues::getDodge() const { return attributes().dodge + buffs().dodgeAddition; }
+int HeroValues::getMage() const { return attributes().mage + buffs().mageAddition; }
+
+int HeroValues::getElementAtk(MAGIC_ATTR_TYPE element) const {
+    return attributes().*attackField(element) + buffs().elementAtkAddition(element);
+}
+
+int HeroValues::getElementDefence(MAGIC_ATTR_TYPE element) const {
+    return attributes().*defenceField(element) + buffs().elementDefAddition(element);
+}
+
+MAGIC_ATTR_TYPE HeroValues::getMaxElementAtkAtType() const {
+    return std::ranges::max(kElements, {}, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); });
+}
+
+int HeroValues::getMinElementAtk() const {
+    return getElementAtk(
+        std::ranges::min(kElements, {}, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); }));
+}
+
+int HeroValues::getElementAtkIsEmpty() const {
+    return static_cast<int>(
+        std::ranges::count(kElements, 0, [this](MAGIC_ATTR_TYPE element) { return getElementAtk(element); }));
+}
