@@ -8,9 +8,9 @@
 #include "foundation/SoundController.h"
 #include "managers/run/FloorView.h"
 #include "roles/RoleBase.h"
+#include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/HeroManager.h"
 #include "roles/skills/Skill.h"
 
 using namespace engine;
@@ -154,7 +154,7 @@ bool RoleBase::applyOnHurt(EquipmentSuitData* suit, int damage, RoleBase* attack
 }
 
 void RoleBase::dodgeTrigger() {
-    for (EquipmentSuitData* suit : HeroManager::getInstance()->getTriggerSuitVec()) {
+    for (EquipmentSuitData* suit : roleRun().heroSuitsInForce()) {
         if (!suit) continue;
         if (kindOf(suit) == SuitKind::KillOnDodge && random::between(1, 100) < suit->Value1) seckill(false, suit);
         if (kindOf(suit) == SuitKind::BuffOnDodge && suit->buffid != 0)

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Table.h"
 #include "foundation/Served.h"
 #include "map/model/MapTypes.h"
 
 struct CardData;
 class EquipmentData;
+class EquipmentSuitData;
 struct FashionData;
 class Hero;
 class ItemData;
@@ -20,6 +22,8 @@ class Pet;
 class PetData;
 class RaceData;
 class TriggerObjectData;
+
+using SuitList = std::vector<engine::RefPtr<EquipmentSuitData>>;
 
 /// The feats of the roles that the run counts towards the player's achievements.
 enum class Feat {
@@ -55,6 +59,8 @@ public:
     /// Fills `record` with the pet's values, as they would be with `trial` worn if that is not null.
     virtual void calculatePet(int /*petId*/, PetData* /*record*/, EquipmentData* /*trial*/) {}
     virtual std::string petSkeleton(int /*petId*/) const { return {}; }
+    /// The set bonuses that the hero's worn pieces complete.
+    virtual SuitList heroSuitsInForce() const { return {}; }
 
     // What stands on a cell.
 

@@ -12,6 +12,7 @@
 #include "map/objects/TreasureItem.h"
 #include "map/objects/TriggerObjectNode.h"
 #include "map/view/WeatherSystemManager.h"
+#include "roles/hero/HeroManager.h"
 
 using engine::RefPtr;
 using engine::Vec2;
@@ -42,6 +43,8 @@ void RunForRoles::calculatePet(int petId, PetData* record, EquipmentData* trial)
 }
 
 std::string RunForRoles::petSkeleton(int petId) const { return pets().petListConfig[petId]["spine"].asString(); }
+
+SuitList RunForRoles::heroSuitsInForce() const { return HeroManager::getInstance()->getTriggerSuitVec(); }
 
 // What stands on a cell
 

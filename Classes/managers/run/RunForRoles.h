@@ -16,6 +16,7 @@ public:
     void updatePetAttributes(int petId) override;
     void calculatePet(int petId, PetData* record, EquipmentData* trial) override;
     std::string petSkeleton(int petId) const override;
+    SuitList heroSuitsInForce() const override;
 
     // What stands on a cell (RunForRoles.cpp).
     MonsterBase* monsterAt(engine::Vec2 cell) const override;
