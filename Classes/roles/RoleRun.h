@@ -112,8 +112,9 @@ public:
     virtual void heroLevelledUp() {}
     /// The goods id of what the explorer brings from a prize pool; 0 for nothing.
     virtual int rollExplorerFind(int /*pool*/) { return 0; }
-    /// The hero has started down the stairs, or is leaving the floor.
+    /// The hero has started down the stairs.
     virtual void heroTakesStairs() {}
+    /// He leaves the floor for the next.
     virtual void heroLeftFloor() {}
     /// The hero is back in the town alive, by `item` if that is not null.
     virtual void heroReturned(ItemData* /*item*/) {}
