@@ -79,6 +79,7 @@
 #include "managers/inventory/BagForRoles.h"
 #include "managers/run/RunForRoles.h"
 #include "managers/run/RunOnFloor.h"
+#include "map/objects/FloorForRoles.h"
 #include "map/objects/FloorRegistry.h"
 #include "map/view/MapPictures.h"
 #include "widgets/Builders.h"
@@ -379,6 +380,7 @@ void openDoors() {
     static auto* floorRegistry = new FloorRegistry;
     static RunForRoles runForRoles;
     static BagForRoles bagForRoles;
+    static FloorForRoles floorForRoles;
     serveNotices(&messageBox);
     serveRoleViews(&roleLooks);
     serveScreens(&families);
@@ -387,4 +389,5 @@ void openDoors() {
     serveFloorObjects(floorRegistry);
     serveRoleRun(&runForRoles);
     serveRoleBag(&bagForRoles);
+    serveRoleFloor(&floorForRoles);
 }

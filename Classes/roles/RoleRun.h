@@ -21,7 +21,6 @@ class MonsterBase;
 class Pet;
 class PetData;
 class RaceData;
-class TriggerObjectData;
 
 using SuitList = std::vector<engine::RefPtr<EquipmentSuitData>>;
 
@@ -39,9 +38,9 @@ enum class Feat {
     AllCleared,
 };
 
-/// What the roles need of the run around them: who is on the floor, what stands on a cell, what the player brings
-/// from the town, and the run's answer to what happens in a fight. The run serves it from the launch on; without it
-/// nobody is on the floor and every event passes unheard, as in a test without a run.
+/// What the roles need of the run around them: who is on the floor, which monster stands on a cell, what the player
+/// brings from the town, and the run's answer to what happens in a fight. The run serves it from the launch on; without
+/// it nobody is on the floor and every event passes unheard, as in a test without a run.
 class RoleRun {
 public:
     virtual ~RoleRun() = default;
@@ -62,24 +61,8 @@ public:
     /// The set bonuses that the hero's worn pieces complete.
     virtual SuitList heroSuitsInForce() const { return {}; }
 
-    // What stands on a cell.
-
+    /// The monster standing on a cell.
     virtual MonsterBase* monsterAt(engine::Vec2) const { return nullptr; }
-    /// The large monster that an event part on the cell belongs to.
-    virtual MonsterBase* monsterOwningPart(engine::Vec2) const { return nullptr; }
-    virtual bool hasChestAt(engine::Vec2) const { return false; }
-    /// Takes up what lies on the cell; `gave` hears whether it gave anything.
-    virtual void pickUp(engine::Vec2, std::function<void(bool)> /*gave*/) {}
-    /// Opens the chest on the cell; `gave` hears whether it gave anything. `found` is called at once, unless the
-    /// chest has only named a price, as it counts once that is paid.
-    virtual void openChest(engine::Vec2, std::function<void(bool)> /*gave*/, std::function<void()> /*found*/ = {}) {}
-    /// The NPC standing on the cell, or owning it, turns that way and talks.
-    virtual void talkTo(engine::Vec2, Direction) {}
-    virtual void readPage(engine::Vec2) {}
-    virtual void startEvent(engine::Vec2) {}
-    /// Springs the traps of the cell one by one; `meet` is told of each with a record, and a false answer leaves
-    /// that trap unsprung.
-    virtual void springTraps(engine::Vec2, const std::function<bool(TriggerObjectData*)>& /*meet*/) {}
 
     // What the player brings from the town.
 
@@ -103,8 +86,6 @@ public:
     /// A monster has died by the hero's hand.
     virtual void monsterKilled(MonsterBase&) {}
     virtual void takeOffFloor(MonsterBase&) {}
-    /// Puts the chest that a dead monster leaves, if it leaves one.
-    virtual void dropChest(MonsterBase&) {}
     /// Whether an event waits to put something where a monster died; it then waits that long.
     virtual bool delayTransmission(float /*seconds*/) { return false; }
     /// The card that a dead monster drops into the player's collection; 0 for none.

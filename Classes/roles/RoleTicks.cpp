@@ -9,7 +9,7 @@
 #include "map/model/TileData.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleBase.h"
-#include "roles/RoleRun.h"
+#include "roles/RoleFloor.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/skills/Skill.h"
@@ -148,7 +148,7 @@ void RoleBase::handleTriggerObject(Vec2 cell, bool hurtNow) {
 
     const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(cell);
     if (!tile || !tile->triggerObjectDatas.empty()) {
-        roleRun().springTraps(cell, [&](TriggerObjectData* trap) {
+        roleFloor().springTraps(cell, [&](TriggerObjectData* trap) {
             if (!trap || trap->isAreaOwner) return true;
             if (trap->effect_type == TrapEffect::InstantHit && !hurtNow) return false;
             meetTrap(trap, arrival);

@@ -2,7 +2,7 @@
 
 #include "roles/RoleRun.h"
 
-/// The run's answers to the roles: the floor's registry, the managers that the town has prepared, and what the
+/// The run's answers to the roles: its hero and monsters, the managers that the town has prepared, and what the
 /// managers make of the roles' deeds.
 class RunForRoles : public RoleRun {
 public:
@@ -18,16 +18,7 @@ public:
     std::string petSkeleton(int petId) const override;
     SuitList heroSuitsInForce() const override;
 
-    // What stands on a cell (RunForRoles.cpp).
     MonsterBase* monsterAt(engine::Vec2 cell) const override;
-    MonsterBase* monsterOwningPart(engine::Vec2 cell) const override;
-    bool hasChestAt(engine::Vec2 cell) const override;
-    void pickUp(engine::Vec2 cell, std::function<void(bool)> gave) override;
-    void openChest(engine::Vec2 cell, std::function<void(bool)> gave, std::function<void()> found) override;
-    void talkTo(engine::Vec2 cell, Direction facing) override;
-    void readPage(engine::Vec2 cell) override;
-    void startEvent(engine::Vec2 cell) override;
-    void springTraps(engine::Vec2 cell, const std::function<bool(TriggerObjectData*)>& meet) override;
 
     // What the player brings from the town (RunForRoles.cpp).
     RaceData* setOffRace() const override;
@@ -44,7 +35,6 @@ public:
     void count(Feat feat, int value) override;
     void monsterKilled(MonsterBase& monster) override;
     void takeOffFloor(MonsterBase& monster) override;
-    void dropChest(MonsterBase& monster) override;
     bool delayTransmission(float seconds) override;
     int dropCard(MonsterBase& monster) override;
     void heroLevelledUp() override;

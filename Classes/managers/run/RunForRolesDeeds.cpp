@@ -14,11 +14,9 @@
 #include "managers/shops/TolmShopManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/town/TownsNPCManager.h"
-#include "map/objects/TreasureItem.h"
 #include "platform/UMengUtil.h"
 #include "roles/monsters/MonsterBase.h"
 #include "state/CurrentGame.h"
-#include "widgets/Builders.h"
 
 namespace {
 
@@ -59,18 +57,6 @@ void RunForRoles::monsterKilled(MonsterBase& monster) {
 }
 
 void RunForRoles::takeOffFloor(MonsterBase& monster) { GameLogic::getInstance()->removeMonster(&monster); }
-
-void RunForRoles::dropChest(MonsterBase& monster) {
-    if (!monster.getParent()) return;
-    TreasureItemManager* loot = TreasureItemManager::getInstance();
-    const int floor = game().getCurrentFloor();
-    TreasureItem* chest = monster.award != 0 ? loot->createEventTreasureItem(monster.award)
-                                             : loot->createMonsterTreasureItem(chosenMode(), chosenDifficulty(), floor,
-                                                                               monster.monsterId, monster.eliteLevel);
-    if (!chest) return;
-    if (monster.award != 0) chest->eventResultKind = TreasureItem::kMonsterAward;
-    place(monster.getParent(), chest, monster.getPosition(), monster.getZOrder())->openIt([](bool) {});
-}
 
 bool RunForRoles::delayTransmission(float seconds) {
     TolmEventManager* events = TolmEventManager::getInstance();

@@ -9,6 +9,7 @@
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
 #include "roles/RoleBag.h"
+#include "roles/RoleFloor.h"
 #include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/ExplorerReward.h"
@@ -71,7 +72,8 @@ bool startsEventOnArrival(OccupyType occupant) {
 /// The monster on the cell, or the large one that reaches onto it.
 MonsterBase* monsterBehind(const TileData& tile) {
     if (bumpOf(tile.occupyType) == Bump::Fight) return roleRun().monsterAt(tile.coord());
-    return roleRun().monsterOwningPart(tile.coord());
+    const std::optional<Vec2> owner = roleFloor().ownerOfPart(tile.coord());
+    return owner ? roleRun().monsterAt(*owner) : nullptr;
 }
 
 /// The last monster met around a cell if it is awake; the first awake one of a column ends that column.
@@ -153,7 +155,7 @@ BumpResult Hero::handleCollision(TileData* tile, Direction direction, float step
             }
             break;
         case Bump::Chest:
-            if (roleRun().hasChestAt(cell)) {
+            if (roleFloor().hasChestAt(cell)) {
                 bumpChest(cell, *tile, direction);
                 return BumpResult::Blocked;
             }
@@ -161,9 +163,9 @@ BumpResult Hero::handleCollision(TileData* tile, Direction direction, float step
         case Bump::PickUp:
             stepTo(direction, cell, hero_support::stepTime());
             if (!tile->isTriggered)
-                roleRun().pickUp(cell, whileAlive(this, [this](bool gave) {
-                                     if (gave) runHappy();
-                                 }));
+                roleFloor().pickUp(cell, whileAlive(this, [this](bool gave) {
+                                       if (gave) runHappy();
+                                   }));
             return BumpResult::Stepped;
         default:
             faceObstacle(direction);
@@ -189,21 +191,21 @@ void Hero::bumpChest(Vec2 cell, const TileData& tile, Direction direction) {
     changeDirection(direction);
     standStill();
     if (!tile.isTriggered) {
-        roleRun().openChest(cell,
-                            whileAlive(this,
-                                       [this](bool gave) {
-                                           if (!gave) return;
-                                           runHappy();
-                                           grantSuitBuffs(SuitKind::BuffOnChest);
-                                       }),
-                            whileAlive(this, [this] { grantSuitBuffs(SuitKind::BuffOnChest); }));
+        roleFloor().openChest(cell,
+                              whileAlive(this,
+                                         [this](bool gave) {
+                                             if (!gave) return;
+                                             runHappy();
+                                             grantSuitBuffs(SuitKind::BuffOnChest);
+                                         }),
+                              whileAlive(this, [this] { grantSuitBuffs(SuitKind::BuffOnChest); }));
     }
     floorView().clearPath();
 }
 
 void Hero::bumpFixture(const TileData& tile) {
     const auto talk = [](Vec2 npcCell, bool npcFacesLeft) {
-        roleRun().talkTo(npcCell, npcFacesLeft ? Direction::Left : Direction::Right);
+        roleFloor().talkTo(npcCell, npcFacesLeft ? Direction::Left : Direction::Right);
         floorView().clearPath();
     };
     const Bump bump = bumpOf(tile.occupyType);
@@ -213,7 +215,7 @@ void Hero::bumpFixture(const TileData& tile) {
         const Vec2 owner = tile.relatedCoordinates.back();
         talk(owner, owner.x > cell_.x);
     } else if (bump == Bump::Read) {
-        roleRun().readPage(tile.coord());
+        roleFloor().readPage(tile.coord());
     }
 }
 
@@ -232,7 +234,7 @@ void Hero::handleCollisionTrigger(TileData* tile) {
     if (tile->occupyType == OccupyType::ReturnPortal) {
         enterReturnPortal();
     } else if (startsEventOnArrival(tile->occupyType)) {
-        roleRun().startEvent(tile->coord());
+        roleFloor().startEvent(tile->coord());
     }
 }
 

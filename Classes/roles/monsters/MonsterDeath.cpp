@@ -5,6 +5,7 @@
 #include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
+#include "roles/RoleFloor.h"
 #include "roles/RoleRun.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -98,7 +99,7 @@ void MonsterBase::payKillReward() {
     }
 }
 
-void MonsterBase::checkRewards() { roleRun().dropChest(*this); }
+void MonsterBase::checkRewards() { roleFloor().dropChest(*this); }
 
 void MonsterBase::playDeath() {
     playAlone(deadTrack, regionalClip("dead"));
