@@ -69,6 +69,10 @@ public:
     /// The race the hero was sent out as; null before the tavern knows one.
     virtual RaceData* setOffRace() const { return nullptr; }
     virtual RaceData* raceById(int) const { return nullptr; }
+    /// The talent ids of that race, separated by ";"; empty without one.
+    virtual std::string setOffTalents() const { return {}; }
+    virtual bool setOffAsRaccoon() const { return false; }
+    virtual bool setOffAsWerewolf() const { return false; }
     /// The buffs of a race talent.
     virtual engine::Table raceTalent(const std::string&) const { return {}; }
     virtual bool inTavern() const { return false; }

@@ -7,6 +7,7 @@
 #include "managers/run/FloorObjects.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
+#include "managers/tavern/RaceData.h"
 #include "roles/hero/HeroManager.h"
 
 using engine::Vec2;
@@ -42,6 +43,21 @@ MonsterBase* RunForRoles::monsterAt(Vec2 cell) const { return run().getMonsterFo
 
 RaceData* RunForRoles::setOffRace() const { return MammoxBarManager::getInstance()->getSetOffRace(); }
 RaceData* RunForRoles::raceById(int id) const { return MammoxBarManager::getInstance()->getRaceDataById(id); }
+
+std::string RunForRoles::setOffTalents() const {
+    const RaceData* race = setOffRace();
+    return race ? race->talent : "";
+}
+
+bool RunForRoles::setOffAsRaccoon() const {
+    const RaceData* race = setOffRace();
+    return race && race->race == RaceData::kRaccoon;
+}
+
+bool RunForRoles::setOffAsWerewolf() const {
+    const RaceData* race = setOffRace();
+    return race && race->race == RaceData::kWerewolf;
+}
 
 engine::Table RunForRoles::raceTalent(const std::string& talent) const {
     return MammoxBarManager::getInstance()->raceTalentMap[talent];

@@ -23,6 +23,9 @@ public:
     // What the player brings from the town (RunForRoles.cpp).
     RaceData* setOffRace() const override;
     RaceData* raceById(int id) const override;
+    std::string setOffTalents() const override;
+    bool setOffAsRaccoon() const override;
+    bool setOffAsWerewolf() const override;
     engine::Table raceTalent(const std::string& talent) const override;
     bool inTavern() const override;
     std::vector<FashionData*> wornCostumes() const override;

@@ -3,7 +3,6 @@
 #include "foundation/Text.h"
 #include "managers/cards/CardData.h"
 #include "managers/looks/FashionData.h"
-#include "managers/tavern/RaceData.h"
 #include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
@@ -54,9 +53,8 @@ BuffList talentBuffs(const Table& talent) {
 }
 
 BuffList raceBuffs() {
-    const RaceData* race = roleRun().setOffRace();
     BuffList grants;
-    for (const std::string& talent : GameController::split(race ? race->talent : "", ";")) {
+    for (const std::string& talent : GameController::split(roleRun().setOffTalents(), ";")) {
         for (const BuffPtr& buff : talentBuffs(roleRun().raceTalent(talent))) grants.push_back(buff);
     }
     return grants;

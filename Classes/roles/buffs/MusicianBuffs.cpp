@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "data/PetData.h"
-#include "managers/tavern/RaceData.h"
 #include "roles/RoleRun.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -38,8 +37,7 @@ BuffOverrides lastStandValues(int code, const PetSkillAttr& skill) {
 }
 
 int lullabyStrength(const PetSkillAttr& skill) {
-    const RaceData* race = roleRun().setOffRace();
-    return skill.value2 + (race && race->race == RaceData::kRaccoon ? skill.value3 : 0);
+    return skill.value2 + (roleRun().setOffAsRaccoon() ? skill.value3 : 0);
 }
 
 int heroHp() { return HeroManager::getInstance()->nowHp; }

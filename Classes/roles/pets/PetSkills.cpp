@@ -7,7 +7,6 @@
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
 #include "engine/core/Random.h"
-#include "managers/tavern/RaceData.h"
 #include "roles/RoleRules.h"
 #include "roles/RoleRun.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -48,10 +47,7 @@ int monsterBuffStacks(int buffId) {
     return 0;
 }
 
-bool heroIsWerewolf() {
-    const RaceData* race = roleRun().setOffRace();
-    return race && race->race == RaceData::kWerewolf;
-}
+bool heroIsWerewolf() { return roleRun().setOffAsWerewolf(); }
 
 }  // namespace pet_rules
 

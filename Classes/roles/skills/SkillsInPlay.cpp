@@ -1,11 +1,12 @@
 #include "roles/skills/SkillsInPlay.h"
+#include "map/model/FloorCodes.h"
+#include "roles/RoleRun.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "data/RunesData.h"
 #include "data/SkillData.h"
-#include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
@@ -40,15 +41,15 @@ void SkillsInPlay::refreshMpCost(SkillData& skill) {
     if (skill.skill_attr.mpcost <= 0) return;
     const int base = skill.skill_attr.mpcost + (HeroManager::getInstance()->nowLevel - 1) / kHeroLevelsPerMana;
     const int cost = static_cast<int>((1 + runeCostChange(skill.skill_id)) * static_cast<float>(base));
-    Hero* hero = GameLogic::getInstance()->getHero();
+    Hero* hero = roleRun().hero();
     const int reduction = hero ? std::max(hero->calculationReduceMp(), 0) : 0;
     skill.skill_attr.now_mpcost = std::max(cost - reduction, 0);
 }
 
 bool SkillsInPlay::judgeUse(const SkillData& skill) {
-    const Hero* hero = GameLogic::getInstance()->getHero();
+    const Hero* hero = roleRun().hero();
     if (skill.skill_level <= 0 || !hero || isOccupied(hero->getHeroStatus()) || hero->judgeInBattle()) return false;
-    if (GameLogic::isBossFloor(GameController::getInstance()->getCurrentFloor())) return false;
+    if (isBossFloor(GameController::getInstance()->getCurrentFloor())) return false;
     return hero->getMp() >= skill.skill_attr.now_mpcost;
 }
 
