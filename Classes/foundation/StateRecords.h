@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "foundation/Served.h"
+#include "foundation/Sql.h"
 
 /// The records of the permanent game-state row that `DataController` offers, one a column.
 enum class StateRecord {
@@ -64,3 +66,24 @@ public:
 
 inline StateRecords& stateRecords() { return Served<StateRecords>::get(); }
 inline void serveStateRecords(StateRecords* records) { Served<StateRecords>::serve(records); }
+
+/// A record as the type that `DataController` offers it in: a flag, an integer, a time or a text.
+template <class T>
+T readRecord(StateRecord record) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return stateRecords().text(record);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return stateRecords().number(record) != 0;
+    } else {
+        return static_cast<T>(stateRecords().number(record));
+    }
+}
+
+template <class T>
+void writeRecord(StateRecord record, const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        stateRecords().setText(record, sql::quote(value));
+    } else {
+        stateRecords().setNumber(record, value);
+    }
+}
