@@ -8,10 +8,10 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/Json.h"
 #include "foundation/NativeEntryPoints.h"
+#include "foundation/UMengUtil.h"
 #include "managers/profile/ShareUtil.h"
 #include "platform/AndroidAccountManager.h"
 #include "platform/DravestSDKUtil.h"
-#include "platform/UMengUtil.h"
 #include "platform/VideoAdManagerWrapper.h"
 
 using namespace engine;

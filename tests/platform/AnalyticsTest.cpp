@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/Bridge.h"
-#include "platform/UMengUtil.h"
+#include "foundation/UMengUtil.h"
 
 using namespace engine;
 using testing::ElementsAre;

@@ -4,8 +4,8 @@
 
 #include "foundation/CommonSounds.h"
 #include "foundation/SoundController.h"
+#include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
-#include "platform/UMengUtil.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 

@@ -8,8 +8,8 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
+#include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "platform/UMengUtil.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 

@@ -2,11 +2,11 @@
 
 #include "Layer/common/GameStatusLayer.h"
 #include "Layer/goods/GoodsView.h"
+#include "foundation/UMengUtil.h"
 #include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/shops/TolmShopManager.h"
 #include "map/objects/NPCNode.h"
-#include "platform/UMengUtil.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"

@@ -6,7 +6,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/SharedApi.h"
-#include "platform/UMengUtil.h"
+#include "foundation/UMengUtil.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"

@@ -5,9 +5,9 @@
 #include "data/ItemData.h"
 #include "foundation/DesignSize.h"
 #include "foundation/SoundController.h"
+#include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
-#include "platform/UMengUtil.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

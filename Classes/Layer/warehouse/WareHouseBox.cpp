@@ -5,7 +5,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
-#include "platform/UMengUtil.h"
+#include "foundation/UMengUtil.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 

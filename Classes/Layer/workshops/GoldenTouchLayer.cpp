@@ -5,10 +5,10 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
+#include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/FloorView.h"
 #include "managers/tasks/NewTaskManager.h"
-#include "platform/UMengUtil.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

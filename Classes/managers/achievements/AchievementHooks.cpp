@@ -2,8 +2,8 @@
 
 #include "engine/core/Scheduler.h"
 #include "foundation/DataController.h"
+#include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
-#include "platform/UMengUtil.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 

@@ -6,8 +6,8 @@
 #include "foundation/Notices.h"
 #include "foundation/PlatformClass.h"
 #include "foundation/Text.h"
+#include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
-#include "platform/UMengUtil.h"
 #include "state/GameController.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/cards/MonsterCardManager.h"
@@ -14,7 +15,6 @@
 #include "managers/shops/TolmShopManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/town/TownsNPCManager.h"
-#include "platform/UMengUtil.h"
 #include "roles/monsters/MonsterBase.h"
 #include "state/CurrentGame.h"
 

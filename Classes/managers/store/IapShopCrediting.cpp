@@ -7,6 +7,7 @@
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
+#include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/profile/ChannelView.h"
@@ -14,7 +15,6 @@
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
-#include "platform/UMengUtil.h"
 #include "state/GameController.h"
 
 using namespace engine;

@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
 #include "foundation/Sql.h"
+#include "foundation/UMengUtil.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/StorePack.h"
-#include "platform/UMengUtil.h"
 #include "state/GameController.h"
 
 namespace {

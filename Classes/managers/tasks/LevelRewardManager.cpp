@@ -5,7 +5,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
-#include "platform/UMengUtil.h"
+#include "foundation/UMengUtil.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 

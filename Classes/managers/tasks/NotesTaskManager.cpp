@@ -12,8 +12,8 @@
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
+#include "foundation/UMengUtil.h"
 #include "managers/tasks/NewTaskManager.h"
-#include "platform/UMengUtil.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 

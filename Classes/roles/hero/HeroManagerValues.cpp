@@ -5,9 +5,9 @@
 
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
+#include "foundation/UMengUtil.h"
 #include "managers/run/FloorView.h"
 #include "managers/tavern/RaceData.h"
-#include "platform/UMengUtil.h"
 #include "roles/RoleRun.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/skills/SkillManager.h"

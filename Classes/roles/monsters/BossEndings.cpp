@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "foundation/Screens.h"
+#include "foundation/UMengUtil.h"
 #include "managers/run/FloorView.h"
-#include "platform/UMengUtil.h"
 #include "roles/RoleRun.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
-#include "platform/UMengUtil.h"
+#include "foundation/UMengUtil.h"
 #include "roles/RoleRules.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"

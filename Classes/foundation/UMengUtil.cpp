@@ -1,4 +1,4 @@
-#include "platform/UMengUtil.h"
+#include "foundation/UMengUtil.h"
 
 #include <fmt/format.h>
 #include <array>
