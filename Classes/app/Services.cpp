@@ -12,10 +12,12 @@
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
+#include "managers/pets/PetsInPlay.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/profile/OwnProfile.h"
 #include "managers/run/GameLogic.h"
+#include "managers/run/GoodsInInventory.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/tavern/MammoxBarManager.h"
@@ -157,5 +159,7 @@ void openServices() {
     serveGameServices(&state);
     serveNetServices(&network);
     serveChannelView(&channel);
+    GoodsInInventory::serve();
+    PetsInPlay::serve();
     WebClient::open();
 }

@@ -18,7 +18,7 @@ public:
     void setDes2(std::string text) { des2_ = std::move(text); }
     std::vector<AttributeLine> getDesAttr() const override;
 
-    // Use, which the inventory carries out (managers/inventory/ItemUse.cpp)
+    // Use, which the game around the records carries out (managers/run/ItemUse.cpp)
 
     bool judgeUse() const override;
     /// `done` may be empty, and is told at most once. `showEffect` matters to potions only.

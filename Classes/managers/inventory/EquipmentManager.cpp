@@ -5,7 +5,6 @@
 #include "data/Definitions.h"
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
-#include "managers/inventory/GoodsInInventory.h"
 #include "managers/inventory/GoodsLists.h"
 #include "managers/inventory/PetsView.h"
 #include "state/GameController.h"
@@ -41,10 +40,7 @@ EquipmentManager* EquipmentManager::getInstance() {
     return instance;
 }
 
-EquipmentManager::EquipmentManager() {
-    createAllStrengthen();
-    GoodsInInventory::serve();
-}
+EquipmentManager::EquipmentManager() { createAllStrengthen(); }
 
 Table EquipmentManager::getAttributeDict(TOLM_MODE mode) const { return definitions::equipment(mode); }
 Table EquipmentManager::getItemDIct(TOLM_MODE mode) const { return definitions::items(mode); }

@@ -10,7 +10,6 @@
 #include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/PetsView.h"
-#include "managers/pets/PetsInPlay.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
@@ -40,7 +39,6 @@ public:
 PetManager* PetManager::getInstance() {
     static PetManager manager;
     static const OwnedPets seen;
-    [[maybe_unused]] static const bool served = (PetsInPlay::serve(), true);
     return &manager;
 }
 

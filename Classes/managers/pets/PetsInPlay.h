@@ -2,7 +2,7 @@
 
 #include "data/PetsInPlayView.h"
 
-/// The pets' answers to the pet records (PetsInPlay.cpp). The pet manager serves them from its start.
+/// The pets' answers to the pet records (PetsInPlay.cpp). The launch serves them (`openServices()`).
 class PetsInPlay : public PetsInPlayView {
 public:
     static void serve();

@@ -2,10 +2,11 @@
 
 #include "data/InventoryView.h"
 
-/// The inventory's answers to the goods records. The inventory serves them from its start.
+/// The answers of the inventory, and of the game around it, to the goods records. Using an item reaches the pets, the
+/// wardrobe, the adventure pass and the run, so these stand above all of them and the launch serves them.
 class GoodsInInventory : public InventoryView {
 public:
-    /// Serves the one set of answers; the inventory calls it as it starts.
+    /// Serves the one set of answers; `openServices()` calls it.
     static void serve();
 
     // Numbers, bonuses and stored marks (GoodsInInventory.cpp)

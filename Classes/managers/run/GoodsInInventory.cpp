@@ -1,4 +1,4 @@
-#include "managers/inventory/GoodsInInventory.h"
+#include "managers/run/GoodsInInventory.h"
 
 #include <algorithm>
 
