@@ -73,7 +73,7 @@ MammoxBarManager* MammoxBarManager::getInstance() {
 }
 
 MammoxBarManager::MammoxBarManager()
-    : raceHeroMap(Table::load("raceHero.plist")), raceTalentMap(Table::load("raceTalent.plist")) {}
+    : raceHeroMap(Table::load(RaceData::kDefinitions)), raceTalentMap(Table::load("raceTalent.plist")) {}
 
 void MammoxBarManager::initData() {
     raceList.clear();

@@ -2,9 +2,9 @@
 
 #include <deque>
 
+#include "engine/core/Table.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
-#include "managers/tavern/MammoxBarManager.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ RaceData* RaceData::create() {
 RaceData* RaceData::analysisRaceID(int id, RaceData* record) {
     if (!record) record = create();
     record->id = id;
-    const engine::Table entry = MammoxBarManager::getInstance()->raceHeroMap[id];
+    const engine::Table entry = engine::Table::load(kDefinitions)[id];
     if (!entry) return record;
 
     record->race = entry["race"].asInt();

@@ -13,6 +13,8 @@ public:
     enum Unlock { kByProgress = 1, kByPayment = 2 };
     static constexpr int kOwnLooksId = 100;
     static constexpr const char* kTable = "hero_race";
+    /// The definitions of the races, by id.
+    static constexpr const char* kDefinitions = "raceHero.plist";
 
     static RaceData* create();
     /// Fills `record`, or a new one, with the definition of a race id.
