@@ -100,6 +100,8 @@ public:
 
     void forgetManagers() override { saveCycle::forgetCache(); }
 
+    bool videoReady(AdEventType type) override { return UPManager::getInstance()->isReady(type); }
+
     void offerVideo(AdEventType type, const std::string& place, std::function<void()> onReward) override {
         UPManager::getInstance()->checkADReady(type, place, std::move(onReward));
     }

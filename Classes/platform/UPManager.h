@@ -3,18 +3,7 @@
 #include <functional>
 #include <string>
 
-/// What a rewarded video is watched for.
-enum class AdEventType {
-    Town = 0,
-    SpinWheel = 1,
-    ShopRefresh = 2,
-    Revive = 3,
-    TownPond = 4,
-    DungeonPond = 5,
-    StoreGift = 6,
-    PetExpedition = 7,
-    PassTask = 8,
-};
+#include "foundation/AdEventType.h"
 
 /// Rewarded videos: their daily caps, the choice of a network, and silence while one plays.
 class UPManager {

@@ -45,6 +45,8 @@ public:
 
     // The platform part
 
+    /// Whether a rewarded video of the kind is still below its daily cap.
+    virtual bool videoReady(AdEventType /*type*/) { return false; }
     /// Offers a rewarded video of the kind, within its daily cap; `onReward` runs when it was earned.
     virtual void offerVideo(AdEventType /*type*/, const std::string& /*place*/, std::function<void()> /*onReward*/) {}
     /// Whether the player is under the play-time rules for minors.

@@ -2,15 +2,16 @@
 
 #include "data/PetData.h"
 #include "engine/core/Random.h"
+#include "foundation/AdEventType.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
-#include "platform/UPManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 
 using namespace engine;
 
@@ -175,7 +176,7 @@ std::vector<int> PetExploreManager::refreshPrices() {
 
 MapRefreshOffer PetExploreManager::refreshOffer() const {
     if (explore_free_refresh_number == 0) return MapRefreshOffer::Free;
-    if (UPManager::getInstance()->isReady(AdEventType::PetExpedition)) return MapRefreshOffer::Video;
+    if (gameServices().videoReady(AdEventType::PetExpedition)) return MapRefreshOffer::Video;
     if (nextRefreshPrice()) return MapRefreshOffer::Paid;
     return MapRefreshOffer::None;
 }
