@@ -1,7 +1,6 @@
 #include "managers/story/CartoonData.h"
 
 #include "foundation/Text.h"
-#include "managers/story/CartoonManager.h"
 
 using namespace engine;
 
@@ -10,13 +9,10 @@ const sql::TwinTable& SubCartoonData::storage() {
     return table;
 }
 
-MainCartoonData* MainCartoonData::create(const Table& entry) {
+MainCartoonData* MainCartoonData::create(const Table& entry, const std::vector<SubCartoonData*>& episodes) {
     if (!entry.has("des") || entry["crosshead_list"].empty()) return nullptr;
     auto* chapter = make<MainCartoonData>();
     chapter->title = localText(entry["des"].asString());
-    for (const int id : entry["crosshead_list"].asInts()) {
-        if (SubCartoonData* episode = CartoonManager::getInstance()->getCartoonDataWithID(id))
-            chapter->pages.emplace_back(episode);
-    }
+    for (SubCartoonData* episode : episodes) chapter->pages.emplace_back(episode);
     return chapter;
 }

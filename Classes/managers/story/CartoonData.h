@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Table.h"
 #include "managers/story/StoryPage.h"
 
@@ -18,6 +20,6 @@ private:
 /// One chapter of the comics.
 class MainCartoonData : public StoryChapter {
 public:
-    /// Null when the entry lacks a title or episode ids.
-    static MainCartoonData* create(const engine::Table& entry);
+    /// Null when the entry lacks a title or episode ids. `episodes` are those of its ids that exist, in its order.
+    static MainCartoonData* create(const engine::Table& entry, const std::vector<SubCartoonData*>& episodes);
 };

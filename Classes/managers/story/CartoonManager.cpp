@@ -29,7 +29,11 @@ void CartoonManager::setUpCartoonCatalugue() {
 
     chapters_.clear();
     const auto add = [this](const Table& entry) {
-        if (MainCartoonData* chapter = MainCartoonData::create(entry)) chapters_.emplace_back(chapter);
+        std::vector<SubCartoonData*> episodes;
+        for (const int id : entry["crosshead_list"].asInts()) {
+            if (SubCartoonData* episode = getCartoonDataWithID(id)) episodes.push_back(episode);
+        }
+        if (MainCartoonData* chapter = MainCartoonData::create(entry, episodes)) chapters_.emplace_back(chapter);
     };
     for (const Table entry : headlines) {
         if (entry.key() != kLastChapterKey) add(entry);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "foundation/Text.h"
-#include "managers/story/DramaManager.h"
 
 using namespace engine;
 
@@ -34,7 +33,7 @@ sql::Fields SubDramaData::fields() const {
     return all;
 }
 
-MainDramaData* MainDramaData::create(const Table& entry, int index) {
+MainDramaData* MainDramaData::create(const Table& entry, int index, const std::vector<SubDramaData*>& pages) {
     if (!entry.has("main") || !entry.has("title") || entry["dramas"].empty()) return nullptr;
     auto* chapter = make<MainDramaData>();
     chapter->index = index;
@@ -42,9 +41,7 @@ MainDramaData* MainDramaData::create(const Table& entry, int index) {
     chapter->title = localText(entry["title"].asString());
     if (chapter->title.empty()) return nullptr;
 
-    for (const int id : entry["dramas"].asInts()) {
-        SubDramaData* page = DramaManager::getInstance()->getDramaDataWithID(id);
-        if (!page) continue;
+    for (SubDramaData* page : pages) {
         page->chapterIndex = index;
         chapter->pages.emplace_back(page);
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Table.h"
 #include "managers/story/StoryPage.h"
@@ -27,8 +28,9 @@ private:
 /// One chapter of the story.
 class MainDramaData : public StoryChapter {
 public:
-    /// From the catalogue's entry at `index`; null when that lacks a key, a title or page ids.
-    static MainDramaData* create(const engine::Table& entry, int index);
+    /// From the catalogue's entry at `index`; null when that lacks a key, a title or page ids. `pages` are those of its
+    /// ids that exist, in its order; they are marked as this chapter's.
+    static MainDramaData* create(const engine::Table& entry, int index, const std::vector<SubDramaData*>& pages);
 
     /// What completing the chapter is worth, if anything.
     std::optional<int> achievementId() const;

@@ -27,7 +27,12 @@ void DramaManager::setUpDramaCatalugue() {
 
     chapters_.clear();
     for (int index = 0; index < catalogue.size(); ++index) {
-        MainDramaData* chapter = MainDramaData::create(catalogue.entryAt(index), index);
+        const Table entry = catalogue.entryAt(index);
+        std::vector<SubDramaData*> pages;
+        for (const int id : entry["dramas"].asInts()) {
+            if (SubDramaData* page = getDramaDataWithID(id)) pages.push_back(page);
+        }
+        MainDramaData* chapter = MainDramaData::create(entry, index, pages);
         if (!chapter) continue;
         chapter->awarded = chapter->isCollectedAllSubs();
         chapters_.emplace_back(chapter);
