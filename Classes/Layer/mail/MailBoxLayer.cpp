@@ -2,6 +2,7 @@
 
 #include "Layer/common/BaseLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/mail/MailRewardRow.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "foundation/Text.h"
@@ -57,6 +58,7 @@ MailBoxLayer::~MailBoxLayer() { unloadSheets({"ui_mailbox_btn.plist"}); }
 
 bool MailBoxLayer::init() {
     loadSheets({"ui_mailbox.plist", "ui_mailbox_btn.plist"});
+    serveMailRewardRows();
     TouchListener* touches = addTouchListener(true);
     touches->began = [this](const Touch& touch) { return onTouchBegan(touch); };
     touches->moved = [this](const Touch& touch) { onTouchMoved(touch); };

@@ -1,7 +1,6 @@
 #include "Layer/common/StyledLabel.h"
 #include "Layer/mail/MailBoxLayer.h"
 #include "Layer/mail/MailLooks.h"
-#include "Layer/mail/MailRewardRow.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "net/web/MailManager.h"
@@ -49,7 +48,7 @@ void MailBoxLayer::refreshMailContent(int id) {
     }
 
     if (!mail.rewards.empty()) {
-        Node* row = showViewArrayGoodsByArrayData(mail.rewards);
+        Node* row = mails.showViewArrayGoodsByArrayData(mail.rewards);
         place(page, row, {width / 2, 92}, anchor::kCentre);
         if (!mail.hasReceivedReward) {
             place(page, pictureButton("ui_btn_receive.png", [this, id] { receive(id); }), {width / 2, 38});

@@ -2,6 +2,7 @@
 
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/RewardCell.h"
+#include "net/web/MailRewardsView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -30,9 +31,8 @@ const CurrencyCard* cardOf(int id) {
     return found == std::end(kCurrencyCards) ? nullptr : found;
 }
 
-}  // namespace
-
-Node* showViewArrayGoodsByArrayData(const std::vector<MailRewardData>& rewards) {
+/// The row of reward cards under an open mail, currencies first.
+Node* rewardRowOf(const std::vector<MailRewardData>& rewards) {
     loadGoodsSheets();
     Node* row = Node::create();
     int slots = 0;
@@ -58,4 +58,16 @@ Node* showViewArrayGoodsByArrayData(const std::vector<MailRewardData>& rewards) 
     }
     row->setContentSize({88.0f * slots - kOverlap * (slots - 1), 88});
     return row;
+}
+
+class MailRewardRows : public MailRewardsView {
+public:
+    Node* rewardRow(const std::vector<MailRewardData>& rewards) override { return rewardRowOf(rewards); }
+};
+
+}  // namespace
+
+void serveMailRewardRows() {
+    static MailRewardRows rows;
+    serveMailRewardsView(&rows);
 }

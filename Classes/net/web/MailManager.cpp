@@ -12,6 +12,7 @@
 #include "foundation/Text.h"
 #include "foundation/TimeUnits.h"
 #include "net/NetServices.h"
+#include "net/web/MailRewardsView.h"
 #include "state/GameController.h"
 
 namespace {
@@ -165,6 +166,10 @@ std::string MailManager::parseMailTimeIntoString(long long seconds) {
     const std::tm* date = SharedApi::secondsToTm(seconds + kShownZoneOffset - DateUtils::utcOffsetSeconds());
     return fmt::format("{}-{:02}-{:02} {:02}:{:02}", date->tm_year + 1900, date->tm_mon + 1, date->tm_mday,
                        date->tm_hour, date->tm_min);
+}
+
+engine::Node* MailManager::showViewArrayGoodsByArrayData(const std::vector<MailRewardData>& rewards) {
+    return mailRewardsView().rewardRow(rewards);
 }
 
 void MailManager::sortMailDatas() {

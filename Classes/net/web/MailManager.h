@@ -6,6 +6,10 @@
 
 #include "net/web/MailData.h"
 
+namespace engine {
+class Node;
+}
+
 /// The player's mail as the service last listed it, which mails the player has read, and the receive batch under way.
 class MailManager {
 public:
@@ -33,6 +37,8 @@ public:
     static std::string parseMailTimeIntoString(long long seconds);
     /// Those that want attention first, the most rewards first.
     void sortMailDatas();
+    /// The reward row of a mail, currencies first, as the mail box draws it.
+    engine::Node* showViewArrayGoodsByArrayData(const std::vector<MailRewardData>& rewards);
 
     /// A mail's list as the receive batch takes it.
     void replaceMails(std::vector<std::unique_ptr<MailData>> mails) { mailDatas = std::move(mails); }
