@@ -2,6 +2,7 @@
 
 #include "Layer/account/RIRUSignInLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/goods/GoodsView.h"
 #include "Layer/mail/MailBoxLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/DataController.h"
@@ -78,6 +79,18 @@ TEST_F(WebJourney, TheMailIsReceivedOnceAndThenDeleted) {
     driver.wait(0.5f);
     EXPECT_FALSE(driver.sees("MailBoxLayer"));
     EXPECT_FALSE(driver.sees("TipsLayer")) << "the town does not offer to leave as well";
+}
+
+TEST_F(WebJourney, AnOpenMailsRewardsStandBetweenItsTextAndItsButton) {
+    openMailBox();
+    openTheMail();
+    const auto* goods = driver.find<GoodsView>();
+    ASSERT_NE(goods, nullptr) << driver.tree();
+    const Rect row = goods->getParent()->getWorldBoundingBox();
+    const Rect button = driver.find("ui_btn_receive.png")->getWorldBoundingBox();
+    const Rect text = driver.find("ui_mailbox_open_up.png")->getWorldBoundingBox();
+    EXPECT_GE(row.minY(), button.maxY()) << "the rewards sit on the claim button";
+    EXPECT_LE(row.maxY(), text.minY()) << "the rewards reach into the letter";
 }
 
 TEST_F(WebJourney, AFullBagAsksAndLosesNothingUnlessThePlayerDropsIt) {

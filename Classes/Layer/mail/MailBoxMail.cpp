@@ -49,7 +49,7 @@ void MailBoxLayer::refreshMailContent(int id) {
 
     if (!mail.rewards.empty()) {
         Node* row = mails.showViewArrayGoodsByArrayData(mail.rewards);
-        place(page, row, {width / 2, 92}, anchor::kCentre);
+        place(page, row, {width / 2, 92}, anchor::kBottom);
         if (!mail.hasReceivedReward) {
             place(page, pictureButton("ui_btn_receive.png", [this, id] { receive(id); }), {width / 2, 38});
             return;
