@@ -79,7 +79,8 @@ sheet("adventure_license_btn.plist", {
     "ui_btn_license_unlock.png": button(200, 60, "gold", "🔓 Unlock"),
     "ui_btn_license_video.png": button(130, 54, "blue", "▶ Watch"),
 })
-sheet("ui_mailbox_btn.plist", {"ui_btn_receive.png": button(130, 40, "green", "Claim")})
+# As large as the video button whose place it takes on a pass task.
+sheet("ui_mailbox_btn.plist", {"ui_btn_receive.png": button(130, 54, "green", "Claim")})
 sheet("ui_noticeboard.plist", {
     "ui_noticeboard_textbanner.png": panel(460, 200, "parchment"),
     "ui_noticeboard_textbanner_nail.png": disc(20, 20, "silver"),

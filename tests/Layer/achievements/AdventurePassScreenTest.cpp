@@ -194,6 +194,20 @@ TEST_F(PassScreen, AVideoCountsForItsTaskEvenWhenTheListWasDrawnUpAgainMeanwhile
     EXPECT_TRUE(driver.sees("ui_btn_license_video.png")) << "one of two";
 }
 
+TEST_F(PassScreen, AWatchedVideosClaimButtonTakesThePlaceOfItsWatchButton) {
+    Table::provide("battlePassTask.plist",
+                   mapOf({{"21", mapOf({{"type", 1}, {"num", 1}, {"battlePassExp", 30}, {"des", "5214001"}})}}));
+    pass().initData();
+    pass().updateTable();
+    pass().updateTime(true);
+    open();
+    ASSERT_TRUE(driver.tap("ui_license_labe_task_02.png"));
+    const Rect watch = driver.find("ui_btn_license_video.png")->getWorldBoundingBox();
+    ASSERT_TRUE(driver.tap("ui_btn_license_video.png"));
+    ASSERT_TRUE(driver.until("ui_btn_receive.png", 2));
+    EXPECT_EQ(driver.find("ui_btn_receive.png")->getWorldBoundingBox(), watch);
+}
+
 TEST_F(PassScreen, ATouchThatCameDownOutsideLeavesTheScreenReadyToClose) {
     open();
     const float middle = windowSize().height / 2;
