@@ -21,11 +21,12 @@ sheet("icon_pets_sheet", {
     "ui_pets_clothes.png": cell(92, 92, "stone", "🧥"),
 })
 
-# The skill tab.
+# The skill tab. The list reaches up to the pet's frame and no further; the buttons leave room for the pet books line
+# above them.
 sheet("ui_pets_skill", {
     "ui_skill_bg_01.png": panel(620, 220, "ink"),
     "ui_skill_bg_02.png": plate(400, 740, "parchment"),
-    "ui_skill_bg_03.png": plate(150, 700, "stone"),
+    "ui_skill_bg_03.png": plate(150, 684, "stone"),
     "ui_skill_effect.png": frame(112, 112, "yellow", 5),
     "ui_skill_lock_01.png": cell(92, 92, "slate"),
     "ui_skill_lock_02.png": plate(70, 24, "ink"),
@@ -35,8 +36,8 @@ sheet("ui_pets_skill", {
     "ui_pets_bean_01.png": disc(26, 26, "green", "🫘"),
 })
 sheet("ui_pets_skill_btn", {
-    "ui_btn_unlock.png": button(210, 66, "green", "🔓"),
-    "ui_btn_upgrade.png": button(210, 66, "gold", "⬆️"),
+    "ui_btn_unlock.png": button(210, 48, "green", "🔓"),
+    "ui_btn_upgrade.png": button(210, 48, "gold", "⬆️"),
 })
 sheet("general_ui_symbol", {"symbol_gaming_upgrade.png": icon("📗", 30)})
 table("petskillupgrade.plist", {level: {"levelupcost": 2 + 3 * level} for level in range(1, 11)})

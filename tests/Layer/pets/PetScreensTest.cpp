@@ -141,6 +141,16 @@ TEST_F(PetScreens, ASkillIsUpgradedForPetBooksOnlyWhenThereAreEnough) {
     EXPECT_EQ(game().getPetBook(PetSkillLayer::petBookMode()), 100 - 8) << "the cost of level 2";
 }
 
+TEST_F(PetScreens, TheSkillTabsPanelsAndTheBooksLineStandClearOfOneAnother) {
+    open(PetSkillLayer::create());
+    const Rect books = driver.find(localText("513072"))->getWorldBoundingBox();
+    const Rect button = driver.find("ui_btn_upgrade.png")->getWorldBoundingBox();
+    EXPECT_GE(books.minY(), button.maxY()) << "the pet books stand on the upgrade button";
+    const Rect top = driver.find("ui_skill_bg_01.png")->getWorldBoundingBox();
+    const Rect list = driver.find("ui_skill_bg_03.png")->getWorldBoundingBox();
+    EXPECT_LE(list.maxY(), top.minY()) << "the skill list covers the pet's frame";
+}
+
 TEST_F(PetScreens, TheSkillTextsFillTheFirstOfEachPlaceholderWithoutSigns) {
     PetSkillData* skill = PetSkillData::create(1001);
     skill->description = "|value1 and |value2, again |value2";
