@@ -122,7 +122,8 @@ texts({
 sheet("ui_task.plist", {
     "ui_task_bg_01.png": panel(481, 236, "parchment"),
     "ui_task_bg_02.png": panel(481, 88, "sand"),
-    "ui_task_line.png": fill(470, 3, "bronze"),
+    # A section's heading stands in its middle.
+    "ui_task_line.png": blank(470, 3).add(fill(155, 3, "bronze"), x=-157.5).add(fill(155, 3, "bronze"), x=157.5),
     "ui_task_btn_luck.png": disc(46, 46, "gold", "🍀"),
     "ui_task_luck_bg.png": bar(300, 22, "ink"),
     "ui_task_luck.png": bar(294, 16, "green"),
