@@ -4,6 +4,7 @@
 #include <ranges>
 #include <vector>
 
+#include "bench/BareDrawing.h"
 #include "bench/Measure.h"
 #include "engine/render/Texture.h"
 #include "map/model/FloorCodes.h"
@@ -16,7 +17,9 @@
 // Aims: the stairs within one frame, 16 ms, from the frame that builds the next floor to its first picture; resident
 // memory under 100 MB all the way, and flat: on floor 100 within 10% of floor 10.
 // The desktop draws through a software driver, whose threads, shader code and copies of the pictures are resident in
-// this process too. So the same descent is also taken without drawing, which leaves the game's own memory alone.
+// this process too. So the memory while drawing is held against a bare drawing, in the same window, of as many
+// pictures of the same sizes as the game had on the graphics card when they took the most; and the same descent is also
+// taken without drawing, which leaves the game's own memory alone.
 
 namespace {
 
@@ -40,7 +43,18 @@ struct Descent : Stage<GameTest> {
         Samples stairs, stairsProcessor, stairsDrawing;
         std::vector<std::pair<double, int>> flights;  // milliseconds and the floor reached
         int floorOfLastFrame = currentFloor();
+        // The pictures on the graphics card when they took the most, for the bare drawing.
+        std::vector<engine::Size> mostUploaded;
+        std::size_t mostUploadedBytes = 0;
+        int frames = 0;
         const auto watch = [&](const Driver::FrameCost& cost) {
+            ++frames;
+            if (engine::Texture::uploadedBytesOfAll() > mostUploadedBytes) {
+                mostUploadedBytes = engine::Texture::uploadedBytesOfAll();
+                mostUploaded.clear();
+                for (const engine::Texture* picture : engine::Texture::uploadedOnes())
+                    mostUploaded.push_back(picture->getSize());
+            }
             if (currentFloor() == floorOfLastFrame) return;
             floorOfLastFrame = currentFloor();
             stairs.add(cost.stepping + cost.drawing);
@@ -57,8 +71,11 @@ struct Descent : Stage<GameTest> {
                 ASSERT_FALSE(failure) << *failure;
                 if (currentFloor() == kEarlyFloor) earlyMegabytes = megabytesOf("VmRSS:");
                 if (currentFloor() % 10 == 0 && currentFloor() <= kLastOrdinaryFloor)
-                    fmt::print("  floor {:3}: {:5.1f} MB resident, {:5.1f} MB of it pictures\n", currentFloor(),
-                               megabytesOf("VmRSS:"), engine::Texture::uploadedBytesOfAll() / 1048576.0);
+                    fmt::print(
+                        "  floor {:3}: {:5.1f} MB resident, {:5.1f} MB of it pictures; the allocator holds {:5.1f} MB, "
+                        "{:5.1f} MB of it in use\n",
+                        currentFloor(), megabytesOf("VmRSS:"), engine::Texture::uploadedBytesOfAll() / 1048576.0,
+                        mallinfo2().arena / 1048576.0, mallinfo2().uordblks / 1048576.0);
             }
         }
         const double lastMegabytes = megabytesOf("VmRSS:");
@@ -82,10 +99,23 @@ struct Descent : Stage<GameTest> {
             state.counters["stairs_ms_median"] = stairs.median();
             state.counters["stairs_ms_p90"] = stairs.percentile(90);
         }
-        reportAgainstAim(fmt::format("resident memory at most, {}", how), megabytesOf("VmHWM:"), "MB", kMostMegabytes);
+        const double mostMegabytes = megabytesOf("VmHWM:");
+        if (drawing) {
+            const BareDrawing bare{.window = engine::windowSize(), .frames = frames, .pictures = mostUploaded};
+            const std::optional<BareMemory> bareMemory = residentMegabytesOfBare(bare);
+            if (!bareMemory) return state.SkipWithError("the bare drawing did not run");
+            fmt::print("  the bare drawing grew {:.2f} % from a tenth of its frames to the last\n",
+                       (bareMemory->last / bareMemory->early - 1) * 100);
+            reportAgainstBare("resident memory at most, drawing, as measured, the software driver's included",
+                              mostMegabytes, "MB", bareMemory->most, std::nullopt);
+            reportAgainstAim("resident memory at most, drawing, beyond the bare drawing",
+                             mostMegabytes - bareMemory->most, "MB", kMostMegabytes);
+        } else {
+            reportAgainstAim(fmt::format("resident memory at most, {}", how), mostMegabytes, "MB", kMostMegabytes);
+        }
         reportAgainstAim(fmt::format("resident memory from floor 10 to 100, growth, {}", how),
                          (lastMegabytes / earlyMegabytes - 1) * 100, "%", kMostGrowth * 100);
-        state.counters["mb_peak"] = megabytesOf("VmHWM:");
+        state.counters["mb_peak"] = mostMegabytes;
     }
 };
 

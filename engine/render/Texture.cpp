@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -31,6 +32,12 @@ auto& cachedTextures() {
 
 std::size_t uploadedBytes = 0;
 
+/// Never destroyed, as the cache.
+auto& uploadedTextures() {
+    static auto* textures = new std::unordered_set<const Texture*>;
+    return *textures;
+}
+
 double nowSeconds() { return static_cast<double>(clock::nowMilliseconds()) / 1000; }
 
 }  // namespace
@@ -55,15 +62,19 @@ Texture::~Texture() {
     if (!handle_) return;
     glDeleteTextures(1, &handle_);
     uploadedBytes -= getUploadedBytes();
+    uploadedTextures().erase(this);
 }
 
 std::size_t Texture::getUploadedBytes() const { return handle_ ? uploaded_ : 0; }
 
 std::size_t Texture::uploadedBytesOfAll() { return uploadedBytes; }
 
+std::vector<const Texture*> Texture::uploadedOnes() { return {uploadedTextures().begin(), uploadedTextures().end()}; }
+
 void Texture::unload() {
     if (!canUnload()) return;
     uploadedBytes -= getUploadedBytes();
+    uploadedTextures().erase(this);
     glDeleteTextures(1, &handle_);
     handle_ = 0;
     filterChanged_ = true;
@@ -108,6 +119,7 @@ void Texture::upload() {
     premultiply(image);
     uploaded_ = static_cast<std::size_t>(image.getWidth()) * static_cast<std::size_t>(image.getHeight()) * 4;
     uploadedBytes += uploaded_;
+    uploadedTextures().insert(this);
 
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -41,6 +42,8 @@ public:
 
     /// What all textures take on the graphics card.
     static std::size_t uploadedBytesOfAll();
+    /// The textures whose pixels are on the graphics card, in no order.
+    static std::vector<const Texture*> uploadedOnes();
 
 private:
     void upload();

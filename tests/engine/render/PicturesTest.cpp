@@ -160,6 +160,35 @@ TEST_F(Pictures, OnesLeftUndrawnForAWhileAreLetGoOverTheBudgetAndComeBackWhenDra
     clock::useRealTime();
 }
 
+TEST_F(Pictures, WhilePlayingTheDirectorLetsGoOfUndrawnOnesOnceAllTakeMoreThanItsBudget) {
+    // Four pictures of 8 MB each, over the budget of 24 MB.
+    constexpr int kWidth = 1024, kHeight = 2048, kPictures = 4;
+    constexpr std::size_t kBudget = std::size_t{24} << 20;
+    clock::useVirtualTime(1'000'000);
+    std::vector<Sprite*> sprites;
+    for (int index = 0; index < kPictures; ++index) {
+        const std::string file = fmt::format("big{}.png", index);
+        Image(kWidth, kHeight, colors::kRed).savePng(folder + file);
+        sprites.push_back(put(Sprite::createWithFile(file)));
+    }
+    drawn(1, 1);
+    ASSERT_GT(Texture::uploadedBytesOfAll(), kBudget);
+
+    // The first stays in sight; the others have not been drawn for a minute.
+    for (Sprite* sprite : sprites) sprite->setVisible(sprite == sprites.front());
+    clock::advance(60);
+    drawn(1, 1);
+    for (int frame = 0; frame < 60; ++frame) Director::getInstance()->step(0);
+    EXPECT_LE(Texture::uploadedBytesOfAll(), kBudget);
+    EXPECT_TRUE(sprites.front()->getTexture()->isUploaded());
+    EXPECT_EQ(std::ranges::count_if(sprites, [](Sprite* sprite) { return !sprite->getTexture()->isUploaded(); }), 1)
+        << "only as many as bring them within the budget";
+
+    for (Sprite* sprite : sprites) sprite->setVisible(true);
+    EXPECT_THAT(drawn(1, 1), ElementsAre("r"));
+    clock::useRealTime();
+}
+
 TEST_F(Pictures, ASharedNameGoesToTheNewestLoadedSheet) {
     const auto owner = [] { return SpriteFrameCache::find("wall.png")->getTexture()->getName(); };
     for (const std::string stem : {"cave", "crypt"}) {
