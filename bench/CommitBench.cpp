@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "bench/Measure.h"
+#include "bench/SaveContents.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/DatabaseFile.h"
@@ -12,7 +13,9 @@
 #include "managers/run/GameLogic.h"
 #include "map/model/FloorCodes.h"
 #include "map/model/MapManager.h"
+#include "roles/RoleRun.h"
 #include "roles/hero/Hero.h"
+#include "roles/monsters/MonsterBase.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "state/StateColumns.h"
@@ -79,7 +82,8 @@ private:
 
 /// A veteran's run on floor 100, his pets, cards, house, tasks and achievements in the save, with every bag page
 /// bought and the pages that his goods leave free filled with rare equipment. Between two commits the hero takes a
-/// step, earns a coin and looks at one of his goods, as in play. Aim: a median within 8 ms.
+/// step, earns a coin, looks at one of his goods and kills a monster, which the tasks, the achievements and the pass
+/// count, as in play. Aim: a median within 8 ms.
 struct Commit : Stage<GameTest> {
     static constexpr int kBagPages = 5, kRareSword = 210005;
 
@@ -106,10 +110,13 @@ struct Commit : Stage<GameTest> {
         const GoodsList goods = bag();
         GoodsData* seen = goods[static_cast<std::size_t>(round) % goods.size()].get();
         seen->setWasNew(!seen->new_goods);
+        const GameLogic::List<MonsterBase>& monsters = GameLogic::getInstance()->getMonsters();
+        if (!monsters.empty()) roleRun().monsterKilled(*monsters[static_cast<std::size_t>(round) % monsters.size()]);
     }
 
     void measure(benchmark::State& state) {
         if (!setUp()) return state.SkipWithError("the veteran did not reach floor 100");
+        if (!reportSaveUsesEveryFeature(state)) return;
         BareCommit bare;
         GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
         Samples commits, commitsCpu, bares, baresCpu, pages, barePages;

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "bench/Measure.h"
+#include "bench/SaveContents.h"
 #include "data/EquipmentData.h"
 #include "data/ItemData.h"
 #include "data/ModeTable.h"
@@ -129,6 +130,7 @@ struct SaveRead : Stage<GameTest> {
     void measure(benchmark::State& state) {
         driver.launch();
         ASSERT_TRUE(startAsVeteran(driver));
+        if (!reportSaveUsesEveryFeature(state)) return;
         const sql::Access kept;
         const int rows = rowsOf(piecesTable()) + rowsOf(blocksTable()) + rowsOf(stacksTable());
 

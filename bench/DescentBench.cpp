@@ -6,6 +6,7 @@
 
 #include "bench/BareDrawing.h"
 #include "bench/Measure.h"
+#include "bench/SaveContents.h"
 #include "engine/render/Texture.h"
 #include "map/model/FloorCodes.h"
 #include "state/GameController.h"
@@ -37,6 +38,7 @@ struct Descent : Stage<GameTest> {
     void measure(benchmark::State& state) {
         driver.launch();
         ASSERT_TRUE(startAsVeteran(driver));
+        if (!reportSaveUsesEveryFeature(state)) return;
         ASSERT_TRUE(descend(driver, TOLM_MODE_NORMAL, 1));
 
         // The frame in which the floor number changes is the one that built the floor.
