@@ -16,11 +16,12 @@
 
 // A veteran with a full bag takes the stairs from floor 1 to floor 100, drawing every frame as a window would.
 // Aims: the stairs within one frame, 16 ms, from the frame that builds the next floor to its first picture; resident
-// memory under 100 MB all the way, and flat: on floor 100 within 10% of floor 10.
+// memory beyond what drawing costs at the least under 100 MB all the way, and flat: on floor 100 within 10% of
+// floor 10.
 // The desktop draws through a software driver, whose threads, shader code and copies of the pictures are resident in
-// this process too. So the memory while drawing is held against a bare drawing, in the same window, of as many
-// pictures of the same sizes as the game had on the graphics card when they took the most; and the same descent is also
-// taken without drawing, which leaves the game's own memory alone.
+// this process too. So the memory while drawing is held against a bare drawing, in the same window, of as many pictures
+// of the same sizes as the game had on the graphics card when they took the most; and the same descent is also taken
+// without drawing, which leaves the game's own memory alone.
 
 namespace {
 
