@@ -41,7 +41,8 @@ sheet("ui_pets_details", {
     "ui_details_bg.png": panel(600, 960, "slate"),
     "ui_details_article_02.png": plate(330, 222, "parchment"),
     "ui_details_up.png": plate(290, 118, "sand"),
-    "ui_details_article_01.png": plate(470, 118, "parchment"),
+    # A skill's row is high enough for its cost to stand under its icon.
+    "ui_details_article_01.png": plate(470, 130, "parchment"),
     "ui_pets_bean_01.png": disc(26, 26, "green", "🫘"),
 })
 sheet("ui_pets_skill", {"ui_skill_blue_01.png": cell(84, 84, "blue")})

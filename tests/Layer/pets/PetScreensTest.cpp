@@ -1,4 +1,5 @@
 #include "Layer/common/TipsLayer.h"
+#include "Layer/pets/PetDetailsLayer.h"
 #include "Layer/pets/PetEquipLayer.h"
 #include "Layer/pets/PetRootLayer.h"
 #include "Layer/pets/PetSkillLayer.h"
@@ -11,6 +12,7 @@
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "tests/roles/HeroTest.h"
+#include "widgets/Builders.h"
 
 using namespace engine;
 
@@ -149,6 +151,24 @@ TEST_F(PetScreens, TheSkillTabsPanelsAndTheBooksLineStandClearOfOneAnother) {
     const Rect top = driver.find("ui_skill_bg_01.png")->getWorldBoundingBox();
     const Rect list = driver.find("ui_skill_bg_03.png")->getWorldBoundingBox();
     EXPECT_LE(list.maxY(), top.minY()) << "the skill list covers the pet's frame";
+}
+
+TEST_F(PetScreens, TheDetailsShowEachSkillsCostUnderItsIconNotOnIt) {
+    loadSheets({"general_ui_symbol.plist"});  // as the roster, which opens the details
+    open(PetDetailsLayer::create(kPup));
+    driver.wait(0.5f);
+    std::vector<Rect> icons, costs;
+    for (Node* node : driver.shownNodes()) {
+        const std::string seen = node->describe();
+        if (seen.find("ui_skill_blue_01.png") != std::string::npos) icons.push_back(node->getWorldBoundingBox());
+        if (seen.find("ui_pets_bean_01.png") != std::string::npos ||
+            seen.find(localText("513044")) != std::string::npos)
+            costs.push_back(node->getWorldBoundingBox());
+    }
+    ASSERT_EQ(icons.size(), 5u) << driver.tree();
+    ASSERT_EQ(costs.size(), 5u) << driver.tree();
+    for (const Rect& cost : costs)
+        for (const Rect& icon : icons) EXPECT_FALSE(cost.intersects(icon)) << "a skill's cost covers its icon";
 }
 
 TEST_F(PetScreens, TheSkillTextsFillTheFirstOfEachPlaceholderWithoutSigns) {
