@@ -4,13 +4,11 @@
 #include "Layer/account/PhoneBindingLayer.h"
 #include "Layer/account/PrivacyLayer.h"
 #include "Layer/account/RIRUSignInLayer.h"
-#include "Layer/account/UCMainScene.h"
 #include "Layer/account/UserAgreementLayer.h"
 #include "Layer/achievements/AchievementLayer.h"
 #include "Layer/achievements/AdventureLicenseLayer.h"
 #include "Layer/announcements/AnnouncementLayer.h"
 #include "Layer/bag/BagRootLayer.h"
-#include "Layer/bag/BagSettingLayer.h"
 #include "Layer/cards/GetMonsterCardLayer.h"
 #include "Layer/cards/MonsterCardRootLayer.h"
 #include "Layer/casino/OneArmBanditLayer.h"
@@ -194,9 +192,6 @@ public:
         IapShopLayer* store = presentOn(parent, IapShopLayer::create(tab), zOrder);
         if (onClose) store->setIapCloseCallBack(std::move(onClose));
     }
-
-    void showChannelVideo() override { UCMainScene::showvideo(); }
-    bool awaitsRestart() const override { return BagSettingLayer::awaitsRestart(); }
 
     Node* makeGoodsDetails(GoodsData* goods, bool real) override {
         UnknownItemPanelLayer* details = UnknownItemPanelLayer::create(goods, real);

@@ -16,6 +16,7 @@
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/profile/OwnProfile.h"
+#include "managers/profile/iCloudManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/run/GoodsInInventory.h"
 #include "managers/store/GiftPackageManager.h"
@@ -73,6 +74,8 @@ public:
     void dropHero() override { GameLogic::getInstance()->destroyHero(); }
 
     std::optional<TOLM_MODE> floorMode() override { return MapManager::getInstance()->getGameMode(); }
+
+    bool awaitsRestart() override { return iCloudManager::awaitsRestart(); }
 
     void placeRelicBox(const Vec2& cell, const std::string& key) override {
         TolmEventManager::getInstance()->showCommonCoverLoopOne(cell);

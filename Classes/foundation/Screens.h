@@ -175,14 +175,6 @@ public:
     /// Another player's details, over `parent` (the running scene when null).
     virtual void openPlayerDetail(GamePlayer*, engine::Node* /*parent*/, int /*zOrder*/) {}
 
-    // What the screens know or do that is no screen.
-
-    /// The channel's reward video, which its platform kit plays.
-    virtual void showChannelVideo() {}
-    /// Whether a save downloaded from the settings is in place, so that what the game holds in memory must not be
-    /// stored any more until it starts again.
-    virtual bool awaitsRestart() const { return false; }
-
     // What rules and screens make and place themselves.
 
     /// The details of goods that a tap on their cell opens; `real` for goods the player holds.

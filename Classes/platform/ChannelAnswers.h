@@ -7,4 +7,5 @@ class ChannelAnswers : public ChannelView {
 public:
     std::string playerId() const override;
     void reportPayment(int price, int amount, const std::string& orderId) override;
+    void showVideo() override;
 };

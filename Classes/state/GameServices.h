@@ -42,6 +42,9 @@ public:
     virtual bool hasFreePack() { return false; }
     /// Makes the managers of the long-term features forget what they hold.
     virtual void forgetManagers() {}
+    /// Whether a save downloaded from the cloud is in place, so that what the game holds in memory must not be stored
+    /// any more until it starts again.
+    virtual bool awaitsRestart() { return false; }
 
     // The platform part
 

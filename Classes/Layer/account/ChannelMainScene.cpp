@@ -6,6 +6,7 @@
 #include "Layer/account/UCMainScene.h"
 #include "engine/core/Log.h"
 #include "foundation/PlatformClass.h"
+#include "managers/profile/ChannelView.h"
 #include "platform/AndroidAccountManager.h"
 #include "widgets/Builders.h"
 
@@ -114,7 +115,7 @@ void ChannelMainScene::autoLogin(float) {
 }
 
 UCMainScene* UCMainScene::create() { return makeWithInit<UCMainScene>(); }
-void UCMainScene::showvideo() { kUCKit.call("JNI_showvideo"); }
+void UCMainScene::showvideo() { channelView().showVideo(); }
 void UCMainScene::showNGABannerSDK() { kUCKit.call("JNI_showNgaBannersdk"); }
 void UCMainScene::controlIsNotNull() { kUCKit.call("JNI_controlISNotNull"); }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "foundation/DesignSize.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -144,6 +145,6 @@ void BagRootLayer::onKeyReleased(Key key) {
     if (auto* equipment = dynamic_cast<BagEquipLayer*>(page_); equipment && equipment->isDestroying())
         return equipment->dismissDestroy();
     // The opener would store what is worn now into the save that has just been downloaded.
-    if (BagSettingLayer::awaitsRestart()) return;
+    if (gameServices().awaitsRestart()) return;
     back();
 }

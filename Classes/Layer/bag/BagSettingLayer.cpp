@@ -8,6 +8,7 @@
 #include "foundation/DesignSize.h"
 #include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/profile/iCloudManager.h"
 #include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "net/NetworkManager.h"
@@ -73,7 +74,7 @@ BagSettingLayer::BagSettingLayer() {
 }
 
 BagSettingLayer::~BagSettingLayer() {
-    awaitsRestart_ = false;
+    iCloudManager::setAwaitsRestart(false);
     game().removeHttpRequestTimeServerListener(this);
     // No answer can reach the tab any more, so nothing else would take these away.
     discard(uploadBox_);

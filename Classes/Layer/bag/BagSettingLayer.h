@@ -38,8 +38,6 @@ public:
 
     /// A reset is allowed once on each day of the server's clock.
     void handleReset(bool timeIsFresh);
-    /// A downloaded save is in place, and what the game holds in memory must not be stored any more.
-    static bool awaitsRestart() { return awaitsRestart_; }
 
 private:
     enum Tag : int {
@@ -98,5 +96,4 @@ private:
     engine::RefPtr<TipsLayer> uploadBox_;
     engine::RefPtr<TipsLayer> downloadBox_;
     engine::RefPtr<TipsLayer> resetBox_;
-    static inline bool awaitsRestart_ = false;
 };

@@ -211,7 +211,7 @@ void BagSettingLayer::applyDownload(bool sameAccount) {
         TipsLayer::tell(localText(kDownloadFailedText));
         return;
     }
-    awaitsRestart_ = true;
+    iCloudManager::setAwaitsRestart(true);
     if (!sameAccount) switchOnlineAccount();
     deleteDownloadAndArchivePoint();
     TipsLayer::tell(localText(kRestartText), restart);

@@ -5,6 +5,7 @@
 #include "foundation/Screens.h"
 #include "managers/fishing/FishManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/profile/ChannelView.h"
 #include "net/web/ActivityManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
@@ -147,7 +148,7 @@ void TownsRootLayer::showUCItem() {
 }
 
 void TownsRootLayer::showUCVIDEOItem() {
-    TipsLayer::ask(localText(700069), [] { screens().showChannelVideo(); });
+    TipsLayer::ask(localText(700069), [] { channelView().showVideo(); });
 }
 
 void TownsRootLayer::showRIRUItem() {

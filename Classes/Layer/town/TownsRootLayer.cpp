@@ -28,6 +28,7 @@
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -237,7 +238,7 @@ void TownsRootLayer::onKeyReleased(Key key) {
     // Every open screen gets the same press, those in front first.
     if (key != Key::Back || isBackKeyTaken()) return;
     // Logging out would go past the start-up load, which upgrades a downloaded save and empties the caches.
-    if (screens().awaitsRestart()) return;
+    if (gameServices().awaitsRestart()) return;
     if (KTPlayManager* community = KTPlayManager::getInstance(); community->isShowing()) community->hide();
     for (const TOWNS_BUILDING spot : {TOWNS_BUILDING::Smithy, TOWNS_BUILDING::Shop}) {
         if (TownsBaseLayer* building = getBuilding(spot); building && building->dismissView()) return;

@@ -14,6 +14,8 @@ public:
     virtual std::string playerId() const { return {}; }
     /// Tells the channel's log of a payment: its price and the amount of its tier.
     virtual void reportPayment(int /*price*/, int /*amount*/, const std::string& /*orderId*/) {}
+    /// Plays the channel's reward video, which its kit pays for itself.
+    virtual void showVideo() {}
 };
 
 inline ChannelView& channelView() { return Served<ChannelView>::get(); }

@@ -25,4 +25,12 @@ public:
     static void saveToiCloud(iCloudListener* listener);
     /// Downloads into `DataController::DB_TEMP_NAME`; the game database is not touched.
     static void loadFromiCloud(iCloudListener* listener);
+
+    /// Whether a downloaded save has taken the game database's place, so that what the game holds in memory must not
+    /// be stored any more until it starts again.
+    static bool awaitsRestart() { return awaitsRestart_; }
+    static void setAwaitsRestart(bool awaits) { awaitsRestart_ = awaits; }
+
+private:
+    static inline bool awaitsRestart_ = false;
 };

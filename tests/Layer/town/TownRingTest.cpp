@@ -1,5 +1,6 @@
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
+#include "engine/io/Bridge.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetManager.h"
@@ -277,6 +278,20 @@ TEST_F(TownMenus, TheLastVideoOfTheDayHandsItsPlaceToTheMailButton) {
     driver.tap(gemPlace);
     driver.wait(0.5f);
     EXPECT_FALSE(driver.sees(localText(700069)));
+}
+
+TEST_F(TownMenus, TheChannelsVideoButtonAsksAndThenLetsTheChannelsKitPlayIt) {
+    int played = 0;
+    bridge::define("com/orvane/game/account/UCSDKUtil", "JNI_showvideo", [&played](const auto&) {
+        ++played;
+        return Value();
+    });
+    for (const bool confirm : {false, true}) {
+        town().showUCVIDEOItem();
+        ASSERT_TRUE(driver.until(localText(700069)));
+        answer(confirm);
+    }
+    EXPECT_EQ(played, 1);
 }
 
 TEST_F(TownMenus, AVideoPaysItsDiamondsEvenIfTheBarHasGoneMeanwhile) {
