@@ -10,7 +10,6 @@ texts({
     1200020: "Your bag may be too full for these goods. Claim them anyway?",
     700150: "There are no announcements yet.",
     700106: "This code cannot be redeemed.",
-    513089: "There is news on the board. Have a look before you go down!",
     521044: "About us",
     521073: "Made by a small team of dungeon lovers.",
     521046: "Follow us",

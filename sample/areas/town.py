@@ -62,7 +62,8 @@ sheet("ui_task.plist", {
     "ui_task_new.png": glow(100, 100, "yellow").add(disc(60, 60, "orange", rim="yellow")).add(caption("!", 30, 46, "white")),
     "ui_task_complete.png": glow(90, 90, "green").add(disc(58, 58, "green", "✓")),
     "ui_task_everyday.png": glow(90, 90, "ice").add(disc(58, 58, "blue", "!")),
-    "ui_task_arrow.png": blank(110, 70).add(arrow(44, 56, "gold", "left"), -31).add(disc(54, 54, "ink"), 11),
+    # Low enough to stand at the middle of the left edge under a full mission strip.
+    "ui_task_arrow.png": blank(110, 40).add(arrow(30, 38, "gold", "left"), -36).add(disc(38, 38, "ink"), 11),
 })
 
 

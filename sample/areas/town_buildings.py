@@ -114,14 +114,15 @@ defaults(gate, (0.7, torches[0]), (0.8, torches[1]), (2.6, breathe("npc1")), (3,
 greetings(gate, "npc1", "npc2", "enter", "tolm-level", "portal_sign")
 gate.clip("begin_6", 0.5, hop(16, "crow")).clip("during_6", 9, keys("rotate", "crow", (0.85, 0), (0.9, 14), (1, 0)), events={"sound_1": 7.8})
 
+# The bubble stands on the guard's head, below the task arrow that a full mission strip pushes down the left edge.
 bubble = skeleton("fx_entrancechat", atlas="fx_entrancechat_sheet").bone("bubble", -35, -70)
-bubble.slot("paper", drawing(180, 150, shape("white", (-4, 30), (30, 30), (22, 0))).add(panel(170, 112, "white", rim="sand"), y=10),
-            -20, 78, parent="bubble").slot("textarea", x=-20, y=88, parent="bubble")
+bubble.slot("paper", drawing(180, 100, shape("white", (-4, 22), (30, 22), (22, 0))).add(panel(170, 82, "white", rim="sand"), y=9),
+            -20, 53, parent="bubble").slot("textarea", x=-20, y=62, parent="bubble")
 bubble.clip("text_show", 0.4, pop("bubble")).clip("text_out", 0.25, shrink("bubble"))
 texts(dict(enumerate([
     "Tap the gate to go down.", "Mind the stairs. They bite.", "Wings will bring you home.", "Pack a potion. Pack two.",
     "The smith is two doors on.", "I went down once. Once.", "Golden gear is yours to keep.", "A boss every twenty floors.",
-    "Quiet day. Too quiet.", "There is news! Tap me."], 513080)))
+    "Quiet day. Too quiet.", "There is news on the board!"], 513080)))
 
 # The dream gate
 

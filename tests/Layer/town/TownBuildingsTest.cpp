@@ -275,6 +275,17 @@ TEST_F(TownBuildings, TheGuidepostKeepsClearOfTheFeatureColumnAndTheMissionStrip
     EXPECT_EQ(pointTo(1).centre().y, windowCentre().y) << "half-way up a side that is free";
 }
 
+TEST_F(TownBuildings, TheGuardsBubbleHidesNeitherTheGuidepostNorTheMissionStrip) {
+    TownsNPCManager::getInstance()->addNPCTaskSceneID("5|receive");
+    ASSERT_TRUE(driver.until("fx_entrancechat", 6));
+    driver.wait(0.5f);  // the bubble has popped up to its full size
+    const Rect bubble = driver.find("fx_entrancechat")->getWorldBoundingBox();
+    const Rect arrow = driver.find("ui_task_arrow.png")->getWorldBoundingBox();
+    ASSERT_LT(arrow.maxX(), windowCentre().x);
+    EXPECT_FALSE(bubble.intersects(arrow)) << "the bubble reaches " << bubble.maxY() << ", the arrow " << arrow.minY();
+    EXPECT_LT(bubble.maxY(), driver.find<NotesTaskTolm>()->unfoldedBottom());
+}
+
 TEST_F(TownBuildings, NoNpcsNameRunsUnderTheRoundButtonsOfTheCorner) {
     PetManager::getInstance()->initTable();
     PetManager::getInstance()->addPetAndView(101, false);
