@@ -286,6 +286,22 @@ TEST_F(TownBuildings, TheGuardsBubbleHidesNeitherTheGuidepostNorTheMissionStrip)
     EXPECT_LT(bubble.maxY(), driver.find<NotesTaskTolm>()->unfoldedBottom());
 }
 
+TEST_F(TownBuildings, TheSmithysFourServicesStandInTheOpenBelowTheMissionStrip) {
+    turnTo(Smithy);
+    tapBox("bound_1");
+    const Skeleton* menu = driver.find<PopUpMenu>();
+    ASSERT_NE(menu, nullptr);
+    driver.wait(0.5f);
+    const float stripBottom = driver.find<NotesTaskTolm>()->unfoldedBottom();
+    for (const char* box : {"toucharea_left02", "toucharea_left01", "toucharea_right01", "toucharea_right02"}) {
+        const Rect area = menu->getBox(box);
+        const Rect shown{menu->convertToWorldSpace(area.origin), area.size};
+        EXPECT_LT(shown.maxY(), stripBottom) << box;
+        EXPECT_GE(shown.minX(), 0) << box;
+        EXPECT_LE(shown.maxX(), windowSize().width) << box;
+    }
+}
+
 TEST_F(TownBuildings, NoNpcsNameRunsUnderTheRoundButtonsOfTheCorner) {
     PetManager::getInstance()->initTable();
     PetManager::getInstance()->addPetAndView(101, false);
