@@ -148,7 +148,7 @@ TEST_F(WebJourney, AGiftCodeTypedOnTheSignInPanelPaysOnce) {
     }
     EXPECT_EQ(diamonds(), diamondsBefore + 100);
     EXPECT_EQ(inBag(kPotion), 2);
-    driver.tap(Vec2{320, 5});
+    driver.tap(Vec2{20, windowCentre().y});
     EXPECT_FALSE(driver.sees("RIRUSignInLayer")) << "a tap beside the panel closes it";
 }
 
