@@ -46,7 +46,7 @@ public:
     /// Sums the blocks again and answers the new quality.
     int refreshEndData();
 
-    // What a piece asks of the game around it, through the inventory's view (data/InventoryView.h)
+    // What a piece asks of the game around it, through the inventory's view (EquipmentData.cpp)
 
     /// Replaces the enchantment (null removes it) and has the inventory store it.
     bool setPlusData(BaseData* block);
@@ -118,6 +118,8 @@ protected:
     void swapStrengthenBonus(int oldLevel, int newLevel) override;
 
 private:
+    // Reading a definition (EquipmentData.cpp)
+
     BaseData& baseBlock();
     void readLooks(const engine::Table& definition);
     void readSuit(const engine::Table& definition);

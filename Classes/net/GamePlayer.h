@@ -90,6 +90,8 @@ public:
     std::vector<engine::RefPtr<GoodsData>> getEquipmentDatas() const { return equipment_; }
     void setEquipmentDatas(std::vector<engine::RefPtr<GoodsData>> worn) { equipment_ = std::move(worn); }
 
+    // The profile as JSON (GamePlayerJson.cpp)
+
     /// Applies the members of a profile text; anything that is not a JSON object applies nothing.
     void setJson(const std::string& text);
     /// Members missing or of another type keep their fields.

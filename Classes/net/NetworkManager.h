@@ -89,6 +89,8 @@ public:
     static void fillPlayerFromDetail(const PlayerDetail& detail, GamePlayer* player);
     static void fillDetailFromPlayer(const GamePlayer* player, PlayerDetail& detail);
 
+    // Board numbers (LeaderboardRequests.cpp)
+
     /// The server's board number of a board; a board without one is sent as 0 and from then on has it.
     static std::uint8_t serverBoardOf(LeaderboardType type);
     /// None for a board number that no board has.
@@ -149,6 +151,8 @@ private:
         SocketClient::Packer packer;
     };
 
+    // The link's own steps (NetworkLink.cpp)
+
     NetworkManager();
     NetworkManager(const NetworkManager&) = delete;
     NetworkManager& operator=(const NetworkManager&) = delete;
@@ -181,6 +185,8 @@ private:
     }
     /// Hands the packet to the connection, or back to the cache when the connection cannot take it.
     bool sendPacket(CPack& pack);
+
+    // The boards' answers (LeaderboardRequests.cpp) and the upload of the own profile (PlayerProfile.cpp)
 
     void dropBoardHandlers();
     bool onBoardHead(const CPack& pack);

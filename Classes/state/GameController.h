@@ -80,7 +80,7 @@ public:
     /// Makes the managers of the long-term features forget what they hold.
     static void clearManagerCache();
 
-    // Its steps of the save cycle
+    // Its steps of the save cycle: each calls the one of the run cycle above
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
     void dropTables() override { dropTable(); }
@@ -91,6 +91,8 @@ public:
     void enterRun(TOLM_MODE mode) override { copyOfficialToTemp(mode); }
     void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
     void carryHome(TOLM_MODE mode) override { saveTempToOfficial(mode); }
+
+    // The archive point (GameControllerArchive.cpp)
 
     /// Copies the save aside when the hero leaves one of the first merchant floors of a normal run.
     void saveTolmArchivePoint();

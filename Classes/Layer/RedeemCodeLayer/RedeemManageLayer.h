@@ -17,10 +17,10 @@ struct HttpResponse;
 /// player one after the other, which is the one instance of `getInstance` and is never shown.
 class RedeemManageLayer final : public engine::Layer, public engine::EditBoxDelegate, public BagRootLayerListener {
 public:
+    // The entry of a code and its request (RedeemCodeEntry.cpp)
+
     /// The entry layer, to be added to the running scene.
     static RedeemManageLayer* create();
-    static RedeemManageLayer* getInstance();
-
     bool init();
     void editBoxEditingDidEnd(engine::EditBox* box) override;
     /// Sends the code and closes the entry layer; the queue takes the answer.
@@ -28,6 +28,9 @@ public:
     std::string getJsonData() const;
     static void onHttpsRequestCompleted(const engine::HttpResponse& response);
 
+    // The queue of rewards (RedeemManageLayer.cpp)
+
+    static RedeemManageLayer* getInstance();
     /// Grants the currencies at once; the goods follow when it is their turn and the bag has room.
     void addOrvaneRewards(Struct_OrvaneReward* reward);
     void closeBagCallback() override;

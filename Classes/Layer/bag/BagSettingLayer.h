@@ -15,6 +15,8 @@ enum class OperationType;
 /// The bag's settings tab: switches, the control mode, the cloud save, leaving the game and starting it over.
 class BagSettingLayer : public engine::Layer, public iCloudListener, public HttpRequestTimeServerListener {
 public:
+    // The view (BagSettingLayer.cpp)
+
     static BagSettingLayer* create() { return engine::makeWithInit<BagSettingLayer>(); }
     BagSettingLayer();
     ~BagSettingLayer() override;
@@ -32,9 +34,13 @@ public:
     void refreshAccountLabel();
     static engine::Node* makeTipsNode(const std::string& textId);
 
+    // The answers of the cloud and of the time server (BagSettingLayerCloud.cpp)
+
     void saveToiCloudCallback(const char* failure) override;
     void loadFromiCloudCallback(const char* failure) override;
     void httpRequestTimeServerCallback(bool success) override;
+
+    // The reset of the game (BagSettingLayerReset.cpp)
 
     /// A reset is allowed once on each day of the server's clock.
     void handleReset(bool timeIsFresh);

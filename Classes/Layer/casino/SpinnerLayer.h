@@ -109,6 +109,7 @@ public:
     void adRotateMenuCallback();
     static SpinPrice spinPrice(int boughtToday, int tickets);
 
+    // What a test reads (the goods in SpinnerStore.cpp)
     bool isRotating() const { return _isRotating; }
     const std::vector<int>& areaKinds() const { return _areaKinds; }
     GoodsData* rewardGoods(int kind) const;

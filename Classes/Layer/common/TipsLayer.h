@@ -34,6 +34,8 @@ public:
     static constexpr char kClosePicture[] = "ui_tips_btn_close.png";
     static constexpr char kRetryPicture[] = "ui_tips_btn_retry.png";
 
+    // Boxes of a text (TipsLayer.cpp)
+
     /// A centred text without a title, shown at once, with one button or with two.
     static TipsLayer* tell(std::string text, Handler onOk = {});
     static TipsLayer* ask(std::string text, Handler onOk, Handler onCancel = {});
@@ -56,9 +58,9 @@ public:
     static TipsLayer* createNewProductShotFull(Goods goods, const std::vector<TIPS_CURRENCY_TYPE>& types,
                                                const std::vector<int>& amounts, Handler onOk, Handler onDiscard);
 
-    TipsLayer();
-
     // Before `show` (TipsLayer.cpp)
+
+    TipsLayer();
 
     void setBtVisible(int buttons);
     void switchBtImage(enumBtImage kind);
@@ -91,6 +93,8 @@ public:
 private:
     enum class Layout { Text = 1, Goods = 2 };
     static constexpr int kCurrencyCount = 11;
+
+    // The goods boxes (TipsLayerGoods.cpp), the text box and the buttons (TipsLayer.cpp)
 
     static TipsLayer* createProductShot(bool bagFull, Goods goods, const std::vector<TIPS_CURRENCY_TYPE>& types,
                                         const std::vector<int>& amounts, Handler onOk, Handler onDiscard);

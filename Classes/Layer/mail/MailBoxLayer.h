@@ -16,6 +16,7 @@ public:
     /// The open mail, or the list.
     void refreshView();
     void refreshMailList();
+    /// One mail opened, with its goods and buttons (MailBoxMail.cpp); the rest is in MailBoxLayer.cpp.
     void refreshMailContent(int id);
     void showLoadingView();
     void removeLoadingView();

@@ -24,6 +24,9 @@ public:
 
     /// Whether the save was written by an older version of the game.
     static bool judgeToUpdate();
+
+    // The top players that stroll through the town (LoadingLayerRoster.cpp); the rest is in LoadingLayer.cpp
+
     /// Makes up the top players whose heroes stroll through the town.
     static std::vector<engine::RefPtr<GamePlayer>> drawTopPlayers();
     /// Sends a new draw of them into the town, unless the town is still shown.

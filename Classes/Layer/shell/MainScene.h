@@ -24,7 +24,7 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 
     void startGame();
-    /// Every data file that was tampered with puts up a box whose button ends the game.
+    /// Every data file that was tampered with puts up a box whose button ends the game (MainSceneDataCheck.cpp).
     static void checkPlistLegality();
 
 private:

@@ -26,6 +26,8 @@ class IapShopLayer : public BaseLayer,
                      public HttpRequestTimeServerListener,
                      public BagRootLayerListener {
 public:
+    // The shell and tabs 1 and 3 (IapShopLayer.cpp)
+
     static constexpr int kCouponTab = kStoreCouponTab;
     static constexpr int kPacksTab = 2;
     static constexpr int kDefaultTab = kStoreDefaultTab;
@@ -39,20 +41,24 @@ public:
 
     void switchTabToIap();
     void switchTabToCrystal();
-    void switchTabToPacks();
-    void showSwitchTabToPacks();
     /// Runs after a purchase that a card started has been credited.
     void callBackLightIcon();
-    void updateTimeLabel(float);
-    static std::string transformationTimeString(int seconds);
-
     void httpRequestIAPServerCallback(bool success, std::vector<std::string> texts) override;
-    void httpRequestTimeServerCallback(bool success) override;
-    void closeBagCallback() override;
     void onKeyReleased(engine::Key key) override;
     void onExit() override;
-
     int getCurrentTab() const { return currentTab; }
+
+    // The packs tab and its countdowns (IapShopPacksTab.cpp)
+
+    void switchTabToPacks();
+    void showSwitchTabToPacks();
+    void updateTimeLabel(float);
+    static std::string transformationTimeString(int seconds);
+    void httpRequestTimeServerCallback(bool success) override;
+
+    // The bag closed over it (IapShopHandlers.cpp)
+
+    void closeBagCallback() override;
 
 private:
     // The shell and tabs 1 and 3 (IapShopLayer.cpp)
@@ -67,6 +73,7 @@ private:
     void showOverlay(bool shown);
     void markFreePacks();
     void offerRestore();
+    void restore();
 
     // The handlers (IapShopHandlers.cpp)
     void listenToStore();
@@ -74,7 +81,6 @@ private:
     void onServerPackGranted(int id);
     void onLocalPackGranted(int id);
     void close();
-    void restore();
 
     int currentTab = kDefaultTab;
     bool requestPending = false;

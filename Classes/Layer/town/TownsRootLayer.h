@@ -77,7 +77,7 @@ public:
     // Close-ups (TownRing.cpp)
 
     void enterNPCView(float seconds);
-    /// A service screen leaves gaps between its panels, through which the column would show.
+    /// A service screen leaves gaps between its panels, through which the column would show (TownFeatureColumn.cpp).
     void showFeatureColumn(bool shown);
     void exitNPCView(float seconds) { exitEventView(seconds); }
     void enterEventView(float seconds, float dx, float dy, float scale);

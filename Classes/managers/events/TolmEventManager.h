@@ -90,7 +90,7 @@ public:
     /// Seconds that the floor waits before it places that object.
     float transmitDelay = 0;
 
-    // Its steps of the save cycle
+    // Its steps of the save cycle (carrying a run home in TolmEventManager.cpp)
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
     void dropTables() override { dropTable(); }

@@ -35,6 +35,9 @@ public:
     /// The catch's award kinds; any other is gold.
     static constexpr int kAwardGoods = 1, kAwardFloorEvent = 2;
 
+    // The day's attempts, the hook's drift and the count of a catch (FishManager.cpp); a cast's pond and fish
+    // (FishCasting.cpp); the state and the award of a catch (FishAward.cpp)
+
     static FishManager* getInstance();
 
     /// The day's reset: a later UTC day of the server time gives 24 attempts again.
@@ -83,7 +86,8 @@ inline constexpr char kFishCloseWithoutHandlerEvent[] = "FISH_CLOSE_WIN_DONT_HAN
 inline constexpr char kFishPondLookEvent[] = "FISH_TOLM_NPC_EVENT_LAYER";
 inline constexpr char kFishPondRefreshedEvent[] = "FISH_UPDATE_POND";
 
-// The rules, as functions of what they need.
+// The rules, as functions of what they need: the day's count and the event (FishManager.cpp), the pond, the prize
+// and the fish kept on the line (FishCasting.cpp), the award (FishAward.cpp).
 
 /// A pond id: base + 1000 x step + 100 x difficulty + a tenth of the floor (at least 1).
 int fishPondId(bool dungeon, int castStep, int difficulty, int floor);

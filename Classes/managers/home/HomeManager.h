@@ -75,7 +75,7 @@ public:
     static HomeManager* getInstance();
     HomeManager();
 
-    // Stored state
+    // Stored state (HomeManager.cpp)
 
     void initTable();
     bool updateTable();
@@ -89,14 +89,14 @@ public:
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }
-    // The statements, for callers that gather a batch. The home has one table for every mode.
+    // The statements, for callers that gather a batch (HomeManager.cpp). The home has one table for every mode.
     std::string makeInitSql(TOLM_MODE mode) const;
     std::string makeDeleteSql(TOLM_MODE mode) const;
     sql::Statements makeUpdateSql(TOLM_MODE mode) const;
     /// Nothing for the dream, which keeps no home.
     sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
 
-    // House and furniture
+    // House and furniture (HomeManager.cpp)
 
     /// Unlocks the house, or raises its level; the caller has taken the price.
     void unlockHouse();
@@ -111,7 +111,7 @@ public:
     /// The first entry of "villaDecoration.plist" of that kind and level; a view of nothing when there is none.
     engine::Table decorationEntry(ROMM_FURNITURE_TYPE type, int level) const;
 
-    // Display racks
+    // Display racks (HomeRacks.cpp)
 
     std::vector<RackSetEntry> getDisplayRackDataByType(ROOM_TAB_TYPE tab) const;
     void updateRackDatas(ROOM_TAB_TYPE tab);
@@ -131,7 +131,7 @@ public:
     /// The entry of that set in the rack's current list, or null.
     RackEntry findRackEntry(ROOM_TAB_TYPE tab, int id);
 
-    // Paying, delivering and building
+    // Paying, delivering and building (HomeBuilding.cpp)
 
     /// By the id of bag goods or of a currency (93001 to 93011).
     int getItemOrCurrencyNumberByGoodsId(int goodsId) const;
@@ -174,6 +174,9 @@ public:
     RackEntries armsRackDatas;       ///< the weapon rack
 
 private:
+    // Helpers of the row and the furniture (HomeManager.cpp), the racks (HomeRacks.cpp) and the deliveries
+    // (HomeBuilding.cpp)
+
     sql::Fields rowFields() const;
     int* levelColumn(ROMM_FURNITURE_TYPE type);
     void sortRack(RackEntries& entries);

@@ -209,7 +209,7 @@ public:
     void addTestItems(const std::string& idsAndCounts);
     void addTestPluss(const std::string& ids);
 
-    // Its steps of the save cycle
+    // Its steps of the save cycle (entering a run and carrying it home in InventoryTables.cpp)
     void createTables() override { initTable(); }
     void upgradeTables() override { updateTable(); }
     void dropTables() override { dropTable(); }

@@ -43,7 +43,7 @@ public:
 
     static PetExploreManager* getInstance();
 
-    // Tables
+    // Tables (PetExploreManager.cpp)
 
     bool initTable();
     bool updateTable();
@@ -62,7 +62,7 @@ public:
     /// Reads the counters and replaces the records with those of the table.
     bool loadAllPetFromSql();
 
-    // The records
+    // The records (PetExploreManager.cpp)
 
     const PetExploreList& records() const { return records_; }
     /// The first loaded record of a point, or null.
@@ -77,7 +77,7 @@ public:
     /// Puts back to rest every pet marked as away that no record lists.
     void faultToleranceExploreData();
 
-    // Bonuses and the map
+    // Bonuses and the map (PetExploreMap.cpp)
 
     /// The summed "value" of the bonuses of this kind that the pets of `petIds` (joined by "_") carry, of those that
     /// match any one of the filters. A bonus id without an entry ends that pet's list.
@@ -92,7 +92,7 @@ public:
     /// Rolls one point anew and writes its record.
     bool refreshMapDataById(int pointId);
 
-    // Refresh times and counters
+    // Refresh times and counters (PetExploreMap.cpp)
 
     /// The day's counters and the pets' expeditions start over on a later UTC day of the server time.
     void refreshDailyData();
@@ -114,7 +114,7 @@ public:
     /// The video's reward: the day's free refresh, once more.
     void giveBackFreeRefresh();
 
-    // Rewards
+    // Rewards (PetExploreRewards.cpp)
 
     /// The reward text of the record's box or of its point, with the bonuses of the party listed now. Each call draws
     /// anew and changes nothing.
@@ -157,6 +157,8 @@ public:
     std::string pet_explore_refresh_daily_time;
 
 private:
+    // Helpers of the map (PetExploreMap.cpp) and of the records (PetExploreManager.cpp)
+
     /// A fresh record of a point, with a box by chance.
     PetExploreData* rollPoint(int pointId) const;
     void countBox(const std::string& boxId);

@@ -18,11 +18,15 @@ public:
 
     static CloudStorageManager* getInstance();
 
+    // The cloud account (ProfileSync.cpp)
+
     /// Loads the cached top players and logs in to the cloud account anew.
     void setUp();
     /// Signs up, then logs in; the game user id is both name and password. Only the log-in's result is passed on.
     void logInLeanCloud(std::function<void(bool)> onDone = {});
     void logOutLeanCloud();
+
+    // The own profile (CloudStorageManager.cpp; its upload in ProfileSync.cpp)
 
     /// The player's identity on both back ends; made from the device and stored in the game database on first use.
     std::string getGameUserId();
@@ -30,6 +34,8 @@ public:
     void prepareLocalDataForPlayer(GamePlayer* player);
     /// `onSaved` runs only when the game's own server answers.
     void saveCurrentPlayer(std::function<void()> onSaved = {});
+
+    // The gates, and the top players fetched (ProfileSync.cpp)
 
     /// Each gate answers true when its gap has passed, and then claims the slot at once.
     bool checkIfNeccessaryToSaveCurrentPlayer();
@@ -58,6 +64,8 @@ public:
     void clearTopPlayerGameUserIdsAndNickNames();
 
 private:
+    // The answers of the server and of the cloud (ProfileSync.cpp)
+
     void askCommunityKit();
     void takeServerPlayers(const Players& players);
     void takeCloudPlayers(Players players, const std::vector<std::string>& ids,

@@ -73,7 +73,7 @@ public:
     float priceOfLevel(int level) const;
     std::vector<iapEntity*> returnReviveVector() const;
 
-    // Closures run by the crediting
+    // Closures run by the crediting (IapShopData.cpp)
 
     /// Replaces what runs after each credited purchase.
     void setPlaySuccessCallBackLampIcon(std::function<void(bool)> onPurchase);

@@ -48,7 +48,7 @@ public:
 
     static NewTaskManager* getInstance();
 
-    // The stored row
+    // The stored row (NewTaskStore.cpp)
 
     void initData();
     void initTable();
@@ -64,7 +64,7 @@ public:
     std::vector<std::string> makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
     void caseKeyToAttr(const std::string& column, const std::string& value);
 
-    // Creation
+    // Creation (NewTaskCreation.cpp)
 
     /// The tasks of one type that the player's progress admits now, by ascending id.
     TaskDefinitions getTasksValueMapByType(NewTaskData::NewTaskType type) const;
@@ -75,7 +75,7 @@ public:
     /// Brings the four lists up to date and saves them.
     void updateNewTaskDatas();
 
-    // Records and draws
+    // Records and draws (NewTaskCounting.cpp, NewTaskCreation.cpp)
 
     std::shared_ptr<NewTaskData> setNewTaskData(const TaskDefinition& definition) const;
     /// Gives tasks that measure a present state their starting count, and writes the list's text again.
@@ -83,14 +83,14 @@ public:
     /// Up to `count` distinct tasks, drawn one after another by their "rate".
     TaskDefinitions randomCycleTaskDatas(int count, TaskDefinitions candidates, bool qualityThreeOnly) const;
 
-    // Counting
+    // Counting (NewTaskCounting.cpp)
 
     void updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action, MonsterBase* monster = nullptr,
                                       TreasureItem* chest = nullptr);
     void updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action, NewTaskData::NewTaskType listType,
                                       const NewTaskList& list, MonsterBase* monster, TreasureItem* chest);
 
-    // What the task panel does
+    // What the task panel does (NewTaskRewards.cpp; the lists in NewTaskStore.cpp)
 
     /// The paid replacement of one daily or weekly task; null when nothing was left to draw and the task went.
     std::shared_ptr<NewTaskData> refreshDailyOrWeekTaskData(const std::string& taskID, NewTaskData::NewTaskType type);
@@ -135,6 +135,9 @@ public:
     NewTaskList weekTaskDatas;
 
 private:
+    // Helpers of the row (NewTaskStore.cpp), the creation (NewTaskCreation.cpp) and the counting
+    // (NewTaskCounting.cpp)
+
     NewTaskManager();
 
     void clearState();

@@ -46,7 +46,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The record
+    // The record (PetGrowth.cpp; setting it and its id in PetViews.cpp, the attack values in PetFight.cpp)
 
     void setPetData(PetData* record);
     PetData* getPetData() const { return record_.get(); }
@@ -70,7 +70,7 @@ public:
     void refreshAllEquipShow() {}
     bool addEquipmenOrItem(GoodsData* goods);
 
-    // Growth
+    // Growth (PetGrowth.cpp)
 
     /// False when nothing was gained: no hero, nothing to gain, or the pet has caught up with the hero.
     bool addExp(int exp);
@@ -82,7 +82,7 @@ public:
     /// Between none and the most that the pet holds; not saved.
     void addSkillBean(int beans);
 
-    // Views
+    // Views (PetViews.cpp)
 
     /// A view of a pet in a skin: "side", "back" or "front". Pet 108 in its silver skin has skeletons of its own.
     static engine::Skeleton* createView(int petId, const std::string& spine, const std::string& skin,
@@ -103,7 +103,7 @@ public:
     int getCurrentTrack() const { return track_; }
     engine::Node* getNodeForSlot(const std::string& slot) override;
 
-    // Poses
+    // Poses (PetViews.cpp)
 
     void runMove(float timeScale);
     void runIdle();
@@ -116,7 +116,7 @@ public:
     void townPetIdle();
     void bagPetIdle();
 
-    // Movement
+    // Movement (PetViews.cpp)
 
     void changeDirection(Direction direction);
     void moveToDirection(Direction direction);
@@ -139,7 +139,7 @@ public:
     void setTouchMoving(bool moving);
     void stopMoving();
 
-    // Fighting
+    // Fighting (PetFight.cpp; its skills in PetSkills.cpp)
 
     void act(float dt) override;
     PET_STATUS getPetStatus() const { return status_; }
@@ -186,22 +186,28 @@ private:
         bool critical = false;
     };
 
+    // Views (PetViews.cpp)
     engine::Skeleton* buildView(const char* suffix);
     void adoptView(engine::RefPtr<engine::Skeleton>& slot, engine::Skeleton* view);
     void startWalk();
     /// Stops everything and plays a clip once on the side view.
     void playOnSideView(int track, const char* clip);
+    // Blows (PetFight.cpp)
     void onSideEvent(const engine::SkeletonEvent& event);
     void hitEffectOnMonster(MonsterBase* monster, const std::string& effect, float interval);
     bool judgeCritical();
     int rollBaseAttack() const;
+    // Skills (PetSkills.cpp)
     bool startSkillAttack(PetSkillData& skill, bool free);
     void castSkillHit(PetSkillData& skill, MonsterBase& monster, bool critical, int attack, Hit& hit);
+    // What a blow does (PetFight.cpp)
     void applyNormalHitPassives();
     void deliver(MonsterBase& monster, Hit& hit);
     void stealLife();
+    // The bomb skill (PetSkills.cpp)
     void startBomb(const PetSkillData& skill, engine::Skeleton* effect);
     void explodeBomb(const PetSkillData& skill, engine::Skeleton* effect);
+    // Growth (PetGrowth.cpp)
     void addFloatingBeans(int beans);
 
     engine::RefPtr<PetData> record_;
