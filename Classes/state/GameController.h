@@ -14,7 +14,9 @@
 #include "state/FeatureRecords.h"
 #include "state/GameStateTypes.h"
 #include "state/SharedGameState.h"
+#include "state/SharedViews.h"
 #include "state/StoredManager.h"
+#include "state/TimeAndText.h"
 
 namespace engine {
 class Label;
@@ -35,11 +37,17 @@ enum class OperationType;
 /// switch chooses between the permanent table and its run twin. The static accessors ignore both: each call goes to the
 /// database at once.
 ///
-/// Its members are declared by group in four headers: this one holds the tables, the run cycle, progress, counters,
-/// settings, drops, overlays, shared views, helpers and the web services; state/AccountRecords.h the account and the
-/// store's bookkeeping; state/FeatureRecords.h the columns of the features, the quests and the dream and endless
-/// modes; state/SharedGameState.h what the screens and the web services share. Each group names its source files.
-class GameController : public StoredManager, public AccountRecords, public FeatureRecords, public SharedGameState {
+/// Its members are declared by group in six headers: this one holds the tables, the run cycle, progress, counters,
+/// settings, drops, overlays and the web services; state/AccountRecords.h the account and the store's bookkeeping;
+/// state/FeatureRecords.h the columns of the features, the quests and the dream and endless modes;
+/// state/SharedGameState.h what the screens and the web services share; state/SharedViews.h the widgets and the
+/// shader that screens share; state/TimeAndText.h the helpers for times and texts. Each group names its source files.
+class GameController : public StoredManager,
+                       public AccountRecords,
+                       public FeatureRecords,
+                       public SharedGameState,
+                       public SharedViews,
+                       public TimeAndText {
 public:
     /// The currencies and materials that a run carries along.
     enum class Counter {
@@ -285,39 +293,10 @@ public:
     static bool needTransformDravestNoAccount() { return false; }
     static void transformDravestNoAccountToNewArchive() {}
 
-    // Shared views (GameControllerViews.cpp)
+    // Tables the game cannot do without (GameController.cpp)
 
-    /// A slider between a minus and a plus button; its `CommonControlSliderCell` is the child "ccsCell".
-    static engine::Node* createControlSlider(int min, int max, std::function<void(int)> onValue);
-    static engine::Node* createTownsNameBar(const std::string& nameId, const std::string& subtitleId);
-    static void addGray(engine::Sprite* sprite);
-    static void removeGray(engine::Sprite* sprite);
-    /// The shader that multiplies each texel by the colour matrix "fiterMat".
-    engine::Program* createOrGetPszFragSource();
-    /// Wraps and, where needed, shrinks a label to fill `area`; true when it was shrunk.
-    static bool adapterLabelView(engine::Label* label, const engine::Size& area);
-
-    // Time, text and table helpers (GameController.cpp, GameControllerText.cpp)
-
-    /// "01:02:05".
-    static std::string transformationTimeString(int seconds);
-    /// The two largest of days, hours and minutes, with their words.
-    static std::string transformationTimeDHM(int seconds);
-    /// "2020-01-31 12:00:00", read as local time.
-    static std::int64_t standardToStamp(const std::string& date);
-    /// Seconds left of the server's UTC day.
-    static int calculationAfterWebTime();
-    /// Whether `second` lies on a later local day than `first`.
-    static bool judgeCrossDays(std::int64_t first, std::int64_t second);
-    static std::string judge15DaysDes(std::int64_t start, std::int64_t now);
-    static std::string ltos(std::int64_t value) { return std::to_string(value); }
-    /// Cuts at every character of `delimiters` and drops the empty parts.
-    static std::vector<std::string> split(const std::string& text, const std::string& delimiters);
     /// Reads a table that the game cannot do without; an empty one raises the failure notice.
     engine::Table getPlistDictionary(const std::string& fileName);
-    static std::string getNativityChannelID() { return "1"; }
-    /// Whether a mask of difficulties, bit 0 for the first, includes `difficulty`.
-    static bool checkDifficultyOfEvent(int difficulty, int mask);
 
     // Web services (GameControllerWeb.cpp; each request is sent by the web client of state/WebServices.h)
 

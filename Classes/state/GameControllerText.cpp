@@ -4,10 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
+#include "foundation/GameModes.h"
 #include "foundation/SharedApi.h"
 #include "foundation/Text.h"
 #include "foundation/TimeUnits.h"
-#include "state/GameController.h"
+#include "state/TimeAndText.h"
 
 namespace {
 
@@ -32,11 +33,11 @@ std::string withUnit(int count, int unitText) { return std::to_string(count) + l
 
 }  // namespace
 
-std::string GameController::transformationTimeString(int seconds) {
+std::string TimeAndText::transformationTimeString(int seconds) {
     return SharedApi::getTimeFormartStr(std::max(seconds, 0));
 }
 
-std::string GameController::transformationTimeDHM(int seconds) {
+std::string TimeAndText::transformationTimeDHM(int seconds) {
     seconds = std::max(seconds, 0);
     const int hours = seconds % kDay / kHour;
     const int minutes = seconds % kHour / kMinute;
@@ -45,7 +46,7 @@ std::string GameController::transformationTimeDHM(int seconds) {
     return withUnit(minutes, kMinutesText);
 }
 
-std::int64_t GameController::standardToStamp(const std::string& date) {
+std::int64_t TimeAndText::standardToStamp(const std::string& date) {
     const auto fieldAt = [&date](std::size_t offset) {
         return offset < date.size() ? toInt(std::string_view(date).substr(offset)) : 0;
     };
@@ -62,15 +63,15 @@ std::int64_t GameController::standardToStamp(const std::string& date) {
     return std::mktime(&time);
 }
 
-int GameController::calculationAfterWebTime() {
+int TimeAndText::calculationAfterWebTime() {
     return kDay - 1 - static_cast<int>(DataController::getNetworkTime() % kDay);
 }
 
-bool GameController::judgeCrossDays(std::int64_t first, std::int64_t second) {
+bool TimeAndText::judgeCrossDays(std::int64_t first, std::int64_t second) {
     return dateOf(localTime(second)) > dateOf(localTime(first));
 }
 
-std::string GameController::judge15DaysDes(std::int64_t start, std::int64_t now) {
+std::string TimeAndText::judge15DaysDes(std::int64_t start, std::int64_t now) {
     constexpr int kLastDay = 14;
     const std::tm began = localTime(start);
     const std::tm today = localTime(now);
@@ -80,7 +81,7 @@ std::string GameController::judge15DaysDes(std::int64_t start, std::int64_t now)
     return formatText("%d天%d时%d分", daysLeft, 23 - today.tm_hour, 59 - today.tm_min);
 }
 
-std::vector<std::string> GameController::split(const std::string& text, const std::string& delimiters) {
+std::vector<std::string> TimeAndText::split(const std::string& text, const std::string& delimiters) {
     std::vector<std::string> parts;
     for (std::size_t begin = text.find_first_not_of(delimiters); begin != std::string::npos;) {
         const std::size_t end = text.find_first_of(delimiters, begin);
@@ -90,7 +91,7 @@ std::vector<std::string> GameController::split(const std::string& text, const st
     return parts;
 }
 
-bool GameController::checkDifficultyOfEvent(int difficulty, int mask) {
+bool TimeAndText::checkDifficultyOfEvent(int difficulty, int mask) {
     return difficulty >= TOLM_DIFFICULTY_NORMAL && difficulty <= TOLM_DIFFICULTY_PURGATORY &&
            (mask >> (difficulty - 1) & 1) != 0;
 }

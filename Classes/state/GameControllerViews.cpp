@@ -4,7 +4,7 @@
 #include "engine/render/Program.h"
 #include "engine/ui/Slider.h"
 #include "foundation/Screens.h"
-#include "state/GameController.h"
+#include "state/SharedViews.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -34,11 +34,11 @@ float areaOf(Size size) { return size.width * size.height; }
 
 }  // namespace
 
-Node* GameController::createControlSlider(int min, int max, std::function<void(int)> onValue) {
+Node* SharedViews::createControlSlider(int min, int max, std::function<void(int)> onValue) {
     return screens().makeControlSlider(min, max, std::move(onValue));
 }
 
-Node* GameController::createTownsNameBar(const std::string& nameId, const std::string& subtitleId) {
+Node* SharedViews::createTownsNameBar(const std::string& nameId, const std::string& subtitleId) {
     Node* bar = Node::create();
     const Label* title = place(bar, titleLabel(localText(nameId), 0.55f, {252, 248, 222}), {0, -3});
     place(bar, titleLabel(formatText("<%s>", localText(subtitleId)), 0.55f, {255, 224, 14}),
@@ -46,20 +46,20 @@ Node* GameController::createTownsNameBar(const std::string& nameId, const std::s
     return bar;
 }
 
-void GameController::addGray(Sprite* sprite) {
+void SharedViews::addGray(Sprite* sprite) {
     if (sprite) sprite->setProgram(Program::grey());
 }
 
-void GameController::removeGray(Sprite* sprite) {
+void SharedViews::removeGray(Sprite* sprite) {
     if (sprite) sprite->setProgram(Program::standard());
 }
 
-Program* GameController::createOrGetPszFragSource() {
+Program* SharedViews::createOrGetPszFragSource() {
     if (!filterProgram) filterProgram = Program::create(kColorMatrixShader);
     return filterProgram;
 }
 
-bool GameController::adapterLabelView(Label* label, const Size& area) {
+bool SharedViews::adapterLabelView(Label* label, const Size& area) {
     const float room = areaOf(area);
     const float needed = areaOf(label->getContentSize());
     if (needed <= room) {

@@ -12,7 +12,6 @@
 
 namespace engine {
 class Node;
-class Program;
 }  // namespace engine
 
 class HttpRequestIAPServerListener;
@@ -80,9 +79,6 @@ struct SharedGameState {
     engine::Table generalConfig;
     engine::Table dropListConfig;
     engine::Table downstairsChoiceConfig;
-    /// Column by column, for the shader of `createOrGetPszFragSource`.
-    static constexpr std::array<float, 16> greyFilterMatrix{0.3f,  0.3f,  0.3f,  0, 0.3f, 0.3f, 0.3f, 0.3f,
-                                                            0.11f, 0.11f, 0.11f, 0, 0,    0,    0,    1};
 
     // Held across scene changes
 
@@ -92,5 +88,4 @@ struct SharedGameState {
     Notice violationTips;
     Notice gameTimeTips;
     engine::RefPtr<engine::Node> aboutToExitNode;
-    engine::RefPtr<engine::Program> filterProgram;
 };
