@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// The kits of single distribution channels, told of levels, payments and roles. Nothing in the game calls them yet;
+/// The kits of single distribution channels, told of levels, payments and roles. Nothing in the game calls them;
 /// a method that a kit lacks does nothing.
 class Channel360SDKUtil {
 public:
