@@ -171,7 +171,8 @@ sheet("card_ui.plist", {
     "ui_card_book_02.png": icon("📖", 200),
     "ui_card_splitline_03.png": bar(380, 20, "ink"),
     "ui_card_splitline_05.png": bar(376, 14, "green"),
-    "ui_card_line_03.png": blank(440, 20).add(fill(440, 2, "bronze")),
+    # The next level's heading stands in its gap.
+    "ui_card_line_03.png": blank(440, 20).add(fill(150, 2, "bronze"), x=-145).add(fill(150, 2, "bronze"), x=145),
     "ui_card_title_05.png": plate(110, 34, "sand"),
     "ui_card_btn_1_refine_02.png": button(160, 56, "gold").add(icon("🪙", 30), x=52),
     "ui_card_btn_1_refine_01.png": button(160, 56, "blue").add(icon("💎", 30), x=52),
