@@ -1,9 +1,12 @@
 """The slot machine: its ring of prizes, the weekly reward boxes, the lucky gauge and the coin shop."""
 
 from areas import equipment, items
+from areas.common import CURRENCY_EMOJI
 from kit import *
 
 HUGE_GOLD_COIN, DIAMONDS, GOLD = 93009, 93002, 93001
+# The coins that the jackpot pays and the coin shop takes look as they do in every reward.
+COIN = CURRENCY_EMOJI["gold"]
 
 # The ring: the jackpot at the top, then twelve prizes clockwise.
 PRIZES = [(HUGE_GOLD_COIN, 1, 3, 1), (GOLD, 500, 140, 0), (items.HEALING[0], 2, 120, 0), (GOLD, 1000, 100, 0),
@@ -36,7 +39,7 @@ sheet("turntable.plist", {
     "ui_turntable_bg_03.png": cell(205, 110, "blood"),
     "ui_turntable_selected_02.png": frame(100, 110, "yellow", 6),
     "ui_turntable_selected_03.png": frame(205, 110, "yellow", 6),
-    "ui_turntable_gold_02.png": icon("🪙", 60),
+    "ui_turntable_gold_02.png": icon(COIN, 60),
     "ui_turntable_btn_rare.png": plate(44, 18, "blood").add(caption("RARE", 38, 15, "white")),
     "ui_turntable_gold.png": bar(120, 150, "gold"),
     "ui_turntable_base.png": plate(215, 300, "ink"),
@@ -57,7 +60,7 @@ sheet("camp_general_iapshop.plist", {
     "ui_iapshop_paper_1.png": panel(237, 282, "parchment"),
     "ui_iapshop_banner_2.png": backdrop(640, 1136, "wood", indoors=True),
     "ui_iapshop_banner_5.png": panel(600, 1000, "sand", rim="wood"),
-    "ui_iapshop_banner_4_1.png": plate(640, 100, "ink").add(icon("🪙", 44), x=-200),
+    "ui_iapshop_banner_4_1.png": plate(640, 100, "ink").add(icon(COIN, 44), x=-200),
     "ui_iapshop_banner_1.png": plate(640, 60, "wood"),
     "ui_iapshop_banner_3.png": banner(420, 90, "blood"),
     "ui_iapshop_gear1.png": icon("⚙️", 60), "ui_iapshop_gear2.png": icon("⚙️", 44), "ui_iapshop_gear3.png": icon("⚙️", 30),
