@@ -1,6 +1,7 @@
 """Items (ids 9xxxx) and boosts (11xxxx), and the rows that let currencies be shown as goods."""
 
 from areas.attributes import ATTRIBUTE_NAMES, said
+from areas.common import CURRENCY_EMOJI
 from kit import *
 
 NO_IMBUE = {"im": "-1"}
@@ -84,11 +85,13 @@ item(90322, TOKEN, "Spin Ticket", "🎡", "Pays for a spin of the wheel.", 300, 
 REMODEL_PROP = item(90323, TOKEN, "Remodel Rivet", "🔩", "Stands in for 50 diamonds when remodelling.", 400)
 item(90328, TOKEN, "Building Brick", "🧱", "Adds one point to the work on your house.", 50, "icon_9033_construction.png")
 
+# The daily points and the huge gold coins look as their currency symbols do.
 for goods_id, (name, emoji, frame) in enumerate((
-        ("Gold", "💰", "icon_9028_money.png"), ("Diamonds", "💎", "icon_9027_diamond.png"), ("Daily Points", "🏅", None),
+        ("Gold", "💰", "icon_9028_money.png"), ("Diamonds", "💎", "icon_9027_diamond.png"),
+        ("Daily Points", CURRENCY_EMOJI["gaming_daily"], None),
         ("Repair Material", "🪵", None), ("Fine Repair Material", "🧵", None), ("Rune Points", "🔮", "icon_9023_rune.png"),
         ("Pet Books", "📗", "icon_9029_pets.png"), ("Slot Tokens", "🎰", "icon_9041_goldMedal.png"),
-        ("Huge Gold Coins", "🪙", None), ("Strengthening Ore", "⛰️", None), ("Remodel Hammers", "🔨", None)), 93001):
+        ("Huge Gold Coins", CURRENCY_EMOJI["gold"], None), ("Strengthening Ore", "⛰️", None), ("Remodel Hammers", "🔨", None)), 93001):
     item(goods_id, 0, name, emoji, "A currency: it takes no room in the bag.", frame=frame)
 
 BOOSTS = [item(110010, 7, "Scholar's Brew", "🍵", "More experience until the run ends.", 1000),
