@@ -4,10 +4,19 @@
 #include "foundation/DataController.h"
 #include "state/GameController.h"
 #include "state/StateColumns.h"
+
+// The rules' own tests keep their save on the tables alone; the game's tests keep it under the desktop's host, which
+// their screens need.
+#ifdef TOLM_RULES_TESTS
+#include "tests/support/TableTest.h"
+using SaveFixture = SavingTableTest;
+#else
 #include "tests/support/GameTest.h"
+using SaveFixture = GameTest;
+#endif
 
 /// A keyed save file without any table.
-class EmptySaveTest : public GameTest {
+class EmptySaveTest : public SaveFixture {
 protected:
     static constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL, kDream = TOLM_MODE_DREAM, kEndless = TOLM_MODE_ENDLESS;
 

@@ -16,7 +16,7 @@ TEST_F(StateText, Durations) {
         EXPECT_EQ(GameController::transformationTimeString(seconds), countdown);
         EXPECT_EQ(GameController::transformationTimeDHM(seconds), inWords);
     }
-    DataController::setNetWorkTime(Driver::kStartTime);
+    DataController::setNetWorkTime(kStartTime);
     EXPECT_EQ(GameController::calculationAfterWebTime(), 43199);
 }
 

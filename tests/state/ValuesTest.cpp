@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/core/Clock.h"
+#include "engine/input/Events.h"
 #include "engine/io/Bridge.h"
 #include "foundation/MyUtil.h"
 #include "tests/state/StateTest.h"

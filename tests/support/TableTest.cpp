@@ -1,5 +1,13 @@
 #include "tests/support/TableTest.h"
 
+#include "app/Services.h"
+#include "managers/inventory/BagForRoles.h"
+#include "managers/run/RunForRoles.h"
+#include "managers/run/RunOnFloor.h"
+#include "map/objects/FloorForRoles.h"
+#include "map/objects/FloorRegistry.h"
+#include "map/view/MapPictures.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,4 +30,24 @@ TableTest::~TableTest() {
     bridge::reset();
     random::setSource({});
     clock::useRealTime();
+}
+
+SavingTableTest::SavingTableTest() {
+    bridge::setSetting("pageKey", "a1key2for3tests");
+    openServices();
+    // What the rules ask of one another through their views is answered by its owners, as in the game; what they
+    // ask of the screens is left to the views' defaults, which do nothing.
+    static RunForRoles runForRoles;
+    static BagForRoles bagForRoles;
+    static FloorForRoles floorForRoles;
+    static RunOnFloor run;
+    static MapPictures mapPictures;
+    // Kept to the end, as the objects it holds may outlive the test.
+    static auto* floorRegistry = new FloorRegistry;
+    serveRoleRun(&runForRoles);
+    serveRoleBag(&bagForRoles);
+    serveRoleFloor(&floorForRoles);
+    serveFloorRun(&run);
+    serveMapView(&mapPictures);
+    serveFloorObjects(floorRegistry);
 }

@@ -19,3 +19,10 @@ protected:
 
     TempFolder dataFolder;
 };
+
+/// The same for rules that keep a save: it is locked with a key of its own, as a device's host locks it, and the rules
+/// reach the run, the features and the platform part through their services, as they do once the game has launched.
+class SavingTableTest : public TableTest {
+protected:
+    SavingTableTest();
+};

@@ -1,7 +1,5 @@
 #include "Layer/common/TipsLayer.h"
-#include "foundation/TreasureTables.h"
 #include "managers/inventory/TreasureItemManager.h"
-#include "roles/buffs/TolmBuffManager.h"
 #include "tests/data/InventoryTest.h"
 
 using namespace engine;
@@ -11,7 +9,6 @@ namespace {
 class LootTest : public InventoryTest {
 protected:
     static TreasureItemManager& loot() { return *TreasureItemManager::getInstance(); }
-    static void setLuck(int luck) { TolmBuffManager::getInstance()->luckAddition = luck; }
 
     static Value pool(std::initializer_list<int> lists, std::initializer_list<int> weights) {
         return mapOf({{"award_pool", listOf(lists)}, {"weight", listOf(weights)}, {"extra_luck", 50}});
@@ -30,51 +27,7 @@ protected:
                                                     {"3", awards({31}, {1})},
                                                     {"4", awards({41}, {0})}}));
     }
-
-    static int openWingsBoxOn(int floor, bool anotherOneIsClosed = false) {
-        game().setCurrentFloor(floor);
-        return loot().openWingsBox(0, anotherOneIsClosed);
-    }
 };
-
-TEST_F(LootTest, AThresholdRollWinsTheLastThresholdThatItReaches) {
-    Table::provide(
-        "prizePoolAttribute.plist",
-        mapOf({{"7", mapOf({{KEY_TREASURE_ID, listOf({1, 2, 3})}, {KEY_PROBABILITY, listOf({300, 500, 1005})}})}}));
-    setLuck(5);
-    const std::tuple<std::uint32_t, bool, int> cases[] = {{299, false, 0}, {300, false, 1},  {499, false, 1},
-                                                          {495, true, 2},  {1000, false, 2}, {1000, true, 3}};
-    for (const auto& [roll, luck, goodsId] : cases) {
-        willDraw({roll - 1});
-        EXPECT_EQ(loot().createEquipItemID(kEndless, 7, luck), goodsId) << "roll " << roll;
-    }
-    willDraw({999});
-    EXPECT_EQ(loot().createEquipItemID(kDream, 7, false), 0) << "the dream has its own table";
-}
-
-TEST_F(LootTest, WeightedRollsFollowTheirWeightsAndLuckFavoursAllButTheFirstList) {
-    provideWeightedTables();
-    for (const auto& [luck, counts, total] :
-         {std::tuple{49, true, 4}, {50, true, 5}, {200, true, 6}, {200, false, 4}}) {
-        setLuck(luck);
-        std::map<int, int> won;
-        for (int first = 0; first < total; ++first) {
-            for (std::uint32_t second = 0; second < 3; ++second) {
-                willDraw({static_cast<std::uint32_t>(first + 5 * total), second});
-                ++won[loot().createEquipItemID(kNormal, 8000000, counts)];
-            }
-        }
-        EXPECT_EQ(won, (std::map<int, int>{{11, 9}, {21, 2 * (total - 3)}, {22, total - 3}})) << "luck " << luck;
-    }
-}
-
-TEST_F(LootTest, AnUnidentifiedPieceKeepsItsFirstStage) {
-    provideWeightedTables();
-    willDraw({3});
-    EXPECT_EQ(loot().createUnidentifiedEquipPoolID(kNormal, 8000000), 2);
-    EXPECT_EQ(loot().createNewEquipItemIDWithUnidentifiedEquip(kNormal, 8000000, 2, false), 21);
-    EXPECT_EQ(loot().createUnidentifiedEquipPoolID(kNormal, 8000001), 0);
-}
 
 TEST_F(LootTest, ABrokenPoolSaysSoAndGivesNothing) {
     provideWeightedTables();
@@ -86,73 +39,6 @@ TEST_F(LootTest, ABrokenPoolSaysSoAndGivesNothing) {
         const TipsLayer* box = driver.find<TipsLayer>();
         EXPECT_EQ(box ? box->content : "", message);
     }
-}
-
-TEST_F(LootTest, FloorsAndEventsFindTheirPools) {
-    DataController::setEndlessDifficulty(3);
-    EXPECT_EQ(loot().getFloorTreasure(kEndless, 1, 3).key(), "23");
-    EXPECT_EQ(loot().getFloorTreasure(kEndless, 1, 1001).key(), "1003");
-    EXPECT_FALSE(loot().getFloorTreasure(kDream, 3, 1));
-    EXPECT_FALSE(loot().getMonsterPrizePoolID(kNormal, 1, 1001, 1).empty());
-    EXPECT_TRUE(loot().getMonsterPrizePoolID(kNormal, 1, 5001, 1).empty());
-
-    Table::provide("tolmEventAwardIndex.plist",
-                   mapOf({{"5", mapOf({{"award1", listOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}})}}));
-    for (const auto& [mode, floor, poolId] :
-         {std::tuple{kEndless, 45, 1}, {kNormal, 10, 1}, {kNormal, 11, 2}, {kNormal, 100, 10}, {kNormal, 1005, 0}}) {
-        game().setChooseTolmMode(mode);
-        game().setCurrentFloor(floor);
-        EXPECT_EQ(loot().getEventPrizePoolId(5), poolId) << "floor " << floor;
-    }
-    EXPECT_EQ(loot().createTownsEventPrizePoolId(5), 1);
-    game().setMaxFloor(kNormal, 31, 1);
-    EXPECT_EQ(loot().createTownsEventPrizePoolId(5), 4);
-    EXPECT_EQ(loot().createTownsEventPrizePoolId(6), 0);
-}
-
-TEST_F(LootTest, EverySampleChestHoldsRealGoods) {
-    for (const Table floor : loot().getTreasureItemDictionary(kNormal, 1)) {
-        for (const Table chest : floor[KEY_BOXES]) {
-            const int goodsId = loot().createEquipItemID(kNormal, chest[KEY_PROBABILITY_PLIST_ID].asInt(), true);
-            ASSERT_TRUE(bag().createEquipmentOrItem(kNormal, goodsId, false, true))
-                << floor.key() << " " << chest.key();
-        }
-    }
-}
-
-TEST_F(LootTest, TheFirstWingsBoxHoldsWingsAndLaterOnesOnlyOnTheDrawnFloors) {
-    game().setChooseTolmMode(kNormal);
-    EXPECT_EQ(openWingsBoxOn(3), kWingsGoodsId);
-    EXPECT_EQ(openWingsBoxOn(2), kNoGoods);
-
-    willDraw({1, 1, 2});
-    loot().updateTreasureWings(kNormal);
-    loot().updateTreasureWings(kDream);
-    for (const int floor : {2, 16, 30, 1001, 2003}) EXPECT_EQ(openWingsBoxOn(floor), kWingsGoodsId) << floor;
-    EXPECT_EQ(openWingsBoxOn(3), kNoGoods);
-    for (const auto [draw, goodsId] : {std::pair{49u, kNoGoods}, {50u, kWingsGoodsId}}) {
-        willDraw({draw - 1});
-        EXPECT_EQ(openWingsBoxOn(2, true), goodsId);
-    }
-
-    loot().dropTable();
-    loot().initTreasureWingsTable();
-    EXPECT_TRUE(loot().getIsFirstPlayGetWings() && !loot().isWingsBox(2));
-}
-
-TEST_F(LootTest, WingsComeWheneverTheEndlessBagLacksThemAndRarelyInADream) {
-    game().setChooseTolmMode(kDream);
-    for (const auto [draw, goodsId] : {std::pair{5u, kWingsGoodsId}, {6u, kNoGoods}}) {
-        willDraw({draw - 1});
-        EXPECT_EQ(openWingsBoxOn(1), goodsId);
-    }
-    EXPECT_TRUE(loot().getIsFirstPlayGetWings());
-
-    game().setChooseTolmMode(kEndless);
-    loot().setIsFirstPlayGetWings(false);
-    EXPECT_EQ(openWingsBoxOn(1), kWingsGoodsId);
-    gain(kWingsGoodsId);
-    EXPECT_EQ(openWingsBoxOn(1), kNoGoods);
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
 #include "managers/profile/iCloudManager.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/TableTest.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-using Cloud = GameTest;
+using Cloud = TableTest;
 
 TEST_F(Cloud, AnAnswerReachesTheSlotOfItsMethodEachTime) {
     int logIns = 0;

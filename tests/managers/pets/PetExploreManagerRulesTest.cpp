@@ -1,0 +1,303 @@
+#include "engine/input/Events.h"
+#include "foundation/RecordText.h"
+#include "foundation/Text.h"
+#include "tests/managers/pets/PetExploreTest.h"
+#include "tests/support/Values.h"
+
+using namespace engine;
+using namespace sample;
+
+namespace {
+
+constexpr long long kHour = 3600;
+
+struct BonusCase {
+    const char* petIds;
+    PET_EXPLORE_BUFF mode;
+    int influence, position, quality;
+    int expected;
+};
+
+}  // namespace
+
+TEST_F(PetExploreTest, BonusesAddUpByKindAndCountWhenAnyFilterMatches) {
+    using enum PET_EXPLORE_BUFF;
+    const BonusCase sampleCases[] = {
+        {"102", Duration, 0, 0, 0, 10},  {"102_103", Duration, 0, 0, 0, 10}, {"102_102", Duration, 0, 0, 0, 20},
+        {"103", DailyLimit, 0, 0, 0, 1}, {"103", BoxChance, 0, 0, 0, 500},   {"101", Gold, 0, 0, 0, 500},
+        {"", Duration, 0, 0, 0, 0},      {"102", None, 0, 0, 0, 0},          {"101", Duration, 0, 0, 0, 0},
+    };
+    for (const auto& [petIds, mode, influence, position, quality, expected] : sampleCases)
+        EXPECT_EQ(explore().getExploreBuffValue(petIds, mode, influence, position, quality), expected) << petIds;
+
+    // The rabbit's two bonuses, made into drop chances: one with three filters, one that takes any kind.
+    explore().exploreBuffConfig = Table::of(mapOf({
+        {"2", mapOf({{"mode", 7}, {"influence", 2}, {"position", 3}, {"quality", 4}, {"value", 100}})},
+        {"3", mapOf({{"mode", 7}, {"influence", 0}, {"position", 5}, {"quality", 5}, {"value", 10}})},
+    }));
+    const BonusCase filterCases[] = {
+        {"103", DropChance, 2, 0, 0, 110}, {"103", DropChance, 9, 3, 9, 110}, {"103", DropChance, 9, 9, 4, 110},
+        {"103", DropChance, 9, 9, 9, 10},  {"103", BoxWeight, 0, 0, 0, 0},
+    };
+    for (const auto& [petIds, mode, influence, position, quality, expected] : filterCases)
+        EXPECT_EQ(explore().getExploreBuffValue(petIds, mode, influence, position, quality), expected)
+            << influence << "/" << position << "/" << quality;
+
+    explore().exploreBuffConfig = Table::of(mapOf({{"3", mapOf({{"mode", 7}, {"value", 10}})}}));
+    EXPECT_EQ(explore().getExploreBuffValue("103", DropChance, 0, 0, 0), 0) << "an unknown first id ends the list";
+}
+
+TEST_F(PetExploreTest, BoxesAreRolledWithTheOwnedPetsBonusAndDrawnByWeight) {
+    // 6000 ten-thousandths of the table and 500 of the rabbit's bonus.
+    willDraw({6499, 6500});
+    EXPECT_TRUE(explore().refreshMapHaveBox());
+    EXPECT_FALSE(explore().refreshMapHaveBox());
+    // Oak 70, iron 30.
+    willDraw({69, 70, 199});
+    EXPECT_EQ(explore().getRandomBox(), kOakBox);
+    EXPECT_EQ(explore().getRandomBox(), kIronBox);
+    EXPECT_EQ(explore().getRandomBox(), kIronBox);
+
+    explore().exploreConfig =
+        Table::of(mapOf({{"1000", mapOf({{"type", 1}})}, {"2001", mapOf({{"type", 2}, {"boxProbability", 0}})}}));
+    willDraw({0, 5});
+    EXPECT_EQ(explore().getRandomBox(), 0) << "without a box kind of weight";
+    explore().createMapBox();
+    explore().loadAllPetFromSql();
+    EXPECT_EQ(explore().recordOf(kTrail)->box_id, "0");
+}
+
+TEST_F(PetExploreTest, ARefreshRollsEveryIdlePointAndCountsTheBoxesPlaced) {
+    willDraw({0, 70, 0, 0});
+    explore().createMapBox();
+    EXPECT_TRUE(explore().records().empty()) << "the caller reloads";
+    explore().loadAllPetFromSql();
+    ASSERT_EQ(explore().records().size(), 2u);
+    EXPECT_EQ(explore().recordOf(kTrail)->box_id, std::to_string(kIronBox));
+    EXPECT_EQ(explore().recordOf(kCave)->box_id, std::to_string(kOakBox));
+    EXPECT_EQ(explore().box_number, "2002,1;2001,1");
+
+    setPoint(kCave, "102", std::to_string(kOakBox), kMondayNoon, kMondayNoon + kHour);
+    willDraw({0, 99, 9999});
+    explore().createMapBox();
+    explore().loadAllPetFromSql();
+    EXPECT_EQ(explore().recordOf(kTrail)->box_id, std::to_string(kIronBox));
+    EXPECT_EQ(explore().recordOf(kCave)->team_ids, "102") << "a point with a party out keeps its record";
+    EXPECT_EQ(explore().recordOf(kCave)->box_id, std::to_string(kOakBox));
+    EXPECT_EQ(explore().box_number, "2002,2;2001,1");
+
+    willDraw({9999});
+    explore().createMapBox();
+    explore().loadAllPetFromSql();
+    EXPECT_EQ(explore().recordOf(kTrail)->box_id, "") << "an idle point's old box goes";
+    PetExploreManager::getInstance()->box_number.clear();
+    explore().readSqlData(kNormal);
+    EXPECT_EQ(explore().box_number, "2002,2;2001,1") << "the tally is stored";
+}
+
+TEST_F(PetExploreTest, TheCountdownPointsAtTheNextHalfDayAndTheRefreshIsDueAfterTwelveHours) {
+    const long long midnight = kMondayNoon - 12 * kHour;
+    const std::tuple<long long, long long, int> cases[] = {
+        {midnight, midnight + 43200, 43200},           {midnight, midnight + 43201, 0},
+        {kMondayNoon - 100, kMondayNoon - 1, 1},       {kMondayNoon - 100, kMondayNoon, 43200},
+        {kMondayNoon, kMondayNoon + 11 * kHour, 3600}, {0, kMondayNoon, 0},
+    };
+    for (const auto [last, now, expected] : cases)
+        EXPECT_EQ(PetExploreManager::getNextRefreshTime(last, now), expected) << last << " " << now;
+}
+
+TEST_F(PetExploreTest, AServerTimeResetsTheDayOnceAndRefreshesTheMapWhenDue) {
+    willDraw({9999, 9999});
+    EXPECT_EQ(explore().takeServerTime(), 43200) << "the first time refreshes the map at once";
+    EXPECT_EQ(explore().automatic_refresh, 1);
+    EXPECT_EQ(explore().pet_explore_refesh_time, std::to_string(kMondayNoon + 1));
+    EXPECT_EQ(explore().records().size(), 2u);
+    EXPECT_EQ(explore().pet_explore_refresh_daily_time, std::to_string(kMondayNoon));
+
+    explore().explore_free_refresh_number = 1;
+    explore().explore_pay_refresh_number = 2;
+    PetExploreManager::updateExploreData();
+    petRecord(kIceSprite).pet_explore_number = 2;
+    pets().savePetToSql(pets().getPetByPetID(kIceSprite));
+
+    DataController::setNetWorkTime(kMondayNoon + 11 * kHour);
+    EXPECT_EQ(explore().takeServerTime(), kHour);
+    EXPECT_EQ(explore().explore_pay_refresh_number, 2) << "the same day";
+    EXPECT_EQ(explore().automatic_refresh, 1);
+
+    // The stamp is the time of the refresh plus 1.
+    DataController::setNetWorkTime(kMondayNoon + 12 * kHour + 2);
+    willDraw({9999, 9999});
+    explore().takeServerTime();
+    EXPECT_EQ(explore().explore_free_refresh_number, 0);
+    EXPECT_EQ(explore().explore_pay_refresh_number, 0);
+    EXPECT_EQ(petRecord(kIceSprite).pet_explore_number, 0);
+    EXPECT_EQ(explore().automatic_refresh, 2) << "12 hours and a second after the last";
+    explore().readSqlData(kNormal);
+    EXPECT_EQ(explore().pet_explore_refresh_daily_time, std::to_string(kMondayNoon + 12 * kHour + 2));
+}
+
+TEST_F(PetExploreTest, ARewardIsReadyOnceItsEndHasPassed) {
+    const long long now = kMondayNoon;
+    const std::tuple<const char*, const char*, long long, long long, bool> cases[] = {
+        {"102", "", now - kHour, now - 1, true},
+        {"102", "", now - kHour, now, false},
+        {"", "2001", 0, 0, false},
+        {"", "2001", now - kHour, now - 1, true},
+        {"", "", now - kHour, now - 1, false},
+        {"102", "2001", now, now + kHour, false},
+    };
+    for (const auto [team, box, start, end, expected] : cases)
+        EXPECT_EQ(PetExploreManager::canReward(setPoint(kTrail, team, box, start, end)), expected)
+            << team << "/" << box << "/" << end - now;
+}
+
+TEST_F(PetExploreTest, ARecallBringsEveryPartyHomeAndKeepsTheBoxes) {
+    setPoint(kTrail, "102_103", std::to_string(kOakBox), kMondayNoon, kMondayNoon + kHour);
+    setPoint(kCave, "", "");
+    markAway({kIceSprite, kRabbit});
+    PetExploreManager::recallPetExploreData();
+    const PetExploreData& trail = *explore().recordOf(kTrail);
+    EXPECT_EQ(trail.team_ids, "");
+    EXPECT_EQ(trail.start_time, "");
+    EXPECT_EQ(trail.end_time, "");
+    EXPECT_EQ(trail.box_id, std::to_string(kOakBox));
+    EXPECT_EQ(petRecord(kIceSprite).now_act_status, PetState::kResting);
+    EXPECT_EQ(petRecord(kPup).now_act_status, PetState::kAtWar);
+    explore().loadAllPetFromSql();
+    EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "") << "written";
+}
+
+TEST_F(PetExploreTest, TheRepairSendsHomeOnlyPetsThatNoPartyLists) {
+    setPoint(kTrail, "103", "", kMondayNoon, kMondayNoon + kHour);
+    markAway({kIceSprite, kRabbit});
+    explore().faultToleranceExploreData();
+    EXPECT_EQ(petRecord(kIceSprite).now_act_status, PetState::kResting);
+    EXPECT_EQ(petRecord(kRabbit).now_act_status, PetState::kExploring);
+    EXPECT_EQ(petRecord(kPup).now_act_status, PetState::kAtWar);
+}
+
+TEST_F(PetExploreTest, RewardsGrowWithTheMultiplierAndTheGoldAndBookBonusesButNotOtherCurrencies) {
+    explore().exploreConfig = Table::of(mapOf({
+        {"1000", mapOf({{"type", 1},
+                        {"probability", "5000"},
+                        {"boxDrop", "302"},
+                        {"dropNum", "1"},
+                        {"gold", 50},
+                        {"petSkillBook", 3}})},
+        {"2001",
+         mapOf(
+             {{"type", 2}, {"probability", ""}, {"boxDrop", ""}, {"dropNum", ""}, {"gold", 50}, {"petSkillBook", 0}})},
+    }));
+    PetExploreData* trail = setPoint(kTrail, "102_103", "2001", kMondayNoon - kHour, kMondayNoon - 1);
+    EXPECT_EQ(explore().rewardExploreObjectData(trail, true, 2), "93001,100");
+
+    trail = setPoint(kTrail, "101", "2001", kMondayNoon - kHour, kMondayNoon - 1);
+    EXPECT_EQ(explore().rewardExploreObjectData(trail, true, 2), "93001,102") << "50 x (0.05 + 2)";
+    explore().exploreBuffConfig = Table::of(
+        mapOf({{"4", mapOf({{"mode", 5}, {"influence", 0}, {"position", 0}, {"quality", 0}, {"value", -100}})}}));
+    EXPECT_EQ(explore().rewardExploreObjectData(trail, true, 2), "93001,50") << "a negative bonus keeps the count";
+
+    // The cave's drop list: diamonds and picks, each drawn by its chance.
+    willDraw({0, 0, 0, 0, 0, 0, 0, 0});
+    const std::string reward = explore().rewardExploreObjectData(trail, false, 2);
+    EXPECT_NE(reward.find("93002,"), std::string::npos) << reward;
+    for (const records::Fields& goods : records::read(reward)) {
+        if (goods[0] == "93002") EXPECT_LE(toInt(goods[1]), 3) << "diamonds are never multiplied";
+        if (goods[0] == "90020") EXPECT_EQ(toInt(goods[1]) % 2, 0) << "goods are";
+        if (goods[0] == "93007") EXPECT_EQ(goods[1], "6");
+    }
+    willDraw({5000});
+    EXPECT_EQ(explore().rewardExploreObjectData(trail, false, 1), "93001,50;93007,3") << "the drop missed its chance";
+
+    setPoint(kTrail, "", "0");
+    EXPECT_EQ(explore().rewardExploreObjectData(explore().recordOf(kTrail), true, 1), "");
+}
+
+TEST_F(PetExploreTest, APointWithBothRewardsIsResetOnceAfterTheSecondWhicheverComesFirst) {
+    int refreshes = 0;
+    const RefPtr<Listener> listener = events::listen(PET_EXPLORE_LAYER_REFRESH, [&](const Event& event) {
+        ++refreshes;
+        EXPECT_TRUE(event.value<bool>(false));
+    });
+    const std::string oak = std::to_string(kOakBox);
+
+    // The box first: the party stays listed, then its reward resets the point.
+    setPoint(kTrail, "102_103", oak, kMondayNoon - kHour, kMondayNoon - 1);
+    markAway({kIceSprite, kRabbit});
+    explore().rewardBoxResetData(kTrail);
+    EXPECT_EQ(explore().recordOf(kTrail)->box_id, "");
+    EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "102_103");
+    EXPECT_EQ(refreshes, 0);
+    willDraw({9999});
+    explore().rewardMapResetData(kTrail);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "");
+    EXPECT_EQ(explore().recordOf(kTrail)->start_time, "");
+    EXPECT_EQ(petRecord(kRabbit).now_act_status, PetState::kResting);
+
+    // The point's reward first: the party goes home and the box can still be opened.
+    setPoint(kTrail, "101_102", oak, kMondayNoon - kHour, kMondayNoon - 1);
+    markAway({kIceSprite});
+    explore().rewardMapResetData(kTrail);
+    EXPECT_EQ(petRecord(kIceSprite).now_act_status, PetState::kResting);
+    EXPECT_EQ(petRecord(kPup).now_act_status, PetState::kAtWar) << "the pet at war stays at war";
+    EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "");
+    EXPECT_TRUE(PetExploreManager::canReward(explore().recordOf(kTrail)));
+    EXPECT_EQ(refreshes, 1);
+    willDraw({0, 0});
+    explore().rewardBoxResetData(kTrail);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(explore().recordOf(kTrail)->box_id, oak) << "rolled anew";
+    EXPECT_FALSE(PetExploreManager::canReward(explore().recordOf(kTrail)));
+    listener->remove();
+}
+
+TEST_F(PetExploreTest, ADayOffersOneFreeRefreshOneByVideoAndThenThePricesInOrder) {
+    explore().takeServerTime();
+    ASSERT_EQ(PetExploreManager::refreshPrices(), (std::vector<int>{20, 40, 80}));
+    EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free);
+    explore().refreshByHand(false, 0);
+    EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Video);
+    explore().giveBackFreeRefresh();
+    DataController::setADPetExploreNum(1);
+    EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free) << "the video gives the free refresh back";
+    explore().refreshByHand(false, 0);
+    GameController::DB_setDiamond(150);
+    for (const int price : {20, 40, 80}) {
+        EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Paid);
+        EXPECT_EQ(explore().nextRefreshPrice(), price);
+        explore().refreshByHand(true, price);
+    }
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 10);
+    EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::None);
+    EXPECT_EQ(explore().nextRefreshPrice(), std::nullopt);
+    explore().readSqlData(kNormal);
+    EXPECT_EQ(explore().manual_refresh, 5);
+    EXPECT_EQ(explore().explore_pay_refresh_number, 3);
+}
+
+TEST_F(PetExploreTest, AResetGameDropsTheTablesAndStartsAfresh) {
+    explore().takeServerTime();
+    explore().dropTable();
+    EXPECT_TRUE(explore().records().empty());
+    EXPECT_EQ(explore().automatic_refresh, 0);
+    explore().initTable();
+    explore().loadAllPetFromSql();
+    EXPECT_TRUE(explore().records().empty());
+}
+
+TEST_F(PetExploreTest, TheCountersAreReadAsTheSaveHoldsThemEvenWhereItLeavesThemEmpty) {
+    willDraw({9999, 9999});
+    explore().takeServerTime();
+    // Another save in its place, as a cloud download leaves one, from before its map was first refreshed.
+    ASSERT_TRUE(
+        sql::run("update table_pet_explore_record set automatic_refresh = 0, pet_explore_refesh_time = '', "
+                 "pet_explore_refresh_daily_time = ''"));
+    explore().loadAllPetFromSql();
+    EXPECT_EQ(explore().automatic_refresh, 0);
+    EXPECT_EQ(explore().pet_explore_refesh_time, "");
+    EXPECT_EQ(explore().pet_explore_refresh_daily_time, "");
+    EXPECT_EQ(explore().takeServerTime(), 43200) << "its map is refreshed on its first opening";
+    EXPECT_EQ(explore().automatic_refresh, 1);
+}
