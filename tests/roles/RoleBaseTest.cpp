@@ -1,5 +1,5 @@
 #include "map/model/TriggerObjectData.h"
-#include "tests/roles/HeroRecordTest.h"
+#include "tests/roles/HeroTest.h"
 
 using namespace engine;
 using testing::ElementsAre;

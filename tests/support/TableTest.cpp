@@ -1,6 +1,17 @@
 #include "tests/support/TableTest.h"
 
+#include <cmath>
+
 #include "app/Services.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/Preferences.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "managers/inventory/BagForRoles.h"
 #include "managers/run/RunForRoles.h"
 #include "managers/run/RunOnFloor.h"
@@ -8,14 +19,13 @@
 #include "map/objects/FloorRegistry.h"
 #include "map/view/MapPictures.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/io/Bridge.h"
-#include "engine/io/Files.h"
-#include "engine/io/Preferences.h"
-
 using namespace engine;
+
+namespace {
+
+int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / Director::kFrameSeconds)); }
+
+}  // namespace
 
 TableTest::TableTest() {
     clock::useVirtualTime(kStartTime);
@@ -50,4 +60,38 @@ SavingTableTest::SavingTableTest() {
     serveFloorRun(&run);
     serveMapView(&mapPictures);
     serveFloorObjects(floorRegistry);
+}
+
+FrameDriver::~FrameDriver() {
+    http::waitUntilIdle();
+    Director::getInstance()->shutDown();
+    Director::getInstance()->startAnimation();
+}
+
+void FrameDriver::show(Node* stage) {
+    Director::getInstance()->replaceScene(Scene::with(stage));
+    step();
+}
+
+void FrameDriver::step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        http::waitUntilIdle();
+        clock::advance(Director::kFrameSeconds);
+        Director::getInstance()->step();
+    }
+}
+
+void FrameDriver::wait(float seconds) { step(framesIn(seconds)); }
+
+void FrameDriver::passTime(std::int64_t seconds) {
+    clock::advance(static_cast<double>(seconds));
+    step();
+}
+
+bool FrameDriver::until(const std::function<bool()>& condition, float seconds) {
+    for (int frames = framesIn(seconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        step();
+    }
+    return true;
 }

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
@@ -6,6 +8,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr int kFirstKills = 206001, kFirstGold = 212001, kDeaths = 217001, kSharing = 225001;
 
 std::vector<ShowAchieveView*> shownPopups() {
     std::vector<ShowAchieveView*> shown;
@@ -19,6 +23,22 @@ std::string popupName(ShowAchieveView* view) {
     auto* popup = static_cast<Skeleton*>(view->getChildByTag(AchievementManager::popupTag));
     const auto& texts = popup->getSlotNode("text_achievement")->getChildren();
     return texts.empty() ? "" : static_cast<Label*>(texts.front().get())->getText();
+}
+
+TEST_F(AchievementTest, SeedingWritesEachRowOnceInBothTablesAndKeepsItsGoal) {
+    EXPECT_EQ(stored(kFirstKills), "0 0");
+    EXPECT_EQ(stored(kFirstKills, true), "0 0");
+    achievements.doAchieveKillMonster();
+    achievements.initTable();
+    EXPECT_EQ(stored(kFirstKills), "1 0") << "a second seeding changes nothing";
+
+    Table::provide("achievementAttribute.plist", configuration({{kFirstKills, 99}, {210001, 1}}));
+    achievements.updateTable();
+    EXPECT_EQ(stored(210001), "0 0");
+    EXPECT_EQ(stored(210001, true), "0 0");
+    achievements.updateData(false);
+    EXPECT_EQ(achievements.getAllAchieveEntity(false).at(kFirstKills)->goal, 5) << "the goal stays as it was seeded";
+    EXPECT_EQ(sql::query(sql::select("table_Achievement")).size(), 26u);
 }
 
 TEST_F(AchievementTest, AStepThatCrossesTheGoalQueuesOnePopupAndValuesNeverFall) {
@@ -60,6 +80,107 @@ TEST_F(AchievementTest, PopupsShowOneAtATimeAndAWaitingOneSurvivesASceneChange) 
     EXPECT_TRUE(shownPopups().empty());
 }
 
+TEST_F(AchievementTest, EachHookCountsOnlyInTheModesAndScenesOfItsRule) {
+    const struct {
+        TOLM_MODE mode;
+        GameScene scene;
+        void (AchievementManager::*hook)();
+        int id;
+        int expected;
+    } cases[] = {
+        {kDream, GameScene::Dungeon, &AchievementManager::doAchieveKillMonster, kFirstKills, 0},
+        {kDream, GameScene::Town, &AchievementManager::doAchieveKillMonster, kFirstKills, 1},
+        {kEndless, GameScene::Dungeon, &AchievementManager::doAchieveKillMonster, kFirstKills, 1},
+        {kEndless, GameScene::Dungeon, &AchievementManager::doAchieveUnlockDiffculty2, 207001, 0},
+        {kDream, GameScene::Town, &AchievementManager::doAchieveUnlockDiffculty2, 207001, 1},
+        {kEndless, GameScene::Dungeon, &AchievementManager::doAchieveFinishAllLevel, 207004, 1},
+        {kDream, GameScene::Town, &AchievementManager::doAchieveFinishAllLevel, 207004, 0},
+        {TOLM_MODE_NONE, GameScene::Town, &AchievementManager::doAchieveKillMonster, kFirstKills, 0},
+    };
+    for (const auto& each : cases) {
+        achievements.updateData(false);
+        sql::run(sql::update("table_Achievement", {{"_achieveCurValue", 0}}));
+        achievements.updateData(false);
+        game().setChooseTolmMode(each.mode);
+        game().currentScene = each.scene;
+        (achievements.*each.hook)();
+        EXPECT_EQ(progress(each.id), each.expected) << "mode " << each.mode << ", id " << each.id;
+    }
+
+    game().setChooseTolmMode(kDream);
+    game().currentScene = GameScene::Dungeon;
+    achievements.doAchieveKillSpecifyMonster(1001);
+    achievements.doAchieveKillSpecifyMonster(1002);
+    EXPECT_EQ(progress(200101), 1) << "named monsters count always";
+    EXPECT_EQ(progress(200103), 1);
+}
+
+TEST_F(AchievementTest, NamedBossesAdvanceTheEntryOfTheirDifficulty) {
+    const struct {
+        int boss;
+        TOLM_DIFFICULTY difficulty;
+        int id;
+    } cases[] = {{5003, TOLM_DIFFICULTY_NIGHTMARE, 202006},
+                 {5103, TOLM_DIFFICULTY_HELL, 202013},
+                 {5105, TOLM_DIFFICULTY_PURGATORY, 202020}};
+    for (const auto& each : cases) {
+        achievements.doAchieveKillSpecifyBoss(each.boss, each.difficulty);
+        EXPECT_EQ(stored(each.id), "1 0") << each.boss;
+    }
+    achievements.doAchieveKillSpecifyBoss(5103, TOLM_DIFFICULTY_NIGHTMARE);
+    achievements.doAchieveKillSpecifyBoss(5006, TOLM_DIFFICULTY_NORMAL);
+    EXPECT_EQ(sql::query(sql::select("table_Achievement", "_achieveCurValue > 0")).size(), 3u);
+}
+
+TEST_F(AchievementTest, GoldIsAddedToEveryStepAndStopsAtTheLargestCount) {
+    achievements.doAchieveCollectCoins(0);
+    achievements.doAchieveCollectCoins(-40);
+    EXPECT_EQ(stored(kFirstGold), "0 0");
+    achievements.doAchieveCollectCoins(250);
+    for (int id = kFirstGold; id < kFirstGold + 5; ++id) EXPECT_EQ(stored(id), "250 0") << id;
+
+    achievements.doAchieveCollectCoins(INT_MAX - 100);
+    achievements.doAchieveCollectCoins(INT_MAX);
+    EXPECT_EQ(achievements.getMaxCoins(), INT_MAX) << "a lifetime's gold does not wrap round";
+}
+
+TEST_F(AchievementTest, ARunsProgressFollowsItsFateExceptWhatIsWrittenToBothTables) {
+    for (const bool alive : {false, true}) {
+        enterAchievementRun();
+        achievements.doAchieveKillMonster();
+        achievements.doAchieveDeadTimes();
+        EXPECT_EQ(stored(kFirstKills, true), "0 0") << "kills wait for the commit";
+        EXPECT_EQ(stored(kDeaths), alive ? "2 0" : "1 0") << "deaths are kept at once";
+        EXPECT_EQ(achievements.getMaxKillMonsters(), 1) << "the total reads the run's memory";
+        leaveAchievementRun(alive);
+        EXPECT_EQ(stored(kFirstKills), alive ? "1 0" : "0 0");
+        EXPECT_EQ(progress(kDeaths), alive ? 2 : 1);
+    }
+}
+
+TEST_F(AchievementTest, ARewardCollectedInARunStaysCollectedWhenTheRunComesHome) {
+    for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+    enterAchievementRun();
+    achievements.setIsGotRewards(kFirstKills, true);
+    leaveAchievementRun(true);
+    EXPECT_EQ(stored(kFirstKills), "5 1");
+    EXPECT_FALSE(achievements.haveUnGotAchieve()) << "nothing to collect a second time";
+}
+
+TEST_F(AchievementTest, SharingInARunKeepsTheRunsProgressAndCountsOnlyWhileOffered) {
+    achievements.doAchieveShare();
+    EXPECT_EQ(stored(kSharing), "0 0") << "withheld while sharing is not offered";
+    EXPECT_FALSE(achievements.getAllAchieveEntity(false).contains(kSharing));
+
+    game().isShareOpen = true;
+    enterAchievementRun();
+    achievements.doAchieveKillMonster();
+    achievements.doAchieveShare();
+    EXPECT_EQ(stored(kSharing), "1 0");
+    EXPECT_EQ(stored(kSharing, true), "1 0");
+    EXPECT_EQ(progress(kFirstKills), 1) << "sharing from the run summary loses nothing";
+}
+
 TEST_F(AchievementTest, TheRatingIsCountedTwoSecondsLaterWhateverTheScreenDid) {
     game().isRateOpen = true;
     achievements.updateData(false);
@@ -71,6 +192,24 @@ TEST_F(AchievementTest, TheRatingIsCountedTwoSecondsLaterWhateverTheScreenDid) {
     driver.wait(0.2f);
     EXPECT_EQ(stored(226001), "1 0");
     EXPECT_TRUE(GameController::getIsGotGiveCommentReward());
+}
+
+TEST_F(AchievementTest, CollectedAndWaitingEntriesMakeTheTotals) {
+    achievements.doAchieveKillMonster();
+    EXPECT_FALSE(achievements.haveUnGotAchieve());
+    for (int kill = 0; kill < 6; ++kill) achievements.doAchieveKillMonster();
+    EXPECT_TRUE(achievements.haveUnGotAchieve()) << "a value above the goal waits too";
+    EXPECT_FALSE(achievements.judgeAchieveComplete(kFirstKills)) << "finished is not collected";
+    EXPECT_TRUE(achievements.isAchieveFinished(kFirstKills));
+    EXPECT_EQ(achievements.getMaxAchievePoints(), 0);
+
+    achievements.setIsGotRewards(kFirstKills, true);
+    EXPECT_EQ(stored(kFirstKills), "7 1");
+    EXPECT_TRUE(achievements.judgeAchieveComplete(kFirstKills));
+    EXPECT_FALSE(achievements.haveUnGotAchieve());
+    EXPECT_EQ(achievements.getMaxAchievePoints(), 1);
+    EXPECT_EQ(achievements.getMaxKillMonsters(), 7);
+    EXPECT_FALSE(achievements.judgeAchieveComplete(4711));
 }
 
 }  // namespace

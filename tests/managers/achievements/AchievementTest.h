@@ -5,9 +5,6 @@
 #include "tests/state/StateTest.h"
 #include "tests/support/Values.h"
 
-/// Steps of the configuration below: the first of the kills and of the gold, the deaths and the sharing.
-constexpr int kFirstKills = 206001, kFirstGold = 212001, kDeaths = 217001, kSharing = 225001;
-
 /// A save seeded from a small configuration of achievements, loaded as in town.
 class AchievementTest : public StateTest {
 protected:

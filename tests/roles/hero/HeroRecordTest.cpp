@@ -1,6 +1,31 @@
+#include <limits>
+
+#include "roles/hero/ExplorerReward.h"
 #include "tests/roles/HeroTest.h"
 
 // The sample's levels end at 30, 100, 210, 360... experience, and each adds 18 HP.
+
+TEST_F(HeroRecordTest, ExperienceMustPassTheThresholdOrBeReadAgain) {
+    record().addNowExp(30);
+    EXPECT_EQ(record().nowLevel, 1);
+    record().updateData(kNormal, false);
+    EXPECT_EQ(record().nowLevel, 2);
+
+    record().addNowHp(-50);
+    record().addNowExp(200);
+    EXPECT_EQ(record().nowLevel, 4);
+    EXPECT_EQ(record().levelStartExp, 210);
+    EXPECT_EQ(record().nowHp, 154);
+    EXPECT_EQ(record().getHeroLevel(DataController::DB_NAME), 4);
+}
+
+TEST_F(HeroRecordTest, RunningPastTheLastLevelStillGivesItsAttributesAndPoints) {
+    for (int i = 0; i < 2; ++i) record().addNowExp(std::numeric_limits<int>::max() - 5);
+    EXPECT_EQ(record().nowExp, std::numeric_limits<int>::max());
+    EXPECT_EQ(record().nowLevel, 150);
+    EXPECT_EQ(record().nowHp, HeroManager::create(kNormal, 150)->hp);
+    EXPECT_GT(skills().freeSkillPoint, 50);
+}
 
 TEST_F(HeroTest, ALevelUpFillsToTheBuffedMaximum) {
     bless(BuffData::kMaxHpPercent, 50);
@@ -10,6 +35,70 @@ TEST_F(HeroTest, ALevelUpFillsToTheBuffedMaximum) {
     EXPECT_EQ(hero->getHp(), hero->getMaxHp());
 }
 
+TEST_F(HeroRecordTest, WhatCannotBePaidIsRefused) {
+    EXPECT_FALSE(record().addNowMp(-41));
+    EXPECT_TRUE(record().addNowMp(-40));
+    EXPECT_EQ(record().nowMp, 0);
+    const int gold = game().getGold(kNormal);
+    EXPECT_FALSE(record().addNowCoin(kNormal, -gold - 1));
+    EXPECT_EQ(game().getGold(kNormal), gold);
+    record().addNowHp(-1000);
+    EXPECT_EQ(record().nowHp, 0);
+}
+
+TEST_F(HeroRecordTest, ARunKeepsItsGainsOnlyWhenCopiedBackAndADreamNever) {
+    for (const auto& [mode, levelAfter] : {std::pair{kNormal, 2}, {kDream, 1}}) {
+        game().setChooseTolmMode(mode);
+        record().updateData(mode, false);
+        record().switchToWriteToTemp(true);
+        record().switchToWriteToDb(false);
+        EXPECT_TRUE(record().transferData(mode, false, true));
+        record().addNowExp(31);
+        record().addNowHp(-18);
+        record().addAttr(HERO_ATTR_TYPE::Attack, 5);
+        record().commitDataToDB(mode);
+
+        record().updateData(mode, true);
+        EXPECT_EQ(record().nowHp, 100);
+        EXPECT_EQ(attributes().atk_min, 15);
+        record().readOldData(mode, false);
+        EXPECT_EQ(record().oldLevel, 1);
+
+        record().switchToWriteToTemp(false);
+        record().switchToWriteToDb(true);
+        record().transferData(mode, true, false);
+        record().updateData(mode, false);
+        EXPECT_EQ(record().nowLevel, levelAfter);
+        EXPECT_EQ(record().nowHp, attributes().hp);
+    }
+}
+
+TEST_F(HeroRecordTest, AFailedCopyLeavesThePermanentRecord) {
+    record().addNowExp(31);
+    sql::run(sql::dropTable("hero_attr_temp"));
+    EXPECT_FALSE(record().transferData(kNormal, true, false));
+    EXPECT_EQ(record().getHeroLevel(DataController::DB_NAME), 2);
+}
+
+TEST_F(HeroRecordTest, SourcesAddUpInOrder) {
+    EquipmentData* sword = wear(suit(SuitKind::Attack, 10), EquipSlot::Weapon);
+    sword->atk_min = 83;
+    sword->defence = 98;
+    sword->atk_fire = 7;
+    sword->def_fire = 10;
+    learn(1001, 15);
+    learn(kSkillThorns, 0);
+    for (int i = 0; i < 2; ++i) engrave(kSkillThorns, {{RuneEffect::kDefenceOrBuffValue, 1000}});
+    learn(kSkillElements, 20);
+    engrave(kSkillElements, {{RuneEffect::kElementDefence, 2500}, {RuneEffect::kElementAttackFromDefence, 5000}});
+    record().refreshAttrData(false);
+
+    EXPECT_EQ(attributes().atk_min, 101 + 16);
+    EXPECT_EQ(attributes().defence, 121);
+    EXPECT_EQ(attributes().def_fire, 13);
+    EXPECT_EQ(attributes().atk_fire, 8 + 6);
+}
+
 TEST_F(HeroTest, ATrialPieceReplacesTheOneOfItsSlot) {
     wear(nullptr, EquipSlot::Helm)->hp = 20;
     for (const auto& [slot, hp] : {std::pair{EquipSlot::Helm, 107}, {EquipSlot::Ring, 127}}) {
@@ -17,4 +106,58 @@ TEST_F(HeroTest, ATrialPieceReplacesTheOneOfItsSlot) {
         trial->hp = 7;
         EXPECT_EQ(hero->tryGoodsData(trial)->hp, hp);
     }
+}
+
+TEST_F(HeroRecordTest, HealthFollowsItsMaximumOnlyInTown) {
+    record().addNowHp(-90);
+    EquipmentData* helm = wear(nullptr, EquipSlot::Helm);
+    for (const auto& [scene, bonus, hp] :
+         {std::tuple{GameScene::Dungeon, 50, 10}, {GameScene::Town, 70, 30}, {GameScene::Town, 0, 1}}) {
+        game().currentScene = scene;
+        helm->hp = bonus;
+        record().refreshAttrData(true);
+        EXPECT_EQ(record().nowHp, hp);
+    }
+}
+
+TEST_F(HeroRecordTest, FaceAndExplorerAreStored) {
+    record().setModel(1002, 2984, 2003);
+    record().setModelEquipSwitch(false);
+    record().wasExplorer = true;
+    record().explorerLevel = 2;
+    record().updateExplorerData(kNormal, true);
+
+    HeroManager reread;
+    reread.readTempExplorerData(kNormal, true);
+    EXPECT_EQ(std::tie(reread.modelEye, reread.modelHelm, reread.modelMouth, reread.equipSwitch),
+              std::tuple(1002, 2984, 2003, false));
+    EXPECT_EQ(reread.explorerLevel, 2);
+    record().revertTempExplorerData(kNormal);
+    reread.readTempExplorerData(kNormal, true);
+    EXPECT_FALSE(reread.wasExplorer);
+}
+
+TEST_F(HeroRecordTest, CrystalBoxesCostByTenFloors) {
+    for (const auto& [floor, price] : {std::pair{10, 5}, {11, 6}, {1001, 0}}) {
+        game().setCurrentFloor(floor);
+        EXPECT_EQ(record().getOpenBoxDiamond(), price);
+    }
+}
+
+TEST_F(HeroRecordTest, TheExplorersRewardGoesByDepthAndDifficulty) {
+    EXPECT_EQ(explorerPrizePool(1, 45, TOLM_DIFFICULTY_HELL), 97003);
+    for (const int roll : {0, 1}) {
+        alwaysRoll(roll);
+        EXPECT_EQ(explorerPrizePool(2, 45, TOLM_DIFFICULTY_HELL), 93009 + roll);
+    }
+    EXPECT_EQ(explorerDiamonds(70, TOLM_DIFFICULTY_PURGATORY), 230);
+    EXPECT_EQ(explorerDiamonds(71, TOLM_DIFFICULTY_PURGATORY), 400);
+
+    record().wasExplorer = true;
+    game().setCurrentFloor(3);
+    settleExplorerReward();
+    const int find = record().explorerGoodsId;
+    EXPECT_NE(find, 0);
+    record().readTempExplorerData(kNormal, true);
+    EXPECT_EQ(record().explorerGoodsId, find);
 }

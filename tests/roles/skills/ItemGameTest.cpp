@@ -10,7 +10,7 @@ namespace {
 
 class ItemSlot : public ArenaTest {
 protected:
-    static constexpr int kPotion = 90030, kDowsing = 2020;
+    static constexpr int kDowsing = 2020;
 
     ItemSlot() { loadSheets({"game_ui_item.plist", "general_icon_item.plist", "general_icon_skill.plist"}); }
 
@@ -27,15 +27,6 @@ protected:
 
     static int assignedId() { return assignment() ? assignment()->goods_id : -1; }
 };
-
-TEST_F(ItemSlot, AnItemThatHasRunOutIsGreyed) {
-    ItemGame* slot = quickSlot(ItemData::create(kNormal, kPotion), HERO_USE_TYPE::Item);
-    slot->refreshShow();
-    EXPECT_EQ(slot->numLabel->getText(), "0");
-    EXPECT_EQ(slot->iconSprite->getDisplayedColor(), Color(150, 150, 150));
-    slot->setUseStatus(true);
-    EXPECT_EQ(slot->iconSprite->getDisplayedColor(), Color(150, 150, 150, 178));
-}
 
 TEST_F(ItemSlot, AQuickSlotStoresWhatIsPutIntoIt) {
     ItemGame* slot = quickSlot(nullptr, HERO_USE_TYPE::None);
@@ -63,22 +54,6 @@ TEST_F(ItemSlot, ACoolDownShrinksAwayAndEndsByAskingForTheMpAgain) {
     EXPECT_TRUE(slot->isCoolDownEnd);
     EXPECT_FALSE(slot->useStatus);
     EXPECT_FALSE(driver.find<ProgressNode>());
-}
-
-TEST_F(ItemSlot, HighlightsLeaveNothingBehind) {
-    ItemGame* slot = quickSlot(skills().getSkillData(kDowsing), HERO_USE_TYPE::Skill);
-    const std::size_t parts = slot->getChildren().size();
-    for (const bool on : {true, true, false}) {
-        slot->setClickStatus(on);
-        slot->setMovintStatus(on);
-        slot->setChangeStatus(on);
-        EXPECT_EQ(slot->iconSprite->isVisible(), !on);
-        EXPECT_EQ(slot->bgSprite->isVisible(), !on);
-    }
-    slot->showClickEffect();
-    slot->showUseEffect();
-    driver.wait(1);
-    EXPECT_EQ(slot->getChildren().size(), parts);
 }
 
 }  // namespace

@@ -1,0 +1,257 @@
+#include "map/model/TriggerObjectData.h"
+#include "tests/roles/HeroTest.h"
+
+namespace {
+
+/// In a fight that stands still, with an attack of exactly 100 and every chance failing.
+class HeroFormulas : public HeroTest {
+protected:
+    HeroFormulas() {
+        gear->atk_min = 92;
+        gear->atk_max = 88;
+        hero->refreshAttrData();
+        fight(100000);
+        alwaysRoll(99);
+    }
+
+    int damageOfOneHit() {
+        const int before = opponent->currentHp;
+        hero->triggerOneHurt();
+        return before - opponent->currentHp;
+    }
+
+    EquipmentData* gear = wear(nullptr, EquipSlot::Gloves);
+};
+
+}  // namespace
+
+TEST_F(HeroFormulas, ArmourCountsAgainstLevelAndPenetration) {
+    // At level 1, armour 31 halves a blow.
+    opponent->defence = 41;
+    attributes().penetrate = 10;
+    EXPECT_FLOAT_EQ(hero->calculationPhysicalReduce(), 0.5f);
+    EXPECT_EQ(hero->calculationAtk(false, 0.35f), 17);
+    EXPECT_EQ(hero->calculationAtk(true, 0.35f), 26);
+    EXPECT_EQ(hero->calculationAtk(false, 0), 1);
+    attributes().penetrate = 50;
+    EXPECT_EQ(hero->calculationPhysicalReduce(), 1.0f);
+}
+
+TEST_F(HeroFormulas, ElementsMeetResistanceAndWeakness) {
+    EXPECT_EQ(hero->calculationMagicAtk(0, false), kNoDamage);
+    attributes().atk_fire = 20;
+    opponent->defFire = 25;
+    EXPECT_EQ(hero->calculationMagicAtk(0, false), 0);
+    attributes().atk_water = 30;
+    opponent->defWater = 9;
+    opponent->weakpoint = static_cast<int>(MAGIC_ATTR_TYPE::Water);
+    EXPECT_EQ(hero->calculationMagicAtk(0, false), 2 * 21);
+
+    learn(kSkillWeakness, 150);
+    engrave(kSkillWeakness, {{RuneEffect::kElementPenetration, 5000}, {RuneEffect::kElementBonus, 5000}});
+    // Fire: int(1.5 * int(20 - 12.5)); water: int(3 * int(30 - 4.5)).
+    EXPECT_EQ(hero->calculationMagicAtk(0, false), 10 + 75);
+    EXPECT_EQ(hero->calculationMagicBuffAtk(0, MAGIC_ATTR_TYPE::Wood, 500), 10);
+}
+
+TEST_F(HeroFormulas, AHitTakesItsFactorsInTurn) {
+    EXPECT_EQ(damageOfOneHit(), 100);
+    gear->crit = 100;
+    gear->atk_dark = 15;
+    hero->refreshAttrData();
+    EXPECT_EQ(damageOfOneHit(), 150 + 15);
+    bless(BuffData::kDamage, 25);
+    bless(BuffData::kElementHitDamage, 50);
+    EXPECT_EQ(damageOfOneHit(), 187 + 27);
+    hero->triggerDreamEssence(DREAM_ESSENCE_TYPE::Red);
+    EXPECT_EQ(damageOfOneHit(), 2 * (187 + 27));
+}
+
+TEST_F(HeroFormulas, EachSkillHasItsOwnSum) {
+    const struct {
+        int id, attribute1, attribute2;
+        bool critical;
+        int physical, magic, hpAfter;
+    } cases[] = {
+        {kSkillDrain, 5, 25, true, 150, kNoDamage, 40 + 42},
+        {kSkillHeal, 20, 150, false, kNoDamage, kNoDamage, 40 + 35},
+        {kSkillCombo, 0, 70, true, 105, kNoDamage, 40},
+        {kSkillSacrifice, 250, 25, false, 250, kNoDamage, 15},
+        {kSkillSacrifice, 250, 75, false, 250, kNoDamage, 1},
+        {kSkillEnergyBall, 15, 4, false, kNoDamage, 27 - 2, 40},
+        {kSkillRage, 50, 0, false, 130, kNoDamage, 40},
+        {kSkillBlast, 200, 25, false, kNoDamage, 20 + 10 - 2, 40},
+        {kSkillPrecision, 250, 0, true, 250, kNoDamage, 40},
+        {kSkillPrecision, 250, 0, false, 100, kNoDamage, 40},
+    };
+    opponent->defLight = 14;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.id);
+        record().nowHp = 40;
+        SkillData* skill = learn(row.id, row.attribute1, row.attribute2);
+        EXPECT_EQ(hero->calculationPhysicalSkillAtk(row.critical, skill), row.physical);
+        EXPECT_EQ(hero->calculationMagicSkillAtk(row.critical, skill), row.magic);
+        EXPECT_EQ(hero->getHp(), row.hpAfter);
+    }
+}
+
+TEST_F(HeroFormulas, BuffsOfOneSkillChangeItsSum) {
+    constexpr int kBleeding = 5201001;
+    bless(BuffData::kPowerWhileHealthy, 50, 100);
+    SkillData* sacrifice = learn(kSkillSacrifice, 250, 0);
+    EXPECT_EQ(hero->calculationPhysicalSkillAtk(false, sacrifice), 350);
+    record().nowHp = 40;
+    EXPECT_EQ(hero->calculationPhysicalSkillAtk(false, sacrifice), 250);
+
+    bless(BuffData::kDrainFromElements, 50);
+    bless(BuffData::kDebuffOnDrain, kBleeding);
+    attributes().atk_fire = 20;
+    hero->calculationPhysicalSkillAtk(false, learn(kSkillDrain, 5, 25));
+    EXPECT_EQ(hero->getHp(), 40 + 30 + 10);
+    EXPECT_EQ(buffs().getMonsterBleedingDotNumber(), 1);
+
+    bless(BuffData::kCounterAttackPhysics, 50);
+    learn(kSkillCounter, 0, 100);
+    ASSERT_TRUE(hero->useSkill(kSkillCounter, false, false));
+    EXPECT_EQ(damageOfOneHit(), 150);
+}
+
+TEST_F(HeroFormulas, BuffsFollowAPlainBlow) {
+    constexpr int kPoisoned = 5201003;
+    bless(BuffData::kDamageWhileRegenerating, 50);
+    EXPECT_EQ(damageOfOneHit(), 100);
+    bless(BuffData::kHpPerSecond, 1);
+    EXPECT_EQ(damageOfOneHit(), 150);
+
+    bless(BuffData::kDebuffOnHit, 100, kPoisoned);
+    bless(BuffData::kSplittingStacks, 2);
+    learn(kSkillOpenWound, 15, 1);
+    for (int blows = 0; blows < 4; ++blows) hero->triggerOneHurt();
+    EXPECT_EQ(buffs().getMonsterPoisonDotNumber(), 4);
+    EXPECT_EQ(buffs().getMonsterBleedingDotNumber(), 1 + 2);
+}
+
+TEST_F(HeroFormulas, AMeteorFollowsASpell) {
+    bless(BuffData::kMeteor, 100, 5000);
+    learn(kSkillEnergyBall, 15, 4);
+    ASSERT_TRUE(hero->useSkill(kSkillEnergyBall, true, false));
+    hero->triggerOneHurt();
+    const int before = opponent->currentHp;
+    ASSERT_TRUE(driver.until([&] { return opponent->currentHp <= before - 50 * attributes().mage; }, 1));
+}
+
+TEST_F(HeroFormulas, DiscountsMultiplyAndAShieldDoublesItsRegeneration) {
+    bless(BuffData::kDamageDiscount, 50, 0, 1);
+    bless(BuffData::kDamageDiscount, 25, 0, 2);
+    hurt(160);
+    EXPECT_EQ(hero->getHp(), 40);
+
+    bless(BuffData::kHpPerSecondShielded, 5, 0, 3);
+    buffs().triggerHeroHotBuff(buffs().getBuffDataByBuffId(3));
+    EXPECT_EQ(hero->getHp(), 45);
+    bless(BuffData::kFlatShield, 10);
+    buffs().triggerHeroHotBuff(buffs().getBuffDataByBuffId(3));
+    EXPECT_EQ(hero->getHp(), 55);
+}
+
+TEST_F(HeroFormulas, ASkillWithoutAPhysicalPartStealsNoLife) {
+    bless(BuffData::kHealOnHit, 100, 50);
+    bless(BuffData::kDamage, 100);
+    learn(kSkillEnergyBall, 15, 4);
+    ASSERT_TRUE(hero->useSkill(kSkillEnergyBall, true, false));
+    EXPECT_EQ(damageOfOneHit(), 2 * 27);
+    EXPECT_EQ(hero->getHp(), 100);
+}
+
+TEST_F(HeroFormulas, DodgeStopsAtFortyTwoAndOnlyAgainstOrdinaryBlows) {
+    attributes().dodge = 90;
+    alwaysRoll(41);
+    EXPECT_EQ(hurt(5, kNoDamage, ATTACK_TYPE::Normal), HurtResult::Dodged);
+    EXPECT_EQ(hurt(5, kNoDamage, ATTACK_TYPE::Skill), HurtResult::Hurt);
+    alwaysRoll(42);
+    EXPECT_EQ(hurt(5, kNoDamage, ATTACK_TYPE::Normal), HurtResult::Hurt);
+}
+
+TEST_F(HeroFormulas, AShieldStopsMagicFirstAndPureDamageNotAtAll) {
+    learn(kSkillThorns, 100);
+    bless(BuffData::kFlatShield, 10, 0, 5910062);
+    hurt(3, kNoDamage, ATTACK_TYPE::Pure);
+    EXPECT_EQ(hero->getHp(), 97);
+    hurt(6, 8, ATTACK_TYPE::Skill);
+    EXPECT_EQ(hero->getHp(), 93);
+    EXPECT_EQ(opponent->maxHp - opponent->currentHp, 4) << "thorns return what was left of the physical part";
+    EXPECT_EQ(buffs().getBuffDataByBuffId(5910062), nullptr);
+    EXPECT_EQ(hero->getBeAttackTotalDamage(), 7);
+}
+
+TEST_F(HeroFormulas, AnEssenceWardsOffOnePartUntilTheNextReplacesIt) {
+    hero->triggerDreamEssence(DREAM_ESSENCE_TYPE::Yellow);
+    EXPECT_EQ(hurt(10), HurtResult::Unhurt);
+    hero->triggerDreamEssence(DREAM_ESSENCE_TYPE::Purple);
+    hurt(10, 30);
+    EXPECT_EQ(hero->getHp(), 90);
+}
+
+TEST_F(HeroFormulas, TrapsMeetEveryElementDefence) {
+    auto* trap = engine::make<TriggerObjectData>();
+    trap->damage_type = static_cast<int>(MAGIC_ATTR_TYPE::Fire);
+    trap->value1 = 20.9f;
+    attributes().def_fire = 5;
+    attributes().def_dark = -4;
+    hero->triggerOneObjectHurt(trap);
+    EXPECT_EQ(hero->getHp(), 100 - 19);
+    learn(kSkillTrapSense, 50);
+    hero->triggerOneObjectHurt(trap);
+    EXPECT_EQ(hero->getHp(), 81 - 9);
+}
+
+TEST_F(HeroFormulas, GainsTakeTheirBonusesAndNeverTurnNegative) {
+    gear->coin_extra = 2;
+    wear(suit(SuitKind::CoinPurse, 1));
+    hero->refreshAttrData();
+    const int gold = game().getGold(kNormal);
+    hero->addCoin(10, ADD_COIN_TYPE::Chest);
+    hero->addCoin(10, ADD_COIN_TYPE::Monster);
+    hero->addCoin(10, ADD_COIN_TYPE::Drop);
+    EXPECT_EQ(game().getGold(kNormal) - gold, 24 + 12 + 10);
+    bless(BuffData::kExpPercent, -150);
+    hero->addExp(10);
+    EXPECT_EQ(hero->getExp(), 0);
+
+    bless(BuffData::kHealing, 50);
+    record().nowHp = 10;
+    hero->addHp(20, false);
+    EXPECT_EQ(hero->getHp(), 40);
+}
+
+TEST_F(HeroTest, APotionIsKeptWhileItWouldDoNothing) {
+    constexpr int kHealingPotion = 90030;
+    GoodsData* potion = receive(kHealingPotion);
+    const int held = bag().getUseItemNum(kHealingPotion);
+    EXPECT_FALSE(hero->eatPotion(potion));
+    hurt(5);
+    EXPECT_TRUE(hero->eatPotion(potion));
+    EXPECT_EQ(hero->getHp(), 100);
+    EXPECT_EQ(bag().getUseItemNum(kHealingPotion), held - 1);
+}
+
+TEST_F(HeroFormulas, ReturnFireAnswersEveryHitWithAWholeBlow) {
+    bless(BuffData::kReturnFire, 100);
+    wear(suit(elementBonusKind(MAGIC_ATTR_TYPE::Fire), 100, 50));
+    hero->refreshAttrData();
+    attributes().atk_fire = 20;
+    // The suit adds half of the physical hit that is answered, and nothing when there was none.
+    for (const auto [physical, answer] : {std::pair{10, 125}, {kNoDamage, 120}}) {
+        const int before = opponent->currentHp;
+        hurt(physical, 1);
+        EXPECT_EQ(before - opponent->currentHp, answer);
+    }
+}
+
+TEST_F(HeroFormulas, AFreeCastSetsOffTheSuitsOfAPaidOne) {
+    wear(suit(SuitKind::AttackPerCast, 10, 5));
+    hero->refreshAttrData();
+    learn(kSkillHeal, 0);
+    for (const bool forced : {false, true}) ASSERT_TRUE(hero->useSkill(kSkillHeal, true, forced));
+    EXPECT_EQ(hero->getAttr(ATTR_TYPE::Attack), 120);
+}

@@ -1,0 +1,68 @@
+#include "data/EquipmentSuitData.h"
+#include "data/SkillEffectData.h"
+#include "engine/text/Label.h"
+#include "roles/skills/Skill.h"
+#include "roles/skills/SkillEffect.h"
+#include "tests/roles/ArenaTest.h"
+
+using namespace engine;
+
+namespace {
+
+class RunningSkill : public ArenaTest {
+protected:
+    SkillEffect* shown(int recordId, EFFECT_TYPE where) {
+        SkillEffect* effect = SkillEffect::create(SkillEffectData::analysisOne(recordId), where);
+        stage->addChild(effect);
+        return effect;
+    }
+};
+
+TEST_F(RunningSkill, IsSavedInWholeSecondsAndOnlyWhenItsSourceCanBeFoundAgain) {
+    Skill* poison = Skill::create(SKILL_EFFECT_TYPE::Suit, EquipmentSuitData::create(30001));
+    poison->waitingTime = 2.7f;
+    poison->atkNum = 12;
+    poison->psitionNum = 3;
+    poison->prepareRemove = true;
+    sql::run(poison->makeSaveSqlVec(kEndless));
+    poison->suitData->suitId = 77;
+    sql::run(poison->makeSaveSqlVec(kNormal));
+    EXPECT_TRUE(Skill::create(SKILL_EFFECT_TYPE::ItemBonus, nullptr)->makeSaveSqlVec(kNormal).empty());
+
+    EXPECT_TRUE(Skill::readAllSaveSkill(kDream).empty());
+    const SkillList saved = Skill::readAllSaveSkill(kNormal);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0]->suitData->suitId, 30001);
+    EXPECT_EQ(saved[0]->waitingTime, 2);
+    EXPECT_EQ(saved[0]->atkNum, 12);
+    EXPECT_EQ(saved[0]->psitionNum, 3);
+    EXPECT_TRUE(saved[0]->judgeMove());
+}
+
+TEST_F(RunningSkill, ClearingTheSavedEffectsLeavesTheRunesAlone) {
+    skills().unlockRunes(kNormal, skills().getRunesData(3001));
+    sql::run(Skill::create(SKILL_EFFECT_TYPE::HeroSkill, skills().getSkillData(2001))->makeSaveSqlVec(kDream));
+    Skill::clearAllSave(kNormal);
+    EXPECT_TRUE(Skill::readAllSaveSkill(kDream).empty());
+    skills().updateData(kNormal, false);
+    EXPECT_EQ(skills().getRunesData(3001)->runes_level, 1);
+}
+
+TEST_F(RunningSkill, EndsWhenAllItsVisualsHave) {
+    const RefPtr<Skill> skill = Skill::create(SKILL_EFFECT_TYPE::HeroSkill, nullptr);
+    const auto isOverAfter = [&](float seconds) {
+        driver.wait(seconds);
+        skill->triggerTime(seconds);
+        return skill->remove;
+    };
+    EXPECT_FALSE(isOverAfter(1));
+
+    skill->effects = {shown(109, EFFECT_TYPE::Center), shown(203, EFFECT_TYPE::Icon)};
+    EXPECT_FALSE(isOverAfter(1));
+    EXPECT_TRUE(skill->effects[0]->isEnd) << "a single flash ends by itself";
+    skill->effects[1]->prepareRemove();
+    EXPECT_FALSE(isOverAfter(0.2f));
+    EXPECT_TRUE(isOverAfter(0.2f));
+}
+
+}  // namespace
