@@ -48,6 +48,8 @@ public:
 
 /// The same for rules that keep a save: it is locked with a key of its own, as a device's host locks it, and the rules
 /// reach the run, the features and the platform part through their services, as they do once the game has launched.
+/// Its `driver` plays the frames, under the name that the game's fixtures give theirs, so that a fixture of the rules
+/// can stand on either.
 class SavingTableTest : public TableTest {
 protected:
     SavingTableTest();
