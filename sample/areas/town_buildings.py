@@ -252,14 +252,16 @@ for mark, x, y in (("📜", -86, 16), ("🏆", 0, 22), ("👹", 86, 12), ("🗺�
 stand(board, "house", notes, -75, FOOT, 400).slot("board_sign", sign("Notices", 150, "moss", 52), 10, 1095)
 stand(board, "bell", icon("🔔", 56), -75, 1140, 56)
 stand(board, "trestle", drawing(130, 190, block(0, 0, 110, 180, "wood", "planks", taper=46)), 195, 775, 190, lean=-6)
-wheel = disc(190, 190, "red", rim="gold").add(rays(176, 176, "yellow", 8))
-for mark, x, y in (("💎", 0, 58), ("💰", 58, 0), ("🎁", 0, -58), ("🧪", -58, 0)):
+wheel = disc(170, 170, "red", rim="gold").add(rays(158, 158, "yellow", 8))
+for mark, x, y in (("💎", 0, 52), ("💰", 52, 0), ("🎁", 0, -52), ("🧪", -52, 0)):
     wheel = wheel.add(icon(mark, 42), x, y)
-board.slot("wheel", wheel.add(disc(34, 34, "gold")), 212, 960).slot("wheel_sign", sign("Daily Spin", 140, "red"), 212, 790)
+# The wheel sits on its trestle, low enough to stay clear of a full feature column at the right edge and of the task
+# arrow below it.
+board.slot("wheel", wheel.add(disc(34, 34, "gold")), 222, 805).slot("wheel_sign", sign("Daily Spin", 140, "red"), 222, 690)
 npc(board, 1, person("🤵", "night", "📯"), -130)
-npc(board, 2, person("🤡", "orange", "🎲"), 90, 712, lean=-16.5)
+npc(board, 2, person("🤡", "orange", "🎲"), 60, 712, lean=-16.5)
 answers(board, ("bell", 70, 60, -75, 1168), ("board_sign", 320, 440, -75, 910), ("tree_left", 70, 150, -350, 860))
-board.box("bound_05", 210, 420, 205, 895)
+board.box("bound_05", 200, 260, 222, 760)
 defaults(board, (2.8, breathe("npc1") + breathe("npc2")), (16, spin(-1, "wheel")), (3, sway(6, "bell")))
 
 # The crack

@@ -302,6 +302,19 @@ TEST_F(TownBuildings, TheSmithysFourServicesStandInTheOpenBelowTheMissionStrip) 
     }
 }
 
+TEST_F(TownBuildings, TheWheelStandsClearOfAFullFeatureColumn) {
+    reachFloor(31);  // the whole column, down to the slot machine
+    enterTown();
+    turnTo(Mission);
+    const Rect wheel{front().convertToWorldSpace(front().getSkeleton()->getBox("bound_05").origin),
+                     front().getSkeleton()->getBox("bound_05").size};
+    for (const char* part : {"scBg", "ui_left_btn_arrow.png", "ui_left_btn_Turntable.png"})
+        EXPECT_FALSE(wheel.intersects(driver.find(part)->getWorldBoundingBox())) << part;
+    driver.tap(wheel.centre());
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees("SpinnerLayer"));
+}
+
 TEST_F(TownBuildings, NoNpcsNameRunsUnderTheRoundButtonsOfTheCorner) {
     PetManager::getInstance()->initTable();
     PetManager::getInstance()->addPetAndView(101, false);
