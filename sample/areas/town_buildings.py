@@ -196,11 +196,12 @@ shop.clip("upgrade_level", 1.2, shake(8, "house"), pulse(1.1, "house"), events={
 # The smithy
 
 smithy = lot("camp_smithy")
-stand(smithy, "house", drawing(400, 470, block(-110, 150, 70, 290, "stone", "bricks", taper=8), block(-110, 436, 72, 16, "grey"),
+# The chimney and its smoke stand on the right of the roof, clear of the mission strip.
+stand(smithy, "house", drawing(400, 470, block(100, 150, 70, 290, "stone", "bricks", taper=8), block(100, 436, 72, 16, "grey"),
                                block(0, 0, 330, 220, WALL, "bricks"), roof(0, 214, 392, 130, "slate", ridge=220),
                                arch(-30, 0, 160, 160, "stone", "bricks"), arch(-30, 0, 124, 140, "black"), window(108, 80)), -40, FOOT, 470)
 smithy.slot("forge", glow(200, 190, "orange", "🔥"), -70, 838).slot("smithy_sign", sign("⚒️ Smithy", 196, "blood", 54), 35, 1040)
-smithy.slot("smoke", cloud(100, 60, "silver"), -150, 1260)
+smithy.slot("smoke", cloud(100, 60, "silver"), 60, 1260)
 torches = torch(smithy, 1, -178, 930), torch(smithy, 2, 22, 930)
 anvil = shape("slate", (-26, 0), (26, 0), (12, 18), (14, 32), (46, 50), (-36, 50), (-36, 36), (-14, 30), (-12, 18))
 stand(smithy, "anvil", drawing(100, 60, anvil), -5, 712, 60).slot("hammer", icon("🔨", 48), -30, 790)
@@ -208,7 +209,7 @@ stand(smithy, "rack", drawing(90, 80, block(0, 0, 76, 72, "wood", "planks")).add
 stand(smithy, "tent", drawing(170, 230, block(0, 0, 130, 120, "night"), roof(0, 116, 162, 106, "blue")).add(icon("🃏", 50), y=30), 235, 770, 230, lean=-10)
 npc(smithy, 1, person("🧔", "leather"), -105)
 npc(smithy, 2, person("🧙‍♂️", "blue", "📖"), 150)
-answers(smithy, ("npc1", 340, 420, -45, 895), ("smoke", 110, 90, -150, 1270), ("anvil", 90, 60, -5, 742), ("tent", 120, 110, 255, 945),
+answers(smithy, ("npc1", 340, 420, -45, 895), ("smoke", 110, 90, 60, 1270), ("anvil", 90, 60, -5, 742), ("tent", 120, 110, 255, 945),
         ("rack", 84, 84, -255, 775), ("npc2", 140, 190, 155, 780))
 defaults(smithy, (0.8, torches[0] + torches[1]), (1.4, pulse(1.12, "forge")), (2.8, breathe("npc1") + breathe("npc2")),
          (3, rise(60, "smoke") + fade_in("smoke") + fade_out("smoke")))
@@ -228,7 +229,8 @@ store.slot("tavern_sign", sign("🍺 Tavern", 160, "wood"), 35, 962).slot("barn_
 stand(store, "wardrobe", drawing(130, 190, block(0, 0, 110, 160, "pink", "planks"), block(0, 156, 124, 18, "wood")).add(icon("👗", 74)), 235, 762, 190, lean=-9)
 store.slot("wardrobe_sign", sign("Costumes", 130, "purple", 40), 250, 790)
 stand(store, "chest", icon("🧰", 70), -255, 705, 70)
-stand(store, "cat", icon("🐈", 54), -190, 1072, 54)
+# The cat sits on the toolbox rather than the roof, which the mission strip covers.
+stand(store, "cat", icon("🐈", 54), -255, 772, 54)
 notice = drawing(80, 100, block(0, 0, 8, 50, "wood")).add(plate(76, 44, "parchment", "Forum"), y=22)
 store.slot("warehouse-bbsborad", {f"warehouse-bbsborad{language}": notice for language in LANGUAGES}, -48, 745, shown="warehouse-bbsborad")
 store.box("warehouse-bbsborad", 76, 70, -48, 758, slot="notice_area")
@@ -237,7 +239,7 @@ store.slot("warehouse-moregame-2", {"warehouse-moregame-2": icon("🎮", 44), "w
 store.clip("disable_1", 0.1, hide("warehouse-bbsmessage")).clip("disable_2", 0.1, hide("warehouse-moregame-2"))
 npc(store, 1, person("👨‍🌾", "moss", "🗝️"), -160)
 npc(store, 2, person("👩‍🦰", "pink", "🧵"), 130)
-answers(store, ("barn_sign", 220, 370, -200, 875), ("cat", 64, 60, -190, 1100), ("tavern_sign", 150, 200, 35, 892), ("wardrobe", 170, 300, 225, 840))
+answers(store, ("barn_sign", 220, 370, -200, 875), ("cat", 64, 60, -255, 800), ("tavern_sign", 150, 200, 35, 892), ("wardrobe", 170, 300, 225, 840))
 defaults(store, (2.8, breathe("npc1")), (3.1, breathe("npc2")), (4, sway(2, "tavern_sign")), (3, breathe("cat")), (2, breathe("chest")))
 greetings(store, "barn_sign")
 

@@ -315,6 +315,21 @@ TEST_F(TownBuildings, TheWheelStandsClearOfAFullFeatureColumn) {
     EXPECT_TRUE(driver.sees("SpinnerLayer"));
 }
 
+TEST_F(TownBuildings, NoBuildingHidesAPartThatAnswersATapWhollyUnderTheMissionStrip) {
+    const NotesTaskTolm& strip = *driver.find<NotesTaskTolm>();
+    const Rect title = driver.find("ui_gaming_banner_missoninfo.png")->getWorldBoundingBox();
+    for (const TOWNS_BUILDING building : {Gate, Shop, Smithy, Warehouse, Mission, Crack}) {
+        turnTo(building);
+        const Skeleton& skeleton = *front().getSkeleton();
+        for (const std::string& name : skeleton.getBoxNames()) {
+            const Rect box{front().convertToWorldSpace(skeleton.getBox(name).origin), skeleton.getBox(name).size};
+            const bool under = box.minX() >= title.minX() && box.maxX() <= title.maxX() &&
+                               box.minY() >= strip.unfoldedBottom() && box.maxY() <= title.maxY();
+            EXPECT_FALSE(under) << name << " of building " << static_cast<int>(building);
+        }
+    }
+}
+
 TEST_F(TownBuildings, NoNpcsNameRunsUnderTheRoundButtonsOfTheCorner) {
     PetManager::getInstance()->initTable();
     PetManager::getInstance()->addPetAndView(101, false);
