@@ -1,13 +1,13 @@
 #pragma once
 
+#include "data/RunesData.h"
 #include "foundation/Served.h"
 
-class RunesData;
 class SkillData;
 
 /// What the skill and rune records ask of the skills in play: the hero's level, his runes and his state decide what a
-/// skill costs and whether it may be used. The skills serve it while they live; until then a cost stays as it is and
-/// nothing may be used.
+/// skill costs and whether it may be used. The roles below the skills ask it for a skill's record and runes. The skills
+/// serve it while they live; until then a cost stays as it is, nothing may be used and no skill is known.
 class SkillsView {
 public:
     virtual ~SkillsView() = default;
@@ -15,6 +15,11 @@ public:
     virtual void refreshMpCost(SkillData& /*skill*/) {}
     virtual bool judgeUse(const SkillData& /*skill*/) { return false; }
     virtual bool judgeUse(const RunesData& /*rune*/, bool /*force*/) { return false; }
+
+    virtual SkillData* getSkillData(int /*id*/) const { return nullptr; }
+    /// The runes of a skill that are switched on and take effect.
+    virtual RunesList getTriggerRunesDataBySkillId(int /*skillId*/) const { return {}; }
+    virtual RunesList getOpenedRunesDataBySkillId(int /*skillId*/) const { return {}; }
 };
 
 inline SkillsView& skillsView() { return Served<SkillsView>::get(); }

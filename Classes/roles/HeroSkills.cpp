@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/RunesData.h"
+#include "data/SkillData.h"
+#include "data/SkillsView.h"
 #include "engine/core/Random.h"
-#include "roles/buffs/TolmBuffManager.h"
-#include "roles/skills/SkillManager.h"
+#include "roles/RoleViews.h"
 
 SkillData* learnedSkill(int skillId) {
-    SkillData* skill = SkillManager::getInstance()->getSkillData(skillId);
+    SkillData* skill = skillsView().getSkillData(skillId);
     return skill && skill->skill_level > 0 ? skill : nullptr;
 }
 
@@ -20,8 +22,7 @@ RuneEffects::RuneEffects(const RunesData* rune) {
 
 std::vector<RuneEffects> RuneEffects::eachRuneOf(int skillId) {
     std::vector<RuneEffects> runes;
-    for (const RunesData* rune : SkillManager::getInstance()->getTriggerRunesDataBySkillId(skillId))
-        runes.emplace_back(rune);
+    for (const RunesData* rune : skillsView().getTriggerRunesDataBySkillId(skillId)) runes.emplace_back(rune);
     return runes;
 }
 
@@ -55,6 +56,6 @@ bool RuneEffects::grantBuff(std::initializer_list<RuneEffect::Code> valueCodes, 
     const int buffId = last(RuneEffect::kBuffId).value;
     if (buffId == 0) return false;
     if (!overrides.value) overrides.value = std::abs(last(valueCodes).percent());
-    TolmBuffManager::getInstance()->addBuff(BuffData::create(buffId, overrides));
+    roleBuffs().addBuff(0, BuffData::create(buffId, overrides));
     return true;
 }

@@ -7,11 +7,10 @@
 #include "foundation/Percent.h"
 #include "map/model/TriggerObjectData.h"
 #include "roles/HeroSkills.h"
+#include "roles/RoleBase.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
-#include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/Hero.h"
-#include "roles/monsters/MonsterBase.h"
 #include "roles/skills/Skill.h"
 
 using namespace engine;
@@ -64,9 +63,9 @@ void grantFullFervourBuffs() {
 }
 
 void takeShareOfHeroHp(const EquipmentSuitData& suit) {
-    Hero* hero = roleRun().hero();
+    RoleBase* hero = roleHero().hero();
     if (!hero || random::between(0, 100) >= suit.Value1) return;
-    const int damage = percentOf(hero->getHp(), suit.Value2);
+    const int damage = percentOf(roleHero().getHp(), suit.Value2);
     hero->beAttack(damage, kNoDamage, ATTACK_TYPE::Skill, ATTACK_TYPE_LITTLE::None, false);
     if (damage <= kDeathGazeMaxDamage && suit.suitId == kDeathGazeSuit)
         roleRun().count(Feat::SpecialBossKill, kDeathGazeAchievement);
@@ -74,12 +73,7 @@ void takeShareOfHeroHp(const EquipmentSuitData& suit) {
 
 }  // namespace
 
-bool RoleBase::acceptsEffects() {
-    if (!judgeAlive()) return false;
-    if (!dynamic_cast<MonsterBase*>(this)) return true;
-    Hero* hero = roleRun().hero();
-    return hero && hero->judgeAlive();
-}
+bool RoleBase::acceptsEffects() { return judgeAlive(); }
 
 void RoleBase::addSkill(Skill* skill) {
     if (!skill || !acceptsEffects()) return;
@@ -142,10 +136,10 @@ bool RoleBase::admitHeroSkill(Skill* skill) {
             return false;
         }
         case kSkillOpenWound: {
-            TolmBuffManager* buffs = TolmBuffManager::getInstance();
-            const int limit = skill->skillData->skill_attr.attribute2 + buffs->getSplittingSuperpositionNumber();
+            RoleBuffs& buffs = roleBuffs();
+            const int limit = skill->skillData->skill_attr.attribute2 + buffs.getSplittingSuperpositionNumber();
             const bool added = stack(held, skill, limit) && shown(woundVisual());
-            buffs->updateBuffAttribute(false);
+            buffs.updateBuffAttribute(false);
             return added;
         }
         default: return false;

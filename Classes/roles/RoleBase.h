@@ -41,6 +41,14 @@ public:
     virtual bool judgeAlive() { return true; }
     /// Asked of the hero: the factor on every damage that a monster takes.
     virtual float calculationDamageBonus() { return 1.0f; }
+    /// The factor on every damage that this role takes.
+    virtual float damageTakenFactor() { return 1.0f; }
+    /// A werewolf whose wolf form is in force.
+    virtual bool isWolf() const { return false; }
+    /// The defence of an element without buffs, the physical one for none.
+    virtual int plainDefence(MAGIC_ATTR_TYPE /*element*/) { return 0; }
+    /// Plays an effect on its body, which runs `strike` at its hurt event; a role without one shows nothing.
+    virtual void playStrikingEffect(const std::string& /*effect*/, std::function<void()> /*strike*/) {}
     virtual int calculationMagicBuffAtk(int /*base*/, MAGIC_ATTR_TYPE, int /*value*/) { return 0; }
     virtual HurtResult beAttack(int /*physical*/, int /*magic*/, ATTACK_TYPE, ATTACK_TYPE_LITTLE, bool /*critical*/) {
         return HurtResult::Ignored;
@@ -123,6 +131,8 @@ public:
     int dotDamageTaken = 0;
 
 protected:
+    /// Whether running effects may join it now.
+    virtual bool acceptsEffects();
     /// The suit bonuses in force of one kind, in order.
     SuitList suitsOfKind(SuitKind kind) const;
     /// Hits `victim`, with both parts passed through `calculationEndAtk`.
@@ -140,7 +150,6 @@ private:
     SkillList activeSuitEffects() const;
     Skill* activeSuitEffect(SuitKind kind);
 
-    bool acceptsEffects();
     /// These answer whether the effect joins the list, rather than being refused or stacked onto another.
     bool admitHeroSkill(Skill* skill);
     bool admitSuitEffect(Skill* skill);

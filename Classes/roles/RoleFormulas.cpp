@@ -4,11 +4,9 @@
 #include <cmath>
 
 #include "foundation/Percent.h"
-#include "roles/RoleRun.h"
+#include "roles/RoleBase.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
-#include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/Hero.h"
-#include "roles/monsters/MonsterBase.h"
 #include "roles/skills/Skill.h"
 
 using namespace engine;
@@ -98,8 +96,8 @@ int RoleBase::attackShare(int base, int hp, int maxHp, int extra) {
 }
 
 float RoleBase::calculationAtkSpeed(float interval) {
-    if (const auto* hero = dynamic_cast<const Hero*>(this); hero && hero->isWolf()) interval = kWolfAttackInterval;
-    float speed = TolmBuffManager::getInstance()->atkSpeedAddition;
+    if (isWolf()) interval = kWolfAttackInterval;
+    float speed = roleBuffs().atkSpeedAddition();
     for (Skill* haste : suitEffects(SuitKind::Haste)) {
         const int attacks = haste->suitData->Value2;
         if (haste->triggerNum < attacks) {
@@ -145,9 +143,7 @@ int RoleBase::calculationReduceMp() {
 }
 
 float RoleBase::calculationEndAtk(RoleBase* victim, float damage) {
-    if (damage == kNoDamage || !dynamic_cast<MonsterBase*>(victim)) return damage;
-    Hero* hero = roleRun().hero();
-    return hero ? damage * hero->calculationDamageBonus() : damage;
+    return damage == kNoDamage || !victim ? damage : damage * victim->damageTakenFactor();
 }
 
 int RoleBase::attrPlus(int value, MAGIC_ATTR_TYPE element, RoleBase* target) {

@@ -9,8 +9,9 @@
 #include "managers/run/FloorView.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
-#include "roles/buffs/TolmBuffManager.h"
+#include "roles/buffs/BuffData.h"
 #include "roles/skills/Skill.h"
 
 using namespace engine;
@@ -117,7 +118,7 @@ void RoleBase::startDamageOverTime(EquipmentSuitData* suit, int damage, RoleBase
 
 void RoleBase::beAttackTrigger(int damage, RoleBase* attacker, int hpBase, int mpBase) {
     if (!attacker) return;
-    const float returnRate = TolmBuffManager::getInstance()->hurtReturnRate;
+    const float returnRate = roleBuffs().hurtReturnRate();
     const bool attackerDied = returnRate > kBuffEpsilon && strikeBack(attacker, std::ceil(damage * returnRate));
     for (EquipmentSuitData* suit : SuitList(activeSuits))
         if (!suit || applyOnHurt(suit, damage, attacker, hpBase, mpBase) || attackerDied) break;
@@ -157,8 +158,7 @@ void RoleBase::dodgeTrigger() {
     for (EquipmentSuitData* suit : roleRun().heroSuitsInForce()) {
         if (!suit) continue;
         if (kindOf(suit) == SuitKind::KillOnDodge && random::between(1, 100) < suit->Value1) seckill(false, suit);
-        if (kindOf(suit) == SuitKind::BuffOnDodge && suit->buffid != 0)
-            TolmBuffManager::getInstance()->addBuff(suit->buffid);
+        if (kindOf(suit) == SuitKind::BuffOnDodge && suit->buffid != 0) roleBuffs().addBuff(suit->buffid);
     }
 }
 

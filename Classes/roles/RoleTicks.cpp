@@ -10,8 +10,8 @@
 #include "roles/HeroSkills.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleFloor.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
-#include "roles/buffs/TolmBuffManager.h"
 #include "roles/skills/Skill.h"
 
 using namespace engine;
@@ -184,7 +184,7 @@ void RoleBase::meetTrap(TriggerObjectData* trap, CellArrival& arrival) {
             }
             addSkill(effectOf(trap));
             floorView().confuseControls();
-            TolmBuffManager::getInstance()->addBuff(kConfusionBuff);
+            roleBuffs().addBuff(kConfusionBuff);
             break;
         default: break;
     }
@@ -206,16 +206,16 @@ void RoleBase::meetStandingTrap(TriggerObjectData* trap, CellArrival& arrival) {
 }
 
 void RoleBase::useOneConfuse(Vec2 cell) {
-    TolmBuffManager* buffs = TolmBuffManager::getInstance();
+    RoleBuffs& buffs = roleBuffs();
     for (Skill* confusion : skillsWhere(activeTrap(TrapEffect::Confusion))) {
         if (hasCellsLeft(confusion) && std::ranges::count(confusion->countedCells, cell) == 0) {
             confusion->triggerOne();
             confusion->countedCells.push_back(cell);
-            buffs->updateReverseData(false);
+            buffs.updateReverseData(false);
         }
         if (hasCellsLeft(confusion)) continue;
         prepareRemoveSkill({confusion});
-        buffs->updateReverseData(true);
+        buffs.updateReverseData(true);
         return;
     }
 }

@@ -1,12 +1,10 @@
 #include "engine/scene/Director.h"
 #include "managers/run/FloorView.h"
-#include "roles/RoleRun.h"
+#include "roles/RoleBase.h"
 #include "roles/RoleViews.h"
 #include "roles/buffs/BuffEffects.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/Hero.h"
-#include "roles/monsters/MonsterBase.h"
 #include "state/GameController.h"
 
 using namespace buffs;
@@ -30,7 +28,7 @@ void changeIcon(BuffRow* row, TolmBuffManager::BuffLayerType action, BuffData* b
 BuffRow* TolmBuffManager::getBuffLayer() {
     const GameScene scene = GameController::getInstance()->currentScene;
     if (scene == GameScene::Town) {
-        BuffRow* row = roleRun().hero() ? roleRun().hero()->getBuffLayer() : nullptr;
+        BuffRow* row = roleHero().hero() ? roleHero().hero()->getBuffLayer() : nullptr;
         if (row) row->initEventBuff();
         return row;
     }
@@ -50,15 +48,15 @@ void TolmBuffManager::updateBuffLayerIcon(BuffLayerType action, BuffData* buff) 
 }
 
 void TolmBuffManager::updateMonsterBuffLayerIcon(BuffLayerType action, BuffData* buff) {
-    if (MonsterBase* monster = monsterInBattle()) changeIcon(monster->getBuffLayer(), action, buff);
+    if (RoleBase* monster = monsterInBattle()) changeIcon(monster->getBuffLayer(), action, buff);
     removeBuffEffectShow(buff, true);
 }
 
 void TolmBuffManager::buffEffectShow(BuffData* buff, bool onMonster) {
-    if (buff->effect.empty() || !roleRun().hero()) return;
+    if (buff->effect.empty() || !roleHero().hero()) return;
     if (!onMonster) {
-        roleRun().hero()->addBuffEffectOffData(buff);
-    } else if (MonsterBase* monster = monsterInBattle()) {
+        roleHero().addBuffEffectOffData(buff);
+    } else if (RoleBase* monster = monsterInBattle()) {
         const bool lasting = buff->timerType == BuffData::kSeconds;
         showBuffEffect(monster->getNodeForSlot(buffEffectSlot(*buff)), *buff,
                        lasting ? Vec2{} : kMomentaryEffectOnMonster);
@@ -66,10 +64,10 @@ void TolmBuffManager::buffEffectShow(BuffData* buff, bool onMonster) {
 }
 
 void TolmBuffManager::removeBuffEffectShow(BuffData* buff, bool onMonster) {
-    if (!roleRun().hero()) return;
+    if (!roleHero().hero()) return;
     if (!onMonster) {
-        roleRun().hero()->removeBuffEffectOffData(buff);
-    } else if (MonsterBase* monster = monsterInBattle()) {
+        roleHero().removeBuffEffectOffData(buff);
+    } else if (RoleBase* monster = monsterInBattle()) {
         hideBuffEffect(monster->getNodeForSlot(buffEffectSlot(*buff)), *buff);
     }
 }

@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "roles/RoleRun.h"
+#include "roles/RoleBase.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/Hero.h"
 #include "state/GameController.h"
 
 using namespace buffs;
@@ -12,7 +12,7 @@ using namespace buffs;
 namespace {
 
 SuitList suitsWithBuff(SuitKind kind) {
-    SuitList suits = roleRun().hero() ? roleRun().hero()->activeSuits : SuitList{};
+    SuitList suits = roleHero().hero() ? roleHero().hero()->activeSuits : SuitList{};
     std::erase_if(suits, [=](const auto& suit) { return kindOf(suit) != kind || suit->buffid == 0; });
     return suits;
 }
@@ -88,12 +88,11 @@ bool TolmBuffManager::canResurrection(bool consume) {
 
 bool TolmBuffManager::haveShield() const {
     const auto holdsValue = [this](const ShieldPool& shield) { return this->*shield.pool > 0; };
-    return roleRun().hero() && (roleRun().hero()->getShield() > 0 || std::ranges::any_of(kShieldPools, holdsValue));
+    return roleHero().hero() && (roleHero().getShield() > 0 || std::ranges::any_of(kShieldPools, holdsValue));
 }
 
 void TolmBuffManager::updateBuffHeroTrigger() {
-    Hero* wearer = roleRun().hero();
-    if (!wearer) return;
+    if (!roleHero().hero()) return;
 
     const bool shielded = haveShield();
     for (const auto& suit : suitsWithBuff(SuitKind::BuffWhileShielded)) {
@@ -102,9 +101,7 @@ void TolmBuffManager::updateBuffHeroTrigger() {
     }
 
     const bool plainShield = defenceShield > 0 || hpShield > 0 || hpShieldTwo > 0;
-    plainShield ? wearer->showBuffShieldAnim() : wearer->removeBuffShieldAnim();
-    flatShield > 0 ? wearer->showBuffShield3Anim() : wearer->removeBuffShield3Anim();
-    flatShieldTwo > 0 ? wearer->showBuffShield4Anim() : wearer->removeBuffShield4Anim();
+    roleHero().showShields(plainShield, flatShield > 0, flatShieldTwo > 0);
 }
 
 void TolmBuffManager::addShieldBroughtBuff() {

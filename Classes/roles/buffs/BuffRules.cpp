@@ -1,22 +1,20 @@
 #include "roles/buffs/BuffRules.h"
 
 #include "data/HeroData.h"
-#include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/Hero.h"
-#include "roles/hero/HeroManager.h"
 
 namespace buffs {
 
-MonsterBase* monsterInBattle() { return roleRun().hero() ? roleRun().hero()->getAttackMonster() : nullptr; }
+RoleBase* monsterInBattle() { return roleHero().foe(); }
 
 int heroMaxHp() {
-    const HeroData* record = HeroManager::getInstance()->getAttrData();
+    const HeroData* record = roleHero().getAttrData();
     return record ? record->hp + TolmBuffManager::getInstance()->hpAddition : 0;
 }
 
 int heroMaxMp() {
-    const HeroData* record = HeroManager::getInstance()->getAttrData();
+    const HeroData* record = roleHero().getAttrData();
     return record ? record->mp + TolmBuffManager::getInstance()->mpAddition : 0;
 }
 

@@ -6,14 +6,13 @@
 #include "foundation/Percent.h"
 #include "roles/buffs/BuffData.h"
 
-class Hero;
-class MonsterBase;
+class RoleBase;
 
 /// What the source files of the buff store share.
 namespace buffs {
 
 /// The monster that he is fighting, if any.
-MonsterBase* monsterInBattle();
+RoleBase* monsterInBattle();
 
 // The hero's limits come from his record, because buffs are summed before any hero stands on a screen.
 int heroMaxHp();

@@ -4,10 +4,10 @@
 #include "managers/cards/CardData.h"
 #include "managers/looks/FashionData.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
 
 using namespace buffs;
@@ -148,11 +148,10 @@ void TolmBuffManager::refreshEquipSuitBuff() {
     expire(heroBuffsWhere([](const BuffData& buff) { return buff.source == BuffData::kSuit; }));
 
     // One kind goes first, since its buff can bring further suit effects into force; it is then granted again.
-    HeroManager* record = HeroManager::getInstance();
-    for (const auto& suit : record->getTriggerSuitVec()) {
+    for (const auto& suit : roleHero().getTriggerSuitVec()) {
         if (kindOf(suit) == SuitKind::BuffGrantedFirst) addBuff(wornSuitBuff(*suit));
     }
-    for (const auto& suit : record->getTriggerSuitVec()) {
+    for (const auto& suit : roleHero().getTriggerSuitVec()) {
         if (const BuffPtr buff = wornSuitBuff(*suit)) addBuff(buff);
     }
 }

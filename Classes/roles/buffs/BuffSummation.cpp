@@ -2,12 +2,12 @@
 #include <cmath>
 
 #include "data/HeroData.h"
+#include "data/SkillsView.h"
 #include "roles/RoleRules.h"
+#include "roles/RoleViews.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/ElementFields.h"
-#include "roles/hero/HeroManager.h"
-#include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
 
 using namespace buffs;
@@ -241,7 +241,7 @@ private:
         if (target.code == kExtraRune || target.code == kExtraHealRune) switchOn(target.value);
         if (target.code == kExtraMagicRune) switchOn(target.value2);
         if (target.code == kAllRunesOfSkill) {
-            for (const auto& rune : SkillManager::getInstance()->getOpenedRunesDataBySkillId(target.value)) {
+            for (const auto& rune : skillsView().getOpenedRunesDataBySkillId(target.value)) {
                 switchOn(rune->runes_id);
             }
         }
@@ -291,7 +291,7 @@ BuffData::Target lastOf(const std::vector<HeldTarget>& targets) {
 
 void TolmBuffManager::updateBuffAttribute(bool refillShields) {
     initAttributes();
-    const HeroData* record = HeroManager::getInstance()->getAttrData();
+    const HeroData* record = roleHero().getAttrData();
     Summation sum(*this, record ? *record : *HeroData::create());
     for (const BuffPtr& buff : heroBuffs) {
         for (const BuffData::Target& target : buff->targets()) {
@@ -327,7 +327,7 @@ int TolmBuffManager::speedFromLostHp(BuffData& buff, const BuffData::Target& tar
 int TolmBuffManager::getBloodAndSpeedNum(BuffData*) {
     const int maxHp = heroMaxHp();
     if (maxHp <= 0) return 0;
-    return static_cast<int>(std::floor(100.0 * (maxHp - HeroManager::getInstance()->nowHp) / maxHp));
+    return static_cast<int>(std::floor(100.0 * (maxHp - roleHero().nowHp()) / maxHp));
 }
 
 int TolmBuffManager::settlementBuffValue(int value, int stacks) { return value * std::max(stacks, 1); }

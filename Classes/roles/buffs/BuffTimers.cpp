@@ -1,11 +1,10 @@
 #include <algorithm>
 
-#include "roles/RoleRun.h"
+#include "roles/RoleBase.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/Hero.h"
-#include "roles/hero/HeroManager.h"
 
 using namespace buffs;
 
@@ -20,7 +19,7 @@ bool isCountedByEvents(BuffData::TolmBuffTimeType type) {
 bool countDown(BuffData& buff) { return buff.timerValue-- <= 1; }
 
 void hurtHero(int amount) {
-    roleRun().hero()->beAttack(amount, kNoDamage, ATTACK_TYPE::Effect, ATTACK_TYPE_LITTLE::None, false);
+    roleHero().hero()->beAttack(amount, kNoDamage, ATTACK_TYPE::Effect, ATTACK_TYPE_LITTLE::None, false);
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void TolmBuffManager::updateHeroDurationBuffData(float dt) {
 void TolmBuffManager::clearHeroDurationBuffData() { expire(BuffList(heroDurationBuffs)); }
 
 void TolmBuffManager::triggerHeroHotBuff(BuffData* buff) {
-    if (!roleRun().hero()) return;
+    if (!roleHero().hero()) return;
     float healFactor = 1;
     for (const HeldTarget& bonus : heroTargets(BuffData::kHealingOverTime)) healFactor += fractionOf(bonus.value);
 
@@ -78,13 +77,13 @@ void TolmBuffManager::triggerHeroHotBuff(BuffData* buff) {
             continue;
         }
 
-        if (change > 0) roleRun().hero()->addHp(static_cast<float>(change) * healFactor, false);
+        if (change > 0) roleHero().addHp(static_cast<float>(change) * healFactor, false);
         if (change < 0) hurtHero(-change);
     }
 }
 
 void TolmBuffManager::changeHpAndMpByPercent(BuffData::TolmBuffTimeType timer) const {
-    if (!roleRun().hero()) return;
+    if (!roleHero().hero()) return;
     const int hpPercent = getBuffValue(BuffData::kHpPercentPerCount, timer);
     const int mpPercent = getBuffValue(BuffData::kMpPercentPerCount, timer);
     if (hpPercent != 0) {
@@ -92,18 +91,17 @@ void TolmBuffManager::changeHpAndMpByPercent(BuffData::TolmBuffTimeType timer) c
         if (change < 0) {
             hurtHero(-change);
         } else {
-            roleRun().hero()->addHp(static_cast<float>(change), false);
+            roleHero().addHp(static_cast<float>(change), false);
         }
     }
-    if (mpPercent != 0)
-        roleRun().hero()->addMp(std::max(percentOf(heroMaxMp(), mpPercent), -roleRun().hero()->getMp()), false);
+    if (mpPercent != 0) roleHero().addMp(std::max(percentOf(heroMaxMp(), mpPercent), -roleHero().getMp()), false);
 }
 
 void TolmBuffManager::triggerObjectOneStep() { changeHpAndMpByPercent(BuffData::kSteps); }
 
 void TolmBuffManager::triggerObjectOneBattle() {
     changeHpAndMpByPercent(BuffData::kBattles);
-    for (const auto& suit : HeroManager::getInstance()->getTriggerSuitVec()) {
+    for (const auto& suit : roleHero().getTriggerSuitVec()) {
         if (kindOf(suit) == SuitKind::BuffAfterBattle && suit->buffid != 0) addBuff(suit->buffid);
     }
 }

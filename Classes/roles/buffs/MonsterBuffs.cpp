@@ -1,12 +1,10 @@
 #include <algorithm>
 
 #include "roles/HeroSkills.h"
-#include "roles/RoleRun.h"
+#include "roles/RoleBase.h"
+#include "roles/RoleViews.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/Hero.h"
-#include "roles/monsters/MonsterBase.h"
-#include "roles/pets/Pet.h"
 #include "roles/skills/Skill.h"
 
 using namespace buffs;
@@ -30,8 +28,8 @@ constexpr DamageOverTime kDamagesOverTime[] = {
 };
 
 /// The hero holds on to a dead monster for a moment; nothing of it may count toward the next fight.
-MonsterBase* livingMonster() {
-    MonsterBase* monster = monsterInBattle();
+RoleBase* livingMonster() {
+    RoleBase* monster = monsterInBattle();
     return monster && monster->judgeAlive() ? monster : nullptr;
 }
 
@@ -73,16 +71,15 @@ int countStacks(const BuffList& monsterBuffs, ATTACK_TYPE_LITTLE sort) {
 }
 
 int dealersAttack(const DamageOverTime& damage) {
-    if (!damage.byPet) return roleRun().hero()->getAttr(ATTR_TYPE::Attack);
-    Pet* pet = roleRun().warPet();
-    return pet ? pet->getAttr(ATTR_TYPE::Attack) : 0;
+    if (!damage.byPet) return roleHero().getAttr(ATTR_TYPE::Attack);
+    return rolePet().atWar() ? rolePet().getAttr(ATTR_TYPE::Attack) : 0;
 }
 
-void addToTotals(MonsterBuffTotals& totals, MonsterBase& monster, const BuffData::Target& target, int stacks) {
+void addToTotals(MonsterBuffTotals& totals, RoleBase& monster, const BuffData::Target& target, int stacks) {
     // A loss is cut to a whole number for each stack, a gain only once.
     const auto loss = [&](int defence) { return stacks * percentOf(defence, target.value); };
     const auto lowerElement = [&](MAGIC_ATTR_TYPE element) {
-        totals.monsterElementDefAddition(element) -= loss(monster.elementDefence(element));
+        totals.monsterElementDefAddition(element) -= loss(monster.plainDefence(element));
     };
     switch (target.code) {
         case kMonsterFireWeak:
@@ -90,12 +87,13 @@ void addToTotals(MonsterBuffTotals& totals, MonsterBase& monster, const BuffData
             totals.monsterFireWeak = true;
             break;
         case kMonsterDefencesDown:
-            totals.monsterDefenceAddition -= loss(monster.defence);
+            totals.monsterDefenceAddition -= loss(monster.plainDefence(MAGIC_ATTR_TYPE::None));
             std::ranges::for_each(kElements, lowerElement);
             break;
         case kMonsterDefence:
             totals.monsterDefenceAddition = static_cast<int>(
-                totals.monsterDefenceAddition + static_cast<double>(target.value) * monster.defence * stacks / 100);
+                totals.monsterDefenceAddition +
+                static_cast<double>(target.value) * monster.plainDefence(MAGIC_ATTR_TYPE::None) * stacks / 100);
             break;
         case kMonsterDamage: totals.monsterDamageAddition += fractionOf(target.value * stacks); break;
         case kMonsterAttackSpeed: totals.monsterAttackSpeedAddition += fractionOf(target.value * stacks); break;
@@ -111,7 +109,7 @@ void tearWounds(TolmBuffManager& store) {
         if (running && holds(store.monsterBuffs, buff)) store.triggerMonsterHotBuff(buff.get());
     }
     if (const Skill* wound = openWound()) {
-        MonsterBase* monster = livingMonster();
+        RoleBase* monster = livingMonster();
         const auto damage = static_cast<int>(RoleBase::calculationEndAtk(monster, static_cast<float>(wound->atkNum)));
         monster->beAttack(damage, kNoDamage, ATTACK_TYPE::OverTime, woundSort(), false);
     }
@@ -160,7 +158,7 @@ void TolmBuffManager::resumBothSides() {
 
 void TolmBuffManager::updateMonsterBuffAttribute(bool) {
     initMonsterAttributes();
-    MonsterBase* monster = livingMonster();
+    RoleBase* monster = livingMonster();
     if (!monster) monsterBuffs.clear();
     for (const BuffPtr& buff : monsterBuffs) {
         for (const BuffData::Target& target : buff->targets()) addToTotals(*this, *monster, target, buff->stacks());
@@ -204,7 +202,7 @@ void TolmBuffManager::triggerMonsterHotBuff(BuffData* buff) {
 }
 
 void TolmBuffManager::triggerMonsterHotBuffAndSkillDot() {
-    if (MonsterBase* monster = monsterInBattle()) {
+    if (RoleBase* monster = monsterInBattle()) {
         monster->playStrikingEffect("effect_suit_woundtear", [this] { tearWounds(*this); });
     }
 }

@@ -2,10 +2,9 @@
 
 #include "data/PetData.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/HeroManager.h"
-#include "roles/pets/Pet.h"
 
 using namespace buffs;
 
@@ -19,9 +18,9 @@ constexpr std::size_t kLastStandBuffCount = 3;
 
 /// The values of that skill, if the pet at war has it.
 const PetSkillAttr* warPetSkill(MusicianSkill id) {
-    const Pet* pet = roleRun().warPet();
-    if (!pet || !pet->getPetData()) return nullptr;
-    for (const auto& skill : pet->getPetData()->skills) {
+    const PetData* pet = rolePet().atWar() ? rolePet().getPetData() : nullptr;
+    if (!pet) return nullptr;
+    for (const auto& skill : pet->skills) {
         if (skill->skill_id == id) return &skill->skill_attr;
     }
     return nullptr;
@@ -40,7 +39,7 @@ int lullabyStrength(const PetSkillAttr& skill) {
     return skill.value2 + (roleRun().setOffAsRaccoon() ? skill.value3 : 0);
 }
 
-int heroHp() { return HeroManager::getInstance()->nowHp; }
+int heroHp() { return roleHero().nowHp(); }
 
 }  // namespace
 
@@ -104,7 +103,7 @@ void TolmBuffManager::triggerPetMusicianForSkillThree() {
 }
 
 void TolmBuffManager::triggerPetMusicianForSkillFive() {
-    if (!skillFiveArmed || !roleRun().warPet()) return;
+    if (!skillFiveArmed || !rolePet().atWar()) return;
     const std::vector<HeldTarget> songs = heroTargets(BuffData::kMusicianSkillFive);
     if (songs.empty() || songs.front().buff->isCoolingDown()) return;
 

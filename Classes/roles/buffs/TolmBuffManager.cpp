@@ -15,6 +15,23 @@ namespace {
 /// A buff counted in attacks is granted during one, which must not use it up. This one is granted between attacks.
 constexpr int kBuffWithoutSpareAttack = 5080069;
 
+/// The store's answers to the roles below it.
+class BuffsForRoles : public RoleBuffs {
+public:
+    float hurtReturnRate() const override { return store().hurtReturnRate; }
+    float atkSpeedAddition() const override { return store().atkSpeedAddition; }
+    int getSplittingSuperpositionNumber() const override { return store().getSplittingSuperpositionNumber(); }
+    void addBuff(int id, BuffPtr record) override { store().addBuff(id, std::move(record)); }
+    void updateBuffAttribute(bool refillShields) override { store().updateBuffAttribute(refillShields); }
+    void updateReverseData(bool clear) override { store().updateReverseData(clear); }
+
+private:
+    static TolmBuffManager& store() { return *TolmBuffManager::getInstance(); }
+};
+
+// Served before anyone asks, and kept to the end like the stores themselves.
+[[maybe_unused]] const bool buffsServed = (serveRoleBuffs(new BuffsForRoles), true);
+
 }  // namespace
 
 TolmBuffManager* TolmBuffManager::getInstance() {

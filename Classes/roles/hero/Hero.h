@@ -220,7 +220,7 @@ public:
     float runTransformWereWolf();
     float runTransformHero();
     /// A werewolf whose wolf form is in force.
-    bool isWolf() const;
+    bool isWolf() const override;
     bool isWerewolfShown() const { return werewolfShown_; }
 
     // Effects of weapon and skills (HeroSkillEffects.cpp).

@@ -9,7 +9,9 @@
 #include "foundation/UMengUtil.h"
 #include "map/model/TriggerObjectData.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/hero/Hero.h"
+#include "roles/monsters/MonsterBase.h"
 #include "roles/skills/Skill.h"
 #include "state/GameController.h"
 
@@ -55,6 +57,57 @@ bool outlastsCell(const Skill& effect) {
     const TrapEffect kind = effect.triggerObjectData->effect_type;
     return kind == TrapEffect::PerStep || kind == TrapEffect::Confusion;
 }
+
+/// The hero's and his store's answers to the roles below him.
+class HeroForRoles : public RoleHero {
+public:
+    RoleBase* hero() const override { return roleRun().hero(); }
+    RoleBase* foe() const override {
+        Hero* hero = roleRun().hero();
+        return hero ? hero->getAttackMonster() : nullptr;
+    }
+
+    int getHp() const override { return roleRun().hero() ? roleRun().hero()->getHp() : 0; }
+    int getMp() const override { return roleRun().hero() ? roleRun().hero()->getMp() : 0; }
+    int getAttr(ATTR_TYPE type) const override { return roleRun().hero() ? roleRun().hero()->getAttr(type) : 0; }
+    int getShield() const override { return roleRun().hero() ? roleRun().hero()->getShield() : 0; }
+    bool freeToCast() const override {
+        const Hero* hero = roleRun().hero();
+        return hero && !isOccupied(hero->getHeroStatus()) && !hero->judgeInBattle();
+    }
+    bool addHp(float amount, bool happy) override { return roleRun().hero() && roleRun().hero()->addHp(amount, happy); }
+    bool addMp(int amount, bool happy) override { return roleRun().hero() && roleRun().hero()->addMp(amount, happy); }
+    void refreshAttrData() override {
+        if (Hero* hero = roleRun().hero()) hero->refreshAttrData();
+    }
+    void addBuffEffectOffData(BuffData* buff) override {
+        if (Hero* hero = roleRun().hero()) hero->addBuffEffectOffData(buff);
+    }
+    void removeBuffEffectOffData(BuffData* buff) override {
+        if (Hero* hero = roleRun().hero()) hero->removeBuffEffectOffData(buff);
+    }
+    void showShields(bool plain, bool flat, bool flatTwo) override;
+
+    HeroData* getAttrData() const override { return stored().getAttrData(); }
+    int nowHp() const override { return stored().nowHp; }
+    int nowLevel() const override { return stored().nowLevel; }
+    SuitList getTriggerSuitVec() const override { return stored().getTriggerSuitVec(); }
+    void refreshStoredAttrData(bool adjust) override { stored().refreshAttrData(adjust); }
+
+private:
+    static HeroManager& stored() { return *HeroManager::getInstance(); }
+};
+
+void HeroForRoles::showShields(bool plain, bool flat, bool flatTwo) {
+    Hero* hero = roleRun().hero();
+    if (!hero) return;
+    plain ? hero->showBuffShieldAnim() : hero->removeBuffShieldAnim();
+    flat ? hero->showBuffShield3Anim() : hero->removeBuffShield3Anim();
+    flatTwo ? hero->showBuffShield4Anim() : hero->removeBuffShield4Anim();
+}
+
+// Served before anyone asks, and kept to the end like the stores themselves.
+[[maybe_unused]] const bool heroServed = (serveRoleHero(new HeroForRoles), true);
 
 bool writeExplorerRow(int level, bool hired, int goodsId) {
     return sql::run(sql::Statements{kExplorer.clearSql(true),

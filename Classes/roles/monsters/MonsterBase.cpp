@@ -44,6 +44,21 @@ int MonsterBase::getElementDefence(MAGIC_ATTR_TYPE element) {
     return elementDefence(element) + TolmBuffManager::getInstance()->monsterElementDefAddition(element);
 }
 
+int MonsterBase::plainDefence(MAGIC_ATTR_TYPE element) {
+    return element == MAGIC_ATTR_TYPE::None ? defence : elementDefence(element);
+}
+
+float MonsterBase::damageTakenFactor() {
+    Hero* hero = roleRun().hero();
+    return hero ? hero->calculationDamageBonus() : 1.0f;
+}
+
+bool MonsterBase::acceptsEffects() {
+    if (!RoleBase::acceptsEffects()) return false;
+    Hero* hero = roleRun().hero();
+    return hero && hero->judgeAlive();
+}
+
 Node* MonsterBase::getNodeForSlot(const std::string& slot) { return skeleton ? skeleton->getSlotNode(slot) : nullptr; }
 
 BuffRow* MonsterBase::getBuffLayer() { return floorView().monsterBuffRow(); }

@@ -57,6 +57,9 @@ public:
     int getAttr(ATTR_TYPE type) const;
     /// With the monster's buffs; may be negative.
     int getElementDefence(MAGIC_ATTR_TYPE element);
+    int plainDefence(MAGIC_ATTR_TYPE element) override;
+    /// The hero's damage bonus.
+    float damageTakenFactor() override;
     int getDefFire() { return getElementDefence(MAGIC_ATTR_TYPE::Fire); }
     int getDefWater() { return getElementDefence(MAGIC_ATTR_TYPE::Water); }
     int getDefWood() { return getElementDefence(MAGIC_ATTR_TYPE::Wood); }
@@ -112,7 +115,7 @@ public:
     /// The clip's tamer variant where the player's region asks for one and the skeleton has it.
     std::string regionalClip(const std::string& clip) const;
     /// Plays an effect on its body, which runs `strike` at its hurt event.
-    void playStrikingEffect(const std::string& effect, std::function<void()> strike);
+    void playStrikingEffect(const std::string& effect, std::function<void()> strike) override;
 
     // Attacking (BossHits.cpp, EarlyBosses.cpp, MonsterAttack.cpp, MonsterBase.cpp).
 
@@ -169,6 +172,10 @@ public:
     int attackReduceStacks = 0;
     engine::Vec2 homePosition = kNoHome;
     engine::Vec2 battlePosition;
+
+protected:
+    /// Only while the hero lives.
+    bool acceptsEffects() override;
 
 private:
     struct Hit;

@@ -7,6 +7,7 @@
 #include "foundation/SoundController.h"
 #include "map/model/MapManager.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroTypes.h"
 #include "roles/pets/Pet.h"
@@ -18,6 +19,17 @@ using namespace engine;
 using namespace pet_support;
 
 namespace {
+
+/// The pet at war's answers to the roles below the pets.
+class PetForRoles : public RolePet {
+public:
+    bool atWar() const override { return roleRun().warPet() != nullptr; }
+    int getAttr(ATTR_TYPE type) const override { return roleRun().warPet() ? roleRun().warPet()->getAttr(type) : 0; }
+    PetData* getPetData() const override { return roleRun().warPet() ? roleRun().warPet()->getPetData() : nullptr; }
+};
+
+// Served before anyone asks, and kept to the end like the stores themselves.
+[[maybe_unused]] const bool petServed = (serveRolePet(new PetForRoles), true);
 
 constexpr int kLeftStepSound = 9;
 constexpr int kRightStepSound = 88;

@@ -4,8 +4,7 @@
 #include "data/ItemData.h"
 #include "data/SkillData.h"
 #include "engine/render/ProgressNode.h"
-#include "roles/RoleRun.h"
-#include "roles/hero/Hero.h"
+#include "roles/RoleViews.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -85,8 +84,7 @@ Sprite* ItemGame::createIconSprite() const { return getIconName().empty() ? null
 int ItemGame::carriedCount() const { return item() ? roleBag().itemCount(getId()) : 1; }
 
 bool ItemGame::lacksMp() const {
-    const Hero* hero = roleRun().hero();
-    return skill() && hero && skill()->skill_attr.now_mpcost > hero->getMp();
+    return skill() && roleHero().hero() && skill()->skill_attr.now_mpcost > roleHero().getMp();
 }
 
 void ItemGame::initItemShow() {

@@ -9,10 +9,8 @@
 #include "managers/run/FloorView.h"
 #include "managers/town/TownView.h"
 #include "roles/HeroSkills.h"
-#include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/Hero.h"
-#include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillsInPlay.h"
 
 using namespace engine;
@@ -104,7 +102,7 @@ bool SkillManager::judegeAssetSkill(const SkillData* skill) const {
 }
 
 void SkillManager::refreshSkillAttrOrPoint() {
-    freeSkillPoint = HeroManager::getInstance()->nowLevel - getLearnSkillAttrPoint(SKILL_TYPE::RedAttribute) -
+    freeSkillPoint = roleHero().nowLevel() - getLearnSkillAttrPoint(SKILL_TYPE::RedAttribute) -
                      getLearnSkillAttrPoint(SKILL_TYPE::BlueAttribute);
 }
 
@@ -121,7 +119,7 @@ bool SkillManager::upgradeSkill(TOLM_MODE mode, SkillData* skill) {
     }
 
     skill->setLevel(skill->skill_level + 1);
-    if (Hero* hero = roleRun().hero()) hero->refreshAttrData();
+    roleHero().refreshAttrData();
     if (judegeAssetSkill(skill)) {
         roleBag().addChoice(skill->skill_id, HERO_USE_TYPE::Skill);
         floorView().refreshItemChoice();
@@ -136,7 +134,7 @@ bool SkillManager::resetLearnSkill(TOLM_MODE mode) {
     floorView().refreshBagButton();
     floorView().refreshItemUse();
     townView().refreshBagMenu();
-    HeroManager::getInstance()->refreshAttrData(true);
+    roleHero().refreshStoredAttrData(true);
     return true;
 }
 
@@ -194,6 +192,6 @@ int SkillManager::resetLearnRunes(TOLM_MODE mode) {
         rune->runes_judge_use = false;
     }
     updateAllSaveRunes(mode, false);
-    HeroManager::getInstance()->refreshAttrData(true);
+    roleHero().refreshStoredAttrData(true);
     return refund;
 }

@@ -1,14 +1,13 @@
 #include "roles/skills/SkillsInPlay.h"
 #include "map/model/FloorCodes.h"
-#include "roles/RoleRun.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "data/RunesData.h"
 #include "data/SkillData.h"
-#include "roles/hero/Hero.h"
-#include "roles/hero/HeroManager.h"
+#include "roles/RoleBase.h"
+#include "roles/RoleViews.h"
 #include "roles/skills/SkillManager.h"
 #include "state/GameController.h"
 
@@ -39,22 +38,31 @@ void SkillsInPlay::serve() {
 
 void SkillsInPlay::refreshMpCost(SkillData& skill) {
     if (skill.skill_attr.mpcost <= 0) return;
-    const int base = skill.skill_attr.mpcost + (HeroManager::getInstance()->nowLevel - 1) / kHeroLevelsPerMana;
+    const int base = skill.skill_attr.mpcost + (roleHero().nowLevel() - 1) / kHeroLevelsPerMana;
     const int cost = static_cast<int>((1 + runeCostChange(skill.skill_id)) * static_cast<float>(base));
-    Hero* hero = roleRun().hero();
+    RoleBase* hero = roleHero().hero();
     const int reduction = hero ? std::max(hero->calculationReduceMp(), 0) : 0;
     skill.skill_attr.now_mpcost = std::max(cost - reduction, 0);
 }
 
 bool SkillsInPlay::judgeUse(const SkillData& skill) {
-    const Hero* hero = roleRun().hero();
-    if (skill.skill_level <= 0 || !hero || isOccupied(hero->getHeroStatus()) || hero->judgeInBattle()) return false;
+    if (skill.skill_level <= 0 || !roleHero().hero() || !roleHero().freeToCast()) return false;
     if (isBossFloor(GameController::getInstance()->getCurrentFloor())) return false;
-    return hero->getMp() >= skill.skill_attr.now_mpcost;
+    return roleHero().getMp() >= skill.skill_attr.now_mpcost;
 }
 
 bool SkillsInPlay::judgeUse(const RunesData& rune, bool force) {
     if (rune.runes_level <= 0) return false;
     const SkillData* skill = SkillManager::getInstance()->getSkillData(rune.skill_id);
     return skill && skill->skill_level > 0 && (rune.runes_judge_use || force);
+}
+
+SkillData* SkillsInPlay::getSkillData(int id) const { return SkillManager::getInstance()->getSkillData(id); }
+
+RunesList SkillsInPlay::getTriggerRunesDataBySkillId(int skillId) const {
+    return SkillManager::getInstance()->getTriggerRunesDataBySkillId(skillId);
+}
+
+RunesList SkillsInPlay::getOpenedRunesDataBySkillId(int skillId) const {
+    return SkillManager::getInstance()->getOpenedRunesDataBySkillId(skillId);
 }

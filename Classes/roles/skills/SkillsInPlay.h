@@ -10,4 +10,7 @@ public:
     void refreshMpCost(SkillData& skill) override;
     bool judgeUse(const SkillData& skill) override;
     bool judgeUse(const RunesData& rune, bool force) override;
+    SkillData* getSkillData(int id) const override;
+    RunesList getTriggerRunesDataBySkillId(int skillId) const override;
+    RunesList getOpenedRunesDataBySkillId(int skillId) const override;
 };
