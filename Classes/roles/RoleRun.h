@@ -14,6 +14,7 @@
 struct CardData;
 class EquipmentData;
 class EquipmentSuitData;
+class Foe;
 struct FashionData;
 class Hero;
 class ItemData;
@@ -37,6 +38,9 @@ enum class Feat {
     HellCleared,
     AllCleared,
 };
+
+/// How a race's hero looks, when not as the player made him.
+enum class RaceLooks { Own, Raccoon, Goblin, Werewolf };
 
 /// What the roles need of the run around them: who is on the floor, which monster stands on a cell, what the player
 /// brings from the town, and the run's answer to what happens in a fight. The run serves it from the launch on; without
@@ -62,13 +66,16 @@ public:
     virtual SuitList heroSuitsInForce() const { return {}; }
 
     /// The monster standing on a cell.
-    virtual MonsterBase* monsterAt(engine::Vec2) const { return nullptr; }
+    virtual Foe* monsterAt(engine::Vec2) const { return nullptr; }
 
     // What the player brings from the town.
 
     /// The race the hero was sent out as; null before the tavern knows one.
     virtual RaceData* setOffRace() const { return nullptr; }
     virtual RaceData* raceById(int) const { return nullptr; }
+    /// What a figure shows of a race record: its looks and the skeleton that draws it; the player's own for null.
+    virtual RaceLooks raceLooks(const RaceData*) const { return RaceLooks::Own; }
+    virtual std::string raceSkeleton(const RaceData*) const { return {}; }
     /// The talent ids of that race, separated by ";"; empty without one.
     virtual std::string setOffTalents() const { return {}; }
     virtual bool setOffAsRaccoon() const { return false; }

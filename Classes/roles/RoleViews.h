@@ -6,12 +6,16 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Layer.h"
 #include "foundation/Served.h"
+#include "map/model/MapTypes.h"
 #include "roles/RoleTypes.h"
 
 class BuffData;
 class EquipmentSuitData;
+class Foe;
+class Hero;
 class HeroData;
 class PetData;
+class PetSkillData;
 class RoleBase;
 class SkillEffect;
 
@@ -123,7 +127,8 @@ public:
 inline RoleHero& roleHero() { return Served<RoleHero>::get(); }
 inline void serveRoleHero(RoleHero* view) { Served<RoleHero>::serve(view); }
 
-/// What the roles below the pets ask of the pet at war. The pets serve it from the start; without it no pet is at war.
+/// What the roles below the pets ask of the pet at war: the buffs that read it, the hero whom it follows into a fight
+/// and the monsters that feed it. The pets serve it from the start; without it no pet is at war and nothing happens.
 class RolePet {
 public:
     virtual ~RolePet() = default;
@@ -131,6 +136,29 @@ public:
     virtual bool atWar() const { return false; }
     virtual int getAttr(ATTR_TYPE) const { return 0; }
     virtual PetData* getPetData() const { return nullptr; }
+    virtual PetSkillData* getSkillDataById(int /*skillId*/) const { return nullptr; }
+
+    // Following the hero.
+    virtual void followHero(Hero*) {}
+    virtual void changeDirection(Direction) {}
+    virtual void moveToDirection(Direction) {}
+    virtual void runMove(float /*timeScale*/) {}
+    virtual void runIdle() {}
+    virtual void runHappy() {}
+    virtual void townPetMove(float /*timeScale*/) {}
+    virtual void townPetIdle() {}
+    virtual void toDie() {}
+    virtual void revive(bool /*unused*/) {}
+    virtual void backTown() {}
+    virtual bool addExp(int /*exp*/) { return false; }
+
+    // The fight.
+    virtual void handleAttack(engine::Vec2 /*heroCell*/, engine::Vec2 /*heroAttackPosition*/, Direction, Foe*) {}
+    virtual void handleMonsterDead() {}
+    virtual void escapeSuccess() {}
+    virtual void addSkillBean(int /*beans*/) {}
+    /// While its bomb is pending, the pet counts the damage that each hit deals.
+    virtual void countBombDamage(int /*damage*/) {}
 };
 
 inline RolePet& rolePet() { return Served<RolePet>::get(); }

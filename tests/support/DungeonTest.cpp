@@ -7,7 +7,7 @@
 #include "foundation/DataController.h"
 #include "foundation/FloorLayouts.h"
 #include "foundation/SharedConstants.h"
-#include "roles/Direction.h"
+#include "map/model/Direction.h"
 #include "state/StoredManager.h"
 #include "tests/support/driver/Steering.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
-#include "roles/Direction.h"
+#include "map/model/Direction.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

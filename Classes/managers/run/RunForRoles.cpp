@@ -9,6 +9,7 @@
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
 #include "roles/hero/HeroManager.h"
+#include "roles/monsters/MonsterBase.h"
 
 using engine::Vec2;
 
@@ -37,12 +38,23 @@ std::string RunForRoles::petSkeleton(int petId) const { return pets().petListCon
 
 SuitList RunForRoles::heroSuitsInForce() const { return HeroManager::getInstance()->getTriggerSuitVec(); }
 
-MonsterBase* RunForRoles::monsterAt(Vec2 cell) const { return run().getMonsterForVec(cell); }
+Foe* RunForRoles::monsterAt(Vec2 cell) const { return run().getMonsterForVec(cell); }
 
 // What the player brings from the town
 
 RaceData* RunForRoles::setOffRace() const { return MammoxBarManager::getInstance()->getSetOffRace(); }
 RaceData* RunForRoles::raceById(int id) const { return MammoxBarManager::getInstance()->getRaceDataById(id); }
+
+RaceLooks RunForRoles::raceLooks(const RaceData* race) const {
+    switch (race ? race->race : RaceData::kOwnLooks) {
+        case RaceData::kRaccoon: return RaceLooks::Raccoon;
+        case RaceData::kGoblin: return RaceLooks::Goblin;
+        case RaceData::kWerewolf: return RaceLooks::Werewolf;
+        default: return RaceLooks::Own;
+    }
+}
+
+std::string RunForRoles::raceSkeleton(const RaceData* race) const { return race ? race->spine : ""; }
 
 std::string RunForRoles::setOffTalents() const {
     const RaceData* race = setOffRace();

@@ -18,11 +18,13 @@ public:
     std::string petSkeleton(int petId) const override;
     SuitList heroSuitsInForce() const override;
 
-    MonsterBase* monsterAt(engine::Vec2 cell) const override;
+    Foe* monsterAt(engine::Vec2 cell) const override;
 
     // What the player brings from the town (RunForRoles.cpp).
     RaceData* setOffRace() const override;
     RaceData* raceById(int id) const override;
+    RaceLooks raceLooks(const RaceData* race) const override;
+    std::string raceSkeleton(const RaceData* race) const override;
     std::string setOffTalents() const override;
     bool setOffAsRaccoon() const override;
     bool setOffAsWerewolf() const override;

@@ -1,10 +1,10 @@
 #include "foundation/SoundController.h"
 #include "map/model/CellMath.h"
+#include "map/model/Direction.h"
 #include "map/model/Legend.h"
 #include "map/model/MapManager.h"
 #include "map/model/MapView.h"
 #include "map/model/RandomOrder.h"
-#include "roles/Direction.h"
 
 using namespace engine;
 

@@ -2,11 +2,11 @@
 
 #include "foundation/MonsterTables.h"
 #include "foundation/Percent.h"
+#include "map/model/Direction.h"
 #include "map/model/FloorCheats.h"
 #include "map/model/FloorRun.h"
 #include "map/model/MapManager.h"
 #include "map/model/RandomOrder.h"
-#include "roles/Direction.h"
 
 using namespace engine;
 

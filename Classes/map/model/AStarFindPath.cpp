@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "map/model/Direction.h"
 #include "map/model/MapManager.h"
-#include "roles/Direction.h"
 
 using namespace engine;
 

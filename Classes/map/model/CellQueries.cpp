@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "map/model/CellMath.h"
+#include "map/model/Direction.h"
 #include "map/model/MapManager.h"
 #include "map/model/RandomOrder.h"
-#include "roles/Direction.h"
 
 using namespace engine;
 

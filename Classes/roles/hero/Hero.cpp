@@ -8,11 +8,10 @@
 #include "engine/core/Log.h"
 #include "managers/run/FloorView.h"
 #include "managers/town/TownView.h"
+#include "roles/Foe.h"
 #include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/monsters/MonsterBase.h"
-#include "roles/pets/Pet.h"
 #include "roles/skills/Skill.h"
 #include "widgets/Builders.h"
 
@@ -93,7 +92,7 @@ void Hero::setPosition(float x, float y) {
     RoleBase::setPosition(x, y);
     refreshDepth();
     refreshDamageLayerPosition();
-    if (Pet* pet = followingPet(); pet && moves) pet->followHero(this);
+    if (RolePet* pet = followingPet(); pet && moves) pet->followHero(this);
 }
 
 void Hero::refreshDepth() {
@@ -101,7 +100,7 @@ void Hero::refreshDepth() {
     if (!(judgeInBattle() && currentSkill_)) setZOrder(depthOnMap(getPositionY()));
 }
 
-Pet* Hero::followingPet() const { return leadsPet_ && roleRun().petFollows() ? warPet() : nullptr; }
+RolePet* Hero::followingPet() const { return leadsPet_ && roleRun().petFollows() ? warPet() : nullptr; }
 
 void Hero::appear() { runAction(act::fadeIn(kFadeTime)); }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "roles/Direction.h"
+#include "map/model/Direction.h"
 #include "roles/RoleBase.h"
 #include "roles/hero/HeroPoses.h"
 #include "roles/hero/HeroTypes.h"
@@ -20,12 +20,12 @@ struct SkeletonEvent;
 class BuffData;
 class DamageNumbers;
 class EquipmentData;
+class Foe;
 class GoodsData;
 class HeroData;
 class ItemData;
-class MonsterBase;
-class Pet;
 class RaceData;
+class RolePet;
 struct TileData;
 enum class DAMAGE_TYPE;
 
@@ -103,9 +103,9 @@ public:
     static engine::Vec2 convertCoordToPosition(engine::Vec2 cell);
 
     // The fight (HeroFight.cpp, HeroHit.cpp, HeroMovement.cpp).
-    void handleAttack(engine::Vec2 cell, Direction direction, MonsterBase* monster);
-    void setAttackMonster(MonsterBase* monster, Direction direction);
-    MonsterBase* getAttackMonster() const { return monster_.get(); }
+    void handleAttack(engine::Vec2 cell, Direction direction, Foe* monster);
+    void setAttackMonster(Foe* monster, Direction direction);
+    Foe* getAttackMonster() const { return monster_.get(); }
     void startFight();
     void endFight();
     bool useSkill(int skillId, bool pay, bool forced);
@@ -275,7 +275,7 @@ private:
     void onFightEntered();
     void refreshDepth();
     /// The pet at war, while it follows this hero.
-    Pet* followingPet() const;
+    RolePet* followingPet() const;
     void showFacing(Direction direction);
     void standStill();
     void endWalk();
@@ -287,7 +287,7 @@ private:
     void enterReturnPortal();
 
     // The fight (HeroFight.cpp).
-    engine::Vec2 standPositionAgainst(engine::Vec2 cell, Direction direction, const MonsterBase& monster) const;
+    engine::Vec2 standPositionAgainst(engine::Vec2 cell, Direction direction, const Foe& monster) const;
     void tickAttack(float dt);
     void playSkillClip(const std::string& clip, float extraSpeed);
     void endSkill();
@@ -393,7 +393,7 @@ private:
     DREAM_ESSENCE_TYPE essence_ = DREAM_ESSENCE_TYPE::None;
 
     // The fight.
-    engine::RefPtr<MonsterBase> monster_;
+    engine::RefPtr<Foe> monster_;
     engine::Vec2 fightCell_;
     engine::Vec2 standPosition_;
     float attackTimer_ = 0;
@@ -405,7 +405,7 @@ private:
     engine::RefPtr<SkillData> currentSkill_;  ///< set while a skill's clip runs
     int fervourBonus_ = 0;
     int shield_ = 0;
-    engine::RefPtr<MonsterBase> killer_;
+    engine::RefPtr<Foe> killer_;
     bool savedBySuit_ = false;
     engine::RefPtr<EquipmentData> savingPiece_;
 

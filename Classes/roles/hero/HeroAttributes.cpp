@@ -8,14 +8,13 @@
 #include "data/ItemData.h"
 #include "data/PetData.h"
 #include "foundation/Percent.h"
-#include "managers/tavern/RaceData.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleBag.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/ElementFields.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/pets/Pet.h"
 #include "roles/skills/SkillManager.h"
 
 using namespace engine;
@@ -120,9 +119,8 @@ void addBoosts(HeroData& record) {
 /// In percent; 0 for a skill that shares nothing.
 int sharedByPetSkill(const PetSkillData& skill) {
     if (skill.skill_level < 1 || std::ranges::count(kSharingPetSkills, skill.skill_id) == 0) return 0;
-    const RaceData* race = roleRun().setOffRace();
-    const bool kindred = race && ((skill.skill_id == kRaccoonFriendSkill && race->race == RaceData::kRaccoon) ||
-                                  (skill.skill_id == kWerewolfFriendSkill && race->race == RaceData::kWerewolf));
+    const bool kindred = (skill.skill_id == kRaccoonFriendSkill && roleRun().setOffAsRaccoon()) ||
+                         (skill.skill_id == kWerewolfFriendSkill && roleRun().setOffAsWerewolf());
     return kindred ? skill.skill_attr.value2 : skill.skill_attr.value1;
 }
 

@@ -8,13 +8,13 @@
 #include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
+#include "roles/Foe.h"
 #include "roles/RoleBag.h"
 #include "roles/RoleFloor.h"
 #include "roles/RoleRun.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/ExplorerReward.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/monsters/MonsterBase.h"
 
 using namespace engine;
 using namespace hero_support;
@@ -70,21 +70,21 @@ bool startsEventOnArrival(OccupyType occupant) {
 }
 
 /// The monster on the cell, or the large one that reaches onto it.
-MonsterBase* monsterBehind(const TileData& tile) {
+Foe* monsterBehind(const TileData& tile) {
     if (bumpOf(tile.occupyType) == Bump::Fight) return roleRun().monsterAt(tile.coord());
     const std::optional<Vec2> owner = roleFloor().ownerOfPart(tile.coord());
     return owner ? roleRun().monsterAt(*owner) : nullptr;
 }
 
 /// The last monster met around a cell if it is awake; the first awake one of a column ends that column.
-MonsterBase* awakeMonsterNear(Vec2 cell) {
-    MonsterBase* chosen = nullptr;
+Foe* awakeMonsterNear(Vec2 cell) {
+    Foe* chosen = nullptr;
     for (int dx = -2; dx <= 2; ++dx) {
         for (int dy = -2; dy <= 2; ++dy) {
             const Vec2 there = cell + Vec2(dx, dy);
             const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(there);
             if (there == cell || !tile || tile->occupyType != OccupyType::Monster) continue;
-            MonsterBase* monster = roleRun().monsterAt(there);
+            Foe* monster = roleRun().monsterAt(there);
             if (!monster) continue;
             chosen = monster->state == MonsterState::Hidden ? nullptr : monster;
             if (chosen) break;
@@ -149,7 +149,7 @@ BumpResult Hero::handleCollision(TileData* tile, Direction direction, float step
         case Bump::WalkIn: break;
         case Bump::Fight:
         case Bump::FightOwner:
-            if (MonsterBase* monster = monsterBehind(*tile)) {
+            if (Foe* monster = monsterBehind(*tile)) {
                 handleAttack(cell, direction, monster);
                 return BumpResult::TakenOver;
             }
@@ -249,7 +249,7 @@ void Hero::enterReturnPortal() {
 
 void Hero::triggerGuide(Vec2 cell) {
     if (game().getCurrentFloor() != kMonsterGuideFloor || DataController::getIsFinishGuide(kMonsterGuideStep)) return;
-    const RefPtr<MonsterBase> monster = awakeMonsterNear(cell);
+    const RefPtr<Foe> monster = awakeMonsterNear(cell);
     if (!monster) return;
     showGuideSoon(this, "hero_triggerGuide_", kMonsterGuideStep, [monster] {
         return monster->convertToWorldSpace({0, 60});

@@ -10,11 +10,11 @@
 #include "managers/run/FloorView.h"
 #include "map/model/MapData.h"
 #include "map/model/MapManager.h"
+#include "roles/Foe.h"
 #include "roles/RoleBag.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/monsters/MonsterBase.h"
-#include "roles/pets/Pet.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -82,7 +82,7 @@ void Hero::toDie() {
 
     endSkill();
     playAlone(shown_, kIdleTrack, "dead", false);
-    if (Pet* pet = awakePet()) pet->toDie();
+    if (RolePet* pet = awakePet()) pet->toDie();
     floorView().clearPath();
     floorView().fadeRocker();
     refreshItemBar();
@@ -110,13 +110,13 @@ void Hero::runDieBuff() {
 }
 
 void Hero::chooseRevival() {
-    const RefPtr<MonsterBase> killer = std::exchange(killer_, nullptr);
+    const RefPtr<Foe> killer = std::exchange(killer_, nullptr);
     if (buffs().canResurrection(false))
         revive(false, true);
     else if (savedBySuit_)
         revive(true, false);
     else
-        floorView().showRevive(killer);
+        floorView().showRevive(killer ? killer->monsterBase() : nullptr);
 }
 
 void Hero::revive(bool byEquipment, bool byBuff) {
@@ -127,7 +127,7 @@ void Hero::revive(bool byEquipment, bool byBuff) {
     // A hurried attack may have left the view running fast, and he must not be up before his health is back.
     shown_->setTimeScale(1);
     shown_->setAnimation(kReviveTrack, "revive", false);
-    if (Pet* pet = warPet()) pet->revive(byEquipment);
+    if (RolePet* pet = warPet()) pet->revive(byEquipment);
     monster_.reset();
     runAction(act::after(kRevivalEffectDelay, [=, this] { playRevivalEffect(byEquipment, byBuff); }));
 }

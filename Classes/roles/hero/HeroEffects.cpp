@@ -8,7 +8,6 @@
 #include "roles/RoleViews.h"
 #include "roles/buffs/BuffEffects.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/pets/Pet.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -50,7 +49,7 @@ void Hero::runHappy() {
         view->runAction(act::after(length, [view] { view->setTimeScale(1); }));
     }
     view->addAnimation(kIdleTrack, "idle", true, std::min(length, allowed));
-    if (Pet* pet = warPet()) pet->runHappy();
+    if (RolePet* pet = warPet()) pet->runHappy();
 }
 
 void Hero::runHpOrMpBuff(bool hp) {

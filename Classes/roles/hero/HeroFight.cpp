@@ -9,13 +9,12 @@
 #include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
+#include "roles/Foe.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/monsters/MonsterBase.h"
-#include "roles/monsters/MonsterManager.h"
-#include "roles/pets/Pet.h"
 #include "roles/skills/SkillManager.h"
 #include "widgets/Builders.h"
 
@@ -61,7 +60,7 @@ Hero::Skills skillsWith(const std::function<bool(const SkillData*)>& test) {
 
 // Starting
 
-void Hero::handleAttack(Vec2 cell, Direction direction, MonsterBase* monster) {
+void Hero::handleAttack(Vec2 cell, Direction direction, Foe* monster) {
     if (!monster) return;
     floorView().hideAtlasMap();
     standPosition_ = standPositionAgainst(cell, direction, *monster);
@@ -75,18 +74,18 @@ void Hero::handleAttack(Vec2 cell, Direction direction, MonsterBase* monster) {
 
     setAttackMonster(monster, direction);
     monster->setAttackHero(this);
-    MonsterManager::getInstance()->fightWithMonsterFirstTime(chosenMode(), monster, chosenDifficulty());
+    monster->meetFirstTime(chosenMode(), chosenDifficulty());
     if (damageLayer_) damageLayer_->setScaleX(shown_->getScaleX());
     refreshSuitData();
     normalAttacks_ = attacksStarted_ = hitsDealt_ = damageTaken_ = dotDamageTaken = 0;
     attackTimer_ = kLungeTime;
 
-    floorView().openBattlePanel(monster);
+    floorView().openBattlePanel(monster->monsterBase());
     floorView().fadeRocker();
-    if (Pet* pet = warPet()) pet->handleAttack(cell, standPosition_, direction, monster);
+    if (RolePet* pet = warPet()) pet->handleAttack(cell, standPosition_, direction, monster);
 }
 
-Vec2 Hero::standPositionAgainst(Vec2 cell, Direction direction, const MonsterBase& monster) const {
+Vec2 Hero::standPositionAgainst(Vec2 cell, Direction direction, const Foe& monster) const {
     const Vec2 centre = MapManager::getInstance()->convertCoordToPosition(cell);
     switch (direction) {
         case Direction::Up: return centre + Vec2(-kStandOffset, -30);
@@ -100,7 +99,7 @@ Vec2 Hero::standPositionAgainst(Vec2 cell, Direction direction, const MonsterBas
     }
 }
 
-void Hero::setAttackMonster(MonsterBase* monster, Direction direction) {
+void Hero::setAttackMonster(Foe* monster, Direction direction) {
     // Only the view turns: stepping back still needs the way he came.
     showFacing(direction == Direction::Left ? Direction::Left : Direction::Right);
     refreshTopBuff();
@@ -271,7 +270,7 @@ void Hero::handleMonsterDead() {
     roleRun().setPetFollows(false);
     stopAllActions();
     cell_ = fightCell_;
-    if (Pet* pet = warPet()) pet->handleMonsterDead();
+    if (RolePet* pet = warPet()) pet->handleMonsterDead();
     roleRun().setPetFollows(true);
     scrollToHero();
     handleTriggerObject(cell_, true);
@@ -364,7 +363,7 @@ void Hero::escapeSuccess() {
     // A monster that died meanwhile has already sent him on his way.
     if (status_ != Fleeing || !monster_) return;
 
-    if (Pet* pet = warPet()) pet->escapeSuccess();
+    if (RolePet* pet = warPet()) pet->escapeSuccess();
     cell_ = fightCell_;
     MapManager::getInstance()->setHeroCoord(cell_);
     backMove();

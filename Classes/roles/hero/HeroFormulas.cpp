@@ -6,10 +6,10 @@
 #include "data/SkillData.h"
 #include "engine/core/Log.h"
 #include "foundation/Percent.h"
+#include "roles/Foe.h"
 #include "roles/HeroSkills.h"
 #include "roles/hero/ElementFields.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/monsters/MonsterBase.h"
 
 using namespace engine;
 using namespace hero_support;

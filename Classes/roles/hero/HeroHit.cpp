@@ -6,10 +6,10 @@
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
 #include "foundation/SoundController.h"
+#include "roles/Foe.h"
 #include "roles/HeroSkills.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/monsters/MonsterBase.h"
 #include "roles/skills/Skill.h"
 
 using namespace engine;
@@ -48,7 +48,7 @@ void Hero::triggerOneHurt() {
 }
 
 void Hero::hitMonster(Damage damage, ATTACK_TYPE type, bool critical) {
-    const RefPtr<MonsterBase> monster = monster_;
+    const RefPtr<Foe> monster = monster_;
     if (!monster || !judgeAlive()) return;
     strike(monster, damage.physical, damage.magic, type, ATTACK_TYPE_LITTLE::None, critical);
     handleMonsterDead();

@@ -8,11 +8,10 @@
 #include "foundation/DataController.h"
 #include "foundation/Percent.h"
 #include "map/model/TriggerObjectData.h"
+#include "roles/Foe.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/monsters/MonsterBase.h"
-#include "roles/pets/Pet.h"
 #include "roles/skills/Skill.h"
 
 using namespace engine;
@@ -95,7 +94,7 @@ void Hero::returnFire(int physical) {
 /// Dodged or not, the blow sets off the suits that answer one.
 bool Hero::dodges(int physical) {
     const bool dodged = rollPercent(getAttr(ATTR_TYPE::Dodge));
-    const RefPtr<MonsterBase> monster = monster_;
+    const RefPtr<Foe> monster = monster_;
     if (!monster) return dodged;
     if (SkillData* unbalance = dodged ? learnedSkill(kSkillUnbalance) : nullptr) {
         monster->reduceAtk(unbalance);

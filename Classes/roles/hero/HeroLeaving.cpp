@@ -10,9 +10,9 @@
 #include "map/model/FloorCodes.h"
 #include "map/model/MapManager.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/hero/ExplorerReward.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/pets/Pet.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -102,7 +102,7 @@ bool Hero::backTown(ItemData* item, bool noExplorer) {
     Skeleton* portal = place(this, Skeleton::create("effect_imove_2023"), {}, 100);
     portal->setEventListener([this](const SkeletonEvent&) { runAction(act::fadeOut(0.15f)); });
     const float length = portal->setAnimation(0, "trigger", false);
-    if (Pet* pet = warPet()) pet->backTown();
+    if (RolePet* pet = warPet()) pet->backTown();
     runAction(act::after(length, [this, portal, noExplorer, used = RefPtr(item)] {
         if (!noExplorer) settleExplorerReward();
         portal->removeFromParent();

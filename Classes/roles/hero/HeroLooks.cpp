@@ -4,7 +4,6 @@
 
 #include "data/EquipmentData.h"
 #include "managers/looks/FashionData.h"
-#include "managers/tavern/RaceData.h"
 #include "roles/RoleBag.h"
 #include "roles/RoleRun.h"
 #include "roles/hero/HeroSupport.h"
@@ -38,12 +37,13 @@ Hero::Goods wornGoods() { return roleBag().goods(GOODS_TYPE::Worn); }
 // Face and race
 
 std::string Hero::getRaceSpecifyString() const {
-    switch (race_ ? race_->race : RaceData::kOwnLooks) {
-        case RaceData::kRaccoon: return "huanxiong";
-        case RaceData::kGoblin: return "goblin";
-        case RaceData::kWerewolf: return "werewolf";
-        default: return {};
+    switch (roleRun().raceLooks(race_)) {
+        case RaceLooks::Raccoon: return "huanxiong";
+        case RaceLooks::Goblin: return "goblin";
+        case RaceLooks::Werewolf: return "werewolf";
+        case RaceLooks::Own: return {};
     }
+    return {};
 }
 
 std::string Hero::raceSuffix() const {

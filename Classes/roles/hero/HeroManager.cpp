@@ -8,10 +8,10 @@
 #include "foundation/TwinTable.h"
 #include "foundation/UMengUtil.h"
 #include "map/model/TriggerObjectData.h"
+#include "roles/Foe.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/hero/Hero.h"
-#include "roles/monsters/MonsterBase.h"
 #include "roles/skills/Skill.h"
 #include "state/GameController.h"
 

@@ -7,7 +7,6 @@
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
 #include "managers/run/FloorView.h"
-#include "managers/tavern/RaceData.h"
 #include "roles/RoleRun.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/skills/SkillManager.h"
@@ -128,7 +127,7 @@ void HeroManager::celebrateLevelUp() {
 // Shared skeletons
 
 HeroManager::SkeletonDataPtr HeroManager::getSideSkeletonData(RaceData* race) {
-    return loadOnce(sideSkeletonData, (race ? race->spine : "hero") + "_side");
+    return loadOnce(sideSkeletonData, (race ? roleRun().raceSkeleton(race) : "hero") + "_side");
 }
 
 HeroManager::SkeletonDataPtr HeroManager::getWeaponSkeletonData() {

@@ -7,8 +7,8 @@
 #include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
+#include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/pets/Pet.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -113,7 +113,7 @@ void Hero::showFacing(Direction direction) {
 void Hero::changeDirection(Direction direction) {
     facing_ = direction;
     showFacing(direction);
-    if (Pet* pet = followingPet(); pet && status_ != Moving) pet->changeDirection(direction);
+    if (RolePet* pet = followingPet(); pet && status_ != Moving) pet->changeDirection(direction);
 }
 
 void Hero::moveToDirection(Direction direction) {
@@ -124,7 +124,7 @@ void Hero::moveToDirection(Direction direction) {
         runMove(1.0f);
     }
     // While he walks, the pet follows his trail instead.
-    if (Pet* pet = followingPet(); pet && status_ != Moving) pet->moveToDirection(direction);
+    if (RolePet* pet = followingPet(); pet && status_ != Moving) pet->moveToDirection(direction);
 }
 
 void Hero::runMove(float timeScale) {
@@ -133,13 +133,13 @@ void Hero::runMove(float timeScale) {
     if (track_ == kMoveTrack) return;
     logInfo("Hero::runMove timeScale: {:f}", timeScale);
     playAlone(shown_, kMoveTrack, "move", true);
-    if (Pet* pet = followingPet()) pet->runMove(timeScale);
+    if (RolePet* pet = followingPet()) pet->runMove(timeScale);
 }
 
 void Hero::runIdle() {
     if (!shown_ || track_ == kIdleTrack) return;
     playAlone(shown_, kIdleTrack, "idle", true);
-    if (Pet* pet = leadsPet_ ? awakePet() : nullptr) pet->runIdle();
+    if (RolePet* pet = leadsPet_ ? awakePet() : nullptr) pet->runIdle();
 }
 
 void Hero::runIdle2() {

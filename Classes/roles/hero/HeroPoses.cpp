@@ -4,8 +4,8 @@
 
 #include "foundation/Percent.h"
 #include "foundation/XqUtils.h"
+#include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/pets/Pet.h"
 
 using namespace engine;
 using namespace hero_support;
@@ -68,7 +68,7 @@ void HeroPoses::townHeroMove(float timeScale) {
     if (self.side_) self.side_->setTimeScale(timeScale);
     if (self.track_ == kTownMoveTrack) return;
     if (self.side_) self.playAlone(self.side_, kTownMoveTrack, "move1_town", true);
-    if (Pet* pet = self.followingPet()) pet->townPetMove(timeScale);
+    if (RolePet* pet = self.followingPet()) pet->townPetMove(timeScale);
 }
 
 void HeroPoses::townHeroIdle() {

@@ -11,7 +11,6 @@
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/pets/Pet.h"
 #include "roles/skills/Skill.h"
 #include "roles/skills/SkillManager.h"
 
@@ -96,7 +95,7 @@ void Hero::addExp(int amount) {
         roleRun().heroLevelledUp();
     }
     runAddAttrBuff(HERO_ATTR_TYPE::Exp, amount);
-    if (Pet* pet = warPet()) pet->addExp(amount);
+    if (RolePet* pet = warPet()) pet->addExp(amount);
 }
 
 void Hero::addAttr(HERO_ATTR_TYPE type, int amount) {

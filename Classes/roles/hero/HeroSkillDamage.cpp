@@ -5,10 +5,10 @@
 
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
+#include "roles/Foe.h"
 #include "roles/HeroSkills.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/monsters/MonsterBase.h"
 #include "roles/skills/Skill.h"
 
 using namespace engine;

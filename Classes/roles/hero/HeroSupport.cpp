@@ -1,5 +1,6 @@
 #include "roles/hero/HeroSupport.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +28,9 @@ int withGoldBonus(int blow) {
     return std::max(static_cast<int>((1 + bonus) * blow), 1);
 }
 
-Pet* warPet() { return roleRun().warPet(); }
+RolePet* warPet() { return rolePet().atWar() ? &rolePet() : nullptr; }
 
-Pet* awakePet() { return chosenMode() == TOLM_MODE_DREAM ? nullptr : warPet(); }
+RolePet* awakePet() { return chosenMode() == TOLM_MODE_DREAM ? nullptr : warPet(); }
 
 void refreshItemBar() { floorView().refreshItemUse(); }
 

@@ -62,9 +62,9 @@ const Attributes& attributes();
 float stepTime();
 /// A blow raised by the damage that gold buys, which is paid for here; at least 1.
 int withGoldBonus(int blow);
-Pet* warPet();
+RolePet* warPet();
 /// The pet at war, which stays out of dreams.
-Pet* awakePet();
+RolePet* awakePet();
 
 // The dungeon screen and the status bars; these do nothing where that part is not shown.
 void tellControls(void (GameUiLayer::*order)());

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
-#include "managers/tavern/RaceData.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleRun.h"
 #include "roles/hero/HeroSupport.h"
@@ -64,7 +63,9 @@ void Hero::initShow() {
 
 std::string Hero::viewFileStem(std::string_view view, bool werewolfAllowed) {
     werewolfShown_ = isWerewolfRace() && isNight();
-    const std::string figure = werewolfShown_ && werewolfAllowed ? "wolf" : race_ ? race_->spine : "hero";
+    const std::string figure = werewolfShown_ && werewolfAllowed ? "wolf"
+                               : race_                           ? roleRun().raceSkeleton(race_)
+                                                                 : "hero";
     return fmt::format("{}_{}", figure, view);
 }
 
@@ -199,7 +200,7 @@ void Hero::changeExpression(int track) {
 
 // The werewolf
 
-bool Hero::isWerewolfRace() const { return race_ && race_->race == RaceData::kWerewolf; }
+bool Hero::isWerewolfRace() const { return race_ && roleRun().raceLooks(race_) == RaceLooks::Werewolf; }
 
 bool Hero::isWolf() const { return isWerewolfRace() && buffs().werewolfFlag; }
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "roles/monsters/BossState.h"
+#include "roles/BossState.h"
 
 /// Shows a story text over the dungeon and goes on when it is closed.
 void showInterlude(int textId, int promptId, float fadeSeconds, std::function<void()> then);

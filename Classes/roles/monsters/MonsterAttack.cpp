@@ -153,6 +153,10 @@ void MonsterBase::showAttackFx(const std::string& name) {
           hero->getZOrder());
 }
 
+void MonsterBase::meetFirstTime(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {
+    MonsterManager::getInstance()->fightWithMonsterFirstTime(mode, this, difficulty);
+}
+
 void MonsterBase::reduceAtk(SkillData* skill) {
     if (!skill || skill->skill_id != kSkillUnbalance) return;
     attackReduceStacks = std::min(attackReduceStacks + 1, kMaxWeakeningStacks);

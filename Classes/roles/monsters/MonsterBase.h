@@ -4,9 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "roles/RoleBase.h"
-#include "roles/monsters/BossState.h"
-#include "roles/monsters/MonsterRecord.h"
+#include "roles/Foe.h"
 
 namespace engine {
 class Skeleton;
@@ -18,11 +16,9 @@ class DamageNumbers;
 class Hero;
 enum class DAMAGE_TYPE;
 
-enum class MonsterState { Hidden = 0, Waiting = 1, Fighting = 2, Dead = 3 };
-
 /// A monster on a floor or on a page of the monster book. It has no attack timer: it strikes on the hurt event of
 /// its attack animation and starts the next one when that completes. What only bosses do is in their `BossScript`.
-class MonsterBase : public RoleBase, public MonsterRecord, public BossState {
+class MonsterBase : public Foe {
 public:
     /// The tracks of the monster's own skeleton; the completion of a clip is told apart by its track.
     enum Track : int {
@@ -52,11 +48,10 @@ public:
 
     // What others ask of it (MonsterBase.cpp).
 
+    MonsterBase* monsterBase() override { return this; }
     bool judgeAlive() override { return state != MonsterState::Dead; }
-    /// Answers only the defence; every other type is 0.
-    int getAttr(ATTR_TYPE type) const;
-    /// With the monster's buffs; may be negative.
-    int getElementDefence(MAGIC_ATTR_TYPE element);
+    int getAttr(ATTR_TYPE type) const override;
+    int getElementDefence(MAGIC_ATTR_TYPE element) override;
     int plainDefence(MAGIC_ATTR_TYPE element) override;
     /// The hero's damage bonus.
     float damageTakenFactor() override;
@@ -119,8 +114,8 @@ public:
 
     // Attacking (BossHits.cpp, EarlyBosses.cpp, MonsterAttack.cpp, MonsterBase.cpp).
 
-    /// The hero has bumped into it: it turns and steps up to him.
-    void setAttackHero(Hero* hero);
+    void setAttackHero(Hero* hero) override;
+    void meetFirstTime(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) override;
     /// The hero that it fights, or else the run's.
     Hero* getHero() const;
     void startAttackLoop();
@@ -134,12 +129,10 @@ public:
     int physicalDamage(int roll) const;
     static void doSoundAttack(int id);
     void showAttackFx(const std::string& name);
-    /// The hero has dodged, with a skill that may weaken the attacker.
-    void reduceAtk(SkillData* skill);
+    void reduceAtk(SkillData* skill) override;
     void frozen(float seconds) override;
     void selectorFrozen(float dt);
-    /// The hero has died or fled.
-    void cancelAttack() { reset(); }
+    void cancelAttack() override { reset(); }
     void reset();
     void bossSecondFight(float seconds);
     void callSoul();
@@ -155,9 +148,7 @@ public:
     void checkRewards();
     void removeItSelf(float dt = 0);
 
-    engine::Vec2 coordinate;  ///< Its cell on the floor.
     float skeletonScale = 1;
-    MonsterState state = MonsterState::Hidden;
 
     engine::RefPtr<engine::Skeleton> skeleton;
     engine::RefPtr<engine::Skeleton> branchSkeleton;

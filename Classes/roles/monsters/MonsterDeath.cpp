@@ -7,12 +7,12 @@
 #include "map/model/TileData.h"
 #include "roles/RoleFloor.h"
 #include "roles/RoleRun.h"
+#include "roles/RoleViews.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/BossScript.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
-#include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
 #include "widgets/Builders.h"
 
@@ -114,7 +114,7 @@ void MonsterBase::refreshAfterKill() {
     TolmBuffManager* store = TolmBuffManager::getInstance();
     store->triggerObjectOneBattle();
     store->updateBuffDatas(BuffData::kBattles);
-    if (Pet* pet = roleRun().warPet()) pet->addSkillBean(1);
+    rolePet().addSkillBean(1);
     if (Hero* hero = getHero()) hero->refreshAttrData();
 }
 

@@ -13,7 +13,6 @@
 #include "roles/hero/Hero.h"
 #include "roles/monsters/BossScript.h"
 #include "roles/monsters/MonsterBase.h"
-#include "roles/pets/Pet.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -63,9 +62,7 @@ HurtResult MonsterBase::beAttack(int physical, int magic, ATTACK_TYPE type, ATTA
 
     if (hit.critical && mayFollowUp) startFollowUpHit("effect_suit_poisonburst", store->numberPoisonHurt(), false);
     if (hit.critical) rewardCriticalHit(hit.physical);
-    if (Pet* pet = roleRun().warPet(); pet && pet->bombPending) {
-        pet->bombDamageSum += std::max(hit.physical, 0) + std::max(hit.magic, 0);
-    }
+    rolePet().countBombDamage(std::max(hit.physical, 0) + std::max(hit.magic, 0));
     if (DataController::getHeroATKMax()) {
         hit.physical = hit.magic = kCheatDamage;
     } else if (DataController::getMonsterInvincible()) {

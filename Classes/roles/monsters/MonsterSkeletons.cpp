@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "roles/monsters/BossState.h"
+#include "roles/BossState.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Value.h"
 #include "foundation/GameModes.h"
-#include "roles/Direction.h"
+#include "map/model/Direction.h"
 #include "roles/RoleBase.h"
 
 namespace engine {

@@ -55,8 +55,8 @@ Vec2 lungeOffset(Direction direction) {
 Hero* theHero() { return roleRun().hero(); }
 
 MonsterBase* heroMonster() {
-    Hero* hero = theHero();
-    return hero ? hero->getAttackMonster() : nullptr;
+    Foe* monster = theHero() ? theHero()->getAttackMonster() : nullptr;
+    return monster ? monster->monsterBase() : nullptr;
 }
 
 void logEvent(const Pet& pet, const SkeletonEvent& event, bool start) {
@@ -85,7 +85,7 @@ void Pet::act(float dt) {
             skill1033Mode_ = false;
         }
     }
-    MonsterBase* monster = hero->getAttackMonster();
+    MonsterBase* monster = heroMonster();
     if (monster && monster->getReferenceCount() == 0) return;
     const bool fighting = judgeInBattle();
     if (!fighting && (!monster || !monster->judgeAlive())) {

@@ -103,8 +103,8 @@ constexpr int kCorrosionTopUp = 5;
 constexpr int kLightCorrosion = 2;
 
 MonsterBase* heroMonster() {
-    Hero* hero = roleRun().hero();
-    return hero ? hero->getAttackMonster() : nullptr;
+    Foe* monster = roleRun().hero() ? roleRun().hero()->getAttackMonster() : nullptr;
+    return monster ? monster->monsterBase() : nullptr;
 }
 
 bool weakToLight(const MonsterBase& monster) {

@@ -6,6 +6,7 @@
 #include "engine/input/Events.h"
 #include "foundation/SoundController.h"
 #include "map/model/MapManager.h"
+#include "roles/Foe.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/hero/Hero.h"
@@ -23,9 +24,42 @@ namespace {
 /// The pet at war's answers to the roles below the pets.
 class PetForRoles : public RolePet {
 public:
-    bool atWar() const override { return roleRun().warPet() != nullptr; }
-    int getAttr(ATTR_TYPE type) const override { return roleRun().warPet() ? roleRun().warPet()->getAttr(type) : 0; }
-    PetData* getPetData() const override { return roleRun().warPet() ? roleRun().warPet()->getPetData() : nullptr; }
+    bool atWar() const override { return pet() != nullptr; }
+    int getAttr(ATTR_TYPE type) const override { return pet() ? pet()->getAttr(type) : 0; }
+    PetData* getPetData() const override { return pet() ? pet()->getPetData() : nullptr; }
+    PetSkillData* getSkillDataById(int skillId) const override {
+        return pet() ? pet()->getSkillDataById(skillId) : nullptr;
+    }
+
+    void followHero(Hero* hero) override { with(&Pet::followHero, hero); }
+    void changeDirection(Direction direction) override { with(&Pet::changeDirection, direction); }
+    void moveToDirection(Direction direction) override { with(&Pet::moveToDirection, direction); }
+    void runMove(float timeScale) override { with(&Pet::runMove, timeScale); }
+    void runIdle() override { with(&Pet::runIdle); }
+    void runHappy() override { with(&Pet::runHappy); }
+    void townPetMove(float timeScale) override { with(&Pet::townPetMove, timeScale); }
+    void townPetIdle() override { with(&Pet::townPetIdle); }
+    void toDie() override { with(&Pet::toDie); }
+    void revive(bool unused) override { with(&Pet::revive, unused); }
+    void backTown() override { with(&Pet::backTown); }
+    bool addExp(int exp) override { return pet() && pet()->addExp(exp); }
+
+    void handleAttack(Vec2 heroCell, Vec2 heroAttackPosition, Direction direction, Foe* monster) override {
+        with(&Pet::handleAttack, heroCell, heroAttackPosition, direction, monster ? monster->monsterBase() : nullptr);
+    }
+    void handleMonsterDead() override { with(&Pet::handleMonsterDead); }
+    void escapeSuccess() override { with(&Pet::escapeSuccess); }
+    void addSkillBean(int beans) override { with(&Pet::addSkillBean, beans); }
+    void countBombDamage(int damage) override {
+        if (Pet* pet = this->pet(); pet && pet->bombPending) pet->bombDamageSum += damage;
+    }
+
+private:
+    static Pet* pet() { return roleRun().warPet(); }
+    template <class... Args, class... Given>
+    static void with(void (Pet::*order)(Args...), Given&&... given) {
+        if (Pet* pet = PetForRoles::pet()) (pet->*order)(std::forward<Given>(given)...);
+    }
 };
 
 // Served before anyone asks, and kept to the end like the stores themselves.

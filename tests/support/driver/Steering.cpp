@@ -5,9 +5,9 @@
 #include "Layer/dungeon/DungeonParts.h"
 #include "Layer/dungeon/Rocker.h"
 #include "managers/run/GameLogic.h"
+#include "map/model/Direction.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
-#include "roles/Direction.h"
 #include "roles/hero/Hero.h"
 #include "tests/support/driver/Driver.h"
 
