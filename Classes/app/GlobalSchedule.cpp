@@ -5,8 +5,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
-#include "managers/town/TownView.h"
 #include "map/view/WeatherSystemManager.h"
+#include "roles/TownView.h"
 #include "state/GameController.h"
 
 using namespace engine;

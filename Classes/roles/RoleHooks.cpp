@@ -6,7 +6,7 @@
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
 #include "foundation/SoundController.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"

@@ -4,9 +4,9 @@
 
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
-#include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
+#include "roles/FloorView.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleFloor.h"

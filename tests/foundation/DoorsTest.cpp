@@ -5,8 +5,8 @@
 
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
-#include "managers/run/FloorView.h"
-#include "managers/town/TownView.h"
+#include "roles/FloorView.h"
+#include "roles/TownView.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/Screens.h"
 #include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"

@@ -11,7 +11,7 @@
 #include "engine/render/ProgressNode.h"
 #include "foundation/DataController.h"
 #include "managers/achievements/AdventureLicenseManager.h"
-#include "managers/town/TownView.h"
+#include "roles/TownView.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/CardData.h"
 #include "engine/ui/ScrollView.h"
-#include "managers/cards/CardData.h"
 
 namespace engine {
 class Skeleton;

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "data/CardData.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
-#include "managers/cards/CardData.h"
 
 namespace engine {
 class Sprite;

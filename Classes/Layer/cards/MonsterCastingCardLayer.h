@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "data/CardData.h"
 #include "engine/ui/ScrollView.h"
-#include "managers/cards/CardData.h"
 
 namespace engine {
 class Label;

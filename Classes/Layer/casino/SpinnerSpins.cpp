@@ -12,8 +12,8 @@
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/tasks/NewTaskManager.h"
-#include "managers/town/TownView.h"
 #include "platform/UPManager.h"
+#include "roles/TownView.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 

@@ -6,8 +6,8 @@
 #include "engine/input/Events.h"
 #include "engine/text/Label.h"
 #include "foundation/Screens.h"
-#include "managers/town/TownView.h"
 #include "net/GamePlayer.h"
+#include "roles/TownView.h"
 #include "roles/hero/Hero.h"
 #include "widgets/Builders.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/CommonTexts.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 
 /// Shakes and pans the floor, and draws the letterbox bars. Targets are map positions: the offsets of the map layer
 /// that centre a cell.

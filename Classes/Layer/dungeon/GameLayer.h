@@ -5,8 +5,8 @@
 #include "Layer/common/BaseLayer.h"
 #include "Layer/dungeon/GameUiLayer.h"
 #include "foundation/ScreenListeners.h"
-#include "managers/run/FloorView.h"
 #include "map/model/MapConfig.h"
+#include "roles/FloorView.h"
 
 namespace engine {
 class Menu;

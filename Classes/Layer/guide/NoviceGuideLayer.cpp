@@ -7,8 +7,8 @@
 #include "engine/render/Clipping.h"
 #include "engine/render/RenderTarget.h"
 #include "foundation/DataController.h"
-#include "managers/run/FloorView.h"
 #include "managers/story/NoviceGuideManage.h"
+#include "roles/FloorView.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 

@@ -12,7 +12,7 @@
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/run/RunRewards.h"
-#include "managers/town/TownView.h"
+#include "roles/TownView.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"

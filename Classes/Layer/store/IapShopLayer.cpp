@@ -17,9 +17,9 @@
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "managers/store/IapShopDataManage.h"
-#include "managers/town/TownView.h"
 #include "net/web/ActivityManager.h"
 #include "platform/PurchasePlatform.h"
+#include "roles/TownView.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/RecordText.h"
 #include "foundation/Text.h"
 #include "managers/inventory/MultifunctionControlManager.h"
-#include "managers/town/TownView.h"
+#include "roles/TownView.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 #include "widgets/Button.h"

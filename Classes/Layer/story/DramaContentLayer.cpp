@@ -3,7 +3,7 @@
 #include "Layer/story/DramaContentNode.h"
 #include "engine/core/Log.h"
 #include "foundation/SoundController.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

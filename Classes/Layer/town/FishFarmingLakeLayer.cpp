@@ -5,7 +5,7 @@
 #include "foundation/XqUtils.h"
 #include "managers/fishing/FishManager.h"
 #include "managers/run/CurrentHero.h"
-#include "managers/town/TownView.h"
+#include "roles/TownView.h"
 #include "roles/hero/Hero.h"
 #include "widgets/Builders.h"
 

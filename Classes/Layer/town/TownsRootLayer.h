@@ -8,7 +8,7 @@
 #include "foundation/ScreenListeners.h"
 #include "foundation/Screens.h"
 #include "managers/pets/PetManager.h"
-#include "managers/town/TownView.h"
+#include "roles/TownView.h"
 
 namespace engine {
 class Skeleton;

@@ -12,7 +12,7 @@
 #include "managers/inventory/SmithyRules.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tasks/NewTaskManager.h"
-#include "managers/town/TownView.h"
+#include "roles/TownView.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"

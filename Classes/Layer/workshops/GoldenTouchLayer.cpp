@@ -7,8 +7,8 @@
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/run/FloorView.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "roles/FloorView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

@@ -7,7 +7,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "engine/core/Log.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
-#include "managers/town/TownView.h"
+#include "roles/TownView.h"
 #include "state/GameController.h"
 
 namespace {

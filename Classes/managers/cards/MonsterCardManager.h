@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/CardData.h"
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
-#include "managers/cards/CardData.h"
 #include "state/StoredManager.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/run/FloorObjects.h"
-#include "managers/run/FloorView.h"
-#include "managers/town/TownView.h"
 #include "map/model/MapManager.h"
+#include "roles/FloorView.h"
+#include "roles/TownView.h"
 #include "state/CurrentGame.h"
 #include "widgets/Builders.h"
 

@@ -1,5 +1,5 @@
 #include "managers/events/PlotResult.h"
-#include "managers/town/TownView.h"
+#include "roles/TownView.h"
 
 #include <algorithm>
 

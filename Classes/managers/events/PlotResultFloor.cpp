@@ -10,8 +10,8 @@
 #include "managers/events/PlotResult.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/run/CurrentHero.h"
-#include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
+#include "roles/FloorView.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 

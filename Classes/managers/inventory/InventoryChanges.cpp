@@ -5,7 +5,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/GoodsLists.h"
 #include "managers/inventory/LooksView.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "state/GameController.h"
 
 using namespace engine;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/FashionData.h"
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
-#include "managers/looks/FashionData.h"
 #include "state/StoredManager.h"
 
 /// The costumes: the catalogue, those that the player owns and those worn. Both lists live in one row that no run

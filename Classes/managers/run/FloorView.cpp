@@ -1,4 +1,4 @@
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 
 #include <algorithm>
 

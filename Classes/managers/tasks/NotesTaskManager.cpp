@@ -1,5 +1,5 @@
 #include "managers/tasks/NotesTaskManager.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 
 #include <algorithm>
 #include <cmath>

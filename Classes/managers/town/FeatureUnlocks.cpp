@@ -1,7 +1,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
-#include "managers/town/TownView.h"
 #include "managers/town/TownsNPCManager.h"
+#include "roles/TownView.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 

@@ -6,10 +6,10 @@
 
 #include "foundation/Screens.h"
 #include "foundation/SharedConstants.h"
-#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/DramaManager.h"
 #include "map/model/MapManager.h"
+#include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "widgets/Builders.h"
 

@@ -2,11 +2,11 @@
 #include "foundation/Screens.h"
 
 #include "foundation/Screens.h"
-#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/DramaManager.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
+#include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "widgets/Builders.h"
 

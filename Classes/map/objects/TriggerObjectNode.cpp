@@ -2,11 +2,11 @@
 
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
-#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/CellMath.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
+#include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "widgets/Builders.h"
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/actions/Actions.h"
-#include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/view/MapLayer.h"
+#include "roles/FloorView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

@@ -7,7 +7,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/SoundController.h"
-#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "map/objects/FloorFigure.h"
@@ -16,6 +15,7 @@
 #include "map/view/MapLayer.h"
 #include "map/view/MiniMap.h"
 #include "map/view/WarShadowLayer.h"
+#include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
-#include "managers/run/FloorView.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "map/model/FloorCodes.h"
 #include "map/view/MiniMap.h"
 #include "map/view/WeatherSystemManager.h"
+#include "roles/FloorView.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "foundation/SoundController.h"
-#include "managers/run/FloorView.h"
 #include "managers/run/GameLogic.h"
 #include "map/view/MapBackgroundLayer.h"
+#include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "widgets/Builders.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/DataController.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
-#include "managers/town/TownView.h"
+#include "roles/TownView.h"
 #include "roles/hero/Hero.h"
 
 using namespace engine;

@@ -1,5 +1,5 @@
 #include "engine/scene/Director.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleViews.h"
 #include "roles/buffs/BuffEffects.h"

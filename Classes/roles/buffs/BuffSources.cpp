@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "data/CardData.h"
+#include "data/FashionData.h"
 #include "foundation/Text.h"
-#include "managers/cards/CardData.h"
-#include "managers/looks/FashionData.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/SuitKind.h"

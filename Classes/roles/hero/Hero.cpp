@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "managers/run/FloorView.h"
-#include "managers/town/TownView.h"
+#include "roles/FloorView.h"
 #include "roles/Foe.h"
 #include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
+#include "roles/TownView.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/skills/Skill.h"
 #include "widgets/Builders.h"

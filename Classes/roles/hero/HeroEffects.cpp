@@ -4,7 +4,7 @@
 
 #include "foundation/DateUtils.h"
 #include "foundation/SoundController.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "roles/RoleViews.h"
 #include "roles/buffs/BuffEffects.h"
 #include "roles/hero/HeroSupport.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/EquipmentData.h"
-#include "managers/looks/FashionData.h"
+#include "data/FashionData.h"
 #include "roles/RoleBag.h"
 #include "roles/RoleRun.h"
 #include "roles/hero/HeroSupport.h"

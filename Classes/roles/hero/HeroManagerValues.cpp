@@ -6,7 +6,7 @@
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "roles/RoleRun.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/skills/SkillManager.h"

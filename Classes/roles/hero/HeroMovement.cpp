@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
+#include "roles/FloorView.h"
 #include "roles/RoleViews.h"
 #include "roles/hero/HeroSupport.h"
 #include "widgets/Builders.h"

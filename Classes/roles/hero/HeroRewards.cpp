@@ -5,7 +5,7 @@
 #include "data/EquipmentData.h"
 #include "data/Imbue.h"
 #include "data/ItemData.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleBag.h"
 #include "roles/RoleRun.h"

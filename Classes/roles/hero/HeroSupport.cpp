@@ -7,7 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "foundation/Screens.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 
 #include "foundation/Screens.h"
 #include "foundation/UMengUtil.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "roles/RoleRun.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"

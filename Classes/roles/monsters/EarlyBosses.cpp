@@ -2,7 +2,7 @@
 
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/SoundController.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/BossEndings.h"
 #include "roles/monsters/BossHits.h"

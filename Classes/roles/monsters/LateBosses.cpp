@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/SoundController.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/BossEndings.h"
 #include "roles/monsters/BossHits.h"

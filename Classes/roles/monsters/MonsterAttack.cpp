@@ -4,7 +4,7 @@
 #include "data/SkillData.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "roles/HeroSkills.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"

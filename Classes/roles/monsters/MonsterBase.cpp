@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/skeleton/Skeleton.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/buffs/TolmBuffManager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
-#include "managers/run/FloorView.h"
 #include "map/model/MapManager.h"
+#include "roles/FloorView.h"
 #include "roles/monsters/BossScript.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"

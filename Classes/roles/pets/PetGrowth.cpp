@@ -11,7 +11,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "foundation/SoundController.h"
-#include "managers/run/FloorView.h"
+#include "roles/FloorView.h"
 #include "roles/RoleBag.h"
 #include "roles/RoleRun.h"
 #include "roles/hero/Hero.h"

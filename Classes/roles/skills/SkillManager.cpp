@@ -6,10 +6,10 @@
 #include <tuple>
 
 #include "data/Definitions.h"
-#include "managers/run/FloorView.h"
-#include "managers/town/TownView.h"
+#include "roles/FloorView.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleViews.h"
+#include "roles/TownView.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/skills/SkillsInPlay.h"
 
