@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "roles/buffs/BuffData.h"
+#include "roles/BuffData.h"
 
 class RunesData;
 class SkillData;

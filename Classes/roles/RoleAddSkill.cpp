@@ -10,8 +10,8 @@
 #include "roles/RoleBase.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
+#include "roles/Skill.h"
 #include "roles/SuitKind.h"
-#include "roles/skills/Skill.h"
 
 using namespace engine;
 

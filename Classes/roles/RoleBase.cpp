@@ -8,9 +8,9 @@
 #include "map/model/TriggerObjectData.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleViews.h"
+#include "roles/Skill.h"
+#include "roles/SkillEffect.h"
 #include "roles/SuitKind.h"
-#include "roles/skills/Skill.h"
-#include "roles/skills/SkillEffect.h"
 
 using namespace engine;
 

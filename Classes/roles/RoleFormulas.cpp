@@ -6,8 +6,8 @@
 #include "foundation/Percent.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleViews.h"
+#include "roles/Skill.h"
 #include "roles/SuitKind.h"
-#include "roles/skills/Skill.h"
 
 using namespace engine;
 

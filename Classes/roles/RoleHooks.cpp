@@ -6,13 +6,13 @@
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
 #include "foundation/SoundController.h"
+#include "roles/BuffData.h"
 #include "roles/FloorView.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
+#include "roles/Skill.h"
 #include "roles/SuitKind.h"
-#include "roles/buffs/BuffData.h"
-#include "roles/skills/Skill.h"
 
 using namespace engine;
 

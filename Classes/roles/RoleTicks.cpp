@@ -11,8 +11,8 @@
 #include "roles/RoleBase.h"
 #include "roles/RoleFloor.h"
 #include "roles/RoleViews.h"
+#include "roles/Skill.h"
 #include "roles/SuitKind.h"
-#include "roles/skills/Skill.h"
 
 using namespace engine;
 

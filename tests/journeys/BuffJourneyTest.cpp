@@ -3,7 +3,7 @@
 #include "Layer/dungeon/BuffLayer.h"
 #include "data/HeroData.h"
 #include "map/model/TriggerObjectData.h"
-#include "roles/skills/Skill.h"
+#include "roles/Skill.h"
 #include "tests/support/FightTest.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 
 #include "Layer/dungeon/BuffTipsLayer.h"
 #include "data/SkillEffectData.h"
+#include "roles/SkillEffect.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/skills/SkillEffect.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/skeleton/Skeleton.h"
+#include "roles/BuffData.h"
 #include "roles/RoleTypes.h"
-#include "roles/buffs/BuffData.h"
 
 using namespace engine;
 

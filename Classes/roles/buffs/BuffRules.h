@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "foundation/Percent.h"
-#include "roles/buffs/BuffData.h"
+#include "roles/BuffData.h"
 
 class RoleBase;
 

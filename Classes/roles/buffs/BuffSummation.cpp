@@ -3,11 +3,11 @@
 
 #include "data/HeroData.h"
 #include "data/SkillsView.h"
+#include "roles/ElementFields.h"
 #include "roles/RoleRules.h"
 #include "roles/RoleViews.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/ElementFields.h"
 #include "state/GameController.h"
 
 using namespace buffs;

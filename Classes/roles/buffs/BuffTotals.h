@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "roles/BuffData.h"
 #include "roles/RoleTypes.h"
-#include "roles/buffs/BuffData.h"
 
 /// What the hero's held buffs add up to. Rebuilt by every re-sum; readers never cache these.
 struct HeroBuffTotals {

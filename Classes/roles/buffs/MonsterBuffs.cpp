@@ -3,9 +3,9 @@
 #include "roles/HeroSkills.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleViews.h"
+#include "roles/Skill.h"
 #include "roles/buffs/BuffRules.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/skills/Skill.h"
 
 using namespace buffs;
 using enum BuffData::TolmBuffType;

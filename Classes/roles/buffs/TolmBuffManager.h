@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "roles/buffs/BuffData.h"
+#include "roles/BuffData.h"
 #include "roles/buffs/BuffTotals.h"
 #include "state/StoredManager.h"
 

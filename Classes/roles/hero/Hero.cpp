@@ -9,10 +9,10 @@
 #include "roles/FloorView.h"
 #include "roles/Foe.h"
 #include "roles/RoleViews.h"
+#include "roles/Skill.h"
 #include "roles/SuitKind.h"
 #include "roles/TownView.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/skills/Skill.h"
 #include "widgets/Builders.h"
 
 using namespace engine;

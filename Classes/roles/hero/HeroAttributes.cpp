@@ -8,12 +8,12 @@
 #include "data/ItemData.h"
 #include "data/PetData.h"
 #include "foundation/Percent.h"
+#include "roles/ElementFields.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleBag.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
-#include "roles/hero/ElementFields.h"
 #include "roles/hero/HeroSupport.h"
 #include "roles/skills/SkillManager.h"
 

@@ -6,9 +6,9 @@
 #include "data/SkillData.h"
 #include "engine/core/Log.h"
 #include "foundation/Percent.h"
+#include "roles/ElementFields.h"
 #include "roles/Foe.h"
 #include "roles/HeroSkills.h"
-#include "roles/hero/ElementFields.h"
 #include "roles/hero/HeroSupport.h"
 
 using namespace engine;

@@ -8,9 +8,9 @@
 #include "foundation/SoundController.h"
 #include "roles/Foe.h"
 #include "roles/HeroSkills.h"
+#include "roles/Skill.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/skills/Skill.h"
 
 using namespace engine;
 using namespace hero_support;

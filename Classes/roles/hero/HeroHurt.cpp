@@ -11,8 +11,8 @@
 #include "roles/Foe.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleViews.h"
+#include "roles/Skill.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/skills/Skill.h"
 
 using namespace engine;
 using namespace hero_support;

@@ -11,8 +11,8 @@
 #include "roles/Foe.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
+#include "roles/Skill.h"
 #include "roles/hero/Hero.h"
-#include "roles/skills/Skill.h"
 #include "state/GameController.h"
 
 using namespace engine;

@@ -10,8 +10,8 @@
 #include "roles/RoleBag.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
+#include "roles/Skill.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/skills/Skill.h"
 #include "roles/skills/SkillManager.h"
 
 using namespace engine;

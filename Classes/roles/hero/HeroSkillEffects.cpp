@@ -6,9 +6,9 @@
 #include "foundation/Percent.h"
 #include "roles/Foe.h"
 #include "roles/HeroSkills.h"
+#include "roles/Skill.h"
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroSupport.h"
-#include "roles/skills/Skill.h"
 #include "roles/skills/SkillManager.h"
 
 using namespace engine;

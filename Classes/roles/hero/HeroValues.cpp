@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "roles/hero/ElementFields.h"
+#include "roles/ElementFields.h"
 #include "roles/hero/HeroSupport.h"
 
 using namespace hero_support;

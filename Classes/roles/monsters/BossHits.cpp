@@ -8,9 +8,9 @@
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
 #include "roles/RoleViews.h"
+#include "roles/Skill.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/MonsterBase.h"
-#include "roles/skills/Skill.h"
 #include "state/CurrentGame.h"
 
 using enum MAGIC_ATTR_TYPE;

@@ -2,7 +2,7 @@
 
 // The pet skills that the fight knows by id, and the small rules that their effects share.
 
-#include "roles/buffs/BuffData.h"
+#include "roles/BuffData.h"
 
 namespace pet_rules {
 

@@ -1,4 +1,4 @@
-#include "roles/skills/Skill.h"
+#include "roles/Skill.h"
 #include "tests/roles/ArenaTest.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "data/EquipmentSuitData.h"
 #include "data/SkillEffectData.h"
 #include "engine/text/Label.h"
-#include "roles/skills/Skill.h"
-#include "roles/skills/SkillEffect.h"
+#include "roles/Skill.h"
+#include "roles/SkillEffect.h"
 #include "tests/roles/ArenaTest.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "roles/skills/SkillEffect.h"
+#include "roles/SkillEffect.h"
 
 #include <algorithm>
 

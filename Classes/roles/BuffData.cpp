@@ -1,4 +1,4 @@
-#include "roles/buffs/BuffData.h"
+#include "roles/BuffData.h"
 
 #include "foundation/Sql.h"
 #include "foundation/XqUtils.h"

@@ -1,4 +1,4 @@
-#include "roles/skills/Skill.h"
+#include "roles/Skill.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "foundation/Sql.h"
 #include "map/model/MapManager.h"
 #include "map/model/TriggerObjectData.h"
-#include "roles/skills/SkillEffect.h"
+#include "roles/SkillEffect.h"
 
 using namespace engine;
 
