@@ -61,6 +61,7 @@ void bareDrawing(benchmark::State& state) {
         for (int frame = 1; frame <= drawing->frames; ++frame) {
             Renderer::renderFrame({0, 0, 1, 1}, {{}, drawing->window},
                                   [&](Renderer& renderer) { root->visit(renderer, {}); });
+            gl::finishFrame();
             if (frame == drawing->frames / 10) memory.early = megabytesOf("VmRSS:");
         }
     }

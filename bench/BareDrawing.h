@@ -8,8 +8,8 @@
 
 // The least that drawing costs in memory: a window of the game's size with its drawing context, made through the
 // engine, in which for as many frames as the game drew, one sprite is drawn of each of as many pictures, of the same
-// sizes, as the game had on the graphics card. It runs in a process of its own, so that nothing of the game is resident
-// in it.
+// sizes, as the game had on the graphics card, each frame waited for as the game's are. It runs in a process of its
+// own, so that nothing of the game is resident in it.
 
 struct BareDrawing {
     engine::Size window;

@@ -1,5 +1,6 @@
 #include "engine/render/GlContext.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <utility>
@@ -41,5 +42,7 @@ bool ensureContext() {
     logError("Cannot draw off screen: {}", SDL_GetError());
     return false;
 }
+
+void finishFrame() { glFinish(); }
 
 }  // namespace engine::gl

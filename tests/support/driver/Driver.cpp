@@ -103,10 +103,12 @@ void Driver::step(int frames) {
         const double stepped = milliseconds(CLOCK_MONOTONIC);
         Renderer::renderFrame({0, 0, 1, 1}, {{}, windowSize()},
                               [director](Renderer& renderer) { director->draw(renderer); });
-        if (!frameWatch_) continue;
-        frameWatch_({.stepping = stepped - start,
-                     .drawing = milliseconds(CLOCK_MONOTONIC) - stepped,
-                     .processor = milliseconds(CLOCK_THREAD_CPUTIME_ID) - processorStart});
+        const FrameCost cost{.stepping = stepped - start,
+                             .drawing = milliseconds(CLOCK_MONOTONIC) - stepped,
+                             .processor = milliseconds(CLOCK_THREAD_CPUTIME_ID) - processorStart};
+        // What the driver then does with the frame a graphics card would do beside the game, so it is not counted.
+        gl::finishFrame();
+        if (frameWatch_) frameWatch_(cost);
     }
 }
 

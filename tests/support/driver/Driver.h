@@ -46,7 +46,8 @@ public:
     };
     using FrameWatch = std::function<void(const FrameCost&)>;
     /// From now on every frame is drawn, as in a window, though onto a single pixel so that filling the screen is not
-    /// counted, and `watch` is told what each cost. False when there is no drawing context.
+    /// counted, and `watch` is told what each cost up to handing it to the driver, whose drawing it then waits for, as
+    /// a window does that keeps up with the screen. False when there is no drawing context.
     [[nodiscard]] bool drawEveryFrame(FrameWatch watch = {});
 
     void step(int frames = 1);
