@@ -133,7 +133,7 @@ stand(dream, "house", drawing(400, 450, *spires, arch(0, 0, 250, 350, (196, 186,
       .add(icon("🌙", 84), y=168), 0, FOOT, 450)
 dream.slot("whirl", rays(220, 220, "ice"), 0, 900).slot("enter", sign("💤 Dream", 160, "purple", 54), 0, 866)
 dream.slot("pointer", arrow(54, 50, "ice", "down"), 0, 925)
-difficulty_sign(dream, "dreamtolm-level", 0, 1062, [("Light Sleep", "blue"), ("Nightmare", "blood")])
+difficulty_sign(dream, "dreamtolm-level", 0, 1062, [("Normal", "blue"), ("Nightmare", "blood")])
 stand(dream, "portal", portal("gold", "☀️"), 240, 752, 200, lean=-8).slot("portal_sign", sign("Wake up", 116, "orange", 38), 258, 782)
 dream.slot("stall", sign("🔮 Shop", 130, "teal"), -200, 880).slot("sheep", icon("🐑", 60), -215, 1120)
 npc(dream, 1, person("🧞", "teal", "💎"), -185)

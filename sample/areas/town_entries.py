@@ -71,7 +71,8 @@ texts({
     513014: "Nightmare", 513016: "Opens when Normal is beaten", 513018: "Stronger monsters guard better equipment.",
     521078: "Hell", 521079: "Opens when Nightmare is beaten", 521080: "Bring a full suit and all the potions you can carry.",
     521114: "Purgatory", 521115: "Opens when Hell is beaten", 521116: "The dungeon at its worst, and its richest.",
-    521092: "Light Sleep", 521098: "A gentle dream", 521099: "Start with nothing and see how deep you get.",
+    # Also the name of the normal mode's first difficulty in the explorer supply's rows.
+    521092: "Normal", 521098: "A gentle dream", 521099: "Start with nothing and see how deep you get.",
     521093: "Nightmare", 521100: "Opens when Hell is beaten", 521101: "A darker dream that leaves more crystals behind.",
     700105: "Beat the dungeon on Hell to dream this dream.",
     521089: "In a dream you begin anew, with empty hands. What you find there fades when you wake.",

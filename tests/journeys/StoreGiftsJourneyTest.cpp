@@ -6,6 +6,7 @@
 #include "engine/io/Bridge.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
@@ -58,6 +59,17 @@ protected:
 
     static int potions() { return EquipmentManager::getInstance()->getUseItemNum(kHealingPotion); }
 };
+
+TEST_F(StoreGifts, TheSuppliesRowsNameTheNormalDifficultyAsTheDungeonDoes) {
+    ASSERT_TRUE(openSupply());
+    const SupplyDataRef* normalRow = nullptr;
+    for (Node* node : driver.shownNodes())
+        if (auto* cell = dynamic_cast<SupplyInfoCell*>(node); cell && cell->row().difficulty == TOLM_DIFFICULTY_NORMAL)
+            normalRow = &cell->row();
+    ASSERT_NE(normalRow, nullptr) << driver.tree();
+    const std::string condition = formatText(localText(normalRow->describe), localText("513013"), normalRow->layer);
+    EXPECT_TRUE(driver.sees(condition)) << condition << "\n" << driver.tree();
+}
 
 TEST_F(StoreGifts, ACancelledOrRefusedPurchaseCreditsNothingAndFreesTheScreen) {
     for (const char* outcome : {"cancel", "refuse"}) {
