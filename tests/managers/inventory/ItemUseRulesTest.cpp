@@ -1,14 +1,8 @@
 #include "engine/input/Events.h"
-#include "engine/scene/Layer.h"
-#include "managers/run/GameLogic.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "map/model/MapManager.h"
 #include "roles/buffs/TolmBuffManager.h"
-#include "roles/hero/Hero.h"
-#include "roles/hero/HeroManager.h"
-#include "roles/skills/SkillManager.h"
-#include "tests/data/InventoryTest.h"
-#include "widgets/Builders.h"
+#include "tests/managers/inventory/ItemUseTest.h"
 
 using namespace engine;
 using namespace sample;
@@ -17,50 +11,7 @@ namespace {
 
 constexpr int kHellKey = 90217, kSupplyVoucher = 90240, kEgg = 90501;
 
-class ItemUseTest : public InventoryTest {
-protected:
-    using Told = std::vector<bool>;
-
-    ItemUseTest() {
-        loadSheets({"general_icon_effect.plist"});  // as the town's hero would have
-        SkillManager::initTable();
-        HeroManager::getInstance()->initTable();
-        HeroManager::getInstance()->updateData(kNormal, false);
-        SkillManager::getInstance()->updateData(kNormal, false);
-        game().setChooseTolmMode(kNormal);
-        driver.show(stage = engine::make<Layer>());
-    }
-    ~ItemUseTest() override { GameLogic::getInstance()->destroyHero(); }
-
-    Hero* enterDungeon() {
-        game().currentScene = GameScene::Dungeon;
-        game().setCurrentFloor(1);
-        Hero* hero = Hero::createGame();
-        stage->addChild(hero);
-        GameLogic::getInstance()->bindHero(hero);
-        return hero;
-    }
-
-    /// What the caller has been told by the time that `use` returns.
-    const Told& use(GoodsData* item) {
-        told.clear();
-        item->use([this](bool used) { told.push_back(used); }, true);
-        return told;
-    }
-
-    static std::vector<int> usableTypes() {
-        std::vector<int> types;
-        ItemData* item = make(kPotion)->asItem();
-        for (const int type : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 18, 19, 20, 21, 24, 28, 30, 101, 107, 110}) {
-            item->itemType = static_cast<ItemType>(type);
-            if (item->judgeUse()) types.push_back(type);
-        }
-        return types;
-    }
-
-    Layer* stage = nullptr;
-    Told told;
-};
+using ItemUseTest = ItemUseStage;
 
 TEST_F(ItemUseTest, WhatCanBeUsedDependsOnTheSceneTheFloorAndTheHero) {
     EXPECT_EQ(usableTypes(), (std::vector{7, 9, 10, 11, 12, 18, 24, 28, 30, 101, 110}));

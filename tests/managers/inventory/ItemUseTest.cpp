@@ -1,13 +1,8 @@
+#include "tests/managers/inventory/ItemUseTest.h"
+
 #include "Layer/common/TipsLayer.h"
-#include "engine/scene/Layer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
-#include "managers/run/GameLogic.h"
-#include "roles/hero/Hero.h"
-#include "roles/hero/HeroManager.h"
-#include "roles/skills/SkillManager.h"
-#include "tests/data/InventoryTest.h"
-#include "widgets/Builders.h"
 
 using namespace engine;
 using namespace sample;
@@ -17,44 +12,12 @@ namespace {
 constexpr int kDreamKey = 90214, kDreamNightmareKey = 90215, kNightmareKey = 90216, kHellKey = 90217,
               kPurgatoryKey = 90218, kPackage = 90300;
 
-class ItemUseTest : public InventoryTest {
+class ItemUseTest : public ItemUseStage {
 protected:
-    using Told = std::vector<bool>;
-
-    ItemUseTest() {
-        loadSheets({"general_icon_effect.plist"});  // as the town's hero would have
-        SkillManager::initTable();
-        HeroManager::getInstance()->initTable();
-        HeroManager::getInstance()->updateData(kNormal, false);
-        SkillManager::getInstance()->updateData(kNormal, false);
-        game().setChooseTolmMode(kNormal);
-        driver.show(stage = engine::make<Layer>());
-    }
-    ~ItemUseTest() override { GameLogic::getInstance()->destroyHero(); }
-
-    Hero* enterDungeon() {
-        game().currentScene = GameScene::Dungeon;
-        game().setCurrentFloor(1);
-        Hero* hero = Hero::createGame();
-        stage->addChild(hero);
-        GameLogic::getInstance()->bindHero(hero);
-        return hero;
-    }
-
-    /// What the caller has been told by the time that `use` returns.
-    const Told& use(GoodsData* item) {
-        told.clear();
-        item->use([this](bool used) { told.push_back(used); }, true);
-        return told;
-    }
-
     TipsLayer* messageBox() {
         driver.wait(0.5f);
         return driver.find<TipsLayer>();
     }
-
-    Layer* stage = nullptr;
-    Told told;
 };
 
 TEST_F(ItemUseTest, MaterialsAndPackagesTellNothingAndStay) {

@@ -2,34 +2,14 @@
 
 #include "engine/io/Bridge.h"
 #include "roles/monsters/BossHits.h"
-#include "tests/roles/ArenaTest.h"
+#include "tests/roles/monsters/BossTest.h"
 
 using namespace engine;
 using testing::ElementsAre;
 
 namespace {
 
-class Boss : public ArenaTest {
-protected:
-    static void play(TOLM_MODE mode, int difficulty) {
-        game().setChooseTolmMode(mode);
-        game().setUnlockDifficulty(mode, difficulty);
-        game().setChooseDifficulty(mode, difficulty);
-    }
-
-    /// Opens the fight and notes the clips of the first attacks.
-    std::vector<std::string> firstAttacks(int id, std::size_t count) {
-        auto clips = std::make_shared<std::vector<std::string>>();
-        engage(id).skeleton->setStartListener([clips](const ClipEvent& event) {
-            if (event.track == MonsterBase::attackTrack) clips->push_back(event.clip);
-        });
-        strike(0);
-        EXPECT_TRUE(driver.until([&] { return clips->size() == count; }));
-        return *clips;
-    }
-
-    void hurtTo(float share) { strike(enemy->currentHp - static_cast<int>(share * static_cast<float>(enemy->maxHp))); }
-};
+using Boss = BossArena;
 
 TEST_F(Boss, SomeFollowAFixedOrderOfAttacks) {
     EXPECT_THAT(firstAttacks(5001, 5), ElementsAre("attack", "attack", "attack", "skill1", "attack"));

@@ -1,17 +1,11 @@
-#include "tests/roles/ArenaTest.h"
+#include "tests/roles/monsters/BossTest.h"
 
 using namespace engine;
 
 namespace {
 
-class Boss : public ArenaTest {
+class Boss : public BossArena {
 protected:
-    static void play(TOLM_MODE mode, int difficulty) {
-        game().setChooseTolmMode(mode);
-        game().setUnlockDifficulty(mode, difficulty);
-        game().setChooseDifficulty(mode, difficulty);
-    }
-
     void readInterlude() {
         for (int taps = 0; taps < 40 && driver.sees("BlackTextLayer"); ++taps) {
             driver.tap(engine::windowCentre());

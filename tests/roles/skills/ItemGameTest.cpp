@@ -1,32 +1,8 @@
-#include "data/ItemData.h"
-#include "engine/render/ProgressNode.h"
-#include "roles/skills/ItemGame.h"
-#include "tests/roles/ArenaTest.h"
-#include "widgets/Builders.h"
+#include "tests/roles/skills/ItemGameTest.h"
 
 using namespace engine;
 
 namespace {
-
-class ItemSlot : public ArenaTest {
-protected:
-    static constexpr int kDowsing = 2020;
-
-    ItemSlot() { loadSheets({"game_ui_item.plist", "general_icon_item.plist", "general_icon_skill.plist"}); }
-
-    ItemGame* quickSlot(BaseData* content, HERO_USE_TYPE type) {
-        return place(stage, ItemGame::create(content, type, ITEM_GAME_SHOW_TYPE::QuickSlot, 1), {100, 100});
-    }
-
-    static const ItemChoiceData* assignment() {
-        for (const auto& choice : bag().getItemChoices()) {
-            if (choice->choice == 1) return choice.get();
-        }
-        return nullptr;
-    }
-
-    static int assignedId() { return assignment() ? assignment()->goods_id : -1; }
-};
 
 TEST_F(ItemSlot, AQuickSlotStoresWhatIsPutIntoIt) {
     ItemGame* slot = quickSlot(nullptr, HERO_USE_TYPE::None);

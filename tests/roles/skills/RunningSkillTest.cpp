@@ -1,22 +1,8 @@
-#include "data/EquipmentSuitData.h"
-#include "data/SkillEffectData.h"
-#include "engine/text/Label.h"
-#include "roles/Skill.h"
-#include "roles/SkillEffect.h"
-#include "tests/roles/ArenaTest.h"
+#include "tests/roles/skills/RunningSkillTest.h"
 
 using namespace engine;
 
 namespace {
-
-class RunningSkill : public ArenaTest {
-protected:
-    SkillEffect* shown(int recordId, EFFECT_TYPE where) {
-        SkillEffect* effect = SkillEffect::create(SkillEffectData::analysisOne(recordId), where);
-        stage->addChild(effect);
-        return effect;
-    }
-};
 
 TEST_F(RunningSkill, OnlyEffectsThatStackShowACount) {
     Skill* skill = Skill::create(SKILL_EFFECT_TYPE::HeroSkill, nullptr);
