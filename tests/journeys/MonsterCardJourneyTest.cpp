@@ -9,6 +9,7 @@
 #include "map/model/FloorCodes.h"
 #include "tests/support/JourneyTest.h"
 #include "tests/support/Player.h"
+#include "tests/support/driver/Sights.h"
 
 using namespace engine;
 
@@ -131,6 +132,28 @@ TEST_F(MonsterCardJourney, TheBookGainsByRefinesThatComeBackOnALaterServerDay) {
     openBook();
     EXPECT_TRUE(driver.sees("10/30")) << "the experience stays";
     EXPECT_TRUE(driver.sees("10/10")) << "the town's new day gave the refines back";
+}
+
+TEST_F(MonsterCardJourney, TheBooksDividerLeavesItsHeadingReadable) {
+    openBook();
+    const std::optional<Sight> divider = lookFor("ui_card_line_03.png");
+    const std::optional<Sight> heading = lookFor(localText(560024));
+    ASSERT_TRUE(divider && heading) << driver.tree();
+    const Image picture = driver.picture();
+    const auto colourAt = [&picture](float x, float y) {
+        return picture.at(static_cast<int>(x), picture.getHeight() - 1 - static_cast<int>(y));
+    };
+    // The line is the row of the divider that keeps one colour from its left end onwards, as the paper does not.
+    int crossings = 0, lineRows = 0;
+    for (float y = divider->bounds.centre().y - 3; y <= divider->bounds.centre().y + 3; ++y) {
+        const Color line = colourAt(divider->bounds.minX() + 4, y);
+        if (line != colourAt(divider->bounds.minX() + 60, y) || line != colourAt(divider->bounds.minX() + 120, y))
+            continue;
+        ++lineRows;
+        for (float x = heading->bounds.minX(); x <= heading->bounds.maxX(); ++x) crossings += colourAt(x, y) == line;
+    }
+    ASSERT_GT(lineRows, 0) << "the divider shows a line at its ends";
+    EXPECT_EQ(crossings, 0) << "the line runs through \"" << localText(560024) << "\"";
 }
 
 TEST_F(MonsterCardJourney, TheMosaicAndACompleteDeckStrengthenTheHeroInARun) {
