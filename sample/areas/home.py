@@ -125,7 +125,8 @@ sheet("home_outer_ui.plist", {
     "ui_home_base.png": plate(200, 40, "ink"),
     **{f"ui_outer_build_house0{level}.png": blank(160, 150).add(icon(mark, 96 + 8 * level), y=8)
        for level, mark in zip(LEVELS, ("🛖", "🏠", "🏡", "🏘️", "🏰"))},
-    "ui_home_bg_rectangle_02.png": plate(340, 150, "ink").fade(0.8),
+    # Tall enough that three lines of words stand above the unlock button or the building bar on its lower part.
+    "ui_home_bg_rectangle_02.png": plate(340, 190, "ink").fade(0.8),
     "ui_home_bg_rectangle_03.png": panel(476, 112, "parchment"),
     "ui_home_finish.png": disc(70, 50, "green", "Done"),
     "ui_outer_build_green01.png": bar(260, 34, "ink"),

@@ -1,6 +1,7 @@
 #include "data/GoodsData.h"
 #include "engine/io/Audio.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -8,6 +9,7 @@
 #include "roles/hero/HeroManager.h"
 #include "tests/support/Player.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/driver/Sights.h"
 
 using namespace engine;
 
@@ -118,6 +120,21 @@ TEST_F(HomeJourney, TheShopkeepersHouseIsBuiltFurnishedAndPlaysTheTrackChosenFor
     ASSERT_TRUE(driver.until([this] { return !driver.sees("HeroHomeLayer"); }, 4));
     EXPECT_EQ(heard(), kTownTrack);
     EXPECT_EQ(home().getFurnitureIndex(FURNITURE_SOFA), 2) << "the look is kept";
+}
+
+TEST_F(HomeJourney, TheUnlockButtonLeavesTheBuildersWordsReadable) {
+    enterTown();
+    player.readOn();
+    ASSERT_TRUE(player.turnTo(TOWNS_BUILDING::Shop));
+    ASSERT_TRUE(player.talkToKeeper({"I will do it", "Thank you"}));
+    ASSERT_TRUE(player.tapBox("bound_1"));
+    ASSERT_TRUE(player.tapBox("toucharea_soleft"));
+    deliver(2);
+    deliver(9);
+    const std::optional<Sight> button = lookFor("unlock");
+    const std::optional<Sight> words = lookFor(localText(520051));
+    ASSERT_TRUE(button && words) << driver.tree();
+    EXPECT_FALSE(button->bounds.intersects(words->bounds)) << button->describe() << " covers " << words->describe();
 }
 
 }  // namespace
