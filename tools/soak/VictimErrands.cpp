@@ -95,7 +95,9 @@ void Victim::runErrand() {
         {&Victim::castCard, "a card's casting"},     {&Victim::buyCoupons, "a purchase"},
         {&Victim::downloadSave, "a cloud download"},
     };
-    const auto [errand, name] = kErrands[random_() % std::size(kErrands)];
+    auto [errand, name] = kErrands[random_() % std::size(kErrands)];
+    // With nothing in the cloud yet, the download errand uploads first: its kills are told apart.
+    if (errand == &Victim::downloadSave && ledger_.uploaded.empty()) name = "a cloud upload";
     // Whatever the town tells on arrival is read first.
     driver_.wait(3);
     readOn();
