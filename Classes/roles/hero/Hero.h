@@ -8,6 +8,7 @@
 
 #include "map/model/Direction.h"
 #include "roles/RoleBase.h"
+#include "roles/hero/HeroBlood.h"
 #include "roles/hero/HeroPoses.h"
 #include "roles/hero/HeroTypes.h"
 #include "roles/hero/HeroValues.h"
@@ -31,9 +32,9 @@ enum class DAMAGE_TYPE;
 
 /// The player's avatar on a dungeon floor, and any figure of a hero on a screen. His stored values live in
 /// `HeroManager` and the buff totals in `TolmBuffManager`; he holds only what moving, fighting and drawing need.
-/// The values read from those stores are declared in HeroValues.h, the poses outside a fight in HeroPoses.h; the
-/// rest is here, each group naming its sources.
-class Hero : public RoleBase, public HeroValues, public HeroPoses {
+/// The values read from those stores are declared in HeroValues.h, the poses outside a fight in HeroPoses.h, the
+/// blood stains of his kills in HeroBlood.h; the rest is here, each group naming its sources.
+class Hero : public RoleBase, public HeroValues, public HeroPoses, public HeroBlood {
 public:
     using Goods = std::vector<engine::RefPtr<GoodsData>>;
     using Skills = std::vector<engine::RefPtr<SkillData>>;
@@ -230,8 +231,7 @@ public:
     Skeleton* createWeaponSkeleton();
     void showAttackFx(const char* name);
 
-    // Effects of what happens to the hero (HeroDeath.cpp, HeroEffects.cpp, HeroLooks.cpp, HeroMovement.cpp,
-    // HeroRewards.cpp).
+    // Effects of what happens to the hero (HeroDeath.cpp, HeroEffects.cpp, HeroMovement.cpp, HeroRewards.cpp).
     void runHappy();
     void runIdle2();
     void runHpOrMpBuff(bool hp);
@@ -250,14 +250,11 @@ public:
     void removeBuffShield3Anim() { endShieldBubble(1); }
     void showBuffShield4Anim() { showShieldBubble(2); }
     void removeBuffShield4Anim() { endShieldBubble(2); }
-    void refreshBlood(bool fresh);
-    void refreshBloodShow(int level);
-    void refreshBloodColor(float alpha);
-    void triggerColor(float);
     void initDamageLayer();
     void refreshDamageLayerPosition();
 
 private:
+    friend class HeroBlood;
     friend class HeroPoses;
 
     /// The two parts of a blow; either may be `kNoDamage`.
@@ -366,14 +363,13 @@ private:
     float playTransformation(int track);
     void finishTransformation(Direction facing);
 
-    // Effects (HeroEffects.cpp, HeroLooks.cpp, HeroRewards.cpp, HeroSkillEffects.cpp).
+    // Effects (HeroEffects.cpp, HeroRewards.cpp, HeroSkillEffects.cpp).
     Skeleton* ownEffect(const std::string& stem) const;
     void showSkillEffect(const std::string& stem, engine::Node* mount, const std::string& clip = "trigger");
     void showWeaponFlash(const char* clip);
     void castShield(SkillData* skill);
     void showComboEffect();
     void cheer(bool forHp);
-    void washOffBlood();
     void showShieldBubble(int index);
     void endShieldBubble(int index);
 
@@ -431,10 +427,4 @@ private:
     engine::RefPtr<Skeleton> essenceEffect_;
     std::array<ShieldBubble, 3> bubbles_;
     double nextLabelTime_ = 0;
-
-    // Blood stains grow with each kill. They fade with the opacity of an empty node, on which the fade runs.
-    int killStreak_ = 0;
-    int shownBloodLevel_ = 0;
-    engine::Node* bloodFader_ = nullptr;
-    int bloodOpacity_ = 255;
 };

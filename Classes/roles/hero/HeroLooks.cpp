@@ -1,4 +1,4 @@
-// What is put on the views: face, race parts, clothes, helmet, weapon and blood stains.
+// What is put on the views: face, race parts, clothes, helmet and weapon.
 
 #include <algorithm>
 
@@ -18,17 +18,6 @@ constexpr const char* kRaceParts[] = {"head", "01a",     "08a",     "02a",   "05
 constexpr const char* kFrontRacePart = "mouth4";
 constexpr const char* kStartingClothes = "3001";
 constexpr int kWeaponEffects = 3;
-
-constexpr const char* kStainedParts[] = {"head", "body"};
-constexpr int kMaxBloodLevel = 4;
-constexpr float kBloodStaysSeconds = 8;
-
-std::string stainSlot(const char* part) { return fmt::format("fx_blood_{}", part); }
-
-std::string stainName(const char* part, int level) {
-    if (GameController::getIsInspection()) return "blood/fx-blood-harmonious";
-    return fmt::format("blood/fx-blood-{}-side-{}", part, level);
-}
 
 Hero::Goods wornGoods() { return roleBag().goods(GOODS_TYPE::Worn); }
 
@@ -182,46 +171,4 @@ void Hero::refreshAllEquipId(const std::vector<int>& goodsIds) {
         if (slotOf(goodsId) == EquipSlot::Helm) changeHelm(std::to_string(goodsId / 10));
         if (slotOf(goodsId) == EquipSlot::Weapon) changeWeapon(fmt::format("weapon-{}", goodsId / 10));
     }
-}
-
-// Blood
-
-void Hero::refreshBlood(bool fresh) {
-    if (fresh) killStreak_ = std::clamp(killStreak_, 1, kMaxBloodLevel);
-    if (killStreak_ < 1) return;
-    refreshBloodShow(killStreak_);
-    shownBloodLevel_ = killStreak_;
-    if (!fresh || !bloodFader_) return;
-
-    bloodOpacity_ = 0;
-    bloodFader_->stopAllActions();
-    bloodFader_->setOpacity(255);
-    bloodFader_->runAction(
-        act::sequence({act::delay(kBloodStaysSeconds), act::fadeOut(1), act::call([this] { killStreak_ = 0; })}));
-}
-
-void Hero::refreshBloodShow(int level) {
-    for (Skeleton* view : {side_.get(), front_.get()})
-        for (const char* part : kStainedParts)
-            if (view) view->setAttachment(stainSlot(part), stainName(part, level));
-}
-
-void Hero::refreshBloodColor(float alpha) {
-    for (Skeleton* view : {side_.get(), front_.get()})
-        for (const char* part : kStainedParts)
-            if (view)
-                view->setAttachmentOpacity(stainSlot(part), stainName(part, shownBloodLevel_),
-                                           static_cast<int>(alpha * 255));
-}
-
-void Hero::triggerColor(float) {
-    if (!bloodFader_ || bloodFader_->getOpacity() == bloodOpacity_) return;
-    bloodOpacity_ = bloodFader_->getOpacity();
-    refreshBloodColor(bloodOpacity_ / 255.0f);
-}
-
-void Hero::washOffBlood() {
-    if (bloodFader_) bloodFader_->setOpacity(0);
-    refreshBloodColor(0);
-    killStreak_ = 0;
 }

@@ -298,3 +298,18 @@ TEST_F(HeroTest, ChangeLabelsStandAboveHisHeadAndWaitTheirTurn) {
     EXPECT_GT(labels[1]->getOpacity(), 0);
     EXPECT_GT(labels[2]->getOpacity(), 0);
 }
+
+TEST_F(HeroTest, EachKillStainsHimDeeperUpToFourAndAKillAfterTheFadeStartsAgain) {
+    const auto stain = [&] { return hero->getShownSkeleton()->getAttachment("fx_blood_head"); };
+    EXPECT_EQ(stain(), "");
+    for (const int level : {1, 2, 3, 4, 4}) {
+        fight(1);
+        hero->triggerOneHurt();
+        ASSERT_EQ(hero->getAttackMonster(), nullptr);
+        EXPECT_EQ(stain(), fmt::format("blood/fx-blood-head-side-{}", level)) << "after kill " << level;
+    }
+    driver.wait(10);
+    fight(1);
+    hero->triggerOneHurt();
+    EXPECT_EQ(stain(), "blood/fx-blood-head-side-1");
+}
