@@ -30,6 +30,7 @@
 #include "platform/UPManager.h"
 #include "roles/buffs/BuffWording.h"
 #include "roles/hero/Hero.h"
+#include "roles/skills/SkillsInPlay.h"
 #include "state/GameController.h"
 #include "state/GameServices.h"
 
@@ -166,5 +167,6 @@ void openServices() {
     serveChannelView(&channel);
     GoodsInInventory::serve();
     PetsInPlay::serve();
+    SkillsInPlay::serve();
     WebClient::open();
 }
