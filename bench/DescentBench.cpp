@@ -19,9 +19,10 @@
 // memory beyond what drawing costs at the least under 100 MB all the way, and flat: on floor 100 within 10% of
 // floor 10.
 // The desktop draws through a software driver, whose threads, shader code and copies of the pictures are resident in
-// this process too. So the memory while drawing is held against a bare drawing, in the same window, of as many pictures
-// of the same sizes as the game had on the graphics card when they took the most; and the same descent is also taken
-// without drawing, which leaves the game's own memory alone.
+// this process too. So the memory while drawing is held against a bare drawing in the same window that draws no picture
+// of the game's, and shown beside a bare drawing of as many pictures of the same sizes as the game had on the graphics
+// card when they took the most; and the same descent is also taken without drawing, which leaves the game's own memory
+// alone.
 
 namespace {
 
@@ -104,15 +105,21 @@ struct Descent : Stage<GameTest> {
         }
         const double mostMegabytes = megabytesOf("VmHWM:");
         if (drawing) {
-            const BareDrawing bare{.window = engine::windowSize(), .frames = frames, .pictures = mostUploaded};
-            const std::optional<BareMemory> bareMemory = residentMegabytesOfBare(bare);
-            if (!bareMemory) return state.SkipWithError("the bare drawing did not run");
+            // The aim is held against the window and its driver alone, so that the game's pictures count as the
+            // game's; the bare drawing of as many pictures of the same sizes shows what of that is the pictures.
+            const BareDrawing window{.window = engine::windowSize(), .frames = frames, .pictures = {}};
+            const BareDrawing pictures{.window = engine::windowSize(), .frames = frames, .pictures = mostUploaded};
+            const std::optional<BareMemory> bareWindow = residentMegabytesOfBare(window);
+            const std::optional<BareMemory> barePictures = residentMegabytesOfBare(pictures);
+            if (!bareWindow || !barePictures) return state.SkipWithError("the bare drawing did not run");
             fmt::print("  the bare drawing grew {:.2f} % from a tenth of its frames to the last\n",
-                       (bareMemory->last / bareMemory->early - 1) * 100);
+                       (barePictures->last / barePictures->early - 1) * 100);
             reportAgainstBare("resident memory at most, drawing, as measured, the software driver's included",
-                              mostMegabytes, "MB", bareMemory->most, std::nullopt);
-            reportAgainstAim("resident memory at most, drawing, beyond the bare drawing",
-                             mostMegabytes - bareMemory->most, "MB", kMostMegabytes);
+                              mostMegabytes, "MB", bareWindow->most, std::nullopt);
+            reportAgainstBare("resident memory at most, drawing, against a bare drawing of as many pictures",
+                              mostMegabytes, "MB", barePictures->most, std::nullopt);
+            reportAgainstAim("resident memory at most, drawing, beyond the bare window and its driver",
+                             mostMegabytes - bareWindow->most, "MB", kMostMegabytes);
         } else {
             reportAgainstAim(fmt::format("resident memory at most, {}", how), mostMegabytes, "MB", kMostMegabytes);
         }
