@@ -398,9 +398,15 @@ bool Victim::tapFirstOption() {
 bool Victim::answerTips() {
     bool answered = false;
     for (int answers = 0; answers < 5 && driver_.sees("TipsLayer"); ++answers) {
-        // Whatever else it asks is agreed to, but the player stays in town.
+        // Whatever else it asks is agreed to, but the player stays in town, and a reward that the full bag cannot
+        // take is let go, as in the dungeon: the bag's screen would lead away from the errand.
         const bool leaving = driver_.sees(localText(kLeaveQuestion));
-        answered = driver_.tap(leaving ? kCancel : kOk) || answered;
+        if (driver_.tap(leaving ? kCancel : kOk)) {
+            answered = true;
+        } else if (driver_.tap(TipsLayer::kDiscardPicture)) {
+            answered = true;
+            tally("rewards let go for a full bag");
+        }
         driver_.wait(0.5f);
     }
     return answered;
