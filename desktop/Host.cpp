@@ -33,6 +33,50 @@ constexpr std::pair<const char*, const char*> kDefaultSettings[] = {
     {"gameServerKey", "7d31a4c9"},
 };
 
+/// Players whom the loopback leaderboard server holds from its start, so that its boards are not empty before the
+/// player's own profile has gone up. Their ids lie below those that the server gives at log-in.
+struct Rival {
+    const char* nickName;
+    std::uint8_t level;
+    std::uint32_t equipmentPoint;
+    std::uint16_t achievementPoint;
+    std::uint32_t wealth;
+    std::uint32_t maxDreamScore;
+    /// Floors of the first difficulty, and 200 for each of the second.
+    std::uint16_t dreamFloorCode;
+};
+constexpr Rival kRivals[] = {
+    {"Ysolde", 48, 9120, 410, 284000, 61200, 200 + 34}, {"Corvin", 41, 7480, 355, 1920000, 48800, 200 + 12},
+    {"Hallam", 35, 6030, 290, 96500, 37400, 88},        {"Wren", 29, 4410, 240, 412000, 25100, 61},
+    {"Ottilie", 22, 2870, 160, 38800, 14900, 37},       {"Bastien", 14, 1350, 85, 12400, 6200, 18},
+};
+constexpr std::uint32_t kFirstRivalId = 101;
+
+void seatRivals(GameServerPeer& server) {
+    std::uint32_t id = kFirstRivalId;
+    for (const Rival& rival : kRivals) {
+        Orvane::Tolm::Msg::PlayerDetail detail;
+        detail.playerId = id;
+        detail.nickName = rival.nickName;
+        detail.characterLevel = rival.level;
+        detail.equipmentPoint = rival.equipmentPoint;
+        detail.achievementPoint = rival.achievementPoint;
+        detail.wealth = detail.maxWealth = rival.wealth;
+        detail.dreamScore = detail.maxDreamScore = rival.maxDreamScore;
+        detail.dreamFloorCode = rival.dreamFloorCode;
+        detail.deepestFloorCode = rival.level * 2;
+        detail.totalGameFloor = rival.level * 5;
+        // Faces from the same parts as the built-in heroes'.
+        const auto part = static_cast<std::uint16_t>(1 + (id - kFirstRivalId) % 10);
+        detail.modelEye = 1000 + part;
+        detail.modelHelm = 3000 - part;
+        detail.modelMouth = 2000 + part;
+        detail.helmetVisible = 1;
+        server.storePlayer(detail);
+        ++id;
+    }
+}
+
 std::string trimmed(const std::string& text) {
     constexpr char kBlanks[] = " \t\r";
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -104,6 +148,7 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
                                                     .gameMasterPassword = bridge::getSetting("gameMasterPassword"),
                                                     .keepReceived = false});
         gameServer_->pointSettings();
+        seatRivals(*gameServer_);
     }
 }
 

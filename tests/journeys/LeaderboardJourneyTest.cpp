@@ -18,6 +18,7 @@
 #include "tests/support/TownTest.h"
 #include "tests/support/driver/Boards.h"
 #include "tests/support/driver/Driver.h"
+#include "tests/support/driver/Veteran.h"
 
 using namespace engine;
 
@@ -107,7 +108,9 @@ TEST_F(OnlineBoardJourney, TheOnlineBoardsShowTheUploadedProfile) {
     ASSERT_TRUE(driver->until([this] { return showsRowOf(*driver, "Tester"); })) << driver->tree();
     const auto* dream = driver->find<DreamLeaderboardLayer>();
     ASSERT_NE(dream, nullptr);
-    EXPECT_EQ(dream->playerIndex, 0);
+    ASSERT_GE(dream->playerIndex, 0);
+    EXPECT_EQ(dream->rows.at(static_cast<std::size_t>(dream->playerIndex)).playerId,
+              NetworkManager::getInstance()->userId);
     driver->tap(Vec2{320, 20});
     driver->wait(0.5f);
     EXPECT_FALSE(driver->sees("DreamLeaderboardLayer")) << "a tap beside the panel closes it";
@@ -116,8 +119,10 @@ TEST_F(OnlineBoardJourney, TheOnlineBoardsShowTheUploadedProfile) {
     ASSERT_TRUE(driver->until([this] { return showsRowOf(*driver, "Tester"); })) << driver->tree();
     const auto* board = driver->find<LeaderboardLayer>();
     ASSERT_NE(board, nullptr);
-    ASSERT_EQ(board->rows.size(), 1u);
-    EXPECT_EQ(board->rows[0].playerId, NetworkManager::getInstance()->userId);
+    ASSERT_GE(board->playerIndex, 0);
+    ASSERT_LT(board->playerIndex, static_cast<std::int64_t>(board->rows.size()));
+    EXPECT_EQ(board->rows[static_cast<std::size_t>(board->playerIndex)].playerId,
+              NetworkManager::getInstance()->userId);
 
     ASSERT_TRUE(driver->tap("Tester"));
     ASSERT_TRUE(driver->until([this] {
@@ -125,4 +130,33 @@ TEST_F(OnlineBoardJourney, TheOnlineBoardsShowTheUploadedProfile) {
         return detail && detail->nameLabel->getText() == "Tester";
     }));
     EXPECT_FALSE(board->idBox->isVisible()) << "the detail shows its own id";
+}
+
+TEST_F(OnlineBoardJourney, EveryTabListsTheServersPlayersBeforeTheOwnProfileWentUp) {
+    driver->launch();
+    ASSERT_TRUE(startAsVeteran(*driver));
+    ASSERT_TRUE(settle([] { return NetworkManager::getInstance()->isLoggedIn(); }));
+
+    ASSERT_TRUE(openOnlineBoard(*driver, "leaderboard"));
+    const auto* board = driver->find<LeaderboardLayer>();
+    ASSERT_NE(board, nullptr);
+    for (const char* tab : {"ui_noticeboard_btn_rank_level_1.png", "ui_noticeboard_btn_rank_equipment_1.png",
+                            "ui_noticeboard_btn_rank_money_1.png", "ui_noticeboard_btn_rank_achievement_1.png"}) {
+        if (driver->sees(tab)) ASSERT_TRUE(driver->tap(tab)) << tab;
+        ASSERT_TRUE(driver->until([board] { return !board->isLoading && !board->rows.empty(); }))
+            << tab << driver->tree();
+        EXPECT_TRUE(
+            std::ranges::is_sorted(board->rows, std::ranges::greater(), &Orvane::Tolm::Msg::PlayerOnBoard::score))
+            << tab;
+        EXPECT_EQ(board->playerIndex, -1) << tab << ": the player has not been ranked yet";
+    }
+
+    driver->back();
+    driver->step();
+
+    ASSERT_TRUE(openOnlineBoard(*driver, "dream leaderboard"));
+    const auto* dream = driver->find<DreamLeaderboardLayer>();
+    ASSERT_NE(dream, nullptr);
+    ASSERT_TRUE(driver->until([dream] { return !dream->isLoading && dream->rows.size() > 1; })) << driver->tree();
+    EXPECT_GE(dream->playerIndex, 0) << "the dream board sends the profile up as it opens";
 }
