@@ -90,7 +90,21 @@ HomeBuildCell* HomeBuildCell::create(const HomeUnlockDeliverData& record, std::f
 }
 
 void HomeBuildCell::drawTexts() {
-    place(this, textLabel(localText(record_.describe, record_.needNum), 0.7f, kCellInk), {205, heightOf(this) - 38});
+    constexpr float kTextX = 205, kTextScale = 0.7f, kClearance = 6;
+    Label* task = place(this, textLabel(localText(record_.describe, record_.needNum), kTextScale, kCellInk),
+                        {kTextX, heightOf(this) - 38});
+    // A long task shrinks rather than run into the goods icon on its left or the button on its right.
+    const float buttonLeft = deliverButton_->getPositionX() - widthOf(deliverButton_) / 2;
+    float room = 2 * (buttonLeft - kTextX - kClearance);
+    for (Node* child : getChildren()) {
+        const auto* icon = dynamic_cast<GoodsView*>(child);
+        if (!icon || !icon->rareBox) continue;
+        const Rect box = icon->rareBox->getBoundingBox();
+        const float iconRight = icon->getPositionX() + icon->getScale() * (box.origin.x + box.size.width);
+        room = std::min(room, 2 * (kTextX - iconRight - kClearance));
+    }
+    const float width = task->getBoundingBox().size.width;
+    if (width > room && room > 0) task->setScale(kTextScale * room / width);
     lacking_ = house().getItemOrCurrencyNumberByGoodsId(record_.goodsId) < record_.needNum;
     const std::string gain = formatText("%s+%d", localText(514019), record_.exp);
     place(this, textLabel(gain, 0.6f, lacking_ ? kLackingRed : kCellInk), {205, 38});

@@ -1,6 +1,10 @@
+#include "Layer/goods/GoodsView.h"
 #include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
+#include "Layer/home/HomeDelivery.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "tests/support/Player.h"
@@ -123,6 +127,25 @@ TEST_F(HomeBuilt, ADayTaskAndADonationGiveExperienceAndTheRaiseIsPaidOnce) {
     EXPECT_EQ(home().exp, 0);
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), 800);
     EXPECT_FALSE(driver.sees("HeroHomeOutSideRoomRootLayer"));
+}
+
+TEST_F(HomeBuilt, ATaskTextStaysClearOfItsGoodsIconAndItsButton) {
+    openHousePart("bound_level_house");
+    auto* screen = driver.find<HomeBuildLayer>();
+    ASSERT_NE(screen, nullptr);
+    home().buildTask = "104,0";
+    screen->refreshView();
+    driver.wait(0.5f);
+
+    const HomeUnlockDeliverData task = home().getBuildHomeDatas().at(0);
+    const std::string text = localText(task.describe, task.needNum);
+    const Node* label = driver.find(text);
+    const auto* icon = driver.find<GoodsView>();
+    const Node* button = driver.find("ui_home_btn_deliver.png");
+    ASSERT_TRUE(label && icon && button) << text << "\n" << driver.tree();
+    const Rect words = label->getWorldBoundingBox();
+    EXPECT_FALSE(words.intersects(icon->rareBox->getWorldBoundingBox())) << text;
+    EXPECT_FALSE(words.intersects(button->getWorldBoundingBox())) << text;
 }
 
 TEST_F(HomeBuilt, AFurnitureLevelIsBoughtAndItsLookShown) {
