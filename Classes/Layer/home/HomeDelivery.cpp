@@ -43,6 +43,7 @@ bool HomeDeliveryCell::init(const HomeUnlockDeliverData& record, std::function<v
         place(this, sprite("ui_home_finish.png"), buttonAt);
     }
     if (const RefPtr<GoodsData> goods = home::displayCopy(record_.goodsId)) {
+        goods->have_num = iconCount(*goods);
         GoodsView* icon = place(this, scaled(GoodsView::createWithData(goods, list), 0.75f), {68, heightOf(this) / 2});
         icon->addViewTouchListener();
     }
@@ -56,6 +57,8 @@ bool HomeDeliveryCell::init(const HomeUnlockDeliverData& record, std::function<v
         });
     return true;
 }
+
+int HomeDeliveryCell::iconCount(const GoodsData& goods) const { return goods.have_num; }
 
 bool HomeDeliveryCell::comesBefore(const HomeDeliveryCell* a, const HomeDeliveryCell* b) {
     if (a->finished_ != b->finished_) return !a->finished_;

@@ -28,6 +28,8 @@ protected:
     /// The two lines; the second says `lacking_`.
     virtual void drawTexts() = 0;
     virtual void deliver() = 0;
+    /// The count that the goods' icon shows.
+    virtual int iconCount(const GoodsData& goods) const;
 
     HomeUnlockDeliverData record_;
     std::function<void()> afterDelivery_;
@@ -119,4 +121,6 @@ private:
     bool finished() const override { return record_.isFinish; }
     void drawTexts() override;
     void deliver() override;
+    /// As many as the task asks for, which is what a delivery pays.
+    int iconCount(const GoodsData&) const override { return record_.needNum; }
 };

@@ -3,6 +3,7 @@
 #include "Layer/home/HomeDelivery.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
@@ -146,6 +147,25 @@ TEST_F(HomeBuilt, ATaskTextStaysClearOfItsGoodsIconAndItsButton) {
     const Rect words = label->getWorldBoundingBox();
     EXPECT_FALSE(words.intersects(icon->rareBox->getWorldBoundingBox())) << text;
     EXPECT_FALSE(words.intersects(button->getWorldBoundingBox())) << text;
+}
+
+TEST_F(HomeBuilt, ATasksGoodsShowTheCountItAsksFor) {
+    openHousePart("bound_level_house");
+    std::vector<std::pair<int, std::string>> shown;
+    for (Node* node : driver.shownNodes()) {
+        const auto* cell = dynamic_cast<HomeBuildCell*>(node);
+        if (!cell) continue;
+        for (const RefPtr<Node>& child : cell->getChildren()) {
+            if (!dynamic_cast<GoodsView*>(child.get())) continue;
+            std::string count;
+            for (const RefPtr<Node>& mark : child->getChildren())
+                if (const auto* label = dynamic_cast<Label*>(mark.get())) count += label->getText();
+            shown.emplace_back(cell->record().needNum, count);
+        }
+    }
+    ASSERT_EQ(shown.size(), 3u) << driver.tree();
+    EXPECT_NE(shown[0].first, 1) << "a task that asks for more than one";
+    for (const auto& [asked, count] : shown) EXPECT_EQ(count, std::to_string(asked));
 }
 
 TEST_F(HomeBuilt, AFurnitureLevelIsBoughtAndItsLookShown) {
