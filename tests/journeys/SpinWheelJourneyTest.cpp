@@ -2,9 +2,12 @@
 
 #include "Layer/casino/LampLayer.h"
 #include "Layer/casino/SpinnerLayer.h"
+#include "Layer/common/TipsLayer.h"
 #include "data/GoodsData.h"
+#include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "managers/fishing/SignDataManage.h"
+#include "managers/inventory/EquipmentManager.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
@@ -157,4 +160,28 @@ TEST_F(SpinWheel, ANewDaysAnswerWaitsUntilTheTurningWheelHasStopped) {
     driver.wait(0.5f);
     EXPECT_TRUE(SpinnerLayer::getCanRotate()) << "once it stopped, the new day gives a spin";
     EXPECT_EQ(SpinnerLayer::getSpinnerDate(), DataController::getNetworkTime());
+}
+
+TEST_F(SpinWheel, BackInTheBagOfAFullBagsQuestionClosesTheBagAlone) {
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, 10000), false)) {
+    }
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    random::setSource([] { return 0u; });  // the first area's goods
+    ASSERT_TRUE(swipe(*wheel));
+    ASSERT_TRUE(driver.until([wheel] { return !wheel->isRotating(); }, 8));
+    random::setSource({});
+    driver.wait(1);
+    ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture)) << driver.tree();
+    driver.wait(1);
+    ASSERT_TRUE(driver.sees("BagRootLayer"));
+
+    driver.back();
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees("BagRootLayer"));
+    EXPECT_TRUE(driver.sees("SpinnerLayer")) << "the wheel stays under the bag";
+    ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture)) << "the question comes again\n" << driver.tree();
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees("BagRootLayer")) << "and its button opens the bag again";
 }

@@ -264,7 +264,9 @@ void SpinnerLayer::httpRequestTimeServerCallback(bool ok) {
 
 void SpinnerLayer::onKeyReleased(Key key) {
     logKeyReleased("SpinnerLayer", key);
-    if (key != Key::Back || _isRotating) return;
+    // Back waits for the wheel, and a press that closed the bag in front was meant for the bag alone: its question
+    // comes back over the wheel, whose button must still find it.
+    if (key != Key::Back || _isRotating || isBackKeyTaken()) return;
     takeBackKey();
     removeFromParent();
 }
