@@ -9,6 +9,7 @@
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/Inventory.h"
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
@@ -111,6 +112,24 @@ TEST_F(AchievementJourney, FeatsOfARunAnnounceThemselvesAndPayOnceAtHome) {
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 200);
     EXPECT_FALSE(driver.sees("ui_noticeboard_btn_getreward.png"));
     EXPECT_TRUE(achievements().judgeAchieveComplete(kFirstFloors));
+}
+
+using NewHero = GameTest;
+
+TEST_F(NewHero, IsNotWellDressedInTheKitHeStartsWith) {
+    constexpr int kWellDressed = 211001, kSteps = 5;
+    Player player(driver);
+    ASSERT_TRUE(player.arriveInTown());
+    ASSERT_TRUE(player.tapBox("bound_1"));
+    ASSERT_TRUE(
+        player.playUntil([] { return game().currentScene == GameScene::Dungeon && game().getCurrentFloor() == 1; }));
+    const int worn = EquipmentManager::getInstance()->getEquipQualityNum();
+    EXPECT_GT(worn, 0);
+    EXPECT_EQ(achievements().getMaxEquipLV(), worn) << "the score of what he wears, counted once";
+    for (int id = kWellDressed; id < kWellDressed + kSteps; ++id) {
+        const AchieveEntity* step = achievements().getAllAchieveEntity(false).at(id);
+        EXPECT_LT(step->curValue, step->goal) << id << " is for better kit than the first";
+    }
 }
 
 using FallenHero = FightTest;
