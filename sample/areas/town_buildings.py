@@ -72,8 +72,8 @@ def answers(building, *boxes):
         building.box(f"bound_{number}", *place).clip(f"trigger_{number}", 0.3, pulse(1.08, bone))
 
 
-def difficulty_sign(building, slot, x, y, names):
-    pictures_by_name = {f"{slot}{number}{language}": sign(words, 176, tone, 52)
+def difficulty_sign(building, slot, x, y, names, width=176):
+    pictures_by_name = {f"{slot}{number}{language}": sign(words, width, tone, 52)
                         for number, (words, tone) in enumerate(names, 1) for language in LANGUAGES}
     building.slot(slot, pictures_by_name, x, y)
 
@@ -99,7 +99,9 @@ stand(gate, "house", drawing(460, 490, battlements(0, 340, 7, WALL), block(0, 0,
                              block(0, -1, 210, 10, "silver")), 0, FOOT, 490)
 gate.slot("depths", glow(190, 230, "orange").fade(0.8), 0, 880)
 gate.slot("pointer", arrow(54, 50, "gold", "down"), 0, 925).slot("enter", sign("⚔️ Enter", 156, "red", 54), 0, 866)
-difficulty_sign(gate, "tolm-level", 0, 1062, [("Normal", "green"), ("Nightmare", "purple"), ("Hell", "red"), ("Purgatory", "black")])
+# Narrow enough to end right of the mission strip, which reaches 255 points in from the left edge.
+difficulty_sign(gate, "tolm-level", 0, 1062, [("Normal", "green"), ("Nightmare", "purple"), ("Hell", "red"), ("Purgatory", "black")],
+                width=120)
 stand(gate, "crow", icon("🦉", 50), 34, 1142, 50)
 torches = torch(gate, 1, -128, 940), torch(gate, 2, 128, 940)
 stand(gate, "portal", portal("purple", "🌙"), 240, 752, 200, lean=-8).slot("portal_sign", sign("Dream", 104, "purple", 38), 262, 782)
@@ -107,7 +109,7 @@ stand(gate, "news", drawing(96, 130, block(0, 0, 10, 70, "wood"), block(0, 50, 8
       .add(plate(66, 52, "parchment", "News"), y=24), -256, 740, 130, lean=8)
 npc(gate, 1, person("💂", "red", "🛡️"), -170)
 npc(gate, 2, person("🧝‍♀️", "purple", "✨"), 145)
-answers(gate, ("enter", 196, 240, 0, 895), ("tolm-level", 200, 76, 0, 1062), ("npc1", 200, 190, -215, 785),
+answers(gate, ("enter", 196, 240, 0, 895), ("tolm-level", 120, 76, 0, 1062), ("npc1", 200, 190, -215, 785),
         ("crow", 70, 70, 34, 1166), ("portal", 190, 280, 218, 836))
 defaults(gate, (0.7, torches[0]), (0.8, torches[1]), (2.6, breathe("npc1")), (3, breathe("npc2")), (1, bob(-14, "pointer")),
          (2, blink(0.45, "depths")))

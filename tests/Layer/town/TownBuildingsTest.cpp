@@ -286,6 +286,20 @@ TEST_F(TownBuildings, TheGuardsBubbleHidesNeitherTheGuidepostNorTheMissionStrip)
     EXPECT_LT(bubble.maxY(), driver.find<NotesTaskTolm>()->unfoldedBottom());
 }
 
+TEST_F(TownBuildings, TheGatesDifficultySignStandsRightOfTheMissionStrip) {
+    // The background of the part that folds.
+    const Node* panel = driver.find<NotesTaskTolm>()->getChildren()[1]->getChildren()[0].get();
+    const Rect strip = panel->getWorldBoundingBox();
+    const Rect sign{front().convertToWorldSpace(front().getSkeleton()->getBox("bound_2").origin),
+                    front().getSkeleton()->getBox("bound_2").size};
+    ASSERT_GE(strip.size.height, 144);
+    EXPECT_FALSE(sign.intersects(strip)) << "the sign starts at " << sign.minX() << ", the strip ends at "
+                                         << strip.maxX();
+    driver.tap(sign.centre());
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees("SelectModeLayer"));
+}
+
 TEST_F(TownBuildings, TheSmithysFourServicesStandInTheOpenBelowTheMissionStrip) {
     turnTo(Smithy);
     tapBox("bound_1");
