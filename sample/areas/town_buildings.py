@@ -228,8 +228,9 @@ stand(store, "barn", drawing(260, 340, block(0, 0, 210, 200, "red", "planks"), r
 stand(store, "house", drawing(260, 480, timbered(0, 0, 196, 320), roof(0, 314, 250, 150, "blue"), door(0, 0, 84, 136),
                               window(-44, 226, 32, 50), window(44, 226, 32, 50)), 35, FOOT + 10, 480)
 store.slot("tavern_sign", sign("🍺 Tavern", 160, "wood"), 35, 962).slot("barn_sign", sign("📦 Warehouse", 206, "blood", 52), -200, 880)
-stand(store, "wardrobe", drawing(130, 190, block(0, 0, 110, 160, "pink", "planks"), block(0, 156, 124, 18, "wood")).add(icon("👗", 74)), 235, 762, 190, lean=-9)
-store.slot("wardrobe_sign", sign("Costumes", 130, "purple", 40), 250, 790)
+# Low enough that the task arrow below a full feature column passes over its top.
+stand(store, "wardrobe", drawing(124, 150, block(0, 0, 106, 124, "pink", "planks"), block(0, 120, 118, 16, "wood")).add(icon("👗", 64)), 235, 735, 150, lean=-9)
+store.slot("wardrobe_sign", sign("Costumes", 130, "purple", 40), 250, 770)
 stand(store, "chest", icon("🧰", 70), -255, 705, 70)
 # The cat sits on the toolbox rather than the roof, which the mission strip covers.
 stand(store, "cat", icon("🐈", 54), -255, 772, 54)
@@ -241,7 +242,7 @@ store.slot("warehouse-moregame-2", {"warehouse-moregame-2": icon("🎮", 44), "w
 store.clip("disable_1", 0.1, hide("warehouse-bbsmessage")).clip("disable_2", 0.1, hide("warehouse-moregame-2"))
 npc(store, 1, person("👨‍🌾", "moss", "🗝️"), -160)
 npc(store, 2, person("👩‍🦰", "pink", "🧵"), 130)
-answers(store, ("barn_sign", 220, 370, -200, 875), ("cat", 64, 60, -255, 800), ("tavern_sign", 150, 200, 35, 892), ("wardrobe", 170, 300, 225, 840))
+answers(store, ("barn_sign", 220, 370, -200, 875), ("cat", 64, 60, -255, 800), ("tavern_sign", 150, 200, 35, 892), ("wardrobe", 170, 200, 232, 790))
 defaults(store, (2.8, breathe("npc1")), (3.1, breathe("npc2")), (4, sway(2, "tavern_sign")), (3, breathe("cat")), (2, breathe("chest")))
 greetings(store, "barn_sign")
 

@@ -275,6 +275,25 @@ TEST_F(TownBuildings, TheGuidepostKeepsClearOfTheFeatureColumnAndTheMissionStrip
     EXPECT_EQ(pointTo(1).centre().y, windowCentre().y) << "half-way up a side that is free";
 }
 
+TEST_F(TownBuildings, TheGuidepostBelowAFullColumnPassesOverTheWardrobe) {
+    reachFloor(31);  // the whole column, down to the slot machine
+    enterTown();
+    turnTo(Warehouse);
+    TownsNPCManager& npcs = *TownsNPCManager::getInstance();
+    for (int other = 0; other < 6; ++other) npcs.removeNPCTaskSceneID(std::to_string(other));
+    npcs.addNPCTaskSceneID(std::to_string(static_cast<int>(Mission)) + "|receive");
+    driver.wait(0.2f);
+    const Rect arrow = driver.find("ui_task_arrow.png")->getWorldBoundingBox();
+    ASSERT_GT(arrow.minX(), windowCentre().x);
+    const Rect wardrobe{front().convertToWorldSpace(front().getSkeleton()->getBox("bound_4").origin),
+                        front().getSkeleton()->getBox("bound_4").size};
+    EXPECT_FALSE(arrow.intersects(wardrobe))
+        << "the wardrobe reaches " << wardrobe.maxY() << ", the arrow " << arrow.minY();
+    driver.tap(wardrobe.centre());
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees("FashionLayer"));
+}
+
 TEST_F(TownBuildings, TheGuardsBubbleHidesNeitherTheGuidepostNorTheMissionStrip) {
     TownsNPCManager::getInstance()->addNPCTaskSceneID("5|receive");
     ASSERT_TRUE(driver.until("fx_entrancechat", 6));
