@@ -171,7 +171,12 @@ void GameLayer::openPetBagLayer(BagRootLayerListener* listener) {
 void GameLayer::closePetRootCallback() { closeBagCallback(); }
 
 void GameLayer::closeBagCallback() {
-    if (inTavern()) return;
+    if (!inTavern()) takeBackFromBag();
+    if (auto* listener = std::exchange(bagListener_, nullptr); listener && listener != this)
+        listener->closeBagCallback();
+}
+
+void GameLayer::takeBackFromBag() {
     carryOn();
     EquipmentManager::getInstance()->commitEquipData(chosenMode());
     initStatusLayer();
@@ -188,8 +193,6 @@ void GameLayer::closeBagCallback() {
         player->refreshItemPlus();
         player->refreshBackRoom();
     }
-    if (auto* listener = std::exchange(bagListener_, nullptr); listener && listener != this)
-        listener->closeBagCallback();
 }
 
 bool GameLayer::isCovered() const {

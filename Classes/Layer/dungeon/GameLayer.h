@@ -199,6 +199,8 @@ private:
     void initBuffLayer();
     void initItemLayer();
     void initStatusLayer();
+    /// The dungeon goes on with its status bars and the hero as the bag left them.
+    void takeBackFromBag();
     void initCameraLayer();
     void initTaskUILayer();
     void addDreamShadow();

@@ -9,6 +9,8 @@
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "net/web/ServerTime.h"
+#include "roles/FloorView.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "state/RewardCurrencies.h"
 #include "widgets/Builders.h"
@@ -126,7 +128,11 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
 
 void MultifunctionControlManager::openBagFor(const Offer& request) {
     waitingForRoom_.push_back(request);
-    screens().openBag(this, kBagZOrder);
+    // The dungeon lends its status bars to the bag and takes them back as the bag closes.
+    if (inDungeon() && floorView().onScreen())
+        floorView().openBag(this);
+    else
+        screens().openBag(this, kBagZOrder);
 }
 
 void MultifunctionControlManager::closeBagCallback() {
