@@ -305,18 +305,25 @@ TEST_F(TownBuildings, TheGuardsBubbleHidesNeitherTheGuidepostNorTheMissionStrip)
     EXPECT_LT(bubble.maxY(), driver.find<NotesTaskTolm>()->unfoldedBottom());
 }
 
-TEST_F(TownBuildings, TheGatesDifficultySignStandsRightOfTheMissionStrip) {
-    // The background of the part that folds.
-    const Node* panel = driver.find<NotesTaskTolm>()->getChildren()[1]->getChildren()[0].get();
-    const Rect strip = panel->getWorldBoundingBox();
-    const Rect sign{front().convertToWorldSpace(front().getSkeleton()->getBox("bound_2").origin),
-                    front().getSkeleton()->getBox("bound_2").size};
-    ASSERT_GE(strip.size.height, 144);
-    EXPECT_FALSE(sign.intersects(strip)) << "the sign starts at " << sign.minX() << ", the strip ends at "
-                                         << strip.maxX();
-    driver.tap(sign.centre());
-    driver.wait(1);
-    EXPECT_TRUE(driver.sees("SelectModeLayer"));
+TEST_F(TownBuildings, BothGatesDifficultySignsStandRightOfTheMissionStrip) {
+    reachFloor(5, 2);  // the dream is open
+    for (const TOLM_MODE mode : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM}) {
+        game().setChooseTolmMode(mode);
+        enterTown();
+        // The background of the part that folds.
+        const Node* panel = driver.find<NotesTaskTolm>()->getChildren()[1]->getChildren()[0].get();
+        const Rect strip = panel->getWorldBoundingBox();
+        const Rect sign{front().convertToWorldSpace(front().getSkeleton()->getBox("bound_2").origin),
+                        front().getSkeleton()->getBox("bound_2").size};
+        ASSERT_GE(strip.size.height, 144);
+        EXPECT_FALSE(sign.intersects(strip))
+            << "mode " << mode << ": the sign starts at " << sign.minX() << ", the strip ends at " << strip.maxX();
+        driver.tap(sign.centre());
+        driver.wait(1);
+        EXPECT_TRUE(driver.sees("SelectModeLayer")) << mode;
+        driver.back();
+        driver.wait(0.5f);
+    }
 }
 
 TEST_F(TownBuildings, TheSmithysFourServicesStandInTheOpenBelowTheMissionStrip) {
