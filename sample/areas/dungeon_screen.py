@@ -23,12 +23,20 @@ def slice_of(art):
     return image.crop((image.width // 2, 0, image.width // 2 + 1, image.height))
 
 
+# A vignette is a smooth fall-off with no detail finer than a few points, so it is painted at a quarter of the window's
+# size and drawn four times as large: the same look for a sixteenth of the pixels on the graphics card.
+VIGNETTE_SHRINK = 4
+
+
 @style
 def vignette(tone, clear, solid, opacity):
-    """Covers the window; `clear` and `solid` are distances from the middle as shares of the way to the edge."""
-    size = (640, 1136)
-    mask = radial((1136, 1136), lambda d: min(1, max(0, (d - clear) / (solid - clear))) ** 1.5)
-    return coat(canvas(size, tone), tone, mask.crop((248, 0, 888, 1136)), opacity)
+    """Covers the window when drawn VIGNETTE_SHRINK times as large; `clear` and `solid` are distances from the middle as
+    shares of the way to the edge."""
+    size = (640 // VIGNETTE_SHRINK, 1136 // VIGNETTE_SHRINK)
+    side = 1136 // VIGNETTE_SHRINK
+    mask = radial((side, side), lambda d: min(1, max(0, (d - clear) / (solid - clear))) ** 1.5)
+    left = (side - size[0]) // 2
+    return coat(canvas(size, tone), tone, mask.crop((left, 0, left + size[0], side)), opacity)
 
 
 sheet("game_ui_playerstate.plist", {
@@ -69,14 +77,18 @@ for clip, look in (("point", "open"), ("pointdisable", "barred")):
     marker.clip(clip, 0.5, show("body", look), grow(1, 0.6), fade_out)
 
 haze = skeleton("fx-shadow", atlas="fx_shadow")
-haze.slot("body", {"wide": vignette("black", 0.4, 1.0, 0.85), "tight": vignette("black", 0.1, 0.36, 0.97)})
+haze.slot("body")
+haze.attach("body", "wide", vignette("black", 0.4, 1.0, 0.85), scale=VIGNETTE_SHRINK)
+haze.attach("body", "tight", vignette("black", 0.1, 0.36, 0.97), scale=VIGNETTE_SHRINK)
 haze.clip("fx-shadow1", 3, show("body", "wide"), pulse(1.04))
 haze.clip("fx-shadow2", 0.8, show("body", "wide"), keys("scale", "body", (0, 1), (0.2, 1.1), (0.4, 1.02), (0.6, 1.08), (1, 1)))
 haze.clip("a_trigger", 0.5, show("body", "tight"), grow(2.5, 1), fade_in)
 haze.clip("a_idle", 2, show("body", "tight"), pulse(1.05))
 haze.clip("a_end", 0.5, show("body", "tight"), grow(1, 2.5), fade_out)
 
-skeleton("fx_dreamtolm_shadow", vignette("purple", 0.55, 1.1, 0.45)).clip("idle", 4, blink(0.6))
+dream_haze = skeleton("fx_dreamtolm_shadow").slot("body", shown="body")
+dream_haze.attach("body", "body", vignette("purple", 0.55, 1.1, 0.45), scale=VIGNETTE_SHRINK)
+dream_haze.clip("idle", 4, blink(0.6))
 
 checkpoint = skeleton("fx_checkpoint")
 checkpoint.slot("body", {"plain": banner(380, 76), "lettered": banner(380, 76, "blood", "🚩 Checkpoint")})

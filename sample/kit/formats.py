@@ -11,6 +11,8 @@ from . import paint
 
 SCRAMBLE_MARKER = b"TLM"
 GUTTER = 2
+# The longest side of a page that every phone's graphics card takes.
+LONGEST_PAGE = 4096
 GLYPHS = [*range(0x20, 0x7F), *range(0xA0, 0x100), 0x401, *range(0x410, 0x450), 0x451, *map(ord, "–—‘’“”„•…€™←→★")]
 
 
@@ -44,17 +46,32 @@ def image_file(name, art):
     return {name: _png(art.image())}
 
 
-def _pack(images):
-    """Shelves of falling height. Returns the page and each image's corner."""
-    sizes = {key: (image.width + 2 * GUTTER, image.height + 2 * GUTTER) for key, image in images.items()}
-    area = sum(width * height for width, height in sizes.values())
-    page_width = max([4, round(math.sqrt(area) * 1.1)] + [width for width, _ in sizes.values()])
+def _shelves(sizes, page_width):
+    """Shelves of falling height on a page of the given width: each image's corner, and the page's height."""
     corners, x, top, bottom = {}, 0, 0, 4
     for key, (width, height) in sorted(sizes.items(), key=lambda item: -item[1][1]):
         if x + width > page_width:
             x, top = 0, bottom
         corners[key] = (x + GUTTER, top + GUTTER)
         x, bottom = x + width, max(bottom, top + height)
+    return corners, bottom
+
+
+def _pack(images):
+    """Shelves of falling height on the page, of the widths tried, that wastes least and whose sides are within
+    LONGEST_PAGE (or else of the usual width). Returns the page and each image's corner."""
+    sizes = {key: (image.width + 2 * GUTTER, image.height + 2 * GUTTER) for key, image in images.items()}
+    area = sum(width * height for width, height in sizes.values())
+    narrowest = max([4] + [width for width, _ in sizes.values()])
+    widest = max(narrowest, round(math.sqrt(area) * 2))
+    best = None
+    usual = max(narrowest, round(math.sqrt(area) * 1.1))
+    for page_width in sorted({narrowest, usual, widest, *range(narrowest, widest, max(1, (widest - narrowest) // 64))}):
+        corners, bottom = _shelves(sizes, page_width)
+        fits = max(page_width, bottom) <= LONGEST_PAGE or page_width == usual
+        if fits and (best is None or page_width * bottom < best[0] * best[2]):
+            best = page_width, corners, bottom
+    page_width, corners, bottom = best
     page = paint.canvas((page_width, bottom))
     for key, (x, y) in corners.items():
         # Edges are repeated outwards, so that filtering never shows a seam between tiles.
