@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/BareDrawing.h"
@@ -31,6 +33,7 @@ constexpr double kMostMegabytes = 100;
 constexpr double kMostGrowth = 0.10;
 constexpr int kEarlyFloor = 10;
 constexpr int kSlowestShown = 12;
+constexpr int kLargestPicturesShown = 12;
 
 int currentFloor() { return GameController::getInstance()->getCurrentFloor(); }
 
@@ -49,6 +52,7 @@ struct Descent : Stage<GameTest> {
         int floorOfLastFrame = currentFloor();
         // The pictures on the graphics card when they took the most, for the bare drawing.
         std::vector<engine::Size> mostUploaded;
+        std::vector<std::pair<std::size_t, std::string>> mostUploadedNames;  // bytes and name
         std::size_t mostUploadedBytes = 0;
         int frames = 0;
         const auto watch = [&](const Driver::FrameCost& cost) {
@@ -56,8 +60,11 @@ struct Descent : Stage<GameTest> {
             if (engine::Texture::uploadedBytesOfAll() > mostUploadedBytes) {
                 mostUploadedBytes = engine::Texture::uploadedBytesOfAll();
                 mostUploaded.clear();
-                for (const engine::Texture* picture : engine::Texture::uploadedOnes())
+                mostUploadedNames.clear();
+                for (const engine::Texture* picture : engine::Texture::uploadedOnes()) {
                     mostUploaded.push_back(picture->getSize());
+                    mostUploadedNames.emplace_back(picture->getUploadedBytes(), picture->getName());
+                }
             }
             if (currentFloor() == floorOfLastFrame) return;
             floorOfLastFrame = currentFloor();
@@ -90,6 +97,12 @@ struct Descent : Stage<GameTest> {
         printResidentByMapping(12);
         const std::string_view how = drawing ? "drawing, the software driver's included" : "without drawing";
         if (drawing) {
+            // Where the pictures' memory goes: the largest of those on the card when they took the most.
+            std::ranges::sort(mostUploadedNames, std::greater{});
+            fmt::print("  the largest pictures on the card at the most, MB:");
+            for (const auto& [bytes, name] : mostUploadedNames | std::views::take(kLargestPicturesShown))
+                fmt::print(" {} {:.1f},", name, bytes / 1048576.0);
+            fmt::print("\n");
             fmt::print("  {} flights of stairs; the longest {:.1f} ms; the first picture {:.1f} ms in the median\n",
                        stairs.size(), stairs.most(), stairsDrawing.median());
             std::ranges::sort(flights, std::greater{});
