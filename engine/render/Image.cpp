@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/render/BlockPictures.h"
+
 namespace engine {
 namespace {
 
@@ -79,6 +81,7 @@ Image::Image(int width, int height, Color fill)
 
 std::optional<Image> Image::decode(std::string_view wrapped) {
     const std::string bytes = unwrap(wrapped);
+    if (blocks::isBlockPicture(bytes)) return blocks::decode(bytes);
     if (std::ranges::none_of(kFormatMarks, [&](auto mark) { return bytes.starts_with(mark); })) return std::nullopt;
     if (bytes.starts_with(kPngMark) && !pngSize(bytes)) return std::nullopt;
 
@@ -96,6 +99,7 @@ std::optional<Image> Image::decode(std::string_view wrapped) {
 
 std::optional<Size> Image::measure(std::string_view bytes) {
     if (bytes.starts_with(kPngMark)) return pngSize(bytes);
+    if (blocks::isBlockPicture(bytes)) return blocks::measure(bytes);
     const std::optional<Image> image = decode(bytes);
     return image ? std::optional(Size(image->width_, image->height_)) : std::nullopt;
 }

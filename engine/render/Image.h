@@ -20,9 +20,11 @@ public:
     Image() = default;
     Image(int width, int height, Color fill = colors::kClear);
 
-    /// Decodes PNG, JPEG, TIFF or WebP, bare or inside a gzip wrapper or a texture archive. Failure is quiet.
+    /// Decodes PNG, JPEG, TIFF or WebP, ETC1 in a PKM file, DXT1/3/5 or ATC in a DDS file, or a version 3 PVR
+    /// file of plain channels, bare or inside a gzip wrapper or a texture archive. Of a mipmap chain only the
+    /// first level is read. Any other format, and a file whose header does not fit its bytes, fails quietly.
     static std::optional<Image> decode(std::string_view bytes);
-    /// The size that decoding would give; for a bare PNG only the header is read.
+    /// The size that decoding would give; for a bare PNG, PKM, DDS or PVR file only the header is read.
     static std::optional<Size> measure(std::string_view bytes);
     /// The key that opens encrypted texture archives.
     static void setArchiveKey(const ArchiveKey& key);
