@@ -43,8 +43,4 @@ void showGuideSoon(Node* owner, const char* keyPrefix, int step, std::function<V
                         [step, point = std::move(point)] { screens().showGuide(step, point()); });
 }
 
-void playOnce(Skeleton* effect, Node* parent, int track, std::string_view clip, int zOrder) {
-    if (parent && effect->hasAnimation(clip)) parent->addChild(passingEffect(effect, track, clip), zOrder);
-}
-
 }  // namespace hero_support

@@ -7,6 +7,7 @@
 
 #include "data/HeroData.h"
 #include "engine/skeleton/Skeleton.h"
+#include "roles/RoleClips.h"
 #include "roles/RoleRules.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
@@ -18,28 +19,7 @@ class GameUiLayer;
 
 namespace hero_support {
 
-/// Each kind of clip has a track of its own, so the track started last says what the hero is seen doing.
-enum Track : int {
-    kNoTrack = -1,
-    kMoveTrack = 1,
-    kIdleTrack = 2,
-    kAttackTrack = 3,
-    kHappyTrack = 4,
-    kReviveTrack = 5,
-    kSkillTrack = 6,
-    kAlertTrack = 7,
-    kSitTrack = 9,
-    kDrinkTrack = 10,
-    kIntoWolfTrack = 11,
-    kIntoHeroTrack = 12,
-    kDraggingTrack = 100,
-    kTownMoveTrack = 101,
-    kTownIdleTrack = 102,
-    kBagIdleTrack = 202,
-    kVisitorMoveTrack = 301,
-    kVisitorIdleTrack = 302,
-    kVisitorSleepTrack = 303,
-};
+using namespace role_clips;
 
 inline constexpr int kMoveActionTag = 1;
 /// Stepping into a fight or out of it.
@@ -55,7 +35,6 @@ constexpr bool hasOwnComboClip(int hits) { return hits >= 1 && hits <= 5 && hits
 
 inline TolmBuffManager& buffs() { return *TolmBuffManager::getInstance(); }
 inline HeroManager& stored() { return *HeroManager::getInstance(); }
-inline float criticalFactor(bool critical) { return critical ? kCriticalFactor : 1.0f; }
 
 /// The computed attributes; all zero before they were first computed.
 const Attributes& attributes();
@@ -73,8 +52,5 @@ void showPetMenu(bool shown);
 void scrollToHero();
 /// Shows a guide step a moment later, at the point that is then found.
 void showGuideSoon(engine::Node* owner, const char* keyPrefix, int step, std::function<engine::Vec2()> point);
-
-/// Plays a clip once on `parent` and removes the effect at its end. Without the parent or the clip nothing shows.
-void playOnce(engine::Skeleton* effect, engine::Node* parent, int track, std::string_view clip, int zOrder = 0);
 
 }  // namespace hero_support
