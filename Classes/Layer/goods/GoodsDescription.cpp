@@ -29,6 +29,20 @@ std::string forDisplay(const std::string& line) {
 
 Word caption(int textId) { return {localText(textId) + " "}; }
 
+const SlotValues* slotValuesOf(EquipSlot slot) {
+    static constexpr SlotValues kSlots[] = {
+        {EquipSlot::Weapon, SlotValues::Attack, true},   {EquipSlot::Pet1, SlotValues::Attack},
+        {EquipSlot::Helm, SlotValues::LifeAndDefence},   {EquipSlot::Armor, SlotValues::LifeAndDefence},
+        {EquipSlot::Leg, SlotValues::LifeAndDefence},    {EquipSlot::Shoes, SlotValues::LifeAndDefence},
+        {EquipSlot::Gloves, SlotValues::LifeAndDefence}, {EquipSlot::Pet2, SlotValues::LifeAndDefence},
+        {EquipSlot::Pet3, SlotValues::LifeAndDefence},
+    };
+    for (const SlotValues& values : kSlots) {
+        if (values.slot == slot) return &values;
+    }
+    return nullptr;
+}
+
 std::vector<ValueLine> mainValuesOf(GoodsData* goods) {
     const EquipmentData* piece = goods->asEquipment();
     if (!piece) return {};
@@ -41,28 +55,17 @@ std::vector<ValueLine> mainValuesOf(GoodsData* goods) {
     const auto addUnlessNothing = [&](bool nothing, ValueLine line) {
         if (!nothing) lines.push_back(std::move(line));
     };
-    const bool noAttack = piece->atk_min == 0 && piece->atk_max == 0;
-    const ValueLine attack{caption(kAttackText), number(&Attributes::atk_min), {"-"}, number(&Attributes::atk_max)};
-
-    switch (piece->equipSlot) {
-        case EquipSlot::Weapon:
-            if (piece->isUnidentified()) break;
-            addUnlessNothing(noAttack, attack);
-            lines.push_back({Word{GoodsDetailBox::getAttackSpeed(piece->speed)}});
-            break;
-        case EquipSlot::Pet1: addUnlessNothing(noAttack, attack); break;
-        case EquipSlot::Helm:
-        case EquipSlot::Armor:
-        case EquipSlot::Leg:
-        case EquipSlot::Shoes:
-        case EquipSlot::Gloves:
-        case EquipSlot::Pet2:
-        case EquipSlot::Pet3:
-            addUnlessNothing(piece->hp == 0, {caption(kLifeText), number(&Attributes::hp)});
-            addUnlessNothing(piece->defence == 0, {caption(kDefenceText), number(&Attributes::defence)});
-            break;
-        default: break;
+    const SlotValues* values = slotValuesOf(piece->equipSlot);
+    if (!values) return {};
+    if (values->kind == SlotValues::LifeAndDefence) {
+        addUnlessNothing(piece->hp == 0, {caption(kLifeText), number(&Attributes::hp)});
+        addUnlessNothing(piece->defence == 0, {caption(kDefenceText), number(&Attributes::defence)});
+        return lines;
     }
+    if (values->weaponLike && piece->isUnidentified()) return {};
+    addUnlessNothing(piece->atk_min == 0 && piece->atk_max == 0,
+                     {caption(kAttackText), number(&Attributes::atk_min), {"-"}, number(&Attributes::atk_max)});
+    if (values->weaponLike) lines.push_back({Word{GoodsDetailBox::getAttackSpeed(piece->speed)}});
     return lines;
 }
 

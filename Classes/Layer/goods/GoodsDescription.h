@@ -22,6 +22,17 @@ struct Word {
 using ValueLine = std::vector<Word>;
 
 Word caption(int textId);
+
+/// Which main values a piece shows, by its slot; a piece of any other slot shows none.
+struct SlotValues {
+    enum Kind { Attack, LifeAndDefence };
+    EquipSlot slot;
+    Kind kind;
+    /// An attack that hides until the piece is identified and is followed by the speed, even where the values are
+    /// the piece's own; as ranges every attack is.
+    bool weaponLike = false;
+};
+const SlotValues* slotValuesOf(EquipSlot slot);
 /// Attack, or life and defence, as the goods has them now; what exceeds its base is green.
 std::vector<ValueLine> mainValuesOf(GoodsData* goods);
 /// Where each of the two lines must end at the latest; unlimited by default.

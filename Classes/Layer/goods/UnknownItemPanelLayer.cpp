@@ -36,27 +36,17 @@ std::vector<ValueLine> possibleValuesOf(GoodsData* goods) {
     const Table zone = EquipmentManager::getInstance()->getZoneDict()[goods->level];
     if (!piece || !zone) return {};
 
-    switch (piece->equipSlot) {
-        case EquipSlot::Weapon:
-        case EquipSlot::Pet1: {
-            if (piece->isUnidentified()) return {};
-            const auto [lowest, highest] = attackSpanOf(*piece, zone);
-            return {ValueLine{caption(kAttackText), {lowest}, {"-"}, {highest}},
-                    ValueLine{Word{GoodsDetailBox::getAttackSpeed(piece->speed)}}};
-        }
-        case EquipSlot::Helm:
-        case EquipSlot::Armor:
-        case EquipSlot::Leg:
-        case EquipSlot::Shoes:
-        case EquipSlot::Gloves:
-        case EquipSlot::Pet2:
-        case EquipSlot::Pet3: {
-            const Attributes base = piece->baseData ? Attributes(*piece->baseData) : Attributes();
-            return {ValueLine{caption(kLifeText), {std::to_string(base.hp)}},
-                    ValueLine{caption(kDefenceText), {std::to_string(base.defence)}}};
-        }
-        default: return {};
+    const SlotValues* values = slotValuesOf(piece->equipSlot);
+    if (!values) return {};
+    if (values->kind == SlotValues::LifeAndDefence) {
+        const Attributes base = piece->baseData ? Attributes(*piece->baseData) : Attributes();
+        return {ValueLine{caption(kLifeText), {std::to_string(base.hp)}},
+                ValueLine{caption(kDefenceText), {std::to_string(base.defence)}}};
     }
+    if (piece->isUnidentified()) return {};
+    const auto [lowest, highest] = attackSpanOf(*piece, zone);
+    return {ValueLine{caption(kAttackText), {lowest}, {"-"}, {highest}},
+            ValueLine{Word{GoodsDetailBox::getAttackSpeed(piece->speed)}}};
 }
 
 }  // namespace
