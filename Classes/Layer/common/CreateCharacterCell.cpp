@@ -1,12 +1,18 @@
 #include "Layer/common/CreateCharacterCell.h"
 
+#include <array>
+
 #include "widgets/Builders.h"
 
 using namespace engine;
 
 namespace {
-/// The titles of the other parts follow it.
-constexpr int kHairText = 521032;
+
+/// The title of each part, by its number.
+constexpr std::array<int, kFaceParts.size()> kPartTitleTexts{521032, 521033, 521034};
+
+int titleTextOf(FacePart part) { return kPartTitleTexts[static_cast<std::size_t>(part) - 1]; }
+
 }  // namespace
 
 bool CreateCharacterCell::init(int choices, FacePart part) {
@@ -15,8 +21,8 @@ bool CreateCharacterCell::init(int choices, FacePart part) {
     setContentSize({200, 60});
     setAnchorPoint(anchor::kCentre);
     createFrame();
-    caption_ = textLabel({}, 0.65f, {49, 37, 0}, {.align = HAlign::Center, .dimensions = {118, 46}});
-    place(this, caption_, getContentSize().centre() - Vec2{0, 3});
+    titleLabel = textLabel({}, 0.65f, {49, 37, 0}, {.align = HAlign::Center, .dimensions = {118, 46}});
+    place(this, titleLabel, getContentSize().centre() - Vec2{0, 3});
     updataContent(0);
     return true;
 }
@@ -33,11 +39,12 @@ void CreateCharacterCell::createFrame() {
 void CreateCharacterCell::step(int direction) {
     playTapSound();
     if (count == 0) return;
-    updataContent((index_ + direction + count) % count);
-    if (onChange) onChange(partType, index_);
+    current = (current - 1 + direction + count) % count + 1;
+    updataContent(current - 1);
+    if (onChange) onChange(partType, current - 1);
 }
 
 void CreateCharacterCell::updataContent(int index) {
-    index_ = index;
-    caption_->setText(fmt::format("{} {}", localText(kHairText + static_cast<int>(partType) - 1), index + 1));
+    current = index + 1;
+    titleLabel->setText(fmt::format("{} {}", localText(titleTextOf(partType)), current));
 }

@@ -33,8 +33,9 @@ protected:
     int count = 0;
 
 private:
-    engine::Label* caption_ = nullptr;
+    engine::Label* titleLabel = nullptr;
     FacePart partType = FacePart::Hair;
-    int index_ = 0;
+    /// The choice shown, counted from 1.
+    int current = 1;
     ChangeHandler onChange;
 };

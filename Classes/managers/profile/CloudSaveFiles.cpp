@@ -87,17 +87,17 @@ void ZkCloudManagerC::deletePlayerDataInCloud(std::function<void(bool)> onDone) 
     });
 }
 
-void ZkCloudManagerC::checkChannelAccountStatus(const std::string& account,
+void ZkCloudManagerC::checkChannelAccountStatus(const std::string& channelAccountId,
                                                 std::function<void(ChannelAccountStatus)> onStatus) {
     const GamePlayer* current = getInstance()->currentPlayer;
     // Before the first log-in answer there is no cloud player yet; it counts as one without an attached account.
     if (current && !current->getAttachedUserId().empty()) {
         if (onStatus)
-            onStatus(current->getAttachedUserId() == account ? ChannelAccountStatus::Usable
-                                                             : ChannelAccountStatus::OtherAccountAttached);
+            onStatus(current->getAttachedUserId() == channelAccountId ? ChannelAccountStatus::Usable
+                                                                      : ChannelAccountStatus::OtherAccountAttached);
         return;
     }
-    getInstance()->loadPlayer(account, [onStatus](GamePlayer* owner) {
+    getInstance()->loadPlayer(channelAccountId, [onStatus](GamePlayer* owner) {
         if (onStatus) onStatus(owner ? ChannelAccountStatus::AccountHasOtherPlayer : ChannelAccountStatus::Usable);
     });
 }

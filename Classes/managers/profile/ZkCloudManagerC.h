@@ -55,7 +55,7 @@ public:
 
     // The save file (CloudSaveFiles.cpp)
 
-    static void checkChannelAccountStatus(const std::string& account,
+    static void checkChannelAccountStatus(const std::string& channelAccountId,
                                           std::function<void(ChannelAccountStatus)> onStatus);
     void savePlayerDataInCloud(std::function<void(SavePlayerDataResultType)> onResult, Progress onProgress,
                                const std::string& account);
