@@ -119,9 +119,10 @@ public:
     /// The reward text of the record's box or of its point, with the bonuses of the party listed now. Each call draws
     /// anew and changes nothing.
     std::string rewardExploreObjectData(const PetExploreData* record, bool box, int multiplier) const;
-    /// Opens the point's box, or else its own reward with the multiplier: its goods go to the bag together with the
-    /// reset below that follows, so that a kill neither loses them nor lets them be taken twice. `onGranted` hears
-    /// whether they went; when the bag has no room, the reset is kept and the goods wait for the player.
+    /// Opens the point's box, or else its own reward with the multiplier. The reset below that takes it from the point
+    /// is written in the same commit as its goods enter the bag, or as the player lets them go: a full bag leaves it on
+    /// the point until then, so that a game that ends meanwhile finds it still to fetch, and never twice. `onGranted`
+    /// hears whether the goods went.
     void collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted);
     /// After the box was opened: clears it while a party is listed, else resets the point.
     void rewardBoxResetData(int pointId);

@@ -98,8 +98,14 @@ void PetExploreManager::collectReward(int pointId, bool box, int multiplier, std
     if (!record) return;
     const sql::Transaction together;
     const std::string reward = rewardExploreObjectData(record, box, multiplier);
-    box ? rewardBoxResetData(pointId) : rewardMapResetData(pointId);
-    MultifunctionControlManager::getInstance()->getRewardAndView(reward, std::move(onGranted));
+    // The reward service answers within the commit of its grant; a full bag keeps the answer, and the chest on the
+    // point, until the player has made room or let the goods go.
+    MultifunctionControlManager::getInstance()->getRewardAndView(
+        reward, [pointId, box, onGranted = std::move(onGranted)](bool granted) {
+            PetExploreManager& explore = *getInstance();
+            box ? explore.rewardBoxResetData(pointId) : explore.rewardMapResetData(pointId);
+            if (onGranted) onGranted(granted);
+        });
 }
 
 void PetExploreManager::rewardBoxResetData(int pointId) {

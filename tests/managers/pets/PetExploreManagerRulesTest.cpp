@@ -1,6 +1,9 @@
 #include "engine/input/Events.h"
+#include "foundation/DBUtil.h"
+#include "foundation/Notices.h"
 #include "foundation/RecordText.h"
 #include "foundation/Text.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "tests/managers/pets/PetExploreTest.h"
 #include "tests/support/Values.h"
 
@@ -16,6 +19,71 @@ struct BonusCase {
     PET_EXPLORE_BUFF mode;
     int influence, position, quality;
     int expected;
+};
+
+/// The expedition under the player's answers to the bag-full question, which the test gives: until it gives one, he
+/// is still making up his mind, or making room.
+class ChestsIntoTheBag : public PetExploreTest {
+protected:
+    struct Player : Notices {
+        Notice showNoRoom(Goods goods, Currencies, std::vector<int>, Answer onMakeRoom, Answer onLeave) override {
+            offered = std::move(goods);
+            makeRoom = std::move(onMakeRoom);
+            letGo = std::move(onLeave);
+            return {};
+        }
+        Notice showGoods(Goods goods, Currencies, std::vector<int>, Answer) override {
+            offered = std::move(goods);
+            return {};
+        }
+        /// The goods last shown or offered, each id with its count.
+        std::map<int, int> offeredCounts() const {
+            std::map<int, int> counts;
+            for (const auto& goods : offered) counts[goods->goods_id] += goods->have_num;
+            return counts;
+        }
+
+        Goods offered;
+        Answer makeRoom, letGo;
+    };
+
+    ChestsIntoTheBag() {
+        serveNotices(&player);
+        willDraw({});
+        setPoint(kTrail, "102_103", std::to_string(kOakBox), kMondayNoon - kHour, kMondayNoon - 1);
+        markAway({kIceSprite, kRabbit});
+    }
+    ~ChestsIntoTheBag() override { serveNotices(nullptr); }
+
+    static void fillBag() {
+        while (bag().addEquipmenOrItem(kNormal, make(kSword), true)) {
+        }
+    }
+    static void makeRoomFor(int pieces) {
+        for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
+            if (pieces > 0 && goods->goods_id == kSword && !goods->isWear && bag().destoryEqupmentOrItem(goods))
+                --pieces;
+        }
+    }
+    static std::map<int, int> heldCounts(const std::map<int, int>& ofThese) {
+        std::map<int, int> counts;
+        for (const auto& [goodsId, count] : ofThese) counts[goodsId] = bag().getUseItemNum(goodsId);
+        return counts;
+    }
+
+    /// Forgets all that the game holds in memory, a question left open included, and reads the save again.
+    void reopen() {
+        player.makeRoom = {};
+        player.letGo = {};
+        GameController::destroyInstance();
+        DBUtil::releaseFiles();
+        game().updateData(kNormal, false);
+        reloadInTown();
+        pets().loadAllPetFromSql(false);
+        explore().loadAllPetFromSql();
+    }
+
+    Player player;
 };
 
 }  // namespace
@@ -300,4 +368,54 @@ TEST_F(PetExploreTest, TheCountersAreReadAsTheSaveHoldsThemEvenWhereItLeavesThem
     EXPECT_EQ(explore().pet_explore_refresh_daily_time, "");
     EXPECT_EQ(explore().takeServerTime(), 43200) << "its map is refreshed on its first opening";
     EXPECT_EQ(explore().automatic_refresh, 1);
+}
+
+TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLossIsChosen) {
+    const std::string oak = std::to_string(kOakBox);
+    const int gold = game().getGold(kNormal);
+    fillBag();
+
+    // The box is opened into the full bag, and the game ends while the player thinks.
+    explore().collectReward(kTrail, true, 1, {});
+    ASSERT_TRUE(player.makeRoom) << "the bag-full question was not asked";
+    ASSERT_GT(player.offeredCounts()[kPotion], 0);
+    reopen();
+    EXPECT_EQ(explore().recordOf(kTrail)->box_id, oak) << "the box is still there to open";
+    EXPECT_EQ(game().getGold(kNormal), gold);
+    EXPECT_EQ(bag().getUseItemNum(kPotion), 0);
+
+    // He opens it again and lets the goods go, as the question warns.
+    explore().collectReward(kTrail, true, 1, {});
+    ASSERT_TRUE(player.letGo);
+    player.letGo();
+    reopen();
+    EXPECT_EQ(explore().recordOf(kTrail)->box_id, "");
+    EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "102_103") << "the party's own reward is still there";
+    EXPECT_EQ(game().getGold(kNormal), gold);
+    EXPECT_EQ(bag().getUseItemNum(kPotion), 0);
+
+    // The party's reward: he makes room, and it comes in as the bag closes, together with the point's reset.
+    bool granted = false;
+    explore().collectReward(kTrail, false, 2, [&granted](bool went) { granted = went; });
+    ASSERT_TRUE(player.makeRoom);
+    makeRoomFor(4);
+    player.makeRoom();
+    MultifunctionControlManager::getInstance()->closeBagCallback();
+    EXPECT_TRUE(granted);
+    const std::map<int, int> fetched = player.offeredCounts();
+    reopen();
+    EXPECT_EQ(heldCounts(fetched), fetched) << "in the bag once";
+    EXPECT_EQ(game().getGold(kNormal), gold + 100) << "the trail's 50 gold twice";
+    EXPECT_FALSE(PetExploreManager::canReward(explore().recordOf(kTrail)));
+    EXPECT_EQ(petRecord(kRabbit).now_act_status, PetState::kResting);
+
+    // A box opened into a bag with room is in it at once.
+    setPoint(kTrail, "", oak);
+    const int potions = bag().getUseItemNum(kPotion);
+    explore().collectReward(kTrail, true, 1, {});
+    const int boxed = player.offeredCounts()[kPotion];
+    reopen();
+    EXPECT_GT(boxed, 0);
+    EXPECT_EQ(bag().getUseItemNum(kPotion), potions + boxed);
+    EXPECT_FALSE(PetExploreManager::canReward(explore().recordOf(kTrail)));
 }
