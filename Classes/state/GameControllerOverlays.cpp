@@ -69,7 +69,7 @@ void GameController::showItsGameTime(bool limitReachedInPlay, float) {
     if (gameTimeTips) return;
 
     // The run is saved first, as the application ends with the box.
-    if (inDungeon && !isAbandonRun) gameServices().commitRun();
+    if (inDungeon && !isLeavingRun) gameServices().commitRun();
     gameTimeTips = notices().tell(limitReachedInPlay ? kLimitReachedText : kComeBackTomorrowText, endApplication);
     isGameTimeTipsShown = true;
 }
