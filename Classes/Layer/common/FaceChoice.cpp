@@ -11,17 +11,22 @@
 
 using namespace engine;
 
+namespace {
+
+/// Appends the entries under `key`, which are named "item0", "item1", ... in their order.
+void onDictionary(std::vector<int>& list, const Table& dictionary, const char* key) {
+    const Table items = dictionary[key];
+    for (int i = 0; i < items.size(); ++i) list.push_back(items[fmt::format("item{}", i)].asInt());
+}
+
+}  // namespace
+
 FaceChoice FaceChoice::forNewCharacter() {
-    const auto modelsOf = [](const char* key) {
-        const Table items = Table::load("face.plist")[key];
-        std::vector<int> models;
-        for (int i = 0; i < items.size(); ++i) models.push_back(items[fmt::format("item{}", i)].asInt());
-        return models;
-    };
+    const Table faces = Table::load("face.plist");
     FaceChoice face;
-    face.offer(FacePart::Hair, modelsOf("hair"));
-    face.offer(FacePart::Eyes, modelsOf("eyes"));
-    face.offer(FacePart::Mouth, modelsOf("mouth"));
+    onDictionary(face.hairList, faces, "hair");
+    onDictionary(face.eyesList, faces, "eyes");
+    onDictionary(face.mouthList, faces, "mouth");
     return face;
 }
 
@@ -43,7 +48,14 @@ void FaceChoice::chooseAtRandom() {
         choose(part, XqUtils::getRandomInt(0, count(part) - 1));
 }
 
-int FaceChoice::model(FacePart part) const { return index(part) < count(part) ? at(part).models[index(part)] : 0; }
+const FaceChoice::PartFields& FaceChoice::fieldsOf(FacePart part) {
+    static constexpr PartFields kFields[] = {{&FaceChoice::hairList, &FaceChoice::hairIndex},
+                                             {&FaceChoice::eyesList, &FaceChoice::eyesIndex},
+                                             {&FaceChoice::mouthList, &FaceChoice::mouthIndex}};
+    return kFields[static_cast<int>(part) - 1];
+}
+
+int FaceChoice::model(FacePart part) const { return index(part) < count(part) ? models(part)[index(part)] : 0; }
 
 void FaceChoice::showOn(Hero* hero) const {
     hero->refreshModelForCreate(model(FacePart::Eyes), model(FacePart::Mouth), model(FacePart::Hair));

@@ -18,24 +18,31 @@ public:
     /// What a race offers to a paid change of face.
     static FaceChoice forRace(const RaceData& race);
 
-    void offer(FacePart part, std::vector<int> models) { at(part) = {std::move(models)}; }
-    int count(FacePart part) const { return static_cast<int>(at(part).models.size()); }
-    const std::vector<int>& models(FacePart part) const { return at(part).models; }
-    int index(FacePart part) const { return at(part).index; }
-    void choose(FacePart part, int index) { at(part).index = index; }
+    void offer(FacePart part, std::vector<int> models) {
+        listOf(part) = std::move(models);
+        indexOf(part) = 0;
+    }
+    int count(FacePart part) const { return static_cast<int>(models(part).size()); }
+    const std::vector<int>& models(FacePart part) const { return this->*fieldsOf(part).list; }
+    int index(FacePart part) const { return this->*fieldsOf(part).index; }
+    void choose(FacePart part, int index) { indexOf(part) = index; }
     void chooseAtRandom();
     /// 0 when nothing is on offer.
     int model(FacePart part) const;
     void showOn(Hero* hero) const;
 
 private:
-    struct Options {
-        std::vector<int> models;
-        int index = 0;
+    /// Where a part's models and its chosen position live.
+    struct PartFields {
+        std::vector<int> FaceChoice::*list;
+        int FaceChoice::*index;
     };
+    static const PartFields& fieldsOf(FacePart part);
 
-    Options& at(FacePart part) { return parts_[static_cast<int>(part) - 1]; }
-    const Options& at(FacePart part) const { return parts_[static_cast<int>(part) - 1]; }
+    std::vector<int>& listOf(FacePart part) { return this->*fieldsOf(part).list; }
+    int& indexOf(FacePart part) { return this->*fieldsOf(part).index; }
 
-    std::array<Options, kFaceParts.size()> parts_;
+    std::vector<int> eyesList, mouthList, hairList;
+    /// Positions in the lists, counted from 0.
+    int eyesIndex = 0, mouthIndex = 0, hairIndex = 0;
 };
