@@ -13,10 +13,9 @@ namespace {
 
 constexpr int kMaxDraws = 100;
 
-std::string drawWord(const char* list) {
-    const Table words = Table::load("playerNames.plist")[list];
-    if (words.empty()) return {};
-    return localText(words[fmt::format("item{}", XqUtils::getRandomInt(0, words.size() - 1))].asString());
+std::string drawWord(const std::vector<std::string>& ids) {
+    if (ids.empty()) return {};
+    return localText(ids[XqUtils::getRandomInt(0, static_cast<int>(ids.size()) - 1)]);
 }
 
 }  // namespace
@@ -33,11 +32,18 @@ int getStringLength(std::string_view name) {
 
 bool isNull(std::string_view name) { return name.find_first_not_of(' ') == std::string_view::npos; }
 
-std::string drawChineseName() {
+std::vector<std::string> namePartsOf(const char* kind) {
+    const Table entries = Table::load("playerNames.plist")[kind];
+    std::vector<std::string> ids;
+    for (int i = 0; i < entries.size(); ++i) ids.push_back(entries[fmt::format("item{}", i)].asString());
+    return ids;
+}
+
+std::string drawChineseName(const std::vector<std::string>& adj1List, const std::vector<std::string>& adj2List,
+                            const std::vector<std::string>& nameList) {
     std::string name;
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        name.clear();
-        for (const char* list : {"adj1", "adj2", "name"}) name += drawWord(list);
+        name = drawWord(adj1List) + drawWord(adj2List) + drawWord(nameList);
         if (!Filter::getInstance()->hasKeyword(name)) break;
     }
     return name;

@@ -82,6 +82,11 @@ bool CreateCharacter::init() {
     if (!BaseLayer::init()) return false;
     loadSheets({"ui_mainCreateCharacter.plist", "ui_mainCreateCharacter_startBtn.plist"});
     face_ = FaceChoice::forNewCharacter();
+    if (GameController::getCurrentLanguage() != LANGUAGE_ENGLISH) {
+        adj1List = namePartsOf("adj1");
+        adj2List = namePartsOf("adj2");
+        nameList = namePartsOf("name");
+    }
     createView();
     scheduleOnce(0.001f, [this] { enterDidFinish(); });
     GameController::getInstance()->httpRequestDravestSensitive(whileAlive(this, [this] { getNameCallTest(true); }));
@@ -144,7 +149,7 @@ void CreateCharacter::updataHeroView(FacePart part, int index) {
 void CreateCharacter::getNameCallTest(bool playSound) {
     if (std::exchange(nameDrawn, true) && playSound) playTapSound();
     if (speaksChinese()) typedName.clear();
-    randomName = speaksChinese() ? drawChineseName() : nameFromClock();
+    randomName = speaksChinese() ? drawChineseName(adj1List, adj2List, nameList) : nameFromClock();
     nameEdit->setText(randomName);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Layer/common/BaseLayer.h"
 #include "Layer/common/FaceChoice.h"
@@ -38,6 +39,8 @@ private:
     std::string acceptedName;
     std::string randomName;
     bool nameDrawn = false;
+    /// The text ids that Chinese names are drawn from.
+    std::vector<std::string> adj1List, adj2List, nameList;
 
     FaceChoice face_;
     std::map<FacePart, CreateCharacterCell*> partCells;

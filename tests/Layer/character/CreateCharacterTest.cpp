@@ -27,7 +27,8 @@ TEST_F(NameDraws, KeepLeadingZerosAndEndWhenEveryNameIsListed) {
     bridge::setLanguage(LANGUAGE_CHINESE);
     files::write(files::getWritablePath() + "words.txt", "的\n");
     ::Filter::getInstance()->load("words.txt");
-    EXPECT_TRUE(::Filter::getInstance()->hasKeyword(drawChineseName()));
+    EXPECT_TRUE(::Filter::getInstance()->hasKeyword(
+        drawChineseName(namePartsOf("adj1"), namePartsOf("adj2"), namePartsOf("name"))));
 }
 
 TEST_F(NameDraws, ARowStepsRoundItsChoices) {
@@ -39,6 +40,19 @@ TEST_F(NameDraws, ARowStepsRoundItsChoices) {
     EXPECT_TRUE(driver.sees("Eyes 4"));
     driver.tap(windowCentre() + Vec2{80, 0});
     EXPECT_EQ(reported, (std::vector{3, 0}));
+}
+
+TEST_F(NameDraws, InChineseTheButtonDrawsAnAdjectiveAnotherAndANoun) {
+    bridge::setLanguage(LANGUAGE_CHINESE);
+    present(CreateCharacter::create());
+    driver.wait(0.1f);
+    ASSERT_TRUE(driver.tap("ui_main_btn_random.png"));
+    const std::string name = driver.find<EditBox>()->getText();
+    const auto startsWithOneOf = [](std::string_view text, std::initializer_list<std::string_view> words) {
+        return std::ranges::any_of(words, [text](std::string_view word) { return text.starts_with(word); });
+    };
+    EXPECT_TRUE(startsWithOneOf(name, {"勇敢的", "害羞的", "聪明的"})) << name;
+    EXPECT_TRUE(name.ends_with("狐狸") || name.ends_with("猫头鹰") || name.ends_with("熊")) << name;
 }
 
 class Creating : public ScreenTest {
