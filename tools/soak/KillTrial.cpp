@@ -27,9 +27,9 @@ int runProcess(const std::function<bool()>& body) {
     return status;
 }
 
-bool playVictim(const TempFolder& folder, const TempFolder& kept, std::uint32_t seed, bool doomed) {
+bool playVictim(const TempFolder& folder, const TempFolder& kept, std::uint32_t seed, bool doomed, bool fillsBag) {
     try {
-        Victim(optionsFor(folder), folder.path() + "ledger", kept.path(), seed, doomed).live();
+        Victim(optionsFor(folder), folder.path() + "ledger", kept.path(), seed, doomed, fillsBag).live();
         return true;
     } catch (const std::runtime_error& complaint) {
         fmt::print("{}\n", complaint.what());
@@ -48,12 +48,13 @@ bool passesIntegrityCheck(const TempFolder& folder) {
 
 }  // namespace
 
-bool surviveKills(std::uint32_t seed, int kills) {
+bool surviveKills(std::uint32_t seed, int kills, bool fillingBagToFetch) {
     watchLog();
     const TempFolder folder, kept;
     std::mt19937 seeds(seed);
     for (int kill = 1; kill <= kills; ++kill) {
-        const int status = runProcess([&, life = seeds()] { return playVictim(folder, kept, life, true); });
+        const int status =
+            runProcess([&, life = seeds()] { return playVictim(folder, kept, life, true, fillingBagToFetch); });
         const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (putBackKeptFiles(folder.path(), kept.path())) tally("kills in an errand, its files put back");
         if (!wasKilled || runProcess([&] { return passesIntegrityCheck(folder); }) != 0) {
@@ -63,5 +64,10 @@ bool surviveKills(std::uint32_t seed, int kills) {
         tally("kills during " + Ledger(folder.path() + "ledger").phase);
         if (std::filesystem::exists(folder.path() + DataController::DB_NAME + "-journal")) tally("kills in mid-commit");
     }
-    return playVictim(folder, kept, seeds(), false);
+    const bool lastLived = playVictim(folder, kept, seeds(), false, fillingBagToFetch);
+    if (fillingBagToFetch && Ledger(folder.path() + "ledger").fullBagFetches == 0) {
+        fmt::print("no expedition was fetched into a full bag\n");
+        return false;
+    }
+    return lastLived;
 }

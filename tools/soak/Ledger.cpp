@@ -51,6 +51,7 @@ void Ledger::apply(Entry entry, const std::string& text) {
             break;
         case Entry::MayStay: home.insert(text); break;
         case Entry::Uploaded: uploaded = text; break;
+        case Entry::FullBag: ++fullBagFetches; break;
         case Entry::Clock: clock = std::max(clock, std::int64_t{std::stoll(text)}); break;
     }
 }

@@ -20,6 +20,7 @@ public:
         MayStay = 'A',     ///< an errand under way may leave these holdings in town
         Uploaded = 'U',    ///< the cloud holds a save with these holdings
         Clock = 'C',       ///< the time of day has come to this, in seconds since 1970
+        FullBag = 'B',     ///< an expedition's chest has been fetched into a full bag
     };
 
     /// Reads what is in the file already.
@@ -42,6 +43,7 @@ public:
     std::string uploaded;
     /// The latest time of day written down; the next process starts after it, as time goes on while a game is down.
     std::int64_t clock = 0;
+    int fullBagFetches = 0;
 
 private:
     void apply(Entry entry, const std::string& text);

@@ -8,4 +8,6 @@ enum class Save { New, Veteran };
 bool surviveMonkey(Save save, std::uint32_t seed, float seconds);
 
 /// Plays one save in process after process, each of which is killed, and checks what each finds of the one before.
-bool surviveKills(std::uint32_t seed, int kills);
+/// With `fillingBagToFetch`, each errand is the expedition's, whose chests are fetched into a full bag, and the trial
+/// fails unless one was.
+bool surviveKills(std::uint32_t seed, int kills, bool fillingBagToFetch);

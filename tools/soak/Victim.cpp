@@ -71,9 +71,10 @@ std::string holdings(bool onlyWhatSurvives) {
 }
 
 Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, const std::string& keptFolder,
-               std::uint32_t seed, bool doomed)
+               std::uint32_t seed, bool doomed, bool fillsBagToFetch)
     : dataFolder_(options.dataFolder),
       keptFolder_(keptFolder),
+      fillsBagToFetch_(fillsBagToFetch),
       random_(seed),
       ledger_(ledgerPath),
       driver_(options, seed, std::max(Driver::kStartTime, ledger_.clock + kRestartPause)) {
@@ -101,7 +102,7 @@ void Victim::live() {
     checkLasting();
     bool resumed = takeUpSave();
     for (int run = 0; run < (fuse_ ? kMostRuns : 1); ++run) {
-        const bool errandsDue = fuse_ && fuse_->awaitsErrand();
+        const bool errandsDue = fillsBagToFetch_ || (fuse_ && fuse_->awaitsErrand());
         for (int errands = 0; !resumed && (!fuse_ || fuse_->allowsErrands()) && errands < (errandsDue ? 3 : 1) &&
                               random_() % (errandsDue ? 1 : 2) == 0;
              ++errands)

@@ -23,8 +23,10 @@ bool putBackKeptFiles(const std::string& dataFolder, const std::string& keptFold
 class Victim {
 public:
     /// One that is not `doomed` returns after a single run. Files that an errand's fuse keeps go to `keptFolder`.
+    /// One that `fillsBagToFetch` runs an errand before each run, always the expedition's, and fills the bag before it
+    /// opens an expedition's chests.
     Victim(const desktop::Options& options, const std::string& ledgerPath, const std::string& keptFolder,
-           std::uint32_t seed, bool doomed);
+           std::uint32_t seed, bool doomed, bool fillsBagToFetch);
 
     void live();
 
@@ -44,7 +46,13 @@ private:
     void growPet();
     void castCard();
     void buyCoupons();
+    /// The expedition's errand, in VictimFetching.cpp.
     void sendOrFetchPets();
+    void openChests();
+    /// With the bag full, the player makes room for the chest's goods half the time, and otherwise lets them go.
+    void answerFullBag();
+    /// Leaves no room in the bag and no stack there that a find could join.
+    void fillBag();
     void uploadSave();
     void downloadSave();
     /// Within an errand that makes several commits: writes down what the last one left.
@@ -71,6 +79,7 @@ private:
 
     std::string dataFolder_;
     std::string keptFolder_;
+    bool fillsBagToFetch_;
     std::mt19937 random_;
     Ledger ledger_;
     std::optional<Fuse> fuse_;

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -26,6 +27,7 @@
 #include "platform/PurchasePlatform.h"
 #include "state/GameController.h"
 #include "tests/support/driver/Veteran.h"
+#include "tools/soak/Errand.h"
 #include "tools/soak/Jobs.h"
 #include "tools/soak/Victim.h"
 #include "widgets/Builders.h"
@@ -42,7 +44,6 @@ constexpr int kUploadQuestion = 700093, kUploaded = 700010, kDownloadQuestion = 
 constexpr int kRestartText = 700012, kLeaveQuestion = 700101;
 /// After an upload the cloud waits a while, and downloads come an hour apart.
 constexpr int kCloudPause = 2 * 3600;
-constexpr int kTrail = 1000;
 constexpr float kPatience = 15;
 
 GameController& game() { return *GameController::getInstance(); }
@@ -75,15 +76,6 @@ std::string lasting() {
     return text;
 }
 
-/// An errand whose screen does not open now.
-struct PutOff : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-void reach(bool reached, const char* what) {
-    if (!reached) throw PutOff(what);
-}
-
 }  // namespace
 
 // Errands
@@ -95,7 +87,9 @@ void Victim::runErrand() {
         {&Victim::castCard, "a card's casting"},     {&Victim::buyCoupons, "a purchase"},
         {&Victim::downloadSave, "a cloud download"},
     };
-    auto [errand, name] = kErrands[random_() % std::size(kErrands)];
+    auto [errand, name] = fillsBagToFetch_ ? *std::ranges::find(kErrands, &Victim::sendOrFetchPets,
+                                                                &std::pair<Errand, const char*>::first)
+                                           : kErrands[random_() % std::size(kErrands)];
     // With nothing in the cloud yet, the download errand uploads first: its kills are told apart.
     if (errand == &Victim::downloadSave && ledger_.uploaded.empty()) name = "a cloud upload";
     // Whatever the town tells on arrival is read first.
@@ -203,67 +197,6 @@ void Victim::buyCoupons() {
     driver_.wait(1);
     tally("purchases credited");
     closeStore();
-}
-
-void Victim::sendOrFetchPets() {
-    // The keeper of the pets may have a task to tell of before she offers the map.
-    reach(turnTo(TOWNS_BUILDING::Crack), "the town does not turn");
-    for (int talks = 0; talks < 5 && !driver_.find<PopUpMenu>(); ++talks) {
-        reach(tapBox("bound_2"), "the keeper of the pets is not there");
-        readOn();
-    }
-    reach(tapBox("toucharea_left01") && driver_.until("PetExploreLayer"), "the expedition map does not open");
-    driver_.wait(1);
-    // The map that opens on a new day or half day has had its own commit.
-    noteStep();
-    const auto closeMap = [this] {
-        for (int closes = 0; closes < 3 && driver_.sees("PetExploreLayer"); ++closes) {
-            driver_.tap(Vec2{10, 10});
-            driver_.wait(0.5f);
-        }
-        require(!driver_.sees("PetExploreLayer"), "the expedition map does not close");
-    };
-    if (!PetExploreManager::getInstance()->recordOf(kTrail) && driver_.tap("ui_btn_checkpoint_refresh_01.png")) {
-        // A map without points: the day's free refresh rolls them.
-        driver_.wait(1);
-        answerTips();
-        tally("expedition maps rolled by hand");
-    }
-    const PetExploreData* trail = PetExploreManager::getInstance()->recordOf(kTrail);
-    if (!trail || !driver_.tap("ui_prepare_level1.png")) {
-        closeMap();
-        reach(false, "the first trail is not on the map");
-    }
-    // A box that a party left behind is opened from the point too.
-    if (trail->team_ids.empty() && !PetExploreManager::canReward(trail)) {
-        require(driver_.until("PetExploreDetailsLayer"), "the trail does not open");
-        driver_.wait(1.5f);
-        for (const char* hook : {"ui_btn_hook_01.png", "ui_btn_hook_01.png#2"}) {
-            (void)driver_.tap(hook);
-            driver_.wait(0.3f);
-        }
-        if (driver_.tap("ui_btn_checkpoint_adventure.png")) tally("expeditions sent");
-        driver_.wait(1);
-        answerTips();
-    } else if (driver_.until("PetExploreOverRewardLayer", 2)) {
-        driver_.wait(0.5f);
-        for (const char* chest : {"pet_expedition_pouch", "pet_expedition_oakbox", "pet_expedition_ironbox"}) {
-            if (const Node* shown = driver_.find(chest)) driver_.tap(worldPositionOf(shown) + Vec2{0, 20});
-            driver_.wait(0.3f);
-            answerTips();
-            // Each chest is a commit of its own.
-            noteStep();
-        }
-        require(driver_.until([this] { return !driver_.sees("PetExploreOverRewardLayer"); }),
-                "the expedition's rewards do not close");
-        tally("expeditions fetched");
-    } else {
-        // Under way: the player waits for its end, and fetches it on a later errand.
-        driver_.wait(0.5f);
-        answerTips();
-        driver_.passTime(toLong(trail->end_time) - DataController::getNetworkTime() + 5);
-    }
-    closeMap();
 }
 
 void Victim::uploadSave() {

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     int firstSeed = 1, seeds = 16, kills = 200;
     float seconds = 600;
     int parallel = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    bool fillingBagToFetch = false;
 
     CLI::App commandLine("Tries to break Tolm: lets the monkey play, and kills the game as it plays.");
     commandLine.option_defaults()->always_capture_default();
@@ -18,13 +19,15 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seconds", seconds, "Game time of each");
     commandLine.add_option("--kills", kills, "Processes to kill");
     commandLine.add_option("--first-seed", firstSeed);
+    commandLine.add_flag("--fetch-into-full-bag", fillingBagToFetch,
+                         "Kills only: every errand fetches an expedition, into a bag filled first; fails if none did");
     commandLine.add_option("--jobs", parallel, "Games at a time")->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
     std::vector<Job> jobs;
     for (int seed = firstSeed, left = kills; left > 0; ++seed, left -= kKillsPerSave)
-        jobs.push_back(
-            {fmt::format("kills, seed {}", seed), [=] { return surviveKills(seed, std::min(left, kKillsPerSave)); }});
+        jobs.push_back({fmt::format("kills, seed {}", seed),
+                        [=] { return surviveKills(seed, std::min(left, kKillsPerSave), fillingBagToFetch); }});
     for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         jobs.push_back(
             {fmt::format("monkey, new save, seed {}", seed), [=] { return surviveMonkey(Save::New, seed, seconds); }});

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <stdexcept>
+
+/// An errand whose screen does not open now.
+struct PutOff : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+inline void reach(bool reached, const char* what) {
+    if (!reached) throw PutOff(what);
+}

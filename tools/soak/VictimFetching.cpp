@@ -1,0 +1,156 @@
+// The expedition errand: a party sent down the first trail, waited for, and its chests fetched into the bag.
+//
+// A chest whose goods the bag cannot take stays on the point until the player has made room or let them go, so a kill
+// while he makes room leaves it there to fetch, as the last step written down has it.
+
+#include "Layer/common/TipsLayer.h"
+#include "Layer/town/PopUpMenu.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "data/PetExploreData.h"
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "managers/inventory/Inventory.h"
+#include "managers/pets/PetExploreManager.h"
+#include "tools/soak/Errand.h"
+#include "tools/soak/Jobs.h"
+#include "tools/soak/Victim.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTrail = 1000;
+constexpr char kChests[][24] = {"pet_expedition_pouch", "pet_expedition_oakbox", "pet_expedition_ironbox"};
+/// More than the stacks that the two chests of a point bring together.
+constexpr int kRoomForAFetch = 4;
+constexpr int kMostPieces = 400;
+constexpr int kMostRoomsMade = 3;
+
+/// Pieces of equipment never stack, so a bag full of them takes no find.
+int fillerPiece() {
+    for (const std::string& id : inventory().getAttributeDict(TOLM_MODE_NORMAL).keys()) {
+        if (EquipmentManager::isEquipmentByID(toInt(id))) return toInt(id);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Victim::sendOrFetchPets() {
+    // The keeper of the pets may have a task to tell of before she offers the map.
+    reach(turnTo(TOWNS_BUILDING::Crack), "the town does not turn");
+    for (int talks = 0; talks < 5 && !driver_.find<PopUpMenu>(); ++talks) {
+        reach(tapBox("bound_2"), "the keeper of the pets is not there");
+        readOn();
+    }
+    reach(tapBox("toucharea_left01") && driver_.until("PetExploreLayer"), "the expedition map does not open");
+    driver_.wait(1);
+    // The map that opens on a new day or half day has had its own commit.
+    noteStep();
+    const auto closeMap = [this] {
+        for (int closes = 0; closes < 3 && driver_.sees("PetExploreLayer"); ++closes) {
+            driver_.tap(Vec2{10, 10});
+            driver_.wait(0.5f);
+        }
+        require(!driver_.sees("PetExploreLayer"), "the expedition map does not close");
+    };
+    if (!PetExploreManager::getInstance()->recordOf(kTrail) && driver_.tap("ui_btn_checkpoint_refresh_01.png")) {
+        // A map without points: the day's free refresh rolls them.
+        driver_.wait(1);
+        answerTips();
+        tally("expedition maps rolled by hand");
+    }
+    const PetExploreData* trail = PetExploreManager::getInstance()->recordOf(kTrail);
+    if (!trail || !driver_.tap("ui_prepare_level1.png")) {
+        closeMap();
+        reach(false, "the first trail is not on the map");
+    }
+    // A box that a party left behind is opened from the point too.
+    if (trail->team_ids.empty() && !PetExploreManager::canReward(trail)) {
+        require(driver_.until("PetExploreDetailsLayer"), "the trail does not open");
+        driver_.wait(1.5f);
+        for (const char* hook : {"ui_btn_hook_01.png", "ui_btn_hook_01.png#2"}) {
+            (void)driver_.tap(hook);
+            driver_.wait(0.3f);
+        }
+        if (driver_.tap("ui_btn_checkpoint_adventure.png")) tally("expeditions sent");
+        driver_.wait(1);
+        answerTips();
+    } else if (driver_.until("PetExploreOverRewardLayer", 2)) {
+        openChests();
+    } else {
+        // Under way: the player waits for its end, and fetches it on a later errand.
+        driver_.wait(0.5f);
+        answerTips();
+        driver_.passTime(toLong(trail->end_time) - DataController::getNetworkTime() + 5);
+    }
+    closeMap();
+}
+
+void Victim::openChests() {
+    driver_.wait(0.5f);
+    if (fillsBagToFetch_) fillBag();
+    for (const char* chest : kChests) {
+        if (const Node* shown = driver_.find(chest)) driver_.tap(worldPositionOf(shown) + Vec2{0, 20});
+        driver_.wait(0.3f);
+        answerFullBag();
+        answerTips();
+        // Each chest is a commit of its own.
+        noteStep();
+    }
+    require(driver_.until([this] { return !driver_.sees("PetExploreOverRewardLayer"); }),
+            "the expedition's rewards do not close");
+    tally("expeditions fetched");
+}
+
+void Victim::answerFullBag() {
+    if (!driver_.sees(TipsLayer::kCleanPicture)) return;
+    // Nothing of the chest is taken while the player makes up his mind: a kill now leaves it to fetch.
+    requireOneOf({ledger_.errandOutcome}, everything(), "while the bag-full question is asked");
+    ledger_.note(Ledger::Entry::FullBag, "");
+    tally("chests fetched into a full bag");
+    // The bag takes the goods as it closes, and asks again while it has too little room.
+    for (int rooms = 0; rooms < kMostRoomsMade && driver_.sees(TipsLayer::kCleanPicture) && random_() % 2 == 0;
+         ++rooms) {
+        {
+            const sql::Transaction oneSweep;
+            int freed = 0;
+            for (GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
+                if (freed < kRoomForAFetch && goods->wasEquipment() && !goods->isWear &&
+                    inventory().destoryEqupmentOrItem(goods))
+                    ++freed;
+            }
+        }
+        noteStep();
+        require(driver_.tap(TipsLayer::kCleanPicture) && driver_.until("BagEquipLayer"),
+                "the bag does not open to make room");
+        driver_.wait(0.5f);
+        require(
+            driver_.tap("ui_icon_package_back.png") && driver_.until([this] { return !driver_.sees("BagEquipLayer"); }),
+            "the bag does not close");
+        driver_.wait(0.5f);
+        tally("rooms made for a chest");
+    }
+    if (driver_.tap(TipsLayer::kDiscardPicture)) {
+        driver_.wait(0.5f);
+        tally("chests let go for a full bag");
+    }
+}
+
+void Victim::fillBag() {
+    {
+        const sql::Transaction oneSweep;
+        for (GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
+            if (!goods->wasEquipment() && !goods->isWear) inventory().destoryEqupmentOrItem(goods);
+        }
+        for (int pieces = 0; pieces < kMostPieces; ++pieces) {
+            GoodsData* piece = inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, fillerPiece());
+            if (!piece) break;
+            // Gilded, so that it is among what survives the way home.
+            piece->gild();
+            if (!inventory().addEquipmenOrItem(TOLM_MODE_NORMAL, piece, true)) break;
+        }
+    }
+    noteStep();
+}
