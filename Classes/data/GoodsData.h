@@ -137,9 +137,9 @@ public:
     std::string rewardvalue = "0";  ///< a package's contents
 
     // In a shop's list
-    int diamondPrice = 0;
-    int pointPrice = 0;
-    int shopStage = 0;
+    int diamond = 0;
+    int point = 0;
+    int stage = 0;
     int discount = kFullPrice;  ///< in tenths of the full price
     int perDShopGems = 0;       ///< diamonds before the discount
     int perDPrice = 0;          ///< coins before the discount

@@ -61,7 +61,7 @@ SHOP_REFRESH_TYPE CampShopLayer::rowType(bool renewed) const {
 }
 
 ShopPrice CampShopLayer::priceOf(const GoodsData& goods) const {
-    return type_ == CAMP_SHOP_TYPE::Potions ? ShopPrice{ShopCurrency::Diamonds, goods.diamondPrice} : campPrice(goods);
+    return type_ == CAMP_SHOP_TYPE::Potions ? ShopPrice{ShopCurrency::Diamonds, goods.diamond} : campPrice(goods);
 }
 
 /// An item is sold out only until the shop is opened again.

@@ -65,7 +65,7 @@ void TolmShopLayer::chargeDiamonds(const GoodsData& goods, int count, int total)
         GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
     });
     for (const auto& [goodsId, kind] : kReportedPotions) {
-        if (goodsId == goods.goods_id) UMengUtil::useCrystal(kind, count, goods.diamondPrice);
+        if (goodsId == goods.goods_id) UMengUtil::useCrystal(kind, count, goods.diamond);
     }
 }
 

@@ -5,14 +5,14 @@
 using enum ShopCurrency;
 
 ShopPrice merchantPrice(const GoodsData& goods) {
-    return goods.diamondPrice != 0 ? ShopPrice{Diamonds, goods.diamondPrice} : ShopPrice{Gold, goods.price};
+    return goods.diamond != 0 ? ShopPrice{Diamonds, goods.diamond} : ShopPrice{Gold, goods.price};
 }
 
 ShopPrice campPrice(const GoodsData& goods) {
-    return goods.price > 0 ? ShopPrice{Gold, goods.price} : ShopPrice{Diamonds, goods.diamondPrice};
+    return goods.price > 0 ? ShopPrice{Gold, goods.price} : ShopPrice{Diamonds, goods.diamond};
 }
 
-ShopPrice dreamPrice(const GoodsData& goods) { return {DreamCrystals, goods.pointPrice}; }
+ShopPrice dreamPrice(const GoodsData& goods) { return {DreamCrystals, goods.point}; }
 
 GoodsList junkEquipment() {
     GoodsList junk = EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Equipment);

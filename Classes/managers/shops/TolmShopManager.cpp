@@ -22,8 +22,8 @@ std::optional<SAVE_TYPE> merchantPlace(TOLM_MODE mode) {
 }
 
 bool merchantOrder(const GoodsData* a, const GoodsData* b) {
-    return std::tie(a->goodsType, a->goods_id, a->diamondPrice, a->price) <
-           std::tie(b->goodsType, b->goods_id, b->diamondPrice, b->price);
+    return std::tie(a->goodsType, a->goods_id, a->diamond, a->price) <
+           std::tie(b->goodsType, b->goods_id, b->diamond, b->price);
 }
 
 GoodsList waresOf(const Table& entries, TOLM_MODE mode) {
@@ -36,7 +36,7 @@ GoodsList waresOf(const Table& entries, TOLM_MODE mode) {
         if (goodsId == kNeverOfferedGoods) continue;
         if (GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(mode, goodsId)) {
             goods->setHaveNum(entry["num"].asInt());
-            goods->diamondPrice = entry["gems"].asInt();
+            goods->diamond = entry["gems"].asInt();
             wares.push_back(goods);
         }
     }
@@ -68,7 +68,7 @@ ShopStock TolmShopManager::merchant(TOLM_MODE mode) {
     return {tolmShopGoods,
             {.table = makeTableName(kMerchantTable, mode),
              .place = merchantPlace(mode),
-             .priceColumns = {{"diamond", &GoodsData::diamondPrice, "0"}},
+             .priceColumns = {{"diamond", &GoodsData::diamond, "0"}},
              .comesBefore = merchantOrder,
              .remakeMode = mode}};
 }

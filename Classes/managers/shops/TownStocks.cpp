@@ -38,7 +38,7 @@ bool campOrder(const GoodsData* a, const GoodsData* b) {
 }
 
 bool pointOrder(const GoodsData* a, const GoodsData* b) {
-    return a->shopStage != b->shopStage ? a->shopStage < b->shopStage : campOrder(a, b);
+    return a->stage != b->stage ? a->stage < b->stage : campOrder(a, b);
 }
 
 GoodsList drawCampGoods(const Table& bracket) {
@@ -48,7 +48,7 @@ GoodsList drawCampGoods(const Table& bracket) {
         GoodsData* goods = createOffer(entry);
         if (!goods || !entry.isMap()) continue;
         goods->price = entry["coins"].asInt();
-        goods->diamondPrice = entry["gems"].asInt();
+        goods->diamond = entry["gems"].asInt();
         pools[entry["zone"].asInt()].push_back(goods);
     }
 
@@ -85,7 +85,7 @@ ShopStock pointStock(GoodsList& goods, const char* table, SAVE_TYPE place) {
     return {goods,
             {.table = table,
              .place = place,
-             .priceColumns = {{"point", &GoodsData::pointPrice}, {"stage", &GoodsData::shopStage}},
+             .priceColumns = {{"point", &GoodsData::point}, {"stage", &GoodsData::stage}},
              .comesBefore = pointOrder,
              .remakeMode = TOLM_MODE_NORMAL}};
 }
@@ -98,7 +98,7 @@ ShopStock TolmShopManager::camp() {
     return {campShopGoods,
             {.table = kCampTable,
              .place = SAVE_TYPE::CampShop,
-             .priceColumns = {{"diamond", &GoodsData::diamondPrice},
+             .priceColumns = {{"diamond", &GoodsData::diamond},
                               {"coin", &GoodsData::price},
                               {"discount", &GoodsData::discount},
                               {"perDPrice", &GoodsData::perDPrice},
@@ -123,7 +123,7 @@ void TolmShopManager::discountCampData(int tenths) {
     readCampSaveData();
     for (GoodsData* goods : campShopGoods) {
         const bool again = std::exchange(goods->discount, tenths) != GoodsData::kFullPrice;
-        goods->diamondPrice = discounted(goods->perDShopGems, goods->diamondPrice, again, tenths);
+        goods->diamond = discounted(goods->perDShopGems, goods->diamond, again, tenths);
         goods->price = discounted(goods->perDPrice, goods->price, again, tenths);
     }
     saveAllCampData();
@@ -147,8 +147,8 @@ GoodsList TolmShopManager::openStagesOf(const Table& stages) {
         for (const Table entry : stages[stage]) {
             GoodsData* goods = createOffer(entry);
             if (!goods || !entry.isMap()) continue;
-            goods->shopStage = stage;
-            goods->pointPrice = entry["point"].asInt();
+            goods->stage = stage;
+            goods->point = entry["point"].asInt();
             offered.push_back(goods);
         }
     }

@@ -70,7 +70,7 @@ TEST_F(TownShops, EquipmentLeavesTheCampForGoodAndItemsUntilTheNextVisit) {
     const RefPtr<GoodsData> rare = camp().front(), item = camp()[2];
     ASSERT_TRUE(item->asItem());
     setGold(2 * item->price);
-    setDiamonds(rare->diamondPrice);
+    setDiamonds(rare->diamond);
 
     buy(rare->goods_id);
     const int before = bag().getUseItemNum(item->goods_id);
@@ -113,7 +113,7 @@ TEST_F(TownShops, TheCampsStockOutlastsARunWhicheverWayItEnds) {
 TEST_F(TownShops, AWareWithBothPricesIsShownAndSoldForGold) {
     open(kGoodsPage);
     const RefPtr<GoodsData> ware = camp().back();
-    ware->diamondPrice = 987;
+    ware->diamond = 987;
     setGold(ware->price);
     setDiamonds(1000);
     driver.tap(worldPositionOf(offered(ware->goods_id)));
@@ -240,7 +240,7 @@ TEST_F(TownShops, TheDreamShopOpensWithProgressAndTakesCrystals) {
 
     const RefPtr<GoodsData> ware = shops().dlPointShopGoods[1];
     ASSERT_TRUE(ware->wasEquipment());
-    GameController::addDreamScore(ware->pointPrice - 1);
+    GameController::addDreamScore(ware->point - 1);
     buy(ware->goods_id);
     EXPECT_TRUE(says(kTooFewCrystals));
     answer(true);

@@ -61,7 +61,7 @@ TEST_F(ShopStocks, TheMerchantsSavedStockWinsUntilTheHeroLeavesTheFloor) {
     shops().initData(kOtherMerchant);
     EXPECT_EQ(ids(stock), (std::vector{kKingsRing, kPotion}));
     EXPECT_EQ(each(stock, &GoodsData::have_num), (std::vector{1, 4}));
-    EXPECT_EQ(each(stock, &GoodsData::diamondPrice), (std::vector{40, 0}));
+    EXPECT_EQ(each(stock, &GoodsData::diamond), (std::vector{40, 0}));
 
     shops().initData(TolmShopManager::kNoMerchant);
     EXPECT_TRUE(stock.empty());
@@ -197,7 +197,7 @@ TEST_F(ShopStocks, DiscountsStartFromTheFullPriceAndSurviveARestart) {
     EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{70, 10}));
     shops().discountCampData(5);
     EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{50, 7}));
-    EXPECT_EQ(each(stock, &GoodsData::diamondPrice), (std::vector{0, 15}));
+    EXPECT_EQ(each(stock, &GoodsData::diamond), (std::vector{0, 15}));
     shops().refreshCampShop();
     EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{100, 15}));
 }
@@ -207,7 +207,7 @@ TEST_F(ShopStocks, PointStagesOpenWithTheNormalModesProgress) {
     for (const auto& [difficulty, floor, stages] : cases) {
         reach(difficulty, floor);
         shops().refreshDlPointShop();
-        const std::vector<int> offered = each(shops().dlPointShopGoods, &GoodsData::shopStage);
+        const std::vector<int> offered = each(shops().dlPointShopGoods, &GoodsData::stage);
         EXPECT_EQ(std::ssize(offered), 2 * stages) << difficulty << " " << floor;
         EXPECT_TRUE(std::ranges::is_sorted(offered));
     }
@@ -226,7 +226,7 @@ TEST_F(ShopStocks, PointShopsKeepTheirItemsOverAReloadAndLoseWhatWasSold) {
     shops().initDlData();
     shops().initElData();
     EXPECT_EQ(ids(shops().dlPointShopGoods), ids(before));
-    EXPECT_EQ(each(shops().dlPointShopGoods, &GoodsData::pointPrice), each(before, &GoodsData::pointPrice));
+    EXPECT_EQ(each(shops().dlPointShopGoods, &GoodsData::point), each(before, &GoodsData::point));
     EXPECT_EQ(ids(shops().elPointShopGoods), endless);
 }
 
