@@ -113,7 +113,7 @@ void AppDelegate::applicationDidEnterBackground() {
     SoundController::PauseBGM();
 
     const GameController* game = GameController::getInstance();
-    if (game->currentScene == GameScene::Dungeon && !game->isLeavingRun) {
+    if (game->currentScene == GameScene::Dungeon && !game->isAbandonRun) {
         // Until the floor is up there is no hero, and a commit would wipe what a resumed run has saved of him.
         if (!LoadingLayer::isShowing()) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
     } else if (game->currentScene == GameScene::Town) {

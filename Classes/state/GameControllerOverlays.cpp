@@ -69,7 +69,7 @@ void GameController::showItsGameTime(bool limitReachedInPlay, float) {
     if (gameTimeTips) return;
 
     // The run is saved first, as the application ends with the box.
-    if (inDungeon && !isLeavingRun) gameServices().commitRun();
+    if (inDungeon && !isAbandonRun) gameServices().commitRun();
     gameTimeTips = notices().tell(limitReachedInPlay ? kLimitReachedText : kComeBackTomorrowText, endApplication);
     isGameTimeTipsShown = true;
 }

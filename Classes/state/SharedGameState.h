@@ -25,9 +25,9 @@ struct SharedGameState {
     // What the screens tell each other
 
     GameScene currentScene = GameScene::None;
-    bool isCrashResumed = false;
+    bool isCrashResume = false;
     bool isBackFromRun = false;  ///< A run has ended and the town has not reacted yet.
-    bool isLeavingRun = false;
+    bool isAbandonRun = false;
     bool isVideoRevive = false;
     bool isFirstRebirthRevive = false;
     bool isOpenBagSetting = false;  ///< The guide wants the bag to open on its settings tab.

@@ -138,7 +138,7 @@ void GameLayer::onEnter() {
 void GameLayer::onEnterTransitionDidFinish() {
     BaseLayer::onEnterTransitionDidFinish();
     if (!std::exchange(hasEntered_, true)) {
-        if (!game().isCrashResumed && !inTavern()) AchievementManager::getInstance()->doAchieveEnterTolm();
+        if (!game().isCrashResume && !inTavern()) AchievementManager::getInstance()->doAchieveEnterTolm();
         uiLayer_->translateEnd();
     }
     game().judgeUpdateVersion(false);

@@ -94,7 +94,7 @@ void enterDungeon(int step, TOLM_MODE mode) {
         HeroManager::getInstance()->readOldData(mode, false);
         HeroManager::getInstance()->readTempExplorerData(mode, true);
         TolmEventManager& events = *TolmEventManager::getInstance();
-        game().isCrashResumed ? events.readRunData() : events.readOldData(mode, false);
+        game().isCrashResume ? events.readRunData() : events.readOldData(mode, false);
         TolmBuffManager::getInstance()->readOldData();
         PetManager::getInstance()->loadAllPetFromSql(true);
     } else if (step == 4) {
@@ -159,7 +159,7 @@ void keepRun(int step, TOLM_MODE mode) {
 void giveUpRun(int step, TOLM_MODE mode) {
     if (step == 1) {
         DataController::setNextTolmRewardIDs("");
-        game().isLeavingRun = false;
+        game().isAbandonRun = false;
         MonsterManager::getInstance()->commitDataToDB(mode);
         HeroManager::getInstance()->revertTempExplorerData(mode);
         // The town joins what is left in the run copy to the saved event state, where only the normal mode belongs.

@@ -51,7 +51,7 @@ void GameLogic::setupMap(int floor) {
     if (pet) bringPet(pet);
     if (!hero_) {
         bindHero(Hero::createGame());
-        if (game->isCrashResumed && !MammoxBarManager::getInstance()->isInBar) hero_->recoverGameStatus();
+        if (game->isCrashResume && !MammoxBarManager::getInstance()->isInBar) hero_->recoverGameStatus();
     }
     if (!hero_->getParent()) {
         objects.addToMap(hero_, kHeroZ);

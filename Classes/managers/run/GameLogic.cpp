@@ -83,9 +83,9 @@ int GameLogic::getNextLevel(int floor) {
 
 MapData* GameLogic::prepareLevelData(int step) {
     if (step != 2) {
-        game().isLeavingRun = false;
-        game().isCrashResumed = DataController::getIsCrash();
-        if (game().isCrashResumed) {
+        game().isAbandonRun = false;
+        game().isCrashResume = DataController::getIsCrash();
+        if (game().isCrashResume) {
             initCrashData();
         } else {
             GameController::removeTolmArchivePoint();
@@ -136,7 +136,7 @@ void GameLogic::playFloorMusic() const {
     RecordManager* records = RecordManager::getInstance();
     if (isBossFloor(game().getCurrentFloor())) {
         // A boss's hall is silent until he has shown himself.
-        if (game().isCrashResumed && DataController::getIsPlayingBossBGM())
+        if (game().isCrashResume && DataController::getIsPlayingBossBGM())
             records->playNewMusic(RECORD_TYPE::BossFight);
         else
             SoundController::StopBGM();
@@ -203,7 +203,7 @@ void GameLogic::doFunctionBeforeExitTolm() {
 }
 
 void GameLogic::discardRunEffects(TOLM_MODE mode, const std::string& reason) {
-    game().isLeavingRun = true;
+    game().isAbandonRun = true;
     EquipmentManager::getInstance()->cleanEatPlus(mode);
     HeroManager::getInstance()->cleanHeroSkill(mode);
     HeroManager::getInstance()->revertTempExplorerData(mode);

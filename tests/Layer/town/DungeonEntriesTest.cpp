@@ -227,7 +227,7 @@ TEST_F(TownArrival, AKilledRunCanBeContinuedOrGivenUp) {
     killAndComeBack();
     answer(true);
     expectRun(TOLM_MODE_NORMAL, 2002);
-    EXPECT_TRUE(game().isCrashResumed);
+    EXPECT_TRUE(game().isCrashResume);
 
     killAndComeBack();
     answer(false);

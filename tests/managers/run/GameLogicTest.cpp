@@ -88,7 +88,7 @@ TEST_F(DungeonRun, AKilledProcessResumesWhereItWasLastSaved) {
     game().addGold(kNormal, 5);
 
     killAndResume();
-    EXPECT_TRUE(game().isCrashResumed);
+    EXPECT_TRUE(game().isCrashResume);
     EXPECT_EQ(game().getCurrentFloor(), 3);
     EXPECT_EQ(game().getGold(kNormal), gold + 70);
     EXPECT_EQ(hero().getHp(), hp);
@@ -102,7 +102,7 @@ TEST_F(DungeonRun, AKillBeforeTheFirstFloorIsSavedFindsTheFloorTablesEmpty) {
     run().prepareLevelData(1);
     const LogCapture log;
     killAndResume();
-    EXPECT_TRUE(game().isCrashResumed);
+    EXPECT_TRUE(game().isCrashResume);
     EXPECT_EQ(log.count("no such table"), 0);
     EXPECT_FALSE(map().mapData->usedTileDatas.empty());
 }
