@@ -19,7 +19,20 @@
 
 namespace {
 
-constexpr char kTable[] = "table_Task";
+constexpr char TABLE_TASK[] = "table_Task";
+constexpr char COL_NAME_TASK_ID[] = "_taskId";
+constexpr char COL_NAME_TASK_DES[] = "_taskDes";
+constexpr char COL_NAME_TASK_BLOCKID[] = "_taskBlockId";
+constexpr char COL_NAME_TASK_REWARDGEMS[] = "_taskRewardGems";
+constexpr char COL_NAME_TASK_REWARDCOINS[] = "_taskRewardCoins";
+constexpr char COL_NAME_TASK_REWARDITEMS[] = "_taskRewardItems";
+constexpr char COL_NAME_TASK_TYPE[] = "_taskType";
+constexpr char COL_NAME_TASK_AIMID[] = "_taskAimId";
+constexpr char COL_NAME_TASK_MAXNUM[] = "_taskMAXNUM";
+constexpr char COL_NAME_TASK_COUNTTYPE[] = "_taskCountType";
+constexpr char COL_NAME_TASK_TARGET[] = "_taskTarget";
+constexpr char COL_NAME_TASK_STATUS[] = "_taskStatus";
+constexpr char COL_NAME_TASK_DESNAME[] = "_taskDesName";
 constexpr char kBlockRowId[] = "100001", kDrawRowId[] = "100002";
 constexpr int kWorkingSetSize = 5;
 constexpr int kBlocksPerDifficulty = 10;
@@ -32,22 +45,22 @@ struct ColumnOf {
 };
 
 constexpr ColumnOf kColumns[] = {
-    {"_taskId", " integer default 0,", &NotesTaskEntity::id, nullptr},
-    {"_taskDes", " integer default 0,", &NotesTaskEntity::des, "des"},
-    {"_taskBlockId", " integer default 0,", &NotesTaskEntity::blockId, "taskId"},
-    {"_taskRewardGems", " integer default 0,", &NotesTaskEntity::rewardGems, "rewardGems"},
-    {"_taskRewardCoins", " integer default 0,", &NotesTaskEntity::rewardCoins, "rewardCoins"},
-    {"_taskRewardItems", " integer default 0,", &NotesTaskEntity::rewardItems, "rewardItems"},
-    {"_taskType", " integer default 0,", &NotesTaskEntity::type, "type"},
-    {"_taskAimId", " integer default 0,", &NotesTaskEntity::aimId, "aimId"},
-    {"_taskMAXNUM", " integer default 0,", &NotesTaskEntity::maxNum, "maxNum"},
-    {"_taskCountType", " integer default 0,", &NotesTaskEntity::countType, "countType"},
-    {"_taskTarget", " smallint default 0,", &NotesTaskEntity::target, "target"},
-    {"_taskStatus", " int default -1,", &NotesTaskEntity::status, "status"},
-    {"_taskDesName", " int default 0)", &NotesTaskEntity::desName, "desName"},
+    {COL_NAME_TASK_ID, " integer default 0,", &NotesTaskEntity::id, nullptr},
+    {COL_NAME_TASK_DES, " integer default 0,", &NotesTaskEntity::des, "des"},
+    {COL_NAME_TASK_BLOCKID, " integer default 0,", &NotesTaskEntity::blockId, "taskId"},
+    {COL_NAME_TASK_REWARDGEMS, " integer default 0,", &NotesTaskEntity::rewardGems, "rewardGems"},
+    {COL_NAME_TASK_REWARDCOINS, " integer default 0,", &NotesTaskEntity::rewardCoins, "rewardCoins"},
+    {COL_NAME_TASK_REWARDITEMS, " integer default 0,", &NotesTaskEntity::rewardItems, "rewardItems"},
+    {COL_NAME_TASK_TYPE, " integer default 0,", &NotesTaskEntity::type, "type"},
+    {COL_NAME_TASK_AIMID, " integer default 0,", &NotesTaskEntity::aimId, "aimId"},
+    {COL_NAME_TASK_MAXNUM, " integer default 0,", &NotesTaskEntity::maxNum, "maxNum"},
+    {COL_NAME_TASK_COUNTTYPE, " integer default 0,", &NotesTaskEntity::countType, "countType"},
+    {COL_NAME_TASK_TARGET, " smallint default 0,", &NotesTaskEntity::target, "target"},
+    {COL_NAME_TASK_STATUS, " int default -1,", &NotesTaskEntity::status, "status"},
+    {COL_NAME_TASK_DESNAME, " int default 0)", &NotesTaskEntity::desName, "desName"},
 };
 
-std::string runCopyName() { return DataController::makeTableName(kTable, true); }
+std::string runCopyName() { return DataController::makeTableName(TABLE_TASK, true); }
 
 std::string createSql(const std::string& name) {
     std::string statement = "create table " + name + "(";
@@ -66,12 +79,13 @@ std::string insertSql(const std::string& name, const NotesTaskEntity& mission) {
 }
 
 std::string setStatusSql(int status, int id) {
-    return "UPDATE " + std::string(kTable) + " SET _taskStatus = " + std::to_string(status) +
-           " WHERE _taskId = " + std::to_string(id);
+    return "UPDATE " + std::string(TABLE_TASK) + " SET " + COL_NAME_TASK_STATUS + " = " + std::to_string(status) +
+           " WHERE " + COL_NAME_TASK_ID + " = " + std::to_string(id);
 }
 
 std::string setBookkeepingSql(const char* rowId, const std::string& value) {
-    return "UPDATE " + std::string(kTable) + " SET _taskDes = " + value + " WHERE _taskId = " + rowId;
+    return "UPDATE " + std::string(TABLE_TASK) + " SET " + COL_NAME_TASK_DES + " = " + value + " WHERE " +
+           COL_NAME_TASK_ID + " = " + rowId;
 }
 
 unsigned randomWord() { return engine::random::next(); }
@@ -88,7 +102,7 @@ NotesTaskManager* NotesTaskManager::getInstance() {
     return &instance;
 }
 
-std::string NotesTaskManager::table() const { return runCopy_ ? runCopyName() : kTable; }
+std::string NotesTaskManager::table() const { return runCopy_ ? runCopyName() : TABLE_TASK; }
 
 void NotesTaskManager::fill(NotesTaskEntity& mission, const Row& row) {
     for (const ColumnOf& column : kColumns) {
@@ -121,20 +135,22 @@ void NotesTaskManager::initTable() { addAllTableToDB(); }
 void NotesTaskManager::addAllTableToDB() {
     {
         const sql::Transaction whole;
-        if (!DBUtil::tableIsExist(kTable)) {
-            DBUtil::createTable(createSql(kTable), kTable);
+        if (!DBUtil::tableIsExist(TABLE_TASK)) {
+            DBUtil::createTable(createSql(TABLE_TASK), TABLE_TASK);
             DBUtil::createTable(createSql(runCopyName()), runCopyName());
             for (const auto& mission : getAllTaskEntityFromPlist()) {
-                const std::string count =
-                    "select count(*) from " + std::string(kTable) + " where _taskId = " + std::to_string(mission->id);
+                const std::string count = "select count(*) from " + std::string(TABLE_TASK) + " where " +
+                                          COL_NAME_TASK_ID + " = " + std::to_string(mission->id);
                 if (DBUtil::getDataCount(count) != 0) continue;
                 DBUtil::insertData(insertSql(runCopyName(), *mission));
-                DBUtil::insertData(insertSql(kTable, *mission));
+                DBUtil::insertData(insertSql(TABLE_TASK, *mission));
             }
-            for (const std::string& name : {runCopyName(), std::string(kTable)}) {
-                DBUtil::insertData("insert into " + name + "(_taskId,_taskDes) values (" + kBlockRowId + ",1)");
-                DBUtil::insertData("insert into " + name + "(_taskId,_taskDes,_taskTarget) values (" + kDrawRowId +
-                                   ",0,(select max( _taskBlockId) from " + kTable + "))");
+            for (const std::string& name : {runCopyName(), std::string(TABLE_TASK)}) {
+                DBUtil::insertData("insert into " + name + "(" + COL_NAME_TASK_ID + "," + COL_NAME_TASK_DES +
+                                   ") values (" + kBlockRowId + ",1)");
+                DBUtil::insertData("insert into " + name + "(" + COL_NAME_TASK_ID + "," + COL_NAME_TASK_DES + "," +
+                                   COL_NAME_TASK_TARGET + ") values (" + kDrawRowId + ",0,(select max( " +
+                                   COL_NAME_TASK_BLOCKID + ") from " + TABLE_TASK + "))");
             }
         }
     }
@@ -169,24 +185,25 @@ void NotesTaskManager::initLocalData() {
     {
         const sql::Transaction whole;
         localData();
-        for (const sql::Row& row :
-             DBUtil::searchData("select * from " + table() + " where _taskStatus > -1 or _taskId = " + kBlockRowId +
-                                " or _taskId = " + kDrawRowId))
+        for (const sql::Row& row : DBUtil::searchData("select * from " + table() + " where " + COL_NAME_TASK_STATUS +
+                                                      " > -1 or " + COL_NAME_TASK_ID + " = " + kBlockRowId + " or " +
+                                                      COL_NAME_TASK_ID + " = " + kDrawRowId))
             rows.emplace_back(row.begin(), row.end());
 
         const int found = static_cast<int>(rows.size());
         if (found >= 2 && found <= 4) {
             std::vector<Row> block;
             for (const sql::Row& row :
-                 DBUtil::searchData("select * from " + table() + " where _taskBlockId =  ( select _taskDes from " +
-                                    kTable + " where _taskId = " + kBlockRowId + " )"))
+                 DBUtil::searchData("select * from " + table() + " where " + COL_NAME_TASK_BLOCKID + " =  ( select " +
+                                    COL_NAME_TASK_DES + " from " + TABLE_TASK + " where " + COL_NAME_TASK_ID + " = " +
+                                    kBlockRowId + " )"))
                 block.emplace_back(row.begin(), row.end());
             // A block with fewer missions than free places gives what it has.
             const int wanted = std::min(kWorkingSetSize - found, static_cast<int>(block.size()));
             if (wanted > 0) {
                 for (const int pick : GetRandom(wanted, static_cast<int>(block.size()) - 1)) {
                     rows.push_back(block[pick]);
-                    DBUtil::updateData(setStatusSql(0, toInt(block[pick]["_taskId"])));
+                    DBUtil::updateData(setStatusSql(0, toInt(block[pick][COL_NAME_TASK_ID])));
                 }
             }
         } else if (found != kWorkingSetSize && !rebuildTried_) {
@@ -204,30 +221,31 @@ void NotesTaskManager::initLocalData() {
 }
 
 void NotesTaskManager::updataTable() {
-    const std::string maxBlock = "select max (_taskBlockId) from " + std::string(kTable);
+    const std::string maxBlock =
+        std::string("select max (") + COL_NAME_TASK_BLOCKID + ") from " + std::string(TABLE_TASK);
     int before = 0;
     {
         const sql::Transaction whole;
         before = DBUtil::getDataCount(maxBlock);
         for (const auto& mission : getAllTaskEntityFromPlist()) {
-            if (DBUtil::getDataCount("select count(*) from " + std::string(kTable) +
-                                     " where _taskId = " + std::to_string(mission->id)) != 0)
+            if (DBUtil::getDataCount("select count(*) from " + std::string(TABLE_TASK) + " where " + COL_NAME_TASK_ID +
+                                     " = " + std::to_string(mission->id)) != 0)
                 continue;
             DBUtil::insertData(insertSql(runCopyName(), *mission));
-            DBUtil::insertData(insertSql(kTable, *mission));
+            DBUtil::insertData(insertSql(TABLE_TASK, *mission));
         }
     }
     const sql::Access access;
     const int after = DBUtil::getDataCount(maxBlock);
     if (after <= before) return;
-    for (const std::string& name : {runCopyName(), std::string(kTable)})
-        DBUtil::excSql("update " + name + " set _taskTarget = " + std::to_string(after) +
-                       " where _taskId = " + kDrawRowId);
+    for (const std::string& name : {runCopyName(), std::string(TABLE_TASK)})
+        DBUtil::excSql("update " + name + " set " + COL_NAME_TASK_TARGET + " = " + std::to_string(after) + " where " +
+                       COL_NAME_TASK_ID + " = " + kDrawRowId);
 }
 
 void NotesTaskManager::dropTable() {
     const sql::Access access;
-    DBUtil::deleteTable("drop table " + std::string(kTable) + ";", kTable);
+    DBUtil::deleteTable("drop table " + std::string(TABLE_TASK) + ";", TABLE_TASK);
     DBUtil::deleteTable("drop table " + runCopyName() + ";", runCopyName());
 }
 
@@ -235,22 +253,23 @@ void NotesTaskManager::commitData() {
     const sql::Access access;
     for (const auto& mission : workingSet_) {
         if (mission->id == getNowBlockId() || mission->id == getExtractNum()) continue;
-        DBUtil::updateData("update " + table() + " set _taskStatus = " + std::to_string(mission->status) +
-                           " where _taskId = " + std::to_string(mission->id));
+        DBUtil::updateData("update " + table() + " set " + COL_NAME_TASK_STATUS + " = " +
+                           std::to_string(mission->status) + " where " + COL_NAME_TASK_ID + " = " +
+                           std::to_string(mission->id));
     }
 }
 
 void NotesTaskManager::intoTolm() {
     runCopy_ = true;
     if (DataController::getIsCrash()) return;
-    DataController::excSqlVec(
-        {"delete from " + runCopyName() + " ;", "insert into " + runCopyName() + " select * from " + kTable + " ;"});
+    DataController::excSqlVec({"delete from " + runCopyName() + " ;",
+                               "insert into " + runCopyName() + " select * from " + TABLE_TASK + " ;"});
 }
 
 void NotesTaskManager::saveTempToOfficial() {
     runCopy_ = false;
-    DataController::excSqlVec({"delete from " + std::string(kTable) + " ;",
-                               "insert into " + std::string(kTable) + " select * from " + runCopyName() + " ;"});
+    DataController::excSqlVec({"delete from " + std::string(TABLE_TASK) + " ;",
+                               "insert into " + std::string(TABLE_TASK) + " select * from " + runCopyName() + " ;"});
 }
 
 int NotesTaskManager::getNowBlockId() const { return toInt(kBlockRowId); }
@@ -297,12 +316,13 @@ void NotesTaskManager::insertTaskArr(int) {
         draws.des = 0;
     };
     if (current.des < reached) {
-        query = "select * from " + std::string(kTable) + " where _taskBlockId = " + std::to_string(reached) +
-                " and _taskStatus = -1";
+        query = "select * from " + std::string(TABLE_TASK) + " where " + COL_NAME_TASK_BLOCKID + " = " +
+                std::to_string(reached) + " and " + COL_NAME_TASK_STATUS + " = -1";
         jumpTo(reached);
     } else {
-        query = "select * from " + std::string(kTable) + " where _taskBlockId =  ( select _taskDes from " + kTable +
-                " where _taskId = " + kBlockRowId + " ) and _taskStatus = -1";
+        query = "select * from " + std::string(TABLE_TASK) + " where " + COL_NAME_TASK_BLOCKID + " =  ( select " +
+                COL_NAME_TASK_DES + " from " + TABLE_TASK + " where " + COL_NAME_TASK_ID + " = " + kBlockRowId +
+                " ) and " + COL_NAME_TASK_STATUS + " = -1";
     }
     const sql::Rows rows = DBUtil::searchData(query);
     if (rows.empty()) return;
@@ -332,10 +352,10 @@ void NotesTaskManager::insertTaskArr(int) {
         block.des = reached;
         drawn.des = 0;
     } else if (drawn.des < (*first)->target - 2) {
-        DBUtil::updateData(setBookkeepingSql(kDrawRowId, "_taskDes+1 "));
+        DBUtil::updateData(setBookkeepingSql(kDrawRowId, std::string(COL_NAME_TASK_DES) + "+1 "));
         ++drawn.des;
     } else {
-        DBUtil::updateData(setBookkeepingSql(kBlockRowId, "_taskDes +1 "));
+        DBUtil::updateData(setBookkeepingSql(kBlockRowId, std::string(COL_NAME_TASK_DES) + " +1 "));
         DBUtil::updateData(setBookkeepingSql(kDrawRowId, "0 "));
         ++block.des;
         drawn.des = 0;
@@ -357,8 +377,9 @@ void NotesTaskManager::findTaskInTable(TASK_TYPE kind, int value, bool) {
         const sql::Access access;
         for (const auto& mission : workingSet_) {
             if (mission->type != Anywhere) continue;
-            DBUtil::updateData("update " + std::string(kTable) + " set _taskStatus = " +
-                               std::to_string(mission->status + 1) + " where _taskId = " + std::to_string(mission->id));
+            DBUtil::updateData("update " + std::string(TABLE_TASK) + " set " + COL_NAME_TASK_STATUS + " = " +
+                               std::to_string(mission->status + 1) + " where " + COL_NAME_TASK_ID + " = " +
+                               std::to_string(mission->id));
             ++mission->status;
         }
         return;
