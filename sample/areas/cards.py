@@ -158,7 +158,7 @@ sheet("card_ui.plist", {
     "ui_card_titlebg.png": plate(300, 24, "ink"),
     "ui_card_btn_refine.png": disc(96, 96, "gold", "📖"),
     "ui_card_listbg.png": panel(498, 146, "parchment"),
-    "ui_card_listbg_02.png": plate(140, 62, "wood"),
+    "ui_card_listbg_02.png": plate(140, 62, "sand"),
     "ui_card_cardslot_01.png": cell(90, 114, "stone"),
     "ui_card_cardslot_02.png": cell(90, 114, "purple"),
     "ui_card_cardslot_03.png": frame(90, 114, "gold", 3),

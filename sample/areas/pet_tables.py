@@ -29,6 +29,11 @@ SKILLS = (
 )
 
 
+def indefinite(name):
+    """The name with the article that English gives it: a Pup, an Owl."""
+    return f"{'an' if name[0] in 'AEIOU' else 'a'} {name}"
+
+
 def level_values(level, element):
     elemental = {f"{side}_{kind}": 3 * level if kind == element else 0 for side in ("atk", "def") for kind in ELEMENTS}
     return {"hp_base": 50 + 20 * level, "def_base": 1 + level, "min_atk_base": 2 + 2 * level,
@@ -58,7 +63,7 @@ for pet_id, (name, emoji, element, first_skill) in PETS.items():
         "name": said(name), "spine": f"pet_{pet_id}", "icon": f"icon_pet_{pet_id}.png", "speed": 1.5, "skillenergy": 6,
         "atk_type": 1, "perform": 1, "skills": list(skills), **{level: level_values(level, element) for level in LEVELS},
         "description": said(f"A loyal {name.lower()} that fights at your side."),
-        "description_obtain": said(f"Hatch a {name} Egg to make it yours."), "skin": PET_SKINS.get(pet_id, []),
+        "description_obtain": said(f"Hatch {indefinite(name)} Egg to make it yours."), "skin": PET_SKINS.get(pet_id, []),
         "petExpeditionbuff": EXPEDITION_BONUSES.get(pet_id, "0"),
     }})
     item(90400 + pet_id, pet_id, f"{name} Egg", "🥚", "Hatches into a pet.", 5000)
