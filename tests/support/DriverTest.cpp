@@ -211,6 +211,13 @@ TEST_F(Driving, AFailedCommandStopsTheScriptAndMissesAreListed) {
         {"open TotalLayer", "no dungeon screen"},
         {"open ToolPackageLayer", "expected a package's ID"},
         {"open ToolPackageSelectLayer 9x", "expected a package's ID"},
+        {"set diamonds", "expected diamonds or catches, and COUNT"},
+        {"set rubies 5", "expected diamonds or catches, and COUNT"},
+        {"set diamonds 2.5", "expected diamonds or catches, and COUNT"},
+        {"set diamonds -1", "expected a count of diamonds, 0 or more"},
+        {"set catches 25", "expected a count of catches, 0 to the day's limit"},
+        {"meet", "expected EVENT"},
+        {"meet 2000031", "no hero waits for orders in the dungeon"},
     };
     for (const auto& [command, reason] : failures) {
         EXPECT_FALSE(play(command + "\ntap Buy"));
@@ -300,6 +307,11 @@ TEST_F(Veteran, KeepsPetsOnAnExpeditionCardsAFurnishedHouseTasksAndAchievementsI
     ASSERT_NE(expedition, PetExploreManager::getInstance()->records().end());
     for (const std::string& petId : teamOf(**expedition))
         EXPECT_EQ(pets.getPetByPetID(toInt(petId))->getPetData()->now_act_status, PetState::kExploring) << petId;
+    const auto skinnedAtHome = [&](const engine::RefPtr<Pet>& pet) {
+        return pet->getPetData()->now_act_status == PetState::kResting &&
+               pets.petListConfig[pet->getPetId()]["skin"].size() > 0;
+    };
+    EXPECT_TRUE(std::ranges::any_of(pets.getPetList(), skinnedAtHome)) << "one can try on its skins";
 
     const MonsterCardManager& cards = *MonsterCardManager::getInstance();
     EXPECT_GE(cards.getHaveCardDatas().size(), 2u);
@@ -318,6 +330,19 @@ TEST_F(Veteran, KeepsPetsOnAnExpeditionCardsAFurnishedHouseTasksAndAchievementsI
 }
 
 using DrivingTheGame = GameTest;
+
+TEST_F(DrivingTheGame, SetsTheDiamondsAndTheDaysCatchesAndMeetsAnEventBesideTheHero) {
+    driver.launch();
+    std::string output;
+    ASSERT_TRUE(playScript(driver, "veteran\nset diamonds 7\nset catches 24", output)) << output;
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 7);
+    EXPECT_EQ(DataController::getFishingNum(), 24);
+
+    EXPECT_FALSE(playScript(driver, "descend 1 3\nwait 2\nmeet 999", output));
+    EXPECT_THAT(output, HasSubstr("no floor event has that ID"));
+    ASSERT_TRUE(playScript(driver, "meet 2000031\nwait 1\ntap Play\nwait 1", output)) << output;
+    EXPECT_TRUE(driver.sees("FlipPokerGameLayer"));
+}
 
 TEST_F(DrivingTheGame, TakesTheStairsFloorAfterFloorThroughBossAndMerchantFloors) {
     driver.launch();

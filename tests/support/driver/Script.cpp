@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -26,6 +27,7 @@
 #include "tests/support/driver/Driver.h"
 #include "tests/support/driver/Moments.h"
 #include "tests/support/driver/Screens.h"
+#include "tests/support/driver/Setups.h"
 #include "tests/support/driver/Stairs.h"
 #include "tests/support/driver/Veteran.h"
 #include "widgets/Builders.h"
@@ -62,6 +64,10 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
   open ToolPackageLayer ID | open ToolPackageSelectLayer ID
                          put three packages of that ID in the bag and open them, on to the choice of contents
   open TotalLayer        on the dungeon screen: the run's summary, as a return to town by the portal brings it
+  set diamonds COUNT | set catches COUNT
+                         give the diamonds that many, as spending or buying them would, or the town pond that many
+                         catches today
+  meet EVENT             on the dungeon screen: put the floor event beside the hero and step into it
 SPAN is like 45s, 15m, 2h, 3d, 1w or 1d12h; DATE is YYYY-MM-DD, and all times are UTC.
 Points count from the bottom left of 640 x 1136. NAME is a class, a node's name, a picture, a skeleton's box, or a text
 or a piece of one; NAME#2 is the second from the front. Quote a NAME that ends in a number. '#' starts a comment line.)";
@@ -134,6 +140,11 @@ std::optional<float> duration(std::string_view text) {
     return !found.empty() && found[0] >= 0 && found[0] <= kLongest ? std::optional(found[0]) : std::nullopt;
 }
 
+bool wholeNumber(std::string_view text, int& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
 class Player {
 public:
     Player(Driver& driver, std::ostream& out) : driver_(driver), out_(out) {}
@@ -146,6 +157,7 @@ public:
             {"shot", &Player::shot},       {"monkey", &Player::monkey}, {"veteran", &Player::veteran},
             {"descend", &Player::descend}, {"stairs", &Player::stairs}, {"clock", &Player::clock},
             {"away", &Player::away},       {"debug", &Player::debug},   {"open", &Player::open},
+            {"set", &Player::set},         {"meet", &Player::meet},
         };
         if (driver_.getExitStatus()) return "the game has ended";
         const std::string_view word = line.substr(0, line.find_first_of(" \t"));
@@ -277,6 +289,29 @@ private:
         }
         if (!rest.ends_with("leaderboard")) return openAccountScreen(rest);
         return unless(openOnlineBoard(driver_, rest), "expected leaderboard or dream leaderboard, over a scene");
+    }
+
+    /// A state that would take long play to reach.
+    Failure set(std::string_view rest) {
+        const std::string_view what = rest.substr(0, rest.find(' '));
+        int count = 0;
+        if (!wholeNumber(trimmed(rest.substr(what.size())), count)) return "expected diamonds or catches, and COUNT";
+        Failure failure;
+        if (what == "diamonds") {
+            failure = setups::setDiamonds(count);
+        } else if (what == "catches") {
+            failure = setups::setTownCatches(count);
+        } else {
+            return "expected diamonds or catches, and COUNT";
+        }
+        driver_.step();
+        return failure;
+    }
+
+    Failure meet(std::string_view rest) {
+        int event = 0;
+        if (!wholeNumber(rest, event)) return "expected EVENT";
+        return setups::meetEvent(driver_, event);
     }
 
     Failure monkey(std::string_view rest) {

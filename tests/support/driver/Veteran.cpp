@@ -1,5 +1,7 @@
 #include "tests/support/driver/Veteran.h"
 
+#include <algorithm>
+
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LoadingSteps.h"
 #include "app/GlobalSchedule.h"
@@ -114,11 +116,18 @@ void giveGoods() {
     fillBag();
 }
 
-/// The first pets of the table, the first at war and the others away on an expedition, and the first cards, one in
-/// a casting slot and one set in the mosaic, so that their screens open from the town.
+/// The first pets of the table, the first at war and the others away on an expedition, and at home the next that has
+/// skins to try on; and the first cards, one in a casting slot and one set in the mosaic, so that their screens open
+/// from the town.
 void giveCompanions() {
     PetManager& pets = *PetManager::getInstance();
     const std::vector<std::string>& petIds = pets.petListConfig.keys();
+    const auto firstOthers = petIds.begin() + static_cast<std::ptrdiff_t>(std::min(kPets, petIds.size()));
+    const auto skinned = std::find_if(firstOthers, petIds.end(),
+                                      [&](const std::string& id) { return pets.petListConfig[id]["skin"].size() > 0; });
+    if (skinned != petIds.end()) {
+        if (Pet* pet = pets.createPet(toInt(*skinned))) pets.addPetToList(pet);
+    }
     std::string party;
     for (std::size_t index = 0; index < std::min(kPets, petIds.size()); ++index) {
         const int petId = toInt(petIds[index]);
