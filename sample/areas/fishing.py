@@ -91,11 +91,12 @@ for clip in ("splash_float_into_water", "splash_fishing_took", "splash_fishing_t
 skeleton("fishing_bubble", icon("🫧", 40)).clip("idle", 1, bob(6))
 skeleton("fishing_active", icon("🐟", 44)).clip("idle", 0.6, sway(10))
 
-# The pond refresh
+# The pond refresh. The price stands 76 right of the pay button's middle and grows by 100 a refresh, so the button is
+# wide enough on that side for four digits, and the give-up button narrow enough to leave a gap.
 sheet("ui_fish_tips_btn.plist", {
-    "ui_fish_btn_accelerate.png": button(200, 72, "blue").add(icon("💎", 40), x=-52),
-    "ui_fish_btn_buy.png": button(200, 72, "green").add(icon("💎", 40), x=-52),
-    "ui_fish_btn_abandon.png": button(200, 72, "stone", "Give up"),
+    "ui_fish_btn_accelerate.png": button(230, 72, "blue").add(icon("💎", 40), x=-64),
+    "ui_fish_btn_buy.png": button(230, 72, "green").add(icon("💎", 40), x=-64),
+    "ui_fish_btn_abandon.png": button(180, 72, "stone", "Give up"),
     "ui_fish_btn_video.png": button(240, 72, "purple", "📺 Watch a video"),
 })
 

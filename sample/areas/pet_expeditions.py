@@ -94,7 +94,7 @@ sheet("pet_explorer_btn", {
     "ui_btn_pet_recall.png": disc(60, 60, "red", "📯"),
     "ui_btn_checkpoint_refresh_01.png": button(150, 56, "green", "🔄 Free"),
     "ui_btn_checkpoint_refresh_02.png": button(150, 56, "purple", "🎬 Free"),
-    "ui_btn_refresh.png": button(150, 56, "gold", "💎"),
+    "ui_btn_refresh.png": button(150, 56, "gold").add(icon("💎", 32), x=-44),
 })
 
 # The party set-up of one point.

@@ -15,7 +15,7 @@ sheet("pet_prepare", {
     "ui_prepare_bg.png": panel(560, 800, "sand"),
     # The stone lies over the middle of the roster and of the expedition map: only its small crack shows.
     "ui_prepare_stone.png": blank(160, 300),
-    "ui_prepare_decorate.png": blank(500, 262).add(banner(300, 44, "wood"), y=107),
+    "ui_prepare_decorate.png": blank(500, 262).add(banner(300, 44, "sand"), y=107),
     "ui_prepare_estrade.png": disc(170, 46, "stone"),
     "ui_prepare_details.png": plate(250, 180, "parchment"),
     "ui_prepare_strip.png": plate(473, 113, "parchment"),
@@ -48,7 +48,7 @@ sheet("ui_pets_details", {
 sheet("ui_pets_skill", {"ui_skill_blue_01.png": cell(84, 84, "blue")})
 
 # Skins, which the rows of a pet's "skin" list name; an item of the bag unlocks them.
-SKINS = {"1": ("10101", "Party Hat", 1, 90601), "2": ("10801", "Silver Mane", 3, 90602),
+SKINS = {"1": ("10101", "Party Hat", 1, 90601), "2": ("10801", "Tiger Stripes", 3, 90602),
          "3": ("10202", "Frost Crown", 4, 90603)}
 for skin_id, (skin, name, cost_type, token) in SKINS.items():
     table("petfashion.plist", {skin_id: {"skin": skin, "name": said(name), "costtype": cost_type, "costvalue": token}})
