@@ -34,7 +34,8 @@ texts({513093: "Coin shop", 513094: "Plays this week: %d", 513095: "Lucky: %d", 
        700153: "You do not have enough gold coins."})
 
 sheet("turntable.plist", {
-    "ui_turntable_bg.png": panel(640, 1136, "wood", rim="gold"),
+    # The week's plays and time left are written in dark ink on a light strip, 223 below the top.
+    "ui_turntable_bg.png": panel(640, 1136, "wood", rim="gold").add(plate(440, 30, "parchment"), y=568 - 223),
     "ui_turntable_bg_02.png": cell(100, 110, "leather"),
     "ui_turntable_bg_03.png": cell(205, 110, "blood"),
     "ui_turntable_selected_02.png": frame(100, 110, "yellow", 6),
