@@ -6,6 +6,7 @@ so that each draw finds some; the first-purchase, cumulative and time-limited ro
 
 from areas.items import HEALING, MANA, MINERS_PICK, WINGS
 from kit import *
+from PIL import Image
 
 GOLD, DIAMONDS = 93001, 93002
 DAILY, WEEKLY, TIME_LIMITED, PREFERENTIAL, ADVERTISING, FIRST_PURCHASE, CUMULATIVE = 1, 2, 3, 4, 5, 6, 11
@@ -55,13 +56,27 @@ for number, (pack, (kind, price_type, price, former, limit, tag, weight, name, w
         "name": str(NAME_TEXTS + number), "des": str(DESCRIPTION_TEXTS + number), "icon": icon_name,
         "item": list(goods), "num": list(goods.values()), "petid": 0}})
 
+
+
+@style
+def tab_ring(width, tone):
+    """The chosen tab's ring, which lies over the tab's caption and so fades out above it, 22 below the middle."""
+    image = ring(width, width, tone, 4).image().copy()
+    clear_from, faded_over = width // 2 + 20, 12
+    fade = Image.new("L", (1, width))
+    fade.putdata([255 if y < clear_from - faded_over else max(0, 255 * (clear_from - y) // faded_over)
+                  for y in range(width)])
+    image.putalpha(Image.composite(image.getchannel("A"), Image.new("L", image.size), fade.resize(image.size)))
+    return image
+
+
 # The store screen, its tabs and its cards.
 sheet("camp_general_iapshop.plist", {
     "ui_iapshop_banner_4.png": plate(600, 90, "ink").add(icon("🎟️", 40), x=-172).add(icon("💎", 40), x=28),
     "ui_iapshop_btn_reel.png": disc(96, 96, "blue", "🎟️"),
     "ui_iapshop_btn_gift.png": disc(96, 96, "red", "🎁"),
     "ui_iapshop_btn_diamond.png": disc(96, 96, "teal", "💎"),
-    "ui_iapshop_bright.png": ring(104, 104, "gold", 4),
+    "ui_iapshop_bright.png": tab_ring(104, "gold"),
     "ui_iapshop_article_01.png": banner(210, 40, "blood"),
     "ui_iapshop_article_02.png": banner(190, 44, "blood"),
     "ui_iapshop_paper_2.png": panel(490, 282, "parchment"),
