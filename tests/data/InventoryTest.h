@@ -76,6 +76,18 @@ protected:
     }
     static std::vector<int> ids(GOODS_TYPE list) { return ids(bag().getGoodsVec(list)); }
 
+    /// Pieces of equipment never stack, so a bag full of them takes no more goods.
+    static void fillBag(int pieceId) {
+        while (bag().addEquipmenOrItem(kNormal, make(pieceId), true)) {
+        }
+    }
+    static void makeRoom(int pieceId, int pieces) {
+        for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
+            if (pieces > 0 && goods->goods_id == pieceId && !goods->isWear && bag().destoryEqupmentOrItem(goods))
+                --pieces;
+        }
+    }
+
     static void reloadInTown() {
         writeToRun(false);
         bag().updateData(kNormal, false);

@@ -94,7 +94,8 @@ public:
 
     /// The paid replacement of one daily or weekly task; null when nothing was left to draw and the task went.
     std::shared_ptr<NewTaskData> refreshDailyOrWeekTaskData(const std::string& taskID, NewTaskData::NewTaskType type);
-    /// Collects a finished task that is not collected yet; `onDone` follows the grant of its reward.
+    /// Collects a finished task that is not collected yet; `onDone` follows the grant of its reward, or the player's
+    /// choice to let it go, which is when the task is marked collected.
     void receiveNewTaskRewards(const std::shared_ptr<NewTaskData>& task, const NewTaskList& list,
                                std::function<void()> onDone);
     /// Whether a finished task waits to be collected.
@@ -142,6 +143,9 @@ private:
 
     void clearState();
     std::string& textOf(int type);
+    /// Marks the task of the list collected, if it still waits for it, saves the lists and counts a mission done
+    /// (NewTaskRewards.cpp).
+    void markCollected(const std::string& taskID, const NewTaskList& list);
     NewTaskList& recordsOf(int type);
     /// Rebuilds the records of a list from its text.
     void rebuild(NewTaskData::NewTaskType type);

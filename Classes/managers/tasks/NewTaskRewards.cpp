@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
@@ -74,17 +75,39 @@ std::shared_ptr<NewTaskData> NewTaskManager::refreshDailyOrWeekTaskData(const st
 void NewTaskManager::receiveNewTaskRewards(const std::shared_ptr<NewTaskData>& task, const NewTaskList& list,
                                            std::function<void()> onDone) {
     if (!task) return;
-    std::string rewards;
+    // A task is collected once, and only when it is finished.
+    const auto collected = std::ranges::find_if(
+        list, [&task](const auto& record) { return record->taskID == task->taskID && record->claimable(); });
+    if (collected == list.end()) {
+        textOf(task->type) = task_rules::listText(list);
+        updateNewTaskDatas();
+        return;
+    }
+    const std::string rewards = (*collected)->Rewards;
+    if (rewards.empty()) return markCollected(task->taskID, list);
+
+    // The task is marked collected in the commit that brings its reward into the bag, or as the player lets the
+    // reward go: a full bag leaves it to collect until then, so that a game that ends meanwhile loses nothing.
+    MultifunctionControlManager::getInstance()->getRewardAndView(
+        rewards, [taskID = task->taskID, type = task->type, onDone = std::move(onDone)](bool) {
+            NewTaskManager& tasks = *getInstance();
+            tasks.markCollected(taskID, NewTaskList(tasks.listOf(type)));
+            if (onDone) onDone();
+        });
+}
+
+void NewTaskManager::markCollected(const std::string& taskID, const NewTaskList& list) {
+    const sql::Transaction together;
     bool collected = false;
     NewTaskList kept;
+    int type = 0;
     for (const auto& record : list) {
-        // A task is collected once, and only when it is finished.
-        if (collected || record->taskID != task->taskID || !record->claimable()) {
+        if (collected || record->taskID != taskID || !record->claimable()) {
             kept.push_back(record);
             continue;
         }
         collected = true;
-        rewards = record->Rewards;
+        type = record->type;
         if (record->type == NewTaskData::Daily || record->type == NewTaskData::Week) {
             record->received = true;
             kept.push_back(record);
@@ -93,13 +116,9 @@ void NewTaskManager::receiveNewTaskRewards(const std::shared_ptr<NewTaskData>& t
                                  record->taskID);
         }
     }
-    textOf(task->type) = task_rules::listText(kept);
-    updateNewTaskDatas();
     if (!collected) return;
-    if (!rewards.empty())
-        MultifunctionControlManager::getInstance()->getRewardAndView(rewards, [onDone = std::move(onDone)](bool) {
-            if (onDone) onDone();
-        });
+    textOf(type) = task_rules::listText(kept);
+    updateNewTaskDatas();
     AchievementManager::getInstance()->doAchieveCompleteMission();
 }
 

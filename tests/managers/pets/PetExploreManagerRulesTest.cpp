@@ -1,10 +1,10 @@
 #include "engine/input/Events.h"
 #include "foundation/DBUtil.h"
-#include "foundation/Notices.h"
 #include "foundation/RecordText.h"
 #include "foundation/Text.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "tests/managers/pets/PetExploreTest.h"
+#include "tests/support/FullBagAnswers.h"
 #include "tests/support/Values.h"
 
 using namespace engine;
@@ -21,50 +21,15 @@ struct BonusCase {
     int expected;
 };
 
-/// The expedition under the player's answers to the bag-full question, which the test gives: until it gives one, he
-/// is still making up his mind, or making room.
+/// The expedition with the player's answers to the bag-full question in the test's hands.
 class ChestsIntoTheBag : public PetExploreTest {
 protected:
-    struct Player : Notices {
-        Notice showNoRoom(Goods goods, Currencies, std::vector<int>, Answer onMakeRoom, Answer onLeave) override {
-            offered = std::move(goods);
-            makeRoom = std::move(onMakeRoom);
-            letGo = std::move(onLeave);
-            return {};
-        }
-        Notice showGoods(Goods goods, Currencies, std::vector<int>, Answer) override {
-            offered = std::move(goods);
-            return {};
-        }
-        /// The goods last shown or offered, each id with its count.
-        std::map<int, int> offeredCounts() const {
-            std::map<int, int> counts;
-            for (const auto& goods : offered) counts[goods->goods_id] += goods->have_num;
-            return counts;
-        }
-
-        Goods offered;
-        Answer makeRoom, letGo;
-    };
-
     ChestsIntoTheBag() {
-        serveNotices(&player);
         willDraw({});
         setPoint(kTrail, "102_103", std::to_string(kOakBox), kMondayNoon - kHour, kMondayNoon - 1);
         markAway({kIceSprite, kRabbit});
     }
-    ~ChestsIntoTheBag() override { serveNotices(nullptr); }
 
-    static void fillBag() {
-        while (bag().addEquipmenOrItem(kNormal, make(kSword), true)) {
-        }
-    }
-    static void makeRoomFor(int pieces) {
-        for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
-            if (pieces > 0 && goods->goods_id == kSword && !goods->isWear && bag().destoryEqupmentOrItem(goods))
-                --pieces;
-        }
-    }
     static std::map<int, int> heldCounts(const std::map<int, int>& ofThese) {
         std::map<int, int> counts;
         for (const auto& [goodsId, count] : ofThese) counts[goodsId] = bag().getUseItemNum(goodsId);
@@ -73,8 +38,7 @@ protected:
 
     /// Forgets all that the game holds in memory, a question left open included, and reads the save again.
     void reopen() {
-        player.makeRoom = {};
-        player.letGo = {};
+        player.forget();
         GameController::destroyInstance();
         DBUtil::releaseFiles();
         game().updateData(kNormal, false);
@@ -83,7 +47,7 @@ protected:
         explore().loadAllPetFromSql();
     }
 
-    Player player;
+    FullBagAnswers player;
 };
 
 }  // namespace
@@ -373,7 +337,7 @@ TEST_F(PetExploreTest, TheCountersAreReadAsTheSaveHoldsThemEvenWhereItLeavesThem
 TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLossIsChosen) {
     const std::string oak = std::to_string(kOakBox);
     const int gold = game().getGold(kNormal);
-    fillBag();
+    fillBag(kSword);
 
     // The box is opened into the full bag, and the game ends while the player thinks.
     explore().collectReward(kTrail, true, 1, {});
@@ -398,7 +362,7 @@ TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLo
     bool granted = false;
     explore().collectReward(kTrail, false, 2, [&granted](bool went) { granted = went; });
     ASSERT_TRUE(player.makeRoom);
-    makeRoomFor(4);
+    makeRoom(kSword, 4);
     player.makeRoom();
     MultifunctionControlManager::getInstance()->closeBagCallback();
     EXPECT_TRUE(granted);

@@ -4,11 +4,14 @@
 
 #include "engine/core/Random.h"
 #include "engine/input/Events.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/tasks/TaskRules.h"
 #include "roles/monsters/MonsterBase.h"
-#include "tests/state/StateTest.h"
+#include "tests/data/InventoryTest.h"
+#include "tests/support/FullBagAnswers.h"
 
 using namespace engine;
 
@@ -18,7 +21,7 @@ namespace {
 constexpr long long kMonday = 1714996800, kMondayLate = 1715039940, kTuesdayEarly = 1715040030;
 constexpr long long kSaturdayLastButOne = 1715471998, kSaturdayLast = 1715471999;
 
-class Tasks : public StateTest {
+class Tasks : public InventoryTest {
 protected:
     Tasks() {
         tasks().initTable();
@@ -143,6 +146,62 @@ TEST_F(Tasks, CollectingPaysOnceAndMovesTheChainsOn) {
     EXPECT_FALSE(done) << "nor is it paid twice";
     EXPECT_EQ(game().getGold(kNormal), afterFirst);
     EXPECT_FALSE(tasks().displayableNewTaskMark());
+}
+
+TEST_F(Tasks, ATaskStaysToCollectUntilItsRewardIsInTheBagOrThePlayerLetsItGo) {
+    FullBagAnswers player;
+    const auto finish = [](NewTaskList& list, std::string& text) {
+        for (const auto& task : list) task->progress = task->quantity;
+        text = task_rules::listText(list);
+        tasks().commitDataToDB();
+    };
+    // Forgets all that the game holds in memory, a question left open included, and loads the save as the game does.
+    const auto reopen = [&player] {
+        player.forget();
+        GameController::destroyInstance();
+        DBUtil::releaseFiles();
+        game().updateData(kNormal, false);
+        reloadInTown();
+        reloaded().updateNewTaskDatas();
+    };
+    tasks().updateNewTaskDatas();
+    finish(tasks().mainTaskDatas, tasks().mainTasks);
+    finish(tasks().branchTaskDatas, tasks().branchTasks);
+    const int gold = game().getGold(kNormal);
+    fillBag(sample::kSword);
+
+    // The first main task's gold and potions, into the full bag; the game ends while the player thinks.
+    tasks().receiveNewTaskRewards(tasks().mainTaskDatas.front(), tasks().mainTaskDatas, {});
+    ASSERT_TRUE(player.makeRoom) << "the bag-full question was not asked";
+    reopen();
+    EXPECT_EQ(tasks().completedMainTasks, "");
+    ASSERT_EQ(ids(tasks().mainTaskDatas), std::vector<std::string>{"1001"});
+    EXPECT_TRUE(tasks().mainTaskDatas.front()->claimable()) << "still to collect";
+    EXPECT_EQ(game().getGold(kNormal), gold);
+
+    // He collects it again and lets the reward go: the task is collected, and nothing paid.
+    bool done = false;
+    tasks().receiveNewTaskRewards(tasks().mainTaskDatas.front(), tasks().mainTaskDatas, [&done] { done = true; });
+    ASSERT_TRUE(player.letGo);
+    EXPECT_FALSE(done);
+    player.letGo();
+    EXPECT_TRUE(done);
+    reopen();
+    EXPECT_EQ(tasks().completedMainTasks, "1001");
+    EXPECT_EQ(game().getGold(kNormal), gold);
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 0);
+
+    // The branch task's picks: he makes room, and they come in as the bag closes, with the task collected.
+    const auto picks = std::ranges::find(tasks().branchTaskDatas, "1204", &NewTaskData::taskID);
+    ASSERT_NE(picks, tasks().branchTaskDatas.end());
+    tasks().receiveNewTaskRewards(*picks, tasks().branchTaskDatas, {});
+    ASSERT_TRUE(player.makeRoom);
+    makeRoom(sample::kSword, 1);
+    player.makeRoom();
+    MultifunctionControlManager::getInstance()->closeBagCallback();
+    reopen();
+    EXPECT_EQ(tasks().completedBranchTasks, "1204");
+    EXPECT_EQ(bag().getUseItemNum(sample::kPick), 2) << "in the bag once";
 }
 
 TEST_F(Tasks, TheNinthPaidReplacementInARowDrawsOnlyAmongRareTasks) {
