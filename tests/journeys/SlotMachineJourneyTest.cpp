@@ -2,6 +2,7 @@
 #include "Layer/casino/OneArmBanditCell.h"
 #include "Layer/casino/OneArmBanditLayer.h"
 #include "Layer/casino/OneArmBanditShopLayer.h"
+#include "Layer/common/TipsLayer.h"
 
 #include "data/ItemData.h"
 #include "engine/core/Random.h"
@@ -14,6 +15,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr int kSwordId = 10000;
 
 OneArmBanditManager& bandit() { return *OneArmBanditManager::getInstance(); }
 OneArmBanditData& record() { return *bandit().getCurrentOData(); }
@@ -148,4 +151,27 @@ TEST_F(SlotMachine, TheCoinShopSellsForItsCoins) {
     driver.wait(0.5f);
     ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));
     EXPECT_TRUE(driver.sees("You do not have enough gold coins."));
+}
+
+TEST_F(SlotMachine, CoinsForGoodsThatTheFullBagCannotTakeGoOnlyAsThePlayerGivesThemUp) {
+    OneArmBanditLayer* machine = openMachine();
+    ASSERT_TRUE(machine);
+    ASSERT_TRUE(driver.tap("ui_turntable_bg_03.png"));
+    driver.wait(0.5f);
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, kSwordId), false)) {
+    }
+    game().addHugeGoldCoin(TOLM_MODE_NORMAL, 2);
+    ASSERT_TRUE(driver.tap("ui_iapshop_ware_elixir.png"));
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.tap("ui_iapshop_btn_tips.png"));
+    answer(true);
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.sees(TipsLayer::kDiscardPicture)) << "the bag-full question";
+    EXPECT_EQ(GameController::DB_getHugeGoldCoin(TOLM_MODE_NORMAL, false), 2)
+        << "the save keeps the coins while he decides";
+    ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
+    driver.wait(0.5f);
+    EXPECT_EQ(GameController::DB_getHugeGoldCoin(TOLM_MODE_NORMAL, false), 0) << "given up, as the question warns";
+    EXPECT_FALSE(driver.sees("OneArmBanditShopProductDetailsLayer"));
 }

@@ -67,12 +67,14 @@ void OneArmBanditShopProductDetailsLayer::buy() {
 }
 
 void OneArmBanditShopProductDetailsLayer::confirmPurchase() {
-    GameController::getInstance()->addHugeGoldCoin(TOLM_MODE_NORMAL, -std::abs(price_));
     const std::string reward = fmt::format("{},{}", goods_->goods_id, goods_->have_num);
-    // The goods are paid for: they are handed over even if the window has been closed meanwhile.
-    MultifunctionControlManager::getInstance()->getRewardAndView(reward, [shown = WeakRef<Node>(this)](bool) {
-        if (shown) shown->removeFromParent();
-    });
+    // The coins go in the commit that brings the goods into the bag, or as the player gives them up on a full bag,
+    // even if the window has been closed meanwhile: a game that ends while he makes room has taken neither.
+    MultifunctionControlManager::getInstance()->getRewardAndView(
+        reward, [price = std::abs(price_), shown = WeakRef<Node>(this)](bool) {
+            GameController::getInstance()->addHugeGoldCoin(TOLM_MODE_NORMAL, -price);
+            if (shown) shown->removeFromParent();
+        });
 }
 
 Rect OneArmBanditShopProductDetailsLayer::panelRect() const {
