@@ -83,10 +83,4 @@ inline Notices& notices() { return Served<Notices>::get(); }
 /// The message box registers itself here; null goes back to the silent server.
 inline void serveNotices(Notices* server) { Served<Notices>::serve(server); }
 
-/// What a feature that is not built says.
-inline constexpr char kNotAvailableText[] = "Not available yet";
-
-/// Tells the player that the feature behind a button is not built.
-inline void tellNotAvailable() { notices().tell(kNotAvailableText); }
-
 inline void floatingTip(const std::string& text) { notices().flutter(TipsFlutterType::Text, 0, 0, text); }
