@@ -121,7 +121,7 @@ void NewTaskManager::updateOrCreateCycleTaskDatas(NewTaskData::NewTaskType type)
     bool created = false;
     if (list.empty()) {
         for (const TaskDefinition& drawn :
-             randomCycleTaskDatas(daily ? dailyTaskCount : weekTaskCount, getTasksValueMapByType(type), false)) {
+             randomCycleTaskDatas(daily ? dailyTaskLimit : weekTaskLimit, getTasksValueMapByType(type), false)) {
             if (!list.empty()) list += ",";
             list += drawn.taskID + ";0;0";
             created = true;

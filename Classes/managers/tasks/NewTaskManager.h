@@ -113,8 +113,8 @@ public:
     void commitToSave(TOLM_MODE) override { commitDataToDB(); }
     void forgetCache() override { revertData(); }
 
-    int dailyTaskCount = 0;
-    int weekTaskCount = 0;
+    int dailyTaskLimit = 0;
+    int weekTaskLimit = 0;
     engine::Table taskConfig;
     /// Set by the mission strip when it opens the notice board from the dungeon; cleared when the board closes.
     bool inDungeon = false;

@@ -51,8 +51,8 @@ void NewTaskManager::initData() {
     const std::vector<std::string> limits =
         GameController::split(game().generalConfig["taskAccessLimit"].asString(), ";");
     if (limits.size() < 2) engine::logError("generalConfig.plist: taskAccessLimit wants two numbers joined by ';'");
-    dailyTaskCount = limits.size() > 0 ? toInt(limits[0]) : 0;
-    weekTaskCount = limits.size() > 1 ? toInt(limits[1]) : 0;
+    dailyTaskLimit = limits.size() > 0 ? toInt(limits[0]) : 0;
+    weekTaskLimit = limits.size() > 1 ? toInt(limits[1]) : 0;
 }
 
 void NewTaskManager::clearState() {
