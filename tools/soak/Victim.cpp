@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "data/PetData.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/Inventory.h"
@@ -60,13 +62,16 @@ std::string holdings(bool onlyWhatSurvives) {
     std::string text = fmt::format("gold {} exp {}", game().getGold(kNormal), HeroManager::getInstance()->nowExp);
     for (const auto& [goods, count] : counts) text += fmt::format(" {}x{}", goods, count);
     text += fmt::format(" books {}", game().getPetBook(kNormal));
+    // By id, as the save does not keep the order in which they came.
+    std::map<int, std::string> pets;
     for (const RefPtr<Pet>& pet : PetManager::getInstance()->getPetList()) {
         const PetData& record = *pet->getPetData();
-        text += fmt::format(" pet {}:{}:{}:{}{}{}{}{}:{}:{}", record.id, record.now_level, record.now_exp,
-                            record.skill_one_level, record.skill_two_level, record.skill_three_level,
-                            record.skill_four_level, record.skill_five_level, static_cast<int>(record.now_act_status),
-                            record.pet_explore_number);
+        pets[record.id] = fmt::format(" pet {}:{}:{}:{}{}{}{}{}:{}:{}", record.id, record.now_level, record.now_exp,
+                                      record.skill_one_level, record.skill_two_level, record.skill_three_level,
+                                      record.skill_four_level, record.skill_five_level,
+                                      static_cast<int>(record.now_act_status), record.pet_explore_number);
     }
+    for (const auto& [id, pet] : pets) text += pet;
     return text;
 }
 
