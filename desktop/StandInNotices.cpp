@@ -96,6 +96,54 @@ private:
     std::string file_ = files::getWritablePath() + "standin_giftcodes.txt";
 };
 
+/// The publisher's account service for phone bindings: a code is "sent" to any number that asks with a good
+/// signature, and any code then binds that number. The bound number is kept in the writable folder.
+class PhoneAccount {
+public:
+    std::string sendCode(const httplib::Request& request) const {
+        const std::string number = request.get_param_value("phoneNumber");
+        if (number.empty() || request.get_param_value("sign") != signatureOf(number)) return refusal(kUnsigned);
+        files::write(askedFile_, number);
+        return kSuccess;
+    }
+
+    std::string bind(const httplib::Request& request) const {
+        const std::string user = request.get_param_value("uid");
+        const std::string number = request.get_param_value("phoneNumber");
+        const std::string code = request.get_param_value("code");
+        if (request.get_param_value("sign") != signatureOf(user + "%" + number + "%" + code)) return refusal(kUnsigned);
+        if (number.empty() || files::read(askedFile_).value_or("") != number) return refusal(kNoCodeAsked);
+        if (code.empty()) return refusal(kNoCode);
+        files::write(boundFile_, number);
+        return kSuccess;
+    }
+
+    std::string bound() const {
+        const std::string number = files::read(boundFile_).value_or("");
+        if (number.empty()) return R"({"status":"fail"})";
+        return JsonObject()
+            .add("status", "success")
+            .addRaw("data", JsonObject().add("phoneNumber", number).dump())
+            .dump();
+    }
+
+private:
+    static constexpr char kSuccess[] = R"({"status":"success"})";
+    static constexpr char kUnsigned[] = "The request is not signed by the game.";
+    static constexpr char kNoCodeAsked[] = "Ask for a code for this number first.";
+    static constexpr char kNoCode[] = "Type the code that was sent to you.";
+
+    static std::string signatureOf(const std::string& pieces) {
+        return TOLM::MD5(pieces + bridge::getSetting("phoneBindingSigningString")).toString();
+    }
+    static std::string refusal(const char* message) {
+        return JsonObject().add("status", "fail").add("message", message).dump();
+    }
+
+    std::string askedFile_ = files::getWritablePath() + "standin_phone_asked.txt";
+    std::string boundFile_ = files::getWritablePath() + "standin_phone.txt";
+};
+
 std::string announcements() {
     const std::string title = lines({JsonObject().add("text", "The deep halls are open").add("color", "#7a3b00")});
     const std::string content =
@@ -161,6 +209,7 @@ std::string priceTiers() {
 void addNoticeRoutes(httplib::Server& server) {
     const Mailbox mail;
     const GiftCodes codes;
+    const PhoneAccount phone;
     const auto success = answering([](const auto&) { return std::string(R"({"status":"success"})"); });
 
     server.Get("/tolm/v1/client/message", answering([mail](const auto&) { return mail.list(); }));
@@ -175,9 +224,11 @@ void addNoticeRoutes(httplib::Server& server) {
     server.Post("/tolmShowReport", success);
     server.Post("/tolmBindReport", success);
     server.Post("/tolmAgreeReport", success);
-    server.Post("/tolmPhoneBinding/getBindPhone.do", answering([](const auto&) {
-                    return std::string(R"({"status":"success","data":{"phoneNumber":"+1 555 0100"}})");
-                }));
+    server.Post("/tolmPhoneBinding/getVerifyCode.do",
+                answering([phone](const auto& request) { return phone.sendCode(request); }));
+    server.Post("/tolmPhoneBinding/bindPhone.do",
+                answering([phone](const auto& request) { return phone.bind(request); }));
+    server.Post("/tolmPhoneBinding/getBindPhone.do", answering([phone](const auto&) { return phone.bound(); }));
 }
 
 }  // namespace desktop

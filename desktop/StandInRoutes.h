@@ -21,8 +21,8 @@ httplib::Server::Handler answering(Body bodyFor, const char* contentType = "appl
     };
 }
 
-/// The stand-ins' answers on the player's mail, the notices, the server's packs, gift codes and the publisher's
-/// reports. What the player did to them is kept in the writable folder.
+/// The stand-ins' answers on the player's mail, the notices, the server's packs, gift codes, the publisher's reports
+/// and phone bindings. What the player did to them is kept in the writable folder.
 void addNoticeRoutes(httplib::Server& server);
 
 }  // namespace desktop

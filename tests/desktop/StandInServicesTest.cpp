@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Layer/account/PhoneBindingLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "desktop/StandInServer.h"
 #include "desktop/StandInServices.h"
@@ -76,6 +77,34 @@ TEST_F(StandIns, PointTheNoticeSignAtAForumPageOfTheirOwn) {
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status, 200);
     EXPECT_THAT(page->body, testing::HasSubstr("Forum"));
+}
+
+TEST_F(StandIns, BindAPhoneNumberOnlyOnceACodeWasAskedForItAndRefuseAnUnsignedRequest) {
+    constexpr char kNumber[] = "13800138000";
+    bridge::setSetting("phoneBindingSigningString", "binding-secret!");
+    state.httpRequestPlayerLogin();
+    driver.step(4);
+    auto* form = IOSPhoneBindingLayer::create();
+    driver.show(form);
+    const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
+    const int before = diamonds();
+
+    form->sendPhoneBinding(kNumber, "2468");
+    driver.step(4);
+    EXPECT_TRUE(driver.sees("Ask for a code for this number first."));
+    form->sendSMSVerification(kNumber);
+    driver.step(4);
+    form->sendPhoneBinding(kNumber, "2468");
+    driver.step(4);
+    EXPECT_EQ(diamonds(), before + PhoneBindingLayer::kReward);
+    EXPECT_EQ(state.bindPhoneNumber, kNumber);
+
+    const std::string service = bridge::getSetting("publisherAccountServiceUrl");
+    httplib::Client client(service.substr(0, service.find('/', std::string_view("http://").size())));
+    const httplib::Result forged = client.Post("/tolmPhoneBinding/getVerifyCode.do", "phoneNumber=139&sign=forged",
+                                               "application/x-www-form-urlencoded");
+    ASSERT_TRUE(forged);
+    EXPECT_THAT(forged->body, testing::HasSubstr(R"("status":"fail")"));
 }
 
 TEST_F(StandIns, KeepTheCouponBalanceAndRefuseAnOverdraft) {
