@@ -5,21 +5,25 @@ namespace {
 
 using namespace std::string_view_literals;
 
+/// A container is known by a mark, at the start of the file or a little way in.
 struct Container {
     std::string_view mark;
+    std::size_t markAt;
     std::optional<Size> (*measure)(std::string_view);
     std::optional<Image> (*decode)(std::string_view);
 };
 
 constexpr Container kContainers[] = {
-    {"PKM "sv, measurePkm, decodePkm},
-    {"DDS "sv, measureDds, decodeDds},
-    {"PVR\x03"sv, measurePvr, decodePvr},
+    {"PKM "sv, 0, measurePkm, decodePkm},
+    {"DDS "sv, 0, measureDds, decodeDds},
+    {"PVR\x03"sv, 0, measurePvr, decodePvr},
+    {"PVR!"sv, 44, measurePvr, decodePvr},
 };
 
 const Container* containerOf(std::string_view bytes) {
     for (const Container& container : kContainers)
-        if (bytes.starts_with(container.mark)) return &container;
+        if (bytes.size() >= container.markAt && bytes.substr(container.markAt).starts_with(container.mark))
+            return &container;
     return nullptr;
 }
 

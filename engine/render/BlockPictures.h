@@ -10,8 +10,8 @@
 #include "engine/render/Image.h"
 
 /// Texture containers read without the media library: ETC1 in a "PKM 10" file, S3TC and ATC blocks in a DDS
-/// file, and version 3 PVR files. Each reads only the first picture of a chain; a header whose sizes do not
-/// fit its bytes answers empty.
+/// file, and PVR files of version 3 or of the older 52-byte header, of plain channels or PVRTC blocks. Each
+/// reads only the first picture of a chain; a header whose sizes do not fit its bytes answers empty.
 namespace engine::blocks {
 
 /// Whether the leading bytes name one of these containers.
@@ -68,6 +68,17 @@ bool forEachBlock(std::string_view bytes, std::size_t at, int width, int height,
                   static_cast<int>(by * 4));
     return true;
 }
+
+/// PVRTC blocks of 4 or 2 bits a texel; without alpha every texel is opaque.
+struct Pvrtc {
+    bool twoBpp;
+    bool withAlpha;
+};
+
+/// PVRTC sides are powers of two. A picture narrower or lower than two blocks is stored padded to two.
+bool pvrtcSidesFit(std::uint32_t width, std::uint32_t height);
+std::size_t pvrtcBytes(int width, int height, bool twoBpp);
+std::optional<Image> decodePvrtc(std::string_view data, int width, int height, Pvrtc format);
 
 /// Writes a texel of a block where it falls inside the picture.
 inline void put(Image& image, int x, int y, Color color) {

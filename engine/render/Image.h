@@ -20,8 +20,8 @@ public:
     Image() = default;
     Image(int width, int height, Color fill = colors::kClear);
 
-    /// Decodes PNG, JPEG, TIFF or WebP, ETC1 in a PKM file, DXT1/3/5 or ATC in a DDS file, or a version 3 PVR
-    /// file of plain channels, bare or inside a gzip wrapper or a texture archive. Of a mipmap chain only the
+    /// Decodes PNG, JPEG, TIFF or WebP, ETC1 in a PKM file, DXT1/3/5 or ATC in a DDS file, or a PVR file of
+    /// plain channels or PVRTC blocks, bare or inside a gzip wrapper or a texture archive. Of a mipmap chain only the
     /// first level is read. Any other format, and a file whose header does not fit its bytes, fails quietly.
     static std::optional<Image> decode(std::string_view bytes);
     /// The size that decoding would give; for a bare PNG, PKM, DDS or PVR file only the header is read.
