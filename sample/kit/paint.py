@@ -40,6 +40,11 @@ def is_light(tone):
     return 0.3 * red + 0.59 * green + 0.11 * blue > 165
 
 
+def is_dark(tone):
+    red, green, blue = rgb(tone)
+    return 0.3 * red + 0.59 * green + 0.11 * blue < 80
+
+
 def size_of(width, height):
     return max(1, round(width)), max(1, round(width if height is None else height))
 

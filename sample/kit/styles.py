@@ -6,7 +6,7 @@ import random
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from .art import style
-from .paint import (canvas, coat, faded, gradient, hollow, is_light, lettering, marked, mix, mottled, oval, polygons, put,
+from .paint import (canvas, coat, faded, gradient, hollow, is_dark, is_light, lettering, marked, mix, mottled, oval, polygons, put,
                     radial, rgb, rounded, shade, size_of, symbol)
 
 
@@ -162,9 +162,10 @@ def icon(mark, width=64, height=None, tone="white"):
 
 @style
 def caption(text, width, height, tone="gold", points=None):
-    """Outlined lettering on nothing; with `points`, of that size unless it is too wide."""
+    """Lettering on nothing, outlined unless it is dark itself; with `points`, of that size unless it is too wide."""
     size = size_of(width, height)
-    return put(canvas(size), lettering(str(text), size[0], size[1] * 0.9, tone, points=points))
+    outlined = not is_dark(tone)
+    return put(canvas(size), lettering(str(text), size[0], size[1] * 0.9, tone, outlined, points=points))
 
 
 @style
