@@ -112,7 +112,8 @@ sheet("home_btn_ui.plist", {
     for name, label in (("build", "Build"), ("decoration", "Outside"), ("furniture", "Inside"))
     for state, tone in (("", "wood"), ("_selected", "gold"))
 } | {
-    f"ui_home_label_0{number}{state}.png": button(150, 70, tone, mark)
+    # The tab's name stands 49 below its middle, so the tab ends a little above it.
+    f"ui_home_label_0{number}{state}.png": button(150, 60, tone, mark)
     for number, mark in enumerate(("🔢", "🚧", "🏮", "🛋️", "🛏️", "🪑"), 1)
     for state, tone in (("", "wood"), ("_selected", "gold"))
 } | {
