@@ -69,8 +69,10 @@ bool RelicLayer::init(const std::string& relicText, CloseCallback callback) {
     refreshView();
     place(panel, Sprite::createWithFile("ui_relic_up.png"), {84, 432}, anchor::kBottomLeft, 1);
 
-    const Size window{550, heightOf(panel) - 240};
-    onTapOutside(this, Rect(windowCentre() - window.centre(), window), [this] { close(false); });
+    const Size size{550, heightOf(panel) - 240};
+    const Rect window(windowCentre() - size.centre(), size);
+    onTapOutsideKeepingMark(
+        this, [window](Vec2 point) { return window.contains(point); }, [this] { close(false); });
     return true;
 }
 

@@ -72,6 +72,20 @@ TEST_F(Relic, AsksBeforeSellingFewerPicksAndCanBeLeftAndOpenedAgain) {
     EXPECT_FALSE(driver.find<RelicLayer>() || driver.sees("TipsLayer"));
 }
 
+TEST_F(Relic, ATouchThatCameDownOutsideTheWindowLeavesItReadyToClose) {
+    bumpRelic();
+    const float left = windowSize().width / 2 - 275, middle = windowSize().height / 2;
+    driver.drag({left - 5, middle}, {left + 3, middle});
+    ASSERT_TRUE(driver.find<RelicLayer>()) << "lifted inside";
+    driver.drag({left + 5, middle}, {left - 2, middle});
+    EXPECT_FALSE(driver.find<RelicLayer>() || isUsedUp()) << "the mark still stood";
+
+    step(Direction::Right);
+    ASSERT_TRUE(driver.find<RelicLayer>());
+    driver.drag({left + 5, middle}, {left - 2, middle});
+    EXPECT_TRUE(driver.find<RelicLayer>()) << "a new screen starts without the mark";
+}
+
 TEST_F(Relic, GoodsAreTappedOnlyWhereTheListFrameLeavesThemOpen) {
     bumpRelic();
     const Node* panel = driver.find("ui_relic_bg_01.png");
