@@ -8,8 +8,7 @@
 using namespace engine;
 
 namespace {
-/// Seconds the light takes to grow, however large it already is.
-constexpr float growDuration = 3;
+constexpr float kGrowSeconds = 3;
 /// The share of the light, around its centre, in which a new touch takes it up where it is.
 constexpr float kCore = 0.64f;
 }  // namespace
@@ -23,11 +22,11 @@ void TitleLight::growAt(Vec2 point) {
             part->setRotation(angle);
         }
     }
-    run(act::scaleTo(growDuration, growScale()));
+    run(act::scaleTo(kGrowSeconds, growScale()));
 }
 
 void TitleLight::selScaleToSmall() {
-    const float rate = growScale() / growDuration * 0.5f;
+    const float rate = growScale() / kGrowSeconds * 0.5f;
     run(act::easeExponentialOut(act::scaleTo(std::clamp(lightMask->getScale() / rate, 1.3f, 4.8f), 0)));
 }
 

@@ -46,14 +46,14 @@ ServicePanel* service(ServiceKind kind) { return screens().makeService(kind); }
 
 }  // namespace
 
-void NPCNode::trigger(Direction dir) {
+void NPCNode::trigger(Direction bump) {
     triggered = true;
-    triggerDirection = dir;
+    triggerDirection = bump;
     if (!floorView().onScreen() || !currentHero()) return;
 
     switch (kind) {
         case Kind::Merchant:
-            if (dir == Direction::Right || dir == Direction::Left) setDirection(dir);
+            if (bump == Direction::Right || bump == Direction::Left) setDirection(bump);
             react("trigger");
             return presentService(service(ServiceKind::Shop));
         case Kind::GoldenTouch: return presentService(service(ServiceKind::GoldenTouch));
