@@ -59,8 +59,9 @@ bool HelperLayer::init(HELPER_LAYER_TYPE type) {
     place(panel, textLabel(titleOf(topic), 1.2f, kInk), {widthOf(panel) / 2 + 12, heightOf(panel) - 63.5f});
     buildText(localText(topic.textId));
 
-    const Vec2 corner = windowCentre() - panel->getContentSize().centre() + Vec2{30, 30};
-    onTapOutside(this, Rect(corner, {514, 544}), [this] { close(); });
+    const Rect area(windowCentre() - panel->getContentSize().centre() + Vec2{30, 30}, {514, 544});
+    onTapOutsideKeepingMark(
+        this, [area](Vec2 point) { return area.contains(point); }, [this] { close(); });
     scaled(panel, 0.01f)->runAction(act::scaleTo(kZoomSeconds, 1));
     return true;
 }

@@ -142,6 +142,19 @@ TEST_F(Popups, HelpClosesOnlyOnATapOutside) {
     EXPECT_EQ(stageTaps, 0);
 }
 
+TEST_F(Popups, HelpStaysReadyToCloseAfterATouchThatCameDownOutside) {
+    HelperLayer::open(HELPER_LAYER_TYPE::Tasks);
+    driver.wait(0.3f);
+    const float left = windowCentre().x - driver.find("ui_tips_help_bg.png")->getContentSize().width / 2 + 30;
+    const float middle = windowCentre().y;
+    driver.drag({left - 5, middle}, {left + 3, middle});
+    driver.wait(0.3f);
+    ASSERT_NE(driver.find<HelperLayer>(), nullptr) << "lifted inside";
+    driver.drag({left + 5, middle}, {left - 2, middle});
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.find<HelperLayer>(), nullptr) << "the mark still stood";
+}
+
 TEST_F(Popups, OneBackReachesEveryScreenOnTheScene) {
     const RefPtr<BaseLayer> below = makeWithInit<BaseLayer>();
     const RefPtr<BaseLayer> above = makeWithInit<BaseLayer>();
