@@ -264,7 +264,8 @@ for mark, x, y in (("💎", 0, 52), ("💰", 52, 0), ("🎁", 0, -52), ("🧪", 
 # arrow below it.
 board.slot("wheel", wheel.add(disc(34, 34, "gold")), 222, 805).slot("wheel_sign", sign("Daily Spin", 140, "red"), 222, 690)
 npc(board, 1, person("🤵", "night", "📯"), -130)
-npc(board, 2, person("🤡", "orange", "🎲"), 60, 712, lean=-16.5)
+# The wheel spinner stands a step back, so that his slanted name shows above the hero's head.
+npc(board, 2, person("🤡", "orange", "🎲"), 60, 800, lean=-16.5)
 answers(board, ("bell", 70, 60, -75, 1168), ("board_sign", 320, 440, -75, 910), ("tree_left", 70, 150, -350, 860))
 board.box("bound_05", 200, 260, 222, 760)
 defaults(board, (2.8, breathe("npc1") + breathe("npc2")), (16, spin(-1, "wheel")), (3, sway(6, "bell")))
