@@ -33,8 +33,11 @@ def card_buff(code):
     return hero_buff(5960000 + code, {code: 0}, source=CARD, target_des=[str(NAME_TEXTS + code)])
 
 
+# A card's name plate holds about 140 points of lettering on one line; longer monster names are shortened on the card.
+SHORT_NAMES = {19: "The Worm", 21: "Pit Lord"}
+
 for card, (monster, kind, quality, bonuses) in CARDS.items():
-    texts({CARD_NAMES + card: KINDS[monster].title})
+    texts({CARD_NAMES + card: SHORT_NAMES.get(card, KINDS[monster].title)})
     sheet("monstercard_ui.plist", {f"ui_card_monster_{monster}.png": icon(KINDS[monster].mark, 104)})
     table("monsterCardBasis.plist", {card: {
         "quality": quality, "type": kind, "name": str(CARD_NAMES + card), "resource": f"ui_card_monster_{monster}.png",
