@@ -156,7 +156,8 @@ public:
     static int returnEnhancedIronOre(const GoodsData* goods);
     static int getPetStrengthenPrice(int equipLevel, int nextLevel, bool& inGold);
 
-    // Tables and the run cycle (InventoryTables.cpp). `run` selects the run copies.
+    // Tables and the run cycle (InventoryTables.cpp, the commits in InventoryCommit.cpp). `run` selects the run
+    // copies.
 
     void initTable();
     void updateTable();
@@ -188,7 +189,8 @@ public:
     /// Takes the snapshot that `GOODS_TYPE::RareGained` compares against.
     void readOldData(TOLM_MODE mode, bool run);
 
-    // Writing single records; false when nothing was written (InventoryTables.cpp)
+    // Writing single records; false when nothing was written (InventoryWrites.cpp, InventoryTables.cpp,
+    // InventoryCommit.cpp)
 
     bool saveEquipment(const GoodsData* equipment, bool run);
     bool updateEquipment(const GoodsData* equipment, bool run);
