@@ -46,7 +46,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // The record (PetGrowth.cpp; setting it and its id in PetViews.cpp, the attack values in PetFight.cpp)
+    // The record (PetGrowth.cpp; setting it and its id in PetViews.cpp, the attack values in PetFormulas.cpp)
 
     void setPetData(PetData* record);
     PetData* getPetData() const { return record_.get(); }
@@ -139,7 +139,7 @@ public:
     void setTouchMoving(bool moving);
     void stopMoving();
 
-    // Fighting (PetFight.cpp; its skills in PetSkills.cpp)
+    // Fighting (PetFight.cpp; its skills in PetSkills.cpp, the damage in PetFormulas.cpp)
 
     void act(float dt) override;
     PET_STATUS getPetStatus() const { return status_; }
@@ -196,7 +196,7 @@ private:
     void onSideEvent(const engine::SkeletonEvent& event);
     void hitEffectOnMonster(MonsterBase* monster, const std::string& effect, float interval);
     bool judgeCritical();
-    int rollBaseAttack() const;
+    int rollBaseAttack() const;  // PetFormulas.cpp
     // Skills (PetSkills.cpp)
     bool startSkillAttack(PetSkillData& skill, bool free);
     void castSkillHit(PetSkillData& skill, MonsterBase& monster, bool critical, int attack, Hit& hit);

@@ -102,11 +102,6 @@ constexpr int kTripleStrikeHits = 3;
 constexpr int kCorrosionTopUp = 5;
 constexpr int kLightCorrosion = 2;
 
-MonsterBase* heroMonster() {
-    Foe* monster = roleRun().hero() ? roleRun().hero()->getAttackMonster() : nullptr;
-    return monster ? monster->monsterBase() : nullptr;
-}
-
 bool weakToLight(const MonsterBase& monster) {
     return monster.weakpoint == static_cast<int>(MAGIC_ATTR_TYPE::Light) ||
            TolmBuffManager::getInstance()->monsterLightWeak;

@@ -7,6 +7,8 @@
 #include "roles/RoleClips.h"
 #include "roles/RoleRules.h"
 
+class MonsterBase;
+
 namespace pet_support {
 
 using namespace role_clips;
@@ -14,5 +16,8 @@ using namespace role_clips;
 inline constexpr int kStepActionTag = 1;
 /// A pet stands this far below the middle of its cell.
 inline constexpr float kFootOffset = 20;
+
+/// The monster that the hero fights, which the pet at war fights too.
+MonsterBase* heroMonster();
 
 }  // namespace pet_support
