@@ -108,7 +108,7 @@ private:
     /// Whether the connection must go, as it broke or overstayed.
     bool isDone(const Connection& connection) const;
 
-    // Each reads its request and adds its answers.
+    // Each reads its request and adds its answers (GameServerMessages.cpp, with `deal` and `answer`).
     static Orvane::NetEngine::CPack failure(std::uint32_t id, std::uint8_t code);
     void dealVerify(Reader& read, PackList& out);
     void dealLogIn(Connection& connection, Reader& read, PackList& out);
