@@ -105,6 +105,93 @@ struct Announcements {
     bool refreshStore = false;
 };
 
+/// What a purchase was worth and what it brought.
+struct Sale {
+    int price = 0;
+    int reportIndex = 0;  ///< into the tier amounts
+    Announcements notices;
+};
+
+/// A pack, a supply or the adventure pass, all bought with money.
+Sale creditPack(const IapShopDataManage& store, int productType) {
+    Sale sale{.price = packPrice(productType)};
+    Announcements& notices = sale.notices;
+    if (sale.price != 0) notices.packId = productType;
+    if (productType == kOneTimeGiftPack) {
+        const std::string bought = DataController::getOneTimeGiftBagId();
+        const std::string id = std::to_string(kOneTimeGiftPack);
+        DataController::setOneTimeGiftBagId(bought.empty() ? id : bought + "_" + id);
+    } else if (productType == kExplorerSupply) {
+        ExploreSupplyManager::getInstance()->setAdventurerIsPay(1);
+        ExploreSupplyManager::getInstance()->refreshESVectorAndSort();
+        notices.explorerSupply = true;
+        sale.price = kOneTimePrice;
+    } else if (productType == kAdventurePass) {
+        AdventureLicenseManager::getInstance()->setAdventureLicenseIsPay(1);
+        AdventureLicenseManager::getInstance()->updateAdventureData();
+        sale.price = kOneTimePrice;
+    }
+    if (notices.packId != 0) {
+        store.updatePackagePurchasedNumberById(std::to_string(notices.packId));
+    } else if (GiftPackageManager::getInstance()->getPackageDataById(productType)) {
+        // A server package: counted, and its goods owed, but no price of ours to report.
+        notices.serverPackage = productType;
+        GiftPackageManager::getInstance()->addPackagePurchasedNumberById(productType);
+    }
+    notices.refreshStore = true;
+    return sale;
+}
+
+/// Gives what the product brings.
+Sale creditProduct(const IapShopDataManage& store, int productType, const std::string& orderId) {
+    const std::vector<int> tierAmounts = store.getIapNum();
+    if (const Tier* tier = diamondTier(productType)) {
+        const int amount = tierAmount(*tier, tierAmounts[static_cast<std::size_t>(tier->index)]);
+        tier->clearFirst(false);
+        UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(tier->reportKey), 1, amount, productType);
+        GameController::addDiamond(amount);
+        return {tier->price, tier->index};
+    }
+    if (const Tier* coupons = couponTier(productType)) {
+        const int amount = tierAmount(*coupons, tierAmounts[static_cast<std::size_t>(coupons->index)]);
+        coupons->clearFirst(false);
+        UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(coupons->reportKey), 1, amount, productType);
+        return {coupons->price, coupons->index};
+    }
+    return creditPack(store, productType);
+}
+
+/// Tells the channel of the payment and adds it to the recharge total.
+void reportPayment(const IapShopDataManage& store, const Sale& sale, const std::string& orderId) {
+    const std::vector<int> tierAmounts = store.getIapNum();
+    channelView().reportPayment(sale.price, tierAmounts[static_cast<std::size_t>(sale.reportIndex)], orderId);
+    logInfo("IapShopDataManage   playSuccess end dispatcher   1");
+    if (const std::optional<int> level = priceLevel(sale.price)) {
+        const double value = store.priceOfLevel(*level);
+        GameController::setRechargeCumulativeAmount(GameController::getRechargeCumulativeAmount() +
+                                                    static_cast<int>(value + 0.5));
+    }
+}
+
+/// Notes the order as credited, with whether its pack is still owed; false when the save refused it.
+bool recordOrder(int productType, const std::string& orderId, const Announcements& notices) {
+    const bool owesPack = notices.packId != 0 || notices.serverPackage != 0;
+    // An order without an id cannot be recognised again; its pack is owed all the same.
+    if (orderId.empty() && owesPack) PackGrants::owe(productType);
+    return orderId.empty() ||
+           sql::run(sql::insert(kOrdersTable,
+                                {{"orderId", orderId}, {"productType", productType}, {"packGranted", !owesPack}}));
+}
+
+void announce(const Announcements& notices) {
+    if (notices.explorerSupply) events::post("EXPLORER_SUPPLY_LAYER_REFRESH");
+    if (notices.packId != 0) events::postValue("IAP_SENT_REWARD", notices.packId);
+    if (notices.serverPackage != 0) events::postValue("IAP_WEB_PACKAGE_SENT_REWARD", notices.serverPackage);
+    if (notices.packId != 0 || notices.serverPackage != 0) PackGrants::getInstance()->grantOwed();
+    if (notices.refreshStore) events::post("IAP_REFRESH_LAYER");
+    events::post("IAP_TIPS_LAYER_CLOSE");
+}
+
 }  // namespace
 
 bool IapShopDataManage::isOrderCredited(const std::string& orderId) {
@@ -145,9 +232,7 @@ void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, 
 
 bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const std::string& orderId) {
     SoundController::PlaySoundWithType(kTradeSound);
-    Announcements notices;
-    int price = 0;
-    int reportIndex = 0;
+    Sale sale;
     {
         sql::Transaction transaction;
         ensureOrdersTable();
@@ -155,76 +240,16 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
         if (GameController::getIsFirstPay()) GameController::setIsFirstPay(false);
         AchievementManager::getInstance()->doAchieveFirstPay();
         logInfo("IapShopDataManage   playSuccess start dispatcher   1");
-
-        if (const Tier* tier = diamondTier(productType)) {
-            const int amount = tierAmount(*tier, tierAmounts[static_cast<std::size_t>(tier->index)]);
-            tier->clearFirst(false);
-            UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(tier->reportKey), 1, amount, productType);
-            GameController::addDiamond(amount);
-            price = tier->price;
-            reportIndex = tier->index;
-        } else if (const Tier* coupons = couponTier(productType); coupons) {
-            const int amount = tierAmount(*coupons, tierAmounts[static_cast<std::size_t>(coupons->index)]);
-            coupons->clearFirst(false);
-            UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(coupons->reportKey), 1, amount, productType);
-            price = coupons->price;
-            reportIndex = coupons->index;
-        } else {
-            price = packPrice(productType);
-            if (price != 0) notices.packId = productType;
-            if (productType == kOneTimeGiftPack) {
-                const std::string bought = DataController::getOneTimeGiftBagId();
-                const std::string id = std::to_string(kOneTimeGiftPack);
-                DataController::setOneTimeGiftBagId(bought.empty() ? id : bought + "_" + id);
-            } else if (productType == kExplorerSupply) {
-                ExploreSupplyManager::getInstance()->setAdventurerIsPay(1);
-                ExploreSupplyManager::getInstance()->refreshESVectorAndSort();
-                notices.explorerSupply = true;
-                price = kOneTimePrice;
-            } else if (productType == kAdventurePass) {
-                AdventureLicenseManager::getInstance()->setAdventureLicenseIsPay(1);
-                AdventureLicenseManager::getInstance()->updateAdventureData();
-                price = kOneTimePrice;
-            }
-            if (notices.packId != 0) {
-                updatePackagePurchasedNumberById(std::to_string(notices.packId));
-            } else if (GiftPackageManager::getInstance()->getPackageDataById(productType)) {
-                // A server package: counted, and its goods owed, but no price of ours to report.
-                notices.serverPackage = productType;
-                GiftPackageManager::getInstance()->addPackagePurchasedNumberById(productType);
-            }
-            notices.refreshStore = true;
-        }
-
-        if (price != 0) {
-            channelView().reportPayment(price, tierAmounts[static_cast<std::size_t>(reportIndex)], orderId);
-            logInfo("IapShopDataManage   playSuccess end dispatcher   1");
-            if (const std::optional<int> level = priceLevel(price)) {
-                const double value = priceOfLevel(*level);
-                GameController::setRechargeCumulativeAmount(GameController::getRechargeCumulativeAmount() +
-                                                            static_cast<int>(value + 0.5));
-            }
-        }
-        const bool owesPack = notices.packId != 0 || notices.serverPackage != 0;
-        // An order without an id cannot be recognised again; its pack is owed all the same.
-        if (orderId.empty() && owesPack) PackGrants::owe(productType);
-        const bool recorded =
-            orderId.empty() ||
-            sql::run(sql::insert(kOrdersTable,
-                                 {{"orderId", orderId}, {"productType", productType}, {"packGranted", !owesPack}}));
-        if (!recorded) {
+        sale = creditProduct(*this, productType, orderId);
+        if (sale.price != 0) reportPayment(*this, sale, orderId);
+        if (!recordOrder(productType, orderId, sale.notices)) {
             logError("The purchase {} of product {} could not be saved; it stays unfinished", orderId, productType);
             transaction.abandon();
             return false;
         }
     }
 
-    if (notices.explorerSupply) events::post("EXPLORER_SUPPLY_LAYER_REFRESH");
-    if (notices.packId != 0) events::postValue("IAP_SENT_REWARD", notices.packId);
-    if (notices.serverPackage != 0) events::postValue("IAP_WEB_PACKAGE_SENT_REWARD", notices.serverPackage);
-    if (notices.packId != 0 || notices.serverPackage != 0) PackGrants::getInstance()->grantOwed();
-    if (notices.refreshStore) events::post("IAP_REFRESH_LAYER");
-    events::post("IAP_TIPS_LAYER_CLOSE");
+    announce(sale.notices);
     if (successCallback) {
         const std::function<void()> onCredited = std::move(successCallback);
         successCallback = nullptr;
