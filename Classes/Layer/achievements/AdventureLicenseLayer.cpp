@@ -33,6 +33,56 @@ constexpr int kNoTimeText = 700053;
 
 AdventureLicenseManager& pass() { return *AdventureLicenseManager::getInstance(); }
 
+constexpr float kListMiddle = kRewardListSize.width / 2, kCellWidth = 221;
+
+/// How far the experience has come along the track: the first level not reached, counted from 1 (0 when all are),
+/// the experience between it and the level before, and how much of that is gained.
+struct TrackProgress {
+    int firstLocked = 0;
+    int span = 0;
+    int gained = 0;
+};
+
+TrackProgress progressAlong(const std::vector<AdventureLicenseData>& track, int exp) {
+    int previousThreshold = 0;
+    for (std::size_t index = 0; index < track.size(); ++index) {
+        const int threshold = track[index].battlePassExp;
+        if (exp < threshold)
+            return {static_cast<int>(index) + 1, threshold - previousThreshold, exp - previousThreshold};
+        previousThreshold = threshold;
+    }
+    return {};
+}
+
+/// The gauge behind the rows: whole segments down to the last level reached, and a part of the next one.
+void drawGauge(Node* rows, const TrackProgress& progress, int rowCount, float rowsHeight) {
+    const int reached = progress.firstLocked == 0 ? rowCount : progress.firstLocked;
+    if (rowCount > 0) {
+        const Size gaugeSize = pictureSize("ui_license_schedule_bg.png");
+        NineSlice* gauge = NineSlice::createWithFrameName("ui_license_schedule_bg.png",
+                                                          {6, 2, gaugeSize.width - 12, gaugeSize.height - 4});
+        gauge->setContentSize({gaugeSize.width, rowsHeight > kRowPitch ? rowsHeight - 45 : rowsHeight});
+        place(rows, gauge, {kListMiddle, 0}, anchor::kTop, -1);
+    }
+    if (reached >= 2) {
+        const int whole = (progress.gained != 0 || reached != rowCount) ? reached - 1 : reached;
+        for (int segment = 0; segment < whole; ++segment) {
+            Sprite* piece =
+                place(rows, sprite("ui_license_schedule.png"),
+                      {kListMiddle, segment == 0 ? 0 : kFirstRowDrop - kRowPitch * segment}, anchor::kTop, -1);
+            if (segment == 0) piece->setScaleY(kFirstSegmentShare);
+        }
+    }
+    if (progress.firstLocked != 0 && progress.gained != 0) {
+        ProgressNode* part = ProgressNode::createBar(sprite("ui_license_schedule.png"), {1, 0}, {0, 1});
+        part->setRotation(180);
+        const float y = progress.firstLocked == 1 ? -kRowPitch : 45 - kRowPitch * progress.firstLocked;
+        place(rows, part, {kListMiddle, y}, anchor::kTop, -1);
+        const float share = 100.0f * static_cast<float>(progress.gained) / static_cast<float>(progress.span);
+        part->setPercentage(progress.firstLocked == 1 ? share * kFirstSegmentShare : share);
+    }
+}
+
 void postRefresh() { events::post(ADVENTURE_LICENSE_LAYER_REFRESH); }
 
 /// Claimable tasks first, then those taken, then the unfinished; videos lead their group, then the ids.
@@ -164,6 +214,27 @@ ScrollView* AdventureLicenseLayer::hangList(Size viewSize, Node* rows, float hei
 }
 
 void AdventureLicenseLayer::refreshRewardView() {
+    buildPassBanner();
+    buildTrackHeadings();
+
+    std::vector<AdventureLicenseData>& freeTrack = pass().ordinaryLicenseDatas;
+    std::ranges::sort(freeTrack, [](const AdventureLicenseData& a, const AdventureLicenseData& b) {
+        return std::pair(a.battlePassExp, a.id) < std::pair(b.battlePassExp, b.id);
+    });
+    Node* rows = Node::create();
+    const float rowsHeight = kRowPitch * static_cast<float>(freeTrack.size());
+    ScrollView* list = hangList(kRewardListSize, rows, rowsHeight);
+    const int exp = pass().exp;
+    for (std::size_t index = 0; index < freeTrack.size(); ++index)
+        placeRewardRow(rows, list, static_cast<int>(index), freeTrack[index], exp >= freeTrack[index].battlePassExp);
+    drawGauge(rows, progressAlong(freeTrack, exp), static_cast<int>(freeTrack.size()), rowsHeight);
+
+    const bool paid = pass().getAdventureLicenseIsPay() != 0;
+    unlockMenu->setVisible(!paid);
+    claimAllMenu->setPositionX(paid ? widthOf(panel) / 2 : 175);
+}
+
+void AdventureLicenseLayer::buildPassBanner() {
     const float width = kContentSize.width, height = kContentSize.height;
     const float figureHeight = pictureSize("ui_license_figure.png").height;
     place(contentNode, sprite("ui_license_banner.png"), {width / 2, height - figureHeight / 2});
@@ -176,7 +247,10 @@ void AdventureLicenseLayer::refreshRewardView() {
     const long long left = toLong(pass().resetTime) - DataController::getNetworkTime();
     place(figure, titleLabel(GameController::transformationTimeDHM(static_cast<int>(left)), 0.85f, kFigureText),
           {widthOf(figure) - 104, 30});
+}
 
+void AdventureLicenseLayer::buildTrackHeadings() {
+    const float width = kContentSize.width, height = kContentSize.height;
     Sprite* freeHeading = place(contentNode, sprite("ui_license_title_bg.png"), {20, height - 175}, anchor::kTopLeft);
     placeCentred(freeHeading, textLabel(localText(kFreeTrackText), 0.8f, kHeadingText));
     Sprite* paidHeading = sprite("ui_license_title_bg.png");
@@ -186,84 +260,35 @@ void AdventureLicenseLayer::refreshRewardView() {
     place(contentNode, scaled(sprite("icon_9039_point.png"), 0.8f),
           {width / 2, height - 175 - heightOf(freeHeading) / 2}, 10);
     place(contentNode, sprite("ui_license_up.png"), kOverlayCorner, anchor::kBottomLeft, 9);
+}
 
-    std::vector<AdventureLicenseData>& freeTrack = pass().ordinaryLicenseDatas;
-    std::ranges::sort(freeTrack, [](const AdventureLicenseData& a, const AdventureLicenseData& b) {
-        return std::pair(a.battlePassExp, a.id) < std::pair(b.battlePassExp, b.id);
-    });
-    Node* rows = Node::create();
-    const float rowsHeight = kRowPitch * static_cast<float>(freeTrack.size());
-    ScrollView* list = hangList(kRewardListSize, rows, rowsHeight);
-    const float centre = kRewardListSize.width / 2, cellWidth = 221;
+void AdventureLicenseLayer::placeRewardRow(Node* rows, ScrollView* list, int index,
+                                           const AdventureLicenseData& freeLevel, bool unlocked) {
+    const int k = index + 1, threshold = freeLevel.battlePassExp;
+    const float y = -kFirstRowDrop - kRowPitch * static_cast<float>(index);
+    Node* row = place(rows, Node::create(), {kListMiddle, y}, 5);
+    place(row, sprite("ui_license_schedule_bg_02.png"), {});
+    Sprite* point = place(row, named(sprite("ui_license_schedule_02.png"), "pointSp"), {});
+    place(row, named(sprite(unlocked ? "ui_license_digital_bg_01.png" : "ui_license_digital_bg_02.png"), "pbgSp"),
+          {0, -33});
+    place(row, textLabel(std::to_string(threshold), 0.6f, unlocked ? Color{255, 255, 255} : kLockedNumber), {0, -33});
+    point->setVisible(unlocked);
 
-    const int exp = pass().exp;
-    int firstLocked = 0, previousThreshold = 0, span = 0, gained = 0;
-    for (std::size_t index = 0; index < freeTrack.size(); ++index) {
-        const int k = static_cast<int>(index) + 1, threshold = freeTrack[index].battlePassExp;
-        const float y = -kFirstRowDrop - kRowPitch * static_cast<float>(index);
-        Node* row = place(rows, Node::create(), {centre, y}, 5);
-        place(row, sprite("ui_license_schedule_bg_02.png"), {});
-        Sprite* point = place(row, named(sprite("ui_license_schedule_02.png"), "pointSp"), {});
-        const bool unlocked = exp >= threshold;
-        place(row, named(sprite(unlocked ? "ui_license_digital_bg_01.png" : "ui_license_digital_bg_02.png"), "pbgSp"),
-              {0, -33});
-        place(row, textLabel(std::to_string(threshold), 0.6f, unlocked ? Color{255, 255, 255} : kLockedNumber),
-              {0, -33});
-        point->setVisible(unlocked);
-        if (!unlocked && firstLocked == 0) {
-            firstLocked = k;
-            span = threshold - previousThreshold;
-            gained = exp - previousThreshold;
-        }
-        previousThreshold = threshold;
-
-        const AdventureLicenseData freeLevel = freeTrack[index];
-        std::optional<AdventureLicenseData> paidLevel;
-        for (const AdventureLicenseData& paid : pass().advancedLicenseDatas) {
-            if (paid.battlePassExp == threshold) {
-                paidLevel = paid;
-                break;
-            }
-        }
-        runAction(act::after(0.1f * k, [rows, list, freeLevel, paidLevel, y, centre, cellWidth] {
-            AdventureLicenseData level = freeLevel;
-            place(rows, AdventureLicenseEquipCell::create(&level, false, list), {centre - cellWidth / 2 - 13, y});
-            if (!paidLevel) return;
-            AdventureLicenseData paid = *paidLevel;
-            place(rows, AdventureLicenseEquipCell::create(&paid, true, list), {centre + cellWidth / 2 + 13, y});
-        }));
-    }
-
-    // The gauge: whole segments down to the last level reached, and a part of the next one.
-    const int rowCount = static_cast<int>(freeTrack.size());
-    const int reached = firstLocked == 0 ? rowCount : firstLocked;
-    if (rowCount > 0) {
-        const Size gaugeSize = pictureSize("ui_license_schedule_bg.png");
-        NineSlice* gauge = NineSlice::createWithFrameName("ui_license_schedule_bg.png",
-                                                          {6, 2, gaugeSize.width - 12, gaugeSize.height - 4});
-        gauge->setContentSize({gaugeSize.width, rowsHeight > kRowPitch ? rowsHeight - 45 : rowsHeight});
-        place(rows, gauge, {centre, 0}, anchor::kTop, -1);
-    }
-    if (reached >= 2) {
-        const int whole = (gained != 0 || reached != rowCount) ? reached - 1 : reached;
-        for (int segment = 0; segment < whole; ++segment) {
-            Sprite* piece = place(rows, sprite("ui_license_schedule.png"),
-                                  {centre, segment == 0 ? 0 : kFirstRowDrop - kRowPitch * segment}, anchor::kTop, -1);
-            if (segment == 0) piece->setScaleY(kFirstSegmentShare);
+    std::optional<AdventureLicenseData> paidLevel;
+    for (const AdventureLicenseData& paid : pass().advancedLicenseDatas) {
+        if (paid.battlePassExp == threshold) {
+            paidLevel = paid;
+            break;
         }
     }
-    if (firstLocked != 0 && gained != 0) {
-        ProgressNode* part = ProgressNode::createBar(sprite("ui_license_schedule.png"), {1, 0}, {0, 1});
-        part->setRotation(180);
-        const float y = firstLocked == 1 ? -kRowPitch : 45 - kRowPitch * firstLocked;
-        place(rows, part, {centre, y}, anchor::kTop, -1);
-        const float share = 100.0f * static_cast<float>(gained) / static_cast<float>(span);
-        part->setPercentage(firstLocked == 1 ? share * kFirstSegmentShare : share);
-    }
-
-    const bool paid = pass().getAdventureLicenseIsPay() != 0;
-    unlockMenu->setVisible(!paid);
-    claimAllMenu->setPositionX(paid ? widthOf(panel) / 2 : 175);
+    // The cells arrive one after another, row by row.
+    runAction(act::after(0.1f * k, [rows, list, freeLevel, paidLevel, y] {
+        AdventureLicenseData level = freeLevel;
+        place(rows, AdventureLicenseEquipCell::create(&level, false, list), {kListMiddle - kCellWidth / 2 - 13, y});
+        if (!paidLevel) return;
+        AdventureLicenseData paid = *paidLevel;
+        place(rows, AdventureLicenseEquipCell::create(&paid, true, list), {kListMiddle + kCellWidth / 2 + 13, y});
+    }));
 }
 
 void AdventureLicenseLayer::refreshTaskView() {

@@ -8,6 +8,7 @@ namespace engine {
 class MenuItemSprite;
 }
 class Button;
+struct AdventureLicenseData;
 
 /// The adventure pass: the reward track, on which every level's free and paid reward stand on both sides of the
 /// experience gauge, and the pass tasks. It asks the server's time before it shows anything, so that a season that has
@@ -36,6 +37,10 @@ public:
 private:
     /// Fills `rows` from the top and keeps the offset of the last rebuild of the same tab, if it still fits.
     engine::ScrollView* hangList(engine::Size viewSize, engine::Node* rows, float height);
+    void buildPassBanner();
+    void buildTrackHeadings();
+    void placeRewardRow(engine::Node* rows, engine::ScrollView* list, int index, const AdventureLicenseData& freeLevel,
+                        bool unlocked);
     void close();
 
     engine::Node* panel = nullptr;
