@@ -113,10 +113,35 @@ void OneArmBanditLayer::refreshView() {
     weeklyBoxes.clear();
     couponLabel = slotMoneyLabel = luckyLabel = nullptr;
     luckyGauge = nullptr;
+    const float W = widthOf(panel);
+    const OneArmBanditData& record = *bandit().getCurrentOData();
+    buildCurrencyBar();
+    buildWeeklyBoxes(record);
+
+    luckyShown = record.lucky;
+    luckyLabel = place(contentNode, scaled(titleLabel(localText(kLuckyText, record.lucky), 1, kLabelCream), 0.6f),
+                       {288, 400}, anchor::kLeft, 2);
+    place(contentNode,
+          scaled(titleLabel(localText(kLuckyHintText), 1, kHint, {.align = HAlign::Center, .wrap = 180 / 0.6f}), 0.6f),
+          {W / 2, 350}, 2);
+
+    std::vector<std::string> ids = bandit().treasureList.keys();
+    std::ranges::sort(ids, [](const std::string& a, const std::string& b) { return toNumber(a) < toNumber(b); });
+    for (const std::string& id : ids) cells.emplace_back(place(contentNode, OneArmBanditCell::create(id), {}, 1));
+    placeRing(cells, W);
+
+    addPlayButton(W * 0.295f, "ui_turntable_buy_01.png", 1, "1TreasureConsumption");
+    addPlayButton(W * 0.705f, "ui_turntable_buy_02.png", 5, "5TreasureConsumption");
+
+    luckyGauge = place(contentNode, ProgressNode::createBar(sprite("ui_turntable_gold.png"), {1, 0}, {0, 1}),
+                       {W / 2 - 1.5f, 542});
+    luckyGauge->setPercentage(static_cast<float>(record.lucky) / OneArmBanditManager::kLuckyPlays * 100);
+    place(contentNode, sprite("ui_turntable_base.png"), {W / 2, 475}, -1);
+}
+
+void OneArmBanditLayer::buildCurrencyBar() {
     const float W = widthOf(panel), H = heightOf(panel);
     GameController* game = GameController::getInstance();
-    const OneArmBanditData& record = *bandit().getCurrentOData();
-
     place(contentNode,
           pictureButton("ui_btn_help.png",
                         [] {
@@ -141,7 +166,11 @@ void OneArmBanditLayer::refreshView() {
         place(contentNode,
               scaled(numberLabel(MyUtil::getAdjustedNumberStringB(game->getSlotMachine(TOLM_MODE_NORMAL))), 0.7f),
               {390, barY}, anchor::kLeft);
+}
 
+/// The plays of the week and their chests, each claimed by its own clip's end.
+void OneArmBanditLayer::buildWeeklyBoxes(const OneArmBanditData& record) {
+    const float W = widthOf(panel), H = heightOf(panel);
     const float weekY = H - 223;
     place(contentNode, scaled(textLabel(localText(kWeekPlaysText, record.weekOrder), 1, kInk), 0.6f), {183, weekY});
     const std::string left =
@@ -173,26 +202,6 @@ void OneArmBanditLayer::refreshView() {
                   {at.x - 55, at.y});
         place(contentNode, scaled(textLabel(std::to_string(needed), 1, kLabelCream), 0.6f), {at.x, at.y - 40}, 2);
     }
-
-    luckyShown = record.lucky;
-    luckyLabel = place(contentNode, scaled(titleLabel(localText(kLuckyText, record.lucky), 1, kLabelCream), 0.6f),
-                       {288, 400}, anchor::kLeft, 2);
-    place(contentNode,
-          scaled(titleLabel(localText(kLuckyHintText), 1, kHint, {.align = HAlign::Center, .wrap = 180 / 0.6f}), 0.6f),
-          {W / 2, 350}, 2);
-
-    std::vector<std::string> ids = bandit().treasureList.keys();
-    std::ranges::sort(ids, [](const std::string& a, const std::string& b) { return toNumber(a) < toNumber(b); });
-    for (const std::string& id : ids) cells.emplace_back(place(contentNode, OneArmBanditCell::create(id), {}, 1));
-    placeRing(cells, W);
-
-    addPlayButton(W * 0.295f, "ui_turntable_buy_01.png", 1, "1TreasureConsumption");
-    addPlayButton(W * 0.705f, "ui_turntable_buy_02.png", 5, "5TreasureConsumption");
-
-    luckyGauge = place(contentNode, ProgressNode::createBar(sprite("ui_turntable_gold.png"), {1, 0}, {0, 1}),
-                       {W / 2 - 1.5f, 542});
-    luckyGauge->setPercentage(static_cast<float>(record.lucky) / OneArmBanditManager::kLuckyPlays * 100);
-    place(contentNode, sprite("ui_turntable_base.png"), {W / 2, 475}, -1);
 }
 
 void OneArmBanditLayer::addPlayButton(float x, const char* picture, int count, const char* priceKey) {

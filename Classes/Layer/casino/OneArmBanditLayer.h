@@ -15,6 +15,7 @@ class Skeleton;
 class Sprite;
 }  // namespace engine
 class OneArmBanditCell;
+struct OneArmBanditData;
 
 /// The slot machine: a light runs round a ring of prizes and stops on what was drawn; plays fill this week's reward
 /// boxes, and the lucky counter forces the jackpot after a long run without it.
@@ -38,6 +39,9 @@ public:
     const std::vector<engine::RefPtr<OneArmBanditCell>>& getCells() const { return cells; }
 
 private:
+    /// The help button, the coupons and the slot coins, with the way to the store.
+    void buildCurrencyBar();
+    void buildWeeklyBoxes(const OneArmBanditData& record);
     void addPlayButton(float x, const char* picture, int count, const char* priceKey);
     void play(int count, const char* priceKey);
     void advanceLuckyDisplay();
