@@ -267,12 +267,26 @@ void PetExploreLayer::drawPoint(int pointId) {
     place(map_, textLabel(localText(explore().exploreConfig[pointId]["name"].asString()), 0.67f, kPointInk),
           at + Vec2{5, -56.5f});
 
-    const bool collectable = PetExploreManager::canReward(record);
-    if (!record->box_id.empty()) {
+    drawChest(pointId, *record, at);
+
+    if (!isUnderWay(*record)) return;
+    if (over) {
+        Button* reward = pictureButton(look.picture, [this, pointId] { openReward(pointId); }, {.pressedScale = 1});
+        reward->item()->setOpacity(0);
+        place(map_, reward, at, 10);
+        return;
+    }
+    drawExpedition(pointId, *record, look.picture, at, now);
+}
+
+/// The chest of the point, or the pocket of goods when it brings no chest; either marked while it can be collected.
+void PetExploreLayer::drawChest(int pointId, const PetExploreData& record, Vec2 at) {
+    const bool collectable = PetExploreManager::canReward(&record);
+    if (!record.box_id.empty()) {
         if (collectable) place(map_, sprite("ui_checkpoint_point.png"), at + Vec2{50, -33}, 1);
         const std::string picture = collectable
                                         ? "ui_checkpoint_box.png"
-                                        : explore().exploreConfig[record->box_id]["resource"].asString() + "_02.png";
+                                        : explore().exploreConfig[record.box_id]["resource"].asString() + "_02.png";
         place(map_,
               growingButton(picture,
                             [this, pointId] {
@@ -289,21 +303,18 @@ void PetExploreLayer::drawPoint(int pointId) {
         place(map_, sprite("ui_checkpoint_bag_pocket.png"), at + Vec2{80, -53});
         place(map_, sprite("ui_checkpoint_point.png"), at + Vec2{50, -33}, 1);
     }
+}
 
-    if (!isUnderWay(*record)) return;
-    if (over) {
-        Button* reward = pictureButton(look.picture, [this, pointId] { openReward(pointId); }, {.pressedScale = 1});
-        reward->item()->setOpacity(0);
-        place(map_, reward, at, 10);
-        return;
-    }
-    const float pictureHeight = pictureSize(look.picture).height;
+/// The word "away" with its dots, and the time left, counting down to the moment the server is asked again.
+void PetExploreLayer::drawExpedition(int pointId, const PetExploreData& record, const char* picture, Vec2 at,
+                                     long long now) {
+    const float pictureHeight = pictureSize(picture).height;
     Node* running = place(map_, Node::create(), at - Vec2{0, pictureHeight / 2 + 20});
     Label* away = place(running, textLabel(localText(kAwayText), 0.7f, kPointInk), {-24, 0}, anchor::kLeft);
     away->setTag(1);
     place(running, sprite("ui_checkpoint_sword.png"), {-44, 0});
     PetExploreData* counted = explore().recordOf(pointId);
-    counted->remain_time = static_cast<int>(toLong(record->end_time) - now);
+    counted->remain_time = static_cast<int>(toLong(record.end_time) - now);
     Label* left = place(
         running, textLabel(GameController::transformationTimeString(counted->remain_time), 0.7f, kPointInk), {0, -25});
     away->runAction(act::repeatForever(act::sequence({act::delay(0.5f), act::call([away] {

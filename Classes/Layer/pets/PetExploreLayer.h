@@ -41,6 +41,8 @@ private:
     void buildSign();
     void buildRefreshControl(engine::Node* at);
     void drawPoint(int pointId);
+    void drawChest(int pointId, const PetExploreData& record, engine::Vec2 at);
+    void drawExpedition(int pointId, const PetExploreData& record, const char* picture, engine::Vec2 at, long long now);
     void openReward(int pointId);
     void refreshNow(int cost, bool paid);
     void watchVideo();
