@@ -116,6 +116,11 @@ public:
     int resultArea() const { return _resultArea; }
 
 private:
+    // Today's wheel (SpinnerStore.cpp)
+    void reloadTodaysWheel();
+    void drawPrizes();
+    void dealAreas();
+
     void dismissResult();
     void enableButtonsAfterResult();
     void startSpin();

@@ -44,24 +44,34 @@ bool SpinnerLayer::initRewardData() {
     initTable();
     const long long now = DataController::getNetworkTime();
     if (!DataController::isAfterOneDayCross12PM(getSpinnerDate(), now)) {
-        const GoodsList kept = EquipmentManager::getInstance()->getGoodsDataSave(SAVE_TYPE::Spinner);
-        for (int area = 1; area <= kAreas; ++area) {
-            const int kind = getRewardTypeFromArea(area);
-            const int id = getRewardIDFromArea(area);
-            if (isKept(kind)) {
-                const auto found = std::ranges::find_if(kept, [id](const auto& goods) { return goods->have_id == id; });
-                if (found != kept.end()) _rewardGoods[kind] = *found;
-            } else if (kind == REWARD_ZONE4_GOODS || isGolden(kind)) {
-                if (GoodsData* goods = makePrize(id, isGolden(kind))) _rewardGoods[kind] = goods;
-            }
-            _areaKinds.push_back(kind);
-        }
+        reloadTodaysWheel();
         return false;
     }
-
     setSpinnerTimes(0);
     setCanRotate(true);
     setSpinnerDate(now);
+    drawPrizes();
+    dealAreas();
+    return true;
+}
+
+void SpinnerLayer::reloadTodaysWheel() {
+    const GoodsList kept = EquipmentManager::getInstance()->getGoodsDataSave(SAVE_TYPE::Spinner);
+    for (int area = 1; area <= kAreas; ++area) {
+        const int kind = getRewardTypeFromArea(area);
+        const int id = getRewardIDFromArea(area);
+        if (isKept(kind)) {
+            const auto found = std::ranges::find_if(kept, [id](const auto& goods) { return goods->have_id == id; });
+            if (found != kept.end()) _rewardGoods[kind] = *found;
+        } else if (kind == REWARD_ZONE4_GOODS || isGolden(kind)) {
+            if (GoodsData* goods = makePrize(id, isGolden(kind))) _rewardGoods[kind] = goods;
+        }
+        _areaKinds.push_back(kind);
+    }
+}
+
+/// Today's prizes, from the zones of the player's floor band.
+void SpinnerLayer::drawPrizes() {
     const GameController* game = GameController::getInstance();
     const int difficulty = game->getUnlockDifficulty(TOLM_MODE_NORMAL);
     const Table band =
@@ -83,7 +93,10 @@ bool SpinnerLayer::initRewardData() {
                                           {REWARD_ZONE4_GOODS, pick(zone(4))}};
     for (const auto [kind, goodsId] : prizes)
         if (GoodsData* goods = makePrize(goodsId, isGolden(kind))) _rewardGoods[kind] = goods;
+}
 
+/// Puts the prizes on the areas in a random order and stores them, the goods that are kept with the wheel included.
+void SpinnerLayer::dealAreas() {
     std::vector<int> left;
     for (int kind = 1; kind <= kAreas; ++kind) left.push_back(kind);
     GoodsList keptToday;
@@ -103,7 +116,6 @@ bool SpinnerLayer::initRewardData() {
         setRewardIDToArea(area, kind, id);
     }
     EquipmentManager::getInstance()->addGoodsDataSave(SAVE_TYPE::Spinner, keptToday);
-    return true;
 }
 
 GoodsData* SpinnerLayer::rewardGoods(int kind) const {
