@@ -62,7 +62,13 @@ bool PetInfoExploreCell::init(int petId, PetExploreData* record) {
     const Pet* pet = pets.getPetByPetID(petId);
     if (!pet) return true;
 
-    const PetData& state = *pet->getPetData();
+    showState(*pet->getPetData());
+    listBonuses(definition);
+    return true;
+}
+
+/// Why the pet cannot go, or the box to tick when it can.
+void PetInfoExploreCell::showState(const PetData& state) {
     int stateText = 0;
     if (state.now_act_status == PetState::kAtWar) {
         stateText = kAtWarText;
@@ -72,12 +78,12 @@ bool PetInfoExploreCell::init(int petId, PetExploreData* record) {
         mask_->setVisible(true);
     } else {
         const int limit = GameController::getInstance()->generalConfig["adventureLimit"].asInt() +
-                          PetExploreManager::getInstance()->getExploreBuffValue(std::to_string(petId),
+                          PetExploreManager::getInstance()->getExploreBuffValue(std::to_string(petId_),
                                                                                 PET_EXPLORE_BUFF::DailyLimit, 0, 0, 0);
         if (state.pet_explore_number >= limit) {
             stateText = kTiredText;
             mask_->setVisible(true);
-        } else if (record && !record->team_ids.empty()) {
+        } else if (record_ && !record_->team_ids.empty()) {
             mask_->setVisible(true);
         } else {
             tickable_ = true;
@@ -91,7 +97,10 @@ bool PetInfoExploreCell::init(int petId, PetExploreData* record) {
             textLabel(localText(stateText), 0.8f, kStateInk, {.align = HAlign::Center, .wrap = 100, .lineHeight = 30}),
             kCheckBox);
     }
+}
 
+/// The pet's expedition bonuses, the one for this point in its own colour.
+void PetInfoExploreCell::listBonuses(const Table& definition) {
     const Table& bonusTable = PetExploreManager::getInstance()->exploreBuffConfig;
     const std::vector<std::string> bonuses = records::readList(definition["petExpeditionbuff"].stringOr(""));
     const float count = static_cast<float>(bonuses.size()), h = heightOf(strip_);
@@ -100,14 +109,13 @@ bool PetInfoExploreCell::init(int petId, PetExploreData* record) {
         const Table bonus = real ? bonusTable[bonuses[i]] : Table();
         const int point = bonus ? bonus["mapLimit"].asInt() : 0;
         const std::string text = real ? localText(bonus["description"].stringOr("")) : localText(kNoBonusText);
-        const bool here = record && point == record->id;
+        const bool here = record_ && point == record_->id;
         const Vec2 at{kBonusX, (count - static_cast<float>(i)) * kBonusPitch + (h - count * kBonusPitch) / 2};
         place(strip_,
               textLabel(text, longWords() ? 0.5f : 0.65f, here ? kHereInk : kBonusInk, {.wrap = 190, .lineHeight = 29}),
               at, anchor::kTopLeft);
         if (real) place(strip_, sprite("ui_iteminfo_icon_point.png"), at - Vec2{2, 12}, anchor::kRight);
     }
-    return true;
 }
 
 bool PetInfoExploreCell::isTicked() const { return tick_ && tick_->isVisible(); }

@@ -6,8 +6,10 @@
 
 namespace engine {
 class Sprite;
+class Table;
 struct Touch;
 }  // namespace engine
+class PetData;
 
 /// How many rows of the party set-up are ticked now; the set-up screen starts it at 0 with each rebuild.
 namespace petExplore {
@@ -36,6 +38,8 @@ public:
     void setDimmed(bool dimmed);
 
 private:
+    void showState(const PetData& state);
+    void listBonuses(const engine::Table& definition);
     int petId_ = 0;
     engine::Sprite* strip_ = nullptr;
     engine::Sprite* mask_ = nullptr;
