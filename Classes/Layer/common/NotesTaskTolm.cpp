@@ -19,6 +19,8 @@ namespace {
 
 constexpr Color kInk{151, 126, 63}, kDoneInk{113, 92, 44};
 constexpr float kRowScale = 0.55f, kViewWidth = 245, kViewHeight = 300, kMinHeight = 100, kStatusWidth = 85;
+/// The room that the banner over the town folk's tasks takes besides their rows.
+constexpr float kNpcBannerGap = 11;
 constexpr int kTitleText = 521053, kDoneText = 521068, kNotDoneText = 521052, kBlockMissionText = 521054;
 constexpr int kTypeTexts[] = {0, 521232, 521233, 521234, 521235};
 constexpr int kFloorGoal = 1, kBossGoal = 2;
@@ -105,9 +107,13 @@ void NotesTaskTolm::refreshNewTask() {
     listView->setDirection(ScrollView::Direction::Vertical);
     listView->setDelegate(this);
 
+    fitList(addNpcTaskRows(addTaskRows(0)));
+}
+
+/// The game's tasks, main and branch before daily and weekly; a daily or weekly task that is claimed is left out.
+float NotesTaskTolm::addTaskRows(float y) {
     NewTaskManager& tasks = *NewTaskManager::getInstance();
     tasks.sortTaskDatas();
-    float y = 0;
     for (const int type : {NewTaskData::Main, NewTaskData::Branch, NewTaskData::Daily, NewTaskData::Week}) {
         for (const auto& task : tasks.listOf(type)) {
             const bool cycle = task->type == NewTaskData::Daily || task->type == NewTaskData::Week;
@@ -121,25 +127,28 @@ void NotesTaskTolm::refreshNewTask() {
             y += addRow(listContent, text, status, y, kInk);
         }
     }
+    return y;
+}
 
+/// Below a banner, the town folk's tasks, each with whether its goal is met where that is known. Answers the height
+/// of the whole list.
+float NotesTaskTolm::addNpcTaskRows(float y) {
     const std::vector<std::string> npcTasks = TownsNPCManager::getInstance()->getNPCTaskIds();
-    float extra = 0;
-    if (!npcTasks.empty()) {
-        place(listContent, sprite("ui_gaming_banner_missionline.png"), {123.5f, 6 - y});
-        extra = 11;
-        for (const Table npc : TownsNPCManager::getInstance()->missionIndex) {
-            for (const Table task : npc) {
-                if (std::ranges::find(npcTasks, task.key()) == npcTasks.end()) continue;
-                bool known = false;
-                const bool done = npcGoalShownDone(task["type"].intOr(0), task["condition"].intOr(0), known);
-                const std::string status = !known ? std::string() : localText(done ? kDoneText : kNotDoneText);
-                y += addRow(listContent, localText(task["text"].stringOr("")), status, y,
-                            known && done ? kDoneInk : kInk);
-            }
+    if (npcTasks.empty()) return y;
+    place(listContent, sprite("ui_gaming_banner_missionline.png"), {123.5f, 6 - y});
+    for (const Table npc : TownsNPCManager::getInstance()->missionIndex) {
+        for (const Table task : npc) {
+            if (std::ranges::find(npcTasks, task.key()) == npcTasks.end()) continue;
+            bool known = false;
+            const bool done = npcGoalShownDone(task["type"].intOr(0), task["condition"].intOr(0), known);
+            const std::string status = !known ? std::string() : localText(done ? kDoneText : kNotDoneText);
+            y += addRow(listContent, localText(task["text"].stringOr("")), status, y, known && done ? kDoneInk : kInk);
         }
     }
+    return y + kNpcBannerGap;
+}
 
-    const float total = y + extra;
+void NotesTaskTolm::fitList(float total) {
     listContent->setPosition({0, total});
     listView->setContentSize({kViewWidth, total});
     if (total > kViewHeight) {

@@ -45,6 +45,11 @@ private:
     /// The row's height: its wrapped description's lines.
     float addRow(engine::Node* content, const std::string& text, const std::string& status, float y,
                  engine::Color descriptionColor);
+    /// Each adds its rows below `y` and answers the height reached.
+    float addTaskRows(float y);
+    float addNpcTaskRows(float y);
+    /// Sizes the list and the panel to the rows, keeping the place the player had scrolled to if it still fits.
+    void fitList(float total);
     void setFoldPicture(bool folded);
     engine::Rect foldArea() const;
     engine::Rect noticeArea() const;
