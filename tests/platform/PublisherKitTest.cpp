@@ -115,7 +115,7 @@ TEST_F(PublisherKit, AFailedReportIsNotRepeated) {
 }
 
 TEST_F(PublisherKit, TheKitIsToldTheLevelAndDiamondsOfTheSaveInUse) {
-    // The file of downloaded cloud saves, which used to be read here, holds a level 1 hero without diamonds.
+    // Not the file of downloaded cloud saves, which holds a level 1 hero without diamonds.
     GameController::addDiamond(120);
     HeroManager& hero = *HeroManager::getInstance();
     hero.initTable();
