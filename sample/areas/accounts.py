@@ -122,7 +122,7 @@ texts({
 sheet("ui_riru_signin.plist", {
     # Tall enough that the sign-in button stays clear of the line of text above it, and narrow enough to leave room on
     # both sides for the tap that closes it.
-    "ui_4399_banner_flag.png": panel(560, 1080, "parchment"),
+    "ui_4399_banner_flag.png": panel(560, 1080, "blue"),
     "ui_4399_frame.png": plate(110, 34, "leather"),
     "4399_btn_Sign.png": button(150, 44, "orange", "📅 Sign in"),
     "4399_btn_exchange.png": button(180, 60, "green", "🎁 Redeem"),
