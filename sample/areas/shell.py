@@ -72,7 +72,8 @@ texts({
 
 for name, sky, light, sign, suffix in (("main_bg_1", "blood", "orange", "🐉", ""), ("main_bg_2", "night", "ice", "🌙", "2")):
     scene = skeleton(name).slot("sky", backdrop(640, 1136, sky))
-    scene.slot("halo", glow(720, 720, light).fade(0.5), y=-40).slot("sign", icon(sign, 120), 190, 150)
+    # The sign hangs on the left: the login scenes stack their buttons on the right, just above the middle.
+    scene.slot("halo", glow(720, 720, light).fade(0.5), y=-40).slot("sign", icon(sign, 120), -190, 150)
     scene.slot("keep", icon("🏰", 340).tint("slate" if suffix else "blood"), y=-70)
     scene.slot("gate", glow(130, 150, "orange"), y=-195)
     scene.slot("name", caption("TOLM", 460, 150), y=340)
