@@ -1,5 +1,7 @@
 #include "managers/inventory/MultifunctionControlManager.h"
 
+#include <utility>
+
 #include "data/GoodsData.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/Notices.h"
@@ -87,11 +89,20 @@ MultifunctionControlManager* MultifunctionControlManager::getInstance() {
 void MultifunctionControlManager::getRewardAndView(const std::string& rewardText, RewardCallback callback,
                                                    bool swapSeparators, MultifunctionRewardType kind,
                                                    bool tipWhenFull) {
-    const auto answer = [this, callback = std::move(callback), epoch = callbackEpoch_](bool granted) {
-        if (callback && epoch == callbackEpoch_) callback(granted);
+    auto live = std::make_shared<bool>(true);
+    lastAsked_ = live;
+    const auto answer = [this, callback = std::move(callback), live](bool granted) {
+        if (!callback || !*live) return;
+        const std::shared_ptr<bool> outer = std::exchange(answering_, live);
+        callback(granted);
+        answering_ = outer;
     };
     if (rewardText.empty()) return answer(false);
     offer({rewardText, swapSeparators, answer}, kind, tipWhenFull);
+}
+
+void MultifunctionControlManager::clearRewardFunc() {
+    if (const std::shared_ptr<bool>& dropped = answering_ ? answering_ : lastAsked_) *dropped = false;
 }
 
 void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewardType kind, bool tipWhenFull) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ public:
     void getRewardAndView(const std::string& rewardText, RewardCallback callback = {}, bool swapSeparators = false,
                           MultifunctionRewardType kind = MultifunctionRewardType::GrantAndShow,
                           bool tipWhenFull = false);
-    /// Rewards that wait for room can still be taken, but their callbacks will not be called.
-    void clearRewardFunc() { ++callbackEpoch_; }
+    /// Drops the callback of the reward whose answer is running, or else of the last reward asked for, so that no
+    /// later answer reaches the caller that gave it. Other rewards that wait for room keep theirs.
+    void clearRewardFunc();
     void closeBagCallback() override;
 
     /// Asks for the server time behind a screen lock; `onStored` runs only when it arrived.
@@ -46,5 +48,6 @@ private:
 
     /// One for each bag screen opened to make room, the front screen last.
     std::vector<Offer> waitingForRoom_;
-    unsigned callbackEpoch_ = 0;
+    /// Whether each answer may still reach its caller: that of the answer running, and that of the last request.
+    std::shared_ptr<bool> answering_, lastAsked_;
 };

@@ -383,3 +383,24 @@ TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLo
     EXPECT_EQ(bag().getUseItemNum(kPotion), potions + boxed);
     EXPECT_FALSE(PetExploreManager::canReward(explore().recordOf(kTrail)));
 }
+
+TEST_F(ChestsIntoTheBag, AChestLetGoWhileAnotherWaitsForRoomLeavesTheOthersReset) {
+    setPoint(kCave, "", std::to_string(kIronBox));
+    fillBag(kSword);
+
+    // The oak box waits in an open bag while the iron box's goods are let go, which resets its point.
+    explore().collectReward(kTrail, true, 1, {});
+    ASSERT_TRUE(player.makeRoom);
+    const std::map<int, int> oak = player.offeredCounts();
+    player.makeRoom();
+    explore().collectReward(kCave, true, 1, {});
+    ASSERT_TRUE(player.letGo);
+    player.letGo();
+    EXPECT_FALSE(PetExploreManager::canReward(explore().recordOf(kCave)));
+
+    makeRoom(kSword, 4);
+    MultifunctionControlManager::getInstance()->closeBagCallback();
+    reopen();
+    EXPECT_EQ(heldCounts(oak), oak) << "in the bag once";
+    EXPECT_EQ(explore().recordOf(kTrail)->box_id, "") << "and taken from its point with them";
+}
