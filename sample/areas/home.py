@@ -222,17 +222,20 @@ sheet("home_inside_ui.plist", {
     "ui_btn_inside_arms_01.png": button(130, 76, "wood", "⚔️"), "ui_btn_inside_arms_02.png": button(130, 76, "gold", "⚔️"),
     "ui_btn_inside_equipment_01.png": button(130, 76, "wood", "🛡️"),
     "ui_btn_inside_equipment_02.png": button(130, 76, "gold", "🛡️"),
-    "ui_home_pattern.png": panel(560, 660, "parchment"),
-    "ui_inside_equipment_card02.png": panel(250, 300, "sand"),
-    "ui_inside_equipment_card03.png": frame(262, 312, "gold", 6),
-    "ui_inside_equipment_black.png": fill(250, 300, "black", 0.45),
+    # A plain ground, as a framed panel would draw its inner rim through the rack's heading.
+    "ui_home_pattern.png": plate(560, 660, "parchment"),
+    # Two cards a row, 265 apart from 14 in, within the list's 506 points.
+    "ui_inside_equipment_card02.png": panel(226, 300, "sand"),
+    "ui_inside_equipment_card03.png": frame(238, 312, "gold", 6),
+    "ui_inside_equipment_black.png": fill(226, 300, "black", 0.45),
     "ui_inside_bg.png": panel(298, 600, "parchment"),
     "ui_inside_line.png": bar(240, 4, "bronze"),
     "ui_inside_weapon.png": cell(96, 96, "stone", "⚔️"),
     **{f"ui_inside_{part}.png": cell(70, 70, "stone", mark)
        for part, mark in (("helmet", "⛑️"), ("armor", "🦺"), ("leg", "👖"), ("shoe", "👢"), ("gloves", "🧤"))},
 })
-picture("ui_inside_up.png", frame(520, 640, "bronze", 6))
+# The frame round the rack's list ends below the heading, which stands 19.5 below the ground's top.
+picture("ui_inside_up.png", frame(520, 616, "bronze", 6))
 picture("ui_home_up_02.png", plate(70, 40, "ink", "👁️"))
 
 # The record player

@@ -142,8 +142,8 @@ texts({
     521207: "A costume changes how your hero looks, whatever equipment is worn under it.",
     521212: "Finish the tasks of the season to raise your adventure pass.\\n\\nEvery level has a free reward, and a second "
             "one for holders of the full pass. A new season starts the pass anew.",
-    513102: "Each pull of the lever costs a token.\\n\\nMatching pictures pay out, and the pulls of a week open the "
-            "reward boxes.",
+    513102: "Each play costs slot tickets, or coupons when the tickets run short.\\n\\nA light runs round the ring and "
+            "stops on what you win, and the plays of a week open the reward boxes.",
     514032: "Furnish your room, and put suits and weapons on its racks. What is on display strengthens your hero.",
     514033: "Deliver materials to raise your house to its next level.",
     514035: "Choose how your house looks from the outside.",
