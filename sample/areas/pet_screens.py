@@ -19,7 +19,8 @@ sheet("pet_prepare", {
     "ui_prepare_estrade.png": disc(170, 46, "stone"),
     "ui_prepare_details.png": plate(250, 180, "parchment"),
     "ui_prepare_strip.png": plate(473, 113, "parchment"),
-    "ui_prepare_lock.png": plate(473, 113, "stone"),
+    # A pet not owned yet: its obtain text is written in dark ink, so the strip stays light.
+    "ui_prepare_lock.png": plate(473, 113, "silver"),
     "ui_prepare_box.png": cell(92, 92, "wood"),
     "ui_prepare_background.png": plate(152, 226, "parchment"),
     "ui_prepare_base_1.png": glow(140, 60, "gold"),
