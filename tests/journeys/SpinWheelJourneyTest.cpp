@@ -5,6 +5,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "data/GoodsData.h"
 #include "engine/core/Random.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/fishing/SignDataManage.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -57,6 +58,33 @@ protected:
     }
 
     static Vec2 windowCentre() { return {320, 568}; }
+
+    static EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
+    /// Pieces of equipment never stack, so a bag full of them takes no more goods.
+    static void fillBag() {
+        while (
+            bag().addEquipmenOrItem(TOLM_MODE_NORMAL, bag().createEquipmentOrItem(TOLM_MODE_NORMAL, kFiller), false)) {
+        }
+    }
+    static void makeRoom() {
+        for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
+            if (goods->goods_id == kFiller && !goods->isWear && bag().destoryEqupmentOrItem(goods)) return;
+    }
+    /// The bag makes records of its own, so goods are known there by their id.
+    static int held(int goodsId) {
+        return static_cast<int>(std::ranges::count_if(
+            bag().getGoodsVec(GOODS_TYPE::Bag), [goodsId](const auto& goods) { return goods->goods_id == goodsId; }));
+    }
+
+    /// The game ends without a word, and starts again from its save.
+    void killAndStartAgain() {
+        DBUtil::releaseFiles();
+        driver.launch();
+        ASSERT_TRUE(driver.until("MainScene"));
+        enterTown();
+    }
+
+    static constexpr int kFiller = 10000;
 };
 
 }  // namespace
@@ -163,12 +191,10 @@ TEST_F(SpinWheel, ANewDaysAnswerWaitsUntilTheTurningWheelHasStopped) {
 }
 
 TEST_F(SpinWheel, BackInTheBagOfAFullBagsQuestionClosesTheBagAlone) {
-    EquipmentManager& bag = *EquipmentManager::getInstance();
-    while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, 10000), false)) {
-    }
+    fillBag();
     SpinnerLayer* wheel = openWheel();
     ASSERT_TRUE(wheel);
-    random::setSource([] { return 0u; });  // the first area's goods
+    random::setSource([] { return 0u; });  // the first kind's goods
     ASSERT_TRUE(swipe(*wheel));
     ASSERT_TRUE(driver.until([wheel] { return !wheel->isRotating(); }, 8));
     random::setSource({});
@@ -184,4 +210,57 @@ TEST_F(SpinWheel, BackInTheBagOfAFullBagsQuestionClosesTheBagAlone) {
     ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture)) << "the question comes again\n" << driver.tree();
     driver.wait(1);
     EXPECT_TRUE(driver.sees("BagRootLayer")) << "and its button opens the bag again";
+}
+
+TEST_F(SpinWheel, AGoodsPrizeWonIntoAFullBagIsOwedUntilAVisitWithRoomPutsItInTheBagOnce) {
+    fillBag();
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(wheel->rewardGoods(REWARD_ZONE3_GOODS));
+    const int prize = wheel->rewardGoods(REWARD_ZONE3_GOODS)->goods_id;
+    ASSERT_NE(prize, kFiller);
+    const int before = held(prize);
+    random::setSource([] { return 0u; });  // the first kind's goods
+    ASSERT_TRUE(swipe(*wheel));
+    ASSERT_TRUE(driver.until([wheel] { return !wheel->isRotating(); }, 8));
+    random::setSource({});
+    driver.wait(1);
+    ASSERT_TRUE(driver.sees(TipsLayer::kCleanPicture)) << "the bag-full question";
+
+    // The game ends while the player thinks it over; the wheel asks again on its next opening.
+    killAndStartAgain();
+    ASSERT_TRUE(openWheel());
+    EXPECT_TRUE(driver.sees(TipsLayer::kCleanPicture)) << "the prize is still owed";
+    EXPECT_EQ(held(prize), before);
+    EXPECT_FALSE(SpinnerLayer::getCanRotate()) << "and the spin still used";
+
+    // Once there is room, the next opening puts it in the bag, and no later one gives it again.
+    killAndStartAgain();
+    makeRoom();
+    ASSERT_TRUE(openWheel());
+    EXPECT_FALSE(driver.sees(TipsLayer::kCleanPicture));
+    EXPECT_EQ(held(prize), before + 1);
+    killAndStartAgain();
+    ASSERT_TRUE(openWheel());
+    EXPECT_EQ(held(prize), before + 1) << "in the bag once";
+}
+
+TEST_F(SpinWheel, AnOwedPrizeLetGoIsNotAskedForAgain) {
+    fillBag();
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    random::setSource([] { return 0u; });
+    ASSERT_TRUE(swipe(*wheel));
+    ASSERT_TRUE(driver.until([wheel] { return !wheel->isRotating(); }, 8));
+    random::setSource({});
+    driver.wait(1);
+    ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
+    driver.wait(1);
+
+    killAndStartAgain();
+    makeRoom();
+    const std::size_t goods = bag().getGoodsVec(GOODS_TYPE::Bag).size();
+    ASSERT_TRUE(openWheel());
+    EXPECT_FALSE(driver.sees(TipsLayer::kCleanPicture));
+    EXPECT_EQ(bag().getGoodsVec(GOODS_TYPE::Bag).size(), goods);
 }

@@ -226,9 +226,11 @@ void SpinnerLayer::onEnterTransitionDidFinish() {
 void SpinnerLayer::selInit(float) {
     dismissCantRotateBg();
     dismissLoadingSp();
+    takeOwedPrize();
     const bool fresh = initRewardData();
     updateSpinner();
     refreshButtons();
+    checkGoodsIfBagFull();
     if (fresh) return;
     showCantRotateBg();
     showLoadingSp();

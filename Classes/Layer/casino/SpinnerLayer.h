@@ -120,6 +120,10 @@ private:
     void reloadTodaysWheel();
     void drawPrizes();
     void dealAreas();
+    /// The prize that an earlier visit won and could not yet put in the bag becomes the one pending.
+    void takeOwedPrize();
+    /// Writes the pending prize into the record as owed.
+    void owePendingPrize() const;
 
     void dismissResult();
     void enableButtonsAfterResult();
@@ -159,6 +163,7 @@ private:
     bool _isRotating = false;
     int _resultArea = -1;
     engine::RefPtr<GoodsData> _pendingGoods;
+    int _pendingKind = 0;
     float _lastSoundRotation = 0;
     /// A time answer that came while the wheel was turning, handled once it stops.
     bool _timeAnswerWaiting = false;

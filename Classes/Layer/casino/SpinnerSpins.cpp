@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
+#include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -187,6 +188,7 @@ void SpinnerLayer::getReward() {
             case REWARD_STONES_LARGE: game->addStrengtheningStone(TOLM_MODE_NORMAL, stoneAmount(kind)); break;
             default:
                 _pendingGoods = rewardGoods(kind);
+                _pendingKind = kind;
                 checkGoodsIfBagFull();
                 break;
         }
@@ -200,10 +202,15 @@ void SpinnerLayer::checkGoodsIfBagFull() {
     if (!_pendingGoods) return;
     EquipmentManager* inventory = EquipmentManager::getInstance();
     if (inventory->judgeJoinBag(GoodsList{_pendingGoods})) {
+        const sql::Transaction together;
         inventory->addEquipmenOrItem(TOLM_MODE_NORMAL, _pendingGoods.get(), true);
+        SpinnerRecord::settle();
         _pendingGoods = nullptr;
         return;
     }
+    // Owed in the save while the player makes room, so that a game that ends meanwhile hands it over on the next
+    // visit.
+    owePendingPrize();
     TipsLayer::createProductShotFull(GoodsList{_pendingGoods}, 0, 0,
                                      whileAlive(this,
                                                 [this] {
@@ -216,6 +223,7 @@ void SpinnerLayer::checkGoodsIfBagFull() {
                                                         discard(_resultSkeleton);
                                                         enableButtonsAfterResult();
                                                     }
+                                                    SpinnerRecord::settle();
                                                     _pendingGoods = nullptr;
                                                 }))
         ->show();

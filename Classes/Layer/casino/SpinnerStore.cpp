@@ -29,6 +29,19 @@ GoodsData* makePrize(int goodsId, bool golden) {
 bool isGolden(int kind) { return kind == REWARD_GOLDEN_GOODS || kind == REWARD_SECOND_GOLDEN_GOODS; }
 bool isKept(int kind) { return kind == REWARD_ZONE3_GOODS || kind == REWARD_ZONE2_GOODS; }
 
+/// How the record names a prize: the goods that are kept with the wheel by their instance, the others by their id.
+int recordedId(int kind, const GoodsData& goods) { return isKept(kind) ? goods.have_id : goods.goods_id; }
+
+/// The prize of a kind that the record names, the goods kept with the wheel found among them; null for none.
+GoodsData* recordedPrize(int kind, int id, const GoodsList& kept) {
+    if (isKept(kind)) {
+        const auto found = std::ranges::find_if(kept, [id](const auto& goods) { return goods->have_id == id; });
+        return found == kept.end() ? nullptr : found->get();
+    }
+    if (kind == REWARD_ZONE4_GOODS || isGolden(kind)) return makePrize(id, isGolden(kind));
+    return nullptr;
+}
+
 }  // namespace
 
 std::string SpinnerLayer::attributeFile(int unlockedDifficulty) {
@@ -59,13 +72,7 @@ void SpinnerLayer::reloadTodaysWheel() {
     const GoodsList kept = EquipmentManager::getInstance()->getGoodsDataSave(SAVE_TYPE::Spinner);
     for (int area = 1; area <= kAreas; ++area) {
         const int kind = getRewardTypeFromArea(area);
-        const int id = getRewardIDFromArea(area);
-        if (isKept(kind)) {
-            const auto found = std::ranges::find_if(kept, [id](const auto& goods) { return goods->have_id == id; });
-            if (found != kept.end()) _rewardGoods[kind] = *found;
-        } else if (kind == REWARD_ZONE4_GOODS || isGolden(kind)) {
-            if (GoodsData* goods = makePrize(id, isGolden(kind))) _rewardGoods[kind] = goods;
-        }
+        if (GoodsData* goods = recordedPrize(kind, getRewardIDFromArea(area), kept)) _rewardGoods[kind] = goods;
         _areaKinds.push_back(kind);
     }
 }
@@ -99,21 +106,17 @@ void SpinnerLayer::drawPrizes() {
 void SpinnerLayer::dealAreas() {
     std::vector<int> left;
     for (int kind = 1; kind <= kAreas; ++kind) left.push_back(kind);
+    // A prize still owed from an earlier day stays kept with the wheel until it is handed over.
     GoodsList keptToday;
+    if (_pendingGoods && isKept(_pendingKind)) keptToday.emplace_back(_pendingGoods.get());
     for (int area = 1; area <= kAreas; ++area) {
         const auto chosen = left.begin() + static_cast<long>(random::next() % left.size());
         const int kind = *chosen;
         left.erase(chosen);
         _areaKinds.push_back(kind);
         GoodsData* goods = rewardGoods(kind);
-        int id = 0;
-        if (goods && isKept(kind)) {
-            id = goods->have_id;
-            keptToday.emplace_back(goods);
-        } else if (goods) {
-            id = goods->goods_id;
-        }
-        setRewardIDToArea(area, kind, id);
+        if (goods && isKept(kind)) keptToday.emplace_back(goods);
+        setRewardIDToArea(area, kind, goods ? recordedId(kind, *goods) : 0);
     }
     EquipmentManager::getInstance()->addGoodsDataSave(SAVE_TYPE::Spinner, keptToday);
 }
@@ -121,4 +124,14 @@ void SpinnerLayer::dealAreas() {
 GoodsData* SpinnerLayer::rewardGoods(int kind) const {
     const auto found = _rewardGoods.find(kind);
     return found == _rewardGoods.end() ? nullptr : found->second.get();
+}
+
+void SpinnerLayer::takeOwedPrize() {
+    _pendingKind = SpinnerRecord::owedKind();
+    _pendingGoods = recordedPrize(_pendingKind, SpinnerRecord::owedReward(),
+                                  EquipmentManager::getInstance()->getGoodsDataSave(SAVE_TYPE::Spinner));
+}
+
+void SpinnerLayer::owePendingPrize() const {
+    SpinnerRecord::owe(_pendingKind, recordedId(_pendingKind, *_pendingGoods));
 }

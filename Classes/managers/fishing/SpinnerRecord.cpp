@@ -10,6 +10,7 @@ constexpr int kSpinRow = 1, kDayRow = 2;
 constexpr const char* kCategory = COL_NAME_CATEGORY;
 constexpr const char* kTimes = COL_NAME_SPINNER_TIMES;
 constexpr const char* kCanRotate = COL_NAME_CAN_ROTATE;
+constexpr const char* kOwed = COL_NAME_SPINNER_OWED;
 constexpr const char* kAreaColumns[] = {COL_NAME_SPINNER_AREA1, COL_NAME_SPINNER_AREA2, COL_NAME_SPINNER_AREA3,
                                         COL_NAME_SPINNER_AREA4, COL_NAME_SPINNER_AREA5, COL_NAME_SPINNER_AREA6,
                                         COL_NAME_SPINNER_AREA7, COL_NAME_SPINNER_AREA8, COL_NAME_SPINNER_AREA9,
@@ -37,7 +38,11 @@ SpinnerRecord* SpinnerRecord::getInstance() {
 
 bool SpinnerRecord::initTable() {
     sql::Access access;
-    if (DBUtil::tableIsExist(TABLE_SPINNER)) return false;
+    if (DBUtil::tableIsExist(TABLE_SPINNER)) {
+        if (!DBUtil::checkColumnExist(TABLE_SPINNER, kOwed))
+            sql::run("alter table " + std::string(TABLE_SPINNER) + " add " + kOwed + " integer default 0;");
+        return false;
+    }
     std::string create =
         std::string("create table ") + TABLE_SPINNER + "(" + kCategory + " integer," + kTimes + " integer,";
     std::string names = std::string(kCategory) + "," + kTimes;
@@ -47,7 +52,7 @@ bool SpinnerRecord::initTable() {
         names += "," + areaColumn(area);
         zeros += ",0";
     }
-    create += std::string(kCanRotate) + " integer);";
+    create += std::string(kCanRotate) + " integer," + kOwed + " integer default 0);";
     names += std::string(",") + kCanRotate;
     const auto row = [&](int category) {
         return "insert into " + std::string(TABLE_SPINNER) + "(" + names + ") values (" + std::to_string(category) +
@@ -76,3 +81,10 @@ void SpinnerRecord::setArea(int area, int kind, int rewardId) {
 
 int SpinnerRecord::areaKind(int area) { return readCell(areaColumn(area), kDayRow); }
 int SpinnerRecord::areaReward(int area) { return readCell(areaColumn(area), kSpinRow); }
+
+void SpinnerRecord::owe(int kind, int rewardId) {
+    sql::run(sql::Statements{writeCell(kOwed, kSpinRow, rewardId), writeCell(kOwed, kDayRow, kind)});
+}
+
+int SpinnerRecord::owedKind() { return readCell(kOwed, kDayRow); }
+int SpinnerRecord::owedReward() { return readCell(kOwed, kSpinRow); }

@@ -18,16 +18,20 @@ inline constexpr const char* COL_NAME_SPINNER_AREA8 = "_spinner_area8";
 inline constexpr const char* COL_NAME_SPINNER_AREA9 = "_spinner_area9";
 inline constexpr const char* COL_NAME_SPINNER_AREA10 = "_spinner_area10";
 inline constexpr char COL_NAME_CAN_ROTATE[] = "_spinner_can_rotate";
+inline constexpr char COL_NAME_SPINNER_OWED[] = "_spinner_owed";
 
 /// The daily wheel's record in the save: row 1 holds the day's spins, whether the free spin is left and each area's
 /// reward, row 2 the day that the wheel was built for and each area's kind. The wheel makes it when it first opens.
+/// A prize won while the bag had no room is owed in the same way, its reward in row 1 and its kind in row 2, until it
+/// is in the bag or the player lets it go, so that a game that ends meanwhile still hands it over.
 class SpinnerRecord : public StoredManager {
 public:
     static constexpr int kAreas = 10;
 
     static SpinnerRecord* getInstance();
 
-    /// Creates the table with its two rows; false when it exists already.
+    /// Creates the table with its two rows; false when it exists already, which then gains the owed prize's column
+    /// if an older game made it without one.
     static bool initTable();
     static void dropTable();
     static int spins();
@@ -42,6 +46,11 @@ public:
     static void setArea(int area, int kind, int rewardId);
     static int areaKind(int area);
     static int areaReward(int area);
+    /// The prize won and not yet in the bag; kind 0 when none is owed.
+    static void owe(int kind, int rewardId);
+    static int owedKind();
+    static int owedReward();
+    static void settle() { owe(0, 0); }
 
     // Its step of the save cycle: a reset of the game drops the record.
     void dropTables() override { dropTable(); }

@@ -1,4 +1,6 @@
 #include "Layer/casino/SpinnerLayer.h"
+#include "foundation/DBUtil.h"
+#include "foundation/Sql.h"
 #include "managers/fishing/SignDataManage.h"
 #include "tests/support/GameTest.h"
 
@@ -71,4 +73,28 @@ TEST_F(SpinWheelRules, TheLampCounterClimbsToSevenAndWrapsAndTheRewardIsKept) {
     lamps().initTable();
     EXPECT_EQ(lamps().getRewardData().size(), 2u);
     EXPECT_EQ(lamps().getSignType(), 0);
+}
+
+TEST_F(SpinWheelRules, AnOwedPrizeIsReadBackFromTheFileAndAnOlderWheelGainsItsColumn) {
+    ASSERT_TRUE(SpinnerRecord::initTable());
+    EXPECT_EQ(SpinnerRecord::owedKind(), 0) << "a new wheel owes nothing";
+    // A wheel saved before prizes could be owed.
+    std::string columns = std::string(COL_NAME_CATEGORY) + "," + COL_NAME_SPINNER_TIMES + "," + COL_NAME_CAN_ROTATE;
+    for (int area = 1; area <= SpinnerRecord::kAreas; ++area) columns += "," + SpinnerRecord::areaColumn(area);
+    const std::string table = TABLE_SPINNER;
+    ASSERT_TRUE(sql::run(sql::Statements{"create table older as select " + columns + " from " + table,
+                                         "drop table " + table, "alter table older rename to " + table}));
+    ASSERT_FALSE(DBUtil::checkColumnExist(table, COL_NAME_SPINNER_OWED));
+    SpinnerRecord::setSpins(3);
+    DBUtil::releaseFiles();
+    EXPECT_FALSE(SpinnerRecord::initTable());
+    EXPECT_EQ(SpinnerRecord::spins(), 3);
+
+    SpinnerRecord::owe(REWARD_ZONE3_GOODS, 52);
+    DBUtil::releaseFiles();
+    EXPECT_EQ(SpinnerRecord::owedKind(), REWARD_ZONE3_GOODS);
+    EXPECT_EQ(SpinnerRecord::owedReward(), 52);
+    SpinnerRecord::settle();
+    DBUtil::releaseFiles();
+    EXPECT_EQ(SpinnerRecord::owedKind(), 0);
 }
