@@ -20,10 +20,9 @@ namespace {
 /// fill the memory.
 constexpr std::size_t kLargestBody = 8 << 20;
 
-/// Until a caller sets its own.
 struct Timeouts {
-    float connect = 30;
-    float read = 60;
+    float connect = kDefaultConnectSeconds;
+    float read = kDefaultReadSeconds;
 } timeouts;
 
 struct Body {

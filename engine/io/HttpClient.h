@@ -34,6 +34,8 @@ struct HttpResponse {
 namespace http {
 /// `callback` runs exactly once, on the engine thread, and never inside this call.
 void send(HttpRequest request, std::function<void(const HttpResponse&)> callback);
+/// Until a caller sets its own.
+constexpr float kDefaultConnectSeconds = 30, kDefaultReadSeconds = 60;
 /// For all requests sent from now on.
 void setConnectTimeout(float seconds);
 void setReadTimeout(float seconds);

@@ -72,6 +72,7 @@ void Director::setDesignSize(Size design, ScalingPolicy policy) {
     if (policy == ScalingPolicy::FixedWidth)
         winSize_.height = std::ceil(design.width * frameSize_.height / frameSize_.width);
 
+    safeArea_.reset();
     if (const std::optional<device::Insets> insets = device::safeInsets()) {
         const float scaleX = winSize_.width / frameSize_.width, scaleY = winSize_.height / frameSize_.height;
         safeArea_ = Rect(insets->left * scaleX, insets->bottom * scaleY,

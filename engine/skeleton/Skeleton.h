@@ -37,6 +37,8 @@ public:
     /// Cached and shared. A missing or broken file is reported and gives a skeleton without bones or clips.
     static std::shared_ptr<const SkeletonData> loadData(const std::string& json, const std::string& atlas,
                                                         float scale = 1);
+    /// Makes the next `loadData` of each file read it again; skeletons already made keep theirs. For tests.
+    static void forgetLoaded();
     static Skeleton* create(const std::string& json, const std::string& atlas, float scale = 1);
     /// From "<stem>.json" and "<stem>.atlas".
     static Skeleton* create(const std::string& stem, float scale = 1);

@@ -163,6 +163,12 @@ SkeletonData readSkeleton(const std::string& file, const std::string& atlas, flo
     return {data.name};
 }
 
+auto& loadedData() {
+    static auto& cache =
+        *new std::map<std::tuple<std::string, std::string, float>, std::shared_ptr<const SkeletonData>>;
+    return cache;
+}
+
 }  // namespace
 
 int SkeletonData::findBone(std::string_view boneName) const { return indexByName(bones, boneName); }
@@ -185,11 +191,11 @@ const Attachment* SkeletonData::findAttachment(std::string_view skin, int slot, 
 }
 
 std::shared_ptr<const SkeletonData> Skeleton::loadData(const std::string& json, const std::string& atlas, float scale) {
-    static auto& cache =
-        *new std::map<std::tuple<std::string, std::string, float>, std::shared_ptr<const SkeletonData>>;
-    auto& data = cache[{json, atlas, scale}];
+    auto& data = loadedData()[{json, atlas, scale}];
     if (!data) data = std::make_shared<SkeletonData>(readSkeleton(json, atlas, scale));
     return data;
 }
+
+void Skeleton::forgetLoaded() { loadedData().clear(); }
 
 }  // namespace engine

@@ -6,11 +6,20 @@
 
 #include <filesystem>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Table.h"
 #include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/Preferences.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/Skeleton.h"
 
-/// An empty running scene, an empty folder for assets and data, and the errors that were logged.
+/// An empty running scene, an empty folder for assets and data, and the errors that were logged. What a test leaves
+/// in the engine's lasting state (cached pictures, sheets, tables and figures, preferences read, the clock, the
+/// time-outs) is put back as a new process finds it, so that tests run alike alone and one after another.
 class StageTest : public testing::Test {
 protected:
     StageTest() {
@@ -24,6 +33,14 @@ protected:
 
     ~StageTest() override {
         engine::Director::getInstance()->shutDown();
+        engine::SpriteFrameCache::clear();
+        engine::TextureCache::clear();
+        engine::Table::forgetAll();
+        engine::Skeleton::forgetLoaded();
+        engine::preferences::reload();
+        engine::http::setConnectTimeout(engine::http::kDefaultConnectSeconds);
+        engine::http::setReadTimeout(engine::http::kDefaultReadSeconds);
+        engine::clock::useRealTime();
         engine::setLogSink({});
         std::filesystem::remove_all(folder);
     }

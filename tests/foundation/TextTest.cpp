@@ -26,7 +26,17 @@ void provideText(const std::string& suffix, const char* text) {
     Table::provide("LocalString_" + suffix + ".plist", table);
 }
 
+/// While it lives, a test may choose the language and provide tables; then the files and the device's language hold
+/// again.
+struct ProvidedTexts {
+    ~ProvidedTexts() {
+        Table::forgetAll();
+        bridge::reset();
+    }
+};
+
 TEST(LocalText, ComesFromTheLanguagesTableWithLineBreaks) {
+    const ProvidedTexts restored;
     bridge::setLanguage(LANGUAGE_KOREAN);
     provideText("kr", "MAX\\n%d");
     EXPECT_EQ(localText(1, 7), "MAX\n7");
@@ -38,6 +48,7 @@ TEST(LocalText, ComesFromTheLanguagesTableWithLineBreaks) {
 }
 
 TEST(LocalText, InspectionSwapsWordsInOrder) {
+    const ProvidedTexts restored;
     bridge::setLanguage(LANGUAGE_CHINESE);
     provideText("zh", "杀死灵 MAX");
     EXPECT_EQ(localText("1"), "击败灵 +15");
@@ -80,6 +91,7 @@ TEST(MyUtil, ReplacesAndEncodes) {
 
 /// The names come from the records' attribute table, which serves them as soon as the rules are loaded.
 TEST(MyUtil, NamesAttributesByTheRecordsTable) {
+    const ProvidedTexts restored;
     bridge::setLanguage(LANGUAGE_ENGLISH);
     Value table = Value::map();
     table.set(std::to_string(findAttribute("hp")->nameTextId), "HP");

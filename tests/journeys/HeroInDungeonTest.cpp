@@ -212,8 +212,9 @@ TEST_P(HeroAgainstBoss, TradesBlowsAndSkillsWinsAndIsFreeAgain) {
     std::vector<const SkillData*> skills;
     for (const int id : {kSkillDrain, kSkillCombo, kSkillEnergyBall, kSkillBlast, kSkillShield})
         skills.push_back(learn(id));
-    const RefPtr<MonsterBase> boss =
-        *std::ranges::find_if(run().getMonsters(), [](auto& monster) { return monster->isBoss; });
+    const auto found = std::ranges::find_if(run().getMonsters(), [](auto& monster) { return monster->isBoss; });
+    ASSERT_NE(found, run().getMonsters().end()) << "no boss on floor " << floor;
+    const RefPtr<MonsterBase> boss = *found;
     makeHeroMighty();
     ASSERT_TRUE(pressOnUntil([&] { return hero().getVec().distance(boss->coordinate) < 4; }));
     DataController::setHeroATKMax(false);

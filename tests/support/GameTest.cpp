@@ -1,6 +1,7 @@
 #include "tests/support/GameTest.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Table.h"
 #include "foundation/DataController.h"
 #include "state/GameController.h"
 #include "tests/support/GuideSteps.h"
@@ -20,6 +21,8 @@ GameTest::GameTest() : driver(optionsFor(dataFolder, cloudFolder)) {}
 
 GameTest::~GameTest() {
     for (const std::string& missing : engine::takeMissing()) ADD_FAILURE() << "missing " << missing;
+    // Tables a test provided in place of the sample's are not seen by the next.
+    engine::Table::forgetAll();
 }
 
 void GameTest::closeAnnouncementBoard() {

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Table.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
@@ -37,6 +38,8 @@ TableTest::TableTest() {
 
 TableTest::~TableTest() {
     for (const std::string& missing : takeMissing()) ADD_FAILURE() << "missing " << missing;
+    // Tables a test provided in place of the sample's are not seen by the next.
+    Table::forgetAll();
     bridge::reset();
     random::setSource({});
     clock::useRealTime();

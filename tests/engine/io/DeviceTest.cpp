@@ -17,7 +17,21 @@ void deviceAnswers(std::string_view method, Value answer) {
     bridge::define(device::kPlatformClass, method, [answer](const auto&) { return answer; });
 }
 
-TEST(Device, TheFirstKindOfCutOutDecidesTheSafeArea) {
+/// Puts the device back as a new process finds it: no answers of the host, the window of the design, plain assets.
+class Device : public testing::Test {
+protected:
+    ~Device() override {
+        bridge::reset();
+        files::setExpansionArchive("");
+        files::setAssetRoot("./");
+        Director::getInstance()->setFrameSize(kDesign);
+        Director::getInstance()->setDesignSize(kDesign, ScalingPolicy::Stretch);
+    }
+
+    static constexpr Size kDesign{640, 1136};
+};
+
+TEST_F(Device, TheFirstKindOfCutOutDecidesTheSafeArea) {
     EXPECT_FALSE(device::safeInsets());
     deviceAnswers("getMIUIStatusBarHeight", 30);
     EXPECT_EQ(device::safeInsets(), (device::Insets{30, 30, 0, 30}));
@@ -28,7 +42,7 @@ TEST(Device, TheFirstKindOfCutOutDecidesTheSafeArea) {
     EXPECT_EQ(safeArea(), Rect(25, 25, 590, 1086));
 }
 
-TEST(Device, AssetsThatNoSearchPathHoldsComeFromTheExpansionFile) {
+TEST_F(Device, AssetsThatNoSearchPathHoldsComeFromTheExpansionFile) {
     const TempFolder folder;
     const std::string text(5000, 'x'), archive = folder.path() + "main.obb";
     files::write(folder.path() + "packed.txt", text);
@@ -57,7 +71,7 @@ double peakMegabytes() {
     return 0;
 }
 
-TEST(Device, AnExpansionFileThatLiesAboutASizeCostsNoMoreThanItHolds) {
+TEST_F(Device, AnExpansionFileThatLiesAboutASizeCostsNoMoreThanItHolds) {
     const TempFolder folder;
     const std::string archive = folder.path() + "main.obb";
     files::write(folder.path() + "packed.txt", std::string(5000, 'x'));

@@ -136,6 +136,8 @@ TEST_F(Pictures, PurgingFreesOnlyTexturesThatNothingUses) {
 
 TEST_F(Pictures, OnesLeftUndrawnForAWhileAreLetGoOverTheBudgetAndComeBackWhenDrawn) {
     clock::useVirtualTime(1'000'000);
+    // The engine keeps a few small pictures of its own for good once they were drawn, a plain white one among them.
+    const std::size_t kept = Texture::uploadedBytesOfAll();
     files::write(folder + "old.png", pngOf({"rg"}));
     files::write(folder + "new.png", pngOf({"bw"}));
     Sprite* old = put(Sprite::createWithFile("old.png"));
@@ -147,11 +149,11 @@ TEST_F(Pictures, OnesLeftUndrawnForAWhileAreLetGoOverTheBudgetAndComeBackWhenDra
     Texture* oldPicture = TextureCache::find("old.png");
     const std::size_t onePicture = oldPicture->getUploadedBytes();
 
-    TextureCache::keepWithin(2 * onePicture, 30);
+    TextureCache::keepWithin(kept + 2 * onePicture, 30);
     EXPECT_TRUE(oldPicture->isUploaded()) << "within the budget";
-    TextureCache::keepWithin(onePicture, 90);
+    TextureCache::keepWithin(kept + onePicture, 90);
     EXPECT_TRUE(oldPicture->isUploaded()) << "not idle for long enough";
-    TextureCache::keepWithin(onePicture, 30);
+    TextureCache::keepWithin(kept + onePicture, 30);
     EXPECT_FALSE(oldPicture->isUploaded());
     EXPECT_TRUE(TextureCache::find("new.png")->isUploaded());
 
@@ -181,8 +183,10 @@ TEST_F(Pictures, WhilePlayingTheDirectorLetsGoOfUndrawnOnesOnceAllTakeMoreThanIt
     for (int frame = 0; frame < 60; ++frame) Director::getInstance()->step(0);
     EXPECT_LE(Texture::uploadedBytesOfAll(), kBudget);
     EXPECT_TRUE(sprites.front()->getTexture()->isUploaded());
-    EXPECT_EQ(std::ranges::count_if(sprites, [](Sprite* sprite) { return !sprite->getTexture()->isUploaded(); }), 1)
-        << "only as many as bring them within the budget";
+    // The engine's own pictures, such as the pages of glyphs, stay and count towards the budget too.
+    const std::size_t onePicture = sprites.front()->getTexture()->getUploadedBytes();
+    EXPECT_GE(std::ranges::count_if(sprites, [](Sprite* sprite) { return !sprite->getTexture()->isUploaded(); }), 1);
+    EXPECT_GT(Texture::uploadedBytesOfAll() + onePicture, kBudget) << "only as many as bring them within the budget";
 
     for (Sprite* sprite : sprites) sprite->setVisible(true);
     EXPECT_THAT(drawn(1, 1), ElementsAre("r"));

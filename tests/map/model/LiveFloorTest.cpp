@@ -17,6 +17,7 @@ protected:
             map().addMapDataUpdateListener(name, note, this);
         }
     }
+    ~LiveFloor() override { map().removeListener(this); }
 
     static int openedCells() {
         return static_cast<int>(std::ranges::count_if(
