@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <sstream>
 
 #include "Layer/dungeon/GameLayer.h"
@@ -252,6 +253,44 @@ TEST_F(Driving, TheMonkeyFindsButtonsAndCannotEndTheGame) {
     EXPECT_THAT(output, HasSubstr("ended with status 0"));
 }
 
+TEST_F(Driving, TheMonkeyTapsTheFirstOfARowAboutAsOftenAsTheLast) {
+    constexpr int kButtons = 20, kScreens = 5;
+    std::vector<int> taps(kButtons);
+    // Each screen anew, since on one that never changes the monkey soon only looks for a way out.
+    for (int shown = 0; shown < kScreens; ++shown) {
+        Node* row = ColorLayer::create(colors::kBlue);
+        for (int index = 0; index < kButtons; ++index) {
+            Menu* menu = Menu::create(MenuItemLabel::create("o", [&taps, index] { ++taps[index]; }));
+            menu->setPosition(
+                {60 + 55.0f * static_cast<float>(index % 10), 500 + 150.0f * static_cast<float>(index / 10)});
+            row->addChild(menu);
+        }
+        driver.show(row);
+        driver.monkey(150);
+    }
+    const double mean = std::accumulate(taps.begin(), taps.end(), 0.0) / kButtons;
+    ASSERT_GT(mean, 15);
+    // Each button's menu is as large as the window, and nothing covers the first, the one made before all others.
+    EXPECT_GT(taps.front(), mean * 0.75);
+    EXPECT_LT(taps.back(), mean * 1.5);
+}
+
+TEST_F(Driving, TheMonkeyTriesAFigureThatTheScreenTestsForHitsAsOftenAsAButton) {
+    for (const float x : {100.0f, 220.0f, 340.0f}) addButton("o", {x, 200});
+    Skeleton* figure = Skeleton::create("ecord_player");
+    figure->setAnimation(0, "idle", true);
+    figure->setPosition({480, 700});
+    screen->addChild(figure);
+    int figureTaps = 0;
+    screen->addTouchListener(false)->began = [figure, &figureTaps](const Touch& touch) {
+        if (figure->getBoundingBox().contains(touch.location)) ++figureTaps;
+        return false;
+    };
+    driver.monkey(300);
+    ASSERT_GT(tapped.size(), 30u);
+    EXPECT_GT(figureTaps, static_cast<int>(tapped.size()) / 3 / 2);
+}
+
 TEST_F(Driving, TheMonkeyStopsWhereTheGameEndsOnAFault) {
     addButton("x", {300, 100});
     screen->scheduleOnce(10, [] { Director::getInstance()->end(EXIT_FAILURE); });
@@ -293,6 +332,17 @@ TEST_F(Veteran, FindsTheTownsNpcsAtTheirServicesAndTheHouseBuilt) {
         EXPECT_FALSE(driver.sees("EventLayer")) << "a task in place of the service";
     }
     EXPECT_TRUE(driver.sees("MonsterCardRootLayer"));
+}
+
+TEST_F(Veteran, HasCaughtTodaysFishSoTheTownsPondFirstOffersToRestock) {
+    driver.launch();
+    ASSERT_TRUE(startAsVeteran(driver));
+    Player(driver).readOn();
+    ASSERT_TRUE(driver.tap("ui_fish_btn_arrow"));
+    driver.wait(1.5f);
+    ASSERT_TRUE(driver.tap("ui_fish_btn_bait.png"));
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.sees("FishTipsLayer"));
 }
 
 /// The benchmarks measure the veteran's save, so it must hold something of every feature that a commit writes.

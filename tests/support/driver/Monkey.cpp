@@ -8,7 +8,9 @@
 #include "Layer/town/TownsRootLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "managers/run/CurrentHero.h"
 #include "map/model/Direction.h"
@@ -31,19 +33,25 @@ constexpr double kMoveWeights[] = {66, 6, 10, 9, 4, 4, 1};
 
 constexpr std::string_view kWords[] = {"Ada", "Mira", "勇者", "Ёж", "O'Neil", "%s%d", "12345678901234567890", " ", ""};
 
-/// Whether the node keeps every touch from what lies behind it.
+/// Whether the node keeps every touch from what lies behind it. A menu is as large as the window but keeps only the
+/// touches on its items.
 bool isBackdrop(const Sight& sight) {
     const Size size = sight.node->getWorldBoundingBox().size;
     return sight.box.empty() && size.width >= windowSize().width && size.height >= windowSize().height &&
-           takesTouches(*sight.node, true);
+           takesTouches(*sight.node, true) && !dynamic_cast<const Menu*>(sight.node);
 }
 
-/// Many screens test their pictures for hits themselves, so every small picture is worth a try.
+/// Many screens test their pictures for hits themselves, so every small picture is worth a try, and a figure that
+/// stands in a room, such as a record player, invites a tap as a button does.
 double appealOf(const Sight& sight) {
+    constexpr double kFigureAppeal = 1, kPictureAppeal = 0.03;
     if (sight.inView.isEmpty() || sight.bounds.size.width >= windowSize().width) return 0;
     if (const auto* item = dynamic_cast<const MenuItem*>(sight.node)) return item->isEnabled() ? 1 : 0;
     if (!sight.box.empty() || takesTouches(*sight.node)) return 1;
-    return sight.node->getChildren().empty() && !dynamic_cast<SpriteBatch*>(sight.node->getParent()) ? 0.03 : 0;
+    if (const auto* figure = dynamic_cast<const Skeleton*>(sight.node); figure && figure->getBoxNames().empty())
+        return kFigureAppeal;
+    return sight.node->getChildren().empty() && !dynamic_cast<SpriteBatch*>(sight.node->getParent()) ? kPictureAppeal
+                                                                                                     : 0;
 }
 
 std::string nameOf(const Sight& sight) {
@@ -82,7 +90,7 @@ TownsRootLayer* ring() {
 
 bool Monkey::play(float seconds) {
     const std::int64_t end = clock::nowMilliseconds() + static_cast<std::int64_t>(seconds * 1000.0);
-    for (int attempt = 0;; driver_.wait(upTo(0.5f))) {
+    for (;; driver_.wait(upTo(0.5f))) {
         if (endsOnAFault(driver_)) return true;
         itinerary_.look();
         const float standstill = itinerary_.secondsAtStandstill();
@@ -91,7 +99,7 @@ bool Monkey::play(float seconds) {
         if (standstill > kLockedSeconds) return false;
 
         if (EditBox::getFocused()) std::ignore = driver_.type(kWords[random_() % std::size(kWords)]);
-        overtime > 0 || standstill > kBrowsingSeconds ? lookForWayOut(attempt++) : roam();
+        overtime > 0 || standstill > kBrowsingSeconds ? lookForWayOut() : roam();
     }
 }
 
@@ -102,8 +110,10 @@ void Monkey::roam() {
     fidget();
 }
 
-void Monkey::lookForWayOut(int attempt) {
-    switch (attempt % 4) {
+/// A way out is drawn anew each time: taken in turn, the ways can fall into step with a screen that one of them opens
+/// and another closes again.
+void Monkey::lookForWayOut() {
+    switch (random_() % 4) {
         case 0: return ring() ? turnRing() : stepAside();
         case 1: return pressBack();
         case 2: return driver_.tap(chooseTarget());
@@ -196,14 +206,21 @@ Vec2 Monkey::chooseTarget() {
     const auto backdrop = std::find_if(sights.rbegin(), sights.rend(), isBackdrop);
     if (backdrop != sights.rend() && chance(0.85f)) sights.erase(sights.begin(), backdrop.base());
 
-    // Whatever is in front gets the larger share, since not every dialog can be told by its backdrop.
+    // Whatever lies in front gets the larger share, since not every dialog can be told by its backdrop. Only what
+    // covers a thing puts it behind: the first of a row of cells is as much in front as the last.
     std::vector<double> weights(sights.size());
-    double share = 1, total = 0;
+    std::vector<std::pair<Rect, double>> covers;
+    double total = 0;
     for (std::size_t index = sights.size(); index-- > 0;) {
-        const double appeal = appealOf(sights[index]);
+        const Sight& sight = sights[index];
+        const double appeal = appealOf(sight);
         if (appeal == 0) continue;
-        total += weights[index] = share * appeal / (1 + touchesByTarget_[nameOf(sights[index])]);
-        share = std::max(0.1, share * (1 - 0.1 * appeal));
+        double share = 1;
+        for (const auto& [cover, itsAppeal] : covers) {
+            if (cover.intersects(sight.inView)) share = std::max(0.1, share * (1 - 0.1 * itsAppeal));
+        }
+        total += weights[index] = share * appeal / (1 + touchesByTarget_[nameOf(sight)]);
+        covers.emplace_back(sight.inView, appeal);
     }
     if (total == 0) return anywhere();
     const Sight& chosen = sights[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];

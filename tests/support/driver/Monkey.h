@@ -24,7 +24,7 @@ public:
 
 private:
     void roam();
-    void lookForWayOut(int attempt);
+    void lookForWayOut();
 
     void fidget();
     void pressBack();

@@ -14,6 +14,7 @@
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "managers/events/TolmEventManager.h"
+#include "managers/fishing/FishManager.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/Inventory.h"
@@ -224,6 +225,12 @@ void settleTown() {
     if (HomeManager::getInstance()->isUnlock == 0) HomeManager::getInstance()->unlockHouse();
 }
 
+/// He has caught today's fish already, so that the town's pond first offers him more.
+void fishOutToday() {
+    DataController::setFishingNum(FishManager::kDailyCatches);
+    DataController::setLastFishingUpdate(DataController::getNetworkTime());
+}
+
 }  // namespace
 
 bool startAsVeteran(Driver& driver) {
@@ -243,6 +250,7 @@ bool startAsVeteran(Driver& driver) {
         furnishHouse();
         advanceTasks();
         settleTown();
+        fishOutToday();
     }
     GlobalSchedule::start(0, 0);
     LoadingLayer::start(LOADING_TYPE::TitleToTown);
