@@ -112,30 +112,10 @@ void NewTestHelperLayer::showUI() {
         for (const Row& candidate : cheatrows::rows())
             if (label == candidate.label) row = &candidate;
 
-        if (control == Control::Check) {
-            auto* box = CheckBox::create(sprite("ui_record_bg_02.png"), sprite("ui_record_bg_03.png"));
-            box->setTouchEnabled(true);
-            box->setSelected(storedToggle(row->number));
-            const int number = row->number;
-            box->setOnChanged([this, number](bool) {
-                if (slotOf(kMonsterToggleRows, number) >= 0) sharedToggleRow_ = number;
-            });
-            place(rowNode, box, {view.width - 40, kRowMiddle});
-            checkBoxes_[static_cast<std::size_t>(slotOf(kCheckRows, number))] = box;
-            // A long label stops short of its box rather than run under it.
-            shrinkToWidth(text, (view.width - 40 - widthOf(box) / 2 - 15) / kLabelScale);
-        } else {
-            auto* ground = NineSlice::createWithFrameName("ui_record_btn_determine.png");
-            ground->setOpacity(0);
-            auto* box = EditBox::create(kTextBoxSize, ground);
-            box->setFont(kTextFont, kTextFontSize);
-            // The boxes have no ground of their own, so what is typed takes the ink of the labels on the paper.
-            box->setTextColor(kDarkInk);
-            box->setPlaceholder("Value:");
-            place(rowNode, box, {view.width - 75, kRowMiddle});
-            textBoxes_[static_cast<std::size_t>(slotOf(kTextRows, row->number))] = box;
-            shrinkToWidth(text, (view.width - 75 - kTextBoxSize.width / 2 - 15) / kLabelScale);
-        }
+        if (control == Control::Check)
+            placeCheckBox(rowNode, text, *row, view.width);
+        else
+            placeTextBox(rowNode, text, *row, view.width);
     }
 
     content->setContentSize({view.width, height});
@@ -147,6 +127,33 @@ void NewTestHelperLayer::showUI() {
         MenuItemSprite::create(sprite("ui_record_btn_determine.png"), sprite("ui_record_btn_determine.png"),
                                sprite("ui_record_btn_determine.png"), [this] { confirm(); });
     place(background_, Menu::create({confirmItem}), {panel.width * 0.5f, 56}, kConfirmZ);
+}
+
+void NewTestHelperLayer::placeCheckBox(Node* rowNode, Label* text, const Row& row, float viewWidth) {
+    auto* box = CheckBox::create(sprite("ui_record_bg_02.png"), sprite("ui_record_bg_03.png"));
+    box->setTouchEnabled(true);
+    box->setSelected(storedToggle(row.number));
+    const int number = row.number;
+    box->setOnChanged([this, number](bool) {
+        if (slotOf(kMonsterToggleRows, number) >= 0) sharedToggleRow_ = number;
+    });
+    place(rowNode, box, {viewWidth - 40, kRowMiddle});
+    checkBoxes_[static_cast<std::size_t>(slotOf(kCheckRows, number))] = box;
+    // A long label stops short of its box rather than run under it.
+    shrinkToWidth(text, (viewWidth - 40 - widthOf(box) / 2 - 15) / kLabelScale);
+}
+
+void NewTestHelperLayer::placeTextBox(Node* rowNode, Label* text, const Row& row, float viewWidth) {
+    auto* ground = NineSlice::createWithFrameName("ui_record_btn_determine.png");
+    ground->setOpacity(0);
+    auto* box = EditBox::create(kTextBoxSize, ground);
+    box->setFont(kTextFont, kTextFontSize);
+    // The boxes have no ground of their own, so what is typed takes the ink of the labels on the paper.
+    box->setTextColor(kDarkInk);
+    box->setPlaceholder("Value:");
+    place(rowNode, box, {viewWidth - 75, kRowMiddle});
+    textBoxes_[static_cast<std::size_t>(slotOf(kTextRows, row.number))] = box;
+    shrinkToWidth(text, (viewWidth - 75 - kTextBoxSize.width / 2 - 15) / kLabelScale);
 }
 
 CheckBox* NewTestHelperLayer::checkBoxOf(int row) const {

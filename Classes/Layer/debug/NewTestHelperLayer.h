@@ -8,8 +8,12 @@
 namespace engine {
 class CheckBox;
 class EditBox;
+class Label;
 class Sprite;
 }  // namespace engine
+namespace cheatrows {
+struct Row;
+}
 
 /// The developers' cheat panel: numbered rows of switches and typed values. Nothing happens while they are filled in;
 /// the confirm button applies every filled row at once, some in the dungeon, some anywhere else, some in both.
@@ -35,6 +39,9 @@ public:
     engine::EditBox* textBoxOf(int row) const;
 
 private:
+    /// Each puts a row's box at its right end and shortens its label to stop before it.
+    void placeCheckBox(engine::Node* rowNode, engine::Label* text, const cheatrows::Row& row, float viewWidth);
+    void placeTextBox(engine::Node* rowNode, engine::Label* text, const cheatrows::Row& row, float viewWidth);
     void applyInDungeon();
     void applyElsewhere();
     void storeToggles();
