@@ -90,6 +90,14 @@ std::string setBookkeepingSql(const char* rowId, const std::string& value) {
 
 unsigned randomWord() { return engine::random::next(); }
 
+/// Points the bookkeeping at a block, of which nothing is drawn yet.
+void moveToBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int to) {
+    DBUtil::updateData(setBookkeepingSql(kBlockRowId, std::to_string(to)));
+    DBUtil::updateData(setBookkeepingSql(kDrawRowId, "0 "));
+    block.des = to;
+    drawn.des = 0;
+}
+
 }  // namespace
 
 int NotesTaskEntity::getTaskDifficulty() const {
@@ -304,53 +312,43 @@ void NotesTaskManager::insertTaskArr(int) {
         if (workingSet_[i]->id == getExtractNum()) drawRow = i;
     }
     if (workingSet_.empty()) return;
-    NotesTaskEntity& current = *workingSet_[blockRow];
-    NotesTaskEntity& draws = *workingSet_[drawRow];
+    // The records stay where they are when the working set grows.
+    NotesTaskEntity& block = *workingSet_[blockRow];
+    NotesTaskEntity& drawn = *workingSet_[drawRow];
     const int reached = floorBlock_ + difficultyOffset_;
 
     std::string query;
-    const auto jumpTo = [&](int block) {
-        DBUtil::updateData(setBookkeepingSql(kBlockRowId, std::to_string(block)));
-        DBUtil::updateData(setBookkeepingSql(kDrawRowId, "0 "));
-        current.des = block;
-        draws.des = 0;
-    };
-    if (current.des < reached) {
+    if (block.des < reached) {
         query = "select * from " + std::string(TABLE_TASK) + " where " + COL_NAME_TASK_BLOCKID + " = " +
                 std::to_string(reached) + " and " + COL_NAME_TASK_STATUS + " = -1";
-        jumpTo(reached);
+        moveToBlock(block, drawn, reached);
     } else {
         query = "select * from " + std::string(TABLE_TASK) + " where " + COL_NAME_TASK_BLOCKID + " =  ( select " +
                 COL_NAME_TASK_DES + " from " + TABLE_TASK + " where " + COL_NAME_TASK_ID + " = " + kBlockRowId +
                 " ) and " + COL_NAME_TASK_STATUS + " = -1";
     }
+    if (drawMission(query)) advanceBlock(block, drawn, reached);
+}
+
+bool NotesTaskManager::drawMission(const std::string& query) {
     const sql::Rows rows = DBUtil::searchData(query);
-    if (rows.empty()) return;
+    if (rows.empty()) return false;
     const sql::Row& picked = rows[randomWord() % rows.size()];
     workingSet_.push_back(std::make_unique<NotesTaskEntity>());
     fill(*workingSet_.back(), Row(picked.begin(), picked.end()));
     DBUtil::updateData(setStatusSql(0, workingSet_.back()->id));
+    return true;
+}
 
-    // The working set may have grown; find the bookkeeping records again.
-    NotesTaskEntity& block = *workingSet_[blockRow];
-    NotesTaskEntity& drawn = *workingSet_[drawRow];
+void NotesTaskManager::advanceBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int reached) {
     const int highest = drawn.target;
-    if (block.des >= highest) {
-        DBUtil::updateData(setBookkeepingSql(kBlockRowId, std::to_string(highest)));
-        DBUtil::updateData(setBookkeepingSql(kDrawRowId, "0 "));
-        block.des = highest;
-        drawn.des = 0;
-        return;
-    }
+    if (block.des >= highest) return moveToBlock(block, drawn, highest);
     const auto first = std::ranges::find_if(workingSet_, [&](const auto& mission) {
         return mission->id != getNowBlockId() && mission->id != getExtractNum() && mission->blockId == block.des;
     });
     if (first == workingSet_.end()) return;
     if (reached > block.des) {
-        DBUtil::updateData(setBookkeepingSql(kBlockRowId, std::to_string(reached)));
-        DBUtil::updateData(setBookkeepingSql(kDrawRowId, "0 "));
-        block.des = reached;
-        drawn.des = 0;
+        moveToBlock(block, drawn, reached);
     } else if (drawn.des < (*first)->target - 2) {
         DBUtil::updateData(setBookkeepingSql(kDrawRowId, std::string(COL_NAME_TASK_DES) + "+1 "));
         ++drawn.des;

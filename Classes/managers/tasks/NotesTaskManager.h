@@ -93,6 +93,11 @@ private:
     static void fill(NotesTaskEntity& mission, const Row& row);
     /// Where the player's progress places the block missions.
     void computeReachedBlock();
+    /// Adds one of the missions that the query finds, at random; false when it finds none.
+    bool drawMission(const std::string& query);
+    /// After a draw: held at the highest block, moved at once to the block reached, or on to the next once enough of
+    /// this one are drawn.
+    void advanceBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int reached);
 
     std::vector<std::unique_ptr<NotesTaskEntity>> workingSet_;
     bool runCopy_ = false;
