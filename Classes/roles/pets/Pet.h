@@ -116,7 +116,7 @@ public:
     void townPetIdle();
     void bagPetIdle();
 
-    // Movement (PetViews.cpp)
+    // Movement (PetMovement.cpp)
 
     void changeDirection(Direction direction);
     void moveToDirection(Direction direction);
@@ -189,9 +189,10 @@ private:
     // Views (PetViews.cpp)
     engine::Skeleton* buildView(const char* suffix);
     void adoptView(engine::RefPtr<engine::Skeleton>& slot, engine::Skeleton* view);
-    void startWalk();
     /// Stops everything and plays a clip once on the side view.
     void playOnSideView(int track, const char* clip);
+    // Movement (PetMovement.cpp)
+    void startWalk();
     // Blows (PetFight.cpp)
     void onSideEvent(const engine::SkeletonEvent& event);
     void hitEffectOnMonster(MonsterBase* monster, const std::string& effect, float interval);

@@ -16,6 +16,8 @@ using namespace role_clips;
 inline constexpr int kStepActionTag = 1;
 /// A pet stands this far below the middle of its cell.
 inline constexpr float kFootOffset = 20;
+/// How long a pet takes to fade in or out.
+inline constexpr float kFadeSeconds = 0.3f;
 
 /// The monster that the hero fights, which the pet at war fights too.
 MonsterBase* heroMonster();
