@@ -98,6 +98,15 @@ void RecordCell::setUp(std::shared_ptr<RecordData> record, ScrollView* list, con
     placeCentred(this, picture);
 }
 
+void RecordCell::placeDisc(float y, Vec2 pickCorner) {
+    const float middle = widthOf(this) / 2;
+    place(this, sprite("ui_record_cd.png"), {middle, y});
+    cover_ = place(this, coverOf(*record_), {middle, y});
+    place(this, sprite("ui_record_pick.png"), pickCorner, anchor::kBottomLeft);
+    playButton_ = place(this, sprite("ui_record_btn_play.png"), {middle, y});
+    updateChangeView();
+}
+
 RecordSetUpCell* RecordSetUpCell::create(std::shared_ptr<RecordData> place, BeforePreview beforePreview,
                                          ScrollView* list) {
     return makeWithInit<RecordSetUpCell>(std::move(place), std::move(beforePreview), list);
@@ -112,11 +121,7 @@ bool RecordSetUpCell::init(std::shared_ptr<RecordData> shownPlace, BeforePreview
     Sprite* paper = place(this, sprite("ui_record_bg_paper.png"), {width / 2, 10}, anchor::kBottom);
     place(paper, home::fitted(textLabel(nameOf(*record_), 1, kPaperInk), 0.6f, {172, 24}),
           {widthOf(paper) / 2, heightOf(paper) - 30});
-    place(this, sprite("ui_record_cd.png"), {width / 2, 158});
-    cover_ = place(this, coverOf(*record_), {width / 2, 158});
-    place(this, sprite("ui_record_pick.png"), {163, 149}, anchor::kBottomLeft);
-    playButton_ = place(this, sprite("ui_record_btn_play.png"), {width / 2, 158});
-    updateChangeView();
+    placeDisc(158, {163, 149});
     listButton_ = place(this, sprite("ui_record_btn_list.png"), {width / 2, 51});
     listenForTaps();
     return true;
@@ -152,11 +157,7 @@ bool RecordListCell::init(std::shared_ptr<RecordData> track, BeforePreview befor
     const float width = widthOf(this), height = heightOf(this);
     place(this, home::fitted(textLabel(localText(record_->name), 1, kPaperInk), 0.6f, {172, 24}),
           {width / 2, height - 30});
-    place(this, sprite("ui_record_cd.png"), {width / 2, 148});
-    cover_ = place(this, coverOf(*record_), {width / 2, 148});
-    place(this, sprite("ui_record_pick.png"), {150, 135}, anchor::kBottomLeft);
-    playButton_ = place(this, sprite("ui_record_btn_play.png"), {width / 2, 148});
-    updateChangeView();
+    placeDisc(148, {150, 135});
     if (record_->unlocked)
         place(this, textLabel(localText(731017), 0.7f, kUnlockedInk), {width / 2, 45});
     else

@@ -44,6 +44,8 @@ protected:
     /// Holds the cell's record and list, and takes the size of its background picture, centred under it.
     void setUp(std::shared_ptr<RecordData> record, engine::ScrollView* list, const char* background);
     void listenForTaps();
+    /// The disc at the height `y`, with its cover, the pick arm and the play button.
+    void placeDisc(float y, engine::Vec2 pickCorner);
     virtual void tapped(engine::Vec2 world) = 0;
     virtual bool canPreview() const { return false; }
 
