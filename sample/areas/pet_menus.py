@@ -11,10 +11,12 @@ for name, mark in {"equipment": "🦴", "skill": "✨"}.items():
     sheet("ui_pets_title_get", {f"ui_pest_btn_{name}_{state}.png": blank(126, 84).add(button(122, 74, tone, mark))
                                 for state, tone in (("01", "wood"), ("02", "gold"))})
 
-# The equipment tab: the pet on its backdrop with three slots.
+# The equipment tab: the pet on its backdrop with three slots. The score plate is a light behind the pet, and it and
+# the name plate lie under the backdrop, so the backdrop is a frame over a light veil that lets them through.
 sheet("icon_pets_sheet", {
-    "ui_pets_equipment_line.png": panel(300, 440, "ink"),
-    "ui_pets_equipment_power.png": plate(150, 30, "ink").fade(0.8),
+    "ui_pets_equipment_line.png": blank(300, 440).add(fill(288, 428, "ink", 0.3)).add(frame(300, 440, "bronze", 3))
+                                  .add(shadow(110, 30), y=-50),
+    "ui_pets_equipment_power.png": blank(170, 130).add(glow(160, 120, "white").fade(0.6)),
     "ui_pets_article.png": plate(170, 34, "parchment"),
     "ui_pets_head.png": cell(92, 92, "stone", "🎩"),
     "ui_pets_amulet.png": cell(92, 92, "stone", "📿"),
