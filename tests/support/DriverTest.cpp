@@ -275,6 +275,15 @@ TEST_F(Driving, TheMonkeyTapsTheFirstOfARowAboutAsOftenAsTheLast) {
     EXPECT_LT(taps.back(), mean * 1.5);
 }
 
+TEST_F(Driving, TheMonkeyLooksThroughAnOpenGateThatShowsNothing) {
+    addButton("o", {300, 200});
+    Layer* gate = Layer::create();
+    gate->addTouchListener(true)->began = [](const Touch&) { return false; };
+    screen->addChild(gate, 1);
+    driver.monkey(60);
+    EXPECT_GT(tapped.size(), 100u);
+}
+
 TEST_F(Driving, TheMonkeyTriesAFigureThatTheScreenTestsForHitsAsOftenAsAButton) {
     for (const float x : {100.0f, 220.0f, 340.0f}) addButton("o", {x, 200});
     Skeleton* figure = Skeleton::create("ecord_player");

@@ -7,6 +7,7 @@
 #include "Layer/town/TownsBaseLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "engine/core/Clock.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/EditBox.h"
@@ -33,12 +34,16 @@ constexpr double kMoveWeights[] = {66, 6, 10, 9, 4, 4, 1};
 
 constexpr std::string_view kWords[] = {"Ada", "Mira", "勇者", "Ёж", "O'Neil", "%s%d", "12345678901234567890", " ", ""};
 
-/// Whether the node keeps every touch from what lies behind it. A menu is as large as the window but keeps only the
-/// touches on its items.
+/// Whether the node keeps every touch from what lies behind it, as a player sees it: a dimmer or a panel. A menu is
+/// as large as the window but keeps only the touches on its items, and a layer that shows nothing is no backdrop to
+/// the eye, though it may be a gate that a screen shuts while it waits.
 bool isBackdrop(const Sight& sight) {
-    const Size size = sight.node->getWorldBoundingBox().size;
+    const Node& node = *sight.node;
+    const Size size = node.getWorldBoundingBox().size;
+    const bool showsSomething =
+        !node.getChildren().empty() || dynamic_cast<const ColorLayer*>(&node) || dynamic_cast<const Sprite*>(&node);
     return sight.box.empty() && size.width >= windowSize().width && size.height >= windowSize().height &&
-           takesTouches(*sight.node, true) && !dynamic_cast<const Menu*>(sight.node);
+           takesTouches(node, true) && !dynamic_cast<const Menu*>(&node) && showsSomething;
 }
 
 /// Many screens test their pictures for hits themselves, so every small picture is worth a try, and a figure that
