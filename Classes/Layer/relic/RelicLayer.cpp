@@ -11,7 +11,7 @@
 #include "engine/core/Table.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/inventory/MultifunctionControlManager.h"
+#include "managers/inventory/PaidRewards.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -187,9 +187,9 @@ void RelicLayer::buy() {
 void RelicLayer::pay(const std::string& rewardText) {
     const auto deliver = [this, rewardText](bool paid) {
         if (!paid) return;
-        // Paid is paid: the relic is used up whatever becomes of the goods.
-        MultifunctionControlManager::getInstance()->getRewardAndView(rewardText,
-                                                                     keepingAlive(this, [this](bool) { close(true); }));
+        // Paid is paid: the relic is used up whatever becomes of the goods, which are owed until they are in the bag
+        // or let go.
+        PaidRewards::getInstance()->oweAndOffer(rewardText, keepingAlive(this, [this] { close(true); }));
     };
     GameController::getInstance()->addCoupon(-std::abs(price), "", keepingAlive(this, deliver), {});
 }

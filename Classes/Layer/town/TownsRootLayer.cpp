@@ -19,6 +19,7 @@
 #include "foundation/SoundController.h"
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/PaidRewards.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/PackGrants.h"
@@ -105,7 +106,10 @@ bool TownsRootLayer::init() {
             place(this, loopingSkeleton("fx_guide_slide", "animation"), {windowCentre().x, 180}, zorder::kScreen);
     showPendingSettlement();
     // Goods of packs that were paid for but not given, as after a full bag or an ended game, come with the town.
-    runAction(act::after(0.5f, [] { PackGrants::getInstance()->grantOwed(); }));
+    runAction(act::after(0.5f, [] {
+        PackGrants::getInstance()->grantOwed();
+        PaidRewards::getInstance()->offerOwed();
+    }));
 
     if (!isOverlay_) {
         guidepost_ = place(this, hidden(sprite("ui_task_arrow.png")), {}, zorder::kScreen);

@@ -5,6 +5,7 @@
 #include "Layer/relic/RelicCell.h"
 #include "data/GoodsData.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/PaidRewards.h"
 #include "tests/support/DungeonTest.h"
 #include "widgets/Builders.h"
 
@@ -94,6 +95,24 @@ TEST_F(Relic, GoodsAreTappedOnlyWhereTheListFrameLeavesThemOpen) {
     EXPECT_FALSE(driver.find<UnknownItemPanelLayer>());
     driver.tap(panel->convertToWorldSpace({95, 671}));
     EXPECT_TRUE(driver.find<UnknownItemPanelLayer>());
+}
+
+TEST_F(Relic, GoodsPaidForIntoAFullBagAreOwedUntilTheyAreLetGo) {
+    bumpRelic();
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, 10000), false)) {
+    }
+    const int before = goodsInBag();
+    for (const int index : {0, 1, 2}) press(index, "ui_btn_relic_select.png");
+    ASSERT_TRUE(driver.tap("ui_btn_relic_buy.png"));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    ASSERT_TRUE(driver.until([this] { return driver.sees(TipsLayer::kDiscardPicture); }));
+    EXPECT_EQ(PaidRewards::owedCount(), 1) << "the coupons are gone, the goods owed";
+
+    ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
+    EXPECT_EQ(PaidRewards::owedCount(), 0);
+    EXPECT_TRUE(isUsedUp());
+    EXPECT_EQ(goodsInBag(), before);
 }
 
 TEST_F(Relic, AnUnknownRelicOffersNothing) {

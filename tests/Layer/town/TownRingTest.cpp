@@ -1,8 +1,11 @@
 #include "Layer/guide/NoviceGuideLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
 #include "engine/io/Bridge.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/PaidRewards.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/ExploreSupplyManager.h"
@@ -306,4 +309,29 @@ TEST_F(TownMenus, AVideoPaysItsDiamondsEvenIfTheBarHasGoneMeanwhile) {
         EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), total);
         answer(true);
     }
+}
+
+TEST_F(TownMenus, GoodsStillOwedForAPaymentComeWithTheTownOnce) {
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    constexpr int kSword = 10000, kPotion = 90030;
+    while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, kSword), false)) {
+    }
+    const int potions = bag.getUseItemNum(kPotion);
+    PaidRewards::getInstance()->oweAndOffer(std::to_string(kPotion) + ",3", {});
+    ASSERT_TRUE(driver.sees("TipsLayer")) << "the bag-full question";
+
+    // The game ends while the player thinks it over; he starts it again after making room.
+    DBUtil::releaseFiles();
+    driver.launch();
+    ASSERT_TRUE(driver.until("MainScene"));
+    for (GoodsData* goods : bag.getGoodsVec(GOODS_TYPE::Bag))
+        if (goods->goods_id == kSword && !goods->isWear && bag.destoryEqupmentOrItem(goods)) break;
+    enterTown();
+    driver.wait(1);
+    EXPECT_EQ(bag.getUseItemNum(kPotion), potions + 3);
+    EXPECT_EQ(PaidRewards::owedCount(), 0);
+    driver.back();
+    enterTown();
+    driver.wait(1);
+    EXPECT_EQ(bag.getUseItemNum(kPotion), potions + 3) << "once";
 }
