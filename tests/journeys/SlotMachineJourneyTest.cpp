@@ -10,6 +10,7 @@
 #include "foundation/Sql.h"
 #include "managers/fishing/OneArmBanditManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/PaidRewards.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
@@ -174,4 +175,16 @@ TEST_F(SlotMachine, CoinsForGoodsThatTheFullBagCannotTakeGoOnlyAsThePlayerGivesT
     driver.wait(0.5f);
     EXPECT_EQ(GameController::DB_getHugeGoldCoin(TOLM_MODE_NORMAL, false), 0) << "given up, as the question warns";
     EXPECT_FALSE(driver.sees("OneArmBanditShopProductDetailsLayer"));
+}
+
+TEST_F(SlotMachine, APaidPlaysPrizesThatDoNotFitStayOwedUntilTheyAreInTheBag) {
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, 10000), false)) {
+    }
+    const int owed = PaidRewards::owedCount();
+    for (int tries = 0; tries < 40 && PaidRewards::owedCount() == owed; ++tries) bandit().randomOneArmBandit(1, true);
+    ASSERT_EQ(PaidRewards::owedCount(), owed + 1) << "no play drew goods";
+    ASSERT_TRUE(driver.sees(TipsLayer::kDiscardPicture)) << "the bag-full question";
+    ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
+    EXPECT_EQ(PaidRewards::owedCount(), owed);
 }

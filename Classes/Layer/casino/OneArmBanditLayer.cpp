@@ -13,6 +13,7 @@
 #include "foundation/MyUtil.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
+#include "foundation/Sql.h"
 #include "managers/fishing/OneArmBanditManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
@@ -224,6 +225,8 @@ void OneArmBanditLayer::play(int count, const char* priceKey) {
     }
     GameController* game = GameController::getInstance();
     if (game->getSlotMachine(TOLM_MODE_NORMAL) >= count) {
+        // The coins go out of the save together with the prizes coming in, or with their debt.
+        const sql::Transaction together;
         game->addSlotMachine(TOLM_MODE_NORMAL, -count);
         return startView(count, true);
     }

@@ -7,6 +7,7 @@
 #include "foundation/SingleRowTable.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/MultifunctionControlManager.h"
+#include "managers/inventory/PaidRewards.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -29,16 +30,14 @@ const SingleRowTable& banditTable() {
 
 int toNumber(const std::string& text) { return std::atoi(text.c_str()); }
 
-/// Hands prizes over silently; those that do not fit go through the bag-full dialog rather than being lost.
-void grant(const std::string& rewardText, MultifunctionControlManager::RewardCallback done,
-           MultifunctionControlManager::MultifunctionRewardType kind) {
+/// Hands a play's prizes over silently. The play is paid already, so those that do not fit go through the bag-full
+/// dialog, owed in the save until they are in the bag or let go, rather than being lost.
+void grantPlay(const std::string& rewardText) {
     using Kind = MultifunctionControlManager::MultifunctionRewardType;
-    MultifunctionControlManager* rewards = MultifunctionControlManager::getInstance();
-    if (kind != Kind::GrantSilently) return rewards->getRewardAndView(rewardText, std::move(done), false, kind, false);
     bool granted = false;
-    rewards->getRewardAndView(
+    MultifunctionControlManager::getInstance()->getRewardAndView(
         rewardText, [&granted](bool ok) { granted = ok; }, false, Kind::GrantSilently, false);
-    if (!granted) rewards->getRewardAndView(rewardText, std::move(done), false, Kind::GrantAndShow, false);
+    if (!granted) PaidRewards::getInstance()->oweAndOffer(rewardText, {});
 }
 
 }  // namespace
@@ -171,7 +170,7 @@ std::vector<std::string> OneArmBanditManager::randomOneArmBandit(int count, bool
             fmt::format("{}{},{}", rewardText.empty() ? "" : ";", entry["itemID"].asInt(), entry["amount"].asInt());
     }
     if (!rewardText.empty()) {
-        grant(rewardText, {}, MultifunctionControlManager::MultifunctionRewardType::GrantSilently);
+        grantPlay(rewardText);
         lastRewardText = rewardText;
     }
     commitDataToDB();
@@ -189,12 +188,10 @@ bool OneArmBanditManager::canRewardWeekBoxOfId(const std::string& id) const {
 
 void OneArmBanditManager::rewardWeekBox(const std::string& id, std::function<void()> onClaimed) {
     if (!canRewardWeekBoxOfId(id)) return;
-    grant(
-        treasureWeeklyReward[id]["Rewards"].asString(),
-        [this, id, onClaimed = std::move(onClaimed)](bool) {
+    MultifunctionControlManager::getInstance()->getRewardAndView(
+        treasureWeeklyReward[id]["Rewards"].asString(), [this, id, onClaimed = std::move(onClaimed)](bool) {
             if (onClaimed) onClaimed();
             record_.rewardBoxId += (record_.rewardBoxId.empty() ? "" : ";") + id;
             commitDataToDB();
-        },
-        MultifunctionControlManager::MultifunctionRewardType::GrantAndShow);
+        });
 }

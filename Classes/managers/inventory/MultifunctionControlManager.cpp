@@ -112,10 +112,12 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
     switch (kind) {
         case MultifunctionRewardType::ShowOnly: show(reward); return request.answer(false);
 
-        case MultifunctionRewardType::GrantSilently:
+        case MultifunctionRewardType::GrantSilently: {
             if (!inventory->judgeJoinBag(reward.goods)) return;
+            const sql::Transaction withTheAnswer;
             grant(reward);
             return request.answer(true);
+        }
 
         case MultifunctionRewardType::GrantAndShow:
             if (inventory->judgeJoinBag(reward.goods)) {
