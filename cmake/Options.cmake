@@ -25,3 +25,6 @@ if(CCACHE)
         CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fdebug-compilation-dir=.)
 endif()
+
+# The fuzz targets of tools/fuzz, in a build folder of their own (docs/fuzzing.md).
+option(TOLM_FUZZ "Build the fuzz targets of the readers of outside bytes" OFF)
