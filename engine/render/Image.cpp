@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include "engine/render/BlockPictures.h"
 
@@ -19,7 +21,15 @@ constexpr auto kPngMark = "\x89PNG\r\n\x1a\n"sv;
 constexpr auto kGzipMark = "\x1f\x8b"sv;
 constexpr auto kArchiveMark = "TLZ0"sv;
 constexpr auto kEncryptedArchiveMark = "TLZ1"sv;
-constexpr std::string_view kFormatMarks[] = {kPngMark, "\xff\xd8\xff"sv, "II*\0"sv, "MM\0*"sv, "RIFF"sv};
+using Loader = SDL_Surface* (*)(SDL_RWops*);
+
+/// Each format goes to its own reader. The media library's own guess would read other formats as well, some of them
+/// from anywhere in the bytes: a WebP mark in front of an SVG text would reach its SVG reader.
+constexpr std::pair<std::string_view, Loader> kFormats[] = {{kPngMark, IMG_LoadPNG_RW},
+                                                            {"\xff\xd8\xff"sv, IMG_LoadJPG_RW},
+                                                            {"II*\0"sv, IMG_LoadTIF_RW},
+                                                            {"MM\0*"sv, IMG_LoadTIF_RW},
+                                                            {"RIFF"sv, IMG_LoadWEBP_RW}};
 
 /// Pictures also come from the web, so what they may unpack to is bounded.
 constexpr std::size_t kMaxUnpackedBytes = 64 << 20;
@@ -82,11 +92,14 @@ Image::Image(int width, int height, Color fill)
 std::optional<Image> Image::decode(std::string_view wrapped) {
     const std::string bytes = unwrap(wrapped);
     if (blocks::isBlockPicture(bytes)) return blocks::decode(bytes);
-    if (std::ranges::none_of(kFormatMarks, [&](auto mark) { return bytes.starts_with(mark); })) return std::nullopt;
+    const auto format =
+        std::ranges::find_if(kFormats, [&](const auto& entry) { return bytes.starts_with(entry.first); });
+    if (format == std::end(kFormats)) return std::nullopt;
     if (bytes.starts_with(kPngMark) && !pngSize(bytes)) return std::nullopt;
 
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                         SDL_FreeSurface);
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface loaded(source ? format->second(source) : nullptr, SDL_FreeSurface);
+    if (source) SDL_RWclose(source);
     if (!loaded) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;

@@ -65,6 +65,14 @@ TEST_F(Pictures, AreToldByTheirBytesAlsoInsideWrappers) {
         EXPECT_FALSE(Image::decode(bytes));
 }
 
+TEST_F(Pictures, AreReadOnlyAsTheFormatTheirMarkNames) {
+    // A WebP mark in front of an SVG text, which the media library's own guess would draw.
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)";
+    EXPECT_FALSE(Image::decode("RIFF\x44\0\0\0" + svg));
+    EXPECT_FALSE(Image::measure("RIFF\x44\0\0\0" + svg));
+    EXPECT_FALSE(Image::decode("\xff\xd8\xff" + svg));
+}
+
 TEST_F(Pictures, AskingIsQuietButNeedingIsReported) {
     EXPECT_EQ(SpriteFrameCache::find("door.png"), nullptr);
     EXPECT_THAT(errors, IsEmpty());
