@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "data/BaseData.h"
 
 namespace {
@@ -20,7 +23,9 @@ std::optional<std::pair<std::string, double>> shownAttribute(const BaseData& blo
 }
 
 void setAttributePair(BaseData& block, const std::string& key, double value) {
+    // The pairs come from other players' records; a value beyond a whole number's range stops at its end.
+    const double whole = std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     const std::string text =
-        key == kSpeedKey ? fmt::format("{}", static_cast<float>(value)) : std::to_string(static_cast<int>(value));
+        key == kSpeedKey ? fmt::format("{}", static_cast<float>(value)) : std::to_string(static_cast<int>(whole));
     block.caseKeyToAttr(key, text);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "data/AttributeTable.h"
@@ -16,15 +18,20 @@ void GoodsData::refresType() {
 }
 
 int GoodsData::calculationQuality() const {
-    int elements = 0;
+    // Reckoned wide, since a received piece may hold any values; a quality beyond an int's range stops at its end.
+    using Wide = std::int64_t;
+    Wide elements = 0;
     for (const AttributeInfo& attribute : kAttributes) {
         if (isElemental(attribute)) elements += this->*attribute.field;
     }
-    const int tier = static_cast<int>(std::ceil(level / 3.0));
-    const int offence = 3 * atk + 2 * atk_min + atk_max + 7 * mage + 3 * penetrate + 6 * level * crit;
-    const int endurance = hp + 5 * mp + 5 * defence + 4 * level * dodge + tier * (4 * reply_hp + 6 * reply_mp);
-    const int fortune = 15 * (luck + exp_extra + coin_extra);
-    return std::max(1, offence + endurance + fortune + 6 * elements);
+    const Wide tier = static_cast<Wide>(std::ceil(level / 3.0));
+    const Wide offence =
+        Wide{3} * atk + Wide{2} * atk_min + atk_max + Wide{7} * mage + Wide{3} * penetrate + Wide{6} * level * crit;
+    const Wide endurance = hp + Wide{5} * mp + Wide{5} * defence + Wide{4} * level * dodge +
+                           tier * (Wide{4} * reply_hp + Wide{6} * reply_mp);
+    const Wide fortune = Wide{15} * (Wide{luck} + exp_extra + coin_extra);
+    const Wide quality = offence + endurance + fortune + 6 * elements;
+    return static_cast<int>(std::clamp<Wide>(quality, 1, std::numeric_limits<int>::max()));
 }
 
 void GoodsData::setStrengthenLevel(int newLevel) {

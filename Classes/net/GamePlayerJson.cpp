@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "data/AttributePairs.h"
 #include "data/BaseData.h"
@@ -15,10 +16,12 @@ namespace {
 constexpr int kExtraPairs = 3;
 constexpr int kNoReformedBlock = -1;
 
-/// Numbers arrive as any JSON number and are cut toward zero.
+/// Numbers arrive as any JSON number and are cut toward zero; one that no int holds counts as missing.
 std::optional<int> wholeNumber(const Json& member) {
+    constexpr double kBelowLeast = std::numeric_limits<int>::min() - 1.0;
+    constexpr double kAboveMost = std::numeric_limits<int>::max() + 1.0;
     const std::optional<double> number = member.asDouble();
-    if (!number) return std::nullopt;
+    if (!number || !(*number > kBelowLeast && *number < kAboveMost)) return std::nullopt;
     return static_cast<int>(*number);
 }
 
@@ -42,8 +45,7 @@ EquipmentData* profile_json::pieceOfEntry(const Json& entry, bool needsObjectId)
         piece->gold_point = *golden;
         if (*golden && piece->rare <= 2) piece->rare = 3;
     }
-    if (const std::optional<double> rarity = entry["rarity"].asDouble())
-        piece->rare = std::max(0, static_cast<int>(*rarity));
+    if (const std::optional<int> rarity = wholeNumber(entry["rarity"])) piece->rare = std::max(0, *rarity);
     if (const std::optional<int> count = wholeNumber(entry["reformedCount"])) piece->setReformNum(*count);
     if (const std::optional<int> level = wholeNumber(entry["strengthenLevel"])) piece->setStrengthenLevel(*level);
     piece->addAttrVec.clear();

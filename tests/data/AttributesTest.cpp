@@ -1,6 +1,7 @@
 #include <climits>
 #include <set>
 
+#include "data/AttributePairs.h"
 #include "data/AttributeTable.h"
 #include "foundation/MyUtil.h"
 #include "tests/data/InventoryTest.h"
@@ -40,6 +41,14 @@ TEST_F(AttributesTest, AScaledSumBeyondTheRangeOfItsValuesStopsAtTheEnd) {
     BaseData* sum = block({.hp = kHuge, .mp = -kHuge, .defence = 7});
     sum->addOneData(block({.hp = kHuge, .mp = -kHuge, .atk = kHuge, .defence = 3}), 1.5f);
     EXPECT_EQ(std::tuple(sum->hp, sum->mp, sum->atk_max, sum->defence), std::tuple(INT_MAX, INT_MIN, INT_MAX, 11));
+}
+
+TEST_F(AttributesTest, AReceivedPairBeyondTheRangeOfItsValuesStopsAtTheEnd) {
+    BaseData* received = block({});
+    setAttributePair(*received, "atk", 1e300);
+    setAttributePair(*received, "crit", -1e300);
+    setAttributePair(*received, "hp", 12.9);
+    EXPECT_EQ(std::tuple(received->atk, received->crit, received->hp), std::tuple(INT_MAX, INT_MIN, 12));
 }
 
 TEST_F(AttributesTest, PlainSumCopiesIntoAClearedBlockWhichKeepsItsPool) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "data/BaseData.h"
 #include "data/EquipmentData.h"
 #include "foundation/Json.h"
@@ -86,6 +88,31 @@ TEST_F(PublicProfile, TheJsonFormReadsItsMembersAndSkipsOthers) {
     auto untouched = engine::make<GamePlayer>();
     for (const char* text : {"[1,2]", "not json", "\"text\""}) untouched->setJson(text);
     EXPECT_FALSE(untouched->changed);
+}
+
+TEST_F(PublicProfile, ANumberThatNoWholeNumberHoldsIsSkipped) {
+    auto player = engine::make<GamePlayer>();
+    player->setWealth(40);
+    player->setCharacterLevel(3);
+    player->setJson(R"({"wealth":1e300,"characterLevel":-2147483649,"maxGameFloor":2147483647.9,
+        "maxGameFloor2":-2147483648.9})");
+    EXPECT_EQ(player->getWealth(), 40);
+    EXPECT_EQ(player->getCharacterLevel(), 3);
+    EXPECT_EQ(player->getMaxGameFloor(), 2147483647);
+    EXPECT_EQ(player->getMaxGameFloor2(), -2147483648);
+
+    const int plainRarity = piece(sample::kArmor)->rare;
+    const std::string huge = fmt::format(
+        R"({{"gameId":{},"haveId":9,"rarity":1e300,"strengthenLevel":-1e300,"key1":"atk","value1":1e300,
+            "key2":"crit","value2":-1e300}})",
+        sample::kArmor);
+    const auto worn = playerWithPieces("[" + quoted(huge) + "]")->getEquipmentDatas();
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn[0]->rare, plainRarity);
+    const EquipmentData* armor = worn[0]->asEquipment();
+    ASSERT_EQ(armor->addAttrVec.size(), 2u);
+    EXPECT_EQ(armor->addAttrVec[0]->atk, std::numeric_limits<int>::max());
+    EXPECT_EQ(armor->addAttrVec[1]->crit, std::numeric_limits<int>::min());
 }
 
 TEST_F(PublicProfile, PiecesComeBackFromTheirTexts) {
