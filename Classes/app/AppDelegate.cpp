@@ -89,7 +89,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const bool hadSave = files::exists(save);
     setUpView();
     // Playing on would look like a new game of which nothing is ever kept.
-    if (!database_file::isSetUp(DBUtil::setUpDB(save)) || !database_file::isUsable(save)) return false;
+    if (!database_file::isSetUp(DBUtil::setUpDB(save)) || !DBUtil::isUsable(save)) return false;
     if (hadSave) upgrades::runAtLaunch();
     GameController::getInstance()->initRootTable();
     // The host may put the game on the leaderboard server; nothing in the game itself does.

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/PreparedInserts.h"
-#include "foundation/Sql.h"
+#include "foundation/SqlStatements.h"
 
 struct sqlite3;
 
@@ -23,7 +23,7 @@ public:
 
     DBUtil() = delete;
 
-    // Files (DBUtil.cpp, DatabaseFile.cpp)
+    // Files (DBUtil.cpp, DBUtilFiles.cpp)
 
     /// Creates a missing file and encrypts a plain one. An encrypted file is left alone, with a non-zero result.
     static int setUpDB(const std::string& path);
@@ -31,6 +31,8 @@ public:
     /// Closes the kept connections that no access is using.
     static void releaseFiles();
     static std::string pageKey();  ///< the host setting "pageKey"
+    /// Whether the file opens with the page key, is whole and can be written to; logs why not. It changes nothing.
+    static bool isUsable(const std::string& path);
 
     // Accesses (DBUtil.cpp)
 

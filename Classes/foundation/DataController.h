@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/core/Value.h"
-#include "foundation/Sql.h"
+#include "foundation/Setting.h"
+#include "foundation/SqlStatements.h"
 
 /// The player's stored values by name: the game database in whole accesses, the server time, and every setting.
 class DataController {
@@ -67,8 +68,7 @@ public:
     static void echoDict(const engine::Value* dictionary);
     static std::string makeKeyStr(std::string_view key = {});
 
-    /// The name under which a setting is stored: the same for every account.
-    static std::string getSpecificKey(std::string_view key) { return std::string(key); }
+    static std::string getSpecificKey(std::string_view key) { return storedSettingKey(key); }
 
     // Guides and first-time flags (DataControllerSettings.cpp)
 

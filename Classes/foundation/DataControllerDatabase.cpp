@@ -15,6 +15,19 @@ namespace {
 
 constexpr int kFailureMarkerLines = 10;
 
+/// Keeps one of the player's files in `DBUtil`'s handle for a scope. The whole accesses of `sql` stand on these
+/// batch runners, so they open the file themselves.
+class FileAccess {
+public:
+    explicit FileAccess(std::string_view fileName = DataController::DB_NAME) {
+        DBUtil::initDB(DataController::databasePath(fileName));
+    }
+    ~FileAccess() { DBUtil::closeDB(); }
+
+    FileAccess(const FileAccess&) = delete;
+    FileAccess& operator=(const FileAccess&) = delete;
+};
+
 /// Whether the two statements are the pair that `makeTransferSql` forms.
 bool isTransfer(std::string_view first, std::string_view second) {
     constexpr std::string_view kDelete = "delete from ", kEnd = " ;";
@@ -54,25 +67,29 @@ std::string DataController::databasePath(std::string_view fileName) {
 }
 
 sql::Rows DataController::selectExc(const std::string& query, const std::string& fileName) {
-    const sql::Access access(fileName);
+    const FileAccess access(fileName);
     return DBUtil::searchData(query);
 }
 
 bool DataController::excSqlVec(const sql::Statements& statements) {
-    const sql::Access access;
+    const FileAccess access;
     DBUtil::beginTransaction();
     const bool allSucceeded = runBatch(statements, "excSqlVec");
     return DBUtil::endTransaction() && allSucceeded;
 }
 
 bool DataController::excSqlVecNoUseTransaction(const sql::Statements& statements) {
-    const sql::Access access;
+    const FileAccess access;
     return runBatch(statements, "excSqlVecNoUseTransaction");
 }
 
 bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const std::string& table) {
-    const sql::Transaction transaction;
-    if (!DBUtil::tableIsExist(table)) return false;
+    const FileAccess access;
+    DBUtil::beginTransaction();
+    if (!DBUtil::tableIsExist(table)) {
+        DBUtil::endTransaction();
+        return false;
+    }
 
     sql::Statements statements;
     for (const auto& [columnName, columnType, defaultValue] : columns) {
@@ -81,16 +98,17 @@ bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const
                                          defaultValue.empty() ? "null" : defaultValue));
     }
     runBatch(statements, "alterColumnVec");
+    DBUtil::endTransaction();
     return true;
 }
 
 int DataController::getCount(const std::string& table) {
-    const sql::Access access;
+    const FileAccess access;
     return DBUtil::getDataCount("select count(*) from " + table);
 }
 
 bool DataController::tableIsExist(const std::string& table) {
-    const sql::Access access;
+    const FileAccess access;
     return DBUtil::tableIsExist(table);
 }
 

@@ -4,18 +4,21 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 
-#include "engine/core/Log.h"
-#include "engine/io/Bridge.h"
-#include "foundation/DBUtil.h"
+#include "foundation/SqlStatements.h"
 
 namespace {
 
-enum class FileState { Empty, Plain, Encrypted };
+int runOn(const std::string& path, std::string_view key, const std::string& statements) {
+    database_file::Handle handle;
+    const int result = database_file::open(path, key, handle);
+    return result != SQLITE_OK ? result : sqlite3_exec(handle.get(), statements.c_str(), nullptr, nullptr, nullptr);
+}
 
-FileState stateOf(const std::string& path) {
+}  // namespace
+
+database_file::FileState database_file::stateOf(const std::string& path) {
     constexpr std::string_view kPlainHeader{"SQLite format 3\0", 16};
     std::string header(kPlainHeader.size(), '\0');
     std::ifstream file(path, std::ios::binary);
@@ -24,14 +27,7 @@ FileState stateOf(const std::string& path) {
     return header == kPlainHeader ? FileState::Plain : FileState::Encrypted;
 }
 
-int runOn(const std::string& path, std::string_view key, const std::string& statements) {
-    database_file::Handle handle;
-    const int result = database_file::open(path, key, handle);
-    return result != SQLITE_OK ? result : sqlite3_exec(handle.get(), statements.c_str(), nullptr, nullptr, nullptr);
-}
-
-/// The codec cannot add or remove a key in place. The file is exported beside itself and replaced once that is whole.
-int changeKey(const std::string& path, std::string_view oldKey, std::string_view newKey) {
+int database_file::changeKey(const std::string& path, std::string_view oldKey, std::string_view newKey) {
     const std::string exported = path + ".export";
     std::remove(exported.c_str());
     int result = runOn(path, oldKey,
@@ -41,33 +37,6 @@ int changeKey(const std::string& path, std::string_view oldKey, std::string_view
     if (result != SQLITE_OK) std::remove(exported.c_str());
     return result;
 }
-
-/// What stands in the way of using the file; empty when nothing does. It looks through the connection that the game
-/// keeps, since keying another one would derive the page key once more.
-std::string findFault(const std::string& path) {
-    struct KeptAccess {
-        explicit KeptAccess(const std::string& path) : opened(DBUtil::initDB(path)) {}
-        ~KeptAccess() { DBUtil::closeDB(); }
-        int opened;
-    } access(path);
-    int result = access.opened;
-    const auto run = [&](const char* statements, DBUtil::RowReader reader = nullptr) {
-        if (result == SQLITE_OK) result = sqlite3_exec(DBUtil::pDB, statements, reader, nullptr, nullptr);
-        return result == SQLITE_OK;
-    };
-    const auto stopAtFinding = [](void*, int, char** values, char**) { return std::strcmp(values[0], "ok"); };
-
-    if (!run("select count(*) from sqlite_master") && result == SQLITE_NOTADB)
-        return "it was written with another page key, or its beginning is damaged";
-    if (result != SQLITE_OK && result != SQLITE_CORRUPT)
-        return fmt::format("it cannot be read ({})", sqlite3_errstr(result));
-    if (!run("pragma quick_check", stopAtFinding)) return "it is damaged";
-    if (!run("begin; create table probe(tid integer); rollback"))
-        return fmt::format("it or its folder cannot be written to ({})", sqlite3_errstr(result));
-    return {};
-}
-
-}  // namespace
 
 void database_file::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
@@ -88,47 +57,7 @@ int database_file::open(const std::string& path, std::string_view key, Handle& h
 
 bool database_file::isSetUp(int setUpResult) { return setUpResult == SQLITE_OK || setUpResult == SQLITE_NOTADB; }
 
-bool database_file::isUsable(const std::string& path) {
-    const std::string fault = findFault(path);
-    if (fault.empty()) return true;
-    engine::logError("The save {} cannot be used: {}. It is left as it is.", path, fault);
-    // Nor is a connection that cannot use it kept.
-    DBUtil::releaseFiles();
-    return false;
-}
-
 bool database_file::isStorageFault(int result) {
     return result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_READONLY || result == SQLITE_CANTOPEN ||
            result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
-}
-
-std::string DBUtil::pageKey() { return engine::bridge::getSetting("pageKey"); }
-
-int DBUtil::setUpDB(const std::string& path) {
-    // Without a key the codec would write the save in the clear.
-    if (pageKey().find_first_not_of(" \t") == std::string::npos) {
-        engine::logError("{} is left alone: there is no page key, since the setting pageKey is empty or blank", path);
-        return SQLITE_AUTH;
-    }
-    const FileState state = stateOf(path);
-    if (state == FileState::Encrypted) return SQLITE_NOTADB;
-
-    // A connection that was kept to the file would now read it with the wrong key, or none.
-    releaseFiles();
-    int result = state == FileState::Plain ? changeKey(path, {}, pageKey()) : SQLITE_OK;
-    // A new file gets its first encrypted page from this table, and a plain one may hold it from a broken start.
-    if (result == SQLITE_OK) {
-        result = initDB(path);
-        if (result == SQLITE_OK)
-            result = updateData("begin; create table if not exists test(tid integer); drop table test; commit;");
-        closeDB();
-    }
-    if (result == SQLITE_OK && stateOf(path) != FileState::Encrypted) result = SQLITE_ERROR;
-    if (result != SQLITE_OK) engine::logError("{} could not be encrypted: {}", path, sqlite3_errstr(result));
-    return result;
-}
-
-void DBUtil::deleteDBKey(const std::string& path, const void* key, int keyLength) {
-    releaseFiles();
-    changeKey(path, {static_cast<const char*>(key), static_cast<std::size_t>(keyLength)}, {});
 }

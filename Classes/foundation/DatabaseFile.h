@@ -14,14 +14,20 @@ struct Closer {
 };
 using Handle = std::unique_ptr<sqlite3, Closer>;
 
+enum class FileState { Empty, Plain, Encrypted };
+
+/// What the file's first bytes say of it.
+FileState stateOf(const std::string& path);
+
 /// Answers an SQLite result code, and leaves `handle` empty on failure. An empty key opens a plain file.
 int open(const std::string& path, std::string_view key, Handle& handle);
 
 /// Whether `DBUtil::setUpDB` left an encrypted file: one it made or encrypted, or one that was encrypted already.
 bool isSetUp(int setUpResult);
 
-/// Whether the file opens with the page key, is whole and can be written to; logs why not. It changes nothing.
-bool isUsable(const std::string& path);
+/// Encrypts a plain file (an empty `oldKey`), decrypts one (an empty `newKey`) or changes its key. The codec cannot do
+/// that in place: the file is exported beside itself and replaced once that is whole.
+int changeKey(const std::string& path, std::string_view oldKey, std::string_view newKey);
 
 /// Whether a result code blames the file or the disk rather than the statement.
 bool isStorageFault(int result);

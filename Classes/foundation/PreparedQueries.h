@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Sql.h"
+#include "foundation/SqlStatements.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

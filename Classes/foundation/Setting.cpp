@@ -1,7 +1,6 @@
 #include "foundation/Setting.h"
 
 #include "engine/io/Preferences.h"
-#include "foundation/DataController.h"
 
 namespace {
 
@@ -21,13 +20,13 @@ long long read(std::string_view key, long long unset) {
 
 template <class T>
 T Setting<T>::get() const {
-    return read(DataController::getSpecificKey(key), unset);
+    return read(storedSettingKey(key), unset);
 }
 
 template <class T>
 void Setting<T>::set(const T& value) const {
     using Stored = std::conditional_t<std::is_same_v<T, long long>, double, T>;
-    preferences::set(DataController::getSpecificKey(key), static_cast<Stored>(value));
+    preferences::set(storedSettingKey(key), static_cast<Stored>(value));
     if (flush == Flush::Now) preferences::flush();
 }
 

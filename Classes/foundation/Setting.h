@@ -6,6 +6,9 @@
 
 enum class Flush { Later, Now };
 
+/// The name under which a setting is stored: the same for every account.
+inline std::string storedSettingKey(std::string_view key) { return std::string(key); }
+
 /// One typed entry of the key-value store: bool, int, float, std::string, or long long for a time stamp.
 /// Nothing is cached. The key's characters must outlive the setting.
 ///

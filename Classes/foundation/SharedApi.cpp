@@ -2,6 +2,18 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/Program.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+/// Only sprites have a program of their own.
+void setProgram(engine::Node* node, engine::Program* program) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) sprite->setProgram(program);
+}
+
+}  // namespace
+
 std::string SharedApi::getDateFormartStr(long long time) {
     const std::tm* date = secondsToTm(time);
     return fmt::format("{:04}/{:02}/{:02}", date->tm_year + 1900, date->tm_mon + 1, date->tm_mday);
@@ -17,3 +29,6 @@ std::tm* SharedApi::secondsToTm(long long time) {
     if (!localtime_r(&seconds, &fields)) fields = {};
     return &fields;
 }
+
+void SharedApi::addGray(engine::Node* node) { setProgram(node, engine::Program::untinted()); }
+void SharedApi::removeGray(engine::Node* node) { setProgram(node, engine::Program::standard()); }

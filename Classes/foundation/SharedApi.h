@@ -12,7 +12,7 @@ class SharedApi {
 public:
     SharedApi() = delete;
 
-    // Every device of this platform takes the ordinary phone layout (NodePictures.cpp, SharedApi.cpp).
+    // Every device of this platform takes the ordinary phone layout (SharedApi.cpp).
     static bool IsIphone10() { return false; }
     static bool IsIphone5() { return false; }
     static bool ISIphone4() { return false; }

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "foundation/Served.h"
-#include "foundation/Sql.h"
+#include "foundation/SqlStatements.h"
 
 /// The records of the permanent game-state row that `DataController` offers, one a column.
 enum class StateRecord {

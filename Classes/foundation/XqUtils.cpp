@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/SharedApi.h"
-#include "foundation/Sql.h"
+#include "foundation/SqlStatements.h"
 
 using namespace engine;
 

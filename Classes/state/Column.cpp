@@ -9,6 +9,7 @@
 #include <map>
 
 #include "foundation/DBUtil.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 
 int select_gamecontroller_calback(void* number, int columnCount, char** values, char**) {

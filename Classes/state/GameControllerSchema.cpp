@@ -1,4 +1,5 @@
 #include "foundation/DBUtil.h"
+#include "foundation/Sql.h"
 #include "state/Column.h"
 #include "state/GameController.h"
 

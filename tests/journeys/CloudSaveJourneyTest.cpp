@@ -13,6 +13,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/DatabaseFile.h"
 #include "foundation/Text.h"
@@ -200,7 +201,7 @@ TEST_F(DamagedDownload, ADownloadCutShortDamagedOrOfAnotherKeyLeavesTheSaveAsItW
         confirm();
         closeBag();
         EXPECT_FALSE(std::filesystem::exists(DataController::databasePath(DataController::DB_TEMP_NAME))) << what;
-        EXPECT_TRUE(database_file::isUsable(DataController::databasePath())) << what;
+        EXPECT_TRUE(DBUtil::isUsable(DataController::databasePath())) << what;
         EXPECT_EQ(GameController::getGold(kNormal, false), gold) << what;
         EXPECT_EQ(game().getGold(kNormal), gold) << what;
     }

@@ -13,6 +13,7 @@
 #include "engine/io/Preferences.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/LogCapture.h"

@@ -1,3 +1,4 @@
+#include "foundation/Sql.h"
 #include "tests/state/StateTest.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "tests/support/TempFolder.h"
 #include "tools/soak/Jobs.h"
 #include "tools/soak/Trials.h"

@@ -1,7 +1,6 @@
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
-#include "foundation/DatabaseFile.h"
 #include "foundation/Json.h"
 #include "managers/profile/ZkCloudBridge.h"
 #include "managers/profile/ZkCloudManagerC.h"
@@ -20,7 +19,7 @@ JsonObject fileRequest(const std::string& fileName) {
 GetPlayerDataResultType checkedDownload(GetPlayerDataResultType result) {
     if (result != GetPlayerDataResultType::Downloaded) return result;
     const std::string path = DataController::databasePath(DataController::DB_TEMP_NAME);
-    if (engine::files::exists(path) && database_file::isUsable(path)) return result;
+    if (engine::files::exists(path) && DBUtil::isUsable(path)) return result;
     DBUtil::releaseFiles();
     engine::files::remove(path);
     return GetPlayerDataResultType::TransferFailed;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "foundation/DBUtil.h"
+#include "foundation/Sql.h"
 #include "state/GameController.h"
 
 namespace {

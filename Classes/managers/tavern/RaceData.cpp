@@ -4,6 +4,7 @@
 
 #include "engine/core/Table.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 
 namespace {

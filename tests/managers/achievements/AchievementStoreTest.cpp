@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
+#include "foundation/Sql.h"
 #include "tests/managers/achievements/AchievementTest.h"
 
 using namespace engine;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Table.h"
+#include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Values.h"

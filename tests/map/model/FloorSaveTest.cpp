@@ -1,3 +1,4 @@
+#include "foundation/Sql.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "tests/map/FloorTest.h"
 

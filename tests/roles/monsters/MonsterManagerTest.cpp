@@ -3,6 +3,7 @@
 #include "engine/core/Value.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/DBUtil.h"
+#include "foundation/Sql.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
 #include "tests/state/StateTest.h"

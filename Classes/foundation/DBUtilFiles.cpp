@@ -1,0 +1,79 @@
+#include <sqlcipher/sqlite3.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/io/Bridge.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DatabaseFile.h"
+
+using database_file::FileState;
+
+namespace {
+
+/// What stands in the way of using the file; empty when nothing does. It looks through the connection that the game
+/// keeps, since keying another one would derive the page key once more.
+std::string findFault(const std::string& path) {
+    struct KeptAccess {
+        explicit KeptAccess(const std::string& path) : opened(DBUtil::initDB(path)) {}
+        ~KeptAccess() { DBUtil::closeDB(); }
+        int opened;
+    } access(path);
+    int result = access.opened;
+    const auto run = [&](const char* statements, DBUtil::RowReader reader = nullptr) {
+        if (result == SQLITE_OK) result = sqlite3_exec(DBUtil::pDB, statements, reader, nullptr, nullptr);
+        return result == SQLITE_OK;
+    };
+    const auto stopAtFinding = [](void*, int, char** values, char**) { return std::strcmp(values[0], "ok"); };
+
+    if (!run("select count(*) from sqlite_master") && result == SQLITE_NOTADB)
+        return "it was written with another page key, or its beginning is damaged";
+    if (result != SQLITE_OK && result != SQLITE_CORRUPT)
+        return fmt::format("it cannot be read ({})", sqlite3_errstr(result));
+    if (!run("pragma quick_check", stopAtFinding)) return "it is damaged";
+    if (!run("begin; create table probe(tid integer); rollback"))
+        return fmt::format("it or its folder cannot be written to ({})", sqlite3_errstr(result));
+    return {};
+}
+
+}  // namespace
+
+std::string DBUtil::pageKey() { return engine::bridge::getSetting("pageKey"); }
+
+int DBUtil::setUpDB(const std::string& path) {
+    // Without a key the codec would write the save in the clear.
+    if (pageKey().find_first_not_of(" \t") == std::string::npos) {
+        engine::logError("{} is left alone: there is no page key, since the setting pageKey is empty or blank", path);
+        return SQLITE_AUTH;
+    }
+    const FileState state = database_file::stateOf(path);
+    if (state == FileState::Encrypted) return SQLITE_NOTADB;
+
+    // A connection that was kept to the file would now read it with the wrong key, or none.
+    releaseFiles();
+    int result = state == FileState::Plain ? database_file::changeKey(path, {}, pageKey()) : SQLITE_OK;
+    // A new file gets its first encrypted page from this table, and a plain one may hold it from a broken start.
+    if (result == SQLITE_OK) {
+        result = initDB(path);
+        if (result == SQLITE_OK)
+            result = updateData("begin; create table if not exists test(tid integer); drop table test; commit;");
+        closeDB();
+    }
+    if (result == SQLITE_OK && database_file::stateOf(path) != FileState::Encrypted) result = SQLITE_ERROR;
+    if (result != SQLITE_OK) engine::logError("{} could not be encrypted: {}", path, sqlite3_errstr(result));
+    return result;
+}
+
+void DBUtil::deleteDBKey(const std::string& path, const void* key, int keyLength) {
+    releaseFiles();
+    database_file::changeKey(path, {static_cast<const char*>(key), static_cast<std::size_t>(keyLength)}, {});
+}
+
+bool DBUtil::isUsable(const std::string& path) {
+    const std::string fault = findFault(path);
+    if (fault.empty()) return true;
+    engine::logError("The save {} cannot be used: {}. It is left as it is.", path, fault);
+    // Nor is a connection that cannot use it kept.
+    DBUtil::releaseFiles();
+    return false;
+}
