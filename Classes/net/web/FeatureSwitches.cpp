@@ -4,7 +4,6 @@
 #include "engine/io/Bridge.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
-#include "net/web/UpdatePrompts.h"
 #include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"

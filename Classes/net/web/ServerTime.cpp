@@ -1,13 +1,9 @@
 #include "net/web/ServerTime.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
 #include "foundation/Text.h"
-#include "net/web/HttpRequestTimeServerListener.h"
-#include "net/web/WebClient.h"
 #include "state/GameController.h"
 
 namespace {
@@ -31,12 +27,4 @@ bool storeServerTime(const web::Response& response) {
 void web::requestServerTime(Screen screen, std::function<void(bool)> onAnswer) {
     send({.service = kTimeService, .path = "MyTimeJSON_new/", .body = "", .screen = screen},
          [onAnswer = std::move(onAnswer)](const Response& response) { onAnswer(storeServerTime(response)); });
-}
-
-void WebClient::requestServerTime(HttpRequestTimeServerListener* listener) {
-    if (listener) GameController::getInstance()->timeServerListeners.push_back(listener);
-    web::requestServerTime(web::Screen::Free, [listener](bool stored) {
-        const auto& listening = GameController::getInstance()->timeServerListeners;
-        if (std::ranges::find(listening, listener) != listening.end()) listener->httpRequestTimeServerCallback(stored);
-    });
 }

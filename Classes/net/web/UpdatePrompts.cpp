@@ -1,4 +1,4 @@
-#include "net/web/UpdatePrompts.h"
+#include "net/web/WebClient.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -7,7 +7,6 @@
 #include "foundation/DateUtils.h"
 #include "foundation/Notices.h"
 #include "foundation/Text.h"
-#include "net/web/WebClient.h"
 #include "state/GameController.h"
 
 using namespace engine;

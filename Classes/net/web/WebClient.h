@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "state/WebServices.h"
 
+/// Where the update prompts send the player; empty until a version answer has arrived.
+extern std::string MANDATORY_RUL;
+
 /// The game state's requests as the maker's and the publisher's services take them, one source a service:
-/// ServerTime.cpp the time, FeatureSwitches.cpp the switches and versions, UpdatePrompts.cpp the update prompts,
+/// TimeRequest.cpp the time, FeatureSwitches.cpp the switches and versions, UpdatePrompts.cpp the update prompts,
 /// RoleLogin.cpp the role login and the jump address, Coupons.cpp the coupons, SensitiveWords.cpp the word list,
 /// MailRequests.cpp the mail, GiftPackages.cpp the gift packs, ActivityRequest.cpp the activities,
 /// AnnouncementRequest.cpp the announcements, MoreGames.cpp the other games, PriceTiers.cpp the price tiers and
