@@ -5,7 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "map/model/Direction.h"
-#include "map/model/MapManager.h"
+#include "map/model/FloorInPlay.h"
+#include "map/model/TileData.h"
 
 using namespace engine;
 
@@ -21,7 +22,7 @@ bool holdsVisibleTrap(const TileData& tile) {
 
 /// Only the last cell of a path may be occupied: the hero walks up to a monster or a chest, never through it.
 bool mayEnter(Vec2 coord, Vec2 target, bool avoidVisibleTraps) {
-    const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(coord);
+    const TileData* tile = floorInPlay().tileAt(coord);
     if (!tile || AStarFindPath::isCanReachable(tile)) return false;
     if (avoidVisibleTraps && holdsVisibleTrap(*tile)) return false;
     return coord == target || !tile->isObstruct();

@@ -6,8 +6,8 @@
 #include "foundation/KeptRows.h"
 #include "foundation/XqUtils.h"
 #include "map/model/CellMath.h"
+#include "map/model/FloorInPlay.h"
 #include "map/model/FloorTables.h"
-#include "map/model/MapManager.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ sql::Statements MapData::makeSaveSql(bool temp, int mapID) const {
 }
 
 sql::Statements MapData::makeUpdateSql(bool temp, int mapID) const {
-    const Cell hero = MapManager::getInstance()->heroCoord;
+    const Cell hero = floorInPlay().heroCoord();
     return {sql::update(tableName(temp),
                         {{"entranceX", hero.x}, {"entranceY", hero.y}, {"backRoomHasShown", backRoomHasShown}},
                         sql::equals("mapID", mapID))};

@@ -29,10 +29,28 @@ int styleLevelOf(int floor) {
     return floor;
 }
 
+/// The floor in play as the cells and the path search see it.
+class PlayedFloor final : public FloorInPlay {
+public:
+    explicit PlayedFloor(const MapManager& map) : map_(map) {}
+
+    TileData* tileAt(Vec2 coord) const override { return map_.getTileDataAtCoord(coord); }
+    bool isInVision(Vec2 coord) const override { return map_.isCoordInVision(coord); }
+    Vec2 heroCoord() const override { return map_.heroCoord; }
+
+private:
+    const MapManager& map_;
+};
+
 }  // namespace
 
 MapManager* MapManager::getInstance() {
-    static auto* const instance = new MapManager;
+    static auto* const instance = [] {
+        auto* map = new MapManager;
+        static PlayedFloor played(*map);
+        serveFloorInPlay(&played);
+        return map;
+    }();
     return instance;
 }
 

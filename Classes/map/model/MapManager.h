@@ -15,6 +15,7 @@
 #include "foundation/SharedConstants.h"
 #include "map/generation/FloorPlans.h"
 #include "map/model/FloorCodes.h"
+#include "map/model/FloorInPlay.h"
 #include "map/model/MapConfig.h"
 #include "map/model/MapData.h"
 #include "map/model/MapUpdateEvents.h"
@@ -42,7 +43,7 @@ public:
     static constexpr int kVisionRadius = 5;
     static constexpr int kRevealSound = 101;
     static constexpr const char* kTavernMapName = "pubmap0";
-    static constexpr engine::Vec2 kNoCoord{-1, -1};
+    static constexpr engine::Vec2 kNoCoord = FloorInPlay::kNoCoord;
 
     static MapManager* getInstance();
 

@@ -5,9 +5,9 @@
 #include "foundation/MonsterTables.h"
 #include "foundation/XqUtils.h"
 #include "map/model/CellMath.h"
+#include "map/model/FloorInPlay.h"
 #include "map/model/FloorRun.h"
 #include "map/model/FloorTables.h"
-#include "map/model/MapManager.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ bool TileData::isObstruct() const {
         return floorRun().showsMonsterAt(coord());
     }
     return type == TileType::Wall || type == TileType::Exit || kBlocksNow.contains(occupyType) ||
-           !MapManager::getInstance()->isCoordInVision(coord());
+           !floorInPlay().isInVision(coord());
 }
 
 void TileData::link(TileData& other) {
