@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "data/BaseData.h"
+#include "data/Attributes.h"
 
 /// One whole-number fighting attribute. `speed` and `reform` are of other types and stand outside the table.
 struct AttributeInfo {
