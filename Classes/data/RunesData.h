@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "data/BaseData.h"
+#include "data/RunesList.h"
 #include "foundation/GameModes.h"
 #include "foundation/Sql.h"
-
-class RunesData;
-using RunesList = std::vector<engine::RefPtr<RunesData>>;
 
 /// A modifier of one hero skill, bought level by level and switched on or off.
 class RunesData : public BaseData {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "data/RunesData.h"
+#include "data/RunesList.h"
 #include "foundation/Served.h"
 
+class RunesData;
 class SkillData;
 
 /// What the skill and rune records ask of the skills in play: the hero's level, his runes and his state decide what a

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "data/HeroData.h"
+#include "data/RunesData.h"
 #include "data/SkillsView.h"
 #include "roles/ElementFields.h"
 #include "roles/RoleRules.h"
