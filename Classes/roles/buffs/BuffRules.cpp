@@ -1,22 +1,10 @@
 #include "roles/buffs/BuffRules.h"
 
-#include "data/HeroData.h"
 #include "roles/RoleViews.h"
-#include "roles/buffs/TolmBuffManager.h"
 
 namespace buffs {
 
 RoleBase* monsterInBattle() { return roleHero().foe(); }
-
-int heroMaxHp() {
-    const HeroData* record = roleHero().getAttrData();
-    return record ? record->hp + TolmBuffManager::getInstance()->hpAddition : 0;
-}
-
-int heroMaxMp() {
-    const HeroData* record = roleHero().getAttrData();
-    return record ? record->mp + TolmBuffManager::getInstance()->mpAddition : 0;
-}
 
 BuffList advanceSeconds(const BuffList& list, float dt, const std::function<void(BuffData*)>& tick) {
     BuffList spent;

@@ -14,10 +14,6 @@ namespace buffs {
 /// The monster that he is fighting, if any.
 RoleBase* monsterInBattle();
 
-// The hero's limits come from his record, because buffs are summed before any hero stands on a screen.
-int heroMaxHp();
-int heroMaxMp();
-
 inline bool holds(const BuffList& list, const BuffPtr& buff) { return std::ranges::find(list, buff) != list.end(); }
 
 inline BuffPtr findById(const BuffList& list, int id) {

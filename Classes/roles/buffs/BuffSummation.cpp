@@ -219,7 +219,9 @@ private:
             case kMaxMpPercent: raiseLimit(store_.mpAddition, record_.mp, amount); break;
             case kSkillShieldExtra: store_.skillShieldExtra = fractionOf(amount); break;
             case kMagePenetrateExchange: exchange_ = target; break;
-            case kMageFromMp: store_.mageAddition += std::min(target.value2, percentOf(heroMaxMp(), amount)); break;
+            case kMageFromMp:
+                store_.mageAddition += std::min(target.value2, percentOf(TolmBuffManager::heroMaxMp(), amount));
+                break;
             case kDefencePerEmptyElement:
                 store_.defenceAddition += percentOf(record_.defence, amount * emptyElements());
                 break;
@@ -264,7 +266,7 @@ private:
     int shieldAmount(ShieldPool::Amount rule, int value) const {
         switch (rule) {
             case ShieldPool::Amount::PercentOfDefence: return percentOf(record_.defence, value);
-            case ShieldPool::Amount::PercentOfMaxHp: return percentOf(heroMaxHp(), value);
+            case ShieldPool::Amount::PercentOfMaxHp: return percentOf(TolmBuffManager::heroMaxHp(), value);
             case ShieldPool::Amount::Flat: break;
         }
         return value;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/HeroData.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "roles/buffs/BuffRules.h"
@@ -157,3 +158,13 @@ bool TolmBuffManager::dropTable() { return DataController::excSqlVecNoUseTransac
 std::vector<std::string> TolmBuffManager::makeDropTableSql() { return {sql::dropTable(BuffData::kTable)}; }
 
 std::vector<std::string> TolmBuffManager::makeDeleteDataSql() { return {sql::deleteFrom(BuffData::kTable)}; }
+
+int TolmBuffManager::heroMaxHp() {
+    const HeroData* record = roleHero().getAttrData();
+    return record ? record->hp + getInstance()->hpAddition : 0;
+}
+
+int TolmBuffManager::heroMaxMp() {
+    const HeroData* record = roleHero().getAttrData();
+    return record ? record->mp + getInstance()->mpAddition : 0;
+}

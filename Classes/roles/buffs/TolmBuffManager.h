@@ -19,6 +19,10 @@ public:
     enum BuffLayerType : int { kAddIcon = 0, kRefreshIcon = 1, kRemoveIcon = 2 };
 
     static TolmBuffManager* getInstance();
+    // The hero's limits come from his record and the store's additions, because buffs are summed before any hero
+    // stands on a screen.
+    static int heroMaxHp();
+    static int heroMaxMp();
 
     // Granting and removing the hero's buffs (TolmBuffManager.cpp).
 
