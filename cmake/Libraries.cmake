@@ -14,13 +14,11 @@ pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 # These flags only pick feature levels of the C library, which would disagree with the precompiled header.
 set_property(TARGET PkgConfig::Media PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
-# RapidJSON 1.1.0 assigns to a const member, which newer compilers reject, adds to a null pointer, which the
-# sanitizer does, and at full precision reads a zero with a large exponent ("0e40") through a count of the leading
-# zero bits of zero, which is undefined. The build uses a copy with those three lines mended.
+# RapidJSON 1.1.0 assigns to a const member, which newer compilers reject, and adds to a null pointer, which the
+# sanitizer does. The build uses a copy with those two lines mended.
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 set(mended ${PROJECT_BINARY_DIR}/mended)
-file(COPY ${RAPIDJSON_INCLUDE_DIR}/rapidjson DESTINATION ${mended}
-    PATTERN document.h EXCLUDE PATTERN stack.h EXCLUDE PATTERN strtod.h EXCLUDE)
+file(COPY ${RAPIDJSON_INCLUDE_DIR}/rapidjson DESTINATION ${mended} PATTERN document.h EXCLUDE PATTERN stack.h EXCLUDE)
 include_directories(SYSTEM ${mended})
 
 function(tolm_mend header faulty sound)
@@ -32,5 +30,3 @@ endfunction()
 tolm_mend(rapidjson/document.h "{ s = rhs.s; length = rhs.length; }" "= delete;")
 tolm_mend(rapidjson/internal/stack.h "stackTop_ + sizeof(T) * count > stackEnd_"
     "sizeof(T) * count > size_t(stackEnd_ - stackTop_)")
-# What is left of the digits after the leading zeros are trimmed is a single 0 only when the number is zero.
-tolm_mend(rapidjson/internal/strtod.h "if (int(length) + exp < -324)" "if (*decimals == '0' || int(length) + exp < -324)")

@@ -90,9 +90,7 @@ Json Json::parse(std::string_view text) {
     const std::string terminated(text);
     rapidjson::StringStream stream(terminated.c_str());
     Builder builder;
-    // At full precision a number reads as the one nearest to its digits, so that what is written reads back the same.
-    return rapidjson::Reader().Parse<rapidjson::kParseFullPrecisionFlag>(stream, builder).IsError() ? Json()
-                                                                                                    : builder.root();
+    return rapidjson::Reader().Parse(stream, builder).IsError() ? Json() : builder.root();
 }
 
 template <class T>

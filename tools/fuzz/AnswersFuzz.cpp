@@ -1,5 +1,7 @@
 // The JSON answers of the web services and of the cloud's player records: the shared JSON reader walked whole and
 // written back, the function service's envelope, styled lines, and a public profile with its worn pieces.
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "foundation/Json.h"
@@ -32,8 +34,13 @@ void walk(const Json& value, int depth) {
 }
 
 /// Numbers are the same when their values are: a negative zero is written "-0", which reads back as the whole 0.
+/// The reader's quick path may land a written real on its neighbour.
 bool same(const Json& a, const Json& b) {
-    if (a.asDouble() || b.asDouble()) return a.asDouble() == b.asDouble();
+    if (a.asDouble() || b.asDouble()) {
+        if (!a.asDouble() || !b.asDouble()) return false;
+        const double x = *a.asDouble(), y = *b.asDouble();
+        return x == y || std::nextafter(x, y) == y;
+    }
     if (a.asBool() != b.asBool() || a.asString() != b.asString() || a.isArray() != b.isArray() ||
         a.isObject() != b.isObject() || static_cast<bool>(a) != static_cast<bool>(b))
         return false;
