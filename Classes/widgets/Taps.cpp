@@ -22,6 +22,28 @@ TouchListener* listenForTap(Node* owner, HitTest hits, std::function<void(const 
     return listener;
 }
 
+HitTest coveredBy(Node* panel) {
+    return [panel = WeakRef<Node>(panel)](Vec2 point) { return panel && panel->containsWorldPoint(point); };
+}
+
+TouchListener* listenForEndOutside(Node* popup, HitTest inPanel, std::function<void()> action,
+                                   std::function<bool()> arms, bool strayDisarms) {
+    const auto armed = std::make_shared<bool>(false);
+    TouchListener* listener = popup->addTouchListener(true);
+    listener->began = [armed, arms = std::move(arms)](const Touch&) {
+        *armed = !arms || arms();
+        return true;
+    };
+    listener->moved = [armed, strayDisarms](const Touch& touch) {
+        if (strayDisarms && hasStrayed(touch)) *armed = false;
+    };
+    listener->ended = [armed, inPanel = std::move(inPanel), action = std::move(action)](const Touch& touch) {
+        if (std::exchange(*armed, false) && !inPanel(touch.location)) action();
+    };
+    listener->cancelled = [armed](const Touch&) { *armed = false; };
+    return listener;
+}
+
 }  // namespace
 
 bool insideListWindow(const Node* row, Vec2 world, Rect window) {
@@ -99,10 +121,7 @@ TouchListener* onTapOutside(Node* popup, Rect panelInWindow, std::function<void(
 }
 
 TouchListener* onTapOutside(Node* popup, Node* panel, std::function<void()> action) {
-    const auto inPanel = [panel = WeakRef<Node>(panel)](Vec2 point) {
-        return panel && panel->containsWorldPoint(point);
-    };
-    return onTapOutside(popup, inPanel, std::move(action));
+    return onTapOutside(popup, coveredBy(panel), std::move(action));
 }
 
 TouchListener* onTapOutsideKeepingMark(Node* popup, HitTest inPanel, std::function<void()> action) {
@@ -119,4 +138,21 @@ TouchListener* onTapOutsideKeepingMark(Node* popup, HitTest inPanel, std::functi
         if (*mark && !inPanel(touch.location)) action();
     };
     return listener;
+}
+
+TouchListener* onTapEndingOutside(Node* popup, HitTest inPanel, std::function<void()> action,
+                                  std::function<bool()> arms) {
+    return listenForEndOutside(popup, std::move(inPanel), std::move(action), std::move(arms), true);
+}
+
+TouchListener* onTouchEndingOutside(Node* popup, HitTest inPanel, std::function<void()> action) {
+    return listenForEndOutside(popup, std::move(inPanel), std::move(action), {}, false);
+}
+
+TouchListener* onTapEndingOutside(Node* popup, Node* panel, std::function<void()> action) {
+    return onTapEndingOutside(popup, coveredBy(panel), std::move(action));
+}
+
+TouchListener* onTouchEndingOutside(Node* popup, Node* panel, std::function<void()> action) {
+    return onTouchEndingOutside(popup, coveredBy(panel), std::move(action));
 }

@@ -53,3 +53,13 @@ engine::TouchListener* onTapOutside(engine::Node* popup, engine::Node* panel, st
 /// it, and any touch lifted outside while it stands runs `action`. So a touch that came down outside and was lifted
 /// inside leaves the popup ready to close on the next touch that is lifted outside.
 engine::TouchListener* onTapOutsideKeepingMark(engine::Node* popup, HitTest inPanel, std::function<void()> action);
+/// For a popup whose closing tap may come down anywhere, on the panel too: swallows every touch, and runs `action`
+/// when a touch is lifted outside the panel without having strayed. A touch that comes down while `arms` says no is
+/// never such a tap.
+engine::TouchListener* onTapEndingOutside(engine::Node* popup, HitTest inPanel, std::function<void()> action,
+                                          std::function<bool()> arms = {});
+/// The same for any touch lifted outside the panel, strayed or not.
+engine::TouchListener* onTouchEndingOutside(engine::Node* popup, HitTest inPanel, std::function<void()> action);
+/// The same two for a panel node, by the rectangle that it covers in the window.
+engine::TouchListener* onTapEndingOutside(engine::Node* popup, engine::Node* panel, std::function<void()> action);
+engine::TouchListener* onTouchEndingOutside(engine::Node* popup, engine::Node* panel, std::function<void()> action);

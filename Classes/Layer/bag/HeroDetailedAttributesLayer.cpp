@@ -13,7 +13,7 @@ bool HeroDetailedAttributesLayer::init(HeroData* record) {
     place(this, dimmer(150), {});
     Sprite* sheet = place(this, sprite("ui_race_bg_03.png"), windowCentre());
     if (record) showView(sheet, *record);
-    onTapOutside(this, sheet, [this] { removeFromParent(); });
+    onTapEndingOutside(this, sheet, [this] { removeFromParent(); });
     return true;
 }
 

@@ -46,7 +46,7 @@ bool HomeDonateLayer::init(const HomeUnlockDeliverData& record, bool constructio
 void HomeDonateLayer::refreshView() {
     place(this, dimmer(150), {});
     panel_ = place(this, sprite("ui_outer_build_bg.png"), windowCentre());
-    onTapOutside(this, panel_, [this] { back(); });
+    onTouchEndingOutside(this, panel_, [this] { back(); });
     const float top = heightOf(panel_);
     if (const RefPtr<GoodsData> goods = home::displayCopy(goodsId_)) {
         GoodsView* icon = place(panel_, scaled(GoodsView::createWithData(goods), 0.9f), {175, top - 70});

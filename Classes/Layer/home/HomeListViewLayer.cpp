@@ -39,9 +39,10 @@ bool HomeListViewLayer::init() {
         const std::string before = localText(home.levelEntry(level - 1)["name"].stringOr(""));
         place(row, titleLabel(localText(514027, before), 0.73f, kLockedRed, {.wrap = 196}), {110, 78});
     }
-    // Taps outside the panel close the list; so does one on the panel's top strip.
+    // Taps lifted outside the panel close the list; so does one lifted on the panel's top strip.
     const Rect keep{windowCentre() - Vec2{widthOf(panel) / 2, heightOf(panel) / 2},
                     {widthOf(panel), heightOf(panel) - 60}};
-    onTapOutside(this, keep, [this] { removeFromParent(); });
+    onTapEndingOutside(
+        this, [keep](Vec2 point) { return keep.contains(point); }, [this] { removeFromParent(); });
     return true;
 }

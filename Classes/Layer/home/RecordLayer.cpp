@@ -34,7 +34,7 @@ bool RecordLayer::init() {
                      {142 + 174, 64}, 999);
     player().checkUnlockMusics();
     switchTabToType();
-    onTapOutside(this, panel_, [this] { close(); });
+    onTapEndingOutside(this, panel_, [this] { close(); });
     listen(RECORD_LAYER_EVENT, [this] {
         for (RecordSetUpCell* slot : slots_) {
             if (slot->isPlaying()) slot->stopSound();

@@ -46,9 +46,10 @@ bool BarLayer::init(std::function<void()> onClose) {
     panel = sprite("ui_tavern_bg.png");
     place(this, panel, {windowSize().width / 2, windowSize().height + heightOf(panel) / 2});
     showView();
-    // Until the panel has come to rest, no touch closes the screen.
-    onTapOutside(
-        this, [this](Vec2 point) { return !ready_ || closingArea().contains(point); }, [this] { close(); });
+    // Until the panel has come to rest, no touch that comes down closes the screen.
+    onTapEndingOutside(
+        this, [this](Vec2 point) { return closingArea().contains(point); }, [this] { close(); },
+        [this] { return ready_; });
     slideIn();
     return true;
 }

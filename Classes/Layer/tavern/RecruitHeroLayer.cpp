@@ -80,7 +80,7 @@ bool RecruitHeroLayer::init(RaceData* race, std::function<void()> callback) {
     addChild(dimmer(150));
     panel = place(this, sprite("ui_tavern_bg_04.png"), windowCentre());
     showView();
-    onTapOutside(this, panel, [this] { removeFromParent(); });
+    onTapEndingOutside(this, panel, [this] { removeFromParent(); });
     return true;
 }
 
