@@ -412,4 +412,15 @@ TEST_F(DrivingTheGame, TakesTheStairsFloorAfterFloorThroughBossAndMerchantFloors
     EXPECT_FALSE(driver.sees("fx_switch"));
 }
 
+TEST_F(DrivingTheGame, StopsAtTheDailyBossWhoseHallHasOnlyThePortalBackToTown) {
+    driver.launch();
+    std::string output;
+    ASSERT_TRUE(playScript(driver, "veteran\ndescend 3 1\nstairs 5", output)) << output;
+    ASSERT_EQ(GameController::getInstance()->getCurrentFloor(), 1001);
+    EXPECT_FALSE(playScript(driver, "stairs", output));
+    EXPECT_THAT(output, HasSubstr("floor 1001 has no stairs"));
+    EXPECT_EQ(GameController::getInstance()->getCurrentFloor(), 1001);
+    EXPECT_TRUE(GameLayer::getInstance()->getUiLayer()->isOpen()) << "the hero can still walk to the portal";
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 #include "tests/support/driver/Stairs.h"
 #include "Layer/common/TipsLayer.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "Layer/dungeon/GameLayer.h"
+#include "map/model/MapManager.h"
 #include "state/GameController.h"
 #include "tests/support/driver/Driver.h"
 #include "tests/support/driver/Steering.h"
@@ -33,6 +36,11 @@ bool isAsking(const Driver& driver) { return driver.sees("DownstairsChoiceLayer"
 std::optional<std::string> takeStairs(Driver& driver) {
     const int floor = currentFloor();
     if (!driver.until(steering::isHeroFree)) return fmt::format("the hero is not free on floor {}", floor);
+    // A last boss's hall has no stairs, only the portal back to town: the floor after it is nowhere.
+    const std::shared_ptr<MapData> cells = MapManager::getInstance()->mapData;
+    if (!cells ||
+        std::ranges::none_of(cells->tileDatas, [](const TileData* tile) { return tile->type == TileType::Exit; }))
+        return fmt::format("floor {} has no stairs", floor);
 
     GameLayer::getInstance()->clickExit();
     driver.step();
