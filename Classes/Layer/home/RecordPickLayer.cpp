@@ -19,7 +19,7 @@ bool RecordPickLayer::init(std::shared_ptr<RecordData> shownPlace, std::function
     place(this, dimmer(150), {});
     panel_ = place(this, sprite("ui_record_bg_paper_02.png"), windowCentre());
     showView();
-    onTapOutside(this, panel_, [this] {
+    onTapEndingOutside(this, panel_, [this] {
         player().stopMusic(player().audioId);
         removeFromParent();
     });

@@ -43,7 +43,7 @@ FashionLayer::~FashionLayer() { unloadSheets({"transmogrify.plist", "transmogrif
 bool FashionLayer::init() {
     addChild(dimmer(150));
     bgSprite = scaled(place(this, sprite("ui_transmogrify_bg.png"), windowCentre()), 0.01f);
-    onTapOutside(
+    onTapOutsideKeepingMark(
         this, [this](Vec2 point) { return panelInWindow().contains(point); }, [this] { close(); });
     initStaticObjectView();
     refreshWearsPanel();

@@ -33,7 +33,8 @@ bool ToolPackageSelectLayer::init(GoodsData* packages, PackagesOpened opened) {
     picks_ = packages->have_num;
     place(this, dimmer(package::kBackdropOpacity), {});
     panel_ = place(this, sprite("ui_toolpackage_bg.png"), windowCentre());
-    onTapOutside(this, panel_, [this] { removeFromParent(); });
+    onTapOutsideKeepingMark(
+        this, [this](Vec2 point) { return panel_->containsWorldPoint(point); }, [this] { removeFromParent(); });
     refreshView(*packages);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "Layer/home/HomeDonateLayer.h"
 #include "Layer/home/HomeListViewLayer.h"
 #include "Layer/home/RecordLayer.h"
+#include "Layer/home/RecordPickLayer.h"
 #include "Layer/tavern/BarLayer.h"
 #include "Layer/tavern/RecruitHeroLayer.h"
 #include "managers/tavern/MammoxBarManager.h"
@@ -20,6 +21,8 @@ protected:
         loadGoodsSheets();
         loadSheets({"home_btn_ui.plist", "home_global_ui.plist", "home_outer_ui.plist", "home_inside_ui.plist"});
         MammoxBarManager::getInstance()->initTable();
+        RecordManager::getInstance()->updateTable();
+        RecordManager::getInstance()->readSqlData(kNormal);
         driver.show(ColorLayer::create({40, 44, 60}));
     }
 };
@@ -44,6 +47,8 @@ TEST_F(ClosingTouches, ATouchLiftedOutsideClosesAndOneLiftedInsideDoesNot) {
         {"HeroDetailedAttributesLayer", [] { return HeroDetailedAttributesLayer::create(nullptr); },
          leftEdgeOf("ui_race_bg_03.png"), false},
         {"RecordLayer", [] { return RecordLayer::create(); }, leftEdgeOf("ui_record_bg_01.png"), false},
+        {"RecordPickLayer", [] { return RecordPickLayer::create(RecordManager::getInstance()->places.front(), {}); },
+         leftEdgeOf("ui_record_bg_paper_02.png"), false},
         {"HomeListViewLayer", [] { return HomeListViewLayer::create(); }, leftEdgeOf("ui_outer_build_tips_bg.png"),
          false},
         {"BarLayer", [] { return BarLayer::create({}); },

@@ -116,4 +116,20 @@ TEST_F(Wardrobe, TheGuideStartsAtTheFirstStepNotYetSeen) {
     EXPECT_EQ(guide->getStep(), 1000043);
 }
 
+TEST_F(Wardrobe, ATouchThatCameDownOutsideThePanelLeavesItReadyToClose) {
+    open();
+    const float left = windowCentre().x - 320 + 30, middle = windowCentre().y;
+    driver.drag({left - 5, middle}, {left + 3, middle});
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.sees("FashionLayer")) << "lifted inside";
+    driver.drag({left + 5, middle}, {left - 2, middle});
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("FashionLayer")) << "the mark still stood";
+
+    open();
+    driver.drag({left + 5, middle}, {left - 2, middle});
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.sees("FashionLayer")) << "a new screen starts without the mark";
+}
+
 }  // namespace

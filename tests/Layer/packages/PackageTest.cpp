@@ -88,6 +88,24 @@ TEST_F(Packages, ADoubleTapInTheBagOpensOneAndTheGridFollows) {
     EXPECT_FALSE(inGrid(kTravellersPack));
 }
 
+TEST_F(Packages, TheChoiceStaysReadyToCloseAfterATouchThatCameDownOutsideIt) {
+    use(kChoosersBox, 1, 1);
+    press(kOpen);
+    ASSERT_TRUE(driver.sees("ToolPackageSelectLayer"));
+    const Rect panel = driver.find("ui_toolpackage_bg.png")->getWorldBoundingBox();
+    const float left = panel.minX(), middle = panel.centre().y;
+    driver.drag({left + 5, middle}, {left - 2, middle});
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.sees("ToolPackageSelectLayer")) << "came down inside";
+    driver.drag({left - 5, middle}, {left + 3, middle});
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.sees("ToolPackageSelectLayer")) << "lifted inside";
+    driver.drag({left + 5, middle}, {left - 2, middle});
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("ToolPackageSelectLayer")) << "the mark still stood";
+    EXPECT_EQ(stackSize(kChoosersBox, true), 1) << "nothing was used";
+}
+
 }  // namespace
 
 TEST_F(Packages, TheDriverPutsPackagesInTheBagAndOpensThemOnToTheChoice) {
