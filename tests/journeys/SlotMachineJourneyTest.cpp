@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
-#include "managers/fishing/OneArmBanditManager.h"
+#include "managers/casino/OneArmBanditManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/PaidRewards.h"
 #include "tests/support/TownTest.h"

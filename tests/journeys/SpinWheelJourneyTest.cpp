@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
-#include "managers/fishing/SignDataManage.h"
+#include "managers/casino/SignDataManage.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "tests/support/TownTest.h"
 

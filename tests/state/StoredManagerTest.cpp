@@ -1,7 +1,7 @@
 #include <set>
 
 #include "foundation/Sql.h"
-#include "managers/fishing/SpinnerRecord.h"
+#include "managers/casino/SpinnerRecord.h"
 #include "map/model/MapManager.h"
 #include "state/StoredManager.h"
 #include "tests/state/StateTest.h"

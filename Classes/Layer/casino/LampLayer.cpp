@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Table.h"
 #include "foundation/SoundController.h"
-#include "managers/fishing/SignDataManage.h"
+#include "managers/casino/SignDataManage.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"

@@ -4,7 +4,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
 #include "foundation/SoundController.h"
-#include "managers/fishing/OneArmBanditManager.h"
+#include "managers/casino/OneArmBanditManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "widgets/Builders.h"
 

@@ -14,7 +14,7 @@
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
-#include "managers/fishing/OneArmBanditManager.h"
+#include "managers/casino/OneArmBanditManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "state/GameController.h"

@@ -2,7 +2,7 @@
 
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
-#include "managers/fishing/OneArmBanditManager.h"
+#include "managers/casino/OneArmBanditManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"

@@ -7,7 +7,7 @@
 #include "data/GoodsData.h"
 #include "engine/core/Log.h"
 #include "foundation/SoundController.h"
-#include "managers/fishing/OneArmBanditManager.h"
+#include "managers/casino/OneArmBanditManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
 #include "state/GameStateTypes.h"

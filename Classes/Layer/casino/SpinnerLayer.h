@@ -6,7 +6,7 @@
 #include "Layer/common/BaseLayer.h"
 #include "engine/core/Ref.h"
 #include "foundation/ScreenListeners.h"
-#include "managers/fishing/SpinnerRecord.h"
+#include "managers/casino/SpinnerRecord.h"
 #include "net/web/HttpRequestTimeServerListener.h"
 
 namespace engine {
@@ -56,7 +56,7 @@ public:
     void httpRequestTimeServerCallback(bool ok) override;
     void closeBagCallback() override;
 
-    // The store (managers/fishing/SpinnerRecord.cpp) and the day's wheel (SpinnerStore.cpp).
+    // The store (managers/casino/SpinnerRecord.cpp) and the day's wheel (SpinnerStore.cpp).
     static bool initTable() { return SpinnerRecord::initTable(); }
     static void dropTable() { SpinnerRecord::dropTable(); }
     static int getSpinnerTimes() { return SpinnerRecord::spins(); }

@@ -13,7 +13,7 @@
 #include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
-#include "managers/fishing/SignDataManage.h"
+#include "managers/casino/SignDataManage.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/looks/FashionManager.h"

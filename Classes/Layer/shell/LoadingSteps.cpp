@@ -9,7 +9,7 @@
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/events/TolmEventManager.h"
-#include "managers/fishing/SignDataManage.h"
+#include "managers/casino/SignDataManage.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/looks/FashionManager.h"

@@ -10,7 +10,7 @@
 #include "engine/io/Bridge.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
-#include "managers/fishing/OneArmBanditManager.h"
+#include "managers/casino/OneArmBanditManager.h"
 #include "platform/AndroidAccountManager.h"
 #include "platform/ChannelKits.h"
 #include "platform/DravestSDKUtil.h"

@@ -1,7 +1,7 @@
 #include "Layer/casino/SpinnerLayer.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
-#include "managers/fishing/SignDataManage.h"
+#include "managers/casino/SignDataManage.h"
 #include "tests/support/GameTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "managers/fishing/OneArmBanditManager.h"
+#include "managers/casino/OneArmBanditManager.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "managers/fishing/SpinnerRecord.h"
+#include "managers/casino/SpinnerRecord.h"
 
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"

@@ -1,4 +1,4 @@
-#include "managers/fishing/SignDataManage.h"
+#include "managers/casino/SignDataManage.h"
 
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
