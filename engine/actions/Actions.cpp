@@ -125,7 +125,11 @@ Action scaleBy(float seconds, float factor) {
 }
 
 Action rotateTo(float seconds, float degrees) {
-    return gradual(seconds, [degrees](Node& node) { return turn(node, node.getRotation(), degrees); });
+    return gradual(seconds, [degrees](Node& node) {
+        const float from = std::fmod(node.getRotation(), 360.0f), difference = degrees - from;
+        const float correction = difference > 180 ? -360.0f : difference < -180 ? 360.0f : 0.0f;
+        return turn(node, from, from + difference + correction);
+    });
 }
 
 Action rotateBy(float seconds, float degrees) {

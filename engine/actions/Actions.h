@@ -47,7 +47,9 @@ Action jumpBy(float seconds, Vec2 offset, float height, int jumps);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
 Action scaleBy(float seconds, float factor);
-/// Turns from the present rotation through the whole difference, whole turns included, and ends on `degrees`.
+/// Starts from the present rotation folded into (-360, 360), keeping its sign, and turns through the difference to
+/// `degrees`, one whole turn less when that exceeds half a turn and one more when it is below minus half a turn. A
+/// long spin to a far angle therefore ends on an angle congruent to it, not always on the angle itself.
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
 Action fadeTo(float seconds, int opacity);

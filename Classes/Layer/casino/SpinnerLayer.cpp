@@ -212,7 +212,7 @@ void SpinnerLayer::dismissCantRotateBg() { discard(_blockCover); }
 void SpinnerLayer::showLoadingSp() {
     discard(_loadingSprite);
     _loadingSprite = place(this, sprite("ui_icon_loadingcircle.png"), _bgSprite->getPosition(), kTopZ);
-    _loadingSprite->runAction(act::repeatForever(act::rotateBy(2, 720)));
+    _loadingSprite->runAction(act::repeatForever(act::rotateTo(2, 720)));
 }
 
 void SpinnerLayer::dismissLoadingSp() { discard(_loadingSprite); }

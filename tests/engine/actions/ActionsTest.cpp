@@ -36,18 +36,32 @@ TEST_F(ActionsTest, OverlappingMovesAddUp) {
     EXPECT_LT(node->getPosition().distance({110, 50}), 0.01);
 }
 
-TEST_F(ActionsTest, RotateToEndsOnTheAngleItIsGivenTurningThroughAllOfIt) {
-    const std::tuple<float, float, float> cases[] = {{0, 90, 45},    {0, 270, 135},   {0, -270, -135}, {0, 1800, 900},
-                                                     {350, 10, 180}, {-720, 0, -360}, {400, 400, 400}};
-    for (const auto& [start, target, halfway] : cases) {
+TEST_F(ActionsTest, RotateToFoldsTheStartAndCorrectsTheTurnByOneWholeTurnAtMost) {
+    struct Case {
+        float start, target, halfway, end;
+    };
+    const Case cases[] = {{0, 90, 45, 90},           {0, 270, -45, -90},         {0, -270, 45, 90},
+                          {0, 1800, 720, 1440},      {350, 10, 360, 370},        {-720, 0, 0, 0},
+                          {400, 400, 40, 40},        {-33, -1914, -793.5, -1554}, {360, 720, 180, 360},
+                          {-400, -100, -70, -100}};
+    for (const Case& row : cases) {
         Node* node = addNode();
-        node->setRotation(start);
-        node->runAction(act::rotateTo(0.1f, target));
+        node->setRotation(row.start);
+        node->runAction(act::rotateTo(0.1f, row.target));
         frames(3);
-        EXPECT_NEAR(node->getRotation(), halfway, 0.5) << start << " to " << target;
+        EXPECT_NEAR(node->getRotation(), row.halfway, 0.5) << row.start << " to " << row.target;
         frames(3);
-        EXPECT_EQ(node->getRotation(), target) << start << " to " << target;
+        EXPECT_FLOAT_EQ(node->getRotation(), row.end) << row.start << " to " << row.target;
     }
+}
+
+TEST_F(ActionsTest, ARepeatedRotateToOfTwoTurnsMakesOneTurnARound) {
+    Node* node = addNode();
+    node->runAction(act::repeatForever(act::rotateTo(2, 720)));
+    frames(60);
+    EXPECT_NEAR(node->getRotation(), 180, 0.5);
+    frames(90);
+    EXPECT_NEAR(node->getRotation(), 90, 0.5) << "the second round starts again from no turn at all";
 }
 
 TEST_F(ActionsTest, RepeatsLoseNoRoundInALongFrameAndStopByTag) {
