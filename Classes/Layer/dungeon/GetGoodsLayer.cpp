@@ -19,33 +19,23 @@ constexpr float kShownSeconds = 1.6f;
 constexpr int kMaterialGuide = 1000025;
 constexpr float kTextScale = 0.7f;
 
-/// A value of nothing says nothing about the piece, so its line is left out and the other takes its place.
-std::vector<std::string> mainAttributes(const GoodsData& piece) {
+/// The two lines under the name; an attack of nothing reads as a single 0.
+std::pair<std::string, std::string> mainAttributes(const GoodsData& piece) {
     using enum EquipSlot;
     const bool harmless = piece.atk_min == 0 && piece.atk_max == 0;
-    std::vector<std::string> lines;
-    const auto addUnlessNothing = [&](bool nothing, std::string line) {
-        if (!nothing) lines.push_back(std::move(line));
-    };
+    const std::string attack = harmless ? attackLine(0) : attackLine(piece.atk_min, piece.atk_max);
     switch (piece.equipSlot) {
-        case Weapon:
-            addUnlessNothing(harmless, attackLine(piece.atk_min, piece.atk_max));
-            lines.push_back(GoodsDetailBox::getAttackSpeed(piece.speed));
-            break;
-        case Pet1: addUnlessNothing(harmless, attackLine(piece.atk_min, piece.atk_max)); break;
+        case Weapon: return {attack, GoodsDetailBox::getAttackSpeed(piece.speed)};
+        case Pet1: return {attack, {}};
         case Helm:
         case Armor:
         case Leg:
         case Shoes:
         case Gloves:
         case Pet2:
-        case Pet3:
-            addUnlessNothing(piece.defence == 0, defenceLine(piece.defence));
-            addUnlessNothing(piece.hp == 0, healthLine(piece.hp));
-            break;
-        default: break;
+        case Pet3: return {defenceLine(piece.defence), healthLine(piece.hp)};
+        default: return {};
     }
-    return lines;
 }
 
 void guideOnItemBar(GAME_ITEM_GUIDE_TYPE guide) {
@@ -101,13 +91,9 @@ void GetGoodsLayer::buildAttributes(Node* rarityFrame) {
     if (isPetSlot(goods_->equipSlot))
         place(rarityFrame, sprite("banner_itemlist_claws.png"), {8, heightOf(rarityFrame) - 8}, anchor::kTopLeft);
 
-    // The first line is centred at its place, the second hangs under it.
-    const Label* above = nullptr;
-    for (const std::string& line : mainAttributes(*goods_)) {
-        Label* label = textLabel(line, kTextScale);
-        above = above ? place(container_, label, {0, above->getBoundingBox().minY()}, anchor::kTop)
-                      : place(container_, label, {0, -53});
-    }
+    const auto [first, second] = mainAttributes(*goods_);
+    const Label* upper = place(container_, textLabel(first, kTextScale), {0, -53});
+    place(container_, textLabel(second, kTextScale), {0, upper->getBoundingBox().minY()}, anchor::kTop);
 }
 
 void GetGoodsLayer::guideToGoods() const {

@@ -50,21 +50,13 @@ std::vector<ValueLine> mainValuesOf(GoodsData* goods) {
         const bool improved = piece->baseData && piece->*field > piece->baseData.get()->*field;
         return Word{std::to_string(piece->*field), improved ? kImproved : kDarkInk};
     };
-    // A value of nothing says nothing about the piece, so its line is left out.
-    std::vector<ValueLine> lines;
-    const auto addUnlessNothing = [&](bool nothing, ValueLine line) {
-        if (!nothing) lines.push_back(std::move(line));
-    };
     const SlotValues* values = slotValuesOf(piece->equipSlot);
     if (!values) return {};
-    if (values->kind == SlotValues::LifeAndDefence) {
-        addUnlessNothing(piece->hp == 0, {caption(kLifeText), number(&Attributes::hp)});
-        addUnlessNothing(piece->defence == 0, {caption(kDefenceText), number(&Attributes::defence)});
-        return lines;
-    }
+    if (values->kind == SlotValues::LifeAndDefence)
+        return {{caption(kLifeText), number(&Attributes::hp)}, {caption(kDefenceText), number(&Attributes::defence)}};
     if (values->weaponLike && piece->isUnidentified()) return {};
-    addUnlessNothing(piece->atk_min == 0 && piece->atk_max == 0,
-                     {caption(kAttackText), number(&Attributes::atk_min), {"-"}, number(&Attributes::atk_max)});
+    std::vector<ValueLine> lines{
+        {caption(kAttackText), number(&Attributes::atk_min), {"-"}, number(&Attributes::atk_max)}};
     if (values->weaponLike) lines.push_back({Word{GoodsDetailBox::getAttackSpeed(piece->speed)}});
     return lines;
 }

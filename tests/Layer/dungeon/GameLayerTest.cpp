@@ -2,6 +2,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/CameraLayer.h"
 #include "Layer/dungeon/GameHazeLayer.h"
+#include "Layer/goods/GoodsDetailBox.h"
 #include "data/EquipmentData.h"
 #include "foundation/DataController.h"
 #include "map/view/MapBackgroundLayer.h"
@@ -129,19 +130,31 @@ TEST_F(DungeonScreen, TheHazeFlashesNowAndThenAndTightensOnlyOnce) {
 
 namespace {
 
-TEST_F(DungeonScreen, TheFoundGoodsLeaveOutAMainValueOfNothing) {
-    constexpr int kGreaves = 40000;
-    const RefPtr<EquipmentData> greaves = EquipmentData::create(TOLM_MODE_NORMAL, kGreaves, false, false);
-    const std::pair<int, int> cases[] = {{4, 0}, {0, 16}, {4, 16}};
-    for (const auto [defence, hp] : cases) {
-        SCOPED_TRACE(fmt::format("defence {}, life {}", defence, hp));
-        greaves->defence = defence;
-        greaves->hp = hp;
-        screen().showGoodsLayerWithGoods(greaves.get(), false);
+TEST_F(DungeonScreen, TheFoundGoodsShowBothMainValuesWhateverTheyAre) {
+    const RefPtr<EquipmentData> greaves = EquipmentData::create(TOLM_MODE_NORMAL, 40000, false, false);
+    const RefPtr<EquipmentData> sword = EquipmentData::create(TOLM_MODE_NORMAL, 10000, false, false);
+    sword->atk_min = sword->atk_max = 0;
+    struct Case {
+        EquipmentData* piece;
+        int defence, hp;
+        std::string first, second;
+    };
+    const Case cases[] = {
+        {greaves.get(), 4, 0, defenceLine(4), healthLine(0)},
+        {greaves.get(), 0, 16, defenceLine(0), healthLine(16)},
+        {sword.get(), 0, 0, attackLine(0), GoodsDetailBox::getAttackSpeed(sword->speed)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        c.piece->defence = c.defence;
+        c.piece->hp = c.hp;
+        screen().showGoodsLayerWithGoods(c.piece, false);
         driver.wait(0.5f);
-        EXPECT_EQ(driver.sees(defenceLine(defence)), defence != 0);
-        EXPECT_EQ(driver.sees(healthLine(hp)), hp != 0);
-        EXPECT_FALSE(driver.sees(defenceLine(0)) || driver.sees(healthLine(0)));
+        const Node* first = driver.find(c.first);
+        const Node* second = driver.find(c.second);
+        ASSERT_TRUE(first && second) << driver.tree();
+        EXPECT_EQ(static_cast<const Label*>(first)->getText(), c.first);
+        EXPECT_GT(first->getWorldBoundingBox().minY(), second->getWorldBoundingBox().minY());
     }
 }
 

@@ -159,15 +159,23 @@ TEST_F(GoodsWidgets, TheDetailBoxMarksImprovedValuesAndTogglesTheLock) {
     EXPECT_EQ(reports, 2);
 }
 
-TEST_F(GoodsWidgets, TheDetailBoxLeavesOutAMainValueOfNothing) {
+TEST_F(GoodsWidgets, TheDetailBoxShowsBothMainValuesWhateverTheyAre) {
     constexpr int kGreaves = 40000;
     const RefPtr<EquipmentData> greaves = piece(kGreaves);
     greaves->hp = greaves->baseData->hp = 0;
     greaves->defence = greaves->baseData->defence = 4;
+    greaves->quality = 7;
+    greaves->sell_price = 4321;
     auto* box = place(stage, GoodsDetailBox::createWithListener(this, GoodsDetailBox_Type::Shop), windowCentre());
     box->showGoodsBox(greaves, GoodsDetailBox_ShowType::Sell);
-    EXPECT_TRUE(driver.sees(localText(goods_description::kDefenceText) + " "));
-    EXPECT_FALSE(driver.sees(localText(goods_description::kLifeText) + " ")) << "Life 0 is listed";
+    const Node* life = driver.find(localText(goods_description::kLifeText) + " ");
+    const Node* defence = driver.find(localText(goods_description::kDefenceText) + " ");
+    ASSERT_TRUE(life && defence) << "Life 0 is left out\n" << driver.tree();
+    EXPECT_GT(life->getWorldBoundingBox().minY(), defence->getWorldBoundingBox().minY()) << "life comes first";
+    const auto* zero = dynamic_cast<const Label*>(driver.find("0"));
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(zero->getText(), "0");
+    EXPECT_NEAR(zero->getWorldBoundingBox().centre().y, life->getWorldBoundingBox().centre().y, 1);
 }
 
 TEST_F(GoodsWidgets, TheShopDetailBoxKeepsLargeFiguresOnTheCard) {
