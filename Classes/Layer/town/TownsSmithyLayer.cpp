@@ -69,11 +69,9 @@ bool TownsSmithyLayer::onTouchBegan(const Touch& touch) {
 }
 
 void TownsSmithyLayer::onTapped(Vec2 point) {
-    if (hits("bound_1", point)) {
-        showMenu();
-    } else if (hits("bound_6", point)) {
-        talkToMerlin();
-    }
+    // Merlin stands in front of the building: a tap on both opens the menu and talks to him.
+    if (hits("bound_1", point)) showMenu();
+    if (hits("bound_6", point)) talkToMerlin();
 }
 
 void TownsSmithyLayer::triggerBoundBox(const std::string& box) {

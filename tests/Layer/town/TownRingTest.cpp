@@ -166,6 +166,18 @@ TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
     EXPECT_TRUE(driver.sees(leave)) << "with nothing open, Back still offers to leave";
 }
 
+TEST_F(TownRing, ATapWhereTheSmithyAndMerlinOverlapOpensTheMenuAndTalksToMerlin) {
+    DataController::setCardSwitch(true);
+    turnTo(Smithy);
+    const Skeleton* smithy = front().getSkeleton();
+    const Rect both = smithy->getBox("bound_1").intersection(smithy->getBox("bound_6"));
+    ASSERT_FALSE(both.isEmpty()) << "the building and Merlin overlap";
+    driver.tap(smithy->convertToWorldSpace(both.centre()));
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees("PopUpMenu")) << driver.tree();
+    EXPECT_TRUE(driver.sees("MonsterCardRootLayer")) << "Merlin, with no task, shows his cards";
+}
+
 TEST_F(TownRing, TheGiftStaysOpenOnBackSoTheTownAsksToLeave) {
     // The gift screens close only by a tap outside their panel.
     const std::string leave = localText(700101);
