@@ -121,7 +121,7 @@ void BindingFormLayer::listenForDismissal(int reportType) {
     dismissListener = listenToTouches(true);
     dismissListener->began = [](const Touch&) { return true; };
     dismissListener->ended = [this, reportType](const Touch& touch) {
-        for (const Vec2 point : {touch.location, touch.previous, touch.start}) {
+        for (const Vec2 point : {touch.location, touch.previous}) {
             if (panel->containsWorldPoint(point)) return;
         }
         if (!idle) return;

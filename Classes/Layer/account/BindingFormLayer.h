@@ -56,7 +56,8 @@ protected:
     engine::EditBox* addField(engine::Label*& label, engine::Vec2 at, engine::Size boxSize, int tag, int maxLength,
                               const std::string& placeholder, engine::Size labelDimensions = {});
     void addButton(const std::string& picture, int tag, engine::Vec2 at, engine::Menu** menu = nullptr);
-    /// A tap outside the panel while idle asks whether to close; closing tells the publisher `reportType`.
+    /// A touch that ends outside the panel and came there from outside it asks, while idle, whether to close;
+    /// closing tells the publisher `reportType`.
     void listenForDismissal(int reportType);
     /// After a code was asked for.
     void startCoolDown();

@@ -186,19 +186,33 @@ TEST_F(BindingForms, ARefusedBindingLeavesTheFormOpenAndAnUnansweredOneFreesItLa
     EXPECT_EQ(diamonds(), before);
 }
 
-TEST_F(BindingForms, OnlyATapOutsideClosesAndTheClosingIsReported) {
-    open(PhoneBindingLayer::create(), PhoneBindingLayer::kName);
-    driver.back();
-    driver.step();
-    EXPECT_TRUE(driver.find<PhoneBindingLayer>()) << "Back does nothing";
-    driver.drag({320, 568}, {320, 1120});
-    EXPECT_EQ(box(), nullptr) << "a touch that began on the panel";
-    driver.tap(Vec2{320, 1120});
-    EXPECT_TRUE(driver.sees("确认关闭界面吗?"));
-    closeTip();
-    driver.step();
-    EXPECT_FALSE(driver.find<PhoneBindingLayer>());
-    EXPECT_THAT(bindReports(), ElementsAre("uid=88&type=3&bind=2"));
+TEST_F(BindingForms, ATouchThatEndsOutsideFromOutsideAsksToCloseAndTheClosingIsReported) {
+    const Vec2 onPanel{320, 568}, outside{320, 1120};
+    for (const bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "identity card");
+        const RefPtr<BindingFormLayer> form = phone ? static_cast<BindingFormLayer*>(open(PhoneBindingLayer::create(),
+                                                                              PhoneBindingLayer::kName))
+                                       : open(CardBindingLayer::create({}), CardBindingLayer::kName);
+        driver.back();
+        driver.step();
+        EXPECT_TRUE(form->getParent()) << "Back does nothing";
+        driver.drag(onPanel, outside, 0);
+        EXPECT_EQ(box(), nullptr) << "its last step came from the panel";
+        driver.tap(onPanel);
+        EXPECT_EQ(box(), nullptr);
+
+        driver.drag(onPanel, outside);
+        EXPECT_TRUE(driver.sees("确认关闭界面吗?")) << "a drag from the panel that ends outside";
+        ASSERT_TRUE(driver.tap(TipsLayer::kCancelPicture));
+        driver.step();
+        EXPECT_TRUE(form->getParent());
+        driver.tap(outside);
+        EXPECT_TRUE(driver.sees("确认关闭界面吗?"));
+        closeTip();
+        driver.step();
+        EXPECT_FALSE(form->getParent());
+        EXPECT_THAT(bindReports(), ElementsAre(phone ? "uid=88&type=3&bind=2" : "uid=88&type=4&bind=2"));
+    }
 }
 
 TEST_F(BindingForms, TheIdentityFormShowsItsButtonsAsTheBindingIsForcedOrNot) {
