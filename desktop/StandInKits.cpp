@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/Json.h"
 #include "foundation/NativeEntryPoints.h"
@@ -20,6 +21,8 @@ namespace desktop {
 namespace {
 
 constexpr int kVideoReward = 5;
+/// The publisher kit's answer codes.
+constexpr int kSucceeded = 100, kAlreadyVerified = 107;
 
 bridge::Method answering(Value answer) {
     return [answer](const bridge::Arguments&) { return answer; };
@@ -92,7 +95,9 @@ void definePublisherKit() {
             return Value();
         });
     }
-    const auto phone = std::make_shared<std::string>();
+    // The kit's account keeps its phone across starts, as the publisher's server would.
+    const auto phoneFile = files::getWritablePath() + "publisher-phone.txt";
+    const auto phone = std::make_shared<std::string>(files::read(phoneFile).value_or(""));
     define("JNI_getUserId", answering("guest"));
     define("JNI_getChannelNo", answering("000000"));
     define("JNI_getIsAnonymous", answering(0));
@@ -100,19 +105,23 @@ void definePublisherKit() {
     define("JNI_getBindingPhoneNumber", [phone](const auto&) { return Value(*phone); });
     define("JNI_setLoginType", answering(Value()));
     define("JNI_sendPhoneBindInfo", answering(Value()));
-    // Every code is sent and every binding succeeds; no message leaves the machine.
+    // Every code is sent and the first binding succeeds; an account whose phone is bound is told so, as the real kit
+    // refuses to verify it again. No message leaves the machine.
     define("JNI_sendSMSVerification",
-           later([] { Java_com_orvane_game_account_DravestSDKUtil_responsSMSVerification(100, ""); }));
-    define("JNI_sendPhoneBinding", [phone](const bridge::Arguments& arguments) {
+           later([] { Java_com_orvane_game_account_DravestSDKUtil_responsSMSVerification(kSucceeded, ""); }));
+    define("JNI_sendPhoneBinding", [phone, phoneFile](const bridge::Arguments& arguments) {
         const std::string number = arguments.empty() ? "" : arguments[0].asString();
-        scheduler::post([phone, number] {
+        scheduler::post([phone, phoneFile, number] {
+            if (!phone->empty())
+                return Java_com_orvane_game_account_DravestSDKUtil_responsPhoneBinding(kAlreadyVerified, "");
             *phone = number;
-            Java_com_orvane_game_account_DravestSDKUtil_responsPhoneBinding(100, "");
+            files::write(phoneFile, number);
+            Java_com_orvane_game_account_DravestSDKUtil_responsPhoneBinding(kSucceeded, "");
         });
         return Value();
     });
     define("JNI_sendCardBinding",
-           later([] { Java_com_orvane_game_account_DravestSDKUtil_responsCardBinding(100, ""); }));
+           later([] { Java_com_orvane_game_account_DravestSDKUtil_responsCardBinding(kSucceeded, ""); }));
 }
 
 void defineInstantVideos() {

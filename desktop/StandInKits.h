@@ -6,7 +6,8 @@ namespace desktop {
 void defineGuestAccount();
 
 /// The publisher's kit: a local guest on the publisher's own channel, with no phone bound until a binding, which
-/// always succeeds, as do identity-card bindings. Reports go to the verbose log; nothing leaves the machine.
+/// succeeds once and is kept in the data folder; identity-card bindings always succeed. Reports go to the verbose log;
+/// nothing leaves the machine.
 void definePublisherKit();
 
 /// Rewarded videos that are always ready and end in the next frame. No advert is shown.

@@ -236,6 +236,29 @@ TEST_F(BindingJourney, TheFormBindsThePhoneReportsAndPaysOnce) {
     EXPECT_EQ(diamonds(), before + PhoneBindingLayer::kReward);
 }
 
+TEST_F(BindingJourney, TheKitRefusesASecondBindingOfTheAccountSoItIsPaidOnce) {
+    const auto bind = [this](const char* number) {
+        present(named(PhoneBindingLayer::create(), PhoneBindingLayer::kName), zorder::kOverScreen);
+        driver.step();
+        fillPhoneForm(number, "2468");
+        tapConfirm();
+    };
+    const int before = diamonds();
+    bind(kNumber);
+    ASSERT_TRUE(driver.until(localText(1200011)));
+    answer(true);
+    for (const char* number : {kNumber, "13900139000"}) {
+        bind(number);
+        EXPECT_TRUE(driver.until("认证成功当月无需进行再次认证")) << number;
+        answer(true);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.sees("PhoneBindingLayer")) << "open for another try";
+        if (Node* form = driver.find("PhoneBindingLayer")) form->removeFromParent();
+        driver.step();
+    }
+    EXPECT_EQ(diamonds(), before + PhoneBindingLayer::kReward);
+}
+
 TEST_F(BindingJourney, TheIdentityFormSendsAndReports) {
     present(named(CardBindingLayer::create({}), CardBindingLayer::kName), zorder::kOverScreen);
     driver.step();
