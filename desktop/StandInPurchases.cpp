@@ -69,9 +69,9 @@ std::optional<Order> pay(int productType) {
 void purchase(int productType) {
     const std::string outcome = bridge::getSetting("purchaseOutcome", "succeed");
     if (outcome == "cancel") return purchases::purchaseOutcome(purchases::Cancelled);
-    if (outcome != "succeed") return purchases::purchaseOutcome(purchases::Refused);
+    if (outcome != "succeed") return purchases::purchaseOutcome(purchases::Refused, purchases::Declined);
     const std::optional<Order> order = pay(productType);
-    if (!order) return purchases::purchaseOutcome(purchases::Refused);
+    if (!order) return purchases::purchaseOutcome(purchases::Refused, purchases::Failed);
     deliver(*order);
     purchases::purchaseOutcome(purchases::Succeeded, 0, order->id);
 }
@@ -112,7 +112,7 @@ void definePretendPurchases() {
     define("retryOrder", later([](const auto& arguments) { return readOrder(arguments.at(0).asString()).has_value(); },
                                [](const auto& arguments) {
                                    const auto order = readOrder(arguments.at(0).asString());
-                                   if (!order) return purchases::purchaseOutcome(purchases::Refused);
+                                   if (!order) return purchases::purchaseOutcome(purchases::Refused, purchases::Failed);
                                    deliver(*order);
                                    purchases::purchaseOutcome(purchases::Succeeded, 0, order->id,
                                                               arguments.size() > 1 ? arguments.at(1).asInt() : 0);

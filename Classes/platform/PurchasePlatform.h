@@ -14,7 +14,9 @@ namespace purchases {
 inline constexpr char kPlatformClass[] = "com/orvane/game/util/PurchaseUtil";
 
 /// How a purchase ended, as the platform reports it. Other numbers name problems that this platform does not have.
-enum Outcome { Succeeded = 0, Cancelled = 1, Refused = 2 };
+enum Outcome { Succeeded = 0, Cancelled = 1, Refused = 5 };
+/// Why a purchase was refused: the store declined the payment, or it failed on its side.
+enum Refusal { Failed = 0, Declined = 5 };
 
 /// One outcome: of a purchase, or of each order handed over again, numbered 1, 2, ... within one restore.
 struct PayStatusData {

@@ -72,13 +72,12 @@ TEST_F(StoreGifts, TheSuppliesRowsNameTheNormalDifficultyAsTheDungeonDoes) {
 }
 
 TEST_F(StoreGifts, ACancelledOrRefusedPurchaseCreditsNothingAndFreesTheScreen) {
-    for (const char* outcome : {"cancel", "refuse"}) {
+    for (const auto& [outcome, told] :
+         {std::pair{"cancel", "The purchase was cancelled."}, {"refuse", "The payment was declined."}}) {
         bridge::setSetting("purchaseOutcome", outcome);
         ASSERT_FALSE(buySupply()) << outcome;
-        if (std::string(outcome) == "cancel") {
-            EXPECT_TRUE(driver.sees("The purchase was cancelled.")) << driver.tree();
-            answer(true);
-        }
+        EXPECT_TRUE(driver.sees(told)) << driver.tree();
+        answer(true);
         EXPECT_FALSE(driver.sees("PayStatusLayer")) << outcome;
         driver.tap(Vec2{20, 20});  // outside the panel: the supply closes, so nothing holds the touches any more
         driver.wait(0.5f);
