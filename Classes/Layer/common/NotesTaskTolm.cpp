@@ -25,9 +25,6 @@ constexpr int kTitleText = 521053, kDoneText = 521068, kNotDoneText = 521052, kB
 constexpr int kTypeTexts[] = {0, 521232, 521233, 521234, 521235};
 constexpr int kFloorGoal = 1, kBossGoal = 2;
 constexpr float kFoldSeconds = 0.1f;
-/// Keeps the first letter of a row off the clipped edge of the list.
-constexpr float kRowIndent = 3;
-
 bool narrowScript() {
     const LanguageType language = GameController::getCurrentLanguage();
     return language == LANGUAGE_CHINESE || language == LANGUAGE_CHINESE_TRADITIONAL || language == LANGUAGE_KOREAN;
@@ -86,12 +83,12 @@ void NotesTaskTolm::taskTolmShow() {
 }
 
 float NotesTaskTolm::addRow(Node* content, const std::string& text, const std::string& status, float y,
-                            Color descriptionColor) {
-    Label* description = place(content, rowLabel(text, wrapWidth()), {kRowIndent, -y}, {0, 1});
+                            Color descriptionColor, bool fitStatus) {
+    Label* description = place(content, rowLabel(text, wrapWidth()), {0, -y}, {0, 1});
     description->setColor(descriptionColor);
     const float height = description->getLineCount() * description->getLineHeight() * kRowScale + 8;
     Label* statusLabel = place(content, rowLabel(status), {widthOf(panelBackground) / 2 + 75, -y - (height - 8) / 2});
-    shrinkToWidth(statusLabel, kStatusWidth);
+    if (fitStatus) shrinkToWidth(statusLabel, kStatusWidth);
     return height;
 }
 
@@ -124,7 +121,7 @@ float NotesTaskTolm::addTaskRows(float y) {
             const std::string status = task->progress < task->quantity
                                            ? formatText("(%d/%d)", task->progress, task->quantity)
                                            : localText(kDoneText);
-            y += addRow(listContent, text, status, y, kInk);
+            y += addRow(listContent, text, status, y, kInk, false);
         }
     }
     return y;
@@ -142,7 +139,8 @@ float NotesTaskTolm::addNpcTaskRows(float y) {
             bool known = false;
             const bool done = npcGoalShownDone(task["type"].intOr(0), task["condition"].intOr(0), known);
             const std::string status = !known ? std::string() : localText(done ? kDoneText : kNotDoneText);
-            y += addRow(listContent, localText(task["text"].stringOr("")), status, y, known && done ? kDoneInk : kInk);
+            y += addRow(listContent, localText(task["text"].stringOr("")), status, y, known && done ? kDoneInk : kInk,
+                        true);
         }
     }
     return y + kNpcBannerGap;

@@ -42,9 +42,10 @@ public:
     bool isFoldedForFight() const { return fightFold; }
 
 private:
-    /// The row's height: its wrapped description's lines.
+    /// The row's height: its wrapped description's lines. A town folk's status, a word, is held to its column
+    /// (`fitStatus`); a task's progress keeps its size.
     float addRow(engine::Node* content, const std::string& text, const std::string& status, float y,
-                 engine::Color descriptionColor);
+                 engine::Color descriptionColor, bool fitStatus);
     /// Each adds its rows below `y` and answers the height reached.
     float addTaskRows(float y);
     float addNpcTaskRows(float y);

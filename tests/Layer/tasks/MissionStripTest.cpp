@@ -138,6 +138,29 @@ protected:
     NotesTaskTolm* strip = nullptr;
 };
 
+TEST_F(StripFolding, RowsStartAtTheListsEdgeAndATasksProgressKeepsItsSize) {
+    NewTaskManager& tasks = *NewTaskManager::getInstance();
+    tasks.mainTasks = "1001;0";
+    tasks.updateOrCreateMainTaskDatas();
+    const auto& main = tasks.mainTaskDatas;
+    ASSERT_FALSE(main.empty());
+    main.front()->progress = 1234567;
+    main.front()->quantity = 9999999;
+    strip->refreshNewTask();
+    const auto* progress = dynamic_cast<const Label*>(driver.find("(1234567/9999999)"));
+    ASSERT_NE(progress, nullptr) << driver.tree();
+    EXPECT_FLOAT_EQ(progress->getScale(), 0.55f) << "only a town folk's status is held to 85 points";
+
+    int descriptions = 0;
+    for (Node* node : driver.shownNodes()) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        if (!label || label->getParent() == strip || label->getAnchorPoint() != Vec2{0, 1}) continue;
+        ++descriptions;
+        EXPECT_EQ(label->getPosition().x, 0) << label->getText();
+    }
+    EXPECT_GT(descriptions, 0);
+}
+
 TEST_F(StripFolding, AFightFoldsAnOpenStripAndItsEndOpensItAgain) {
     strip->startFight();
     EXPECT_FALSE(strip->isOpen());
