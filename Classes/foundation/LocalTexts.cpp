@@ -22,10 +22,23 @@ constexpr std::pair<std::string_view, std::string_view> kWordSwaps[] = {
 };
 
 /// The prepared texts, by the table's text and the inspection flag. Callers point into these, so they are never
-/// removed; keyed by the text itself, they follow a change of language or of the table.
+/// removed.
 std::map<std::pair<std::string, bool>, std::string>& preparedTexts() {
     static std::map<std::pair<std::string, bool>, std::string> prepared;
     return prepared;
+}
+
+Table& heldTexts() {
+    static Table held;
+    return held;
+}
+
+/// The table of the device's language at the first lookup, held for the process: a language chosen later takes
+/// effect at the next start. A table that cannot be read is not held, so the next lookup asks for it again.
+const Table& textTable() {
+    Table& held = heldTexts();
+    if (!held) held = Table::load("LocalString_" + MyUtil::getSuffixPath() + ".plist");
+    return held;
 }
 
 std::string prepare(std::string text, bool inspected) {
@@ -51,7 +64,7 @@ std::string MyUtil::getSuffixPath() {
 }
 
 const char* MyUtil::getLocalString(const char* id) {
-    const Table entry = Table::load("LocalString_" + getSuffixPath() + ".plist")[id];
+    const Table entry = textTable()[id];
     if (!entry) {
         if (toInt(id) > 0) reportMissing("text", id);
         return id;
@@ -71,3 +84,5 @@ const char* MyUtil::getAttrLocalString(const char* key) {
 }
 
 std::string localText(const TextId& id) { return MyUtil::getLocalString(id.key.c_str()); }
+
+void letGoOfTextTable() { heldTexts() = Table(); }

@@ -38,8 +38,11 @@ std::string formatText(std::string_view format, const Arguments&... arguments) {
     return formatTextList(format, {FormatArgument(arguments)...});
 }
 
-/// The text of an id in the device's language; the id itself when the table lacks it.
+/// The text of an id in the device's language at the first lookup; the id itself when the table lacks it.
 std::string localText(const TextId& id);
+/// Lets the next lookup take the table of the language then in force, as at the start of a process; for tests,
+/// which run many in one process or choose the texts they need.
+void letGoOfTextTable();
 
 /// The text of an id with its placeholders filled: `localText(700162, missingSlots)`.
 template <class First, class... Rest>

@@ -26,12 +26,14 @@ void provideText(const std::string& suffix, const char* text) {
     Table::provide("LocalString_" + suffix + ".plist", table);
 }
 
-/// While it lives, a test may choose the language and provide tables; then the files and the device's language hold
-/// again.
+/// While it lives, a test may choose the language and provide tables before its first lookup; then the files and the
+/// device's language hold again.
 struct ProvidedTexts {
+    ProvidedTexts() { letGoOfTextTable(); }
     ~ProvidedTexts() {
         Table::forgetAll();
         bridge::reset();
+        letGoOfTextTable();
     }
 };
 
@@ -40,11 +42,33 @@ TEST(LocalText, ComesFromTheLanguagesTableWithLineBreaks) {
     bridge::setLanguage(LANGUAGE_KOREAN);
     provideText("kr", "MAX\\n%d");
     EXPECT_EQ(localText(1, 7), "MAX\n7");
-    provideText("kr", "Level %d");
-    EXPECT_EQ(localText(1, 7), "Level 7") << "a new table replaces the texts of the old";
 
     const char* missing = "A\\nB";
     EXPECT_EQ(MyUtil::getLocalString(missing), missing);
+}
+
+TEST(LocalText, TheFirstLookupsTableHoldsForTheProcessAndOnlyTheWordSwapsFollowTheLanguage) {
+    const ProvidedTexts restored;
+    bridge::setLanguage(LANGUAGE_KOREAN);
+    provideText("kr", "MAX\\n%d");
+    EXPECT_EQ(localText(1, 7), "MAX\n7");
+    provideText("kr", "Level %d");
+    EXPECT_EQ(localText(1, 7), "MAX\n7") << "a table given later";
+    bridge::setLanguage(LANGUAGE_CHINESE);
+    provideText("zh", "等级 %d");
+    EXPECT_EQ(localText(1, 7), "+15\n7") << "the inspected edition's swaps";
+    bridge::setLanguage(LANGUAGE_GERMAN);
+    EXPECT_EQ(localText(1, 7), "MAX\n7");
+}
+
+TEST(LocalText, AMissingTableIsNotHeld) {
+    const ProvidedTexts restored;
+    bridge::setLanguage(LANGUAGE_KOREAN);
+    Table::provide("LocalString_kr.plist", Value());
+    EXPECT_EQ(localText(1), "1");
+    EXPECT_THAT(takeMissing(), ElementsAre("text 1"));
+    provideText("kr", "Found");
+    EXPECT_EQ(localText(1), "Found");
 }
 
 TEST(LocalText, InspectionSwapsWordsInOrder) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Table.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "state/GameController.h"
 #include "tests/support/GuideSteps.h"
 
@@ -21,8 +22,10 @@ GameTest::GameTest() : driver(optionsFor(dataFolder, cloudFolder)) {}
 
 GameTest::~GameTest() {
     for (const std::string& missing : engine::takeMissing()) ADD_FAILURE() << "missing " << missing;
-    // Tables a test provided in place of the sample's are not seen by the next.
+    // Tables a test provided in place of the sample's are not seen by the next, which starts with the texts of its
+    // own language as a process of its own would.
     engine::Table::forgetAll();
+    letGoOfTextTable();
 }
 
 void GameTest::closeAnnouncementBoard() {

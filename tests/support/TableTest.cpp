@@ -13,6 +13,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "foundation/Text.h"
 #include "managers/inventory/BagForRoles.h"
 #include "managers/run/RunForRoles.h"
 #include "managers/run/RunOnFloor.h"
@@ -38,8 +39,10 @@ TableTest::TableTest() {
 
 TableTest::~TableTest() {
     for (const std::string& missing : takeMissing()) ADD_FAILURE() << "missing " << missing;
-    // Tables a test provided in place of the sample's are not seen by the next.
+    // Tables a test provided in place of the sample's are not seen by the next, which starts with the texts of its
+    // own language as a process of its own would.
     Table::forgetAll();
+    letGoOfTextTable();
     bridge::reset();
     random::setSource({});
     clock::useRealTime();
