@@ -8,6 +8,7 @@
 #include "data/GoodsData.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "widgets/Builders.h"
 
@@ -186,30 +187,29 @@ bool HomeRackViewLayer::init(const RackLook& look, HeroHomeInTheRoomRootLayer* h
     listNode_ = place(this, Node::create(), {});
     refreshView();
     place(this, sprite("ui_inside_up.png"), {window.width / 2, listBottom()}, anchor::kBottom);
+    detail_ = hidden(place(this, Node::create(), {}, 100));
+    // The panel lies over the list, which must not scroll or take taps under it. A touch that ends on a piece there
+    // takes it off the rack, and one that ends beside the list closes the panel.
     auto* touches = addTouchListener(false);
+    touches->began = [this](const Touch& touch) {
+        const Rect panel{detail_->getPosition() - Vec2{kPanelTouch.width / 2, kPanelTouch.height / 2}, kPanelTouch};
+        if (list_) list_->setTouchEnabled(!(detail_->isVisible() && panel.contains(touch.location)));
+        return true;
+    };
     touches->ended = [this](const Touch& touch) {
-        if (!selected_ || !list_) return;
-        const Rect view = list_->getViewRect();
         const Vec2 at = touch.location;
+        if (GoodsView* piece = getTouchedGoodsItem(at); piece && host_->getBoundingBox().contains(at))
+            host_->homeEquipmentMoveToBag(piece, look_->rack == ROOM_TAB_WEAPON_RACK);
+        if (!list_) return;
+        list_->setTouchEnabled(true);
+        if (!selected_) return;
+        const Rect view = list_->getViewRect();
         const bool beside = (at.x < view.minX() || at.x > view.maxX()) && at.y > view.minY() && at.y < view.maxY();
         if (!beside) return;
         for (std::size_t index = 0; index < cells_.size(); ++index) {
             if (cells_[index]->showType() == HomeRackViewCell::kSelected)
                 return onCard(cells_[index], static_cast<int>(index), false);
         }
-    };
-    detail_ = hidden(place(this, Node::create(), {}, 100));
-    // The panel lies over the list, which must not scroll under it; a tap on a piece there takes it off the rack.
-    auto* panelTouches = detail_->addTouchListener(true);
-    panelTouches->began = [this](const Touch& touch) {
-        const Rect panel{detail_->getPosition() - Vec2{kPanelTouch.width / 2, kPanelTouch.height / 2}, kPanelTouch};
-        return detail_->isVisible() && panel.contains(touch.location);
-    };
-    panelTouches->ended = [this](const Touch& touch) {
-        if (hasStrayed(touch)) return;
-        if (GoodsView* piece = getTouchedGoodsItem(touch.location);
-            piece && host_->getBoundingBox().contains(touch.location))
-            host_->homeEquipmentMoveToBag(piece, look_->rack == ROOM_TAB_WEAPON_RACK);
     };
     return true;
 }
@@ -304,7 +304,9 @@ void HomeRackViewLayer::refreshSuitNodeView(HomeEquipmentDisplayRackData* record
     }
     detailRows(background, *record);
     const Vec2 bag = host_->bagBox ? host_->bagBox->convertToWorldSpace({}) : Vec2{};
-    home::showGuideChain(this, {{look_->guides[1], bag}, {look_->guides[2], detail_->convertToWorldSpace({})}});
+    // The bag's step waits for the panel to settle; the panel's own, alone, shows as it opens.
+    const float delay = DataController::getIsFinishGuide(look_->guides[1]) ? 0 : 0.1f;
+    home::showGuideChain(this, {{look_->guides[1], bag}, {look_->guides[2], detail_->convertToWorldSpace({})}}, delay);
 }
 
 void HomeRackViewLayer::detailRows(Sprite* background, const HomeEquipmentDisplayRackData& record) {

@@ -5,6 +5,8 @@
 #include "Layer/home/HomeRackViewLayer.h"
 #include "data/GoodsData.h"
 #include "engine/io/Audio.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/DataController.h"
 #include "managers/home/HomeManager.h"
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -153,6 +155,50 @@ TEST_F(HomeInside, AFirstLevelHouseHoldsOneSuitAndOneWeapon) {
     EXPECT_TRUE(driver.sees("The house holds no more weapons. Raise it to collect more."));
     answer(true);
     EXPECT_EQ(home().getHomeCollectWeaponNumber(), 1);
+}
+
+TEST_F(HomeInside, TheSuitPanelClosesOnATouchEndedBesideTheListAndGivesBackAPieceDraggedOnto) {
+    for (const int piece : kEmberSuit) gain(piece);
+    enterHouse();
+    openRack("bound-zhuangbeitai");
+    press("set1");
+    for (const int piece : kEmberSuit) tapInBag(piece);
+    const HomeRackViewLayer& rack = *driver.find<HeroHomeInTheRoomRootLayer>()->suitRackView;
+    ASSERT_TRUE(rack.selectedRecord());
+    const Rect panel = rack.detailNode()->getChildren().front()->getWorldBoundingBox();
+    const Rect list = driver.find<ScrollView>()->getViewRect();
+    ASSERT_GT(panel.maxX(), list.maxX() + 20) << "the panel of a left card reaches past the list";
+    const Vec2 besideOnPanel{(list.maxX() + panel.maxX()) / 2, panel.centre().y};
+
+    driver.tap(besideOnPanel);
+    driver.wait(0.3f);
+    EXPECT_FALSE(rack.selectedRecord()) << "a tap on the panel beside the list";
+
+    press("set1");
+    ASSERT_TRUE(rack.selectedRecord());
+    const std::vector<GoodsView*> pieces = goodsViewsIn(rack.detailNode());
+    ASSERT_FALSE(pieces.empty());
+    const int first = pieces.front()->getGoodsData()->goods_id;
+    const Vec2 onPiece = pieces.front()->getWorldBoundingBox().centre();
+    driver.drag(onPiece + Vec2{0, 30}, onPiece);
+    driver.wait(0.3f);
+    EXPECT_EQ(EquipmentManager::getInstance()->getHomeSuitGoodsData(first), nullptr)
+        << "a touch that moved and ends on a piece";
+    ASSERT_TRUE(rack.selectedRecord());
+
+    driver.drag(panel.centre(), besideOnPanel);
+    driver.wait(0.3f);
+    EXPECT_FALSE(rack.selectedRecord()) << "a touch from the panel to beside the list";
+}
+
+TEST_F(HomeInside, ThePanelsGuideAloneShowsAtOnce) {
+    DataController::setIsFinishGuide(1000060, false);
+    gain(kEmberSuit[0]);
+    enterHouse();
+    openRack("bound-zhuangbeitai");
+    ASSERT_FALSE(driver.sees("NoviceGuideLayer"));
+    ASSERT_TRUE(driver.tap("set1"));
+    EXPECT_TRUE(driver.sees("NoviceGuideLayer")) << "as the panel opens";
 }
 
 TEST_F(HomeInside, TheRecordPlayerChoosesTheHomesTrackAndPlaysItOnClosing) {
