@@ -10,6 +10,7 @@
 #include "managers/casino/SignDataManage.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 
@@ -188,6 +189,46 @@ TEST_F(SpinWheel, ANewDaysAnswerWaitsUntilTheTurningWheelHasStopped) {
     driver.wait(0.5f);
     EXPECT_TRUE(SpinnerLayer::getCanRotate()) << "once it stopped, the new day gives a spin";
     EXPECT_EQ(SpinnerLayer::getSpinnerDate(), DataController::getNetworkTime());
+}
+
+TEST_F(SpinWheel, AKillAtAnyWriteOfASpinLeavesItUnusedOrItsPrizeOwedOrGiven) {
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(SpinnerLayer::getCanRotate());
+    const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+    const int kills = killAtEveryWrite(
+        [this, wheel] {
+            random::setSource([] { return 11u; });  // the diamonds
+            ASSERT_TRUE(swipe(*wheel));
+            ASSERT_TRUE(driver.until([wheel] { return !wheel->isRotating(); }, 8));
+            driver.wait(1);
+        },
+        [diamonds] {
+            const bool used = !SpinnerRecord::canRotate();
+            const bool owed = SpinnerRecord::owedKind() == REWARD_DIAMONDS;
+            const bool given = GameController::getDiamond(DataController::DB_NAME) == diamonds + 300;
+            return used ? owed != given : !owed && !given;
+        });
+    EXPECT_GE(kills, 1);
+}
+
+TEST_F(SpinWheel, AGameEndedWhileTheWheelTurnsHandsThePrizeOverOnTheNextVisitOnce) {
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+    random::setSource([] { return 11u; });
+    ASSERT_TRUE(swipe(*wheel));
+    driver.wait(1);
+    random::setSource({});
+    killAndStartAgain();
+    EXPECT_EQ(SpinnerRecord::owedKind(), REWARD_DIAMONDS);
+    driver.wait(3);
+    ASSERT_TRUE(openWheel()) << driver.tree();
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds + 300);
+    EXPECT_EQ(SpinnerRecord::owedKind(), 0);
+    killAndStartAgain();
+    ASSERT_TRUE(openWheel());
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds + 300);
 }
 
 TEST_F(SpinWheel, BackInTheBagOfAFullBagsQuestionClosesTheBagAlone) {

@@ -132,7 +132,7 @@ Node* SpinnerLayer::createRewardView(int kind) {
         case REWARD_AGAIN: place(holder, sprite("ui_spin_icon_again.png"), {}); return holder;
         case REWARD_STONES_SMALL:
         case REWARD_STONES:
-        case REWARD_STONES_LARGE: return withAmount("symbol_ore.png", stoneAmount(kind), 0.9f, 1);
+        case REWARD_STONES_LARGE: return withAmount("symbol_ore.png", DailyWheel::stoneAmount(kind), 0.9f, 1);
         case REWARD_GOLDEN_GOODS:
         case REWARD_SECOND_GOLDEN_GOODS:
             if (goods) place(holder, GoodsView::createRareBox(goods), {});

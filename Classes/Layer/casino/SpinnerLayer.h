@@ -6,6 +6,7 @@
 #include "Layer/common/BaseLayer.h"
 #include "engine/core/Ref.h"
 #include "foundation/ScreenListeners.h"
+#include "managers/casino/DailyWheel.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "net/web/HttpRequestTimeServerListener.h"
 
@@ -17,20 +18,6 @@ class Sprite;
 class Button;
 class GoodsData;
 class LampLayer;
-
-/// The kinds of the wheel's ten areas.
-enum REWARD_INDEX {
-    REWARD_ZONE3_GOODS = 1,
-    REWARD_ZONE2_GOODS = 2,
-    REWARD_DIAMONDS = 3,
-    REWARD_ZONE4_GOODS = 4,
-    REWARD_AGAIN = 5,
-    REWARD_STONES_SMALL = 6,
-    REWARD_STONES = 7,
-    REWARD_STONES_LARGE = 8,
-    REWARD_GOLDEN_GOODS = 9,
-    REWARD_SECOND_GOLDEN_GOODS = 10,
-};
 
 /// The price of the next bought spin.
 struct SpinPrice {
@@ -84,14 +71,6 @@ public:
     void getReward();
     void checkGoodsIfBagFull();
     void updateRotationSound(float dt);
-    /// The kind that a roll of 0 to 99 draws.
-    static int kindForRoll(int roll);
-    /// Where the wheel stops, before its extra turns, for a drawn area.
-    static float targetAngle(int direction, int area, int jitter);
-    /// 1, 2 or 3 for the unlocked difficulties 2 to 4, else 0.
-    static int progressStep();
-    /// Strengthening stones of kinds 6 to 8.
-    static int stoneAmount(int kind);
 
     // The screen (SpinnerLayer.cpp).
     void createView();
@@ -120,12 +99,13 @@ private:
     void reloadTodaysWheel();
     void drawPrizes();
     void dealAreas();
-    /// The prize that an earlier visit won and could not yet put in the bag becomes the one pending.
+    /// Hands over the prize that the last spin owes, from this visit or an earlier one; goods that the bag has no
+    /// room for become the ones pending.
     void takeOwedPrize();
-    /// Writes the pending prize into the record as owed.
-    void owePendingPrize() const;
 
     void dismissResult();
+    /// The bag-full question for the pending goods: make room, or let them go.
+    void offerRoom();
     void enableButtonsAfterResult();
     void startSpin();
     void refreshButtons();
@@ -163,7 +143,6 @@ private:
     bool _isRotating = false;
     int _resultArea = -1;
     engine::RefPtr<GoodsData> _pendingGoods;
-    int _pendingKind = 0;
     float _lastSoundRotation = 0;
     /// A time answer that came while the wheel was turning, handled once it stops.
     bool _timeAnswerWaiting = false;

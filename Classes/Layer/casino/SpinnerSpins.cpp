@@ -3,16 +3,10 @@
 #include "Layer/casino/LampLayer.h"
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "data/GoodsData.h"
 #include "engine/core/Random.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
-#include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/achievements/AdventureLicenseManager.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/tasks/NewTaskManager.h"
 #include "platform/UPManager.h"
 #include "roles/TownView.h"
 #include "state/GameController.h"
@@ -22,8 +16,6 @@ using namespace engine;
 
 namespace {
 
-/// The lower end of each kind's share of a hundred.
-constexpr int kThresholds[SpinnerLayer::kAreas] = {0, 2, 10, 13, 21, 29, 36, 46, 64, 82};
 constexpr int kRewardSound = 148, kTickSound = 147;
 constexpr float kSpinSeconds = 6;
 /// A swipe must turn the wheel further than this between its last two moves.
@@ -39,31 +31,6 @@ double SpinnerLayer::getAngle(double cx, double cy, double x1, double y1, double
         return y - cy > 0 ? 360 - a : a;
     };
     return angleOf(x2, y2) - angleOf(x1, y1);
-}
-
-int SpinnerLayer::kindForRoll(int roll) {
-    int kind = 1;
-    for (int index = 0; index < kAreas && roll >= kThresholds[index]; ++index) kind = index + 1;
-    return kind;
-}
-
-float SpinnerLayer::targetAngle(int direction, int area, int jitter) {
-    return static_cast<float>((direction < 0 ? 20 : 380) + jitter - 36 * area);
-}
-
-int SpinnerLayer::progressStep() {
-    const int difficulty = GameController::getInstance()->getUnlockDifficulty(TOLM_MODE_NORMAL);
-    return difficulty >= 2 && difficulty <= 4 ? difficulty - 1 : 0;
-}
-
-int SpinnerLayer::stoneAmount(int kind) {
-    const int step = 10 * progressStep();
-    switch (kind) {
-        case REWARD_STONES_SMALL: return 20 + step;
-        case REWARD_STONES: return 30 + step;
-        case REWARD_STONES_LARGE: return 40 + step;
-        default: return 0;
-    }
 }
 
 bool SpinnerLayer::onTouchBegan(const Touch& touch) {
@@ -122,7 +89,7 @@ void SpinnerLayer::startSpin() {
     if (getSpinnerTimes() == 0) UMengUtil::userOperation(USER_OPERATION_KEY::FreeSpin);
     _spinSpeed = std::clamp(_swipeSpeed / 1.5f, 14.f, 23.f);
     const int jitter = static_cast<int>(random::next() % 33);
-    _targetAngle = targetAngle(_direction, _resultArea, jitter);
+    _targetAngle = DailyWheel::targetAngle(_direction, _resultArea, jitter);
     _isRotating = true;
     const int extraTurns = static_cast<int>(_spinSpeed / 10);
     const float end = _targetAngle + static_cast<float>((1080 + 360 * extraTurns) * _direction);
@@ -160,57 +127,35 @@ void SpinnerLayer::enableButtonsAfterResult() {
 }
 
 int SpinnerLayer::getResult() {
-    const int kind = kindForRoll(static_cast<int>(random::next() % 100));
-    for (std::size_t index = 0; index < _blocks.size(); ++index)
-        if (_blocks[index]->getTag() == kind) return static_cast<int>(index) + 1;
-    return 1;
+    std::vector<int> kinds;
+    for (const Sprite* block : _blocks) kinds.push_back(block->getTag());
+    return DailyWheel::spin(kinds).area;
 }
 
 void SpinnerLayer::getReward() {
-    if (_resultArea >= 1 && _resultArea <= static_cast<int>(_blocks.size())) {
-        AchievementManager::getInstance()->doAchieveLoginTimes();
-        const int kind = _blocks[_resultArea - 1]->getTag();
-        Node* view = createRewardView(kind);
-        SoundController::PlaySoundWithType(kRewardSound);
-        discard(_resultSkeleton);
-        _resultSkeleton =
-            place(this, Skeleton::create("fx_spinresult.json", "fx_spinresult.atlas"), _bgSprite->getPosition(), 999);
-        _resultSkeleton->setAnimation(0, "show", false);
-        _resultSkeleton->addAnimation(1, "loop", true);
-        if (Node* slot = _resultSkeleton->getSlotNode("item")) slot->addChild(view);
+    if (_resultArea < 1 || _resultArea > static_cast<int>(_blocks.size())) return;
+    Node* view = createRewardView(_blocks[_resultArea - 1]->getTag());
+    SoundController::PlaySoundWithType(kRewardSound);
+    discard(_resultSkeleton);
+    _resultSkeleton =
+        place(this, Skeleton::create("fx_spinresult.json", "fx_spinresult.atlas"), _bgSprite->getPosition(), 999);
+    _resultSkeleton->setAnimation(0, "show", false);
+    _resultSkeleton->addAnimation(1, "loop", true);
+    if (Node* slot = _resultSkeleton->getSlotNode("item")) slot->addChild(view);
 
-        GameController* game = GameController::getInstance();
-        switch (kind) {
-            case REWARD_DIAMONDS: GameController::addDiamond(300); break;
-            case REWARD_AGAIN: setCanRotate(true); break;
-            case REWARD_STONES_SMALL:
-            case REWARD_STONES:
-            case REWARD_STONES_LARGE: game->addStrengtheningStone(TOLM_MODE_NORMAL, stoneAmount(kind)); break;
-            default:
-                _pendingGoods = rewardGoods(kind);
-                _pendingKind = kind;
-                checkGoodsIfBagFull();
-                break;
-        }
-    }
-    AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::SpinWheel, 1);
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-        NewTaskManager::NewTaskDegreeOfCompletionType::SpinWheel);
+    const SpinPrize prize = DailyWheel::handOver();
+    _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
+    if (_pendingGoods) offerRoom();
 }
 
 void SpinnerLayer::checkGoodsIfBagFull() {
     if (!_pendingGoods) return;
-    EquipmentManager* inventory = EquipmentManager::getInstance();
-    if (inventory->judgeJoinBag(GoodsList{_pendingGoods})) {
-        const sql::Transaction together;
-        inventory->addEquipmenOrItem(TOLM_MODE_NORMAL, _pendingGoods.get(), true);
-        SpinnerRecord::settle();
-        _pendingGoods = nullptr;
-        return;
-    }
-    // Owed in the save while the player makes room, so that a game that ends meanwhile hands it over on the next
-    // visit.
-    owePendingPrize();
+    const SpinPrize prize = DailyWheel::handOver();
+    _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
+    if (_pendingGoods) offerRoom();
+}
+
+void SpinnerLayer::offerRoom() {
     TipsLayer::createProductShotFull(GoodsList{_pendingGoods}, 0, 0,
                                      whileAlive(this,
                                                 [this] {
@@ -223,7 +168,7 @@ void SpinnerLayer::checkGoodsIfBagFull() {
                                                         discard(_resultSkeleton);
                                                         enableButtonsAfterResult();
                                                     }
-                                                    SpinnerRecord::settle();
+                                                    DailyWheel::letGo();
                                                     _pendingGoods = nullptr;
                                                 }))
         ->show();

@@ -15,33 +15,6 @@ namespace {
 
 int pick(const std::vector<int>& ids) { return ids.empty() ? 0 : ids[random::next() % ids.size()]; }
 
-/// The goods of an area, made as the reward service makes them; the golden prizes gilded.
-GoodsData* makePrize(int goodsId, bool golden) {
-    GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true, false);
-    if (!goods) {
-        logError("turntableAttribute: goods {} makes no record", goodsId);
-        return nullptr;
-    }
-    if (golden) goods->gild();
-    return goods;
-}
-
-bool isGolden(int kind) { return kind == REWARD_GOLDEN_GOODS || kind == REWARD_SECOND_GOLDEN_GOODS; }
-bool isKept(int kind) { return kind == REWARD_ZONE3_GOODS || kind == REWARD_ZONE2_GOODS; }
-
-/// How the record names a prize: the goods that are kept with the wheel by their instance, the others by their id.
-int recordedId(int kind, const GoodsData& goods) { return isKept(kind) ? goods.have_id : goods.goods_id; }
-
-/// The prize of a kind that the record names, the goods kept with the wheel found among them; null for none.
-GoodsData* recordedPrize(int kind, int id, const GoodsList& kept) {
-    if (isKept(kind)) {
-        const auto found = std::ranges::find_if(kept, [id](const auto& goods) { return goods->have_id == id; });
-        return found == kept.end() ? nullptr : found->get();
-    }
-    if (kind == REWARD_ZONE4_GOODS || isGolden(kind)) return makePrize(id, isGolden(kind));
-    return nullptr;
-}
-
 }  // namespace
 
 std::string SpinnerLayer::attributeFile(int unlockedDifficulty) {
@@ -72,7 +45,8 @@ void SpinnerLayer::reloadTodaysWheel() {
     const GoodsList kept = EquipmentManager::getInstance()->getGoodsDataSave(SAVE_TYPE::Spinner);
     for (int area = 1; area <= kAreas; ++area) {
         const int kind = getRewardTypeFromArea(area);
-        if (GoodsData* goods = recordedPrize(kind, getRewardIDFromArea(area), kept)) _rewardGoods[kind] = goods;
+        if (GoodsData* goods = DailyWheel::recordedPrize(kind, getRewardIDFromArea(area), kept))
+            _rewardGoods[kind] = goods;
         _areaKinds.push_back(kind);
     }
 }
@@ -99,7 +73,7 @@ void SpinnerLayer::drawPrizes() {
                                           {REWARD_ZONE3_GOODS, pick(zone(3))},
                                           {REWARD_ZONE4_GOODS, pick(zone(4))}};
     for (const auto [kind, goodsId] : prizes)
-        if (GoodsData* goods = makePrize(goodsId, isGolden(kind))) _rewardGoods[kind] = goods;
+        if (GoodsData* goods = DailyWheel::makePrize(goodsId, DailyWheel::isGolden(kind))) _rewardGoods[kind] = goods;
 }
 
 /// Puts the prizes on the areas in a random order and stores them, the goods that are kept with the wheel included.
@@ -108,15 +82,15 @@ void SpinnerLayer::dealAreas() {
     for (int kind = 1; kind <= kAreas; ++kind) left.push_back(kind);
     // A prize still owed from an earlier day stays kept with the wheel until it is handed over.
     GoodsList keptToday;
-    if (_pendingGoods && isKept(_pendingKind)) keptToday.emplace_back(_pendingGoods.get());
+    if (_pendingGoods && DailyWheel::isKept(SpinnerRecord::owedKind())) keptToday.emplace_back(_pendingGoods.get());
     for (int area = 1; area <= kAreas; ++area) {
         const auto chosen = left.begin() + static_cast<long>(random::next() % left.size());
         const int kind = *chosen;
         left.erase(chosen);
         _areaKinds.push_back(kind);
         GoodsData* goods = rewardGoods(kind);
-        if (goods && isKept(kind)) keptToday.emplace_back(goods);
-        setRewardIDToArea(area, kind, goods ? recordedId(kind, *goods) : 0);
+        if (goods && DailyWheel::isKept(kind)) keptToday.emplace_back(goods);
+        setRewardIDToArea(area, kind, goods ? DailyWheel::recordedId(kind, *goods) : 0);
     }
     EquipmentManager::getInstance()->addGoodsDataSave(SAVE_TYPE::Spinner, keptToday);
 }
@@ -127,11 +101,6 @@ GoodsData* SpinnerLayer::rewardGoods(int kind) const {
 }
 
 void SpinnerLayer::takeOwedPrize() {
-    _pendingKind = SpinnerRecord::owedKind();
-    _pendingGoods = recordedPrize(_pendingKind, SpinnerRecord::owedReward(),
-                                  EquipmentManager::getInstance()->getGoodsDataSave(SAVE_TYPE::Spinner));
-}
-
-void SpinnerLayer::owePendingPrize() const {
-    SpinnerRecord::owe(_pendingKind, recordedId(_pendingKind, *_pendingGoods));
+    const SpinPrize prize = DailyWheel::handOver();
+    _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
 }

@@ -12,16 +12,7 @@ SignDataManage& lamps() { return *SignDataManage::getInstance(); }
 
 }  // namespace
 
-TEST_F(SpinWheelRules, EachKindHasItsShareOfAHundredRolls) {
-    const std::pair<int, int> cases[] = {{0, 1},  {1, 1},  {2, 2},  {9, 2},  {10, 3},  {12, 3}, {13, 4},
-                                         {20, 4}, {21, 5}, {28, 5}, {29, 6}, {35, 6},  {36, 7}, {45, 7},
-                                         {46, 8}, {63, 8}, {64, 9}, {81, 9}, {82, 10}, {99, 10}};
-    for (const auto [roll, kind] : cases) EXPECT_EQ(SpinnerLayer::kindForRoll(roll), kind) << roll;
-}
-
-TEST_F(SpinWheelRules, TheWheelStopsWithinItsAreaAndAnglesGrowClockwiseFromTheRight) {
-    EXPECT_FLOAT_EQ(SpinnerLayer::targetAngle(1, 1, 0), 344);
-    EXPECT_FLOAT_EQ(SpinnerLayer::targetAngle(-1, 10, 32), -308);
+TEST_F(SpinWheelRules, AnglesGrowClockwiseFromTheRight) {
     // Screen y grows upwards, so a point below the centre lies a quarter turn clockwise of one to its right.
     EXPECT_NEAR(SpinnerLayer::getAngle(0, 0, 10, 0, 0, -10), 90, 0.01);
     EXPECT_NEAR(SpinnerLayer::getAngle(0, 0, 10, 0, 0, 10), 270, 0.01);

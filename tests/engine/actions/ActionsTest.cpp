@@ -40,10 +40,9 @@ TEST_F(ActionsTest, RotateToFoldsTheStartAndCorrectsTheTurnByOneWholeTurnAtMost)
     struct Case {
         float start, target, halfway, end;
     };
-    const Case cases[] = {{0, 90, 45, 90},           {0, 270, -45, -90},         {0, -270, 45, 90},
-                          {0, 1800, 720, 1440},      {350, 10, 360, 370},        {-720, 0, 0, 0},
-                          {400, 400, 40, 40},        {-33, -1914, -793.5, -1554}, {360, 720, 180, 360},
-                          {-400, -100, -70, -100}};
+    const Case cases[] = {{0, 90, 45, 90},      {0, 270, -45, -90},     {0, -270, 45, 90},  {0, 1800, 720, 1440},
+                          {350, 10, 360, 370},  {-720, 0, 0, 0},        {400, 400, 40, 40}, {-33, -1914, -793.5, -1554},
+                          {360, 720, 180, 360}, {-400, -100, -70, -100}};
     for (const Case& row : cases) {
         Node* node = addNode();
         node->setRotation(row.start);

@@ -1,0 +1,132 @@
+#include "managers/casino/DailyWheel.h"
+
+#include <algorithm>
+
+#include "data/GoodsData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "foundation/Sql.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/casino/SpinnerRecord.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+/// The lower end of each kind's share of a hundred.
+constexpr int kThresholds[SpinnerRecord::kAreas] = {0, 2, 10, 13, 21, 29, 36, 46, 64, 82};
+constexpr int kDiamonds = 300;
+
+/// What the record owes for a kind: the amount of diamonds or stones, the goods of the area, or nothing.
+int prizeOf(int kind, int area) {
+    if (kind == REWARD_DIAMONDS) return kDiamonds;
+    if (const int stones = DailyWheel::stoneAmount(kind)) return stones;
+    return DailyWheel::isGoods(kind) ? SpinnerRecord::areaReward(area) : 0;
+}
+
+}  // namespace
+
+int DailyWheel::kindForRoll(int roll) {
+    int kind = 1;
+    for (int index = 0; index < SpinnerRecord::kAreas && roll >= kThresholds[index]; ++index) kind = index + 1;
+    return kind;
+}
+
+float DailyWheel::targetAngle(int direction, int area, int jitter) {
+    return static_cast<float>((direction < 0 ? 20 : 380) + jitter - 36 * area);
+}
+
+int DailyWheel::progressStep() {
+    const int difficulty = GameController::getInstance()->getUnlockDifficulty(TOLM_MODE_NORMAL);
+    return difficulty >= 2 && difficulty <= 4 ? difficulty - 1 : 0;
+}
+
+int DailyWheel::stoneAmount(int kind) {
+    const int step = 10 * progressStep();
+    switch (kind) {
+        case REWARD_STONES_SMALL: return 20 + step;
+        case REWARD_STONES: return 30 + step;
+        case REWARD_STONES_LARGE: return 40 + step;
+        default: return 0;
+    }
+}
+
+int DailyWheel::areaOf(const std::vector<int>& areaKinds, int kind) {
+    const auto found = std::ranges::find(areaKinds, kind);
+    return found == areaKinds.end() ? 1 : static_cast<int>(found - areaKinds.begin()) + 1;
+}
+
+SpinDraw DailyWheel::spin(const std::vector<int>& areaKinds) {
+    SpinDraw draw;
+    draw.area = areaOf(areaKinds, kindForRoll(static_cast<int>(random::next() % 100)));
+    draw.kind = draw.area <= static_cast<int>(areaKinds.size()) ? areaKinds[draw.area - 1] : 0;
+
+    const sql::Transaction together;
+    SpinnerRecord::setCanRotate(false);
+    SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area));
+    if (draw.kind != 0) AchievementManager::getInstance()->doAchieveLoginTimes();
+    AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::SpinWheel, 1);
+    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+        NewTaskManager::NewTaskDegreeOfCompletionType::SpinWheel);
+    return draw;
+}
+
+SpinPrize DailyWheel::handOver() {
+    SpinPrize prize{.kind = SpinnerRecord::owedKind()};
+    if (prize.kind == 0) return prize;
+    const int owed = SpinnerRecord::owedReward();
+    if (isGoods(prize.kind)) {
+        EquipmentManager* inventory = EquipmentManager::getInstance();
+        prize.goods = recordedPrize(prize.kind, owed, inventory->getGoodsDataSave(SAVE_TYPE::Spinner));
+        if (prize.goods && !inventory->judgeJoinBag(GoodsList{prize.goods})) {
+            prize.outcome = SpinPrize::NeedsRoom;
+            return prize;
+        }
+    }
+    const sql::Transaction together;
+    switch (prize.kind) {
+        case REWARD_DIAMONDS: GameController::addDiamond(owed); break;
+        case REWARD_AGAIN: SpinnerRecord::setCanRotate(true); break;
+        case REWARD_STONES_SMALL:
+        case REWARD_STONES:
+        case REWARD_STONES_LARGE: GameController::getInstance()->addStrengtheningStone(TOLM_MODE_NORMAL, owed); break;
+        default:
+            if (prize.goods)
+                EquipmentManager::getInstance()->addEquipmenOrItem(TOLM_MODE_NORMAL, prize.goods.get(), true);
+            break;
+    }
+    SpinnerRecord::settle();
+    prize.outcome = SpinPrize::Granted;
+    return prize;
+}
+
+void DailyWheel::letGo() { SpinnerRecord::settle(); }
+
+GoodsData* DailyWheel::makePrize(int goodsId, bool golden) {
+    GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true, false);
+    if (!goods) {
+        logError("turntableAttribute: goods {} makes no record", goodsId);
+        return nullptr;
+    }
+    if (golden) goods->gild();
+    return goods;
+}
+
+bool DailyWheel::isGolden(int kind) { return kind == REWARD_GOLDEN_GOODS || kind == REWARD_SECOND_GOLDEN_GOODS; }
+bool DailyWheel::isKept(int kind) { return kind == REWARD_ZONE3_GOODS || kind == REWARD_ZONE2_GOODS; }
+bool DailyWheel::isGoods(int kind) { return isKept(kind) || kind == REWARD_ZONE4_GOODS || isGolden(kind); }
+
+int DailyWheel::recordedId(int kind, const GoodsData& goods) { return isKept(kind) ? goods.have_id : goods.goods_id; }
+
+GoodsData* DailyWheel::recordedPrize(int kind, int id, const GoodsList& kept) {
+    if (isKept(kind)) {
+        const auto found = std::ranges::find_if(kept, [id](const auto& goods) { return goods->have_id == id; });
+        return found == kept.end() ? nullptr : found->get();
+    }
+    if (kind == REWARD_ZONE4_GOODS || isGolden(kind)) return makePrize(id, isGolden(kind));
+    return nullptr;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "data/GoodsTypes.h"
+#include "engine/core/Ref.h"
+
+class GoodsData;
+
+/// The kinds of the wheel's ten areas.
+enum REWARD_INDEX {
+    REWARD_ZONE3_GOODS = 1,
+    REWARD_ZONE2_GOODS = 2,
+    REWARD_DIAMONDS = 3,
+    REWARD_ZONE4_GOODS = 4,
+    REWARD_AGAIN = 5,
+    REWARD_STONES_SMALL = 6,
+    REWARD_STONES = 7,
+    REWARD_STONES_LARGE = 8,
+    REWARD_GOLDEN_GOODS = 9,
+    REWARD_SECOND_GOLDEN_GOODS = 10,
+};
+
+/// What a spin drew: the area, from 1, that stops under the pointer, and its kind.
+struct SpinDraw {
+    int area = 1;
+    int kind = 0;
+};
+
+/// What handing over the wheel's owed prize did.
+struct SpinPrize {
+    enum Outcome {
+        None,       ///< nothing was owed
+        Granted,    ///< the prize is the player's
+        NeedsRoom,  ///< goods that the bag has no room for; they stay owed
+    };
+    Outcome outcome = None;
+    int kind = 0;
+    engine::RefPtr<GoodsData> goods;  ///< the goods prize, granted or waiting
+};
+
+/// The daily wheel's spins. A spin's use, the counters that it advances and its prize, owed in the wheel's record, are
+/// one commit; the prize is handed over in another when the wheel stops, so that a game ended while the wheel turns
+/// hands it over on the next visit.
+class DailyWheel {
+public:
+    /// The kind that a roll of 0 to 99 draws.
+    static int kindForRoll(int roll);
+    /// Where the wheel stops, before its extra turns, for a drawn area.
+    static float targetAngle(int direction, int area, int jitter);
+    /// 1, 2 or 3 for the unlocked difficulties 2 to 4, else 0.
+    static int progressStep();
+    /// Strengthening stones of kinds 6 to 8.
+    static int stoneAmount(int kind);
+    /// The area, from 1, of the first of `areaKinds` that carries `kind`; 1 when none does.
+    static int areaOf(const std::vector<int>& areaKinds, int kind);
+
+    /// Draws a result on the wheel whose areas carry `areaKinds`, in area order, and in one commit uses the spin,
+    /// advances the counters of a spin and owes the area's prize.
+    static SpinDraw spin(const std::vector<int>& areaKinds);
+    /// Hands over the prize owed: diamonds, stones and a spin again at once, goods when the bag has room for them.
+    static SpinPrize handOver();
+    /// The player lets the owed goods go.
+    static void letGo();
+
+    /// The goods of an area, made as the reward service makes them; the golden prizes gilded. Null for an unknown id.
+    static GoodsData* makePrize(int goodsId, bool golden);
+    static bool isGolden(int kind);
+    /// The goods of kinds 1 and 2 are kept with the wheel, rolled as they are shown.
+    static bool isKept(int kind);
+    static bool isGoods(int kind);
+    /// How the record names a prize: the goods that are kept with the wheel by their serial, the others by their id.
+    static int recordedId(int kind, const GoodsData& goods);
+    /// The prize of a kind that the record names, the goods kept with the wheel found among them; null for none.
+    static GoodsData* recordedPrize(int kind, int id, const GoodsList& kept);
+};

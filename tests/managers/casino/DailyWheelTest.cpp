@@ -1,0 +1,78 @@
+#include "tests/managers/casino/DailyWheelTest.h"
+
+#include "data/GoodsData.h"
+
+using namespace sample;
+
+TEST_F(DailyWheelTest, EachKindHasItsShareOfAHundredRolls) {
+    const std::pair<int, int> cases[] = {{0, 1},  {1, 1},  {2, 2},  {9, 2},  {10, 3},  {12, 3}, {13, 4},
+                                         {20, 4}, {21, 5}, {28, 5}, {29, 6}, {35, 6},  {36, 7}, {45, 7},
+                                         {46, 8}, {63, 8}, {64, 9}, {81, 9}, {82, 10}, {99, 10}};
+    for (const auto [roll, kind] : cases) EXPECT_EQ(DailyWheel::kindForRoll(roll), kind) << roll;
+    EXPECT_EQ(DailyWheel::areaOf({4, 7, 3}, 3), 3);
+    EXPECT_EQ(DailyWheel::areaOf({4, 7, 3}, 9), 1) << "a kind that no area carries draws the first";
+}
+
+TEST_F(DailyWheelTest, TheWheelStopsWithinItsArea) {
+    EXPECT_FLOAT_EQ(DailyWheel::targetAngle(1, 1, 0), 344);
+    EXPECT_FLOAT_EQ(DailyWheel::targetAngle(-1, 10, 32), -308);
+    EXPECT_FLOAT_EQ(DailyWheel::targetAngle(-1, 4, 10), -114);
+}
+
+TEST_F(DailyWheelTest, ASpinIsUsedWithItsPrizeOwedAndTheStopHandsThePrizeOverOnce) {
+    const int startDiamonds = diamonds();
+    const int startStones = GameController::DB_getStrengtheningStone(kNormal, false);
+
+    willDraw({rollFor(REWARD_DIAMONDS)});
+    const SpinDraw draw = DailyWheel::spin(kinds());
+    EXPECT_EQ(draw.area, REWARD_DIAMONDS);
+    EXPECT_EQ(draw.kind, REWARD_DIAMONDS);
+    EXPECT_FALSE(SpinnerRecord::canRotate());
+    EXPECT_EQ(SpinnerRecord::owedKind(), REWARD_DIAMONDS);
+    EXPECT_EQ(diamonds(), startDiamonds) << "nothing is given while the wheel turns";
+    EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::Granted);
+    EXPECT_EQ(diamonds(), startDiamonds + 300);
+    EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::None);
+    EXPECT_EQ(diamonds(), startDiamonds + 300);
+
+    willDraw({rollFor(REWARD_STONES)});
+    DailyWheel::spin(kinds());
+    DailyWheel::handOver();
+    EXPECT_EQ(GameController::DB_getStrengtheningStone(kNormal, false), startStones + 30);
+
+    willDraw({rollFor(REWARD_AGAIN)});
+    DailyWheel::spin(kinds());
+    EXPECT_FALSE(SpinnerRecord::canRotate());
+    DailyWheel::handOver();
+    EXPECT_TRUE(SpinnerRecord::canRotate()) << "the again area gives the spin back";
+
+    willDraw({rollFor(REWARD_ZONE4_GOODS)});
+    DailyWheel::spin(kinds());
+    const SpinPrize potion = DailyWheel::handOver();
+    EXPECT_EQ(potion.outcome, SpinPrize::Granted);
+    EXPECT_EQ(bag().getUseItemNum(kPotion), 1);
+}
+
+TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrTheyAreLetGo) {
+    fillBag(kSword);
+    willDraw({rollFor(REWARD_ZONE4_GOODS)});
+    DailyWheel::spin(kinds());
+    const SpinPrize waiting = DailyWheel::handOver();
+    EXPECT_EQ(waiting.outcome, SpinPrize::NeedsRoom);
+    ASSERT_TRUE(waiting.goods);
+    EXPECT_EQ(waiting.goods->goods_id, kPotion);
+    EXPECT_EQ(SpinnerRecord::owedKind(), REWARD_ZONE4_GOODS);
+
+    makeRoom(kSword, 1);
+    EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::Granted);
+    EXPECT_EQ(bag().getUseItemNum(kPotion), 1);
+
+    fillBag(kSword);
+    willDraw({rollFor(REWARD_ZONE4_GOODS)});
+    DailyWheel::spin(kinds());
+    DailyWheel::letGo();
+    EXPECT_EQ(SpinnerRecord::owedKind(), 0);
+    makeRoom(kSword, 1);
+    EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::None);
+    EXPECT_EQ(bag().getUseItemNum(kPotion), 1);
+}
