@@ -1,6 +1,7 @@
 #include "foundation/Sql.h"
 
 #include <exception>
+#include <utility>
 
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
@@ -40,7 +41,12 @@ Transaction::Transaction(std::string_view fileName)
 
 Transaction::~Transaction() {
     // Closing the access rolls back whatever is not committed here.
-    if (!abandoned_ && std::uncaught_exceptions() == exceptionsAtStart_) DBUtil::endTransaction();
+    if (!finished_ && !abandoned_ && std::uncaught_exceptions() == exceptionsAtStart_) DBUtil::endTransaction();
+}
+
+bool Transaction::commit() {
+    if (std::exchange(finished_, true) || abandoned_) return false;
+    return DBUtil::endTransaction();
 }
 
 }  // namespace sql

@@ -41,11 +41,15 @@ public:
 
     /// Nothing written within this scope will be kept. An exception that leaves the scope does the same.
     void abandon() { abandoned_ = true; }
+    /// Commits what the scope wrote at once and answers whether the file kept it; when not, nothing of it is kept.
+    /// The end of the scope then does nothing more. Within an outer scope, what is kept stands or falls with it.
+    [[nodiscard]] bool commit();
 
 private:
     Access access_;
     int exceptionsAtStart_;
     bool abandoned_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace sql

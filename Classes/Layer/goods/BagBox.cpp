@@ -8,8 +8,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
-#include "foundation/UMengUtil.h"
-#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/StoragePages.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -18,41 +17,25 @@ using namespace engine;
 namespace {
 
 constexpr int kPageSize = BagBox::rowNum * BagBox::colNum;
-constexpr int kMaxPages = 5;
+constexpr int kMaxPages = kBagPageLimit;
 constexpr int kBuyPageGuide = 1000019;
 
 constexpr int kBuyWithGoldText = 700054;
 constexpr int kBuyWithDiamondsText = 700020;
 
-struct PagePrice {
-    int amount;
-    bool inGold;
-};
-
-PagePrice priceOfNextPage(int pagesOwned) {
-    if (pagesOwned == 1) return {500, true};
-    return {pagesOwned == 3 || pagesOwned == 4 ? 3000 : 1000, false};
-}
-
-/// Takes the price, or tells the player what is lacking.
-bool pay(PagePrice price) {
-    GameController* game = GameController::getInstance();
-    if (price.inGold) {
-        const TOLM_MODE mode = EquipmentManager::effectiveMode();
-        if (game->getGold(mode) < price.amount) {
-            TipsLayer::tell(localText(kTooLittleGoldText));
+/// Tells the player why a page was not bought; answers whether it was.
+bool bought(PagePurchase outcome) {
+    switch (outcome) {
+        case PagePurchase::Bought: return true;
+        case PagePurchase::AtLimit: return false;
+        case PagePurchase::TooLittleGold: TipsLayer::tell(localText(kTooLittleGoldText)); return false;
+        case PagePurchase::TooFewDiamonds:
+            TipsLayer::ask(localText(kTooFewDiamondsText),
+                           [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
             return false;
-        }
-        game->addGold(mode, -price.amount);
-        return true;
+        case PagePurchase::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return false;
     }
-    if (GameController::getDiamond(DataController::DB_NAME) < price.amount) {
-        TipsLayer::ask(localText(kTooFewDiamondsText),
-                       [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
-        return false;
-    }
-    GameController::addDiamond(-price.amount);
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -172,18 +155,13 @@ void BagBox::clickBagPage(int page) {
 
 void BagBox::clickBuyBagPage() {
     playTapSound();
-    const int pagesOwned = GameController::getBagPageCount();
-    const PagePrice price = priceOfNextPage(pagesOwned);
-    TipsLayer::ask(localText(price.inGold ? kBuyWithGoldText : kBuyWithDiamondsText, price.amount),
-                   keepingAlive(this, [this, pagesOwned] { buyPage(pagesOwned); }));
+    const PageOffer offer = storage_pages::offerNext(PagedStore::Bag);
+    TipsLayer::ask(localText(offer.price.inGold ? kBuyWithGoldText : kBuyWithDiamondsText, offer.price.amount),
+                   keepingAlive(this, [this, offer] { buyPage(offer); }));
 }
 
-void BagBox::buyPage(int pagesOwned) {
-    const PagePrice price = priceOfNextPage(pagesOwned);
-    const sql::Transaction pageAndPayment;
-    if (pagesOwned >= kMaxPages || !pay(price)) return;
-    GameController::setBagPageCount(pagesOwned + 1);
-    UMengUtil::useCrystal(COST_CRYSTAL::BagPage, 1, price.amount);
+void BagBox::buyPage(const PageOffer& offer) {
+    if (!bought(storage_pages::buy(offer))) return;
     createBagPage();
     switchToBagPage(currentPage);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "managers/inventory/StoragePages.h"
 
 namespace engine {
 class Skeleton;
@@ -66,7 +67,7 @@ private:
     void createBag();
     void createBagPage();
     engine::Vec2 cellCentre(int index) const;
-    void buyPage(int pagesOwned);
+    void buyPage(const PageOffer& offer);
 
     BagBox_Type boxType = BagBox_Type::Bag;
     BagBoxListener* listener = nullptr;

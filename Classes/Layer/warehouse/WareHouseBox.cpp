@@ -3,10 +3,8 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/CommonTexts.h"
-#include "foundation/DataController.h"
 #include "foundation/Screens.h"
-#include "foundation/UMengUtil.h"
-#include "state/GameController.h"
+#include "managers/inventory/StoragePages.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -16,7 +14,7 @@ namespace {
 constexpr int kColumns = 5;
 constexpr int kPageSize = 30;
 constexpr int kSectionsPerPage = 3;
-constexpr int kMaxPages = 8;
+constexpr int kMaxPages = kWarehouseSectionLimit / kSectionsPerPage;
 constexpr float kPitch = 98;
 /// The top left corner of the first cell.
 constexpr Vec2 kFirstCorner{-235, 230};
@@ -26,8 +24,8 @@ constexpr const char* kCoverPicture = "ui_warehouse_occlude.png";
 constexpr int kBuyQuestion = 700021;
 constexpr int kUnlockText = 700166;
 
-int sectionsOwned() { return GameController::getWarehouseBagPageCount(); }
-int priceOfNextSection() { return sectionsOwned() <= 1 ? 1000 : 3000; }
+int sectionsOwned() { return storage_pages::owned(PagedStore::Warehouse); }
+int priceOfNextSection() { return storage_pages::offerNext(PagedStore::Warehouse).price.amount; }
 
 }  // namespace
 
@@ -141,15 +139,13 @@ void WareHouseBox::clickBuyBagPage() {
 }
 
 void WareHouseBox::buySection(int price) {
-    const int owned = sectionsOwned();
-    if (owned >= kMaxPages * kSectionsPerPage) return;
-    if (GameController::getDiamond(DataController::DB_NAME) < price) {
-        TipsLayer::ask(localText(kTooFewDiamondsText),
-                       [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
-        return;
+    // The price is the one asked at the tap.
+    switch (storage_pages::buy({PagedStore::Warehouse, sectionsOwned(), {price, false}})) {
+        case PagePurchase::TooFewDiamonds:
+            TipsLayer::ask(localText(kTooFewDiamondsText),
+                           [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
+            return;
+        case PagePurchase::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        default: return;
     }
-    const sql::Transaction pageAndPayment;
-    GameController::setWarehouseBagPageCount(owned + 1);
-    GameController::addDiamond(-price);
-    UMengUtil::useCrystal(COST_CRYSTAL::WarehousePage, 1, price);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+/// The bag's pages and the warehouse's sections, which the player buys one after another up to a limit.
+enum class PagedStore { Bag, Warehouse };
+
+inline constexpr int kBagPageLimit = 5;
+/// Eight pages of three.
+inline constexpr int kWarehouseSectionLimit = 24;
+
+struct PagePrice {
+    int amount = 0;
+    bool inGold = false;
+};
+
+/// What the player is offered as he taps the lock: the purchase keeps it, whatever changes until he confirms.
+struct PageOffer {
+    PagedStore store;
+    int owned;
+    PagePrice price;
+};
+
+enum class PagePurchase { Bought, AtLimit, TooLittleGold, TooFewDiamonds, NotSaved };
+
+namespace storage_pages {
+
+/// Bag pages, or warehouse sections of ten cells.
+int owned(PagedStore store);
+constexpr int limit(PagedStore store) { return store == PagedStore::Bag ? kBagPageLimit : kWarehouseSectionLimit; }
+PagePrice priceOfNext(PagedStore store, int owned);
+PageOffer offerNext(PagedStore store);
+/// Takes the price and adds the page in one commit, and reports the spending.
+PagePurchase buy(const PageOffer& offer);
+
+}  // namespace storage_pages
