@@ -64,18 +64,6 @@ ShopPrice CampShopLayer::priceOf(const GoodsData& goods) const {
     return type_ == CAMP_SHOP_TYPE::Potions ? ShopPrice{ShopCurrency::Diamonds, goods.diamond} : campPrice(goods);
 }
 
-/// An item is sold out only until the shop is opened again.
-void CampShopLayer::takeFromStock(GoodsData* goods) {
-    if (goods->wasEquipment()) shops().removeCampShopData(goods);
-}
-
-std::int64_t CampShopLayer::lastRenewal() const { return GameController::getRefreshShopTime(); }
-
-void CampShopLayer::renewStock(std::int64_t now) {
-    shops().refreshCampShop();
-    GameController::setRefreshShopTime(static_cast<int>(now));
-}
-
 GoodsView* CampShopLayer::getSelectInShopView(Vec2 point) const {
     for (GoodsView* cell : potionCells_) {
         if (cell->getCellRect().contains(point)) return cell;

@@ -24,9 +24,7 @@ private:
     const GoodsList& stock() const override;
     SHOP_REFRESH_TYPE rowType(bool renewed) const override;
     ShopPrice priceOf(const GoodsData& goods) const override;
-    void takeFromStock(GoodsData* goods) override;
-    std::int64_t lastRenewal() const override;
-    void renewStock(std::int64_t now) override;
+    ShopCounter counter() const override { return ShopCounter::Camp; }
     GoodsView* getSelectInShopView(engine::Vec2 point) const override;
     bool canDrag(const GoodsView& cell) const override;
 

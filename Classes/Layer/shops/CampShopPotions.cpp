@@ -6,6 +6,7 @@
 #include "Layer/shops/CampShopLayer.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -155,7 +156,7 @@ void CampShopLayer::handleDrink() {
     if (!cell) return;
     const GoodsData& potion = *cell->getGoodsData();
     const int price = getPointPrice(potion.goods_id);
-    if (!hasDiamonds(price)) return;
+    if (GameController::getDiamond(DataController::DB_NAME) < price) return tellWhyNot(TradeOutcome::TooFewDiamonds);
 
     const sql::Transaction effectAndPayment;
     if (isBoost(potion.itemType) && !drinkBoost(potion, price)) return;

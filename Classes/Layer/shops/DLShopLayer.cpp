@@ -28,15 +28,3 @@ const GoodsList& DLShopLayer::stock() const { return shops().dlPointShopGoods; }
 SHOP_REFRESH_TYPE DLShopLayer::rowType(bool renewed) const {
     return renewed ? SHOP_REFRESH_TYPE::DreamRenewed : SHOP_REFRESH_TYPE::Dream;
 }
-
-/// An item is sold out only until the shop is opened again.
-void DLShopLayer::takeFromStock(GoodsData* goods) {
-    if (goods->wasEquipment()) shops().removeDlPointData(goods);
-}
-
-std::int64_t DLShopLayer::lastRenewal() const { return GameController::getDreamShopTime(); }
-
-void DLShopLayer::renewStock(std::int64_t now) {
-    shops().refreshDlPointShop();
-    GameController::setDreamShopTime(now);
-}

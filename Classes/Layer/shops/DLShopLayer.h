@@ -13,7 +13,5 @@ private:
     const GoodsList& stock() const override;
     SHOP_REFRESH_TYPE rowType(bool renewed) const override;
     ShopPrice priceOf(const GoodsData& goods) const override { return dreamPrice(goods); }
-    void takeFromStock(GoodsData* goods) override;
-    std::int64_t lastRenewal() const override;
-    void renewStock(std::int64_t now) override;
+    ShopCounter counter() const override { return ShopCounter::Dream; }
 };

@@ -8,6 +8,7 @@
 #include "Layer/goods/GoodsDetailBox.h"
 #include "Layer/shops/ShopDialogLayer.h"
 #include "Layer/shops/ShopScrollLayer.h"
+#include "managers/shops/ShopTrade.h"
 
 namespace engine {
 class Label;
@@ -69,11 +70,7 @@ protected:
     virtual const GoodsList& stock() const = 0;
     virtual SHOP_REFRESH_TYPE rowType(bool renewed) const = 0;
     virtual ShopPrice priceOf(const GoodsData& goods) const = 0;
-    /// The goods' count has been lowered by a purchase.
-    virtual void takeFromStock(GoodsData* goods) = 0;
-    /// The mode whose gold and bag are traded with.
-    virtual TOLM_MODE tradingMode() const { return TOLM_MODE_NORMAL; }
-    virtual void chargeDiamonds(const GoodsData& goods, int count, int total);
+    virtual ShopCounter counter() const = 0;
     virtual void openQuantityDialog(ShopDialogLayer* dialog);
     virtual GoodsView* getSelectInShopView(engine::Vec2 point) const;
     virtual bool canDrag(const GoodsView& cell) const;
@@ -94,8 +91,8 @@ protected:
     void addGoodsRow(engine::Node* counter);
     void createJuckMenu(int tag);
 
-    /// Offers the store when the player has fewer.
-    bool hasDiamonds(int amount);
+    /// Tells the player why a trade did not happen, and offers the store when diamonds are lacking.
+    void tellWhyNot(TradeOutcome outcome);
     /// Returns the touched cell to its place.
     void rebackGoodsView();
     /// Snaps the row once it has been still for three calls.
@@ -121,11 +118,8 @@ private:
     bool isValidDrop(engine::Vec2 point) const;
     void releaseTouchedCell();
 
-    bool pay(const GoodsData& goods, int count, ShopPrice total);
-    void deliver(GoodsData* goods, int count);
-    /// Answers the gold that it brings; nothing when the goods were not sold.
-    std::optional<int> sell(GoodsData* goods, int count);
-    int sellWhole(const GoodsList& goods);
+    /// Answers whether anything was sold.
+    bool showSale(const Sale& sale);
     static void updateHeroData();
 
     void clickJuckMenu();

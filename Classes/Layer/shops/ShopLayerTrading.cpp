@@ -4,15 +4,10 @@
 #include "Layer/shops/ShopLayer.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
-#include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
-#include "foundation/UMengUtil.h"
-#include "managers/inventory/Inventory.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
-#include "roles/hero/HeroManager.h"
-#include "state/GameController.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -22,11 +17,6 @@ namespace {
 constexpr int kTooFewCrystalsText = 700103;
 
 void playTradeSound() { SoundController::PlaySoundWithType(kTradeSound); }
-
-bool refuse(int textId) {
-    TipsLayer::tell(localText(textId));
-    return false;
-}
 
 }  // namespace
 
@@ -59,11 +49,9 @@ void ShopLayer::buyGoodsView(GoodsView* cell, int count) {
     if (!goods) return updateBag();
 
     if (goods->have_num > 0 && !goods->lock) {
-        const ShopPrice price = priceOf(*goods);
-        if (price.amount * count < 0) return;
-        if (!inventory().judgeJoinBag(GoodsList{goods})) return void(refuse(kBagFullText));
-        const sql::Transaction paymentAndGoods;
-        if (pay(*goods, count, {price.currency, price.amount * count})) deliver(goods, count);
+        const TradeOutcome outcome = shop_trade::buy(counter(), goods, count, priceOf(*goods));
+        if (outcome == TradeOutcome::Done) playTradeSound();
+        tellWhyNot(outcome);
     }
 
     // A stack with pieces left is redrawn alone, so that the row stays where it was scrolled to.
@@ -71,68 +59,34 @@ void ShopLayer::buyGoodsView(GoodsView* cell, int count) {
     updateBag();
 }
 
-bool ShopLayer::pay(const GoodsData& goods, int count, ShopPrice total) {
-    switch (total.currency) {
-        case ShopCurrency::Gold:
-            return HeroManager::getInstance()->addNowCoin(tradingMode(), -total.amount) || refuse(kTooLittleGoldText);
-        case ShopCurrency::Diamonds:
-            if (!hasDiamonds(total.amount)) return false;
-            chargeDiamonds(goods, count, total.amount);
-            return true;
-        case ShopCurrency::DreamCrystals:
-            if (GameController::getDreamScore() < total.amount) return refuse(kTooFewCrystalsText);
-            GameController::addDreamScore(-total.amount);
-            return true;
+void ShopLayer::tellWhyNot(TradeOutcome outcome) {
+    const auto tell = [](int textId) { TipsLayer::tell(localText(textId)); };
+    switch (outcome) {
+        case TradeOutcome::Done:
+        case TradeOutcome::Nothing: return;
+        case TradeOutcome::BagFull: return tell(kBagFullText);
+        case TradeOutcome::TooLittleGold: return tell(kTooLittleGoldText);
+        case TradeOutcome::TooFewCrystals: return tell(kTooFewCrystalsText);
+        case TradeOutcome::NotSaved: return tell(kNotSavedText);
+        case TradeOutcome::TooFewDiamonds:
+            TipsLayer::ask(localText(kTooFewDiamondsText), whileAlive(this, [this] {
+                               screens().openStore(kStoreDefaultTab, zorder::kOverScreen, {}, this);
+                           }));
+            return;
     }
-    return false;
-}
-
-bool ShopLayer::hasDiamonds(int amount) {
-    if (GameController::getDiamond(DataController::DB_NAME) >= amount) return true;
-    TipsLayer::ask(localText(kTooFewDiamondsText),
-                   whileAlive(this, [this] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen, {}, this); }));
-    return false;
-}
-
-void ShopLayer::chargeDiamonds(const GoodsData&, int, int total) {
-    GameController::addDiamond(-total);
-    UMengUtil::useCrystal(COST_CRYSTAL::RareEquipment, 1, total);
-}
-
-void ShopLayer::deliver(GoodsData* goods, int count) {
-    // The bag copies the goods with the count that they have.
-    const int inStock = std::exchange(goods->have_num, count);
-    const bool delivered = inventory().addEquipmenOrItem(tradingMode(), goods, true);
-    goods->setHaveNum(delivered ? inStock - count : inStock);
-    if (delivered) takeFromStock(goods);
-    playTradeSound();
 }
 
 // Selling
 
-std::optional<int> ShopLayer::sell(GoodsData* goods, int count) {
-    const RefPtr<GoodsData> sold = goods;
-    const bool worn = sold->wasEquipment() && sold->isWear;
-    if (sold->lock || !inventory().sellEquipmentOrItem(sold, count)) return std::nullopt;
-    if (worn) updateHeroData();
-    return sold->sell_price * count;
-}
-
-int ShopLayer::sellWhole(const GoodsList& goods) {
-    const sql::Transaction goodsAndPayment;
-    int total = 0;
-    for (GoodsData* stack : goods) total += sell(stack, stack->have_num).value_or(0);
-    if (total > 0) HeroManager::getInstance()->addNowCoin(tradingMode(), total);
-    return total;
+bool ShopLayer::showSale(const Sale& sale) {
+    if (sale.wornSold) updateHeroData();
+    tellWhyNot(sale.outcome);
+    return sale.outcome == TradeOutcome::Done;
 }
 
 void ShopLayer::sellGoodsView(GoodsView* cell, int count) {
     rebackGoodsView();
-    const sql::Transaction goodsAndPayment;
-    if (const std::optional<int> gold = cell ? sell(cell->getGoodsData(), count) : std::nullopt) {
-        HeroManager::getInstance()->addNowCoin(tradingMode(), *gold);
-        playTradeSound();
-    }
+    if (cell && showSale(shop_trade::sell(counter(), cell->getGoodsData(), count))) playTradeSound();
     updateBag();
 }
 
@@ -152,7 +106,8 @@ void ShopLayer::clickJuckMenu() {
 
 void ShopLayer::clickSellAllEquipment() {
     playTapSound();
-    if (sellWhole(junkEquipment()) > 0) playTradeSound();
+    const Sale sale = shop_trade::sellWhole(counter(), junkEquipment());
+    if (showSale(sale) && sale.gold > 0) playTradeSound();
     updateBag();
 }
 
@@ -170,7 +125,7 @@ void ShopLayer::clickMultiselectMenu() {
             return;
         case DestroySelection::Step::Leave: return dismissDestroy();
         case DestroySelection::Step::Destroy:
-            sellWhole(selection_.picked());
+            showSale(shop_trade::sellWhole(counter(), selection_.picked()));
             playTradeSound();
             dismissDestroy();
             return updateBag();

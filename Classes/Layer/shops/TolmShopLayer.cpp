@@ -2,8 +2,6 @@
 
 #include "Layer/common/GameStatusLayer.h"
 #include "Layer/goods/GoodsView.h"
-#include "foundation/UMengUtil.h"
-#include "managers/run/GameLogic.h"
 #include "managers/shops/TolmShopManager.h"
 #include "map/objects/NPCNode.h"
 #include "roles/FloorView.h"
@@ -16,13 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr int kTitleText = 521059;
-
-constexpr std::pair<int, COST_CRYSTAL> kReportedPotions[] = {
-    {90030, COST_CRYSTAL::SmallLifePotion},   {90040, COST_CRYSTAL::MediumLifePotion},
-    {90050, COST_CRYSTAL::LargeLifePotion},   {90060, COST_CRYSTAL::SmallMagicPotion},
-    {90070, COST_CRYSTAL::MediumMagicPotion}, {90080, COST_CRYSTAL::LargeMagicPotion},
-    {90110, COST_CRYSTAL::SuperLifePotion},   {90120, COST_CRYSTAL::SuperMagicPotion},
-    {90130, COST_CRYSTAL::EnergyPotion}};
 
 template <class Role>
 void beckon(Node* node, bool beckoning) {
@@ -49,25 +40,6 @@ Node* TolmShopLayer::createShopNode() {
 }
 
 const GoodsList& TolmShopLayer::stock() const { return TolmShopManager::getInstance()->tolmShopGoods; }
-
-TOLM_MODE TolmShopLayer::tradingMode() const { return GameController::getInstance()->getChooseTolmMode(); }
-
-void TolmShopLayer::takeFromStock(GoodsData* goods) {
-    auto* shops = TolmShopManager::getInstance();
-    goods->wasEquipment() ? shops->removeData(goods) : shops->refreshData(goods);
-}
-
-void TolmShopLayer::chargeDiamonds(const GoodsData& goods, int count, int total) {
-    // Diamonds are stored at once and a run's bag is not, so they go a moment later, with a save that has the goods.
-    scheduleOnce("dddd", 0.01f, [this, bought = RefPtr(&goods), count, total] {
-        const sql::Transaction paymentAndGoods;
-        ShopLayer::chargeDiamonds(*bought, count, total);
-        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
-    });
-    for (const auto& [goodsId, kind] : kReportedPotions) {
-        if (goodsId == goods.goods_id) UMengUtil::useCrystal(kind, count, goods.diamond);
-    }
-}
 
 void TolmShopLayer::openQuantityDialog(ShopDialogLayer* dialog) { present(dialog); }
 

@@ -14,9 +14,7 @@ private:
     const GoodsList& stock() const override;
     SHOP_REFRESH_TYPE rowType(bool) const override { return SHOP_REFRESH_TYPE::Merchant; }
     ShopPrice priceOf(const GoodsData& goods) const override { return merchantPrice(goods); }
-    void takeFromStock(GoodsData* goods) override;
-    TOLM_MODE tradingMode() const override;
-    void chargeDiamonds(const GoodsData& goods, int count, int total) override;
+    ShopCounter counter() const override { return ShopCounter::Merchant; }
     void openQuantityDialog(ShopDialogLayer* dialog) override;
     void handleDragging() override;
     void nodeWillHide() override;

@@ -6,7 +6,6 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/SharedApi.h"
-#include "foundation/UMengUtil.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -161,13 +160,9 @@ void TownShopLayer::httpRequestTimeServerCallback(bool success) {
 }
 
 void TownShopLayer::handleRefresh(bool free) {
-    if (free || hasDiamonds(kRefreshPrice)) {
-        const sql::Transaction paymentAndStock;
-        if (!free) GameController::addDiamond(-kRefreshPrice);
-        renewStock(DataController::getNetworkTime());
-        updateShop(true);
-        UMengUtil::useCrystal(COST_CRYSTAL::ShopRefresh, 1, free ? 0 : kRefreshPrice);
-    }
+    const TradeOutcome outcome = shop_trade::renew(counter(), free, DataController::getNetworkTime());
+    tellWhyNot(outcome);
+    if (outcome == TradeOutcome::Done) updateShop(true);
     refreshRefreshMenuTime();
     refreshRefreshStatus();
 }

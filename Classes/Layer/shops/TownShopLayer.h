@@ -9,8 +9,8 @@
 /// time for diamonds.
 class TownShopLayer : public ShopLayer, public HttpRequestTimeServerListener {
 public:
-    static constexpr int kRefreshPeriod = 4 * 60 * 60;
-    static constexpr int kRefreshPrice = 150;
+    static constexpr int kRefreshPeriod = shop_trade::kRenewalPeriod;
+    static constexpr int kRefreshPrice = shop_trade::kRenewalPrice;
 
     ~TownShopLayer() override;
 
@@ -25,8 +25,7 @@ protected:
     using ShopLayer::ShopLayer;
 
     /// The server's time at the last renewal.
-    virtual std::int64_t lastRenewal() const = 0;
-    virtual void renewStock(std::int64_t now) = 0;
+    std::int64_t lastRenewal() const { return shop_trade::lastRenewal(counter()); }
 
     /// A counter with the row of goods and the refresh button. The stock must be ready.
     engine::Node* createGoodsCounter(int titleText, TextScales titleScales);

@@ -1,0 +1,179 @@
+#include "managers/shops/ShopTrade.h"
+
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "foundation/UMengUtil.h"
+#include "managers/inventory/Inventory.h"
+#include "managers/shops/TolmShopManager.h"
+#include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
+#include "state/GameServices.h"
+
+namespace {
+
+/// Potions bought from the merchant for diamonds are reported each by its own kind.
+constexpr std::pair<int, COST_CRYSTAL> kReportedPotions[] = {
+    {90030, COST_CRYSTAL::SmallLifePotion},   {90040, COST_CRYSTAL::MediumLifePotion},
+    {90050, COST_CRYSTAL::LargeLifePotion},   {90060, COST_CRYSTAL::SmallMagicPotion},
+    {90070, COST_CRYSTAL::MediumMagicPotion}, {90080, COST_CRYSTAL::LargeMagicPotion},
+    {90110, COST_CRYSTAL::SuperLifePotion},   {90120, COST_CRYSTAL::SuperMagicPotion},
+    {90130, COST_CRYSTAL::EnergyPotion}};
+
+TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
+
+/// The merchant takes goods off his list once they are sold out; the town's shops sell out equipment only, and their
+/// items come back when the shop is opened again.
+void takeFromStock(ShopCounter counter, GoodsData* goods) {
+    switch (counter) {
+        case ShopCounter::Merchant:
+            goods->wasEquipment() ? shops().removeData(goods) : shops().refreshData(goods);
+            return;
+        case ShopCounter::Camp:
+            if (goods->wasEquipment()) shops().removeCampShopData(goods);
+            return;
+        case ShopCounter::Dream:
+            if (goods->wasEquipment()) shops().removeDlPointData(goods);
+            return;
+    }
+}
+
+TradeOutcome affordability(ShopCounter counter, ShopPrice total) {
+    switch (total.currency) {
+        case ShopCurrency::Gold:
+            return game().getGold(shop_trade::modeOf(counter)) >= total.amount ? TradeOutcome::Done
+                                                                               : TradeOutcome::TooLittleGold;
+        case ShopCurrency::Diamonds:
+            return GameController::getDiamond(DataController::DB_NAME) >= total.amount ? TradeOutcome::Done
+                                                                                       : TradeOutcome::TooFewDiamonds;
+        case ShopCurrency::DreamCrystals:
+            return GameController::getDreamScore() >= total.amount ? TradeOutcome::Done : TradeOutcome::TooFewCrystals;
+    }
+    return TradeOutcome::Nothing;
+}
+
+void pay(ShopCounter counter, ShopPrice total) {
+    switch (total.currency) {
+        case ShopCurrency::Gold:
+            HeroManager::getInstance()->addNowCoin(shop_trade::modeOf(counter), -total.amount);
+            return;
+        case ShopCurrency::Diamonds: GameController::addDiamond(-total.amount); return;
+        case ShopCurrency::DreamCrystals: GameController::addDreamScore(-total.amount); return;
+    }
+}
+
+void reportDiamonds(ShopCounter counter, const GoodsData& goods, int count, int total) {
+    UMengUtil::useCrystal(COST_CRYSTAL::RareEquipment, 1, total);
+    if (counter != ShopCounter::Merchant) return;
+    for (const auto& [goodsId, kind] : kReportedPotions) {
+        if (goodsId == goods.goods_id) UMengUtil::useCrystal(kind, count, goods.diamond);
+    }
+}
+
+/// The bag copies the goods with the count that they have.
+bool deliver(ShopCounter counter, GoodsData* goods, int count) {
+    const int inStock = std::exchange(goods->have_num, count);
+    const bool delivered = inventory().addEquipmenOrItem(shop_trade::modeOf(counter), goods, true);
+    goods->setHaveNum(delivered ? inStock - count : inStock);
+    if (delivered) takeFromStock(counter, goods);
+    return delivered;
+}
+
+/// A trade that the save did not keep is forgotten in the town's bag too, which writes through.
+TradeOutcome committed(sql::Transaction& trade, ShopCounter counter) {
+    if (trade.commit()) return TradeOutcome::Done;
+    if (counter != ShopCounter::Merchant) inventory().updateData(TOLM_MODE_NORMAL, false);
+    return TradeOutcome::NotSaved;
+}
+
+struct Stack {
+    engine::RefPtr<GoodsData> goods;
+    int count;
+};
+
+/// What is locked or cannot be sold stays; the gold of the rest comes in the same commit.
+Sale sellStacks(ShopCounter counter, const std::vector<Stack>& stacks) {
+    Sale sale;
+    sql::Transaction goodsAndPayment;
+    for (const auto& [goods, count] : stacks) {
+        const bool worn = goods->wasEquipment() && goods->isWear;
+        if (goods->lock || !inventory().sellEquipmentOrItem(goods, count)) continue;
+        sale.outcome = TradeOutcome::Done;
+        sale.gold += goods->sell_price * count;
+        sale.wornSold = sale.wornSold || worn;
+    }
+    if (sale.outcome == TradeOutcome::Nothing) return sale;
+    if (sale.gold > 0) HeroManager::getInstance()->addNowCoin(shop_trade::modeOf(counter), sale.gold);
+    sale.outcome = committed(goodsAndPayment, counter);
+    return sale;
+}
+
+}  // namespace
+
+namespace shop_trade {
+
+TOLM_MODE modeOf(ShopCounter counter) {
+    return counter == ShopCounter::Merchant ? game().getChooseTolmMode() : TOLM_MODE_NORMAL;
+}
+
+TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice unitPrice) {
+    if (!goods || goods->have_num <= 0 || goods->lock || count < 1) return TradeOutcome::Nothing;
+    const long long wholePrice = static_cast<long long>(unitPrice.amount) * count;
+    if (wholePrice < 0 || wholePrice > std::numeric_limits<int>::max()) return TradeOutcome::Nothing;
+    const ShopPrice total{unitPrice.currency, static_cast<int>(wholePrice)};
+    if (!inventory().judgeJoinBag(GoodsList{goods})) return TradeOutcome::BagFull;
+    if (const TradeOutcome lacking = affordability(counter, total); lacking != TradeOutcome::Done) return lacking;
+
+    sql::Transaction paymentAndGoods;
+    if (!deliver(counter, goods, count)) {
+        paymentAndGoods.abandon();
+        return TradeOutcome::BagFull;
+    }
+    pay(counter, total);
+    const bool inDiamonds = total.currency == ShopCurrency::Diamonds;
+    if (inDiamonds && counter == ShopCounter::Merchant) gameServices().commitRun();
+    const TradeOutcome outcome = committed(paymentAndGoods, counter);
+    if (outcome == TradeOutcome::Done && inDiamonds) reportDiamonds(counter, *goods, count, total.amount);
+    return outcome;
+}
+
+Sale sell(ShopCounter counter, GoodsData* goods, int count) {
+    if (!goods) return {};
+    return sellStacks(counter, {{goods, count}});
+}
+
+Sale sellWhole(ShopCounter counter, const GoodsList& goods) {
+    std::vector<Stack> stacks;
+    for (GoodsData* stack : goods) stacks.push_back({stack, stack->have_num});
+    return sellStacks(counter, stacks);
+}
+
+std::int64_t lastRenewal(ShopCounter counter) {
+    return counter == ShopCounter::Dream ? GameController::getDreamShopTime() : GameController::getRefreshShopTime();
+}
+
+TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now) {
+    if (!free && GameController::getDiamond(DataController::DB_NAME) < kRenewalPrice)
+        return TradeOutcome::TooFewDiamonds;
+    sql::Transaction paymentAndStock;
+    if (!free) GameController::addDiamond(-kRenewalPrice);
+    if (counter == ShopCounter::Dream) {
+        shops().refreshDlPointShop();
+        GameController::setDreamShopTime(now);
+    } else {
+        shops().refreshCampShop();
+        GameController::setRefreshShopTime(static_cast<int>(now));
+    }
+    if (!paymentAndStock.commit()) {
+        counter == ShopCounter::Dream ? shops().initDlData() : shops().initCampData();
+        return TradeOutcome::NotSaved;
+    }
+    UMengUtil::useCrystal(COST_CRYSTAL::ShopRefresh, 1, free ? 0 : kRenewalPrice);
+    return TradeOutcome::Done;
+}
+
+}  // namespace shop_trade

@@ -1,0 +1,119 @@
+#include "managers/shops/ShopTrade.h"
+
+#include "managers/shops/TolmShopManager.h"
+#include "tests/data/InventoryTest.h"
+#include "tests/support/RefusedWrites.h"
+
+using namespace engine;
+using namespace sample;
+
+namespace {
+
+class ShopTrade : public InventoryTest {
+protected:
+    ShopTrade() {
+        game().addGold(kNormal, 1000 - gold());
+        GameController::addDiamond(500 - diamonds());
+    }
+
+    static int gold() { return game().getGold(kNormal); }
+    static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
+    static int carried(int goodsId) {
+        const GoodsData* goods = bag().getGoldPointItem(goodsId, false);
+        return goods ? goods->have_num : 0;
+    }
+    /// What the save holds, as the next start reads it.
+    static void restart() { reloadInTown(); }
+};
+
+TEST_F(ShopTrade, ABuyPaysInTheShopsCurrencyAndTakesFromTheStock) {
+    const RefPtr<GoodsData> potions = make(kPotion, 5);
+    EXPECT_EQ(shop_trade::buy(ShopCounter::Camp, potions, 3, {ShopCurrency::Gold, 100}), TradeOutcome::Done);
+    EXPECT_EQ(potions->have_num, 2);
+    restart();
+    EXPECT_EQ(carried(kPotion), 3);
+    EXPECT_EQ(gold(), 700);
+
+    const RefPtr<GoodsData> ring = make(kKingsRing);
+    EXPECT_EQ(shop_trade::buy(ShopCounter::Camp, ring, 1, {ShopCurrency::Diamonds, 200}), TradeOutcome::Done);
+    restart();
+    EXPECT_NE(held(kKingsRing), nullptr);
+    EXPECT_EQ(diamonds(), 300);
+    EXPECT_EQ(gold(), 700);
+}
+
+TEST_F(ShopTrade, WhatCannotBePaidOrCarriedIsNotBought) {
+    struct Case {
+        ShopPrice price;
+        int count;
+        TradeOutcome outcome;
+    };
+    const Case cases[] = {{{ShopCurrency::Gold, 400}, 3, TradeOutcome::TooLittleGold},
+                          {{ShopCurrency::Diamonds, 501}, 1, TradeOutcome::TooFewDiamonds},
+                          {{ShopCurrency::DreamCrystals, 1}, 1, TradeOutcome::TooFewCrystals},
+                          {{ShopCurrency::Gold, 1 << 30}, 4, TradeOutcome::Nothing},
+                          {{ShopCurrency::Gold, 10}, 0, TradeOutcome::Nothing}};
+    for (const auto& [price, count, outcome] : cases) {
+        const RefPtr<GoodsData> potions = make(kPotion, 5);
+        EXPECT_EQ(shop_trade::buy(ShopCounter::Camp, potions, count, price), outcome) << price.amount;
+        EXPECT_EQ(potions->have_num, 5);
+    }
+    fillBag(kArmor);
+    EXPECT_EQ(shop_trade::buy(ShopCounter::Camp, make(kKingsRing), 1, {ShopCurrency::Gold, 1}), TradeOutcome::BagFull);
+    restart();
+    EXPECT_EQ(carried(kPotion), 0);
+    EXPECT_EQ(held(kKingsRing), nullptr);
+    EXPECT_EQ(gold(), 1000);
+    EXPECT_EQ(diamonds(), 500);
+}
+
+TEST_F(ShopTrade, ASaleBringsTheGoldOfAllButTheLockedGoods) {
+    GoodsData* ring = gain(kKingsRing);
+    GoodsData* potions = gain(kPotion, 4);
+    const int goldBefore = gold();
+    const Sale one = shop_trade::sell(ShopCounter::Camp, potions, 1);
+    EXPECT_EQ(one.outcome, TradeOutcome::Done);
+    EXPECT_EQ(gold(), goldBefore + one.gold);
+
+    ring->lock = true;
+    const Sale whole =
+        shop_trade::sellWhole(ShopCounter::Camp, GoodsList{ring, bag().getGoldPointItem(kPotion, false)});
+    EXPECT_EQ(whole.outcome, TradeOutcome::Done);
+    restart();
+    EXPECT_EQ(carried(kPotion), 0);
+    EXPECT_NE(held(kKingsRing), nullptr);
+    EXPECT_EQ(gold(), goldBefore + one.gold + whole.gold);
+    EXPECT_EQ(whole.gold, 3 * one.gold);
+}
+
+TEST_F(ShopTrade, ARenewalIsFreeOrCostsItsDiamondsAndIsStampedWithItsTime) {
+    EXPECT_EQ(shop_trade::renew(ShopCounter::Camp, true, kStartTime), TradeOutcome::Done);
+    EXPECT_EQ(shop_trade::lastRenewal(ShopCounter::Camp), kStartTime);
+    EXPECT_EQ(diamonds(), 500);
+    EXPECT_EQ(shop_trade::renew(ShopCounter::Dream, false, kStartTime + 60), TradeOutcome::Done);
+    EXPECT_EQ(shop_trade::lastRenewal(ShopCounter::Dream), kStartTime + 60);
+    EXPECT_EQ(diamonds(), 500 - shop_trade::kRenewalPrice);
+    GameController::addDiamond(-diamonds());
+    EXPECT_EQ(shop_trade::renew(ShopCounter::Camp, false, kStartTime + 120), TradeOutcome::TooFewDiamonds);
+    EXPECT_EQ(shop_trade::lastRenewal(ShopCounter::Camp), kStartTime);
+}
+
+TEST_F(ShopTrade, ATradeThatTheSaveCannotKeepLeavesTheBagAndThePurseAsTheyWere) {
+    GoodsData* ring = gain(kKingsRing);
+    const RefPtr<GoodsData> potions = make(kPotion, 5);
+    {
+        const RefusedWrites full;
+        EXPECT_EQ(shop_trade::buy(ShopCounter::Camp, potions, 2, {ShopCurrency::Gold, 100}), TradeOutcome::NotSaved);
+        EXPECT_EQ(shop_trade::sell(ShopCounter::Camp, ring, 1).outcome, TradeOutcome::NotSaved);
+        EXPECT_EQ(shop_trade::renew(ShopCounter::Camp, false, kStartTime), TradeOutcome::NotSaved);
+    }
+    EXPECT_EQ(carried(kPotion), 0);
+    EXPECT_NE(held(kKingsRing), nullptr);
+    EXPECT_EQ(gold(), 1000);
+    EXPECT_EQ(diamonds(), 500);
+    restart();
+    EXPECT_EQ(carried(kPotion), 0);
+    EXPECT_NE(held(kKingsRing), nullptr);
+}
+
+}  // namespace
