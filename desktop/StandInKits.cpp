@@ -36,6 +36,17 @@ bridge::Method later(std::function<void()> answer) {
     };
 }
 
+/// A login takes the player through the channel's own page, so its answer comes after the scene that asked is up.
+constexpr float kChannelPageSeconds = 1;
+
+/// The answers still to come from the channel's pages; a new host drops those of the one before.
+Timers& channelPages() {
+    static auto* timers = new Timers;
+    return *timers;
+}
+
+void afterChannelPage(std::function<void()> answer) { channelPages().addOnce({}, kChannelPageSeconds, answer); }
+
 std::string describe(const Value& value) {
     switch (value.kind()) {
         case Value::Kind::Bool: return value.asBool() ? "true" : "false";
@@ -65,6 +76,7 @@ void defineGuestAccount() {
         bridge::define(AndroidAccountManager::kPlatformClass, name, std::move(method));
     };
     const auto signedIn = std::make_shared<bool>(true);
+    channelPages().cancelAll();
 
     define("JNI_getPlayerID", answering("guest"));
     define("JNI_getDisplayName", answering("Guest"));
@@ -73,16 +85,21 @@ void defineGuestAccount() {
         *signedIn = false;
         return Value();
     });
-    define("JNI_doConnect", later([signedIn] {
-               *signedIn = true;
-               Java_com_orvane_game_account_AndroidAccount_loginCallback(1);
-           }));
+    define("JNI_doConnect", [signedIn](const auto&) {
+        afterChannelPage([signedIn] {
+            *signedIn = true;
+            Java_com_orvane_game_account_AndroidAccount_loginCallback(1);
+        });
+        return Value();
+    });
     define("JNI_isAuthorized", later([signedIn] {
                const int subChannel = Java_com_orvane_game_account_AndroidAccount_getCurrentTencentChannel();
                Java_com_orvane_game_account_AndroidAccount_authCallback(*signedIn, subChannel);
            }));
     define("JNI_doSwitchAccount", later([] { Java_com_orvane_game_account_AndroidAccount_switchAccountCallback(1); }));
 }
+
+void signInOnTheKitsPage() { afterChannelPage(Java_com_orvane_game_account_AndroidAccount_returnToGamescene); }
 
 void definePublisherKit() {
     const auto define = [](std::string_view name, bridge::Method method) {

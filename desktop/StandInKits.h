@@ -2,8 +2,13 @@
 
 namespace desktop {
 
-/// The channel account: a local guest who is logged in, and whose every login succeeds.
+/// The channel account: a local guest who is logged in, and whose every login succeeds a moment after it was asked,
+/// as the player passes the channel's own page.
 void defineGuestAccount();
+
+/// Where a login scene starts no login of its own (after the publisher kit's sign-out, or on the UC channel's scene),
+/// the kit's own page signs the guest in again and the platform takes him back to the title.
+void signInOnTheKitsPage();
 
 /// The publisher's kit: a local guest on the publisher's own channel, with no phone bound until a binding, which
 /// succeeds once and is kept in the data folder; identity-card bindings always succeed. Reports go to the verbose log;

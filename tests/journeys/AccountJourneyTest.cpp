@@ -9,6 +9,7 @@
 #include "Layer/account/UserAgreementLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/MainScene.h"
+#include "desktop/StandInKits.h"
 #include "engine/io/Bridge.h"
 #include "foundation/DataController.h"
 #include "net/web/WebRequest.h"
@@ -153,6 +154,47 @@ TEST_F(ComplianceJourney, AnAccountSwitchSignsInWithTheHostsAnswerAndStartsAtThe
     ASSERT_TRUE(driver.until("MainScene", 30));
     EXPECT_EQ(DataController::DB_NAME, "TolmMaster_1_1_guest.db") << "the host's guest, in a save of his own";
     EXPECT_FALSE(driver.sees("TencentMainScene"));
+}
+
+// Every login scene that the platform brings leads on to the title.
+
+class LoginJourney : public GameTest {
+protected:
+    LoginJourney() {
+        launchAsOldHand();
+        closeAnnouncementBoard();
+    }
+};
+
+TEST_F(LoginJourney, EveryLoginSceneLeadsOnToTheTitle) {
+    struct Way {
+        const char* scene;
+        std::function<void()> bring;
+        const char* button;
+    };
+    const Way ways[] = {
+        {"TencentMainScene", [] { Java_com_orvane_game_account_AndroidAccount_tencentSwitchAcount(1); }, nullptr},
+        {"TencentMainScene", [] { Java_com_orvane_game_account_AndroidAccount_tencentSwitchAcount(2); }, nullptr},
+        {"TencentMainScene", [] { Java_com_orvane_game_account_AndroidAccount_tencentSwitchAcount(3); },
+         "ui_main_btn_visitor.png"},
+        {"ChannelMainScene", Java_com_orvane_game_account_AndroidAccount_qikSwitchAcount, "ui_main_btn_7k.png"},
+        {"AndroidMainScene",
+         [] {
+             Java_com_orvane_game_account_DravestSDKUtil_sdkLogOut();
+             desktop::signInOnTheKitsPage();
+         },
+         nullptr},
+    };
+    for (const Way& way : ways) {
+        way.bring();
+        ASSERT_TRUE(driver.until(way.scene)) << way.scene;
+        if (way.button) {
+            closeAnnouncementBoard();
+            ASSERT_TRUE(driver.tap(way.button)) << driver.tree();
+        }
+        EXPECT_TRUE(driver.until("MainScene", 30)) << way.scene << (way.button ? " after its button" : " by itself");
+        closeAnnouncementBoard();
+    }
 }
 
 // The town's offer to bind a phone, and the identity form.

@@ -19,6 +19,7 @@
 #include "Layer/debug/TestHelperUILayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "debug/TestHelper.h"
+#include "desktop/StandInKits.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "platform/AndroidAccountManager.h"
@@ -237,6 +238,7 @@ private:
         if (name == "RIRUSignInLayer") return over(RIRUSignInLayer::create(), "RIRUSignInLayer");
         if (name == "AndroidMainScene") {
             Java_com_orvane_game_account_DravestSDKUtil_sdkLogOut();
+            desktop::signInOnTheKitsPage();
         } else if (name == "TencentMainScene") {
             if (kind.empty()) return "expected TencentMainScene KIND";
             Java_com_orvane_game_account_AndroidAccount_tencentSwitchAcount(static_cast<int>(kind[0]));
@@ -248,6 +250,7 @@ private:
             AndroidAccountManager::switchToChannelScene([] { return DravestMainScene::create(); });
         } else if (name == "UCMainScene") {
             AndroidAccountManager::switchToChannelScene([] { return UCMainScene::create(); });
+            desktop::signInOnTheKitsPage();
         } else if (const ChannelScene* channel = ChannelMainScene::find(name)) {
             AndroidAccountManager::switchToChannelScene([channel] { return ChannelMainScene::create(*channel); });
         } else {
