@@ -197,6 +197,18 @@ TEST_F(LoginJourney, EveryLoginSceneLeadsOnToTheTitle) {
     }
 }
 
+TEST_F(LoginJourney, ANewAccountsSaveHasItsTablesBeforeTheStartUpWritesThem) {
+    LogCapture log;
+    Java_com_orvane_game_account_AndroidAccount_tencentSwitchAcount(3);
+    ASSERT_TRUE(driver.until("TencentMainScene"));
+    closeAnnouncementBoard();
+    ASSERT_TRUE(driver.tap("ui_main_btn_qq.png"));
+    ASSERT_TRUE(driver.until("MainScene", 30));
+    EXPECT_EQ(DataController::DB_NAME, "TolmMaster_1_2_guest.db") << "a save of its own";
+    EXPECT_EQ(log.count("no such table"), 0);
+    EXPECT_TRUE(GameController::verifyDBFileCorrectness(DataController::DB_NAME));
+}
+
 // The town's offer to bind a phone, and the identity form.
 
 class BindingJourney : public TownTest {

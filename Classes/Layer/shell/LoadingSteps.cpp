@@ -5,11 +5,13 @@
 #include "data/HeroData.h"
 #include "engine/core/Log.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
-#include "managers/events/TolmEventManager.h"
 #include "managers/casino/SignDataManage.h"
+#include "managers/events/TolmEventManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/looks/FashionManager.h"
@@ -37,6 +39,7 @@
 #include "roles/skills/SkillManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StateColumns.h"
 #include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
@@ -64,8 +67,16 @@ bool holdsCharacter() {
     return GameController::verifyDBFileCorrectness(DataController::DB_NAME) && GameController::getIsCreatedCharacter();
 }
 
+/// The save of an account that signs in for the first time has no game state yet; nothing in it can be lost.
+bool lacksGameState() {
+    const sql::Access access(DataController::DB_NAME);
+    return !DBUtil::tableIsExist(DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, false));
+}
+
 void startUp(int step, TOLM_MODE mode) {
-    if (DataController::getIsFirstPlayGame() && !holdsCharacter()) createTables(step);
+    // Before the upgrade of step 4, whose managers read and write one another's tables.
+    if (step == 1 && ((DataController::getIsFirstPlayGame() && !holdsCharacter()) || lacksGameState()))
+        createTables(step);
     if (step == 4) {
         if (LoadingLayer::judgeToUpdate()) {
             MapManager::getInstance()->updateTolmFishingDBMapData(GameController::getVersion(DataController::DB_NAME),
