@@ -117,8 +117,6 @@ public:
 
     // The haze over the floor.
 
-    virtual void showHaze() {}
-    virtual void hideHaze() {}
     virtual void narrowView() {}
     virtual void widenView() {}
     /// The flash that shows the traps.
@@ -128,7 +126,6 @@ public:
 
     virtual void openBattlePanel(MonsterBase*) {}
     virtual void closeBattlePanel() {}
-    virtual bool hasBattlePanel() const { return false; }
     /// Tells the panel that a skill cost no mana.
     virtual void showFreeCast() {}
     /// The row of the monster's buffs on the battle panel.

@@ -160,14 +160,11 @@ public:
     void setPetMenuVisible(bool shown) override;
     void hideItemBar() override;
     void showItemBar() override;
-    void showHaze() override { showHazeLayer(); }
-    void hideHaze() override { hideHazeLayer(); }
     void narrowView() override;
     void widenView() override;
     void revealTraps() override;
     void openBattlePanel(MonsterBase* monster) override { showBattleLayerWithMonster(monster); }
     void closeBattlePanel() override { dismissBattleLayer(); }
-    bool hasBattlePanel() const override { return battleLayer_ != nullptr; }
     void showFreeCast() override;
     BuffRow* monsterBuffRow() const override;
     void showFoundGoods(GoodsData* goods, bool added) override { showGoodsLayerWithGoods(goods, added); }
