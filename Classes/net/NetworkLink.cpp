@@ -252,7 +252,7 @@ bool NetworkManager::onSSReContent(const CPack& pack) {
     Orvane::Msg::CS_SayContent echo;
     echo.From(pack);
     const bool same = echo.first == echo.second && echo.first == echoCounter;
-    std::printf(">> Client[%d] %s\n %s", kEchoPlayer, same ? "Ok" : "Failed", echo.text.c_str());
+    engine::logInfo(">> Client[{}] {} {}", kEchoPlayer, same ? "Ok" : "Failed", engine::printable(echo.text));
     ++echoCounter;
     sayContent();
     return true;

@@ -25,6 +25,22 @@ void logLine(LogLevel level, std::string_view line) {
     std::fputs(fmt::format("{}{}\n", level == LogLevel::Error ? "error: " : "", line).c_str(), stderr);
 }
 
+std::string printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char letter : text) {
+        const auto code = static_cast<unsigned char>(letter);
+        if (letter == '\n') {
+            shown += "\\n";
+        } else if (code < 0x20 || code == 0x7f) {
+            shown += fmt::format("\\x{:02x}", code);
+        } else {
+            shown += letter;
+        }
+    }
+    return shown;
+}
+
 void reportMissing(std::string_view kind, std::string_view name) {
     const auto [entry, isNew] = missing.insert(fmt::format("{} {}", kind, name));
     if (isNew) logError("missing {}", *entry);

@@ -28,6 +28,10 @@ void logError(fmt::format_string<Args...> format, Args&&... args) {
     logLine(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
+/// Outside text made safe for one log line: control characters, line ends included, become escapes such as \x1b,
+/// so that a peer can neither steer the terminal nor forge lines of its own. Other bytes, UTF-8 too, pass as they are.
+std::string printable(std::string_view text);
+
 /// Records that something the game needed is not among the assets, e.g. ("picture", "door.png"). Logged once each.
 void reportMissing(std::string_view kind, std::string_view name);
 /// Everything reported so far, as "kind name"; forgets it.

@@ -6,6 +6,7 @@
 #include "net/GamePlayer.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/GameServerTest.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Orvane::Tolm;
 using namespace Orvane::Tolm::Msg;
@@ -370,4 +371,16 @@ TEST_F(GameServerLink, ADetailCancelledWhileItWaitsForTheLogInIsNeverSent) {
 
     EXPECT_THAT(idsOf(peer.takeReceived()), ElementsAre(kVerify, kLogIn, kVerify));
     EXPECT_FALSE(answered);
+}
+
+TEST_F(GameServerLink, AnEchoedTextGoesToTheLogWithItsControlCharactersEscaped) {
+    ASSERT_TRUE(logIn());
+    LogCapture log;
+    testing::internal::CaptureStdout();
+    const std::string planted = "\x1b[2Jhi\nerror: forged";
+    peer.sendMessage(kSayContentEcho, bodyOf([&](FieldWriter& writer) { writer.u32(0).text(planted).u32(0); }));
+    ASSERT_TRUE(roundTrip());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(log.count("\\x1b[2Jhi\\nerror: forged"), 1);
+    EXPECT_EQ(log.count("\x1b"), 0);
 }

@@ -145,7 +145,7 @@ bool CTolmNetPacking::Unpacking(std::uint32_t connectId, const SConnectChunk& ch
         const std::uint16_t id = readBig16(frame + at);
         const std::uint16_t len = readBig16(frame + at + 2);
         if (at + kSubHeadLen + len > length) {
-            std::printf("网络包中单个包所需内容超过网络包内容.网络包长度:%d 单个包长度:%d\n", length, len);
+            engine::logError("网络包中单个包所需内容超过网络包内容.网络包长度:{} 单个包长度:{}", length, len);
             return false;
         }
         CPack pack = pull(cache, len);
