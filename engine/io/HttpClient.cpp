@@ -49,6 +49,28 @@ int isAbandoned(std::stop_token* stop, curl_off_t, curl_off_t, curl_off_t, curl_
     return stop->stop_requested();
 }
 
+/// A few redirects are followed, as a moved service needs; more are taken for a loop.
+constexpr int kMostRedirects = 5;
+
+/// Scheme, host and port, with the scheme's own port filled in; empty for an address that does not read.
+std::string originOf(const std::string& url) {
+    CURLU* parsed = curl_url();
+    std::string origin;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* piece = nullptr;
+            if (curl_url_get(parsed, part, &piece, CURLU_DEFAULT_PORT) == CURLUE_OK)
+                origin += fmt::format("{}|", piece);
+            curl_free(piece);
+        }
+    }
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
+/// Whether a redirect of this status asks for the same method and body again; the others go on as a plain GET.
+bool repeatsTheRequest(long status) { return status == 307 || status == 308; }
+
 HttpResponse perform(const HttpRequest& request, Timeouts limits, std::stop_token stop) {
     HttpResponse response{.tag = request.tag};
     curl_slist* headers = curl_slist_append(nullptr, "Expect:");
@@ -60,7 +82,8 @@ HttpResponse perform(const HttpRequest& request, Timeouts limits, std::stop_toke
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    // Redirects are followed below, where it is known where a body would go.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::lround(limits.connect * 1000));
@@ -76,22 +99,47 @@ HttpResponse perform(const HttpRequest& request, Timeouts limits, std::stop_toke
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, isAbandoned);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
-    if (request.method == HttpRequest::Method::Post) {
+    bool carriesBody = request.method == HttpRequest::Method::Post;
+    if (carriesBody) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
     }
 
+    const std::string origin = originOf(request.url);
     long status = 0;
-    if (const CURLcode result = curl_easy_perform(curl); result == CURLE_OK && headEnded) {
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        response.body = std::move(body.text);
-    } else if (result == CURLE_OK) {
-        response.error = "the answer's head was cut off";
-    } else if (result == CURLE_FILESIZE_EXCEEDED || body.overflowed) {
-        response.error = fmt::format("the answer is larger than {} bytes", kLargestBody);
-    } else {
-        response.error = curl_easy_strerror(result);
+    for (int redirects = 0;; ++redirects) {
+        body = {};
+        headEnded = false;
+        status = 0;
+        const CURLcode result = curl_easy_perform(curl);
+        if (result == CURLE_OK && headEnded) {
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        } else if (result == CURLE_OK) {
+            response.error = "the answer's head was cut off";
+        } else if (result == CURLE_FILESIZE_EXCEEDED || body.overflowed) {
+            response.error = fmt::format("the answer is larger than {} bytes", kLargestBody);
+        } else {
+            response.error = curl_easy_strerror(result);
+        }
+        char* location = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+        if (status / 100 != 3 || location == nullptr) break;
+
+        const std::string next = location;
+        carriesBody = carriesBody && repeatsTheRequest(status);
+        if (redirects == kMostRedirects) {
+            response.error = fmt::format("more than {} redirects", kMostRedirects);
+        } else if (carriesBody && originOf(next) != origin) {
+            response.error = "a redirect would send the request's body to another host or port";
+        } else {
+            if (!carriesBody) curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+            curl_easy_setopt(curl, CURLOPT_URL, next.c_str());
+            continue;
+        }
+        status = 0;
+        break;
     }
+    if (status != 0) response.body = std::move(body.text);
     response.status = static_cast<int>(status);
     response.succeeded = status / 100 == 2;
     curl_easy_cleanup(curl);

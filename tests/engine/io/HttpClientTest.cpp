@@ -85,6 +85,57 @@ TEST_F(HttpClientTest, EveryFailureIsAnsweredOnce) {
     }
 }
 
+TEST_F(HttpClientTest, AFewRedirectsAreFollowedAndALoopEndsInAnError) {
+    int hops = 0;
+    server.Get(R"(/hop/(\d+))", [&hops](const auto& in, auto& out) {
+        ++hops;
+        const int left = std::stoi(in.matches[1]);
+        if (left == 0)
+            out.body = "arrived";
+        else
+            out.set_redirect(fmt::format("/hop/{}", left - 1), 302);
+    });
+    server.Get("/loop", [&hops](const auto&, auto& out) {
+        ++hops;
+        out.set_redirect("/loop", 302);
+    });
+
+    const auto moved = ask({.url = address + "/hop/3"});
+    EXPECT_TRUE(moved.succeeded);
+    EXPECT_EQ(moved.body, "arrived");
+
+    hops = 0;
+    const auto looped = ask({.url = address + "/loop"});
+    EXPECT_FALSE(looped.succeeded);
+    EXPECT_THAT(looped.error, testing::HasSubstr("redirects"));
+    EXPECT_LE(hops, 6);
+}
+
+TEST_F(HttpClientTest, ABodyGoesAgainOnlyToTheHostAndPortItWasSentTo) {
+    httplib::Server elsewhere;
+    int reached = 0;
+    elsewhere.Post("/echo", [&reached](const auto& in, auto& out) {
+        ++reached;
+        out.body = in.body;
+    });
+    const int otherPort = elsewhere.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { elsewhere.listen_after_bind(); });
+    while (!elsewhere.is_running()) std::this_thread::yield();
+    server.Post("/away", [otherPort](const auto&, auto& out) {
+        out.set_redirect(fmt::format("http://127.0.0.1:{}/echo", otherPort), 307);
+    });
+    server.Post("/here", [](const auto&, auto& out) { out.set_redirect("/echo", 307); });
+
+    const auto away = ask({HttpRequest::Method::Post, address + "/away", {"Sign: abc"}, "code=WELCOME"});
+    const auto here = ask({HttpRequest::Method::Post, address + "/here", {"Sign: abc"}, "code=WELCOME"});
+    elsewhere.stop();
+    EXPECT_FALSE(away.succeeded);
+    EXPECT_THAT(away.error, testing::HasSubstr("another host or port"));
+    EXPECT_EQ(reached, 0);
+    EXPECT_TRUE(here.succeeded);
+    EXPECT_EQ(here.body, "abccode=WELCOME");
+}
+
 TEST_F(HttpClientTest, AnUnvouchedCertificateIsRefusedBeforeAnythingIsSent) {
     const SelfSigned credentials;
     httplib::SSLServer secure(credentials.certificate, credentials.key);
