@@ -1,6 +1,8 @@
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/io/Bridge.h"
@@ -36,7 +38,49 @@ std::string findFault(const std::string& path) {
     return {};
 }
 
+/// The schema's entries of one save: type and name, without those that SQLite keeps for itself.
+sql::Rows schemaOf(const std::string& path) {
+    if (DBUtil::initDB(path) != SQLITE_OK) {
+        DBUtil::closeDB();
+        return {};
+    }
+    sql::Rows entries =
+        DBUtil::trySearchData("select type, name from sqlite_master where name not like 'sqlite\\_%' escape '\\'")
+            .value_or(sql::Rows{});
+    DBUtil::closeDB();
+    return entries;
+}
+
 }  // namespace
+
+bool DBUtil::keepOnlyGameSchema(const std::string& path, const std::string& reference,
+                                std::span<const std::string_view> madeOnFirstUse) {
+    std::set<std::string, std::less<>> known(madeOnFirstUse.begin(), madeOnFirstUse.end());
+    for (const sql::Row& entry : schemaOf(reference)) known.insert(entry.getString("name"));
+
+    const auto isForeign = [&known](const sql::Row& entry) {
+        const std::string& type = entry.getString("type");
+        return type == "trigger" || type == "view" || !known.contains(entry.getString("name"));
+    };
+    const sql::Rows entries = schemaOf(path);
+    sql::Statements drops;
+    // Triggers go first, so that nothing planted runs while the rest is dropped.
+    for (const bool triggers : {true, false}) {
+        for (const sql::Row& entry : entries) {
+            const std::string& type = entry.getString("type");
+            if ((type == "trigger") != triggers || !isForeign(entry)) continue;
+            const std::string& name = entry.getString("name");
+            engine::logError("The downloaded save {} holds the {} {}, which is not the game's: it is dropped", path,
+                             type, engine::printable(name));
+            drops.push_back(fmt::format("drop {} if exists {};", type, sql::quoteName(name)));
+        }
+    }
+    if (drops.empty()) return true;
+    const int opened = initDB(path);
+    const bool dropped = opened == SQLITE_OK && excSqlTogether(drops);
+    closeDB();
+    return dropped && std::ranges::none_of(schemaOf(path), isForeign);
+}
 
 std::string DBUtil::pageKey() { return engine::bridge::getSetting("pageKey"); }
 

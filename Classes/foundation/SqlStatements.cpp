@@ -49,6 +49,16 @@ std::string quote(std::string_view text) {
     return literal + "'";
 }
 
+std::string quoteName(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char character : name) {
+        if (character == '\0') continue;
+        if (character == '"') quoted += '"';
+        quoted += character;
+    }
+    return quoted + "\"";
+}
+
 Literal::Literal(double number) : text_(std::isfinite(number) ? fmt::format("{:f}", number) : "0") {}
 
 Literal Literal::raw(std::string sqlText) {

@@ -26,6 +26,8 @@ namespace sql {
 
 /// The text as an SQL string literal. Every text that enters a statement passes through here.
 std::string quote(std::string_view text);
+/// A table's, index's, view's or trigger's name as it stands in a statement, whatever it holds.
+std::string quoteName(std::string_view name);
 
 /// A value as it stands in a statement: numbers bare, flags as 1 or 0, texts quoted.
 class Literal {

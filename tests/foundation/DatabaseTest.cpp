@@ -439,4 +439,34 @@ TEST_F(Database, AnAccountKeyCannotLeaveTheFolder) {
     EXPECT_EQ(DataController::DB_ARCHIVE_POINT_NAME, "Archive_Point_TolmMaster_temp_1_3_.._x.db");
 }
 
+TEST_F(Database, ADownloadKeepsOnlyTheTablesOfTheGamesOwnSaveAndThoseMadeOnFirstUse) {
+    ASSERT_EQ(DBUtil::setUpDB(path()), 0);
+    ASSERT_EQ(DBUtil::initDB(path()), 0);
+    ASSERT_TRUE(DBUtil::excSql("create table hero(level integer); create index hero_level on hero(level);"));
+    DBUtil::closeDB();
+    const std::string download = DataController::databasePath("download.db");
+    ASSERT_EQ(DBUtil::setUpDB(download), 0);
+    ASSERT_EQ(DBUtil::initDB(download), 0);
+    ASSERT_TRUE(
+        DBUtil::excSql("create table hero(level integer); create index hero_level on hero(level);"
+                       "insert into hero values (7); create table floor_left(x integer);"
+                       "create table planted(x integer); create index planted_x on hero(level);"
+                       "create view \"odd \"\"name\" as select 1;"
+                       "create trigger raise after update on hero begin update hero set level = 99; end;"));
+    DBUtil::closeDB();
+
+    LogCapture log;
+    constexpr std::string_view kMadeOnFirstUse[] = {"floor_left"};
+    EXPECT_TRUE(DBUtil::keepOnlyGameSchema(download, path(), kMadeOnFirstUse));
+    ASSERT_EQ(DBUtil::initDB(download), 0);
+    const sql::Rows schema = DBUtil::searchData("select name from sqlite_master order by name");
+    std::vector<std::string> names;
+    for (const sql::Row& entry : schema) names.push_back(entry.getString("name"));
+    EXPECT_THAT(names, ElementsAre("floor_left", "hero", "hero_level"));
+    EXPECT_EQ(DBUtil::getDataCount("select level from hero"), 7);
+    DBUtil::closeDB();
+    EXPECT_EQ(log.count("which is not the game's"), 4);
+    EXPECT_TRUE(DBUtil::keepOnlyGameSchema(download, path(), kMadeOnFirstUse));
+}
+
 }  // namespace

@@ -206,3 +206,37 @@ TEST_F(DamagedDownload, ADownloadCutShortDamagedOrOfAnotherKeyLeavesTheSaveAsItW
         EXPECT_EQ(game().getGold(kNormal), gold) << what;
     }
 }
+
+TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBeforeItIsUsed) {
+    const std::string saved = cloudSave();
+    ASSERT_FALSE(saved.empty());
+    {
+        database_file::Handle handle;
+        ASSERT_EQ(database_file::open(saved, DBUtil::pageKey(), handle), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(handle.get(),
+                               "create trigger raise after update on table_GameController begin "
+                               "update table_GameController set _gold = _gold + 6000000; end;"
+                               "create view planted_view as select 1;"
+                               "create table planted(x integer);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    const int uploadedGold = gold - kExtraGold;
+    tryDownload();
+    ASSERT_TRUE(driver.until(localText(kReplaceQuestion).substr(0, 12), 15)) << driver.tree();
+    confirm();
+    ASSERT_TRUE(says(kRestartText, 15));
+    confirm();
+    ASSERT_TRUE(driver.until("MainScene", 20));
+    enterTown();
+
+    game().addGold(kNormal, 1);
+    game().commitDataToDB(kNormal);
+    EXPECT_EQ(GameController::getGold(kNormal, false), uploadedGold + 1);
+    ASSERT_EQ(DBUtil::initDB(DataController::databasePath()), SQLITE_OK);
+    EXPECT_EQ(DBUtil::getDataCount("select count(*) from sqlite_master where type in ('trigger', 'view') or name = "
+                                   "'planted'"),
+              0);
+    EXPECT_TRUE(DBUtil::tableIsExist("table_GameController"));
+    DBUtil::closeDB();
+}

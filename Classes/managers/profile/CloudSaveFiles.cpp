@@ -4,7 +4,9 @@
 #include "foundation/Json.h"
 #include "managers/profile/ZkCloudBridge.h"
 #include "managers/profile/ZkCloudManagerC.h"
+#include "map/model/FloorTables.h"
 #include "net/GamePlayer.h"
+#include "roles/BuffData.h"
 
 namespace {
 
@@ -14,12 +16,21 @@ JsonObject fileRequest(const std::string& fileName) {
     return JsonObject().add("filePath", DataController::databasePath(fileName)).add("saveKey", kSaveKey);
 }
 
-/// A download is taken only when it is whole and opens with the page key; otherwise it is removed, so that nothing
-/// half written can ever be copied over the save.
+/// The tables that the game makes only once they are first needed, so that a new save on this device may lack them
+/// while a downloaded one holds them: the floor of a run that was left, the hero's lasting buffs, a mail's rewards not
+/// yet had.
+constexpr std::string_view kMadeOnFirstUse[] = {kMapTable,    kTileTable,       kShadowTable,
+                                                kConfigTable, BuffData::kTable, "table_mail_kept_rewards"};
+
+/// A download is taken only when it is whole, opens with the page key and, once whatever is not the game's (a trigger,
+/// a view, a table it does not know) has been dropped, holds only the game's own schema; otherwise it is removed, so
+/// that nothing half written or planted can ever be copied over the save.
 GetPlayerDataResultType checkedDownload(GetPlayerDataResultType result) {
     if (result != GetPlayerDataResultType::Downloaded) return result;
     const std::string path = DataController::databasePath(DataController::DB_TEMP_NAME);
-    if (engine::files::exists(path) && DBUtil::isUsable(path)) return result;
+    if (engine::files::exists(path) && DBUtil::isUsable(path) &&
+        DBUtil::keepOnlyGameSchema(path, DataController::databasePath(DataController::DB_NAME), kMadeOnFirstUse))
+        return result;
     DBUtil::releaseFiles();
     engine::files::remove(path);
     return GetPlayerDataResultType::TransferFailed;
