@@ -3,14 +3,12 @@
 #include <fmt/format.h>
 
 #include "Layer/common/TipsLayer.h"
-#include "data/HeroData.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/MyUtil.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
-#include "managers/events/EventRules.h"
-#include "roles/hero/HeroManager.h"
+#include "managers/events/ExplorerHire.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -21,8 +19,7 @@ namespace {
 
 constexpr std::initializer_list<const char*> kSheets{"ui_explore.plist", "ui_explore_btn_achievement.plist",
                                                      "general_equip_detail.plist", "game_general_bag.plist"};
-constexpr int kLevels = 3;
-constexpr int kGoldPerStep[kLevels] = {25, 75, 150};
+constexpr int kLevels = explorer_hire::kLevels;
 constexpr int kTagPerLevel = 100;
 constexpr int kHireTag = 400;
 
@@ -35,8 +32,9 @@ constexpr Color kInk{42, 28, 11};
 constexpr Color kLossColor{206, 86, 86};
 constexpr Color kGainColor{172, 198, 53};
 
-bool isHired() { return HeroManager::getInstance()->wasExplorer; }
-TOLM_MODE goldMode() { return inDungeon() ? chosenMode() : TOLM_MODE_NORMAL; }
+using explorer_hire::goldMode;
+using explorer_hire::isHired;
+
 std::string goldText() { return MyUtil::getAdjustedNumberStringB(game().getGold(goldMode())); }
 
 std::string drawGreeting(int lastHiredText) {
@@ -59,11 +57,7 @@ bool ExplorerLayer::init() {
     return true;
 }
 
-int ExplorerLayer::getCost(int level) {
-    if (level < 1 || level > kLevels) return 0;
-    return (2 * HeroManager::getInstance()->getBaseData()->hero_level + 1) * chosenEventDifficulty() *
-           kGoldPerStep[level - 1];
-}
+int ExplorerLayer::getCost(int level) { return explorer_hire::cost(level); }
 
 // Panels
 
@@ -181,22 +175,13 @@ void ExplorerLayer::clickFunction(Node* button) {
 }
 
 void ExplorerLayer::hire() {
-    if (isHired()) return;
-    const int cost = getCost(selectedLevel);
-    if (game().getGold(goldMode()) < cost) {
-        TipsLayer::tell(localText(kTooLittleGoldText));
-        return;
+    switch (explorer_hire::hire(selectedLevel)) {
+        case explorer_hire::Outcome::AlreadyHired: return;
+        case explorer_hire::Outcome::TooLittleGold: TipsLayer::tell(localText(kTooLittleGoldText)); return;
+        case explorer_hire::Outcome::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case explorer_hire::Outcome::Hired: break;
     }
     SoundController::PlaySoundWithType(kTradeSound);
-    {
-        const sql::Transaction paidAndHired;
-        HeroManager& hero = *HeroManager::getInstance();
-        hero.explorerLevel = selectedLevel;
-        hero.wasExplorer = true;
-        hero.updateExplorerData(TOLM_MODE_NORMAL, true);
-        game().addGold(goldMode(), -cost);
-        GameController::DB_setGold(chosenMode(), game().getGold(goldMode()), true);
-    }
     refreshOther();
     refreshDetail();
 }

@@ -1,0 +1,48 @@
+#include "managers/events/ExplorerHire.h"
+
+#include <utility>
+
+#include "data/HeroData.h"
+#include "foundation/Sql.h"
+#include "managers/events/EventRules.h"
+#include "roles/hero/HeroManager.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
+
+namespace {
+
+constexpr int kGoldPerStep[explorer_hire::kLevels] = {25, 75, 150};
+
+}  // namespace
+
+namespace explorer_hire {
+
+int cost(int level) {
+    if (level < 1 || level > kLevels) return 0;
+    return (2 * HeroManager::getInstance()->getBaseData()->hero_level + 1) * chosenEventDifficulty() *
+           kGoldPerStep[level - 1];
+}
+
+TOLM_MODE goldMode() { return inDungeon() ? chosenMode() : TOLM_MODE_NORMAL; }
+
+bool isHired() { return HeroManager::getInstance()->wasExplorer; }
+
+Outcome hire(int level) {
+    if (isHired()) return Outcome::AlreadyHired;
+    const int price = cost(level);
+    if (game().getGold(goldMode()) < price) return Outcome::TooLittleGold;
+
+    HeroManager& hero = *HeroManager::getInstance();
+    const int levelBefore = std::exchange(hero.explorerLevel, level);
+    hero.wasExplorer = true;
+    sql::Transaction paidAndHired;
+    hero.updateExplorerData(TOLM_MODE_NORMAL, true);
+    game().addGold(goldMode(), -price);
+    GameController::DB_setGold(chosenMode(), game().getGold(goldMode()), true);
+    if (paidAndHired.commit()) return Outcome::Hired;
+    hero.explorerLevel = levelBefore;
+    hero.wasExplorer = false;
+    return Outcome::NotSaved;
+}
+
+}  // namespace explorer_hire

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/GameModes.h"
+
+/// The explorer whom an NPC of the dungeon offers for the rest of the run, at one of three levels.
+namespace explorer_hire {
+
+inline constexpr int kLevels = 3;
+
+enum class Outcome { Hired, AlreadyHired, TooLittleGold, NotSaved };
+
+/// The gold of a level: (2 x the hero's level + 1) x the event difficulty x 25, 75 or 150; 0 for no level.
+int cost(int level);
+/// The gold that pays: the run's in the dungeon, the normal mode's elsewhere.
+TOLM_MODE goldMode();
+bool isHired();
+/// One explorer a run: his level and the gold that pays him are written to the run's tables in one commit.
+Outcome hire(int level);
+
+}  // namespace explorer_hire
