@@ -1,16 +1,12 @@
 #include "Layer/bag/BagSettingLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/actions/Actions.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
-#include "foundation/Sql.h"
 #include "foundation/TimeUnits.h"
-#include "managers/story/NoviceGuideManage.h"
-#include "map/model/MapManager.h"
-#include "net/NetworkManager.h"
-#include "net/web/MailManager.h"
+#include "managers/run/GameReset.h"
 #include "state/GameController.h"
-#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -23,37 +19,13 @@ constexpr int kResetLatelyText = 700071;
 constexpr int kHoursText = 700072;
 constexpr int kMinutesText = 700073;
 
-/// Only the root table stays, with the account and its purchases.
-void wipeSave() {
-    // The flag goes first, so that no start can find the tables gone and not make them anew.
-    DataController::setIsFirstPlayGame(true);
-    const sql::Transaction whole;
-    GameController::setResetTime(DataController::getNetworkTime());
-    GameController::setVersion("");
-    saveCycle::dropTables();
-    MapManager::getInstance()->dropTable();
-    GameController::DB_setDiamond(0);
-
-    DataController::setNeedShowBlackText(true);
-    DataController::setShowBattleInfo(true);
-    NoviceGuideManage::setFistGuideData();
-    DataController::setIsDoneTheSlideGuide(false);
-}
-
 void resetGame() {
-    wipeSave();
-    screens().startLoading(LOADING_TYPE::StartUp);
-
-    if (GameController::getInstance()->onlineMode == OnlineMode::GameServer &&
-        !NetworkManager::getInstance()->isUnavailable()) {
-        NetworkManager::getInstance()->deleteCurrentPlayer();
-        NetworkManager::getInstance()->reset();
+    if (!game_reset::wipeSave(DataController::getNetworkTime())) {
+        TipsLayer::tell(localText(kNotSavedText));
+        return;
     }
-    DataController::setIsFirstTownsEvent(true);
-    DataController::setTownsEventObjectID(0);
-    DataController::setTownsEventNum(0);
-    MailManager::getInstance()->initData();
-    DataController::setWebUserID("");
+    screens().startLoading(LOADING_TYPE::StartUp);
+    game_reset::forgetOutside();
 }
 
 /// Counts to 24 hours after the last reset, although the next is allowed as soon as the date changes.
@@ -78,7 +50,7 @@ TipsLayer* showSpinner() {
 void BagSettingLayer::handleReset(bool timeIsFresh) {
     const std::int64_t now = DataController::getNetworkTime();
     const std::int64_t last = GameController::getResetTime();
-    if (DataController::isAfterOneDayCross12PM(last, now)) {
+    if (game_reset::allowed(last, now)) {
         TipsLayer::ask(localText(kResetQuestion), [] { TipsLayer::ask(localText(kLastResetQuestion), resetGame); });
     } else if (timeIsFresh) {
         TipsLayer::tell(localText(kResetLatelyText, waitText(now - last)));
