@@ -60,11 +60,17 @@ public:
         return answer(0, "[" + mail + "]");
     }
 
-    /// Only once: the service marks the reward received.
-    std::string receive() const {
+    /// Only once: the service marks the reward received. A receipt asked again with the id of the one that took the
+    /// reward is answered as it was the first time, so that a game whose answer was lost can have it.
+    std::string receive(const std::string& body) const {
+        const std::string requestId = Json::parse(body)["requestId"].asString().value_or("");
+        const std::string took = files::read(requestFile_).value_or("");
+        const std::string confirmed = answer(0, fmt::format("\"{}\"", kMailId));
+        if (!requestId.empty() && requestId == took) return confirmed;
         if (state() != New) return answer(1);
         set(Received);
-        return answer(0, fmt::format("\"{}\"", kMailId));
+        files::write(requestFile_, requestId);
+        return confirmed;
     }
 
     std::string remove(const std::string& body) const {
@@ -76,19 +82,24 @@ public:
 
 private:
     std::string file_ = files::getWritablePath() + "standin_mail.txt";
+    /// The id of the receipt that took the reward.
+    std::string requestFile_ = files::getWritablePath() + "standin_mail_receipt.txt";
 };
 
-/// One code, good once, whose token is signed with the gift-code signing string.
+/// One code, good once, whose token is signed with the gift-code signing string. A check asked again with the id of
+/// the one that used the code is answered as it was the first time.
 class GiftCodes {
 public:
     std::string check(const std::string& body) const {
         const Json request = Json::parse(body);
         const std::string code = request["CD-KEY"].asString().value_or("");
+        const std::string requestId = request["REQUEST-ID"].asString().value_or("");
         const std::string token = TOLM::MD5(code + bridge::getSetting("giftCodeSigningString")).toString();
         const std::string used = files::read(file_).value_or("");
-        if (code != kGiftCode || request["TOKEN"].asString() != token || !used.empty())
-            return R"({"json":{"success":false}})";
-        files::write(file_, code);
+        constexpr char kRefused[] = R"({"json":{"success":false}})";
+        if (code != kGiftCode || request["TOKEN"].asString() != token) return kRefused;
+        if (!used.empty() && (requestId.empty() || used != code + " " + requestId)) return kRefused;
+        files::write(file_, code + " " + requestId);
         return R"({"json":{"success":true,"_crystalNum":100,"_goldNum":500,"GoodsData":[{"id":90030,"numb":2}]}})";
     }
 
@@ -214,7 +225,7 @@ void addNoticeRoutes(httplib::Server& server) {
 
     server.Get("/tolm/v1/client/message", answering([mail](const auto&) { return mail.list(); }));
     server.Post(R"(/tolm/v1/client/message/\d+/reward/pk/\d+)",
-                answering([mail](const auto&) { return mail.receive(); }));
+                answering([mail](const auto& request) { return mail.receive(request.body); }));
     server.Post(R"(/tolm/v1/client/messagedel/pk/\d+)",
                 answering([mail](const auto& request) { return mail.remove(request.body); }));
     server.Get("/tolm/v1/client/notice", answering([](const auto&) { return announcements(); }));

@@ -244,9 +244,6 @@ public:
     }
 
     void openRunSummary(ItemData* item) override { present(TotalLayer::create(item)); }
-    void grantBundle(Struct_OrvaneReward* reward) override {
-        RedeemManageLayer::getInstance()->addOrvaneRewards(reward);
-    }
     void openCartoon(int episode, std::optional<int> zOrder) override {
         zOrder ? CartoonContentNode::open(episode, *zOrder) : CartoonContentNode::open(episode);
     }

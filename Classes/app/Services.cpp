@@ -11,7 +11,7 @@
 #include "managers/events/TolmEventManager.h"
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/inventory/MultifunctionControlManager.h"
+#include "managers/owed/OwedGoods.h"
 #include "managers/pets/PetsInPlay.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
@@ -102,7 +102,10 @@ public:
 
     bool hasFreePack() override { return IapShopDataManage::getInstance()->isFreePacks(); }
 
-    void forgetManagers() override { saveCycle::forgetCache(); }
+    void forgetManagers() override {
+        saveCycle::forgetCache();
+        OwedGoods::getInstance()->forget();
+    }
 
     bool videoReady(AdEventType type) override { return UPManager::getInstance()->isReady(type); }
 
@@ -149,11 +152,10 @@ public:
         GiftPackageManager::getInstance()->packages = std::move(packages);
     }
 
-    void grantReward(const std::string& rewardText, std::function<void()> onAnswered) override {
-        MultifunctionControlManager::getInstance()->getRewardAndView(
-            rewardText, [onAnswered = std::move(onAnswered)](bool) { onAnswered(); }, false,
-            MultifunctionControlManager::MultifunctionRewardType::GrantAndShow, false);
+    bool creditOwed(const std::vector<std::string>& askedIds) override {
+        return OwedGoods::getInstance()->creditAsked(askedIds);
     }
+    void offerOwed() override { OwedGoods::getInstance()->offerOwed(); }
 };
 
 }  // namespace
@@ -162,6 +164,8 @@ void openServices() {
     static StateServices state;
     static NetworkServices network;
     static ChannelAnswers channel;
+    // What a game that ended held in memory is gone; the goods it still owed are in the save.
+    OwedGoods::getInstance()->forget();
     serveGameServices(&state);
     serveNetServices(&network);
     serveChannelView(&channel);

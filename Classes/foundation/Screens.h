@@ -19,7 +19,6 @@ class ItemData;
 class PetRootLayerListener;
 class RaceData;
 class ServicePanel;
-class Struct_OrvaneReward;
 
 /// The moves between the game's big scenes.
 enum class LOADING_TYPE {
@@ -152,8 +151,6 @@ public:
         if (onClose) onClose();
     }
     virtual void openRunSummary(ItemData*) {}
-    /// Queues a bundle of rewards: its currencies at once, its goods when the bag has room.
-    virtual void grantBundle(Struct_OrvaneReward*) {}
     virtual void openCartoon(int /*episode*/, std::optional<int> /*zOrder*/ = {}) {}
     /// Starts a minigame; false when there is none to start.
     virtual bool startMiniGame(MiniGame) { return false; }

@@ -22,8 +22,12 @@ public:
     virtual void ensureGameUserId() {}
     /// The service's gift packs, in place of those it listed before.
     virtual void takeGiftPackages(std::vector<std::shared_ptr<GiftPackageData>> /*packages*/) {}
-    /// Grants and shows a reward text ("93001,500;90010,1"); `onAnswered` runs once the player has had it or left it.
-    virtual void grantReward(const std::string& /*rewardText*/, std::function<void()> /*onAnswered*/) {}
+    /// The service confirmed the requests `askedIds` of the save's owed goods: what they asked for is owed from now on,
+    /// as one reward. False when the save could not be written, which the player is told; the requests then stay to be
+    /// asked again.
+    virtual bool creditOwed(const std::vector<std::string>& /*askedIds*/) { return false; }
+    /// Offers the goods owed, one after another, each granted or let go by the player.
+    virtual void offerOwed() {}
 };
 
 /// The served features, or the silent ones.

@@ -1,5 +1,6 @@
-#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "data/Struct_OrvaneReward.h"
 #include "Layer/dungeon/GameItemLayer.h"
+#include "managers/owed/OwedGoods.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/ItemGame.h"
 #include "tests/support/FightTest.h"
@@ -155,7 +156,7 @@ TEST_F(Belongings, AQueuedRewardWaitsUntilTheBagHasBeenTidied) {
     fillBag();
     Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
     reward->goods = {make(kKingsRing)};
-    RedeemManageLayer::getInstance()->addOrvaneRewards(reward);
+    OwedGoods::getInstance()->grantBundle(reward);
     driver.wait(1);
     EXPECT_EQ(inBag(kKingsRing), 0);
     tidyUp(1);

@@ -10,7 +10,7 @@
 #include "foundation/Sql.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/inventory/PaidRewards.h"
+#include "managers/owed/OwedGoods.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
@@ -181,10 +181,10 @@ TEST_F(SlotMachine, APaidPlaysPrizesThatDoNotFitStayOwedUntilTheyAreInTheBag) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
     while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, 10000), false)) {
     }
-    const int owed = PaidRewards::owedCount();
-    for (int tries = 0; tries < 40 && PaidRewards::owedCount() == owed; ++tries) bandit().randomOneArmBandit(1, true);
-    ASSERT_EQ(PaidRewards::owedCount(), owed + 1) << "no play drew goods";
+    const int owedBefore = OwedGoods::owedCount();
+    for (int tries = 0; tries < 40 && OwedGoods::owedCount() == owedBefore; ++tries) bandit().randomOneArmBandit(1, true);
+    ASSERT_EQ(OwedGoods::owedCount(), owedBefore + 1) << "no play drew goods";
     ASSERT_TRUE(driver.sees(TipsLayer::kDiscardPicture)) << "the bag-full question";
     ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
-    EXPECT_EQ(PaidRewards::owedCount(), owed);
+    EXPECT_EQ(OwedGoods::owedCount(), owedBefore);
 }

@@ -3,9 +3,9 @@
 #include "Layer/fishing/FishTipsLayer.h"
 #include "data/GoodsData.h"
 #include "data/Struct_OrvaneReward.h"
-#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/owed/OwedGoods.h"
 #include "managers/run/CurrentHero.h"
 #include "map/model/MapManager.h"
 #include "map/objects/NPCNode.h"
@@ -88,7 +88,7 @@ void FishPondLayer::showReward() {
     } else {
         reward->_goldNum = fish.awardGold;
     }
-    screens().grantBundle(reward);
+    OwedGoods::getInstance()->grantBundle(reward);
     SoundController::PlaySoundWithType(kRewardSound);
 }
 

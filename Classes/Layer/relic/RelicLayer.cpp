@@ -11,7 +11,7 @@
 #include "engine/core/Table.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/inventory/PaidRewards.h"
+#include "managers/owed/OwedGoods.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -189,7 +189,8 @@ void RelicLayer::pay(const std::string& rewardText) {
         if (!paid) return;
         // Paid is paid: the relic is used up whatever becomes of the goods, which are owed until they are in the bag
         // or let go.
-        PaidRewards::getInstance()->oweAndOffer(rewardText, keepingAlive(this, [this] { close(true); }));
+        OwedGoods::getInstance()->oweAndOffer(owed::Source::Paid, rewardText,
+                                              keepingAlive(this, [this] { close(true); }));
     };
     GameController::getInstance()->addCoupon(-std::abs(price), "", keepingAlive(this, deliver), {});
 }

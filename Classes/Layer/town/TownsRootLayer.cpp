@@ -19,7 +19,8 @@
 #include "foundation/SoundController.h"
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/inventory/PaidRewards.h"
+#include "managers/owed/GiftCodes.h"
+#include "managers/owed/OwedGoods.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/PackGrants.h"
@@ -105,10 +106,12 @@ bool TownsRootLayer::init() {
         slideGuide_ =
             place(this, loopingSkeleton("fx_guide_slide", "animation"), {windowCentre().x, 180}, zorder::kScreen);
     showPendingSettlement();
-    // Goods of packs that were paid for but not given, as after a full bag or an ended game, come with the town.
+    // Goods of packs that were paid for but not given, as after a full bag or an ended game, come with the town, and
+    // so do the other goods owed and the answers to gift codes that never came.
     runAction(act::after(0.5f, [] {
         PackGrants::getInstance()->grantOwed();
-        PaidRewards::getInstance()->offerOwed();
+        OwedGoods::getInstance()->offerOwed();
+        giftCodes::askAgain();
     }));
 
     if (!isOverlay_) {

@@ -5,11 +5,11 @@
 #include "Layer/common/TipsLayer.h"
 #include "data/Struct_OrvaneReward.h"
 #include "foundation/CommonTexts.h"
-#include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/RepairRules.h"
 #include "managers/inventory/TreasureItemManager.h"
+#include "managers/owed/OwedGoods.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -119,6 +119,6 @@ void CampEquipAnalyzeLayer::analyze(GoodsData& piece) {
     if (terms.specialMaterial > 0) game->addErms(mode, -terms.specialMaterial);
     Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
     reward->goods.push_back(found);
-    screens().grantBundle(reward);
+    OwedGoods::getInstance()->grantBundle(reward);
     SoundController::PlaySoundWithType(kWorkSound);
 }

@@ -7,7 +7,7 @@
 #include "foundation/SingleRowTable.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/MultifunctionControlManager.h"
-#include "managers/inventory/PaidRewards.h"
+#include "managers/owed/OwedGoods.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -37,7 +37,7 @@ void grantPlay(const std::string& rewardText) {
     bool granted = false;
     MultifunctionControlManager::getInstance()->getRewardAndView(
         rewardText, [&granted](bool ok) { granted = ok; }, false, Kind::GrantSilently, false);
-    if (!granted) PaidRewards::getInstance()->oweAndOffer(rewardText, {});
+    if (!granted) OwedGoods::getInstance()->oweAndOffer(owed::Source::Paid, rewardText);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
+#include "state/OwedGoodsRecord.h"
 
 namespace {
 
@@ -62,7 +63,10 @@ bool SpinnerRecord::initTable() {
     return true;
 }
 
-void SpinnerRecord::dropTable() { sql::run(std::string("drop table if exists ") + TABLE_SPINNER + ";"); }
+void SpinnerRecord::dropTable() {
+    sql::run(std::string("drop table if exists ") + TABLE_SPINNER + ";");
+    settle();
+}
 
 int SpinnerRecord::spins() { return readCell(kTimes, kSpinRow); }
 void SpinnerRecord::setSpins(int count) { sql::run(writeCell(kTimes, kSpinRow, count)); }
@@ -82,9 +86,6 @@ void SpinnerRecord::setArea(int area, int kind, int rewardId) {
 int SpinnerRecord::areaKind(int area) { return readCell(areaColumn(area), kDayRow); }
 int SpinnerRecord::areaReward(int area) { return readCell(areaColumn(area), kSpinRow); }
 
-void SpinnerRecord::owe(int kind, int rewardId) {
-    sql::run(sql::Statements{writeCell(kOwed, kSpinRow, rewardId), writeCell(kOwed, kDayRow, kind)});
-}
-
-int SpinnerRecord::owedKind() { return readCell(kOwed, kDayRow); }
-int SpinnerRecord::owedReward() { return readCell(kOwed, kSpinRow); }
+void SpinnerRecord::owe(int kind, int rewardId) { owed::oweWheelPrize(kind, rewardId); }
+int SpinnerRecord::owedKind() { return owed::wheelPrize().first; }
+int SpinnerRecord::owedReward() { return owed::wheelPrize().second; }

@@ -22,8 +22,9 @@ inline constexpr char COL_NAME_SPINNER_OWED[] = "_spinner_owed";
 
 /// The daily wheel's record in the save: row 1 holds the day's spins, whether the free spin is left and each area's
 /// reward, row 2 the day that the wheel was built for and each area's kind. The wheel makes it when it first opens.
-/// A prize won while the bag had no room is owed in the same way, its reward in row 1 and its kind in row 2, until it
-/// is in the bag or the player lets it go, so that a game that ends meanwhile still hands it over.
+/// A prize won while the bag had no room is owed with the other goods owed (`state/OwedGoodsRecord.h`), until it is in
+/// the bag or the player lets it go, so that a game that ends meanwhile still hands it over; the column that older
+/// games kept it in is taken over from there.
 class SpinnerRecord : public StoredManager {
 public:
     static constexpr int kAreas = 10;
@@ -46,7 +47,8 @@ public:
     static void setArea(int area, int kind, int rewardId);
     static int areaKind(int area);
     static int areaReward(int area);
-    /// The prize won and not yet in the bag; kind 0 when none is owed.
+    /// The prize won and not yet in the bag; kind 0 when none is owed. Part of the caller's transaction, so that the
+    /// spin and the prize it owes go into the save together.
     static void owe(int kind, int rewardId);
     static int owedKind();
     static int owedReward();

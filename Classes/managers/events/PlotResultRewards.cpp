@@ -15,6 +15,7 @@
 #include "managers/events/PlotResult.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
+#include "managers/owed/OwedGoods.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/FloorObjects.h"
@@ -44,7 +45,7 @@ constexpr int kShortSurveyDiamonds = 100;
 constexpr float kSurveyRewardDelay = 0.5f;
 
 void grant(Struct_OrvaneReward* reward) {
-    screens().grantBundle(reward);
+    OwedGoods::getInstance()->grantBundle(reward);
     SoundController::PlaySoundWithType(kRewardSound);
 }
 

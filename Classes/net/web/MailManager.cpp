@@ -8,7 +8,6 @@
 #include "foundation/DateUtils.h"
 #include "foundation/RecordText.h"
 #include "foundation/SharedApi.h"
-#include "foundation/SingleRowTable.h"
 #include "foundation/Text.h"
 #include "foundation/TimeUnits.h"
 #include "net/NetServices.h"
@@ -20,34 +19,6 @@ namespace {
 constexpr char kReadSeparator[] = "_";
 /// The dates of mails are shown at UTC+8, and a minute.
 constexpr long kShownZoneOffset = 8 * kHour + kMinute;
-
-/// Rewards that the service has marked as received and the player has not had yet. They are kept in the save with
-/// the grant itself, so that a process that ends in between neither loses them nor grants them twice.
-const SingleRowTable& keptRewards() {
-    static const SingleRowTable table{"table_mail_kept_rewards", {{"rewards", "text", "''"}}};
-    return table;
-}
-
-/// One grant's reward text each.
-constexpr char kKeptSeparator[] = "|";
-
-std::vector<std::string> readKeptRewards() {
-    keptRewards().create();
-    const auto row = keptRewards().read();
-    return GameController::split(row ? row->getString("rewards") : std::string(), kKeptSeparator);
-}
-
-void writeKeptRewards(const std::vector<std::string>& grants) {
-    std::string text;
-    for (const std::string& grant : grants) text += (text.empty() ? "" : kKeptSeparator) + grant;
-    keptRewards().create();
-    keptRewards().write({{"rewards", text}});
-}
-
-std::string joined(const std::string& first, const std::string& second) {
-    if (first.empty()) return second;
-    return second.empty() ? first : first + ";" + second;
-}
 
 std::string rewardText(const std::vector<MailRewardData>& rewards) {
     std::vector<records::Goods> goods;
@@ -127,39 +98,19 @@ void MailManager::updateMailsHasRead() {
     DataController::setMailsHasRead(kept);
 }
 
-void MailManager::receiveMailPrizeByMailID(std::vector<int> ids) {
-    std::string text;
-    for (const int id : ids) {
-        const auto requested = std::ranges::find(requestedRewards, id, &decltype(requestedRewards)::value_type::first);
-        if (requested != requestedRewards.end()) text = joined(text, rewardText(requested->second));
-    }
-    requestedRewards.clear();
-    if (text.empty()) return;
-
-    const sql::Transaction keptWithTheGrant;
-    std::vector<std::string> kept = readKeptRewards();
-    kept.push_back(text);
-    writeKeptRewards(kept);
-    grantRewards(text);
+void MailManager::receiveMailPrizeByMailID(std::vector<int> /*ids*/) {
+    // Each confirmed reward was written down as owed when its answer came; they are handed over together now.
+    receivedMailIds.clear();
+    receiveAnswerCount = 0;
+    netServices().offerOwed();
 }
 
 void MailManager::grantKeptRewards() {
-    if (offersOpen_ > 0) return;
-    for (const std::string& text : readKeptRewards()) grantRewards(text);
+    askAgain();
+    netServices().offerOwed();
 }
 
-void MailManager::grantRewards(const std::string& text) {
-    ++offersOpen_;
-    netServices().grantReward(text, [this, text] {
-        --offersOpen_;
-        // Granted, or left by the player's choice: either way it is no longer owed.
-        std::vector<std::string> kept = readKeptRewards();
-        if (const auto owed = std::ranges::find(kept, text); owed != kept.end()) kept.erase(owed);
-        writeKeptRewards(kept);
-        receivedMailIds.clear();
-        receiveAnswerCount = 0;
-    });
-}
+std::string MailManager::rewardTextOf(const std::vector<MailRewardData>& rewards) { return rewardText(rewards); }
 
 std::string MailManager::parseMailTimeIntoString(long long seconds) {
     DateUtils::loggedSeconds();

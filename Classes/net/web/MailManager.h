@@ -8,7 +8,8 @@
 
 namespace engine {
 class Node;
-}
+struct HttpResponse;
+}  // namespace engine
 
 /// The player's mail as the service last listed it, which mails the player has read, and the receive batch under way.
 class MailManager {
@@ -31,7 +32,8 @@ public:
     void setMailsHasRead(int id);
     /// Marks the listed mails read from the stored list, and forgets the ids of mails that are gone.
     void updateMailsHasRead();
-    /// Grants the rewards of mails whose receipt the service confirmed.
+    /// Hands over the rewards of mails whose receipt the service confirmed, which were owed in the save as each
+    /// answer came.
     void receiveMailPrizeByMailID(std::vector<int> ids);
     /// "2023-11-15 06:14", the time at UTC+8 and a minute.
     static std::string parseMailTimeIntoString(long long seconds);
@@ -42,20 +44,22 @@ public:
 
     /// A mail's list as the receive batch takes it.
     void replaceMails(std::vector<std::unique_ptr<MailData>> mails) { mailDatas = std::move(mails); }
-    /// Offers again the rewards that the service confirmed and the player has not had yet, as after a kill.
+    /// Asks again for the rewards whose answer never came, and offers those that the service confirmed and the player
+    /// has not had yet, as after a kill.
     void grantKeptRewards();
+    /// Sends again, each with its own id, the receipts asked for whose answer never came; the service answers a
+    /// repeat as it answered the first (MailRequests.cpp).
+    void askAgain();
+    /// The service's answer to the receipt `askedId`, one of a batch of `batchSize` (0 for one asked again alone).
+    void onReceiptAnswer(const engine::HttpResponse& response, const std::string& askedId, std::size_t batchSize);
+    /// "93002,50;93001,1000", the rewards in their order.
+    static std::string rewardTextOf(const std::vector<MailRewardData>& rewards);
 
     std::vector<int> receivedMailIds;
+    /// The ids of the receipts of the batch that the service confirmed, to be owed together as its last answer comes.
+    std::vector<std::string> confirmedRequests;
     bool canRequestReward = true;
     int receiveAnswerCount = 0;
     int openMailId = 0;  ///< The mail that the mail box opens on; 0 for the list.
     std::vector<std::unique_ptr<MailData>> mailDatas;
-    /// The rewards of each confirmed mail, taken when its receipt was asked for.
-    std::vector<std::pair<int, std::vector<MailRewardData>>> requestedRewards;
-
-private:
-    void grantRewards(const std::string& rewardText);
-
-    /// Grants offered to the player and not yet answered.
-    int offersOpen_ = 0;
 };

@@ -1,15 +1,22 @@
 #include <fmt/core.h>
 
+#include <set>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "net/web/MailEvents.h"
+#include "net/NetServices.h"
 #include "net/web/MailManager.h"
 #include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
+#include "state/OwedGoodsRecord.h"
 
 namespace {
 
@@ -18,10 +25,18 @@ std::string stampText(const std::string& date) {
     return std::to_string(static_cast<std::int32_t>(GameController::standardToStamp(date)));
 }
 
-std::vector<MailRewardData> readRewards(const Json& rewards) {
+/// A count below 1 is no count: such an entry is refused, so that nothing shows or grants a negative reward.
+std::vector<MailRewardData> readRewards(const Json& rewards, int mailId) {
     std::vector<MailRewardData> read;
     for (const Json& reward : rewards.elements()) {
-        if (reward.isObject()) read.push_back({reward["id"].asInt().value_or(0), reward["num"].asInt().value_or(0)});
+        if (!reward.isObject()) continue;
+        const MailRewardData entry{reward["id"].asInt().value_or(0), reward["num"].asInt().value_or(0)};
+        if (entry.num < 1) {
+            engine::logError("Mail {} gives {} a count of {}, which is not a count: that reward is refused", mailId,
+                             entry.id, entry.num);
+            continue;
+        }
+        read.push_back(entry);
     }
     return read;
 }
@@ -37,7 +52,7 @@ std::unique_ptr<MailData> readMail(const Json& entry) {
     if (const auto received = entry["hasReceivedReward"].asInt()) mail->hasReceivedReward = *received != 0;
     if (const auto title = entry["title"].asString()) mail->titleFonts = readStyledLines<MailFontData>(*title);
     if (const auto content = entry["content"].asString()) mail->contentFonts = readStyledLines<MailFontData>(*content);
-    mail->rewards = readRewards(entry["reward"]);
+    mail->rewards = readRewards(entry["reward"], mail->id);
     return mail;
 }
 
@@ -47,8 +62,16 @@ void onMailList(const web::Response& response) {
     if (!answer.succeeded()) return;
 
     std::vector<std::unique_ptr<MailData>> mails;
+    std::set<int> ids;
     for (const Json& entry : answer.data.elements()) {
-        if (entry.isObject()) mails.push_back(readMail(entry));
+        if (!entry.isObject()) continue;
+        std::unique_ptr<MailData> mail = readMail(entry);
+        // An id names one mail, so that a receipt never brings the goods of another.
+        if (!ids.insert(mail->id).second) {
+            engine::logError("Mail {} is listed twice: only the first is kept", mail->id);
+            continue;
+        }
+        mails.push_back(std::move(mail));
     }
     MailManager& manager = *MailManager::getInstance();
     manager.replaceMails(std::move(mails));
@@ -62,24 +85,19 @@ std::optional<int> confirmedId(const Json& data) {
     return data.asInt();
 }
 
-/// Every answer counts, however it failed, so that the batch always ends and grants what the service confirmed.
-void onReceiveAnswer(const web::Response& response, std::size_t batchSize) {
-    if (web::isMissing(response)) engine::logInfo("  ");
-    MailManager& manager = *MailManager::getInstance();
-    const web::Envelope answer(response);
-    if (answer.succeeded()) {
-        if (const auto id = confirmedId(answer.data)) manager.receivedMailIds.push_back(*id);
-    }
-    ++manager.receiveAnswerCount;
-    if (manager.receiveAnswerCount != static_cast<int>(batchSize)) return;
-
-    manager.canRequestReward = true;
-    manager.receiveMailPrizeByMailID(manager.receivedMailIds);
-    engine::events::post(kMailReceiveEndEvent);
-    GameController::getInstance()->httpRequestMailData();
-}
+constexpr char kRequestIdMember[] = "requestId";
 
 int webUserNumber() { return toInt(DataController::getWebUserID()); }
+
+void sendReceipt(int mailId, const std::string& askedId, std::size_t batchSize) {
+    web::send({.service = web::kFunctionService,
+               .path = fmt::format("tolm/v1/client/message/{}/reward/pk/{}", mailId, webUserNumber()),
+               .body = JsonObject().add("channel", 1).add(kRequestIdMember, askedId).dump(),
+               .headers = {web::kJsonContentType}},
+              [askedId, batchSize](const web::Response& response) {
+                  MailManager::getInstance()->onReceiptAnswer(response, askedId, batchSize);
+              });
+}
 
 }  // namespace
 
@@ -93,23 +111,62 @@ void WebClient::requestMail() {
               onMailList);
 }
 
+// Every answer counts, however it failed, so that the batch always ends and hands over what the service confirmed.
+// A refused receipt is owed no more; one whose answer was lost stays asked, to be asked again with the same id. What
+// the batch's answers confirmed is owed in one commit as its last answer comes. A receipt asked again alone is owed as
+// its answer comes.
+void MailManager::onReceiptAnswer(const web::Response& response, const std::string& askedId, std::size_t batchSize) {
+    if (web::isMissing(response)) engine::logInfo("  ");
+    const web::Envelope answer(response);
+    if (answer.succeeded()) {
+        if (const auto id = confirmedId(answer.data)) receivedMailIds.push_back(*id);
+        if (batchSize == 0) {
+            netServices().creditOwed({askedId});
+            netServices().offerOwed();
+        } else {
+            confirmedRequests.push_back(askedId);
+        }
+    } else if (answer.refused()) {
+        owed::drop(askedId);
+    }
+    if (batchSize == 0) return;
+    ++receiveAnswerCount;
+    if (receiveAnswerCount != static_cast<int>(batchSize)) return;
+
+    canRequestReward = true;
+    netServices().creditOwed(std::exchange(confirmedRequests, {}));
+    receiveMailPrizeByMailID(receivedMailIds);
+    engine::events::post(kMailReceiveEndEvent);
+    GameController::getInstance()->httpRequestMailData();
+}
+
 void WebClient::requestMailRewards(std::vector<int> ids) {
     MailManager& manager = *MailManager::getInstance();
     if (DataController::getWebUserID().empty() || !manager.canRequestReward || ids.empty()) return;
 
+    // Each receipt is written down before it is asked for, with the rewards of its own mail.
+    std::vector<std::pair<int, std::string>> asked;
+    for (const int id : ids) {
+        const MailData* mail = manager.getMailDataByMailID(id);
+        const std::string askedId =
+            owed::ask(owed::Source::Mail, std::to_string(id), MailManager::rewardTextOf(mail ? mail->rewards : std::vector<MailRewardData>()));
+        if (askedId.empty()) {
+            notices().tell(localText(kNotSavedText));
+            break;
+        }
+        asked.emplace_back(id, askedId);
+    }
+    if (asked.empty()) return;
     manager.canRequestReward = false;
     manager.receiveAnswerCount = 0;
     manager.receivedMailIds.clear();
-    manager.requestedRewards.clear();
-    for (const int id : ids) {
-        const MailData* mail = manager.getMailDataByMailID(id);
-        manager.requestedRewards.emplace_back(id, mail ? mail->rewards : std::vector<MailRewardData>());
-        web::send({.service = web::kFunctionService,
-                   .path = fmt::format("tolm/v1/client/message/{}/reward/pk/{}", id, webUserNumber()),
-                   .body = JsonObject().add("channel", 1).dump(),
-                   .headers = {web::kJsonContentType}},
-                  [batchSize = ids.size()](const web::Response& response) { onReceiveAnswer(response, batchSize); });
-    }
+    manager.confirmedRequests.clear();
+    for (const auto& [id, askedId] : asked) sendReceipt(id, askedId, asked.size());
+}
+
+void MailManager::askAgain() {
+    if (DataController::getWebUserID().empty()) return;
+    for (const owed::Entry& entry : owed::asked(owed::Source::Mail)) sendReceipt(toInt(entry.detail), entry.id, 0);
 }
 
 void WebClient::deleteMail(std::vector<int> ids) {

@@ -5,7 +5,7 @@
 #include "Layer/relic/RelicCell.h"
 #include "data/GoodsData.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/inventory/PaidRewards.h"
+#include "managers/owed/OwedGoods.h"
 #include "tests/support/DungeonTest.h"
 #include "widgets/Builders.h"
 
@@ -107,10 +107,10 @@ TEST_F(Relic, GoodsPaidForIntoAFullBagAreOwedUntilTheyAreLetGo) {
     ASSERT_TRUE(driver.tap("ui_btn_relic_buy.png"));
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     ASSERT_TRUE(driver.until([this] { return driver.sees(TipsLayer::kDiscardPicture); }));
-    EXPECT_EQ(PaidRewards::owedCount(), 1) << "the coupons are gone, the goods owed";
+    EXPECT_EQ(OwedGoods::owedCount(), 1) << "the coupons are gone, the goods owed";
 
     ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
-    EXPECT_EQ(PaidRewards::owedCount(), 0);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
     EXPECT_TRUE(isUsedUp());
     EXPECT_EQ(goodsInBag(), before);
 }

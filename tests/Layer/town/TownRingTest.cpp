@@ -5,7 +5,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/inventory/PaidRewards.h"
+#include "managers/owed/OwedGoods.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/ExploreSupplyManager.h"
@@ -329,7 +329,7 @@ TEST_F(TownMenus, GoodsStillOwedForAPaymentComeWithTheTownOnce) {
     while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, kSword), false)) {
     }
     const int potions = bag.getUseItemNum(kPotion);
-    PaidRewards::getInstance()->oweAndOffer(std::to_string(kPotion) + ",3", {});
+    OwedGoods::getInstance()->oweAndOffer(owed::Source::Paid, std::to_string(kPotion) + ",3");
     ASSERT_TRUE(driver.sees("TipsLayer")) << "the bag-full question";
 
     // The game ends while the player thinks it over; he starts it again after making room.
@@ -341,7 +341,7 @@ TEST_F(TownMenus, GoodsStillOwedForAPaymentComeWithTheTownOnce) {
     enterTown();
     driver.wait(1);
     EXPECT_EQ(bag.getUseItemNum(kPotion), potions + 3);
-    EXPECT_EQ(PaidRewards::owedCount(), 0);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
     driver.back();
     enterTown();
     driver.wait(1);

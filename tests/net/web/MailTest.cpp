@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "foundation/Sql.h"
 #include "net/web/MailEvents.h"
 #include "net/web/MailManager.h"
+#include "state/OwedGoodsRecord.h"
 #include "tests/net/web/WebTest.h"
 
 using namespace engine;
@@ -67,8 +69,12 @@ TEST_F(Mail, TheListDeleteAndReceiveRequestsAreThoseTheServiceReads) {
     peer.takeRequests();
     state.httpRequestReceiveAward({5});
     settle();
+    // With the receipt's own id, which the service keeps: the player's, the time and the save's count.
+    using testing::Field;
     EXPECT_THAT(peer.takeRequests(),
-                testing::Contains(Request{"POST", receivePath(5), kJsonType, "", R"({"channel":1})"}));
+                testing::Contains(testing::AllOf(
+                    Field(&Request::target, receivePath(5)), Field(&Request::contentType, kJsonType),
+                    Field(&Request::body, testing::MatchesRegex(R"(\{"channel":1,"requestId":"7-[0-9]+-[0-9]+"\})")))));
 }
 
 TEST_F(Mail, AListAnswerReplacesTheMailsAndKeepsOnlyTheReadMarksOfMailsThatAreLeft) {
@@ -138,21 +144,71 @@ TEST_F(Mail, ABatchWhoseLastAnswerFailsStillGrantsWhatWasConfirmedEvenOfMailsTha
 }
 
 TEST_F(Mail, AConfirmedRewardStaysInTheSaveUntilThePlayerHasAnsweredIt) {
-    const auto kept = [] { return sql::firstRow("select rewards from table_mail_kept_rewards")->getString("rewards"); };
     list(listOf({mail(11, R"([{"id":93002,"num":50}])")}));
     peer.answer(receivePath(11), {R"({"status":0,"data":"11"})"});
     state.httpRequestReceiveAward({11});
     ASSERT_TRUE(driver.until([this] { return mails.canRequestReward; }, 3));
-    EXPECT_EQ(kept(), "") << "granted with the room it needs, and the record cleared with it";
+    EXPECT_EQ(owed::count(owed::Source::Mail), 0) << "granted with the room it needs, and the record cleared with it";
+    while (TipsLayer* shown = box()) shown->okCallback();
 
     // As a process that ended before the grant leaves it.
-    sql::run("update table_mail_kept_rewards set rewards = '93002,20|93001,5'");
+    owed::owe(owed::Source::Mail, "93002,20");
     const int before = diamonds();
     mails.grantKeptRewards();
     EXPECT_EQ(diamonds(), before + 20);
-    EXPECT_EQ(kept(), "");
+    EXPECT_EQ(owed::count(owed::Source::Mail), 0);
     mails.grantKeptRewards();
     EXPECT_EQ(diamonds(), before + 20);
+}
+
+TEST_F(Mail, AReceiptWhoseAnswerWasLostIsAskedAgainWithItsIdAndCreditedOnce) {
+    list(listOf({mail(11, R"([{"id":93002,"num":50}])")}));
+    peer.answer(receivePath(11), {.body = "<html>oops", .status = 502});
+    const int before = diamonds();
+    state.httpRequestReceiveAward({11});
+    ASSERT_TRUE(driver.until([this] { return mails.canRequestReward; }, 3));
+    settle();
+    EXPECT_EQ(diamonds(), before);
+    const std::vector<owed::Entry> asked = owed::asked(owed::Source::Mail);
+    ASSERT_EQ(asked.size(), 1u) << "the receipt waits for an answer";
+    peer.takeRequests();
+
+    // The next start asks again with the same id; the service answers as it did the first time, and then once more.
+    peer.answer(receivePath(11), {R"({"status":0,"data":"11"})"});
+    for (int starts = 0; starts < 2; ++starts) {
+        mails.grantKeptRewards();
+        settle();
+    }
+    const std::vector<Request> sent = peer.takeRequests();
+    ASSERT_EQ(std::ranges::count(sent, receivePath(11), &Request::target), 1) << "asked again once, until answered";
+    EXPECT_THAT(sent, testing::Contains(testing::Field(&Request::body, testing::HasSubstr(asked.front().id))));
+    EXPECT_EQ(diamonds(), before + 50);
+    EXPECT_TRUE(owed::asked(owed::Source::Mail).empty());
+
+    // A refusal ends a receipt for good.
+    const std::string refused = owed::ask(owed::Source::Mail, "12", "93002,9");
+    peer.answer(receivePath(12), {R"({"status":3})"});
+    mails.grantKeptRewards();
+    settle();
+    EXPECT_TRUE(owed::asked(owed::Source::Mail).empty());
+    EXPECT_EQ(diamonds(), before + 50);
+}
+
+TEST_F(Mail, ACountThatIsNoCountIsRefusedAndAnIdNamesOneMail) {
+    list(listOf({mail(11, R"([{"id":93002,"num":-1000000},{"id":93001,"num":5}])"),
+                 mail(12, R"([{"id":93002,"num":9}])"), mail(12, R"([{"id":93002,"num":900}])")}));
+    ASSERT_EQ(mails.mailDatas.size(), 2u) << "the second mail 12 is not listed";
+    ASSERT_EQ(mails.mailDatas[0]->rewards.size(), 1u);
+    EXPECT_EQ(mails.mailDatas[0]->rewards[0].id, 93001);
+    EXPECT_EQ(log.count("which is not a count"), 1);
+    EXPECT_EQ(log.count("listed twice"), 1);
+
+    peer.answer(receivePath(12), {R"({"status":0,"data":"12"})"});
+    const int before = diamonds();
+    state.httpRequestReceiveAward({12});
+    ASSERT_TRUE(driver.until([this] { return mails.canRequestReward; }, 3));
+    settle();
+    EXPECT_EQ(diamonds(), before + 9) << "the goods of the mail that was received";
 }
 
 TEST_F(Mail, ReadMarksDoneMailsAndTheLettersThatPopUp) {

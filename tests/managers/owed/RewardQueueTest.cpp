@@ -1,7 +1,8 @@
-#include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "data/Struct_OrvaneReward.h"
 #include "Layer/common/TipsLayer.h"
 #include "data/ItemData.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/owed/OwedGoods.h"
 #include "tests/state/StateTest.h"
 
 using namespace engine;
@@ -27,7 +28,7 @@ protected:
             bundle->goods.emplace_back(inventory().createEquipmentOrItem(kNormal, goodsId));
             bundle->goods.back()->setHaveNum(1);
         }
-        RedeemManageLayer::getInstance()->addOrvaneRewards(bundle);
+        OwedGoods::getInstance()->grantBundle(bundle);
     }
 };
 

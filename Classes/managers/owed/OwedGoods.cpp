@@ -1,0 +1,301 @@
+#include "managers/owed/OwedGoods.h"
+
+#include <utility>
+
+#include "data/GoodsData.h"
+#include "data/Struct_OrvaneReward.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/CommonSounds.h"
+#include "foundation/RecordText.h"
+#include "foundation/Screens.h"
+#include "foundation/SoundController.h"
+#include "foundation/Sql.h"
+#include "foundation/Text.h"
+#include "foundation/UMengUtil.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "roles/FloorView.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
+#include "state/RewardCurrencies.h"
+#include "state/StoredManager.h"
+#include "widgets/Builders.h"
+
+using owed::Entry;
+using owed::Source;
+
+namespace {
+
+std::vector<TIPS_CURRENCY_TYPE> viewSlots() {
+    std::vector<TIPS_CURRENCY_TYPE> slots;
+    for (const RewardCurrency& currency : rewardCurrencies()) slots.push_back(currency.viewSlot);
+    return slots;
+}
+
+std::vector<int> noAmounts() { return std::vector<int>(rewardCurrencies().size()); }
+
+int& amountOf(std::vector<int>& amounts, TIPS_CURRENCY_TYPE slot) { return amounts[static_cast<int>(slot)]; }
+
+/// The dungeon screen's view while the player is in the dungeon.
+bool onDungeonScreen() { return inDungeon() && floorView().onScreen(); }
+
+/// A bundle's items are gilded when they come in town; those paid for or sent by mail are golden wherever they come.
+bool bundleRules(Source source) { return source == Source::Bundle || source == Source::GiftCode; }
+
+GoodsData* made(int goodsId, Source source) {
+    GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true, false);
+    if (goods && !bundleRules(source)) goods->gild();
+    return goods;
+}
+
+/// Items are one stack, equipment is piece by piece.
+void addGoods(GoodsList& list, int goodsId, int count, Source source) {
+    GoodsData* sample = made(goodsId, source);
+    if (!sample || count < 1) return;
+    if (sample->wasEquipment()) {
+        while (count-- > 0) list.emplace_back(made(goodsId, source));
+    } else {
+        sample->setHaveNum(count);
+        list.emplace_back(sample);
+    }
+}
+
+struct Owing {
+    GoodsList goods;
+    std::vector<int> amounts = noAmounts();
+};
+
+Owing readRewardText(const Entry& entry) {
+    Owing owing;
+    for (const std::string& record : GameController::split(entry.rewardText, ";")) {
+        const std::vector<std::string> fields = GameController::split(record, ",");
+        if (fields.size() != 2) continue;
+        const int id = toInt(fields[0]), count = toInt(fields[1]);
+        if (const RewardCurrency* currency = findRewardCurrency(id)) {
+            if (count > 0) amountOf(owing.amounts, currency->viewSlot) += count;
+        } else {
+            addGoods(owing.goods, id, count, entry.source);
+        }
+    }
+    return owing;
+}
+
+std::string goodsText(const GoodsList& goods) {
+    std::vector<records::Goods> listed;
+    for (const GoodsData* each : goods) listed.push_back({each->goods_id, each->have_num});
+    return records::rewardText(listed);
+}
+
+bool isEmpty(const Owing& owing) {
+    return owing.goods.empty() && std::ranges::all_of(owing.amounts, [](int amount) { return amount < 1; });
+}
+
+}  // namespace
+
+OwedGoods* OwedGoods::getInstance() {
+    static OwedGoods instance;
+    return &instance;
+}
+
+int OwedGoods::owedCount() { return static_cast<int>(owed::owedGoods().size()); }
+
+void OwedGoods::forget() {
+    shown_.clear();
+    onDone_.clear();
+    offering_.reset();
+    waitingForRoom_ = 0;
+    waitingOffer_.reset();
+}
+
+long long OwedGoods::takeBundle(Struct_OrvaneReward& bundle, Source source) {
+    GameController* game = GameController::getInstance();
+    if (bundle._crystalNum > 0) {
+        UMengUtil::reward(REWARD::Mail, bundle._crystalNum);
+        GameController::addDiamond(bundle._crystalNum);
+    }
+    if (bundle._goldNum > 0) game->addGold(TOLM_MODE_NORMAL, bundle._goldNum);
+    if (bundle._ticketNum > 0) GameController::addEndlessScore(bundle._ticketNum);
+    if (bundle._bookNum > 0) game->addRunesScore(TOLM_MODE_NORMAL, bundle._bookNum);
+    if (bundle._normalMaterialNum > 0) game->addErmn(TOLM_MODE_NORMAL, bundle._normalMaterialNum);
+    if (bundle._specialMaterialNum > 0) game->addErms(TOLM_MODE_NORMAL, bundle._specialMaterialNum);
+    if (bundle._petBookNum > 0) game->addPetBook(TOLM_MODE_NORMAL, bundle._petBookNum);
+
+    std::vector<int> amounts = noAmounts();
+    using enum TIPS_CURRENCY_TYPE;
+    const std::pair<TIPS_CURRENCY_TYPE, int> shownAmounts[] = {
+        {Gold, bundle._goldNum},     {Diamond, bundle._crystalNum}, {OrdinaryMaterial, bundle._normalMaterialNum},
+        {SeniorMaterial, bundle._specialMaterialNum}, {Daily, bundle._ticketNum}, {RuneScore, bundle._bookNum},
+        {UpgradeStone, bundle._petBookNum}};
+    for (const auto [slot, amount] : shownAmounts) amountOf(amounts, slot) = amount;
+
+    // Even a bundle without goods is written down, so that its dialog takes its turn.
+    const long long row = owed::owe(source, goodsText(bundle.goods));
+    shown_[row] = {std::exchange(bundle.goods, {}), std::move(amounts)};
+    return row;
+}
+
+bool OwedGoods::grantBundle(Struct_OrvaneReward* bundle, Source source) {
+    if (!bundle) return false;
+    const engine::RefPtr<Struct_OrvaneReward> kept(bundle);
+    long long row = 0;
+    {
+        sql::Transaction together;
+        row = takeBundle(*bundle, source);
+        if (!together.commit()) {
+            shown_.erase(row);
+            tellNotSaved();
+            return false;
+        }
+    }
+    offerOwed();
+    return true;
+}
+
+bool OwedGoods::creditBundle(const std::string& askedId, Struct_OrvaneReward* bundle) {
+    const engine::RefPtr<Struct_OrvaneReward> kept(bundle);
+    const std::optional<Entry> asked = owed::find(askedId);
+    if (!asked || !asked->asked) return true;
+    long long row = 0;
+    {
+        sql::Transaction together;
+        row = takeBundle(*bundle, asked->source);
+        owed::drop(asked->row);
+        if (!together.commit()) {
+            shown_.erase(row);
+            tellNotSaved();
+            return false;
+        }
+    }
+    offerOwed();
+    return true;
+}
+
+bool OwedGoods::creditAsked(const std::vector<std::string>& askedIds) {
+    std::string rewardText;
+    std::vector<Entry> credited;
+    for (const std::string& id : askedIds) {
+        std::optional<Entry> asked = owed::find(id);
+        if (!asked || !asked->asked) continue;
+        if (!asked->rewardText.empty()) rewardText += (rewardText.empty() ? "" : ";") + asked->rewardText;
+        credited.push_back(std::move(*asked));
+    }
+    if (credited.empty()) return true;
+    sql::Transaction together;
+    for (const Entry& asked : credited) owed::drop(asked.row);
+    if (!rewardText.empty()) owed::owe(credited.front().source, rewardText);
+    if (together.commit()) return true;
+    tellNotSaved();
+    return false;
+}
+
+bool OwedGoods::oweAndOffer(Source source, const std::string& rewardText, std::function<void()> onDone) {
+    if (rewardText.empty()) {
+        if (onDone) onDone();
+        return true;
+    }
+    long long row = 0;
+    {
+        sql::Transaction together;
+        row = owed::owe(source, rewardText);
+        if (!together.commit()) {
+            tellNotSaved();
+            return false;
+        }
+    }
+    if (onDone) onDone_[row] = std::move(onDone);
+    offerOwed();
+    return true;
+}
+
+void OwedGoods::offerOwed() {
+    if (!offering_.expired() || waitingOffer_) return;
+    const std::vector<Entry> owedNow = owed::owedGoods();
+    if (!owedNow.empty()) offer(owedNow.front());
+}
+
+void OwedGoods::offer(const Entry& entry) {
+    const auto answerable = std::make_shared<bool>();
+    offering_ = answerable;
+    const auto kept = shown_.find(entry.row);
+    const Owing owing = kept != shown_.end() ? Owing{kept->second.goods, noAmounts()} : readRewardText(entry);
+    const std::vector<int>& amounts = kept != shown_.end() ? kept->second.amounts : owing.amounts;
+    if (kept == shown_.end() && isEmpty(owing)) {
+        // Nothing that the game still knows how to hand over, or a dialog of currencies shown before the game ended.
+        owed::drop(entry.row);
+        return finished(entry.row);
+    }
+
+    if (owing.goods.empty() || EquipmentManager::getInstance()->judgeJoinBag(owing.goods)) {
+        if (!handOver(entry, owing.goods, owing.amounts)) {
+            offering_.reset();
+            return tellNotSaved();
+        }
+        if (!bundleRules(entry.source)) SoundController::PlaySoundWithType(kRewardSound);
+        if (const auto done = onDone_.extract(entry.row); done && done.mapped()) done.mapped()();
+        notices().showGoods(owing.goods, viewSlots(), amounts, [this, row = entry.row, answerable] { finished(row); });
+        return;
+    }
+    notices().showNoRoom(
+        owing.goods, viewSlots(), amounts,
+        [this, row = entry.row, answerable] {
+            waitingForRoom_ = row;
+            waitingOffer_ = answerable;
+            openBag();
+        },
+        [this, entry, answerable] { letGo(entry); });
+}
+
+bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::vector<int>& amounts) {
+    sql::Transaction together;
+    EquipmentManager* inventory = EquipmentManager::getInstance();
+    for (GoodsData* each : goods) {
+        if (bundleRules(entry.source) && !each->wasEquipment() && !inDungeon()) each->gild();
+        inventory->addEquipmenOrItem(TOLM_MODE_NORMAL, each, true);
+    }
+    for (const RewardCurrency& currency : rewardCurrencies()) {
+        if (const int amount = amounts[static_cast<int>(currency.viewSlot)]; amount >= 1) currency.grant(amount);
+    }
+    owed::drop(entry.row);
+    return together.commit();
+}
+
+void OwedGoods::letGo(const Entry& entry) {
+    {
+        sql::Transaction together;
+        owed::drop(entry.row);
+        if (!together.commit()) {
+            offering_.reset();
+            return tellNotSaved();
+        }
+    }
+    if (bundleRules(entry.source) && onDungeonScreen()) floorView().hideFoundGoods();
+    if (const auto done = onDone_.extract(entry.row); done && done.mapped()) done.mapped()();
+    finished(entry.row);
+}
+
+void OwedGoods::finished(long long row) {
+    shown_.erase(row);
+    offering_.reset();
+    offerOwed();
+}
+
+void OwedGoods::openBag() {
+    if (onDungeonScreen()) {
+        floorView().openBag(this);
+    } else {
+        screens().openBag(this, zorder::kScreen);
+    }
+}
+
+void OwedGoods::closeBagCallback() {
+    const long long row = std::exchange(waitingForRoom_, 0);
+    const std::shared_ptr<void> offer = std::exchange(waitingOffer_, {});
+    if (row == 0) return;
+    if (const std::optional<Entry> entry = owed::find(row)) return this->offer(*entry);
+    finished(row);
+}
+
+void OwedGoods::tellNotSaved() {
+    // What went to memory before the commit failed is read again from the save, so the game stands where it was.
+    if (!inDungeon()) saveCycle::loadForTown(TOLM_MODE_NORMAL);
+    notices().tell(localText(kNotSavedText));
+}

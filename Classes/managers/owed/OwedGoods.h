@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/GoodsTypes.h"
+#include "foundation/Notices.h"
+#include "foundation/ScreenListeners.h"
+#include "state/OwedGoodsRecord.h"
+
+class Struct_OrvaneReward;
+
+/// The goods owed to the player, handed over one after another: those of a bundle (a gift code, a mail, a plot's
+/// result, a catch, an analysis), goods paid for, and whatever a service credited. What is owed is kept in the save
+/// (`state/OwedGoodsRecord.h`) until it is in the bag or the player lets it go on a full bag, so that a game that ends
+/// while he makes room offers it again. Each hand-over is one commit with the end of the debt; it is shown only once it
+/// is kept, and a commit that fails tells the player and leaves the game as it was.
+class OwedGoods final : public BagRootLayerListener {
+public:
+    static OwedGoods* getInstance();
+
+    /// Grants the bundle's currencies and owes its goods in one commit, then offers the goods when their turn comes.
+    /// False when that could not be saved; the player has been told, and nothing is granted.
+    bool grantBundle(Struct_OrvaneReward* bundle, owed::Source source = owed::Source::Bundle);
+    /// The same for a bundle that a service gives for the request `askedId` (`owed::ask`), in the commit that ends the
+    /// request. False when it could not be saved: the request stays asked, to be asked again. A request that is no
+    /// longer asked (credited before) grants nothing again and answers true.
+    bool creditBundle(const std::string& askedId, Struct_OrvaneReward* bundle);
+    /// The service confirmed the requests `askedIds`: what they asked for (their reward texts) is owed from now on as
+    /// one reward, to be offered with the rest. As `creditBundle` when it cannot be saved; those credited before are
+    /// passed over.
+    bool creditAsked(const std::vector<std::string>& askedIds);
+    /// Owes a reward text and offers it in its turn; `onDone` follows its grant or the player's choice to let it go.
+    /// False when it could not be saved; the player has been told.
+    bool oweAndOffer(owed::Source source, const std::string& rewardText, std::function<void()> onDone = {});
+    /// Offers what is owed, one after another, from the oldest. Does nothing while one waits for the player.
+    void offerOwed();
+    /// Goods owed, of every source but the wheel's.
+    static int owedCount();
+    /// Forgets what it holds in memory, a question left open included, as a game that ends does; the save keeps the
+    /// rest.
+    void forget();
+    void closeBagCallback() override;
+
+private:
+    /// What the dialog lists for a row made in this process: its very goods, and the currencies granted with them.
+    struct Shown {
+        GoodsList goods;
+        std::vector<int> amounts;
+    };
+
+    OwedGoods() = default;
+    void offer(const owed::Entry& entry);
+    /// Grants what the row owes and ends its debt in one commit; false when that could not be saved.
+    bool handOver(const owed::Entry& entry, const GoodsList& goods, const std::vector<int>& amounts);
+    void letGo(const owed::Entry& entry);
+    void finished(long long row);
+    void openBag();
+    /// Writes down what `bundle` gives: currencies granted, goods owed; inside the caller's transaction.
+    long long takeBundle(Struct_OrvaneReward& bundle, owed::Source source);
+    static void tellNotSaved();
+
+    std::map<long long, Shown> shown_;
+    std::map<long long, std::function<void()>> onDone_;
+    /// Alive while the row offered can still be answered: a dialog that went away with its scene, unanswered, leaves
+    /// the next offer free.
+    std::weak_ptr<void> offering_;
+    /// The row whose goods wait for the bag to close, and the life of its offer meanwhile.
+    long long waitingForRoom_ = 0;
+    std::shared_ptr<void> waitingOffer_;
+};

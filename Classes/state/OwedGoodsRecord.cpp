@@ -1,0 +1,197 @@
+#include "state/OwedGoodsRecord.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "engine/core/Clock.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "foundation/Text.h"
+#include "state/GameController.h"
+
+namespace owed {
+namespace {
+
+constexpr std::array<std::pair<Source, const char*>, 5> kSourceNames{{
+    {Source::Bundle, "bundle"},
+    {Source::Paid, "paid"},
+    {Source::Mail, "mail"},
+    {Source::GiftCode, "giftcode"},
+    {Source::Wheel, "wheel"},
+}};
+
+const char* nameOf(Source source) {
+    for (const auto& [each, name] : kSourceNames) {
+        if (each == source) return name;
+    }
+    return "bundle";
+}
+
+Source sourceNamed(const std::string& name) {
+    for (const auto& [each, eachName] : kSourceNames) {
+        if (name == eachName) return each;
+    }
+    return Source::Bundle;
+}
+
+// What older saves kept owed, each in a table of its own.
+constexpr char kOldPaidTable[] = "paid_rewards_owed";
+constexpr char kOldMailTable[] = "table_mail_kept_rewards";
+constexpr char kOldMailSeparator[] = "|";
+constexpr char kSpinnerTable[] = "table_spinner";
+constexpr char kSpinnerCategory[] = "_spinner_category";
+constexpr char kSpinnerOwed[] = "_spinner_owed";
+/// The wheel's rows: the first holds the reward, the second the kind.
+constexpr int kSpinnerRewardRow = 1, kSpinnerKindRow = 2;
+
+constexpr char kAskedCondition[] = "asked = 1";
+
+long long nextRow() {
+    const std::optional<sql::Row> last =
+        sql::firstRow(fmt::format("select ifnull(max(rowid), 0) + 1 as next from {}", kTable));
+    return last ? last->getLong("next") : 1;
+}
+
+Entry entryOf(const sql::Row& row) {
+    return {.row = row.getLong("row"),
+            .id = row.getString("owedId"),
+            .source = sourceNamed(row.getString("source")),
+            .asked = row.getInt("asked") != 0,
+            .detail = row.getString("detail"),
+            .rewardText = row.getString("rewardText")};
+}
+
+std::vector<Entry> entriesWhere(const std::string& condition) {
+    ensureTable();
+    std::vector<Entry> entries;
+    for (const sql::Row& row : sql::query(fmt::format(
+             "select rowid as row, owedId, source, asked, detail, rewardText from {} where {} order by rowid", kTable,
+             condition)))
+        entries.push_back(entryOf(row));
+    return entries;
+}
+
+void insert(const std::string& id, Source source, bool asked, const std::string& detail,
+            const std::string& rewardText) {
+    sql::run(sql::insert(kTable, {{"owedId", id},
+                                  {"source", nameOf(source)},
+                                  {"asked", asked},
+                                  {"detail", detail},
+                                  {"rewardText", rewardText}}));
+}
+
+void takeOverOlderTables() {
+    if (DBUtil::tableIsExist(kOldPaidTable)) {
+        for (const sql::Row& row : sql::query(fmt::format("select rewardText from {} order by rowid", kOldPaidTable)))
+            owe(Source::Paid, row.getString("rewardText"));
+        sql::run(fmt::format("drop table {}", kOldPaidTable));
+    }
+    if (DBUtil::tableIsExist(kOldMailTable)) {
+        for (const sql::Row& row : sql::query(fmt::format("select rewards from {}", kOldMailTable))) {
+            for (const std::string& text : GameController::split(row.getString("rewards"), kOldMailSeparator))
+                owe(Source::Mail, text);
+        }
+        sql::run(fmt::format("drop table {}", kOldMailTable));
+    }
+    if (DBUtil::tableIsExist(kSpinnerTable) && DBUtil::checkColumnExist(kSpinnerTable, kSpinnerOwed)) {
+        const auto cell = [](int category) {
+            const std::optional<sql::Row> row = sql::firstRow(fmt::format(
+                "select {0} from {1} where {2} = {3}", kSpinnerOwed, kSpinnerTable, kSpinnerCategory, category));
+            return row ? row->getInt(kSpinnerOwed) : 0;
+        };
+        if (const int kind = cell(kSpinnerKindRow); kind != 0) {
+            oweWheelPrize(kind, cell(kSpinnerRewardRow));
+            sql::run(fmt::format("update {} set {} = 0", kSpinnerTable, kSpinnerOwed));
+        }
+    }
+}
+
+}  // namespace
+
+void ensureTable() {
+    const sql::Transaction together;
+    if (DBUtil::tableIsExist(kTable)) return;
+    sql::run(sql::createTable(kTable, {{"owedId", "text primary key"},
+                                       {"source", "text"},
+                                       {"asked", "integer", "0"},
+                                       {"detail", "text", "''"},
+                                       {"rewardText", "text", "''"}}));
+    takeOverOlderTables();
+}
+
+long long owe(Source source, const std::string& rewardText, const std::string& detail) {
+    ensureTable();
+    const sql::Transaction together;
+    const long long row = nextRow();
+    insert(fmt::format("owed-{}", row), source, false, detail, rewardText);
+    return row;
+}
+
+std::string ask(Source source, const std::string& detail, const std::string& rewardText) {
+    ensureTable();
+    sql::Transaction written;
+    // The player's id and the time keep it apart from the ids of other saves and other players at the service.
+    const std::string id =
+        fmt::format("{}-{}-{}", DataController::getWebUserID(), engine::clock::nowMilliseconds(), nextRow());
+    insert(id, source, true, detail, rewardText);
+    return written.commit() ? id : std::string();
+}
+
+bool credit(const std::string& id, const std::string& rewardText) {
+    const std::optional<Entry> entry = find(id);
+    if (!entry || !entry->asked) return false;
+    if (rewardText.empty())
+        drop(entry->row);
+    else
+        sql::run(sql::update(kTable, {{"asked", false}, {"rewardText", rewardText}}, sql::equals("rowid", entry->row)));
+    return true;
+}
+
+void drop(long long row) {
+    ensureTable();
+    sql::run(sql::deleteFrom(kTable, sql::equals("rowid", row)));
+}
+
+void drop(const std::string& id) {
+    ensureTable();
+    sql::run(sql::deleteFrom(kTable, sql::equals("owedId", id)));
+}
+
+std::optional<Entry> find(const std::string& id) {
+    std::vector<Entry> found = entriesWhere(sql::equals("owedId", id));
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+std::optional<Entry> find(long long row) {
+    std::vector<Entry> found = entriesWhere(sql::equals("rowid", row));
+    if (found.empty()) return std::nullopt;
+    return std::move(found.front());
+}
+
+std::vector<Entry> owedGoods() {
+    return entriesWhere(fmt::format("asked = 0 and source <> '{}'", nameOf(Source::Wheel)));
+}
+
+std::vector<Entry> asked(Source source) {
+    return entriesWhere(fmt::format("{} and {}", kAskedCondition, sql::equals("source", nameOf(source))));
+}
+
+int count(Source source) { return static_cast<int>(entriesWhere(sql::equals("source", nameOf(source))).size()); }
+
+void oweWheelPrize(int kind, int rewardId) {
+    ensureTable();
+    const sql::Transaction together;
+    sql::run(sql::deleteFrom(kTable, sql::equals("source", nameOf(Source::Wheel))));
+    if (kind != 0) owe(Source::Wheel, std::to_string(rewardId), std::to_string(kind));
+}
+
+std::pair<int, int> wheelPrize() {
+    const std::vector<Entry> found = entriesWhere(sql::equals("source", nameOf(Source::Wheel)));
+    if (found.empty()) return {0, 0};
+    return {toInt(found.front().detail), toInt(found.front().rewardText)};
+}
+
+}  // namespace owed

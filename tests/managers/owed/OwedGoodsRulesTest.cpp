@@ -1,0 +1,164 @@
+#include <fmt/core.h>
+
+#include "data/Struct_OrvaneReward.h"
+#include "foundation/DBUtil.h"
+#include "foundation/Sql.h"
+#include "managers/fishing/SpinnerRecord.h"
+#include "managers/owed/OwedGoods.h"
+#include "tests/data/InventoryTest.h"
+#include "tests/support/FullBagAnswers.h"
+
+using owed::Source;
+
+namespace {
+
+class OwedGoodsRules : public InventoryTest {
+protected:
+    OwedGoodsRules() { goods().forget(); }
+    ~OwedGoodsRules() override { goods().forget(); }
+
+    static OwedGoods& goods() { return *OwedGoods::getInstance(); }
+
+    /// Forgets all that the game holds in memory, a question left open included, and reads the save again.
+    void reopen() {
+        player.forget();
+        goods().forget();
+        GameController::destroyInstance();
+        DBUtil::releaseFiles();
+        game().updateData(kNormal, false);
+        reloadInTown();
+    }
+
+    /// The town offers what is owed, and the player closes each dialog in turn.
+    static void takeAllOwed() {
+        for (int dialogs = 0; dialogs < 5; ++dialogs) goods().offerOwed();
+    }
+
+    static Struct_OrvaneReward* bundle(int gold, std::initializer_list<std::pair<int, int>> goodsAndCounts) {
+        Struct_OrvaneReward* made = Struct_OrvaneReward::create();
+        made->_goldNum = gold;
+        for (const auto [id, count] : goodsAndCounts) made->goods.emplace_back(InventoryTest::make(id, count));
+        return made;
+    }
+
+    FullBagAnswers player;
+};
+
+TEST_F(OwedGoodsRules, ABundlesCurrenciesComeAtOnceAndItsGoodsInTurnOnceTheBagHasRoom) {
+    const int gold = game().getGold(kNormal);
+    fillBag(sample::kSword);
+    ASSERT_TRUE(goods().grantBundle(bundle(10, {{sample::kPotion, 2}})));
+    ASSERT_TRUE(goods().grantBundle(bundle(5, {{sample::kMap, 1}})));
+    EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold + 15) << "both bundles' gold, in the save";
+    ASSERT_TRUE(player.makeRoom) << "the first bundle's bag-full question";
+    EXPECT_EQ(player.offeredCounts(), (std::map<int, int>{{sample::kPotion, 2}}));
+    EXPECT_EQ(OwedGoods::owedCount(), 2);
+
+    // The game ends at the question; the next start offers both again, the oldest first.
+    reopen();
+    EXPECT_EQ(game().getGold(kNormal), gold + 15) << "not granted twice";
+    makeRoom(sample::kSword, 2);
+    takeAllOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 2);
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+    ASSERT_NE(bag().getGoldPointItem(sample::kPotion, true), nullptr) << "items that come in town are gilded";
+}
+
+TEST_F(OwedGoodsRules, LettingGoOnAFullBagDropsThatBundlesGoodsOnlyAndTheNextFollows) {
+    fillBag(sample::kSword);
+    goods().grantBundle(bundle(0, {{sample::kSword, 1}}));
+    goods().grantBundle(bundle(0, {{sample::kMap, 1}}));
+    ASSERT_TRUE(player.letGo);
+    makeRoom(sample::kSword, 1);
+    player.letGo();
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1) << "the next bundle went through the bag check";
+    reopen();
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1);
+}
+
+TEST_F(OwedGoodsRules, PaidGoodsStayOwedUntilTheyAreInTheBagOnceOrLetGo) {
+    const std::string potions = std::to_string(sample::kPotion) + ",3";
+    fillBag(sample::kSword);
+    int done = 0;
+
+    // Paid into a full bag, and the game ends while the player thinks it over.
+    goods().oweAndOffer(Source::Paid, potions, [&done] { ++done; });
+    ASSERT_TRUE(player.makeRoom) << "the bag-full question was not asked";
+    reopen();
+    EXPECT_EQ(OwedGoods::owedCount(), 1);
+    EXPECT_EQ(done, 0);
+
+    // Offered again, he makes room, and they come in as the bag closes.
+    goods().offerOwed();
+    ASSERT_TRUE(player.makeRoom);
+    goods().offerOwed();
+    makeRoom(sample::kSword, 1);
+    player.makeRoom();
+    goods().closeBagCallback();
+    reopen();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 3) << "in the bag once, though offered twice";
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+    goods().offerOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 3);
+
+    // Paid again into a full bag and let go: owed no more, as the question warns.
+    fillBag(sample::kSword);
+    goods().oweAndOffer(Source::Paid, std::to_string(sample::kPick) + ",2", [&done] { ++done; });
+    ASSERT_TRUE(player.letGo);
+    player.letGo();
+    EXPECT_EQ(done, 1);
+    reopen();
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+    EXPECT_EQ(bag().getUseItemNum(sample::kPick), 0);
+}
+
+TEST_F(OwedGoodsRules, ARequestIsCreditedOnceHoweverOftenItsAnswerComes) {
+    const int diamonds = GameController::DB_getDiamond(DataController::DB_NAME);
+    const std::string asked = owed::ask(Source::Mail, "11", "93002,50");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(owed::asked(Source::Mail).size(), 1u);
+    EXPECT_EQ(OwedGoods::owedCount(), 0) << "nothing is owed before the service answers";
+
+    for (int answers = 0; answers < 3; ++answers) EXPECT_TRUE(goods().creditAsked({asked}));
+    EXPECT_TRUE(owed::asked(Source::Mail).empty());
+    goods().offerOwed();
+    goods().offerOwed();
+    EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), diamonds + 50);
+
+    Struct_OrvaneReward* answer = bundle(7, {});
+    const std::string code = owed::ask(Source::GiftCode, "WELCOME");
+    const int gold = GameController::DB_getGold(kNormal, false);
+    EXPECT_TRUE(goods().creditBundle(code, answer));
+    EXPECT_TRUE(goods().creditBundle(code, bundle(7, {})));
+    EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold + 7);
+}
+
+TEST_F(OwedGoodsRules, AnOlderSavesOwedGoodsAreTakenOverAndPaid) {
+    // As a save of the game before the goods owed were kept in one place leaves them.
+    sql::run(sql::Statements{
+        fmt::format("drop table if exists {}", owed::kTable),
+        "create table paid_rewards_owed(rewardText text)",
+        fmt::format("insert into paid_rewards_owed values ('{},2')", sample::kPick),
+        "create table table_mail_kept_rewards(rewards text default '')",
+        fmt::format("insert into table_mail_kept_rewards values ('93002,20|{},1')", sample::kMap),
+    });
+    SpinnerRecord::initTable();
+    sql::run("update table_spinner set _spinner_owed = case _spinner_category when 1 then 7 else 3 end");
+    const int diamonds = GameController::DB_getDiamond(DataController::DB_NAME);
+
+    reopen();
+    EXPECT_EQ(OwedGoods::owedCount(), 3);
+    EXPECT_EQ(SpinnerRecord::owedKind(), 3) << "the wheel's prize, still for the wheel to hand over";
+    EXPECT_EQ(SpinnerRecord::owedReward(), 7);
+    takeAllOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPick), 2);
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1);
+    EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), diamonds + 20);
+    EXPECT_FALSE(DBUtil::tableIsExist("paid_rewards_owed") || DBUtil::tableIsExist("table_mail_kept_rewards"));
+    SpinnerRecord::settle();
+    EXPECT_EQ(SpinnerRecord::owedKind(), 0);
+}
+
+}  // namespace
