@@ -1,5 +1,5 @@
-#include "data/Struct_OrvaneReward.h"
 #include "Layer/dungeon/GameItemLayer.h"
+#include "data/Struct_OrvaneReward.h"
 #include "managers/owed/OwedGoods.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/ItemGame.h"

@@ -182,7 +182,8 @@ TEST_F(SlotMachine, APaidPlaysPrizesThatDoNotFitStayOwedUntilTheyAreInTheBag) {
     while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, 10000), false)) {
     }
     const int owedBefore = OwedGoods::owedCount();
-    for (int tries = 0; tries < 40 && OwedGoods::owedCount() == owedBefore; ++tries) bandit().randomOneArmBandit(1, true);
+    for (int tries = 0; tries < 40 && OwedGoods::owedCount() == owedBefore; ++tries)
+        bandit().randomOneArmBandit(1, true);
     ASSERT_EQ(OwedGoods::owedCount(), owedBefore + 1) << "no play drew goods";
     ASSERT_TRUE(driver.sees(TipsLayer::kDiscardPicture)) << "the bag-full question";
     ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));

@@ -99,9 +99,10 @@ Struct_OrvaneReward* bundleOf(const Json& answer) {
         if (!entry["id"].asInt() || !entry["numb"].asInt()) LOG_MALFORMED();
         const int id = entry["id"].asInt().value_or(0), count = entry["numb"].asInt().value_or(0);
         if (count < 1) {
-            engine::logError("The gift code's answer gives goods {} a count of {}, which is not a count: they are "
-                             "refused",
-                             id, count);
+            engine::logError(
+                "The gift code's answer gives goods {} a count of {}, which is not a count: they are "
+                "refused",
+                id, count);
             continue;
         }
         GoodsData* made = inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, id, true, false);

@@ -4,8 +4,8 @@
 
 #include "data/GoodsData.h"
 #include "data/Struct_OrvaneReward.h"
-#include "foundation/CommonTexts.h"
 #include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/RecordText.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
@@ -121,10 +121,13 @@ long long OwedGoods::takeBundle(Struct_OrvaneReward& bundle, Source source) {
 
     std::vector<int> amounts = noAmounts();
     using enum TIPS_CURRENCY_TYPE;
-    const std::pair<TIPS_CURRENCY_TYPE, int> shownAmounts[] = {
-        {Gold, bundle._goldNum},     {Diamond, bundle._crystalNum}, {OrdinaryMaterial, bundle._normalMaterialNum},
-        {SeniorMaterial, bundle._specialMaterialNum}, {Daily, bundle._ticketNum}, {RuneScore, bundle._bookNum},
-        {UpgradeStone, bundle._petBookNum}};
+    const std::pair<TIPS_CURRENCY_TYPE, int> shownAmounts[] = {{Gold, bundle._goldNum},
+                                                               {Diamond, bundle._crystalNum},
+                                                               {OrdinaryMaterial, bundle._normalMaterialNum},
+                                                               {SeniorMaterial, bundle._specialMaterialNum},
+                                                               {Daily, bundle._ticketNum},
+                                                               {RuneScore, bundle._bookNum},
+                                                               {UpgradeStone, bundle._petBookNum}};
     for (const auto [slot, amount] : shownAmounts) amountOf(amounts, slot) = amount;
 
     // Even a bundle without goods is written down, so that its dialog takes its turn.

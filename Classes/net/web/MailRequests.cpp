@@ -10,8 +10,8 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Text.h"
-#include "net/web/MailEvents.h"
 #include "net/NetServices.h"
+#include "net/web/MailEvents.h"
 #include "net/web/MailManager.h"
 #include "net/web/WebClient.h"
 #include "net/web/WebRequest.h"
@@ -149,7 +149,8 @@ void WebClient::requestMailRewards(std::vector<int> ids) {
     for (const int id : ids) {
         const MailData* mail = manager.getMailDataByMailID(id);
         const std::string askedId =
-            owed::ask(owed::Source::Mail, std::to_string(id), MailManager::rewardTextOf(mail ? mail->rewards : std::vector<MailRewardData>()));
+            owed::ask(owed::Source::Mail, std::to_string(id),
+                      MailManager::rewardTextOf(mail ? mail->rewards : std::vector<MailRewardData>()));
         if (askedId.empty()) {
             notices().tell(localText(kNotSavedText));
             break;

@@ -3,7 +3,7 @@
 #include "data/Struct_OrvaneReward.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
-#include "managers/fishing/SpinnerRecord.h"
+#include "managers/casino/SpinnerRecord.h"
 #include "managers/owed/OwedGoods.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/FullBagAnswers.h"

@@ -1,6 +1,6 @@
-#include "data/Struct_OrvaneReward.h"
 #include "Layer/common/TipsLayer.h"
 #include "data/ItemData.h"
+#include "data/Struct_OrvaneReward.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/owed/OwedGoods.h"
 #include "tests/state/StateTest.h"
