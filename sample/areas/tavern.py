@@ -32,7 +32,8 @@ sheet("race.plist", {
 sheet("race_btn.plist", {
     "ui_arrow_btn_setoff.png": button(150, 50, "gold", "Choose"),
     "ui_arrow_btn_recruit_02.png": button(150, 50, "green", "Recruit"),
-    "ui_arrow_btn_recruit.png": button(230, 56, "green").add(caption("Recruit", 110, 40, "white"), 45),
+    # The price stands on the left: its icon 54 from the left edge and its count 23 further, up to four digits.
+    "ui_arrow_btn_recruit.png": button(250, 56, "green").add(caption("Recruit", 96, 40, "white"), 62),
     "ui_arrow_btn_story.png": button(110, 44, "wood", "📜 Story"),
     "ui_arrow_left.png": arrow(40, 50, "gold", "left"),
     "ui_arrow_right.png": arrow(40, 50, "gold", "right"),
