@@ -130,9 +130,10 @@ sheet("home_outer_ui.plist", {
     "ui_home_bg_rectangle_02.png": plate(340, 190, "ink").fade(0.8),
     "ui_home_bg_rectangle_03.png": panel(476, 112, "parchment"),
     "ui_home_finish.png": disc(70, 50, "green", "Done"),
-    "ui_outer_build_green01.png": bar(260, 34, "ink"),
-    "ui_outer_build_green02.png": bar(250, 24, "green"),
-    "ui_outer_build_green03.png": frame(260, 34, "gold", 3),
+    # Wide enough for "Building points: 149/150"; the fill stands on the bar's lower edge.
+    "ui_outer_build_green01.png": bar(292, 34, "ink"),
+    "ui_outer_build_green02.png": bar(286, 31, "green"),
+    "ui_outer_build_green03.png": frame(292, 34, "gold", 3),
     "ui_outer_build_bg.png": panel(560, 420, "parchment"),
     "ui_outer_build_tips_bg.png": panel(520, 860, "parchment"),
     "ui_outer_build_tips_article01.png": plate(450, 190, "sand"),
