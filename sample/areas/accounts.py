@@ -83,11 +83,12 @@ texts({
 # The phone and identity-card binding forms
 
 sheet("ui_binding_bg", {
-    # The fields' slots; the edit boxes over them are see-through.
+    # The fields' slots; the edit boxes over them are see-through. The identity number's slot holds 18 digits as
+    # its label shows them, right of the box.
     "ui_binding_bg.png": panel(560, 560, "parchment").add(plate(289, 46, "white"), 59, 185)
     .add(plate(129, 46, "white"), -26, 129),
     "ui_binding_bg2.png": panel(560, 620, "parchment").add(plate(176, 46, "white"), -1, 243)
-    .add(plate(229, 46, "white"), 24, 190).add(plate(94, 46, "white"), -30, 135),
+    .add(plate(294, 46, "white"), 58, 190).add(plate(94, 46, "white"), -30, 135),
 })
 sheet("ui_binding_btn", {
     "ui_binding_btn_validate.png": button(150, 48, "green", "Get code"),
