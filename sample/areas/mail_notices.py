@@ -79,9 +79,14 @@ sheet("ui_camp_moregame_diamond_language.plist", {
     "ui_moregame_btn_downloadwithbonus.png": button(150, 46, "green", "💎 Download"),
     "ui_moregame_btn_getbonus.png": button(150, 46, "gold", "💎 Claim"),
 })
+# The featured game's status button stands on the middle of its picture, so the game shows on either side of it. The
+# row of the other games stands a little below the "Follow us" heading and above its handle, so each picture draws
+# its card in the free band over the heading, between it and the line above, and is clear below.
+ROW_CARD, ROW_CARD_RISE = (96, 44), 56
 pictures({
-    "pic_moregame_maingame.png": panel(420, 110, "teal", "🏰 Tolm"),
-    "pic_moregame_deepwell.png": panel(96, 60, "blue", "🪣"),
-    "pic_moregame_lanterns.png": panel(96, 60, "orange", "🏮"),
-    "pic_moregame_tides.png": panel(96, 60, "ice", "🌊"),
+    "pic_moregame_maingame.png": panel(420, 110, "teal").add(icon("🏰", 80), x=-145).add(
+        caption("Tolm", 90, 44, "white"), x=145),
+    **{name: blank(ROW_CARD[0], 2 * ROW_CARD_RISE + ROW_CARD[1]).add(panel(*ROW_CARD, tone, mark), y=ROW_CARD_RISE)
+       for name, tone, mark in (("pic_moregame_deepwell.png", "blue", "🪣"), ("pic_moregame_lanterns.png", "orange", "🏮"),
+                                ("pic_moregame_tides.png", "ice", "🌊"))},
 })
