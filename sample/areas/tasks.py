@@ -137,7 +137,8 @@ skeleton("task_reward", glow(470, 200, "yellow").fade(0.5)).clip("idle", 1.2, pu
 
 # The mission strip
 sheet("game_ui_mission.plist", {
-    "ui_gaming_banner_missoninfo.png": panel(257, 120, "ink"),
+    # A thin edge: the rows start 2 points in from it.
+    "ui_gaming_banner_missoninfo.png": plate(257, 120, "ink"),
     "ui_gaming_banner_missionline.png": fill(240, 2, "bronze"),
     "ui_missioninfo_btn_fold.png": disc(30, 30, "leather", "▲"),
     "ui_missioninfo_btn_unfold.png": disc(30, 30, "leather", "▼"),
