@@ -147,7 +147,7 @@ TEST_F(SpinWheel, ABoughtSpinIsPaidOnceAndSevenLampsGiveTheRewardToATap) {
         const int diamonds = GameController::getDiamond(DataController::DB_NAME);
         ASSERT_TRUE(driver.tap("ui_spin_btn_again.png")) << bought;
         ASSERT_TRUE(driver.tap("ui_spin_btn_again")) << "a second press while the spin waits";
-        const SpinPrice price = SpinnerLayer::spinPrice(bought, 0);
+        const SpinPrice price = DailyWheel::spinPrice(bought, 0);
         if (price.currency == SpinPrice::Gold)
             EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold - price.amount) << bought;
         else

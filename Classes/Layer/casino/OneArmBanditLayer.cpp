@@ -13,9 +13,7 @@
 #include "foundation/MyUtil.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
-#include "foundation/Sql.h"
 #include "managers/casino/OneArmBanditManager.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "state/GameController.h"
 #include "state/GameStateTypes.h"
@@ -219,31 +217,31 @@ void OneArmBanditLayer::addPlayButton(float x, const char* picture, int count, c
 void OneArmBanditLayer::play(int count, const char* priceKey) {
     SoundController::PlaySoundWithType(kButtonSound);
     if (spinState != 0) return;
-    if (!EquipmentManager::getInstance()->judgeJoinBag(count)) {
+    if (!OneArmBanditManager::hasRoomFor(count)) {
         TipsLayer::createSingle(localText(kBagFullText), "", {})->show();
         return;
     }
     GameController* game = GameController::getInstance();
-    if (game->getSlotMachine(TOLM_MODE_NORMAL) >= count) {
-        // The coins go out of the save together with the prizes coming in, or with their debt.
-        const sql::Transaction together;
-        game->addSlotMachine(TOLM_MODE_NORMAL, -count);
-        return startView(count, true);
-    }
+    if (game->getSlotMachine(TOLM_MODE_NORMAL) >= count) return showPlay(bandit().playWithCoins(count));
     const int price = std::abs(game->generalConfig[priceKey].asInt());
     game->addCoupon(-price, "",
                     whileAlive(this,
                                [this, count](bool paid) {
-                                   if (paid && spinState == 0) startView(count, false);
+                                   if (paid && spinState == 0) showPlay(bandit().playPaid(count));
                                }),
                     {});
 }
 
 void OneArmBanditLayer::startView(int count, bool coinPlay) {
+    showPlay({.drawn = bandit().randomOneArmBandit(count, coinPlay)});
+}
+
+void OneArmBanditLayer::showPlay(const SlotPlay& result) {
+    if (result.outcome == SlotPlay::BagFull) TipsLayer::createSingle(localText(kBagFullText), "", {})->show();
+    if (result.outcome != SlotPlay::Played) return;
     lapCount = 0;
     lightIndex = 1;
-    const std::vector<std::string> drawn = bandit().randomOneArmBandit(count, coinPlay);
-    pendingResults = drawn;
+    pendingResults = result.drawn;
     spinState = pendingResults.empty() || cells.empty() ? 0 : 1;
 }
 

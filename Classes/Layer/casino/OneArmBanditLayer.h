@@ -16,6 +16,7 @@ class Sprite;
 }  // namespace engine
 class OneArmBanditCell;
 struct OneArmBanditData;
+struct SlotPlay;
 
 /// The slot machine: a light runs round a ring of prizes and stops on what was drawn; plays fill this week's reward
 /// boxes, and the lucky counter forces the jackpot after a long run without it.
@@ -44,6 +45,8 @@ private:
     void buildWeeklyBoxes(const OneArmBanditData& record);
     void addPlayButton(float x, const char* picture, int count, const char* priceKey);
     void play(int count, const char* priceKey);
+    /// Sets the light running towards what a play drew.
+    void showPlay(const SlotPlay& result);
     void advanceLuckyDisplay();
     void endPlay();
     bool tapBox(engine::Vec2 point);

@@ -156,7 +156,7 @@ void SpinnerLayer::showAgainMenu(int, bool enabled) {
     _againItem = _videoItem = nullptr;
     const int bought = getSpinnerTimes();
     const ItemData* tickets = EquipmentManager::getInstance()->getItem(chosenMode(), kTicketId, false);
-    const SpinPrice price = spinPrice(bought, tickets ? tickets->have_num : 0);
+    const SpinPrice price = DailyWheel::spinPrice(bought, tickets ? tickets->have_num : 0);
     const char* icons[] = {"icon_9028_money", "icon_9030_lottery", "icon_9027_diamond"};
     const std::string icon = icons[price.currency];
 

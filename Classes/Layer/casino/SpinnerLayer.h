@@ -19,19 +19,12 @@ class Button;
 class GoodsData;
 class LampLayer;
 
-/// The price of the next bought spin.
-struct SpinPrice {
-    enum Currency { Gold, Tickets, Diamonds };
-    Currency currency;
-    int amount;
-};
-
 /// The daily spin wheel of the mission building: ten areas rebuilt every UTC day, a free spin a day, bought and
 /// video spins, and the ring of sign-in lamps around it.
 class SpinnerLayer : public BaseLayer, public HttpRequestTimeServerListener, public BagRootLayerListener {
 public:
     static constexpr int kAreas = SpinnerRecord::kAreas;
-    static constexpr int kTicketId = 90322;
+    static constexpr int kTicketId = DailyWheel::kTicketId;
     /// Spins that may be bought a day in inspection mode.
     static constexpr int kInspectionSpins = 10;
 
@@ -86,7 +79,6 @@ public:
     // Extra spins (SpinnerExtraSpins.cpp).
     void againRotateMenuCallback();
     void adRotateMenuCallback();
-    static SpinPrice spinPrice(int boughtToday, int tickets);
 
     // What a test reads (the goods in SpinnerStore.cpp)
     bool isRotating() const { return _isRotating; }

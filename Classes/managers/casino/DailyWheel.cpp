@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "data/GoodsData.h"
+#include "data/ItemData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "foundation/DataController.h"
 #include "foundation/Sql.h"
+#include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -20,6 +24,8 @@ namespace {
 /// The lower end of each kind's share of a hundred.
 constexpr int kThresholds[SpinnerRecord::kAreas] = {0, 2, 10, 13, 21, 29, 36, 46, 64, 82};
 constexpr int kDiamonds = 300;
+/// Bought spins that gold pays for; later ones cost diamonds or tickets.
+constexpr int kGoldSpins = 4;
 
 /// What the record owes for a kind: the amount of diamonds or stones, the goods of the area, or nothing.
 int prizeOf(int kind, int area) {
@@ -105,6 +111,40 @@ SpinPrize DailyWheel::handOver() {
 }
 
 void DailyWheel::letGo() { SpinnerRecord::settle(); }
+
+SpinPrice DailyWheel::spinPrice(int boughtToday, int tickets) {
+    if (boughtToday <= kGoldSpins) return {SpinPrice::Gold, 500 * boughtToday + 2000};
+    const int diamonds = std::min(50 * boughtToday - 200, 250);
+    const int ticketPrice = diamonds / 50;
+    return tickets >= ticketPrice ? SpinPrice{SpinPrice::Tickets, ticketPrice}
+                                  : SpinPrice{SpinPrice::Diamonds, diamonds};
+}
+
+SpinPurchase DailyWheel::buySpin() {
+    const int bought = SpinnerRecord::spins();
+    EquipmentManager* inventory = EquipmentManager::getInstance();
+    ItemData* stack = inventory->getItem(chosenMode(), kTicketId, false);
+    SpinPurchase purchase{.price = spinPrice(bought, stack ? stack->have_num : 0)};
+    const int amount = purchase.price.amount;
+    GameController* game = GameController::getInstance();
+    if (purchase.price.currency == SpinPrice::Gold && game->getGold(chosenMode()) < amount)
+        return {SpinPurchase::TooLittleGold, purchase.price};
+    if (purchase.price.currency == SpinPrice::Diamonds && GameController::getDiamond(DataController::DB_NAME) < amount)
+        return {SpinPurchase::TooFewDiamonds, purchase.price};
+
+    const sql::Transaction together;
+    SpinnerRecord::setCanRotate(true);
+    switch (purchase.price.currency) {
+        case SpinPrice::Tickets: inventory->useItem(stack, amount); break;
+        case SpinPrice::Diamonds:
+            GameController::addDiamond(-amount);
+            UMengUtil::useCrystal(COST_CRYSTAL::Spin, 1, amount);
+            break;
+        case SpinPrice::Gold: game->addGold(chosenMode(), -amount); break;
+    }
+    SpinnerRecord::setSpins(bought + 1);
+    return purchase;
+}
 
 GoodsData* DailyWheel::makePrize(int goodsId, bool golden) {
     GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true, false);

@@ -27,6 +27,20 @@ struct SpinDraw {
     int kind = 0;
 };
 
+/// The price of the next bought spin.
+struct SpinPrice {
+    enum Currency { Gold, Tickets, Diamonds };
+    Currency currency;
+    int amount;
+};
+
+/// What buying a spin did.
+struct SpinPurchase {
+    enum Outcome { Bought, TooLittleGold, TooFewDiamonds };
+    Outcome outcome = Bought;
+    SpinPrice price{};
+};
+
 /// What handing over the wheel's owed prize did.
 struct SpinPrize {
     enum Outcome {
@@ -44,6 +58,9 @@ struct SpinPrize {
 /// hands it over on the next visit.
 class DailyWheel {
 public:
+    /// The wheel's tickets, which pay for bought spins once gold no longer does.
+    static constexpr int kTicketId = 90322;
+
     /// The kind that a roll of 0 to 99 draws.
     static int kindForRoll(int roll);
     /// Where the wheel stops, before its extra turns, for a drawn area.
@@ -62,6 +79,11 @@ public:
     static SpinPrize handOver();
     /// The player lets the owed goods go.
     static void letGo();
+    /// The price of a spin after `boughtToday` bought ones, with `tickets` in the bag.
+    static SpinPrice spinPrice(int boughtToday, int tickets);
+    /// Buys one more spin for today at its price, from the chosen mode's gold or tickets or the diamonds, in one
+    /// commit with the spin and the count of spins bought.
+    static SpinPurchase buySpin();
 
     /// The goods of an area, made as the reward service makes them; the golden prizes gilded. Null for an unknown id.
     static GoodsData* makePrize(int goodsId, bool golden);

@@ -6,6 +6,7 @@
 #include "foundation/DataController.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/XqUtils.h"
+#include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/owed/OwedGoods.h"
 #include "state/GameController.h"
@@ -175,6 +176,25 @@ std::vector<std::string> OneArmBanditManager::randomOneArmBandit(int count, bool
     }
     commitDataToDB();
     return results;
+}
+
+bool OneArmBanditManager::hasRoomFor(int count) { return EquipmentManager::getInstance()->judgeJoinBag(count); }
+
+SlotPlay OneArmBanditManager::playWithCoins(int count) {
+    if (!hasRoomFor(count)) return {.outcome = SlotPlay::BagFull};
+    GameController* game = GameController::getInstance();
+    if (game->getSlotMachine(TOLM_MODE_NORMAL) < count) return {.outcome = SlotPlay::TooFewCoins};
+    // The coins go out of the save together with the prizes coming in, or with their debt.
+    const sql::Transaction together;
+    game->addSlotMachine(TOLM_MODE_NORMAL, -count);
+    std::vector<std::string> drawn = randomOneArmBandit(count, true);
+    return {.drawn = std::move(drawn), .rewardText = lastRewardText};
+}
+
+SlotPlay OneArmBanditManager::playPaid(int count) {
+    const sql::Transaction together;
+    std::vector<std::string> drawn = randomOneArmBandit(count, false);
+    return {.drawn = std::move(drawn), .rewardText = lastRewardText};
 }
 
 bool OneArmBanditManager::isRewardWeekBox(const std::string& id) const {

@@ -20,6 +20,18 @@ struct OneArmBanditData {
     void resetData();
 };
 
+/// What a play of the slot machine did.
+struct SlotPlay {
+    enum Outcome {
+        Played,
+        BagFull,      ///< the bag has no room for as many goods as the play draws; nothing is taken
+        TooFewCoins,  ///< the machine's coins do not pay for it; nothing is taken
+    };
+    Outcome outcome = Played;
+    std::vector<std::string> drawn;  ///< the entry ids, in the order the light stops on them
+    std::string rewardText;          ///< the prizes, as "goods,count" joined by ";"
+};
+
 /// The slot machine: its prize draw with the lucky counter, the weekly reward boxes and the coin shop's table. Its
 /// one row serves every mode and is written at once, also during a run.
 class OneArmBanditManager : public StoredManager {
@@ -48,6 +60,13 @@ public:
     void checkResetData();
     /// Draws `count` plays, counts them for the week, grants their prizes at once and saves; the entry ids drawn.
     std::vector<std::string> randomOneArmBandit(int count, bool coinPlay);
+    /// Whether the bag has room for the goods of `count` plays, which a play asks before it takes anything.
+    static bool hasRoomFor(int count);
+    /// `count` plays paid with the machine's coins: the coins, the draw, its prizes (owed when they do not fit) and
+    /// the week's count, in one commit.
+    SlotPlay playWithCoins(int count);
+    /// `count` plays whose price was taken already, in coupons: the draw, its prizes and the week's count.
+    SlotPlay playPaid(int count);
     bool isRewardWeekBox(const std::string& id) const;
     bool canRewardWeekBoxOfId(const std::string& id) const;
     void rewardWeekBox(const std::string& id, std::function<void()> onClaimed);

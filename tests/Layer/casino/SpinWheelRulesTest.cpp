@@ -18,23 +18,6 @@ TEST_F(SpinWheelRules, AnglesGrowClockwiseFromTheRight) {
     EXPECT_NEAR(SpinnerLayer::getAngle(0, 0, 10, 0, 0, 10), 270, 0.01);
 }
 
-TEST_F(SpinWheelRules, BoughtSpinsCostGoldThenTicketsOrDiamonds) {
-    struct Case {
-        int bought, tickets;
-        SpinPrice::Currency currency;
-        int amount;
-    };
-    const Case cases[] = {{0, 9, SpinPrice::Gold, 2000},    {4, 9, SpinPrice::Gold, 4000},
-                          {5, 0, SpinPrice::Diamonds, 50},  {5, 1, SpinPrice::Tickets, 1},
-                          {7, 3, SpinPrice::Tickets, 3},    {7, 2, SpinPrice::Diamonds, 150},
-                          {9, 4, SpinPrice::Diamonds, 250}, {12, 5, SpinPrice::Tickets, 5}};
-    for (const Case& row : cases) {
-        const SpinPrice price = SpinnerLayer::spinPrice(row.bought, row.tickets);
-        EXPECT_EQ(price.currency, row.currency) << row.bought << " with " << row.tickets;
-        EXPECT_EQ(price.amount, row.amount) << row.bought << " with " << row.tickets;
-    }
-}
-
 TEST_F(SpinWheelRules, ProgressChoosesTheFileAndTheBandOfPrizes) {
     const std::pair<int, int> bands[] = {{0, 0}, {1, 0}, {10, 0}, {11, 1}, {20, 1}, {100, 9}};
     for (const auto [floor, band] : bands) EXPECT_EQ(SpinnerLayer::floorBand(floor), band) << floor;

@@ -19,6 +19,23 @@ TEST_F(DailyWheelTest, TheWheelStopsWithinItsArea) {
     EXPECT_FLOAT_EQ(DailyWheel::targetAngle(-1, 4, 10), -114);
 }
 
+TEST_F(DailyWheelTest, BoughtSpinsCostGoldThenTicketsOrDiamonds) {
+    struct Case {
+        int bought, tickets;
+        SpinPrice::Currency currency;
+        int amount;
+    };
+    const Case cases[] = {{0, 9, SpinPrice::Gold, 2000},    {4, 9, SpinPrice::Gold, 4000},
+                          {5, 0, SpinPrice::Diamonds, 50},  {5, 1, SpinPrice::Tickets, 1},
+                          {7, 3, SpinPrice::Tickets, 3},    {7, 2, SpinPrice::Diamonds, 150},
+                          {9, 4, SpinPrice::Diamonds, 250}, {12, 5, SpinPrice::Tickets, 5}};
+    for (const Case& row : cases) {
+        const SpinPrice price = DailyWheel::spinPrice(row.bought, row.tickets);
+        EXPECT_EQ(price.currency, row.currency) << row.bought << " with " << row.tickets;
+        EXPECT_EQ(price.amount, row.amount) << row.bought << " with " << row.tickets;
+    }
+}
+
 TEST_F(DailyWheelTest, ASpinIsUsedWithItsPrizeOwedAndTheStopHandsThePrizeOverOnce) {
     const int startDiamonds = diamonds();
     const int startStones = GameController::DB_getStrengtheningStone(kNormal, false);
@@ -75,4 +92,30 @@ TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrThey
     makeRoom(kSword, 1);
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::None);
     EXPECT_EQ(bag().getUseItemNum(kPotion), 1);
+}
+
+TEST_F(DailyWheelTest, ABoughtSpinIsPaidWithTheSpinOrNotAtAll) {
+    SpinnerRecord::setCanRotate(false);
+    const int gold = game().getGold(kNormal);
+    game().addGold(kNormal, 2000 - gold - 1);
+    EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::TooLittleGold);
+    EXPECT_FALSE(SpinnerRecord::canRotate());
+    EXPECT_EQ(SpinnerRecord::spins(), 0);
+
+    game().addGold(kNormal, 1);
+    const SpinPurchase bought = DailyWheel::buySpin();
+    EXPECT_EQ(bought.outcome, SpinPurchase::Bought);
+    EXPECT_EQ(bought.price.amount, 2000);
+    EXPECT_EQ(GameController::DB_getGold(kNormal, false), 0);
+    EXPECT_TRUE(SpinnerRecord::canRotate());
+    EXPECT_EQ(SpinnerRecord::spins(), 1);
+
+    SpinnerRecord::setSpins(5);
+    GameController::DB_setDiamond(49);
+    EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::TooFewDiamonds);
+    EXPECT_EQ(SpinnerRecord::spins(), 5);
+    GameController::DB_setDiamond(50);
+    EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::Bought);
+    EXPECT_EQ(diamonds(), 0);
+    EXPECT_EQ(SpinnerRecord::spins(), 6);
 }
