@@ -100,7 +100,15 @@ void GameManagerLayer::doBlockPlayerId() {
 
 void GameManagerLayer::onReply(const std::string& text) {
     if (text.empty()) return;
-    TipsLayer::createSingle(text, "", {}, "CENTER")->show();
+    TipsLayer* box = TipsLayer::createSingle(text, "", {}, "CENTER");
+    // The console may stand above the message boxes' own height, over everything else; its answer comes in front.
+    if (Scene* scene = runningScene()) {
+        int inFront = zorder::kMessageBox;
+        for (const Node* child : scene->getChildren())
+            if (dynamic_cast<const GameManagerLayer*>(child)) inFront = std::max(inFront, child->getZOrder() + 1);
+        scene->addChild(box, inFront);
+    }
+    box->show();
 }
 
 void GameManagerLayer::showLoading() {

@@ -27,7 +27,8 @@ protected:
         EXPECT_TRUE(driver.until("MainScene"));
         EXPECT_TRUE(settle([] { return NetworkManager::getInstance()->isLoggedIn(); }));
         console = GameManagerLayer::create();
-        runningScene()->addChild(console, 999);
+        // As a developer's build puts it: over everything, the message boxes too.
+        runningScene()->addChild(console, kOverEverything);
         driver.step();
     }
 
@@ -43,6 +44,7 @@ protected:
         return settle([this] { return driver.find<TipsLayer>() != nullptr; });
     }
 
+    static constexpr int kOverEverything = 3000;
     TempFolder folder;
     Driver driver;
     GameManagerLayer* console = nullptr;
@@ -53,8 +55,9 @@ TEST_F(GameMasterConsole, SendsTheBlockOrderAndShowsTheServersAnswer) {
     fill(console->blockIdsField, "2002;3003;");
     ASSERT_TRUE(execute());
     EXPECT_TRUE(driver.sees("Refused"));
-    driver.find<TipsLayer>()->exitTips();
-    driver.step();
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(0.5f);
+    ASSERT_FALSE(driver.find<TipsLayer>()) << "the answer stands in front of the console, where its button is pressed";
 
     fill(console->passwordField, "open sesame");
     EXPECT_FALSE(driver.sees("open sesame")) << "the password shows only as dots";
