@@ -9,3 +9,9 @@ inline TOLM_MODE chosenMode() { return game().getChooseTolmMode(); }
 inline TOLM_DIFFICULTY chosenDifficulty() { return game().getChooseDifficulty(chosenMode()); }
 
 inline bool inDungeon() { return game().currentScene == GameScene::Dungeon; }
+
+/// The mode whose bag and currencies are in use: the chosen one, except that the dream counts only inside the dungeon.
+inline TOLM_MODE effectiveMode() {
+    const TOLM_MODE chosen = chosenMode();
+    return chosen == TOLM_MODE_DREAM && !inDungeon() ? TOLM_MODE_NORMAL : chosen;
+}

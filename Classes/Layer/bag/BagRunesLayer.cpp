@@ -7,10 +7,11 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/actions/Actions.h"
 #include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "roles/skills/RunePurchases.h"
 #include "roles/skills/SkillManager.h"
-#include "state/GameController.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -18,7 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr int kNoRuneId = 3000;
-constexpr int kTopLevel = 11;
+constexpr int kTopLevel = rune_purchases::kTopLevel;
 constexpr int kUpgradeRowTag = 666;
 constexpr float kZoomSeconds = 0.2f;
 /// Where the lower half begins, under the cells.
@@ -36,10 +37,7 @@ bool isNoRune(const RunesData& rune) { return rune.skill_id == 0; }
 bool isLocked(const RunesData& rune) { return rune.runes_level < 1; }
 bool canRise(const RunesData& rune) { return !isNoRune(rune) && !isLocked(rune) && rune.runes_level < kTopLevel; }
 
-int runeScore() {
-    const GameController* game = GameController::getInstance();
-    return game->getRunesScore(game->currentScene == GameScene::Dungeon ? game->getChooseTolmMode() : TOLM_MODE_NORMAL);
-}
+int runeScore() { return rune_purchases::score(); }
 
 std::string descriptionOf(const RunesData& rune) {
     if (isNoRune(rune)) return "\n" + localText(kNoRuneText);
@@ -215,7 +213,7 @@ bool BagRunesLayer::isAnyRuneInUse() const {
 void BagRunesLayer::useOrUnlock(RunesData* rune) {
     SkillManager* skills = SkillManager::getInstance();
     if (isLocked(*rune)) {
-        buy(*rune, [=] { skills->unlockRunes(EquipmentManager::effectiveMode(), rune); });
+        buy(rune);
     } else {
         playTapSound();
         skills->useRunes(EquipmentManager::effectiveMode(), rune, skill_->skill_id);
@@ -225,22 +223,19 @@ void BagRunesLayer::useOrUnlock(RunesData* rune) {
 
 void BagRunesLayer::upgrade(RunesData* rune) {
     if (rune->runes_level >= kTopLevel) return;
-    buy(*rune, [rune] { SkillManager::getInstance()->upgradeRunes(EquipmentManager::effectiveMode(), rune); });
+    buy(rune);
     showChange();
 }
 
-void BagRunesLayer::buy(const RunesData& rune, const std::function<void()>& step) {
-    if (runeScore() < rune.unlock_price) {
-        TipsLayer::tell(localText(kScoreTooLowText));
-        return;
+void BagRunesLayer::buy(RunesData* rune) {
+    switch (rune_purchases::buy(rune)) {
+        case rune_purchases::Outcome::TooLittleScore: TipsLayer::tell(localText(kScoreTooLowText)); return;
+        case rune_purchases::Outcome::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case rune_purchases::Outcome::TopLevel: return;
+        // Score and rune are stored together or not yet, but the purchase sounds either way.
+        case rune_purchases::Outcome::NotStored:
+        case rune_purchases::Outcome::Done: SoundController::PlaySoundWithType(kRewardSound); return;
     }
-    SoundController::PlaySoundWithType(kRewardSound);
-    // Score and rune must be stored together, or not yet.
-    GameController* game = GameController::getInstance();
-    if (game->isWriteToDb != SkillManager::getInstance()->isWriteToDb) return;
-    const sql::Transaction together;
-    game->addRunesScore(EquipmentManager::effectiveMode(), -rune.unlock_price);
-    step();
 }
 
 void BagRunesLayer::showChange() {

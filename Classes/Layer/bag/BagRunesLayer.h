@@ -40,8 +40,8 @@ private:
     bool isAnyRuneInUse() const;
     void useOrUnlock(RunesData* rune);
     void upgrade(RunesData* rune);
-    /// Pays the price of the rune's next level and takes the step, or says that the score is too low.
-    static void buy(const RunesData& rune, const std::function<void()>& step);
+    /// Unlocks the rune or raises its level for its price, or says why not.
+    static void buy(RunesData* rune);
     void showChange();
 
     SkillSheets sheets_;

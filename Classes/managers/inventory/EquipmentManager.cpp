@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "managers/inventory/GoodsLists.h"
 #include "managers/inventory/PetsView.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -69,11 +70,7 @@ std::vector<int> EquipmentManager::getInitEquipmentId(TOLM_MODE mode) {
     return {kStartingWeapon, kStartingArmor};
 }
 
-TOLM_MODE EquipmentManager::effectiveMode() {
-    const auto* state = GameController::getInstance();
-    const TOLM_MODE chosen = state->getChooseTolmMode();
-    return chosen == TOLM_MODE_DREAM && state->currentScene != GameScene::Dungeon ? TOLM_MODE_NORMAL : chosen;
-}
+TOLM_MODE EquipmentManager::effectiveMode() { return ::effectiveMode(); }
 
 GoodsList EquipmentManager::getGoodsVec(GOODS_TYPE list) const {
     switch (list) {

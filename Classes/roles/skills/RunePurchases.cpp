@@ -1,0 +1,29 @@
+#include "roles/skills/RunePurchases.h"
+
+#include "data/RunesData.h"
+#include "foundation/Sql.h"
+#include "roles/skills/SkillManager.h"
+#include "state/CurrentGame.h"
+
+namespace rune_purchases {
+
+int score() { return game().getRunesScore(inDungeon() ? chosenMode() : TOLM_MODE_NORMAL); }
+
+Outcome buy(RunesData* rune) {
+    if (!rune || rune->skill_id == 0) return Outcome::NotStored;
+    const bool locked = rune->runes_level < 1;
+    if (!locked && rune->runes_level >= kTopLevel) return Outcome::TopLevel;
+    if (score() < rune->unlock_price) return Outcome::TooLittleScore;
+    SkillManager& skills = *SkillManager::getInstance();
+    if (game().isWriteToDb != skills.isWriteToDb) return Outcome::NotStored;
+
+    const int levelBefore = rune->runes_level;
+    sql::Transaction together;
+    game().addRunesScore(effectiveMode(), -rune->unlock_price);
+    locked ? skills.unlockRunes(effectiveMode(), rune) : skills.upgradeRunes(effectiveMode(), rune);
+    if (together.commit()) return Outcome::Done;
+    rune->setLevel(levelBefore);
+    return Outcome::NotSaved;
+}
+
+}  // namespace rune_purchases
