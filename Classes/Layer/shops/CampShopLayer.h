@@ -42,8 +42,6 @@ private:
     GoodsView* selectedPotion() const;
     void clickDrinkMenu();
     void handleDrink();
-    /// False when the hero is under its effect already.
-    bool drinkBoost(const GoodsData& potion, int price);
 
     CAMP_SHOP_TYPE type_;
     std::vector<engine::RefPtr<GoodsView>> potionCells_;
