@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 
 using namespace engine;
 
@@ -170,8 +171,7 @@ void EquipmentData::newAnalysisBase(const Table& base, int equipLevel, float fac
     const Table ranges = definitions::zones()[equipLevel];
     for (const std::string& key : keysToDraw(base)) {
         int drawn = analysisZone(ranges[key]);
-        if (factor > std::numeric_limits<float>::epsilon())
-            drawn = static_cast<int>(static_cast<float>(drawn) * factor);
+        if (factor > std::numeric_limits<float>::epsilon()) drawn = whole::of(static_cast<float>(drawn) * factor);
         baseBlock().caseKeyToAttr(key, std::to_string(drawn));
     }
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 
 namespace sql {
 namespace {
@@ -127,7 +128,7 @@ const std::string& Row::at(std::string_view column) const {
     throw std::out_of_range(fmt::format("the row has no column {}", column));
 }
 
-int Row::getInt(std::string_view column) const { return static_cast<int>(getLong(column)); }
+int Row::getInt(std::string_view column) const { return whole::narrowed(getLong(column)); }
 
 long long Row::getLong(std::string_view column) const {
     const Value* found = find(column);

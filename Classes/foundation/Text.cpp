@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "foundation/WholeRange.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ std::string formatTextList(std::string_view format, std::initializer_list<Format
     return result.append(rest);
 }
 
-int toInt(std::string_view text) { return static_cast<int>(toLong(text)); }
+int toInt(std::string_view text) { return whole::narrowed(toLong(text)); }
 long long toLong(std::string_view text) { return leadingNumber<long long>(text); }
 
 double toDouble(std::string_view text) {

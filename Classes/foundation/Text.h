@@ -50,7 +50,8 @@ std::string localText(const TextId& id, const First& first, const Rest&... rest)
     return formatText(localText(id), first, rest...);
 }
 
-/// The number that a text begins with, after blanks and a sign; 0 when there is none.
+/// The number that a text begins with, after blanks and a sign; 0 when there is none. Beyond an int's range it stops
+/// at the range's end.
 int toInt(std::string_view text);
 long long toLong(std::string_view text);
 double toDouble(std::string_view text);

@@ -6,6 +6,7 @@
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "roles/BuffData.h"
 #include "roles/FloorView.h"
 #include "roles/RoleBase.h"
@@ -32,8 +33,8 @@ bool rollOutOf101(int chance) { return random::between(0, 100) < chance; }
 
 HurtResult RoleBase::strike(RoleBase* victim, float physical, float magic, ATTACK_TYPE type, ATTACK_TYPE_LITTLE little,
                             bool critical) {
-    return victim->beAttack(static_cast<int>(calculationEndAtk(victim, physical)),
-                            static_cast<int>(calculationEndAtk(victim, magic)), type, little, critical);
+    return victim->beAttack(whole::of(calculationEndAtk(victim, physical)), whole::of(calculationEndAtk(victim, magic)),
+                            type, little, critical);
 }
 
 void RoleBase::attackTrigger(int damage, RoleBase* target, int targetValue, bool blocked) {

@@ -4,6 +4,7 @@
 #include "engine/input/Events.h"
 #include "engine/io/Bridge.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Sql.h"
 #include "tests/state/StateTest.h"
 
 using namespace engine;
@@ -141,4 +142,13 @@ TEST_F(StateValues, RunTimeCountsWholeSecondsFromTheLastServerAnswer) {
     game().startNetworkTime = clock::nowSeconds();
     clock::advance(10.9);
     EXPECT_EQ(game().getLocalRunTime(), 10);
+}
+
+TEST_F(StateValues, AFigureBeyondAnIntInTheSaveIsReadAsTheLargestOrSmallest) {
+    const std::pair<const char*, int> cases[] = {
+        {"9223372036854775807", INT_MAX}, {"4294967295", INT_MAX}, {"-9223372036854775808", INT_MIN}, {"77", 77}};
+    for (const auto& [stored, read] : cases) {
+        ASSERT_TRUE(sql::run(fmt::format("update {} set {} = {}", TABLE_GAMECONTROLLER_NAME, COL_NAME_GOLD, stored)));
+        EXPECT_EQ(GameController::getGold(kNormal, false), read) << stored;
+    }
 }

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "foundation/WholeRange.h"
+
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/GoodsLists.h"
@@ -100,7 +102,7 @@ SuitList EquipmentManager::getTriggerSuitVec(const GoodsList& pieces) const {
 int EquipmentManager::calculationQuality(const GoodsList& goods) {
     int sum = 0;
     for (const GoodsData* one : goods) {
-        if (one && one->wasEquipment()) sum += one->quality;
+        if (one && one->wasEquipment()) sum = whole::sum(sum, one->quality);
     }
     return sum;
 }

@@ -6,6 +6,7 @@
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "roles/Foe.h"
 #include "roles/HeroSkills.h"
 #include "roles/Skill.h"
@@ -76,14 +77,14 @@ void Hero::stackFervour() {
 
 Hero::Damage Hero::normalHit(bool critical) {
     const RuneEffects woundRunes = RuneEffects::ofSkill(kSkillOpenWound);
-    const int attack = static_cast<int>((1 + woundRunes.sum(RuneEffect::kNormalAttack)) * getAttr(ATTR_TYPE::Attack));
+    const int attack = whole::of((1 + woundRunes.sum(RuneEffect::kNormalAttack)) * getAttr(ATTR_TYPE::Attack));
     Damage damage;
-    damage.physical = withGoldBonus(static_cast<int>(criticalFactor(critical) * attack * calculationPhysicalReduce()));
+    damage.physical = withGoldBonus(whole::of(criticalFactor(critical) * attack * calculationPhysicalReduce()));
     if (!judgeSealMagic(false)) damage.magic = calculationMagicAtk(damage.physical, false);
 
     if (!monster_->isBoss) {
-        damage.physical += tryExecution(kSkillHalve, monster_->currentHp / 2);
-        damage.physical += tryExecution(kSkillSlay, monster_ ? monster_->maxHp : 0);
+        damage.physical = whole::sum(damage.physical, tryExecution(kSkillHalve, monster_->currentHp / 2));
+        damage.physical = whole::sum(damage.physical, tryExecution(kSkillSlay, monster_ ? monster_->maxHp : 0));
     }
     if (SkillData* openWound = learnedSkill(kSkillOpenWound);
         openWound && monster_ && !woundRunes.has(RuneEffect::kNoWound)) {
@@ -102,8 +103,8 @@ int Hero::tryExecution(int skillId, int damage) {
     monster_->addSkill(effectOf(skill));
     SoundController::PlaySoundWithType(kExecutionSound);
     for (const RuneEffects& rune : RuneEffects::eachRuneOf(skillId)) {
-        const int hp = static_cast<int>((getMaxHp() - getHp()) * rune.last(RuneEffect::kHealLostHp).fraction());
-        const int mp = static_cast<int>((getMaxMp() - getMp()) * rune.last(RuneEffect::kRestoreLostMp).fraction());
+        const int hp = whole::of((getMaxHp() - getHp()) * rune.last(RuneEffect::kHealLostHp).fraction());
+        const int mp = whole::of((getMaxMp() - getMp()) * rune.last(RuneEffect::kRestoreLostMp).fraction());
         rune.grantBuff({RuneEffect::kSlayBuffValue});
         if (hp > 0) addHp(static_cast<float>(hp), false);
         if (mp > 0) addMp(mp, false);
@@ -129,11 +130,11 @@ Hero::Damage Hero::counterHit(const SkillData& skill) {
     }
     const SkillAttr& values = skill.skill_attr;
     const int blow =
-        static_cast<int>(values.attribute1 + getAttr(ATTR_TYPE::Attack) * (runePercent + values.attribute2) / 100);
+        whole::of(values.attribute1 + getAttr(ATTR_TYPE::Attack) * (runePercent + values.attribute2) / 100);
     const float addition = buffs().getCounterAttackPhysicsAddition();
 
     Damage damage;
-    damage.physical = static_cast<int>(std::ceil((1 + addition) * (fromDefence + blow) * calculationPhysicalReduce()));
+    damage.physical = whole::of(std::ceil((1 + addition) * (fromDefence + blow) * calculationPhysicalReduce()));
     if (!judgeSealMagic(false)) damage.magic = addition > kNegligible ? 0 : calculationMagicAtk(damage.physical, false);
     grantSuitShields(SuitKind::ShieldOnCounter);
     grantStackingSuitBuffs(SuitKind::StackingBuffOnCounter);
@@ -147,7 +148,7 @@ void Hero::callMeteors(bool critical) {
         meteor->setEventListener(
             whileAlive(this, [this, critical, rate = fractionOf(target.value2)](const SkeletonEvent& event) {
                 if (event.name != "attack_event_hurt") return;
-                const int magic = static_cast<int>(rate * getMage()) - averageMonsterResistance();
+                const int magic = whole::sum(whole::of(rate * getMage()), -std::int64_t{averageMonsterResistance()});
                 hitMonster({kNoDamage, magic < 0 ? kNoDamage : magic}, ATTACK_TYPE::Normal, critical);
             }));
         playOnce(meteor, monster_->getNodeForSlot(kMountCenter), 0, "trigger");
@@ -174,9 +175,8 @@ Hero::Damage Hero::withFinalFactors(Damage damage, const SkillData* skill) {
             if (rollPercent(suit->Value1)) magicBonus += fractionOf(suit->Value2);
     }
 
-    if (damage.physical != kNoDamage) damage.physical = static_cast<int>(damage.physical * (1 + bonus));
-    if (damage.magic != kNoDamage)
-        damage.magic = static_cast<int>((1 + bonus) * static_cast<int>(damage.magic * (1 + magicBonus)));
+    if (damage.physical != kNoDamage) damage.physical = whole::of(damage.physical * (1 + bonus));
+    if (damage.magic != kNoDamage) damage.magic = whole::of((1 + bonus) * whole::of(damage.magic * (1 + magicBonus)));
     if (damage.magic < 1) damage.magic = kNoDamage;
     return damage;
 }

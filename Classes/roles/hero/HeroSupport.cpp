@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "foundation/Screens.h"
+#include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
 #include "widgets/Builders.h"
 
@@ -25,7 +26,7 @@ float stepTime() { return std::abs(buffs().moveTime) > kNegligible ? buffs().mov
 int withGoldBonus(int blow) {
     const float bonus = buffs().getBuffDamageAdditionOne();
     buffs().AtkDeductionOfGold();
-    return std::max(static_cast<int>((1 + bonus) * blow), 1);
+    return std::max(whole::of((1 + bonus) * blow), 1);
 }
 
 RolePet* warPet() { return rolePet().atWar() ? &rolePet() : nullptr; }

@@ -230,3 +230,18 @@ TEST_F(HeroFormulas, AFreeCastSetsOffTheSuitsOfAPaidOne) {
     for (const bool forced : {false, true}) ASSERT_TRUE(hero->useSkill(kSkillHeal, true, forced));
     EXPECT_EQ(hero->getAttr(ATTR_TYPE::Attack), 120);
 }
+
+TEST_F(HeroFormulas, GearAtTheEndsOfTheRangeSumsAndHitsWithinIt) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    EquipmentData* ring = wear(nullptr);
+    for (EquipmentData* piece : {gear, ring}) {
+        piece->atk_min = piece->atk_max = kLargest;
+        piece->quality = kLargest;
+    }
+    hero->refreshAttrData();
+    EXPECT_EQ(EquipmentManager::calculationQuality(bag().getWearEquipmentVec(kChosenWearer)), kLargest);
+    bless(BuffData::kElementHitDamage, 50);
+    hero->triggerOneHurt();
+    EXPECT_LE(opponent->currentHp, 0);
+    EXPECT_FALSE(opponent->judgeAlive());
+}

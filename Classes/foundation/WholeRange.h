@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+/// Tables and saves can hold values near the ends of an int's range, and a sum or a factor would carry them past it.
+/// These stop at the ends instead.
+namespace whole {
+
+inline constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+
+/// Truncated toward zero; what lies beyond the range stops at its end, and what is no number is 0.
+inline int of(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(value), kLowest, kHighest));
+}
+
+/// A wider whole number, such as one that a save or a table holds, as an int.
+constexpr int narrowed(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+constexpr int sum(std::int64_t first, std::int64_t second) { return narrowed(first + second); }
+
+}  // namespace whole
