@@ -5,10 +5,14 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/mail/MailBoxLayer.h"
 #include "data/GoodsData.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "net/web/MailManager.h"
+#include "state/OwedGoodsRecord.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/driver/DiskTap.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -19,6 +23,7 @@ namespace {
 constexpr int kPotion = 90030;
 constexpr int kSword = 10000;
 constexpr char kMailTitle[] = "A gift for the road";
+constexpr int kReceivedText = 700067;
 
 EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
 
@@ -42,6 +47,25 @@ protected:
         ASSERT_TRUE(driver.until(kMailTitle)) << driver.tree();
         ASSERT_TRUE(driver.tap("ui_mailbox_article_01.png"));
         ASSERT_TRUE(driver.until("ui_mailbox_open_bg.png"));
+    }
+    /// Types the stand-in's one code on the sign-in panel's gift-code screen.
+    void redeem() {
+        ASSERT_TRUE(driver.tap("4399_btn_exchange.png"));
+        ASSERT_TRUE(driver.until("RedeemManageLayer"));
+        ASSERT_TRUE(driver.tap("EditBox"));
+        ASSERT_TRUE(driver.type("WELCOME"));
+        ASSERT_TRUE(driver.tap("4399_btn_exchange.png"));
+    }
+    /// The game ends and starts again on the same save; the player frees a cell of the bag meanwhile.
+    void restartWithRoom() {
+        DBUtil::releaseFiles();
+        driver.launch();
+        ASSERT_TRUE(driver.until("MainScene"));
+        for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
+            if (goods->goods_id == kSword && !goods->isWear && bag().destoryEqupmentOrItem(goods)) break;
+        }
+        enterTown();
+        driver.wait(2);
     }
     void fillBag() {
         while (
@@ -113,6 +137,53 @@ TEST_F(WebJourney, AFullBagAsksAndLosesNothingUnlessThePlayerDropsIt) {
     }
     ASSERT_TRUE(driver.tap("ui_icon_package_back.png"));
     ASSERT_TRUE(driver.until([] { return inBag(kPotion) == 3; }));
+}
+
+TEST_F(WebJourney, AMailClaimedOnAFullDiskSaysSoAndIsCreditedOnceAfterTheNextStart) {
+    const int diamondsBefore = diamonds();
+    openMailBox();
+    openTheMail();
+    owed::ensureTable();
+    {
+        // The receipt is written down and sent; the disk fills up before its answer comes.
+        DiskTap disk;
+        bool full = false;
+        disk.allowWrite = [&full] { return !full; };
+        disk.afterCommit = [&full] { full = true; };
+        ASSERT_TRUE(driver.tap("ui_btn_receive.png"));
+        ASSERT_TRUE(driver.until(localText(kNotSavedText)));
+        EXPECT_FALSE(driver.sees(localText(kReceivedText))) << "nothing is shown as received";
+        EXPECT_EQ(diamonds(), diamondsBefore);
+        EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), diamondsBefore);
+        EXPECT_TRUE(driver.sees("MailBoxLayer")) << "the player stays where he was";
+        answer(true);
+    }
+    // The next start asks again with the receipt's id, and the service answers as it did the first time.
+    restartWithRoom();
+    answer(true);
+    EXPECT_EQ(diamonds(), diamondsBefore + 50);
+    EXPECT_EQ(inBag(kPotion), 3);
+    restartWithRoom();
+    EXPECT_EQ(diamonds(), diamondsBefore + 50) << "once";
+}
+
+TEST_F(WebJourney, AGiftCodesGoodsThatWaitForRoomComeWithTheNextStartAndTheCodeStaysSpent) {
+    fillBag();
+    const int diamondsBefore = diamonds();
+    present(RIRUSignInLayer::create(), 999);
+    redeem();
+    ASSERT_TRUE(driver.until(TipsLayer::kCleanPicture)) << "the goods wait for room";
+    EXPECT_EQ(diamonds(), diamondsBefore + 100);
+
+    // The game ends at the bag-full dialog.
+    restartWithRoom();
+    EXPECT_EQ(inBag(kPotion), 2);
+    EXPECT_EQ(diamonds(), diamondsBefore + 100);
+    answer(true);
+    present(RIRUSignInLayer::create(), 999);
+    redeem();
+    EXPECT_TRUE(driver.until(localText(700106))) << "the code is spent";
+    EXPECT_EQ(inBag(kPotion), 2);
 }
 
 TEST_F(WebJourney, TheGateShowsTheAnnouncementOnItsBoard) {

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/Bridge.h"
+#include "foundation/DataController.h"
+#include "foundation/MD5.h"
+#include "foundation/Text.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/owed/GiftCodes.h"
+#include "managers/owed/OwedGoods.h"
+#include "state/OwedGoodsRecord.h"
+#include "tests/net/web/WebTest.h"
+
+using namespace engine;
+using Request = WebPeer::Request;
+
+namespace {
+
+constexpr char kCheck[] = "/RedeemCode/check";
+constexpr int kPotion = 90030;
+constexpr char kAccepted[] =
+    R"({"json":{"success":true,"_crystalNum":100,"_goldNum":500,"GoodsData":[{"id":90030,"numb":2}]}})";
+
+class GiftCode : public WebTest {
+protected:
+    GiftCode() {
+        bridge::setSetting("giftCodeSigningString", "8chars!!");
+        DataController::setWebUserID("7");
+        EquipmentManager::getInstance()->initTable();
+        EquipmentManager::getInstance()->updateData(kNormal, false);
+        OwedGoods::getInstance()->forget();
+    }
+
+    static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
+    static int potions() { return EquipmentManager::getInstance()->getUseItemNum(kPotion); }
+    void closeBoxes() {
+        while (TipsLayer* shown = box()) shown->okCallback();
+    }
+};
+
+TEST_F(GiftCode, TheCheckCarriesTheCodeItsTokenAndAnIdOfItsOwn) {
+    peer.answer(kCheck, {kAccepted});
+    giftCodes::redeem("WELCOME");
+    const std::vector<owed::Entry> asked = owed::asked(owed::Source::GiftCode);
+    ASSERT_EQ(asked.size(), 1u) << "written down before it is sent";
+    const std::string token = TOLM::MD5(std::string("WELCOME") + "8chars!!").toString();
+    settle();
+    EXPECT_THAT(peer.takeRequests(),
+                testing::ElementsAre(Request{
+                    "POST", kCheck, kJsonType, "",
+                    R"({"CHANNEL-ID":1,"CHANNEL-NAME":"TOLM_CHANNEL_GOOGLEPLAY","USER-ID":"7","CD-KEY":"WELCOME",)"
+                    R"("GAME-NAME":"TOLM","TOKEN":")" +
+                        token + R"(","REQUEST-ID":")" + asked.front().id + R"("})"}));
+    EXPECT_TRUE(owed::asked(owed::Source::GiftCode).empty());
+}
+
+TEST_F(GiftCode, ACheckWhoseAnswerWasLostIsAskedAgainWithItsIdAndCreditedOnce) {
+    peer.answer(kCheck, {.body = "<html>oops", .status = 502});
+    const int before = diamonds();
+    giftCodes::redeem("WELCOME");
+    settle();
+    EXPECT_TRUE(driver.sees(localText(700106)));
+    closeBoxes();
+    const std::vector<owed::Entry> asked = owed::asked(owed::Source::GiftCode);
+    ASSERT_EQ(asked.size(), 1u) << "the check waits for an answer";
+    EXPECT_EQ(diamonds(), before);
+    peer.takeRequests();
+
+    // The next start asks again with the same id; the service answers as it did the first time.
+    peer.answer(kCheck, {kAccepted});
+    for (int starts = 0; starts < 2; ++starts) {
+        giftCodes::askAgain();
+        settle();
+        closeBoxes();
+    }
+    const std::vector<Request> sent = peer.takeRequests();
+    ASSERT_EQ(sent.size(), 1u) << "asked again once, until answered";
+    EXPECT_THAT(sent.front().body, testing::HasSubstr(R"("REQUEST-ID":")" + asked.front().id + "\""));
+    EXPECT_EQ(diamonds(), before + 100);
+    EXPECT_EQ(potions(), 2);
+
+    // A refusal ends a check for good.
+    peer.answer(kCheck, {R"({"json":{"success":false}})"});
+    giftCodes::redeem("WELCOME");
+    settle();
+    EXPECT_TRUE(owed::asked(owed::Source::GiftCode).empty());
+    EXPECT_EQ(diamonds(), before + 100);
+}
+
+TEST_F(GiftCode, ACountThatIsNoCountIsRefusedAndNeverShown) {
+    peer.answer(kCheck, {R"({"json":{"success":true,"_crystalNum":-1000000,"_goldNum":5,)"
+                         R"("GoodsData":[{"id":90030,"numb":-1000000},{"id":90020,"numb":1}]}})"});
+    const int before = diamonds(), gold = state.getGold(kNormal);
+    giftCodes::redeem("WELCOME");
+    settle();
+    EXPECT_FALSE(driver.sees("x-1000000"));
+    EXPECT_EQ(log.count("which is not a count"), 2);
+    EXPECT_EQ(diamonds(), before);
+    EXPECT_EQ(state.getGold(kNormal), gold + 5);
+    EXPECT_EQ(potions(), 0);
+    EXPECT_EQ(EquipmentManager::getInstance()->getUseItemNum(90020), 1);
+}
+
+}  // namespace
