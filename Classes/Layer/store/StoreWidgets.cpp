@@ -13,12 +13,13 @@
 #include "Layer/store/StoreCards.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Events.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
-#include "foundation/Sql.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
+#include "managers/store/PackPurchases.h"
 #include "platform/UPManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -81,15 +82,15 @@ void openTab(int tab) {
     events::post("IAP_TIPS_LAYER_CLOSE");
 }
 
-/// Counts the purchase and owes its goods, with what it cost, in one write.
-void record(const StorePack& pack, int diamonds) {
-    const sql::Transaction together;
-    if (diamonds > 0) GameController::addDiamond(-diamonds);
-    if (pack.server)
-        GiftPackageManager::getInstance()->addPackagePurchasedNumberById(pack.id);
-    else
-        IapShopDataManage::getInstance()->updatePackagePurchasedNumberById(std::to_string(pack.id));
-    PackGrants::owe(pack.id);
+/// Counts the purchase and owes its goods, with what it cost; says so when the save could not keep it.
+bool record(const StorePack& pack, int diamonds) {
+    switch (recordPurchase(pack, diamonds)) {
+        case PackPurchase::Bought: return true;
+        case PackPurchase::TooFewDiamonds:
+            TipsLayer::ask(localText(kTooFewDiamonds), [] { openTab(kExchangeTab); });
+            return false;
+        default: TipsLayer::tell(localText(kNotSavedText)); return false;
+    }
 }
 
 /// Has the owed goods given and the store redrawn.
@@ -102,8 +103,7 @@ void announce(const StorePack& pack, bool promptsGone) {
 }
 
 void complete(const StorePack& pack, int diamonds, bool promptsGone) {
-    record(pack, diamonds);
-    announce(pack, promptsGone);
+    if (record(pack, diamonds)) announce(pack, promptsGone);
 }
 
 void startMoneyPurchase(int productType, const std::function<void()>& onCredited) {
@@ -112,16 +112,10 @@ void startMoneyPurchase(int productType, const std::function<void()>& onCredited
 }
 
 void claim(const StorePack& pack) {
-    const bool firstDue = !GameController::getIsGivenIsFirstPay() && !GameController::getIsFirstPay();
-    const bool againDue = IapShopDataManage::getInstance()->IsCanDraw() && GameController::getIsGivenIsFirstPay();
-    if (!firstDue && !againDue) {
-        TipsLayer::tell(localText(kNotClaimable));
-        return;
-    }
-    {
-        const sql::Transaction together;
-        IapShopDataManage::getInstance()->setDrawTime();
-        PackGrants::owe(pack.id);
+    switch (claimChargeGift(pack)) {
+        case PackPurchase::NotDue: TipsLayer::tell(localText(kNotClaimable)); return;
+        case PackPurchase::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        default: break;
     }
     sentReward(pack);
     PackGrants::getInstance()->grantOwed();
@@ -219,10 +213,6 @@ void buyPack(const StorePack& pack, std::function<void()> onCredited) {
             return;
         case PackPrice::Diamonds:
             if (!now->onSale()) return;
-            if (GameController::getDiamond(DataController::DB_NAME) < now->amount) {
-                TipsLayer::ask(localText(kTooFewDiamonds), [] { openTab(kExchangeTab); });
-                return;
-            }
             complete(*now, now->amount, false);
             return;
         case PackPrice::Coupons: {
@@ -244,7 +234,7 @@ void buyPack(const StorePack& pack, std::function<void()> onCredited) {
             if (!now->onSale()) return;
             // The video's reward is owed at once; the store hears of it a moment later, as it always has.
             UPManager::getInstance()->checkADReady(AdEventType::StoreGift, kAdvertPlace, [bought = *now] {
-                record(bought, 0);
+                if (!record(bought, 0)) return;
                 if (Scene* scene = runningScene())
                     scene->runAction(act::after(0.1f, [bought] { announce(bought, true); }));
             });

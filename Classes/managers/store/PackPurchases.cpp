@@ -1,0 +1,35 @@
+#include "managers/store/PackPurchases.h"
+
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "managers/store/GiftPackageManager.h"
+#include "managers/store/IapShopDataManage.h"
+#include "managers/store/PackGrants.h"
+#include "state/GameController.h"
+
+namespace store {
+
+PackPurchase recordPurchase(const StorePack& pack, int diamonds) {
+    if (diamonds > 0 && GameController::getDiamond(DataController::DB_NAME) < diamonds)
+        return PackPurchase::TooFewDiamonds;
+    sql::Transaction together;
+    if (diamonds > 0) GameController::addDiamond(-diamonds);
+    if (pack.server)
+        GiftPackageManager::getInstance()->addPackagePurchasedNumberById(pack.id);
+    else
+        IapShopDataManage::getInstance()->updatePackagePurchasedNumberById(std::to_string(pack.id));
+    PackGrants::owe(pack.id);
+    return together.commit() ? PackPurchase::Bought : PackPurchase::NotSaved;
+}
+
+PackPurchase claimChargeGift(const StorePack& pack) {
+    const bool firstDue = !GameController::getIsGivenIsFirstPay() && !GameController::getIsFirstPay();
+    const bool againDue = IapShopDataManage::getInstance()->IsCanDraw() && GameController::getIsGivenIsFirstPay();
+    if (!firstDue && !againDue) return PackPurchase::NotDue;
+    sql::Transaction together;
+    IapShopDataManage::getInstance()->setDrawTime();
+    PackGrants::owe(pack.id);
+    return together.commit() ? PackPurchase::Bought : PackPurchase::NotSaved;
+}
+
+}  // namespace store
