@@ -1,6 +1,8 @@
 #include "foundation/Notices.h"
 
 #include "engine/scene/Node.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/Text.h"
 
 namespace {
 
@@ -46,3 +48,5 @@ Notice Notices::showNoRoom(Goods, Currencies, std::vector<int>, Answer onMakeRoo
 void Notices::flutter(TipsFlutterType, int, int, const std::string&) {}
 
 void Notices::withdraw(engine::Node* box) { box->removeFromParent(); }
+
+Notice tellNotSaved() { return notices().tell(localText(kNotSavedText)); }

@@ -84,3 +84,5 @@ inline Notices& notices() { return Served<Notices>::get(); }
 inline void serveNotices(Notices* server) { Served<Notices>::serve(server); }
 
 inline void floatingTip(const std::string& text) { notices().flutter(TipsFlutterType::Text, 0, 0, text); }
+/// Tells the player that what he just did could not be saved, and so did not happen.
+Notice tellNotSaved();

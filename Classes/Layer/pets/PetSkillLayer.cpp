@@ -9,6 +9,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
@@ -37,9 +38,6 @@ constexpr float kDescriptionWrap = 288, kDescriptionHeight = 150, kDescriptionSc
 
 /// The rows show the skills out of list order: the first skill stands in the middle.
 constexpr std::array<std::size_t, kRows> kListPositionOfRow{4, 3, 0, 1, 2};
-constexpr std::array<int PetState::*, kRows> kLevelColumns{&PetState::skill_one_level, &PetState::skill_two_level,
-                                                           &PetState::skill_three_level, &PetState::skill_four_level,
-                                                           &PetState::skill_five_level};
 
 Pet* petAtWar() { return PetManager::getInstance()->getGotoWarPet(); }
 
@@ -217,24 +215,16 @@ void PetSkillLayer::upgrade(PetSkillData* skill) {
     Pet* pet = petAtWar();
     if (!pet || !skill) return;
     const int cost = upgradeCosts_[skill->skill_level + 1]["levelupcost"].asInt();
-    const TOLM_MODE mode = petBookMode();
-    if (game().getPetBook(mode) < cost) {
-        TipsLayer::tell(localText("731014"));
-        return;
+    switch (PetManager::getInstance()->raiseSkill(pet, skill, cost, petBookMode())) {
+        case PetManager::SkillRaise::Raised:
+            SoundController::PlaySoundWithType(kUpgradeSound);
+            justUpgraded_ = true;
+            refreshView(row_);
+            return;
+        case PetManager::SkillRaise::TooFewBooks: TipsLayer::tell(localText("731014")); return;
+        case PetManager::SkillRaise::NotSaved: tellNotSaved(); return;
+        case PetManager::SkillRaise::NoSkill: return;
     }
-    SoundController::PlaySoundWithType(kUpgradeSound);
-    game().addPetBook(mode, -cost);
-    PetData& record = *pet->getPetData();
-    const auto position = static_cast<std::size_t>(std::ranges::find(record.skills, skill, &RefPtr<PetSkillData>::get) -
-                                                   record.skills.begin());
-    if (position < kLevelColumns.size()) {
-        int& level = record.*kLevelColumns[position];
-        skill->setLevel(++level);
-    }
-    PetManager::getInstance()->savePetToSql(pet);
-    pet->refreshAttrData();
-    justUpgraded_ = true;
-    refreshView(row_);
 }
 
 std::string PetSkillLayer::transSkillDes(const PetSkillData* skill) {

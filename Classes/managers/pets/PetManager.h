@@ -11,6 +11,7 @@
 
 class Pet;
 class PetData;
+class PetSkillData;
 class EquipmentData;
 
 /// The pets that the player owns, one of which may be at war beside the hero. Pets serve every mode alike, so the
@@ -63,6 +64,13 @@ public:
     bool isFollow() const;
     void setFollow(bool follow) { follow_ = follow; }
     void clearFollowData();
+
+    // Growth (PetSkillRaise.cpp)
+
+    enum class SkillRaise { Raised, TooFewBooks, NotSaved, NoSkill };
+    /// Unlocks or raises one of the pet's skills by a level for `cost` pet books of `mode`. The books, the level and
+    /// the pet's record go in one commit; unless it answers Raised, nothing has changed, in memory or in the save.
+    SkillRaise raiseSkill(Pet* pet, PetSkillData* skill, int cost, TOLM_MODE mode);
 
     // Attributes
 

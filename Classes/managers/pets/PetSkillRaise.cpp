@@ -1,0 +1,45 @@
+#include <algorithm>
+#include <array>
+
+#include "data/PetData.h"
+#include "data/PetSkillData.h"
+#include "foundation/Sql.h"
+#include "managers/pets/PetManager.h"
+#include "roles/pets/Pet.h"
+#include "state/GameController.h"
+
+namespace {
+
+/// The record keeps the levels of the skills in the order of the pet's list.
+constexpr std::array<int PetState::*, 5> kLevelColumns{&PetState::skill_one_level, &PetState::skill_two_level,
+                                                       &PetState::skill_three_level, &PetState::skill_four_level,
+                                                       &PetState::skill_five_level};
+
+}  // namespace
+
+PetManager::SkillRaise PetManager::raiseSkill(Pet* pet, PetSkillData* skill, int cost, TOLM_MODE mode) {
+    if (!pet || !skill) return SkillRaise::NoSkill;
+    PetData& record = *pet->getPetData();
+    const auto position = static_cast<std::size_t>(
+        std::ranges::find(record.skills, skill, &engine::RefPtr<PetSkillData>::get) - record.skills.begin());
+    if (position >= kLevelColumns.size()) return SkillRaise::NoSkill;
+    GameController& game = *GameController::getInstance();
+    if (game.getPetBook(mode) < cost) return SkillRaise::TooFewBooks;
+
+    int& level = record.*kLevelColumns[position];
+    const int levelBefore = level, skillLevelBefore = skill->skill_level;
+    sql::Transaction together;
+    game.addPetBook(mode, -cost);
+    skill->setLevel(++level);
+    if (!savePetToSql(pet)) together.abandon();
+    if (!together.commit()) {
+        // The save holds what it held before, and out of a run the books are read from it; in a run they are held
+        // in memory.
+        if (!game.isWriteToDb) game.addPetBook(mode, cost);
+        level = levelBefore;
+        skill->setLevel(skillLevelBefore);
+        return SkillRaise::NotSaved;
+    }
+    pet->refreshAttrData();
+    return SkillRaise::Raised;
+}
