@@ -6,6 +6,7 @@
 #include "Layer/common/FilterSprite.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/render/ProgressNode.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
@@ -157,6 +158,10 @@ void MonsterCardBookRefineLayer::refine(bool gold) {
     if (!gold) playTapSound();
     const int result = manager().addCardBookExp(kindOf(gold, 0).type);
     if (result == 0) return refreshView(true);
+    if (result == MonsterCardManager::kNotSaved) {
+        tellNotSaved();
+        return;
+    }
     if (gold && result == 1) {
         playTapSound();
         TipsLayer::createSingle(localText(kTooLittleGold), "", {}, "CENTER")->show();

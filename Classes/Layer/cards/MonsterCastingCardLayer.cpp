@@ -12,6 +12,7 @@
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
@@ -190,6 +191,7 @@ void MonsterCastingCardCell::upgrade() {
         const int result = manager().intoTheCardSlotUpgrade(current.get());
         if (result == 0) refreshSlots();
         if (result == 1) tell(700019);
+        if (result == MonsterCardManager::kNotSaved) tellNotSaved();
     });
 }
 
@@ -205,6 +207,7 @@ void MonsterCastingCardCell::speedUp() {
             if (!still || still->cardId != cardId || still->endTime == 0) return;
             const int result = manager().accelerationCastingTime(still.get());
             if (result == 0) refreshSlots();
+            if (result == MonsterCardManager::kNotSaved) tellNotSaved();
             if (result == 2) {
                 TipsLayer::createNormal(
                     localText(700028), "", [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); }, {},

@@ -48,28 +48,51 @@ int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {
     if (count >= kRefinesADay) return 3;
     if (held < price) return ordinary ? 1 : 2;
 
-    if (ordinary) {
-        game->addGold(mode, -std::abs(price));
-    } else {
-        GameController::addDiamond(-std::abs(price));
-    }
-    ++count;
-    updateCardBookExp(refine[ordinary ? "goldexp" : "diamondexp"].asInt());
+    const int gain = refine[ordinary ? "goldexp" : "diamondexp"].asInt();
+    const auto spend = [=](int amount) {
+        if (ordinary) {
+            game->addGold(mode, amount);
+        } else {
+            GameController::addDiamond(amount);
+        }
+    };
+    const bool belowTop = cardBookLevel < kTopBookLevel;
+    bool levelRose = false;
+    const bool kept = inOneCommit(
+        [&] {
+            spend(-std::abs(price));
+            ++count;
+            levelRose = gainBookExp(gain);
+        },
+        [&] {
+            if (ordinary) refundGold(mode, std::abs(price));
+        });
+    if (!kept) return kNotSaved;
+    if (belowTop) announceBookExp(levelRose);
     return 0;
 }
 
 void MonsterCardManager::updateCardBookExp(int gain) {
     if (cardBookLevel >= kTopBookLevel) return;
+    const bool levelRose = gainBookExp(gain);
+    commitDataToDB();
+    announceBookExp(levelRose);
+}
+
+bool MonsterCardManager::gainBookExp(int gain) {
+    if (cardBookLevel >= kTopBookLevel) return false;
     const int need = bookConfig[cardBookLevel]["exp"].asInt();
     if (cardBookExp + gain < need) {
-        SoundController::PlaySoundWithType(kExperienceSound);
         cardBookExp += gain;
-    } else {
-        // One level at most: what is left over waits for the next gain.
-        ++cardBookLevel;
-        cardBookExp += gain - need;
-        SoundController::PlaySoundWithType(kBookLevelSound);
-        engine::events::post(MONSTER_CASTING_CARD_LAYER);
+        return false;
     }
-    commitDataToDB();
+    // One level at most: what is left over waits for the next gain.
+    ++cardBookLevel;
+    cardBookExp += gain - need;
+    return true;
+}
+
+void MonsterCardManager::announceBookExp(bool levelRose) {
+    SoundController::PlaySoundWithType(levelRose ? kBookLevelSound : kExperienceSound);
+    if (levelRose) engine::events::post(MONSTER_CASTING_CARD_LAYER);
 }

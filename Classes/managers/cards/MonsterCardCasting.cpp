@@ -65,11 +65,15 @@ int MonsterCardManager::intoTheCardSlotUpgrade(const CastingData* slot) {
     const TOLM_MODE mode = game->getChooseTolmMode();
     const int price = calculateCardUpgradeCost(card.get());
     if (game->getGold(mode) < price) return 1;
-    game->addGold(mode, -std::abs(price));
     const std::int64_t end = now() + static_cast<std::int64_t>(calculateCardUpgradeTime(card.get())) * kSecondsAMinute;
-    rewriteCasting(slot->slot, slot->cardId, end, true);
-    storeAndRebuild();
-    return 0;
+    const int slotNumber = slot->slot, cardId = slot->cardId;
+    const bool kept = inOneCommit(
+        [&] {
+            game->addGold(mode, -std::abs(price));
+            rewriteCasting(slotNumber, cardId, end, true);
+        },
+        [&] { refundGold(mode, std::abs(price)); });
+    return kept ? 0 : kNotSaved;
 }
 
 int MonsterCardManager::calculateEraseCDCose(const CastingData* slot) const {
@@ -83,10 +87,14 @@ int MonsterCardManager::calculateEraseCDCose(const CastingData* slot) const {
 int MonsterCardManager::accelerationCastingTime(const CastingData* slot) {
     const int price = calculateEraseCDCose(slot);
     if (GameController::getDiamond(DataController::DB_NAME) < price) return 2;
-    GameController::addDiamond(-std::abs(price));
-    rewriteCasting(slot->slot, slot->cardId, now(), false);
-    storeAndRebuild();
-    return 0;
+    const int slotNumber = slot->slot, cardId = slot->cardId;
+    const bool kept = inOneCommit(
+        [&] {
+            GameController::addDiamond(-std::abs(price));
+            rewriteCasting(slotNumber, cardId, now(), false);
+        },
+        [] {});
+    return kept ? 0 : kNotSaved;
 }
 
 int MonsterCardManager::castingCardCompleteUpgrade(const CastingData* slot) {

@@ -32,6 +32,7 @@ public:
     std::string makeDeleteSql(TOLM_MODE mode) const;
     std::vector<std::string> makeUpdateSql(TOLM_MODE mode) const;
     std::vector<std::string> makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
+    /// False when the row could not be written.
     bool commitDataToDB();
     void dropTable();
     /// Forgets everything in memory; records that screens hold stay readable.
@@ -53,11 +54,16 @@ public:
     /// Whether the card exists and is not owned yet.
     bool cardIdIsMeetsTheRule(int cardId) const;
     bool addCardDataByCardId(int cardId);
-    /// 0 done, 1 too little gold, 2 too few diamonds, 3 none left today, 4 no such refine.
+    /// What a paid step answers when its commit failed: nothing of it happened, in memory or in the save.
+    static constexpr int kNotSaved = 5;
+
+    /// 0 done, 1 too little gold, 2 too few diamonds, 3 none left today, 4 no such refine, `kNotSaved`. The price,
+    /// the day's count and the experience go in one commit.
     int addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind);
     void updateCardBookExp(int gain);
 
-    // Casting slots (MonsterCardCasting.cpp). Results: 0 done, 1 too little gold, 2 too few diamonds, 4 not possible.
+    // Casting slots (MonsterCardCasting.cpp). Results: 0 done, 1 too little gold, 2 too few diamonds, 4 not possible,
+    // `kNotSaved`; a price and what it pays for go in one commit.
 
     int calculateCardUpgradeCost(const CardData* card) const;
     int calculateCardUpgradeTime(const CardData* card) const;
@@ -122,4 +128,13 @@ private:
     /// Writes the casting slots back as text, with the targeted slot's new values.
     void rewriteCasting(int slot, int cardId, std::int64_t endTime, bool appendWhenMissing);
     void storeAndRebuild();
+    /// Adds the experience and answers whether the book rose a level; writes and tells nothing.
+    bool gainBookExp(int gain);
+    static void announceBookExp(bool levelRose);
+    /// Makes `change` and writes the row in one commit. When that fails, memory is put back as it was and
+    /// `giveBack` returns what the change spent where the rollback did not; answers whether it was kept.
+    bool inOneCommit(const std::function<void()>& change, const std::function<void()>& giveBack);
+    /// Gives back gold spent in a commit that failed. Out of a run the gold is read from the save, which the rollback
+    /// has put back already (as it always has the diamonds); in a run it is held in memory.
+    static void refundGold(TOLM_MODE mode, int amount);
 };

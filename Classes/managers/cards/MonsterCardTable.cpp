@@ -121,10 +121,7 @@ void MonsterCardManager::caseKeyToAttr(const std::string& column, const std::str
         cardDataText = value;
 }
 
-bool MonsterCardManager::commitDataToDB() {
-    sql::run(getInstance()->makeUpdateSql(TOLM_MODE_NORMAL));
-    return true;
-}
+bool MonsterCardManager::commitDataToDB() { return sql::run(getInstance()->makeUpdateSql(TOLM_MODE_NORMAL)); }
 
 void MonsterCardManager::dropTable() {
     DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
@@ -140,6 +137,32 @@ MonsterCardManager* MonsterCardManager::revertData() {
 void MonsterCardManager::storeAndRebuild() {
     commitDataToDB();
     updateCardDatas();
+}
+
+void MonsterCardManager::refundGold(TOLM_MODE mode, int amount) {
+    GameController& game = *GameController::getInstance();
+    if (!game.isWriteToDb) game.addGold(mode, amount);
+}
+
+bool MonsterCardManager::inOneCommit(const std::function<void()>& change, const std::function<void()>& giveBack) {
+    const int level = cardBookLevel, exp = cardBookExp, ordinary = ordinaryNumber, special = specialNumber;
+    const std::string casting = castingText, owned = cardDataText;
+    sql::Transaction together;
+    change();
+    if (!commitDataToDB()) together.abandon();
+    if (together.commit()) {
+        updateCardDatas();
+        return true;
+    }
+    giveBack();
+    cardBookLevel = level;
+    cardBookExp = exp;
+    ordinaryNumber = ordinary;
+    specialNumber = special;
+    castingText = casting;
+    cardDataText = owned;
+    updateCardDatas();
+    return false;
 }
 
 // The records

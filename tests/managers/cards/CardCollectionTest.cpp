@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "engine/input/Events.h"
+#include "foundation/Sql.h"
 #include "tests/managers/cards/CardsTest.h"
 
 using namespace engine;
@@ -150,3 +153,15 @@ TEST_F(CardsTest, AGainRaisesTheBookOneLevelAtMostAndNothingPastTwenty) {
 }
 
 }  // namespace
+
+TEST_F(CardsTest, ARefineWhoseRowCannotBeWrittenSpendsNothingAndGainsNothing) {
+    setGold(100);
+    setDiamonds(100);
+    ASSERT_TRUE(sql::run(sql::dropTable("card_table")));
+    for (const auto kind : {MONSTER_CARD_UPGRADE_TYPE::Ordinary, MONSTER_CARD_UPGRADE_TYPE::Special}) {
+        EXPECT_EQ(cards().addCardBookExp(kind), MonsterCardManager::kNotSaved);
+        EXPECT_EQ(std::tuple(cards().cardBookExp, cards().ordinaryNumber, cards().specialNumber), std::tuple(0, 0, 0));
+    }
+    EXPECT_EQ(game().getGold(kNormal), 100);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 100);
+}

@@ -1,5 +1,6 @@
 // The casting slots, in which a card gains a level on the server clock.
 
+#include "foundation/Sql.h"
 #include "tests/managers/cards/CardsTest.h"
 
 using namespace sample;
@@ -97,3 +98,19 @@ TEST_F(CastingSlots, OnlyTheLastCardsNewMarkDecidesWhetherTheMarksAreCleared) {
 }
 
 }  // namespace
+
+TEST_F(CastingSlots, AnUpgradeOrASpeedUpWhoseRowCannotBeWrittenIsNeitherPaidNorStarted) {
+    cards().intoTheCardSlot(1, cards().getCardDataById(kMouseCard).get());
+    setGold(1000);
+    ASSERT_EQ(cards().intoTheCardSlotUpgrade(slot(1).get()), 0);
+    cards().intoTheCardSlot(2, cards().getCardDataById(kDemonCard).get());
+    setDiamonds(1000);
+    ASSERT_TRUE(sql::run(sql::dropTable("card_table")));
+
+    EXPECT_EQ(cards().intoTheCardSlotUpgrade(slot(2).get()), MonsterCardManager::kNotSaved);
+    EXPECT_EQ(game().getGold(kNormal), 800);
+    EXPECT_EQ(slot(2)->endTime, 0);
+    EXPECT_EQ(cards().accelerationCastingTime(slot(1).get()), MonsterCardManager::kNotSaved);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 1000);
+    EXPECT_EQ(slot(1)->endTime, kMonday + 5 * 60);
+}
