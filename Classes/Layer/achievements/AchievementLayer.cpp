@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "foundation/CommonSounds.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
-#include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -224,6 +224,10 @@ void AchievementLayer::showDetail(AchieveEntity* entry) {
 
 void AchievementLayer::collect(AchieveEntity* entry, Node* plate) {
     const RefPtr<AchieveEntity> kept = entry;
+    const auto collected = AchievementManager::getInstance()->collectReward(entry->achieveId);
+    if (collected == AchievementManager::Collection::NotSaved) tellNotSaved();
+    if (collected != AchievementManager::Collection::Collected) return;
+
     SoundController::PlaySoundWithType(kRewardSound);
     Skeleton* effect = Skeleton::create("fx_achievement_getreward.json", "fx_achievement_getreward.atlas", 1);
     effect->setSkin(GameController::getIsInspection() ? "2" : "1");
@@ -234,13 +238,6 @@ void AchievementLayer::collect(AchieveEntity* entry, Node* plate) {
                   }));
 
     entry->got = 1;
-    AchievementManager::getInstance()->setIsGotRewards(entry->achieveId, true);
-    UMengUtil::userOperation(USER_OPERATION_KEY::FinishAchievement);
-    if (entry->rewardCoins > 0) GameController::getInstance()->addGold(TOLM_MODE_NORMAL, entry->rewardCoins);
-    if (entry->rewardGems > 0) {
-        UMengUtil::reward(REWARD::Achievement, entry->rewardGems);
-        GameController::addDiamond(entry->rewardGems);
-    }
     if (entry->rewardPoints > 0) showAchievePoints(entities);
     reloadKeepingOffset();
     showDetail(entry);

@@ -61,10 +61,17 @@ public:
     engine::Table getAchieveDictionary();
     /// The update of one entry's progress; empty for none.
     std::string makeAchieveSQL(const AchieveEntity* entry, bool toRunCopy) const;
-    /// Keeps the collected mark in both tables at once, whatever the switches say.
-    void setIsGotRewards(int achievementId, bool got);
+    /// Keeps the collected mark in both tables at once, whatever the switches say; false when it could not.
+    bool setIsGotRewards(int achievementId, bool got);
     /// A row of the table in use, with its id, name, goal and progress; null when there is none.
     AchieveEntity* doGetAchieveFromDBFunc(int achievementId);
+
+    // Collecting (AchievementStore.cpp)
+
+    enum class Collection { Collected, NotWaiting, NotSaved };
+    /// Collects the reward of a finished achievement: its coins to the normal mode's gold and its diamonds, with
+    /// the collected mark, in one commit. Unless it answers Collected, nothing has changed.
+    Collection collectReward(int achievementId);
 
     // Totals (AchievementStore.cpp)
 

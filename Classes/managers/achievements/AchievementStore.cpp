@@ -8,6 +8,7 @@
 #include "foundation/KeptRows.h"
 #include "foundation/Text.h"
 #include "foundation/TwinTable.h"
+#include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/RequiredTable.h"
 #include "state/CurrentGame.h"
@@ -204,7 +205,7 @@ void AchievementManager::markAgainWhatAnUndoneCommitSent() {
     lastSent_.ids.clear();
 }
 
-void AchievementManager::setIsGotRewards(int achievementId, bool got) {
+bool AchievementManager::setIsGotRewards(int achievementId, bool got) {
     if (const auto found = achieveDict.find(achievementId); found != achieveDict.end()) {
         found->second->got = got;
         found->second->changed = true;
@@ -216,7 +217,28 @@ void AchievementManager::setIsGotRewards(int achievementId, bool got) {
         marks.push_back(sql::update(achievementTable().name(runCopy), {{COL_NAME_ACHIEVEMENT_GOT, got ? 1 : 0}},
                                     sql::equals(COL_NAME_ACHIEVEMENT_ID, achievementId)));
     }
-    DataController::excSqlVec(marks);
+    return DataController::excSqlVec(marks);
+}
+
+AchievementManager::Collection AchievementManager::collectReward(int achievementId) {
+    const Entries& entries = getAllAchieveEntity(false);
+    const auto found = entries.find(achievementId);
+    if (found == entries.end() || !found->second->waitsForCollection()) return Collection::NotWaiting;
+    const AchieveEntity& entry = *found->second;
+    GameController& game = *GameController::getInstance();
+    sql::Transaction together;
+    if (!setIsGotRewards(achievementId, true)) together.abandon();
+    if (entry.rewardCoins > 0) game.addGold(TOLM_MODE_NORMAL, entry.rewardCoins);
+    if (entry.rewardGems > 0) GameController::addDiamond(entry.rewardGems);
+    if (!together.commit()) {
+        // The diamonds, and out of a run the gold, are read from the save, which is as it was.
+        found->second->got = 0;
+        if (entry.rewardCoins > 0 && !game.isWriteToDb) game.addGold(TOLM_MODE_NORMAL, -entry.rewardCoins);
+        return Collection::NotSaved;
+    }
+    UMengUtil::userOperation(USER_OPERATION_KEY::FinishAchievement);
+    if (entry.rewardGems > 0) UMengUtil::reward(REWARD::Achievement, entry.rewardGems);
+    return Collection::Collected;
 }
 
 AchieveEntity* AchievementManager::doGetAchieveFromDBFunc(int achievementId) {

@@ -214,3 +214,33 @@ TEST_F(AchievementTest, CollectedAndWaitingEntriesMakeTheTotals) {
 }
 
 }  // namespace
+
+TEST_F(AchievementTest, CollectingPaysTheCoinsAndDiamondsWithTheMarkOnceAndOnlyWhenFinished) {
+    const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
+    const int gold = game().getGold(kNormal), gems = diamonds();
+    using enum AchievementManager::Collection;
+    EXPECT_EQ(achievements.collectReward(kFirstKills), NotWaiting) << "not finished yet";
+    for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+
+    EXPECT_EQ(achievements.collectReward(kFirstKills), Collected);
+    EXPECT_EQ(stored(kFirstKills), "5 1");
+    EXPECT_EQ(stored(kFirstKills, true), "0 1") << "the mark is kept in the run copy too";
+    EXPECT_EQ(game().getGold(kNormal), gold + 100);
+    EXPECT_EQ(diamonds(), gems + 5);
+    EXPECT_EQ(achievements.collectReward(kFirstKills), NotWaiting) << "collected once";
+    EXPECT_EQ(game().getGold(kNormal), gold + 100);
+    EXPECT_EQ(achievements.collectReward(4711), NotWaiting);
+}
+
+TEST_F(AchievementTest, AMarkThatCannotBeWrittenPaysNothingAndTheRewardStillWaits) {
+    const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
+    for (int kill = 0; kill < 5; ++kill) achievements.doAchieveKillMonster();
+    const int gold = game().getGold(kNormal), gems = diamonds();
+    ASSERT_TRUE(sql::run(sql::dropTable("table_Achievement_temp")));
+
+    EXPECT_EQ(achievements.collectReward(kFirstKills), AchievementManager::Collection::NotSaved);
+    EXPECT_EQ(stored(kFirstKills), "5 0");
+    EXPECT_EQ(game().getGold(kNormal), gold);
+    EXPECT_EQ(diamonds(), gems);
+    EXPECT_TRUE(achievements.haveUnGotAchieve());
+}
