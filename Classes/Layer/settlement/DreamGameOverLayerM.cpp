@@ -6,12 +6,10 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/settlement/DreamScoreIconNode.h"
 #include "Layer/settlement/RewardBox.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Screens.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/profile/CloudStorageManager.h"
-#include "managers/profile/KTPlayManager.h"
-#include "managers/run/RunRewards.h"
+#include "managers/run/Settlements.h"
 #include "roles/TownView.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -27,22 +25,6 @@ constexpr Vec2 kBoxPlaces[][3] = {
     {{0.3, 0.4}, {0.7, 0.4}},
     {{0.5, 0.5}, {0.25, 0.35}, {0.75, 0.35}},
 };
-/// On the leaderboard the floors of the second difficulty follow those of the first.
-constexpr int kNightmareFloorOffset = 100;
-
-void reportToLeaderboards() {
-    const int nightmareFloor = game().getMaxFloor(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE);
-    const int floor = nightmareFloor > 0 ? nightmareFloor + kNightmareFloorOffset
-                                         : game().getMaxFloor(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL);
-    KTPlayManager::getInstance()->reportScore(LeaderboardType::DreamFloor, floor);
-    KTPlayManager::getInstance()->reportScore(LeaderboardType::DreamScore, GameController::getMaxDreamScore());
-}
-
-void reportCleared(TOLM_DIFFICULTY difficulty) {
-    if (difficulty == TOLM_DIFFICULTY_NORMAL) AchievementManager::getInstance()->doAchieveUnlockDreamDiffculty1();
-    if (difficulty == TOLM_DIFFICULTY_NIGHTMARE) AchievementManager::getInstance()->doAchieveUnlockDreamDiffculty2();
-}
-
 void cascadeOpacityThrough(Node* node) {
     node->setCascadeOpacity(true);
     for (Node* child : node->getChildren()) cascadeOpacityThrough(child);
@@ -64,39 +46,30 @@ DreamGameOverLayerM::~DreamGameOverLayerM() {
 bool DreamGameOverLayerM::init() {
     const int floor = GameController::getReachDreamLandFloor();
     const bool cleared = GameController::getCompleteDreamLand();
-    settle(floor, cleared);
+    if (!settle(floor, cleared)) {
+        // The board comes again at the next visit to the town.
+        TipsLayer::tell(localText(kNotSavedText));
+        runAction(act::after(0, [this] { removeFromParent(); }));
+        return true;
+    }
     buildBoard(floor, cleared);
     buildBoxes();
     addTouchListener(true)->ended = [this](const Touch& touch) { onTap(touch.location); };
     return true;
 }
 
-void DreamGameOverLayerM::settle(int floor, bool cleared) {
-    // The reward and the note that it was paid are kept together.
-    const sql::Transaction whole;
-    const TOLM_DIFFICULTY difficulty = game().getChooseDifficulty(TOLM_MODE_DREAM);
-    if (game().getMaxFloor(TOLM_MODE_DREAM, difficulty) < floor) game().setMaxFloor(TOLM_MODE_DREAM, floor, difficulty);
-    if (game().onlineMode == OnlineMode::Cloud) reportToLeaderboards();
-    if (cleared) reportCleared(difficulty);
-
-    rewards_ = drawDreamRewards(floor, cleared);
-    grantRewards();
-
-    survived_ = GameController::getDreamModeIsSuccessToTown();
-    score_ = dreamScore(floor, difficulty, cleared);
-    bonus_ = survived_ ? dreamSurvivalBonus(score_) : 0;
-    GameController::addDreamScore(score_ + bonus_);
-    GameController::addMaxDreamScore(score_ + bonus_);
-    GameController::setNeedShowDreamModeGameOver(false);
-}
-
-bool DreamGameOverLayerM::grantRewards() {
-    EquipmentManager& bag = *EquipmentManager::getInstance();
-    if (!rewards_.empty() && !bag.judgeJoinBag(rewards_)) return false;
-    for (GoodsData* goods : rewards_) bag.addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true);
-    granted_ = true;
+bool DreamGameOverLayerM::settle(int floor, bool cleared) {
+    const DreamSettlement settled = settleDream(floor, cleared);
+    if (!settled.saved) return false;
+    rewards_ = settled.rewards;
+    granted_ = settled.granted;
+    survived_ = settled.survived;
+    score_ = settled.score;
+    bonus_ = settled.bonus;
     return true;
 }
+
+bool DreamGameOverLayerM::grantRewards() { return granted_ = granted_ || grantDreamRewards(rewards_); }
 
 void DreamGameOverLayerM::buildBoard(int floor, bool cleared) {
     backdrop_ = place(this, dimmer(125), {});

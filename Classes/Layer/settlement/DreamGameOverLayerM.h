@@ -22,7 +22,8 @@ private:
     /// What a tap does next.
     enum class Stage { Boxes, Bonus, Closable, Leaving };
 
-    void settle(int floor, bool cleared);
+    /// False when the save could not keep it.
+    bool settle(int floor, bool cleared);
     /// False when the rewards do not fit into the bag.
     bool grantRewards();
     void buildBoard(int floor, bool cleared);

@@ -2,10 +2,10 @@
 
 #include "Layer/common/TipsLayer.h"
 #include "Layer/settlement/RewardBox.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "state/GameController.h"
+#include "managers/run/Settlements.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -13,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr int kDifficultyText = 513064;
-constexpr int kNoStyle = -1;
 constexpr auto kCurrencies = {TIPS_CURRENCY_TYPE::RuneScore, TIPS_CURRENCY_TYPE::UpgradeStone};
 
 }  // namespace
@@ -36,25 +35,18 @@ bool EndlessGameOverLayer::init() {
 }
 
 void EndlessGameOverLayer::settle() {
-    // The reward and the note that it was paid are kept together.
-    const sql::Transaction whole;
-    reward_ = drawEndlessReward(DataController::getEndlessDifficulty(), DataController::getIsKillBoss());
-    offerReward();
-
-    GameController::getInstance()->setChooseTolmMode(TOLM_MODE_NORMAL);
-    GameController::setNeedShowEndlessModeGameOver(false);
-    DataController::setEndlessDifficulty(1);
-    DataController::setDailyDungeonStyleIndex(kNoStyle);
+    const EndlessSettlement settled = settleEndless();
+    if (!settled.saved) {
+        TipsLayer::tell(localText(kNotSavedText), whileAlive(this, [this] { removeFromParent(); }));
+        return;
+    }
+    reward_ = settled.reward;
+    settled.granted ? showReward() : showClearBagTips();
 }
 
-void EndlessGameOverLayer::offerReward() {
-    EquipmentManager& bag = *EquipmentManager::getInstance();
-    if (!bag.judgeJoinBag(reward_.goods)) return showClearBagTips();
+void EndlessGameOverLayer::offerReward() { grantEndlessReward(reward_) ? showReward() : showClearBagTips(); }
 
-    GameController& game = *GameController::getInstance();
-    bag.addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward_.goods, true);
-    if (reward_.runeScore > 0) game.addRunesScore(TOLM_MODE_NORMAL, reward_.runeScore);
-    if (reward_.petBooks > 0) game.addPetBook(TOLM_MODE_NORMAL, reward_.petBooks);
+void EndlessGameOverLayer::showReward() {
     TipsLayer::createNewProductShotNotFull(reward_.goods, kCurrencies, {reward_.runeScore, reward_.petBooks},
                                            whileAlive(this, [this] { removeFromParent(); }))
         ->show();

@@ -16,6 +16,7 @@ private:
     void settle();
     /// Grants the reward whole, or asks for room in the bag.
     void offerReward();
+    void showReward();
     void showClearBagTips();
 
     EndlessReward reward_;

@@ -1,0 +1,88 @@
+#include "managers/run/Settlements.h"
+
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/profile/KTPlayManager.h"
+#include "state/CurrentGame.h"
+
+namespace {
+
+/// On the leaderboard the floors of the second difficulty follow those of the first.
+constexpr int kNightmareFloorOffset = 100;
+constexpr int kNoStyle = -1;
+
+void reportToLeaderboards() {
+    const int nightmareFloor = game().getMaxFloor(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE);
+    const int floor = nightmareFloor > 0 ? nightmareFloor + kNightmareFloorOffset
+                                         : game().getMaxFloor(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL);
+    KTPlayManager::getInstance()->reportScore(LeaderboardType::DreamFloor, floor);
+    KTPlayManager::getInstance()->reportScore(LeaderboardType::DreamScore, GameController::getMaxDreamScore());
+}
+
+void reportCleared(TOLM_DIFFICULTY difficulty) {
+    if (difficulty == TOLM_DIFFICULTY_NORMAL) AchievementManager::getInstance()->doAchieveUnlockDreamDiffculty1();
+    if (difficulty == TOLM_DIFFICULTY_NIGHTMARE) AchievementManager::getInstance()->doAchieveUnlockDreamDiffculty2();
+}
+
+/// A settlement that the save did not keep leaves nothing in the town's bag either.
+bool kept(sql::Transaction& settlement) {
+    if (settlement.commit()) return true;
+    EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
+    return false;
+}
+
+}  // namespace
+
+bool grantDreamRewards(const GoodsList& rewards) {
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    if (!rewards.empty() && !bag.judgeJoinBag(rewards)) return false;
+    for (GoodsData* goods : rewards) bag.addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true);
+    return true;
+}
+
+DreamSettlement settleDream(int floor, bool cleared) {
+    DreamSettlement settled;
+    const TOLM_DIFFICULTY difficulty = game().getChooseDifficulty(TOLM_MODE_DREAM);
+    sql::Transaction whole;
+    if (game().getMaxFloor(TOLM_MODE_DREAM, difficulty) < floor) game().setMaxFloor(TOLM_MODE_DREAM, floor, difficulty);
+    settled.rewards = drawDreamRewards(floor, cleared);
+    settled.granted = grantDreamRewards(settled.rewards);
+    settled.survived = GameController::getDreamModeIsSuccessToTown();
+    settled.score = dreamScore(floor, difficulty, cleared);
+    settled.bonus = settled.survived ? dreamSurvivalBonus(settled.score) : 0;
+    GameController::addDreamScore(settled.score + settled.bonus);
+    GameController::addMaxDreamScore(settled.score + settled.bonus);
+    GameController::setNeedShowDreamModeGameOver(false);
+    settled.saved = kept(whole);
+    if (!settled.saved) return settled;
+    if (game().onlineMode == OnlineMode::Cloud) reportToLeaderboards();
+    if (cleared) reportCleared(difficulty);
+    return settled;
+}
+
+bool grantEndlessReward(const EndlessReward& reward) {
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    if (!bag.judgeJoinBag(reward.goods)) return false;
+    const sql::Transaction together;
+    bag.addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true);
+    if (reward.runeScore > 0) game().addRunesScore(TOLM_MODE_NORMAL, reward.runeScore);
+    if (reward.petBooks > 0) game().addPetBook(TOLM_MODE_NORMAL, reward.petBooks);
+    return true;
+}
+
+EndlessSettlement settleEndless() {
+    EndlessSettlement settled;
+    const TOLM_MODE chosenBefore = chosenMode();
+    sql::Transaction whole;
+    settled.reward = drawEndlessReward(DataController::getEndlessDifficulty(), DataController::getIsKillBoss());
+    settled.granted = grantEndlessReward(settled.reward);
+    game().setChooseTolmMode(TOLM_MODE_NORMAL);
+    GameController::setNeedShowEndlessModeGameOver(false);
+    DataController::setEndlessDifficulty(1);
+    DataController::setDailyDungeonStyleIndex(kNoStyle);
+    settled.saved = kept(whole);
+    if (!settled.saved) game().setChooseTolmMode(chosenBefore);
+    return settled;
+}
