@@ -190,9 +190,9 @@ TEST_F(BindingForms, ATouchThatEndsOutsideFromOutsideAsksToCloseAndTheClosingIsR
     const Vec2 onPanel{320, 568}, outside{320, 1120};
     for (const bool phone : {true, false}) {
         SCOPED_TRACE(phone ? "phone" : "identity card");
-        const RefPtr<BindingFormLayer> form = phone ? static_cast<BindingFormLayer*>(open(PhoneBindingLayer::create(),
-                                                                              PhoneBindingLayer::kName))
-                                       : open(CardBindingLayer::create({}), CardBindingLayer::kName);
+        const RefPtr<BindingFormLayer> form =
+            phone ? static_cast<BindingFormLayer*>(open(PhoneBindingLayer::create(), PhoneBindingLayer::kName))
+                  : open(CardBindingLayer::create({}), CardBindingLayer::kName);
         driver.back();
         driver.step();
         EXPECT_TRUE(form->getParent()) << "Back does nothing";
