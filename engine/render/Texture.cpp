@@ -40,6 +40,8 @@ auto& uploadedTextures() {
 
 double nowSeconds() { return static_cast<double>(clock::nowMilliseconds()) / 1000; }
 
+std::uint64_t drawings = 0;
+
 }  // namespace
 
 Texture* Texture::createFromBytes(std::string name, std::string bytes) {
@@ -80,6 +82,10 @@ void Texture::unload() {
     filterChanged_ = true;
 }
 
+std::uint64_t Texture::beginDrawing() { return ++drawings; }
+
+std::uint64_t Texture::currentDrawing() { return drawings; }
+
 void Texture::setFilter(Filter filter) {
     filter_ = filter;
     filterChanged_ = true;
@@ -97,6 +103,7 @@ void Texture::paste(Image image, int x, int y) {
 void Texture::bind() {
     if (!handle_) upload();
     lastDrawn_ = nowSeconds();
+    lastDrawing_ = drawings;
     glBindTexture(GL_TEXTURE_2D, handle_);
     if (std::exchange(filterChanged_, false)) {
         const GLint filter = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -169,6 +176,17 @@ void TextureCache::keepWithin(std::size_t budgetBytes, double idleSeconds) {
         if (uploadedBytes <= budgetBytes) break;
         texture->unload();
     }
+}
+
+std::size_t TextureCache::unloadDroppedSince(std::uint64_t drawing) {
+    std::size_t freed = 0;
+    for (const auto& [key, texture] : cachedTextures()) {
+        const std::uint64_t last = texture->getLastDrawing();
+        if (!texture->canUnload() || last < drawing || last == drawings) continue;
+        freed += texture->getUploadedBytes();
+        texture->unload();
+    }
+    return freed;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     std::size_t getUploadedBytes() const;
     /// Seconds on the clock when it was last drawn with.
     double getLastDrawn() const { return lastDrawn_; }
+    /// The number of the scene's drawing that last drew with it; 0 before the first.
+    std::uint64_t getLastDrawing() const { return lastDrawing_; }
+    /// Starts the next drawing of the scene, and answers its number.
+    static std::uint64_t beginDrawing();
+    /// The number of the drawing under way or last done.
+    static std::uint64_t currentDrawing();
     /// Whether `unload` can free it: an image file's picture, which can be decoded again.
     bool canUnload() const { return isUploaded() && !encoded_.empty(); }
     /// Frees the pixels on the graphics card; the next drawing decodes the file again.
@@ -57,6 +64,7 @@ private:
     unsigned handle_ = 0;
     std::size_t uploaded_ = 0;
     double lastDrawn_ = 0;
+    std::uint64_t lastDrawing_ = 0;
 };
 
 /// Shares textures by file name, or by any other key.
@@ -76,6 +84,9 @@ public:
     /// Unloads the pictures of image files that have not been drawn for `idleSeconds`, the longest idle first, until
     /// what all textures take on the graphics card is within `budgetBytes`. A picture drawn again is decoded again.
     static void keepWithin(std::size_t budgetBytes, double idleSeconds);
+    /// Unloads the pictures of image files that a drawing since `drawing` used and the current one did not, as those
+    /// of a screen that has closed; answers the bytes that they took on the graphics card.
+    static std::size_t unloadDroppedSince(std::uint64_t drawing);
 };
 
 }  // namespace engine

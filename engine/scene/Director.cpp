@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <malloc.h>
+
 #include <cmath>
 
 #include "engine/actions/ActionRunner.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr std::size_t kPictureBudgetBytes = std::size_t{24} << 20;
 constexpr double kPictureIdleSeconds = 20;
 constexpr int kFramesBetweenPictureChecks = 60;
+/// A release of pictures this large is worth handing back to the system, which the allocator would otherwise keep.
+constexpr std::size_t kLargeReleaseBytes = std::size_t{4} << 20;
 
 }  // namespace
 
@@ -38,7 +42,15 @@ void Director::step(float seconds) {
 }
 
 void Director::draw(Renderer& renderer) {
+    Texture::beginDrawing();
     if (running_) running_->visit(renderer, {});
+    if (!releaseSince_) return;
+    const std::size_t freed = TextureCache::unloadDroppedSince(*std::exchange(releaseSince_, std::nullopt));
+    if (freed >= kLargeReleaseBytes) malloc_trim(0);
+}
+
+void Director::releasePicturesOfClosedScreens() {
+    if (!releaseSince_) releaseSince_ = Texture::currentDrawing();
 }
 
 void Director::switchScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/scene/Layer.h"
@@ -43,6 +44,10 @@ public:
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
+    /// A screen has closed: the next drawing lets go the pictures that the last one drew and it does not, and a large
+    /// release is handed back to the system.
+    void releasePicturesOfClosedScreens();
+
     /// Asks the host to end the application.
     void end(int exitStatus = 0) { exitStatus_ = exitStatus; }
     /// The status of a pending `end`; forgets the request.
@@ -71,6 +76,8 @@ private:
     std::optional<int> exitStatus_;
     bool animating_ = true;
     long long frames_ = 0;
+    /// The drawing before the first screen that closed since the last drawing.
+    std::optional<std::uint64_t> releaseSince_;
 };
 
 inline Size windowSize() { return Director::getInstance()->getWinSize(); }

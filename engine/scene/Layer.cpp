@@ -10,6 +10,11 @@ Layer::Layer() {
     Node::setContentSize(windowSize());
 }
 
+void Layer::onExit() {
+    Node::onExit();
+    Director::getInstance()->releasePicturesOfClosedScreens();
+}
+
 Scene* Scene::with(Node* content) {
     Scene* scene = create();
     scene->addChild(content);

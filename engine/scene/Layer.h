@@ -9,6 +9,10 @@ class Layer : public Node {
 public:
     Layer();
     static Layer* create() { return make<Layer>(); }
+
+    /// A layer that leaves the scene lets its pictures go once the next drawing has shown that nothing left on view
+    /// uses them.
+    void onExit() override;
 };
 
 /// The root of what the director shows.

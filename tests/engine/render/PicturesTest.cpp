@@ -201,6 +201,33 @@ TEST_F(Pictures, WhilePlayingTheDirectorLetsGoOfUndrawnOnesOnceAllTakeMoreThanIt
     clock::useRealTime();
 }
 
+TEST_F(Pictures, AClosedScreensPicturesGoOnceTheNextDrawingShowsThatNothingOnViewUsesThem) {
+    const auto drawing = [] {
+        return rowsOf(Renderer::renderImage({3, 1}, colors::kClear,
+                                            [](Renderer& renderer) { Director::getInstance()->draw(renderer); }));
+    };
+    for (const auto& [file, row] : {std::pair{"own.png", "r"}, {"other.png", "g"}, {"shared.png", "b"}})
+        files::write(folder + file, pngOf({row}));
+    auto* closing = put(Layer::create());
+    auto* staying = put(Layer::create());
+    put(Sprite::createWithFile("own.png"), {}, closing);
+    put(Sprite::createWithFile("shared.png"), {1, 0}, closing);
+    put(Sprite::createWithFile("other.png"), {2, 0}, staying);
+    put(Sprite::createWithFile("shared.png"), {1, 0}, staying);
+    EXPECT_THAT(drawing(), ElementsAre("rbg"));
+    const auto uploaded = [](const char* file) { return TextureCache::find(file)->isUploaded(); };
+
+    closing->removeFromParent();
+    EXPECT_TRUE(uploaded("own.png")) << "until the next drawing";
+    EXPECT_THAT(drawing(), ElementsAre(".bg"));
+    EXPECT_FALSE(uploaded("own.png"));
+    EXPECT_TRUE(uploaded("shared.png"));
+    EXPECT_TRUE(uploaded("other.png"));
+
+    put(Sprite::createWithFile("own.png"), {}, staying);
+    EXPECT_THAT(drawing(), ElementsAre("rbg"));
+}
+
 TEST_F(Pictures, ASharedNameGoesToTheNewestLoadedSheet) {
     const auto owner = [] { return SpriteFrameCache::find("wall.png")->getTexture()->getName(); };
     for (const std::string stem : {"cave", "crypt"}) {
