@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "Layer/common/TipsLayer.h"
-#include "data/Struct_OrvaneReward.h"
+#include "data/EquipmentData.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/inventory/RepairRules.h"
-#include "managers/inventory/TreasureItemManager.h"
-#include "managers/owed/OwedGoods.h"
+#include "managers/workshops/Workshops.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -96,29 +93,10 @@ void CampEquipAnalyzeLayer::clickMultiselectMenu() {
 }
 
 void CampEquipAnalyzeLayer::analyze(GoodsData& piece) {
-    GameController* game = GameController::getInstance();
-    EquipmentManager* inventory = EquipmentManager::getInstance();
-    const TOLM_MODE mode = payingMode();
-    const AnalysisTerms terms = AnalysisTerms::of(piece);
-    if (game->getErmn(mode) < terms.normalMaterial || game->getErms(mode) < terms.specialMaterial) {
-        TipsLayer::tell(localText(kTooFewMaterialsText));
-        return;
+    switch (workshops::analyze(piece, payingMode())) {
+        case workshops::Analysis::TooFewMaterials: TipsLayer::tell(localText(kTooFewMaterialsText)); return;
+        case workshops::Analysis::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case workshops::Analysis::NothingFound: return;
+        case workshops::Analysis::Found: SoundController::PlaySoundWithType(kWorkSound); return;
     }
-
-    const int foundId = TreasureItemManager::getInstance()->createNewEquipItemIDWithUnidentifiedEquip(
-        mode, terms.prizePool, piece.new_pool, false);
-    GoodsData* found = foundId == kNoGoods ? nullptr : inventory->createEquipmentOrItem(mode, foundId);
-    if (!found) return;
-    found->setHaveNum(1);
-    found->gild();
-
-    // The piece goes first, so that in a full bag the find takes the cell that it frees.
-    const sql::Transaction transaction;
-    inventory->sellEquipmentOrItem(&piece, 1);
-    if (terms.normalMaterial > 0) game->addErmn(mode, -terms.normalMaterial);
-    if (terms.specialMaterial > 0) game->addErms(mode, -terms.specialMaterial);
-    Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
-    reward->goods.push_back(found);
-    OwedGoods::getInstance()->grantBundle(reward);
-    SoundController::PlaySoundWithType(kWorkSound);
 }

@@ -5,10 +5,12 @@
 #include "Layer/common/ShopScrollView.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/core/Log.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/RepairRules.h"
 #include "managers/run/GameLogic.h"
+#include "managers/workshops/Workshops.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -29,15 +31,6 @@ void buildTitle(Node* bench) {
     const float scale = language == LANGUAGE_GERMAN ? 0.8f : language == LANGUAGE_RUSSIAN ? 0.7f : 0.9f;
     place(bench, titleLabel(localText(kTitleText), scale, {248, 239, 205}, {.kerning = 1}),
           {windowCentre().x, language == LANGUAGE_ENGLISH ? 237 : 266});
-}
-
-void smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode) {
-    const sql::Transaction transaction;
-    for (GoodsData* piece : pieces) EquipmentManager::getInstance()->sellEquipmentOrItem(piece, 1);
-    GameController* game = GameController::getInstance();
-    if (yield.normalMaterial > 0) game->addErmn(mode, yield.normalMaterial);
-    if (yield.specialMaterial > 0) game->addErms(mode, yield.specialMaterial);
-    if (yield.ore > 0) game->addStrengtheningStone(mode, yield.ore);
 }
 
 }  // namespace
@@ -102,7 +95,10 @@ void CampEquipSmeltingLayer::refreshSmeltingShow() {
 void CampEquipSmeltingLayer::clickMultiselectMenu() {
     const GoodsList pieces = selectedEquipment();
     const SmeltingYield yield = SmeltingYield::of(pieces);
-    smelt(pieces, yield, payingMode());
+    if (!workshops::smelt(pieces, yield, payingMode())) {
+        TipsLayer::tell(localText(kNotSavedText));
+        return clearSelection();
+    }
     SoundController::PlaySoundWithType(kWorkSound);
 
     using enum TIPS_CURRENCY_TYPE;

@@ -1,0 +1,60 @@
+#include "managers/workshops/Workshops.h"
+
+#include "data/Struct_OrvaneReward.h"
+#include "foundation/Sql.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/TreasureItemManager.h"
+#include "managers/owed/OwedGoods.h"
+#include "state/CurrentGame.h"
+
+namespace {
+
+/// What the town's bag, which writes through, lost in a commit that the save did not keep comes back from it.
+bool kept(sql::Transaction& work) {
+    if (work.commit()) return true;
+    if (!inDungeon()) EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
+    return false;
+}
+
+}  // namespace
+
+namespace workshops {
+
+Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
+    const AnalysisTerms terms = AnalysisTerms::of(piece);
+    if (game().getErmn(mode) < terms.normalMaterial || game().getErms(mode) < terms.specialMaterial)
+        return Analysis::TooFewMaterials;
+
+    EquipmentManager& inventory = *EquipmentManager::getInstance();
+    const int foundId = TreasureItemManager::getInstance()->createNewEquipItemIDWithUnidentifiedEquip(
+        mode, terms.prizePool, piece.new_pool, false);
+    GoodsData* found = foundId == kNoGoods ? nullptr : inventory.createEquipmentOrItem(mode, foundId);
+    if (!found) return Analysis::NothingFound;
+    found->setHaveNum(1);
+    found->gild();
+
+    const engine::RefPtr<GoodsData> analysed = &piece;
+    sql::Transaction pieceForFind;
+    inventory.sellEquipmentOrItem(&piece, 1);
+    if (terms.normalMaterial > 0) game().addErmn(mode, -terms.normalMaterial);
+    if (terms.specialMaterial > 0) game().addErms(mode, -terms.specialMaterial);
+    Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
+    reward->goods.push_back(found);
+    if (!OwedGoods::getInstance()->grantBundle(reward)) {
+        pieceForFind.abandon();
+        if (!inDungeon()) inventory.updateData(TOLM_MODE_NORMAL, false);
+        return Analysis::NotSaved;
+    }
+    return kept(pieceForFind) ? Analysis::Found : Analysis::NotSaved;
+}
+
+bool smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode) {
+    sql::Transaction piecesForYield;
+    for (GoodsData* piece : pieces) EquipmentManager::getInstance()->sellEquipmentOrItem(piece, 1);
+    if (yield.normalMaterial > 0) game().addErmn(mode, yield.normalMaterial);
+    if (yield.specialMaterial > 0) game().addErms(mode, yield.specialMaterial);
+    if (yield.ore > 0) game().addStrengtheningStone(mode, yield.ore);
+    return kept(piecesForYield);
+}
+
+}  // namespace workshops
