@@ -2,16 +2,11 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/workshops/CampSmithLayer.h"
 #include "foundation/CommonTexts.h"
-#include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
-#include "foundation/UMengUtil.h"
-#include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/inventory/SmithyRules.h"
-#include "managers/run/GameLogic.h"
-#include "managers/tasks/NewTaskManager.h"
 #include "roles/TownView.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -74,85 +69,68 @@ CampSmithLayer::Currency CampSmithLayer::currency() const {
     return canUseRemodelProps() > 0 ? Currency::Props : Currency::Diamonds;
 }
 
-bool CampSmithLayer::pay() {
-    GameController* game = GameController::getInstance();
+smithy_work::Payment CampSmithLayer::payment() const {
     const TOLM_MODE mode = payingMode();
-    const auto covers = [this](int held) { return actionCost_ > 0 && held >= actionCost_; };
-    const auto refuse = [](int textId) {
-        TipsLayer::tell(localText(textId));
-        return false;
-    };
+    return {currency(), actionCost_, mode, remodelProps(mode), canUseRemodelProps()};
+}
 
-    switch (currency()) {
-        case Currency::Stones:
-            if (!covers(game->getStrengtheningStone(mode))) return refuse(kTooFewStonesText);
-            game->addStrengtheningStone(mode, -actionCost_);
-            break;
-        case Currency::Gold:
-            if (!covers(game->getGold(mode))) return refuse(kTooLittleGoldText);
-            game->addGold(mode, -actionCost_);
-            break;
-        case Currency::Props:
-            inventory().useItem(remodelProps(mode), canUseRemodelProps());
+bool CampSmithLayer::accepted(smithy_work::Outcome outcome) {
+    switch (outcome) {
+        case smithy_work::Outcome::Done: return true;
+        case smithy_work::Outcome::TooFewStones: TipsLayer::tell(localText(kTooFewStonesText)); return false;
+        case smithy_work::Outcome::TooLittleGold: TipsLayer::tell(localText(kTooLittleGoldText)); return false;
+        case smithy_work::Outcome::TooFewDiamonds:
+            TipsLayer::ask(localText(kTooFewDiamondsText), openStore);
+            return false;
+        case smithy_work::Outcome::NotSaved:
+            // The bag is read back from the save, so what lay on the anvil lies in it again.
+            TipsLayer::tell(localText(kNotSavedText));
+            for (Slot* slot : slots()) slot->clear();
             updateBag();
-            break;
-        case Currency::Diamonds:
-            if (!covers(GameController::getDiamond(DataController::DB_NAME))) {
-                TipsLayer::ask(localText(kTooFewDiamondsText), openStore);
-                return false;
-            }
-            GameController::addDiamond(-actionCost_);
-            UMengUtil::useCrystal(isStrengthening() ? COST_CRYSTAL::Strengthen : COST_CRYSTAL::Reform, 1, actionCost_);
-            break;
+            updateActionButtonStatus();
+            return false;
     }
-    return true;
+    return false;
 }
 
 // Working
 
 void CampSmithLayer::doAction() {
     if (!isShown || missingStepText()) return;
-    // The payment and what it buys are stored together or not at all.
-    const sql::Transaction transaction;
-    if (pay()) isStrengthening() ? strengthen() : remodel(false);
+    isStrengthening() ? strengthen() : remodel(false);
 }
 
 void CampSmithLayer::strengthen() {
-    const bool success = XqUtils::getRandomInt(0, 99) < getFinalStrengthenSuccessRate();
-    if (currency() != Currency::Diamonds) UMengUtil::userOperation(USER_OPERATION_KEY::Strengthen);
+    const smithy_work::Strengthening done = smithy_work::strengthen(
+        payment(), target(), material(), getFinalStrengthenSuccessRate(), blessingStack_, blessingCount());
+    if (!accepted(done.outcome)) return;
     useBlessingItem();
-    inventory().doStrengthen(target(), material(), success);
-    if (success)
-        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-            NewTaskManager::NewTaskDegreeOfCompletionType::Strengthen);
-    finishAction(material_, success);
+    if (currency() == Currency::Props) updateBag();
+    finishAction(material_, done.success);
 }
 
+/// The blessings were spent with the work.
 void CampSmithLayer::useBlessingItem() {
-    if (!blessing_) return;
-    inventory().useItem(blessingStack_, blessingCount());
-    updateBag();
+    if (blessing_) updateBag();
 }
 
 void CampSmithLayer::remodel(bool unlocking) {
-    inventory().doReform(target(), selectedAttribute_, unlocking);
+    if (!unlocking) {
+        if (!accepted(smithy_work::remodel(payment(), target(), selectedAttribute_))) return;
+        if (currency() == Currency::Props) updateBag();
+    }
     updateAttributeEntryAtIndex(selectedAttribute_);
     finishAction(target_, true);
 }
 
 void CampSmithLayer::doUnlockRemodel(int index) {
     if (!isShown || !target_) return;
-    const sql::Transaction transaction;
-    GameController::getInstance()->addModificationHammer(payingMode(), -nextUnlockRemodelHowManyHammer());
-    target()->setUnlockReformNum(getUnlockRemodelNumber() + 1);
+    if (!accepted(smithy_work::unlockRemodel(target(), nextUnlockRemodelHowManyHammer(), index, payingMode()))) return;
     selectedAttribute_ = index;
     remodel(true);
 }
 
 void CampSmithLayer::finishAction(const Slot& at, bool success) {
-    // Diamonds are stored as they are spent, so the run must not lag behind them.
-    if (inDungeon()) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
-
     const auto onEnd = [this] {
         updateActionButtonStatus();
         if (!isStrengthening()) updateAttributeEntries(false);

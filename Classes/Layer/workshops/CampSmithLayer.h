@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Layer/workshops/SlotWorkshopLayer.h"
+#include "managers/workshops/SmithyWork.h"
 #include "state/CurrentGame.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ public:
     void hide() override;
 
 private:
-    enum class Currency { Gold, Diamonds, Stones, Props };
+    using Currency = smithy_work::Currency;
 
     static constexpr int kAttributeBanners = 3;
     static constexpr int kNoAttribute = -1;
@@ -90,8 +91,9 @@ private:
     /// How many props would pay in place of the diamonds; 0 when they cannot.
     int canUseRemodelProps() const;
     Currency currency() const;
-    /// Takes the price, or tells the player what is lacking.
-    bool pay();
+    smithy_work::Payment payment() const;
+    /// Tells the player what is lacking or could not be saved; true when the work was done.
+    bool accepted(smithy_work::Outcome outcome);
     void doAction();
     void strengthen();
     void remodel(bool unlocking);

@@ -1,0 +1,95 @@
+#include "managers/workshops/SmithyWork.h"
+
+#include "data/EquipmentData.h"
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "foundation/UMengUtil.h"
+#include "foundation/XqUtils.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "state/CurrentGame.h"
+#include "state/GameServices.h"
+
+namespace {
+
+using smithy_work::Currency;
+using smithy_work::Outcome;
+
+EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
+
+Outcome affordability(const smithy_work::Payment& price) {
+    const auto covers = [&price](int held) { return price.amount > 0 && held >= price.amount; };
+    switch (price.currency) {
+        case Currency::Stones:
+            return covers(game().getStrengtheningStone(price.mode)) ? Outcome::Done : Outcome::TooFewStones;
+        case Currency::Gold: return covers(game().getGold(price.mode)) ? Outcome::Done : Outcome::TooLittleGold;
+        case Currency::Props: return Outcome::Done;
+        case Currency::Diamonds:
+            return covers(GameController::getDiamond(DataController::DB_NAME)) ? Outcome::Done
+                                                                               : Outcome::TooFewDiamonds;
+    }
+    return Outcome::Done;
+}
+
+void pay(const smithy_work::Payment& price) {
+    switch (price.currency) {
+        case Currency::Stones: game().addStrengtheningStone(price.mode, -price.amount); return;
+        case Currency::Gold: game().addGold(price.mode, -price.amount); return;
+        case Currency::Props: inventory().useItem(price.props, price.propsUsed); return;
+        case Currency::Diamonds: GameController::addDiamond(-price.amount); return;
+    }
+}
+
+/// Diamonds are stored as they are spent, so the run is saved with them; in town the bag, which writes through, is
+/// read back when the save did not keep the work.
+Outcome finish(sql::Transaction& work) {
+    if (inDungeon()) gameServices().commitRun();
+    if (work.commit()) return Outcome::Done;
+    if (!inDungeon()) inventory().updateData(TOLM_MODE_NORMAL, false);
+    return Outcome::NotSaved;
+}
+
+}  // namespace
+
+namespace smithy_work {
+
+Strengthening strengthen(const Payment& price, EquipmentData* target, EquipmentData* material, int successRate,
+                         GoodsData* blessings, int blessingsUsed) {
+    if (const Outcome lacking = affordability(price); lacking != Outcome::Done) return {lacking};
+    sql::Transaction work;
+    pay(price);
+    const bool success = XqUtils::getRandomInt(0, 99) < successRate;
+    if (blessings && blessingsUsed > 0) inventory().useItem(blessings, blessingsUsed);
+    inventory().doStrengthen(target, material, success);
+    if (success)
+        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+            NewTaskManager::NewTaskDegreeOfCompletionType::Strengthen);
+    const Outcome outcome = finish(work);
+    if (outcome != Outcome::Done) return {outcome};
+    if (price.currency == Currency::Diamonds)
+        UMengUtil::useCrystal(COST_CRYSTAL::Strengthen, 1, price.amount);
+    else
+        UMengUtil::userOperation(USER_OPERATION_KEY::Strengthen);
+    return {Outcome::Done, success};
+}
+
+Outcome remodel(const Payment& price, EquipmentData* target, int index) {
+    if (const Outcome lacking = affordability(price); lacking != Outcome::Done) return lacking;
+    sql::Transaction work;
+    pay(price);
+    inventory().doReform(target, index, false);
+    const Outcome outcome = finish(work);
+    if (outcome == Outcome::Done && price.currency == Currency::Diamonds)
+        UMengUtil::useCrystal(COST_CRYSTAL::Reform, 1, price.amount);
+    return outcome;
+}
+
+Outcome unlockRemodel(EquipmentData* target, int hammers, int index, TOLM_MODE mode) {
+    sql::Transaction work;
+    game().addModificationHammer(mode, -hammers);
+    target->setUnlockReformNum(target->unlock_reform_num + 1);
+    inventory().doReform(target, index, true);
+    return finish(work);
+}
+
+}  // namespace smithy_work
