@@ -146,8 +146,31 @@ void ScrollView::onTouchCancelled(const Touch&) {
 
 void ScrollView::visit(Renderer& renderer, const Affine& parentToWorld) {
     if (!clipping_ || !isVisible()) return Layer::visit(renderer, parentToWorld);
-    renderer.clipToRect({{}, viewSize_}, parentToWorld * getNodeToParent(),
-                        [&](Renderer&) { Layer::visit(renderer, parentToWorld); });
+    const Affine toWorld = parentToWorld * getNodeToParent();
+    renderer.clipToRect({{}, viewSize_}, toWorld, [&](Renderer&) {
+        for (const RefPtr<Node>& child : getChildren()) {
+            if (child == container_)
+                visitInView(renderer, toWorld);
+            else
+                child->visit(renderer, toWorld);
+        }
+    });
+}
+
+// A long list would otherwise visit, and lay out the letters of, every one of its rows each frame.
+void ScrollView::visitInView(Renderer& renderer, const Affine& viewToWorld) {
+    if (!container_->isVisible()) return;
+    // Rows are passed over only when their box lies a whole view away, so that what hangs over a row's edge still
+    // shows.
+    const Rect nearView(-viewSize_.width, -viewSize_.height, 3 * viewSize_.width, 3 * viewSize_.height);
+    const Affine& containerToView = container_->getNodeToParent();
+    const Affine containerToWorld = viewToWorld * containerToView;
+    for (const RefPtr<Node>& row : container_->getChildren()) {
+        const Rect box = row->getBoundingBox();
+        const bool sized = box.size.width > 0 && box.size.height > 0;
+        if (sized && !containerToView.apply(box).intersects(nearView)) continue;
+        row->visit(renderer, containerToWorld);
+    }
 }
 
 void ScrollView::didScroll() {

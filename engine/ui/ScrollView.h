@@ -94,6 +94,8 @@ private:
         float elapsed = 0;
     };
 
+    /// Visits the rows of the container that lie near the view, and passes over the others.
+    void visitInView(Renderer& renderer, const Affine& viewToWorld);
     Vec2 alongDirection(Vec2 move) const;
     void moveContainer(Vec2 offset);
     void startMoving();

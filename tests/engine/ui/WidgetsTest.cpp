@@ -134,6 +134,44 @@ TEST_F(Scrolling, ChildrenGoIntoTheContainerAndAreClipped) {
     EXPECT_THAT(drawn(3, 2), ElementsAre("...", "rr."));
 }
 
+/// A row that counts the times it is visited.
+struct CountedRow : Node {
+    void visit(Renderer& renderer, const Affine& parentToWorld) override {
+        ++visits;
+        Node::visit(renderer, parentToWorld);
+    }
+    int visits = 0;
+};
+
+TEST_F(Scrolling, OnlyTheRowsNearTheViewAreVisitedAndWhatHangsOverARowStillShows) {
+    view->setViewSize({1, 1});
+    view->setContentSize({1, 100});
+    std::vector<CountedRow*> rows;
+    for (int y = 0; y < 100; ++y) {
+        auto* row = make<CountedRow>();
+        row->setContentSize({1, 1});
+        row->setPosition({0, static_cast<float>(y)});
+        view->addChild(row);
+        rows.push_back(row);
+    }
+    // A row above the view hangs its picture down into it, and one row has no size at all.
+    rows[98]->setContentSize({});
+    put(block(colors::kBlue), {0, -2}, rows[2]);
+    view->setContentOffset({0, 0});
+    EXPECT_THAT(drawn(1, 1), ElementsAre("b"));
+
+    const auto visited = [&] {
+        std::vector<int> indices;
+        for (std::size_t index = 0; index < rows.size(); ++index)
+            if (std::exchange(rows[index]->visits, 0) > 0) indices.push_back(static_cast<int>(index));
+        return indices;
+    };
+    EXPECT_THAT(visited(), ElementsAre(0, 1, 2, 98));
+    view->setContentOffset({0, -50});
+    drawn(1, 1);
+    EXPECT_THAT(visited(), ElementsAre(48, 49, 50, 51, 52, 98));
+}
+
 TEST_F(Scrolling, SetOffsetsAreReportedAndClampedOnlyWithoutBounce) {
     view->setContentOffset({0, 50});
     view->setBounceable(false);
