@@ -46,10 +46,7 @@ protected:
     }
 
     /// The day's count as if that many fish had been caught since the last server day began.
-    static void haveCaught(int count) {
-        DataController::setFishingNum(count);
-        DataController::setLastFishingUpdate(DataController::getNetworkTime());
-    }
+    static void haveCaught(int count) { FishManager::storeCatches(count, DataController::getNetworkTime()); }
 
     /// From the bite on the catch lands by itself: the sample fish start in the middle of their green zone.
     bool catchOne(FishPondLayer& pond) {
@@ -88,7 +85,7 @@ TEST_F(TownFishing, EachStepOfTheMeterDrawsFromItsOwnPondAndBackLeavesFishingUsa
     FishPondLayer* pond = openPond();
     ASSERT_TRUE(pond);
     EXPECT_TRUE(catchOne(*pond)) << "after a Back during the wait the next visit still fishes";
-    EXPECT_EQ(DataController::getFishingNum(), 1);
+    EXPECT_EQ(FishManager::catchesToday(), 1);
 }
 
 TEST_F(TownFishing, TheTwentyFifthCatchIsRefusedUntilALaterServerDayIsAnswered) {
@@ -97,7 +94,7 @@ TEST_F(TownFishing, TheTwentyFifthCatchIsRefusedUntilALaterServerDayIsAnswered) 
     ASSERT_TRUE(pond);
     const int gold = game().getGold(TOLM_MODE_NORMAL);
     ASSERT_TRUE(catchOne(*pond));
-    EXPECT_EQ(DataController::getFishingNum(), FishManager::kDailyCatches);
+    EXPECT_EQ(FishManager::catchesToday(), FishManager::kDailyCatches);
     EXPECT_GT(game().getGold(TOLM_MODE_NORMAL), gold) << "the minnow pays in gold";
 
     driver.wait(1.2f);
@@ -136,7 +133,7 @@ TEST_F(TownFishing, DiamondsRefreshTheSpentPondAtAPriceThatGrowsThroughTheDay) {
     ASSERT_TRUE(driver.tap("ui_fish_btn_accelerate.png"));
     EXPECT_FALSE(driver.sees("FishTipsLayer"));
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 250);
-    EXPECT_EQ(DataController::getFishingNum(), 0);
+    EXPECT_EQ(FishManager::catchesToday(), 0);
 
     haveCaught(FishManager::kDailyCatches);
     driver.wait(1.2f);
@@ -189,7 +186,7 @@ TEST_F(DungeonFishing, APondGivesFiveFishIsRefreshedOnceAndThenRefuses) {
         ASSERT_TRUE(catchOne(*screen)) << catches;
         EXPECT_EQ(pondCell().fishingNumber, catches);
     }
-    EXPECT_EQ(DataController::getFishingNum(), 0) << "the pond's catches are not the town's";
+    EXPECT_EQ(FishManager::catchesToday(), 0) << "the pond's catches are not the town's";
 
     driver.wait(1.2f);
     ASSERT_TRUE(driver.tap("ui_fish_btn_bait.png"));

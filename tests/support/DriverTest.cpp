@@ -21,6 +21,7 @@
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/cards/MonsterCardManager.h"
+#include "managers/fishing/FishManager.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/pets/PetExploreManager.h"
@@ -395,7 +396,7 @@ TEST_F(DrivingTheGame, SetsTheDiamondsAndTheDaysCatchesAndMeetsAnEventBesideTheH
     std::string output;
     ASSERT_TRUE(playScript(driver, "veteran\nset diamonds 7\nset catches 24", output)) << output;
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 7);
-    EXPECT_EQ(DataController::getFishingNum(), 24);
+    EXPECT_EQ(FishManager::catchesToday(), 24);
 
     EXPECT_FALSE(playScript(driver, "descend 1 3\nwait 2\nmeet 999", output));
     EXPECT_THAT(output, HasSubstr("no floor event has that ID"));

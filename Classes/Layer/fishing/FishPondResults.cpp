@@ -1,11 +1,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
 #include "Layer/fishing/FishTipsLayer.h"
-#include "data/GoodsData.h"
-#include "data/Struct_OrvaneReward.h"
 #include "foundation/SoundController.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/owed/OwedGoods.h"
 #include "managers/run/CurrentHero.h"
 #include "map/model/MapManager.h"
 #include "map/objects/NPCNode.h"
@@ -17,8 +13,6 @@ using namespace engine;
 
 namespace {
 
-/// A pond of the dungeon gives this many fish before it must be refreshed.
-constexpr int kCatchesPerPond = 5;
 constexpr int kPondSpentText = 700039, kFishLostText = 700033, kLineBrokenText = 700034;
 constexpr int kRewardSound = 148;
 constexpr float kBackToNoneSeconds = 0.1f;
@@ -42,7 +36,7 @@ bool FishPondLayer::showFishTips() {
     }
     const NPCNode* npc = pondNpc();
     const TileData* cell = pondCell(npc);
-    if (!npc || !cell || cell->fishingNumber < kCatchesPerPond) return true;
+    if (!npc || !cell || !FishManager::pondSpent(*cell)) return true;
     if (cell->fishPondRefreshNumber <= 0) {
         FishTipsLayer* refresh = FishTipsLayer::create();
         refresh->setNPCCoord(npc->getVec());
@@ -64,7 +58,7 @@ void FishPondLayer::onSlipOrBreak(FishManager::FishType type) {
 
 void FishPondLayer::onVictory() {
     if (TileData* cell = inDungeon() ? pondCell(pondNpc()) : nullptr) {
-        if (cell->fishingNumber++ >= kCatchesPerPond - 1) events::post(kFishPondLookEvent);
+        if (FishManager::countPondCatch(*cell)) events::post(kFishPondLookEvent);
     }
     setHeroFishAnimation(FishManager::FISH_VICTORY);
     rechargeData();
@@ -74,29 +68,16 @@ void FishPondLayer::onVictory() {
 }
 
 void FishPondLayer::showReward() {
-    const FishManager& fish = fishing();
-    if (fish.awardType == FishManager::kAwardFloorEvent) return;
-    Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
-    if (fish.awardType == FishManager::kAwardGoods) {
-        for (const int goodsId : fish.awardGoods) {
-            GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true);
-            if (!goods) continue;
-            goods->setHaveNum(fish.awardGoodsNum);
-            if (!inDungeon()) goods->gild();
-            reward->goods.emplace_back(goods);
-        }
-    } else {
-        reward->_goldNum = fish.awardGold;
-    }
-    OwedGoods::getInstance()->grantBundle(reward);
-    SoundController::PlaySoundWithType(kRewardSound);
+    FishManager& fish = fishing();
+    if (fish.landCatch() && fish.awardType != FishManager::kAwardFloorEvent)
+        SoundController::PlaySoundWithType(kRewardSound);
 }
 
 void FishPondLayer::onPondLook() {
     NPCNode* npc = inDungeon() ? pondNpc() : nullptr;
     const TileData* cell = pondCell(npc);
     if (!cell) return;
-    cell->fishingNumber < kCatchesPerPond ? npc->beginFishPondAnim() : npc->stopFishPondAnim();
+    FishManager::pondSpent(*cell) ? npc->stopFishPondAnim() : npc->beginFishPondAnim();
 }
 
 void FishPondLayer::closeAfterEvent(bool withCancelHandler) {

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "managers/fishing/FishManager.h"
 #include "map/model/MapManager.h"
@@ -53,7 +54,7 @@ void applyVideoRefresh(bool dungeon, Vec2 coord) {
         }
         events::post(kFishPondLookEvent);
     } else {
-        DataController::setFishingNum(DataController::getFishingNum() - kVideoCatches);
+        FishManager::giveBackCatches(kVideoCatches);
         events::post(kFishPondRefreshedEvent);
     }
     SoundController::PlaySoundWithType(kRefreshSound);
@@ -130,16 +131,20 @@ void FishTipsLayer::accelerateCallback() {
     const bool dungeon = inDungeon();
     const int paid = DataController::getFishingRefreshNum();
     const int price = refreshPrice(dungeon, paid);
-    if (GameController::getDiamond(DataController::DB_NAME) < price) return offerStoreForDiamonds();
-    GameController::addDiamond(-price);
     if (dungeon) {
+        if (GameController::getDiamond(DataController::DB_NAME) < price) return offerStoreForDiamonds();
+        GameController::addDiamond(-price);
         if (TileData* cell = pondAt(_npcCoord)) {
             cell->fishingNumber = 0;
             ++cell->fishPondRefreshNumber;
         }
         events::post(kFishPondLookEvent);
     } else {
-        DataController::setFishingNum(0);
+        switch (FishManager::restockTownPond(price)) {
+            case FishManager::Restock::TooFewDiamonds: return offerStoreForDiamonds();
+            case FishManager::Restock::NotSaved: tellNotSaved(); return;
+            case FishManager::Restock::Restocked: break;
+        }
         DataController::setFishingRefreshNum(paid + 1);
         events::post(kFishPondRefreshedEvent);
     }

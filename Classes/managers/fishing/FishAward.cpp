@@ -1,13 +1,18 @@
 #include <algorithm>
 
+#include "data/GoodsData.h"
 #include "data/HeroData.h"
+#include "data/Struct_OrvaneReward.h"
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/XqUtils.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/fishing/FishManager.h"
+#include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
+#include "managers/owed/OwedGoods.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "map/model/MapManager.h"
@@ -59,7 +64,7 @@ void FishManager::updateFishTypeAndChangeView(FishType type) {
         setKeptFish(true, 0, true);
         AchievementManager::getInstance()->doAchieveTolmFishing();
     } else {
-        chargingFishing();
+        // The catch is counted as its award is handed over (`landCatch`), in the same commit.
         setKeptFish(false, 0, true);
     }
     createAwardData();
@@ -93,4 +98,33 @@ void FishManager::createAwardData() {
     }
     events::post(kFishVictoryEvent);
     if (Hero* hero = currentHero(); hero && dungeon) hero->tolmHeroFishIdle();
+}
+
+Struct_OrvaneReward* FishManager::catchBundle() const {
+    if (awardType == kAwardFloorEvent) return nullptr;
+    Struct_OrvaneReward* bundle = Struct_OrvaneReward::create();
+    if (awardType != kAwardGoods) {
+        bundle->_goldNum = awardGold;
+        return bundle;
+    }
+    for (const int goodsId : awardGoods) {
+        GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true);
+        if (!goods) continue;
+        goods->setHaveNum(awardGoodsNum);
+        if (!inDungeon()) goods->gild();
+        bundle->goods.emplace_back(goods);
+    }
+    return bundle;
+}
+
+bool FishManager::landCatch() {
+    const bool town = !inDungeon();
+    Struct_OrvaneReward* bundle = catchBundle();
+    if (!bundle) {
+        if (!town || chargingFishing()) return true;
+        tellNotSaved();
+        return false;
+    }
+    return OwedGoods::getInstance()->grantBundle(bundle, owed::Source::Bundle,
+                                                 [this, town] { return !town || chargingFishing(); });
 }

@@ -5,7 +5,11 @@
 #include "engine/core/Random.h"
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
+#include "foundation/SingleRowTable.h"
+#include "foundation/Sql.h"
+#include "map/model/TileData.h"
 #include "net/web/ActivityManager.h"
+#include "state/GameController.h"
 
 using namespace engine;
 
@@ -13,6 +17,16 @@ namespace {
 
 /// The activity that brings festival fish, weights and doubled awards.
 constexpr auto kFishingActivityType = ACTIVITY_FISHING;
+
+const SingleRowTable& catchTable() {
+    static const SingleRowTable table{"fish_catches", {{"catches", "integer", "0"}, {"countedAt", "integer", "0"}}};
+    return table;
+}
+
+long long countedAt() {
+    const std::optional<sql::Row> row = catchTable().read();
+    return row ? row->getLong("countedAt") : 0;
+}
 
 }  // namespace
 
@@ -32,18 +46,55 @@ int countAfterCatch(int storedCount) {
     return storedCount > FishManager::kDailyCatches - 2 ? FishManager::kDailyCatches : storedCount + 1;
 }
 
-void FishManager::updateFishingNumber() {
-    const long long now = DataController::getNetworkTime();
-    if (DataController::isAfterOneDayCross12PM(DataController::getLastFishingUpdate(), now)) {
-        DataController::setFishingNum(0);
-        DataController::setLastFishingUpdate(now);
+void FishManager::createTables() {
+    if (DataController::tableIsExist(catchTable().name())) return;
+    bool carried = false;
+    {
+        // The count of the day moves here from the settings, where older games kept it.
+        sql::Transaction together;
+        catchTable().create();
+        storeCatches(DataController::getFishingNum(), DataController::getLastFishingUpdate());
+        carried = together.commit();
     }
-    fishingRemain = fishingRemainFor(DataController::getFishingNum());
+    if (!carried) return;
+    DataController::setFishingNum(0);
+    DataController::setLastFishingUpdate(0);
 }
 
-void FishManager::chargingFishing() {
-    if (fishingRemain > 0) DataController::setFishingNum(countAfterCatch(DataController::getFishingNum()));
+void FishManager::dropTables() { sql::run(catchTable().dropSql()); }
+
+int FishManager::catchesToday() {
+    const std::optional<sql::Row> row = catchTable().read();
+    return row ? row->getInt("catches") : 0;
 }
+
+bool FishManager::storeCatches(int count, long long countedAt) {
+    return catchTable().write({{"catches", count}, {"countedAt", countedAt}});
+}
+
+void FishManager::updateFishingNumber() {
+    const long long now = DataController::getNetworkTime();
+    if (DataController::isAfterOneDayCross12PM(countedAt(), now)) storeCatches(0, now);
+    fishingRemain = fishingRemainFor(catchesToday());
+}
+
+bool FishManager::chargingFishing() {
+    return fishingRemain <= 0 || storeCatches(countAfterCatch(catchesToday()), countedAt());
+}
+
+FishManager::Restock FishManager::restockTownPond(int price) {
+    if (GameController::getDiamond(DataController::DB_NAME) < price) return Restock::TooFewDiamonds;
+    sql::Transaction together;
+    GameController::addDiamond(-price);
+    if (!storeCatches(0, countedAt())) together.abandon();
+    return together.commit() ? Restock::Restocked : Restock::NotSaved;
+}
+
+bool FishManager::giveBackCatches(int catches) { return storeCatches(catchesToday() - catches, countedAt()); }
+
+bool FishManager::pondSpent(const TileData& pond) { return pond.fishingNumber >= kCatchesPerPond; }
+
+bool FishManager::countPondCatch(TileData& pond) { return pond.fishingNumber++ >= kCatchesPerPond - 1; }
 
 const char* fishStateEvent(FishManager::FishType type) {
     switch (type) {

@@ -7,12 +7,18 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Table.h"
+#include "state/StoredManager.h"
 
 struct ActivityData;
+struct TileData;
+class Struct_OrvaneReward;
 
 /// The rules of the fishing game: the day's attempts in town, the fish that a cast hooks, its parameters for the
 /// screen, the state of the game, which it announces, and the award of a catch.
-class FishManager {
+///
+/// The town's count of the day lives in the save ("fish_catches", one row without a run copy), so that a catch and
+/// its count go in one commit; a save from before it takes the count that the settings held, once.
+class FishManager : public StoredManager {
 public:
     enum FishType {
         FISH_NONE = 0,
@@ -27,6 +33,8 @@ public:
     };
 
     static constexpr int kDailyCatches = 24;
+    /// A pond of the dungeon gives this many fish before it must be refreshed.
+    static constexpr int kCatchesPerPond = 5;
     /// What a cast draws when its pond cannot be fished.
     static constexpr int kFallbackPrize = 20001;
     static constexpr int kTownPondBase = 10000, kDungeonPondBase = 20000;
@@ -51,8 +59,32 @@ public:
     float getTimeInterval();
     void updateFishTypeAndChangeView(FishType type);
     void createAwardData();
-    /// Counts one of the day's catches in town.
-    void chargingFishing();
+    /// Counts one of the day's catches in town; false when the count could not be written.
+    bool chargingFishing();
+    /// The day's count as the save holds it, and a new count for the day that begins at `countedAt`.
+    static int catchesToday();
+    static bool storeCatches(int count, long long countedAt);
+
+    /// The award of the last catch as a bundle: its goods, gilded in town, or its gold. Null for a floor event.
+    Struct_OrvaneReward* catchBundle() const;
+    /// Hands over the award of the last catch, and in the town counts it, in one commit. False when that could not
+    /// be saved: the player has been told, and neither the fish nor the count is taken.
+    bool landCatch();
+
+    enum class Restock { Restocked, TooFewDiamonds, NotSaved };
+    /// Stocks the town's pond afresh, the day's count back to 0, for `price` diamonds, both in one commit.
+    static Restock restockTownPond(int price);
+    /// A video's refresh of the town's pond gives back `catches` of the day's count.
+    static bool giveBackCatches(int catches);
+
+    /// Whether a dungeon pond has given all its fish.
+    static bool pondSpent(const TileData& pond);
+    /// Counts a catch in a dungeon pond; answers whether it was the one that spent it.
+    static bool countPondCatch(TileData& pond);
+
+    // Its steps of the save cycle
+    void createTables() override;
+    void dropTables() override;
     void setVec(engine::Vec2 point) { pondCoord = point; }
 
     // What the screen reads.

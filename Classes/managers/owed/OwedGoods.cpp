@@ -136,13 +136,14 @@ long long OwedGoods::takeBundle(Struct_OrvaneReward& bundle, Source source) {
     return row;
 }
 
-bool OwedGoods::grantBundle(Struct_OrvaneReward* bundle, Source source) {
+bool OwedGoods::grantBundle(Struct_OrvaneReward* bundle, Source source, const std::function<bool()>& alsoWrite) {
     if (!bundle) return false;
     const engine::RefPtr<Struct_OrvaneReward> kept(bundle);
     long long row = 0;
     {
         sql::Transaction together;
         row = takeBundle(*bundle, source);
+        if (alsoWrite && !alsoWrite()) together.abandon();
         if (!together.commit()) {
             shown_.erase(row);
             tellNotSaved();

@@ -23,8 +23,10 @@ public:
     static OwedGoods* getInstance();
 
     /// Grants the bundle's currencies and owes its goods in one commit, then offers the goods when their turn comes.
-    /// False when that could not be saved; the player has been told, and nothing is granted.
-    bool grantBundle(Struct_OrvaneReward* bundle, owed::Source source = owed::Source::Bundle);
+    /// False when that could not be saved; the player has been told, and nothing is granted. `alsoWrite` writes what
+    /// the caller keeps with the grant, in the same commit; its false gives up the whole.
+    bool grantBundle(Struct_OrvaneReward* bundle, owed::Source source = owed::Source::Bundle,
+                     const std::function<bool()>& alsoWrite = {});
     /// The same for a bundle that a service gives for the request `askedId` (`owed::ask`), in the commit that ends the
     /// request. False when it could not be saved: the request stays asked, to be asked again. A request that is no
     /// longer asked (credited before) grants nothing again and answers true.

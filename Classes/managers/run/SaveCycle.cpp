@@ -3,10 +3,11 @@
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/cards/MonsterCardManager.h"
-#include "managers/events/TolmEventManager.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/casino/SignDataManage.h"
 #include "managers/casino/SpinnerRecord.h"
+#include "managers/events/TolmEventManager.h"
+#include "managers/fishing/FishManager.h"
 #include "managers/home/HomeManager.h"
 #include "managers/home/RecordManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -48,6 +49,7 @@ constexpr StoredManager* (*kStoredManagers[])() = {
     stored<FashionManager>,      stored<MammoxBarManager>,  stored<OneArmBanditManager>,
     stored<HomeManager>,         stored<RecordManager>,     stored<MonsterCardManager>,
     stored<LevelRewardManager>,  stored<SignDataManage>,    stored<SpinnerRecord>,
+    stored<FishManager>,
 };
 
 template <class... Args>

@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "managers/fishing/FishManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/DramaManager.h"
@@ -24,7 +25,6 @@ using namespace engine;
 namespace {
 
 constexpr int kPickupZ = 10;
-constexpr int kPondFishedOut = 5;
 /// Figures stand a little below the middle of their cell.
 constexpr Vec2 kFeet{0, -20};
 
@@ -182,7 +182,7 @@ void FloorRegistry::placeNpc(const TileData& tile, const FloorContext& floor) {
     GameLogic::getInstance()->standOn(tile.coord(), npc);
 
     if (tile.occupyType == OccupyType::FishPond)
-        tile.fishingNumber >= kPondFishedOut ? npc->stopFishPondAnim() : npc->beginFishPondAnim();
+        FishManager::pondSpent(tile) ? npc->stopFishPondAnim() : npc->beginFishPondAnim();
     if (tile.occupyType == OccupyType::EventDialogue) npc->setDalogueNPCDirection(heroApproach() != Direction::Left);
 }
 

@@ -125,18 +125,3 @@ TEST_F(FishRules, AnEscapedFishStaysOnTheLineUnlessItIsAHardOne) {
     fishing.createFishData(4);
     EXPECT_EQ(fishing.prizePoolId, 4) << "a hard fish that got away is gone";
 }
-
-TEST_F(FishRules, TheDaysCatchesComeBackOnALaterServerDay) {
-    constexpr long long kNoon = 1'714'996'800;  // Monday 12:00 UTC
-    DataController::setNetWorkTime(kNoon);
-    DataController::setLastFishingUpdate(kNoon - 11 * 3600);
-    DataController::setFishingNum(20);
-    FishManager& fishing = *FishManager::getInstance();
-    fishing.updateFishingNumber();
-    EXPECT_EQ(fishing.fishingRemain, 4) << "the same UTC day";
-
-    DataController::setNetWorkTime(kNoon + 12 * 3600);
-    fishing.updateFishingNumber();
-    EXPECT_EQ(fishing.fishingRemain, 24);
-    EXPECT_EQ(DataController::getLastFishingUpdate(), kNoon + 12 * 3600);
-}

@@ -21,7 +21,7 @@ setups::Failure setups::setDiamonds(int amount) {
 
 setups::Failure setups::setTownCatches(int count) {
     if (count < 0 || count > FishManager::kDailyCatches) return "expected a count of catches, 0 to the day's limit";
-    DataController::setFishingNum(count);
+    FishManager::storeCatches(count, DataController::getNetworkTime());
     return {};
 }
 

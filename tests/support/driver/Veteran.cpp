@@ -226,10 +226,7 @@ void settleTown() {
 }
 
 /// He has caught today's fish already, so that the town's pond first offers him more.
-void fishOutToday() {
-    DataController::setFishingNum(FishManager::kDailyCatches);
-    DataController::setLastFishingUpdate(DataController::getNetworkTime());
-}
+void fishOutToday() { FishManager::storeCatches(FishManager::kDailyCatches, DataController::getNetworkTime()); }
 
 }  // namespace
 

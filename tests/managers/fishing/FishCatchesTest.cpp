@@ -1,0 +1,106 @@
+// The town's count of the day, kept in the save with the fish it counts.
+
+#include "data/GoodsData.h"
+#include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "managers/fishing/FishManager.h"
+#include "managers/owed/OwedGoods.h"
+#include "map/model/TileData.h"
+#include "tests/data/InventoryTest.h"
+
+namespace {
+
+constexpr long long kNoon = 1'714'996'800;  // Monday 12:00 UTC
+
+class FishCatches : public InventoryTest {
+protected:
+    FishCatches() {
+        DataController::setNetWorkTime(kNoon);
+        owed::ensureTable();
+        fishing().createTables();
+        OwedGoods::getInstance()->forget();
+    }
+    ~FishCatches() override { OwedGoods::getInstance()->forget(); }
+
+    static FishManager& fishing() { return *FishManager::getInstance(); }
+
+    /// A town catch of `gold` gold, with `count` of the day's fish caught before it.
+    static void hooked(int gold, int count) {
+        FishManager::storeCatches(count, kNoon);
+        fishing().updateFishingNumber();
+        fishing().awardType = 0;
+        fishing().awardGold = gold;
+    }
+};
+
+}  // namespace
+
+TEST_F(FishCatches, TheDaysCatchesComeBackOnALaterServerDay) {
+    FishManager::storeCatches(20, kNoon - 11 * 3600);
+    fishing().updateFishingNumber();
+    EXPECT_EQ(fishing().fishingRemain, 4) << "the same UTC day";
+
+    DataController::setNetWorkTime(kNoon + 12 * 3600);
+    fishing().updateFishingNumber();
+    EXPECT_EQ(fishing().fishingRemain, 24);
+    EXPECT_EQ(FishManager::catchesToday(), 0);
+}
+
+TEST_F(FishCatches, TheCountThatTheSettingsHeldCarriesOverOnceIntoTheSave) {
+    ASSERT_TRUE(sql::run(sql::dropTable("fish_catches")));
+    DataController::setFishingNum(17);
+    DataController::setLastFishingUpdate(kNoon - 3600);
+    fishing().createTables();
+    fishing().updateFishingNumber();
+    EXPECT_EQ(FishManager::catchesToday(), 17);
+    EXPECT_EQ(fishing().fishingRemain, 7);
+    EXPECT_EQ(DataController::getFishingNum(), 0) << "the settings no longer hold it";
+
+    DataController::setFishingNum(3);
+    fishing().createTables();
+    EXPECT_EQ(FishManager::catchesToday(), 17) << "only a save without the count takes the settings'";
+}
+
+TEST_F(FishCatches, ATownCatchIsCountedWithItsFishOrNotAtAll) {
+    const int gold = game().getGold(kNormal);
+    hooked(40, 22);
+    EXPECT_TRUE(fishing().landCatch());
+    EXPECT_EQ(game().getGold(kNormal), gold + 40);
+    EXPECT_EQ(FishManager::catchesToday(), 23);
+    hooked(40, 23);
+    EXPECT_TRUE(fishing().landCatch());
+    EXPECT_EQ(FishManager::catchesToday(), 24) << "the last of the day";
+
+    // A count that cannot be written takes the fish with it.
+    hooked(40, 5);
+    ASSERT_TRUE(sql::run(sql::dropTable("fish_catches")));
+    EXPECT_FALSE(fishing().landCatch());
+    EXPECT_EQ(game().getGold(kNormal), gold + 80);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+}
+
+TEST_F(FishCatches, RestockingTheTownPondPaysForTheCountInOneCommit) {
+    const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
+    GameController::addDiamond(250 - diamonds());
+    FishManager::storeCatches(24, kNoon);
+    EXPECT_EQ(FishManager::restockTownPond(300), FishManager::Restock::TooFewDiamonds);
+    EXPECT_EQ(FishManager::catchesToday(), 24);
+    EXPECT_EQ(FishManager::restockTownPond(200), FishManager::Restock::Restocked);
+    EXPECT_EQ(diamonds(), 50);
+    EXPECT_EQ(FishManager::catchesToday(), 0);
+
+    ASSERT_TRUE(sql::run(sql::dropTable("fish_catches")));
+    EXPECT_EQ(FishManager::restockTownPond(50), FishManager::Restock::NotSaved);
+    EXPECT_EQ(diamonds(), 50);
+}
+
+TEST_F(FishCatches, ADungeonPondGivesFiveFishAndTheFifthSpendsIt) {
+    TileData pond(3, 4);
+    for (int catchNumber = 1; catchNumber <= 4; ++catchNumber) {
+        EXPECT_FALSE(FishManager::countPondCatch(pond)) << catchNumber;
+        EXPECT_FALSE(FishManager::pondSpent(pond));
+    }
+    EXPECT_TRUE(FishManager::countPondCatch(pond));
+    EXPECT_TRUE(FishManager::pondSpent(pond));
+    EXPECT_EQ(pond.fishingNumber, 5);
+}
