@@ -61,8 +61,10 @@ std::uint32_t NetworkManager::getLeaderboard(LeaderboardType type, BoardAnswer o
                     CS_GetLeaderborad{userId, clientType, serverBoardOf(type),
                                       version == boardVersions.end() ? 0u : version->second});
         dropBoardHandlers();
-        boardHeadKey = msgMap.Register(kLeaderboardHead, [this](const CPack& pack) { return onBoardHead(pack); });
-        boardBodyKey = msgMap.Register(kLeaderboardRows, [this](const CPack& pack) { return onBoardRows(pack); });
+        boardHeadKey =
+            awaiting(msgMap.Register(kLeaderboardHead, [this](const CPack& pack) { return onBoardHead(pack); }));
+        boardBodyKey =
+            awaiting(msgMap.Register(kLeaderboardRows, [this](const CPack& pack) { return onBoardRows(pack); }));
     };
     if (!request([this] { callCopy(boardRequest); })) {
         if (boardCallback) boardCallback(type, 0, {});
@@ -78,6 +80,7 @@ bool NetworkManager::onBoardHead(const CPack& pack) {
     if (!type) return true;
     ownRank = head.ownRank;
     pendingBoardVersions[*type] = head.version;
+    answered(boardHeadKey);
 
     if (ownRank <= kRankThatUploads) {
         const GamePlayer* player = getCurrentPlayer(false);
@@ -89,6 +92,7 @@ bool NetworkManager::onBoardHead(const CPack& pack) {
 
     if (head.rowCount == SC_GetLeaderboardHead::kUnchanged) {
         const auto cached = boardCache.find(*type);
+        answered(boardBodyKey);
         if (boardCallback) boardCallback(*type, ownRank, cached == boardCache.end() ? Rows() : cached->second);
         return true;
     }
@@ -108,6 +112,7 @@ bool NetworkManager::onBoardRows(const CPack& pack) {
 }
 
 void NetworkManager::completeBoard(LeaderboardType type, const Rows& rows) {
+    answered(boardBodyKey);
     boardCache[type] = rows;
     for (const auto& [board, version] : pendingBoardVersions) boardVersions[board] = version;
     if (boardCallback) boardCallback(type, ownRank, Rows(rows));
@@ -186,13 +191,13 @@ std::uint32_t NetworkManager::getTopPlayers(std::function<void(const Players&)> 
                 topList.insert(topList.end(), players.begin(), players.end());
                 return true;
             });
-            topListEndKey = msgMap.Register(kTopPlayersEnd, [this](const CPack&) {
+            topListEndKey = awaiting(msgMap.Register(kTopPlayersEnd, [this](const CPack&) {
                 if (topListCallback) topListCallback(Players(topList));
                 for (const std::uint32_t key : {topListKey, topListEndKey}) {
                     if (key != 0) msgMap.UnRegister(key);
                 }
                 return true;
-            });
+            }));
             CS_GetTopPlayers asked{clientType, static_cast<std::uint8_t>(std::size(kTopBoards))};
             std::ranges::copy(kTopBoards, asked.boards.begin());
             sendMessage(kGetTopPlayers, kTopPlayersCapacity, asked);

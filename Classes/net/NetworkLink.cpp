@@ -111,6 +111,7 @@ void NetworkManager::connectInBackground() {
     if (!to.packer) return client.setState(SocketClient::EState::ConnectFailed);
     // Connecting from the start, so that no second attempt begins while the first looks the host up.
     client.setState(SocketClient::EState::Connecting);
+    ++requestCount_;
     connecting_ = std::thread([this, to = std::move(to)] {
         if (!client.connect(to.host, to.port, to.packer) && client.isConnecting())
             client.setState(SocketClient::EState::ConnectFailed);
@@ -203,7 +204,21 @@ std::uint32_t NetworkManager::registerOnce(std::uint32_t id, std::function<Reply
         if (reply == Reply::Done) msgMap.UnRegister(*key);
         return reply != Reply::NotMine;
     });
-    return *key;
+    return awaiting(*key);
+}
+
+std::uint32_t NetworkManager::awaiting(std::uint32_t key) {
+    awaitedReplies_.push_back(key);
+    ++requestCount_;
+    return key;
+}
+
+void NetworkManager::answered(std::uint32_t key) { std::erase(awaitedReplies_, key); }
+
+bool NetworkManager::awaitsServer() {
+    if (client.isConnecting()) return true;
+    std::erase_if(awaitedReplies_, [this](std::uint32_t key) { return !msgMap.Has(key); });
+    return client.isRunning() && !awaitedReplies_.empty() && !client.hasReceived();
 }
 
 bool NetworkManager::sendPacket(CPack& pack) {

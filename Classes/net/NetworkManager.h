@@ -62,6 +62,11 @@ public:
     void sayContent();
     void startTimeoutCheck(const std::string& key, std::function<void()> onTimeout);
     void endTimeoutCheck(const std::string& key);
+    /// Whether the link waits for the server: while it connects, or while a request's reply is still to come and none
+    /// has been received. What plays faster than real time lets the server answer first.
+    bool awaitsServer();
+    /// Grows with each connection begun and each reply asked for.
+    std::uint64_t requestCount() const { return requestCount_; }
 
     // Requests (LeaderboardRequests.cpp)
 
@@ -172,6 +177,9 @@ private:
     bool request(std::function<void()> sender, Verification verification = Verification::StatusAlone);
     /// A handler that removes itself once `handle` has dealt with a packet.
     std::uint32_t registerOnce(std::uint32_t id, std::function<Reply(const CPack&)> handle);
+    /// Notes the handler of a reply still to come, until it is unregistered or `answered`; returns its key.
+    std::uint32_t awaiting(std::uint32_t key);
+    void answered(std::uint32_t key);
     /// Writes a message into a packet from the engine thread's cache and sends it; false when it did not fit.
     template <class Message>
     bool sendMessage(std::uint16_t id, std::uint16_t capacity, const Message& message) {
@@ -198,4 +206,7 @@ private:
     std::thread connecting_;
     /// Moves on with each cancelled record request, so that one still waiting for its log-in is not sent.
     std::uint32_t detailGeneration_ = 0;
+    /// The handlers of replies still to come, as far as they are still registered.
+    std::vector<std::uint32_t> awaitedReplies_;
+    std::uint64_t requestCount_ = 0;
 };

@@ -53,6 +53,8 @@ public:
     bool isConnecting() const { return getState() == EState::Connecting; }
     bool isRunning() const { return getState() == EState::Running; }
     bool isWaitingClose() const { return getState() == EState::WaitingClose; }
+    /// A received packet waits in the ring.
+    bool hasReceived() const { return !recvRing_->empty(); }
     EState getState() const { return state_.load(std::memory_order_acquire); }
     void setState(EState state) { state_.store(state, std::memory_order_release); }
 

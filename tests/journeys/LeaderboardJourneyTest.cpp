@@ -160,3 +160,16 @@ TEST_F(OnlineBoardJourney, EveryTabListsTheServersPlayersBeforeTheOwnProfileWent
     ASSERT_TRUE(driver->until([dream] { return !dream->isLoading && dream->rows.size() > 1; })) << driver->tree();
     EXPECT_GE(dream->playerIndex, 0) << "the dream board sends the profile up as it opens";
 }
+
+TEST_F(OnlineBoardJourney, PlainWaitsLetTheServerAnswerBeforeTheTitleGivesUp) {
+    driver->launch();
+    ASSERT_TRUE(driver->until("MainScene"));
+    driver->wait(20);
+    EXPECT_TRUE(NetworkManager::getInstance()->isLoggedIn()) << "past the title's 15 s, on the frames' clock alone";
+
+    ASSERT_TRUE(openOnlineBoard(*driver, "leaderboard"));
+    driver->wait(5);
+    const auto* board = driver->find<LeaderboardLayer>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->rows.empty()) << driver->tree();
+}

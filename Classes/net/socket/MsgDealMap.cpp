@@ -60,4 +60,10 @@ std::size_t CMsgDealMap::Count(std::uint32_t id) const {
     return found == handlers_.end() ? 0 : found->second.size();
 }
 
+bool CMsgDealMap::Has(std::uint32_t handle) const {
+    const auto found = handlers_.find(handle & kIdBits);
+    return found != handlers_.end() && std::ranges::find(found->second, static_cast<std::uint16_t>(handle >> 16),
+                                                         &Fn::serial) != found->second.end();
+}
+
 }  // namespace Orvane::Utility

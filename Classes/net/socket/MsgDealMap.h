@@ -30,6 +30,8 @@ public:
     void DealMsg(NetEngine::CPack& pack);
     /// How many handlers wait for an id.
     std::size_t Count(std::uint32_t id) const;
+    /// Whether the handler of a handle that `Register` gave is still registered.
+    bool Has(std::uint32_t handle) const;
 
 private:
     std::map<std::uint32_t, std::vector<Fn>> handlers_;

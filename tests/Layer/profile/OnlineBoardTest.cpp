@@ -67,7 +67,9 @@ TEST_F(OnlineBoards, TheFirstTabShowsTheServerBoardWithTheOwnRowMarked) {
     link->saveCurrentPlayer([&saved](auto) { saved = true; });
     ASSERT_TRUE(settle([&saved] { return saved; }));
 
-    LeaderboardLayer* board = open(LeaderboardLayer::create());
+    // Asked as it comes on the stage; the driver's next frame would already wait for the answer.
+    LeaderboardLayer* board = LeaderboardLayer::create();
+    stage->addChild(board);
     EXPECT_TRUE(board->isLoading);
     EXPECT_TRUE(board->loadingAnimation);
     ASSERT_TRUE(settle([board] { return !board->isLoading; }));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <thread>
 
 #include "Layer/Doors.h"
 #include "app/AppDelegate.h"
@@ -14,6 +15,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EditBox.h"
+#include "net/NetworkManager.h"
+#include "state/CurrentGame.h"
 #include "tests/support/driver/Monkey.h"
 #include "tests/support/driver/Sights.h"
 
@@ -90,10 +93,27 @@ bool Driver::drawEveryFrame(FrameWatch watch) {
     return true;
 }
 
+/// The leaderboard server answers over a socket in real time, which the frames would outrun.
+void Driver::awaitGameServer() {
+    if (game().onlineMode != OnlineMode::GameServer) return;
+    NetworkManager* link = NetworkManager::getInstance();
+    if (link->requestCount() == serverPatienceSpentOn_) return;
+    const auto deadline = std::chrono::steady_clock::now() + kServerPatience;
+    while (link->awaitsServer()) {
+        // A reply that never comes is waited for once, not at every frame.
+        if (std::chrono::steady_clock::now() > deadline) {
+            serverPatienceSpentOn_ = link->requestCount();
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void Driver::step(int frames) {
     Director* director = Director::getInstance();
     for (int frame = 0; frame < frames; ++frame) {
         http::waitUntilIdle();
+        awaitGameServer();
         clock::advance(Director::kFrameSeconds);
         const double start = milliseconds(CLOCK_MONOTONIC), processorStart = milliseconds(CLOCK_THREAD_CPUTIME_ID);
         director->step();

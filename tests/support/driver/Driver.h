@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -105,6 +106,11 @@ public:
     std::optional<int> getExitStatus() const { return exitStatus_; }
 
 private:
+    /// How long, in real time, a frame waits for the leaderboard server's answers.
+    static constexpr std::chrono::seconds kServerPatience{2};
+
+    void awaitGameServer();
+
     desktop::Host host_;
     std::unique_ptr<engine::Application> application_;
     std::unique_ptr<Monkey> monkey_;
@@ -112,4 +118,5 @@ private:
     bool drawing_ = false;
     FrameWatch frameWatch_;
     std::optional<engine::Vec2> pressed_;
+    std::uint64_t serverPatienceSpentOn_ = 0;
 };
