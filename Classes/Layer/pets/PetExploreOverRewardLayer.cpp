@@ -17,12 +17,8 @@ constexpr Vec2 kBoxOffset{75, 25};
 constexpr float kChestScale = 0.9f, kChestHeight = 0.55f;
 constexpr int kOpenTrack = 1;
 constexpr int kShade = 157;
-/// Two pets or more bring the point's reward twice.
-constexpr int kPairSize = 2;
 
 PetExploreManager& explore() { return *PetExploreManager::getInstance(); }
-
-int multiplierOf(const PetExploreData& record) { return teamOf(record).size() >= kPairSize ? 2 : 1; }
 
 }  // namespace
 
@@ -37,9 +33,8 @@ bool PetExploreOverRewardLayer::init(PetExploreData* record) {
     setContentSize(windowSize());
     place(this, dimmer(kShade), {});
 
-    boxPending_ = !explore().rewardExploreObjectData(record, true, 1).empty();
-    pointPending_ =
-        !teamOf(*record).empty() && !explore().rewardExploreObjectData(record, false, multiplierOf(*record)).empty();
+    boxPending_ = explore().chestWaits(*record, true);
+    pointPending_ = explore().chestWaits(*record, false);
     const float w = windowSize().width, h = windowSize().height * kChestHeight;
     if (boxPending_) boxChest_ = makeChest(toInt(record->box_id), {pointPending_ ? w / 3 : w / 2, h});
     if (pointPending_) pointChest_ = makeChest(record->id, {boxPending_ ? w * 2 / 3 : w / 2, h});
@@ -59,7 +54,7 @@ bool PetExploreOverRewardLayer::init(PetExploreData* record) {
         }
         if (pointPending_ && tryOpen(pointChest_, touch.location)) {
             pointPending_ = false;
-            explore().collectReward(record_->id, false, multiplierOf(*record_),
+            explore().collectReward(record_->id, false, PetExploreManager::partyMultiplier(*record_),
                                     whileAlive(this, [this](bool) { granted(); }));
         }
     };

@@ -116,6 +116,12 @@ public:
 
     // Rewards (PetExploreRewards.cpp)
 
+    /// Two pets or more in a party bring the point's reward twice.
+    static int partyMultiplier(const PetExploreData& record);
+    /// Whether the record's box, or its point for the party listed, has a chest to open: one that may give something.
+    /// Draws nothing.
+    bool chestWaits(const PetExploreData& record, bool box) const;
+
     /// The reward text of the record's box or of its point, with the bonuses of the party listed now. Each call draws
     /// anew and changes nothing.
     std::string rewardExploreObjectData(const PetExploreData* record, bool box, int multiplier) const;

@@ -17,6 +17,8 @@ constexpr int kGold = 93001, kPetBooks = 93007;
 constexpr int kFirstCurrency = kGold, kLastCurrency = kPetBooks;
 constexpr std::uint32_t kChanceBase = 10000;
 constexpr float kBonusBase = 10000;
+/// The smallest party whose point gives its reward twice.
+constexpr std::size_t kPairSize = 2;
 
 /// A currency count with its bonus in ten-thousandths added to the multiplier; a negative bonus keeps the count.
 int withBonus(int count, int bonus, int multiplier) {
@@ -31,6 +33,29 @@ void appendRecord(std::string& text, int goodsId, int count) {
 }
 
 }  // namespace
+
+int PetExploreManager::partyMultiplier(const PetExploreData& record) {
+    return teamOf(record).size() >= kPairSize ? 2 : 1;
+}
+
+bool PetExploreManager::chestWaits(const PetExploreData& record, bool box) const {
+    if (!box && teamOf(record).empty()) return false;
+    const Table entry = exploreConfig[box ? record.box_id : std::to_string(record.id)];
+    if (!entry) return false;
+    if (entry["gold"].asInt() > 0 || entry["petSkillBook"].asInt() > 0) return true;
+    const std::vector<std::string> chances = records::readList(entry["probability"].asString());
+    const std::vector<std::string> dropLists = records::readList(entry["boxDrop"].asString());
+    const std::vector<std::string> counts = records::readList(entry["dropNum"].asString());
+    const Table& dropListConfig = GameController::getInstance()->dropListConfig;
+    for (std::size_t i = 0; i < chances.size() && i < dropLists.size() && i < counts.size(); ++i) {
+        const Table dropList = dropListConfig[dropLists[i]];
+        if (!dropList || toInt(counts[i]) < 1) continue;
+        const int bonus = getExploreBuffValue(record.team_ids, PET_EXPLORE_BUFF::DropChance, dropList["type"].asInt(),
+                                              dropList["position"].asInt(), dropList["quality"].asInt());
+        if (toInt(chances[i]) + bonus > 0) return true;
+    }
+    return false;
+}
 
 std::string PetExploreManager::rewardExploreObjectData(const PetExploreData* record, bool box, int multiplier) const {
     if (!record) return "";

@@ -404,3 +404,34 @@ TEST_F(ChestsIntoTheBag, AChestLetGoWhileAnotherWaitsForRoomLeavesTheOthersReset
     EXPECT_EQ(heldCounts(oak), oak) << "in the bag once";
     EXPECT_EQ(explore().recordOf(kTrail)->box_id, "") << "and taken from its point with them";
 }
+
+TEST_F(PetExploreTest, AChestWaitsWhenItMayGiveSomethingAndAskingDrawsNothing) {
+    explore().exploreConfig = Table::of(mapOf({
+        {"1000", mapOf({{"probability", "5000"}, {"boxDrop", "302"}, {"dropNum", "1"}, {"gold", 0}})},
+        {"1001", mapOf({{"probability", "0"}, {"boxDrop", "302"}, {"dropNum", "1"}, {"gold", 0}})},
+        {"2001", mapOf({{"probability", ""}, {"boxDrop", ""}, {"dropNum", ""}, {"gold", 50}})},
+        {"2002", mapOf({{"probability", "5000"}, {"boxDrop", "no such list"}, {"dropNum", "1"}, {"gold", 0}})},
+    }));
+    int draws = 0;
+    random::setSource([&draws] { return static_cast<std::uint32_t>(++draws); });
+    const struct {
+        int point;
+        std::string team, box;
+        bool boxWaits, pointWaits;
+    } cases[] = {
+        {kTrail, "102_103", "2001", true, true}, {kTrail, "", "2001", true, false},
+        {kCave, "102", "2002", false, false},    {kCave, "102", "", false, false},
+        {kTrail, "101", "0", false, true},
+    };
+    for (const auto& [point, team, box, boxWaits, pointWaits] : cases) {
+        const PetExploreData* record = setPoint(point, team, box, kMondayNoon - kHour, kMondayNoon - 1);
+        EXPECT_EQ(explore().chestWaits(*record, true), boxWaits) << point << " " << team << " " << box;
+        EXPECT_EQ(explore().chestWaits(*record, false), pointWaits) << point << " " << team << " " << box;
+    }
+    EXPECT_EQ(draws, 0);
+    random::setSource({});
+
+    const std::pair<std::string, int> parties[] = {{"", 1}, {"101", 1}, {"102_103", 2}, {"101_102_103", 2}};
+    for (const auto& [team, multiplier] : parties)
+        EXPECT_EQ(PetExploreManager::partyMultiplier(*setPoint(kTrail, team, "")), multiplier) << team;
+}
