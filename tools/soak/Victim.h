@@ -46,6 +46,11 @@ private:
     void growPet();
     void castCard();
     void buyCoupons();
+    /// The stand-in's one gift code, and its one mail: a spend at a service that the game must credit once.
+    void redeemGiftCode();
+    void receiveMail();
+    /// Waits for the answers to what was asked of a service before the last process ended, which the town asks again.
+    void awaitAskedAnswers();
     /// The expedition's errand, in VictimFetching.cpp.
     void sendOrFetchPets();
     void openChests();

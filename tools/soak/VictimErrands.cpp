@@ -12,6 +12,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "Layer/account/RIRUSignInLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsBaseLayer.h"
@@ -26,6 +27,7 @@
 #include "managers/store/PackGrants.h"
 #include "platform/PurchasePlatform.h"
 #include "state/GameController.h"
+#include "state/OwedGoodsRecord.h"
 #include "tests/support/driver/Veteran.h"
 #include "tools/soak/Errand.h"
 #include "tools/soak/Jobs.h"
@@ -42,6 +44,7 @@ constexpr char kWholeMark[] = "whole";
 constexpr char kLedgerName[] = "ledger";
 constexpr int kUploadQuestion = 700093, kUploaded = 700010, kDownloadQuestion = 700025, kReplaceQuestion = 700062;
 constexpr int kRestartText = 700012, kLeaveQuestion = 700101;
+constexpr char kMailTitle[] = "A gift for the road", kGiftCode[] = "WELCOME";
 /// After an upload the cloud waits a while, and downloads come an hour apart.
 constexpr int kCloudPause = 2 * 3600;
 constexpr float kPatience = 15;
@@ -76,6 +79,17 @@ std::string lasting() {
     return text;
 }
 
+/// What the stand-in services keep of the player's spends there: the mail's state and the gift code's use.
+std::string servicesHeld(const std::string& dataFolder) {
+    const std::string code = files::read(dataFolder + "standin_giftcodes.txt").value_or("");
+    return fmt::format("mail {} code {}", files::read(dataFolder + "standin_mail.txt").value_or("0"),
+                       code.empty() ? "new" : "used");
+}
+
+bool nothingAsked() {
+    return owed::asked(owed::Source::GiftCode).empty() && owed::asked(owed::Source::Mail).empty();
+}
+
 }  // namespace
 
 // Errands
@@ -85,7 +99,8 @@ void Victim::runErrand() {
     constexpr std::pair<Errand, const char*> kErrands[] = {
         {&Victim::growPet, "a pet's growth"},        {&Victim::sendOrFetchPets, "an expedition"},
         {&Victim::castCard, "a card's casting"},     {&Victim::buyCoupons, "a purchase"},
-        {&Victim::downloadSave, "a cloud download"},
+        {&Victim::downloadSave, "a cloud download"}, {&Victim::redeemGiftCode, "a gift code"},
+        {&Victim::receiveMail, "a mail's reward"},
     };
     auto [errand, name] = fillsBagToFetch_ ? *std::ranges::find(kErrands, &Victim::sendOrFetchPets,
                                                                 &std::pair<Errand, const char*>::first)
@@ -199,6 +214,47 @@ void Victim::buyCoupons() {
     closeStore();
 }
 
+void Victim::redeemGiftCode() {
+    readOn();
+    present(RIRUSignInLayer::create(), zorder::kScreen);
+    require(driver_.tap("4399_btn_exchange.png") && driver_.until("RedeemManageLayer"), "the gift code does not open");
+    require(driver_.tap("EditBox") && driver_.type(kGiftCode) && driver_.tap("4399_btn_exchange.png"),
+            "the gift code cannot be typed");
+    require(driver_.until(nothingAsked, kPatience), "the gift code is not answered");
+    driver_.wait(1);
+    answerTips();
+    driver_.tap(Vec2{20, windowCentre().y});
+    require(driver_.until([this] { return !driver_.sees("RIRUSignInLayer"); }), "the sign-in panel does not close");
+    tally("gift codes redeemed");
+}
+
+void Victim::receiveMail() {
+    readOn();
+    reach(driver_.tap("ui_mail_icon.png") && driver_.until("MailBoxLayer"), "the mail box does not open");
+    driver_.wait(1);
+    if (driver_.until(kMailTitle, 3) && driver_.tap("ui_mailbox_article_01.png") &&
+        driver_.until("ui_mailbox_open_bg.png") && driver_.tap("ui_btn_receive.png")) {
+        // The bag's room is asked about first when the goods may not fit.
+        answerTips();
+        require(driver_.until(nothingAsked, kPatience), "the mail's receipt is not answered");
+        driver_.wait(1);
+        answerTips();
+        tally("mails received");
+    }
+    for (int backs = 0; backs < 3 && driver_.sees("MailBoxLayer"); ++backs) {
+        driver_.back();
+        driver_.wait(0.5f);
+        answerTips();
+    }
+    require(!driver_.sees("MailBoxLayer"), "the mail box does not close");
+}
+
+void Victim::awaitAskedAnswers() {
+    require(driver_.until(nothingAsked, kPatience), "what was asked of a service before the kill is not answered");
+    driver_.wait(1);
+    readOn();
+}
+
 void Victim::uploadSave() {
     readOn();
     reach(driver_.tap("ui_icon_package.png") && driver_.until("BagEquipLayer") &&
@@ -258,7 +314,9 @@ void Victim::finishPurchases() {
 void Victim::checkLasting() {
     const std::string found = lasting();
     if (!ledger_.errand.empty()) {
-        // An errand was under way: its commit was made whole or not at all.
+        // An errand was under way: its commit was made whole or not at all, and a spend at a service is either
+        // undone or credited once the service has been asked again.
+        awaitAskedAnswers();
         requireOneOf(ledger_.errand, everything(), "after an errand");
         tally("errands taken up after a kill");
     } else if (!ledger_.lasting.empty()) {
@@ -296,9 +354,10 @@ int Victim::serverCoupons() {
 
 /// Runs find cards and diamonds too, so these are held only to what an errand may have left.
 std::string Victim::everything() {
-    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {}", holdings(), lasting(),
+    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {}", holdings(), lasting(),
                        MonsterCardManager::getInstance()->cardDataText,
-                       GameController::DB_getDiamond(DataController::DB_NAME), serverCoupons());
+                       GameController::DB_getDiamond(DataController::DB_NAME), serverCoupons(),
+                       servicesHeld(dataFolder_));
 }
 
 void Victim::readOn() {
