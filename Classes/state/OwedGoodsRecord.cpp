@@ -14,12 +14,13 @@
 namespace owed {
 namespace {
 
-constexpr std::array<std::pair<Source, const char*>, 5> kSourceNames{{
+constexpr std::array<std::pair<Source, const char*>, 6> kSourceNames{{
     {Source::Bundle, "bundle"},
     {Source::Paid, "paid"},
     {Source::Mail, "mail"},
     {Source::GiftCode, "giftcode"},
     {Source::Wheel, "wheel"},
+    {Source::Pack, "pack"},
 }};
 
 const char* nameOf(Source source) {
@@ -182,8 +183,10 @@ std::vector<Entry> asked(Source source) {
 int count(Source source) { return static_cast<int>(entriesWhere(sql::equals("source", nameOf(source))).size()); }
 
 void oweWheelPrize(int kind, int rewardId) {
-    ensureTable();
     const sql::Transaction together;
+    // Settling a save that owes nothing yet leaves it without the table.
+    if (kind == 0 && !DBUtil::tableIsExist(kTable)) return;
+    ensureTable();
     sql::run(sql::deleteFrom(kTable, sql::equals("source", nameOf(Source::Wheel))));
     if (kind != 0) owe(Source::Wheel, std::to_string(rewardId), std::to_string(kind));
 }

@@ -12,7 +12,7 @@
 namespace owed {
 
 /// Where goods owed come from. Stored by name.
-enum class Source { Bundle, Paid, Mail, GiftCode, Wheel };
+enum class Source { Bundle, Paid, Mail, GiftCode, Wheel, Pack };
 
 struct Entry {
     long long row = 0;
@@ -20,7 +20,7 @@ struct Entry {
     Source source = Source::Bundle;
     /// Sent to the service, whose answer has not been credited yet.
     bool asked = false;
-    /// What the source knows it by: the mail's id, the code typed, the wheel's kind of prize.
+    /// What the source knows it by: the mail's id, the code typed, the wheel's kind of prize, the pack and its kind.
     std::string detail;
     /// What is still owed, as a reward text ("93001,500;90010,1"); empty while asked.
     std::string rewardText;

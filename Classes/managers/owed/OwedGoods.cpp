@@ -98,7 +98,18 @@ OwedGoods* OwedGoods::getInstance() {
 
 int OwedGoods::owedCount() { return static_cast<int>(owed::owedGoods().size()); }
 
+void OwedGoods::onHandOver(Source source, std::function<void(const Entry&)> hook) {
+    onHandOver_[source] = std::move(hook);
+}
+
+std::optional<Entry> OwedGoods::offering() const {
+    if (offering_.expired() && !waitingOffer_) return std::nullopt;
+    return offered_;
+}
+
 void OwedGoods::forget() {
+    declined_.clear();
+    offered_.reset();
     shown_.clear();
     onDone_.clear();
     offering_.reset();
@@ -212,13 +223,21 @@ bool OwedGoods::oweAndOffer(Source source, const std::string& rewardText, std::f
 
 void OwedGoods::offerOwed() {
     if (!offering_.expired() || waitingOffer_) return;
-    const std::vector<Entry> owedNow = owed::owedGoods();
-    if (!owedNow.empty()) offer(owedNow.front());
+    declined_.clear();
+    offerNext();
+}
+
+void OwedGoods::offerNext() {
+    if (!offering_.expired() || waitingOffer_) return;
+    for (const Entry& entry : owed::owedGoods()) {
+        if (!declined_.contains(entry.row)) return offer(entry);
+    }
 }
 
 void OwedGoods::offer(const Entry& entry) {
     const auto answerable = std::make_shared<bool>();
     offering_ = answerable;
+    offered_ = entry;
     const auto kept = shown_.find(entry.row);
     const Owing owing = kept != shown_.end() ? Owing{kept->second.goods, noAmounts()} : readRewardText(entry);
     const std::vector<int>& amounts = kept != shown_.end() ? kept->second.amounts : owing.amounts;
@@ -259,10 +278,16 @@ bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::
         if (const int amount = amounts[static_cast<int>(currency.viewSlot)]; amount >= 1) currency.grant(amount);
     }
     owed::drop(entry.row);
+    if (const auto hook = onHandOver_.find(entry.source); hook != onHandOver_.end() && hook->second)
+        hook->second(entry);
     return together.commit();
 }
 
 void OwedGoods::letGo(const Entry& entry) {
+    if (entry.source == Source::Pack) {
+        declined_.insert(entry.row);
+        return finished(entry.row);
+    }
     {
         sql::Transaction together;
         owed::drop(entry.row);
@@ -279,7 +304,8 @@ void OwedGoods::letGo(const Entry& entry) {
 void OwedGoods::finished(long long row) {
     shown_.erase(row);
     offering_.reset();
-    offerOwed();
+    offered_.reset();
+    offerNext();
 }
 
 void OwedGoods::openBag() {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,11 @@ public:
     void offerOwed();
     /// Goods owed, of every source but the wheel's.
     static int owedCount();
+    /// Runs inside the commit that hands over a row of the source, with the row: what the source marks as given goes
+    /// into the save together with the goods.
+    void onHandOver(owed::Source source, std::function<void(const owed::Entry&)> hook);
+    /// The row being offered, or waiting for the bag to close; none when no offer is open.
+    std::optional<owed::Entry> offering() const;
     /// Forgets what it holds in memory, a question left open included, as a game that ends does; the save keeps the
     /// rest.
     void forget();
@@ -55,6 +62,8 @@ private:
     };
 
     OwedGoods() = default;
+    /// Offers the oldest row that the player has not let go in this offer's round.
+    void offerNext();
     void offer(const owed::Entry& entry);
     /// Grants what the row owes and ends its debt in one commit; false when that could not be saved.
     bool handOver(const owed::Entry& entry, const GoodsList& goods, const std::vector<int>& amounts);
@@ -67,6 +76,11 @@ private:
 
     std::map<long long, Shown> shown_;
     std::map<long long, std::function<void()>> onDone_;
+    std::map<owed::Source, std::function<void(const owed::Entry&)>> onHandOver_;
+    /// Rows of packs that the player let go on a full bag: paid for with money, they stay owed, and are offered again
+    /// only when the next offer is asked for.
+    std::set<long long> declined_;
+    std::optional<owed::Entry> offered_;
     /// Alive while the row offered can still be answered: a dialog that went away with its scene, unanswered, leaves
     /// the next offer free.
     std::weak_ptr<void> offering_;

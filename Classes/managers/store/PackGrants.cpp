@@ -1,10 +1,13 @@
 #include "managers/store/PackGrants.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
 #include "foundation/Sql.h"
+#include "foundation/Text.h"
 #include "foundation/UMengUtil.h"
-#include "managers/inventory/MultifunctionControlManager.h"
+#include "managers/owed/OwedGoods.h"
 #include "managers/pets/PetManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/StorePack.h"
@@ -13,6 +16,32 @@
 namespace {
 
 constexpr char kOwedCondition[] = "packGranted = 0";
+constexpr char kDetailSeparator[] = ":";
+
+/// A pack's goods owed are known by the pack and its kind.
+std::string detailOf(int packId, int packType) { return fmt::format("{}{}{}", packId, kDetailSeparator, packType); }
+
+std::pair<int, int> packOf(const owed::Entry& entry) {
+    const std::vector<std::string> parts = GameController::split(entry.detail, kDetailSeparator);
+    return {parts.empty() ? 0 : toInt(parts[0]), parts.size() < 2 ? 0 : toInt(parts[1])};
+}
+
+/// Inside the commit that hands the pack's goods over.
+void markGiven(const owed::Entry& entry) {
+    const auto [packId, packType] = packOf(entry);
+    if (packType == IapShopDataManage::FirstPurchase) {
+        UMengUtil::userOperation(USER_OPERATION_KEY::FirstChest);
+        GameController::setIsGivenIsFirstPay(true);
+    }
+    engine::logInfo("The goods of pack {} are given", packId);
+    engine::events::postValue(PackGrants::kGrantedEvent, packId);
+}
+
+/// Whatever hands a pack's goods over, the town or a store, marks them given.
+const bool kMarksGiven = [] {
+    OwedGoods::getInstance()->onHandOver(owed::Source::Pack, markGiven);
+    return true;
+}();
 /// Orders that the game made itself, for packs paid in diamonds, coupons, an advert or nothing.
 constexpr char kInGameOrder[] = "game:";
 
@@ -39,11 +68,15 @@ void PackGrants::owe(int packId) {
 
 int PackGrants::owedCount() {
     ensureTable();
-    return static_cast<int>(sql::query(sql::select(kTable, kOwedCondition)).size());
+    return static_cast<int>(sql::query(sql::select(kTable, kOwedCondition)).size()) + owed::count(owed::Source::Pack);
+}
+
+int PackGrants::offering() const {
+    const std::optional<owed::Entry> offered = OwedGoods::getInstance()->offering();
+    return offered && offered->source == owed::Source::Pack ? packOf(*offered).first : 0;
 }
 
 void PackGrants::grantOwed() {
-    if (offeringPack_ != 0) return;
     ensureTable();
     for (const sql::Row& row : sql::query(sql::select(kTable, std::string(kOwedCondition) + " order by rowid"))) {
         const std::string orderId = row.getString("orderId");
@@ -51,33 +84,16 @@ void PackGrants::grantOwed() {
         const std::optional<store::StorePack> pack = store::StorePack::find(packId);
         // A server pack that the server has not listed yet waits for its list.
         if (!pack) continue;
+        // The order is marked given in the commit that owes its goods, which wait with the other goods owed.
+        const sql::Transaction together;
         if (pack->petId != 0) PetManager::getInstance()->addPetAndView(pack->petId, false);
+        sql::run(sql::update(kTable, {{"packGranted", true}}, sql::equals("orderId", orderId)));
         const std::string reward = pack->rewardText();
-        if (reward.empty()) {
-            finish(orderId, packId, pack->packType, true);
-            return;
-        }
-        offeringOrder_ = orderId;
-        offeringPack_ = packId;
-        MultifunctionControlManager::getInstance()->getRewardAndView(
-            reward, [this, orderId, packId, packType = pack->packType](bool granted) {
-                finish(orderId, packId, packType, granted);
-            });
-        return;
+        const owed::Entry given{.source = owed::Source::Pack, .detail = detailOf(packId, pack->packType)};
+        if (reward.empty())
+            markGiven(given);
+        else
+            owed::owe(owed::Source::Pack, reward, given.detail);
     }
-}
-
-void PackGrants::finish(const std::string& orderId, int packId, int packType, bool granted) {
-    offeringOrder_.clear();
-    offeringPack_ = 0;
-    if (!granted) return;
-    // The reward's own transaction is still open when it is granted, so the mark goes in with the goods.
-    sql::run(sql::update(kTable, {{"packGranted", true}}, sql::equals("orderId", orderId)));
-    if (packType == IapShopDataManage::FirstPurchase) {
-        UMengUtil::userOperation(USER_OPERATION_KEY::FirstChest);
-        GameController::setIsGivenIsFirstPay(true);
-    }
-    engine::logInfo("The goods of pack {} are given", packId);
-    engine::events::postValue(kGrantedEvent, packId);
-    grantOwed();
+    OwedGoods::getInstance()->offerOwed();
 }

@@ -3,8 +3,10 @@
 #include <string>
 
 /// Hands out the goods of every gift pack that has been paid for or claimed, exactly once, whichever screen is open.
-/// Each such pack is a row of the credited orders whose goods are still owed; the goods and the mark that they were
-/// given go into the save together. Goods that do not fit the bag stay owed and are offered again at the next chance.
+/// Each such pack is a row of the credited orders whose goods are still owed; once its pack is listed, the mark that
+/// they were given and the goods owed go into the save together, and the goods wait with the other goods owed
+/// (`managers/owed/OwedGoods`). Goods that do not fit the bag stay owed, even when the player lets them go, and are
+/// offered again at the next chance.
 class PackGrants {
 public:
     /// Posted with the pack id once its goods have been given.
@@ -14,20 +16,15 @@ public:
 
     /// Owes the goods of a pack that was paid for in the game; part of the caller's transaction, if it has one.
     static void owe(int packId);
-    /// Offers the owed packs, one after another. Does nothing while one waits for room in the bag.
+    /// Owes the goods of the packs that are listed, and offers the goods owed, one after another. Offers nothing while
+    /// one waits for room in the bag.
     void grantOwed();
     /// The pack whose goods are being offered; 0 when none is.
-    int offering() const { return offeringPack_; }
+    int offering() const;
     /// How many packs are owed.
     static int owedCount();
 
     /// Creates the table of credited orders when it is missing.
     static void ensureTable();
     static constexpr char kTable[] = "iap_credited_orders";
-
-private:
-    void finish(const std::string& orderId, int packId, int packType, bool granted);
-
-    std::string offeringOrder_;
-    int offeringPack_ = 0;
 };

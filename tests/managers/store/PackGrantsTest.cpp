@@ -92,6 +92,7 @@ TEST_F(PackGranting, AServerPackIsCountedAndGivenButAddsNothingToTheRecharge) {
     EXPECT_EQ(GiftPackageManager::getInstance()->getPackagePurchasedNumberById(7001), 1);
     EXPECT_EQ(GameController::getRechargeCumulativeAmount(), 0);
     EXPECT_EQ(diamonds(), before + 50);
+    while (TipsLayer* shown = box()) shown->okCallback();
 
     // One bought before the server has listed its packs in this run waits for the list.
     GiftPackageManager::getInstance()->packages.clear();
