@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/render/Renderer.h"
 
@@ -160,16 +161,27 @@ void ScrollView::visit(Renderer& renderer, const Affine& parentToWorld) {
 // A long list would otherwise visit, and lay out the letters of, every one of its rows each frame.
 void ScrollView::visitInView(Renderer& renderer, const Affine& viewToWorld) {
     if (!container_->isVisible()) return;
-    // Rows are passed over only when their box lies a whole view away, so that what hangs over a row's edge still
-    // shows.
-    const Rect nearView(-viewSize_.width, -viewSize_.height, 3 * viewSize_.width, 3 * viewSize_.height);
+    // Rows are passed over only when their box lies half a view away, so that what hangs over a row's edge shows.
+    const Rect nearView(-viewSize_.width / 2, -viewSize_.height / 2, 2 * viewSize_.width, 2 * viewSize_.height);
     const Affine& containerToView = container_->getNodeToParent();
-    const Affine containerToWorld = viewToWorld * containerToView;
-    for (const RefPtr<Node>& row : container_->getChildren()) {
-        const Rect box = row->getBoundingBox();
-        const bool sized = box.size.width > 0 && box.size.height > 0;
-        if (sized && !containerToView.apply(box).intersects(nearView)) continue;
-        row->visit(renderer, containerToWorld);
+    visitNear(renderer, *container_, viewToWorld * containerToView, containerToView, nearView);
+}
+
+void ScrollView::visitNear(Renderer& renderer, const Node& holder, const Affine& holderToWorld,
+                           const Affine& holderToView, const Rect& nearView) {
+    for (const RefPtr<Node>& held : holder.getChildren()) {
+        const Node& row = *held;
+        const Rect box = row.getBoundingBox();
+        if (box.size.width > 0 && box.size.height > 0) {
+            if (holderToView.apply(box).intersects(nearView)) held->visit(renderer, holderToWorld);
+        } else if (typeid(row) == typeid(Node)) {
+            // A plain node without a size only holds rows, and draws nothing of its own.
+            if (!row.isVisible()) continue;
+            const Affine& rowToHolder = row.getNodeToParent();
+            visitNear(renderer, row, holderToWorld * rowToHolder, holderToView * rowToHolder, nearView);
+        } else {
+            held->visit(renderer, holderToWorld);
+        }
     }
 }
 

@@ -96,6 +96,9 @@ private:
 
     /// Visits the rows of the container that lie near the view, and passes over the others.
     void visitInView(Renderer& renderer, const Affine& viewToWorld);
+    /// Visits the rows of `holder` that lie near the view, going into the plain nodes that only hold rows.
+    void visitNear(Renderer& renderer, const Node& holder, const Affine& holderToWorld, const Affine& holderToView,
+                   const Rect& nearView);
     Vec2 alongDirection(Vec2 move) const;
     void moveContainer(Vec2 offset);
     void startMoving();

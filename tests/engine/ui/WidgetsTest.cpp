@@ -146,17 +146,20 @@ struct CountedRow : Node {
 TEST_F(Scrolling, OnlyTheRowsNearTheViewAreVisitedAndWhatHangsOverARowStillShows) {
     view->setViewSize({1, 1});
     view->setContentSize({1, 100});
+    // Half of the rows lie in a plain node that holds them, as a list's rows often do.
+    Node* holder = Node::create();
+    view->addChild(holder);
     std::vector<CountedRow*> rows;
     for (int y = 0; y < 100; ++y) {
         auto* row = make<CountedRow>();
         row->setContentSize({1, 1});
         row->setPosition({0, static_cast<float>(y)});
-        view->addChild(row);
+        (y < 50 ? static_cast<Node*>(view) : holder)->addChild(row);
         rows.push_back(row);
     }
     // A row above the view hangs its picture down into it, and one row has no size at all.
     rows[98]->setContentSize({});
-    put(block(colors::kBlue), {0, -2}, rows[2]);
+    put(block(colors::kBlue), {0, -1}, rows[1]);
     view->setContentOffset({0, 0});
     EXPECT_THAT(drawn(1, 1), ElementsAre("b"));
 
@@ -166,10 +169,10 @@ TEST_F(Scrolling, OnlyTheRowsNearTheViewAreVisitedAndWhatHangsOverARowStillShows
             if (std::exchange(rows[index]->visits, 0) > 0) indices.push_back(static_cast<int>(index));
         return indices;
     };
-    EXPECT_THAT(visited(), ElementsAre(0, 1, 2, 98));
+    EXPECT_THAT(visited(), ElementsAre(0, 1, 98));
     view->setContentOffset({0, -50});
     drawn(1, 1);
-    EXPECT_THAT(visited(), ElementsAre(48, 49, 50, 51, 52, 98));
+    EXPECT_THAT(visited(), ElementsAre(49, 50, 51, 98));
 }
 
 TEST_F(Scrolling, SetOffsetsAreReportedAndClampedOnlyWithoutBounce) {
