@@ -8,10 +8,12 @@
 #include "data/PetSkillData.h"
 #include "engine/input/Events.h"
 #include "engine/text/Label.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "tests/roles/HeroTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -141,6 +143,22 @@ TEST_F(PetScreens, ASkillIsUpgradedForPetBooksOnlyWhenThereAreEnough) {
     EXPECT_EQ(first->skill_level, 2) << driver.tree();
     EXPECT_EQ(pup().getPetData()->skill_one_level, 2);
     EXPECT_EQ(game().getPetBook(PetSkillLayer::petBookMode()), 100 - 8) << "the cost of level 2";
+}
+
+TEST_F(PetScreens, AnUpgradeThatTheSaveCannotKeepIsToldAndLeavesTheBooksAndTheLevel) {
+    open(PetSkillLayer::create());
+    PetSkillData* first = pup().getSkillDataById(1001);
+    const TOLM_MODE mode = PetSkillLayer::petBookMode();
+    game().addPetBook(mode, 100 - game().getPetBook(mode));
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.tap("ui_btn_upgrade.png"));
+        driver.wait(0.3f);
+    }
+    EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+    EXPECT_EQ(first->skill_level, 1);
+    EXPECT_EQ(pup().getPetData()->skill_one_level, 1);
+    EXPECT_EQ(game().getPetBook(mode), 100);
 }
 
 TEST_F(PetScreens, TheSkillTabsPanelsAndTheBooksLineStandClearOfOneAnother) {
