@@ -49,6 +49,8 @@ private:
     /// The stand-in's one gift code, and its one mail: a spend at a service that the game must credit once.
     void redeemGiftCode();
     void receiveMail();
+    /// The daily wheel's free spin, when the day still has it.
+    void spinWheel();
     /// Waits for the answers to what was asked of a service before the last process ended, which the town asks again.
     void awaitAskedAnswers();
     /// The expedition's errand, in VictimFetching.cpp.

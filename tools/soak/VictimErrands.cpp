@@ -13,16 +13,19 @@
 #include <stdexcept>
 
 #include "Layer/account/RIRUSignInLayer.h"
+#include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/PopUpMenu.h"
 #include "Layer/town/TownsBaseLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "data/PetExploreData.h"
 #include "engine/io/Files.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
+#include "managers/casino/SpinnerRecord.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/store/PackGrants.h"
 #include "platform/PurchasePlatform.h"
@@ -86,9 +89,16 @@ std::string servicesHeld(const std::string& dataFolder) {
                        code.empty() ? "new" : "used");
 }
 
-bool nothingAsked() {
-    return owed::asked(owed::Source::GiftCode).empty() && owed::asked(owed::Source::Mail).empty();
+/// The wheel's spin is held to its prize: the spin left, the prize owed and the stones that it may give.
+std::string wheelHeld() {
+    const sql::Access access;
+    const int stones = GameController::DB_getStrengtheningStone(TOLM_MODE_NORMAL, false);
+    if (!DBUtil::tableIsExist(TABLE_SPINNER)) return fmt::format("wheel unbuilt stones {}", stones);
+    return fmt::format("wheel {} owes {}:{} stones {}", SpinnerRecord::canRotate(), SpinnerRecord::owedKind(),
+                       SpinnerRecord::owedReward(), stones);
 }
+
+bool nothingAsked() { return owed::asked(owed::Source::GiftCode).empty() && owed::asked(owed::Source::Mail).empty(); }
 
 }  // namespace
 
@@ -100,7 +110,7 @@ void Victim::runErrand() {
         {&Victim::growPet, "a pet's growth"},        {&Victim::sendOrFetchPets, "an expedition"},
         {&Victim::castCard, "a card's casting"},     {&Victim::buyCoupons, "a purchase"},
         {&Victim::downloadSave, "a cloud download"}, {&Victim::redeemGiftCode, "a gift code"},
-        {&Victim::receiveMail, "a mail's reward"},
+        {&Victim::receiveMail, "a mail's reward"},   {&Victim::spinWheel, "a spin of the wheel"},
     };
     auto [errand, name] = fillsBagToFetch_ ? *std::ranges::find(kErrands, &Victim::sendOrFetchPets,
                                                                 &std::pair<Errand, const char*>::first)
@@ -249,6 +259,32 @@ void Victim::receiveMail() {
     require(!driver_.sees("MailBoxLayer"), "the mail box does not close");
 }
 
+void Victim::spinWheel() {
+    reach(turnTo(TOWNS_BUILDING::Mission), "the town does not turn");
+    reach(tapBox("bound_05"), "the wheel is not there");
+    driver_.wait(1);
+    auto* wheel = driver_.find<SpinnerLayer>();
+    reach(wheel != nullptr, "the wheel does not open");
+    // A new day builds the wheel afresh as it opens, a commit of its own.
+    noteStep();
+    if (SpinnerLayer::getCanRotate()) {
+        const Vec2 centre = windowCentre() + Vec2{0, 60};
+        driver_.drag(centre + Vec2{150, 0}, centre + Vec2{0, -150}, 0.1f);
+        require(driver_.until([wheel] { return !wheel->isRotating(); }, kPatience), "the wheel does not stop");
+        driver_.wait(1);
+        answerTips();
+        driver_.tap(centre);
+        driver_.wait(0.5f);
+        tally("wheels spun");
+    }
+    for (int backs = 0; backs < 3 && driver_.sees("SpinnerLayer"); ++backs) {
+        driver_.back();
+        driver_.wait(0.5f);
+        answerTips();
+    }
+    require(!driver_.sees("SpinnerLayer"), "the wheel does not close");
+}
+
 void Victim::awaitAskedAnswers() {
     require(driver_.until(nothingAsked, kPatience), "what was asked of a service before the kill is not answered");
     driver_.wait(1);
@@ -354,10 +390,10 @@ int Victim::serverCoupons() {
 
 /// Runs find cards and diamonds too, so these are held only to what an errand may have left.
 std::string Victim::everything() {
-    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {}", holdings(), lasting(),
+    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {} | {}", holdings(), lasting(),
                        MonsterCardManager::getInstance()->cardDataText,
                        GameController::DB_getDiamond(DataController::DB_NAME), serverCoupons(),
-                       servicesHeld(dataFolder_));
+                       servicesHeld(dataFolder_), wheelHeld());
 }
 
 void Victim::readOn() {

@@ -7,6 +7,7 @@
 #include "map/model/FloorTables.h"
 #include "net/GamePlayer.h"
 #include "roles/BuffData.h"
+#include "state/OwedGoodsRecord.h"
 
 namespace {
 
@@ -17,10 +18,16 @@ JsonObject fileRequest(const std::string& fileName) {
 }
 
 /// The tables that the game makes only once they are first needed, so that a new save on this device may lack them
-/// while a downloaded one holds them: the floor of a run that was left, the hero's lasting buffs, a mail's rewards not
-/// yet had.
-constexpr std::string_view kMadeOnFirstUse[] = {kMapTable,    kTileTable,       kShadowTable,
-                                                kConfigTable, BuffData::kTable, "table_mail_kept_rewards"};
+/// while a downloaded one holds them: the floor of a run that was left, the hero's lasting buffs, the goods owed to
+/// the player, and the tables in which older games kept goods owed until this game takes them over.
+constexpr std::string_view kMadeOnFirstUse[] = {kMapTable,
+                                                kTileTable,
+                                                kShadowTable,
+                                                kConfigTable,
+                                                BuffData::kTable,
+                                                owed::kTable,
+                                                "table_mail_kept_rewards",
+                                                "paid_rewards_owed"};
 
 /// A download is taken only when it is whole, opens with the page key and, once whatever is not the game's (a trigger,
 /// a view, a table it does not know) has been dropped, holds only the game's own schema; otherwise it is removed, so
