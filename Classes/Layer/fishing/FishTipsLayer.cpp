@@ -131,20 +131,16 @@ void FishTipsLayer::accelerateCallback() {
     const bool dungeon = inDungeon();
     const int paid = DataController::getFishingRefreshNum();
     const int price = refreshPrice(dungeon, paid);
+    TileData* pond = dungeon ? pondAt(_npcCoord) : nullptr;
+    if (dungeon && !pond) return;
+    switch (dungeon ? FishManager::restockDungeonPond(*pond, price) : FishManager::restockTownPond(price)) {
+        case FishManager::Restock::TooFewDiamonds: return offerStoreForDiamonds();
+        case FishManager::Restock::NotSaved: tellNotSaved(); return;
+        case FishManager::Restock::Restocked: break;
+    }
     if (dungeon) {
-        if (GameController::getDiamond(DataController::DB_NAME) < price) return offerStoreForDiamonds();
-        GameController::addDiamond(-price);
-        if (TileData* cell = pondAt(_npcCoord)) {
-            cell->fishingNumber = 0;
-            ++cell->fishPondRefreshNumber;
-        }
         events::post(kFishPondLookEvent);
     } else {
-        switch (FishManager::restockTownPond(price)) {
-            case FishManager::Restock::TooFewDiamonds: return offerStoreForDiamonds();
-            case FishManager::Restock::NotSaved: tellNotSaved(); return;
-            case FishManager::Restock::Restocked: break;
-        }
         DataController::setFishingRefreshNum(paid + 1);
         events::post(kFishPondRefreshedEvent);
     }

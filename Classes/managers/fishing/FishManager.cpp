@@ -10,6 +10,7 @@
 #include "map/model/TileData.h"
 #include "net/web/ActivityManager.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 
 using namespace engine;
 
@@ -88,6 +89,21 @@ FishManager::Restock FishManager::restockTownPond(int price) {
     GameController::addDiamond(-price);
     if (!storeCatches(0, countedAt())) together.abandon();
     return together.commit() ? Restock::Restocked : Restock::NotSaved;
+}
+
+FishManager::Restock FishManager::restockDungeonPond(TileData& pond, int price) {
+    if (GameController::getDiamond(DataController::DB_NAME) < price) return Restock::TooFewDiamonds;
+    const TileData before = pond;
+    sql::Transaction together;
+    GameController::addDiamond(-price);
+    pond.fishingNumber = 0;
+    ++pond.fishPondRefreshNumber;
+    // Diamonds are stored as they are spent; the pond is kept by the run's save.
+    gameServices().commitRun();
+    if (together.commit()) return Restock::Restocked;
+    pond.fishingNumber = before.fishingNumber;
+    pond.fishPondRefreshNumber = before.fishPondRefreshNumber;
+    return Restock::NotSaved;
 }
 
 bool FishManager::giveBackCatches(int catches) { return storeCatches(catchesToday() - catches, countedAt()); }

@@ -74,6 +74,9 @@ public:
     enum class Restock { Restocked, TooFewDiamonds, NotSaved };
     /// Stocks the town's pond afresh, the day's count back to 0, for `price` diamonds, both in one commit.
     static Restock restockTownPond(int price);
+    /// Stocks a dungeon pond afresh for `price` diamonds: the diamonds in one commit with the run's save, which keeps
+    /// the pond. On NotSaved the pond is as it was.
+    static Restock restockDungeonPond(TileData& pond, int price);
     /// A video's refresh of the town's pond gives back `catches` of the day's count.
     static bool giveBackCatches(int catches);
 

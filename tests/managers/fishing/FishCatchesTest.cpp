@@ -7,6 +7,7 @@
 #include "managers/owed/OwedGoods.h"
 #include "map/model/TileData.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -103,4 +104,21 @@ TEST_F(FishCatches, ADungeonPondGivesFiveFishAndTheFifthSpendsIt) {
     EXPECT_TRUE(FishManager::countPondCatch(pond));
     EXPECT_TRUE(FishManager::pondSpent(pond));
     EXPECT_EQ(pond.fishingNumber, 5);
+}
+
+TEST_F(FishCatches, RestockingADungeonPondPaysForItWithTheRunsSaveOrLeavesItSpent) {
+    const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
+    GameController::addDiamond(100 - diamonds());
+    TileData pond(3, 4);
+    pond.fishingNumber = 5;
+    {
+        const RefusedWrites full;
+        EXPECT_EQ(FishManager::restockDungeonPond(pond, 50), FishManager::Restock::NotSaved);
+    }
+    EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(5, 0));
+    EXPECT_EQ(diamonds(), 100);
+    EXPECT_EQ(FishManager::restockDungeonPond(pond, 150), FishManager::Restock::TooFewDiamonds);
+    EXPECT_EQ(FishManager::restockDungeonPond(pond, 50), FishManager::Restock::Restocked);
+    EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(0, 1));
+    EXPECT_EQ(diamonds(), 50);
 }
