@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -33,40 +35,72 @@ constexpr char kForumPath[] = "/forum";
 constexpr char kForumPage[] =
     "<!doctype html><meta charset=utf-8><title>Forum</title><h1>Forum</h1><p>Nobody has written here yet.</p>\n";
 
-/// The coupons of the one player, in a file whose first line is the balance. A change that names a purchase is made
-/// once: the purchases taken follow the balance in the same file, so that both are written together, and one sent
-/// again (after a kill that came before the game marked it credited) is answered with the balance as it stands.
+/// The coupons of the one player, in a file whose first line is the balance. A change is made once for its order:
+/// each order follows the balance in the same file with whether it was taken, so that both are written together, and
+/// an order sent again (after a kill or a lost answer) is taken or refused as it was the first time, with the balance
+/// as it stands. As the real service does, it changes nothing without an order signed with the request-signing
+/// string, nor for another player.
 class CouponAccount {
 public:
-    std::string read() const { return answer(kAccepted, load().balance); }
+    /// The player that the role login names.
+    static constexpr int kPlayer = 1;
 
-    std::string change(const std::string& requestBody) const {
+    std::string read(int player) const {
+        if (player != kPlayer) return refusal(kOtherPlayer);
+        const std::scoped_lock one(*mutex_);
+        return answer(kAccepted, load().balance);
+    }
+
+    std::string change(int player, const std::string& requestBody) const {
         const Json request = Json::parse(requestBody);
         const std::optional<int> amount = request["change"].asInt();
-        const std::string payId = request["payId"].asString().value_or("");
+        const std::string order = request["payId"].asString().value_or("");
+        const std::string token = request["token"].asString().value_or("");
+        if (player != kPlayer) return refusal(kOtherPlayer);
+        // An order is one word of the file's lines.
+        const bool oneWord = std::ranges::none_of(order, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+        if (order.empty() || !oneWord) return refusal(kNoOrder);
+        if (token.empty() || token != web::sign(order)) return refusal(kUnsigned);
+
+        // One change at a time, so that an order sent twice at once is still taken once.
+        const std::scoped_lock one(*mutex_);
         Account account = load();
-        if (amount && !payId.empty() && std::ranges::count(account.purchases, payId) > 0)
-            return answer(kAccepted, account.balance);
+        const auto seen = std::ranges::find(account.orders, order, &Order::id);
+        if (seen != account.orders.end()) return answer(seen->status, account.balance);
         const long long changed = static_cast<long long>(account.balance) + amount.value_or(0);
-        if (!amount || changed < 0 || !std::in_range<int>(changed)) return answer(kRefused, account.balance);
-        std::string text = std::to_string(changed);
-        if (!payId.empty()) account.purchases.push_back(payId);
-        for (const std::string& taken : account.purchases) text += "\n" + taken;
-        const bool accepted = files::write(file_, text);
-        return answer(accepted ? kAccepted : kRefused, load().balance);
+        const bool possible = amount && changed >= 0 && std::in_range<int>(changed);
+        account.orders.push_back({order, possible ? kAccepted : kRefused});
+        if (possible) account.balance = static_cast<int>(changed);
+        if (!files::write(file_, text(account))) return answer(kRefused, load().balance);
+        return answer(account.orders.back().status, account.balance);
     }
 
 private:
     static constexpr int kAccepted = 0;
     static constexpr int kRefused = 1;
+    static constexpr int kUnsigned = 2;
+    static constexpr int kNoOrder = 3;
+    static constexpr int kOtherPlayer = 4;
 
+    struct Order {
+        std::string id;
+        int status = kAccepted;
+    };
     struct Account {
         int balance = 0;
-        std::vector<std::string> purchases;
+        std::vector<Order> orders;
     };
 
     static std::string answer(int status, int balance) {
         return JsonObject().add("status", status).add("data", balance).dump();
+    }
+
+    static std::string refusal(int status) { return JsonObject().add("status", status).dump(); }
+
+    static std::string text(const Account& account) {
+        std::string text = std::to_string(account.balance);
+        for (const auto& [id, status] : account.orders) text += fmt::format("\n{} {}", id, status);
+        return text;
     }
 
     Account load() const {
@@ -74,13 +108,20 @@ private:
         Account account;
         std::string line;
         if (std::getline(lines, line)) account.balance = toInt(line);
-        while (std::getline(lines, line))
-            if (!line.empty()) account.purchases.push_back(line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            Order order;
+            if (!(fields >> order.id)) continue;
+            // A purchase noted by an older stand-in, by its id alone, was taken.
+            if (!(fields >> order.status)) order.status = kAccepted;
+            account.orders.push_back(order);
+        }
         return account;
     }
 
     std::string file_ = files::getWritablePath() + "coupons.txt";
     std::string start_ = bridge::getSetting("startingCoupons");
+    std::shared_ptr<std::mutex> mutex_ = std::make_shared<std::mutex>();
 };
 
 /// One of each kind of activity, running from a week ago for a month, each with the server's time.
@@ -103,7 +144,8 @@ httplib::Server::Handler always(std::string body, const char* contentType = kJso
 }
 
 void addRoutes(httplib::Server& server) {
-    constexpr char kCouponPath[] = R"(/tolm/v1/client/coupon/pk/\d+)";
+    constexpr char kCouponPath[] = R"(/tolm/v1/client/coupon/pk/(\d+))";
+    const auto player = [](const httplib::Request& request) { return toInt(request.matches[1].str()); };
     const CouponAccount coupons;
 
     server.Post("/MyTimeJSON_new/", answering([](const auto&) {
@@ -112,9 +154,13 @@ void addRoutes(httplib::Server& server) {
     server.Post("/common-data/switches", always(R"({"SHARE_INFO":1})"));
     server.Get("/mainSwitch/", always("{}"));
     server.Post("/tolm/tolm-version/versions", always("{}"));
-    server.Post("/tolm-server-service/v1/role-login", always(R"({"status":0,"data":{"pk":1}})"));
-    server.Get(kCouponPath, answering([coupons](const auto&) { return coupons.read(); }));
-    server.Post(kCouponPath, answering([coupons](const auto& request) { return coupons.change(request.body); }));
+    server.Post("/tolm-server-service/v1/role-login",
+                always(fmt::format(R"({{"status":0,"data":{{"pk":{}}}}})", CouponAccount::kPlayer)));
+    server.Get(kCouponPath,
+               answering([coupons, player](const auto& request) { return coupons.read(player(request)); }));
+    server.Post(kCouponPath, answering([coupons, player](const auto& request) {
+                    return coupons.change(player(request), request.body);
+                }));
     server.Post("/tolm-client/api/treasures", answering([](const auto&) { return activities(); }));
     server.Get("/public/sensitive.txt", always(kWordList, "text/plain; charset=utf-8"));
     // The town's notice sign opens the address that this answers.

@@ -15,6 +15,7 @@
 #include "engine/io/Bridge.h"
 #include "foundation/DataController.h"
 #include "foundation/Filter.h"
+#include "net/web/WebRequest.h"
 #include "state/GameController.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/LoopbackClient.h"
@@ -27,15 +28,17 @@ class StandIns : public StateTest {
 protected:
     StandIns() { driver.show(Node::create()); }
 
-    bool spend(int coupons) {
-        bool spent = false;
-        state.addCoupon(-coupons, "", [&](bool result) { spent = result; }, {});
-        driver.find<TipsLayer>()->okCallback();
+    /// A change under an order of its own, as every change of the game is.
+    bool change(int coupons, const std::string& order) {
+        bool changed = false;
+        state.addCoupon(coupons, order, [&](bool result) { changed = result; }, {});
         driver.step(2);
-        return spent;
+        return changed;
     }
+    bool spend(int coupons) { return change(-coupons, "spend-" + std::to_string(++spends)); }
 
     GameController& state = *GameController::getInstance();
+    int spends = 0;
 };
 
 TEST_F(StandIns, LetPlayGoOnByTheVirtualClock) {
@@ -125,12 +128,7 @@ TEST_F(StandIns, CreditACouponPurchaseOnceHoweverOftenItsOrderIsSent) {
     bridge::setSetting("startingCoupons", "0");
     bridge::setSetting("functionServiceUrl", "");
     const desktop::StandInServices restarted;
-    const auto credit = [this](const std::string& order) {
-        bool changed = false;
-        state.addCoupon(60, order, [&](bool result) { changed = result; }, {});
-        driver.step(2);
-        return changed;
-    };
+    const auto credit = [this](const std::string& order) { return change(60, order); };
     // A purchase handed over again after a kill that came before the game had marked it credited.
     EXPECT_TRUE(credit("desk-1-1"));
     EXPECT_TRUE(credit("desk-1-1")) << "known, so the game goes on to mark it credited";
@@ -140,6 +138,58 @@ TEST_F(StandIns, CreditACouponPurchaseOnceHoweverOftenItsOrderIsSent) {
     EXPECT_TRUE(spend(20));
     EXPECT_TRUE(credit("desk-1-1"));
     EXPECT_EQ(state.couponNumber, 100) << "orders are remembered past a spending";
+}
+
+TEST_F(StandIns, AnswerASpendSentAgainAsTheFirstTimeAndTakeItOnce) {
+    DataController::setWebUserID("1");
+    bridge::setSetting("startingCoupons", "50");
+    bridge::setSetting("functionServiceUrl", "");
+    const desktop::StandInServices restarted;
+    EXPECT_TRUE(change(-30, "spend-a"));
+    EXPECT_FALSE(change(-30, "spend-b")) << "too few left";
+    EXPECT_TRUE(change(-30, "spend-a")) << "taken before, and not again";
+    EXPECT_EQ(state.couponNumber, 20);
+    EXPECT_TRUE(change(100, "order-c"));
+    EXPECT_FALSE(change(-30, "spend-b")) << "refused the first time, so refused again";
+    EXPECT_EQ(state.couponNumber, 120);
+}
+
+TEST_F(StandIns, RefuseACouponChangeWithoutASignedOrderOrForAnotherPlayer) {
+    DataController::setWebUserID("1");
+    bridge::setSetting("startingCoupons", "40");
+    bridge::setSetting("functionServiceUrl", "");
+    const desktop::StandInServices restarted;
+    const std::string service = bridge::getSetting("functionServiceUrl");
+    httplib::Client client(service.substr(0, service.find('/', std::string_view("http://").size())));
+    const auto signedBody = [](int change, const std::string& order) {
+        return fmt::format(R"({{"change":{},"payId":"{}","token":"{}"}})", change, order, web::sign(order));
+    };
+    const struct {
+        const char* what;
+        const char* player;
+        std::string body;
+    } refused[] = {
+        {"no order", "1", R"({"change":500})"},
+        {"no token", "1", R"({"change":500,"payId":"order-1"})"},
+        {"a wrong token", "1", R"({"change":500,"payId":"order-1","token":"0123456789abcdef0123456789abcdef"})"},
+        {"the token of another order", "1",
+         fmt::format(R"({{"change":500,"payId":"order-1","token":"{}"}})", web::sign("order-2"))},
+        {"an order of two lines", "1", signedBody(500, "order-1\\n999")},
+        {"another player's id", "2", signedBody(500, "order-1")},
+        {"another player's spend", "2", signedBody(-40, "spend-1")},
+    };
+    for (const auto& [what, player, body] : refused) {
+        const httplib::Result answer =
+            client.Post(fmt::format("/tolm/v1/client/coupon/pk/{}", player), body, "application/json");
+        ASSERT_TRUE(answer) << what;
+        EXPECT_THAT(answer->body, testing::Not(testing::HasSubstr(R"("status":0)"))) << what;
+    }
+    const httplib::Result otherBalance = client.Get("/tolm/v1/client/coupon/pk/2");
+    ASSERT_TRUE(otherBalance);
+    EXPECT_THAT(otherBalance->body, testing::Not(testing::HasSubstr(R"("status":0)")));
+
+    EXPECT_TRUE(change(500, "order-1")) << "the game's own request, signed, for its own player";
+    EXPECT_EQ(state.couponNumber, 540) << "nothing refused was taken or given";
 }
 
 std::uint16_t standInPort() {
