@@ -17,6 +17,7 @@
 #include "foundation/Filter.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
+#include "state/WebServices.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/LoopbackClient.h"
 
@@ -28,10 +29,12 @@ class StandIns : public StateTest {
 protected:
     StandIns() { driver.show(Node::create()); }
 
-    /// A change under an order of its own, as every change of the game is.
+    /// A change under an order of its own, as every change of the game is, without the player's confirmation.
     bool change(int coupons, const std::string& order) {
         bool changed = false;
-        state.addCoupon(coupons, order, [&](bool result) { changed = result; }, {});
+        webServices().changeCouponsOnce(coupons, order, [&](WebServices::CouponAnswer answer) {
+            changed = answer == WebServices::CouponAnswer::Changed;
+        });
         driver.step(2);
         return changed;
     }

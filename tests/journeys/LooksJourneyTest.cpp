@@ -226,9 +226,11 @@ TEST_F(LooksJourney, ACostumeIsTriedOnBoughtOnceWornAndGrantsItsBuff) {
     driver.wait(0.5f);
 
     const std::vector<WebPeer::Request> asked = peer.takeRequests();
-    EXPECT_EQ(std::ranges::count(asked, std::string("{\"change\":-") + std::to_string(kSabrePrice) + "}",
-                                 &WebPeer::Request::body),
-              1);
+    const std::string spend = "{\"change\":-" + std::to_string(kSabrePrice) + ",\"payId\":\"spend-";
+    EXPECT_EQ(
+        std::ranges::count_if(asked, [&](const WebPeer::Request& request) { return request.body.starts_with(spend); }),
+        1)
+        << "one spend, under an id of its own";
     EXPECT_EQ(game().couponNumber, 940);
     EXPECT_TRUE(driver.sees("Your new look is on."));
     driver.tap(Vec2{320, 20});

@@ -15,6 +15,7 @@
 #include "foundation/SoundController.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
+#include "managers/run/CouponSpending.h"
 #include "state/GameController.h"
 #include "state/GameStateTypes.h"
 #include "widgets/Builders.h"
@@ -223,13 +224,14 @@ void OneArmBanditLayer::play(int count, const char* priceKey) {
     }
     GameController* game = GameController::getInstance();
     if (game->getSlotMachine(TOLM_MODE_NORMAL) >= count) return showPlay(bandit().playWithCoins(count));
+    // The play is drawn in the commit that settles its coupons; the screen only shows what it drew.
     const int price = std::abs(game->generalConfig[priceKey].asInt());
-    game->addCoupon(-price, "",
-                    whileAlive(this,
-                               [this, count](bool paid) {
-                                   if (paid && spinState == 0) showPlay(bandit().playPaid(count));
-                               }),
-                    {});
+    couponSpending().spend({CouponPurchase::SlotMachinePlay, price, std::to_string(count)},
+                           whileAlive(this, [this](const CouponSpendOutcome& outcome) {
+                               if (outcome.result != CouponSpendOutcome::Given || spinState != 0) return;
+                               if (outcome.given.empty()) return showPlay({});
+                               showPlay({.drawn = GameController::split(outcome.given, ";")});
+                           }));
 }
 
 void OneArmBanditLayer::startView(int count, bool coinPlay) {

@@ -10,6 +10,7 @@
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/CouponSpending.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "platform/UPManager.h"
@@ -177,10 +178,11 @@ void GameReviveLayer::handleRivive() {
     const int price = game().calculationReviveDiamond();
     if (price == 0) return reviveHero();
     if (game().getCoupon() < price) return;
-    const auto onCharged = [this](bool paid) {
-        if (paid) reviveHero();
+    const auto onCharged = [this](const CouponSpendOutcome& outcome) {
+        if (outcome.result == CouponSpendOutcome::Given) reviveHero();
     };
-    game().addCoupon(-price, "", whileAlive(this, onCharged), whileAlive(this, [this] { initTimeOut(); }));
+    couponSpending().spend({CouponPurchase::Revival, price, ""}, whileAlive(this, onCharged),
+                           whileAlive(this, [this] { initTimeOut(); }));
 }
 
 void GameReviveLayer::reviveHero() {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "foundation/RecordText.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/CouponSpending.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
@@ -159,19 +160,15 @@ void FashionLayer::wearMenuCallback() {
 
 void FashionLayer::buyPreview() {
     if (FashionManager::getInstance()->getWearsFashionData().empty()) return;
-    // What was paid for is handed out even if the screen has gone by the time the charge is answered.
+    // The costumes are the rules' to give, whether or not the screen is still there to show them.
     const std::string bought = FashionManager::getInstance()->fashionWears;
-    GameController::getInstance()->addCoupon(-previewPrice(), "",
-                                             keepingAlive(this,
-                                                          [this, bought](bool charged) {
-                                                              if (!charged) return;
-                                                              FashionManager::getInstance()->unlockBuyFahion(bought);
-                                                              if (!getParent()) return;
-                                                              wearMenuCallback();
-                                                              refreshWearsPanel();
-                                                              refreshFashionOperatingNode();
-                                                          }),
-                                             {});
+    couponSpending().spend({CouponPurchase::Costume, previewPrice(), bought},
+                           whileAlive(this, [this](const CouponSpendOutcome& outcome) {
+                               if (outcome.result != CouponSpendOutcome::Given || !getParent()) return;
+                               wearMenuCallback();
+                               refreshWearsPanel();
+                               refreshFashionOperatingNode();
+                           }));
 }
 
 void FashionLayer::resetPreview() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/UnknownItemPanelLayer.h"
@@ -12,6 +13,7 @@
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/owed/OwedGoods.h"
+#include "managers/run/CouponSpending.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -185,14 +187,14 @@ void RelicLayer::buy() {
 }
 
 void RelicLayer::pay(const std::string& rewardText) {
-    const auto deliver = [this, rewardText](bool paid) {
-        if (!paid) return;
+    const auto deliver = [this](const CouponSpendOutcome& outcome) {
+        if (outcome.result != CouponSpendOutcome::Given) return;
         // Paid is paid: the relic is used up whatever becomes of the goods, which are owed until they are in the bag
         // or let go.
-        OwedGoods::getInstance()->oweAndOffer(owed::Source::Paid, rewardText,
-                                              keepingAlive(this, [this] { close(true); }));
+        const long long owedRow = std::atoll(outcome.given.c_str());
+        OwedGoods::getInstance()->offerWith(owedRow, keepingAlive(this, [this] { close(true); }));
     };
-    GameController::getInstance()->addCoupon(-std::abs(price), "", keepingAlive(this, deliver), {});
+    couponSpending().spend({CouponPurchase::Relic, std::abs(price), rewardText}, keepingAlive(this, deliver));
 }
 
 void RelicLayer::onKeyReleased(Key key) {

@@ -10,6 +10,7 @@
 #include "foundation/CommonSounds.h"
 #include "foundation/Notices.h"
 #include "foundation/SoundController.h"
+#include "managers/run/CouponSpending.h"
 #include "net/web/ActivityManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -83,13 +84,11 @@ void IapCrystalCell::exchange() {
     }
     // The answer may come after the store has closed; it needs nothing of the card.
     const int diamonds = diamondAmount + bonusAmount;
-    GameController::getInstance()->addCoupon(
-        -couponCost, "",
-        [diamonds](bool changed) {
-            if (!changed) return;
+    couponSpending().spend(
+        {CouponPurchase::DiamondExchange, couponCost, std::to_string(diamonds)},
+        [diamonds](const CouponSpendOutcome& outcome) {
+            if (outcome.result != CouponSpendOutcome::Given) return;
             SoundController::PlaySoundWithType(kRewardSound);
-            if (diamonds > 0) GameController::addDiamond(diamonds);
             TipsLayer::createNewProductShotNotFull({}, {TIPS_CURRENCY_TYPE::Diamond}, {diamonds}, {})->show();
-        },
-        {});
+        });
 }

@@ -16,6 +16,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/CouponSpending.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
@@ -223,11 +224,10 @@ void buyPack(const StorePack& pack, std::function<void()> onCredited) {
                 return;
             }
             // The answer may come after the card or the whole store has gone; it needs neither.
-            GameController::getInstance()->addCoupon(-cost, "",
-                                                     [bought = *now](bool changed) {
-                                                         if (changed) complete(bought, 0, false);
-                                                     },
-                                                     {});
+            couponSpending().spend({CouponPurchase::StorePack, cost, couponPackDetail(now->server, now->id)},
+                                   [bought = *now](const CouponSpendOutcome& outcome) {
+                                       if (outcome.result == CouponSpendOutcome::Given) announce(bought, false);
+                                   });
             return;
         }
         case PackPrice::Advert:

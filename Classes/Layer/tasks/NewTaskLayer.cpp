@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/Events.h"
 #include "foundation/SoundController.h"
+#include "managers/run/CouponSpending.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -253,14 +254,17 @@ void NewTaskCell::replace() {
     const std::string taskID = shownTask->taskID;
     const auto type = static_cast<NewTaskData::NewTaskType>(shownTask->type);
     const WeakRef<NewTaskCell> row = this;
-    game().addCoupon(-kReplacePrice, "",
-                     [row, taskID, type](bool paid) {
-                         if (!paid) return;
-                         std::shared_ptr<NewTaskData> replacement = tasks().refreshDailyOrWeekTaskData(taskID, type);
-                         if (!replacement) return events::post(kNewTaskLayerRefreshEvent);
-                         if (NewTaskCell* alive = row.get()) alive->refreshView(replacement);
-                         events::post(kNewTaskLuckRefreshEvent);
-                         events::post(kRefreshNewTaskPanelEvent);
-                     },
-                     {});
+    const std::string replaced = std::to_string(static_cast<int>(type)) + ":" + taskID;
+    couponSpending().spend(
+        {CouponPurchase::TaskReplacement, kReplacePrice, replaced}, [row, type](const CouponSpendOutcome& outcome) {
+            if (outcome.result == CouponSpendOutcome::Refused) return;
+            const NewTaskList& list = tasks().listOf(type);
+            const auto found =
+                std::ranges::find_if(list, [&](const auto& task) { return task->taskID == outcome.given; });
+            if (outcome.result != CouponSpendOutcome::Given || found == list.end())
+                return events::post(kNewTaskLayerRefreshEvent);
+            if (NewTaskCell* alive = row.get()) alive->refreshView(*found);
+            events::post(kNewTaskLuckRefreshEvent);
+            events::post(kRefreshNewTaskPanelEvent);
+        });
 }

@@ -22,6 +22,7 @@
 #include "managers/owed/GiftCodes.h"
 #include "managers/owed/OwedGoods.h"
 #include "managers/profile/KTPlayManager.h"
+#include "managers/run/CouponSpending.h"
 #include "managers/run/GameLogic.h"
 #include "managers/store/PackGrants.h"
 #include "managers/tavern/MammoxBarManager.h"
@@ -107,11 +108,12 @@ bool TownsRootLayer::init() {
             place(this, loopingSkeleton("fx_guide_slide", "animation"), {windowCentre().x, 180}, zorder::kScreen);
     showPendingSettlement();
     // Goods of packs that were paid for but not given, as after a full bag or an ended game, come with the town, and
-    // so do the other goods owed and the answers to gift codes that never came.
+    // so do the other goods owed, and the answers to gift codes and coupon spends that never came.
     runAction(act::after(0.5f, [] {
         PackGrants::getInstance()->grantOwed();
         OwedGoods::getInstance()->offerOwed();
         giftCodes::askAgain();
+        couponSpending().settleOwed();
     }));
 
     if (!isOverlay_) {

@@ -221,6 +221,15 @@ bool OwedGoods::oweAndOffer(Source source, const std::string& rewardText, std::f
     return true;
 }
 
+void OwedGoods::offerWith(long long row, std::function<void()> onDone) {
+    if (!owed::find(row)) {
+        if (onDone) onDone();
+        return;
+    }
+    if (onDone) onDone_[row] = std::move(onDone);
+    offerOwed();
+}
+
 void OwedGoods::offerOwed() {
     if (!offering_.expired() || waitingOffer_) return;
     declined_.clear();

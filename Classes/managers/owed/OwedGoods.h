@@ -42,6 +42,9 @@ public:
     bool oweAndOffer(owed::Source source, const std::string& rewardText, std::function<void()> onDone = {});
     /// Offers what is owed, one after another, from the oldest. Does nothing while one waits for the player.
     void offerOwed();
+    /// The same, `onDone` following the hand-over of the row or the player's choice to let it go; at once when the
+    /// row owes nothing.
+    void offerWith(long long row, std::function<void()> onDone);
     /// Goods owed, of every source but the wheel's.
     static int owedCount();
     /// Runs inside the commit that hands over a row of the source, with the row: what the source marks as given goes

@@ -37,12 +37,14 @@ void offerStore() {
     notices().ask(localText(kTooFewCouponsText), [] { screens().openStore(kStoreCouponTab, kStoreZOrder); });
 }
 
-void sendChange(int change, const std::string& payId, const std::function<void(bool)>& onResult) {
-    const auto report = [onResult](bool changed) {
-        if (onResult) onResult(changed);
+using CouponAnswer = WebServices::CouponAnswer;
+
+void sendChange(int change, const std::string& payId, const std::function<void(CouponAnswer)>& onAnswer) {
+    const auto report = [onAnswer](CouponAnswer answer) {
+        if (onAnswer) onAnswer(answer);
     };
     std::optional<web::Request> request = balanceRequest();
-    if (!request) return report(false);
+    if (!request) return report(CouponAnswer::Refused);
 
     JsonObject body;
     body.add("change", change);
@@ -54,7 +56,9 @@ void sendChange(int change, const std::string& payId, const std::function<void(b
         const web::Envelope answer(response);
         if (answer.refused()) offerStore();
         adoptBalance(answer);
-        report(answer.succeeded());
+        report(answer.succeeded() ? CouponAnswer::Changed
+               : answer.refused() ? CouponAnswer::Refused
+                                  : CouponAnswer::Unanswered);
     });
 }
 
@@ -67,7 +71,15 @@ void WebClient::requestCouponBalance() {
 }
 
 void WebClient::changeCoupons(int change, const std::string& payId, Result onResult, Then onCancel) {
-    const auto send = [=] { sendChange(change, payId, onResult); };
+    const auto send = [=] {
+        sendChange(change, payId, [onResult](CouponAnswer answer) {
+            if (onResult) onResult(answer == CouponAnswer::Changed);
+        });
+    };
     if (change >= 0) return send();
     notices().ask(localText(kConfirmSpendingText, -static_cast<long long>(change)), send, std::move(onCancel));
+}
+
+void WebClient::changeCouponsOnce(int change, const std::string& payId, std::function<void(CouponAnswer)> onAnswer) {
+    sendChange(change, payId, onAnswer);
 }

@@ -26,6 +26,7 @@ public:
     void requestJumpAddress() override;
     void requestCouponBalance() override;
     void changeCoupons(int change, const std::string& payId, Result onResult, Then onCancel) override;
+    void changeCouponsOnce(int change, const std::string& payId, std::function<void(CouponAnswer)> onAnswer) override;
     void requestSensitiveWords(Then onDone) override;
     void requestMail() override;
     void requestMailRewards(std::vector<int> ids) override;

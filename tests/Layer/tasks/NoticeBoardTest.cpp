@@ -197,7 +197,12 @@ TEST_F(PaidReplacement, APaidReplacementSpendsItsCouponsAndFillsTheBar) {
     const auto [row, taskID] = firstDaily();
     ASSERT_TRUE(row) << driver.tree();
     replace(row);
-    EXPECT_THAT(peer.takeRequests(), ElementsAre(WebPeer::Request{"POST", kCoupons, kJson, "", R"({"change":-10})"}));
+    EXPECT_THAT(
+        peer.takeRequests(),
+        ElementsAre(testing::AllOf(
+            testing::Field(&WebPeer::Request::target, kCoupons), testing::Field(&WebPeer::Request::contentType, kJson),
+            testing::Field(&WebPeer::Request::body, testing::StartsWith(R"({"change":-10,"payId":"spend-)")))))
+        << "one spend, under an id of its own";
     EXPECT_EQ(tasks().dailyTaskLucky, 1);
     EXPECT_EQ(game().couponNumber, 90);
     EXPECT_FALSE(rowOf(taskID)) << "the row shows its replacement";

@@ -1,0 +1,230 @@
+#include "managers/run/CouponSpending.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+#include <utility>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/DataController.h"
+#include "foundation/Notices.h"
+#include "foundation/Sql.h"
+#include "foundation/Text.h"
+#include "managers/casino/OneArmBanditManager.h"
+#include "managers/looks/FashionManager.h"
+#include "managers/owed/OwedGoods.h"
+#include "managers/store/PackGrants.h"
+#include "managers/store/PackPurchases.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "state/GameController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kConfirmSpendingText = 700149;
+constexpr int kNotGivenText = 700191;
+
+using Given = std::optional<std::string>;
+
+Given giveDiamonds(const std::string& detail) {
+    GameController::addDiamond(toInt(detail));
+    return "";
+}
+
+Given givePack(const std::string& detail) {
+    const std::string_view text = detail;
+    store::StorePack pack{.server = text.starts_with(kServerPackDetail)};
+    if (!pack.server && !text.starts_with(kLocalPackDetail)) return std::nullopt;
+    pack.id = toInt(text.substr(pack.server ? sizeof(kServerPackDetail) - 1 : sizeof(kLocalPackDetail) - 1));
+    // Its count and its goods owed need no more of the pack than its id, whether or not the store's lists are loaded.
+    store::recordPurchase(pack, 0);
+    return "";
+}
+
+Given giveCostumes(const std::string& detail) {
+    FashionManager::getInstance()->unlockBuyFahion(detail);
+    return "";
+}
+
+Given replaceTask(const std::string& detail) {
+    const std::size_t colon = detail.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const auto type = static_cast<NewTaskData::NewTaskType>(toInt(std::string_view(detail).substr(0, colon)));
+    const std::shared_ptr<NewTaskData> replacement =
+        NewTaskManager::getInstance()->refreshDailyOrWeekTaskData(detail.substr(colon + 1), type);
+    // A task that has gone, as at a new day, takes its list's draw with it and leaves nothing to replace.
+    if (!replacement) return std::nullopt;
+    return replacement->taskID;
+}
+
+/// Answers the row of the owed goods, which the relic's screen offers.
+Given oweRelicGoods(const std::string& detail) {
+    if (detail.empty()) return "";
+    return std::to_string(owed::owe(owed::Source::Paid, detail));
+}
+
+Given playSlotMachine(const std::string& detail) {
+    const std::vector<std::string> results = OneArmBanditManager::getInstance()->playPaid(toInt(detail)).drawn;
+    std::string given;
+    for (const std::string& result : results) given += (given.empty() ? "" : ";") + result;
+    return given;
+}
+
+Given revive(const std::string&) { return ""; }
+
+/// How each purchase gives its goods, inside the commit that settles its spend.
+struct Goods {
+    CouponPurchase purchase;
+    Given (*give)(const std::string& detail);
+    /// The goods are the asking screen's own deed, which a later game cannot do: a revival settled after the game that
+    /// asked for it has ended is undone.
+    bool onlyWhileAsked;
+};
+
+constexpr Goods kGoods[] = {
+    {CouponPurchase::DiamondExchange, &giveDiamonds, false},
+    {CouponPurchase::StorePack, &givePack, false},
+    {CouponPurchase::Costume, &giveCostumes, false},
+    {CouponPurchase::TaskReplacement, &replaceTask, false},
+    {CouponPurchase::Relic, &oweRelicGoods, false},
+    {CouponPurchase::SlotMachinePlay, &playSlotMachine, false},
+    {CouponPurchase::Revival, &revive, true},
+};
+
+const Goods* goodsOf(int purchase) {
+    for (const Goods& goods : kGoods)
+        if (static_cast<int>(goods.purchase) == purchase) return &goods;
+    return nullptr;
+}
+
+void ensureTable() {
+    sql::run(sql::createTable(CouponSpending::kTable, {{"spendId", "text primary key", ""},
+                                                       {"coupons", "integer", ""},
+                                                       {"purchase", "integer", ""},
+                                                       {"detail", "text", ""},
+                                                       {"state", "integer", ""},
+                                                       {"given", "text", ""}}));
+}
+
+std::optional<sql::Row> spendRow(const std::string& spendId) {
+    return sql::firstRow(sql::select(CouponSpending::kTable, sql::equals("spendId", spendId)));
+}
+
+/// Runs `writes` as one transaction; true only when they all held and the file kept them.
+bool commitTogether(const std::function<bool()>& writes) {
+    sql::Transaction together;
+    if (writes()) return together.commit();
+    together.abandon();
+    return false;
+}
+
+/// An id that no other spend of this save has had: the time, and the spends made before it.
+std::string newSpendId() {
+    const std::optional<sql::Row> count =
+        sql::firstRow(fmt::format("select count(*) as made from {}", CouponSpending::kTable));
+    return fmt::format("spend-{}-{}", clock::nowMilliseconds(), count ? count->getLong("made") + 1 : 0);
+}
+
+void settle(const CouponSpending::Settled& onSettled, CouponSpendOutcome outcome) {
+    if (onSettled) onSettled(outcome);
+}
+
+}  // namespace
+
+CouponSpending& CouponSpending::get() {
+    static CouponSpending instance;
+    return instance;
+}
+
+void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::function<void()> onCancel) {
+    const auto confirmed = [this, spend, onSettled] {
+        ensureTable();
+        const std::string spendId = newSpendId();
+        const bool owed = sql::run(sql::insert(kTable, {{"spendId", spendId},
+                                                        {"coupons", spend.coupons},
+                                                        {"purchase", static_cast<int>(spend.purchase)},
+                                                        {"detail", spend.detail},
+                                                        {"state", kOwed},
+                                                        {"given", ""}}));
+        if (!owed) {
+            logError("The spend of {} coupons could not be saved, so it is not asked for", spend.coupons);
+            notices().tell(localText(kNotSavedText));
+            return settle(onSettled, {CouponSpendOutcome::NotSaved});
+        }
+        waiting_[spendId] = onSettled;
+        ask(spendId, spend.coupons);
+    };
+    notices().ask(localText(kConfirmSpendingText, spend.coupons), confirmed, std::move(onCancel));
+}
+
+void CouponSpending::settleOwed() {
+    // Without the role login's id the service cannot be asked, and a spend that it may have taken must stay owed.
+    if (DataController::getWebUserID().empty()) return;
+    ensureTable();
+    const std::string owed = fmt::format("state in ({}, {})", static_cast<int>(kOwed), static_cast<int>(kGivingBack));
+    for (const sql::Row& row : sql::query(sql::select(kTable, owed))) {
+        const std::string spendId = row.getString("spendId");
+        if (row.getInt("state") == kOwed)
+            ask(spendId, row.getInt("coupons"));
+        else
+            giveBack(spendId, row.getInt("coupons"));
+    }
+}
+
+void CouponSpending::ask(const std::string& spendId, int coupons) {
+    webServices().changeCouponsOnce(-coupons, spendId,
+                                    [this, spendId](WebServices::CouponAnswer answer) { answered(spendId, answer); });
+}
+
+void CouponSpending::answered(const std::string& spendId, WebServices::CouponAnswer answer) {
+    const auto waiting = waiting_.find(spendId);
+    const bool asked = waiting != waiting_.end();
+    const Settled onSettled = asked ? waiting->second : nullptr;
+    if (asked) waiting_.erase(waiting);
+
+    const std::optional<sql::Row> row = spendRow(spendId);
+    // A second answer to the same spend, as when it was asked again while the first was on its way, changes nothing.
+    if (!row || row->getInt("state") != kOwed) return;
+    // The service may have taken the coupons: the spend stays owed until it is asked again.
+    if (answer == WebServices::CouponAnswer::Unanswered) return settle(onSettled, {CouponSpendOutcome::Unanswered});
+    if (answer == WebServices::CouponAnswer::Refused) {
+        sql::run(sql::deleteFrom(kTable, sql::equals("spendId", spendId)));
+        return settle(onSettled, {CouponSpendOutcome::Refused});
+    }
+
+    const Goods* goods = goodsOf(row->getInt("purchase"));
+    Given given;
+    const bool committed = commitTogether([&] {
+        if (goods && (asked || !goods->onlyWhileAsked)) given = goods->give(row->getString("detail"));
+        const State state = given ? kGiven : kGivingBack;
+        return sql::run(
+            sql::update(kTable, {{"state", state}, {"given", given.value_or("")}}, sql::equals("spendId", spendId)));
+    });
+    if (!committed) {
+        // The spend stays owed in the save, so the next game asks for it again and gives what it bought.
+        logError("The goods of the coupon spend {} could not be saved; it stays owed", spendId);
+        notices().tell(localText(kNotGivenText));
+        return settle(onSettled, {CouponSpendOutcome::NotSaved});
+    }
+    if (!given) {
+        giveBack(spendId, row->getInt("coupons"));
+        return settle(onSettled, {CouponSpendOutcome::Undone});
+    }
+    if (!asked) {
+        // Nobody waits for these goods any more: those still owed are offered as the town offers them.
+        PackGrants::getInstance()->grantOwed();
+        OwedGoods::getInstance()->offerOwed();
+    }
+    settle(onSettled, {CouponSpendOutcome::Given, *given});
+}
+
+void CouponSpending::giveBack(const std::string& spendId, int coupons) {
+    webServices().changeCouponsOnce(coupons, givingBackId(spendId), [spendId](WebServices::CouponAnswer answer) {
+        // Until the service has them back, the next town asks again.
+        if (answer != WebServices::CouponAnswer::Changed) return;
+        sql::run(sql::update(kTable, {{"state", kGivenBack}}, sql::equals("spendId", spendId)));
+    });
+}

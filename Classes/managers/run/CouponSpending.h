@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "state/WebServices.h"
+
+/// What coupons buy. The numbers are stored with each spend.
+enum class CouponPurchase {
+    DiamondExchange = 1,  ///< detail: the diamonds, bonus included
+    StorePack = 2,        ///< detail: "server:" or "local:" and the pack id
+    Costume = 3,          ///< detail: the costume ids, as the wardrobe lists them
+    TaskReplacement = 4,  ///< detail: the task's type, ':', its id
+    Relic = 5,            ///< detail: the chosen goods, as a reward text; given: the row of the goods owed
+    SlotMachinePlay = 6,  ///< detail: the number of plays
+    Revival = 7,          ///< detail: nothing; the hero rises on the screen that asked
+};
+
+/// The detail of a store pack bought for coupons: which list it is of, and its id.
+inline constexpr char kServerPackDetail[] = "server:", kLocalPackDetail[] = "local:";
+inline std::string couponPackDetail(bool server, int packId) {
+    return (server ? kServerPackDetail : kLocalPackDetail) + std::to_string(packId);
+}
+
+/// A spend of coupons that the web service keeps, and what it buys.
+struct CouponSpend {
+    CouponPurchase purchase;
+    int coupons = 0;
+    std::string detail;
+};
+
+/// What became of a spend, told once it is in the save.
+struct CouponSpendOutcome {
+    enum Result {
+        Given,       ///< the coupons are taken and the goods are in the save
+        Refused,     ///< the service took nothing
+        NotSaved,    ///< the save could not hold it; the player has been told, and nothing more happens in this game
+        Undone,      ///< the goods could no longer be given, and the coupons go back to the player
+        Unanswered,  ///< no answer came: the spend stays owed, and the next town asks again
+    };
+    Result result = Refused;
+    /// What the goods came to, where the screen needs it: the new task's id, the slot machine's results.
+    std::string given;
+};
+
+/// Spends the coupons that the web service keeps, so that nothing paid is lost. A spend is written into the save as
+/// owed, under an id of its own, before the service is asked; the service's answer brings the goods and the end of the
+/// debt into the save in one commit. A spend whose answer never came stays owed and is asked again, with the same id,
+/// when the town next opens: the service answers a repeat as it answered the first time, so the goods come once.
+class CouponSpending {
+public:
+    using Settled = std::function<void(const CouponSpendOutcome&)>;
+
+    static CouponSpending& get();
+
+    /// Asks the player to confirm, writes the spend as owed and asks the service. `onSettled` hears the outcome once it
+    /// is in the save, or that no answer came. `onCancel` follows a refusal to confirm.
+    void spend(const CouponSpend& spend, Settled onSettled, std::function<void()> onCancel = {});
+    /// Asks the service again about every spend still owed, and gives back the coupons of those undone.
+    void settleOwed();
+
+    /// The spends, settled or not, by state: owed until the service answers, then given, or undone and given back.
+    static constexpr char kTable[] = "coupon_spends";
+    enum State { kOwed = 0, kGiven = 1, kGivingBack = 2, kGivenBack = 3 };
+    /// The id under which the coupons of an undone spend go back.
+    static std::string givingBackId(const std::string& spendId) { return spendId + "-back"; }
+
+private:
+    void ask(const std::string& spendId, int coupons);
+    void answered(const std::string& spendId, WebServices::CouponAnswer answer);
+    void giveBack(const std::string& spendId, int coupons);
+
+    /// The screens waiting for their spends, by spend id.
+    std::map<std::string, Settled> waiting_;
+};
+
+inline CouponSpending& couponSpending() { return CouponSpending::get(); }

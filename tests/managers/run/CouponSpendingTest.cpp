@@ -1,0 +1,326 @@
+#include "managers/run/CouponSpending.h"
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+
+#include <cstring>
+#include <functional>
+
+#include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
+#include "foundation/Sql.h"
+#include "foundation/Text.h"
+#include "managers/casino/OneArmBanditManager.h"
+#include "managers/looks/FashionManager.h"
+#include "managers/owed/OwedGoods.h"
+#include "managers/store/IapShopDataManage.h"
+#include "managers/store/PackGrants.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "state/WebServices.h"
+#include "tests/data/InventoryTest.h"
+#include "tests/support/WriteKills.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kStartingCoupons = 1000;
+constexpr long long kMonday = 1'714'996'800;
+constexpr int kSabre = 1199, kSabrePrice = 60;
+constexpr int kChest = 102003;
+
+/// The web service's coupons, kept in memory that every process of a kill trial shares, so that what it took before
+/// a kill is still taken after it. It takes a change once for its order and answers a repeat as the first time.
+struct Ledger {
+    static constexpr int kMostOrders = 16;
+    int balance = kStartingCoupons;
+    int orders = 0;
+    char ids[kMostOrders][64] = {};
+    bool taken[kMostOrders] = {};
+    /// Takes the changes but answers none of them, as when every answer is lost.
+    bool answersLost = false;
+
+    bool change(int amount, const std::string& order) {
+        for (int known = 0; known < orders; ++known)
+            if (order == ids[known]) return taken[known];
+        if (order.empty() || order.size() >= sizeof(ids[0]) || orders == kMostOrders) return false;
+        const bool affordable = balance + amount >= 0;
+        if (affordable) balance += amount;
+        std::strncpy(ids[orders], order.c_str(), sizeof(ids[0]) - 1);
+        taken[orders++] = affordable;
+        return affordable;
+    }
+};
+
+class CouponService final : public WebServices {
+public:
+    explicit CouponService(Ledger& ledger) : ledger_(ledger) {}
+
+    void changeCouponsOnce(int change, const std::string& payId, std::function<void(CouponAnswer)> onAnswer) override {
+        ++asked;
+        const bool taken = ledger_.change(change, payId);
+        onAnswer(ledger_.answersLost ? CouponAnswer::Unanswered
+                 : taken             ? CouponAnswer::Changed
+                                     : CouponAnswer::Refused);
+    }
+
+    int asked = 0;
+
+private:
+    Ledger& ledger_;
+};
+
+/// A player who says yes to every question, and the texts he was told.
+struct AgreeingPlayer final : Notices {
+    Notice tell(std::string text, Answer onOk) override {
+        told.push_back(std::move(text));
+        if (onOk) onOk();
+        return {};
+    }
+    Notice ask(std::string, Answer onYes, Answer) override {
+        ++questions;
+        if (onYes) onYes();
+        return {};
+    }
+    std::vector<std::string> told;
+    int questions = 0;
+};
+
+class CouponSpends : public InventoryTest {
+protected:
+    CouponSpends() {
+        serveWebServices(&service);
+        serveNotices(&player);
+        DataController::setWebUserID("1");
+        DataController::setNetWorkTime(kMonday);
+        FashionManager::getInstance()->updateTable();
+        NewTaskManager::getInstance()->initTable();
+        NewTaskManager::getInstance()->updateNewTaskDatas();
+        OneArmBanditManager::getInstance()->initTable();
+        PackGrants::ensureTable();
+    }
+    ~CouponSpends() override {
+        serveWebServices(nullptr);
+        serveNotices(nullptr);
+        munmap(ledger, sizeof(Ledger));
+    }
+
+    static std::optional<CouponSpendOutcome> spend(const CouponSpend& spend) {
+        std::optional<CouponSpendOutcome> heard;
+        couponSpending().spend(spend, [&](const CouponSpendOutcome& outcome) { heard = outcome; });
+        return heard;
+    }
+    /// The spends in the save, by state.
+    static int spendsIn(CouponSpending::State state) {
+        return static_cast<int>(
+            sql::query(sql::select(CouponSpending::kTable, sql::equals("state", static_cast<int>(state)))).size());
+    }
+    int taken() const { return kStartingCoupons - ledger->balance; }
+
+    static Ledger* sharedLedger() {
+        void* shared = mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        return new (shared) Ledger;
+    }
+
+    Ledger* ledger = sharedLedger();
+    CouponService service{*ledger};
+    AgreeingPlayer player;
+};
+
+/// A purchase, and whether the save holds its goods (read afresh) and how many times.
+struct Purchase {
+    const char* name;
+    CouponSpend spend;
+    std::function<int()> givenTimes;
+};
+
+int diamonds() { return GameController::DB_getDiamond(DataController::DB_NAME); }
+
+/// Read afresh: the next game offers the goods still owed, and on a bag with room they go into it.
+int potionsInBag() {
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    bag.updateData(TOLM_MODE_NORMAL, false);
+    int potions = 0;
+    for (const GoodsData* goods : bag.getGoodsVec(GOODS_TYPE::Bag))
+        if (goods->goods_id == sample::kPotion) potions += goods->have_num;
+    return potions;
+}
+
+std::vector<Purchase> purchases() {
+    static const int diamondsBefore = diamonds();
+    return {
+        {"a diamond exchange",
+         {CouponPurchase::DiamondExchange, 50, "250"},
+         [] { return (diamonds() - diamondsBefore) / 250; }},
+        {"a store pack",
+         {CouponPurchase::StorePack, 30, couponPackDetail(false, kChest)},
+         [] { return static_cast<int>(sql::query(sql::select(PackGrants::kTable)).size()); }},
+        {"a costume",
+         {CouponPurchase::Costume, kSabrePrice, std::to_string(kSabre)},
+         [] {
+             FashionManager::getInstance()->revertTempEventData();
+             FashionManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
+             return FashionManager::getInstance()->fashionIds == std::to_string(kSabre) ? 1 : 0;
+         }},
+        {"a task replaced",
+         {CouponPurchase::TaskReplacement, 10, ""},
+         [] {
+             NewTaskManager::getInstance()->revertData();
+             NewTaskManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
+             return NewTaskManager::getInstance()->dailyTaskLucky;
+         }},
+        {"a relic's goods",
+         {CouponPurchase::Relic, 100, std::to_string(sample::kPotion) + ",2"},
+         [] { return OwedGoods::owedCount() + potionsInBag() / 2; }},
+        {"a slot machine play",
+         {CouponPurchase::SlotMachinePlay, 20, "1"},
+         [] {
+             const std::optional<sql::Row> week = sql::firstRow("select weekOrder from one_arm_bandit where id = 1");
+             return week ? week->getInt("weekOrder") : 0;
+         }},
+    };
+}
+
+/// The task replaced is the second daily task of the new list.
+CouponSpend withTask(CouponSpend spend) {
+    if (spend.purchase == CouponPurchase::TaskReplacement)
+        spend.detail =
+            std::to_string(NewTaskData::Daily) + ":" + NewTaskManager::getInstance()->dailyTaskDatas.at(1)->taskID;
+    return spend;
+}
+
+}  // namespace
+
+TEST_F(CouponSpends, EachPurchaseIsGivenOnceWithItsCouponsTakenOnceUnderOneId) {
+    for (const Purchase& purchase : purchases()) {
+        const int before = taken();
+        const std::optional<CouponSpendOutcome> outcome = spend(withTask(purchase.spend));
+        ASSERT_TRUE(outcome) << purchase.name;
+        EXPECT_EQ(outcome->result, CouponSpendOutcome::Given) << purchase.name;
+        EXPECT_EQ(taken() - before, purchase.spend.coupons) << purchase.name;
+        EXPECT_EQ(purchase.givenTimes(), 1) << purchase.name;
+    }
+    EXPECT_EQ(player.questions, 6) << "each spend is confirmed first";
+    EXPECT_EQ(spendsIn(CouponSpending::kGiven), 6);
+    EXPECT_EQ(ledger->orders, 6) << "each under an id of its own";
+
+    couponSpending().settleOwed();
+    EXPECT_EQ(service.asked, 6) << "nothing is left to ask again";
+}
+
+/// Each purchase is tried in a test of its own, so that their trials run side by side.
+class CouponSpendKills : public CouponSpends, public testing::WithParamInterface<int> {};
+
+TEST_P(CouponSpendKills, AKillAtAnyWriteOfASpendLeavesItGivenOnceOrNotTakenOnceTheNextGameHasAsked) {
+    const Ledger untouched = *ledger;
+    const Purchase purchase = purchases().at(static_cast<std::size_t>(GetParam()));
+    SCOPED_TRACE(purchase.name);
+    const CouponSpend spend = withTask(purchase.spend);
+    const int kills = killAtEveryWrite(
+        [&] { CouponSpends::spend(spend); },
+        [&] {
+            // The next game asks again about what it finds owed.
+            couponSpending().settleOwed();
+            const int given = purchase.givenTimes();
+            const bool whole = spendsIn(CouponSpending::kOwed) == 0 && taken() == given * spend.coupons && given <= 1;
+            if (!whole)
+                ADD_FAILURE() << purchase.name << ": given " << given << " times, " << taken() << " coupons taken";
+            *ledger = untouched;
+            return whole;
+        });
+    EXPECT_GE(kills, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPurchase, CouponSpendKills, testing::Range(0, 6));
+
+TEST_F(CouponSpends, ALostAnswerLeavesTheSpendOwedAndTheNextAskingGivesItOnce) {
+    ledger->answersLost = true;
+    const std::optional<CouponSpendOutcome> outcome = spend({CouponPurchase::DiamondExchange, 50, "250"});
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->result, CouponSpendOutcome::Unanswered) << "nothing is told as given before it is";
+    EXPECT_EQ(taken(), 50);
+    EXPECT_EQ(spendsIn(CouponSpending::kOwed), 1);
+    const int before = diamonds();
+
+    ledger->answersLost = false;
+    couponSpending().settleOwed();
+    couponSpending().settleOwed();
+    EXPECT_EQ(diamonds(), before + 250);
+    EXPECT_EQ(taken(), 50) << "asked again under the same id";
+    EXPECT_EQ(ledger->orders, 1);
+    EXPECT_EQ(spendsIn(CouponSpending::kGiven), 1);
+}
+
+TEST_F(CouponSpends, ARefusalTakesAndGivesNothingAndLeavesNothingOwed) {
+    ledger->balance = 20;
+    const int before = diamonds();
+    const std::optional<CouponSpendOutcome> outcome = spend({CouponPurchase::DiamondExchange, 50, "250"});
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->result, CouponSpendOutcome::Refused);
+    EXPECT_EQ(diamonds(), before);
+    EXPECT_EQ(ledger->balance, 20);
+    EXPECT_EQ(spendsIn(CouponSpending::kOwed), 0);
+}
+
+TEST_F(CouponSpends, ARevivalAnsweredOnlyAfterItsGameEndedGivesItsCouponsBack) {
+    ledger->answersLost = true;
+    spend({CouponPurchase::Revival, 40, ""});
+    EXPECT_EQ(taken(), 40);
+
+    // The next game asks again; the hero it was for has long fallen, so the coupons come back under an id of their own.
+    CouponSpending restarted;
+    ledger->answersLost = false;
+    restarted.settleOwed();
+    EXPECT_EQ(taken(), 0);
+    EXPECT_EQ(spendsIn(CouponSpending::kGivenBack), 1);
+    restarted.settleOwed();
+    EXPECT_EQ(taken(), 0) << "given back once";
+    EXPECT_EQ(ledger->orders, 2);
+}
+
+TEST_F(CouponSpends, AReplacementOfATaskThatHasGoneGivesItsCouponsBack) {
+    const std::optional<CouponSpendOutcome> outcome = spend({CouponPurchase::TaskReplacement, 10, "3:no-such-task"});
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->result, CouponSpendOutcome::Undone);
+    EXPECT_EQ(taken(), 0);
+    EXPECT_EQ(spendsIn(CouponSpending::kGivenBack), 1);
+}
+
+TEST_F(CouponSpends, ASpendTheSaveCannotHoldIsNeitherAskedForNorGiven) {
+    const int before = diamonds();
+    {
+        DiskTap full;
+        full.allowWrite = [] { return false; };
+        const std::optional<CouponSpendOutcome> outcome = spend({CouponPurchase::DiamondExchange, 50, "250"});
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->result, CouponSpendOutcome::NotSaved);
+    }
+    EXPECT_EQ(service.asked, 0);
+    EXPECT_EQ(diamonds(), before);
+    EXPECT_THAT(player.told, testing::ElementsAre(localText(kNotSavedText)));
+}
+
+TEST_F(CouponSpends, GoodsTheSaveCannotHoldAreToldAsNotGivenAndComeOnceWhenTheNextTownAsksAgain) {
+    const int before = diamonds();
+    couponSpending().settleOwed();  // which finds the table made
+    std::optional<CouponSpendOutcome> outcome;
+    {
+        // The disk fills up between the spend's first write and its answer.
+        DiskTap disk;
+        bool owedWritten = false;
+        disk.afterCommit = [&] { owedWritten = true; };
+        disk.allowWrite = [&] { return !owedWritten; };
+        outcome = spend({CouponPurchase::DiamondExchange, 50, "250"});
+    }
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->result, CouponSpendOutcome::NotSaved);
+    EXPECT_THAT(player.told, testing::ElementsAre(localText(700191)));
+    EXPECT_EQ(taken(), 50);
+    EXPECT_EQ(diamonds(), before);
+    EXPECT_EQ(spendsIn(CouponSpending::kOwed), 1);
+
+    couponSpending().settleOwed();
+    EXPECT_EQ(diamonds(), before + 250);
+    EXPECT_EQ(taken(), 50);
+    EXPECT_EQ(spendsIn(CouponSpending::kGiven), 1);
+}
