@@ -18,7 +18,9 @@
 #include "managers/store/PackGrants.h"
 #include "managers/store/PackPurchases.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -204,8 +206,10 @@ void CouponSpending::answered(const std::string& spendId, WebServices::CouponAns
             sql::update(kTable, {{"state", state}, {"given", given.value_or("")}}, sql::equals("spendId", spendId)));
     });
     if (!committed) {
-        // The spend stays owed in the save, so the next game asks for it again and gives what it bought.
+        // The spend stays owed in the save, so the next game asks for it again and gives what it bought; what went
+        // to memory before the commit failed is read again from the save, so the game stands where it was.
         logError("The goods of the coupon spend {} could not be saved; it stays owed", spendId);
+        if (!inDungeon()) saveCycle::loadForTown(TOLM_MODE_NORMAL);
         notices().tell(localText(kNotGivenText));
         return settle(onSettled, {CouponSpendOutcome::NotSaved});
     }
