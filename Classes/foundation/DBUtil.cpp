@@ -246,6 +246,7 @@ void DBUtil::beginTransaction() {
 
 bool DBUtil::endTransaction() { return finishTransaction(true); }
 void DBUtil::rollbackTransaction() { finishTransaction(false); }
+bool DBUtil::inTransaction() { return !accesses.empty() && currentConnection().transactions > 0; }
 
 bool DBUtil::excSql(const std::string& statement) {
     const int result = execute(statement);

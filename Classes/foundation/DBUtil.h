@@ -46,6 +46,8 @@ public:
     static void beginTransaction();
     static bool endTransaction();  ///< false when there was none, or when it could not be committed
     static void rollbackTransaction();
+    /// Whether the open access's file is inside a transaction, which a write would then join.
+    static bool inTransaction();
 
     // Statements on the open access (DBUtil.cpp)
 

@@ -393,6 +393,9 @@ private:
         return cached;
     }
     int readEquipmentSet(TOLM_MODE mode);
+    /// The stored highest serial, or the highest that stored goods carry when one was taken after it.
+    static int highestSerialInSave();
+    void loadMaxHaveID();
 
     void addCounter(Counter counter, TOLM_MODE mode, int amount);
     int getCounter(Counter counter, TOLM_MODE mode) const;

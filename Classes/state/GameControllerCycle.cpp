@@ -35,7 +35,7 @@ void GameController::updateData(TOLM_MODE mode, bool fromRunTwin) {
     currentFloor = DB_getCurrentFloor(fromRunTwin);
     for (const Counter counter : kCounters) cachedCounter(counter) = readCounter(counter, mode, fromRunTwin);
 
-    maxHaveID = DB_getMaxHaveID();
+    loadMaxHaveID();
     soundFlag = DB_getSoundFlag();
     musicFlag = DB_getMusicFlag();
     // The file may be another save by now.

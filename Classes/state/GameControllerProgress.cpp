@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "engine/input/Events.h"
+#include "foundation/DBUtil.h"
+#include "foundation/Sql.h"
 #include "state/Column.h"
 #include "state/GameController.h"
 
@@ -251,11 +253,34 @@ int GameController::getCompleteMaxTolmLevel() const {
 
 // Goods
 
-int GameController::getMaxHaveID() { return loadedOnce(maxHaveID, DB_getMaxHaveID); }
+int GameController::getMaxHaveID() { return loadedOnce(maxHaveID, highestSerialInSave); }
 
+// A serial joins a commit that is under way; outside one it stays in memory until the next, so that goods only shown
+// cost the save nothing. Goods stored meanwhile carry their serial, and the next start counts from the highest stored.
 void GameController::setMaxHaveID(int id) {
     maxHaveID = id;
-    storeIfWritingThrough([id](bool) { kMaxHaveId.set(id); });
+    storeIfWritingThrough([id](bool) {
+        if (DBUtil::inTransaction()) kMaxHaveId.set(id);
+    });
+}
+
+void GameController::loadMaxHaveID() {
+    maxHaveID = highestSerialInSave();
+    // Once a start, the save catches up with the serials that its goods carry.
+    if (isWriteToDb && maxHaveID > DB_getMaxHaveID()) kMaxHaveId.set(maxHaveID);
+}
+
+int GameController::highestSerialInSave() {
+    int highest = DB_getMaxHaveID();
+    const sql::Rows tables = sql::query(
+        "select name from sqlite_master where type = 'table' and (name like 'equip\\_base%' escape '\\' or "
+        "name like 'item\\_base%' escape '\\')");
+    for (const sql::Row& table : tables) {
+        const std::string name = table.getString("name");
+        if (const auto row = sql::firstRow("select max(have_id) as highest from " + sql::quoteName(name)))
+            highest = std::max(highest, row->getInt("highest"));
+    }
+    return highest;
 }
 
 int GameController::DB_getMaxHaveID() { return kMaxHaveId.get(); }

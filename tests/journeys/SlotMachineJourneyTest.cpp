@@ -1,6 +1,7 @@
 #include <random>
 #include "Layer/casino/OneArmBanditCell.h"
 #include "Layer/casino/OneArmBanditLayer.h"
+#include "Layer/casino/OneArmBanditRewardPreviewLayer.h"
 #include "Layer/casino/OneArmBanditShopLayer.h"
 #include "Layer/common/TipsLayer.h"
 
@@ -12,6 +13,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/owed/OwedGoods.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/driver/DiskTap.h"
 
 using namespace engine;
 
@@ -92,6 +94,39 @@ TEST_F(SlotMachine, APlayIsPaidByItsTableSavedBeforeTheLightRunsAndShownAfterIt)
     ASSERT_TRUE(driver.until([machine] { return machine->getSpinState() == 0; }, 10));
     EXPECT_TRUE(driver.sees("TipsLayer")) << "the prize is shown";
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 500) << "and not granted twice";
+}
+
+TEST_F(SlotMachine, ItsScreensWriteToTheSaveOnlyForWhatAPlayTakesAndGives) {
+    OneArmBanditLayer* machine = openMachine();
+    ASSERT_TRUE(machine);  // the first opening of a week starts it in the save
+    driver.back();
+    driver.wait(0.5f);
+    game().addSlotMachine(TOLM_MODE_NORMAL, 1);
+
+    int commits = 0;
+    DiskTap disk;
+    disk.afterCommit = [&commits] { ++commits; };
+    machine = openMachine();
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(commits, 0) << "the prize cells only show their goods";
+    ASSERT_TRUE(driver.tap("ui_turntable_bg_03.png"));
+    driver.wait(1);
+    OneArmBanditShopLayer* shop = driver.find<OneArmBanditShopLayer>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(commits, 0) << "nor do the coin shop's";
+    shop->removeFromParent();
+    ASSERT_TRUE(driver.tap("effect_gold_baoxiang#4"));
+    driver.wait(1);
+    Node* preview = driver.find("OneArmBanditRewardPreviewLayer");
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(commits, 0) << "nor the box's preview";
+    preview->removeFromParent();
+
+    ASSERT_TRUE(driver.tap("ui_turntable_buy_01.png"));
+    EXPECT_EQ(commits, 1) << "the coin, the prize and the week's count";
+    ASSERT_TRUE(driver.until([machine] { return machine->getSpinState() == 0; }, 10));
+    driver.wait(1);
+    EXPECT_EQ(commits, 1) << "the prize shown and the ring built again";
 }
 
 TEST_F(SlotMachine, WeeklyBoxesOpenAtTheirCountAndCloseAgainAtTheWeeksTurn) {

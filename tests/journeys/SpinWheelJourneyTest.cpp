@@ -11,6 +11,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/WriteKills.h"
+#include "tests/support/driver/DiskTap.h"
 
 using namespace engine;
 
@@ -229,6 +230,21 @@ TEST_F(SpinWheel, AGameEndedWhileTheWheelTurnsHandsThePrizeOverOnTheNextVisitOnc
     killAndStartAgain();
     ASSERT_TRUE(openWheel());
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds + 300);
+}
+
+TEST_F(SpinWheel, TodaysWheelOpenedAgainWritesNothingToTheSave) {
+    ASSERT_TRUE(openWheel());  // the day's wheel is built and stored
+    driver.back();
+    driver.wait(0.5f);
+
+    int commits = 0;
+    DiskTap disk;
+    disk.afterCommit = [&commits] { ++commits; };
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    driver.wait(1);
+    ASSERT_TRUE(wheel->rewardGoods(REWARD_GOLDEN_GOODS));
+    EXPECT_EQ(commits, 0);
 }
 
 TEST_F(SpinWheel, BackInTheBagOfAFullBagsQuestionClosesTheBagAlone) {

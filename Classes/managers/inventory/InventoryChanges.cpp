@@ -25,6 +25,8 @@ GoodsData* intoBagOf(TOLM_MODE loadedMode, GoodsData* goods) {
 
 bool EquipmentManager::addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool isNew) {
     if (!goods || goods->have_num < 1 || !judgeJoinBag(GoodsList{goods})) return false;
+    // The goods' new serial is kept with them.
+    const sql::Transaction together;
     receive(mode, goods, isNew);
     if (goods->wasEquipment() && !writeToTemp_) looksView().equipmentGained();
     return true;

@@ -15,6 +15,7 @@
 #include "tests/managers/achievements/PassConfiguration.h"
 #include "tests/support/Values.h"
 #include "tests/support/WebPeer.h"
+#include "tests/support/driver/DiskTap.h"
 
 using namespace engine;
 
@@ -215,6 +216,17 @@ TEST_F(PassScreen, ATouchThatCameDownOutsideLeavesTheScreenReadyToClose) {
     EXPECT_TRUE(driver.sees("AdventureLicenseLayer")) << "lifted inside";
     driver.drag({35, middle}, {28, middle});
     EXPECT_FALSE(driver.sees("AdventureLicenseLayer")) << "the mark still stood";
+}
+
+TEST_F(PassScreen, OpeningThePassAndItsPreviewWritesNothingToTheSave) {
+    int commits = 0;
+    DiskTap disk;
+    disk.afterCommit = [&commits] { ++commits; };
+    open();
+    EXPECT_EQ(commits, 0) << "the reward track only shows its goods";
+    present(AdventureRewardPreviewLayer::create(pass().getUnlockRewardString()));
+    driver.wait(1);
+    EXPECT_EQ(commits, 0) << "nor does the preview";
 }
 
 TEST_F(PassScreen, ThePreviewListsFiveToARowAndOffersThePassAtItsPrice) {

@@ -136,6 +136,27 @@ TEST_F(BagTest, ADisplayHandsBackThePieceOfTheSameId) {
     EXPECT_EQ(bag().getHomeArmsGoodsData(10005)->have_id, second);
 }
 
+TEST_F(BagTest, SerialsOfGoodsShownCostTheSaveNothingAndAStartCountsOnFromTheHighestStored) {
+    const auto stored = [] { return GameController::DB_getMaxHaveID(); };
+    const int before = stored();
+    const int shown = make(kPotion)->have_id;
+    EXPECT_GT(shown, before);
+    EXPECT_EQ(stored(), before) << "goods only shown write nothing";
+
+    const int gained = gain(kPlainHelm)->have_id;
+    EXPECT_GT(gained, shown);
+    EXPECT_EQ(stored(), gained) << "goods in the bag keep their serial in the same commit";
+
+    // Goods kept with their serial outside any commit, and the game ends before the next one.
+    GoodsData* kept = make(kGoldenHelm);
+    bag().addGoodsDataSave(SAVE_TYPE::Spinner, {kept});
+    ASSERT_LT(stored(), kept->have_id);
+    GameController::destroyInstance();
+    DBUtil::releaseFiles();
+    game().updateData(kNormal, false);
+    EXPECT_GT(make(kPotion)->have_id, kept->have_id) << "a serial that the save holds is never handed out again";
+}
+
 TEST_F(BagTest, TooLargeACountIsRefused) {
     GoodsData* potions = gain(kPotion, 3);
     EXPECT_FALSE(bag().useItem(potions, 4) || bag().sellEquipmentOrItem(potions, 4) || bag().split(potions, 4) ||

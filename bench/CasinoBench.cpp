@@ -1,0 +1,212 @@
+#include <GLES2/gl2.h>
+
+#include "Layer/casino/OneArmBanditLayer.h"
+#include "Layer/casino/SpinnerLayer.h"
+#include "Layer/common/TipsLayer.h"
+#include "bench/Measure.h"
+#include "engine/input/Dispatcher.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
+#include "state/GameController.h"
+#include "tests/support/TownTest.h"
+#include "tests/support/driver/DiskTap.h"
+
+// Aims: the frames of the slot machine and of the wheel while they turn within twice the town's frame (medians, in
+// the same process), none of them over 8 ms; opening the pass, its purchase preview and the slot machine writes
+// nothing to the save.
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTownFrames = 1800, kFrames = 3600;
+/// A software renderer compiles its shaders in the first frames.
+constexpr int kWarmUpFrames = 600;
+constexpr double kMostTimesTheTown = 2, kLongestFrameMs = 8;
+
+/// The CPU times of `count` frames, with `act` as the player. The viewport is one pixel, so that filling pixels is not
+/// counted.
+Samples frameTimes(Driver& driver, int count, const std::function<void(int frame)>& act) {
+    Samples times;
+    for (int frame = 0; frame < count; ++frame) {
+        glFinish();
+        const Stopwatch watch;
+        act(frame);
+        driver.step();
+        Renderer::renderFrame({0, 0, 1, 1}, {{}, windowSize()},
+                              [](Renderer& renderer) { Director::getInstance()->draw(renderer); });
+        times.add(watch.cpu());
+    }
+    return times;
+}
+
+/// A tap that comes down in one frame and lifts in the next, on the middle of a shown node.
+class Finger {
+public:
+    /// False while the last tap is still down.
+    bool tap(const Node* node) {
+        if (down_) {
+            input::touchEnded(at_);
+            down_ = false;
+            return false;
+        }
+        const Size size = node->getContentSize();
+        at_ = node->convertToWorldSpace({size.width / 2, size.height / 2});
+        input::touchBegan(at_);
+        down_ = true;
+        return true;
+    }
+    /// A quick quarter turn around `centre`, a frame a step.
+    bool swipe(Vec2 centre, int step) {
+        const float share = static_cast<float>(step) / kSwipeSteps;
+        const Vec2 finger = centre + Vec2{150 * std::cos(-share * 1.5708f), 150 * std::sin(-share * 1.5708f)};
+        if (step == 0) input::touchBegan(finger);
+        if (step > 0 && step < kSwipeSteps) input::touchMoved(finger);
+        if (step == kSwipeSteps) input::touchEnded(finger);
+        return step == kSwipeSteps;
+    }
+    static constexpr int kSwipeSteps = 6;
+
+private:
+    Vec2 at_;
+    bool down_ = false;
+};
+
+/// The town's ring dragged on to the next building every two seconds, as the town's own frame benchmark does.
+Samples townFrames(Driver& driver) {
+    constexpr int kFramesPerTurn = 120, kFramesOfADrag = 20;
+    return frameTimes(driver, kTownFrames, [](int frame) {
+        const int moment = frame % kFramesPerTurn;
+        const Vec2 finger{500 - 480.0f * moment / kFramesOfADrag, 1100};
+        if (moment == 0)
+            input::touchBegan(finger);
+        else if (moment < kFramesOfADrag)
+            input::touchMoved(finger);
+        else if (moment == kFramesOfADrag)
+            input::touchEnded(finger);
+    });
+}
+
+void report(benchmark::State& state, std::string_view what, const Samples& town, const Samples& turning, int plays) {
+    state.counters["town_ms_median"] = town.median();
+    state.counters["cpu_ms_median"] = turning.median();
+    state.counters["cpu_ms_p99"] = turning.percentile(99);
+    state.counters["cpu_ms_most"] = turning.most();
+    state.counters["plays"] = plays;
+    reportAgainstBare(fmt::format("{} frame, median, against the town's", what), turning.median(), "ms", town.median(),
+                      kMostTimesTheTown);
+    reportAgainstAim(fmt::format("{} frame, longest", what), turning.most(), "ms", kLongestFrameMs);
+}
+
+/// Plays of one coin, one after the other, each prize shown and put away, on a game deep enough for the machine.
+struct SlotMachineFrame : Stage<TownTest> {
+    void measure(benchmark::State& state) {
+        if (!gl::ensureContext()) return state.SkipWithError("no drawing context");
+        reachFloor(31);
+        enterTown();
+        game().addSlotMachine(TOLM_MODE_NORMAL, kFrames);
+        frameTimes(driver, kWarmUpFrames, [](int) {});
+        const Samples town = townFrames(driver);
+        waitForRest();
+        ASSERT_TRUE(driver.tap("ui_left_btn_Turntable.png"));
+        driver.wait(1);
+        auto* machine = static_cast<OneArmBanditLayer*>(driver.find("OneArmBanditLayer"));
+        ASSERT_TRUE(machine);
+
+        Finger finger;
+        int plays = 0;
+        Samples turning;
+        for ([[maybe_unused]] auto iteration : state) {
+            const Samples one = frameTimes(driver, 1, [&](int) {
+                if (machine->getSpinState() != 0) return;
+                if (const Node* shown = driver.find("ui_tips_btn")) return void(finger.tap(shown));
+                if (finger.tap(driver.find("ui_turntable_buy_01.png"))) ++plays;
+            });
+            turning.add(one.most());
+        }
+        EXPECT_GE(plays, 10);
+        report(state, "slot machine", town, turning, plays);
+    }
+};
+
+/// Spins one after the other, each result put away and the next spin bought, gold and diamonds aplenty.
+struct WheelFrame : Stage<TownTest> {
+    void measure(benchmark::State& state) {
+        if (!gl::ensureContext()) return state.SkipWithError("no drawing context");
+        enterTown();
+        game().addGold(TOLM_MODE_NORMAL, 100'000'000);
+        GameController::DB_setDiamond(1'000'000);
+        frameTimes(driver, kWarmUpFrames, [](int) {});
+        const Samples town = townFrames(driver);
+        waitForRest();
+        turnTo(TOWNS_BUILDING::Mission);
+        tapBox("bound_05");
+        driver.wait(1);
+        auto* wheel = static_cast<SpinnerLayer*>(driver.find("SpinnerLayer"));
+        ASSERT_TRUE(wheel);
+
+        const Vec2 centre = Vec2{320, 568} + Vec2{0, 60};
+        Finger finger;
+        int spins = 0, step = -1, restFrames = 0;
+        Samples turning;
+        for ([[maybe_unused]] auto iteration : state) {
+            const Samples one = frameTimes(driver, 1, [&](int) {
+                if (wheel->isRotating()) return;
+                if (step >= 0) {
+                    if (finger.swipe(centre, step++)) step = -1, ++spins;
+                    return;
+                }
+                // The result stands a moment, then a tap puts it away; a full bag lets the goods go.
+                if (++restFrames < 30) return;
+                if (const Node* discard = driver.find(TipsLayer::kDiscardPicture)) return void(finger.tap(discard));
+                if (driver.find("fx_spinresult")) return void(finger.tap(wheel));
+                if (!SpinnerLayer::getCanRotate()) return wheel->againRotateMenuCallback();
+                step = 0;
+                restFrames = 0;
+            });
+            turning.add(one.most());
+        }
+        EXPECT_GE(spins, 5);
+        report(state, "wheel", town, turning, spins);
+    }
+};
+
+/// What opening a screen commits to the save, counted by the disk: the pass and its purchase preview, the slot machine.
+struct OpeningWrites : Stage<TownTest> {
+    void measure(benchmark::State& state) {
+        reachFloor(31);
+        enterTown();
+        // The first opening of a week starts the slot machine's week in the save, which is a change of its own.
+        ASSERT_TRUE(driver.tap("ui_left_btn_Turntable.png"));
+        driver.wait(1);
+        driver.find("OneArmBanditLayer")->removeFromParent();
+        driver.wait(0.5f);
+
+        int commits = 0;
+        DiskTap disk;
+        disk.afterCommit = [&commits] { ++commits; };
+        const auto opening = [&](std::string_view what, std::string_view button, std::string_view screen) {
+            commits = 0;
+            ASSERT_TRUE(driver.tap(button)) << what;
+            driver.wait(1.5f);
+            ASSERT_TRUE(driver.find(screen)) << what;
+            fmt::print("figure | save commits on opening {} | {} | aim none | {}\n", what, commits,
+                       commits == 0 ? "met" : "MISSED");
+            state.counters[std::string(screen)] = commits;
+        };
+        for ([[maybe_unused]] auto iteration : state) {
+            opening("the pass", "ui_left_btn_license.png", "AdventureLicenseLayer");
+            opening("the pass's purchase preview", "ui_btn_license_unlock.png", "AdventureRewardPreviewLayer");
+            driver.find("AdventureRewardPreviewLayer")->removeFromParent();
+            driver.find("AdventureLicenseLayer")->removeFromParent();
+            driver.wait(0.5f);
+            opening("the slot machine", "ui_left_btn_Turntable.png", "OneArmBanditLayer");
+        }
+    }
+};
+
+BENCHMARK(play<SlotMachineFrame>)->Name("SlotMachineFrame")->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(play<WheelFrame>)->Name("WheelFrame")->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(play<OpeningWrites>)->Name("OpeningWrites")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
