@@ -20,22 +20,23 @@ using namespace engine;
 namespace {
 
 constexpr int kTownFrames = 1800, kFrames = 3600;
-/// A software renderer compiles its shaders in the first frames.
-constexpr int kWarmUpFrames = 600;
+/// A software renderer compiles its shaders in the first frames, and uploads a screen's pictures in its first.
+constexpr int kWarmUpFrames = 600, kScreenWarmUpFrames = 60;
 constexpr double kMostTimesTheTown = 2, kLongestFrameMs = 8;
 
 /// The CPU times of `count` frames, with `act` as the player. The viewport is one pixel, so that filling pixels is not
 /// counted.
-Samples frameTimes(Driver& driver, int count, const std::function<void(int frame)>& act) {
+Samples frameTimes(Driver& driver, int count, const std::function<void(int frame)>& act, Samples* drawCalls = nullptr) {
     Samples times;
     for (int frame = 0; frame < count; ++frame) {
         glFinish();
         const Stopwatch watch;
         act(frame);
         driver.step();
-        Renderer::renderFrame({0, 0, 1, 1}, {{}, windowSize()},
-                              [](Renderer& renderer) { Director::getInstance()->draw(renderer); });
+        const Renderer::Statistics drawn = Renderer::renderFrame(
+            {0, 0, 1, 1}, {{}, windowSize()}, [](Renderer& renderer) { Director::getInstance()->draw(renderer); });
         times.add(watch.cpu());
+        if (drawCalls) drawCalls->add(drawn.drawCalls);
     }
     return times;
 }
@@ -112,19 +113,24 @@ struct SlotMachineFrame : Stage<TownTest> {
         driver.wait(1);
         auto* machine = static_cast<OneArmBanditLayer*>(driver.find("OneArmBanditLayer"));
         ASSERT_TRUE(machine);
+        frameTimes(driver, kScreenWarmUpFrames, [](int) {});
 
         Finger finger;
         int plays = 0;
-        Samples turning;
+        Samples turning, drawCalls;
         for ([[maybe_unused]] auto iteration : state) {
-            const Samples one = frameTimes(driver, 1, [&](int) {
-                if (machine->getSpinState() != 0) return;
-                if (const Node* shown = driver.find("ui_tips_btn")) return void(finger.tap(shown));
-                if (finger.tap(driver.find("ui_turntable_buy_01.png"))) ++plays;
-            });
+            const Samples one = frameTimes(
+                driver, 1,
+                [&](int) {
+                    if (machine->getSpinState() != 0) return;
+                    if (const Node* shown = driver.find("ui_tips_btn")) return void(finger.tap(shown));
+                    if (finger.tap(driver.find("ui_turntable_buy_01.png"))) ++plays;
+                },
+                &drawCalls);
             turning.add(one.most());
         }
         EXPECT_GE(plays, 10);
+        state.counters["draw_calls_median"] = drawCalls.median();
         report(state, "slot machine", town, turning, plays);
     }
 };
@@ -144,29 +150,34 @@ struct WheelFrame : Stage<TownTest> {
         driver.wait(1);
         auto* wheel = static_cast<SpinnerLayer*>(driver.find("SpinnerLayer"));
         ASSERT_TRUE(wheel);
+        frameTimes(driver, kScreenWarmUpFrames, [](int) {});
 
         const Vec2 centre = Vec2{320, 568} + Vec2{0, 60};
         Finger finger;
         int spins = 0, step = -1, restFrames = 0;
-        Samples turning;
+        Samples turning, drawCalls;
         for ([[maybe_unused]] auto iteration : state) {
-            const Samples one = frameTimes(driver, 1, [&](int) {
-                if (wheel->isRotating()) return;
-                if (step >= 0) {
-                    if (finger.swipe(centre, step++)) step = -1, ++spins;
-                    return;
-                }
-                // The result stands a moment, then a tap puts it away; a full bag lets the goods go.
-                if (++restFrames < 30) return;
-                if (const Node* discard = driver.find(TipsLayer::kDiscardPicture)) return void(finger.tap(discard));
-                if (driver.find("fx_spinresult")) return void(finger.tap(wheel));
-                if (!SpinnerLayer::getCanRotate()) return wheel->againRotateMenuCallback();
-                step = 0;
-                restFrames = 0;
-            });
+            const Samples one = frameTimes(
+                driver, 1,
+                [&](int) {
+                    if (wheel->isRotating()) return;
+                    if (step >= 0) {
+                        if (finger.swipe(centre, step++)) step = -1, ++spins;
+                        return;
+                    }
+                    // The result stands a moment, then a tap puts it away; a full bag lets the goods go.
+                    if (++restFrames < 30) return;
+                    if (const Node* discard = driver.find(TipsLayer::kDiscardPicture)) return void(finger.tap(discard));
+                    if (driver.find("fx_spinresult")) return void(finger.tap(wheel));
+                    if (!SpinnerLayer::getCanRotate()) return wheel->againRotateMenuCallback();
+                    step = 0;
+                    restFrames = 0;
+                },
+                &drawCalls);
             turning.add(one.most());
         }
         EXPECT_GE(spins, 5);
+        state.counters["draw_calls_median"] = drawCalls.median();
         report(state, "wheel", town, turning, spins);
     }
 };
