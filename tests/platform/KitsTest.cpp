@@ -115,6 +115,8 @@ TEST_F(Account, TheGuestSignsOutAndInAgain) {
     std::vector<bool> answers;
     account->login([&](bool succeeded) { answers.push_back(succeeded); }, SUB_CHANNEL::QQ);
     driver.step();
+    EXPECT_THAT(answers, testing::IsEmpty()) << "the player is still on the channel's page";
+    driver.wait(1.5f);
     EXPECT_TRUE(account->isAccountLogin());
 
     Java_com_orvane_game_account_AndroidAccount_loginCallback(2);
