@@ -109,6 +109,7 @@ std::optional<Entry> OwedGoods::offering() const {
 
 void OwedGoods::forget() {
     declined_.clear();
+    madeInThisGame_.clear();
     offered_.reset();
     shown_.clear();
     onDone_.clear();
@@ -144,6 +145,7 @@ long long OwedGoods::takeBundle(Struct_OrvaneReward& bundle, Source source) {
     // Even a bundle without goods is written down, so that its dialog takes its turn.
     const long long row = owed::owe(source, goodsText(bundle.goods));
     shown_[row] = {std::exchange(bundle.goods, {}), std::move(amounts)};
+    madeInThisGame_.insert(row);
     return row;
 }
 
@@ -217,6 +219,7 @@ bool OwedGoods::oweAndOffer(Source source, const std::string& rewardText, std::f
         }
     }
     if (onDone) onDone_[row] = std::move(onDone);
+    madeInThisGame_.insert(row);
     offerOwed();
     return true;
 }
@@ -239,6 +242,8 @@ void OwedGoods::offerOwed() {
 void OwedGoods::offerNext() {
     if (!offering_.expired() || waitingOffer_) return;
     for (const Entry& entry : owed::owedGoods()) {
+        // In a run only what the run itself brought comes: what the town owes would go to a bag that a death empties.
+        if (inDungeon() && !madeInThisGame_.contains(entry.row)) continue;
         if (!declined_.contains(entry.row)) return offer(entry);
     }
 }

@@ -84,6 +84,8 @@ private:
     /// only when the next offer is asked for.
     std::set<long long> declined_;
     std::optional<owed::Entry> offered_;
+    /// Rows owed since the game started, which alone are offered during a run.
+    std::set<long long> madeInThisGame_;
     /// Alive while the row offered can still be answered: a dialog that went away with its scene, unanswered, leaves
     /// the next offer free.
     std::weak_ptr<void> offering_;

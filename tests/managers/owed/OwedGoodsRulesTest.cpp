@@ -114,6 +114,21 @@ TEST_F(OwedGoodsRules, PaidGoodsStayOwedUntilTheyAreInTheBagOnceOrLetGo) {
     EXPECT_EQ(bag().getUseItemNum(sample::kPick), 0);
 }
 
+TEST_F(OwedGoodsRules, InARunOnlyTheRunsOwnFindsAreHandedOverAndTheTownsDebtsWait) {
+    owed::owe(Source::Paid, std::to_string(sample::kPick) + ",2");
+    game().currentScene = GameScene::Dungeon;
+    goods().grantBundle(bundle(0, {{sample::kMap, 1}}));
+    takeAllOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1);
+    EXPECT_EQ(bag().getUseItemNum(sample::kPick), 0);
+    EXPECT_EQ(OwedGoods::owedCount(), 1);
+
+    game().currentScene = GameScene::Town;
+    takeAllOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPick), 2);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+}
+
 TEST_F(OwedGoodsRules, ARequestIsCreditedOnceHoweverOftenItsAnswerComes) {
     const int diamonds = GameController::DB_getDiamond(DataController::DB_NAME);
     const std::string asked = owed::ask(Source::Mail, "11", "93002,50");
