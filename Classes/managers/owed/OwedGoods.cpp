@@ -230,6 +230,7 @@ void OwedGoods::offerWith(long long row, std::function<void()> onDone) {
         return;
     }
     if (onDone) onDone_[row] = std::move(onDone);
+    madeInThisGame_.insert(row);
     offerOwed();
 }
 
