@@ -45,7 +45,7 @@ public:
                                    std::filesystem::copy_options::overwrite_existing);
         database_file::open(copy, DBUtil::pageKey(), handle_);
         const std::string update =
-            fmt::format("update {} set {} = ? where {} = 1", TABLE_GAMECONTROLLER_NAME, COL_NAME_GOLD, COL_NAME_ID);
+            fmt::format("update {} set {} = ? where {} = 1", TABLE_GAMECONTROLLER_NAME, "_gold", COL_NAME_ID);
         sqlite3_prepare_v2(handle_.get(), update.c_str(), -1, &update_, nullptr);
     }
     ~BareCommit() { sqlite3_finalize(update_); }

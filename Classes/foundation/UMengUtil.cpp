@@ -1,5 +1,7 @@
 #include "foundation/UMengUtil.h"
 
+#include "foundation/PriceTiers.h"
+
 #include <fmt/format.h>
 #include <array>
 
@@ -48,9 +50,6 @@ constexpr std::array<std::string_view, 8> kRewardBonuses = {
     "award_mail",     "award_jfq",      "award_Comments", "award_moregame",
 };
 
-/// The price in yuan of each tier.
-constexpr std::array<int, 8> kTierYuan = {6, 18, 30, 68, 128, 198, 328, 648};
-
 /// A value outside the table is still reported, under an empty name.
 template <typename Table, typename Key>
 std::string nameOf(const Table& table, Key key) {
@@ -81,7 +80,7 @@ void UMengUtil::reward(REWARD kind, int amount) {
 // The report key is the price tier; the order and the product are not part of the report.
 void UMengUtil::pay_Crystal(const std::string&, CONSUME_KEY tier, int source, int coin, int) {
     const auto index = static_cast<std::size_t>(tier);
-    const double cash = index < kTierYuan.size() ? kTierYuan[index] : 0;
+    const double cash = index < priceTiers::kCount ? priceTiers::kYuan[index] : 0;
     kClient.call("pay", {cash, source, static_cast<double>(coin)});
 }
 

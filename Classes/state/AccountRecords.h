@@ -38,6 +38,28 @@ public:
 
     // Store bookkeeping (GameControllerAccount.cpp). Text setters take a complete SQL literal, quotes included.
 
+    /// The tiers whose first purchase is doubled: the six diamond tiers, then the eight coupon tiers, each flag true
+    /// until the tier's first purchase is credited.
+    enum class FirstPurchase {
+        DiamondOne,
+        DiamondTwo,
+        DiamondThree,
+        DiamondFour,
+        DiamondFive,
+        DiamondSix,
+        CouponOne,
+        CouponTwo,
+        CouponThree,
+        CouponFour,
+        CouponFive,
+        CouponSix,
+        CouponSeven,
+        CouponEight,
+    };
+    static constexpr int kFirstPurchaseFlags = 14;
+    static bool isFirstPurchase(FirstPurchase tier);
+    static void setFirstPurchase(FirstPurchase tier, bool value);
+
     static bool DB_getIsFirstPayOne();
     static void DB_setIsFirstPayOne(bool value);
     static bool DB_getIsFirstPayTwo();

@@ -157,3 +157,18 @@ int addTo(const Column<int>& balance, int amount) {
 }
 
 }  // namespace state
+
+namespace state {
+
+Declarations declare(std::initializer_list<Declared> columns, std::initializer_list<Start> starts) {
+    Declarations declarations;
+    for (const Declared& column : columns) {
+        std::string seed = column.seed;
+        for (const Start& start : starts)
+            if (std::string_view(start.name) == column.name) seed = std::to_string(start.value);
+        declarations.push_back({column, std::move(seed)});
+    }
+    return declarations;
+}
+
+}  // namespace state

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "foundation/DataController.h"
 #include "state/StateColumns.h"
@@ -78,6 +80,70 @@ public:
     GatheredWrites(const GatheredWrites&) = delete;
     GatheredWrites& operator=(const GatheredWrites&) = delete;
 };
+
+/// Which of the save's state tables a declared column lives in.
+enum class Stored {
+    Twins,         ///< the game-state table and its run twin
+    OfficialOnly,  ///< the game-state table alone; its run twin lacks it
+    Root,          ///< the root table, which a reset leaves alone
+};
+
+/// A stored column of the game-state or root row, declared once beside the accessors that read and write it. Its seed
+/// is an SQL literal: the first value of a new save, and what an older save that lacks the column is given. It reads
+/// as its stored name wherever a name is asked for.
+struct Declared {
+    const char* name = nullptr;
+    const char* type = "integer";
+    const char* seed = "0";
+    Stored in = Stored::Twins;
+
+    constexpr operator const char*() const { return name; }
+};
+
+constexpr Declared number(const char* name, const char* seed = "0", Stored in = Stored::Twins) {
+    return {name, "integer", seed, in};
+}
+constexpr Declared text(const char* name, Stored in = Stored::Twins) { return {name, "text", "''", in}; }
+/// A time kept as text, seeded with 0.
+constexpr Declared timeText(const char* name) { return {name, "text", "0", Stored::Twins}; }
+
+/// A declared column as the schema builds it, its seed maybe replaced by a new game's starting value.
+struct Declaration {
+    Declared column;
+    std::string seed;
+};
+using Declarations = std::vector<Declaration>;
+
+/// A new game's starting value of a column, in the place of its seed.
+struct Start {
+    const char* name;
+    std::int64_t value;
+};
+
+Declarations declare(std::initializer_list<Declared> columns, std::initializer_list<Start> starts = {});
+
+/// What a new game starts with, where it differs from the seeds.
+struct NewGame {
+    int gold = 100;
+    int floor = 2001;
+    int maxFloor = 0;
+    int bagPages = 1;
+    int warehousePages = 1;
+};
+
+// The columns that each part of the game state declares, beside its accessors: in GameControllerAccount.cpp,
+// GameControllerCounters.cpp, GameControllerProgress.cpp, GameControllerFeatures.cpp and GameControllerSettings.cpp.
+// The schema creates and upgrades the tables from these alone.
+
+Declarations accountColumns();
+Declarations storeColumns();
+Declarations counterColumns(const NewGame& start);
+Declarations progressColumns(const NewGame& start);
+Declarations featureColumns();
+Declarations settingColumns(const NewGame& start);
+
+/// Every declared column, of every part.
+Declarations allDeclaredColumns(const NewGame& start = {});
 
 /// A balance after a gain or a loss: never below 0, and never wrapping around.
 int clampedSum(int balance, int amount);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "foundation/DataController.h"
 #include "foundation/NativeEntryPoints.h"
 #include "state/Column.h"
@@ -6,6 +8,51 @@
 using namespace state;
 
 namespace {
+
+// The account, in the root table.
+constexpr Declared COL_NAME_VERSION = text("_version", Stored::Root);
+constexpr Declared COL_NAME_ACCOUNT_ID = text("_account_id", Stored::Root);
+constexpr Declared COL_NAME_ISGOT_GIVECOMMENT_FLAG = number("COL_NAME_ISGOT_GIVECOMMENT_FLAG", "0", Stored::Root);
+constexpr Declared COL_NAME_ISFIRST_PAY = number("COL_NAME_ISFIRST_PAY", "1", Stored::Root);
+constexpr Declared COL_NAME_ISGIVEN_ISFIRST_PAY_GIFT = number("COL_NAME_ISGIVEN_ISFIRST_PAY_GIFT", "0", Stored::Root);
+constexpr Declared COL_NAME_MOREGAME_FLAG = number("COL_NAME_MOREGAME_FLAG", "0", Stored::Root);
+constexpr Declared COL_NAME_TIME_ICLOUD_DOWNLOAD = number("_icloud_download_time", "0", Stored::Root);
+constexpr Declared COL_NAME_PREVIOUS_PAY_GIFT_TIME =
+    number("COL_NAME_PREVIOUS_PAY_GIFT_TIME", "1400000000", Stored::Root);
+constexpr Declared COL_NAME_CURRENT_PAY_GIFT_TIME =
+    number("COL_NAME_CURRENT_PAY_GIFT_TIME", "1400000000", Stored::Root);
+constexpr Declared COL_NAME_TIME_RESET = number("COL_NAME_TIME_RESET", "0", Stored::Root);
+constexpr Declared COL_NAME_IS_IN_BLACKLIST = number("COL_NAME_IS_IN_BLACKLIST", "0", Stored::Root);
+constexpr Declared COL_NAME_IS_NEW_VERSION = number("COL_NAME_IS_NEW_VERSION", "0", Stored::Root);
+constexpr Declared COL_NAME_IS_NEW_VERSION_PAYED = number("COL_NAME_IS_NEW_VERSION_PAYED", "0", Stored::Root);
+constexpr Declared COL_NAME_IS_REFILL_GIFT_PACK = number("COL_NAME_IS_REFILL_GIFT_PACK", "0", Stored::Root);
+constexpr Declared COL_NAME_RECHARGE_CUMULATIVE_AMOUNT =
+    number("COL_NAME_RECHARGE_CUMULATIVE_AMOUNT", "0", Stored::Root);
+
+// The store's bookkeeping: flags seeded 1, times as text seeded 0, lists as text seeded empty.
+constexpr Declared COL_NAME_IS_FIRST_PAY_ONE = number("COL_NAME_IS_FIRST_PAY_ONE", "1");
+constexpr Declared COL_NAME_IS_FIRST_PAY_TWO = number("COL_NAME_IS_FIRST_PAY_TWO", "1");
+constexpr Declared COL_NAME_IS_FIRST_PAY_THREE = number("COL_NAME_IS_FIRST_PAY_THREE", "1");
+constexpr Declared COL_NAME_IS_FIRST_PAY_FOUR = number("COL_NAME_IS_FIRST_PAY_FOUR", "1");
+constexpr Declared COL_NAME_IS_FIRST_PAY_FIVE = number("COL_NAME_IS_FIRST_PAY_FIVE", "1");
+constexpr Declared COL_NAME_IS_FIRST_PAY_SIX = number("COL_NAME_Is_First_Pay_Six", "1");
+constexpr Declared COL_NAME_IS_FIRST_COUPON_PAY_ONE = number("COL_NAME_IS_FIRST_COUPON_PAY_ONE", "1");
+constexpr Declared COL_NAME_IS_FIRST_COUPON_PAY_TWO = number("COL_NAME_IS_FIRST_COUPON_PAY_TWO", "1");
+constexpr Declared COL_NAME_IS_FIRST_COUPON_PAY_THREE = number("COL_NAME_IS_FIRST_COUPON_PAY_THREE", "1");
+constexpr Declared COL_NAME_IS_FIRST_COUPON_PAY_FOUR = number("COL_NAME_IS_FIRST_COUPON_PAY_FOUR", "1");
+constexpr Declared COL_NAME_IS_FIRST_COUPON_PAY_FIVE = number("COL_NAME_IS_FIRST_COUPON_PAY_FIVE", "1");
+constexpr Declared COL_NAME_IS_FIRST_COUPON_PAY_SIX = number("COL_NAME_IS_FIRST_COUPON_PAY_SIX", "1");
+constexpr Declared COL_NAME_IS_FIRST_COUPON_PAY_SEVEN = number("COL_NAME_IS_FIRST_COUPON_PAY_SEVEN", "1");
+constexpr Declared COL_NAME_IS_FIRST_COUPON_PAY_EIGHT = number("COL_NAME_IS_FIRST_COUPON_PAY_EIGHT", "1");
+constexpr Declared COL_NAME_REFRESH_CROSS_DAYS_TIME = timeText("COL_NAME_REFRESH_CROSS_DAYS_TIME");
+constexpr Declared COL_NAME_REFRESH_EVERY_WEEK_TIME = timeText("COL_NAME_REFRESH_EVERY_WEEK_TIME");
+constexpr Declared COL_NAME_LIMITED_TIME = timeText("COL_NAME_LIMITED_TIME");
+constexpr Declared COL_NAME_LIFELONG_LIMITED_TIME = timeText("COL_NAME_LIFELONG_LIMITED_TIME");
+constexpr Declared COL_NAME_LIFELONG_LIMITED_PACKAGES_ID = text("COL_NAME_LIFELONG_LIMITED_PACKAGES_ID");
+constexpr Declared COL_NAME_ONE_TIME_PACKAGES_ID = text("COL_NAME_ONE_TIME_PACKAGES_ID");
+constexpr Declared COL_NAME_ALL_PACKAGES_ID = text("COL_NAME_ALL_PACKAGES_ID");
+constexpr Declared COL_NAME_PURCHASED_NUMBER = text("COL_NAME_PURCHASED_NUMBER");
+constexpr Declared COL_NAME_WEB_PACKAGES_ID_AND_LIMIT_NUM = text("COL_NAME_WEB_PACKAGES_ID_AND_LIMIT_NUM");
 
 constexpr TextColumn kAccountId{COL_NAME_ACCOUNT_ID, Place::RootRow};
 constexpr TextColumn kVersion{COL_NAME_VERSION, Place::RootRow};
@@ -21,20 +68,21 @@ constexpr Column<bool> kIsInBlackList{COL_NAME_IS_IN_BLACKLIST, false, Place::Ro
 constexpr Column<bool> kIsRefillGiftPack{COL_NAME_IS_REFILL_GIFT_PACK, false, Place::RootRow};
 constexpr Column<int> kRechargeCumulativeAmount{COL_NAME_RECHARGE_CUMULATIVE_AMOUNT, 0, Place::RootRow};
 
-constexpr Column<bool> kIsFirstPayOne{COL_NAME_IS_FIRST_PAY_ONE, true};
-constexpr Column<bool> kIsFirstPayTwo{COL_NAME_IS_FIRST_PAY_TWO, true};
-constexpr Column<bool> kIsFirstPayThree{COL_NAME_IS_FIRST_PAY_THREE, true};
-constexpr Column<bool> kIsFirstPayFour{COL_NAME_IS_FIRST_PAY_FOUR, true};
-constexpr Column<bool> kIsFirstPayFive{COL_NAME_IS_FIRST_PAY_FIVE, true};
-constexpr Column<bool> kIsFirstPaySix{COL_NAME_IS_FIRST_PAY_SIX, true};
-constexpr Column<bool> kIsFirstCouponPayOne{COL_NAME_IS_FIRST_COUPON_PAY_ONE, true};
-constexpr Column<bool> kIsFirstCouponPayTwo{COL_NAME_IS_FIRST_COUPON_PAY_TWO, true};
-constexpr Column<bool> kIsFirstCouponPayThree{COL_NAME_IS_FIRST_COUPON_PAY_THREE, true};
-constexpr Column<bool> kIsFirstCouponPayFour{COL_NAME_IS_FIRST_COUPON_PAY_FOUR, true};
-constexpr Column<bool> kIsFirstCouponPayFive{COL_NAME_IS_FIRST_COUPON_PAY_FIVE, true};
-constexpr Column<bool> kIsFirstCouponPaySix{COL_NAME_IS_FIRST_COUPON_PAY_SIX, true};
-constexpr Column<bool> kIsFirstCouponPaySeven{COL_NAME_IS_FIRST_COUPON_PAY_SEVEN, true};
-constexpr Column<bool> kIsFirstCouponPayEight{COL_NAME_IS_FIRST_COUPON_PAY_EIGHT, true};
+/// In the order of `AccountRecords::FirstPurchase`. A flag that cannot be read counts as a tier not yet bought.
+constexpr std::array kFirstPurchaseFlags{
+    COL_NAME_IS_FIRST_PAY_ONE,          COL_NAME_IS_FIRST_PAY_TWO,          COL_NAME_IS_FIRST_PAY_THREE,
+    COL_NAME_IS_FIRST_PAY_FOUR,         COL_NAME_IS_FIRST_PAY_FIVE,         COL_NAME_IS_FIRST_PAY_SIX,
+    COL_NAME_IS_FIRST_COUPON_PAY_ONE,   COL_NAME_IS_FIRST_COUPON_PAY_TWO,   COL_NAME_IS_FIRST_COUPON_PAY_THREE,
+    COL_NAME_IS_FIRST_COUPON_PAY_FOUR,  COL_NAME_IS_FIRST_COUPON_PAY_FIVE,  COL_NAME_IS_FIRST_COUPON_PAY_SIX,
+    COL_NAME_IS_FIRST_COUPON_PAY_SEVEN, COL_NAME_IS_FIRST_COUPON_PAY_EIGHT,
+};
+static_assert(kFirstPurchaseFlags.size() == AccountRecords::kFirstPurchaseFlags);
+
+Column<bool> firstPurchaseColumn(AccountRecords::FirstPurchase tier) {
+    const auto index = static_cast<std::size_t>(tier);
+    return {index < kFirstPurchaseFlags.size() ? kFirstPurchaseFlags[index].name : nullptr, true};
+}
+
 constexpr StampColumn kRefreshCrossDaysTime{COL_NAME_REFRESH_CROSS_DAYS_TIME};
 constexpr StampColumn kRefreshEveryWeekTime{COL_NAME_REFRESH_EVERY_WEEK_TIME};
 constexpr StampColumn kLimitedTime{COL_NAME_LIMITED_TIME};
@@ -46,6 +94,40 @@ constexpr TextColumn kPurchasedNumber{COL_NAME_PURCHASED_NUMBER};
 constexpr TextColumn kWebPackagesIdAndLimitNum{COL_NAME_WEB_PACKAGES_ID_AND_LIMIT_NUM};
 
 }  // namespace
+
+Declarations state::accountColumns() {
+    return declare({COL_NAME_VERSION, COL_NAME_ACCOUNT_ID, COL_NAME_ISGOT_GIVECOMMENT_FLAG, COL_NAME_ISFIRST_PAY,
+                    COL_NAME_ISGIVEN_ISFIRST_PAY_GIFT, COL_NAME_MOREGAME_FLAG, COL_NAME_TIME_ICLOUD_DOWNLOAD,
+                    COL_NAME_PREVIOUS_PAY_GIFT_TIME, COL_NAME_CURRENT_PAY_GIFT_TIME, COL_NAME_TIME_RESET,
+                    COL_NAME_IS_IN_BLACKLIST, COL_NAME_IS_NEW_VERSION, COL_NAME_IS_NEW_VERSION_PAYED,
+                    COL_NAME_IS_REFILL_GIFT_PACK, COL_NAME_RECHARGE_CUMULATIVE_AMOUNT});
+}
+
+Declarations state::storeColumns() {
+    return declare({COL_NAME_IS_FIRST_PAY_ONE,
+                    COL_NAME_IS_FIRST_PAY_TWO,
+                    COL_NAME_IS_FIRST_PAY_THREE,
+                    COL_NAME_IS_FIRST_PAY_FOUR,
+                    COL_NAME_IS_FIRST_PAY_FIVE,
+                    COL_NAME_IS_FIRST_PAY_SIX,
+                    COL_NAME_IS_FIRST_COUPON_PAY_ONE,
+                    COL_NAME_IS_FIRST_COUPON_PAY_TWO,
+                    COL_NAME_IS_FIRST_COUPON_PAY_THREE,
+                    COL_NAME_IS_FIRST_COUPON_PAY_FOUR,
+                    COL_NAME_IS_FIRST_COUPON_PAY_FIVE,
+                    COL_NAME_IS_FIRST_COUPON_PAY_SIX,
+                    COL_NAME_IS_FIRST_COUPON_PAY_SEVEN,
+                    COL_NAME_IS_FIRST_COUPON_PAY_EIGHT,
+                    COL_NAME_REFRESH_CROSS_DAYS_TIME,
+                    COL_NAME_REFRESH_EVERY_WEEK_TIME,
+                    COL_NAME_LIMITED_TIME,
+                    COL_NAME_LIFELONG_LIMITED_TIME,
+                    COL_NAME_LIFELONG_LIMITED_PACKAGES_ID,
+                    COL_NAME_ONE_TIME_PACKAGES_ID,
+                    COL_NAME_ALL_PACKAGES_ID,
+                    COL_NAME_PURCHASED_NUMBER,
+                    COL_NAME_WEB_PACKAGES_ID_AND_LIMIT_NUM});
+}
 
 // The account. It lies in the root table, which a reset of the game leaves alone.
 
@@ -79,34 +161,37 @@ void AccountRecords::setRechargeCumulativeAmount(int value) { kRechargeCumulativ
 
 // The store
 
-bool AccountRecords::DB_getIsFirstPayOne() { return kIsFirstPayOne.get(); }
-void AccountRecords::DB_setIsFirstPayOne(bool value) { kIsFirstPayOne.set(value); }
-bool AccountRecords::DB_getIsFirstPayTwo() { return kIsFirstPayTwo.get(); }
-void AccountRecords::DB_setIsFirstPayTwo(bool value) { kIsFirstPayTwo.set(value); }
-bool AccountRecords::DB_getIsFirstPayThree() { return kIsFirstPayThree.get(); }
-void AccountRecords::DB_setIsFirstPayThree(bool value) { kIsFirstPayThree.set(value); }
-bool AccountRecords::DB_getIsFirstPayFour() { return kIsFirstPayFour.get(); }
-void AccountRecords::DB_setIsFirstPayFour(bool value) { kIsFirstPayFour.set(value); }
-bool AccountRecords::DB_getIsFirstPayFive() { return kIsFirstPayFive.get(); }
-void AccountRecords::DB_setIsFirstPayFive(bool value) { kIsFirstPayFive.set(value); }
-bool AccountRecords::DB_getIsFirstPaySix() { return kIsFirstPaySix.get(); }
-void AccountRecords::DB_setIsFirstPaySix(bool value) { kIsFirstPaySix.set(value); }
-bool AccountRecords::DB_getIsFirstCouponPayOne() { return kIsFirstCouponPayOne.get(); }
-void AccountRecords::DB_setIsFirstCouponPayOne(bool value) { kIsFirstCouponPayOne.set(value); }
-bool AccountRecords::DB_getIsFirstCouponPayTwo() { return kIsFirstCouponPayTwo.get(); }
-void AccountRecords::DB_setIsFirstCouponPayTwo(bool value) { kIsFirstCouponPayTwo.set(value); }
-bool AccountRecords::DB_getIsFirstCouponPayThree() { return kIsFirstCouponPayThree.get(); }
-void AccountRecords::DB_setIsFirstCouponPayThree(bool value) { kIsFirstCouponPayThree.set(value); }
-bool AccountRecords::DB_getIsFirstCouponPayFour() { return kIsFirstCouponPayFour.get(); }
-void AccountRecords::DB_setIsFirstCouponPayFour(bool value) { kIsFirstCouponPayFour.set(value); }
-bool AccountRecords::DB_getIsFirstCouponPayFive() { return kIsFirstCouponPayFive.get(); }
-void AccountRecords::DB_setIsFirstCouponPayFive(bool value) { kIsFirstCouponPayFive.set(value); }
-bool AccountRecords::DB_getIsFirstCouponPaySix() { return kIsFirstCouponPaySix.get(); }
-void AccountRecords::DB_setIsFirstCouponPaySix(bool value) { kIsFirstCouponPaySix.set(value); }
-bool AccountRecords::DB_getIsFirstCouponPaySeven() { return kIsFirstCouponPaySeven.get(); }
-void AccountRecords::DB_setIsFirstCouponPaySeven(bool value) { kIsFirstCouponPaySeven.set(value); }
-bool AccountRecords::DB_getIsFirstCouponPayEight() { return kIsFirstCouponPayEight.get(); }
-void AccountRecords::DB_setIsFirstCouponPayEight(bool value) { kIsFirstCouponPayEight.set(value); }
+bool AccountRecords::isFirstPurchase(FirstPurchase tier) { return firstPurchaseColumn(tier).get(); }
+void AccountRecords::setFirstPurchase(FirstPurchase tier, bool value) { firstPurchaseColumn(tier).set(value); }
+
+bool AccountRecords::DB_getIsFirstPayOne() { return isFirstPurchase(FirstPurchase::DiamondOne); }
+void AccountRecords::DB_setIsFirstPayOne(bool value) { setFirstPurchase(FirstPurchase::DiamondOne, value); }
+bool AccountRecords::DB_getIsFirstPayTwo() { return isFirstPurchase(FirstPurchase::DiamondTwo); }
+void AccountRecords::DB_setIsFirstPayTwo(bool value) { setFirstPurchase(FirstPurchase::DiamondTwo, value); }
+bool AccountRecords::DB_getIsFirstPayThree() { return isFirstPurchase(FirstPurchase::DiamondThree); }
+void AccountRecords::DB_setIsFirstPayThree(bool value) { setFirstPurchase(FirstPurchase::DiamondThree, value); }
+bool AccountRecords::DB_getIsFirstPayFour() { return isFirstPurchase(FirstPurchase::DiamondFour); }
+void AccountRecords::DB_setIsFirstPayFour(bool value) { setFirstPurchase(FirstPurchase::DiamondFour, value); }
+bool AccountRecords::DB_getIsFirstPayFive() { return isFirstPurchase(FirstPurchase::DiamondFive); }
+void AccountRecords::DB_setIsFirstPayFive(bool value) { setFirstPurchase(FirstPurchase::DiamondFive, value); }
+bool AccountRecords::DB_getIsFirstPaySix() { return isFirstPurchase(FirstPurchase::DiamondSix); }
+void AccountRecords::DB_setIsFirstPaySix(bool value) { setFirstPurchase(FirstPurchase::DiamondSix, value); }
+bool AccountRecords::DB_getIsFirstCouponPayOne() { return isFirstPurchase(FirstPurchase::CouponOne); }
+void AccountRecords::DB_setIsFirstCouponPayOne(bool value) { setFirstPurchase(FirstPurchase::CouponOne, value); }
+bool AccountRecords::DB_getIsFirstCouponPayTwo() { return isFirstPurchase(FirstPurchase::CouponTwo); }
+void AccountRecords::DB_setIsFirstCouponPayTwo(bool value) { setFirstPurchase(FirstPurchase::CouponTwo, value); }
+bool AccountRecords::DB_getIsFirstCouponPayThree() { return isFirstPurchase(FirstPurchase::CouponThree); }
+void AccountRecords::DB_setIsFirstCouponPayThree(bool value) { setFirstPurchase(FirstPurchase::CouponThree, value); }
+bool AccountRecords::DB_getIsFirstCouponPayFour() { return isFirstPurchase(FirstPurchase::CouponFour); }
+void AccountRecords::DB_setIsFirstCouponPayFour(bool value) { setFirstPurchase(FirstPurchase::CouponFour, value); }
+bool AccountRecords::DB_getIsFirstCouponPayFive() { return isFirstPurchase(FirstPurchase::CouponFive); }
+void AccountRecords::DB_setIsFirstCouponPayFive(bool value) { setFirstPurchase(FirstPurchase::CouponFive, value); }
+bool AccountRecords::DB_getIsFirstCouponPaySix() { return isFirstPurchase(FirstPurchase::CouponSix); }
+void AccountRecords::DB_setIsFirstCouponPaySix(bool value) { setFirstPurchase(FirstPurchase::CouponSix, value); }
+bool AccountRecords::DB_getIsFirstCouponPaySeven() { return isFirstPurchase(FirstPurchase::CouponSeven); }
+void AccountRecords::DB_setIsFirstCouponPaySeven(bool value) { setFirstPurchase(FirstPurchase::CouponSeven, value); }
+bool AccountRecords::DB_getIsFirstCouponPayEight() { return isFirstPurchase(FirstPurchase::CouponEight); }
+void AccountRecords::DB_setIsFirstCouponPayEight(bool value) { setFirstPurchase(FirstPurchase::CouponEight, value); }
 std::int64_t AccountRecords::DB_getRefreshCrossDaysTime() { return kRefreshCrossDaysTime.get(); }
 void AccountRecords::DB_setRefreshCrossDaysTime(std::int64_t time) { kRefreshCrossDaysTime.set(time); }
 std::int64_t AccountRecords::DB_getRefreshEveryWeekTime() { return kRefreshEveryWeekTime.get(); }

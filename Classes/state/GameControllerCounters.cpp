@@ -10,6 +10,24 @@ using namespace state;
 
 namespace {
 
+// The currencies and counters.
+constexpr Declared COL_NAME_GOLD = number("_gold");
+constexpr Declared COL_NAME_GOLD_DREAM = number("COL_NAME_GOLD_DREAM", "300");
+constexpr Declared COL_NAME_GOLD_ENDLESS = number("COL_NAME_GOLD_ENDLESS", "500");
+constexpr Declared COL_NAME_EQUIP_REPAIR_MATERIAL_NORMAL = number("_ermn");
+constexpr Declared COL_NAME_EQUIP_REPAIR_MATERIAL_SPECIAL = number("_erms");
+constexpr Declared COL_NAME_RUNES_SCORE = number("COL_NAME_RUNES_SCORE");
+constexpr Declared COL_NAME_PET_BOOK = number("COL_NAME_PET_BOOK");
+constexpr Declared COL_NAME_SLOT_MACHINE_MONEY = number("COL_NAME_SLOT_MACHINE_MONEY");
+constexpr Declared COL_NAME_HUGE_GOLD_COIN = number("COL_NAME_HUGE_GOLD_COIN");
+constexpr Declared COL_NAME_STRENGTHENING_STONE = number("COL_NAME_STRENGTHENING_STONE");
+constexpr Declared COL_NAME_MODIFICATION_HAMMER = number("COL_NAME_MODIFICATION_HAMMER");
+constexpr Declared COL_NAME_GEMS = number("_gems", "0", Stored::Root);
+constexpr Declared COL_NAME_PURCHASED_GEMS = number("COL_NAME_PURCHASED_GEMS");
+constexpr Declared COL_NAME_DREAM_SCORE = number("COL_NAME_DREAM_SCORE");
+constexpr Declared COL_NAME_MAX_DREAM_SCORE = number("COL_NAME_MAX_DREAM_SCORE");
+constexpr Declared COL_NAME_ENDLESS_SCORE = number("COL_NAME_ENDLESS_SCORE");
+
 using Counter = GameController::Counter;
 
 struct CounterRule {
@@ -45,6 +63,15 @@ Column<int> columnOf(Counter counter, TOLM_MODE mode, bool runTwin) {
 }
 
 }  // namespace
+
+Declarations state::counterColumns(const NewGame& start) {
+    return declare(
+        {COL_NAME_GOLD, COL_NAME_GOLD_DREAM, COL_NAME_GOLD_ENDLESS, COL_NAME_EQUIP_REPAIR_MATERIAL_NORMAL,
+         COL_NAME_EQUIP_REPAIR_MATERIAL_SPECIAL, COL_NAME_RUNES_SCORE, COL_NAME_PET_BOOK, COL_NAME_SLOT_MACHINE_MONEY,
+         COL_NAME_HUGE_GOLD_COIN, COL_NAME_STRENGTHENING_STONE, COL_NAME_MODIFICATION_HAMMER, COL_NAME_GEMS,
+         COL_NAME_PURCHASED_GEMS, COL_NAME_DREAM_SCORE, COL_NAME_MAX_DREAM_SCORE, COL_NAME_ENDLESS_SCORE},
+        {{COL_NAME_GOLD, start.gold}});
+}
 
 int& GameController::cachedCounter(Counter counter) { return this->*ruleOf(counter).cache; }
 

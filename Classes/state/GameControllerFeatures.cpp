@@ -12,6 +12,30 @@ using namespace state;
 
 namespace {
 
+// The features, the quests and the endless mode.
+constexpr Declared COL_NAME_PLAYER_MARK_ID = text("COL_NAME_PLAYER_MARK_ID");
+constexpr Declared COL_NAME_UNLOCK_DAILY_DUPLICATE = number("COL_NAME_UNLOCK_DAILY_DUPLICATE");
+constexpr Declared COL_NAME_UNLOCK_RUNES = number("COL_NAME_UNLOCK_RUNES");
+constexpr Declared COL_NAME_UNLOCK_PET = number("COL_NAME_UNLOCK_PET");
+constexpr Declared COL_NAME_UNLOCK_PET_EXPLORE = number("COL_NAME_UNLOCK_PET_EXPLORE");
+constexpr Declared COL_NAME_UNLOCK_HOME = number("COL_NAME_UNLOCK_HOME");
+constexpr Declared COL_NAME_UNLOCK_CARD = number("COL_NAME_UNLOCK_CARD");
+constexpr Declared COL_NAME_DAILY_DUPLICATE_TIME = timeText("COL_NAME_DAILY_DUPLICATE_TIME");
+constexpr Declared COL_NAME_NEW_TASK_STRING = text("COL_NAME_NEW_TASK_STRING");
+constexpr Declared COL_NAME_SARTOS_TASK_ID = text("COL_NAME_SARTOS_TASK_ID");
+constexpr Declared COL_NAME_AMANDA_TASK_ID = text("COL_NAME_AMANDA_TASK_ID");
+constexpr Declared COL_NAME_LAOTAIPO_TASK_ID = text("COL_NAME_LAOTAIPO_TASK_ID");
+constexpr Declared COL_NAME_MERLIN_TASK_ID = text("COL_NAME_MERLIN_TASK_ID");
+constexpr Declared COL_NAME_FIND_RELIC_IDS = text("COL_NAME_FIND_RELIC_IDS");
+constexpr Declared COL_NAME_IS_KILL_BOSS_IDS = text("COL_NAME_IS_KILL_BOSS_IDS");
+constexpr Declared COL_NAME_IS_KILL_BOSS = number("COL_NAME_IS_KILL_BOSS");
+constexpr Declared COL_NAME_CRACK_EVETN_ID = text("COL_NAME_CRACK_EVETN_ID");
+constexpr Declared COL_NAME_ENDLESS_ACHIEVEMENTS_DIFFICULTY = number("COL_NAME_ENDLESS_ACHIEVEMENTS_DIFFICULTY");
+constexpr Declared COL_NAME_ENDLESS_DIFFICULTY = number("COL_NAME_ENDLESS_DIFFICULTY");
+constexpr Declared COL_NAME_DAILY_DUNGEON_STYLE_INDEX = number("COL_NAME_DAILY_DUNGEON_STYLE_INDEX", "-1");
+constexpr Declared COL_NAME_ENDLESS_EQUIPMENT_TIME = timeText("COL_NAME_ENDLESS_EQUIPMENT_TIME");
+constexpr Declared COL_NAME_ENDLESS_GOLD_TIME = timeText("COL_NAME_ENDLESS_GOLD_TIME");
+
 constexpr int kMarkSaltRange = 100000;
 
 constexpr TextColumn kPlayerMarkId{COL_NAME_PLAYER_MARK_ID};
@@ -38,6 +62,31 @@ constexpr StampColumn kEndlessEquipmentTime{COL_NAME_ENDLESS_EQUIPMENT_TIME};
 constexpr StampColumn kEndlessGoldTime{COL_NAME_ENDLESS_GOLD_TIME};
 
 }  // namespace
+
+Declarations state::featureColumns() {
+    return declare({COL_NAME_PLAYER_MARK_ID,
+                    COL_NAME_UNLOCK_DAILY_DUPLICATE,
+                    COL_NAME_UNLOCK_RUNES,
+                    COL_NAME_UNLOCK_PET,
+                    COL_NAME_UNLOCK_PET_EXPLORE,
+                    COL_NAME_UNLOCK_HOME,
+                    COL_NAME_UNLOCK_CARD,
+                    COL_NAME_DAILY_DUPLICATE_TIME,
+                    COL_NAME_NEW_TASK_STRING,
+                    COL_NAME_SARTOS_TASK_ID,
+                    COL_NAME_AMANDA_TASK_ID,
+                    COL_NAME_LAOTAIPO_TASK_ID,
+                    COL_NAME_MERLIN_TASK_ID,
+                    COL_NAME_FIND_RELIC_IDS,
+                    COL_NAME_IS_KILL_BOSS_IDS,
+                    COL_NAME_IS_KILL_BOSS,
+                    COL_NAME_CRACK_EVETN_ID,
+                    COL_NAME_ENDLESS_ACHIEVEMENTS_DIFFICULTY,
+                    COL_NAME_ENDLESS_DIFFICULTY,
+                    COL_NAME_DAILY_DUNGEON_STYLE_INDEX,
+                    COL_NAME_ENDLESS_EQUIPMENT_TIME,
+                    COL_NAME_ENDLESS_GOLD_TIME});
+}
 
 void FeatureRecords::createPlayerMarkID() {
     if (!DB_getPlayerMarkID().empty()) return;

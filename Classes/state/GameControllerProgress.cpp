@@ -14,6 +14,33 @@ using namespace state;
 
 namespace {
 
+// The progress through the modes and difficulties.
+constexpr Declared COL_NAME_CURRENT_FLOOR = number("_currentFloor");
+constexpr Declared COL_NAME_MAX_FLOOR_DIFFCULTY1 = number("_maxFloor_diffculty1");
+constexpr Declared COL_NAME_MAX_FLOOR_DIFFCULTY2 = number("_maxFloor_diffculty2");
+constexpr Declared COL_NAME_MAX_FLOOR_DIFFCULTY3 = number("_maxFloor_diffculty3");
+constexpr Declared COL_NAME_MAX_FLOOR_DIFFCULTY4 = number("_maxFloor_diffculty4");
+constexpr Declared COL_NAME_MAX_FLOOR_DREAM_DIFFCULTY1 = number("COL_NAME_MAX_FLOOR_DREAM_DIFFCULTY1");
+constexpr Declared COL_NAME_MAX_FLOOR_DREAM_DIFFCULTY2 = number("COL_NAME_MAX_FLOOR_DREAM_DIFFCULTY2");
+constexpr Declared COL_NAME_CHECKPOINT1 = number("_checkPoint_1");
+constexpr Declared COL_NAME_CHECKPOINT2 = number("_checkPoint_2");
+constexpr Declared COL_NAME_CHECKPOINT3 = number("_checkPoint_3");
+constexpr Declared COL_NAME_CHECKPOINT4 = number("_checkPoint_4");
+constexpr Declared COL_NAME_VISIT_MAX_FLOOR = number("COL_NAME_VISIT_MAX_FLOOR", "1");
+constexpr Declared COL_NAME_VISIT_MAX_FLOOR_DIFFCULTY3 = number("COL_NAME_VISIT_MAX_FLOOR_DIFFCULTY3", "1");
+constexpr Declared COL_NAME_CHOOSE_DIFFICULTY = number("_choose_difficulty", "1");
+constexpr Declared COL_NAME_UNLOCK_DIFFICULTY = number("_unlock_difficulty", "1");
+constexpr Declared COL_NAME_FINISH_DIFFICULTY = number("COL_NAME_FINISH_DIFFICULTY");
+constexpr Declared COL_NAME_CHOOSE_DIFFICULTY_DREAM = number("COL_NAME_CHOOSE_DIFFICULTY_DREAM", "1");
+constexpr Declared COL_NAME_UNLOCK_DIFFICULTY_DREAM = number("COL_NAME_UNLOCK_DIFFICULTY_DREAM");
+constexpr Declared COL_NAME_FINISH_DIFFICULTY_DREAM = number("COL_NAME_FINISH_DIFFICULTY_DREAM");
+constexpr Declared COL_NAME_CHOOSE_TOLM_MODE = number("COL_NAME_CHOOSE_TOLM_MODE", "1");
+constexpr Declared COL_NAME_UNLOCK_TOLM_MODE = number("COL_NAME_UNLOCK_TOLM_MODE", "1");
+constexpr Declared COL_NAME_MAX_HAVEID = number("COL_NAME_MAX_HAVEID");
+constexpr Declared COL_NAME_SAVE_EQUIPMENTS_ID = number("COL_NAME_EQUIP_ID", "1");
+constexpr Declared COL_NAME_SAVE_EQUIPMENTS_ID_DREAM = number("COL_NAME_SAVE_EQUIPMENTS_ID_DREAM", "1");
+constexpr Declared COL_NAME_SAVE_EQUIPMENTS_ID_ENDLESS = number("COL_NAME_SAVE_EQUIPMENTS_ID_ENDLESS", "1");
+
 constexpr int kFloorsPerDifficulty = 100;
 constexpr int kFirstEquipmentSet = 1;
 
@@ -79,6 +106,37 @@ Column<int> equipmentSetColumn(TOLM_MODE mode) {
 }
 
 }  // namespace
+
+Declarations state::progressColumns(const NewGame& start) {
+    return declare({COL_NAME_CURRENT_FLOOR,
+                    COL_NAME_MAX_FLOOR_DIFFCULTY1,
+                    COL_NAME_MAX_FLOOR_DIFFCULTY2,
+                    COL_NAME_MAX_FLOOR_DIFFCULTY3,
+                    COL_NAME_MAX_FLOOR_DIFFCULTY4,
+                    COL_NAME_MAX_FLOOR_DREAM_DIFFCULTY1,
+                    COL_NAME_MAX_FLOOR_DREAM_DIFFCULTY2,
+                    COL_NAME_CHECKPOINT1,
+                    COL_NAME_CHECKPOINT2,
+                    COL_NAME_CHECKPOINT3,
+                    COL_NAME_CHECKPOINT4,
+                    COL_NAME_VISIT_MAX_FLOOR,
+                    COL_NAME_VISIT_MAX_FLOOR_DIFFCULTY3,
+                    COL_NAME_CHOOSE_DIFFICULTY,
+                    COL_NAME_UNLOCK_DIFFICULTY,
+                    COL_NAME_FINISH_DIFFICULTY,
+                    COL_NAME_CHOOSE_DIFFICULTY_DREAM,
+                    COL_NAME_UNLOCK_DIFFICULTY_DREAM,
+                    COL_NAME_FINISH_DIFFICULTY_DREAM,
+                    COL_NAME_CHOOSE_TOLM_MODE,
+                    COL_NAME_UNLOCK_TOLM_MODE,
+                    COL_NAME_MAX_HAVEID,
+                    COL_NAME_SAVE_EQUIPMENTS_ID,
+                    COL_NAME_SAVE_EQUIPMENTS_ID_DREAM,
+                    COL_NAME_SAVE_EQUIPMENTS_ID_ENDLESS},
+                   {{COL_NAME_CURRENT_FLOOR, start.floor},
+                    {COL_NAME_MAX_FLOOR_DIFFCULTY1, start.maxFloor},
+                    {COL_NAME_MAX_FLOOR_DIFFCULTY2, start.maxFloor}});
+}
 
 // Mode
 
@@ -296,10 +354,7 @@ int GameController::readEquipmentSet(TOLM_MODE mode) {
 
     // The save is older than the second set and has not been upgraded yet.
     chooseEquipID = chooseEquipIDDream = kFirstEquipmentSet;
-    for (const bool runTwin : {true, false}) {
-        DataController::alterColumnVec({{column.name, "integer", std::to_string(kFirstEquipmentSet)}},
-                                       DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, runTwin));
-    }
+    updateTable();
     return kFirstEquipmentSet;
 }
 

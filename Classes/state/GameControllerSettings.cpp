@@ -8,6 +8,27 @@ using namespace state;
 
 namespace {
 
+// The settings and the dream and endless records.
+constexpr Declared COL_NAME_SOUND_FLAG = number("COL_NAME_SOUND_FLAG", "1");
+constexpr Declared COL_NAME_MUSIC_FLAG = number("COL_NAME_MUSIC_FLAG", "1");
+constexpr Declared COL_NAME_CONTROL_PANEL = number("COL_NAME_CONTROL_PANEL", "1");
+constexpr Declared COL_NAME_GIVECOMMENT_TIME = number("COL_NAME_GIVECOMMENT_TIME");
+constexpr Declared COL_NAME_BAGPAGE_COUNT = number("_bagPageCount");
+constexpr Declared COL_NAME_WAREHOUSE_BAGPAGE_COUNT = number("_warehousePageCount");
+constexpr Declared COL_NAME_TIME_REFRESH_SHOP = number("_refresh_shop_time");
+constexpr Declared COL_NAME_REVIVAL_TIMES = number("COL_NAME_REVIVAL_TIMES");
+constexpr Declared COL_NAME_SHOW_NEXT_FLOOR_STAGE = number("COL_NAME_SHOW_NEXT_FLOOR_STAGE", "1");
+constexpr Declared COL_NAME_SHARE_TIME = number("COL_NAME_SHARE_TIME");
+constexpr Declared COL_NAME_IS_CREATE_CHARACTER = number("COL_NAME_IS_CREATE_CHARACTER");
+constexpr Declared COL_NAME_DRAVEST_INVESTIGATION = number("COL_NAME_DRAVEST_INVESTIGATION", "1", Stored::OfficialOnly);
+constexpr Declared COL_NAME_DREAM_SHOP_TIME = number("COL_NAME_DREAM_SHOP_TIME", "1400000000");
+constexpr Declared COL_NAME_DREAM_ISSUCCESS_TO_TOWN = number("COL_NAME_DREAM_ISSUCCESS_TO_TOWN");
+constexpr Declared COL_NAME_NEED_SHOW_DREAM_GAMEOVER = number("COL_NAME_NEED_SHOW_DREAM_GAMEOVER");
+constexpr Declared COL_NAME_REACH_DREAMLAND_FLOOR = number("COL_NAME_REACH_DREAMLAND_FLOOR");
+constexpr Declared COL_NAME_COMPLETE_DREAMLAND_FLOOR = number("COL_NAME_COMPLETE_DREAMLAND_FLOOR");
+constexpr Declared COL_NAME_REACH_ENDLESSLAND_FLOOR = number("COL_NAME_REACH_ENDLESSLAND_FLOOR");
+constexpr Declared COL_NAME_NEED_SHOW_ENDLESS_GAMEOVER = number("COL_NAME_NEED_SHOW_ENDLESS_GAMEOVER");
+
 constexpr int kRevivePrice = 20;
 
 constexpr Column<bool> kSound{COL_NAME_SOUND_FLAG};
@@ -22,8 +43,9 @@ constexpr Column<bool> kExitFlag{COL_NAME_SHOW_NEXT_FLOOR_STAGE, true};
 constexpr Column<std::int64_t> kShareTime{COL_NAME_SHARE_TIME};
 constexpr Column<bool> kIsCreatedCharacter{COL_NAME_IS_CREATE_CHARACTER};
 constexpr Column<int> kDravestInvestigation{COL_NAME_DRAVEST_INVESTIGATION, 1};
-constexpr Column<std::int64_t> kSLWebTime{COL_NAME_SL_WEB_TIME, kEarliestTime, Place::AnyStateRow};
-constexpr Column<int> kSLWebNumber{COL_NAME_SL_WEB_NUMBER, 0, Place::AnyStateRow};
+// These have accessors, but no save has their columns, so they read as their fallbacks and are never written.
+constexpr Column<std::int64_t> kSLWebTime{"COL_NAME_SL_WEB_TIME", kEarliestTime, Place::AnyStateRow};
+constexpr Column<int> kSLWebNumber{"COL_NAME_SL_WEB_NUMBER", 0, Place::AnyStateRow};
 
 constexpr Column<std::int64_t> kDreamShopTime{COL_NAME_DREAM_SHOP_TIME, kEarliestTime, Place::AnyStateRow};
 constexpr Column<bool> kDreamModeIsSuccessToTown{COL_NAME_DREAM_ISSUCCESS_TO_TOWN, false, Place::AnyStateRow};
@@ -34,6 +56,17 @@ constexpr Column<int> kReachEndlessLandFloor{COL_NAME_REACH_ENDLESSLAND_FLOOR};
 constexpr Column<bool> kNeedShowEndlessModeGameOver{COL_NAME_NEED_SHOW_ENDLESS_GAMEOVER, false, Place::AnyStateRow};
 
 }  // namespace
+
+Declarations state::settingColumns(const NewGame& start) {
+    return declare(
+        {COL_NAME_SOUND_FLAG, COL_NAME_MUSIC_FLAG, COL_NAME_CONTROL_PANEL, COL_NAME_GIVECOMMENT_TIME,
+         COL_NAME_BAGPAGE_COUNT, COL_NAME_WAREHOUSE_BAGPAGE_COUNT, COL_NAME_TIME_REFRESH_SHOP, COL_NAME_REVIVAL_TIMES,
+         COL_NAME_SHOW_NEXT_FLOOR_STAGE, COL_NAME_SHARE_TIME, COL_NAME_IS_CREATE_CHARACTER,
+         COL_NAME_DRAVEST_INVESTIGATION, COL_NAME_DREAM_SHOP_TIME, COL_NAME_DREAM_ISSUCCESS_TO_TOWN,
+         COL_NAME_NEED_SHOW_DREAM_GAMEOVER, COL_NAME_REACH_DREAMLAND_FLOOR, COL_NAME_COMPLETE_DREAMLAND_FLOOR,
+         COL_NAME_REACH_ENDLESSLAND_FLOOR, COL_NAME_NEED_SHOW_ENDLESS_GAMEOVER},
+        {{COL_NAME_BAGPAGE_COUNT, start.bagPages}, {COL_NAME_WAREHOUSE_BAGPAGE_COUNT, start.warehousePages}});
+}
 
 bool GameController::getSoundFlag() { return loadedOnce(soundFlag, DB_getSoundFlag) != 0; }
 

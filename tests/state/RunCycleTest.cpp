@@ -78,7 +78,7 @@ TEST_F(RunCycle, ACommitAfterAnotherWriteOrARollbackStillStoresEverything) {
     const std::function<void()> meddlers[] = {
         [] {},
         [&runRow] {
-            ASSERT_TRUE(sql::run(sql::update(runRow, {{COL_NAME_GOLD, 7}, {COL_NAME_CURRENT_FLOOR, 8}})));
+            ASSERT_TRUE(sql::run(sql::update(runRow, {{"_gold", 7}, {"_currentFloor", 8}})));
         },
         [] {
             sql::Transaction abandoned;

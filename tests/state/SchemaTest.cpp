@@ -1,4 +1,7 @@
+#include <set>
+
 #include "foundation/Sql.h"
+#include "state/Column.h"
 #include "tests/state/StateTest.h"
 
 namespace {
@@ -14,6 +17,24 @@ sql::Row onlyRow(const std::string& table) {
     return rows.empty() ? sql::Row{} : rows.front();
 }
 
+std::set<std::string> columnsOf(const std::string& table) {
+    std::set<std::string> names;
+    for (const sql::Row& column : sql::query("pragma table_info(" + table + ")")) names.insert(column.at("name"));
+    return names;
+}
+
+/// Every column that the game state declares stands in each table that it belongs to, and in no other.
+void expectEveryDeclaredColumn() {
+    const std::set<std::string> state = columnsOf(kState), twin = columnsOf(kTwin), root = columnsOf(TABLE_ROOT_TABLE);
+    for (const state::Declaration& each : state::allDeclaredColumns()) {
+        const state::Stored in = each.column.in;
+        const std::string name = each.column.name;
+        EXPECT_EQ(state.contains(name), in != state::Stored::Root) << name;
+        EXPECT_EQ(twin.contains(name), in == state::Stored::Twins) << name;
+        EXPECT_EQ(root.contains(name), in == state::Stored::Root) << name;
+    }
+}
+
 }  // namespace
 
 TEST_F(Schema, SeedsBothTwinsOnceFromTheGivenValues) {
@@ -21,8 +42,7 @@ TEST_F(Schema, SeedsBothTwinsOnceFromTheGivenValues) {
     GameController::initCommonDatabase(1, 1, 1, 1, 1);
 
     const sql::Row row = onlyRow(kState);
-    EXPECT_EQ(row.size(), 80u);
-    EXPECT_EQ(row, onlyRow(kTwin));
+    for (const auto& [column, value] : onlyRow(kTwin)) EXPECT_EQ(row.at(column), value) << column;
     const std::pair<const char*, const char*> seeds[] = {
         {"_id", "1"},
         {"_gold", "250"},
@@ -43,9 +63,7 @@ TEST_F(Schema, ANewSaveIsCompleteWithoutWaitingForTheNextStart) {
     GameController::initRootTable();
     GameController::initTable();
 
-    EXPECT_EQ(onlyRow(kState).size(), 105u);
-    EXPECT_EQ(onlyRow(kTwin).size(), 104u);
-    EXPECT_EQ(onlyRow(TABLE_ROOT_TABLE).size(), 16u);
+    expectEveryDeclaredColumn();
     EXPECT_EQ(game().getGold(kNormal), 100);
     EXPECT_EQ(game().getGold(kDream), 300);
     EXPECT_EQ(game().getCurrentFloor(), 2001);
@@ -71,10 +89,14 @@ TEST_F(Schema, AnOldSaveIsUpgradedWithoutLosingAValue) {
 
     const sql::Row after = onlyRow(kState);
     for (const auto& [column, value] : before) EXPECT_EQ(after.at(column), value) << column;
-    EXPECT_EQ(after.size(), 105u);
+    expectEveryDeclaredColumn();
+    // Each gained column holds its seed.
+    for (const state::Declaration& each : state::allDeclaredColumns())
+        if (each.column.in != state::Stored::Root && !before.contains(each.column.name))
+            EXPECT_EQ(after.at(each.column.name), each.seed == "''" ? "" : each.seed) << each.column.name;
     EXPECT_EQ(after.at("COL_NAME_UNLOCK_PET"), "0");
     EXPECT_EQ(after.at("COL_NAME_IS_FIRST_PAY_TWO"), "1");
-    EXPECT_EQ(onlyRow(kTwin).size(), 104u);
+    EXPECT_EQ(after.at("COL_NAME_GOLD_DREAM"), "300");
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 55);
 
     GameController::updateTable();
@@ -117,4 +139,40 @@ TEST_F(Schema, AskingForTheEquipmentSetAddsItsMissingColumn) {
     EXPECT_EQ(game().getChooseEquipID(kNormal), 1);
 
     for (const std::string& table : {kState, kTwin}) EXPECT_EQ(onlyRow(table).getInt("COL_NAME_EQUIP_ID"), 1);
+}
+
+TEST_F(Schema, EachFirstPurchaseFlagKeepsItsOwnStoredColumn) {
+    GameController::initRootTable();
+    GameController::initTable();
+    struct Flag {
+        bool (*get)();
+        void (*set)(bool);
+        const char* stored;
+    };
+    const Flag flags[] = {
+        {GameController::DB_getIsFirstPayOne, GameController::DB_setIsFirstPayOne, "COL_NAME_IS_FIRST_PAY_ONE"},
+        {GameController::DB_getIsFirstPayFive, GameController::DB_setIsFirstPayFive, "COL_NAME_IS_FIRST_PAY_FIVE"},
+        {GameController::DB_getIsFirstPaySix, GameController::DB_setIsFirstPaySix, "COL_NAME_Is_First_Pay_Six"},
+        {GameController::DB_getIsFirstCouponPayOne, GameController::DB_setIsFirstCouponPayOne,
+         "COL_NAME_IS_FIRST_COUPON_PAY_ONE"},
+        {GameController::DB_getIsFirstCouponPaySix, GameController::DB_setIsFirstCouponPaySix,
+         "COL_NAME_IS_FIRST_COUPON_PAY_SIX"},
+        {GameController::DB_getIsFirstCouponPayEight, GameController::DB_setIsFirstCouponPayEight,
+         "COL_NAME_IS_FIRST_COUPON_PAY_EIGHT"},
+    };
+    for (const Flag& flag : flags) {
+        flag.set(false);
+        const sql::Row row = onlyRow(kState);
+        for (const Flag& other : flags) {
+            EXPECT_EQ(row.at(other.stored), &other == &flag ? "0" : "1") << flag.stored << " set, " << other.stored;
+            EXPECT_EQ(other.get(), &other != &flag) << other.stored;
+        }
+        // A stored 2 reads as true, as any number but 0 does.
+        ASSERT_TRUE(sql::run(sql::update(kState, {{flag.stored, 2}}, "_id = 1")));
+        EXPECT_TRUE(flag.get()) << flag.stored;
+        // The run twin is never touched.
+        EXPECT_EQ(onlyRow(kTwin).at(flag.stored), "1") << flag.stored;
+        flag.set(true);
+    }
+    EXPECT_TRUE(GameController::isFirstPurchase(GameController::FirstPurchase::CouponTwo));
 }

@@ -5,6 +5,7 @@
 #include "Layer/store/StoreWidgets.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "foundation/PriceTiers.h"
 #include "foundation/SoundController.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
@@ -16,19 +17,16 @@ namespace {
 
 constexpr int kChineseLanguage = 1;
 constexpr int kPayStatusZOrder = 1001;
-constexpr int kTiers = 8;
+constexpr int kTiers = static_cast<int>(priceTiers::kCount);
 
-/// Coupons, then the price in yuan and in dollars (shown with ".99").
+/// The coupons of each tier, as its card shows them.
 constexpr int kCoupons[kTiers] = {60, 180, 300, 680, 1280, 1980, 3280, 6480};
-constexpr int kYuan[kTiers] = {6, 18, 30, 68, 128, 198, 328, 648};
-constexpr int kDollars[kTiers] = {0, 2, 4, 9, 19, 29, 49, 99};
 
-bool (*const kFirstPurchase[kTiers])() = {
-    &GameController::DB_getIsFirstCouponPayOne,   &GameController::DB_getIsFirstCouponPayTwo,
-    &GameController::DB_getIsFirstCouponPayThree, &GameController::DB_getIsFirstCouponPayFour,
-    &GameController::DB_getIsFirstCouponPayFive,  &GameController::DB_getIsFirstCouponPaySix,
-    &GameController::DB_getIsFirstCouponPaySeven, &GameController::DB_getIsFirstCouponPayEight,
-};
+/// The first-purchase flag of the coupon tier at this place.
+bool isFirstPurchase(int index) {
+    const int flag = static_cast<int>(GameController::FirstPurchase::CouponOne) + index;
+    return GameController::isFirstPurchase(static_cast<GameController::FirstPurchase>(flag));
+}
 
 }  // namespace
 
@@ -53,7 +51,8 @@ bool IapShopLayerCell::init(int tier, bool) {
     tierNumber = tier;
     const bool chinese = GameController::getCurrentLanguage() == kChineseLanguage;
     currencySymbol = chinese ? "￥" : "$";
-    for (int i = 0; i < kTiers; ++i) tierTable[i] = {chinese ? kYuan[i] : kDollars[i], kCoupons[i], 0};
+    for (int i = 0; i < kTiers; ++i)
+        tierTable[i] = {chinese ? priceTiers::kYuan[i] : priceTiers::kDollars[i], kCoupons[i], 0};
 
     setContentSize({237, 282});
     setAnchorPoint(anchor::kCentre);
@@ -72,7 +71,7 @@ void IapShopLayerCell::numberSet(int index, int row) {
     if (index < 0 || index >= kTiers) return;
     const Tier& tier = tierTable[index];
     // The first purchase of a tier is credited twice over: the badge shows what comes on top of the amount.
-    const int bonus = kFirstPurchase[index]() ? tier.coupons + 2 * tier.bonus : tier.bonus;
+    const int bonus = isFirstPurchase(index) ? tier.coupons + 2 * tier.bonus : tier.bonus;
     const int column = index - 2 * row;
     const std::string price = fmt::format("{}{}{}", currencySymbol, tier.price,
                                           GameController::getCurrentLanguage() == kChineseLanguage ? ".00" : ".99");

@@ -5,6 +5,7 @@
 #include "engine/input/Events.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/DataController.h"
+#include "foundation/PriceTiers.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
@@ -24,33 +25,37 @@ namespace {
 constexpr const char* kOrdersTable = PackGrants::kTable;
 constexpr int kOneTimePrice = 68;
 
-/// A diamond or coupon tier: what it reports and how its first purchase is marked.
+using FirstPurchase = GameController::FirstPurchase;
+
+/// A diamond or coupon tier: its place among the tier amounts, its price tier and its first-purchase flag.
 struct Tier {
     int index;  ///< into the tier amounts
-    int price;
-    int reportKey;
-    bool (*isFirst)();
-    void (*clearFirst)(bool);
+    std::size_t priceTier;
+    FirstPurchase flag;
+
+    int price() const { return priceTiers::kYuan[priceTier]; }
+    bool isFirst() const { return GameController::isFirstPurchase(flag); }
+    void clearFirst() const { GameController::setFirstPurchase(flag, false); }
 };
 
 constexpr std::array<Tier, 6> kDiamondTiers = {{
-    {0, 6, 0, &DataController::getIsFirstPayOne, &DataController::setIsFirstPayOne},
-    {1, 18, 1, &DataController::getIsFirstPayTwo, &DataController::setIsFirstPayTwo},
-    {2, 30, 2, &DataController::getIsFirstPayThree, &DataController::setIsFirstPayThree},
-    {3, 68, 3, &DataController::getIsFirstPayFour, &DataController::setIsFirstPayFour},
-    {4, 128, 4, &DataController::getIsFirstPayFive, &DataController::setIsFirstPayFive},
-    {5, 328, 6, &DataController::getIsFirstPaySix, &DataController::setIsFirstPaySix},
+    {0, 0, FirstPurchase::DiamondOne},
+    {1, 1, FirstPurchase::DiamondTwo},
+    {2, 2, FirstPurchase::DiamondThree},
+    {3, 3, FirstPurchase::DiamondFour},
+    {4, 4, FirstPurchase::DiamondFive},
+    {5, 6, FirstPurchase::DiamondSix},
 }};
 
 constexpr std::array<Tier, 8> kCouponTiers = {{
-    {0, 6, 0, &GameController::DB_getIsFirstCouponPayOne, &GameController::DB_setIsFirstCouponPayOne},
-    {1, 18, 1, &GameController::DB_getIsFirstCouponPayTwo, &GameController::DB_setIsFirstCouponPayTwo},
-    {2, 30, 2, &GameController::DB_getIsFirstCouponPayThree, &GameController::DB_setIsFirstCouponPayThree},
-    {3, 68, 3, &GameController::DB_getIsFirstCouponPayFour, &GameController::DB_setIsFirstCouponPayFour},
-    {4, 128, 4, &GameController::DB_getIsFirstCouponPayFive, &GameController::DB_setIsFirstCouponPayFive},
-    {5, 198, 5, &GameController::DB_getIsFirstCouponPaySix, &GameController::DB_setIsFirstCouponPaySix},
-    {6, 328, 6, &GameController::DB_getIsFirstCouponPaySeven, &GameController::DB_setIsFirstCouponPaySeven},
-    {7, 648, 7, &GameController::DB_getIsFirstCouponPayEight, &GameController::DB_setIsFirstCouponPayEight},
+    {0, 0, FirstPurchase::CouponOne},
+    {1, 1, FirstPurchase::CouponTwo},
+    {2, 2, FirstPurchase::CouponThree},
+    {3, 3, FirstPurchase::CouponFour},
+    {4, 4, FirstPurchase::CouponFive},
+    {5, 5, FirstPurchase::CouponSix},
+    {6, 6, FirstPurchase::CouponSeven},
+    {7, 7, FirstPurchase::CouponEight},
 }};
 
 /// The local packs sold for money, with their prices.
@@ -63,9 +68,8 @@ constexpr std::array<std::pair<int, int>, 8> kPackPrices = {{{kGiftPack102001, 6
                                                              {kGiftPack104007, 30},
                                                              {kOneTimeGiftPack, kOneTimePrice}}};
 
-/// The price level that each price stands for. 198 has no level of its own and takes the free level 5.
-constexpr std::array<std::pair<int, int>, 8> kPriceLevels = {
-    {{6, 1}, {18, 2}, {30, 3}, {68, 4}, {128, 6}, {198, 5}, {328, 7}, {648, 8}}};
+/// The price level that each price tier stands for. 198 has no level of its own and takes the free level 5.
+constexpr std::array<int, priceTiers::kCount> kPriceLevels = {1, 2, 3, 4, 6, 5, 7, 8};
 
 const Tier* diamondTier(int product) {
     const int k = product - kDiamondTierOne;
@@ -84,8 +88,7 @@ int packPrice(int product) {
 }
 
 std::optional<int> priceLevel(int price) {
-    for (const auto [tierPrice, level] : kPriceLevels)
-        if (tierPrice == price) return level;
+    if (const std::optional<std::size_t> tier = priceTiers::tierOf(price)) return kPriceLevels[*tier];
     return std::nullopt;
 }
 
@@ -147,16 +150,16 @@ Sale creditProduct(const IapShopDataManage& store, int productType, const std::s
     const std::vector<int> tierAmounts = store.getIapNum();
     if (const Tier* tier = diamondTier(productType)) {
         const int amount = tierAmount(*tier, tierAmounts[static_cast<std::size_t>(tier->index)]);
-        tier->clearFirst(false);
-        UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(tier->reportKey), 1, amount, productType);
+        tier->clearFirst();
+        UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(tier->priceTier), 1, amount, productType);
         GameController::addDiamond(amount);
-        return {tier->price, tier->index};
+        return {tier->price(), tier->index};
     }
     if (const Tier* coupons = couponTier(productType)) {
         const int amount = tierAmount(*coupons, tierAmounts[static_cast<std::size_t>(coupons->index)]);
-        coupons->clearFirst(false);
-        UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(coupons->reportKey), 1, amount, productType);
-        return {coupons->price, coupons->index};
+        coupons->clearFirst();
+        UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(coupons->priceTier), 1, amount, productType);
+        return {coupons->price(), coupons->index};
     }
     return creditPack(store, productType);
 }
