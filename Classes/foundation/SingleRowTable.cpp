@@ -26,6 +26,8 @@ sql::Statements SingleRowTable::writeSql(const sql::Fields& fields) const {
 
 bool SingleRowTable::create() const { return sql::run(sql::Statements{createSql()}); }
 
+bool SingleRowTable::upgrade() const { return create() && DataController::alterColumnVec(columns_, name_); }
+
 std::optional<sql::Row> SingleRowTable::read() const {
     return sql::firstRow(sql::select(name_, sql::equals(kIdColumn, kRowId)));
 }

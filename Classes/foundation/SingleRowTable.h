@@ -28,6 +28,9 @@ public:
     // Whole accesses to the game database.
 
     bool create() const;
+    /// Creates the table if it is missing, and adds to an older one the columns that it lacks, filled with their
+    /// defaults.
+    bool upgrade() const;
     std::optional<sql::Row> read() const;
     /// Deletes the row and inserts it again with these fields, in one transaction.
     bool write(const sql::Fields& fields) const;

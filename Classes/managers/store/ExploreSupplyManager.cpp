@@ -101,10 +101,7 @@ void ExploreSupplyManager::revertData() {
 
 bool ExploreSupplyManager::initTable() { return sql::run(sql::Statements{makeInitSql(TOLM_MODE_NORMAL)}); }
 
-bool ExploreSupplyManager::updateTable() {
-    initTable();
-    return true;
-}
+bool ExploreSupplyManager::updateTable() { return supplyTable().upgrade(); }
 
 void ExploreSupplyManager::dropTable() {
     DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/Sql.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Values.h"
@@ -110,3 +111,20 @@ TEST_F(ExploreSupply, ARowsRewardNamesDiamondsFirstThenItsGoods) {
 }
 
 }  // namespace
+
+TEST_F(ExploreSupply, AnOlderTableGainsTheColumnsItLacksAndKeepsItsRow) {
+    ASSERT_TRUE(sql::run(sql::Statements{"drop table table_explore_supply;",
+                                         "create table table_explore_supply(id integer primary key, "
+                                         "COL_NAME_ADVENTURER_SUPPLY_IS_PAY integer default 0);",
+                                         "insert into table_explore_supply values (1, 1);"}));
+
+    EXPECT_TRUE(supply().updateTable());
+    supply().readSqlData(kNormal);
+    supply().setAdventurerRewardRecord("2");
+    supply().revertData();
+    supply().readSqlData(kNormal);
+
+    EXPECT_EQ(supply().getAdventurerIsPay(), 1);
+    EXPECT_EQ(supply().getAdventurerRewardRecord(), "2");
+    EXPECT_TRUE(sql::tryQuery("select COL_NAME_ADVENTURER_SUPPLY_TIME from table_explore_supply"));
+}
