@@ -157,11 +157,6 @@ bool finishTransaction(bool keep) {
     return closeSavepoint(keep);
 }
 
-int isExisted(void* answer, int, char** values, char**) {
-    if (values[0]) *static_cast<bool*>(answer) = values[0][0] != '0';
-    return 0;
-}
-
 int loadRecordCount(void* count, int, char** values, char**) {
     if (values[0]) *static_cast<int*>(count) = toInt(values[0]);
     return 0;
@@ -298,12 +293,11 @@ void DBUtil::deleteTable(const std::string& statement, const std::string& table)
     if (tableIsExist(table)) execute(statement);
 }
 
+// Asked of the schema that the connection holds in memory, where a query of the catalogue would read it anew: the
+// commits ask it of a few tables each time. A view does not count.
 bool DBUtil::tableIsExist(const std::string& table) {
-    bool exists = false;
-    if (pDB)
-        execute("select count(type) from sqlite_master where type='table' and name =" + sql::quote(table), isExisted,
-                &exists);
-    return exists;
+    return pDB && sqlite3_table_column_metadata(pDB, "main", table.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                nullptr) == SQLITE_OK;
 }
 
 bool DBUtil::checkColumnExist(const std::string& table, const std::string& column) {
