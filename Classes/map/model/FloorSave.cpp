@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/XqUtils.h"
@@ -65,6 +66,11 @@ struct WrittenFloor {
     sql::KeptRows shadows{namesOf(kShadowColumns), 3};
     sql::KeptRows configs{namesOf(kConfigColumns), 1};
 
+    /// The cells as the last write of all of them left them, in the floor's order, and the count of writes to their
+    /// table after it: while nothing else has written the table, a cell whose copy is unchanged needs no row.
+    std::vector<TileData::SavedCopy> cells;
+    std::uint64_t cellWrites = 0;
+
     bool holds(int floorCode) const { return floor == floorCode && holdsTables(); }
     /// Whether the tables are as this process last wrote them, in its own layout, whatever floor that was.
     bool holdsTables() const {
@@ -73,6 +79,7 @@ struct WrittenFloor {
     }
     void forget() {
         floor = 0;
+        cells.clear();
         for (sql::KeptRows* rows : {&map, &tiles, &shadows, &configs}) rows->forget();
     }
 };
@@ -80,6 +87,38 @@ struct WrittenFloor {
 WrittenFloor& writtenFloor() {
     static WrittenFloor written;
     return written;
+}
+
+/// Whether the cells stand where they stood at the last write, and their table is as it left them.
+bool knowsCells(const WrittenFloor& written, const std::vector<TileData*>& tiles) {
+    if (!written.tiles.knows(kTileTable) || written.cellWrites != DBUtil::writesTo(kTileTable) ||
+        written.cells.size() != tiles.size())
+        return false;
+    for (std::size_t at = 0; at < tiles.size(); ++at)
+        if (std::get<0>(written.cells[at]) != tiles[at]->x || std::get<1>(written.cells[at]) != tiles[at]->y)
+            return false;
+    return true;
+}
+
+/// Writes the floor's cells: only those whose saved fields changed when the table is known, else every one, compared
+/// row by row.
+bool writeCells(WrittenFloor& written, const std::vector<TileData*>& tiles) {
+    if (knowsCells(written, tiles)) {
+        for (std::size_t at = 0; at < tiles.size(); ++at) {
+            if (tiles[at]->savedFields() == written.cells[at]) continue;
+            if (!written.tiles.updateOne(kTileTable, tiles[at]->savedValues(TileDataBelong::Floor))) return false;
+            written.cells[at] = tiles[at]->savedCopy();
+        }
+    } else {
+        std::vector<sql::KeptRows::Values> rows;
+        rows.reserve(tiles.size());
+        for (const TileData* tile : tiles) rows.push_back(tile->savedValues(TileDataBelong::Floor));
+        if (!written.tiles.write(kTileTable, std::move(rows))) return false;
+        written.cells.clear();
+        for (const TileData* tile : tiles) written.cells.push_back(tile->savedCopy());
+    }
+    written.cellWrites = DBUtil::writesTo(kTileTable);
+    return true;
 }
 
 /// The circle takes the place of every other one with that centre.
@@ -149,9 +188,6 @@ bool MapManager::saveBaseMapDataToDB() {
         }
         written.floor = floor;
     }
-    std::vector<sql::KeptRows::Values> tiles;
-    tiles.reserve(mapData->usedTileDatas.size());
-    for (const TileData* tile : mapData->usedTileDatas) tiles.push_back(tile->savedValues(TileDataBelong::Floor));
     std::vector<sql::KeptRows::Values> shadows;
     for (const auto& [radius, centres] : mapData->openedShadows)
         for (const Cell centre : centres) shadows.push_back(shadowValues(centre, radius));
@@ -162,7 +198,7 @@ bool MapManager::saveBaseMapDataToDB() {
 
     sql::Transaction transaction;
     const bool saved = written.map.write(kMapTable, {mapData->savedValues(floor)}) &&
-                       written.tiles.write(kTileTable, std::move(tiles)) &&
+                       writeCells(written, mapData->usedTileDatas) &&
                        written.shadows.write(kShadowTable, std::move(shadows)) &&
                        written.configs.write(kConfigTable, std::move(configs));
     if (!saved) {

@@ -87,35 +87,27 @@ const std::vector<std::string>& TileData::savedColumns() {
     return kColumns;
 }
 
-/// An empty list is stored as "0", which is also the columns' default.
+namespace {
+
+/// Where the belonging stands among the saved values, after the fields up to `rare`.
+constexpr std::ptrdiff_t kBelongingPlace = 12;
+
+// An empty list is stored as "0", which is also the columns' default.
+sql::Value storedListOrZero(std::string list) { return list.empty() ? std::string("0") : std::move(list); }
+sql::Value savedValue(const std::vector<int>& list) { return storedListOrZero(XqUtils::intVecToString(list)); }
+sql::Value savedValue(const Coords& coords) { return storedListOrZero(XqUtils::vec2VectorToString(coords)); }
+sql::Value savedValue(const std::string& text) { return text; }
+template <class T>
+requires std::is_integral_v<T> || std::is_enum_v<T> sql::Value savedValue(T value) { return sql::valueOf(value); }
+
+}  // namespace
+
 std::vector<sql::Value> TileData::savedValues(TileDataBelong belong) const {
-    using sql::valueOf;
-    // Made for every cell at every commit: the values are moved in, not copied from a list.
+    // Made for every cell that changed at a commit: the values are moved in, not copied from a list.
     std::vector<sql::Value> values;
     values.reserve(savedColumns().size());
-    const auto add = [&values](sql::Value value) { values.push_back(std::move(value)); };
-    const auto addListOrZero = [&values](std::string list) {
-        values.emplace_back(list.empty() ? std::string("0") : std::move(list));
-    };
-    add(valueOf(x));
-    add(valueOf(y));
-    add(valueOf(type));
-    add(valueOf(occupyType));
-    add(valueOf(backRoomType));
-    add(valueOf(category));
-    add(valueOf(objectID));
-    addListOrZero(XqUtils::intVecToString(mapObjectID));
-    addListOrZero(XqUtils::intVecToString(triggerObjectID));
-    addListOrZero(XqUtils::vec2VectorToString(relatedCoordinates));
-    add(valueOf(isTriggered));
-    add(valueOf(rare));
-    add(valueOf(belong));
-    add(valueOf(fishingNumber));
-    add(valueOf(fishPondRefreshNumber));
-    add(valueOf(needBack));
-    add(valueOf(transmitNPCObject));
-    add(valueOf(transmitEventObject));
-    add(valueOf(expandField));
+    std::apply([&values](const auto&... field) { (values.push_back(savedValue(field)), ...); }, savedFields());
+    values.insert(values.begin() + kBelongingPlace, sql::valueOf(belong));
     return values;
 }
 

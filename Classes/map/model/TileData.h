@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -44,6 +45,16 @@ struct TileData {
     /// The columns of a saved cell, its place first, in the order of `savedValues`.
     static const std::vector<std::string>& savedColumns();
     std::vector<sql::Value> savedValues(TileDataBelong belong) const;
+    /// The fields that `savedValues` stores, in its order but for the belonging, as they stand.
+    auto savedFields() const {
+        return std::tie(x, y, type, occupyType, backRoomType, category, objectID, mapObjectID, triggerObjectID,
+                        relatedCoordinates, isTriggered, rare, fishingNumber, fishPondRefreshNumber, needBack,
+                        transmitNPCObject, transmitEventObject, expandField);
+    }
+    /// A copy of them, which tells without making the row whether a cell changed since it was saved.
+    using SavedCopy = std::tuple<int, int, TileType, OccupyType, BackRoomType, int, int, std::vector<int>,
+                                 std::vector<int>, Coords, bool, int, int, int, bool, int, int, std::string>;
+    SavedCopy savedCopy() const { return savedFields(); }
 
     int x;
     int y;

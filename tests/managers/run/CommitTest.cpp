@@ -7,6 +7,7 @@
 #include "managers/achievements/AchievementManager.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/FloorCodes.h"
+#include "map/model/MapManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "tests/support/GameTest.h"
@@ -103,3 +104,32 @@ TEST_F(Commits, AChangeThatAnUndoneCommitHeldIsWrittenByTheNext) {
 }
 
 }  // namespace
+
+namespace {
+
+int storedFishing(const TileData& cell) {
+    const std::optional<sql::Row> row =
+        sql::firstRow(fmt::format("select fishingNumber from tile_data where x = {} and y = {}", cell.x, cell.y));
+    return row ? row->getInt("fishingNumber") : -1;
+}
+
+}  // namespace
+
+TEST_F(Commits, ACellIsWrittenWhenItChangedOrItsRowWasWrittenBySomethingElse) {
+    TileData& cell = *MapManager::getInstance()->mapData->usedTileDatas.back();
+    const int before = cell.fishingNumber;
+
+    cell.fishingNumber = before + 3;
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    EXPECT_EQ(storedFishing(cell), before + 3);
+    EXPECT_THAT(tablesWrittenByACommit(), IsEmpty()) << "unchanged since";
+
+    ASSERT_TRUE(
+        sql::run(fmt::format("update tile_data set fishingNumber = 99 where x = {} and y = {}", cell.x, cell.y)));
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    EXPECT_EQ(storedFishing(cell), before + 3) << "the cell as it stands, though it did not change";
+
+    cell.fishingNumber = before;
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    EXPECT_EQ(storedFishing(cell), before);
+}
