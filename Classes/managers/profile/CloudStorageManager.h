@@ -49,7 +49,7 @@ public:
     void cancelGettingTopPlayers();
     void clearPlayerCaches();
     bool checkPlayerDataLegality() { return true; }
-    const Players& getCachedTopPlayers() const { return topPlayers; }
+    const Players& getCachedTopPlayers() { return cachedTopPlayers(); }
 
     void setSaveCurrentPlayerTime(std::int64_t seconds);
     void setRetrieveTopPlayersTime(std::int64_t seconds);
@@ -72,7 +72,10 @@ private:
                           const std::vector<std::string>& nickNames);
     void refreshWhenDue();
     void keepAndHandOut(Players players);
+    /// The top players, read from their file at the first need of them, so that the start does not wait on keying it.
+    Players& cachedTopPlayers();
 
     Players topPlayers;
+    bool topPlayersRead = false;
     PlayersCallback topPlayersCallback;
 };

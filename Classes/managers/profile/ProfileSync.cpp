@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/Setting.h"
@@ -51,8 +53,12 @@ bool cloudLoggedIn() {
 
 }  // namespace
 
+CloudStorageManager::Players& CloudStorageManager::cachedTopPlayers() {
+    if (!std::exchange(topPlayersRead, true)) topPlayers = loadTopPlayersDataFromDB();
+    return topPlayers;
+}
+
 void CloudStorageManager::setUp() {
-    topPlayers = loadTopPlayersDataFromDB();
     if (cloudLoggedIn()) ZkCloudManagerC::getInstance()->logOut();
     logInLeanCloud();
 }
@@ -153,6 +159,7 @@ void CloudStorageManager::takeCloudPlayers(Players players, const std::vector<st
 
 void CloudStorageManager::keepAndHandOut(Players players) {
     topPlayers = std::move(players);
+    topPlayersRead = true;
     saveTopPlayersDataToDB(topPlayers);
     // A copy, since the consumer may ask again from inside.
     if (const PlayersCallback consumer = topPlayersCallback) consumer(topPlayers);
@@ -168,7 +175,7 @@ void CloudStorageManager::getTopPlayers(PlayersCallback onPlayers) {
     topPlayersCallback = std::move(onPlayers);
     getGameUserId();
     const auto handOutCached = [this] {
-        if (const PlayersCallback consumer = topPlayersCallback) consumer(topPlayers);
+        if (const PlayersCallback consumer = topPlayersCallback) consumer(cachedTopPlayers());
     };
     const auto retrieveAnew = [this] {
         clearPlayerCaches();
@@ -176,12 +183,12 @@ void CloudStorageManager::getTopPlayers(PlayersCallback onPlayers) {
     };
 
     if (serverAvailable()) {
-        if (topPlayers.empty()) return retrieveAnew();
+        if (cachedTopPlayers().empty()) return retrieveAnew();
         handOutCached();
         return refreshWhenDue();
     }
     if (onlineMode() != OnlineMode::Cloud) return;
-    if (topPlayers.empty()) {
+    if (cachedTopPlayers().empty()) {
         if (cloudLoggedIn()) return retrieveAnew();
         return logInLeanCloud([retrieveAnew](bool) { retrieveAnew(); });
     }
@@ -197,9 +204,11 @@ void CloudStorageManager::cancelGettingTopPlayers() { topPlayersCallback = nullp
 void CloudStorageManager::clearPlayerCaches() {
     if (onlineMode() == OnlineMode::GameServer && NetworkManager::getInstance()->isUnavailable()) {
         topPlayers.clear();
+        topPlayersRead = true;
     } else if (onlineMode() == OnlineMode::Cloud) {
         ZkCloudManagerC::getInstance()->clearPlayerCaches();
         topPlayers.clear();
+        topPlayersRead = true;
         clearTopPlayerGameUserIdsAndNickNames();
     }
 }
