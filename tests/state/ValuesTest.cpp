@@ -148,7 +148,7 @@ TEST_F(StateValues, AFigureBeyondAnIntInTheSaveIsReadAsTheLargestOrSmallest) {
     const std::pair<const char*, int> cases[] = {
         {"9223372036854775807", INT_MAX}, {"4294967295", INT_MAX}, {"-9223372036854775808", INT_MIN}, {"77", 77}};
     for (const auto& [stored, read] : cases) {
-        ASSERT_TRUE(sql::run(fmt::format("update {} set {} = {}", TABLE_GAMECONTROLLER_NAME, COL_NAME_GOLD, stored)));
+        ASSERT_TRUE(sql::run(fmt::format("update {} set {} = {}", TABLE_GAMECONTROLLER_NAME, "_gold", stored)));
         EXPECT_EQ(GameController::getGold(kNormal, false), read) << stored;
     }
 }
