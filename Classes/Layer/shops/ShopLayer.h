@@ -30,7 +30,7 @@ public:
     void updateBag();
     /// With `renewed` the old goods slide out and the new ones in.
     virtual void updateShop(bool renewed);
-    /// The shops share their sheets with other screens, so none is unloaded.
+    /// The shops share their sheets with other screens, so none is unloaded. The game never calls it.
     void removeRes() {}
 
     /// Trades a cell's goods, after asking how many of a stack.
@@ -95,7 +95,7 @@ protected:
     void tellWhyNot(TradeOutcome outcome);
     /// Returns the touched cell to its place.
     void rebackGoodsView();
-    /// Snaps the row once it has been still for three calls.
+    /// Snaps the row once it has been still for three calls. Nothing schedules it.
     void scrollEndSchedule(float seconds);
 
     GoodsDetailBox* detailBox_ = nullptr;

@@ -25,6 +25,7 @@ public:
     void refreshShow(const GoodsList& goods, SHOP_REFRESH_TYPE type);
     /// The tag is a child of the row, so it stays behind when its cell is dragged away.
     engine::Node* makePrice(GoodsView* cell, SHOP_REFRESH_TYPE type);
+    /// Marks a cell sold out, or enables it while its goods last. No screen calls it.
     void makeSoldOut(GoodsView* cell);
     /// Snaps the row to a whole cell.
     void handlePosition();
