@@ -49,18 +49,15 @@ int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {
     if (held < price) return ordinary ? 1 : 2;
 
     const int gain = refine[ordinary ? "goldexp" : "diamondexp"].asInt();
-    const auto spend = [=](int amount) {
-        if (ordinary) {
-            game->addGold(mode, amount);
-        } else {
-            GameController::addDiamond(amount);
-        }
-    };
     const bool belowTop = cardBookLevel < kTopBookLevel;
     bool levelRose = false;
     const bool kept = inOneCommit(
         [&] {
-            spend(-std::abs(price));
+            if (ordinary) {
+                game->addGold(mode, -std::abs(price));
+            } else {
+                GameController::addDiamond(-std::abs(price));
+            }
             ++count;
             levelRose = gainBookExp(gain);
         },
