@@ -180,18 +180,19 @@ void Renderer::addPolygon(Texture* texture, std::span<const Vec2> texels, std::s
     // Clear shapes still count in a stencil, and other programs may ignore the tint.
     if (tint.a == 0 && !writesStencil_ && !paint.program) return;
     if (!texture) texture = whiteTexture();
-    if (texture != texture_ || paint != paint_) {
-        flush();
-        texture_ = texture;
-        paint_ = paint;
+    Vec2 low = corners[0], high = low;
+    for (const Vec2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
     }
+    std::vector<Vertex>& vertices = batchFor(texture, paint, {low, Size{high.x - low.x, high.y - low.y}}).vertices;
 
     const Size size = texture->getSize();
     const auto add = [&](std::size_t i) {
         const Vec2 point = corners[i] - world_.origin;
-        vertices_.push_back({{point.x * 2 / world_.size.width - 1, point.y * 2 / world_.size.height - 1},
-                             {texels[i].x / size.width, texels[i].y / size.height},
-                             tint});
+        vertices.push_back({{point.x * 2 / world_.size.width - 1, point.y * 2 / world_.size.height - 1},
+                            {texels[i].x / size.width, texels[i].y / size.height},
+                            tint});
     };
     for (std::size_t i = 2; i < corners.size(); ++i) {
         add(0);
@@ -200,22 +201,43 @@ void Renderer::addPolygon(Texture* texture, std::span<const Vec2> texels, std::s
     }
 }
 
+// A shape may be drawn with an earlier batch of its texture and paint when nothing drawn after that batch overlaps
+// it: the pixels then blend in the same order. The search goes back a few batches only, so that it stays cheap.
+Renderer::Batch& Renderer::batchFor(Texture* texture, const Paint& paint, const Rect& bounds) {
+    constexpr std::size_t kBatchesLookedBack = 8;
+    const auto overlaps = [&bounds](const Rect& other) {
+        return bounds.maxX() > other.minX() && bounds.minX() < other.maxX() && bounds.maxY() > other.minY() &&
+               bounds.minY() < other.maxY();
+    };
+    for (std::size_t looked = 0; looked < batches_.size() && looked < kBatchesLookedBack; ++looked) {
+        Batch& batch = batches_[batches_.size() - 1 - looked];
+        if (batch.texture == texture && batch.paint == paint) {
+            batch.bounds = batch.bounds.united(bounds);
+            return batch;
+        }
+        if (overlaps(batch.bounds)) break;
+    }
+    return batches_.emplace_back(Batch{texture, paint, {}, bounds});
+}
+
 void Renderer::flush() {
-    if (vertices_.empty()) return;
-    texture_->bind();
-    (paint_.program ? paint_.program : Program::standard())->use(paint_.uniforms, alphaThreshold_);
-    const auto [source, destination] = kBlendFactors[static_cast<int>(paint_.blend)];
-    glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Batch& batch : batches_) {
+        if (batch.vertices.empty()) continue;
+        batch.texture->bind();
+        (batch.paint.program ? batch.paint.program : Program::standard())->use(batch.paint.uniforms, alphaThreshold_);
+        const auto [source, destination] = kBlendFactors[static_cast<int>(batch.paint.blend)];
+        glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    const Vertex& first = vertices_.front();
-    glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-    glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
-    glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+        const Vertex& first = batch.vertices.front();
+        glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+        glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+        glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
 
-    ++statistics_.drawCalls;
-    statistics_.triangles += static_cast<int>(vertices_.size() / 3);
-    vertices_.clear();
+        ++statistics_.drawCalls;
+        statistics_.triangles += static_cast<int>(batch.vertices.size() / 3);
+    }
+    batches_.clear();
 }
 
 void Renderer::setClip(const Rect& clip) {

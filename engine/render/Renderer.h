@@ -94,9 +94,18 @@ private:
     bool writesStencil_ = false;
     float alphaThreshold_ = 1;
 
-    std::vector<Vertex> vertices_;
-    RefPtr<Texture> texture_;
-    Paint paint_;
+    /// Shapes of one texture and paint, drawn with one call, and the box that holds them.
+    struct Batch {
+        RefPtr<Texture> texture;
+        Paint paint;
+        std::vector<Vertex> vertices;
+        Rect bounds;
+    };
+    /// The batch that a shape of `texture` and `paint` within `bounds` may join without changing what covers what.
+    Batch& batchFor(Texture* texture, const Paint& paint, const Rect& bounds);
+
+    /// What waits to be drawn, in order, since the last change of clip, stencil or program state.
+    std::vector<Batch> batches_;
     Statistics statistics_;
 };
 

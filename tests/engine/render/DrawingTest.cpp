@@ -98,6 +98,27 @@ TEST_F(Drawing, SpritesOfOneSheetAreOneCallAndThoseOutOfViewAreCulled) {
     EXPECT_EQ(statistics.triangles, 20);
 }
 
+TEST_F(Drawing, CellsOfTwoSheetsSideBySideTakeACallASheetButOverlapsKeepTheirOrder) {
+    SpriteFrame* red = frameOf({"rr", "rr"});
+    SpriteFrame* green = frameOf({"g"});
+    // Four cells, each a red square with a green mark on it, as a row of prizes draws them.
+    for (int cell = 0; cell < 4; ++cell) {
+        put(Sprite::createWithFrame(red), {3 * cell, 0});
+        put(Sprite::createWithFrame(green), {3 * cell + 1, 1});
+    }
+    Renderer::Statistics statistics;
+    const auto drawScene = [this](Renderer& renderer) { scene->visit(renderer, {}); };
+    Renderer::renderImage({12, 2}, colors::kBlack, drawScene, &statistics);
+    EXPECT_EQ(statistics.drawCalls, 2);
+    EXPECT_THAT(drawn(12, 2), ElementsAre("rg.rg.rg.rg.", "rr.rr.rr.rr."));
+
+    // A red square over the last mark must come after it.
+    put(Sprite::createWithFrame(red), {10, 0});
+    Renderer::renderImage({12, 2}, colors::kBlack, drawScene, &statistics);
+    EXPECT_EQ(statistics.drawCalls, 3);
+    EXPECT_THAT(drawn(12, 2), ElementsAre("rg.rg.rg.rrr", "rr.rr.rr.rrr"));
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsCornersAndShrinksThemOnlyWhenItMust) {
     auto* slice = put(make<NineSlice>(frameOf({"rrwg", "wwkw", "bbwr"}), Rect(2, 1, 1, 1)));
     slice->setContentSize({6, 4});
