@@ -205,6 +205,7 @@ void Renderer::addPolygon(Texture* texture, std::span<const Vec2> texels, std::s
 // it: the pixels then blend in the same order. The search goes back a few batches only, so that it stays cheap.
 Renderer::Batch& Renderer::batchFor(Texture* texture, const Paint& paint, const Rect& bounds) {
     constexpr std::size_t kBatchesLookedBack = 8;
+    texture->noteDrawn();
     const auto overlaps = [&bounds](const Rect& other) {
         return bounds.maxX() > other.minX() && bounds.minX() < other.maxX() && bounds.maxY() > other.minY() &&
                bounds.minY() < other.maxY();

@@ -100,10 +100,15 @@ void Texture::paste(Image image, int x, int y) {
                     image.getPixels().data());
 }
 
-void Texture::bind() {
-    if (!handle_) upload();
+void Texture::noteDrawn() {
+    if (lastDrawing_ == drawings && lastDrawn_ > 0) return;
     lastDrawn_ = nowSeconds();
     lastDrawing_ = drawings;
+}
+
+void Texture::bind() {
+    if (!handle_) upload();
+    noteDrawn();
     glBindTexture(GL_TEXTURE_2D, handle_);
     if (std::exchange(filterChanged_, false)) {
         const GLint filter = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;

@@ -30,6 +30,9 @@ public:
     void paste(Image image, int x, int y);
     /// Makes this the texture that is drawn with, uploading it if need be.
     void bind();
+    /// Counts it as drawn with in the drawing under way, as soon as a shape of it is handed to the renderer, which may
+    /// bind it only at the drawing's end.
+    void noteDrawn();
 
     /// Whether its pixels are on the graphics card, and how many bytes they take there.
     bool isUploaded() const { return handle_ != 0; }
