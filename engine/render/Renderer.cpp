@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/GlContext.h"
 
@@ -77,6 +78,11 @@ float edgeInset(float texels, float pixels) { return pixels > texels * 1.01f ? s
 
 }  // namespace
 
+std::vector<Renderer::Batch>& Renderer::keptBatches() {
+    static std::vector<Batch> kept;
+    return kept;
+}
+
 Renderer::Statistics Renderer::renderFrame(const Viewport& viewport, const Rect& world, const Drawing& drawing) {
     clear(colors::kBlack);
     return Renderer(viewport, world).run(drawing);
@@ -97,7 +103,14 @@ Renderer::Renderer(const Viewport& viewport, const Rect& world)
     : viewport_(viewport),
       world_(world),
       pixelsPerPoint_(viewport.width / world.size.width, viewport.height / world.size.height),
-      clip_(world) {}
+      clip_(world),
+      batches_(std::exchange(keptBatches(), {})) {}
+
+// The next frame's drawing takes over the room of this one's batches; a drawing within a drawing starts without.
+Renderer::~Renderer() {
+    for (Batch& batch : batches_) batch.texture = nullptr;
+    keptBatches() = std::move(batches_);
+}
 
 Renderer::Statistics Renderer::run(const Drawing& drawing) {
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
@@ -210,19 +223,25 @@ Renderer::Batch& Renderer::batchFor(Texture* texture, const Paint& paint, const 
         return bounds.maxX() > other.minX() && bounds.minX() < other.maxX() && bounds.maxY() > other.minY() &&
                bounds.minY() < other.maxY();
     };
-    for (std::size_t looked = 0; looked < batches_.size() && looked < kBatchesLookedBack; ++looked) {
-        Batch& batch = batches_[batches_.size() - 1 - looked];
+    for (std::size_t looked = 0; looked < batchCount_ && looked < kBatchesLookedBack; ++looked) {
+        Batch& batch = batches_[batchCount_ - 1 - looked];
         if (batch.texture == texture && batch.paint == paint) {
             batch.bounds = batch.bounds.united(bounds);
             return batch;
         }
         if (overlaps(batch.bounds)) break;
     }
-    return batches_.emplace_back(Batch{texture, paint, {}, bounds});
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_++];
+    batch.texture = texture;
+    batch.paint = paint;
+    batch.bounds = bounds;
+    return batch;
 }
 
 void Renderer::flush() {
-    for (const Batch& batch : batches_) {
+    for (std::size_t index = 0; index < batchCount_; ++index) {
+        Batch& batch = batches_[index];
         if (batch.vertices.empty()) continue;
         batch.texture->bind();
         (batch.paint.program ? batch.paint.program : Program::standard())->use(batch.paint.uniforms, alphaThreshold_);
@@ -237,8 +256,9 @@ void Renderer::flush() {
 
         ++statistics_.drawCalls;
         statistics_.triangles += static_cast<int>(batch.vertices.size() / 3);
+        batch.vertices.clear();
     }
-    batches_.clear();
+    batchCount_ = 0;
 }
 
 void Renderer::setClip(const Rect& clip) {

@@ -75,6 +75,9 @@ private:
     };
 
     Renderer(const Viewport& viewport, const Rect& world);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     Statistics run(const Drawing& drawing);
     bool isInView(std::span<const Vec2> corners) const;
@@ -101,11 +104,14 @@ private:
         std::vector<Vertex> vertices;
         Rect bounds;
     };
+    static std::vector<Batch>& keptBatches();
     /// The batch that a shape of `texture` and `paint` within `bounds` may join without changing what covers what.
     Batch& batchFor(Texture* texture, const Paint& paint, const Rect& bounds);
 
-    /// What waits to be drawn, in order, since the last change of clip, stencil or program state.
+    /// What waits to be drawn, in order, since the last change of clip, stencil or program state: the first
+    /// `batchCount_`; the others keep their room for the next frame.
     std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
     Statistics statistics_;
 };
 
