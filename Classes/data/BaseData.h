@@ -43,7 +43,7 @@ public:
 
     // Exporting
 
-    static std::vector<std::string> getAttrKeys();
+    static std::vector<std::string> getAttrKeys();  ///< The game never calls it.
     std::map<std::string, engine::Value> getAttrsMap() const;
     /// One "name +value" line for each positive attribute that has a name.
     std::vector<std::string> makeAttrDesArr() const;

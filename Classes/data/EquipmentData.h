@@ -60,7 +60,7 @@ public:
 
     SuitList getEquipmentSuitVec(SUIT_CONDITION_TYEP condition, int pieceCount) const;
     const std::string& getSuitNameDes() const { return suitNameDes; }
-    void setSuitNameDes(std::string text) { suitNameDes = std::move(text); }
+    void setSuitNameDes(std::string text) { suitNameDes = std::move(text); }  ///< The game never calls it.
     static std::string makeSuitDes(const EquipmentSuitData* suit, int threshold);
     std::vector<AttributeLine> getDesAttr() const override;
     std::string getSpecialDes() const override;

@@ -13,10 +13,10 @@ public:
     static EquipmentSuitData* create(int suitId);
     bool analysisOne(int id);
 
-    const std::string& getSuitName() const { return suitName_; }
-    void setSuitName(std::string text) { suitName_ = std::move(text); }
+    const std::string& getSuitName() const { return suitName_; }         ///< The game never calls it.
+    void setSuitName(std::string text) { suitName_ = std::move(text); }  ///< The game never calls it.
     const std::string& getSuitDes() const { return suitDes_; }
-    void setSuitDes(std::string text) { suitDes_ = std::move(text); }
+    void setSuitDes(std::string text) { suitDes_ = std::move(text); }  ///< The game never calls it.
 
     int suitId = 0;
     int type = 0;  ///< the kind of bonus, which says what the values mean

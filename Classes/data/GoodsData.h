@@ -63,7 +63,7 @@ public:
     void setSkinName(std::string text) { skinName_ = std::move(text); }
     const std::string& getDes() const { return des_; }
     void setDes(std::string text) { des_ = std::move(text); }
-    const std::string& getBackgroundDes() const { return getDes(); }
+    const std::string& getBackgroundDes() const { return getDes(); }  ///< The game never calls it.
     virtual std::vector<AttributeLine> getDesAttr() const { return {}; }
     virtual std::string getSpecialDes() const { return {}; }
     virtual std::optional<SuitDescription> getSuitDes(const GoodsList& /*worn*/) const { return std::nullopt; }
@@ -72,7 +72,7 @@ public:
     // Changes. The first three have the inventory store the change at once.
 
     void setLock(bool locked);
-    void setEnchant(bool enchanted);
+    void setEnchant(bool enchanted);  ///< The game never calls it.
     void setWasNew(bool isNew);
     void setHaveNum(int count) { have_num = count; }
     void setReformNum(int count) { reform_num = count; }

@@ -12,7 +12,7 @@ public:
     bool initData(const engine::Table& entry);
 
     const std::string& getImbueAttr() const { return attribute_; }
-    void setImbueAttr(std::string key) { attribute_ = std::move(key); }
+    void setImbueAttr(std::string key) { attribute_ = std::move(key); }  ///< The game never calls it.
     const std::string& getDes() const { return des_; }
     void setDes(std::string text) { des_ = std::move(text); }
 

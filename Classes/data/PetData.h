@@ -68,7 +68,7 @@ public:
     static PetData* analysisPet(const engine::Table& entry, PetData* pet, int petId);
     static PetData* analysisPetID(TOLM_MODE mode, PetData* pet, int petId);
     static PetData* analysisPetID(TOLM_MODE mode, int petId);
-    static std::map<std::string, engine::RefPtr<PetData>> analysisAllPet(TOLM_MODE mode);
+    static std::map<std::string, engine::RefPtr<PetData>> analysisAllPet(TOLM_MODE mode);  ///< The game never calls it.
     static int getPetPerform(TOLM_MODE mode, int petId);
     static int getMaxExpByLevel(int petLevel, bool reload = false);
     /// Builds the skills anew from the definition.

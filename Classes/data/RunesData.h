@@ -27,7 +27,7 @@ public:
     const std::string& getIconName() const { return iconName_; }
     void setIconName(std::string text) { iconName_ = std::move(text); }
     const std::string& getRunesName() const { return runesName_; }
-    void setRunesName(std::string text) { runesName_ = std::move(text); }
+    void setRunesName(std::string text) { runesName_ = std::move(text); }  ///< The game never calls it.
     const std::string& getDes() const { return des_; }
     void setDes(std::string text) { des_ = std::move(text); }
 

@@ -54,9 +54,9 @@ public:
     const std::string& getIconName() const { return iconName_; }
     void setIconName(std::string text) { iconName_ = std::move(text); }
     const std::string& getSkillName() const { return skillName_; }
-    void setSkillName(std::string text) { skillName_ = std::move(text); }
+    void setSkillName(std::string text) { skillName_ = std::move(text); }  ///< The game never calls it.
     const std::string& getDis() const { return dis_; }
-    void setDis(std::string text) { dis_ = std::move(text); }
+    void setDis(std::string text) { dis_ = std::move(text); }  ///< The game never calls it.
 
     // Its stored rows (SkillData.cpp)
 

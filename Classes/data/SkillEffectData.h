@@ -14,7 +14,7 @@ public:
     const std::string& getIconName() const { return iconName_; }
     void setIconName(std::string text) { iconName_ = std::move(text); }
     const std::string& getSpineName() const { return spineName_; }
-    void setSpineName(std::string text) { spineName_ = std::move(text); }
+    void setSpineName(std::string text) { spineName_ = std::move(text); }  ///< The game never calls it.
 
     int effect_id = 0;
     int role_node = 0;
