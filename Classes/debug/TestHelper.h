@@ -42,11 +42,11 @@ public:
 
     // Places to hook an experiment into.
     void showUI() {}
-    void updateForTest() {}
-    void loadTestConfig() {}
-    void saveTestConfig() {}
-    void testSetUp() {}
-    void testSwitchOn(GameLayer*) {}
+    void updateForTest() {}           ///< The game never calls it.
+    void loadTestConfig() {}          ///< The game never calls it.
+    void saveTestConfig() {}          ///< The game never calls it.
+    void testSetUp() {}               ///< The game never calls it.
+    void testSwitchOn(GameLayer*) {}  ///< The game never calls it.
 
 private:
     TestHelper();
