@@ -11,9 +11,9 @@ public:
 
     // Leaving the game
 
-    static void triggerExitGame();   ///< the platform part decides how to ask
-    static void showExitGameView();  ///< the game's own question; a second call closes it
-    static void showExitCallback(bool exit);
+    static void triggerExitGame();            ///< the platform part decides how to ask
+    static void showExitGameView();           ///< the game's own question; a second call closes it
+    static void showExitCallback(bool exit);  ///< The game never calls it.
     static void exitGame();
 
     // The application and the device
@@ -27,9 +27,9 @@ public:
     static std::string getIdentifier();
     static std::string getLocationDate();
     static int uptime();
-    static std::string getAndroidOSVersion();
+    static std::string getAndroidOSVersion();  ///< The game never calls it.
     static int getAndroidSDKVersion();
-    static bool isAndroidOSMarshmallowOrNewer();
+    static bool isAndroidOSMarshmallowOrNewer();  ///< The game never calls it.
 
     static void openUrl(const std::string& address);
     static void openDravestWebView();
@@ -37,22 +37,22 @@ public:
     // Rewarded videos
 
     static void loadAdsAll();
-    static bool otherAdsInstead();
+    static bool otherAdsInstead();  ///< The game never calls it.
     static void loadRewardedAd(const std::string& place);
     static bool adIsReady(const std::string& place);
     static void showRewardedVideo(const std::string& place);
     static bool adTopOnIsReady(const std::string& place);
     static void showTopOnRewardedVideo(const std::string& place);
-    static void loadFbRewardedAd();
-    static bool adFbIsReady();
-    static void showFbRewardedVideo();
+    static void loadFbRewardedAd();     ///< The game never calls it.
+    static bool adFbIsReady();          ///< The game never calls it.
+    static void showFbRewardedVideo();  ///< The game never calls it.
     static bool adIronSourceIsReady();
     static void showIronSourceRewardedVideo();
 
     // Services that this platform does not have
 
-    static void accountCenterLoginOutCallBack() {}
-    static void updateIdentifier(const std::string&) {}
+    static void accountCenterLoginOutCallBack() {}       ///< The game never calls it.
+    static void updateIdentifier(const std::string&) {}  ///< The game never calls it.
     static std::string macaddress() { return {}; }
     static std::string getIOSIDFA() { return {}; }
     static std::string getIOSVersion() { return {}; }

@@ -68,6 +68,7 @@ public:
     static void echoDict(const engine::Value* dictionary);
     static std::string makeKeyStr(std::string_view key = {});
 
+    /// The game never calls it.
     static std::string getSpecificKey(std::string_view key) { return storedSettingKey(key); }
 
     // Guides and first-time flags (DataControllerSettings.cpp)
@@ -86,8 +87,8 @@ public:
     static void setIsFirstPlayGameTencent(bool value);
     static bool getFirstRebirth();  ///< the first revival is still ahead
     static void setFirstRebirth(bool value);
-    static bool getFirstKT();  ///< the community entry is still new
-    static void setFirstKT(bool value);
+    static bool getFirstKT();            ///< the community entry is still new; the game never calls it
+    static void setFirstKT(bool value);  ///< The game never calls it.
     static bool getShowBattleInfo();
     static void setShowBattleInfo(bool value);
     static bool getFristDailyDuplicate();  ///< the first daily dungeon is still ahead
@@ -161,13 +162,13 @@ public:
     static void setIsFirstTownsEvent(bool value);
     static int getPlayGameTime();  ///< seconds played today
     static void setPlayGameTime(int value);
-    static int getTotalPlayerCount();
-    static void setTotalPlayerCount(int value);
+    static int getTotalPlayerCount();            ///< The game never calls it.
+    static void setTotalPlayerCount(int value);  ///< The game never calls it.
 
     // Switches and addresses sent by the web services (DataControllerSettings.cpp)
 
-    static std::string getForcedUpdate();  ///< a version
-    static void setForcedUpdate(const std::string& value);
+    static std::string getForcedUpdate();                   ///< a version; the game never calls it
+    static void setForcedUpdate(const std::string& value);  ///< The game never calls it.
     static bool getPromotedMaze();
     static void setPromotedMaze(bool value);
     static std::string getUrlMaze();
@@ -186,17 +187,17 @@ public:
     static std::string getKTPlayUserID();  ///< the web user id, whatever the setter stored
     static void setKTPlayUserID(const std::string& value);
     static std::string getKTPlayGameUserID();
-    static void setKTPlayGameUserID(const std::string& value);
-    static std::string getLocalUserNickName();
-    static void setLocalUserNickName(const std::string& value);
+    static void setKTPlayGameUserID(const std::string& value);   ///< The game never calls it.
+    static std::string getLocalUserNickName();                   ///< The game never calls it.
+    static void setLocalUserNickName(const std::string& value);  ///< The game never calls it.
     static std::string getKTPlayUserNickName();
     static void setKTPlayUserNickName(const std::string& name);  ///< masks listed words under inspection
     static int getKTPlayLeaderboardScore(const std::string& board);
     static void setKTPlayLeaderboardScore(const std::string& board, int score);
-    static int getCloudStorageUpdateTime();
-    static void setCloudStorageUpdateTime(int value);
-    static bool getIsQuestLogin();
-    static void setIsQuestLogin(bool value);
+    static int getCloudStorageUpdateTime();            ///< The game never calls it.
+    static void setCloudStorageUpdateTime(int value);  ///< The game never calls it.
+    static bool getIsQuestLogin();                     ///< The game never calls it.
+    static void setIsQuestLogin(bool value);           ///< The game never calls it.
     static bool getAgreeAgreement();
     static void setAgreeAgreement(bool value);
     static bool getPrivacyAgree();
@@ -223,7 +224,7 @@ public:
     static void setHeroInvincible(bool value);
     static bool getMonsterInvincible();
     static void setMonsterInvincible(bool value);
-    static bool getBackRoomEntrance();
+    static bool getBackRoomEntrance();  ///< The game never calls it.
     static void setBackRoomEntrance(bool value);
     static bool getMapFullOpen();
     static void setMapFullOpen(bool value);
@@ -244,24 +245,24 @@ public:
     static void setLifelongLimitedTime(long long value);
     static std::string getAllPackagesId();
     static void setAllPackagesId(const std::string& value);
-    static std::string getLifelongLimitedPackagesId();
-    static void setLifelongLimitedPackagesId(const std::string& value);
+    static std::string getLifelongLimitedPackagesId();                   ///< The game never calls it.
+    static void setLifelongLimitedPackagesId(const std::string& value);  ///< The game never calls it.
     static std::string getOneTimeGiftBagId();
     static void setOneTimeGiftBagId(const std::string& value);
     static std::string getPurchasedNumber();
     static void setPurchasedNumber(const std::string& value);
     static bool getIsFirstPayOne();
-    static void setIsFirstPayOne(bool value);
+    static void setIsFirstPayOne(bool value);  ///< The game never calls it.
     static bool getIsFirstPayTwo();
-    static void setIsFirstPayTwo(bool value);
-    static bool getIsFirstPayThree();
-    static void setIsFirstPayThree(bool value);
-    static bool getIsFirstPayFour();
-    static void setIsFirstPayFour(bool value);
-    static bool getIsFirstPayFive();
-    static void setIsFirstPayFive(bool value);
-    static bool getIsFirstPaySix();
-    static void setIsFirstPaySix(bool value);
+    static void setIsFirstPayTwo(bool value);    ///< The game never calls it.
+    static bool getIsFirstPayThree();            ///< The game never calls it.
+    static void setIsFirstPayThree(bool value);  ///< The game never calls it.
+    static bool getIsFirstPayFour();             ///< The game never calls it.
+    static void setIsFirstPayFour(bool value);   ///< The game never calls it.
+    static bool getIsFirstPayFive();             ///< The game never calls it.
+    static void setIsFirstPayFive(bool value);   ///< The game never calls it.
+    static bool getIsFirstPaySix();              ///< The game never calls it.
+    static void setIsFirstPaySix(bool value);    ///< The game never calls it.
 
     // Columns of the permanent game-state row: the endless mode (DataControllerRecords.cpp)
 
@@ -270,7 +271,7 @@ public:
     static long long getEndlessGoldTime();
     static void setEndlessGoldTime(long long value);
     static long long getEndlessEquipmentTime();
-    static void setEndlessEquipmentTime(long long value);
+    static void setEndlessEquipmentTime(long long value);  ///< The game never calls it.
     static int getEndlessDifficulty();
     static void setEndlessDifficulty(int value);
     static int getEndlessAchievementsDifficulty();

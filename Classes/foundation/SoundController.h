@@ -21,7 +21,7 @@ public:
     static void StopSoundWithSoundId(int audioId);
 
     // The maze screen has switches of its own.
-    static int PlayMazeSoundWithType(int sound);
+    static int PlayMazeSoundWithType(int sound);  ///< The game never calls it.
     static void PlayMazeMusicWithType(int sound);
 
     // The background music is the one that the record player started (`BackgroundMusic` below).
@@ -34,7 +34,7 @@ public:
     static void setEffectVolume(float) {}
     static void StopEFFECT() {}
     static void OpenEFFECT() {}
-    static void PlayMusicWithType(MusicType) {}
+    static void PlayMusicWithType(MusicType) {}  ///< The game never calls it.
 
     enum class Repeat { Once, Loop };
     /// Plays the numbered sound if its switch is on.

@@ -37,7 +37,7 @@ public:
     static std::string format(std::string_view pattern, const Arguments&... arguments) {
         return formatText(pattern, arguments...);
     }
-    static std::string int2Str(int number) { return std::to_string(number); }
+    static std::string int2Str(int number) { return std::to_string(number); }  ///< The game never calls it.
 
     // Tiles (XqUtils.cpp)
 
@@ -52,9 +52,9 @@ public:
     static std::string vec2VectorToString(const std::vector<engine::Vec2>& points);
 
     static std::string SQLSafeString(std::string_view text);
-    static std::string vec2StringForSQL(engine::Vec2 point);
-    static std::string rect2StringForSQL(const engine::Rect& rect);
-    static std::string intVecToStringForSQL(const std::vector<int>& numbers);
+    static std::string vec2StringForSQL(engine::Vec2 point);                   ///< The game never calls it.
+    static std::string rect2StringForSQL(const engine::Rect& rect);            ///< The game never calls it.
+    static std::string intVecToStringForSQL(const std::vector<int>& numbers);  ///< The game never calls it.
     static std::string vec2VectorToStringForSQL(const std::vector<engine::Vec2>& points);
 
     static engine::Vec2 stringToVec(std::string_view text);
@@ -78,7 +78,8 @@ public:
 
     // Others (NodePictures.cpp, XqUtils.cpp)
 
-    static std::string getWeekNumberOfYear(const std::time_t* time);  ///< local time, weeks begin on Monday
-    static std::tm* getCurrentLocalTM();
+    static std::string getWeekNumberOfYear(
+        const std::time_t* time);         ///< local time, weeks begin on Monday; the game never calls it
+    static std::tm* getCurrentLocalTM();  ///< The game never calls it.
     static engine::Sprite* createSpriteFromNode(engine::Node* node);
 };
