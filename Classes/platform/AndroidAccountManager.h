@@ -54,7 +54,7 @@ int Java_com_orvane_game_account_AndroidAccount_getCurrentTencentChannel();
 int Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel();
 void Java_com_orvane_game_account_AndroidAccount_returnToMainscene();
 void Java_com_orvane_game_account_AndroidAccount_returnToGamescene();
-void Java_com_orvane_game_account_AndroidAccount_returnUcControllerISNotNull();
+void Java_com_orvane_game_account_AndroidAccount_returnUcControllerISNotNull();  ///< The game never calls it.
 
 // The platform part's account switches, which put a channel's sign-in scene on in place of the running one.
 

@@ -17,12 +17,12 @@ public:
 
 class QianBaoSDKUtil {
 public:
-    static void initSDK();
+    static void initSDK();  ///< The game never calls it.
 };
 
 class TAPTAPSDKUtil {
 public:
-    static void initSDK();
+    static void initSDK();  ///< The game never calls it.
 };
 
 /// One channel's reward video was watched: 15 diamonds.

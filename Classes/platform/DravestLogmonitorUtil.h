@@ -19,8 +19,8 @@ public:
     static void checkAndReportRegister();
     static void registerReport();
     static void setRoleCreateFlag(bool created);
-    static bool getRoleCreateFlag();
-    static void checkAndReportRoleCreate();
+    static bool getRoleCreateFlag();         ///< The game never calls it.
+    static void checkAndReportRoleCreate();  ///< The game never calls it.
     static void roleCreateReport();
     static void loginReport();
     static void logoutReport();
@@ -31,7 +31,7 @@ public:
     // Posted to the log service
 
     static void iosActivationReport();
-    static void iosRegisterReport();
+    static void iosRegisterReport();  ///< The game never calls it.
     static void iosRoleCreateReport();
     static void iosLoginLogoutReport(bool login, bool newAccount);
     static void iosPayReport(int price, int amount, const std::string& orderId);

@@ -22,37 +22,37 @@ public:
     static void registerReport();
     static void loginReport();
     static void logoutReport();
-    static void levelUpReport();
+    static void levelUpReport();  ///< The game never calls it.
     /// The kit reports the role itself; the text is not passed on.
     static void roleCreateReport(const std::string& role);
 
     // The kit's pages
 
     static void helper();
-    static void accountCenter();
+    static void accountCenter();  ///< The game never calls it.
     static void showHelpPage();
     static void exit();
-    static void showPrivacyAgreement();
+    static void showPrivacyAgreement();  ///< The game never calls it.
     static void setLoginType(int type);
 
     // What the kit knows
 
     static std::string getUserId();
-    static std::string getPlayerAdult();
+    static std::string getPlayerAdult();  ///< The game never calls it.
     static std::string getChannelNo();
     static std::string getAge();
     static std::string getIDCard();
     static std::string getBindingPhoneNumber();
-    static std::string getPackageName();
-    static std::string getAppID();
+    static std::string getPackageName();  ///< The game never calls it.
+    static std::string getAppID();        ///< The game never calls it.
     /// 0 when no phone is bound; 1 when the kit cannot say.
     static int getIsPhoneBinding();
     /// 0 for an account that is not a guest's; 1 when the kit cannot say.
     static int getIsAnonymous();
     static bool isDravestPack();
-    static bool isKTOn();
-    static bool isGMToolOn();
-    static bool getTapTapInstalled();
+    static bool isKTOn();              ///< The game never calls it.
+    static bool isGMToolOn();          ///< The game never calls it.
+    static bool getTapTapInstalled();  ///< The game never calls it.
 
     // Bindings. The kit answers through the binding forms' entry points below.
 
@@ -87,13 +87,13 @@ public:
 
 // What the kit calls, on the engine thread.
 
-std::string Java_com_orvane_game_account_DravestSDKUtil_getNicknameString();
+std::string Java_com_orvane_game_account_DravestSDKUtil_getNicknameString();  ///< The game never calls it.
 std::string Java_com_orvane_game_account_DravestSDKUtil_getLVString();
-std::string Java_com_orvane_game_account_DravestSDKUtil_getGameUserId();
-std::string Java_com_orvane_game_account_DravestSDKUtil_getKTPlayUserId();
-std::string Java_com_orvane_game_account_DravestSDKUtil_getWebUserID();
+std::string Java_com_orvane_game_account_DravestSDKUtil_getGameUserId();    ///< The game never calls it.
+std::string Java_com_orvane_game_account_DravestSDKUtil_getKTPlayUserId();  ///< The game never calls it.
+std::string Java_com_orvane_game_account_DravestSDKUtil_getWebUserID();     ///< The game never calls it.
 int Java_com_orvane_game_account_DravestSDKUtil_getCurrentDiamond();
-int Java_com_orvane_game_account_DravestSDKUtil_getFCurrentDiamond();
+int Java_com_orvane_game_account_DravestSDKUtil_getFCurrentDiamond();  ///< The game never calls it.
 bool Java_com_orvane_game_account_DravestSDKUtil_isChannelNoAccount();
 /// The kit has signed the player out: the login scene takes over.
 void Java_com_orvane_game_account_DravestSDKUtil_sdkLogOut();

@@ -28,10 +28,10 @@ public:
 
     static bool adIsReady(const std::string& place);
     static void playAds(const std::string& place);
-    static void loadAds(const std::string& place);
+    static void loadAds(const std::string& place);  ///< The game never calls it.
     static void loadAdsAll();
-    static void delayLoadAds(const std::string&) {}
-    static void rewardVideoShowCallback() {}
+    static void delayLoadAds(const std::string&) {}  ///< The game never calls it.
+    static void rewardVideoShowCallback() {}         ///< The game never calls it.
 
 private:
     UPManager();
@@ -44,5 +44,5 @@ private:
 /// The publisher's own advert kit, which this edition does not use.
 class DravestADManagerC {
 public:
-    static void initDravestADSDK(const std::string&) {}
+    static void initDravestADSDK(const std::string&) {}  ///< The game never calls it.
 };

@@ -11,14 +11,14 @@ public:
     static VideoAdManagerWrapper* getInstance();
     static void destroy() {}  ///< the wrapper holds nothing
 
-    /// Videos on this route always count as available.
+    /// Videos on this route always count as available. The game never calls it.
     void checkIfAvailable(const std::function<void(bool)>& onResult) const;
     /// `onResult` runs at most once, and not after the scene has changed.
     void playVideo(std::function<void(bool completed, int reward)> onResult) const;
 };
 
 void CBLoadRewardVideo(std::function<void(const std::string&)> onResultText);
-void CBPreloadRewardVideo();
+void CBPreloadRewardVideo();  ///< The game never calls it.
 
 /// The platform part's answer, a JSON object.
 void Java_com_orvane_game_util_RewardVideoUtil_callbackResult(const std::string& text);
