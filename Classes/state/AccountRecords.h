@@ -75,17 +75,17 @@ public:
     static bool DB_getIsFirstCouponPayOne();
     static void DB_setIsFirstCouponPayOne(bool value);
     static bool DB_getIsFirstCouponPayTwo();
-    static void DB_setIsFirstCouponPayTwo(bool value);
+    static void DB_setIsFirstCouponPayTwo(bool value);  ///< The game never calls it.
     static bool DB_getIsFirstCouponPayThree();
-    static void DB_setIsFirstCouponPayThree(bool value);
-    static bool DB_getIsFirstCouponPayFour();
-    static void DB_setIsFirstCouponPayFour(bool value);
-    static bool DB_getIsFirstCouponPayFive();
-    static void DB_setIsFirstCouponPayFive(bool value);
+    static void DB_setIsFirstCouponPayThree(bool value);  ///< The game never calls it.
+    static bool DB_getIsFirstCouponPayFour();             ///< The game never calls it.
+    static void DB_setIsFirstCouponPayFour(bool value);   ///< The game never calls it.
+    static bool DB_getIsFirstCouponPayFive();             ///< The game never calls it.
+    static void DB_setIsFirstCouponPayFive(bool value);   ///< The game never calls it.
     static bool DB_getIsFirstCouponPaySix();
     static void DB_setIsFirstCouponPaySix(bool value);
-    static bool DB_getIsFirstCouponPaySeven();
-    static void DB_setIsFirstCouponPaySeven(bool value);
+    static bool DB_getIsFirstCouponPaySeven();            ///< The game never calls it.
+    static void DB_setIsFirstCouponPaySeven(bool value);  ///< The game never calls it.
     static bool DB_getIsFirstCouponPayEight();
     static void DB_setIsFirstCouponPayEight(bool value);
     static std::int64_t DB_getRefreshCrossDaysTime();

@@ -75,7 +75,7 @@ public:
     static void setReachDreamLandFloor(int value);
     static bool getCompleteDreamLand();
     static void setCompleteDreamLand(bool value);
-    static int getReachEndlessLandFloor();
+    static int getReachEndlessLandFloor();  ///< The game never calls it.
     static void setReachEndlessLandFloor(int value);
     static bool getNeedShowEndlessModeGameOver();
     static void setNeedShowEndlessModeGameOver(bool value);

@@ -170,49 +170,49 @@ public:
     int getErmn(TOLM_MODE mode) const { return getCounter(Counter::Ermn, mode); }
     static int getErmn(TOLM_MODE mode, bool runTwin) { return DB_getErmn(mode, runTwin); }
     static int DB_getErmn(TOLM_MODE mode, bool runTwin);
-    static void DB_setErmn(TOLM_MODE mode, int value, bool runTwin);
+    static void DB_setErmn(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addErms(TOLM_MODE mode, int amount) { addCounter(Counter::Erms, mode, amount); }
     int getErms(TOLM_MODE mode) const { return getCounter(Counter::Erms, mode); }
     static int getErms(TOLM_MODE mode, bool runTwin) { return DB_getErms(mode, runTwin); }
     static int DB_getErms(TOLM_MODE mode, bool runTwin);
-    static void DB_setErms(TOLM_MODE mode, int value, bool runTwin);
+    static void DB_setErms(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addRunesScore(TOLM_MODE mode, int amount) { addCounter(Counter::RunesScore, mode, amount); }
     int getRunesScore(TOLM_MODE mode) const { return getCounter(Counter::RunesScore, mode); }
     static int getRunesScore(TOLM_MODE mode, bool runTwin) { return DB_getRunesScore(mode, runTwin); }
     static int DB_getRunesScore(TOLM_MODE mode, bool runTwin);
-    static void DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin);
+    static void DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addPetBook(TOLM_MODE mode, int amount) { addCounter(Counter::PetBook, mode, amount); }
     int getPetBook(TOLM_MODE mode) const { return getCounter(Counter::PetBook, mode); }
     static int getPetBook(TOLM_MODE mode, bool runTwin) { return DB_getPetBook(mode, runTwin); }
     static int DB_getPetBook(TOLM_MODE mode, bool runTwin);
-    static void DB_setPetBook(TOLM_MODE mode, int value, bool runTwin);
+    static void DB_setPetBook(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addSlotMachine(TOLM_MODE mode, int amount) { addCounter(Counter::SlotMachine, mode, amount); }
     int getSlotMachine(TOLM_MODE mode) const { return getCounter(Counter::SlotMachine, mode); }
     static int getSlotMachine(TOLM_MODE mode, bool runTwin) { return DB_getSlotMachine(mode, runTwin); }
     static int DB_getSlotMachine(TOLM_MODE mode, bool runTwin);
-    static void DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin);
+    static void DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addHugeGoldCoin(TOLM_MODE mode, int amount) { addCounter(Counter::HugeGoldCoin, mode, amount); }
     int getHugeGoldCoin(TOLM_MODE mode) const { return getCounter(Counter::HugeGoldCoin, mode); }
     static int getHugeGoldCoin(TOLM_MODE mode, bool runTwin) { return DB_getHugeGoldCoin(mode, runTwin); }
     static int DB_getHugeGoldCoin(TOLM_MODE mode, bool runTwin);
-    static void DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin);
+    static void DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addStrengtheningStone(TOLM_MODE mode, int amount) { addCounter(Counter::StrengtheningStone, mode, amount); }
     int getStrengtheningStone(TOLM_MODE mode) const { return getCounter(Counter::StrengtheningStone, mode); }
     static int getStrengtheningStone(TOLM_MODE mode, bool runTwin) { return DB_getStrengtheningStone(mode, runTwin); }
     static int DB_getStrengtheningStone(TOLM_MODE mode, bool runTwin);
-    static void DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin);
+    static void DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addModificationHammer(TOLM_MODE mode, int amount) { addCounter(Counter::ModificationHammer, mode, amount); }
     int getModificationHammer(TOLM_MODE mode) const { return getCounter(Counter::ModificationHammer, mode); }
     static int getModificationHammer(TOLM_MODE mode, bool runTwin) { return DB_getModificationHammer(mode, runTwin); }
     static int DB_getModificationHammer(TOLM_MODE mode, bool runTwin);
-    static void DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin);
+    static void DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     static void addDiamond(int amount);
     static int getDiamond(const std::string& fileName) { return DB_getDiamond(fileName); }
@@ -251,10 +251,10 @@ public:
     static void setIsCreatedCharacter(bool value);
     static int DB_getDravestInvestigation();
     static void DB_setDravestInvestigation(int value);
-    static std::int64_t DB_getSLWebTime();
-    static void DB_setSLWebTime(std::int64_t time);
-    static int DB_getSLWebNumber();
-    static void DB_setSLWebNumber(int value);
+    static std::int64_t DB_getSLWebTime();           ///< The game never calls it.
+    static void DB_setSLWebTime(std::int64_t time);  ///< The game never calls it.
+    static int DB_getSLWebNumber();                  ///< The game never calls it.
+    static void DB_setSLWebNumber(int value);        ///< The game never calls it.
 
     /// The price of the next revive, in coupons.
     int calculationReviveDiamond() const;
@@ -289,8 +289,9 @@ public:
     static void playAdView(AdEventType type, const std::string& place, std::function<void()> onReward);
     /// Whether the store has a free pack left.
     static bool isRedMarket();
+    /// The game never calls it.
     bool canPayResultScene() const { return currentScene == GameScene::Town || currentScene == GameScene::Dungeon; }
-    static bool needTransformDravestNoAccount() { return false; }
+    static bool needTransformDravestNoAccount() { return false; }  ///< The game never calls it.
     static void transformDravestNoAccountToNewArchive() {}
 
     // Tables the game cannot do without (GameController.cpp)

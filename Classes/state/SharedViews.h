@@ -21,8 +21,8 @@ public:
     /// A slider between a minus and a plus button; its `CommonControlSliderCell` is the child "ccsCell".
     static engine::Node* createControlSlider(int min, int max, std::function<void(int)> onValue);
     static engine::Node* createTownsNameBar(const std::string& nameId, const std::string& subtitleId);
-    static void addGray(engine::Sprite* sprite);
-    static void removeGray(engine::Sprite* sprite);
+    static void addGray(engine::Sprite* sprite);     ///< The game never calls it.
+    static void removeGray(engine::Sprite* sprite);  ///< The game never calls it.
     /// The shader that multiplies each texel by the colour matrix "fiterMat".
     engine::Program* createOrGetPszFragSource();
     /// Wraps and, where needed, shrinks a label to fill `area`; true when it was shrunk.

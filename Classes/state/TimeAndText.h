@@ -22,7 +22,7 @@ public:
     static std::string ltos(std::int64_t value) { return std::to_string(value); }
     /// Cuts at every character of `delimiters` and drops the empty parts.
     static std::vector<std::string> split(const std::string& text, const std::string& delimiters);
-    static std::string getNativityChannelID() { return "1"; }
+    static std::string getNativityChannelID() { return "1"; }  ///< The game never calls it.
     /// Whether a mask of difficulties, bit 0 for the first, includes `difficulty`.
     static bool checkDifficultyOfEvent(int difficulty, int mask);
 };
