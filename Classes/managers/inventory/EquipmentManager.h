@@ -29,9 +29,9 @@ public:
     engine::Table getPetAttributeDict(TOLM_MODE mode) const;
     engine::Table getItemDIct(TOLM_MODE mode) const;
     engine::Table getZoneDict() const;
-    engine::Table getZoneValueMap() const { return getZoneDict(); }
+    engine::Table getZoneValueMap() const { return getZoneDict(); }  ///< The game never calls it.
     engine::Table getPetZoneDict() const;
-    engine::Table getSuitDict() const;
+    engine::Table getSuitDict() const;  ///< The game never calls it.
     EquipmentSuitData* getSuit(int suitId) const;
 
     // Making goods; they belong to no list until they are added (EquipmentManager.cpp)
@@ -112,8 +112,8 @@ public:
     void triggerAchievement(const EquipmentData* equipment) const;
     void triggerEquipmentQuity() const;
     /// No task counts goods.
-    void triggerNoteTask(GoodsData*, bool) const {}
-    void successBackTownTriggerNoteTask() const {}
+    void triggerNoteTask(GoodsData*, bool) const {}  ///< The game never calls it.
+    void successBackTownTriggerNoteTask() const {}   ///< The game never calls it.
 
     // Quick-use slots (InventoryQuickUse.cpp)
 
@@ -194,7 +194,7 @@ public:
 
     bool saveEquipment(const GoodsData* equipment, bool run);
     bool updateEquipment(const GoodsData* equipment, bool run);
-    bool deleteEquipment(const GoodsData* equipment, bool run);
+    bool deleteEquipment(const GoodsData* equipment, bool run);  ///< The game never calls it.
     bool saveEquipmentEnchant(const GoodsData* equipment, bool run);
     bool saveEquipmentWear(TOLM_MODE mode, bool run);
     bool saveItem(const GoodsData* item, bool run);

@@ -61,9 +61,9 @@ public:
     bool getIsFirstPlayGetWings() const;
     void setIsFirstPlayGetWings(bool first);
     bool DB_isCanGetWings() const;
-    void DB_setCanGetWings(bool can);
-    bool isCanGetWings() const { return canGetWings_; }
-    void setCanGetWings(bool can) { canGetWings_ = can; }
+    void DB_setCanGetWings(bool can);                      ///< The game never calls it.
+    bool isCanGetWings() const { return canGetWings_; }    ///< The game never calls it.
+    void setCanGetWings(bool can) { canGetWings_ = can; }  ///< The game never calls it.
     void updateWingsData(TOLM_MODE mode);
     void commitDataToDB();
 

@@ -42,7 +42,7 @@ public:
     // The pets
 
     int getMyPetCount() const;
-    Pet* getPetByIndex(int index) const;
+    Pet* getPetByIndex(int index) const;  ///< The game never calls it.
     Pet* getPetByPetID(int petId) const;
     std::vector<engine::RefPtr<Pet>> getPetList() const;
     Pet* getGotoWarPet() const;

@@ -45,13 +45,13 @@ public:
     /// The consumer gets the cached list at once when there is one, and every later result until it is cancelled
     /// or replaced.
     void getTopPlayers(PlayersCallback onPlayers);
-    void updateTopPlayersDataIfNeeded();
+    void updateTopPlayersDataIfNeeded();  ///< The game never calls it.
     void cancelGettingTopPlayers();
     void clearPlayerCaches();
-    bool checkPlayerDataLegality() { return true; }
+    bool checkPlayerDataLegality() { return true; }  ///< The game never calls it.
     const Players& getCachedTopPlayers() { return cachedTopPlayers(); }
 
-    void setSaveCurrentPlayerTime(std::int64_t seconds);
+    void setSaveCurrentPlayerTime(std::int64_t seconds);  ///< The game never calls it.
     void setRetrieveTopPlayersTime(std::int64_t seconds);
     void setRetrieveTopPlayersTimeAsCurrent();
 

@@ -34,6 +34,7 @@ public:
     using Entities = std::vector<engine::RefPtr<KTPlayerEntity>>;
 
     virtual ~KTPlayManagerDelegate() = default;
+    /// The game never calls it.
     virtual void KTPlayDidRetrieveLeaderboard(bool success, LeaderboardType type, const Entities& list,
                                               KTPlayerEntity* own) = 0;
 };
@@ -52,42 +53,42 @@ public:
     void show() {}
     void hide() {}
     void setUp() {}
-    void generalRegister() {}
+    void generalRegister() {}  ///< The game never calls it.
     void logOut() {}
     void reLogIn() {}
-    void checkLogin() {}
+    void checkLogin() {}  ///< The game never calls it.
     void login() {}
     void setNotificationEnabled(bool) {}
-    void setUpNewActivity() {}
-    void setUpDeepLink() {}
-    void setUpDispatchRewards() {}
-    void setUpWindowCloseEvent() {}
+    void setUpNewActivity() {}       ///< The game never calls it.
+    void setUpDeepLink() {}          ///< The game never calls it.
+    void setUpDispatchRewards() {}   ///< The game never calls it.
+    void setUpWindowCloseEvent() {}  ///< The game never calls it.
     /// `onDone` is never called.
     void getNormalLeaderboards(std::function<void(bool)> onDone, bool friends, int start, int count);
     void getLeaderboard(LeaderboardType, bool, int, int, bool) {}
     void didRetrieveLeaderboard(bool, LeaderboardType, const std::vector<engine::RefPtr<KTPlayerEntity>>&,
                                 KTPlayerEntity*) {}
     void reportScore(LeaderboardType, int) {}
-    void reportLocalScore(LeaderboardType) {}
-    void reportAllLocalScore() {}
-    void addTestData() {}
+    void reportLocalScore(LeaderboardType) {}  ///< The game never calls it.
+    void reportAllLocalScore() {}              ///< The game never calls it.
+    void addTestData() {}                      ///< The game never calls it.
     void addRewards(Struct_KTReward*) {}
-    void executeRewards(Struct_KTReward*) {}
-    void checkBagIsFull(Struct_KTReward*) {}
+    void executeRewards(Struct_KTReward*) {}  ///< The game never calls it.
+    void checkBagIsFull(Struct_KTReward*) {}  ///< The game never calls it.
     void closeBagCallback() override {}
     void setNickName(const std::string&) {}
-    void setTotalPlayerChangedCallback(std::function<void(int)>) {}
-    void purgeLeaderboardCache() {}
-    void purgeUserCache() {}
+    void setTotalPlayerChangedCallback(std::function<void(int)>) {}  ///< The game never calls it.
+    void purgeLeaderboardCache() {}                                  ///< The game never calls it.
+    void purgeUserCache() {}                                         ///< The game never calls it.
 
     bool isShowing() const { return false; }
     bool isEnabled() const { return false; }
-    bool leaderboardsAvailable() const { return true; }
+    bool leaderboardsAvailable() const { return true; }  ///< The game never calls it.
     bool isCurrentPlayerOnLeaderboard() const { return false; }
-    int getTotalPlayer() const { return 1; }
-    std::vector<std::string> getTopPlayerGameUserIds(int, bool) const { return {}; }
+    int getTotalPlayer() const { return 1; }                                          ///< The game never calls it.
+    std::vector<std::string> getTopPlayerGameUserIds(int, bool) const { return {}; }  ///< The game never calls it.
     std::vector<engine::RefPtr<KTPlayerEntity>> getTopXPlayers(int, bool) const { return {}; }
-    std::string getCurrentUserAvatarURL() const { return {}; }
+    std::string getCurrentUserAvatarURL() const { return {}; }  ///< The game never calls it.
 
     // What the wrapper does itself (KTPlayManager.cpp)
 
@@ -97,7 +98,7 @@ public:
     static int getLocalLeaderboardScoreForType(LeaderboardType board);
     static std::string getUserId();
     static std::string getGameUserId();
-    /// Renames the player in the retrieved boards and keeps the name.
+    /// Renames the player in the retrieved boards and keeps the name. The game never calls it.
     void updateNickName(const std::string& name);
     /// Looks through every retrieved board when `board` is -1. Empty when none has the user.
     std::string getPlayerNickName(const std::string& gameUserId, int board) const;

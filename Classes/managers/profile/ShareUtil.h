@@ -17,7 +17,7 @@ public:
     static std::string getShareLink(SHARE_TYPE target);
     /// The player goes to rate the game.
     static void contentActive();
-    /// Asks the player for a rating, at most once a day until the rating reward is settled.
+    /// Asks the player for a rating, at most once a day until the rating reward is settled. The game never calls it.
     static void contentPassive();
 };
 
@@ -28,7 +28,7 @@ public:
 
     static void doShare(SHARE_TYPE target, ShareLayerType origin, const std::string& content, const std::string& link);
     static bool judgeWxInstall();
-    static SHARE_TYPE getShareType();
+    static SHARE_TYPE getShareType();  ///< The game never calls it.
     /// Pays the share reward once a day when it is switched on.
     static void sharedSuccess(SHARE_TYPE target);
     static void sharedFailed();
@@ -36,4 +36,4 @@ public:
 
 // Called by the platform part, on the engine thread.
 void Java_com_orvane_game_util_ShareUtil_sharedSuccess(int code);
-void Java_com_orvane_game_util_ShareUtil_sharedFailed();
+void Java_com_orvane_game_util_ShareUtil_sharedFailed();  ///< The game never calls it.

@@ -62,7 +62,7 @@ public:
     /// A download that is not whole or does not open with the page key is removed and reported as failed.
     void getPlayerDataInCloud(std::function<void(GetPlayerDataResultType, const std::string&)> onResult,
                               Progress onProgress, const std::string& account);
-    void deletePlayerDataInCloud(std::function<void(bool)> onDone);
+    void deletePlayerDataInCloud(std::function<void(bool)> onDone);  ///< The game never calls it.
 
     /// What waits for `loadPlayers`; emptied by a screen that no longer wants the answer.
     std::function<void(const Players&)> playersCallback;

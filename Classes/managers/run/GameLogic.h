@@ -31,7 +31,7 @@ public:
     using List = std::vector<engine::RefPtr<T>>;
 
     static GameLogic* getInstance();
-    static void destroyGameLogic();
+    static void destroyGameLogic();  ///< The game never calls it.
     GameLogic();
     ~GameLogic();
 
@@ -103,16 +103,16 @@ public:
     NPCNode* getNPCForVec(engine::Vec2 cell) const;
     DramaObject* getDramaObjectForVec(engine::Vec2 cell) const;
     List<TriggerObjectNode> getTriggerObjectsForVec(engine::Vec2 cell) const;
-    engine::Ref* getElementAtCoord(engine::Vec2 cell) const;
+    engine::Ref* getElementAtCoord(engine::Vec2 cell) const;  ///< The game never calls it.
 
     // Taking them away (FloorRegistry.cpp).
     bool removeMonster(MonsterBase* monster);
     bool removeTreasure(TreasureItem* treasure);
-    bool removeDecoration(DecorationNode* decoration);
+    bool removeDecoration(DecorationNode* decoration);  ///< The game never calls it.
     bool removeDramaObject(DramaObject* page);
     bool removeNPC(NPCNode* npc, bool forGood);
     bool removeEvent(EventObject* event);
-    bool removeRelatedEvents(EventObject* event);
+    bool removeRelatedEvents(EventObject* event);  ///< The game never calls it.
     bool removeTriggerObject(TriggerObjectNode* trap, bool fromRegistry, bool animated);
     void clearAll();
     void clearTreasures();
@@ -120,7 +120,7 @@ public:
     void clearDecorations();
     void clearNPCs();
     void clearEvents();
-    void clearTriggerObjects();
+    void clearTriggerObjects();  ///< The game never calls it.
 
 private:
     void chooseDailyStyle();

@@ -56,7 +56,7 @@ public:
     sql::Statements makeDropTableSql(TOLM_MODE mode, bool temp) const;
     void switchToWriteToDb(bool on) { writeToDb = on; }
     void revertData();
-    void updateExploreSupplyData();
+    void updateExploreSupplyData();  ///< The game never calls it.
 
     int getAdventurerIsPay() const { return adventurerIsPay; }
     bool setAdventurerIsPay(int paid);

@@ -71,7 +71,7 @@ public:
     engine::Table getPriceLevel() const;
     /// The price of a level in the player's currency, as a number.
     float priceOfLevel(int level) const;
-    std::vector<iapEntity*> returnReviveVector() const;
+    std::vector<iapEntity*> returnReviveVector() const;  ///< The game never calls it.
 
     // Closures run by the crediting (IapShopData.cpp)
 
@@ -79,8 +79,9 @@ public:
     void setPlaySuccessCallBackLampIcon(std::function<void(bool)> onPurchase);
     /// Runs once after the next purchase has been credited; replaces the one stored before.
     void playSuccessCallBack(std::function<void()> onCredited);
+    /// The game never calls it.
     void callBack(std::function<void(bool)> onResult) { resultCallback = std::move(onResult); }
-    std::function<void(bool)> getCallBack() const { return resultCallback; }
+    std::function<void(bool)> getCallBack() const { return resultCallback; }  ///< The game never calls it.
 
     // The daily pay gift (IapShopData.cpp)
 
@@ -94,7 +95,7 @@ public:
     std::string createDailyGiftPacks() const;
     std::string createAdvertisingGiftPacks() const;
     std::string createWeeklyPackage() const;
-    std::string createTimeLimitedGiftPacks() const;
+    std::string createTimeLimitedGiftPacks() const;  ///< The game never calls it.
     std::vector<std::string> createPreferentialGiftPacks() const;
     std::string createOneTimeGiftPacks() const { return {}; }
     std::string createLifelongTimeLimitedGiftPacks() const { return {}; }

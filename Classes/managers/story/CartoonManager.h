@@ -20,7 +20,7 @@ public:
 
     void collectCartoonWithID(int id) { collect(id); }
     void readCartoonWithID(int id) { markRead(id); }
-    void queueCartoonDataToUpdate(SubCartoonData* episode) { queue(episode); }
+    void queueCartoonDataToUpdate(SubCartoonData* episode) { queue(episode); }  ///< The game never calls it.
 
     void setUpCartoonMap();
     void setUpCartoonCatalugue();

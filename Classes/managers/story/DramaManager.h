@@ -23,7 +23,7 @@ public:
 
     void collectDramaWithID(int id);
     void readDramaWithID(int id) { markRead(id); }
-    void queueDramaDataToUpdate(SubDramaData* page) { queue(page); }
+    void queueDramaDataToUpdate(SubDramaData* page) { queue(page); }  ///< The game never calls it.
 
     void setUpDramaMap();
     void setUpDramaCatalugue();

@@ -9,7 +9,7 @@
 /// What a story page and a comic episode have in common: it is found once, and new until read in the archive.
 class StoryPage : public engine::Ref {
 public:
-    void setID(int value) { id = value; }
+    void setID(int value) { id = value; }  ///< The game never calls it.
     void setCollected(bool value) { collected = value; }
     void setIsNew(bool value) { isNew = value; }
 

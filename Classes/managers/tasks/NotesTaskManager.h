@@ -47,9 +47,9 @@ public:
 
     void initTable();
     void addAllTableToDB();
-    void updataTable();
+    void updataTable();  ///< The game never calls it.
     void dropTable();
-    void commitData();
+    void commitData();  ///< The game never calls it.
     void intoTolm();
     void saveTempToOfficial();
     void switchToWriteToTemp(bool on) { runCopy_ = on; }
@@ -72,10 +72,10 @@ public:
     void completeSingleTask(int id);
     void insertTaskArr(int unused);
     void deleteTaskArr(int id);
-    void findTaskInTable(TASK_TYPE kind, int value, bool unused);
+    void findTaskInTable(TASK_TYPE kind, int value, bool unused);  ///< The game never calls it.
     /// 1 finished, 2 counting, 3 not done, 0 unclassified.
     static int taskType(const NotesTaskEntity* mission);
-    bool haveUnGotTask() const;
+    bool haveUnGotTask() const;  ///< The game never calls it.
     void updateData(TOLM_MODE mode, bool runCopy);
 
     // Its steps of the save cycle
