@@ -79,15 +79,15 @@ public:
     /// The settings of the game's current floor; the defaults when it has none.
     MapConfig getMapConfig() const;
     void updateEventDialogueIDs(int from, int to);
-    void removeEventDialogueID(int objectID);
+    void removeEventDialogueID(int objectID);  ///< The game never calls it.
 
     // Definitions and caches (MapCaches.cpp). An unknown id gives null.
 
     TriggerObjectData* getTriggerObjectDataWithID(int id);
     MapObjectData* getCachedMapObjectData(int id);
     MapObjectData* createNewMapObjectData(int id) const;
-    void setUpMapCaches(int first, int last);
-    void cleanUpMapCaches(int first, int last);
+    void setUpMapCaches(int first, int last);    ///< The game never calls it.
+    void cleanUpMapCaches(int first, int last);  ///< The game never calls it.
     /// Forgets the floor, the run's plans and all settings, so that the next request makes them anew.
     void cleanUpAllMapCaches();
 
@@ -116,7 +116,7 @@ public:
     FloorLayout getBossFloorStringConfig(int floor) const;
     FloorLayout getMerchantFloorStringConfig() const;
     void generateMonsterHall(const MapConfig& config);
-    void generateDramaHall(const MapConfig& config);
+    void generateDramaHall(const MapConfig& config);  ///< The game never calls it.
     void generateShopMap();
     void makeTest();
 
@@ -179,7 +179,7 @@ public:
     void updateMapDataForBackRoom(bool open);
     void updateMapDataForPreDesignedBackRoom();
     TileDatas updateMapDataForBackRoomEntrance();
-    engine::Vec2 getBackRoomVec() const { return mapData->backRoomAdjustChecking; }
+    engine::Vec2 getBackRoomVec() const { return mapData->backRoomAdjustChecking; }  ///< The game never calls it.
     /// The room's drawing, with the ids of its objects and the links between its cells.
     FloorLayout getBackRoomStringConfig(int difficulty, int mapNumber) const;
     static FloorLayout getEventBackRoomStringConfig(int carpet);
@@ -202,14 +202,14 @@ public:
     void parseTerrainOfTileDatasAroundCoord(engine::Vec2 coord);
     void parseMiniTerrain();
     void parseMiniTerrainAtRect(const engine::Rect& rect);
-    void parseMiniTerrainAroundCoord(engine::Vec2 coord);
+    void parseMiniTerrainAroundCoord(engine::Vec2 coord);  ///< The game never calls it.
     void updateMiniTerrainData(const engine::Rect& rect);
 
     // Finding cells (CellQueries.cpp).
 
     /// Null outside the grid, and while there is no floor.
     TileData* getTileDataAtCoord(engine::Vec2 coord) const;
-    TileData* getTileDataAtPosition(engine::Vec2 position) const;
+    TileData* getTileDataAtPosition(engine::Vec2 position) const;  ///< The game never calls it.
     TileType getTileTypeAtCoord(engine::Vec2 coord) const;
     OccupyType getOccupyTypeAtCoord(engine::Vec2 coord) const;
     TileDatas getTileDatas(const engine::Rect& rect) const;
@@ -246,12 +246,12 @@ public:
     engine::Vec2 convertCoordToMapPosition(engine::Vec2 coord) const;
     engine::Vec2 convertMapPositionToCoord(engine::Vec2 offset) const;
     engine::Rect getScreenCoordinateRect() const;
-    TileDatas getOccupiedTileDatas() const;
-    std::vector<engine::Rect> getWallRectsOnScreen() const;
+    TileDatas getOccupiedTileDatas() const;                  ///< The game never calls it.
+    std::vector<engine::Rect> getWallRectsOnScreen() const;  ///< The game never calls it.
 
     // Changing cells (CellChanges.cpp). The outer ring of the grid never changes.
 
-    void setTileDataAtCoord(TileData* tile, engine::Vec2 coord);
+    void setTileDataAtCoord(TileData* tile, engine::Vec2 coord);  ///< The game never calls it.
     void updateTile(engine::Vec2 coord, OccupyType occupant, bool notify);
     void updateTile(engine::Vec2 coord, TileType type, bool notify);
     /// What stood on the cell has been used up: it goes, or stays as triggered.
@@ -273,7 +273,7 @@ public:
 
     /// The hero has arrived on a cell.
     void setHeroCoord(engine::Vec2 coord);
-    void setVisionRadius(int radius) { visionRadius_ = radius; }
+    void setVisionRadius(int radius) { visionRadius_ = radius; }  ///< The game never calls it.
     /// The rounded shape of vision and of a fog circle, bottom row first. It may reach beyond the grid.
     static Coords calculateVisionCoords(engine::Vec2 centre, int radius);
     /// Whether the hero sees the cell now.

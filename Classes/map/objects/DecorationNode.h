@@ -19,9 +19,9 @@ public:
 
     void setVec(engine::Vec2 coord);
     engine::Vec2 getVec() const { return coordinate; }
-    void setOccupySize(engine::Size cells);
+    void setOccupySize(engine::Size cells);  ///< The game never calls it.
     void setAnchor(engine::Vec2 anchor);
-    void setCanRepeat(bool canRepeat) { canRepeat_ = canRepeat; }
+    void setCanRepeat(bool canRepeat) { canRepeat_ = canRepeat; }  ///< The game never calls it.
     /// Lays the page on it, unless the id is no page's or the page has been collected.
     void setDramaID(int dramaID);
     void setTriggered(bool triggered);

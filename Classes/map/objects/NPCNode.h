@@ -33,7 +33,7 @@ public:
     // Its place and its looks (NPCNode.cpp).
     void setVec(engine::Vec2 coord);
     engine::Vec2 getVec() const { return coordinate; }
-    void setOccupySize(engine::Size cells);
+    void setOccupySize(engine::Size cells);  ///< The game never calls it.
     void setAnchor(engine::Vec2 point);
     void setDirection(Direction facing);
     void setDalogueNPCDirection(bool facingRight);

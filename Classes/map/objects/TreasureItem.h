@@ -52,9 +52,9 @@ public:
     void closeBagCallback() override;
     bool isOpened() const { return opened_; }
 
-    int getPrizePoolPlistID() const { return prizePoolId_; }
+    int getPrizePoolPlistID() const { return prizePoolId_; }  ///< The game never calls it.
     void setPrizePoolPlistID(int poolId) { prizePoolId_ = poolId; }
-    int getImgAnimation() const { return pictureId_; }
+    int getImgAnimation() const { return pictureId_; }  ///< The game never calls it.
     void setImgAnimation(int pictureId) { pictureId_ = pictureId; }
 
     OccupyType kind = OccupyType::None;

@@ -50,7 +50,6 @@ public:
     /// Sets off the ornaments on the cell and on the wall above it.
     void triggerAtCoordinate(engine::Vec2 coord, const std::function<void()>& = {});
 
-    engine::Size getTileSize() const { return tileSize_; }
     const std::vector<AnimatedObject>& getAnimatedObjects() const { return animatedObjects_; }
     Terrains getTerrainsAt(engine::Vec2 coord) const;
     MapObjectNode* getMapObjectAt(engine::Vec2 coord) const;
@@ -61,7 +60,6 @@ public:
     void setDebugMode(bool on);
     bool getDebugMode() const { return debugMode_; }
     void setCoodinateVisible(bool visible);
-    bool getCoodinateVisible() const { return coordinatesShown_; }
     void showCoordLayer();
     void hideCoordLayer();
     /// Both log the cells whose terrain has dropped out of its batch: once a cell, and once a sprite.

@@ -49,7 +49,7 @@ public:
 
     // Opening, by floor cells.
     void updateShadowAroundCoord(engine::Vec2 cell, int radius);
-    void updateShadowAroundPosition(engine::Vec2 position, int radius);
+    void updateShadowAroundPosition(engine::Vec2 position, int radius);  ///< The game never calls it.
     void updateShadowWithCoords(const Coords& cells);
     void ISeeDeadPeople();
     void reset();
