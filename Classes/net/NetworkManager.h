@@ -60,8 +60,8 @@ public:
     bool onSSConnectShutdown(const CPack& pack);
     bool onSCReqFailed(const CPack& pack);
     void sayContent();
-    void startTimeoutCheck(const std::string& key, std::function<void()> onTimeout);
-    void endTimeoutCheck(const std::string& key);
+    void startTimeoutCheck(const std::string& key, std::function<void()> onTimeout);  ///< The game never calls it.
+    void endTimeoutCheck(const std::string& key);                                     ///< The game never calls it.
     /// Whether the link waits for the server: while it connects, or while a request's reply is still to come and none
     /// has been received. What plays faster than real time lets the server answer first.
     bool awaitsServer();
@@ -72,13 +72,13 @@ public:
 
     std::uint32_t getLeaderboard(LeaderboardType type, BoardAnswer onAnswer);
     void cancelGetLeaderboard();
-    void clearLeaderboardCache();
+    void clearLeaderboardCache();  ///< The game never calls it.
     std::uint32_t getPlayerDetail(std::uint32_t playerId, std::function<void(GamePlayer*)> onAnswer);
     std::uint32_t getPlayerDetail(std::uint8_t count, const std::vector<std::uint32_t>& ids,
                                   std::function<void(const Players&)> onAnswer);
     void cancelGetPlayerDetail();
     std::uint32_t getTopPlayers(std::function<void(const Players&)> onAnswer);
-    void cancelGetTopPlayers();
+    void cancelGetTopPlayers();  ///< The game never calls it.
     void deleteCurrentPlayer();
     /// Sends a ready packet as it is and hands the text of the reply with `replyId` to `onAnswer`.
     void sendPack(CPack& pack, std::uint32_t replyId, std::function<void(const std::string&)> onAnswer);

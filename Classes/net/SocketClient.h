@@ -65,7 +65,7 @@ public:
     void startSend();
     void onSend(std::uint32_t n);
     void onRecv(std::uint32_t n);
-    void startRecv() {}
+    void startRecv() {}  ///< The game never calls it.
     void dealLocalSystemMsg(const CPack& pack);
     void dealServerSystemMsg(const CPack& pack);
     void notifyShutDown(ECloseReason reason);

@@ -73,7 +73,7 @@ struct SNetPackHead {
 };
 
 bool CheckValid(const SNetPackHead& head);
-void GetChunkFmt(INetPacking::SConnectChunk& chunk);
+void GetChunkFmt(INetPacking::SConnectChunk& chunk);  ///< The game never calls it.
 /// In place, on the 8 bytes of a frame head.
 void CodeNetPackHead(std::uint8_t* head, std::uint32_t mask, std::uint32_t key);
 SNetPackHead DecodeNetPackHead(std::uint8_t* head, std::uint32_t mask, std::uint32_t key);

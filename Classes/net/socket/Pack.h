@@ -23,9 +23,9 @@ public:
     ~CMemory();
 
     std::uint16_t Len() const;
-    std::uint8_t* Addr() const { return block_ ? block_ + 2 : nullptr; }
+    std::uint8_t* Addr() const { return block_ ? block_ + 2 : nullptr; }  ///< The game never calls it.
     std::uint16_t MemoryLen() const;
-    std::uint8_t* MemoryAddr() const { return block_; }
+    std::uint8_t* MemoryAddr() const { return block_; }  ///< The game never calls it.
     explicit operator bool() const { return block_ != nullptr; }
 
 private:
@@ -59,9 +59,9 @@ public:
     void SetProto(std::uint32_t proto) { setHead32(16, proto); }
     std::uint32_t GetProto() const { return head32(16); }
     void SetConnectID(std::uint32_t id) { setHead32(8, id); }
-    std::uint32_t GetConnectID() const { return head32(8); }
-    void SetUserID(std::uint32_t id) { setHead32(12, id); }
-    std::uint32_t GetUserID() const { return head32(12); }
+    std::uint32_t GetConnectID() const { return head32(8); }  ///< The game never calls it.
+    void SetUserID(std::uint32_t id) { setHead32(12, id); }   ///< The game never calls it.
+    std::uint32_t GetUserID() const { return head32(12); }    ///< The game never calls it.
 
     std::uint16_t GetDataLen() const { return head16(6); }
     std::uint16_t GetWritePos() const { return head16(4); }
@@ -71,10 +71,10 @@ public:
     std::uint16_t GetUnReadDataLen() const;
     std::uint8_t* GetDataPtr() const { return block_ ? block_ + kHeadLen : nullptr; }
     std::uint8_t* GetUnReadDataPtr() const;
-    static std::uint16_t GetPackHeadLen() { return kHeadLen; }
+    static std::uint16_t GetPackHeadLen() { return kHeadLen; }  ///< The game never calls it.
     static std::uint16_t CalcRealLen(std::uint16_t len);
     void RedirectRead(std::uint16_t pos) const;
-    void RedirectWrite(std::uint16_t pos);
+    void RedirectWrite(std::uint16_t pos);  ///< The game never calls it.
 
     // Writing appends at the write position.
 
@@ -131,9 +131,8 @@ public:
     CMemory PullMemory(std::uint16_t n);
     void PushMemory(CMemory&& memory);
     void Update();
-    std::size_t CachedMemorySize() const;
+    std::size_t CachedMemorySize() const;  ///< The game never calls it.
     void StatInfo(std::ostream& out) const;
-    CPackGarbageImp* Imp() const { return imp_.get(); }
 
 private:
     std::unique_ptr<CPackGarbageImp> imp_;
@@ -154,8 +153,8 @@ public:
     void Update();
     std::size_t Total() const;
     void StatInfo(std::ostream& out) const;
-    void StategyClear(std::uint16_t sizeClass);
-    void Clear();
+    void StategyClear(std::uint16_t sizeClass);  ///< The game never calls it.
+    void Clear();                                ///< The game never calls it.
     std::size_t Count(int sizeClass) const { return classes_[sizeClass].blocks.size(); }
 
 private:

@@ -11,7 +11,7 @@ class HttpsRequstM {
 public:
     static HttpsRequstM* getInstance();
 
-    void connectHttpsServer();
+    void connectHttpsServer();  ///< The game never calls it.
     void onHttpRequestCompleted(const engine::HttpResponse& response);
 
 private:

@@ -19,7 +19,7 @@ public:
     MailManager* initData();
     /// The last mail with the id.
     MailData* getMailDataByMailID(int id);
-    bool canReceiveMail(int id) const;
+    bool canReceiveMail(int id) const;  ///< The game never calls it.
     bool checkIsThereMail() const { return !mailDatas.empty(); }
     /// Some mail holds rewards not yet received.
     bool checkRewardMail() const;
