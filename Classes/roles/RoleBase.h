@@ -34,7 +34,7 @@ public:
     virtual void triggerOneObjectHurt(TriggerObjectData*) {}
     virtual void destoryEquipment(EquipmentSuitData*) {}
     virtual void seckill(bool, EquipmentSuitData*) {}
-    virtual void dropOutCoin(int) {}
+    virtual void dropOutCoin(int) {}  ///< The game never calls it.
     virtual void replyMp(int) {}
     virtual void replyHp(int) {}
     virtual void frozen(float /*seconds*/) {}
@@ -57,8 +57,8 @@ public:
     virtual void againstDeath(EquipmentSuitData*) {}
     virtual engine::Node* getNodeForSlot(const std::string&) { return nullptr; }
     virtual BuffRow* getBuffLayer() { return nullptr; }
-    void refreshTop() {}
-    void createTestLabel(EquipmentSuitData*) {}
+    void refreshTop() {}                         ///< The game never calls it.
+    void createTestLabel(EquipmentSuitData*) {}  ///< The game never calls it.
 
     // Running effects (RoleAddSkill.cpp, RoleBase.cpp).
     void addSkill(Skill* skill);

@@ -60,6 +60,7 @@ public:
     void removeRaceBuff();
     void refreshCardBuff();
     void refreshEquipSuitBuff();
+    /// The game never calls it.
     void refreshEquipSuitBuffTest(const std::vector<engine::RefPtr<EquipmentSuitData>>& suits);
     void addPetGiveHeroBuff(PetSkillData* skill);
     void removePetGiveHeroBuff();
@@ -80,7 +81,7 @@ public:
     /// Recomputes `moveTime` alone, which depends on the HP lost.
     void updateBuffAttributeOfMoveTime();
     int getBuffValue(BuffData::TolmBuffType code, BuffData::TolmBuffTimeType timer) const;
-    static int settlementBuffValue(int value, int stacks);
+    static int settlementBuffValue(int value, int stacks);  ///< The game never calls it.
     /// The hero's lost HP in whole percent.
     static int getBloodAndSpeedNum(BuffData* buff = nullptr);
     /// The extra damage share that gold buys; `AtkDeductionOfGold` pays for one hit.
@@ -111,7 +112,7 @@ public:
     void removeMonsterBuff(int id);
     void updateMonsterBuffAttribute(bool unused = false);
     void clearMonsterAllBuffData();
-    void clearMonsterDurationBuffData();
+    void clearMonsterDurationBuffData();  ///< The game never calls it.
     void updateMonsterDurationBuffData(float dt);
     void triggerMonsterHotBuff(BuffData* buff);
     /// The wound tear: everything that hurts the monster over time ticks once more.

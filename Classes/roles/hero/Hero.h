@@ -94,8 +94,8 @@ public:
     void runIdle();
     void setTouchMoving(bool held);
     void stopMoving();
-    Direction clickRandownDirection();
-    void triggerHandleTriggerObject(float);
+    Direction clickRandownDirection();       ///< The game never calls it.
+    void triggerHandleTriggerObject(float);  ///< The game never calls it.
     void isAccelerateEffectAndCreate(Direction direction);
     void removeAccelerateEffect();
     void triggerGuide(engine::Vec2 cell);
@@ -139,7 +139,7 @@ public:
     // Damage taken (HeroHit.cpp, HeroHurt.cpp).
     HurtResult beAttack(int physical, int magic, ATTACK_TYPE type, ATTACK_TYPE_LITTLE little, bool critical) override;
     void triggerOneObjectHurt(TriggerObjectData* trap) override;
-    int calculationBeAttackMagicAtk(int fire, int water, int wood, int light, int dark);
+    int calculationBeAttackMagicAtk(int fire, int water, int wood, int light, int dark);  ///< The game never calls it.
     void seckill(bool, EquipmentSuitData* suit) override;
     int getBeAttackTotalDamage() const { return damageTaken_; }
     /// What is left of the shield raised by the hero's own shield skill.
@@ -152,7 +152,7 @@ public:
     void replyHp(int amount) override { addHp(static_cast<float>(amount), true); }
     void replyMp(int amount) override { addMp(amount, true); }
     void addCoin(int amount, ADD_COIN_TYPE source);
-    void dropOutCoin(int amount) override { addCoin(amount, ADD_COIN_TYPE::Drop); }
+    void dropOutCoin(int amount) override { addCoin(amount, ADD_COIN_TYPE::Drop); }  ///< The game never calls it.
     void addExp(int amount);
     void addAttr(HERO_ATTR_TYPE type, int amount);
     /// Needs no hero: the explorer's find arrives after the run's hero is gone.
@@ -212,12 +212,12 @@ public:
     void changeHelm(const std::string& name);
     void setHeroColor(engine::Color color);
     void setAbleToDisplayFashion(bool able) { showsFashion_ = able; }
-    bool getAbleToDisplayFashion() const { return showsFashion_; }
+    bool getAbleToDisplayFashion() const { return showsFashion_; }  ///< The game never calls it.
 
     // The werewolf form (HeroViews.cpp). The clip operations answer the clip's length, 0 when nothing was started.
     void checkHeroTransform();
-    void transformIntoWerewolf();
-    void transformIntoHero();
+    void transformIntoWerewolf();  ///< The game never calls it.
+    void transformIntoHero();      ///< The game never calls it.
     float runTransformWereWolf();
     float runTransformHero();
     /// A werewolf whose wolf form is in force.
@@ -233,7 +233,7 @@ public:
 
     // Effects of what happens to the hero (HeroDeath.cpp, HeroEffects.cpp, HeroMovement.cpp, HeroRewards.cpp).
     void runHappy();
-    void runIdle2();
+    void runIdle2();  ///< The game never calls it.
     void runHpOrMpBuff(bool hp);
     void runLevelUpBuff();
     void runAddAttrBuff(HERO_ATTR_TYPE type, int value);

@@ -56,10 +56,10 @@ public:
     /// The hero's damage bonus.
     float damageTakenFactor() override;
     int getDefFire() { return getElementDefence(MAGIC_ATTR_TYPE::Fire); }
-    int getDefWater() { return getElementDefence(MAGIC_ATTR_TYPE::Water); }
-    int getDefWood() { return getElementDefence(MAGIC_ATTR_TYPE::Wood); }
-    int getDefLight() { return getElementDefence(MAGIC_ATTR_TYPE::Light); }
-    int getDefDark() { return getElementDefence(MAGIC_ATTR_TYPE::Dark); }
+    int getDefWater() { return getElementDefence(MAGIC_ATTR_TYPE::Water); }  ///< The game never calls it.
+    int getDefWood() { return getElementDefence(MAGIC_ATTR_TYPE::Wood); }    ///< The game never calls it.
+    int getDefLight() { return getElementDefence(MAGIC_ATTR_TYPE::Light); }  ///< The game never calls it.
+    int getDefDark() { return getElementDefence(MAGIC_ATTR_TYPE::Dark); }    ///< The game never calls it.
     engine::Node* getNodeForSlot(const std::string& slot) override;
     /// The battle panel's row, while there is a panel.
     BuffRow* getBuffLayer() override;
@@ -75,15 +75,15 @@ public:
 
     const std::string& getSkeleJsonFileName() const { return skeleJsonFileName; }
     void setSkeleJsonFileName(std::string file) { skeleJsonFileName = std::move(file); }
-    const std::string& getSkeleAltaFileName() const { return skeleAltaFileName; }
+    const std::string& getSkeleAltaFileName() const { return skeleAltaFileName; }  ///< The game never calls it.
     void setSkeleAltaFileName(std::string file) { skeleAltaFileName = std::move(file); }
-    const std::string& getBossFx1JsonFileName() const { return bossFx1JsonFileName; }
+    const std::string& getBossFx1JsonFileName() const { return bossFx1JsonFileName; }  ///< The game never calls it.
     void setBossFx1JsonFileName(std::string file) { bossFx1JsonFileName = std::move(file); }
-    const std::string& getBossFx1AltaFileName() const { return bossFx1AltaFileName; }
+    const std::string& getBossFx1AltaFileName() const { return bossFx1AltaFileName; }  ///< The game never calls it.
     void setBossFx1AltaFileName(std::string file) { bossFx1AltaFileName = std::move(file); }
-    const std::string& getBossFx2JsonFileName() const { return bossFx2JsonFileName; }
+    const std::string& getBossFx2JsonFileName() const { return bossFx2JsonFileName; }  ///< The game never calls it.
     void setBossFx2JsonFileName(std::string file) { bossFx2JsonFileName = std::move(file); }
-    const std::string& getBossFx2AltaFileName() const { return bossFx2AltaFileName; }
+    const std::string& getBossFx2AltaFileName() const { return bossFx2AltaFileName; }  ///< The game never calls it.
     void setBossFx2AltaFileName(std::string file) { bossFx2AltaFileName = std::move(file); }
 
     // Looks and animations (LateBosses.cpp, MonsterLooks.cpp).
@@ -103,7 +103,7 @@ public:
     void beginBossBattle2();
     void beginBossBattle3();
     void bossEffectFx1();
-    void scheduleAllAnimationUpdate();
+    void scheduleAllAnimationUpdate();  ///< The game never calls it.
     void unscheduleAllAnimationUpdate();
     /// Clears every track and plays one clip.
     void playAlone(Track track, const std::string& clip, bool loop = false);

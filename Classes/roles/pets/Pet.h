@@ -76,7 +76,7 @@ public:
     bool addExp(int exp);
     void refreshUpgrade(TOLM_MODE unused);
     void runLevelUpBuff();
-    int getLevelMaxExp(bool previous) const;
+    int getLevelMaxExp(bool previous) const;  ///< The game never calls it.
     void addHp(float amount, bool happy);
     void addMp(int amount, bool happy);
     /// Between none and the most that the pet holds; not saved.
@@ -99,8 +99,6 @@ public:
     void setPetSkin(const std::string& skin);
     engine::Skeleton* getSideView() const { return side_.get(); }
     engine::Skeleton* getCurrentView() const { return current_.get(); }
-    /// The track of the clip that last started on the current view; -1 after a change of view.
-    int getCurrentTrack() const { return track_; }
     engine::Node* getNodeForSlot(const std::string& slot) override;
 
     // Poses (PetViews.cpp)
@@ -121,7 +119,6 @@ public:
     void changeDirection(Direction direction);
     void moveToDirection(Direction direction);
     Direction getLastRunDirection() const { return lastRunDirection_; }
-    Direction getCurrentDirection() const { return direction_; }
     void followHero(Hero* hero);
     void clearFollowData() { trail_.clear(); }
     std::size_t trailLength() const { return trail_.size(); }
@@ -157,7 +154,6 @@ public:
     PetSkillData* getSkillDataById(int skillId) const;
     /// True when the attack was started; a free one costs no skill beans.
     bool useSkill(int skillId, bool free);
-    float getAttackTimer() const { return attackTimer_; }
 
     float calculationPhysicalReduce() const;
     int calculationPhysicalSkillAtk(bool critical, float value) const;
@@ -169,7 +165,7 @@ public:
     float calculationAtkSpeed(float interval) const { return interval; }
     float calculationWeakness() const { return 2.0f; }
     int calculationMagicSkillAtk() const { return -999; }
-    int calculationBeAttackMagicAtk(int fire, int water, int wood, int light, int dark);
+    int calculationBeAttackMagicAtk(int fire, int water, int wood, int light, int dark);  ///< The game never calls it.
     HurtResult beAttack(int, int, ATTACK_TYPE, ATTACK_TYPE_LITTLE, bool) override { return HurtResult::Ignored; }
     void createWeaponSkeleton() {}
 
@@ -222,7 +218,7 @@ private:
     Direction lastRunDirection_ = Direction::None;
     std::deque<MovePath> trail_;
     Direction direction_ = Direction::None;
-    int track_ = -1;
+    int track_ = -1;  ///< of the clip that last started on the current view; -1 after a change of view
     engine::Vec2 returnCell_;
     engine::Vec2 cell_;
 

@@ -42,7 +42,7 @@ public:
     /// Marks a panel entry whose content also sits in a quick-use slot.
     void setChoiceStatus(bool on);
     void setClickStatus(bool on);
-    bool getClickStatus() const { return clickStatus; }
+    bool getClickStatus() const { return clickStatus; }  ///< The game never calls it.
     /// Marks a quick-use slot as a drop target.
     void setChangeStatus(bool on);
     /// Marks the slot as being dragged.

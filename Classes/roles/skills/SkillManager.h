@@ -58,9 +58,9 @@ public:
 
     // The configuration tables, each read on first use (SkillManager.cpp).
 
-    static engine::Table getSkillDict();
-    static engine::Table getSkillUpDict();
-    static engine::Table getSkillEffectDict();
+    static engine::Table getSkillDict();        ///< The game never calls it.
+    static engine::Table getSkillUpDict();      ///< The game never calls it.
+    static engine::Table getSkillEffectDict();  ///< The game never calls it.
     static engine::Table getRunesDict();
 
     // Saving (SkillSaves.cpp).
