@@ -20,8 +20,8 @@ public:
     void editBoxEditingDidEnd(engine::EditBox* box) override;
     /// Sends the code and closes the entry layer; the answer is handled without it.
     void sendToHttpsServer();
-    std::string getJsonData() const;
-    /// The answer to the check `askedId`.
+    std::string getJsonData() const;  ///< The game never calls it.
+    /// The answer to the check `askedId`. The game never calls it.
     static void onHttpsRequestCompleted(const std::string& askedId, const engine::HttpResponse& response);
 
 private:

@@ -53,6 +53,6 @@ private:
 /// The kit of one channel that is told of the role and of the game's start.
 class PPTVMainScene {
 public:
-    static void createRole(const std::string& role);
+    static void createRole(const std::string& role);  ///< The game never calls it.
     static void startGame();
 };

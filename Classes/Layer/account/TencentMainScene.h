@@ -29,17 +29,20 @@ public:
     static void beginGame();
 
     // The channel kit's own reports, which nothing in the game sends.
-    static void showVideoSDK();
-    static void showStartVideoSDK();
-    static void JniTdataLogout();
+    static void showVideoSDK();       ///< The game never calls it.
+    static void showStartVideoSDK();  ///< The game never calls it.
+    static void JniTdataLogout();     ///< The game never calls it.
+    /// The game never calls it.
     static void JNIreportConsume(const std::string& a, int b, int c, const std::string& d);
-    static void JNIreportReward(const std::string& a, int b, int c, const std::string& d);
-    static void JNIreportUpgrade(int a, const std::string& b);
-    static void JNItaskBegin(const std::string& a);
-    static void JNItaskEnd(const std::string& a, bool b, const std::string& c);
+    static void JNIreportReward(const std::string& a, int b, int c,
+                                const std::string& d);                           ///< The game never calls it.
+    static void JNIreportUpgrade(int a, const std::string& b);                   ///< The game never calls it.
+    static void JNItaskBegin(const std::string& a);                              ///< The game never calls it.
+    static void JNItaskEnd(const std::string& a, bool b, const std::string& c);  ///< The game never calls it.
+    /// The game never calls it.
     static void JNIreportBuy(const std::string& a, int b, int c, const std::string& d, int e, int f,
                              const std::string& g);
-    static void returnToWXAZ();
+    static void returnToWXAZ();  ///< The game never calls it.
 
     engine::Menu* m_qqMenu = nullptr;
     engine::Menu* m_wxMenu = nullptr;

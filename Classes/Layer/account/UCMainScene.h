@@ -6,7 +6,7 @@
 class UCMainScene : public AndroidMainScene {
 public:
     static UCMainScene* create();
-    static void showvideo();
-    static void showNGABannerSDK();
-    static void controlIsNotNull();
+    static void showvideo();         ///< The game never calls it.
+    static void showNGABannerSDK();  ///< The game never calls it.
+    static void controlIsNotNull();  ///< The game never calls it.
 };

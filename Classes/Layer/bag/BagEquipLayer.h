@@ -13,7 +13,7 @@ class RaceData;
 class BagEquipLayer : public EquipTab, public EquipLayerListener {
 public:
     static BagEquipLayer* create() { return engine::makeWithInit<BagEquipLayer>(); }
-    /// The rarity frame with the goods' icon on it.
+    /// The rarity frame with the goods' icon on it. The game never calls it.
     static engine::Sprite* getRareBox(GoodsData* goods) { return GoodsView::createRareBox(goods); }
 
     BagEquipLayer();

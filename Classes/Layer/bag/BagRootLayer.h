@@ -27,7 +27,7 @@ public:
     void switchTabToType(BAG_ROOT_TAB_TYPE type);
     void back();
 
-    float getTabBarHeight() const;
+    float getTabBarHeight() const;  ///< The game never calls it.
 
 private:
     void createView();

@@ -24,13 +24,13 @@ public:
 
     /// The bottom row that every platform gets.
     void createFunctionBottomSectionAndroid();
-    /// The same with a privacy button for simplified Chinese.
+    /// The same with a privacy button for simplified Chinese. The game never calls it.
     void createFunctionBottomSectionIOS();
 
-    void refreshMusicStatus() { refreshSwitch(kMusic); }
-    void refreshSoundStatus() { refreshSwitch(kSound); }
-    void refreshExitStatus() { refreshSwitch(kExitNotice); }
-    void refreshEquipShowStatus() { refreshSwitch(kEquipShow); }
+    void refreshMusicStatus() { refreshSwitch(kMusic); }          ///< The game never calls it.
+    void refreshSoundStatus() { refreshSwitch(kSound); }          ///< The game never calls it.
+    void refreshExitStatus() { refreshSwitch(kExitNotice); }      ///< The game never calls it.
+    void refreshEquipShowStatus() { refreshSwitch(kEquipShow); }  ///< The game never calls it.
     void refreshAccountLabel();
     static engine::Node* makeTipsNode(const std::string& textId);
 

@@ -20,7 +20,7 @@ public:
     void setData(RunesData* rune);
     RunesData* getData() const { return rune_; }
     void setIconName(const std::string& name);
-    void setRunesName(const std::string& key);
+    void setRunesName(const std::string& key);  ///< The game never calls it.
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
 

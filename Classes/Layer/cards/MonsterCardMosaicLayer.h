@@ -19,8 +19,6 @@ public:
     static MonsterCardMosaicCell* create(std::string slotId, CardPtr card);
     bool init(std::string slotId, CardPtr card);
 
-    const std::string& getSlotId() const { return slotId_; }
-
 private:
     void choose(int type);
 
@@ -47,8 +45,6 @@ public:
     void createDeckDes();
     void createDeckAttribute();
     void checkGuide();
-
-    int getCurrentPage() const { return currentPage_; }
 
 private:
     void switchToPage(int page);

@@ -30,7 +30,6 @@ public:
     void back();
 
     int getCurrentTab() const { return currentTab_; }
-    float getHeightFactor() const { return heightFactor_; }
 
 private:
     enum Tab { kCards = 1, kMosaic = 3, kCasting = 4 };

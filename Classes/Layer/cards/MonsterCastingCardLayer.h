@@ -28,7 +28,6 @@ public:
     static MonsterCastingCardCell* create(int slot, CastingPtr data, std::shared_ptr<CastingClock> clock);
     bool init(int slot, CastingPtr data, std::shared_ptr<CastingClock> clock);
 
-    int getSlot() const { return slot_; }
     int getState() const { return state_; }
     bool isLocked() const { return locked_; }
 

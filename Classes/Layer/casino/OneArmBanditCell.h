@@ -23,9 +23,6 @@ public:
     void showFlashing(std::function<void()> onDone);
 
     const std::string& getEntryId() const { return entryId; }
-    bool isJackpot() const { return jackpot; }
-    bool hasFlashed() const { return flashed; }
-    engine::Sprite* getHighlight() const { return highlight; }
 
 private:
     std::string entryId;

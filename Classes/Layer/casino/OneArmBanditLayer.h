@@ -29,7 +29,7 @@ public:
 
     void httpRequestTimeServerCallback(bool success) override;
     void refreshView();
-    void startView(int count, bool coinPlay);
+    void startView(int count, bool coinPlay);  ///< The game never calls it.
     void showUpdate(float dt);
 
     bool onTouchBegan(const engine::Touch& touch) override;

@@ -21,7 +21,6 @@ public:
 
     const std::string& getKey() const { return key_; }
     GoodsData* getGoods() const { return goods_.get(); }
-    int getPrice() const { return price_; }
 
 private:
     std::string key_;

@@ -45,6 +45,7 @@ public:
     static void setCanRotate(bool can) { SpinnerRecord::setCanRotate(can); }
     static long long getSpinnerDate() { return SpinnerRecord::day(); }
     static void setSpinnerDate(long long stamp) { SpinnerRecord::setDay(stamp); }
+    /// The game never calls it.
     static std::string getColNameArea(int area) { return SpinnerRecord::areaColumn(area); }
     static void setRewardIDToArea(int area, int kind, int id) { SpinnerRecord::setArea(area, kind, id); }
     static int getRewardTypeFromArea(int area) { return SpinnerRecord::areaKind(area); }

@@ -43,8 +43,8 @@ public:
     engine::Node* panelNode() override { return this; }
     void setConfirmHandler(Handler handler) override { confirmHandler = std::move(handler); }
     void setCancelHandler(Handler handler) override { cancelHandler = std::move(handler); }
-    void setDidShowHandler(Handler handler) { didShowHandler = std::move(handler); }
-    void setWillHideHandler(Handler handler) { willHideHandler = std::move(handler); }
+    void setDidShowHandler(Handler handler) { didShowHandler = std::move(handler); }    ///< The game never calls it.
+    void setWillHideHandler(Handler handler) { willHideHandler = std::move(handler); }  ///< The game never calls it.
 
     /// The owner offers the service and the visitor uses it; both are let go when the screen hides.
     void setOwner(engine::Node* owner) override { owner_ = owner; }
@@ -54,7 +54,7 @@ public:
     void clearIndicatorNodes();
     /// On while goods are dragged and their drop targets are marked.
     virtual void setIndicatorVisible(bool visible) { indicatorVisible = visible; }
-    bool getIndicatorVisible() const { return indicatorVisible; }
+    bool getIndicatorVisible() const { return indicatorVisible; }  ///< The game never calls it.
 
     virtual void showSelectSpine(engine::Vec2 point);
     void dismissSelectSpine();

@@ -64,19 +64,19 @@ public:
 
     void setBtVisible(int buttons);
     void switchBtImage(enumBtImage kind);
-    /// Button 1 confirms and button 2 cancels.
+    /// Button 1 confirms and button 2 cancels. The game never calls it.
     void setBtImage(int button, std::string picture);
     void setBtCallBack(Handler onOk, Handler onCancel);
     void setTitle(std::string text) { title = std::move(text); }
     void setBgScale(engine::Vec2 scale) { bgScale = scale; }
     void setBgImageIsVisible(bool visible) { bannerVisible = visible; }
     void swallowBool(bool swallow) { swallowTouches = swallow; }
-    void setOkBtPosition(engine::Vec2 position) { okPosition = position; }
-    void setCancelBtPosition(engine::Vec2 position) { cancelPosition = position; }
+    void setOkBtPosition(engine::Vec2 position) { okPosition = position; }          ///< The game never calls it.
+    void setCancelBtPosition(engine::Vec2 position) { cancelPosition = position; }  ///< The game never calls it.
     void setShieldBackStatus(bool shield) { shieldBack = shield; }
 
     void show();
-    engine::Size getBannerSize() const;
+    engine::Size getBannerSize() const;  ///< The game never calls it.
     void okCallback();
     void cancelCallback();
     /// Closes without a sound or a handler.
@@ -138,5 +138,5 @@ private:
     engine::RefPtr<engine::Sprite> banner;
 };
 
-/// The characters of a UTF-8 text, taking every one that is not ASCII for three bytes long.
+/// The characters of a UTF-8 text, taking every one that is not ASCII for three bytes long. The game never calls it.
 int getStrIsLength(std::string_view text);

@@ -24,10 +24,10 @@ public:
     void setGold(int value) { setValue(kGold, value); }
     void setDiamond(int value) { setValue(kDiamond, value); }
     void setDreamScore(int value) { setValue(kDreamScore, value); }
-    void setErmn(int value) { setValue(kErmn, value); }
-    void setErms(int value) { setValue(kErms, value); }
-    void setStrengthen(int value) { setValue(kStone, value); }
-    void setRemodel(int value) { setValue(kHammer, value); }
+    void setErmn(int value) { setValue(kErmn, value); }         ///< The game never calls it.
+    void setErms(int value) { setValue(kErms, value); }         ///< The game never calls it.
+    void setStrengthen(int value) { setValue(kStone, value); }  ///< The game never calls it.
+    void setRemodel(int value) { setValue(kHammer, value); }    ///< The game never calls it.
     void animateForModified(int delta, engine::Vec2 from, engine::Vec2 to);
 
 private:

@@ -36,7 +36,7 @@ public:
     virtual bool init(const std::string& identifier);
 
     const std::string& getIdentifier() const { return identifier_; }
-    void setIdentifier(const std::string& identifier) { identifier_ = identifier; }
+    void setIdentifier(const std::string& identifier) { identifier_ = identifier; }  ///< The game never calls it.
 
 private:
     std::string identifier_;

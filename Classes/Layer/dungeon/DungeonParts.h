@@ -17,7 +17,6 @@ inline MapLayer* mapLayer() { return part(&GameLayer::getMapLayer); }
 inline GameUiLayer* controls() { return part(&GameLayer::getUiLayer); }
 inline GameItemLayer* itemBar() { return part(&GameLayer::getItemLayer); }
 inline GameHazeLayer* haze() { return part(&GameLayer::getHazeLayer); }
-inline BattleLayer* battlePanel() { return part(&GameLayer::getBattleLayer); }
 inline NotesTaskTolm* missionStrip() { return part(&GameLayer::getTaskLayer); }
 
 /// The corner minimap and the large one, as far as they exist.

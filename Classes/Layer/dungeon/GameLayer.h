@@ -189,7 +189,6 @@ public:
     void onMenuItem(engine::Node* sender);
     /// One item that opens the cheat panel.
     void setUpTestHelperMenu();
-    engine::Menu* getDebugMenu() const { return debugMenu_; }
 
 private:
     void initUILayer();

@@ -53,7 +53,6 @@ public:
     void gotoPosition(engine::Vec2 cell, float delay);
     /// Starts with `from`; empty when there is no way.
     Coords findPath(engine::Vec2 from, engine::Vec2 to);
-    bool hasPath() const { return !clickVec.empty(); }
     engine::Vec2 coverPostionToMapCoord(engine::Vec2 point) const;
 
     /// Points a novice at his first step.

@@ -30,7 +30,7 @@ public:
     void setDisable(bool disabled);
     bool getDisable() const { return disable; }
     void setShowNew(bool shown);
-    void setShowNum(bool shown);
+    void setShowNum(bool shown);  ///< The game never calls it.
     /// Whether the player owns the goods: the popup of a preview shows ranges in place of values.
     void setIsRealData(bool real) { isRealData = real; }
     void doGoldPoint();

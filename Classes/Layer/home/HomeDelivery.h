@@ -19,7 +19,6 @@ public:
 
     const HomeUnlockDeliverData& record() const { return record_; }
     bool isFinished() const { return finished_; }
-    bool isLacking() const { return lacking_; }
     /// Unfinished before finished, among those what can be delivered first, then by goods id.
     static bool comesBefore(const HomeDeliveryCell* a, const HomeDeliveryCell* b);
 

@@ -21,7 +21,6 @@ public:
     bool init(ROMM_FURNITURE_TYPE kind, int level, std::function<void()> onChange);
 
     bool isOpened() const { return opened_; }
-    bool isNextToUnlock() const { return nextToUnlock_; }
 
 private:
     void drawCover(const engine::Table& levels);
@@ -58,11 +57,9 @@ public:
     void refreshView();
     void checkGuide();
     void switchTab(ROMM_FURNITURE_TYPE kind);
-    void switchTabToHouseNumber() { switchTab(FURNITURE_HOUSE_NUMBER); }
-    void switchTabToStreetLamp() { switchTab(FURNITURE_STREET_LAMP); }
-    void switchTabToFence() { switchTab(FURNITURE_FENCE); }
-
-    ROMM_FURNITURE_TYPE shownKind() const { return kind_; }
+    void switchTabToHouseNumber() { switchTab(FURNITURE_HOUSE_NUMBER); }  ///< The game never calls it.
+    void switchTabToStreetLamp() { switchTab(FURNITURE_STREET_LAMP); }    ///< The game never calls it.
+    void switchTabToFence() { switchTab(FURNITURE_FENCE); }               ///< The game never calls it.
 
 protected:
     const Family* family_ = nullptr;
@@ -75,7 +72,7 @@ protected:
 class HomeFurnitureViewLayer : public HomeOutSideViewLayer {
 public:
     static HomeFurnitureViewLayer* create(ROMM_FURNITURE_TYPE kind);
-    void switchTabToSofa() { switchTab(FURNITURE_SOFA); }
-    void switchTabToTable() { switchTab(FURNITURE_TABLE); }
-    void switchTabToBed() { switchTab(FURNITURE_BED); }
+    void switchTabToSofa() { switchTab(FURNITURE_SOFA); }    ///< The game never calls it.
+    void switchTabToTable() { switchTab(FURNITURE_TABLE); }  ///< The game never calls it.
+    void switchTabToBed() { switchTab(FURNITURE_BED); }      ///< The game never calls it.
 };

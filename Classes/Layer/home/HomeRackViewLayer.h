@@ -32,7 +32,6 @@ public:
     void setRecord(RackEntry record) { record_ = std::move(record); }
     /// Taps count only where it shows the card, and while it takes touches.
     void setList(engine::ScrollView* list) { list_ = list; }
-    engine::Sprite* switchSprite() const { return switch_; }
 
 private:
     const RackLook* look_ = nullptr;

@@ -20,7 +20,6 @@ public:
     void stopSound() override;
     void updateChangeView() override;
     bool isSelected() const { return selected_; }
-    bool isNoneRow() const { return !record_; }
     const std::shared_ptr<RecordData>& track() const { return record_; }
 
 private:

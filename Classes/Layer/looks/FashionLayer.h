@@ -25,8 +25,6 @@ public:
     static FashionEquipCell* create(FashionData* data, ClickCallback callback);
     bool init(FashionData* data, ClickCallback callback);
 
-    FashionData* getFashionData() const { return fashionData; }
-
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);

@@ -32,8 +32,6 @@ public:
     void switchEquipCallback() override {}
 
     bool isClickedDestroy(GoodsData* goods) const { return destroySelection_.isClickedDestroy(goods); }
-    PetPanel* getPetPanel() const { return petPanel; }
-    BagBox* getBagBox() const { return bagBox_; }
 
 private:
     void createFigures();

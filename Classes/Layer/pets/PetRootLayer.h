@@ -24,13 +24,12 @@ public:
     void switchTabToEquip();
     void switchTabToSkill();
     void switchTabToType(PET_ROOT_TAB_TYPE type);
-    void switchTabToTrain();
-    void switchTabToFeed();
+    void switchTabToTrain();  ///< The game never calls it.
+    void switchTabToFeed();   ///< The game never calls it.
     void back();
-    float getTabBarHeight() const;
+    float getTabBarHeight() const;  ///< The game never calls it.
 
     PetEquipLayer* equipTab() const { return equipTab_; }
-    PetSkillLayer* skillTab() const { return skillTab_; }
 
 private:
     void createView();

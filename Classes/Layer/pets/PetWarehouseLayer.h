@@ -23,7 +23,7 @@ public:
     void refreshViewTwo();
     void refreshViewThree();
     void clickStage(engine::Ref* sender, int petId);
-    void clickGotoWarStage(engine::Ref* sender, int petId);
+    void clickGotoWarStage(engine::Ref* sender, int petId);  ///< The game never calls it.
 
     bool inSkinMode() const { return skinMode_; }
     const std::string& previewedSkin() const { return previewedSkin_; }

@@ -27,6 +27,7 @@ public:
     void updateLeaderboard(const Entities& list, KTPlayerEntity* own);
     void updateLeaderboard();
 
+    /// The game never calls it.
     void KTPlayDidRetrieveLeaderboard(bool success, LeaderboardType type, const Entities& list,
                                       KTPlayerEntity* own) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;

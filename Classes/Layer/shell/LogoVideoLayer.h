@@ -11,7 +11,7 @@ public:
     static engine::Scene* scene();
     static LogoVideoLayer* create() { return engine::makeWithInit<LogoVideoLayer>(); }
     bool init();
-    void finishVideoCallback() override {}
+    void finishVideoCallback() override {}  ///< The game never calls it.
 
 private:
     void createLogo(const std::string& file);

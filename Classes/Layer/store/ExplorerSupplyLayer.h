@@ -30,8 +30,6 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
-    bool isBuyEnabled() const { return buyEnabled; }
-
 private:
     engine::Rect panelRect() const;
 

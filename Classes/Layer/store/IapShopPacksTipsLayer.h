@@ -25,7 +25,6 @@ public:
     void updateTimeLabel(float);
     std::string transformationTimeString() const;
 
-    bool isBuyable() const { return buyable; }
     int remainingSeconds() const { return remaining; }
 
 protected:

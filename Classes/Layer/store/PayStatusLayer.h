@@ -34,11 +34,11 @@ public:
     bool initPay(int product, const std::string& webUserId);
     bool initRestore();
     void handlePay(int product, const std::string& webUserId);
-    /// The purchase, once the channel says that the player is still signed in.
+    /// The purchase, once the channel says that the player is still signed in. The game never calls it.
     void handleAuthorizedPay(int product, const std::string& webUserId);
     void setCallBack(PayStatusListener* listener) { listener_ = listener; }
     void startPay();
-    void endPay() { close(); }
+    void endPay() { close(); }  ///< The game never calls it.
 
     void handleBack(const purchases::PayStatusData& result);
     void handleTips();

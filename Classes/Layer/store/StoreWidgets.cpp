@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Layer/common/StyledLabel.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/store/IapShopPacksTipsLayer.h"
 #include "Layer/store/IapShopWebPacksTipsLayer.h"
@@ -189,15 +188,6 @@ void fillPriceRow(Node* holder, const StorePack& pack, bool onSale) {
 Label* purchasesLeftLabel(const StorePack& pack) {
     if (pack.limit < 2) return nullptr;
     return centred(textLabel(localText(kLeftText, pack.left()), 0.6f, kWarningRed));
-}
-
-Node* packTitle(const StorePack& pack) {
-    if (!pack.server)
-        return textLabel(localText(pack.row["name"].stringOr("")), 1, kCardInk, {.align = HAlign::Center});
-    if (pack.serverPack->name.empty()) return Node::create();
-    Label* title = styledLabel(pack.serverPack->name.front());
-    title->setAnchorPoint(anchor::kCentre);
-    return title;
 }
 
 void buyPack(const StorePack& pack, std::function<void()> onCredited) {

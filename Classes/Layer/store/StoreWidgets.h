@@ -41,9 +41,6 @@ engine::Label* placeSoldOut(engine::Node* holder);
 /// "%d left", or none when the pack's limit is below 2.
 engine::Label* purchasesLeftLabel(const StorePack& pack);
 
-/// The title of a pack: the text of a local pack's name, or the first styled line of a server pack's.
-engine::Node* packTitle(const StorePack& pack);
-
 /// Buys the pack in the way its price says, once the player has pressed a buy button. What the buy costs and the goods
 /// owed go into the save together, and the goods are given by the one place that outlives the screens, so a screen
 /// that is gone meanwhile loses nothing. `onCredited` runs after a money purchase has been credited.

@@ -27,7 +27,7 @@ public:
     void updataSignShow(bool missions);
     void close();
     void exitCamp();
-    engine::Size getBgSize() const;
+    engine::Size getBgSize() const;  ///< The game never calls it.
 
 private:
     struct TabItem {

@@ -19,7 +19,7 @@ public:
     void addPanelCell();
     /// A card has gone: the list is built again.
     void addNewPanelCell(int slot);
-    void getBtnCall() {}
+    void getBtnCall() {}  ///< The game never calls it.
 
 private:
     std::function<void()> callback_;
@@ -43,7 +43,7 @@ public:
     void getSuccess();
     void removeTaskCell();
     void getRemoveTask();
-    void getCallTest();
+    void getCallTest();  ///< The game never calls it.
 
     engine::Node* card() const { return card_; }
 

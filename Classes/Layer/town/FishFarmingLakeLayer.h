@@ -15,7 +15,6 @@ public:
 
     /// Fish a cycle for the attempts left: 4, 2, 1 or none.
     static int fishForAttempts(int remaining);
-    int getFishCount() const { return _fishCount; }
 
 private:
     /// One fish or wave that lives for one play of its skeleton.

@@ -117,9 +117,9 @@ public:
 
     // The promotion buttons of two distribution channels (TownMenus.cpp)
 
-    void showUCItem();
+    void showUCItem();  ///< The game never calls it.
     void showUCVIDEOItem();
-    void showRIRUItem();
+    void showRIRUItem();  ///< The game never calls it.
     void RIRUItemClick();
 
     // Arrival (TownArrival.cpp, TownMailNotice.cpp)

@@ -45,9 +45,9 @@ public:
     /// Has the next purchase take the prompt away.
     void drawIconPromptCallBackLogic();
 
-    void openVideoOfferWall();
+    void openVideoOfferWall();  ///< The game never calls it.
     void setVideoOfferWallButtonVisible(bool visible);
-    void setHappyClubButtonVisible(bool visible);
+    void setHappyClubButtonVisible(bool visible);  ///< The game never calls it.
 
 private:
     struct Row {
