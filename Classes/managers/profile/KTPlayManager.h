@@ -66,6 +66,7 @@ public:
     /// `onDone` is never called.
     void getNormalLeaderboards(std::function<void(bool)> onDone, bool friends, int start, int count);
     void getLeaderboard(LeaderboardType, bool, int, int, bool) {}
+    /// The game never calls it.
     void didRetrieveLeaderboard(bool, LeaderboardType, const std::vector<engine::RefPtr<KTPlayerEntity>>&,
                                 KTPlayerEntity*) {}
     void reportScore(LeaderboardType, int) {}
