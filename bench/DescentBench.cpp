@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <ranges>
 #include <string>
 #include <utility>
@@ -49,6 +51,9 @@ struct Descent : Stage<GameTest> {
         // The frame in which the floor number changes is the one that built the floor.
         Samples stairs, stairsProcessor, stairsDrawing;
         std::vector<std::pair<double, int>> flights;  // milliseconds and the floor reached
+        // The pictures that each flight's frame put on the graphics card, by the floor reached.
+        std::set<const engine::Texture*> uploadedBefore;
+        std::map<int, std::vector<std::string>> uploadedByFlight;
         int floorOfLastFrame = currentFloor();
         // The pictures on the graphics card when they took the most, for the bare drawing.
         std::vector<engine::Size> mostUploaded;
@@ -66,8 +71,13 @@ struct Descent : Stage<GameTest> {
                     mostUploadedNames.emplace_back(picture->getUploadedBytes(), picture->getName());
                 }
             }
+            const std::vector<const engine::Texture*> uploadedNow = engine::Texture::uploadedOnes();
+            const auto before = std::exchange(uploadedBefore, {uploadedNow.begin(), uploadedNow.end()});
             if (currentFloor() == floorOfLastFrame) return;
             floorOfLastFrame = currentFloor();
+            for (const engine::Texture* picture : uploadedNow) {
+                if (!before.contains(picture)) uploadedByFlight[currentFloor()].push_back(picture->getName());
+            }
             stairs.add(cost.stepping + cost.drawing);
             flights.emplace_back(cost.stepping + cost.drawing, currentFloor());
             stairsDrawing.add(cost.drawing);
@@ -110,6 +120,11 @@ struct Descent : Stage<GameTest> {
             for (const auto& [milliseconds, floor] : flights | std::views::take(kSlowestShown))
                 fmt::print(" {} in {:.1f} ms,", floor, milliseconds);
             fmt::print("\n");
+            for (const auto& [milliseconds, floor] : flights | std::views::take(kSlowestShown / 2)) {
+                fmt::print("  the pictures that the flight to {} put on the card:", floor);
+                for (const std::string& name : uploadedByFlight[floor]) fmt::print(" {}", name);
+                fmt::print("\n");
+            }
             reportAgainstAim("stairs, median", stairs.median(), "ms", kFrameMs);
             reportAgainstAim("stairs, 90th percentile", stairs.percentile(90), "ms", kFrameMs);
             reportAgainstAim("stairs on the processor, median", stairsProcessor.median(), "ms", kFrameMs);

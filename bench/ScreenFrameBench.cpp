@@ -1,9 +1,15 @@
+#include "Layer/profile/LeaderboardLayer.h"
 #include "bench/Frames.h"
 #include "engine/input/Dispatcher.h"
 #include "engine/input/Events.h"
+#include "foundation/DataController.h"
+#include "managers/pets/PetManager.h"
 #include "net/web/MailEvents.h"
 #include "net/web/MailManager.h"
+#include "roles/pets/Pet.h"
+#include "tests/support/Player.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/driver/Boards.h"
 
 // Aims: a screen's median frame on the processor within twice the town's, measured in the same process.
 
@@ -14,6 +20,30 @@ namespace {
 constexpr int kFrames = 1800;
 constexpr double kMostTimesTheTown = 2;
 constexpr int kMails = 100;
+constexpr int kBoardRows = 100;
+constexpr std::size_t kPets = 3;
+
+/// Opens a screen from the building in front of the town by the boxes of its menu, as a player would.
+bool openFromTown(Driver& driver, TOWNS_BUILDING building, std::initializer_list<std::string_view> boxes,
+                  std::string_view screen) {
+    Player player(driver);
+    if (testing::AssertionResult turned = player.turnTo(building); !turned) {
+        ADD_FAILURE() << turned.message();
+        return false;
+    }
+    for (const std::string_view box : boxes) {
+        if (testing::AssertionResult tapped = player.tapBox(box); !tapped) {
+            ADD_FAILURE() << tapped.message();
+            return false;
+        }
+    }
+    if (!driver.until(screen)) {
+        ADD_FAILURE() << screen << " did not open:\n" << driver.tree();
+        return false;
+    }
+    driver.wait(1);
+    return true;
+}
 
 /// The town at rest, then a screen over it, whose rows are scrolled up and down by a finger every two seconds.
 template <class Screen>
@@ -86,6 +116,96 @@ struct MailBox {
     }
 };
 
+/// The store as the town's store button opens it, on its first tab.
+struct Store {
+    static constexpr const char* kName = "store";
+    static constexpr Vec2 kList{320, 560};
+
+    static bool open(Driver& driver) {
+        if (!driver.tap("ui_left_btn_iapshop.png") || !driver.until("IapShopLayer")) {
+            ADD_FAILURE() << "the store did not open:\n" << driver.tree();
+            return false;
+        }
+        driver.wait(1);
+        return true;
+    }
+};
+
+/// The online leaderboard over the town with a hundred rows, the player's own among them, as a board that the server
+/// answered would show them.
+struct Leaderboard {
+    static constexpr const char* kName = "leaderboard with 100 rows";
+    static constexpr Vec2 kList{320, 568};
+
+    static bool open(Driver& driver) {
+        // Rows from the game's own server; none listens here, so the first answer is empty at once.
+        GameController::getInstance()->onlineMode = OnlineMode::GameServer;
+        if (!openOnlineBoard(driver, "leaderboard") || !driver.until("LeaderboardLayer")) {
+            ADD_FAILURE() << "the leaderboard did not open:\n" << driver.tree();
+            return false;
+        }
+        driver.wait(1);
+        auto* board = driver.find<LeaderboardLayer>();
+        BoardRows others;
+        for (std::uint32_t rank = 1; rank < kBoardRows; ++rank) others.push_back({1000 + rank, "other", {}, 1000 - rank});
+        board->resetLeaderboard();
+        board->updateLeaderboard(others, kBoardRows / 2);
+        driver.wait(1);
+        if (board->rows.size() != kBoardRows || !driver.find("LeaderboardEntry")) {
+            ADD_FAILURE() << "the board does not show the hundred rows:\n" << driver.tree();
+            return false;
+        }
+        return true;
+    }
+};
+
+/// The monster cards from the smithy, on the tab that lists every card.
+struct CardBook {
+    static constexpr const char* kName = "card book";
+    static constexpr Vec2 kList{320, 560};
+
+    static bool open(Driver& driver) {
+        DataController::setCardSwitch(true);
+        return openFromTown(driver, TOWNS_BUILDING::Smithy, {"bound_6"}, "MonsterCardRootLayer");
+    }
+};
+
+/// The pet roster from the crack, with the first pets of the table, one of them at war.
+struct PetRoster {
+    static constexpr const char* kName = "pet roster";
+    static constexpr Vec2 kList{320, 400};
+
+    static bool open(Driver& driver) {
+        DataController::setPetSwitch(true);
+        PetManager& pets = *PetManager::getInstance();
+        const std::vector<std::string>& ids = pets.petListConfig.keys();
+        for (std::size_t index = 0; index < std::min(kPets, ids.size()); ++index) {
+            Pet* pet = pets.createPet(std::stoi(ids[index]));
+            if (!pet) continue;
+            pets.addPetToList(pet);
+            if (!pets.getGotoWarPet()) pets.setGotoWarPet(pet, true);
+        }
+        return openFromTown(driver, TOWNS_BUILDING::Crack, {"bound_2", "toucharea_left02"}, "PetWarehouseLayer");
+    }
+};
+
+/// The house from the shop's menu.
+struct House {
+    static constexpr const char* kName = "house";
+    static constexpr Vec2 kList{320, 400};
+
+    static bool open(Driver& driver) {
+        DataController::setHomeSwitch(true);
+        return openFromTown(driver, TOWNS_BUILDING::Shop, {"bound_1", "toucharea_soleft"},
+                            "HeroHomeOutSideRoomRootLayer");
+    }
+};
+
 BENCHMARK(play<ScreenFrame<MailBox>>)->Name("MailBoxFrame")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(play<ScreenFrame<Store>>)->Name("StoreFrame")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(play<ScreenFrame<Leaderboard>>)->Name("LeaderboardFrame")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(play<ScreenFrame<CardBook>>)->Name("CardBookFrame")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(play<ScreenFrame<PetRoster>>)->Name("PetRosterFrame")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(play<ScreenFrame<House>>)->Name("HouseFrame")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
