@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -100,6 +101,12 @@ void Texture::paste(Image image, int x, int y) {
                     image.getPixels().data());
 }
 
+void Texture::prepare() {
+    if (!SDL_GL_GetCurrentContext()) return;
+    if (!handle_) upload();
+    lastDrawn_ = nowSeconds();
+}
+
 void Texture::noteDrawn() {
     if (lastDrawing_ == drawings && lastDrawn_ > 0) return;
     lastDrawn_ = nowSeconds();
@@ -183,11 +190,12 @@ void TextureCache::keepWithin(std::size_t budgetBytes, double idleSeconds) {
     }
 }
 
-std::size_t TextureCache::unloadDroppedSince(std::uint64_t drawing) {
+std::size_t TextureCache::unloadDroppedSince(std::uint64_t drawing, const std::vector<Texture*>& kept) {
     std::size_t freed = 0;
     for (const auto& [key, texture] : cachedTextures()) {
         const std::uint64_t last = texture->getLastDrawing();
         if (!texture->canUnload() || last < drawing || last == drawings) continue;
+        if (std::ranges::find(kept, texture.get()) != kept.end()) continue;
         freed += texture->getUploadedBytes();
         texture->unload();
     }

@@ -33,6 +33,9 @@ public:
     /// Counts it as drawn with in the drawing under way, as soon as a shape of it is handed to the renderer, which may
     /// bind it only at the drawing's end.
     void noteDrawn();
+    /// Decodes and uploads it now, so that its first drawing need not, when a drawing context is current; it then
+    /// counts as drawn now for the release of idle pictures.
+    void prepare();
 
     /// Whether its pixels are on the graphics card, and how many bytes they take there.
     bool isUploaded() const { return handle_ != 0; }
@@ -88,8 +91,9 @@ public:
     /// what all textures take on the graphics card is within `budgetBytes`. A picture drawn again is decoded again.
     static void keepWithin(std::size_t budgetBytes, double idleSeconds);
     /// Unloads the pictures of image files that a drawing since `drawing` used and the current one did not, as those
-    /// of a screen that has closed; answers the bytes that they took on the graphics card.
-    static std::size_t unloadDroppedSince(std::uint64_t drawing);
+    /// of a screen that has closed, but for those that nodes still on the stage draw with while hidden, `kept`;
+    /// answers the bytes that they took on the graphics card.
+    static std::size_t unloadDroppedSince(std::uint64_t drawing, const std::vector<Texture*>& kept = {});
 };
 
 }  // namespace engine

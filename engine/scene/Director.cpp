@@ -7,6 +7,7 @@
 #include "engine/actions/ActionRunner.h"
 #include "engine/io/Device.h"
 #include "engine/render/Texture.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,8 @@ void Director::draw(Renderer& renderer) {
     Texture::beginDrawing();
     if (running_) running_->visit(renderer, {});
     if (!releaseSince_) return;
-    const std::size_t freed = TextureCache::unloadDroppedSince(*std::exchange(releaseSince_, std::nullopt));
+    const std::vector<Texture*> kept = running_ ? picturesUnder(*running_) : std::vector<Texture*>{};
+    const std::size_t freed = TextureCache::unloadDroppedSince(*std::exchange(releaseSince_, std::nullopt), kept);
     if (freed >= kLargeReleaseBytes) malloc_trim(0);
 }
 

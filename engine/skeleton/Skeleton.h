@@ -11,6 +11,7 @@
 namespace engine {
 
 struct SkeletonData;
+class Texture;
 
 /// A named moment in a clip.
 struct SkeletonEvent {
@@ -100,6 +101,8 @@ public:
 
     void onEnter() override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
+    /// The textures of every skin's pictures, each once, so that a change of skin or attachment finds them too.
+    std::vector<Texture*> getPictures() const;
     std::string describe() const override;
 
 private:
@@ -109,5 +112,8 @@ private:
     std::unique_ptr<State> state_;
     float timeScale_ = 1;
 };
+
+/// The textures that the sprites and skeletons among `root` and the nodes under it draw with, shown or not, each once.
+std::vector<Texture*> picturesUnder(const Node& root);
 
 }  // namespace engine

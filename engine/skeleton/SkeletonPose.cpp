@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonState.h"
 
 namespace engine {
@@ -119,6 +120,37 @@ void Skeleton::draw(Renderer& renderer, const Affine& toWorld) {
         }
         if (color.a > 0) renderer.drawFrame(*slot.attachment->picture, toWorld * state.attachmentToSkeleton(i), color);
     }
+}
+
+std::vector<Texture*> Skeleton::getPictures() const {
+    std::vector<Texture*> pictures;
+    for (const auto& [name, skin] : state_->data->skins) {
+        for (const auto& attachments : skin) {
+            for (const auto& [attachmentName, attachment] : attachments) {
+                if (attachment.picture) pictures.push_back(attachment.picture->getTexture());
+            }
+        }
+    }
+    std::ranges::sort(pictures);
+    pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+    return pictures;
+}
+
+std::vector<Texture*> picturesUnder(const Node& root) {
+    std::vector<Texture*> pictures;
+    std::vector<const Node*> waiting{&root};
+    while (!waiting.empty()) {
+        const Node* node = waiting.back();
+        waiting.pop_back();
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->getTexture())
+            pictures.push_back(sprite->getTexture());
+        if (const auto* skeleton = dynamic_cast<const Skeleton*>(node))
+            std::ranges::copy(skeleton->getPictures(), std::back_inserter(pictures));
+        for (const RefPtr<Node>& child : node->getChildren()) waiting.push_back(child.get());
+    }
+    std::ranges::sort(pictures);
+    pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+    return pictures;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <zlib.h>
 
 #include "engine/core/Clock.h"
+#include "engine/render/GlContext.h"
+#include "engine/skeleton/Skeleton.h"
 #include "tests/engine/PictureTest.h"
 
 using namespace engine;
@@ -240,3 +242,54 @@ TEST_F(Pictures, ASharedNameGoesToTheNewestLoadedSheet) {
 }
 
 }  // namespace
+
+TEST_F(Pictures, ThoseUnderANodeAreFoundShownOrNotAndPreparedWithoutADrawing) {
+    ASSERT_TRUE(gl::ensureContext()) << "preparing needs a drawing context";
+    writeSheet("figure", "rg", {"red", "green"});
+    files::write(folder + "figure.json", R"({
+      "bones": [{"name": "root"}],
+      "slots": [{"name": "body", "bone": "root", "attachment": "red"}],
+      "skins": {"default": {"body": {"red": {"frame": "red"}}}, "green": {"body": {"red": {"frame": "green"}}}}})");
+    for (const auto& [file, row] : {std::pair{"own.png", "r"}, {"hidden.png", "g"}, {"outside.png", "b"}})
+        files::write(folder + file, pngOf({row}));
+    auto* root = put(Node::create());
+    Skeleton* figure = Skeleton::create("figure.json", "figure.plist");
+    put(figure, {}, root);
+    put(Sprite::createWithFile("own.png"), {}, figure);
+    put(Sprite::createWithFile("own.png"), {1, 0}, root);
+    put(Sprite::createWithFile("hidden.png"), {2, 0}, root)->setVisible(false);
+    put(Sprite::createWithFile("outside.png"), {3, 0}, scene);
+
+    std::vector<Texture*> pictures = picturesUnder(*root);
+    std::vector<std::string> names;
+    for (const Texture* picture : pictures) names.push_back(picture->getName());
+    std::ranges::sort(names);
+    EXPECT_THAT(names, ElementsAre("figure.pvr.ccz", "hidden.png", "own.png"));
+
+    for (Texture* picture : pictures) {
+        EXPECT_FALSE(picture->isUploaded()) << picture->getName();
+        picture->prepare();
+        EXPECT_TRUE(picture->isUploaded()) << picture->getName();
+        EXPECT_EQ(picture->getLastDrawing(), 0u) << "not drawn yet";
+    }
+}
+
+TEST_F(Pictures, AClosedScreenLeavesThePicturesOfWhatIsHiddenOnTheStage) {
+    const auto draw = [] {
+        Renderer::renderImage({2, 1}, colors::kClear, [](Renderer& renderer) { Director::getInstance()->draw(renderer); });
+    };
+    for (const auto& [file, row] : {std::pair{"own.png", "r"}, {"hidden.png", "g"}})
+        files::write(folder + file, pngOf({row}));
+    auto* closing = put(Layer::create());
+    auto* staying = put(Layer::create());
+    put(Sprite::createWithFile("own.png"), {}, closing);
+    Sprite* covered = put(Sprite::createWithFile("hidden.png"), {1, 0}, staying);
+    draw();
+
+    // As the stairs close their choice and hide the floor's backdrop behind the curtain in one frame.
+    closing->removeFromParent();
+    covered->setVisible(false);
+    draw();
+    EXPECT_FALSE(TextureCache::find("own.png")->isUploaded());
+    EXPECT_TRUE(TextureCache::find("hidden.png")->isUploaded()) << "it is shown again without decoding";
+}
