@@ -1,6 +1,10 @@
 #include "map/view/SceneSwitchNode.h"
 
+#include <chrono>
+
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/skeleton/Skeleton.h"
 #include "foundation/SoundController.h"
 #include "managers/run/GameLogic.h"
 #include "map/view/MapBackgroundLayer.h"
@@ -14,9 +18,15 @@ namespace {
 
 constexpr float kCurtainHeight = 1136;
 constexpr int kNextFloorSound = 129;
+/// How long a frame behind the curtain may spend on decoding pictures, beyond the first of them.
+constexpr auto kPreparingBudget = std::chrono::milliseconds(6);
 
 void showBackground(bool shown) {
     if (Node* background = floorView().backgroundLayer()) background->setVisible(shown);
+}
+
+void showMap(bool shown) {
+    if (Node* map = floorView().mapNode()) map->setVisible(shown);
 }
 
 }  // namespace
@@ -43,9 +53,31 @@ void SceneSwitchNode::switchFloor() {
     SoundController::PlaySoundWithType(kNextFloorSound);
     floorView().stopCamera();
     GameLogic::getInstance()->enterNextLevel();
+    // The new floor is drawn only once its pictures are on the card, which the frames behind the curtain do a few at
+    // a time, so that no frame both builds the floor and decodes them all. The uncovering starts a frame later at the
+    // soonest, so that the time spent on building the floor is not taken out of its second half.
+    unprepared_.clear();
+    for (Node* layer : {floorView().mapNode(), static_cast<Node*>(floorView().backgroundLayer())}) {
+        if (!layer) continue;
+        for (Texture* picture : picturesUnder(*layer)) {
+            if (!picture->isUploaded()) unprepared_.emplace_back(picture);
+        }
+    }
+    showMap(false);
+    schedule("PreparePictures", 0, [this](float) { preparePictures(); });
+}
+
+void SceneSwitchNode::preparePictures() {
+    const auto start = std::chrono::steady_clock::now();
+    while (!unprepared_.empty() && (std::chrono::steady_clock::now() - start < kPreparingBudget)) {
+        unprepared_.back()->prepare();
+        unprepared_.pop_back();
+    }
+    if (!unprepared_.empty()) return;
+    unschedule("PreparePictures");
+    showMap(true);
     showBackground(true);
-    // A frame later, so that the time spent on building the floor is not taken out of the second half.
-    scheduleOnce("EnterNextLevel", 0, [this] { uncover(); });
+    uncover();
 }
 
 void SceneSwitchNode::uncover() {

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
 class Skeleton;
-}
+class Texture;
+}  // namespace engine
 
 /// Covers the screen, builds the next floor behind the cover, uncovers it and releases the hero.
 class SceneSwitchNode : public engine::Node {
@@ -21,7 +23,10 @@ private:
     /// Replaces the curtain by one that plays this clip.
     void playCurtain(std::string_view clip, std::function<void()> onEnd);
     void switchFloor();
+    /// Puts some of the new floor's pictures on the card in each frame; the last shows the floor and uncovers it.
+    void preparePictures();
     void uncover();
 
     engine::Skeleton* curtain_ = nullptr;
+    std::vector<engine::RefPtr<engine::Texture>> unprepared_;
 };
