@@ -126,7 +126,7 @@ struct ScreensVisited : Town {
         Player player(driver);
         if (visit.building && !player.turnTo(*visit.building)) return false;
         for (const std::string_view tap : visit.taps) {
-            const bool tapped = visit.building        ? static_cast<bool>(player.tapBox(tap))
+            const bool tapped = visit.building         ? static_cast<bool>(player.tapBox(tap))
                                 : tap == "leaderboard" ? openOnlineBoard(driver, tap)
                                                        : driver.tap(tap);
             if (!tapped) return false;
@@ -209,9 +209,9 @@ struct RunsToTheLastFloor : Town {
         const std::optional<double> bare = bareWindow();
         if (!bare) return state.SkipWithError("the bare drawing did not run");
         for (std::size_t run = 0; run < afterRuns.size(); ++run)
-            reportAgainstAim(fmt::format("resident memory in the town after run {} to floor 100, beyond the bare window",
-                                         run + 1),
-                             afterRuns[run] - *bare, "MB", kMostMegabytes);
+            reportAgainstAim(
+                fmt::format("resident memory in the town after run {} to floor 100, beyond the bare window", run + 1),
+                afterRuns[run] - *bare, "MB", kMostMegabytes);
         reportAgainstAim("resident memory in the town from the first run to the last, growth",
                          (afterRuns.back() / afterRuns.front() - 1) * 100, "%", kMostGrowth * 100);
         state.counters["mb_after_last_run"] = afterRuns.back();

@@ -147,7 +147,8 @@ struct Leaderboard {
         driver.wait(1);
         auto* board = driver.find<LeaderboardLayer>();
         BoardRows others;
-        for (std::uint32_t rank = 1; rank < kBoardRows; ++rank) others.push_back({1000 + rank, "other", {}, 1000 - rank});
+        for (std::uint32_t rank = 1; rank < kBoardRows; ++rank)
+            others.push_back({1000 + rank, "other", {}, 1000 - rank});
         board->resetLeaderboard();
         board->updateLeaderboard(others, kBoardRows / 2);
         driver.wait(1);

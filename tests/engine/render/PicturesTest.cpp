@@ -276,7 +276,8 @@ TEST_F(Pictures, ThoseUnderANodeAreFoundShownOrNotAndPreparedWithoutADrawing) {
 
 TEST_F(Pictures, AClosedScreenLeavesThePicturesOfWhatIsHiddenOnTheStage) {
     const auto draw = [] {
-        Renderer::renderImage({2, 1}, colors::kClear, [](Renderer& renderer) { Director::getInstance()->draw(renderer); });
+        Renderer::renderImage({2, 1}, colors::kClear,
+                              [](Renderer& renderer) { Director::getInstance()->draw(renderer); });
     };
     for (const auto& [file, row] : {std::pair{"own.png", "r"}, {"hidden.png", "g"}})
         files::write(folder + file, pngOf({row}));
