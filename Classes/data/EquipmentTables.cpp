@@ -32,27 +32,32 @@ constexpr auto kLaterBlockAttributes = [] {
     return attributes;
 }();
 
-const ModeTable kWear{"equip_wear", {{"have_id", "integer primary key"}, {"wear_number", "integer"}}};
+// What is worn is written with both columns, so the default only fills the column of an older save.
+const ModeTable kWear{"equip_wear", {{"have_id", "integer primary key"}, {"wear_number", "integer", "1"}}};
 
 sql::Columns withIntegers(sql::Columns columns, std::span<const char* const> names, const char* fallback = "") {
     for (const char* name : names) columns.push_back({name, "integer", fallback});
     return columns;
 }
 
-sql::TwinTable pieceTable(SAVE_TYPE place) {
-    const sql::Columns first = withIntegers({{"have_id", "integer primary key"}}, kFirstPieceColumns);
-    return {placeTableName(kPieces, place), withIntegers(first, kLaterPieceColumns)};
-}
-
-sql::TwinTable blockTable(SAVE_TYPE place) {
+sql::Columns blockColumnsDeclared() {
     sql::Columns columns{{"id", "integer primary key autoincrement"}, {"have_id", "integer"}, {"attr_type", "integer"}};
     for (const AttributeInfo& attribute : kAttributes) {
         if (attribute.field == &Attributes::atk) columns.push_back({"speed", "float", "0"});
         if (isDrawable(attribute)) columns.push_back({std::string(attribute.key), "integer", "0"});
     }
     columns.push_back({"reform", "integer", "0"});
-    return {placeTableName(kBlocks, place), withIntegers(columns, kLaterBlockColumns, "0")};
+    return withIntegers(columns, kLaterBlockColumns, "0");
 }
+
+// Pieces are written with every column, so the defaults only fill the later columns of an older save.
+const PlaceTables kPieceTables{
+    kPieces,
+    withIntegers(withIntegers({{"have_id", "integer primary key"}}, kFirstPieceColumns), kLaterPieceColumns, "0")};
+const PlaceTables kBlockTables{kBlocks, blockColumnsDeclared()};
+
+const sql::TwinTable& pieceTable(SAVE_TYPE place) { return kPieceTables.of(place); }
+const sql::TwinTable& blockTable(SAVE_TYPE place) { return kBlockTables.of(place); }
 
 void logUnusualPlace(std::string_view builder, SAVE_TYPE place) {
     if (place != SAVE_TYPE::Bag) logInfo("{} saveType={}", builder, static_cast<int>(place));
@@ -143,11 +148,10 @@ sql::Statements EquipmentData::makeTransferSql(TOLM_MODE mode, bool fromRunCopy,
 
 void EquipmentData::upgradeTables() {
     const sql::Transaction transaction;
-    for (const TOLM_MODE mode : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM})
-        kWear.of(mode)->upgrade({{"wear_number", "integer", "1"}});
+    for (const TOLM_MODE mode : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM}) kWear.of(mode)->addMissingColumns();
     for (const SAVE_TYPE place : kAllPlaces) {
-        pieceTable(place).upgrade(withIntegers({}, kLaterPieceColumns, "0"));
-        blockTable(place).upgrade(withIntegers({}, kLaterBlockColumns, "0"));
+        pieceTable(place).addMissingColumns();
+        blockTable(place).addMissingColumns();
     }
 }
 

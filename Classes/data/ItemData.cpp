@@ -13,16 +13,18 @@ namespace {
 
 constexpr char kStacks[] = "item_base";
 
-sql::TwinTable stackTable(SAVE_TYPE place) {
-    return {placeTableName(kStacks, place),
-            {{"have_id", "integer primary key"},
-             {"goods_id", "integer"},
-             {"gold_point", "integer"},
-             {"lock", "integer"},
-             {"have_num", "integer"},
-             {"in_ware_house", "integer"},
-             {"new_goods", "integer"}}};
-}
+/// The home's displays hold no stacks.
+const PlaceTables kStackTables{kStacks,
+                               {{"have_id", "integer primary key"},
+                                {"goods_id", "integer"},
+                                {"gold_point", "integer"},
+                                {"lock", "integer"},
+                                {"have_num", "integer"},
+                                {"in_ware_house", "integer"},
+                                {"new_goods", "integer"}},
+                               isHomeDisplay};
+
+const sql::TwinTable& stackTable(SAVE_TYPE place) { return kStackTables.of(place); }
 
 Imbue* readImbue(const Table& entry) {
     auto* imbue = make<Imbue>();
@@ -169,7 +171,7 @@ GoodsRows ItemData::makeRows(bool runCopy) const {
 
 const std::vector<std::string>& ItemData::stackColumns() {
     static const std::vector<std::string> columns = [] {
-        const sql::TwinTable table = stackTable(SAVE_TYPE::Bag);
+        const sql::TwinTable& table = stackTable(SAVE_TYPE::Bag);
         std::vector<std::string> names;
         for (const sql::Column& column : table.columns()) names.push_back(column.columnName);
         return names;

@@ -25,6 +25,17 @@ std::string placeTableName(std::string_view prefix, SAVE_TYPE place, bool runCop
     return DataController::makeTableName(std::string(prefix) + std::to_string(static_cast<int>(place)), runCopy);
 }
 
+PlaceTables::PlaceTables(std::string_view prefix, const sql::Columns& columns, bool (*skips)(SAVE_TYPE)) {
+    for (const SAVE_TYPE place : kAllPlaces) {
+        if (!skips || !skips(place)) tables_.try_emplace(place, placeTableName(prefix, place), columns);
+    }
+}
+
+const sql::TwinTable& PlaceTables::of(SAVE_TYPE place) const {
+    const auto found = tables_.find(place);
+    return found != tables_.end() ? found->second : tables_.at(SAVE_TYPE::Bag);
+}
+
 ModeTable::ModeTable(const std::string& name, const sql::Columns& columns)
     : shared_(name, columns), dream_(name + "_dl", columns) {}
 

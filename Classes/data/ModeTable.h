@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,19 @@ std::optional<SAVE_TYPE> bagOf(TOLM_MODE mode);
 
 /// The name of a place's goods table: "item_base" and the bag give "item_base2".
 std::string placeTableName(std::string_view prefix, SAVE_TYPE place, bool runCopy = false);
+
+/// A table of each place's goods, named by a prefix and the place ("item_base2"), each with a run copy.
+class PlaceTables {
+public:
+    /// For every place of `kAllPlaces` but those that `skips` names.
+    PlaceTables(std::string_view prefix, const sql::Columns& columns, bool (*skips)(SAVE_TYPE) = nullptr);
+
+    /// A place that has no such table falls back to the bag's.
+    const sql::TwinTable& of(SAVE_TYPE place) const;
+
+private:
+    std::map<SAVE_TYPE, sql::TwinTable> tables_;
+};
 
 /// A table that the normal and the endless mode share, while the dream keeps its own ("_dl"), each with a run copy.
 /// An unknown mode has no table and gets no statements.

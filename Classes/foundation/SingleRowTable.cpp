@@ -9,12 +9,15 @@ constexpr const char* kIdColumn = "id";
 
 }  // namespace
 
-SingleRowTable::SingleRowTable(std::string name, sql::Columns columns) : name_(std::move(name)) {
-    columns_.push_back({kIdColumn, "integer primary key", "1"});
-    columns_.insert(columns_.end(), columns.begin(), columns.end());
+sql::Columns SingleRowTable::withRowId(sql::Columns columns) {
+    columns.insert(columns.begin(), {kIdColumn, "integer primary key", "1"});
+    return columns;
 }
 
-std::string SingleRowTable::createSql() const { return sql::createTable(name_, columns_); }
+SingleRowTable::SingleRowTable(std::string name, sql::Columns columns)
+    : table_(std::move(name), withRowId(std::move(columns))), name_(table_.name()) {}
+
+std::string SingleRowTable::createSql() const { return table_.createSql(); }
 std::string SingleRowTable::deleteSql() const { return sql::deleteFrom(name_, sql::equals(kIdColumn, kRowId)); }
 std::string SingleRowTable::dropSql() const { return sql::dropTable(name_); }
 
@@ -26,7 +29,7 @@ sql::Statements SingleRowTable::writeSql(const sql::Fields& fields) const {
 
 bool SingleRowTable::create() const { return sql::run(sql::Statements{createSql()}); }
 
-bool SingleRowTable::upgrade() const { return create() && DataController::alterColumnVec(columns_, name_); }
+bool SingleRowTable::upgrade() const { return table_.upgrade(); }
 
 std::optional<sql::Row> SingleRowTable::read() const {
     return sql::firstRow(sql::select(name_, sql::equals(kIdColumn, kRowId)));

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 
-/// A table that keeps one feature's state in one row, id 1, written whole each time. It has no run copy.
+/// A declared table that keeps one feature's state in one row, id 1, written whole each time. It has no run copy.
 ///
 ///     const SingleRowTable kMusic{"record_table", {{"unlockMusics", "text", "''"}}};
 ///     if (const auto row = kMusic.read()) unlocked = row->getString("unlockMusics");
@@ -16,6 +16,7 @@ public:
     SingleRowTable(std::string name, sql::Columns columns);
 
     const std::string& name() const { return name_; }
+    const sql::Table& declaration() const { return table_; }
 
     // Statements, for callers that gather a batch.
 
@@ -38,6 +39,8 @@ public:
     bool drop() const;
 
 private:
+    static sql::Columns withRowId(sql::Columns columns);
+
+    sql::Table table_;
     std::string name_;
-    sql::Columns columns_;
 };

@@ -1,5 +1,6 @@
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "state/Column.h"
 #include "state/GameController.h"
 
@@ -31,6 +32,11 @@ sql::Columns columnsOf(Target target, const NewGame& start = {}) {
         if (belongsTo(each.column.in, target)) columns.push_back({each.column.name, each.column.type, each.seed});
     return columns;
 }
+
+const sql::Table kStateTable{TABLE_GAMECONTROLLER_NAME, [] { return columnsOf(Target::State); }};
+const sql::Table kRunTwinTable{DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, true),
+                               [] { return columnsOf(Target::RunTwin); }};
+const sql::Table kRootTable{TABLE_ROOT_TABLE, [] { return columnsOf(Target::Root); }};
 
 std::string tableOf(Target target) {
     if (target == Target::Root) return TABLE_ROOT_TABLE;

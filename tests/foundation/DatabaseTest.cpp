@@ -367,12 +367,15 @@ TEST_F(Database, ATransferHappensWholeOrNotAtAll) {
 
 TEST_F(Database, AnUpgradeComparesWholeColumnNames) {
     startWithNotes();
-    EXPECT_TRUE(kNotes.upgrade({{"UNLOCK_PET_EXPLORE", "integer", "1"}}));
-    EXPECT_TRUE(kNotes.upgrade({{"UNLOCK_PET", "integer", "7"}, {"NOTE", "text", "''"}}));
+    for (const bool runCopy : {false, true}) {
+        EXPECT_TRUE(sql::addMissingColumns(kNotes.name(runCopy), {{"UNLOCK_PET_EXPLORE", "integer", "1"}}));
+        EXPECT_TRUE(
+            sql::addMissingColumns(kNotes.name(runCopy), {{"UNLOCK_PET", "integer", "7"}, {"NOTE", "text", "''"}}));
+    }
     EXPECT_EQ(kNotes.rows(false).at(0).getInt("UNLOCK_PET"), 7);
     EXPECT_TRUE(kNotes.transfer(false, true));
     EXPECT_EQ(log.count("have err"), 0);
-    EXPECT_FALSE(DataController::alterColumnVec({{"a", "integer", "0"}}, "missing"));
+    EXPECT_FALSE(sql::addMissingColumns("missing", {{"a", "integer", "0"}}));
 }
 
 TEST_F(Database, TransactionsNest) {

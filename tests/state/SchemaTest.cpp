@@ -2,6 +2,7 @@
 
 #include "foundation/Sql.h"
 #include "state/Column.h"
+#include "state/StoredManager.h"
 #include "tests/state/StateTest.h"
 
 namespace {
@@ -175,4 +176,40 @@ TEST_F(Schema, EachFirstPurchaseFlagKeepsItsOwnStoredColumn) {
         flag.set(true);
     }
     EXPECT_TRUE(GameController::isFirstPurchase(GameController::FirstPurchase::CouponTwo));
+}
+
+// The start-up's upgrade reaches every declared table, also those whose features never upgrade them themselves: the
+// adventure license's one row and the achievements with their run copy.
+TEST_F(Schema, AnOlderSaveGainsTheDeclaredColumnsOfEveryFeaturesTables) {
+    ASSERT_TRUE(sql::run(sql::Statements{
+        "create table table_adventure_license (id integer primary key default 1, exp integer default 0, "
+        "unlock integer default 0, normalReward text default '')",
+        "insert into table_adventure_license values (1, 40, 1, '3_4')"}));
+    for (const std::string table : {"table_Achievement", "table_Achievement_temp"}) {
+        ASSERT_TRUE(sql::run(sql::Statements{
+            "create table " + table +
+                " (_achieveId integer, _achieveName integer, _achieveDes integer, _achieveGoal integer, "
+                "_achievePoints integer, _achieveIdGems integer, _achieveCoins integer, _achieveType integer, "
+                "_achieveCurValue integer)",
+            sql::insertByPosition(table, {201001, 1, 2, 10, 5, 0, 0, 1, table.ends_with("_temp") ? 7 : 3})}));
+    }
+
+    saveCycle::upgradeTables();
+
+    EXPECT_EQ(onlyRow("table_adventure_license"), (sql::Row{{"id", "1"},
+                                                            {"exp", "40"},
+                                                            {"unlock", "1"},
+                                                            {"normalReward", "3_4"},
+                                                            {"payReward", ""},
+                                                            {"resetTime", ""},
+                                                            {"task", ""},
+                                                            {"taskResetTime", ""}}));
+    for (const std::string table : {"table_Achievement", "table_Achievement_temp"})
+        EXPECT_TRUE(columnsOf(table).contains("_achieveGot")) << table;
+    // The two keep their columns in one order, so a run's rows come home by position.
+    ASSERT_TRUE(sql::run(DataController::makeTransferSql("table_Achievement", true, false)));
+    EXPECT_EQ(sql::firstRow("select _achieveCurValue from table_Achievement where _achieveId = 201001")
+                  .value_or(sql::Row{})
+                  .getInt("_achieveCurValue"),
+              7);
 }

@@ -33,20 +33,19 @@ constexpr const char* COL_NAME_ACHIEVEMENT_GOT = "_achieveGot";
 constexpr int kSharing = 225001, kRating = 226001;
 constexpr int kMonstersKilled = 206005, kFloorsEntered = 205005, kGoldCollected = 212005, kEquipmentQuality = 211005;
 
-const sql::TwinTable& achievementTable() {
-    static const sql::TwinTable table{TABLE_ACHIEVEMENT,
-                                      {{COL_NAME_ACHIEVEMENT_ID, "integer"},
-                                       {COL_NAME_ACHIEVEMENT_NAME, "integer"},
-                                       {COL_NAME_ACHIEVEMENT_DES, "integer"},
-                                       {COL_NAME_ACHIEVEMENT_GOAL, "integer"},
-                                       {COL_NAME_ACHIEVEMENT_REWARDPOINTS, "integer"},
-                                       {COL_NAME_ACHIEVEMENT_REWARDGEMS, "integer"},
-                                       {COL_NAME_ACHIEVEMENT_REWARDCOINS, "integer"},
-                                       {COL_NAME_ACHIEVEMENT_TYPE, "integer"},
-                                       {COL_NAME_ACHIEVEMENT_CUR_VALUE, "integer"},
-                                       {COL_NAME_ACHIEVEMENT_GOT, "integer"}}};
-    return table;
-}
+const sql::TwinTable kAchievementTable{TABLE_ACHIEVEMENT,
+                                       {{COL_NAME_ACHIEVEMENT_ID, "integer"},
+                                        {COL_NAME_ACHIEVEMENT_NAME, "integer"},
+                                        {COL_NAME_ACHIEVEMENT_DES, "integer"},
+                                        {COL_NAME_ACHIEVEMENT_GOAL, "integer"},
+                                        {COL_NAME_ACHIEVEMENT_REWARDPOINTS, "integer"},
+                                        {COL_NAME_ACHIEVEMENT_REWARDGEMS, "integer"},
+                                        {COL_NAME_ACHIEVEMENT_REWARDCOINS, "integer"},
+                                        {COL_NAME_ACHIEVEMENT_TYPE, "integer"},
+                                        {COL_NAME_ACHIEVEMENT_CUR_VALUE, "integer"},
+                                        {COL_NAME_ACHIEVEMENT_GOT, "integer"}}};
+
+const sql::TwinTable& achievementTable() { return kAchievementTable; }
 
 void lookUpTexts(AchieveEntity& entry) {
     entry.setAchieveName(localText(entry.nameId));

@@ -14,17 +14,16 @@ namespace {
 constexpr int kFirstLevel = 1, kLastLevel = 100;
 constexpr long long kSecondsADay = 86400;
 
-const SingleRowTable& licenseTable() {
-    static const SingleRowTable table{"table_adventure_license",
-                                      {{"exp", "integer", "0"},
-                                       {"unlock", "integer", "0"},
-                                       {"normalReward", "text", "''"},
-                                       {"payReward", "text", "''"},
-                                       {"resetTime", "text", "''"},
-                                       {"task", "text", "''"},
-                                       {"taskResetTime", "text", "''"}}};
-    return table;
-}
+const SingleRowTable kLicenseTable{"table_adventure_license",
+                                   {{"exp", "integer", "0"},
+                                    {"unlock", "integer", "0"},
+                                    {"normalReward", "text", "''"},
+                                    {"payReward", "text", "''"},
+                                    {"resetTime", "text", "''"},
+                                    {"task", "text", "''"},
+                                    {"taskResetTime", "text", "''"}}};
+
+const SingleRowTable& licenseTable() { return kLicenseTable; }
 
 /// One track's record of a level, or nothing when the track pays nothing there.
 std::optional<AdventureLicenseData> levelRecord(int level, int exp, const Table& rewards) {

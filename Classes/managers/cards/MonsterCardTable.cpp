@@ -19,17 +19,16 @@ constexpr const char* kIdleCasting = "1;0;0,2;0;0,3;0;0,4;0;0,5;0;0";
 constexpr int kPercentShown = 2;
 
 /// The refine time and the day's count of ordinary refines are kept as texts.
-const SingleRowTable& cardTable() {
-    static const SingleRowTable table{"card_table",
-                                      {{"level", "integer", "0"},
-                                       {"exp", "integer", "0"},
-                                       {"refineTime", "text", "''"},
-                                       {"ordinaryNumber", "text", "''"},
-                                       {"specialNumber", "integer", "0"},
-                                       {"casting", "text", "''"},
-                                       {"cardData", "text", "''"}}};
-    return table;
-}
+const SingleRowTable kCardTable{"card_table",
+                                {{"level", "integer", "0"},
+                                 {"exp", "integer", "0"},
+                                 {"refineTime", "text", "''"},
+                                 {"ordinaryNumber", "text", "''"},
+                                 {"specialNumber", "integer", "0"},
+                                 {"casting", "text", "''"},
+                                 {"cardData", "text", "''"}}};
+
+const SingleRowTable& cardTable() { return kCardTable; }
 
 std::vector<std::string> pieces(const std::string& text, const char* separator) {
     return GameController::split(text, separator);

@@ -20,14 +20,11 @@ constexpr char kLucky[] = "lucky", kWeekOrder[] = "weekOrder", kResetTime[] = "r
 /// The value that the server time keeps until one was ever received.
 constexpr long long kNoServerTimeYet = 1400000000;
 
-const SingleRowTable& banditTable() {
-    static const SingleRowTable table{"one_arm_bandit",
-                                      {{kLucky, "integer", "0"},
-                                       {kWeekOrder, "integer", "0"},
-                                       {kResetTime, "text", "''"},
-                                       {kRewardBoxId, "text", "''"}}};
-    return table;
-}
+const SingleRowTable kBanditTable{
+    "one_arm_bandit",
+    {{kLucky, "integer", "0"}, {kWeekOrder, "integer", "0"}, {kResetTime, "text", "''"}, {kRewardBoxId, "text", "''"}}};
+
+const SingleRowTable& banditTable() { return kBanditTable; }
 
 int toNumber(const std::string& text) { return std::atoi(text.c_str()); }
 

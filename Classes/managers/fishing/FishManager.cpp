@@ -19,10 +19,9 @@ namespace {
 /// The activity that brings festival fish, weights and doubled awards.
 constexpr auto kFishingActivityType = ACTIVITY_FISHING;
 
-const SingleRowTable& catchTable() {
-    static const SingleRowTable table{"fish_catches", {{"catches", "integer", "0"}, {"countedAt", "integer", "0"}}};
-    return table;
-}
+const SingleRowTable kCatchTable{"fish_catches", {{"catches", "integer", "0"}, {"countedAt", "integer", "0"}}};
+
+const SingleRowTable& catchTable() { return kCatchTable; }
 
 long long countedAt() {
     const std::optional<sql::Row> row = catchTable().read();

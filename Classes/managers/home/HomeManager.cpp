@@ -16,27 +16,26 @@ namespace {
 
 constexpr const char* kDefaultLooks = "1,1,1;2,1,1;3,1,1;11,1,1;12,1,1;13,1,1";
 
-const SingleRowTable& homeTable() {
-    static const SingleRowTable table{"hero_home_appearance",
-                                      {{"unlockProgress", "text", "''"},
-                                       {"isUnlock", "integer", "0"},
-                                       {"exp", "integer", "0"},
-                                       {"task", "text", "''"},
-                                       {"level", "integer", "1"},
-                                       {"suitShowView", "text", "''"},
-                                       {"weaponShowView", "text", "''"},
-                                       {"furnitureShowView", "text", sql::quote(kDefaultLooks)},
-                                       {"unlockRate", "text", "''"},
-                                       {"buildTask", "text", "''"},
-                                       {"buildTime", "text", "''"},
-                                       {"houseNumberLevel", "integer", "1"},
-                                       {"streetLampLevel", "integer", "1"},
-                                       {"fenceLevel", "integer", "1"},
-                                       {"sofaLevel", "integer", "1"},
-                                       {"tableLevel", "integer", "1"},
-                                       {"bedLevel", "integer", "1"}}};
-    return table;
-}
+const SingleRowTable kHomeTable{"hero_home_appearance",
+                                {{"unlockProgress", "text", "''"},
+                                 {"isUnlock", "integer", "0"},
+                                 {"exp", "integer", "0"},
+                                 {"task", "text", "''"},
+                                 {"level", "integer", "1"},
+                                 {"suitShowView", "text", "''"},
+                                 {"weaponShowView", "text", "''"},
+                                 {"furnitureShowView", "text", sql::quote(kDefaultLooks)},
+                                 {"unlockRate", "text", "''"},
+                                 {"buildTask", "text", "''"},
+                                 {"buildTime", "text", "''"},
+                                 {"houseNumberLevel", "integer", "1"},
+                                 {"streetLampLevel", "integer", "1"},
+                                 {"fenceLevel", "integer", "1"},
+                                 {"sofaLevel", "integer", "1"},
+                                 {"tableLevel", "integer", "1"},
+                                 {"bedLevel", "integer", "1"}}};
+
+const SingleRowTable& homeTable() { return kHomeTable; }
 
 /// The look entry of a kind: its kind, shown level and look index.
 std::optional<records::Fields> lookOf(const std::string& looks, ROMM_FURNITURE_TYPE type) {

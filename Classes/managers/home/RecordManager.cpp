@@ -17,10 +17,9 @@ namespace {
 /// What the title plays when the town has no track.
 constexpr const char* kTitleTrack = "1001";
 
-const SingleRowTable& recordTable() {
-    static const SingleRowTable table{"record_table", {{"unlockMusics", "text", "''"}, {"useMusics", "text", "''"}}};
-    return table;
-}
+const SingleRowTable kRecordTable{"record_table", {{"unlockMusics", "text", "''"}, {"useMusics", "text", "''"}}};
+
+const SingleRowTable& recordTable() { return kRecordTable; }
 
 bool musicOn() { return GameController::getInstance()->getMusicFlag(); }
 

@@ -21,11 +21,10 @@ constexpr const char* kIdsColumn = "fashionIds";
 constexpr const char* kWearsColumn = "fashionWears";
 
 /// The same row serves every mode, and a run never copies it.
-const SingleRowTable& fashionTable() {
-    static const SingleRowTable table{DataController::makeTableName(kTable, false),
-                                      {{kIdsColumn, "text", "''"}, {kWearsColumn, "text", "''"}}};
-    return table;
-}
+const SingleRowTable kFashionTable{DataController::makeTableName(kTable, false),
+                                   {{kIdsColumn, "text", "''"}, {kWearsColumn, "text", "''"}}};
+
+const SingleRowTable& fashionTable() { return kFashionTable; }
 
 std::vector<std::string> idsOf(const std::string& list) { return records::readList(list); }
 

@@ -40,22 +40,21 @@ constexpr std::pair<const char*, std::string Manager::*> kTextColumns[] = {
 };
 
 /// The columns in their stored order.
-const SingleRowTable& recordTable() {
-    static const SingleRowTable table{kRecordTable,
-                                      {{"manual_refresh", "integer", "0"},
-                                       {"automatic_refresh", "integer", "0"},
-                                       {"ad_refresh", "integer", "0"},
-                                       {"box_number", "text", "''"},
-                                       {"map_explore_number", "text", "''"},
-                                       {"pet_explore_number", "text", "''"},
-                                       {"map_reward_number", "text", "''"},
-                                       {"box_reward_number", "text", "''"},
-                                       {"pet_explore_refesh_time", "text", "''"},
-                                       {"explore_free_refresh_number", "integer", "0"},
-                                       {"explore_pay_refresh_number", "integer", "0"},
-                                       {"pet_explore_refresh_daily_time", "text", "''"}}};
-    return table;
-}
+const SingleRowTable kExploreRecords{kRecordTable,
+                                     {{"manual_refresh", "integer", "0"},
+                                      {"automatic_refresh", "integer", "0"},
+                                      {"ad_refresh", "integer", "0"},
+                                      {"box_number", "text", "''"},
+                                      {"map_explore_number", "text", "''"},
+                                      {"pet_explore_number", "text", "''"},
+                                      {"map_reward_number", "text", "''"},
+                                      {"box_reward_number", "text", "''"},
+                                      {"pet_explore_refesh_time", "text", "''"},
+                                      {"explore_free_refresh_number", "integer", "0"},
+                                      {"explore_pay_refresh_number", "integer", "0"},
+                                      {"pet_explore_refresh_daily_time", "text", "''"}}};
+
+const SingleRowTable& recordTable() { return kExploreRecords; }
 
 sql::Fields rowFields(const Manager& manager) {
     return {{"manual_refresh", manager.manual_refresh},

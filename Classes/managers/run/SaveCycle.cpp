@@ -1,5 +1,6 @@
 #include "state/StoredManager.h"
 
+#include "foundation/SqlTable.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/cards/MonsterCardManager.h"
@@ -62,7 +63,10 @@ void walk(void (StoredManager::*step)(Args...), Args... args) {
 namespace saveCycle {
 
 void createTables() { walk(&StoredManager::createTables); }
-void upgradeTables() { walk(&StoredManager::upgradeTables); }
+void upgradeTables() {
+    sql::upgradeDeclaredTables();
+    walk(&StoredManager::upgradeTables);
+}
 void dropTables() { walk(&StoredManager::dropTables); }
 void loadForTown(TOLM_MODE mode) { walk(&StoredManager::loadForTown, mode); }
 void settleInTown() { walk(&StoredManager::settleInTown); }

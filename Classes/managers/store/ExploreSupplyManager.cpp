@@ -18,13 +18,12 @@ constexpr char kConfigFile[] = "explorerSupply.plist";
 constexpr int kDiamondsRewardId = 93002;
 constexpr char kRecordSeparator = '_';
 
-const SingleRowTable& supplyTable() {
-    static const SingleRowTable table{"table_explore_supply",
-                                      {{COL_NAME_ADVENTURER_SUPPLY_IS_PAY, "integer", "0"},
-                                       {COL_NAME_ADVENTURER_SUPPLY_TIME, "text", "''"},
-                                       {COL_NAME_ADVENTURER_SUPPLY_REWARD_RECORD, "text", "''"}}};
-    return table;
-}
+const SingleRowTable kSupplyTable{"table_explore_supply",
+                                  {{COL_NAME_ADVENTURER_SUPPLY_IS_PAY, "integer", "0"},
+                                   {COL_NAME_ADVENTURER_SUPPLY_TIME, "text", "''"},
+                                   {COL_NAME_ADVENTURER_SUPPLY_REWARD_RECORD, "text", "''"}}};
+
+const SingleRowTable& supplyTable() { return kSupplyTable; }
 
 std::unique_ptr<ExploreSupplyManager>& instance() {
     static std::unique_ptr<ExploreSupplyManager> supply;

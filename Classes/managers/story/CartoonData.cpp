@@ -4,10 +4,13 @@
 
 using namespace engine;
 
-const sql::TwinTable& SubCartoonData::storage() {
-    static const sql::TwinTable table{"cartoon", columnsWith({})};
-    return table;
-}
+namespace {
+
+const sql::TwinTable kCartoonPages{"cartoon", StoryPage::columnsWith({})};
+
+}  // namespace
+
+const sql::TwinTable& SubCartoonData::storage() { return kCartoonPages; }
 
 MainCartoonData* MainCartoonData::create(const Table& entry, const std::vector<SubCartoonData*>& episodes) {
     if (!entry.has("des") || entry["crosshead_list"].empty()) return nullptr;

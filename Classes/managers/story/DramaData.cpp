@@ -22,10 +22,14 @@ SubDramaData* SubDramaData::create(const Table& values) {
     return page->title.empty() || page->content.empty() ? nullptr : page;
 }
 
-const sql::TwinTable& SubDramaData::storage() {
-    static const sql::TwinTable table{"drama", columnsWith({{"title", "integer", "0"}, {"content", "integer", "0"}})};
-    return table;
-}
+namespace {
+
+const sql::TwinTable kDramaPages{"drama",
+                                 StoryPage::columnsWith({{"title", "integer", "0"}, {"content", "integer", "0"}})};
+
+}  // namespace
+
+const sql::TwinTable& SubDramaData::storage() { return kDramaPages; }
 
 sql::Fields SubDramaData::fields() const {
     sql::Fields all = StoryPage::fields();

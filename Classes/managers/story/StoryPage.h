@@ -21,10 +21,10 @@ public:
     bool collected = false;
     bool isNew = false;
 
-protected:
     /// The columns that every such table begins with, and `more`.
     static sql::Columns columnsWith(const sql::Columns& more);
 
+protected:
     virtual const sql::TwinTable& table() const = 0;
     /// All but the id.
     virtual sql::Fields fields() const;

@@ -1,0 +1,121 @@
+#include "foundation/SqlTable.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+
+namespace sql {
+namespace {
+
+/// Every declaration that lives, in the order they were made.
+std::vector<const Table*>& declarations() {
+    static std::vector<const Table*> all;
+    return all;
+}
+
+}  // namespace
+
+Table::Table(std::string name, Columns columns, Copies copies)
+    : name_(std::move(name)), columns_(std::move(columns)), copies_(copies) {
+    declarations().push_back(this);
+}
+
+Table::Table(std::string name, Columns (*gather)(), Copies copies)
+    : name_(std::move(name)), gather_(gather), copies_(copies) {
+    declarations().push_back(this);
+}
+
+Table::~Table() { std::erase(declarations(), this); }
+
+std::string Table::name(bool runCopy) const { return DataController::makeTableName(name_, runCopy && hasRunCopy()); }
+
+const Columns& Table::columns() const {
+    if (gather_) columns_ = std::exchange(gather_, nullptr)();
+    return columns_;
+}
+
+std::string Table::createSql(bool runCopy) const { return createTable(name(runCopy), columns()); }
+
+Statements Table::createAllSql() const {
+    Statements statements{createSql(false)};
+    if (hasRunCopy()) statements.push_back(createSql(true));
+    return statements;
+}
+
+std::string Table::insertSql(const Fields& fields, bool runCopy) const { return insert(name(runCopy), fields); }
+
+std::string Table::updateSql(const Fields& fields, std::string_view condition, bool runCopy) const {
+    return update(name(runCopy), fields, condition);
+}
+
+std::string Table::deleteSql(std::string_view condition, bool runCopy) const {
+    return deleteFrom(name(runCopy), condition);
+}
+
+std::string Table::selectSql(std::string_view condition, bool runCopy) const {
+    return select(name(runCopy), condition);
+}
+
+Statements Table::dropSql() const {
+    Statements statements{dropTable(name(false))};
+    if (hasRunCopy()) statements.push_back(dropTable(name(true)));
+    return statements;
+}
+
+bool Table::create() const { return run(createAllSql()); }
+
+bool Table::upgrade() const {
+    const Transaction whole;
+    return create() && addMissingColumns();
+}
+
+bool Table::addMissingColumns() const {
+    const Access access;
+    bool added = true;
+    for (const bool runCopy : {false, true}) {
+        if (runCopy && !hasRunCopy()) continue;
+        if (DBUtil::tableIsExist(name(runCopy))) added = sql::addMissingColumns(name(runCopy), columns()) && added;
+    }
+    return added;
+}
+
+Rows Table::rows(std::string_view condition, bool runCopy) const { return query(selectSql(condition, runCopy)); }
+
+bool Table::drop() const { return run(dropSql()); }
+
+std::set<std::string, std::less<>> declaredTables() {
+    std::set<std::string, std::less<>> names;
+    for (const Table* table : declarations()) {
+        names.insert(table->name(false));
+        if (table->hasRunCopy()) names.insert(table->name(true));
+    }
+    return names;
+}
+
+bool upgradeDeclaredTables() {
+    const Transaction whole;
+    bool upgraded = true;
+    for (const Table* table : declarations()) upgraded = table->addMissingColumns() && upgraded;
+    return upgraded;
+}
+
+bool addMissingColumns(const std::string& table, const Columns& columns) {
+    const Access access;
+    if (!DBUtil::tableIsExist(table)) return false;
+    const Transaction together;
+    bool added = true;
+    for (const auto& [columnName, columnType, defaultValue] : columns) {
+        if (DBUtil::checkColumnExist(table, columnName)) continue;
+        added = DBUtil::excSql(fmt::format("alter table {} add {} {} default {} ;", table, columnName, columnType,
+                                           defaultValue.empty() ? "null" : defaultValue)) &&
+                added;
+    }
+    return added;
+}
+
+}  // namespace sql

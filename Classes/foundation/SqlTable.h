@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "foundation/Sql.h"
+
+namespace sql {
+
+/// Whether a table goes with a run copy: the same name with "_temp", which holds the state of a dungeon run.
+enum class Copies : bool { One, WithRunCopy };
+
+/// A table of the save, declared once beside its feature: its name, its columns with their types and defaults, and
+/// whether it has a run copy. The creation of a new save's table, the upgrade of an older one and the statements that
+/// write and read it all come from here, and the declarations together are the game's schema. A declaration is a
+/// lasting object, never copied, so that the schema always knows it.
+///
+///     const sql::Table kCatches{"fish_catches", {{"day", "integer", "0"}, {"count", "integer", "0"}}};
+///     sql::run(kCatches.insertSql({{"day", today}, {"count", 1}}));
+///     for (const sql::Row& row : kCatches.rows()) ...
+class Table {
+public:
+    Table(std::string name, Columns columns, Copies copies = Copies::One);
+    /// For a table whose columns are declared one by one elsewhere: they are gathered when first asked for.
+    Table(std::string name, Columns (*gather)(), Copies copies = Copies::One);
+    ~Table();
+
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    /// The run copy's name when asked for it, and the table has one.
+    std::string name(bool runCopy = false) const;
+    const Columns& columns() const;
+    bool hasRunCopy() const { return copies_ == Copies::WithRunCopy; }
+
+    // Statements, for callers that gather a batch.
+
+    std::string createSql(bool runCopy = false) const;  ///< does nothing when the table exists
+    /// The table and its run copy.
+    Statements createAllSql() const;
+    std::string insertSql(const Fields& fields, bool runCopy = false) const;
+    std::string updateSql(const Fields& fields, std::string_view condition = {}, bool runCopy = false) const;
+    std::string deleteSql(std::string_view condition = {}, bool runCopy = false) const;
+    std::string selectSql(std::string_view condition = {}, bool runCopy = false) const;
+    /// The table and its run copy.
+    Statements dropSql() const;
+
+    // Whole accesses to the game database.
+
+    bool create() const;  ///< whichever of the table and its run copy is missing
+    /// Creates what is missing, and adds to an older table the declared columns that it lacks, filled with their
+    /// defaults, in the order of the declaration, so that a table and its run copy keep their columns in one order.
+    bool upgrade() const;
+    /// Adds the columns that an older table lacks, and leaves a missing table missing. False when one could not be
+    /// added.
+    bool addMissingColumns() const;
+    Rows rows(std::string_view condition = {}, bool runCopy = false) const;
+    bool drop() const;
+
+private:
+    std::string name_;
+    mutable Columns columns_;
+    mutable Columns (*gather_)() = nullptr;
+    Copies copies_;
+};
+
+/// The name of every declared table and of its run copy, which are the tables that a save of the game may hold.
+std::set<std::string, std::less<>> declaredTables();
+/// Adds to each declared table of the open save the columns that it lacks (`Table::addMissingColumns`), in one
+/// transaction. Tables that are missing stay missing; their features make them when they need them.
+bool upgradeDeclaredTables();
+/// Adds to an existing table the columns that it lacks, each with its default (null when it declares none). False
+/// when there is no such table or a column could not be added.
+bool addMissingColumns(const std::string& table, const Columns& columns);
+
+}  // namespace sql
