@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include <map>
 #include <set>
 
 #include "foundation/Sql.h"
@@ -179,34 +182,55 @@ TEST_F(Schema, EachFirstPurchaseFlagKeepsItsOwnStoredColumn) {
 }
 
 // The start-up's upgrade reaches every declared table, also those whose features never upgrade them themselves: the
-// adventure license's one row and the achievements with their run copy.
+// adventure license's one row, the lamps around the wheel, and the achievements and missions with their run copies.
 TEST_F(Schema, AnOlderSaveGainsTheDeclaredColumnsOfEveryFeaturesTables) {
-    ASSERT_TRUE(sql::run(sql::Statements{
-        "create table table_adventure_license (id integer primary key default 1, exp integer default 0, "
-        "unlock integer default 0, normalReward text default '')",
-        "insert into table_adventure_license values (1, 40, 1, '3_4')"}));
-    for (const std::string table : {"table_Achievement", "table_Achievement_temp"}) {
-        ASSERT_TRUE(sql::run(sql::Statements{
-            "create table " + table +
-                " (_achieveId integer, _achieveName integer, _achieveDes integer, _achieveGoal integer, "
-                "_achievePoints integer, _achieveIdGems integer, _achieveCoins integer, _achieveType integer, "
-                "_achieveCurValue integer)",
-            sql::insertByPosition(table, {201001, 1, 2, 10, 5, 0, 0, 1, table.ends_with("_temp") ? 7 : 3})}));
+    struct OlderTable {
+        std::string name, columns, values;
+        std::vector<std::pair<std::string, std::string>> gained;
+    };
+    const std::string achievements =
+        "_achieveId integer, _achieveName integer, _achieveDes integer, "
+        "_achieveGoal integer, _achievePoints integer, _achieveIdGems integer, "
+        "_achieveCoins integer, _achieveType integer, _achieveCurValue integer";
+    const std::string missions =
+        "_taskId integer default 0, _taskDes integer default 0, _taskBlockId integer default "
+        "0, _taskRewardGems integer default 0, _taskRewardCoins integer default 0, "
+        "_taskRewardItems integer default 0, _taskType integer default 0, _taskAimId integer "
+        "default 0, _taskMAXNUM integer default 0, _taskCountType integer default 0, "
+        "_taskTarget smallint default 0, _taskStatus int default -1";
+    const OlderTable tables[] = {
+        {"table_adventure_license",
+         "id integer primary key default 1, exp integer default 0, unlock integer default 0, normalReward text",
+         "1, 40, 1, '3_4'",
+         {{"payReward", ""}, {"resetTime", ""}, {"task", ""}, {"taskResetTime", ""}}},
+        {"lamp_Task",
+         "_lampSignNum integer default 0, _lampType integer default 0, _lampId integer default 0, _lampNumber integer "
+         "default 0",
+         "5, 101, 0, 300",
+         {{"_lampReserved", "0"}, {"_lampReserved_1", "0"}}},
+        {"table_Achievement", achievements, "201001, 1, 2, 10, 5, 0, 0, 1, 3", {{"_achieveGot", ""}}},
+        {"table_Achievement_temp", achievements, "201001, 1, 2, 10, 5, 0, 0, 1, 7", {{"_achieveGot", ""}}},
+        {"table_Task", missions, "100001, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1", {{"_taskDesName", "0"}}},
+        {"table_Task_temp", missions, "100001, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1", {{"_taskDesName", "0"}}},
+    };
+    std::map<std::string, sql::Row> before;
+    for (const OlderTable& table : tables) {
+        ASSERT_TRUE(sql::run(sql::Statements{fmt::format("create table {} ({})", table.name, table.columns),
+                                             fmt::format("insert into {} values ({})", table.name, table.values)}));
+        before[table.name] = onlyRow(table.name);
     }
 
     saveCycle::upgradeTables();
 
-    EXPECT_EQ(onlyRow("table_adventure_license"), (sql::Row{{"id", "1"},
-                                                            {"exp", "40"},
-                                                            {"unlock", "1"},
-                                                            {"normalReward", "3_4"},
-                                                            {"payReward", ""},
-                                                            {"resetTime", ""},
-                                                            {"task", ""},
-                                                            {"taskResetTime", ""}}));
-    for (const std::string table : {"table_Achievement", "table_Achievement_temp"})
-        EXPECT_TRUE(columnsOf(table).contains("_achieveGot")) << table;
-    // The two keep their columns in one order, so a run's rows come home by position.
+    for (const OlderTable& table : tables) {
+        const sql::Row after = sql::firstRow(sql::select(table.name)).value_or(sql::Row{});
+        for (const auto& [column, value] : before[table.name]) EXPECT_EQ(after.getString(column), value) << column;
+        for (const auto& [column, value] : table.gained) {
+            EXPECT_TRUE(after.contains(column)) << table.name << "." << column;
+            EXPECT_EQ(after.getString(column), value) << table.name << "." << column;
+        }
+    }
+    // A table and its run copy keep their columns in one order, so a run's rows come home by position.
     ASSERT_TRUE(sql::run(DataController::makeTransferSql("table_Achievement", true, false)));
     EXPECT_EQ(sql::firstRow("select _achieveCurValue from table_Achievement where _achieveId = 201001")
                   .value_or(sql::Row{})

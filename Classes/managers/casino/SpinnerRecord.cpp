@@ -1,7 +1,7 @@
 #include "managers/casino/SpinnerRecord.h"
 
 #include "foundation/DBUtil.h"
-#include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "state/OwedGoodsRecord.h"
 
 namespace {
@@ -16,6 +16,14 @@ constexpr const char* kAreaColumns[] = {COL_NAME_SPINNER_AREA1, COL_NAME_SPINNER
                                         COL_NAME_SPINNER_AREA4, COL_NAME_SPINNER_AREA5, COL_NAME_SPINNER_AREA6,
                                         COL_NAME_SPINNER_AREA7, COL_NAME_SPINNER_AREA8, COL_NAME_SPINNER_AREA9,
                                         COL_NAME_SPINNER_AREA10};
+
+const sql::Table kSpinnerTable{TABLE_SPINNER, [] {
+                                   sql::Columns columns{{kCategory, "integer"}, {kTimes, "integer"}};
+                                   for (const char* area : kAreaColumns) columns.push_back({area, "integer"});
+                                   columns.push_back({kCanRotate, "integer"});
+                                   columns.push_back({kOwed, "integer", "0"});
+                                   return columns;
+                               }()};
 
 std::string where(int row) { return std::string(" where ") + kCategory + " = " + std::to_string(row); }
 
@@ -40,31 +48,21 @@ SpinnerRecord* SpinnerRecord::getInstance() {
 bool SpinnerRecord::initTable() {
     sql::Access access;
     if (DBUtil::tableIsExist(TABLE_SPINNER)) {
-        if (!DBUtil::checkColumnExist(TABLE_SPINNER, kOwed))
-            sql::run("alter table " + std::string(TABLE_SPINNER) + " add " + kOwed + " integer default 0;");
+        kSpinnerTable.addMissingColumns();
         return false;
     }
-    std::string create =
-        std::string("create table ") + TABLE_SPINNER + "(" + kCategory + " integer," + kTimes + " integer,";
-    std::string names = std::string(kCategory) + "," + kTimes;
-    std::string zeros;
-    for (int area = 1; area <= kAreas; ++area) {
-        create += areaColumn(area) + " integer,";
-        names += "," + areaColumn(area);
-        zeros += ",0";
-    }
-    create += std::string(kCanRotate) + " integer," + kOwed + " integer default 0);";
-    names += std::string(",") + kCanRotate;
-    const auto row = [&](int category) {
-        return "insert into " + std::string(TABLE_SPINNER) + "(" + names + ") values (" + std::to_string(category) +
-               ",0" + zeros + ",1)";
+    const auto row = [](int category) {
+        sql::Fields fields{{kCategory, category}, {kTimes, 0}};
+        for (const char* area : kAreaColumns) fields.push_back({area, 0});
+        fields.push_back({kCanRotate, 1});
+        return kSpinnerTable.insertSql(fields);
     };
-    sql::run(sql::Statements{create, row(kSpinRow), row(kDayRow)});
+    sql::run(sql::Statements{kSpinnerTable.createSql(), row(kSpinRow), row(kDayRow)});
     return true;
 }
 
 void SpinnerRecord::dropTable() {
-    sql::run(std::string("drop table if exists ") + TABLE_SPINNER + ";");
+    sql::run(kSpinnerTable.dropSql());
     settle();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/DBUtil.h"
-#include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "foundation/UMengUtil.h"
 #include "state/CurrentGame.h"
@@ -13,6 +13,12 @@ namespace {
 
 constexpr char kTable[] = "levelReward";
 constexpr int kRungsPerDifficulty = 10000;
+
+const sql::Table kRewardTable{kTable,
+                              {{"rewardId", "integer primary key", "0"},
+                               {"difficulty", "integer", "0"},
+                               {"targetLevel", "integer", "0"},
+                               {"received", "integer", "0"}}};
 
 /// The analytics event of collecting a chest, if its floor has one.
 std::string collectionEvent(int floor, int maxLevel, bool firstDifficulty) {
@@ -26,12 +32,7 @@ std::string collectionEvent(int floor, int maxLevel, bool firstDifficulty) {
 
 }  // namespace
 
-std::string LevelRewardData::createSQL() {
-    return sql::createTable(kTable, {{"rewardId", "integer primary key", "0"},
-                                     {"difficulty", "integer", "0"},
-                                     {"targetLevel", "integer", "0"},
-                                     {"received", "integer", "0"}});
-}
+std::string LevelRewardData::createSQL() { return kRewardTable.createSql(); }
 
 std::string LevelRewardData::insertSQL() const {
     return sql::insertByPosition(kTable, {rewardId, difficulty, targetLevel, received});

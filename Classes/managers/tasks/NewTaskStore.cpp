@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
+#include "foundation/SingleRowTable.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/tasks/NewTaskManager.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr char kTable[] = "table_new_task";
-constexpr int kRowId = 1;
 
 // The columns, in the order of the table.
 constexpr const char* kColumns[] = {"id",
@@ -27,7 +27,12 @@ constexpr const char* kColumns[] = {"id",
                                     "dailyTaskLucky",
                                     "weekTaskLucky"};
 
-std::string tableName() { return DataController::makeTableName(kTable, false); }
+const SingleRowTable kTaskBook{kTable, [] {
+                                   sql::Columns columns;
+                                   for (int i = 1; i <= 8; ++i) columns.push_back({kColumns[i], "text", "''"});
+                                   for (int i = 9; i <= 10; ++i) columns.push_back({kColumns[i], "integer", "0"});
+                                   return columns;
+                               }()};
 
 std::unique_ptr<NewTaskManager>& current() {
     static std::unique_ptr<NewTaskManager> instance;
@@ -63,12 +68,7 @@ void NewTaskManager::clearState() {
     for (NewTaskList* list : {&mainTaskDatas, &branchTaskDatas, &dailyTaskDatas, &weekTaskDatas}) list->clear();
 }
 
-std::vector<std::string> NewTaskManager::makeInitSql(TOLM_MODE) const {
-    sql::Columns columns{{kColumns[0], "integer primary key", "1"}};
-    for (int i = 1; i <= 8; ++i) columns.push_back({kColumns[i], "text", "''"});
-    for (int i = 9; i <= 10; ++i) columns.push_back({kColumns[i], "integer", "0"});
-    return {sql::createTable(tableName(), columns)};
-}
+std::vector<std::string> NewTaskManager::makeInitSql(TOLM_MODE) const { return {kTaskBook.createSql()}; }
 
 void NewTaskManager::initTable() { DataController::excSqlVec(makeInitSql(TOLM_MODE_NORMAL)); }
 
@@ -77,11 +77,11 @@ void NewTaskManager::updateTable() { initTable(); }
 std::vector<std::string> NewTaskManager::makeUpdateSql(TOLM_MODE) const {
     const std::string* texts[] = {&mainTasks,          &branchTasks,          &dailyTasks,         &weekTasks,
                                   &completedMainTasks, &completedBranchTasks, &dailyTaskResetTime, &weekTaskResetTime};
-    sql::Fields fields{{kColumns[0], kRowId}};
+    sql::Fields fields;
     for (int i = 0; i < 8; ++i) fields.push_back({kColumns[i + 1], *texts[i]});
     fields.push_back({kColumns[9], dailyTaskLucky});
     fields.push_back({kColumns[10], weekTaskLucky});
-    return {sql::deleteFrom(tableName(), sql::equals("id", kRowId)), sql::insert(tableName(), fields)};
+    return kTaskBook.writeSql(fields);
 }
 
 void NewTaskManager::commitDataToDB() {
@@ -90,8 +90,8 @@ void NewTaskManager::commitDataToDB() {
 }
 
 void NewTaskManager::readSqlData(TOLM_MODE) {
-    for (const sql::Row& row : DataController::selectExc(sql::select(tableName(), sql::equals("id", kRowId))))
-        for (const auto& [column, value] : row) caseKeyToAttr(column, value);
+    if (const std::optional<sql::Row> row = kTaskBook.read())
+        for (const auto& [column, value] : *row) caseKeyToAttr(column, value);
 }
 
 void NewTaskManager::caseKeyToAttr(const std::string& column, const std::string& value) {

@@ -12,6 +12,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
+#include "foundation/TwinTable.h"
 #include "foundation/UMengUtil.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "state/CurrentGame.h"
@@ -39,43 +40,41 @@ constexpr int kBlocksPerDifficulty = 10;
 
 struct ColumnOf {
     const char* name;
-    const char* declaration;
+    const char* type;
+    const char* fallback;
     int NotesTaskEntity::*field;
     const char* key;  ///< in "missionAttribute.plist"
 };
 
 constexpr ColumnOf kColumns[] = {
-    {COL_NAME_TASK_ID, " integer default 0,", &NotesTaskEntity::id, nullptr},
-    {COL_NAME_TASK_DES, " integer default 0,", &NotesTaskEntity::des, "des"},
-    {COL_NAME_TASK_BLOCKID, " integer default 0,", &NotesTaskEntity::blockId, "taskId"},
-    {COL_NAME_TASK_REWARDGEMS, " integer default 0,", &NotesTaskEntity::rewardGems, "rewardGems"},
-    {COL_NAME_TASK_REWARDCOINS, " integer default 0,", &NotesTaskEntity::rewardCoins, "rewardCoins"},
-    {COL_NAME_TASK_REWARDITEMS, " integer default 0,", &NotesTaskEntity::rewardItems, "rewardItems"},
-    {COL_NAME_TASK_TYPE, " integer default 0,", &NotesTaskEntity::type, "type"},
-    {COL_NAME_TASK_AIMID, " integer default 0,", &NotesTaskEntity::aimId, "aimId"},
-    {COL_NAME_TASK_MAXNUM, " integer default 0,", &NotesTaskEntity::maxNum, "maxNum"},
-    {COL_NAME_TASK_COUNTTYPE, " integer default 0,", &NotesTaskEntity::countType, "countType"},
-    {COL_NAME_TASK_TARGET, " smallint default 0,", &NotesTaskEntity::target, "target"},
-    {COL_NAME_TASK_STATUS, " int default -1,", &NotesTaskEntity::status, "status"},
-    {COL_NAME_TASK_DESNAME, " int default 0)", &NotesTaskEntity::desName, "desName"},
+    {COL_NAME_TASK_ID, "integer", "0", &NotesTaskEntity::id, nullptr},
+    {COL_NAME_TASK_DES, "integer", "0", &NotesTaskEntity::des, "des"},
+    {COL_NAME_TASK_BLOCKID, "integer", "0", &NotesTaskEntity::blockId, "taskId"},
+    {COL_NAME_TASK_REWARDGEMS, "integer", "0", &NotesTaskEntity::rewardGems, "rewardGems"},
+    {COL_NAME_TASK_REWARDCOINS, "integer", "0", &NotesTaskEntity::rewardCoins, "rewardCoins"},
+    {COL_NAME_TASK_REWARDITEMS, "integer", "0", &NotesTaskEntity::rewardItems, "rewardItems"},
+    {COL_NAME_TASK_TYPE, "integer", "0", &NotesTaskEntity::type, "type"},
+    {COL_NAME_TASK_AIMID, "integer", "0", &NotesTaskEntity::aimId, "aimId"},
+    {COL_NAME_TASK_MAXNUM, "integer", "0", &NotesTaskEntity::maxNum, "maxNum"},
+    {COL_NAME_TASK_COUNTTYPE, "integer", "0", &NotesTaskEntity::countType, "countType"},
+    {COL_NAME_TASK_TARGET, "smallint", "0", &NotesTaskEntity::target, "target"},
+    {COL_NAME_TASK_STATUS, "int", "-1", &NotesTaskEntity::status, "status"},
+    {COL_NAME_TASK_DESNAME, "int", "0", &NotesTaskEntity::desName, "desName"},
 };
 
-std::string runCopyName() { return DataController::makeTableName(TABLE_TASK, true); }
+const sql::TwinTable kTaskTable{TABLE_TASK, [] {
+                                    sql::Columns columns;
+                                    for (const ColumnOf& column : kColumns)
+                                        columns.push_back({column.name, column.type, column.fallback});
+                                    return columns;
+                                }()};
 
-std::string createSql(const std::string& name) {
-    std::string statement = "create table " + name + "(";
-    for (const ColumnOf& column : kColumns) statement += std::string(column.name) + column.declaration;
-    return statement;
-}
+std::string runCopyName() { return kTaskTable.name(true); }
 
-std::string insertSql(const std::string& name, const NotesTaskEntity& mission) {
-    std::string columns, values;
-    for (const ColumnOf& column : kColumns) {
-        if (!columns.empty()) columns += ",", values += ",";
-        columns += column.name;
-        values += std::to_string(mission.*column.field);
-    }
-    return "insert into " + name + "(" + columns + ") values (" + values + ")";
+std::string insertSql(bool runCopy, const NotesTaskEntity& mission) {
+    sql::Fields fields;
+    for (const ColumnOf& column : kColumns) fields.push_back({column.name, mission.*column.field});
+    return kTaskTable.insertSql(fields, runCopy);
 }
 
 std::string setStatusSql(int status, int id) {
@@ -144,14 +143,13 @@ void NotesTaskManager::addAllTableToDB() {
     {
         const sql::Transaction whole;
         if (!DBUtil::tableIsExist(TABLE_TASK)) {
-            DBUtil::createTable(createSql(TABLE_TASK), TABLE_TASK);
-            DBUtil::createTable(createSql(runCopyName()), runCopyName());
+            for (const std::string& statement : kTaskTable.createAllSql()) DBUtil::excSql(statement);
             for (const auto& mission : getAllTaskEntityFromPlist()) {
                 const std::string count = "select count(*) from " + std::string(TABLE_TASK) + " where " +
                                           COL_NAME_TASK_ID + " = " + std::to_string(mission->id);
                 if (DBUtil::getDataCount(count) != 0) continue;
-                DBUtil::insertData(insertSql(runCopyName(), *mission));
-                DBUtil::insertData(insertSql(TABLE_TASK, *mission));
+                DBUtil::insertData(insertSql(true, *mission));
+                DBUtil::insertData(insertSql(false, *mission));
             }
             for (const std::string& name : {runCopyName(), std::string(TABLE_TASK)}) {
                 DBUtil::insertData("insert into " + name + "(" + COL_NAME_TASK_ID + "," + COL_NAME_TASK_DES +
@@ -239,8 +237,8 @@ void NotesTaskManager::updataTable() {
             if (DBUtil::getDataCount("select count(*) from " + std::string(TABLE_TASK) + " where " + COL_NAME_TASK_ID +
                                      " = " + std::to_string(mission->id)) != 0)
                 continue;
-            DBUtil::insertData(insertSql(runCopyName(), *mission));
-            DBUtil::insertData(insertSql(TABLE_TASK, *mission));
+            DBUtil::insertData(insertSql(true, *mission));
+            DBUtil::insertData(insertSql(false, *mission));
         }
     }
     const sql::Access access;
@@ -253,8 +251,7 @@ void NotesTaskManager::updataTable() {
 
 void NotesTaskManager::dropTable() {
     const sql::Access access;
-    DBUtil::deleteTable("drop table " + std::string(TABLE_TASK) + ";", TABLE_TASK);
-    DBUtil::deleteTable("drop table " + runCopyName() + ";", runCopyName());
+    for (const std::string& statement : kTaskTable.dropSql()) DBUtil::excSql(statement);
 }
 
 void NotesTaskManager::commitData() {
@@ -270,14 +267,12 @@ void NotesTaskManager::commitData() {
 void NotesTaskManager::intoTolm() {
     runCopy_ = true;
     if (DataController::getIsCrash()) return;
-    DataController::excSqlVec({"delete from " + runCopyName() + " ;",
-                               "insert into " + runCopyName() + " select * from " + TABLE_TASK + " ;"});
+    kTaskTable.transfer(false, true);
 }
 
 void NotesTaskManager::saveTempToOfficial() {
     runCopy_ = false;
-    DataController::excSqlVec({"delete from " + std::string(TABLE_TASK) + " ;",
-                               "insert into " + std::string(TABLE_TASK) + " select * from " + runCopyName() + " ;"});
+    kTaskTable.transfer(true, false);
 }
 
 int NotesTaskManager::getNowBlockId() const { return toInt(kBlockRowId); }
