@@ -25,6 +25,11 @@ Table::Table(std::string name, Columns columns, Copies copies)
     declarations().push_back(this);
 }
 
+Table::Table(std::string name, Columns columns, std::string_view fileName)
+    : name_(std::move(name)), columns_(std::move(columns)), copies_(Copies::One), inSave_(fileName.empty()) {
+    declarations().push_back(this);
+}
+
 Table::Table(std::string name, Columns (*gather)(), Copies copies)
     : name_(std::move(name)), gather_(gather), copies_(copies) {
     declarations().push_back(this);
@@ -91,6 +96,7 @@ bool Table::drop() const { return run(dropSql()); }
 std::set<std::string, std::less<>> declaredTables() {
     std::set<std::string, std::less<>> names;
     for (const Table* table : declarations()) {
+        if (!table->inSave()) continue;
         names.insert(table->name(false));
         if (table->hasRunCopy()) names.insert(table->name(true));
     }
@@ -100,7 +106,8 @@ std::set<std::string, std::less<>> declaredTables() {
 bool upgradeDeclaredTables() {
     const Transaction whole;
     bool upgraded = true;
-    for (const Table* table : declarations()) upgraded = table->addMissingColumns() && upgraded;
+    for (const Table* table : declarations())
+        if (table->inSave()) upgraded = table->addMissingColumns() && upgraded;
     return upgraded;
 }
 

@@ -23,6 +23,9 @@ enum class Copies : bool { One, WithRunCopy };
 class Table {
 public:
     Table(std::string name, Columns columns, Copies copies = Copies::One);
+    /// A table of another file than the game's save, which stays out of the save's schema. Its whole accesses are the
+    /// caller's.
+    Table(std::string name, Columns columns, std::string_view fileName);
     /// For a table whose columns are declared one by one elsewhere: they are gathered when first asked for.
     Table(std::string name, Columns (*gather)(), Copies copies = Copies::One);
     ~Table();
@@ -34,6 +37,7 @@ public:
     std::string name(bool runCopy = false) const;
     const Columns& columns() const;
     bool hasRunCopy() const { return copies_ == Copies::WithRunCopy; }
+    bool inSave() const { return inSave_; }
 
     // Statements, for callers that gather a batch.
 
@@ -64,9 +68,11 @@ private:
     mutable Columns columns_;
     mutable Columns (*gather_)() = nullptr;
     Copies copies_;
+    bool inSave_ = true;
 };
 
-/// The name of every declared table and of its run copy, which are the tables that a save of the game may hold.
+/// The name of every table of the save that is declared and of its run copy: the tables that a save of the game may
+/// hold.
 std::set<std::string, std::less<>> declaredTables();
 /// Adds to each declared table of the open save the columns that it lacks (`Table::addMissingColumns`), in one
 /// transaction. Tables that are missing stay missing; their features make them when they need them.

@@ -7,7 +7,7 @@
 #include "engine/core/Clock.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
-#include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "state/GameController.h"
 
@@ -49,6 +49,17 @@ constexpr int kSpinnerRewardRow = 1, kSpinnerKindRow = 2;
 
 constexpr char kAskedCondition[] = "asked = 1";
 
+/// Made when the first goods are owed.
+const sql::Table kOwedTable{kTable,
+                            {{"owedId", "text primary key"},
+                             {"source", "text"},
+                             {"asked", "integer", "0"},
+                             {"detail", "text", "''"},
+                             {"rewardText", "text", "''"}}};
+// Only ever read and dropped, so that a save downloaded from an older game keeps them until they are taken over.
+const sql::Table kOldPaidGoods{kOldPaidTable, {{"rewardText", "text"}}};
+const sql::Table kOldMailGoods{kOldMailTable, {{"id", "integer primary key", "1"}, {"rewards", "text", "''"}}};
+
 long long nextRow() {
     const std::optional<sql::Row> last =
         sql::firstRow(fmt::format("select ifnull(max(rowid), 0) + 1 as next from {}", kTable));
@@ -87,14 +98,14 @@ void takeOverOlderTables() {
     if (DBUtil::tableIsExist(kOldPaidTable)) {
         for (const sql::Row& row : sql::query(fmt::format("select rewardText from {} order by rowid", kOldPaidTable)))
             owe(Source::Paid, row.getString("rewardText"));
-        sql::run(fmt::format("drop table {}", kOldPaidTable));
+        kOldPaidGoods.drop();
     }
     if (DBUtil::tableIsExist(kOldMailTable)) {
         for (const sql::Row& row : sql::query(fmt::format("select rewards from {}", kOldMailTable))) {
             for (const std::string& text : GameController::split(row.getString("rewards"), kOldMailSeparator))
                 owe(Source::Mail, text);
         }
-        sql::run(fmt::format("drop table {}", kOldMailTable));
+        kOldMailGoods.drop();
     }
     if (DBUtil::tableIsExist(kSpinnerTable) && DBUtil::checkColumnExist(kSpinnerTable, kSpinnerOwed)) {
         const auto cell = [](int category) {
@@ -114,11 +125,7 @@ void takeOverOlderTables() {
 void ensureTable() {
     const sql::Transaction together;
     if (DBUtil::tableIsExist(kTable)) return;
-    sql::run(sql::createTable(kTable, {{"owedId", "text primary key"},
-                                       {"source", "text"},
-                                       {"asked", "integer", "0"},
-                                       {"detail", "text", "''"},
-                                       {"rewardText", "text", "''"}}));
+    sql::run(kOwedTable.createSql());
     takeOverOlderTables();
 }
 

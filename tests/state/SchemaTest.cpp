@@ -182,7 +182,8 @@ TEST_F(Schema, EachFirstPurchaseFlagKeepsItsOwnStoredColumn) {
 }
 
 // The start-up's upgrade reaches every declared table, also those whose features never upgrade them themselves: the
-// adventure license's one row, the lamps around the wheel, and the achievements and missions with their run copies.
+// adventure license's one row, the lamps around the wheel, the camp shop, whose older rows keep their full price, and
+// the achievements and missions with their run copies.
 TEST_F(Schema, AnOlderSaveGainsTheDeclaredColumnsOfEveryFeaturesTables) {
     struct OlderTable {
         std::string name, columns, values;
@@ -208,6 +209,10 @@ TEST_F(Schema, AnOlderSaveGainsTheDeclaredColumnsOfEveryFeaturesTables) {
          "default 0",
          "5, 101, 0, 300",
          {{"_lampReserved", "0"}, {"_lampReserved_1", "0"}}},
+        {"camp_shop",
+         "id integer primary key, goods_id integer, have_num integer, diamond integer, coin integer",
+         "7, 30001, 1, 120, 0",
+         {{"discount", "10"}, {"perDPrice", "0"}, {"perDShopGems", "0"}}},
         {"table_Achievement", achievements, "201001, 1, 2, 10, 5, 0, 0, 1, 3", {{"_achieveGot", ""}}},
         {"table_Achievement_temp", achievements, "201001, 1, 2, 10, 5, 0, 0, 1, 7", {{"_achieveGot", ""}}},
         {"table_Task", missions, "100001, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1", {{"_taskDesName", "0"}}},

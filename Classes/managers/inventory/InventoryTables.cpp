@@ -1,6 +1,7 @@
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
+#include "foundation/SqlTable.h"
 #include "managers/inventory/EquipmentManager.h"
 
 namespace {
@@ -12,11 +13,13 @@ constexpr int kFirstEquipmentSet = 1;
 constexpr char kItemPlusTable[] = "item_plus_temp";
 constexpr const char* kItemPlusColumns[] = {"one", "two", "three"};
 
-std::string createItemPlusTableSql() {
-    sql::Columns columns{{"id", "integer primary key"}};
-    for (const char* column : kItemPlusColumns) columns.push_back({column, "integer", "0"});
-    return sql::createTable(kItemPlusTable, columns);
-}
+const sql::Table kItemPlus{kItemPlusTable, [] {
+                               sql::Columns columns{{"id", "integer primary key"}};
+                               for (const char* column : kItemPlusColumns) columns.push_back({column, "integer", "0"});
+                               return columns;
+                           }()};
+
+std::string createItemPlusTableSql() { return kItemPlus.createSql(); }
 
 std::string savedBagTable(TOLM_MODE mode) { return placeTableName("equip_base", *bagOf(mode)); }
 

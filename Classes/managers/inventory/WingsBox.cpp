@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
+#include "foundation/SqlTable.h"
 #include "foundation/TreasureTables.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
@@ -28,6 +29,13 @@ sql::Row storedRow() {
     return rows.empty() ? sql::Row{} : rows.back();
 }
 
+const sql::Table kWingsTable{TABLE_TREASURE_WINGS,
+                             {{COL_NAME_ISFIRST_PLAY, "integer"},
+                              {COL_NAME_APPEAR1, "integer"},
+                              {COL_NAME_APPEAR2, "integer"},
+                              {COL_NAME_APPEAR3, "integer"},
+                              {COL_NAME_CAN_GET_WINGS, "integer"}}};
+
 void store(const sql::Fields& fields) { sql::run(sql::update(TABLE_TREASURE_WINGS, fields)); }
 
 bool wingsAreRationed(TOLM_MODE mode) { return mode == TOLM_MODE_NORMAL || mode == TOLM_MODE_ENDLESS; }
@@ -41,13 +49,10 @@ void TreasureItemManager::initTreasureWingsTable() {
                                {COL_NAME_APPEAR2, 0},
                                {COL_NAME_APPEAR3, 0},
                                {COL_NAME_CAN_GET_WINGS, false}};
-    sql::Columns columns;
-    for (const sql::Field& field : firstRow) columns.push_back({field.column, "integer"});
-    sql::run(
-        sql::Statements{sql::createTable(TABLE_TREASURE_WINGS, columns), sql::insert(TABLE_TREASURE_WINGS, firstRow)});
+    sql::run(sql::Statements{kWingsTable.createSql(), kWingsTable.insertSql(firstRow)});
 }
 
-void TreasureItemManager::dropTable() { sql::run(sql::dropTable(TABLE_TREASURE_WINGS)); }
+void TreasureItemManager::dropTable() { kWingsTable.drop(); }
 
 void TreasureItemManager::updateTreasureWings(TOLM_MODE mode) {
     if (mode != TOLM_MODE_NORMAL) return;

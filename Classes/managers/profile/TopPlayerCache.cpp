@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Setting.h"
-#include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/TopPlayerSettings.h"
@@ -143,23 +143,62 @@ BoundStatement playerRow(const GamePlayer& player) {
     return {fmt::format("insert into {} values ({})", kPlayerTable, placeholders(values.size())), std::move(values)};
 }
 
-const std::vector<std::string> kDropsAndCreates = {
-    fmt::format("drop table if exists {}", kPlayerTable),
-    fmt::format("drop table if exists {}", kEquipmentTable),
-    fmt::format("create table if not exists {} (username text, nickname text, characterLevel integer, "
-                "maxGameFloorNormal integer, maxGameFloorNightmare integer, maxGameFLoorDevil integer, "
-                "maxGameFLoorPurgatory integer, totalGameFloor integer, achievementPoint integer, wealth integer, "
-                "monsterKillCount integer, modelEye integer, modelHelm integer, modelMouth integer, "
-                "helmetVisible integer, weapon integer, helm integer, armor integer, leg integer, shoes integer, "
-                "gloves integer, necklace integer, ring integer)",
-                kPlayerTable),
-    fmt::format("create table if not exists {} ({} text, have_id integer, goods_id integer, gold_point integer, "
-                "rare integer, enchant integer, lock integer, have_num integer, reform_num integer, "
-                "in_ware_house integer, strengthen_level integer, new_goods integer, randAttrKey1 text, "
-                "randAttrValue1 integer, randAttrKey2 text, randAttrValue2 integer, randAttrKey3 text, "
-                "randAttrValue3 integer, enchantAttrKey text, enchantAttrValue integer, reform integer)",
-                kEquipmentTable, kOwnerColumn),
-};
+sql::Columns withTypes(std::initializer_list<const char*> names, const char* type,
+                       std::initializer_list<const char*> more = {}) {
+    sql::Columns columns;
+    for (const char* name : names) columns.push_back({name, type});
+    for (const char* name : more) columns.push_back({name, "integer"});
+    return columns;
+}
+
+/// Written anew with every answer of the leaderboard, so an older file needs no upgrade.
+const sql::Table kPlayers{kPlayerTable,
+                          withTypes({"username", "nickname"}, "text",
+                                    {"characterLevel",
+                                     "maxGameFloorNormal",
+                                     "maxGameFloorNightmare",
+                                     "maxGameFLoorDevil",
+                                     "maxGameFLoorPurgatory",
+                                     "totalGameFloor",
+                                     "achievementPoint",
+                                     "wealth",
+                                     "monsterKillCount",
+                                     "modelEye",
+                                     "modelHelm",
+                                     "modelMouth",
+                                     "helmetVisible",
+                                     "weapon",
+                                     "helm",
+                                     "armor",
+                                     "leg",
+                                     "shoes",
+                                     "gloves",
+                                     "necklace",
+                                     "ring"}),
+                          kCacheFile};
+const sql::Table kEquipments{kEquipmentTable,
+                             {{kOwnerColumn, "text"},
+                              {"have_id", "integer"},
+                              {"goods_id", "integer"},
+                              {"gold_point", "integer"},
+                              {"rare", "integer"},
+                              {"enchant", "integer"},
+                              {"lock", "integer"},
+                              {"have_num", "integer"},
+                              {"reform_num", "integer"},
+                              {"in_ware_house", "integer"},
+                              {"strengthen_level", "integer"},
+                              {"new_goods", "integer"},
+                              {"randAttrKey1", "text"},
+                              {"randAttrValue1", "integer"},
+                              {"randAttrKey2", "text"},
+                              {"randAttrValue2", "integer"},
+                              {"randAttrKey3", "text"},
+                              {"randAttrValue3", "integer"},
+                              {"enchantAttrKey", "text"},
+                              {"enchantAttrValue", "integer"},
+                              {"reform", "integer"}},
+                             kCacheFile};
 
 /// A block from a stored pair; a zero value, or one without a whole part, gives an empty block.
 BaseData* storedBlock(const std::string& name, const std::string& value) {
@@ -256,7 +295,9 @@ void CloudStorageManager::saveTopPlayersDataToDB(Players players) {
     }
 
     const sql::Access access(kCacheFile);
-    for (const std::string& statement : kDropsAndCreates) DBUtil::excSql(statement);
+    for (const sql::Table* table : {&kPlayers, &kEquipments})
+        for (const std::string& statement : table->dropSql()) DBUtil::excSql(statement);
+    for (const sql::Table* table : {&kPlayers, &kEquipments}) DBUtil::excSql(table->createSql());
     DBUtil::beginTransaction();
     for (const BoundStatement& insert : inserts) DBUtil::excBound(insert.text, insert.values);
     DBUtil::endTransaction();

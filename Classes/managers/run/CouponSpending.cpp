@@ -10,7 +10,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
-#include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/looks/FashionManager.h"
@@ -102,14 +102,16 @@ const Goods* goodsOf(int purchase) {
     return nullptr;
 }
 
-void ensureTable() {
-    sql::run(sql::createTable(CouponSpending::kTable, {{"spendId", "text primary key", ""},
-                                                       {"coupons", "integer", ""},
-                                                       {"purchase", "integer", ""},
-                                                       {"detail", "text", ""},
-                                                       {"state", "integer", ""},
-                                                       {"given", "text", ""}}));
-}
+/// Made at the first spend of coupons.
+const sql::Table kSpendTable{CouponSpending::kTable,
+                             {{"spendId", "text primary key"},
+                              {"coupons", "integer"},
+                              {"purchase", "integer"},
+                              {"detail", "text"},
+                              {"state", "integer"},
+                              {"given", "text"}}};
+
+void ensureTable() { sql::run(kSpendTable.createSql()); }
 
 std::optional<sql::Row> spendRow(const std::string& spendId) {
     return sql::firstRow(sql::select(CouponSpending::kTable, sql::equals("spendId", spendId)));

@@ -18,16 +18,17 @@ constexpr const char* kCount = "have_num";
 ShopStock::ShopStock(GoodsList& goods, Layout layout)
     : goods_(goods),
       layout_(std::move(layout)),
+      table_(layout_.table->name()),
       columns_{{kSerial, &GoodsData::have_id}, {kGoodsId, &GoodsData::goods_id}, {kCount, &GoodsData::have_num}} {
     columns_.insert(columns_.end(), layout_.priceColumns.begin(), layout_.priceColumns.end());
 }
 
-bool ShopStock::isSaved() const { return DataController::tableIsExist(layout_.table); }
+bool ShopStock::isSaved() const { return DataController::tableIsExist(table_); }
 
 void ShopStock::read() const {
     const GoodsList stored = layout_.place ? inventory().getGoodsDataSave(*layout_.place) : GoodsList{};
     goods_.clear();
-    for (const sql::Row& row : sql::query(sql::select(layout_.table))) {
+    for (const sql::Row& row : sql::query(sql::select(table_))) {
         GoodsData* goods = recordOf(row, stored);
         if (!goods) continue;
         // The tables of older saves lack the discount columns.
@@ -53,7 +54,7 @@ void ShopStock::save() const {
     // A table of this layout is only emptied: making a table anew, like dropping one, has every statement of the
     // connection compiled again.
     if (hasOwnLayout()) {
-        sql::run(sql::deleteFrom(layout_.table));
+        sql::run(sql::deleteFrom(table_));
         if (layout_.place) inventory().clearAllGoodsDataSave(*layout_.place);
     } else {
         clearSaved();
@@ -66,7 +67,7 @@ void ShopStock::save() const {
 }
 
 sql::Statements ShopStock::savedForm(bool runCopy) const {
-    sql::Statements form{layout_.table};
+    sql::Statements form{table_};
     for (const GoodsData* goods : goods_) form.push_back(saveSql(goods));
     if (layout_.place) {
         for (const GoodsData* goods : goods_) sql::append(form, goods->makeSaveSql(runCopy));
@@ -81,14 +82,14 @@ bool ShopStock::recordsFollowList() const {
 }
 
 bool ShopStock::hasOwnLayout() const {
-    const sql::Rows declared = sql::query(fmt::format("pragma table_info({})", layout_.table));
+    const sql::Rows declared = sql::query(fmt::format("pragma table_info({})", table_));
     return std::ranges::equal(
         declared, columns_, {}, [](const sql::Row& row) { return row.getString("name"); },
         [](const Column& column) { return std::string(column.name); });
 }
 
 void ShopStock::clearSaved() const {
-    sql::run(sql::dropTable(layout_.table));
+    sql::run(sql::dropTable(table_));
     if (layout_.place) inventory().clearAllGoodsDataSave(*layout_.place);
 }
 
@@ -111,24 +112,25 @@ bool ShopStock::remove(GoodsData* goods) const {
 
 bool ShopStock::storeCount(const GoodsData* goods) const { return goods && sql::run(updateSql(goods)); }
 
-void ShopStock::createTable() const {
-    sql::Columns declared;
-    for (const Column& column : columns_)
-        declared.push_back({column.name, declared.empty() ? "integer primary key" : "integer", column.defaultValue});
-    sql::run(sql::createTable(layout_.table, declared));
+sql::Columns ShopStock::tableColumns(std::span<const Column> priceColumns) {
+    sql::Columns columns{{kSerial, "integer primary key"}, {kGoodsId, "integer"}, {kCount, "integer"}};
+    for (const Column& column : priceColumns) columns.push_back({column.name, "integer", column.defaultValue});
+    return columns;
 }
+
+void ShopStock::createTable() const { sql::run(layout_.table->createSql()); }
 
 std::string ShopStock::saveSql(const GoodsData* goods) const {
     if (!goods) return {};
     std::vector<sql::Literal> values;
     for (const Column& column : columns_) values.emplace_back(goods->*column.field);
-    return sql::insertByPosition(layout_.table, values);
+    return sql::insertByPosition(table_, values);
 }
 
 std::string ShopStock::updateSql(const GoodsData* goods) const {
-    return goods ? sql::update(layout_.table, {{kCount, goods->have_num}}, sql::equals(kGoodsId, goods->goods_id)) : "";
+    return goods ? sql::update(table_, {{kCount, goods->have_num}}, sql::equals(kGoodsId, goods->goods_id)) : "";
 }
 
 std::string ShopStock::deleteSql(const GoodsData* goods) const {
-    return goods ? sql::deleteFrom(layout_.table, sql::equals(kSerial, goods->have_id)) : "";
+    return goods ? sql::deleteFrom(table_, sql::equals(kSerial, goods->have_id)) : "";
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "data/GoodsData.h"
+#include "foundation/SqlTable.h"
 
 /// Keeps a shop's list of goods in step with its table of counts and prices, and with the place of the inventory that
 /// stores the goods' own records. No shop table has a run copy.
@@ -18,10 +20,11 @@ public:
 
     /// What tells one shop's stock from another's.
     struct Layout {
-        std::string table;
+        /// Declared with the columns that `tableColumns` gives of `priceColumns`.
+        const sql::Table* table;
         std::optional<SAVE_TYPE> place;
         /// After the serial number, the goods id and the count.
-        std::vector<Column> priceColumns;
+        std::span<const Column> priceColumns;
         bool (*comesBefore)(const GoodsData*, const GoodsData*);
         /// The mode in which a row whose record is gone is made anew. Without one the row is dropped.
         std::optional<TOLM_MODE> remakeMode;
@@ -29,6 +32,10 @@ public:
 
     ShopStock(GoodsList& goods, Layout layout);
 
+    /// A shop table's columns: the serial number, the goods id, the count, then the prices.
+    static sql::Columns tableColumns(std::span<const Column> priceColumns);
+
+    const sql::Table& table() const { return *layout_.table; }
     bool isSaved() const;
     void read() const;
     /// Rewrites the whole table and the stored records.
@@ -60,5 +67,6 @@ private:
 
     GoodsList& goods_;
     Layout layout_;
+    std::string table_;
     std::vector<Column> columns_;
 };

@@ -13,6 +13,11 @@ using namespace engine;
 
 namespace {
 
+constexpr ShopStock::Column kMerchantPrices[] = {{"diamond", &GoodsData::diamond, "0"}};
+const sql::Table kMerchantWares{"tolm_shop", ShopStock::tableColumns(kMerchantPrices)};
+const sql::Table kDreamMerchantWares{TolmShopManager::makeTableName("tolm_shop", TOLM_MODE_DREAM),
+                                     ShopStock::tableColumns(kMerchantPrices)};
+
 constexpr int kNeverOfferedGoods = 90230;
 
 std::optional<SAVE_TYPE> merchantPlace(TOLM_MODE mode) {
@@ -55,20 +60,21 @@ std::string TolmShopManager::makeTableName(const std::string& name, TOLM_MODE mo
 }
 
 bool TolmShopManager::dropTable() {
-    return DataController::excSqlVecNoUseTransaction({sql::dropTable(makeTableName(kMerchantTable, TOLM_MODE_DREAM)),
-                                                      sql::dropTable(kMerchantTable), sql::dropTable(kCampTable),
-                                                      sql::dropTable(kDreamTable), sql::dropTable(kEndlessTable)});
+    sql::Statements drops;
+    for (const ShopStock& stock : {merchant(TOLM_MODE_DREAM), merchant(TOLM_MODE_NORMAL), camp(), dream(), endless()})
+        sql::append(drops, stock.table().dropSql());
+    return DataController::excSqlVecNoUseTransaction(drops);
 }
 
-bool TolmShopManager::updateTable() { return DataController::alterColumnVec({}, kCampTable); }
+bool TolmShopManager::updateTable() { return camp().table().addMissingColumns(); }
 
 ShopStock TolmShopManager::merchant() { return merchant(chosenMode()); }
 
 ShopStock TolmShopManager::merchant(TOLM_MODE mode) {
     return {tolmShopGoods,
-            {.table = makeTableName(kMerchantTable, mode),
+            {.table = mode == TOLM_MODE_DREAM ? &kDreamMerchantWares : &kMerchantWares,
              .place = merchantPlace(mode),
-             .priceColumns = {{"diamond", &GoodsData::diamond, "0"}},
+             .priceColumns = kMerchantPrices,
              .comesBefore = merchantOrder,
              .remakeMode = mode}};
 }

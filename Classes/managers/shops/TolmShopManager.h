@@ -105,11 +105,6 @@ public:
     void carryHome(TOLM_MODE) override { clearSaveData(); }
 
 private:
-    static constexpr const char* kMerchantTable = "tolm_shop";
-    static constexpr const char* kCampTable = "camp_shop";
-    static constexpr const char* kDreamTable = "dl_shop";
-    static constexpr const char* kEndlessTable = "el_shop";
-
     ShopStock merchant();
     ShopStock merchant(TOLM_MODE mode);
     ShopStock camp();

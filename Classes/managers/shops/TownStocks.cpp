@@ -80,12 +80,24 @@ int openStages(int difficulty, int floor) {
     return (known ? kOpenAtStart[difficulty] : 1) + floor / kFloorsPerStage;
 }
 
+// Its prices are written with every row, so the defaults only fill the columns of an older save: the full price for
+// the discount, as a row without it reads.
+constexpr ShopStock::Column kCampPrices[] = {{"diamond", &GoodsData::diamond},
+                                             {"coin", &GoodsData::price},
+                                             {"discount", &GoodsData::discount, "10"},
+                                             {"perDPrice", &GoodsData::perDPrice, "0"},
+                                             {"perDShopGems", &GoodsData::perDShopGems, "0"}};
+constexpr ShopStock::Column kPointPrices[] = {{"point", &GoodsData::point}, {"stage", &GoodsData::stage}};
+const sql::Table kCampWares{"camp_shop", ShopStock::tableColumns(kCampPrices)};
+const sql::Table kDreamWares{"dl_shop", ShopStock::tableColumns(kPointPrices)};
+const sql::Table kEndlessWares{"el_shop", ShopStock::tableColumns(kPointPrices)};
+
 /// Loading the inventory brings back only some of a point shop's records, so the others are made anew.
-ShopStock pointStock(GoodsList& goods, const char* table, SAVE_TYPE place) {
+ShopStock pointStock(GoodsList& goods, const sql::Table& table, SAVE_TYPE place) {
     return {goods,
-            {.table = table,
+            {.table = &table,
              .place = place,
-             .priceColumns = {{"point", &GoodsData::point}, {"stage", &GoodsData::stage}},
+             .priceColumns = kPointPrices,
              .comesBefore = pointOrder,
              .remakeMode = TOLM_MODE_NORMAL}};
 }
@@ -96,13 +108,9 @@ ShopStock pointStock(GoodsList& goods, const char* table, SAVE_TYPE place) {
 
 ShopStock TolmShopManager::camp() {
     return {campShopGoods,
-            {.table = kCampTable,
+            {.table = &kCampWares,
              .place = SAVE_TYPE::CampShop,
-             .priceColumns = {{"diamond", &GoodsData::diamond},
-                              {"coin", &GoodsData::price},
-                              {"discount", &GoodsData::discount},
-                              {"perDPrice", &GoodsData::perDPrice},
-                              {"perDShopGems", &GoodsData::perDShopGems}},
+             .priceColumns = kCampPrices,
              .comesBefore = campOrder,
              .remakeMode = std::nullopt}};
 }
@@ -132,9 +140,9 @@ void TolmShopManager::discountCampData(int tenths) {
 
 // The point shops
 
-ShopStock TolmShopManager::dream() { return pointStock(dlPointShopGoods, kDreamTable, SAVE_TYPE::DreamShop); }
+ShopStock TolmShopManager::dream() { return pointStock(dlPointShopGoods, kDreamWares, SAVE_TYPE::DreamShop); }
 
-ShopStock TolmShopManager::endless() { return pointStock(elPointShopGoods, kEndlessTable, SAVE_TYPE::EndlessShop); }
+ShopStock TolmShopManager::endless() { return pointStock(elPointShopGoods, kEndlessWares, SAVE_TYPE::EndlessShop); }
 
 Table TolmShopManager::getDlPointShopDict() { return Table::load("pointShop_dl.plist"); }
 

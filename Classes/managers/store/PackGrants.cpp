@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
-#include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "foundation/UMengUtil.h"
 #include "managers/owed/OwedGoods.h"
@@ -45,6 +45,10 @@ const bool kMarksGiven = [] {
 /// Orders that the game made itself, for packs paid in diamonds, coupons, an advert or nothing.
 constexpr char kInGameOrder[] = "game:";
 
+/// Made when a pack is first bought.
+const sql::Table kOrderTable{
+    PackGrants::kTable, {{"orderId", "text primary key"}, {"productType", "integer"}, {"packGranted", "integer", "0"}}};
+
 }  // namespace
 
 PackGrants* PackGrants::getInstance() {
@@ -52,10 +56,7 @@ PackGrants* PackGrants::getInstance() {
     return &instance;
 }
 
-void PackGrants::ensureTable() {
-    sql::run(sql::createTable(
-        kTable, {{"orderId", "text primary key"}, {"productType", "integer"}, {"packGranted", "integer", "0"}}));
-}
+void PackGrants::ensureTable() { sql::run(kOrderTable.createSql()); }
 
 void PackGrants::owe(int packId) {
     ensureTable();
