@@ -100,12 +100,6 @@ Button* AndroidMainScene::addLoginButton(const std::string& file, std::function<
     return button;
 }
 
-Sprite* AndroidMainScene::addSpinner() {
-    Sprite* spinner = place(this, sprite("ui_icon_loadingcircle.png"), windowCentre(), kFrontZ);
-    spinner->runAction(act::repeatForever(act::rotateBy(1, 360)));
-    return spinner;
-}
-
 std::string AndroidMainScene::accountKey(int subChannel, const std::string& playerId) {
     return fmt::format("{}_{}_{}", kAccountKind, subChannel, playerId);
 }

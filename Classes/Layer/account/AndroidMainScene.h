@@ -46,8 +46,6 @@ protected:
     /// A login button of a picture file, in its own menu on the scene; its y is worked out from the picture.
     Button* addLoginButton(const std::string& file, std::function<void()> action,
                            const std::function<engine::Vec2(const Button&)>& placeAt);
-    /// A circle that turns in the middle of the window while the channel is asked.
-    engine::Sprite* addSpinner();
 
     engine::Skeleton* background = nullptr;
 };

@@ -35,8 +35,6 @@ public:
 
     bool init(AdventureLicenseData* level, bool advanced, engine::ScrollView* view);
 
-    bool isClaimable() const { return claimable_; }
-
 private:
     int levelId_ = 0;
     bool claimable_ = false;

@@ -21,8 +21,6 @@ public:
     void refreshCardDeckView();
     void checkGuide();
 
-    int getCurrentTab() const { return currentTab_; }
-
 private:
     enum Tab { kCards = 1, kDecks = 2 };
 

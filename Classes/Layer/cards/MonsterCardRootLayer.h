@@ -29,8 +29,6 @@ public:
     void refreshCastingView();
     void back();
 
-    int getCurrentTab() const { return currentTab_; }
-
 private:
     enum Tab { kCards = 1, kMosaic = 3, kCasting = 4 };
 

@@ -19,11 +19,4 @@ inline GameItemLayer* itemBar() { return part(&GameLayer::getItemLayer); }
 inline GameHazeLayer* haze() { return part(&GameLayer::getHazeLayer); }
 inline NotesTaskTolm* missionStrip() { return part(&GameLayer::getTaskLayer); }
 
-/// The corner minimap and the large one, as far as they exist.
-inline std::vector<MiniMap*> miniMaps() {
-    std::vector<MiniMap*> maps{part(&GameLayer::getMiniMap), part(&GameLayer::getAtlasMap)};
-    std::erase(maps, nullptr);
-    return maps;
-}
-
 }  // namespace dungeon

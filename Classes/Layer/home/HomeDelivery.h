@@ -18,7 +18,6 @@ public:
     bool init(const HomeUnlockDeliverData& record, std::function<void()> afterDelivery, engine::ScrollView* list);
 
     const HomeUnlockDeliverData& record() const { return record_; }
-    bool isFinished() const { return finished_; }
     /// Unfinished before finished, among those what can be delivered first, then by goods id.
     static bool comesBefore(const HomeDeliveryCell* a, const HomeDeliveryCell* b);
 

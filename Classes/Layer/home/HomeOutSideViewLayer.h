@@ -20,8 +20,6 @@ public:
     static HomeOutSideViewCell* create(ROMM_FURNITURE_TYPE kind, int level, std::function<void()> onChange);
     bool init(ROMM_FURNITURE_TYPE kind, int level, std::function<void()> onChange);
 
-    bool isOpened() const { return opened_; }
-
 private:
     void drawCover(const engine::Table& levels);
     void tapped(engine::Vec2 world);

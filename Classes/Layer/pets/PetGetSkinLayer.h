@@ -10,8 +10,6 @@ public:
     static PetGetSkinLayer* create(int petId, const std::string& skinId);
     ~PetGetSkinLayer() override;
 
-    bool isClosable() const { return closable_; }
-
 private:
     void init(int petId, const std::string& skinId);
 

@@ -34,7 +34,6 @@ public:
     int getRank() const { return rank; }
     const std::string& getName() const { return name; }
     int getScore() const { return score; }
-    LeaderboardType getType() const { return type; }
     bool getIsMe() const { return isMe; }
 
     engine::Sprite* banner = nullptr;

@@ -12,7 +12,6 @@ public:
     bool init(RaceData* race);
 
     void showView();
-    bool isClosable() const { return closable_; }
 
 private:
     void reveal(engine::Vec2 at);
