@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/EquipmentSuitData.h"
@@ -98,6 +99,14 @@ public:
     std::string makeNewMarkSql(bool runCopy) const override;
     std::string makeOneInsertAddSql(const BaseData* block, int attrType, const std::string& table) const;
     GoodsRows makeRows(bool runCopy) const override;
+    GoodsImage makeImage(bool runCopy) const override;
+    bool showsImage(const GoodsImage& image, bool runCopy) const override;
+    /// The fields of the piece's own row, in the order of its columns.
+    auto savedFields() const {
+        return std::tie(have_id, goods_id, gold_point, rare, enchant, lock, have_num, reform_num, in_ware_house,
+                        strengthen_level, new_goods, base_atk_min, base_atk_max, base_hp, base_def, price, sell_price,
+                        level, new_pool, unlock_reform_num);
+    }
     /// The columns of the rows of `makeRows`: a piece's, and a block's.
     static const std::vector<std::string>& pieceColumns();
     static const std::vector<std::string>& blockColumns();

@@ -230,24 +230,51 @@ const std::vector<std::string>& EquipmentData::blockColumns() {
     return columns;
 }
 
+namespace {
+
+/// Visits the blocks that have rows, in the order of their rows, each with its kind.
+template <class Visit>
+bool everyBlockOf(const EquipmentData& piece, Visit visit) {
+    for (const auto& block : piece.addAttrVec)
+        if (block && !visit(kExtraBlock, static_cast<const Attributes&>(*block))) return false;
+    return !piece.plusData || visit(kEnchantBlock, static_cast<const Attributes&>(*piece.plusData));
+}
+
+}  // namespace
+
 GoodsRows EquipmentData::makeRows(bool runCopy) const {
     if (isRunOnly(in_ware_house) && !runCopy) return {};
     GoodsRows rows;
-    rows.own = {sql::valueOf(have_id),       sql::valueOf(goods_id),
-                sql::valueOf(gold_point),    sql::valueOf(rare),
-                sql::valueOf(enchant),       sql::valueOf(lock),
-                sql::valueOf(have_num),      sql::valueOf(reform_num),
-                sql::valueOf(in_ware_house), sql::valueOf(strengthen_level),
-                sql::valueOf(new_goods),     sql::valueOf(base_atk_min),
-                sql::valueOf(base_atk_max),  sql::valueOf(base_hp),
-                sql::valueOf(base_def),      sql::valueOf(price),
-                sql::valueOf(sell_price),    sql::valueOf(level),
-                sql::valueOf(new_pool),      sql::valueOf(unlock_reform_num)};
-    for (const auto& block : addAttrVec) {
-        if (block) rows.blocks.push_back(blockRow(*block, have_id, kExtraBlock));
-    }
-    if (plusData) rows.blocks.push_back(blockRow(*plusData, have_id, kEnchantBlock));
+    rows.own.reserve(pieceColumns().size());
+    std::apply([&rows](const auto&... field) { (rows.own.push_back(sql::valueOf(field)), ...); }, savedFields());
+    everyBlockOf(*this, [&](int kind, const Attributes& block) {
+        rows.blocks.push_back(blockRow(block, have_id, kind));
+        return true;
+    });
     return rows;
+}
+
+GoodsImage EquipmentData::makeImage(bool runCopy) const {
+    if (isRunOnly(in_ware_house) && !runCopy) return {};
+    GoodsImage image{wholeNumbersOf(savedFields()), {}};
+    everyBlockOf(*this, [&image](int kind, const Attributes& block) {
+        image.blocks.emplace_back(kind, block);
+        return true;
+    });
+    return image;
+}
+
+bool EquipmentData::showsImage(const GoodsImage& image, bool runCopy) const {
+    if (isRunOnly(in_ware_house) && !runCopy) return image == GoodsImage{};
+    if (!areWholeNumbersOf(image.own, savedFields())) return false;
+    std::size_t at = 0;
+    const bool same = everyBlockOf(*this, [&image, &at](int kind, const Attributes& block) {
+        if (at >= image.blocks.size() || image.blocks[at].first != kind || image.blocks[at].second != block)
+            return false;
+        ++at;
+        return true;
+    });
+    return same && at == image.blocks.size();
 }
 
 sql::Statements EquipmentData::makeEnchantSql(bool runCopy) const {

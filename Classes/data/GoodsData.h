@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/BaseData.h"
@@ -30,6 +33,32 @@ struct GoodsRows {
 
     bool operator==(const GoodsRows&) const = default;
 };
+
+/// What the rows of `makeRows` are made of: the same image makes the same rows, so that a commit can keep it beside the
+/// rows that it wrote and tell, without making them again, whether they would differ now.
+struct GoodsImage {
+    std::vector<std::int64_t> own;                   ///< the own row's fields, in the row's order
+    std::vector<std::pair<int, Attributes>> blocks;  ///< each block's kind and attributes, in the rows' order
+
+    bool operator==(const GoodsImage&) const = default;
+};
+
+/// The fields of a row, `std::tie`d, as the whole numbers of a `GoodsImage`.
+template <class Fields>
+std::vector<std::int64_t> wholeNumbersOf(const Fields& fields) {
+    return std::apply([](const auto&... field) { return std::vector<std::int64_t>{std::int64_t(field)...}; }, fields);
+}
+
+/// Whether `numbers` are the fields of a row, `std::tie`d, as `wholeNumbersOf` gives them.
+template <class Fields>
+bool areWholeNumbersOf(const std::vector<std::int64_t>& numbers, const Fields& fields) {
+    return std::apply(
+        [&numbers](const auto&... field) {
+            std::size_t at = 0;
+            return numbers.size() == sizeof...(field) && ((numbers[at++] == std::int64_t(field)) && ...);
+        },
+        fields);
+}
 
 struct SuitDescription {
     std::vector<std::string> reached;  ///< the suit's header, then the bonuses in force
@@ -100,6 +129,10 @@ public:
     virtual std::string makeNewMarkSql(bool /*runCopy*/) const { return {}; }
     /// What `makeInsertSql` writes, as values to bind; nothing where it writes nothing.
     virtual GoodsRows makeRows(bool /*runCopy*/) const { return {}; }
+    /// What `makeRows` makes its rows of, as they stand.
+    virtual GoodsImage makeImage(bool /*runCopy*/) const { return {}; }
+    /// Whether `makeImage` would give `image`, told without making it.
+    virtual bool showsImage(const GoodsImage& image, bool runCopy) const { return image == makeImage(runCopy); }
 
     // What a record asks of the inventory that holds it, through its view (data/InventoryView.h)
 

@@ -164,9 +164,19 @@ sql::Statements ItemData::makeSaveSql(bool runCopy) const {
 
 GoodsRows ItemData::makeRows(bool runCopy) const {
     if (isRunOnly(in_ware_house) && !runCopy) return {};
-    return {{sql::valueOf(have_id), sql::valueOf(goods_id), sql::valueOf(gold_point), sql::valueOf(lock),
-             sql::valueOf(have_num), sql::valueOf(in_ware_house), sql::valueOf(new_goods)},
-            {}};
+    GoodsRows rows;
+    std::apply([&rows](const auto&... field) { (rows.own.push_back(sql::valueOf(field)), ...); }, savedFields());
+    return rows;
+}
+
+GoodsImage ItemData::makeImage(bool runCopy) const {
+    if (isRunOnly(in_ware_house) && !runCopy) return {};
+    return {wholeNumbersOf(savedFields()), {}};
+}
+
+bool ItemData::showsImage(const GoodsImage& image, bool runCopy) const {
+    if (isRunOnly(in_ware_house) && !runCopy) return image == GoodsImage{};
+    return image.blocks.empty() && areWholeNumbersOf(image.own, savedFields());
 }
 
 const std::vector<std::string>& ItemData::stackColumns() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 
 #include "data/GoodsData.h"
 #include "data/Imbue.h"
@@ -45,6 +46,12 @@ public:
     std::string makeBaseChangeSql(bool runCopy) const override;
     std::string makeNewMarkSql(bool runCopy) const override;
     GoodsRows makeRows(bool runCopy) const override;
+    GoodsImage makeImage(bool runCopy) const override;
+    bool showsImage(const GoodsImage& image, bool runCopy) const override;
+    /// The fields of the stack's row, in the order of its columns.
+    auto savedFields() const {
+        return std::tie(have_id, goods_id, gold_point, lock, have_num, in_ware_house, new_goods);
+    }
     /// The columns of the row of `makeRows`.
     static const std::vector<std::string>& stackColumns();
 

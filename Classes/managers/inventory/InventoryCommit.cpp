@@ -36,6 +36,7 @@ struct WrittenBag {
     enum Table { kPieces, kBlocks, kStacks };
     struct Goods {
         GoodsRows rows;
+        GoodsImage image;         ///< what `rows` were made of
         bool ownRowKnown = true;  ///< false once its row was changed by other means
         std::uint64_t pass = 0;   ///< the last commit that found it in the bag
     };
@@ -118,13 +119,18 @@ struct WrittenBag {
         if (!changesOnly && !DBUtil::excSqlTogether(clearAll)) return forgetAll();
         const std::uint64_t thisPass = ++pass;
         for (const GoodsData* one : bag) {
-            GoodsRows rows = one->makeRows(runCopy);
-            if (rows.own.empty()) continue;
             const Key key = keyOf(*one);
             const auto kept = goods.find(key);
+            // Most goods are as they were written: their rows are not made again to be compared.
+            if (kept != goods.end() && kept->second.ownRowKnown && one->showsImage(kept->second.image, runCopy)) {
+                kept->second.pass = thisPass;
+                continue;
+            }
+            GoodsRows rows = one->makeRows(runCopy);
+            if (rows.own.empty()) continue;
             const bool written = kept != goods.end() ? change(key.first, kept->second, rows) : insert(key.first, rows);
             if (!written) return forgetAll();
-            goods.insert_or_assign(key, Goods{std::move(rows), true, thisPass});
+            goods.insert_or_assign(key, Goods{std::move(rows), one->makeImage(runCopy), true, thisPass});
         }
         for (auto kept = goods.begin(); kept != goods.end();) {
             if (kept->second.pass == thisPass) {
@@ -191,6 +197,8 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
             together.abandon();
             return;
         }
+        // Rows that the file refused at the commit are not the rows on record.
+        if (!together.commit()) return;
     }
     written.note();
     sql::Statements setUp = makeDeleteOwnedSql(mode, writeToTemp_, place);

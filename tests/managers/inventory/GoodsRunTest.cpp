@@ -1,6 +1,8 @@
 #include <sqlcipher/sqlite3.h>
 
 #include "tests/data/InventoryTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/driver/DiskTap.h"
 
 using namespace sample;
 
@@ -194,23 +196,133 @@ TEST_F(GoodsRunTest, SeeingAPieceBetweenCommitsLeavesTheOtherPiecesUnwritten) {
     EXPECT_EQ(std::ranges::count(ids(GOODS_TYPE::Bag), kKingsRing), kRings);
 }
 
-/// Every value of the bag's rows in the run copy, with its type, in the order that loading reads them.
-std::vector<std::string> storedBag() {
-    const auto rowsOf = [](const std::string& table, const std::vector<std::string>& columns, const char* order) {
+/// Every value of the bag's rows in its run copy or its permanent tables, with its type, in the order that loading
+/// reads them.
+std::vector<std::string> storedBag(bool runCopy = true) {
+    const auto rowsOf = [](const char* kind, const std::string& table, const std::vector<std::string>& columns,
+                           const char* order) {
         std::string values;
         for (const std::string& column : columns)
             values += (values.empty() ? "" : " || ' ' || ") + ("quote(" + column + ")");
         std::vector<std::string> rows;
         for (const sql::Row& row : sql::query(fmt::format("select {} as v from {} order by {}", values, table, order)))
-            rows.push_back(table + ": " + row.getString("v"));
+            rows.push_back(kind + row.getString("v"));
         return rows;
     };
-    const std::vector<std::string> equipment = EquipmentData::tablesOf(SAVE_TYPE::Bag, true);
-    std::vector<std::string> rows = rowsOf(equipment[0], EquipmentData::pieceColumns(), "have_id");
-    for (std::string& row : rowsOf(equipment[1], EquipmentData::blockColumns(), "have_id, id")) rows.push_back(row);
-    for (std::string& row : rowsOf(ItemData::tableOf(SAVE_TYPE::Bag, true), ItemData::stackColumns(), "have_id"))
+    const std::vector<std::string> equipment = EquipmentData::tablesOf(SAVE_TYPE::Bag, runCopy);
+    std::vector<std::string> rows = rowsOf("piece: ", equipment[0], EquipmentData::pieceColumns(), "have_id");
+    for (std::string& row : rowsOf("block: ", equipment[1], EquipmentData::blockColumns(), "have_id, id"))
+        rows.push_back(row);
+    for (std::string& row :
+         rowsOf("stack: ", ItemData::tableOf(SAVE_TYPE::Bag, runCopy), ItemData::stackColumns(), "have_id"))
         rows.push_back(row);
     return rows;
+}
+
+/// The rows that writing every goods of the run's bag afresh leaves, written into the permanent tables, which are the
+/// run's to leave alone, so that what the commits know of the run copy still holds.
+std::vector<std::string> bagAsARewriteLeavesIt() {
+    sql::Statements rewrite;
+    for (const std::string& table : EquipmentData::tablesOf(SAVE_TYPE::Bag, false))
+        rewrite.push_back(sql::deleteFrom(table));
+    rewrite.push_back(sql::deleteFrom(ItemData::tableOf(SAVE_TYPE::Bag, false)));
+    for (const GoodsData* goods : EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Bag))
+        sql::append(rewrite, goods->makeInsertSql(false));
+    EXPECT_TRUE(sql::run(rewrite));
+    return storedBag(false);
+}
+
+int rowsChangedSoFar() {
+    const sql::Access access;
+    return sqlite3_total_changes(DBUtil::pDB);
+}
+
+TEST_F(GoodsRunTest, ACommitWritesTheRowsOfWhatChangedAloneAndAfterAFailedOneTheNextWritesThem) {
+    constexpr int kRings = 6;
+    startRun(kNormal);
+    for (int ring = 0; ring < kRings; ++ring) gain(kKingsRing);
+    GoodsData* potion = gain(kPotion, 3);
+    bag().commitDataToDB(kNormal);
+    EquipmentData* ring = held(kKingsRing)->asEquipment();
+    ASSERT_FALSE(ring->addAttrVec.empty());
+
+    ring->reform_num += 1;
+    potion->setHaveNum(potion->have_num + 2);
+    int before = rowsChangedSoFar();
+    bag().commitDataToDB(kNormal);
+    EXPECT_EQ(rowsChangedSoFar() - before, 2) << "the ring's row and the potions' alone";
+    EXPECT_EQ(storedBag(), bagAsARewriteLeavesIt());
+
+    ring->addAttrVec.front()->crit += 5;
+    {
+        const RefusedWrites refused;
+        bag().commitDataToDB(kNormal);
+    }
+    EXPECT_NE(storedBag(), bagAsARewriteLeavesIt()) << "the refused commit kept nothing";
+    bag().commitDataToDB(kNormal);
+    EXPECT_EQ(storedBag(), bagAsARewriteLeavesIt()) << "the next commit wrote the ring's blocks";
+
+    // A commit of a change that the file refuses at each of its writes in turn, up to one that it takes whole.
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE(allowed);
+        ASSERT_LT(allowed, 100);
+        ring->reform_num += 1;
+        int writes = 0;
+        {
+            DiskTap disk;
+            disk.allowWrite = [&] { return ++writes <= allowed; };
+            bag().commitDataToDB(kNormal);
+        }
+        bag().commitDataToDB(kNormal);
+        EXPECT_EQ(storedBag(), bagAsARewriteLeavesIt()) << "the next commit wrote the ring's row";
+        if (writes <= allowed) break;
+    }
+
+    before = rowsChangedSoFar();
+    bag().commitDataToDB(kNormal);
+    EXPECT_EQ(rowsChangedSoFar(), before) << "nothing changed since";
+}
+
+TEST_F(GoodsRunTest, TheBagAfterEachChangeAndCommitIsWhatARewriteOfEveryGoodsLeaves) {
+    startRun(kNormal);
+    gain(kPotion, 4);
+    gain(kMap, 2);
+    gain(kKingsRing);
+    gain(kThiefsDagger);
+    gain(kGoldenHelm);
+    bag().commitDataToDB(kNormal);
+    const auto dagger = [] { return held(kThiefsDagger)->asEquipment(); };
+    const auto ring = [] { return held(kKingsRing)->asEquipment(); };
+
+    const std::function<void()> changes[] = {
+        [] { held(kPotion)->setHaveNum(7); },
+        [&] { ring()->lock = !ring()->lock; },
+        [&] { ring()->setStrengthenLevel(ring()->strengthen_level + 2); },
+        [&] {
+            BaseData* enchantment = BaseData::create();
+            enchantment->crit = 4;
+            enchantment->speed = 0.7f;
+            ring()->plusData = enchantment;
+        },
+        [&] { dagger()->addAttrVec.front()->atk_fire += 3; },
+        [&] { dagger()->addAttrVec.front()->speed = 1.0f / 3; },
+        [&] { dagger()->addAttrVec.front()->reform = true; },
+        [&] { dagger()->addAttrVec.pop_back(); },
+        [&] { ring()->plusData = nullptr; },
+        [] { held(kGoldenHelm)->setWasNew(!held(kGoldenHelm)->new_goods); },
+        [] { held(kGoldenHelm)->gold_point = !held(kGoldenHelm)->gold_point; },
+        [] { gain(kPlainHelm); },
+        [] { ASSERT_TRUE(bag().useItem(held(kMap), 2)); },
+        [] { ASSERT_TRUE(sql::run("update item_base2_temp set have_num = 99")); },
+        [] { ASSERT_TRUE(sql::run("update equip_add2_temp set crit = 99")); },
+        [] { held(kPotion)->have_id = GoodsData::nextHaveId(); },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        SCOPED_TRACE(change);
+        changes[change]();
+        bag().commitDataToDB(kNormal);
+        EXPECT_EQ(storedBag(), bagAsARewriteLeavesIt());
+    }
 }
 
 TEST_F(GoodsRunTest, ACommitStoresTheSameValuesAsTheGoodsOwnStatements) {
