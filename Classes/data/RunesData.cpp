@@ -76,7 +76,9 @@ sql::Statements RunesData::makeTransferSql(TOLM_MODE mode, bool fromRunCopy, boo
 sql::Rows RunesData::selectAll(TOLM_MODE mode, bool runCopy) { return kRunes.rows(mode, runCopy); }
 
 sql::Statements RunesData::makeSaveSql(TOLM_MODE mode, bool runCopy) const {
-    return kRunes.replaceRowSql(mode, runCopy, {runes_id, runes_level, runes_judge_use});
+    return kRunes.replaceRowSql(
+        mode, runCopy,
+        std::apply([](const auto&... field) { return std::vector<sql::Literal>{field...}; }, savedFields()));
 }
 
 bool RunesData::judgeUse(bool force) const { return skillsView().judgeUse(*this, force); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/BaseData.h"
@@ -38,6 +39,8 @@ public:
     /// The stored rows: "runes_id", "runes_level" and "runes_judge_use".
     static sql::Rows selectAll(TOLM_MODE mode, bool runCopy);
     sql::Statements makeSaveSql(TOLM_MODE mode, bool runCopy) const;
+    /// The fields of the row, in the order of its columns.
+    auto savedFields() const { return std::tie(runes_id, runes_level, runes_judge_use); }
 
     int runes_id = 0;
     int runes_level = 0;  ///< 0 while locked

@@ -84,7 +84,9 @@ sql::Statements SkillData::makeTransferSql(TOLM_MODE mode, bool fromRunCopy, boo
 sql::Rows SkillData::selectAll(TOLM_MODE mode, bool runCopy) { return kSkills.rows(mode, runCopy); }
 
 sql::Statements SkillData::makeSaveSql(TOLM_MODE mode, bool runCopy) const {
-    return kSkills.replaceRowSql(mode, runCopy, {skill_id, skill_level});
+    return kSkills.replaceRowSql(
+        mode, runCopy,
+        std::apply([](const auto&... field) { return std::vector<sql::Literal>{field...}; }, savedFields()));
 }
 
 void SkillData::refreshMpCost() { skillsView().refreshMpCost(*this); }

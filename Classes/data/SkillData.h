@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/BaseData.h"
@@ -67,6 +68,8 @@ public:
     /// The stored rows: "skill_id" and "skill_level".
     static sql::Rows selectAll(TOLM_MODE mode, bool runCopy);
     sql::Statements makeSaveSql(TOLM_MODE mode, bool runCopy) const;
+    /// The fields of the row, in the order of its columns.
+    auto savedFields() const { return std::tie(skill_id, skill_level); }
 
     int skill_id = 0;
     int skill_level = 1;  ///< 0 while not learned

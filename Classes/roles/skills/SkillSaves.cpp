@@ -1,3 +1,7 @@
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "foundation/KeptRows.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
@@ -13,13 +17,45 @@ sql::Statements saveSql(const std::vector<engine::RefPtr<Record>>& records, TOLM
     return batch;
 }
 
-/// A commit mostly finds the skills and runes as the last one left them, and then sends nothing.
+/// The batch that last rewrote the rows of one kind of record, and the records' fields that it was made of.
+template <class Record>
+struct WrittenRecords {
+    using Fields = decltype(std::apply([](const auto&... field) { return std::tuple(field...); },
+                                       std::declval<const Record&>().savedFields()));
+
+    sql::KeptBatch kept;
+    sql::Statements batch;
+    std::vector<Fields> fields;
+    TOLM_MODE mode = TOLM_MODE_NORMAL;
+    bool runCopy = false;
+    bool known = false;
+
+    /// Whether `records` would make the batch last sent, and it is still in the tables as it left them.
+    bool holds(const std::vector<engine::RefPtr<Record>>& records, TOLM_MODE forMode, bool toRunCopy) const {
+        if (!known || forMode != mode || toRunCopy != runCopy || records.size() != fields.size()) return false;
+        for (std::size_t at = 0; at < records.size(); ++at)
+            if (records[at]->savedFields() != fields[at]) return false;
+        return kept.holds(batch);
+    }
+};
+
+/// A commit mostly finds the skills and runes as the last one left them, and then neither makes their rows nor sends
+/// them.
 template <class Record>
 bool rewriteTable(const std::vector<engine::RefPtr<Record>>& records, TOLM_MODE mode, bool runCopy) {
-    static sql::KeptBatch written;
+    static WrittenRecords<Record> written;
+    if (written.holds(records, mode, runCopy)) return true;
+    written.known = false;
     sql::Statements batch = Record::makeDeleteAllDataSql(mode, runCopy);
     sql::append(batch, saveSql(records, mode, runCopy));
-    return written.run(batch);
+    if (!written.kept.run(batch)) return false;
+    written.fields.clear();
+    for (const auto& record : records) written.fields.emplace_back(record->savedFields());
+    written.batch = std::move(batch);
+    written.mode = mode;
+    written.runCopy = runCopy;
+    written.known = true;
+    return true;
 }
 
 using TableSql = sql::Statements (*)(TOLM_MODE mode, bool runCopy);

@@ -1,5 +1,6 @@
 #include "foundation/DBUtil.h"
 #include "tests/roles/ArenaTest.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -128,6 +129,21 @@ TEST_F(Skills, ACommitStoresAChangeOfTheSkillsAloneAndSendsNothingWhileNoneChang
     ASSERT_TRUE(skills().commitDataToDB(kNormal));
     skills().updateData(kNormal, true);
     EXPECT_EQ(level(kMight), 1) << "a table written by another is written again";
+
+    skills().getSkillData(kMight)->setLevel(2);
+    {
+        const RefusedWrites refused;
+        EXPECT_FALSE(skills().commitDataToDB(kNormal));
+    }
+    {
+        sql::Transaction undone;
+        skills().getSkillData(kMight)->setLevel(3);
+        ASSERT_TRUE(skills().commitDataToDB(kNormal));
+        undone.abandon();
+    }
+    ASSERT_TRUE(skills().commitDataToDB(kNormal));
+    skills().updateData(kNormal, true);
+    EXPECT_EQ(level(kMight), 3) << "what a refused and an undone commit held, the next one wrote";
 }
 
 TEST_F(Skills, AFailedSaveSaysSoAndAFailedCopyLosesNothing) {
