@@ -179,6 +179,8 @@ private:
     /// The progress of one entry, from the database while writing through.
     int totalOf(int achievementId);
     void seedMissingRows();
+    /// Lets a commit find the row of an achievement without reading the whole table.
+    void indexById();
     /// Puts the marks of what the last commit sent back on, unless nothing has been rolled back since.
     void markAgainWhatAnUndoneCommitSent();
 

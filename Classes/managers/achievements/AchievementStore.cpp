@@ -107,12 +107,27 @@ void AchievementManager::initTable() {
     const sql::Transaction whole;
     if (DataController::tableIsExist(TABLE_ACHIEVEMENT)) return;
     achievementTable().create();
+    indexById();
     seedMissingRows();
 }
 
 void AchievementManager::updateTable() {
     const sql::Transaction whole;
-    if (DataController::tableIsExist(TABLE_ACHIEVEMENT)) seedMissingRows();
+    if (!DataController::tableIsExist(TABLE_ACHIEVEMENT)) return;
+    indexById();
+    seedMissingRows();
+}
+
+void AchievementManager::indexById() {
+    // Most commits write the progress of a few achievements, each found by its id: without an index, each is a search
+    // of the whole table.
+    sql::Statements indexes;
+    for (const bool runCopy : {false, true}) {
+        const std::string table = achievementTable().name(runCopy);
+        indexes.push_back(
+            fmt::format("create index if not exists {0}_by_id on {0} ({1})", table, COL_NAME_ACHIEVEMENT_ID));
+    }
+    sql::run(indexes);
 }
 
 void AchievementManager::dropTable() { achievementTable().drop(); }

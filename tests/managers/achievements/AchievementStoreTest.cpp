@@ -244,3 +244,32 @@ TEST_F(AchievementTest, AMarkThatCannotBeWrittenPaysNothingAndTheRewardStillWait
     EXPECT_EQ(diamonds(), gems);
     EXPECT_TRUE(achievements.haveUnGotAchieve());
 }
+
+TEST_F(AchievementTest, ACommitFindsARowByItsIdInBothTablesOfANewSaveAnOlderOneAndAReset) {
+    // Each asked with an id of its own: queries are kept compiled by their text, and a kept plan does not follow a
+    // dropped index.
+    int asked = 0;
+    const auto searchedById = [&asked](const char* table) {
+        std::string plan;
+        for (const sql::Row& step : sql::query(fmt::format(
+                 "explain query plan update {} set _achieveCurValue = 1 where _achieveId = {}", table, ++asked)))
+            plan += step.getString("detail") + "; ";
+        return plan;
+    };
+    const auto expectSearchedById = [&](const char* save) {
+        for (const char* table : {"table_Achievement", "table_Achievement_temp"})
+            EXPECT_THAT(searchedById(table), testing::HasSubstr(fmt::format("INDEX {}_by_id", table)))
+                << save << ", " << table;
+    };
+    expectSearchedById("a new save");
+
+    ASSERT_TRUE(
+        sql::run(sql::Statements{"drop index table_Achievement_by_id", "drop index table_Achievement_temp_by_id"}));
+    ASSERT_THAT(searchedById("table_Achievement"), testing::Not(testing::HasSubstr("INDEX")));
+    achievements.updateTable();
+    expectSearchedById("an older save");
+
+    achievements.dropTable();
+    achievements.initTable();
+    expectSearchedById("a reset");
+}
