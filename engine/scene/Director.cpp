@@ -18,11 +18,21 @@ constexpr double kPictureIdleSeconds = 20;
 constexpr int kFramesBetweenPictureChecks = 60;
 /// A release of pictures this large is worth handing back to the system, which the allocator would otherwise keep.
 constexpr std::size_t kLargeReleaseBytes = std::size_t{4} << 20;
+/// Blocks from this size on are mapped apart from the heap and go back to the system as soon as they are freed.
+constexpr int kMappedBlockBytes = 128 << 10;
+
+/// The allocator would otherwise raise its bar for mapped blocks to the largest one freed, so that once a picture's
+/// pixels are let go, the next ones come from the heap, whose freed room stays resident among the small blocks around
+/// it; pictures and the driver's copies of them are the largest blocks, and come and go with every screen and floor.
+void keepLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes); }
 
 }  // namespace
 
 Director* Director::getInstance() {
-    static auto* director = new Director;
+    static auto* director = [] {
+        keepLargeBlocksApart();
+        return new Director;
+    }();
     return director;
 }
 
@@ -73,6 +83,8 @@ void Director::retireScene() {
     pool::drain();
     running_.reset();
     pool::drain();
+    // A scene leaves with all that it built, which is worth handing back to the system.
+    malloc_trim(0);
 }
 
 void Director::shutDown() {
