@@ -40,6 +40,9 @@ public:
                                                         float scale = 1);
     /// Makes the next `loadData` of each file read it again; skeletons already made keep theirs. For tests.
     static void forgetLoaded();
+    /// Lets go of the loaded data that no skeleton uses any more, with the sheets of its pictures; the next `loadData`
+    /// of those files reads them again.
+    static void forgetUnused();
     static Skeleton* create(const std::string& json, const std::string& atlas, float scale = 1);
     /// From "<stem>.json" and "<stem>.atlas".
     static Skeleton* create(const std::string& stem, float scale = 1);

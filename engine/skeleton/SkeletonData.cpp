@@ -198,4 +198,8 @@ std::shared_ptr<const SkeletonData> Skeleton::loadData(const std::string& json, 
 
 void Skeleton::forgetLoaded() { loadedData().clear(); }
 
+void Skeleton::forgetUnused() {
+    std::erase_if(loadedData(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 }  // namespace engine

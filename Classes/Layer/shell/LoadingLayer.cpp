@@ -6,6 +6,8 @@
 #include "Layer/shell/LoadingSteps.h"
 #include "Layer/shell/MainScene.h"
 #include "engine/core/Random.h"
+#include "engine/render/Texture.h"
+#include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
@@ -143,7 +145,12 @@ void LoadingLayer::onEnterTransitionDidFinish() {
 }
 
 void LoadingLayer::dofunc() {
-    if (++step == 0) TextureCache::removeUnused();
+    // What the screens and floors left behind goes before the next ones are built: the figures first, whose sheets
+    // hold pictures too.
+    if (++step == 0) {
+        Skeleton::forgetUnused();
+        TextureCache::removeUnused();
+    }
     runLoadingStep(type, step);
     if (saveLost_ || step < kLastLoadingStep) return;
     unschedule(kStepKey);

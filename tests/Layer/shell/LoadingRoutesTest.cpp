@@ -2,6 +2,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LoadingSteps.h"
+#include "engine/render/Texture.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
@@ -90,6 +91,19 @@ TEST_F(DungeonRoutes, EachModeComesHomeToItsOwnBuilding) {
             EXPECT_TRUE(game().isWriteToDb && !game().isWriteToTemp);
         }
     }
+}
+
+TEST_F(DungeonRoutes, TheFiguresOfAFloorAndTheirPicturesLeaveWithTheRunAndComeBackWithTheNext) {
+    constexpr const char* kBackgroundPicture = "fx_map_background.atlas.png";
+    enterDungeon(1);
+    ASSERT_TRUE(TextureCache::find(kBackgroundPicture));
+    run().successBackToTowns();
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    EXPECT_FALSE(TextureCache::find(kBackgroundPicture));
+
+    enterDungeon(1);
+    EXPECT_TRUE(TextureCache::find(kBackgroundPicture));
+    EXPECT_TRUE(driver.sees("fx_map_background"));
 }
 
 TEST_F(DungeonRoutes, LeavingWhileARunIsBeingResumedLeavesItsSaveAlone) {

@@ -1,5 +1,6 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include "engine/skeleton/SkeletonData.h"
 #include "tests/engine/StageTest.h"
 
 using namespace engine;
@@ -156,4 +157,24 @@ TEST_F(SkeletonTest, ListenersMayFreezeOrRestartTheirTrackInALongFrame) {
     EXPECT_EQ(std::exchange(trace, ""), "+swing -swing +idle ");
     frames(1, 2);
     EXPECT_EQ(trace, "-idle ");
+}
+
+TEST_F(SkeletonTest, DataThatNoFigureUsesIsLetGoAndReadAgainAlike) {
+    files::write(folder + "other.json", kFigure);
+    const std::weak_ptr<const SkeletonData> shown = Skeleton::loadData("figure.json", "figure.atlas");
+    const std::weak_ptr<const SkeletonData> unused = Skeleton::loadData("other.json", "figure.atlas");
+    EXPECT_FALSE(unused.expired());
+    // The figure on the stage keeps its data; the other's, which nothing uses, goes.
+    Skeleton::forgetUnused();
+    ASSERT_FALSE(shown.expired());
+    EXPECT_EQ(Skeleton::loadData("figure.json", "figure.atlas"), shown.lock());
+    EXPECT_TRUE(unused.expired());
+
+    const std::shared_ptr<const SkeletonData> again = Skeleton::loadData("other.json", "figure.atlas");
+    ASSERT_TRUE(again->findClip("swing"));
+    EXPECT_EQ(again->findClip("swing")->duration, shown.lock()->findClip("swing")->duration);
+    EXPECT_EQ(again->slots.size(), shown.lock()->slots.size());
+    auto* remade = Skeleton::create(again);
+    scene->addChild(remade);
+    EXPECT_EQ(remade->setAnimation(0, "swing", false), 0.5f);
 }
