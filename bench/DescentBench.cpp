@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "bench/SaveContents.h"
 #include "engine/render/Texture.h"
 #include "map/model/FloorCodes.h"
+#include "roles/FloorView.h"
 #include "state/GameController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/driver/Stairs.h"
@@ -48,13 +50,16 @@ struct Descent : Stage<GameTest> {
         if (!reportSaveUsesEveryFeature(state)) return;
         ASSERT_TRUE(descend(driver, TOLM_MODE_NORMAL, 1));
 
-        // The frame in which the floor number changes is the one that built the floor.
-        Samples stairs, stairsProcessor, stairsDrawing;
+        // A flight of stairs runs from the frame that builds the floor, the one in which the floor number changes, to
+        // the first frame that draws it, after its pictures are on the card behind the curtain; its cost is that of
+        // its slowest frame.
+        Samples stairs, stairsProcessor, stairsDrawing, building;
         std::vector<std::pair<double, int>> flights;  // milliseconds and the floor reached
-        // The pictures that each flight's frame put on the graphics card, by the floor reached.
+        // The pictures that each flight's frames put on the graphics card, by the floor reached.
         std::set<const engine::Texture*> uploadedBefore;
         std::map<int, std::vector<std::string>> uploadedByFlight;
         int floorOfLastFrame = currentFloor();
+        std::optional<Driver::FrameCost> slowestOfFlight;
         // The pictures on the graphics card when they took the most, for the bare drawing.
         std::vector<engine::Size> mostUploaded;
         std::vector<std::pair<std::size_t, std::string>> mostUploadedNames;  // bytes and name
@@ -73,15 +78,26 @@ struct Descent : Stage<GameTest> {
             }
             const std::vector<const engine::Texture*> uploadedNow = engine::Texture::uploadedOnes();
             const auto before = std::exchange(uploadedBefore, {uploadedNow.begin(), uploadedNow.end()});
-            if (currentFloor() == floorOfLastFrame) return;
-            floorOfLastFrame = currentFloor();
+            const bool built = currentFloor() != floorOfLastFrame;
+            if (built) {
+                floorOfLastFrame = currentFloor();
+                building.add(cost.stepping + cost.drawing);
+                slowestOfFlight = cost;
+            } else if (!slowestOfFlight) {
+                return;
+            }
             for (const engine::Texture* picture : uploadedNow) {
                 if (!before.contains(picture)) uploadedByFlight[currentFloor()].push_back(picture->getName());
             }
-            stairs.add(cost.stepping + cost.drawing);
-            flights.emplace_back(cost.stepping + cost.drawing, currentFloor());
+            const auto total = [](const Driver::FrameCost& frame) { return frame.stepping + frame.drawing; };
+            if (total(cost) > total(*slowestOfFlight)) slowestOfFlight = cost;
+            const engine::Node* map = floorView().mapNode();
+            if (map && !map->isVisible()) return;
+            stairs.add(total(*slowestOfFlight));
+            flights.emplace_back(total(*slowestOfFlight), currentFloor());
             stairsDrawing.add(cost.drawing);
-            stairsProcessor.add(cost.processor);
+            stairsProcessor.add(slowestOfFlight->processor);
+            slowestOfFlight.reset();
         };
         if (drawing && !driver.drawEveryFrame(watch)) return state.SkipWithError("no drawing context");
 
@@ -113,10 +129,13 @@ struct Descent : Stage<GameTest> {
             for (const auto& [bytes, name] : mostUploadedNames | std::views::take(kLargestPicturesShown))
                 fmt::print(" {} {:.1f},", name, bytes / 1048576.0);
             fmt::print("\n");
-            fmt::print("  {} flights of stairs; the longest {:.1f} ms; the first picture {:.1f} ms in the median\n",
-                       stairs.size(), stairs.most(), stairsDrawing.median());
+            fmt::print(
+                "  {} flights of stairs; the longest {:.1f} ms; the frame that builds the floor {:.1f} ms in the "
+                "median and {:.1f} ms at the 90th percentile; the drawing of its first picture {:.1f} ms in the "
+                "median\n",
+                stairs.size(), stairs.most(), building.median(), building.percentile(90), stairsDrawing.median());
             std::ranges::sort(flights, std::greater{});
-            fmt::print("  the slowest, to floor:");
+            fmt::print("  the slowest flights, to floor:");
             for (const auto& [milliseconds, floor] : flights | std::views::take(kSlowestShown))
                 fmt::print(" {} in {:.1f} ms,", floor, milliseconds);
             fmt::print("\n");

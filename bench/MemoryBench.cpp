@@ -73,11 +73,19 @@ const std::vector<Visit>& visits() {
     return all;
 }
 
-/// Resident memory and pictures on the card, in megabytes.
+/// Resident memory and pictures on the card, in megabytes, and what the allocator holds.
 struct Memory {
     double resident = 0, pictures = 0;
+    struct mallinfo2 heap {};
 
-    static Memory now() { return {megabytesOf("VmRSS:"), megabytes(Texture::uploadedBytesOfAll())}; }
+    static Memory now() { return {megabytesOf("VmRSS:"), megabytes(Texture::uploadedBytesOfAll()), mallinfo2()}; }
+
+    std::string described() const {
+        return fmt::format(
+            "{:.1f} MB resident, {:.1f} MB of pictures; the allocator holds {:.1f} MB in its heaps, {:.1f} MB of it in "
+            "use, and {:.1f} MB in blocks of their own",
+            resident, pictures, megabytes(heap.arena), megabytes(heap.uordblks), megabytes(heap.hblkhd));
+    }
 };
 
 /// A veteran's town, drawn every frame.
@@ -188,6 +196,8 @@ struct ScreensVisited : Town {
 struct RunsToTheLastFloor : Town {
     void measure(benchmark::State& state) {
         if (!arrive(state)) return;
+        const Memory before = settled();
+        fmt::print("  in the town before the first run: {}\n", before.described());
         std::vector<double> afterRuns;
         for ([[maybe_unused]] auto iteration : state) {
             for (int run = 1; run <= kRuns; ++run) {
@@ -201,8 +211,7 @@ struct RunsToTheLastFloor : Town {
                 ASSERT_TRUE(Player(driver).playUntilInTown());
                 const Memory town = settled();
                 afterRuns.push_back(town.resident);
-                fmt::print("  in the town after run {}: {:.1f} MB resident, {:.1f} MB of pictures\n", run,
-                           town.resident, town.pictures);
+                fmt::print("  in the town after run {}: {}\n", run, town.described());
             }
         }
         printResidentByMapping(8);
