@@ -35,7 +35,7 @@ public:
 
     // Reading
 
-    void analysisData(const engine::Table& entry);
+    void analysisData(const engine::Table& entry);  ///< The game never calls it.
     void caseKeyToAttr(std::string_view key, std::string_view value);
     static int getIntFormDic(const engine::Table& entry, std::string_view key);
     static float getFloatFormDic(const engine::Table& entry, std::string_view key);

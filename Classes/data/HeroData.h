@@ -19,6 +19,7 @@ public:
     static HeroData* analysisHero(const engine::Table& entry, int heroLevel);
     /// Null beyond the highest level.
     static HeroData* analysisLevel(TOLM_MODE mode, int heroLevel);
+    /// The game never calls it.
     static std::map<std::string, engine::RefPtr<HeroData>> analysisAllHero(TOLM_MODE mode);
 
     // The stored pluses

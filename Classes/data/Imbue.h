@@ -14,7 +14,7 @@ public:
     const std::string& getImbueAttr() const { return attribute_; }
     void setImbueAttr(std::string key) { attribute_ = std::move(key); }  ///< The game never calls it.
     const std::string& getDes() const { return des_; }
-    void setDes(std::string text) { des_ = std::move(text); }
+    void setDes(std::string text) { des_ = std::move(text); }  ///< The game never calls it.
 
     int level = 0;  ///< for a potion, the amount healed
     int rate = 0;   ///< percent

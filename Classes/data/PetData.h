@@ -63,7 +63,7 @@ public:
 
     // Definitions. A null `pet` asks for a new record.
 
-    static engine::Table getPetData(TOLM_MODE mode);
+    static engine::Table getPetData(TOLM_MODE mode);  ///< The game never calls it.
     static engine::Table getPetLevelExp();
     static PetData* analysisPet(const engine::Table& entry, PetData* pet, int petId);
     static PetData* analysisPetID(TOLM_MODE mode, PetData* pet, int petId);
@@ -95,8 +95,9 @@ public:
     // The pet table
 
     static std::string makeInitSql(TOLM_MODE mode, bool runCopy);
-    static std::string makeDropSql(TOLM_MODE mode, bool runCopy);  ///< empty: pets outlive a reset
-    static std::string makeDeleteAllDataSql(TOLM_MODE mode, bool runCopy);
+    /// The game never calls it.
+    static std::string makeDropSql(TOLM_MODE mode, bool runCopy);           ///< empty: pets outlive a reset
+    static std::string makeDeleteAllDataSql(TOLM_MODE mode, bool runCopy);  ///< The game never calls it.
     static std::string makeDeleteSql(TOLM_MODE mode, bool runCopy, int petId);
     static sql::Statements makeTransferSql(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
     /// False when the table cannot be read.

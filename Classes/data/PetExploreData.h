@@ -15,7 +15,7 @@ using PetExploreList = std::vector<engine::RefPtr<PetExploreData>>;
 class PetExploreData : public engine::Ref {
 public:
     static PetExploreData* create();
-    void resetData();
+    void resetData();  ///< The game never calls it.
 
     static std::string makeInitSql(TOLM_MODE mode);
     static std::string makeDeleteSql(TOLM_MODE mode, int spotId);

@@ -33,7 +33,7 @@ public:
     /// At most `maxlevel`.
     void setLevel(int newLevel);
     /// Whether the pet at war may cast it now; the pets in play judge it (data/PetsInPlayView.h).
-    bool judgeUse() const;
+    bool judgeUse() const;  ///< The game never calls it.
 
     int skill_id = 0;
     int skill_level = 0;  ///< 0 while not learnt

@@ -26,11 +26,11 @@ public:
     bool judgeUse(bool force) const;
 
     const std::string& getIconName() const { return iconName_; }
-    void setIconName(std::string text) { iconName_ = std::move(text); }
+    void setIconName(std::string text) { iconName_ = std::move(text); }  ///< The game never calls it.
     const std::string& getRunesName() const { return runesName_; }
     void setRunesName(std::string text) { runesName_ = std::move(text); }  ///< The game never calls it.
     const std::string& getDes() const { return des_; }
-    void setDes(std::string text) { des_ = std::move(text); }
+    void setDes(std::string text) { des_ = std::move(text); }  ///< The game never calls it.
 
     static sql::Statements makeInitSql(TOLM_MODE mode, bool runCopy);
     static sql::Statements makeDropSql(TOLM_MODE mode, bool runCopy);

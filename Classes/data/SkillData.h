@@ -53,7 +53,7 @@ public:
     // Its texts
 
     const std::string& getIconName() const { return iconName_; }
-    void setIconName(std::string text) { iconName_ = std::move(text); }
+    void setIconName(std::string text) { iconName_ = std::move(text); }  ///< The game never calls it.
     const std::string& getSkillName() const { return skillName_; }
     void setSkillName(std::string text) { skillName_ = std::move(text); }  ///< The game never calls it.
     const std::string& getDis() const { return dis_; }

@@ -12,7 +12,7 @@ public:
     void initData(int effectId);
 
     const std::string& getIconName() const { return iconName_; }
-    void setIconName(std::string text) { iconName_ = std::move(text); }
+    void setIconName(std::string text) { iconName_ = std::move(text); }  ///< The game never calls it.
     const std::string& getSpineName() const { return spineName_; }
     void setSpineName(std::string text) { spineName_ = std::move(text); }  ///< The game never calls it.
 

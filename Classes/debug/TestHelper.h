@@ -30,18 +30,18 @@ public:
     /// A file in the writable folder wins over the packaged one.
     void setUpTestConfigValueMap();
     /// Null for a key that the file lacks.
-    engine::Value getPropertyValue(const std::string& key) const;
+    engine::Value getPropertyValue(const std::string& key) const;  ///< The game never calls it.
     /// The whole table of settings, a map.
     const engine::Value& getConfigValues() const { return configValues_; }
 
-    void setDebugTexts(std::vector<std::string> texts);
-    void setDebugTextVisible(bool visible);
-    void updateDebugTexts();
+    void setDebugTexts(std::vector<std::string> texts);  ///< The game never calls it.
+    void setDebugTextVisible(bool visible);              ///< The game never calls it.
+    void updateDebugTexts();                             ///< The game never calls it.
     /// Shows the lines on `parent`, the player's account names unless others were set. Null hides them.
-    void showAccountStats(engine::Node* parent);
+    void showAccountStats(engine::Node* parent);  ///< The game never calls it.
 
     // Places to hook an experiment into.
-    void showUI() {}
+    void showUI() {}                  ///< The game never calls it.
     void updateForTest() {}           ///< The game never calls it.
     void loadTestConfig() {}          ///< The game never calls it.
     void saveTestConfig() {}          ///< The game never calls it.

@@ -168,50 +168,58 @@ public:
 
     void addErmn(TOLM_MODE mode, int amount) { addCounter(Counter::Ermn, mode, amount); }
     int getErmn(TOLM_MODE mode) const { return getCounter(Counter::Ermn, mode); }
+    /// The game never calls it.
     static int getErmn(TOLM_MODE mode, bool runTwin) { return DB_getErmn(mode, runTwin); }
-    static int DB_getErmn(TOLM_MODE mode, bool runTwin);
+    static int DB_getErmn(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
     static void DB_setErmn(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addErms(TOLM_MODE mode, int amount) { addCounter(Counter::Erms, mode, amount); }
     int getErms(TOLM_MODE mode) const { return getCounter(Counter::Erms, mode); }
+    /// The game never calls it.
     static int getErms(TOLM_MODE mode, bool runTwin) { return DB_getErms(mode, runTwin); }
-    static int DB_getErms(TOLM_MODE mode, bool runTwin);
+    static int DB_getErms(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
     static void DB_setErms(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addRunesScore(TOLM_MODE mode, int amount) { addCounter(Counter::RunesScore, mode, amount); }
     int getRunesScore(TOLM_MODE mode) const { return getCounter(Counter::RunesScore, mode); }
+    /// The game never calls it.
     static int getRunesScore(TOLM_MODE mode, bool runTwin) { return DB_getRunesScore(mode, runTwin); }
-    static int DB_getRunesScore(TOLM_MODE mode, bool runTwin);
+    static int DB_getRunesScore(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
     static void DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addPetBook(TOLM_MODE mode, int amount) { addCounter(Counter::PetBook, mode, amount); }
     int getPetBook(TOLM_MODE mode) const { return getCounter(Counter::PetBook, mode); }
+    /// The game never calls it.
     static int getPetBook(TOLM_MODE mode, bool runTwin) { return DB_getPetBook(mode, runTwin); }
-    static int DB_getPetBook(TOLM_MODE mode, bool runTwin);
+    static int DB_getPetBook(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
     static void DB_setPetBook(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addSlotMachine(TOLM_MODE mode, int amount) { addCounter(Counter::SlotMachine, mode, amount); }
     int getSlotMachine(TOLM_MODE mode) const { return getCounter(Counter::SlotMachine, mode); }
+    /// The game never calls it.
     static int getSlotMachine(TOLM_MODE mode, bool runTwin) { return DB_getSlotMachine(mode, runTwin); }
-    static int DB_getSlotMachine(TOLM_MODE mode, bool runTwin);
+    static int DB_getSlotMachine(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
     static void DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addHugeGoldCoin(TOLM_MODE mode, int amount) { addCounter(Counter::HugeGoldCoin, mode, amount); }
     int getHugeGoldCoin(TOLM_MODE mode) const { return getCounter(Counter::HugeGoldCoin, mode); }
+    /// The game never calls it.
     static int getHugeGoldCoin(TOLM_MODE mode, bool runTwin) { return DB_getHugeGoldCoin(mode, runTwin); }
-    static int DB_getHugeGoldCoin(TOLM_MODE mode, bool runTwin);
+    static int DB_getHugeGoldCoin(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
     static void DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addStrengtheningStone(TOLM_MODE mode, int amount) { addCounter(Counter::StrengtheningStone, mode, amount); }
     int getStrengtheningStone(TOLM_MODE mode) const { return getCounter(Counter::StrengtheningStone, mode); }
+    /// The game never calls it.
     static int getStrengtheningStone(TOLM_MODE mode, bool runTwin) { return DB_getStrengtheningStone(mode, runTwin); }
     static int DB_getStrengtheningStone(TOLM_MODE mode, bool runTwin);
     static void DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     void addModificationHammer(TOLM_MODE mode, int amount) { addCounter(Counter::ModificationHammer, mode, amount); }
     int getModificationHammer(TOLM_MODE mode) const { return getCounter(Counter::ModificationHammer, mode); }
+    /// The game never calls it.
     static int getModificationHammer(TOLM_MODE mode, bool runTwin) { return DB_getModificationHammer(mode, runTwin); }
-    static int DB_getModificationHammer(TOLM_MODE mode, bool runTwin);
+    static int DB_getModificationHammer(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
     static void DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
     static void addDiamond(int amount);
@@ -219,7 +227,7 @@ public:
     static int DB_getDiamond(const std::string& fileName);
     static void DB_setDiamond(int value);
     static int getPurchasedDiamond();
-    static void setPurchasedDiamond(int value);
+    static void setPurchasedDiamond(int value);  ///< The game never calls it.
 
     // Settings and single values (GameController.cpp, GameControllerSettings.cpp)
 
@@ -249,7 +257,7 @@ public:
     static void setShareTime(std::int64_t time);
     static bool getIsCreatedCharacter();
     static void setIsCreatedCharacter(bool value);
-    static int DB_getDravestInvestigation();
+    static int DB_getDravestInvestigation();  ///< The game never calls it.
     static void DB_setDravestInvestigation(int value);
     static std::int64_t DB_getSLWebTime();           ///< The game never calls it.
     static void DB_setSLWebTime(std::int64_t time);  ///< The game never calls it.
@@ -284,7 +292,7 @@ public:
     /// Once a configuration table has come back empty, says so and offers only to quit.
     void showViolationTips();
     void showAboutToExitNode(int minutesLeft);
-    void showItsGameTime(bool limitReachedInPlay, float seconds = 0);
+    void showItsGameTime(bool limitReachedInPlay, float seconds = 0);  ///< The game never calls it.
     void showFirstAATips();
     static void playAdView(AdEventType type, const std::string& place, std::function<void()> onReward);
     /// Whether the store has a free pack left.

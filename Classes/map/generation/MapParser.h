@@ -15,7 +15,7 @@ public:
     static int getNeighbourBitsNum(const Grid& solid, int x, int y);
     static int getTileValueFor4BitsMap(const Grid& solid, int x, int y);
 
-    static void parseAs4Bits(const Grid& solid, Grid& codes);
+    static void parseAs4Bits(const Grid& solid, Grid& codes);  ///< The game never calls it.
     static int parseAs4Bits(const Grid& solid, int x, int y, Grid& codes);
     /// Both corners are included.
     static void parseAs4Bits(const Grid& solid, int x0, int y0, int x1, int y1, Grid& codes);

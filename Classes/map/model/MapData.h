@@ -35,10 +35,10 @@ public:
     void setExit(TileData& tile);
 
     static std::vector<std::string> makeInitSql(bool temp);
-    std::vector<std::string> makeSaveSql(bool temp, int mapID) const;
+    std::vector<std::string> makeSaveSql(bool temp, int mapID) const;  ///< The game never calls it.
     /// Stores the hero's cell as the entrance, so that a restored floor starts where he stood.
-    std::vector<std::string> makeUpdateSql(bool temp, int mapID) const;
-    static std::vector<std::string> makeDeleteSql(bool temp, int mapID);
+    std::vector<std::string> makeUpdateSql(bool temp, int mapID) const;   ///< The game never calls it.
+    static std::vector<std::string> makeDeleteSql(bool temp, int mapID);  ///< The game never calls it.
     /// The columns of the saved floor, in the order of `savedValues`.
     static const std::vector<std::string>& savedColumns();
     std::vector<sql::Value> savedValues(int mapID) const;

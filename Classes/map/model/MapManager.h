@@ -118,7 +118,7 @@ public:
     void generateMonsterHall(const MapConfig& config);
     void generateDramaHall(const MapConfig& config);  ///< The game never calls it.
     void generateShopMap();
-    void makeTest();
+    void makeTest();  ///< The game never calls it.
 
     // The grid and its corridors (generation/Grid.cpp, Corridors.cpp).
 
@@ -132,13 +132,14 @@ public:
     Coords makePath(engine::Vec2 start, const engine::Rect& bound, int steps, int basicTurningChance,
                     int increasingTurningChance, bool extend) const;
     /// A room in the middle of the rectangle, with a short corridor on each side.
+    /// The game never calls it.
     Coords makeRoom(const engine::Rect& rect, engine::Size roomSize, EdgeInsets insets) const;
     void makeTile(TileData* tile, TileType type, int category);
     bool isRectUnused(const engine::Rect& rect) const;
     /// The rectangle beyond a cell, or the zero rectangle when it does not fit there.
     engine::Rect findUnusedRect(engine::Vec2 coord, Direction direction, engine::Size size,
                                 RectOpenPointInfo openPoint) const;
-    /// The same, sliding along the wall and, if allowed, turning to find a place.
+    /// The same, sliding along the wall and, if allowed, turning to find a place. The game never calls it.
     engine::Rect findUnusedRect(engine::Vec2 coord, Direction direction, engine::Size size, bool mayTurn) const;
 
     // Placement passes (generation/Spots.cpp, Elements.cpp, Dressing.cpp, Traps.cpp).
@@ -183,12 +184,15 @@ public:
     /// The room's drawing, with the ids of its objects and the links between its cells.
     FloorLayout getBackRoomStringConfig(int difficulty, int mapNumber) const;
     static FloorLayout getEventBackRoomStringConfig(int carpet);
+    /// The game never calls it.
     std::span<const FloorLayout::Placed> getBackRoomObjectIDMapping(int difficulty) const {
         return getBackRoomStringConfig(difficulty, 0).ids;
     }
+    /// The game never calls it.
     std::span<const FloorLayout::Link> getBackRoomObjectEventMapping(int difficulty, int mapNumber) const {
         return getBackRoomStringConfig(difficulty, mapNumber).links;
     }
+    /// The game never calls it.
     static std::span<const FloorLayout::Placed> getEventBackRoomObjectIDMapping(int carpet) {
         return getEventBackRoomStringConfig(carpet).ids;
     }
@@ -196,7 +200,7 @@ public:
     // Wall tiles and minimap terrain (generation/Terrain.cpp).
 
     /// The wall tile for nine '0' or '1' that say which cells of a 3 x 3 block are floor, top row first; 0 for none.
-    static int getWallTileForMask(std::string_view mask);
+    static int getWallTileForMask(std::string_view mask);  ///< The game never calls it.
     static int getTileCatergory(int categoryLevel);
     void parseTerrainOfTileDatas(const TileDatas& tiles, int defaultCategoryLevel);
     void parseTerrainOfTileDatasAroundCoord(engine::Vec2 coord);
@@ -215,7 +219,7 @@ public:
     TileDatas getTileDatas(const engine::Rect& rect) const;
     TileDatas getTileDatasAroundCoord(engine::Vec2 coord) const;
     TileData* findTileDataByObjectID(int objectID) const;
-    TileData* getRandomTileData() const;
+    TileData* getRandomTileData() const;  ///< The game never calls it.
     static TileData* getRandomTileData(const TileDatas& tiles);
     static Direction getRandomDirection();
     /// A cell that the hero may be put on; kNoCoord when there is none.
@@ -230,6 +234,7 @@ public:
                                 OccupyType occupant = OccupyType::None, BackRoomType room = BackRoomType::None) const;
     int getAdjacentTypeCount(engine::Vec2 coord, TileType type, OccupyType occupant = OccupyType::None,
                              BackRoomType room = BackRoomType::None) const;
+    /// The game never calls it.
     int getObliqueAdjacentTypeCount(engine::Vec2 coord, TileType type, OccupyType occupant = OccupyType::None,
                                     BackRoomType room = BackRoomType::None) const;
     int getAroundTypeCount(engine::Vec2 coord, engine::Size size, TileType type, OccupyType occupant = OccupyType::None,
@@ -245,7 +250,7 @@ public:
     engine::Vec2 convertPositionToCoord(engine::Vec2 position) const;
     engine::Vec2 convertCoordToMapPosition(engine::Vec2 coord) const;
     engine::Vec2 convertMapPositionToCoord(engine::Vec2 offset) const;
-    engine::Rect getScreenCoordinateRect() const;
+    engine::Rect getScreenCoordinateRect() const;            ///< The game never calls it.
     TileDatas getOccupiedTileDatas() const;                  ///< The game never calls it.
     std::vector<engine::Rect> getWallRectsOnScreen() const;  ///< The game never calls it.
 
@@ -333,7 +338,7 @@ public:
     void generateMapFromDB();
     bool loadMapFromDB();
     void updateDBMapData();
-    void updateDBMapData(const std::string& fromVersion, const std::string& toVersion);
+    void updateDBMapData(const std::string& fromVersion, const std::string& toVersion);  ///< The game never calls it.
     void updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion);
 
 private:

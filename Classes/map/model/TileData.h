@@ -39,9 +39,9 @@ struct TileData {
     void joinArea(TileData& owner, OccupyType mark);
 
     static std::vector<std::string> makeInitSql(bool temp, TileDataBelong belong);
-    std::vector<std::string> makeSaveSql(bool temp, TileDataBelong belong) const;
-    std::vector<std::string> makeUpdateSql(bool temp, TileDataBelong belong) const;
-    std::vector<std::string> makeDeleteSql(bool temp, TileDataBelong belong) const;
+    std::vector<std::string> makeSaveSql(bool temp, TileDataBelong belong) const;    ///< The game never calls it.
+    std::vector<std::string> makeUpdateSql(bool temp, TileDataBelong belong) const;  ///< The game never calls it.
+    std::vector<std::string> makeDeleteSql(bool temp, TileDataBelong belong) const;  ///< The game never calls it.
     /// The columns of a saved cell, its place first, in the order of `savedValues`.
     static const std::vector<std::string>& savedColumns();
     std::vector<sql::Value> savedValues(TileDataBelong belong) const;

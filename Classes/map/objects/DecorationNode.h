@@ -18,14 +18,14 @@ public:
     bool init(int mapNumber, int type, int backRoomCategory, int dramaID);
 
     void setVec(engine::Vec2 coord);
-    engine::Vec2 getVec() const { return coordinate; }
-    void setOccupySize(engine::Size cells);  ///< The game never calls it.
+    engine::Vec2 getVec() const { return coordinate; }  ///< The game never calls it.
+    void setOccupySize(engine::Size cells);             ///< The game never calls it.
     void setAnchor(engine::Vec2 anchor);
     void setCanRepeat(bool canRepeat) { canRepeat_ = canRepeat; }  ///< The game never calls it.
     /// Lays the page on it, unless the id is no page's or the page has been collected.
     void setDramaID(int dramaID);
     void setTriggered(bool triggered);
-    bool isTriggered() const { return triggered_; }
+    bool isTriggered() const { return triggered_; }  ///< The game never calls it.
 
     /// Opens its page, or else plays its reaction.
     void trigger(std::function<void()> done = {});

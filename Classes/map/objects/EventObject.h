@@ -16,7 +16,7 @@ public:
     /// Also unlinks the cells that it is related to.
     void removeEventObject();
 
-    engine::Vec2 getVec() const { return coordinate; }
+    engine::Vec2 getVec() const { return coordinate; }  ///< The game never calls it.
 
     int eventIndex = 0;
     Coords relatedCoordinates;

@@ -17,7 +17,7 @@ public:
 
     static MapObjectNode* create(MapObjectData* definition);
     /// One without a definition, which never reacts.
-    static MapObjectNode* create(const std::string& name, const std::string& animation);
+    static MapObjectNode* create(const std::string& name, const std::string& animation);  ///< The game never calls it.
     virtual bool init(MapObjectData* definition);
     virtual bool init(const std::string& name, const std::string& animation);
 

@@ -36,7 +36,7 @@ public:
     void updateMap(MapData* floor, bool);
     /// Without `force` a triggered cell keeps its ornament.
     void updateMap(const TileDatas& tiles, bool animated, float duration, bool force);
-    void updateMap(TileData* tile, bool);
+    void updateMap(TileData* tile, bool);  ///< The game never calls it.
     void updateTerrain(TileData* tile, bool animated, float);
     void updateMapObject(TileData* tile, bool, float, bool force);
     /// The cell's exit sign, light or carpet.
@@ -63,7 +63,7 @@ public:
     void showCoordLayer();
     void hideCoordLayer();
     /// Both log the cells whose terrain has dropped out of its batch: once a cell, and once a sprite.
-    void findExceptionTile();
+    void findExceptionTile();  ///< The game never calls it.
     void findErrorTileInMap();
 
 private:

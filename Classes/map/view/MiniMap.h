@@ -36,7 +36,7 @@ public:
     void setHeroCoord(engine::Vec2 coord);
     void openShadowAtCoord(engine::Vec2 centre, int radius);
     void openShadowWithCoords(const Coords& coords);
-    void ISeeDeadPeople();
+    void ISeeDeadPeople();  ///< The game never calls it.
     void setEnableBackRoomEntranceIndicator(bool enabled);
 
     /// The icon painted on a cell, or null.

@@ -51,13 +51,13 @@ public:
     void updateShadowAroundCoord(engine::Vec2 cell, int radius);
     void updateShadowAroundPosition(engine::Vec2 position, int radius);  ///< The game never calls it.
     void updateShadowWithCoords(const Coords& cells);
-    void ISeeDeadPeople();
+    void ISeeDeadPeople();  ///< The game never calls it.
     void reset();
 
     // By points and tiles of the grid.
     void updateShadowAtCoord(engine::Vec2 point, bool open);
     /// Both refresh the look of one tile; a window is only repainted when it moves.
-    void updateShadowAtCoord(engine::Vec2 point);
+    void updateShadowAtCoord(engine::Vec2 point);  ///< The game never calls it.
     void updateShadowAtCoord(engine::Vec2 point, const ShadowTileData* tile);
     bool isCoordInBound(engine::Vec2 point) const;
     bool isCoordCanBeOpen(engine::Vec2 point) const { return isCoordInBound(point); }
