@@ -214,28 +214,57 @@ void Renderer::addPolygon(Texture* texture, std::span<const Vec2> texels, std::s
     }
 }
 
+void Renderer::Area::reset(const Rect& bounds) {
+    boxes_.clear();
+    boxes_.push_back(bounds);
+}
+
+// A shape goes into a box that grows little for it, as the next letter of a line or the next cell of a column does;
+// otherwise it starts a box of its own, or, when there are enough, widens the box that grows least.
+void Renderer::Area::add(const Rect& bounds) {
+    constexpr float kTightness = 1.5f;
+    const auto area = [](const Rect& box) { return box.size.width * box.size.height; };
+    Rect* best = nullptr;
+    float bestGrowth = 0;
+    for (Rect& box : boxes_) {
+        const float growth = area(box.united(bounds)) - area(box);
+        if (!best || growth < bestGrowth) best = &box, bestGrowth = growth;
+    }
+    if (best && (bestGrowth <= area(bounds) * kTightness || boxes_.size() == kMostBoxes)) {
+        *best = best->united(bounds);
+    } else {
+        boxes_.push_back(bounds);
+    }
+}
+
+bool Renderer::Area::overlaps(const Rect& bounds) const {
+    return std::ranges::any_of(boxes_, [&bounds](const Rect& box) {
+        return bounds.maxX() > box.minX() && bounds.minX() < box.maxX() && bounds.maxY() > box.minY() &&
+               bounds.minY() < box.maxY();
+    });
+}
+
 // A shape may be drawn with an earlier batch of its texture and paint when nothing drawn after that batch overlaps
-// it: the pixels then blend in the same order. The search goes back a few batches only, so that it stays cheap.
+// it: the pixels then blend in the same order. It joins the earliest such batch, so that shapes drawn later in its
+// place find the batches after it clear. The search goes back a few batches only, so that it stays cheap.
 Renderer::Batch& Renderer::batchFor(Texture* texture, const Paint& paint, const Rect& bounds) {
     constexpr std::size_t kBatchesLookedBack = 8;
     texture->noteDrawn();
-    const auto overlaps = [&bounds](const Rect& other) {
-        return bounds.maxX() > other.minX() && bounds.minX() < other.maxX() && bounds.maxY() > other.minY() &&
-               bounds.minY() < other.maxY();
-    };
+    Batch* joined = nullptr;
     for (std::size_t looked = 0; looked < batchCount_ && looked < kBatchesLookedBack; ++looked) {
         Batch& batch = batches_[batchCount_ - 1 - looked];
-        if (batch.texture == texture && batch.paint == paint) {
-            batch.bounds = batch.bounds.united(bounds);
-            return batch;
-        }
-        if (overlaps(batch.bounds)) break;
+        if (batch.texture == texture && batch.paint == paint) joined = &batch;
+        if (batch.area.overlaps(bounds)) break;
+    }
+    if (joined) {
+        joined->area.add(bounds);
+        return *joined;
     }
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[batchCount_++];
     batch.texture = texture;
     batch.paint = paint;
-    batch.bounds = bounds;
+    batch.area.reset(bounds);
     return batch;
 }
 

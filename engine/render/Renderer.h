@@ -97,12 +97,25 @@ private:
     bool writesStencil_ = false;
     float alphaThreshold_ = 1;
 
-    /// Shapes of one texture and paint, drawn with one call, and the box that holds them.
+    /// Where a batch draws: a few boxes that together hold all of its shapes. One box would claim the empty middle of
+    /// shapes laid round it, as a ring of cells, and keep what is drawn there later from joining earlier batches.
+    class Area {
+    public:
+        void reset(const Rect& bounds);
+        void add(const Rect& bounds);
+        bool overlaps(const Rect& bounds) const;
+
+    private:
+        static constexpr std::size_t kMostBoxes = 6;
+        std::vector<Rect> boxes_;
+    };
+
+    /// Shapes of one texture and paint, drawn with one call.
     struct Batch {
         RefPtr<Texture> texture;
         Paint paint;
         std::vector<Vertex> vertices;
-        Rect bounds;
+        Area area;
     };
     static std::vector<Batch>& keptBatches();
     /// The batch that a shape of `texture` and `paint` within `bounds` may join without changing what covers what.

@@ -25,6 +25,24 @@ void premultiply(Image& image) {
     }
 }
 
+/// A white texel whose eight neighbours are white too, so that filtering about its middle still gives white.
+std::optional<Vec2> whitePointOf(const Image& image) {
+    const auto whiteAround = [&image](int x, int y) {
+        for (int row = y - 1; row <= y + 1; ++row) {
+            for (int column = x - 1; column <= x + 1; ++column) {
+                if (image.at(column, row) != colors::kWhite) return false;
+            }
+        }
+        return true;
+    };
+    for (int y = 1; y + 1 < image.getHeight(); ++y) {
+        for (int x = 1; x + 1 < image.getWidth(); ++x) {
+            if (image.at(x, y) == colors::kWhite && whiteAround(x, y)) return Vec2(x + 0.5f, y + 0.5f);
+        }
+    }
+    return std::nullopt;
+}
+
 /// Never destroyed: the drawing context may be gone by then.
 auto& cachedTextures() {
     static auto* textures = new std::unordered_map<std::string, RefPtr<Texture>>;
@@ -135,6 +153,7 @@ void Texture::upload() {
         }
         image = decoded ? std::move(*decoded) : Image(1, 1);
     }
+    if (looksForWhite_) whitePoint_ = whitePointOf(image);
     premultiply(image);
     uploaded_ = static_cast<std::size_t>(image.getWidth()) * static_cast<std::size_t>(image.getHeight()) * 4;
     uploadedBytes += uploaded_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ public:
     /// counts as drawn now for the release of idle pictures.
     void prepare();
 
+    /// Asks for a texel of solid white to be looked for each time the pixels are uploaded.
+    void lookForWhitePoint() { looksForWhite_ = true; }
+    /// The middle of a texel of solid white amid white ones, in pixels from the top left corner, when it was asked for
+    /// and found: a flat fill drawn from there joins the batch of the texture's pictures.
+    std::optional<Vec2> getWhitePoint() const { return whitePoint_; }
+
     /// Whether its pixels are on the graphics card, and how many bytes they take there.
     bool isUploaded() const { return handle_ != 0; }
     std::size_t getUploadedBytes() const;
@@ -71,6 +78,8 @@ private:
     std::size_t uploaded_ = 0;
     double lastDrawn_ = 0;
     std::uint64_t lastDrawing_ = 0;
+    bool looksForWhite_ = false;
+    std::optional<Vec2> whitePoint_;
 };
 
 /// Shares textures by file name, or by any other key.

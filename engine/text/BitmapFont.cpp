@@ -77,7 +77,10 @@ public:
             return glyph;
         }
         if (found->second.source.isEmpty()) return {};
-        if (!page_) page_ = TextureCache::load(pageFile_);
+        if (!page_) {
+            page_ = TextureCache::load(pageFile_);
+            if (page_) page_->lookForWhitePoint();
+        }
         return {page_, found->second.source, found->second.offset};
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 
 namespace engine {
@@ -95,9 +96,11 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
 
 void Label::drawLetters(Renderer& renderer, const Affine& toWorld, Vec2 offset, std::optional<Color> color) const {
     const Color tint = getDisplayedColor();
+    Texture* page = nullptr;
     for (const auto& [character, index, pen] : layout_.letters) {
         const Glyph glyph = font_->getGlyph(character);
         if (!glyph.texture) continue;
+        page = glyph.texture;
         const Vec2 corner = pen + offset + Vec2(glyph.offset.x, -glyph.offset.y - glyph.source.size.height);
         renderer.drawQuad(glyph.texture, glyph.source, {corner, glyph.source.size}, toWorld,
                           color.value_or(tint * (runColors_.empty() ? textColor_ : runColors_[index])));
@@ -107,7 +110,13 @@ void Label::drawLetters(Renderer& renderer, const Affine& toWorld, Vec2 offset, 
     const float thickness = std::max(std::round(font_->getLineHeight() / 16), 1.0f);
     for (const auto& [topLeft, width] : layout_.lines) {
         const Vec2 corner = topLeft + offset - Vec2(0, font_->getBaseline() + kUnderlineGap + thickness);
-        renderer.fillRect({corner, {width, thickness}}, toWorld, color.value_or(tint * textColor_));
+        const Rect line{corner, {width, thickness}};
+        const Color lineColor = color.value_or(tint * textColor_);
+        // From white on the letters' own page, the line is drawn with them rather than in a call of its own.
+        if (const std::optional<Vec2> white = page ? page->getWhitePoint() : std::nullopt)
+            renderer.drawQuad(page, {*white, Size()}, line, toWorld, lineColor);
+        else
+            renderer.fillRect(line, toWorld, lineColor);
     }
 }
 

@@ -119,6 +119,28 @@ TEST_F(Drawing, CellsOfTwoSheetsSideBySideTakeACallASheetButOverlapsKeepTheirOrd
     EXPECT_THAT(drawn(12, 2), ElementsAre("rg.rg.rg.rrr", "rr.rr.rr.rrr"));
 }
 
+TEST_F(Drawing, CellsRoundAnEmptyMiddleTakeACallASheetEvenWithAMarkOverEachCell) {
+    // Each cell as the slot machine's prizes: a red ground, a green box over its top and a blue mark from the red's
+    // sheet over the box's left; the cells run clockwise round the middle of a grid of three by three.
+    Texture* sheet = Texture::create("sheet", imageOf({"rb"}));
+    SpriteFrame* red = SpriteFrame::create(sheet, {0, 0, 1, 1});
+    SpriteFrame* blue = SpriteFrame::create(sheet, {1, 0, 1, 1});
+    SpriteFrame* green = frameOf({"g"});
+    constexpr std::pair<int, int> kRing[] = {{0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}, {1, 0}, {0, 0}, {0, 1}};
+    for (const auto [column, row] : kRing) {
+        const Vec2 corner{3.0f * column, 3.0f * row};
+        put(Sprite::createWithFrame(red), corner)->setScale(2);
+        put(Sprite::createWithFrame(green), corner + Vec2{0, 1})->setScale(2, 1);
+        put(Sprite::createWithFrame(blue), corner + Vec2{0, 1});
+    }
+    Renderer::Statistics statistics;
+    Renderer::renderImage(
+        {8, 8}, colors::kBlack, [this](Renderer& renderer) { scene->visit(renderer, {}); }, &statistics);
+    EXPECT_EQ(statistics.drawCalls, 3);
+    EXPECT_THAT(drawn(8, 8), ElementsAre("bg.bg.bg", "rr.rr.rr", "........", "bg....bg", "rr....rr", "........",
+                                         "bg.bg.bg", "rr.rr.rr"));
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsCornersAndShrinksThemOnlyWhenItMust) {
     auto* slice = put(make<NineSlice>(frameOf({"rrwg", "wwkw", "bbwr"}), Rect(2, 1, 1, 1)));
     slice->setContentSize({6, 4});

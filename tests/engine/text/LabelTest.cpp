@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Renderer.h"
 #include "tests/engine/PictureTest.h"
 
 using namespace engine;
@@ -81,6 +82,27 @@ TEST_F(Labels, EffectsKeepTheirOwnColours) {
     label->disableEffects();
     label->enableOutline(colors::kRed);
     EXPECT_THAT(drawn(4, 6), ElementsAre("rrrr", "rggr", "rggr", "rrrr", "....", "...."));
+}
+
+TEST_F(Labels, AnOutlinedUnderlineIsDrawnWithItsLettersOnceTheirPageIsUp) {
+    // A page of solid white, as the inside of a bold letter has.
+    imageOf({"www", "www", "www"}).savePng(folder + "solid.png");
+    files::write(folder + "solid.fnt",
+                 "info size=20\ncommon lineHeight=3 base=3\npage file=\"solid.png\"\n"
+                 "char id=97 x=0 y=0 width=3 height=3 xoffset=0 yoffset=0 xadvance=4");
+    Label* label = put(Label::createWithBitmapFont("aa", "solid.fnt"), {1, 4});
+    label->enableOutline(colors::kRed);
+    label->enableUnderline();
+    const auto drawLabel = [this](Renderer& renderer) { scene->visit(renderer, {}); };
+
+    Renderer::Statistics first, again;
+    const Image before = Renderer::renderImage({10, 10}, colors::kClear, drawLabel, &first);
+    const Image after = Renderer::renderImage({10, 10}, colors::kClear, drawLabel, &again);
+    EXPECT_GT(first.drawCalls, 1);
+    EXPECT_EQ(again.drawCalls, 1);
+    EXPECT_EQ(rowsOf(after), rowsOf(before));
+    EXPECT_THAT(rowsOf(after), ElementsAre("..........", "..........", "rrrrrrrrr.", "rwwwrwwwr.", "rwwwrwwwr.",
+                                           "rwwwrwwwr.", "rrrrrrrrr.", "rrrrrrrrrr", "rwwwwwwwwr", "rrrrrrrrrr"));
 }
 
 TEST_F(Labels, RunsHaveTheirOwnColours) {
