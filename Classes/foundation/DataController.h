@@ -9,7 +9,9 @@
 #include "foundation/Setting.h"
 #include "foundation/SqlStatements.h"
 
-/// The player's stored values by name: the game database in whole accesses, the server time, and every setting.
+/// The player's stored values by name: the game database in whole accesses, the server time, and the settings that
+/// the features reach by name. Each feature declares its settings in a source file of its own folder, which defines
+/// their members of this class; the groups below name these files. A time stamp is in seconds since 1970, 0 when unset.
 class DataController {
 public:
     DataController() = delete;
@@ -71,30 +73,25 @@ public:
     /// The game never calls it.
     static std::string getSpecificKey(std::string_view key) { return storedSettingKey(key); }
 
-    // Guides and first-time flags (DataControllerSettings.cpp)
+    // The game's start and the rules for minors (app/AppSettings.cpp)
+
+    static bool getIsFirstPlayGame();
+    static void setIsFirstPlayGame(bool value);
+    static int getPlayGameTime();  ///< seconds played today
+    static void setPlayGameTime(int value);
+    static long long getAntiAddictionTime();  ///< start of the play-time day for minors
+    static void setAntiAddictionTime(long long value);
+
+    // The novice guide, the town's swipe guide and the opening story (managers/story/GuideSettings.cpp)
 
     static bool getIsFinishGuide(int step);
     static void setIsFinishGuide(int step, bool done);
     static bool getIsDoneTheSlideGuide();
     static void setIsDoneTheSlideGuide(bool value);
-    static bool getIsFirstPlayGame();
-    static void setIsFirstPlayGame(bool value);
     static bool getNeedShowBlackText();
     static void setNeedShowBlackText(bool value);
-    static bool getNeedShowTencentText();
-    static void setNeedShowTencentText(bool value);
-    static bool getIsFirstPlayGameTencent();
-    static void setIsFirstPlayGameTencent(bool value);
-    static bool getFirstRebirth();  ///< the first revival is still ahead
-    static void setFirstRebirth(bool value);
-    static bool getFirstKT();            ///< the community entry is still new; the game never calls it
-    static void setFirstKT(bool value);  ///< The game never calls it.
-    static bool getShowBattleInfo();
-    static void setShowBattleInfo(bool value);
-    static bool getFristDailyDuplicate();  ///< the first daily dungeon is still ahead
-    static void setFristDailyDuplicate(bool value);
 
-    // Dungeon run (DataControllerSettings.cpp)
+    // The dungeon run (managers/run/RunSettings.cpp)
 
     static bool getIsCrash();  ///< a run was entered and not yet left cleanly
     static void setIsCrash(bool value);
@@ -102,34 +99,130 @@ public:
     static void setIsPlayingBossBGM(bool value);
     static std::string getNextTolmRewardIDs();  ///< prepared for the next floor exit
     static void setNextTolmRewardIDs(const std::string& value);
+    static bool getFristDailyDuplicate();  ///< the first daily dungeon is still ahead
+    static void setFristDailyDuplicate(bool value);
+    static bool getFirstRebirth();  ///< the first revival is still ahead
+    static void setFirstRebirth(bool value);
+    static bool getShowBattleInfo();
+    static void setShowBattleInfo(bool value);
 
-    // Time stamps, in seconds since 1970; 0 when unset (DataControllerSettings.cpp)
+    // Fishing (managers/fishing/FishSettings.cpp)
 
-    static long long getLastShowUpdate();
-    static void setLastShowUpdate(long long value);
-    static long long getLastPhoneBinding();
-    static void setLastPhoneBinding(long long value);
-    static long long getLastCardBinding();
-    static void setLastCardBinding(long long value);
+    static int getFishingNum();
+    static void setFishingNum(int value);
+    static long long getLastFishingUpdate();
+    static void setLastFishingUpdate(long long value);
+    static int getFishingRefreshNum();
+    static void setFishingRefreshNum(int value);
+    static long long getLastFishingRefreshUpdate();
+    static void setLastFishingRefreshUpdate(long long value);
+    static int getFishingPrizePoolID();  ///< of the town's pond
+    static void setFishingPrizePoolID(int value);
+    static bool getFishingPrizeClear();
+    static void setFishingPrizeClear(bool value);
+    static int getTolmFishingPrizePoolID();  ///< of the dungeon's pond
+    static void setTolmFishingPrizePoolID(int value);
+    static bool getTolmFishingPrizeClear();
+    static void setTolmFishingPrizeClear(bool value);
+
+    // The town's event (managers/events/TownEventSettings.cpp)
+
+    static long long getTownsEventTime();
+    static void setTownsEventTime(long long value);
+    static int getTownsEventNum();
+    static void setTownsEventNum(int value);
+    static int getTownsEventObjectID();
+    static void setTownsEventObjectID(int value);
+    static bool getIsFirstTownsEvent();
+    static void setIsFirstTownsEvent(bool value);
+
+    // Tasks (managers/tasks/TaskSettings.cpp)
+
+    static long long getLastTaskTime();
+    static void setLastTaskTime(long long value);
+
+    // The looks screen's filters (managers/looks/LooksSettings.cpp)
+
+    static std::string getFashionFilterRare();  ///< three flags joined by ";"
+    static void setFashionFilterRare(const std::string& value);
+    static std::string getFashionFilterPossessCondition();  ///< two flags joined by ";"
+    static void setFashionFilterPossessCondition(const std::string& value);
+
+    // The day clock (map/view/DayClockSettings.cpp)
+
+    static float getRaceCurrentHour();  ///< seconds into the day clock's cycle
+    static void setRaceCurrentHour(float value);
+
+    // Cloud saves (managers/profile/CloudSaveSettings.cpp)
+
     static long long getLastSaveTime();  ///< last cloud save
     static void setLastSaveTime(long long value);
     static long long getLastOnHourSaveTime();  ///< last hourly cloud save
     static void setLastOnHourSaveTime(long long value);
-    static long long getLastTaskTime();
-    static void setLastTaskTime(long long value);
+    static int getCloudStorageUpdateTime();            ///< The game never calls it.
+    static void setCloudStorageUpdateTime(int value);  ///< The game never calls it.
+
+    // Community and leaderboards (managers/profile/CommunitySettings.cpp)
+
+    static std::string getKTPlayUserID();  ///< the web user id, whatever the setter stored
+    static void setKTPlayUserID(const std::string& value);
+    static std::string getKTPlayGameUserID();
+    static void setKTPlayGameUserID(const std::string& value);   ///< The game never calls it.
+    static std::string getLocalUserNickName();                   ///< The game never calls it.
+    static void setLocalUserNickName(const std::string& value);  ///< The game never calls it.
+    static std::string getKTPlayUserNickName();
+    static void setKTPlayUserNickName(const std::string& name);  ///< masks listed words under inspection
+    static int getKTPlayLeaderboardScore(const std::string& board);
+    static void setKTPlayLeaderboardScore(const std::string& board, int score);
+    static int getTotalPlayerCount();            ///< The game never calls it.
+    static void setTotalPlayerCount(int value);  ///< The game never calls it.
+    static bool getFirstKT();                    ///< the community entry is still new; the game never calls it
+    static void setFirstKT(bool value);          ///< The game never calls it.
+
+    // The web services: the role login, switches and addresses, mails and announcements (net/web/WebSettings.cpp)
+
+    static std::string getWebUserID();  ///< given by the role login
+    static void setWebUserID(const std::string& value);
+    static std::string getForcedUpdate();                   ///< a version; the game never calls it
+    static void setForcedUpdate(const std::string& value);  ///< The game never calls it.
+    static long long getLastShowUpdate();
+    static void setLastShowUpdate(long long value);
+    static bool getPromotedMaze();
+    static void setPromotedMaze(bool value);
+    static std::string getUrlMaze();
+    static void setUrlMaze(const std::string& value);
+    static bool getPromotedMazeSoundFlag();
+    static void setPromotedMazeSoundFlag(bool value);
+    static bool getPromotedMazeMusicSoundFlag();
+    static void setPromotedMazeMusicSoundFlag(bool value);
+    static bool getMoreGameInNetwork();  ///< the more-games pictures are downloaded
+    static void setMoreGameInNetwork(bool value);
+    static std::string getMailsHasRead();  ///< ids joined by "_"
+    static void setMailsHasRead(const std::string& value);
+    static std::string getSeenAnnouncementID();  ///< ids joined by ";"
+    static void setSeenAnnouncementID(const std::string& value);
+
+    // Accounts and compliance (platform/AccountSettings.cpp)
+
+    static bool getAgreeAgreement();
+    static void setAgreeAgreement(bool value);
+    static bool getPrivacyAgree();
+    static void setPrivacyAgree(bool value);
+    static long long getLastPhoneBinding();
+    static void setLastPhoneBinding(long long value);
+    static long long getLastCardBinding();
+    static void setLastCardBinding(long long value);
+    static bool getNeedShowTencentText();
+    static void setNeedShowTencentText(bool value);
+    static bool getIsFirstPlayGameTencent();
+    static void setIsFirstPlayGameTencent(bool value);
+    static bool getIsQuestLogin();            ///< The game never calls it.
+    static void setIsQuestLogin(bool value);  ///< The game never calls it.
+
+    // Rewarded videos watched today (platform/VideoAdSettings.cpp)
+
     static long long getLastADUpdate();  ///< day of the rewarded-video counters
     static void setLastADUpdate(long long value);
-    static long long getLastFishingUpdate();
-    static void setLastFishingUpdate(long long value);
-    static long long getLastFishingRefreshUpdate();
-    static void setLastFishingRefreshUpdate(long long value);
-    static long long getTownsEventTime();
-    static void setTownsEventTime(long long value);
-    static long long getAntiAddictionTime();  ///< start of the play-time day for minors
-    static void setAntiAddictionTime(long long value);
-
-    // Counters and daily states (DataControllerSettings.cpp)
-
     static int getADTownNum();
     static void setADTownNum(int value);
     static int getADTurntableNum();
@@ -142,81 +235,8 @@ public:
     static void setADFishNum(int value);
     static int getADPetExploreNum();
     static void setADPetExploreNum(int value);
-    static int getFishingNum();
-    static void setFishingNum(int value);
-    static int getFishingRefreshNum();
-    static void setFishingRefreshNum(int value);
-    static int getFishingPrizePoolID();  ///< of the town's pond
-    static void setFishingPrizePoolID(int value);
-    static bool getFishingPrizeClear();
-    static void setFishingPrizeClear(bool value);
-    static int getTolmFishingPrizePoolID();  ///< of the dungeon's pond
-    static void setTolmFishingPrizePoolID(int value);
-    static bool getTolmFishingPrizeClear();
-    static void setTolmFishingPrizeClear(bool value);
-    static int getTownsEventNum();
-    static void setTownsEventNum(int value);
-    static int getTownsEventObjectID();
-    static void setTownsEventObjectID(int value);
-    static bool getIsFirstTownsEvent();
-    static void setIsFirstTownsEvent(bool value);
-    static int getPlayGameTime();  ///< seconds played today
-    static void setPlayGameTime(int value);
-    static int getTotalPlayerCount();            ///< The game never calls it.
-    static void setTotalPlayerCount(int value);  ///< The game never calls it.
 
-    // Switches and addresses sent by the web services (DataControllerSettings.cpp)
-
-    static std::string getForcedUpdate();                   ///< a version; the game never calls it
-    static void setForcedUpdate(const std::string& value);  ///< The game never calls it.
-    static bool getPromotedMaze();
-    static void setPromotedMaze(bool value);
-    static std::string getUrlMaze();
-    static void setUrlMaze(const std::string& value);
-    static bool getPromotedMazeSoundFlag();
-    static void setPromotedMazeSoundFlag(bool value);
-    static bool getPromotedMazeMusicSoundFlag();
-    static void setPromotedMazeMusicSoundFlag(bool value);
-    static bool getMoreGameInNetwork();  ///< the more-games pictures are downloaded
-    static void setMoreGameInNetwork(bool value);
-
-    // Accounts and community (DataControllerSettings.cpp)
-
-    static std::string getWebUserID();  ///< given by the role login
-    static void setWebUserID(const std::string& value);
-    static std::string getKTPlayUserID();  ///< the web user id, whatever the setter stored
-    static void setKTPlayUserID(const std::string& value);
-    static std::string getKTPlayGameUserID();
-    static void setKTPlayGameUserID(const std::string& value);   ///< The game never calls it.
-    static std::string getLocalUserNickName();                   ///< The game never calls it.
-    static void setLocalUserNickName(const std::string& value);  ///< The game never calls it.
-    static std::string getKTPlayUserNickName();
-    static void setKTPlayUserNickName(const std::string& name);  ///< masks listed words under inspection
-    static int getKTPlayLeaderboardScore(const std::string& board);
-    static void setKTPlayLeaderboardScore(const std::string& board, int score);
-    static int getCloudStorageUpdateTime();            ///< The game never calls it.
-    static void setCloudStorageUpdateTime(int value);  ///< The game never calls it.
-    static bool getIsQuestLogin();                     ///< The game never calls it.
-    static void setIsQuestLogin(bool value);           ///< The game never calls it.
-    static bool getAgreeAgreement();
-    static void setAgreeAgreement(bool value);
-    static bool getPrivacyAgree();
-    static void setPrivacyAgree(bool value);
-
-    // Screens and the day clock (DataControllerSettings.cpp)
-
-    static std::string getFashionFilterRare();  ///< three flags joined by ";"
-    static void setFashionFilterRare(const std::string& value);
-    static std::string getFashionFilterPossessCondition();  ///< two flags joined by ";"
-    static void setFashionFilterPossessCondition(const std::string& value);
-    static std::string getMailsHasRead();  ///< ids joined by "_"
-    static void setMailsHasRead(const std::string& value);
-    static std::string getSeenAnnouncementID();  ///< ids joined by ";"
-    static void setSeenAnnouncementID(const std::string& value);
-    static float getRaceCurrentHour();  ///< seconds into the day clock's cycle
-    static void setRaceCurrentHour(float value);
-
-    // Toggles of the test panels (DataControllerSettings.cpp)
+    // Toggles of the test panels (debug/DebugSettings.cpp)
 
     static bool getHeroATKMax();
     static void setHeroATKMax(bool value);

@@ -5,13 +5,18 @@
 #include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
 #include "foundation/Setting.h"
-#include "foundation/SettingKeys.h"
 #include "foundation/Text.h"
 #include "foundation/TimeUnits.h"
 
 namespace {
 
-constexpr Setting<std::string> kServerTime{KEY_NETWORK_TIME_NEW, "1400000000"};
+constexpr char KEY_NETWORK_TIME_NEW[] = "KEY_NETWORK_TIME_NEW";
+constexpr char KEY_LOCAL_TIME[] = "KEY_LOCAL_TIME";
+
+/// The decimal text of the last server time.
+constexpr Setting<std::string> kServerTime{KEY_NETWORK_TIME_NEW, "1400000000", Flush::Now};
+/// The device's clock when that time arrived; until a first answer, the device's clock now.
+constexpr Setting<long long> kServerTimeArrival{KEY_LOCAL_TIME, 0, Flush::Now};
 
 long long loggedDeviceTime() {
     const long long seconds = DateUtils::wholeSeconds();
@@ -51,9 +56,9 @@ void DataController::setNetWorkTime(long long serverTime) {
 
 long long DataController::getNetworkTime() { return toLong(kServerTime.get()); }
 
-void DataController::setNetworkLocalTime(long long seconds) { Setting<long long>{KEY_LOCAL_TIME}.set(seconds); }
+void DataController::setNetworkLocalTime(long long seconds) { kServerTimeArrival.set(seconds); }
 
-long long DataController::getNetworkLocalTime() { return Setting<long long>{KEY_LOCAL_TIME, loggedDeviceTime()}.get(); }
+long long DataController::getNetworkLocalTime() { return kServerTimeArrival.getOr(loggedDeviceTime()); }
 
 bool DataController::isAfterOneDayCross12PM(long long earlier, long long later) {
     return isDaysLaterOrInLaterYear(earlier, later, 1);

@@ -20,7 +20,12 @@ long long read(std::string_view key, long long unset) {
 
 template <class T>
 T Setting<T>::get() const {
-    return read(storedSettingKey(key), unset);
+    return getOr(unset);
+}
+
+template <class T>
+T Setting<T>::getOr(const SettingUnset<T>& fallback) const {
+    return read(storedSettingKey(key), fallback);
 }
 
 template <class T>

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr char kFirstStartKey[] = "DRAVEST_ACTIVATION_REPORT_IS_FIRST_TIME_TAG";
-/// Followed by the device's advertising identifier, which this platform does not have.
-constexpr char kRegisteredKey[] = "DRAVEST_REGSITER_TAG";
 /// The publisher's number for this game, in account names and as the channel of every report.
 constexpr char kGameChannel[] = "210009";
 constexpr char kGameCode[] = "tolm";
@@ -40,10 +37,12 @@ JsonObject& addServer(JsonObject& report) { return report.add("serverName", kSer
 bool DravestLogmonitorUtil::m_roleCreateFlag = false;
 std::int64_t DravestLogmonitorUtil::m_lastLoginTime = 0;
 
-void DravestLogmonitorUtil::checkAndReportFirstTimePlay() { reportOnce(kFirstStartKey, true, activationReport); }
+void DravestLogmonitorUtil::checkAndReportFirstTimePlay() { reportOnce(kFirstStartUnreported, activationReport); }
 void DravestLogmonitorUtil::activationReport() { DravestSDKUtil::activationReport(); }
 void DravestLogmonitorUtil::checkAndReportRegister() {
-    reportOnce(std::string(kRegisteredKey) + CommonUtils::getIOSIDFA(), false, registerReport);
+    // The device's advertising identifier, which this platform does not have.
+    const std::string key = kRegistrationReported.key(CommonUtils::getIOSIDFA());
+    reportOnce(kRegistrationReported.member(key), registerReport);
 }
 void DravestLogmonitorUtil::registerReport() { DravestSDKUtil::registerReport(); }
 void DravestLogmonitorUtil::setRoleCreateFlag(bool created) { m_roleCreateFlag = created; }

@@ -16,11 +16,6 @@ namespace {
 
 constexpr PlatformClass kKit{DravestSDKUtil::kPlatformClass};
 
-/// Once for each installation; shared with the publisher's own log reports.
-constexpr char kFirstStartKey[] = "DRAVEST_ACTIVATION_REPORT_IS_FIRST_TIME_TAG";
-/// Followed by the kit's user id.
-constexpr char kRegisteredKey[] = "DRAVEST_REGSITER_TAG";
-
 /// The kit's channel numbers, in the order in which they are compared.
 constexpr std::pair<std::string_view, int> kChannels[] = {
     {"110001", 34}, {"110002", 4},  {"110003", 11}, {"110004", 7},  {"510001", 6},   {"110006", 13},
@@ -39,9 +34,10 @@ bool flag(std::string_view method) { return kKit.call(method, {}, false).asBool(
 std::string DravestSDKUtil::convertedNo;
 
 void DravestSDKUtil::activationReport() { tell("JNI_firstTimePlayReport"); }
-void DravestSDKUtil::checkAndReportFirstTimePlay() { reportOnce(kFirstStartKey, true, activationReport); }
+void DravestSDKUtil::checkAndReportFirstTimePlay() { reportOnce(kFirstStartUnreported, activationReport); }
 void DravestSDKUtil::checkAndReportRegister() {
-    reportOnce(std::string(kRegisteredKey) + getUserId(), false, registerReport);
+    const std::string key = kRegistrationReported.key(getUserId());
+    reportOnce(kRegistrationReported.member(key), registerReport);
 }
 void DravestSDKUtil::registerReport() { tell("JNI_registerReport"); }
 void DravestSDKUtil::loginReport() { tell("JNI_loginReport"); }

@@ -7,6 +7,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Filter.h"
 #include "foundation/SharedConstants.h"
+#include "platform/OnceOnly.h"
 #include "state/GameStateTypes.h"
 #include "tests/support/TempFolder.h"
 
@@ -48,9 +49,75 @@ TEST_F(Settings, StartAtTheirDefaultsAndOutliveTheProcess) {
     EXPECT_EQ(DataController::getRaceCurrentHour(), 12.3f);
     EXPECT_TRUE(DataController::getIsFinishGuide(1000027));
     EXPECT_FALSE(DataController::getIsFinishGuide(27));
-    EXPECT_EQ(preferences::getInt("KEY_KT_LEADERBOARD_2"), 40);
+    EXPECT_EQ(DataController::getKTPlayLeaderboardScore("2"), 40);
+    EXPECT_EQ(DataController::getKTPlayLeaderboardScore("20"), 0);
     EXPECT_EQ(DataController::getKTPlayUserID(), "7");
     EXPECT_EQ(DataController::getMoreGameData().value().find("1")->asString(), "maze");
+}
+
+/// Writes back what a setting reads.
+template <class Get, class Set>
+void writeBack(Get get, Set set) {
+    set(get());
+}
+
+// An installation's settings as the game wrote them before each setting was declared beside its feature, after a
+// veteran fished, went into the daily dungeon and was closed on its second floor.
+TEST_F(Settings, AnOlderInstallationsFileReadsOnUnderTheSameKeys) {
+    const std::optional<std::string> older = files::read(TOLM_OLDER_PREFERENCES);
+    ASSERT_TRUE(older) << TOLM_OLDER_PREFERENCES;
+    const std::string stored = folder.path() + "preferences.json";
+    files::write(stored, *older);
+    preferences::reload();
+
+    EXPECT_TRUE(DataController::getIsFinishGuide(1000027));
+    EXPECT_FALSE(DataController::getIsFinishGuide(1000002)) << "a step the file does not hold";
+    EXPECT_FALSE(DataController::getIsFirstPlayGame());
+    EXPECT_FALSE(DataController::getNeedShowBlackText());
+    EXPECT_TRUE(DataController::getIsCrash());
+    EXPECT_FALSE(DataController::getFristDailyDuplicate());
+    EXPECT_EQ(DataController::getKTPlayUserNickName(), "Maren");
+    EXPECT_EQ(DataController::getWebUserID(), "1");
+    EXPECT_EQ(DataController::getSeenAnnouncementID(), "12");
+    EXPECT_EQ(DataController::getLastADUpdate(), 1714996808);
+    EXPECT_EQ(DataController::getLastFishingRefreshUpdate(), 1714996844);
+    EXPECT_EQ(DataController::getNetworkTime(), 1714996800);
+    EXPECT_EQ(DataController::getNetworkLocalTime(), 1714996800);
+    EXPECT_FLOAT_EQ(DataController::getRaceCurrentHour(), 60.0159225f);
+    EXPECT_FALSE(kFirstStartUnreported.get());
+    EXPECT_TRUE(kRegistrationReported.get(""));
+
+    // Each entry, its defaults included, is read and written under the key it was found under: the file gains none.
+    clock::useVirtualTime(DataController::getNetworkLocalTime());
+    for (const int step : {1000001, 1000027, 1000099}) DataController::setIsFinishGuide(step, true);
+    writeBack(DataController::getIsFirstPlayGame, DataController::setIsFirstPlayGame);
+    writeBack(DataController::getNeedShowBlackText, DataController::setNeedShowBlackText);
+    writeBack(DataController::getIsCrash, DataController::setIsCrash);
+    writeBack(DataController::getNextTolmRewardIDs, DataController::setNextTolmRewardIDs);
+    writeBack(DataController::getFristDailyDuplicate, DataController::setFristDailyDuplicate);
+    writeBack(DataController::getLastADUpdate, DataController::setLastADUpdate);
+    writeBack(DataController::getADTownNum, DataController::setADTownNum);
+    writeBack(DataController::getADTurntableNum, DataController::setADTurntableNum);
+    writeBack(DataController::getADShopNum, DataController::setADShopNum);
+    writeBack(DataController::getADRebirtNum, DataController::setADRebirtNum);
+    writeBack(DataController::getADFishNum, DataController::setADFishNum);
+    writeBack(DataController::getADPetExploreNum, DataController::setADPetExploreNum);
+    writeBack(DataController::getFishingNum, DataController::setFishingNum);
+    writeBack(DataController::getLastFishingUpdate, DataController::setLastFishingUpdate);
+    writeBack(DataController::getFishingRefreshNum, DataController::setFishingRefreshNum);
+    writeBack(DataController::getLastFishingRefreshUpdate, DataController::setLastFishingRefreshUpdate);
+    writeBack(DataController::getTolmFishingPrizePoolID, DataController::setTolmFishingPrizePoolID);
+    writeBack(DataController::getTolmFishingPrizeClear, DataController::setTolmFishingPrizeClear);
+    writeBack(DataController::getKTPlayUserNickName, DataController::setKTPlayUserNickName);
+    writeBack(DataController::getWebUserID, DataController::setWebUserID);
+    writeBack(DataController::getMailsHasRead, DataController::setMailsHasRead);
+    writeBack(DataController::getSeenAnnouncementID, DataController::setSeenAnnouncementID);
+    writeBack(DataController::getRaceCurrentHour, DataController::setRaceCurrentHour);
+    writeBack(DataController::getNetworkTime, DataController::setNetWorkTime);
+    kFirstStartUnreported.set(kFirstStartUnreported.get());
+    kRegistrationReported.set("", kRegistrationReported.get(""));
+    preferences::flush();
+    EXPECT_EQ(files::read(stored), older);
 }
 
 TEST_F(Settings, TheServerTimeStandsStillBetweenAnswers) {

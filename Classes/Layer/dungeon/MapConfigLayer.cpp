@@ -9,7 +9,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
-#include "foundation/Setting.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -20,7 +19,6 @@ constexpr float kRowHeight = 50;
 constexpr float kFontSize = 30;
 constexpr float kMenuY = 100;
 constexpr float kMenuGap = 100;
-constexpr char kKeyPrefix[] = "MapConfigure";
 constexpr char kStepPlaceholder[] = "step count of extending %d";
 
 const std::array<std::string, MapConfigLayer::kSettingCount> kSettingNames{
@@ -33,15 +31,6 @@ const std::map<int, int>& defaults() {
     static const std::map<int, int> values{{0, 50}, {1, 50}, {2, 50}, {3, 50}, {4, 20},
                                            {5, 10}, {6, 5},  {7, 30}, {8, 50}};
     return values;
-}
-
-Setting<int> settingOf(int index) {
-    static const auto keys = [] {
-        std::array<std::string, MapConfigLayer::kSettingCount> names;
-        for (std::size_t i = 0; i < names.size(); ++i) names[i] = kKeyPrefix + kSettingNames[i];
-        return names;
-    }();
-    return {keys.at(static_cast<std::size_t>(index)), 0, Flush::Now};
 }
 
 /// A leading decimal integer, as a C library reads one; 0 when the text has none.
@@ -107,7 +96,7 @@ MapConfigLayer* MapConfigLayer::create() {
 const std::string& MapConfigLayer::settingName(int index) { return kSettingNames.at(static_cast<std::size_t>(index)); }
 
 int MapConfigLayer::storedValue(int index) {
-    const int stored = settingOf(index).get();
+    const int stored = kStoredSettings.get(settingName(index));
     return stored != 0 ? stored : defaults().at(index);
 }
 
@@ -159,7 +148,7 @@ void MapConfigLayer::generate() {
             const MapConfigEntry* row = entry(index);
             const int value = row ? leadingInteger(row->valueField->getText()) : 0;
             values[index] = {value};
-            settingOf(index).set(value);
+            kStoredSettings.set(settingName(index), value);
         }
         onGenerate(values);
     }

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/EditBox.h"
+#include "foundation/Setting.h"
 
 namespace engine {
 class Label;
@@ -52,6 +53,9 @@ public:
     void setUpUIForExtendingTime();
     /// Every typed text goes in.
     bool onTextFieldInsertText(engine::EditBox*, const char*, std::size_t) override { return false; }
+
+    /// Each setting is stored under its name.
+    static constexpr SettingFamily<int> kStoredSettings{"MapConfigure", 0, Flush::Now};
 
     /// The stored value of a setting, or its default when none (or 0) is stored.
     static int storedValue(int index);

@@ -20,8 +20,8 @@ struct TimeGate {
     Setting<int> last;
     std::int64_t gap;
 };
-constexpr TimeGate kUploadGate{{"prevSaveCurrentPlayerTime"}, 600};
-constexpr TimeGate kRetrievalGate{{"prevRetrieveTopPlayersTime"}, 3600};
+constexpr TimeGate kUploadGate{kLastPlayerUpload, 600};
+constexpr TimeGate kRetrievalGate{kLastTopPlayersRetrieval, 3600};
 
 /// The community kit asks for this many top players, out of the first 200 of its boards.
 constexpr int kCommunityTopPlayers = 4;

@@ -24,15 +24,9 @@ constexpr char kOwnerColumn[] = "TopPlayerGameUserId";
 constexpr char kReformKey[] = "reform";
 constexpr char kSpeedKey[] = "speed";
 
-constexpr Setting<int> kTopPlayerCount{"TopPlayerCount"};
-constexpr char kIdKeyPrefix[] = "TopPlayerGameUserId";
-constexpr char kNickNameKeyPrefix[] = "TopPlayerNickName";
-
 constexpr int kStoredExtraBlocks = 3;
 constexpr int kFirstSlot = 1;
 constexpr int kLastSlot = 8;
-
-std::string entryKey(const char* prefix, int entry) { return fmt::format("{}{}", prefix, entry); }
 
 /// The column of the player row that names the piece worn in a slot.
 const std::string& equipSlotColumnName(int slot) {
@@ -271,8 +265,8 @@ TopPlayerEntries storedTopPlayerEntries() {
     TopPlayerEntries entries;
     const int count = kTopPlayerCount.get();
     for (int entry = 1; entry <= count; ++entry) {
-        entries.ids.push_back(Setting<std::string>{entryKey(kIdKeyPrefix, entry)}.get());
-        entries.nickNames.push_back(Setting<std::string>{entryKey(kNickNameKeyPrefix, entry)}.get());
+        entries.ids.push_back(kTopPlayerGameUserIds.get(std::to_string(entry)));
+        entries.nickNames.push_back(kTopPlayerNickNames.get(std::to_string(entry)));
     }
     return entries;
 }
@@ -345,9 +339,9 @@ CloudStorageManager::Players CloudStorageManager::loadTopPlayersDataFromDB() {
 void CloudStorageManager::saveTopPlayerGameUserIdsAndNickNames(const std::vector<std::string>& ids,
                                                                const std::vector<std::string>& nickNames) {
     for (std::size_t at = 0; at < ids.size(); ++at) {
-        const int entry = static_cast<int>(at) + 1;
-        Setting<std::string>{entryKey(kIdKeyPrefix, entry)}.set(ids[at]);
-        Setting<std::string>{entryKey(kNickNameKeyPrefix, entry)}.set(at < nickNames.size() ? nickNames[at] : "");
+        const std::string entry = std::to_string(at + 1);
+        kTopPlayerGameUserIds.set(entry, ids[at]);
+        kTopPlayerNickNames.set(entry, at < nickNames.size() ? nickNames[at] : "");
     }
     kTopPlayerCount.set(static_cast<int>(ids.size()));
 }

@@ -47,11 +47,7 @@ protected:
         return row ? row->valueField->getText() : "no row";
     }
 
-    static int stored(int index) {
-        static std::string key;
-        key = "MapConfigure" + MapConfigLayer::settingName(index);
-        return Setting<int>{key, 0}.get();
-    }
+    static int stored(int index) { return MapConfigLayer::kStoredSettings.get(MapConfigLayer::settingName(index)); }
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "foundation/CommonUtils.h"
 #include "foundation/Json.h"
-#include "foundation/Setting.h"
 #include "managers/profile/CloudStorageManager.h"
+#include "managers/profile/TopPlayerSettings.h"
 #include "managers/profile/ZkCloudManagerC.h"
 #include "net/GamePlayer.h"
 #include "roles/hero/HeroManager.h"
@@ -31,7 +31,7 @@ protected:
         return JsonObject().add("methodName", "getPlayers").add("result", true).add("json", records.dump()).dump();
     }
 
-    static int uploadStamp() { return Setting<int>{"prevSaveCurrentPlayerTime"}.get(); }
+    static int uploadStamp() { return kLastPlayerUpload.get(); }
 };
 
 }  // namespace
@@ -121,7 +121,7 @@ TEST_F(ProfileManager, CloudTopPlayersComeFromTheStoredIdsAndTakeTheStoredNickNa
     });
     EXPECT_EQ(requests.count("clearPlayerCaches"), 1);
     EXPECT_EQ(requests.count("getPlayers"), 0) << "clearing forgot the stored ids, and the community kit has none";
-    EXPECT_EQ(Setting<int>{"TopPlayerCount"}.get(), 0);
+    EXPECT_EQ(kTopPlayerCount.get(), 0);
 
     manager->saveTopPlayerGameUserIdsAndNickNames({"u1", "u2", "u3"}, {"Ann", "Bob", "Cy"});
     manager->retrieveTopPlayers();

@@ -3,8 +3,8 @@
 #include "data/BaseData.h"
 #include "data/EquipmentData.h"
 #include "engine/io/Files.h"
-#include "foundation/Setting.h"
 #include "managers/profile/CloudStorageManager.h"
+#include "managers/profile/TopPlayerSettings.h"
 #include "net/GamePlayer.h"
 #include "tests/data/InventoryTest.h"
 
@@ -148,11 +148,11 @@ TEST_F(TopPlayerCache, NothingCachedReadsAsNoPlayers) {
 TEST_F(TopPlayerCache, TheStoredIdsAndNickNamesKeepEntriesBeyondTheCount) {
     manager->saveTopPlayerGameUserIdsAndNickNames({"a", "b", "c"}, {"A", "B", "C"});
     manager->saveTopPlayerGameUserIdsAndNickNames({"d", "e"}, {"D", "E"});
-    EXPECT_EQ(Setting<int>{"TopPlayerCount"}.get(), 2);
-    EXPECT_EQ(Setting<std::string>{"TopPlayerGameUserId1"}.get(), "d");
-    EXPECT_EQ(Setting<std::string>{"TopPlayerNickName2"}.get(), "E");
-    EXPECT_EQ(Setting<std::string>{"TopPlayerGameUserId3"}.get(), "c");
+    EXPECT_EQ(kTopPlayerCount.get(), 2);
+    EXPECT_EQ(kTopPlayerGameUserIds.get("1"), "d");
+    EXPECT_EQ(kTopPlayerNickNames.get("2"), "E");
+    EXPECT_EQ(kTopPlayerGameUserIds.get("3"), "c");
     manager->clearTopPlayerGameUserIdsAndNickNames();
-    EXPECT_EQ(Setting<int>{"TopPlayerCount"}.get(), 0);
-    EXPECT_EQ(Setting<std::string>{"TopPlayerGameUserId1"}.get(), "d");
+    EXPECT_EQ(kTopPlayerCount.get(), 0);
+    EXPECT_EQ(kTopPlayerGameUserIds.get("1"), "d");
 }
