@@ -164,8 +164,8 @@ public:
 
     // Community and leaderboards (managers/profile/CommunitySettings.cpp)
 
-    static std::string getKTPlayUserID();  ///< the web user id, whatever the setter stored
-    static void setKTPlayUserID(const std::string& value);
+    static std::string getKTPlayUserID();                   ///< the web user id, whatever the setter stored
+    static void setKTPlayUserID(const std::string& value);  ///< The game never calls it.
     static std::string getKTPlayGameUserID();
     static void setKTPlayGameUserID(const std::string& value);   ///< The game never calls it.
     static std::string getLocalUserNickName();                   ///< The game never calls it.
@@ -173,11 +173,11 @@ public:
     static std::string getKTPlayUserNickName();
     static void setKTPlayUserNickName(const std::string& name);  ///< masks listed words under inspection
     static int getKTPlayLeaderboardScore(const std::string& board);
-    static void setKTPlayLeaderboardScore(const std::string& board, int score);
-    static int getTotalPlayerCount();            ///< The game never calls it.
-    static void setTotalPlayerCount(int value);  ///< The game never calls it.
-    static bool getFirstKT();                    ///< the community entry is still new; the game never calls it
-    static void setFirstKT(bool value);          ///< The game never calls it.
+    static void setKTPlayLeaderboardScore(const std::string& board, int score);  ///< The game never calls it.
+    static int getTotalPlayerCount();                                            ///< The game never calls it.
+    static void setTotalPlayerCount(int value);                                  ///< The game never calls it.
+    static bool getFirstKT();            ///< the community entry is still new; the game never calls it
+    static void setFirstKT(bool value);  ///< The game never calls it.
 
     // The web services: the role login, switches and addresses, mails and announcements (net/web/WebSettings.cpp)
 
@@ -204,13 +204,13 @@ public:
 
     // Accounts and compliance (platform/AccountSettings.cpp)
 
-    static bool getAgreeAgreement();
+    static bool getAgreeAgreement();  ///< The game never calls it.
     static void setAgreeAgreement(bool value);
-    static bool getPrivacyAgree();
+    static bool getPrivacyAgree();  ///< The game never calls it.
     static void setPrivacyAgree(bool value);
     static long long getLastPhoneBinding();
     static void setLastPhoneBinding(long long value);
-    static long long getLastCardBinding();
+    static long long getLastCardBinding();  ///< The game never calls it.
     static void setLastCardBinding(long long value);
     static bool getNeedShowTencentText();
     static void setNeedShowTencentText(bool value);
@@ -244,8 +244,8 @@ public:
     static void setHeroInvincible(bool value);
     static bool getMonsterInvincible();
     static void setMonsterInvincible(bool value);
-    static bool getBackRoomEntrance();  ///< The game never calls it.
-    static void setBackRoomEntrance(bool value);
+    static bool getBackRoomEntrance();            ///< The game never calls it.
+    static void setBackRoomEntrance(bool value);  ///< The game never calls it.
     static bool getMapFullOpen();
     static void setMapFullOpen(bool value);
     static bool getShowMapCoordinate();
