@@ -26,8 +26,8 @@ public:
     const std::string& getObjectId() const { return objectId_; }
     void setObjectId(const std::string& value) { objectId_ = value; }
     /// Kept in memory only.
-    const std::string& getPasswrod() const { return password_; }
-    void setPassword(const std::string& value) { password_ = value; }
+    const std::string& getPasswrod() const { return password_; }       ///< The game never calls it.
+    void setPassword(const std::string& value) { password_ = value; }  ///< The game never calls it.
     const std::string& getNickName() const { return nickName_; }
     void setNickName(const std::string& value) { change(nickName_, value); }
     const std::string& getIconURL() const { return iconURL_; }
@@ -93,10 +93,10 @@ public:
     // The profile as JSON (GamePlayerJson.cpp)
 
     /// Applies the members of a profile text; anything that is not a JSON object applies nothing.
-    void setJson(const std::string& text);
+    void setJson(const std::string& text);  ///< The game never calls it.
     /// Members missing or of another type keep their fields.
-    void setJsonObject(const Json& object);
-    std::string getJson() const;
+    void setJsonObject(const Json& object);  ///< The game never calls it.
+    std::string getJson() const;             ///< The game never calls it.
 
     /// The player's number on the leaderboard server.
     std::uint32_t playerId = 0;

@@ -51,10 +51,10 @@ public:
     std::uint32_t logIn(std::function<void(bool)> onDone);
     bool gotVerificationKey() const { return verificationKey[0] != 0; }
     bool isVerified() const { return verifyStatus == 0; }
-    bool isLoggedIn() const { return loggedIn; }
+    bool isLoggedIn() const { return loggedIn; }  ///< The game never calls it.
     /// The server has refused this client.
     bool isUnavailable() const { return !isVerified() && gotVerificationKey(); }
-    void setUp();
+    void setUp();  ///< The game never calls it.
     void updateClient(float frameSeconds);
     bool onSSReContent(const CPack& pack);
     bool onSSConnectShutdown(const CPack& pack);
@@ -74,11 +74,12 @@ public:
     void cancelGetLeaderboard();
     void clearLeaderboardCache();  ///< The game never calls it.
     std::uint32_t getPlayerDetail(std::uint32_t playerId, std::function<void(GamePlayer*)> onAnswer);
+    /// The game never calls it.
     std::uint32_t getPlayerDetail(std::uint8_t count, const std::vector<std::uint32_t>& ids,
                                   std::function<void(const Players&)> onAnswer);
     void cancelGetPlayerDetail();
-    std::uint32_t getTopPlayers(std::function<void(const Players&)> onAnswer);
-    void cancelGetTopPlayers();  ///< The game never calls it.
+    std::uint32_t getTopPlayers(std::function<void(const Players&)> onAnswer);  ///< The game never calls it.
+    void cancelGetTopPlayers();                                                 ///< The game never calls it.
     void deleteCurrentPlayer();
     /// Sends a ready packet as it is and hands the text of the reply with `replyId` to `onAnswer`.
     void sendPack(CPack& pack, std::uint32_t replyId, std::function<void(const std::string&)> onAnswer);

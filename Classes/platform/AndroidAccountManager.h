@@ -20,7 +20,7 @@ public:
 
     void login(std::function<void(bool)> onAnswer, SUB_CHANNEL subChannel);
     void isAuthorized(std::function<void(bool authorized, int subChannel)> onAnswer);
-    void switchAccount(std::function<void(bool)> onAnswer);
+    void switchAccount(std::function<void(bool)> onAnswer);  ///< The game never calls it.
     void signOut() const;
 
     bool isAccountLogin() const;

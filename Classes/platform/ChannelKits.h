@@ -6,13 +6,13 @@
 /// a method that a kit lacks does nothing.
 class Channel360SDKUtil {
 public:
-    static void startLevel(const std::string& level);
-    static void finishLevel(const std::string& level);
+    static void startLevel(const std::string& level);   ///< The game never calls it.
+    static void finishLevel(const std::string& level);  ///< The game never calls it.
     /// The kit takes the level alone.
-    static void failLevel(const std::string& level, const std::string& reason);
-    static void pay(int a, int b, int c);
-    static void use(const std::string& item, int a, int b);
-    static void role(const std::string& role);
+    static void failLevel(const std::string& level, const std::string& reason);  ///< The game never calls it.
+    static void pay(int a, int b, int c);                                        ///< The game never calls it.
+    static void use(const std::string& item, int a, int b);                      ///< The game never calls it.
+    static void role(const std::string& role);                                   ///< The game never calls it.
 };
 
 class QianBaoSDKUtil {

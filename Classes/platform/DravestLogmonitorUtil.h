@@ -30,25 +30,25 @@ public:
 
     // Posted to the log service
 
-    static void iosActivationReport();
-    static void iosRegisterReport();  ///< The game never calls it.
+    static void iosActivationReport();  ///< The game never calls it.
+    static void iosRegisterReport();    ///< The game never calls it.
     static void iosRoleCreateReport();
-    static void iosLoginLogoutReport(bool login, bool newAccount);
-    static void iosPayReport(int price, int amount, const std::string& orderId);
+    static void iosLoginLogoutReport(bool login, bool newAccount);                ///< The game never calls it.
+    static void iosPayReport(int price, int amount, const std::string& orderId);  ///< The game never calls it.
     /// The members that every report begins with; an activation has no account yet.
-    static void setBaseParams(JsonObject& report, bool activation);
-    static void iosDoReport(const std::string& path, const JsonObject& report);
+    static void setBaseParams(JsonObject& report, bool activation);              ///< The game never calls it.
+    static void iosDoReport(const std::string& path, const JsonObject& report);  ///< The game never calls it.
 
-    static std::string getAccountName();
-    static std::string getRoleId();
-    static std::string getNicknameString();
-    static std::string getLVString();
-    static int getFCurrentDiamond();
-    static int getCurrentDiamond();
+    static std::string getAccountName();     ///< The game never calls it.
+    static std::string getRoleId();          ///< The game never calls it.
+    static std::string getNicknameString();  ///< The game never calls it.
+    static std::string getLVString();        ///< The game never calls it.
+    static int getFCurrentDiamond();         ///< The game never calls it.
+    static int getCurrentDiamond();          ///< The game never calls it.
     /// Today, as eight digits.
-    static std::string getDateString();
-    static std::string getGameUserId();
-    static std::string getSign(const std::string& first, const std::string& date);
+    static std::string getDateString();                                             ///< The game never calls it.
+    static std::string getGameUserId();                                             ///< The game never calls it.
+    static std::string getSign(const std::string& first, const std::string& date);  ///< The game never calls it.
 
     static bool m_roleCreateFlag;
     static std::int64_t m_lastLoginTime;

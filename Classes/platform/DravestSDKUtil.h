@@ -16,32 +16,32 @@ public:
 
     static void activationReport();
     /// The first start of the installation, once.
-    static void checkAndReportFirstTimePlay();
+    static void checkAndReportFirstTimePlay();  ///< The game never calls it.
     /// Once for each user of the kit.
-    static void checkAndReportRegister();
+    static void checkAndReportRegister();  ///< The game never calls it.
     static void registerReport();
     static void loginReport();
     static void logoutReport();
     static void levelUpReport();  ///< The game never calls it.
     /// The kit reports the role itself; the text is not passed on.
-    static void roleCreateReport(const std::string& role);
+    static void roleCreateReport(const std::string& role);  ///< The game never calls it.
 
     // The kit's pages
 
-    static void helper();
+    static void helper();         ///< The game never calls it.
     static void accountCenter();  ///< The game never calls it.
     static void showHelpPage();
-    static void exit();
+    static void exit();                  ///< The game never calls it.
     static void showPrivacyAgreement();  ///< The game never calls it.
     static void setLoginType(int type);
 
     // What the kit knows
 
-    static std::string getUserId();
+    static std::string getUserId();       ///< The game never calls it.
     static std::string getPlayerAdult();  ///< The game never calls it.
     static std::string getChannelNo();
-    static std::string getAge();
-    static std::string getIDCard();
+    static std::string getAge();     ///< The game never calls it.
+    static std::string getIDCard();  ///< The game never calls it.
     static std::string getBindingPhoneNumber();
     static std::string getPackageName();  ///< The game never calls it.
     static std::string getAppID();        ///< The game never calls it.
@@ -49,7 +49,7 @@ public:
     static int getIsPhoneBinding();
     /// 0 for an account that is not a guest's; 1 when the kit cannot say.
     static int getIsAnonymous();
-    static bool isDravestPack();
+    static bool isDravestPack();       ///< The game never calls it.
     static bool isKTOn();              ///< The game never calls it.
     static bool isGMToolOn();          ///< The game never calls it.
     static bool getTapTapInstalled();  ///< The game never calls it.
@@ -70,18 +70,18 @@ public:
     /// Asks the kit each time.
     static int getConvertedChannelNoInt();
     /// The index as text, or else the kit's own number; kept once known.
-    static std::string getConvertedChannelNo();
+    static std::string getConvertedChannelNo();  ///< The game never calls it.
     static std::string convertedNo;
 
     // What the kit asks of the game
 
-    static std::string getNicknameString();
-    static std::string getLVString();
-    static std::string getGameUserId();
-    static std::string getKTPlayUserId();
+    static std::string getNicknameString();  ///< The game never calls it.
+    static std::string getLVString();        ///< The game never calls it.
+    static std::string getGameUserId();      ///< The game never calls it.
+    static std::string getKTPlayUserId();    ///< The game never calls it.
     /// Both read the game database that is in use; a run writes its changes there as it goes.
-    static int getCurrentDiamond();
-    static int getFCurrentDiamond();
+    static int getCurrentDiamond();   ///< The game never calls it.
+    static int getFCurrentDiamond();  ///< The game never calls it.
     static bool isChannelNoAccount() { return false; }
 };
 

@@ -8,13 +8,13 @@ class VideoAdManagerWrapper {
 public:
     static constexpr char kPlatformClass[] = "com/orvane/game/util/RewardVideoUtil";
 
-    static VideoAdManagerWrapper* getInstance();
-    static void destroy() {}  ///< the wrapper holds nothing
+    static VideoAdManagerWrapper* getInstance();  ///< The game never calls it.
+    static void destroy() {}                      ///< the wrapper holds nothing. The game never calls it.
 
     /// Videos on this route always count as available. The game never calls it.
     void checkIfAvailable(const std::function<void(bool)>& onResult) const;
     /// `onResult` runs at most once, and not after the scene has changed.
-    void playVideo(std::function<void(bool completed, int reward)> onResult) const;
+    void playVideo(std::function<void(bool completed, int reward)> onResult) const;  ///< The game never calls it.
 };
 
 void CBLoadRewardVideo(std::function<void(const std::string&)> onResultText);

@@ -211,8 +211,8 @@ public:
     // Rows of the saved-buff table.
     static std::vector<std::string> makeInitSql();
     std::vector<std::string> makeSaveSql() const;
-    std::vector<std::string> makeUpdateSql() const;
-    std::vector<std::string> makeDeleteSql() const;
+    std::vector<std::string> makeUpdateSql() const;  ///< The game never calls it.
+    std::vector<std::string> makeDeleteSql() const;  ///< The game never calls it.
     static BuffList readSaved();
     static constexpr const char* kTable = "table_Tolm_Buff";
 

@@ -319,7 +319,7 @@ struct CS_GetTopPlayers {
     std::uint16_t clientType = 0;
     std::uint8_t count = 0;
     std::array<std::uint8_t, kCapacity> boards{};
-    bool To(CPack& pack) const;
+    bool To(CPack& pack) const;  ///< The game never calls it.
 };
 
 struct SC_ReqFailed {

@@ -22,7 +22,7 @@ public:
     int Recv(char* bytes, int len, int flags);
     void Close();
     void Shutdown();
-    int descriptor() const { return descriptor_; }
+    int descriptor() const { return descriptor_; }  ///< The game never calls it.
 
 private:
     int descriptor_;

@@ -22,7 +22,7 @@ public:
     CMemory& operator=(const CMemory&) = delete;
     ~CMemory();
 
-    std::uint16_t Len() const;
+    std::uint16_t Len() const;                                            ///< The game never calls it.
     std::uint8_t* Addr() const { return block_ ? block_ + 2 : nullptr; }  ///< The game never calls it.
     std::uint16_t MemoryLen() const;
     std::uint8_t* MemoryAddr() const { return block_; }  ///< The game never calls it.
@@ -50,9 +50,9 @@ public:
     CPack& operator=(CPack&& other) noexcept;
     ~CPack();
 
-    void Reset();
-    void Reset(std::uint16_t len);
-    void Reset(CMemory& memory);
+    void Reset();                   ///< The game never calls it.
+    void Reset(std::uint16_t len);  ///< The game never calls it.
+    void Reset(CMemory& memory);    ///< The game never calls it.
     CMemory Distill();
     bool Empty() const { return block_ == nullptr; }
 
@@ -128,9 +128,9 @@ public:
 
     CPack Pull(std::uint16_t len);
     void Push(CPack&& pack);
-    CMemory PullMemory(std::uint16_t n);
-    void PushMemory(CMemory&& memory);
-    void Update();
+    CMemory PullMemory(std::uint16_t n);   ///< The game never calls it.
+    void PushMemory(CMemory&& memory);     ///< The game never calls it.
+    void Update();                         ///< The game never calls it.
     std::size_t CachedMemorySize() const;  ///< The game never calls it.
     void StatInfo(std::ostream& out) const;
 
@@ -150,9 +150,9 @@ public:
 
     CMemory PullMemory(std::uint16_t n);
     void PushMemory(CMemory&& memory);
-    void Update();
-    std::size_t Total() const;
-    void StatInfo(std::ostream& out) const;
+    void Update();                               ///< The game never calls it.
+    std::size_t Total() const;                   ///< The game never calls it.
+    void StatInfo(std::ostream& out) const;      ///< The game never calls it.
     void StategyClear(std::uint16_t sizeClass);  ///< The game never calls it.
     void Clear();                                ///< The game never calls it.
     std::size_t Count(int sizeClass) const { return classes_[sizeClass].blocks.size(); }

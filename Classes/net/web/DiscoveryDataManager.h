@@ -23,12 +23,12 @@ public:
     const Entries& getMoreGameArr() const { return moreGameArr; }
     void readMoreGameData();
     /// Takes a fresh dictionary of the service, and downloads the pictures that it needs.
-    void refreshMoreGameData(const engine::Value* dictionary);
+    void refreshMoreGameData(const engine::Value* dictionary);  ///< The game never calls it.
     static Entries analysisMoreGameData(const engine::Value* dictionary);
     void makeMoreGame();
     int calculationMoreGameStatus() const;
     /// Whether a reward can be offered.
-    bool judgeReward() const;
+    bool judgeReward() const;  ///< The game never calls it.
     /// Notes the entry's offer as taken once its app is installed.
     void updateMoreGameReceiveVersion(MoreGameItemData* item);
     /// Where the list's pictures are downloaded to.

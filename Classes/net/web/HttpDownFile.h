@@ -14,10 +14,10 @@ class HttpDownFile {
 public:
     using Items = std::vector<engine::RefPtr<MoreGameItemData>>;
 
-    static HttpDownFile* shareHttpDownFile();
+    static HttpDownFile* shareHttpDownFile();  ///< The game never calls it.
 
     /// Replaces a job that is still running. Items whose picture name is no plain file name are left out.
-    void doHttpRequest(Items items);
+    void doHttpRequest(Items items);  ///< The game never calls it.
 
 private:
     void receive(const engine::HttpResponse& response);

@@ -56,7 +56,7 @@ public:
     void reset();
     void recoverSkillStatus();
     void recoverGameStatus();
-    void addTestSuits(const std::string&) {}
+    void addTestSuits(const std::string&) {}  ///< The game never calls it.
     void appear();
     void disAppear();
     void frozen(float seconds) override;
@@ -80,7 +80,7 @@ public:
     RaceData* getRaceData() const { return race_; }
     /// Set for the player's own hero, whom the pet at war follows.
     void setLeadsPet(bool leads) { leadsPet_ = leads; }
-    float getTimeScale() const;
+    float getTimeScale() const;  ///< The game never calls it.
 
     // Stepping and bumping (HeroBumping.cpp, HeroMovement.cpp).
     MoveResult uiOperationMove(Direction direction, OperationType operation);
@@ -92,7 +92,7 @@ public:
     void changeDirection(Direction direction);
     void runMove(float timeScale);
     void runIdle();
-    void setTouchMoving(bool held);
+    void setTouchMoving(bool held);  ///< The game never calls it.
     void stopMoving();
     Direction clickRandownDirection();       ///< The game never calls it.
     void triggerHandleTriggerObject(float);  ///< The game never calls it.
@@ -205,7 +205,7 @@ public:
     void refreshEquipDataShow(EquipmentData* equipment, bool wearing);
     bool wearEquipment(EquipmentData* equipment);
     bool takeOffEquipment(EquipmentData* equipment);
-    bool judegeWearEquipment(EquipmentData* equipment);
+    bool judegeWearEquipment(EquipmentData* equipment);  ///< The game never calls it.
     void refreshAllEquipId(const std::vector<int>& goodsIds);
     void changeCloesth(const std::string& skin);
     void changeWeapon(const std::string& name);
@@ -229,7 +229,7 @@ public:
     void eventWeaponFx2();
     void eventMonsterFx();
     Skeleton* createWeaponSkeleton();
-    void showAttackFx(const char* name);
+    void showAttackFx(const char* name);  ///< The game never calls it.
 
     // Effects of what happens to the hero (HeroDeath.cpp, HeroEffects.cpp, HeroMovement.cpp, HeroRewards.cpp).
     void runHappy();

@@ -73,7 +73,7 @@ public:
 
     // Its files. A "%s" in the skeleton's names stands for nothing, or for "_branch" in a second skeleton's.
 
-    const std::string& getSkeleJsonFileName() const { return skeleJsonFileName; }
+    const std::string& getSkeleJsonFileName() const { return skeleJsonFileName; }  ///< The game never calls it.
     void setSkeleJsonFileName(std::string file) { skeleJsonFileName = std::move(file); }
     const std::string& getSkeleAltaFileName() const { return skeleAltaFileName; }  ///< The game never calls it.
     void setSkeleAltaFileName(std::string file) { skeleAltaFileName = std::move(file); }

@@ -61,14 +61,14 @@ public:
     /// A record as if the piece were worn; null for anything but pet equipment.
     PetData* tryGoodsData(GoodsData* goods);
     int getAttr(ATTR_TYPE type);
-    int getBaseAtk() const;
-    bool judegeWearEquipment(EquipmentData* piece) const;
+    int getBaseAtk() const;                                ///< The game never calls it.
+    bool judegeWearEquipment(EquipmentData* piece) const;  ///< The game never calls it.
     bool wearEquipment(GoodsData*) { return true; }
     bool takeOffEquipment(GoodsData*) { return true; }
-    bool addAttr(GoodsData*) { return true; }
-    void refreshEquipDataShow() {}
+    bool addAttr(GoodsData*) { return true; }  ///< The game never calls it.
+    void refreshEquipDataShow() {}             ///< The game never calls it.
     void refreshAllEquipShow() {}
-    bool addEquipmenOrItem(GoodsData* goods);
+    bool addEquipmenOrItem(GoodsData* goods);  ///< The game never calls it.
 
     // Growth (PetGrowth.cpp)
 
@@ -78,7 +78,7 @@ public:
     void runLevelUpBuff();
     int getLevelMaxExp(bool previous) const;  ///< The game never calls it.
     void addHp(float amount, bool happy);
-    void addMp(int amount, bool happy);
+    void addMp(int amount, bool happy);  ///< The game never calls it.
     /// Between none and the most that the pet holds; not saved.
     void addSkillBean(int beans);
 
@@ -108,8 +108,8 @@ public:
     void runHappy();
     void toDie();
     void revive(bool unused = false);
-    void appear();
-    void disAppear();
+    void appear();     ///< The game never calls it.
+    void disAppear();  ///< The game never calls it.
     void townPetMove(float timeScale);
     void townPetIdle();
     void bagPetIdle();
@@ -118,23 +118,23 @@ public:
 
     void changeDirection(Direction direction);
     void moveToDirection(Direction direction);
-    Direction getLastRunDirection() const { return lastRunDirection_; }
+    Direction getLastRunDirection() const { return lastRunDirection_; }  ///< The game never calls it.
     void followHero(Hero* hero);
     void clearFollowData() { trail_.clear(); }
     std::size_t trailLength() const { return trail_.size(); }
     void backTown();
     /// The teleports of the dungeon's item skills; `cell` is where the pet arrives.
     void handleSkillEffect(engine::Vec2 cell, ItemSkillUsageType usage);
-    void setVec(engine::Vec2 cell) { cell_ = cell; }
-    engine::Vec2 getVec() const { return cell_; }
-    engine::Vec2 convertCoordToPosition(engine::Vec2 cell) const;
-    bool judgeChangeToIdle() const;
+    void setVec(engine::Vec2 cell) { cell_ = cell; }               ///< The game never calls it.
+    engine::Vec2 getVec() const { return cell_; }                  ///< The game never calls it.
+    engine::Vec2 convertCoordToPosition(engine::Vec2 cell) const;  ///< The game never calls it.
+    bool judgeChangeToIdle() const;                                ///< The game never calls it.
     bool judgeMove() const;
-    void reset() {}
+    void reset() {}  ///< The game never calls it.
     /// A grid step of the pet's own; the game moves the pet only by the trail and the teleports.
-    void moveTo(Direction direction, engine::Vec2 cell, float duration);
-    void setTouchMoving(bool moving);
-    void stopMoving();
+    void moveTo(Direction direction, engine::Vec2 cell, float duration);  ///< The game never calls it.
+    void setTouchMoving(bool moving);                                     ///< The game never calls it.
+    void stopMoving();                                                    ///< The game never calls it.
 
     // Fighting (PetFight.cpp; its skills in PetSkills.cpp, the damage in PetFormulas.cpp)
 
@@ -157,17 +157,17 @@ public:
 
     float calculationPhysicalReduce() const;
     int calculationPhysicalSkillAtk(bool critical, float value) const;
-    int calculationAtk(bool critical);
+    int calculationAtk(bool critical);  ///< The game never calls it.
     int calculationMagicAtk(int physical, bool unused = false);
     int calculationMaicOneAttrAtk(int physical, MAGIC_ATTR_TYPE element, int value, float weakFactor, bool addPlus,
                                   bool allWeak);
     int calculationMagicBuffAtk(int base, MAGIC_ATTR_TYPE element, int value) override;
-    float calculationAtkSpeed(float interval) const { return interval; }
+    float calculationAtkSpeed(float interval) const { return interval; }  ///< The game never calls it.
     float calculationWeakness() const { return 2.0f; }
-    int calculationMagicSkillAtk() const { return -999; }
+    int calculationMagicSkillAtk() const { return -999; }                                 ///< The game never calls it.
     int calculationBeAttackMagicAtk(int fire, int water, int wood, int light, int dark);  ///< The game never calls it.
     HurtResult beAttack(int, int, ATTACK_TYPE, ATTACK_TYPE_LITTLE, bool) override { return HurtResult::Ignored; }
-    void createWeaponSkeleton() {}
+    void createWeaponSkeleton() {}  ///< The game never calls it.
 
     /// While a bomb is pending, monsters add the damage that they take to its sum.
     bool bombPending = false;
