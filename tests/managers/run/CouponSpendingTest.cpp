@@ -13,9 +13,11 @@
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/looks/FashionManager.h"
 #include "managers/owed/OwedGoods.h"
+#include "managers/run/GameReset.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "state/StoredManager.h"
 #include "state/WebServices.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/WriteKills.h"
@@ -323,4 +325,30 @@ TEST_F(CouponSpends, GoodsTheSaveCannotHoldAreToldAsNotGivenAndComeOnceWhenTheNe
     EXPECT_EQ(diamonds(), before + 250);
     EXPECT_EQ(taken(), 50);
     EXPECT_EQ(spendsIn(CouponSpending::kGiven), 1);
+}
+
+TEST_F(CouponSpends, AResetOfTheGameKeepsWhatIsOwedSoThatTheNextGameIsGivenItOnce) {
+    spend({CouponPurchase::Relic, 100, std::to_string(sample::kPotion) + ",2"});
+    ASSERT_EQ(OwedGoods::owedCount(), 1) << "the relic's goods wait for the bag";
+    ledger->answersLost = true;
+    spend({CouponPurchase::DiamondExchange, 50, "250"});
+    ASSERT_EQ(spendsIn(CouponSpending::kOwed), 1);
+    ASSERT_EQ(taken(), 150);
+
+    // The service has the coupons of the spend still owed: the next game must be given its goods, or have them back,
+    // and nothing twice; the goods paid for and not yet in the bag are still owed.
+    ASSERT_TRUE(game_reset::wipeSave(kMonday + 3600));
+    DataController::setWebUserID("1");
+    saveCycle::createTables();
+    const int newGame = diamonds();
+    EXPECT_EQ(OwedGoods::owedCount(), 1);
+
+    ledger->answersLost = false;
+    couponSpending().settleOwed();
+    couponSpending().settleOwed();
+    EXPECT_EQ(diamonds(), newGame + 250);
+    EXPECT_EQ(taken(), 150);
+    EXPECT_EQ(spendsIn(CouponSpending::kGiven), 2);
+    EXPECT_EQ(spendsIn(CouponSpending::kOwed), 0);
+    EXPECT_EQ(ledger->orders, 2) << "the owed spend is asked again under its own id";
 }
