@@ -52,6 +52,7 @@ void Ledger::apply(Entry entry, const std::string& text) {
         case Entry::MayStay: home.insert(text); break;
         case Entry::Uploaded: uploaded = text; break;
         case Entry::FullBag: ++fullBagFetches; break;
+        case Entry::Forgone: forgone.insert(text); break;
         case Entry::Clock: clock = std::max(clock, std::int64_t{std::stoll(text)}); break;
     }
 }

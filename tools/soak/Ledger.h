@@ -21,6 +21,7 @@ public:
         Uploaded = 'U',    ///< the cloud holds a save with these holdings
         Clock = 'C',       ///< the time of day has come to this, in seconds since 1970
         FullBag = 'B',     ///< an expedition's chest has been fetched into a full bag
+        Forgone = 'G',     ///< a download from the cloud left this coupon order, credited since the upload, unsaved
     };
 
     /// Reads what is in the file already.
@@ -41,6 +42,8 @@ public:
     std::set<std::string> errand;
     std::string errandOutcome;
     std::string uploaded;
+    /// Orders of the coupon service whose spends the save no longer has, as the player took an older save instead.
+    std::set<std::string> forgone;
     /// The latest time of day written down; the next process starts after it, as time goes on while a game is down.
     std::int64_t clock = 0;
     int fullBagFetches = 0;

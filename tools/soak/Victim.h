@@ -3,6 +3,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "tests/support/driver/DiskTap.h"
 #include "tests/support/driver/Driver.h"
@@ -51,6 +52,23 @@ private:
     void receiveMail();
     /// The daily wheel's free spin, when the day still has it.
     void spinWheel();
+    /// In VictimSpends.cpp: the diamond exchange and the slot machine's play, paid at the coupon service, the card
+    /// book's refine, an achievement's claim and a catch at the town's pond.
+    void exchangeCoupons();
+    void playSlotMachine();
+    void refineCardBook();
+    void claimAchievement();
+    void catchFish();
+    /// The cards' casting tab, opened from the card sage; the refine of the book from there; and the cards closed.
+    void openCasting();
+    void refineBook();
+    void closeCards();
+    bool couponSpendsSettled() const;
+    /// Holds the save's coupon spends to the service's orders: each order taken is credited once or given back, and
+    /// nothing is credited that the service did not take.
+    void checkCouponOrders() const;
+    /// The orders that the coupon service took for spends of which the save knows nothing.
+    std::vector<std::string> unsavedCouponOrders() const;
     /// Waits for the answers to what was asked of a service before the last process ended, which the town asks again.
     void awaitAskedAnswers();
     /// The expedition's errand, in VictimFetching.cpp.

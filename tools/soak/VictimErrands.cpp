@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include "Layer/account/RIRUSignInLayer.h"
@@ -26,7 +28,9 @@
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "managers/casino/SpinnerRecord.h"
+#include "managers/fishing/FishManager.h"
 #include "managers/pets/PetExploreManager.h"
+#include "managers/run/CouponSpending.h"
 #include "managers/store/PackGrants.h"
 #include "platform/PurchasePlatform.h"
 #include "state/GameController.h"
@@ -98,7 +102,61 @@ std::string wheelHeld() {
                        SpinnerRecord::owedReward(), stones);
 }
 
-bool nothingAsked() { return owed::asked(owed::Source::GiftCode).empty() && owed::asked(owed::Source::Mail).empty(); }
+/// What the save keeps of what coupons, feats and the pond paid for: the coupon spends credited, the slot machine's
+/// plays, lucky gauge and coins, the achievements claimed and the day's catches. Read from the save, as a manager may
+/// not have loaded its part yet.
+std::string marksHeld() {
+    const sql::Access access;
+    const auto count = [](const std::string& table, const std::string& where) {
+        if (!DBUtil::tableIsExist(table)) return -1;
+        const sql::Rows rows = sql::query(fmt::format("select count(*) as marks from {} where {}", table, where));
+        return rows.empty() ? -1 : rows.front().getInt("marks");
+    };
+    const std::optional<sql::Row> slot = DBUtil::tableIsExist("one_arm_bandit")
+                                             ? sql::firstRow("select * from one_arm_bandit where id = 1")
+                                             : std::nullopt;
+    return fmt::format("spends {} slot {}:{}:{} feats {} catches {}",
+                       count(CouponSpending::kTable, fmt::format("state = {}", int{CouponSpending::kGiven})),
+                       slot ? slot->getInt("weekOrder") : -1, slot ? slot->getInt("lucky") : -1,
+                       GameController::DB_getSlotMachine(TOLM_MODE_NORMAL, false),
+                       count("table_Achievement", "_achieveGot = 1"), FishManager::catchesToday());
+}
+
+/// The spends that the coupon service has not answered yet, or whose coupons it has not had back.
+int couponSpendsOwed() {
+    const sql::Access access;
+    if (!DBUtil::tableIsExist(CouponSpending::kTable)) return 0;
+    const sql::Rows rows =
+        sql::query(fmt::format("select count(*) as owed from {} where state in ({}, {})", CouponSpending::kTable,
+                               int{CouponSpending::kOwed}, int{CouponSpending::kGivingBack}));
+    return rows.empty() ? 0 : rows.front().getInt("owed");
+}
+
+sql::Rows couponSpends() {
+    const sql::Access access;
+    if (!DBUtil::tableIsExist(CouponSpending::kTable)) return {};
+    return sql::query(fmt::format("select * from {}", CouponSpending::kTable));
+}
+
+bool nothingAsked() {
+    return owed::asked(owed::Source::GiftCode).empty() && owed::asked(owed::Source::Mail).empty() &&
+           couponSpendsOwed() == 0;
+}
+
+/// The coupon service's orders as its stand-in keeps them, a line each after the balance: the id and 0 when taken.
+std::map<std::string, bool> couponOrders(const std::string& dataFolder) {
+    std::istringstream lines(files::read(dataFolder + "coupons.txt").value_or(""));
+    std::map<std::string, bool> orders;
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string id;
+        int status = 0;
+        if (fields >> id) orders[id] = !(fields >> status) || status == 0;
+    }
+    return orders;
+}
 
 }  // namespace
 
@@ -107,10 +165,19 @@ bool nothingAsked() { return owed::asked(owed::Source::GiftCode).empty() && owed
 void Victim::runErrand() {
     using Errand = void (Victim::*)();
     constexpr std::pair<Errand, const char*> kErrands[] = {
-        {&Victim::growPet, "a pet's growth"},        {&Victim::sendOrFetchPets, "an expedition"},
-        {&Victim::castCard, "a card's casting"},     {&Victim::buyCoupons, "a purchase"},
-        {&Victim::downloadSave, "a cloud download"}, {&Victim::redeemGiftCode, "a gift code"},
-        {&Victim::receiveMail, "a mail's reward"},   {&Victim::spinWheel, "a spin of the wheel"},
+        {&Victim::growPet, "a pet's growth"},
+        {&Victim::sendOrFetchPets, "an expedition"},
+        {&Victim::castCard, "a card's casting"},
+        {&Victim::buyCoupons, "a purchase"},
+        {&Victim::downloadSave, "a cloud download"},
+        {&Victim::redeemGiftCode, "a gift code"},
+        {&Victim::receiveMail, "a mail's reward"},
+        {&Victim::spinWheel, "a spin of the wheel"},
+        {&Victim::exchangeCoupons, "a coupon exchange"},
+        {&Victim::playSlotMachine, "a slot machine play"},
+        {&Victim::refineCardBook, "a card book refine"},
+        {&Victim::claimAchievement, "an achievement's claim"},
+        {&Victim::catchFish, "a fishing catch"},
     };
     auto [errand, name] = fillsBagToFetch_ ? *std::ranges::find(kErrands, &Victim::sendOrFetchPets,
                                                                 &std::pair<Errand, const char*>::first)
@@ -136,6 +203,7 @@ void Victim::runErrand() {
         readOn();
     }
     require(driver_.until("TownsRootLayer") && !DataController::getIsCrash(), "the errand does not end in town");
+    checkCouponOrders();
     const std::string after = everything();
     ledger_.note(MayStay, holdings());
     ledger_.note(MayLast, after);
@@ -158,17 +226,7 @@ void Victim::growPet() {
 }
 
 void Victim::castCard() {
-    reach(turnTo(TOWNS_BUILDING::Smithy), "the town does not turn");
-    // The card sage too may have a task to tell of first.
-    for (int talks = 0; talks < 5 && !driver_.until("MonsterCardRootLayer", 1); ++talks) {
-        reach(tapBox("bound_6"), "the card sage is not there");
-        driver_.wait(1);
-        readOn();
-    }
-    reach(driver_.sees("MonsterCardRootLayer"), "the cards do not open");
-    require(driver_.tap("ui_card_btn_casting.png") && driver_.until("ui_card_btn_refine.png"),
-            "the casting does not open");
-    driver_.wait(0.5f);
+    openCasting();
     // A casting whose time is up is finished as the screen opens.
     noteStep();
     const CastingPtr first = MonsterCardManager::getInstance()->getCastingData(1);
@@ -194,15 +252,39 @@ void Victim::castCard() {
         require(driver_.tap("MonsterCardDetailsCell"), "the cards to choose from are not listed");
         tally("cards set for casting");
     } else {
-        // The card is as strong as the book allows, or there is none yet: the book is refined for diamonds.
-        require(driver_.tap("ui_card_btn_refine.png") && driver_.until("MonsterCardBookRefineLayer"),
-                "the card book does not open");
-        driver_.wait(0.5f);
-        if (driver_.tap("ui_card_btn_1_refine_01.png")) tally("card books refined");
-        driver_.wait(0.5f);
-        answerTips();
-        driver_.tap(Vec2{320, 30});
+        // The card is as strong as the book allows, or there is none yet: the book is refined instead.
+        refineBook();
     }
+    closeCards();
+}
+
+void Victim::openCasting() {
+    reach(turnTo(TOWNS_BUILDING::Smithy), "the town does not turn");
+    // The card sage too may have a task to tell of first.
+    for (int talks = 0; talks < 5 && !driver_.until("MonsterCardRootLayer", 1); ++talks) {
+        reach(tapBox("bound_6"), "the card sage is not there");
+        driver_.wait(1);
+        readOn();
+    }
+    reach(driver_.sees("MonsterCardRootLayer"), "the cards do not open");
+    require(driver_.tap("ui_card_btn_casting.png") && driver_.until("ui_card_btn_refine.png"),
+            "the casting does not open");
+    driver_.wait(0.5f);
+}
+
+void Victim::refineBook() {
+    require(driver_.tap("ui_card_btn_refine.png") && driver_.until("MonsterCardBookRefineLayer"),
+            "the card book does not open");
+    driver_.wait(0.5f);
+    // For diamonds or for gold; a day's refines of the kind may be spent.
+    if (driver_.tap(random_() % 2 == 0 ? "ui_card_btn_1_refine_01.png" : "ui_card_btn_1_refine_02.png"))
+        tally("card books refined");
+    driver_.wait(0.5f);
+    answerTips();
+    driver_.tap(Vec2{320, 30});
+}
+
+void Victim::closeCards() {
     driver_.wait(1);
     answerTips();
     for (int closes = 0; closes < 3 && driver_.sees("MonsterCardRootLayer"); ++closes) {
@@ -285,6 +367,43 @@ void Victim::spinWheel() {
     require(!driver_.sees("SpinnerLayer"), "the wheel does not close");
 }
 
+bool Victim::couponSpendsSettled() const { return couponSpendsOwed() == 0; }
+
+void Victim::checkCouponOrders() const {
+    const std::map<std::string, bool> orders = couponOrders(dataFolder_);
+    const auto taken = [&orders](const std::string& id) {
+        const auto order = orders.find(id);
+        return order != orders.end() && order->second;
+    };
+    const sql::Access access;
+    for (const sql::Row& spend : couponSpends()) {
+        const std::string id = spend.getString("spendId");
+        const int state = spend.getInt("state");
+        const bool paid = taken(id), givenBack = taken(CouponSpending::givingBackId(id));
+        require(state != CouponSpending::kGiven || (paid && !givenBack),
+                fmt::format("the spend {} is credited, its coupons {}", id, paid ? "given back" : "never taken"));
+        require(state != CouponSpending::kGivenBack || (paid && givenBack),
+                fmt::format("the spend {} is undone, its coupons not given back", id));
+        require(state != CouponSpending::kOwed && state != CouponSpending::kGivingBack,
+                fmt::format("the spend {} is still owed", id));
+    }
+    for (const std::string& id : unsavedCouponOrders()) {
+        require(ledger_.forgone.contains(id),
+                fmt::format("the coupons of {} are taken for a spend that the save lost", id));
+    }
+}
+
+std::vector<std::string> Victim::unsavedCouponOrders() const {
+    std::set<std::string> saved;
+    for (const sql::Row& spend : couponSpends()) saved.insert(spend.getString("spendId"));
+    std::vector<std::string> unsaved;
+    for (const auto& [id, wasTaken] : couponOrders(dataFolder_)) {
+        if (wasTaken && id.starts_with("spend-") && !id.ends_with("-back") && !saved.contains(id))
+            unsaved.push_back(id);
+    }
+    return unsaved;
+}
+
 void Victim::awaitAskedAnswers() {
     require(driver_.until(nothingAsked, kPatience), "what was asked of a service before the kill is not answered");
     driver_.wait(1);
@@ -323,6 +442,8 @@ void Victim::downloadSave() {
     enterTown();
     require(holdings() == ledger_.uploaded,
             fmt::format("the download holds\n  {}\ninstead of\n  {}\n", holdings(), ledger_.uploaded));
+    // What coupons bought since the upload went with the save that the player gave up; the coupons stay spent.
+    for (const std::string& id : unsavedCouponOrders()) ledger_.note(Forgone, id);
     tally("saves downloaded");
 }
 
@@ -353,6 +474,7 @@ void Victim::checkLasting() {
         // An errand was under way: its commit was made whole or not at all, and a spend at a service is either
         // undone or credited once the service has been asked again.
         awaitAskedAnswers();
+        checkCouponOrders();
         requireOneOf(ledger_.errand, everything(), "after an errand");
         tally("errands taken up after a kill");
     } else if (!ledger_.lasting.empty()) {
@@ -390,10 +512,10 @@ int Victim::serverCoupons() {
 
 /// Runs find cards and diamonds too, so these are held only to what an errand may have left.
 std::string Victim::everything() {
-    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {} | {}", holdings(), lasting(),
+    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {} | {} | {}", holdings(), lasting(),
                        MonsterCardManager::getInstance()->cardDataText,
                        GameController::DB_getDiamond(DataController::DB_NAME), serverCoupons(),
-                       servicesHeld(dataFolder_), wheelHeld());
+                       servicesHeld(dataFolder_), wheelHeld(), marksHeld());
 }
 
 void Victim::readOn() {

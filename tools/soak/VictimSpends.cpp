@@ -1,0 +1,183 @@
+// The errands of what is paid for with coupons, diamonds or gold in town and what a feat or a catch gives: the
+// diamond exchange and the slot machine paid at the coupon service, the card book's refine, an achievement's claim
+// and a catch at the town's pond. Each is one commit of its cost, its gain and its marks, or a spend owed at the
+// service and settled by one; the next process must find the save before or after it, and the coupon service's orders
+// each credited once or given back.
+
+#include <fmt/format.h>
+
+#include "Layer/achievements/AchievementLayer.h"
+#include "Layer/casino/OneArmBanditLayer.h"
+#include "Layer/fishing/FishPondLayer.h"
+#include "engine/ui/TableView.h"
+#include "foundation/DataController.h"
+#include "managers/casino/OneArmBanditManager.h"
+#include "managers/fishing/FishManager.h"
+#include "state/GameController.h"
+#include "tools/soak/Errand.h"
+#include "tools/soak/Jobs.h"
+#include "tools/soak/Victim.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPatience = 15;
+constexpr char kCancel[] = "ui_tips_btn_cancel.png";
+constexpr int kMostDrags = 20;
+constexpr char kExchanges[][16] = {"250 Diamonds", "500 Diamonds"};
+
+GameController& game() { return *GameController::getInstance(); }
+
+}  // namespace
+
+void Victim::exchangeCoupons() {
+    reach(openStore(), "the store does not open");
+    require(driver_.tap("ui_iapshop_btn_diamond.png"), "the store has no diamond tab");
+    driver_.wait(1);
+    const char* exchange = kExchanges[random_() % std::size(kExchanges)];
+    const int coupons = game().couponNumber;
+    reach(driver_.tap(exchange), "the diamonds are not offered for coupons");
+    // Too few coupons lead to the coupon tab, and nothing is spent.
+    require(driver_.until("TipsLayer", 3), "the exchange asks nothing");
+    answerTips();
+    require(driver_.until([this] { return couponSpendsSettled(); }, kPatience), "the exchange is not answered");
+    const bool spent = driver_.until([coupons] { return game().couponNumber != coupons; }, 3);
+    driver_.wait(1);
+    answerTips();
+    tally(spent ? "coupons exchanged" : "exchanges with too few coupons");
+    closeStore();
+}
+
+void Victim::playSlotMachine() {
+    readOn();
+    reach(driver_.tap("ui_left_btn_Turntable.png") && driver_.until("OneArmBanditLayer"),
+          "the slot machine does not open");
+    driver_.wait(1);
+    auto* machine = driver_.find<OneArmBanditLayer>();
+    require(machine != nullptr, "the slot machine is not in front");
+    // The first opening of a week starts the week in the save.
+    noteStep();
+    // The lucky gauge, filled, forces the jackpot: a play that the next process settles draws what this one drew.
+    OneArmBanditManager::getInstance()->getCurrentOData()->lucky = OneArmBanditManager::kLuckyPlays;
+    OneArmBanditManager::commitDataToDB();
+    noteStep();
+    const bool inCoupons = game().getSlotMachine(TOLM_MODE_NORMAL) < 1;
+    require(driver_.tap("ui_turntable_buy_01.png"), "the machine has no single play");
+    if (inCoupons) {
+        require(driver_.until("TipsLayer", 3), "a play in coupons asks nothing");
+        answerTips();
+        require(driver_.until([this] { return couponSpendsSettled(); }, kPatience), "the play is not answered");
+    }
+    require(driver_.until([machine] { return machine->getSpinState() == 0; }, kPatience), "the light runs on");
+    driver_.wait(1);
+    answerTips();
+    tally(inCoupons ? "slot machine plays in coupons" : "slot machine plays with its coins");
+    for (int backs = 0; backs < 3 && driver_.sees("OneArmBanditLayer"); ++backs) {
+        driver_.back();
+        driver_.wait(0.5f);
+        answerTips();
+    }
+    require(!driver_.sees("OneArmBanditLayer"), "the slot machine does not close");
+}
+
+void Victim::refineCardBook() {
+    openCasting();
+    // Opening the cards starts a new day's refines, and finishes a casting whose time is up.
+    noteStep();
+    refineBook();
+    closeCards();
+}
+
+void Victim::claimAchievement() {
+    readOn();
+    reach(driver_.tap("ui_task_btn_magnifier.png") && driver_.until("NotesRootLayer"),
+          "the notice board does not open");
+    driver_.wait(1);
+    require(driver_.tap("ui_noticeboard_tab_achievement_1.png") && driver_.until("AchievementLayer"),
+            "the achievements do not open");
+    driver_.wait(1);
+    const auto* table = driver_.find<TableView>();
+    require(table != nullptr, "the achievements are not listed");
+    const auto claimable = [this, table]() -> AchieveView* {
+        for (Node* node : driver_.shownNodes()) {
+            auto* view = dynamic_cast<AchieveView*>(node);
+            if (!view || !view->entry() || !view->entry()->waitsForCollection()) continue;
+            const Vec2 centre = worldPositionOf(view);
+            if (table->getViewRect().contains(centre + Vec2{0, 40}) &&
+                table->getViewRect().contains(centre - Vec2{0, 40}))
+                return view;
+        }
+        return nullptr;
+    };
+    AchieveView* banner = claimable();
+    for (int drags = 0; drags < kMostDrags && !banner; ++drags) {
+        driver_.drag({320, 740}, {320, 500});
+        driver_.wait(0.5f);
+        banner = claimable();
+    }
+    if (banner) {
+        driver_.tap(worldPositionOf(banner));
+        driver_.wait(0.5f);
+        require(driver_.tap("ui_noticeboard_btn_getreward.png"), "a finished feat offers no reward");
+        driver_.wait(1);
+        answerTips();
+        tally("achievements claimed");
+    }
+    for (int backs = 0; backs < 3 && driver_.sees("NotesRootLayer"); ++backs) {
+        driver_.back();
+        driver_.wait(0.5f);
+        answerTips();
+    }
+    require(!driver_.sees("NotesRootLayer"), "the notice board does not close");
+    reach(banner != nullptr, "no feat waits for its reward");
+}
+
+void Victim::catchFish() {
+    readOn();
+    reach(driver_.tap("ui_fish_btn_arrow") && driver_.until("FishPondLayer", 3), "the pond does not open");
+    auto* pond = driver_.find<FishPondLayer>();
+    require(pond != nullptr, "the pond is not in front");
+    // The pond's opening starts a new day's catches.
+    noteStep();
+    driver_.wait(1.2f);
+    FishManager& fishing = *FishManager::getInstance();
+    require(driver_.tap("ui_fish_btn_bait.png"), "the pond has no bait");
+    if (driver_.sees("FishTipsLayer")) {
+        // The day's catches are spent: the pond is restocked for diamonds, a commit of its own, and cast again.
+        require(driver_.tap("ui_fish_btn_accelerate.png"), "the spent pond offers no restock");
+        driver_.wait(0.5f);
+        const bool restocked = !driver_.sees("FishTipsLayer") && !driver_.sees("TipsLayer");
+        if (!restocked && !driver_.tap(kCancel)) (void)driver_.tap("ui_fish_btn_abandon.png");
+        tally(restocked ? "ponds restocked" : "ponds left spent");
+        noteStep();
+        driver_.wait(1.2f);
+        if (restocked) require(driver_.tap("ui_fish_btn_bait.png"), "the restocked pond has no bait");
+    }
+    bool caught = false;
+    if (!driver_.sees("FishTipsLayer") && !driver_.sees("TipsLayer")) {
+        require(driver_.until([&fishing] { return fishing.fishType == FishManager::FISH_SWING_ROD; }, 2),
+                "the rod does not swing");
+        const Node* button = driver_.find("ui_fish_btn_bait.png");
+        require(button != nullptr, "the bait goes away");
+        // The finger rests on the bait and lets go as the meter shows its first step, whose fish land by themselves.
+        driver_.press(worldPositionOf(button));
+        const bool shown = driver_.until([pond] { return pond->castStep == 1; }, 5);
+        driver_.lift();
+        require(shown, "the meter does not show its first step");
+        require(driver_.until([&fishing] { return fishing.fishType == FishManager::FISH_NONE; }, 10),
+                "the fish does not land");
+        driver_.wait(1);
+        answerTips();
+        caught = true;
+        tally("fish caught");
+    }
+    for (int backs = 0; backs < 3 && driver_.sees("FishPondLayer"); ++backs) {
+        driver_.back();
+        driver_.wait(1.5f);
+        answerTips();
+    }
+    require(!driver_.sees("FishPondLayer"), "the pond does not close");
+    reach(caught, "the day's catches are spent");
+}
