@@ -287,6 +287,8 @@ void Victim::refineBook() {
 void Victim::closeCards() {
     driver_.wait(1);
     answerTips();
+    // Closing the cards clears the marks of the cards not yet seen, a commit of its own.
+    noteStep();
     for (int closes = 0; closes < 3 && driver_.sees("MonsterCardRootLayer"); ++closes) {
         (void)driver_.tap("ui_iapshop_btn_close1.png");
         driver_.wait(0.5f);
