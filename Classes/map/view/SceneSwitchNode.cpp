@@ -54,26 +54,34 @@ void SceneSwitchNode::switchFloor() {
     floorView().stopCamera();
     GameLogic::getInstance()->enterNextLevel();
     // The new floor is drawn only once its pictures are on the card, which the frames behind the curtain do a few at
-    // a time, so that no frame both builds the floor and decodes them all. The uncovering starts a frame later at the
-    // soonest, so that the time spent on building the floor is not taken out of its second half.
-    unprepared_.clear();
-    for (Node* layer : {floorView().mapNode(), static_cast<Node*>(floorView().backgroundLayer())}) {
-        if (!layer) continue;
-        for (Texture* picture : picturesUnder(*layer)) {
-            if (!picture->isUploaded()) unprepared_.emplace_back(picture);
-        }
-    }
+    // a time, so that no frame both builds the floor and decodes them all; the first of them also finds which. The
+    // uncovering starts a frame later at the soonest, so that the time spent on building the floor is not taken out
+    // of its second half.
+    unprepared_.reset();
     showMap(false);
     schedule("PreparePictures", 0, [this](float) { preparePictures(); });
 }
 
+std::vector<RefPtr<Texture>> SceneSwitchNode::picturesToPrepare() {
+    std::vector<RefPtr<Texture>> pictures;
+    for (Node* layer : {floorView().mapNode(), static_cast<Node*>(floorView().backgroundLayer())}) {
+        if (!layer) continue;
+        for (Texture* picture : picturesUnder(*layer)) {
+            if (!picture->isUploaded()) pictures.emplace_back(picture);
+        }
+    }
+    return pictures;
+}
+
 void SceneSwitchNode::preparePictures() {
     const auto start = std::chrono::steady_clock::now();
-    while (!unprepared_.empty() && (std::chrono::steady_clock::now() - start < kPreparingBudget)) {
-        unprepared_.back()->prepare();
-        unprepared_.pop_back();
+    if (!unprepared_) unprepared_ = picturesToPrepare();
+    std::vector<RefPtr<Texture>>& unprepared = *unprepared_;
+    while (!unprepared.empty() && (std::chrono::steady_clock::now() - start < kPreparingBudget)) {
+        unprepared.back()->prepare();
+        unprepared.pop_back();
     }
-    if (!unprepared_.empty()) return;
+    if (!unprepared.empty()) return;
     unschedule("PreparePictures");
     showMap(true);
     showBackground(true);

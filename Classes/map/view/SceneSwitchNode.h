@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,8 +26,11 @@ private:
     void switchFloor();
     /// Puts some of the new floor's pictures on the card in each frame; the last shows the floor and uncovers it.
     void preparePictures();
+    /// The new floor's pictures that are not on the card yet.
+    static std::vector<engine::RefPtr<engine::Texture>> picturesToPrepare();
     void uncover();
 
     engine::Skeleton* curtain_ = nullptr;
-    std::vector<engine::RefPtr<engine::Texture>> unprepared_;
+    /// Nothing until the first frame after the floor is built has looked for them.
+    std::optional<std::vector<engine::RefPtr<engine::Texture>>> unprepared_;
 };
