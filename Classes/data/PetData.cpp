@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMaxPetId = 999;
 
+// Each row is written with every column, so the defaults only fill the columns that later versions added to an older
+// save, as those versions did.
 const sql::TwinTable kPets{"pet_attr",
                            {{"id", "integer"},
                             {"now_level", "integer", "1"},
@@ -20,9 +22,9 @@ const sql::TwinTable kPets{"pet_attr",
                             {"now_mp", "integer", "0"},
                             {"now_exp", "integer", "0"},
                             {"now_act_status", "integer", "0"},
-                            {"skill_one_level", "integer", "0"},
+                            {"skill_one_level", "integer", "1"},
                             {"skill_two_level", "integer", "0"},
-                            {"skill_three_level", "integer", "1"},
+                            {"skill_three_level", "integer", "0"},
                             {"skill_four_level", "integer", "1"},
                             {"skill_five_level", "integer", "1"},
                             {"now_skillbean", "integer", "0"},
@@ -178,6 +180,8 @@ void PetData::setSkin(const std::string& skin) {
 std::string PetData::makeInitSql(TOLM_MODE, bool runCopy) { return kPets.createSql(runCopy); }
 
 std::string PetData::makeDropSql(TOLM_MODE, bool) { return {}; }
+
+bool PetData::upgradeTables() { return kPets.addMissingColumns(); }
 
 std::string PetData::makeDeleteAllDataSql(TOLM_MODE, bool runCopy) { return kPets.clearSql(runCopy); }
 

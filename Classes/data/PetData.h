@@ -96,7 +96,9 @@ public:
 
     static std::string makeInitSql(TOLM_MODE mode, bool runCopy);
     /// The game never calls it.
-    static std::string makeDropSql(TOLM_MODE mode, bool runCopy);           ///< empty: pets outlive a reset
+    static std::string makeDropSql(TOLM_MODE mode, bool runCopy);  ///< empty: pets outlive a reset
+    /// Adds to an older table and its run copy the columns that they lack.
+    static bool upgradeTables();
     static std::string makeDeleteAllDataSql(TOLM_MODE mode, bool runCopy);  ///< The game never calls it.
     static std::string makeDeleteSql(TOLM_MODE mode, bool runCopy, int petId);
     static sql::Statements makeTransferSql(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);

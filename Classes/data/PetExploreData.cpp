@@ -1,5 +1,6 @@
 #include "data/PetExploreData.h"
 
+#include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 
 namespace {
@@ -13,6 +14,13 @@ constexpr std::pair<const char*, std::string PetExploreData::*> kTextColumns[] =
     {"end_time", &PetExploreData::end_time},
 };
 
+/// An expedition's spots, one row each.
+const sql::Table kSpots{kTable, [] {
+                            sql::Columns columns{{"id", "integer"}};
+                            for (const auto& [column, field] : kTextColumns) columns.push_back({column, "text", "''"});
+                            return columns;
+                        }()};
+
 }  // namespace
 
 PetExploreData* PetExploreData::create() { return engine::make<PetExploreData>(); }
@@ -23,11 +31,7 @@ void PetExploreData::resetData() {
     for (const auto& [column, field] : kTextColumns) (this->*field).clear();
 }
 
-std::string PetExploreData::makeInitSql(TOLM_MODE) {
-    sql::Columns columns{{"id", "integer"}};
-    for (const auto& [column, field] : kTextColumns) columns.push_back({column, "text", "''"});
-    return sql::createTable(kTable, columns);
-}
+std::string PetExploreData::makeInitSql(TOLM_MODE) { return kSpots.createSql(); }
 
 std::string PetExploreData::makeDeleteSql(TOLM_MODE, int spotId) {
     return sql::deleteFrom(kTable, sql::equals("id", spotId));

@@ -65,8 +65,9 @@ public:
     static const WriteCounts& writeCounts();
     static int insertData(const std::string& statement);
     static int updateData(const std::string& statement);
-    static int deleteData(const std::string& statement);                              ///< The game never calls it.
-    static void createTable(const std::string& statement, const std::string& table);  ///< when it is missing
+    static int deleteData(const std::string& statement);  ///< The game never calls it.
+    /// When it is missing. The game never calls it: its tables are made from their declarations (`sql::Table`).
+    static void createTable(const std::string& statement, const std::string& table);
     static void deleteTable(const std::string& statement, const std::string& table);  ///< when it exists
     /// Runs the statements so that all of them take effect or none.
     static bool excSqlTogether(const sql::Statements& statements);

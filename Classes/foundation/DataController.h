@@ -30,7 +30,8 @@ public:
     /// One transaction. A failing statement is logged and makes the answer false, but the others are kept.
     static bool excSqlVec(const sql::Statements& statements);
     static bool excSqlVecNoUseTransaction(const sql::Statements& statements);
-    /// Adds the columns that the table lacks; false when there is no such table.
+    /// Adds the columns that the table lacks; false when there is no such table. The game never calls it: a table of
+    /// the save gains its missing columns from its declaration (`sql::Table`).
     static bool alterColumnVec(const std::vector<AlterData>& columns, const std::string& table);
     static int getCount(const std::string& table);
     static bool tableIsExist(const std::string& table);

@@ -92,10 +92,8 @@ bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const
     }
 
     sql::Statements statements;
-    for (const auto& [columnName, columnType, defaultValue] : columns) {
-        if (DBUtil::checkColumnExist(table, columnName)) continue;
-        statements.push_back(fmt::format("alter table {} add {} {} default {} ;", table, columnName, columnType,
-                                         defaultValue.empty() ? "null" : defaultValue));
+    for (const AlterData& column : columns) {
+        if (!DBUtil::checkColumnExist(table, column.columnName)) statements.push_back(sql::addColumn(table, column));
     }
     runBatch(statements, "alterColumnVec");
     DBUtil::endTransaction();

@@ -154,6 +154,11 @@ std::string createTable(std::string_view table, const Columns& columns) {
 
 std::string dropTable(std::string_view table) { return fmt::format("drop table if exists {};", table); }
 
+std::string addColumn(std::string_view table, const Column& column) {
+    return fmt::format("alter table {} add {} {} default {} ;", table, column.columnName, column.columnType,
+                       column.defaultValue.empty() ? "null" : column.defaultValue);
+}
+
 std::string select(std::string_view table, std::string_view condition) {
     return fmt::format("select * from {}{};", table, where(condition));
 }

@@ -145,6 +145,8 @@ using Rows = std::vector<Row>;
 std::string equals(std::string_view column, const Literal& value);
 std::string createTable(std::string_view table, const Columns& columns);  ///< does nothing when the table exists
 std::string dropTable(std::string_view table);                            ///< does nothing when it is missing
+/// Adds a column to an existing table, filled with its default (null when it has none).
+std::string addColumn(std::string_view table, const Column& column);
 std::string select(std::string_view table, std::string_view condition = {});
 std::string insert(std::string_view table, const Fields& fields);
 std::string insertByPosition(std::string_view table, const std::vector<Literal>& values);

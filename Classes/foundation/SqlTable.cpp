@@ -1,7 +1,5 @@
 #include "foundation/SqlTable.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -111,16 +109,22 @@ bool upgradeDeclaredTables() {
     return upgraded;
 }
 
+bool upgradeDeclared(std::string_view name) {
+    const Transaction whole;
+    bool upgraded = true;
+    for (const Table* table : declarations())
+        if (table->name() == name) upgraded = table->addMissingColumns() && upgraded;
+    return upgraded;
+}
+
 bool addMissingColumns(const std::string& table, const Columns& columns) {
     const Access access;
     if (!DBUtil::tableIsExist(table)) return false;
     const Transaction together;
     bool added = true;
-    for (const auto& [columnName, columnType, defaultValue] : columns) {
-        if (DBUtil::checkColumnExist(table, columnName)) continue;
-        added = DBUtil::excSql(fmt::format("alter table {} add {} {} default {} ;", table, columnName, columnType,
-                                           defaultValue.empty() ? "null" : defaultValue)) &&
-                added;
+    for (const Column& column : columns) {
+        if (!DBUtil::checkColumnExist(table, column.columnName))
+            added = DBUtil::excSql(addColumn(table, column)) && added;
     }
     return added;
 }

@@ -77,6 +77,8 @@ std::set<std::string, std::less<>> declaredTables();
 /// Adds to each declared table of the open save the columns that it lacks (`Table::addMissingColumns`), in one
 /// transaction. Tables that are missing stay missing; their features make them when they need them.
 bool upgradeDeclaredTables();
+/// `Table::addMissingColumns` of the declaration of that name.
+bool upgradeDeclared(std::string_view name);
 /// Adds to an existing table the columns that it lacks, each with its default (null when it declares none). False
 /// when there is no such table or a column could not be added.
 bool addMissingColumns(const std::string& table, const Columns& columns);

@@ -1,6 +1,6 @@
 #include "roles/BuffData.h"
 
-#include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "foundation/XqUtils.h"
 #include "state/GameController.h"
 
@@ -12,6 +12,11 @@ constexpr char kIdColumn[] = "tolm_buff_id";
 constexpr char kValuesColumn[] = "tolm_buff_taget_value";
 constexpr char kTimerColumn[] = "tolm_buff_timer_value";
 constexpr char kStacksColumn[] = "tolm_buff_have_stacking_time";
+
+/// Made when the hero first gains a lasting buff.
+const sql::Table kBuffs{
+    BuffData::kTable,
+    {{kIdColumn, "integer"}, {kValuesColumn, "text"}, {kTimerColumn, "integer"}, {kStacksColumn, "integer"}}};
 
 Table rowOf(int id, bool monster) {
     const GameController* game = GameController::getInstance();
@@ -94,11 +99,7 @@ std::vector<BuffData::Target> BuffData::targets() const {
     return all;
 }
 
-std::vector<std::string> BuffData::makeInitSql() {
-    return {sql::createTable(
-        kTable,
-        {{kIdColumn, "integer"}, {kValuesColumn, "text"}, {kTimerColumn, "integer"}, {kStacksColumn, "integer"}})};
-}
+std::vector<std::string> BuffData::makeInitSql() { return {kBuffs.createSql()}; }
 
 std::vector<std::string> BuffData::makeSaveSql() const { return {sql::insert(kTable, savedFields(*this))}; }
 

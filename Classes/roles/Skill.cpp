@@ -6,6 +6,7 @@
 #include "data/GoodsData.h"
 #include "data/SkillData.h"
 #include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "map/model/MapManager.h"
 #include "map/model/TriggerObjectData.h"
 #include "roles/SkillEffect.h"
@@ -37,6 +38,15 @@ sql::Fields savedFields(const Skill& skill, int sourceId) {
             {"remove", skill.remove},
             {"prepare_remove", skill.prepareRemove}};
 }
+
+sql::Columns skillColumns() {
+    sql::Columns columns{{"id", "integer primary key autoincrement"}};
+    for (const sql::Field& field : savedFields(Skill(SKILL_EFFECT_TYPE::None), 0))
+        columns.push_back({field.column, "integer"});
+    return columns;
+}
+
+const sql::Table kSkillTables[] = {{kTables[0], skillColumns}, {kTables[1], skillColumns}, {kTables[2], skillColumns}};
 
 Ref* findSource(SKILL_EFFECT_TYPE type, int id) {
     switch (type) {
@@ -98,12 +108,8 @@ int Skill::sourceId() const {
 }
 
 std::vector<std::string> Skill::makeInitTable() {
-    sql::Columns columns{{"id", "integer primary key autoincrement"}};
-    for (const sql::Field& field : savedFields(Skill(SKILL_EFFECT_TYPE::None), 0)) {
-        columns.push_back({field.column, "integer"});
-    }
     sql::Statements batch;
-    for (const char* table : kTables) batch.push_back(sql::createTable(table, columns));
+    for (const sql::Table& table : kSkillTables) batch.push_back(table.createSql());
     return batch;
 }
 

@@ -38,19 +38,21 @@ const sql::Table kRunTwinTable{DataController::makeTableName(TABLE_GAMECONTROLLE
                                [] { return columnsOf(Target::RunTwin); }};
 const sql::Table kRootTable{TABLE_ROOT_TABLE, [] { return columnsOf(Target::Root); }};
 
-std::string tableOf(Target target) {
-    if (target == Target::Root) return TABLE_ROOT_TABLE;
-    return DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, target == Target::RunTwin);
+const sql::Table& tableFor(Target target) {
+    switch (target) {
+        case Target::State: return kStateTable;
+        case Target::RunTwin: return kRunTwinTable;
+        case Target::Root: break;
+    }
+    return kRootTable;
 }
 
-void createIfMissing(Target target) {
-    sql::Columns columns = columnsOf(target);
-    for (sql::Column& column : columns) column.defaultValue.clear();
-    DBUtil::createTable(sql::createTable(tableOf(target), columns), tableOf(target));
-}
+std::string tableOf(Target target) { return tableFor(target).name(); }
+
+void createIfMissing(Target target) { DBUtil::excSql(tableFor(target).createSql()); }
 
 /// Adds to an existing table the declared columns that it lacks, each filled with its seed.
-void addMissing(Target target) { DataController::alterColumnVec(columnsOf(target), tableOf(target)); }
+void addMissing(Target target) { tableFor(target).addMissingColumns(); }
 
 void insertSeedRow(Target target, const NewGame& start) {
     sql::Fields seeds;

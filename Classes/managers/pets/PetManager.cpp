@@ -51,15 +51,7 @@ bool PetManager::initTable() {
 
 bool PetManager::updateTable() {
     initTable();
-    // An older table gets the columns that it lacks, with the defaults that it always had.
-    const std::vector<AlterData> added{{"skill_one_level", "integer", "1"},   {"skill_two_level", "integer", "0"},
-                                       {"skill_three_level", "integer", "0"}, {"skill_four_level", "integer", "1"},
-                                       {"skill_five_level", "integer", "1"},  {"now_skillbean", "integer", "0"},
-                                       {"pet_skin_ids", "text", "''"},        {"pet_using_skin_id", "text", "''"},
-                                       {"pet_explore_number", "integer", "0"}};
-    for (const bool runCopy : {true, false})
-        DataController::alterColumnVec(added, DataController::makeTableName("pet_attr", runCopy));
-    return true;
+    return PetData::upgradeTables();
 }
 
 sql::Statements PetManager::makeDropTableSql(TOLM_MODE mode, bool runCopy) {

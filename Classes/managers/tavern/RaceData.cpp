@@ -4,7 +4,7 @@
 
 #include "engine/core/Table.h"
 #include "foundation/DataController.h"
-#include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 
 namespace {
@@ -19,6 +19,10 @@ constexpr std::pair<const char*, std::string RaceData::*> kDefinedTexts[] = {
     {"talent", &RaceData::talent}, {"value", &RaceData::value}, {"unlockDes", &RaceData::unlockDes},
     {"eyes", &RaceData::eyes},     {"hair", &RaceData::hair},   {"mouth", &RaceData::mouth},
 };
+
+const sql::Table kRaces{
+    RaceData::kTable,
+    {{"id", "integer"}, {"raceLevel", "integer", "0"}, {"raceExp", "integer", "1"}, {"setOff", "integer", "0"}}};
 
 std::string tableName(bool temp) { return DataController::makeTableName(RaceData::kTable, temp); }
 
@@ -59,11 +63,7 @@ bool RaceData::readSqlAllData(TOLM_MODE, bool temp, std::vector<RaceData*>& list
     return true;
 }
 
-std::string RaceData::makeInitSql(TOLM_MODE, bool temp) {
-    return sql::createTable(
-        tableName(temp),
-        {{"id", "integer"}, {"raceLevel", "integer", "0"}, {"raceExp", "integer", "1"}, {"setOff", "integer", "0"}});
-}
+std::string RaceData::makeInitSql(TOLM_MODE, bool temp) { return kRaces.createSql(temp); }
 
 std::string RaceData::makeDeleteSql(TOLM_MODE, bool temp, int id) {
     return sql::deleteFrom(tableName(temp), sql::equals("id", id));

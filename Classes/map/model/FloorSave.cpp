@@ -2,6 +2,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
+#include "foundation/SqlTable.h"
 #include "foundation/XqUtils.h"
 #include "map/model/CellMath.h"
 #include "map/model/FloorTables.h"
@@ -12,19 +13,20 @@ using namespace engine;
 namespace {
 
 /// Rows are inserted by position, so the order of these columns is part of the format.
-const sql::Columns kConfigColumns{{"mapConfigID", "integer", "0"},
-                                  {"hasBackRoom", "integer", "0"},
-                                  {"hasGoldenTouch", "integer", "0"},
-                                  {"hasExplorer", "integer", "0"},
-                                  {"mainDramaID", "text", "''"},
-                                  {"subDramaID", "text", "''"},
-                                  {"eventDialogueIDs", "text", "''"},
-                                  {"eventMonsterIDs", "text", "''"},
-                                  {"eventChainDialogueIDs", "text", "''"},
-                                  {"isEventBackRoom", "integer", "0"},
-                                  {"eventBackRoomAndCarpet", "integer", "0"},
-                                  {"hasFishPond", "text", "''"}};
-const sql::Columns kShadowColumns{{"x", "integer", "0"}, {"y", "integer", "0"}, {"radius", "integer", "0"}};
+const sql::Table kConfig{kConfigTable,
+                         {{"mapConfigID", "integer", "0"},
+                          {"hasBackRoom", "integer", "0"},
+                          {"hasGoldenTouch", "integer", "0"},
+                          {"hasExplorer", "integer", "0"},
+                          {"mainDramaID", "text", "''"},
+                          {"subDramaID", "text", "''"},
+                          {"eventDialogueIDs", "text", "''"},
+                          {"eventMonsterIDs", "text", "''"},
+                          {"eventChainDialogueIDs", "text", "''"},
+                          {"isEventBackRoom", "integer", "0"},
+                          {"eventBackRoomAndCarpet", "integer", "0"},
+                          {"hasFishPond", "text", "''"}}};
+const sql::Table kShadows{kShadowTable, {{"x", "integer", "0"}, {"y", "integer", "0"}, {"radius", "integer", "0"}}};
 
 std::vector<std::string> namesOf(const sql::Columns& columns) {
     std::vector<std::string> names;
@@ -63,8 +65,8 @@ struct WrittenFloor {
     int floor = 0;
     sql::KeptRows map{MapData::savedColumns(), 1};
     sql::KeptRows tiles{TileData::savedColumns(), 2};
-    sql::KeptRows shadows{namesOf(kShadowColumns), 3};
-    sql::KeptRows configs{namesOf(kConfigColumns), 1};
+    sql::KeptRows shadows{namesOf(kShadows.columns()), 3};
+    sql::KeptRows configs{namesOf(kConfig.columns()), 1};
 
     /// The cells as the last write of all of them left them, in the floor's order, and the count of writes to their
     /// table after it: while nothing else has written the table, a cell whose copy is unchanged needs no row.
@@ -129,8 +131,8 @@ sql::Statements replaceShadow(Cell centre, int radius) {
 sql::Statements createStatements() {
     sql::Statements batch = MapData::makeInitSql(false);
     sql::append(batch, TileData::makeInitSql(false, TileDataBelong::Floor));
-    batch.push_back(sql::createTable(kShadowTable, kShadowColumns));
-    batch.push_back(sql::createTable(kConfigTable, kConfigColumns));
+    batch.push_back(kShadows.createSql());
+    batch.push_back(kConfig.createSql());
     return batch;
 }
 

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "foundation/DataController.h"
+#include "foundation/SqlTable.h"
 #include "map/model/FloorTables.h"
 #include "map/model/MapManager.h"
 
@@ -32,15 +33,8 @@ sql::Rows savedTiles() {
 }  // namespace
 
 void MapManager::updateDBMapData() {
-    DataController::alterColumnVec({{"eventDialogueIDs", "text", "''"},
-                                    {"eventMonsterIDs", "text", "''"},
-                                    {"eventChainDialogueIDs", "text", "''"},
-                                    {"isEventBackRoom", "integer", "0"},
-                                    {"eventBackRoomAndCarpet", "integer", "0"}},
-                                   kConfigTable);
-    for (const bool runCopy : {false, true})
-        DataController::alterColumnVec({{"expandField", "text", "''"}},
-                                       DataController::makeTableName(kTileTable, runCopy));
+    // With their run copy, whose floor only older games kept.
+    for (const char* table : {kConfigTable, kTileTable}) sql::upgradeDeclared(table);
 }
 
 void MapManager::updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion) {

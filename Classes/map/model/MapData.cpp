@@ -4,6 +4,7 @@
 
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
+#include "foundation/SqlTable.h"
 #include "foundation/XqUtils.h"
 #include "map/model/CellMath.h"
 #include "map/model/FloorInPlay.h"
@@ -11,7 +12,22 @@
 
 namespace {
 
-std::string tableName(bool temp) { return DataController::makeTableName(kMapTable, temp); }
+const sql::Table kMaps{kMapTable,
+                       {{"mapID", "integer primary key"},
+                        {"entranceX", "integer"},
+                        {"entranceY", "integer"},
+                        {"exitX", "integer"},
+                        {"exitY", "integer"},
+                        {"backRoomHasShown", "integer"},
+                        {"backRoomEntranceDirection", "integer"},
+                        {"backRoomEntrance", "text"},
+                        {"backRoomDoor", "text"},
+                        {"backRoomAdjustChecking", "text"},
+                        {"backRoomRect", "text"},
+                        {"isBossDead", "integer"}},
+                       sql::Copies::WithRunCopy};
+
+std::string tableName(bool temp) { return kMaps.name(temp); }
 
 }  // namespace
 
@@ -84,21 +100,7 @@ void MapData::setExit(TileData& tile) {
     exitY = tile.y;
 }
 
-sql::Statements MapData::makeInitSql(bool temp) {
-    static const sql::Columns kColumns{{"mapID", "integer primary key"},
-                                       {"entranceX", "integer"},
-                                       {"entranceY", "integer"},
-                                       {"exitX", "integer"},
-                                       {"exitY", "integer"},
-                                       {"backRoomHasShown", "integer"},
-                                       {"backRoomEntranceDirection", "integer"},
-                                       {"backRoomEntrance", "text"},
-                                       {"backRoomDoor", "text"},
-                                       {"backRoomAdjustChecking", "text"},
-                                       {"backRoomRect", "text"},
-                                       {"isBossDead", "integer"}};
-    return {sql::createTable(tableName(temp), kColumns)};
-}
+sql::Statements MapData::makeInitSql(bool temp) { return {kMaps.createSql(temp)}; }
 
 const std::vector<std::string>& MapData::savedColumns() {
     static const std::vector<std::string> kColumns{"mapID",

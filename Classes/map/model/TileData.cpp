@@ -3,6 +3,7 @@
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/MonsterTables.h"
+#include "foundation/SqlTable.h"
 #include "foundation/XqUtils.h"
 #include "map/model/CellMath.h"
 #include "map/model/FloorInPlay.h"
@@ -27,7 +28,30 @@ constexpr OccupantSet kBlocksForGood{{OccupyType::Chest},
                                      {OccupyType::GoldenTouch, OccupyType::EventDialogue},
                                      {OccupyType::RebirthPool}};
 
-std::string tableName(bool temp) { return DataController::makeTableName(kTileTable, temp); }
+// An older game also kept the floor in a run copy.
+const sql::Table kTiles{kTileTable,
+                        {{"x", "integer"},
+                         {"y", "integer"},
+                         {"type", "integer"},
+                         {"occupyType", "integer"},
+                         {"backRoomType", "integer"},
+                         {"category", "integer"},
+                         {"objectID", "integer"},
+                         {"mapObjectID", "text", "'0'"},
+                         {"triggerObjectID", "text", "'0'"},
+                         {"relatedCoordinates", "text", "'0'"},
+                         {"isTriggered", "integer", "0"},
+                         {"rare", "integer", "0"},
+                         {"belong", "integer"},
+                         {"fishingNumber", "integer", "0"},
+                         {"fishPondRefreshNumber", "integer", "0"},
+                         {"needBack", "integer", "0"},
+                         {"transmitNPCObject", "integer", "0"},
+                         {"transmitEventObject", "integer", "0"},
+                         {"expandField", "text", "''"}},
+                        sql::Copies::WithRunCopy};
+
+std::string tableName(bool temp) { return kTiles.name(temp); }
 
 /// Every column but the cell's place.
 sql::Fields stateFields(const TileData& tile, TileDataBelong belong) {
@@ -111,28 +135,7 @@ std::vector<sql::Value> TileData::savedValues(TileDataBelong belong) const {
     return values;
 }
 
-sql::Statements TileData::makeInitSql(bool temp, TileDataBelong) {
-    static const sql::Columns kColumns{{"x", "integer"},
-                                       {"y", "integer"},
-                                       {"type", "integer"},
-                                       {"occupyType", "integer"},
-                                       {"backRoomType", "integer"},
-                                       {"category", "integer"},
-                                       {"objectID", "integer"},
-                                       {"mapObjectID", "text", "'0'"},
-                                       {"triggerObjectID", "text", "'0'"},
-                                       {"relatedCoordinates", "text", "'0'"},
-                                       {"isTriggered", "integer", "0"},
-                                       {"rare", "integer", "0"},
-                                       {"belong", "integer"},
-                                       {"fishingNumber", "integer", "0"},
-                                       {"fishPondRefreshNumber", "integer", "0"},
-                                       {"needBack", "integer", "0"},
-                                       {"transmitNPCObject", "integer", "0"},
-                                       {"transmitEventObject", "integer", "0"},
-                                       {"expandField", "text", "''"}};
-    return {sql::createTable(tableName(temp), kColumns)};
-}
+sql::Statements TileData::makeInitSql(bool temp, TileDataBelong) { return {kTiles.createSql(temp)}; }
 
 sql::Statements TileData::makeSaveSql(bool temp, TileDataBelong belong) const {
     sql::Fields fields = stateFields(*this, belong);

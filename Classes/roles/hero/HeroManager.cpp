@@ -33,8 +33,12 @@ const sql::TwinTable kExplorer{
     {{"explorer_level", "integer primary key"}, {"was_explorer", "integer"}, {"explorer_goodsid", "integer"}}};
 
 constexpr const char* kModelTable = "hero_model";
-const sql::Columns kModelColumns{
-    {"model_eye", "integer"}, {"model_helm", "integer"}, {"model_mouth", "integer"}, {"equip_switch", "integer"}};
+// Its one row is written whole, so the default only fills the switch that later versions added to an older save.
+const sql::Table kModel{kModelTable,
+                        {{"model_eye", "integer"},
+                         {"model_helm", "integer"},
+                         {"model_mouth", "integer"},
+                         {"equip_switch", "integer", "1"}}};
 
 constexpr TOLM_MODE kModesWithTables[] = {TOLM_MODE_NORMAL, TOLM_MODE_DREAM};
 
@@ -138,18 +142,13 @@ bool HeroManager::initTable() {
             batch.push_back(table->createSql(runCopy));
     }
     sql::append(batch, Skill::makeInitTable());
-    sql::append(batch,
-                {sql::createTable(kModelTable, kModelColumns), kStatus.createSql(true), kExplorer.createSql(true)});
+    sql::append(batch, {kModel.createSql(), kStatus.createSql(true), kExplorer.createSql(true)});
     return sql::run(batch);
 }
 
 bool HeroManager::updateTable() {
     initTable();
-    DataController::alterColumnVec({{"equip_switch", "integer", "1"}}, kModelTable);
-    DataController::alterColumnVec(
-        {{"explorer_level", "integer", "1"}, {"was_explorer", "integer", "0"}, {"explorer_goodsid", "integer", "0"}},
-        kExplorer.name());
-    return true;
+    return kModel.addMissingColumns() && kExplorer.addMissingColumns();
 }
 
 HeroManager::Statements HeroManager::makeDropTableSql(TOLM_MODE mode, bool runCopy) {

@@ -5,7 +5,7 @@
 
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
-#include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterManager.h"
@@ -22,6 +22,16 @@ constexpr DifficultyMark kDifficultyMarks[] = {{&Struct_KnownMonster::difficulty
                                                {&Struct_KnownMonster::difficulty3, COL_NAME_MONSTER_DIFFCULTY3},
                                                {&Struct_KnownMonster::difficulty4, COL_NAME_MONSTER_DIFFCULTY4}};
 constexpr int kMonstersPerBoss = 12;
+
+// Each row is written with every mark, so the default only fills the mark that later versions added to an older save.
+const sql::Table kKnownMonsters{
+    TABLE_MONSTERS, [] {
+        sql::Columns columns{{COL_NAME_MONSTER_ID, "integer"}};
+        for (const DifficultyMark& mark : kDifficultyMarks)
+            columns.push_back(
+                {mark.column, "integer", mark.column == std::string_view(COL_NAME_MONSTER_DIFFCULTY4) ? "0" : ""});
+        return columns;
+    }()};
 
 bool keepsRecord(TOLM_MODE mode) { return mode != TOLM_MODE_DREAM && mode != TOLM_MODE_ENDLESS; }
 
@@ -107,17 +117,13 @@ void MonsterManager::commitDataToDB(TOLM_MODE mode) const {
 }
 
 void MonsterManager::initTable() {
-    sql::Columns columns{{COL_NAME_MONSTER_ID, "integer"}};
-    for (const DifficultyMark& mark : kDifficultyMarks) columns.push_back({mark.column, "integer"});
     dropTable();
-    sql::run(sql::createTable(TABLE_MONSTERS, columns));
+    sql::run(kKnownMonsters.createSql());
 }
 
-void MonsterManager::dropTable() { sql::run(sql::dropTable(TABLE_MONSTERS)); }
+void MonsterManager::dropTable() { kKnownMonsters.drop(); }
 
-void MonsterManager::updateTable() {
-    DataController::alterColumnVec({{COL_NAME_MONSTER_DIFFCULTY4, "integer", "0"}}, TABLE_MONSTERS);
-}
+void MonsterManager::updateTable() { kKnownMonsters.addMissingColumns(); }
 
 bool MonsterManager::less(const std::string& a, const std::string& b) { return toInt(a) < toInt(b); }
 
