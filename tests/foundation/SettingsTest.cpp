@@ -62,7 +62,7 @@ void writeBack(Get get, Set set) {
 }
 
 // An installation's settings as the game wrote them before each setting was declared beside its feature, after a
-// veteran fished, went into the daily dungeon and was closed on its second floor.
+// veteran fished, met the town's event, went into the daily dungeon and was closed on its second floor.
 TEST_F(Settings, AnOlderInstallationsFileReadsOnUnderTheSameKeys) {
     const std::optional<std::string> older = files::read(TOLM_OLDER_PREFERENCES);
     ASSERT_TRUE(older) << TOLM_OLDER_PREFERENCES;
@@ -81,6 +81,11 @@ TEST_F(Settings, AnOlderInstallationsFileReadsOnUnderTheSameKeys) {
     EXPECT_EQ(DataController::getSeenAnnouncementID(), "12");
     EXPECT_EQ(DataController::getLastADUpdate(), 1714996808);
     EXPECT_EQ(DataController::getLastFishingRefreshUpdate(), 1714996844);
+    EXPECT_TRUE(DataController::getIsDoneTheSlideGuide());
+    EXPECT_FALSE(DataController::getIsFirstTownsEvent());
+    EXPECT_EQ(DataController::getTownsEventNum(), 1);
+    EXPECT_EQ(DataController::getTownsEventObjectID(), 4000056);
+    EXPECT_EQ(DataController::getTownsEventTime(), 1714996800);
     EXPECT_EQ(DataController::getNetworkTime(), 1714996800);
     EXPECT_EQ(DataController::getNetworkLocalTime(), 1714996800);
     EXPECT_FLOAT_EQ(DataController::getRaceCurrentHour(), 60.0159225f);
@@ -92,6 +97,7 @@ TEST_F(Settings, AnOlderInstallationsFileReadsOnUnderTheSameKeys) {
     for (const int step : {1000001, 1000027, 1000099}) DataController::setIsFinishGuide(step, true);
     writeBack(DataController::getIsFirstPlayGame, DataController::setIsFirstPlayGame);
     writeBack(DataController::getNeedShowBlackText, DataController::setNeedShowBlackText);
+    writeBack(DataController::getIsDoneTheSlideGuide, DataController::setIsDoneTheSlideGuide);
     writeBack(DataController::getIsCrash, DataController::setIsCrash);
     writeBack(DataController::getNextTolmRewardIDs, DataController::setNextTolmRewardIDs);
     writeBack(DataController::getFristDailyDuplicate, DataController::setFristDailyDuplicate);
@@ -108,6 +114,10 @@ TEST_F(Settings, AnOlderInstallationsFileReadsOnUnderTheSameKeys) {
     writeBack(DataController::getLastFishingRefreshUpdate, DataController::setLastFishingRefreshUpdate);
     writeBack(DataController::getTolmFishingPrizePoolID, DataController::setTolmFishingPrizePoolID);
     writeBack(DataController::getTolmFishingPrizeClear, DataController::setTolmFishingPrizeClear);
+    writeBack(DataController::getTownsEventTime, DataController::setTownsEventTime);
+    writeBack(DataController::getTownsEventNum, DataController::setTownsEventNum);
+    writeBack(DataController::getTownsEventObjectID, DataController::setTownsEventObjectID);
+    writeBack(DataController::getIsFirstTownsEvent, DataController::setIsFirstTownsEvent);
     writeBack(DataController::getKTPlayUserNickName, DataController::setKTPlayUserNickName);
     writeBack(DataController::getWebUserID, DataController::setWebUserID);
     writeBack(DataController::getMailsHasRead, DataController::setMailsHasRead);
