@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -33,11 +34,10 @@ public:
     static std::string pageKey();  ///< the host setting "pageKey"
     /// Whether the file opens with the page key, is whole and can be written to; logs why not. It changes nothing.
     static bool isUsable(const std::string& path);
-    /// Drops from the save at `path` all that is not the game's: every trigger and view, which the game never makes,
-    /// and every table or index whose name is neither in the game's own save at `reference` nor in `madeOnFirstUse`
-    /// (the tables that a feature makes only once it is first used). Answers whether nothing foreign is left.
-    static bool keepOnlyGameSchema(const std::string& path, const std::string& reference,
-                                   std::span<const std::string_view> madeOnFirstUse);
+    /// Drops from the save at `path` all that is not the game's: every trigger, view and index, which the game never
+    /// makes (those that SQLite makes for a table's keys stay with it), and every table that is not among `gameTables`.
+    /// Answers whether nothing foreign is left.
+    static bool keepOnlyGameSchema(const std::string& path, const std::set<std::string, std::less<>>& gameTables);
 
     // Accesses (DBUtil.cpp)
 

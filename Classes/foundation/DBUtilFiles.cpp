@@ -53,14 +53,9 @@ sql::Rows schemaOf(const std::string& path) {
 
 }  // namespace
 
-bool DBUtil::keepOnlyGameSchema(const std::string& path, const std::string& reference,
-                                std::span<const std::string_view> madeOnFirstUse) {
-    std::set<std::string, std::less<>> known(madeOnFirstUse.begin(), madeOnFirstUse.end());
-    for (const sql::Row& entry : schemaOf(reference)) known.insert(entry.getString("name"));
-
-    const auto isForeign = [&known](const sql::Row& entry) {
-        const std::string& type = entry.getString("type");
-        return type == "trigger" || type == "view" || !known.contains(entry.getString("name"));
+bool DBUtil::keepOnlyGameSchema(const std::string& path, const std::set<std::string, std::less<>>& gameTables) {
+    const auto isForeign = [&gameTables](const sql::Row& entry) {
+        return entry.getString("type") != "table" || !gameTables.contains(entry.getString("name"));
     };
     const sql::Rows entries = schemaOf(path);
     sql::Statements drops;

@@ -12,6 +12,7 @@
 #include "foundation/KeptRows.h"
 #include "foundation/MyUtil.h"
 #include "foundation/PreparedInserts.h"
+#include "foundation/SqlTable.h"
 #include "foundation/TwinTable.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -442,34 +443,46 @@ TEST_F(Database, AnAccountKeyCannotLeaveTheFolder) {
     EXPECT_EQ(DataController::DB_ARCHIVE_POINT_NAME, "Archive_Point_TolmMaster_temp_1_3_.._x.db");
 }
 
-TEST_F(Database, ADownloadKeepsOnlyTheTablesOfTheGamesOwnSaveAndThoseMadeOnFirstUse) {
-    ASSERT_EQ(DBUtil::setUpDB(path()), 0);
-    ASSERT_EQ(DBUtil::initDB(path()), 0);
-    ASSERT_TRUE(DBUtil::excSql("create table hero(level integer); create index hero_level on hero(level);"));
-    DBUtil::closeDB();
+TEST_F(Database, ADownloadKeepsOnlyTheDeclaredTablesAlsoThoseThatThisDeviceHasNotMadeYet) {
+    const sql::Table hero{"hero", {{"level", "integer"}}};
+    const sql::Table spends{"spends", {{"spendId", "text primary key"}}};
     const std::string download = DataController::databasePath("download.db");
     ASSERT_EQ(DBUtil::setUpDB(download), 0);
     ASSERT_EQ(DBUtil::initDB(download), 0);
     ASSERT_TRUE(
         DBUtil::excSql("create table hero(level integer); create index hero_level on hero(level);"
-                       "insert into hero values (7); create table floor_left(x integer);"
+                       "insert into hero values (7); create table spends(spendId text primary key);"
+                       "insert into spends values ('a');"
                        "create table planted(x integer); create index planted_x on hero(level);"
                        "create view \"odd \"\"name\" as select 1;"
                        "create trigger raise after update on hero begin update hero set level = 99; end;"));
     DBUtil::closeDB();
 
     LogCapture log;
-    constexpr std::string_view kMadeOnFirstUse[] = {"floor_left"};
-    EXPECT_TRUE(DBUtil::keepOnlyGameSchema(download, path(), kMadeOnFirstUse));
+    EXPECT_TRUE(DBUtil::keepOnlyGameSchema(download, sql::declaredTables()));
     ASSERT_EQ(DBUtil::initDB(download), 0);
     const sql::Rows schema = DBUtil::searchData("select name from sqlite_master order by name");
     std::vector<std::string> names;
     for (const sql::Row& entry : schema) names.push_back(entry.getString("name"));
-    EXPECT_THAT(names, ElementsAre("floor_left", "hero", "hero_level"));
+    // The key's own index stays with its table.
+    EXPECT_THAT(names, ElementsAre("hero", "spends", "sqlite_autoindex_spends_1"));
     EXPECT_EQ(DBUtil::getDataCount("select level from hero"), 7);
+    EXPECT_EQ(DBUtil::getDataCount("select count(*) from spends"), 1);
     DBUtil::closeDB();
-    EXPECT_EQ(log.count("which is not the game's"), 4);
-    EXPECT_TRUE(DBUtil::keepOnlyGameSchema(download, path(), kMadeOnFirstUse));
+    EXPECT_EQ(log.count("which is not the game's"), 5);
+    EXPECT_TRUE(DBUtil::keepOnlyGameSchema(download, sql::declaredTables()));
+}
+
+TEST_F(Database, TheSchemaIsTheDeclarationsThatLive) {
+    const std::set<std::string, std::less<>> before = sql::declaredTables();
+    {
+        const sql::TwinTable twins{"twins", {{"x", "integer"}}};
+        const sql::Table elsewhere{"elsewhere", {{"x", "integer"}}, "other.db"};
+        const std::set<std::string, std::less<>> during = sql::declaredTables();
+        EXPECT_TRUE(during.contains("twins") && during.contains("twins_temp"));
+        EXPECT_FALSE(during.contains("elsewhere"));
+    }
+    EXPECT_EQ(sql::declaredTables(), before);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "foundation/DataController.h"
 #include "foundation/DatabaseFile.h"
 #include "foundation/Text.h"
+#include "managers/casino/SpinnerRecord.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
 #include "tests/Layer/bag/BagTest.h"
@@ -207,9 +208,14 @@ TEST_F(DamagedDownload, ADownloadCutShortDamagedOrOfAnotherKeyLeavesTheSaveAsItW
     }
 }
 
+// The daily wheel makes its record only when it first opens, so the save on this device lacks it while the downloaded
+// one, from a device where the wheel was played, holds it.
 TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBeforeItIsUsed) {
     const std::string saved = cloudSave();
     ASSERT_FALSE(saved.empty());
+    ASSERT_EQ(DBUtil::initDB(DataController::databasePath()), SQLITE_OK);
+    ASSERT_FALSE(DBUtil::tableIsExist(TABLE_SPINNER));
+    DBUtil::closeDB();
     {
         database_file::Handle handle;
         ASSERT_EQ(database_file::open(saved, DBUtil::pageKey(), handle), SQLITE_OK);
@@ -217,7 +223,9 @@ TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBef
                                "create trigger raise after update on table_GameController begin "
                                "update table_GameController set _gold = _gold + 6000000; end;"
                                "create view planted_view as select 1;"
-                               "create table planted(x integer);",
+                               "create table planted(x integer);"
+                               "create table table_spinner(_spinner_category integer, _spinner_times integer);"
+                               "insert into table_spinner values (1, 3);",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
     }
@@ -238,5 +246,8 @@ TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBef
                                    "'planted'"),
               0);
     EXPECT_TRUE(DBUtil::tableIsExist("table_GameController"));
+    // Kept, and given at the start the columns that it lacked.
+    EXPECT_TRUE(DBUtil::checkColumnExist(TABLE_SPINNER, COL_NAME_CAN_ROTATE));
     DBUtil::closeDB();
+    EXPECT_EQ(SpinnerRecord::spins(), 3);
 }

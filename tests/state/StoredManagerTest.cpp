@@ -1,8 +1,10 @@
 #include <set>
 
-#include "foundation/Sql.h"
+#include "foundation/SqlTable.h"
 #include "managers/casino/SpinnerRecord.h"
+#include "managers/store/PackGrants.h"
 #include "map/model/MapManager.h"
+#include "state/OwedGoodsRecord.h"
 #include "state/StoredManager.h"
 #include "tests/state/StateTest.h"
 
@@ -47,4 +49,20 @@ TEST_F(StoredManagers, AResetTakesTheDailyWheelsRecordWithIt) {
     EXPECT_FALSE(tableNames().contains(TABLE_SPINNER));
     EXPECT_TRUE(SpinnerRecord::initTable()) << "the wheel makes it anew";
     EXPECT_EQ(SpinnerRecord::spins(), 0);
+}
+
+// The save's schema is the list of declarations, which a downloaded save is held to: a table that the game makes but
+// no feature declares would be dropped from the download.
+TEST_F(StoredManagers, EveryTableThatTheGameMakesIsDeclared) {
+    GameController::initRootTable();
+    saveCycle::createTables();
+    MapManager::getInstance()->initTable();
+    // Made once they are first needed.
+    SpinnerRecord::initTable();
+    PackGrants::ensureTable();
+    owed::ensureTable();
+
+    const std::set<std::string, std::less<>> declared = sql::declaredTables();
+    for (const std::string& table : tableNames())
+        if (table != "sqlite_sequence") EXPECT_TRUE(declared.contains(table)) << table;
 }

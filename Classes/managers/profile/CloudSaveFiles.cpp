@@ -2,12 +2,10 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Json.h"
+#include "foundation/SqlTable.h"
 #include "managers/profile/ZkCloudBridge.h"
 #include "managers/profile/ZkCloudManagerC.h"
-#include "map/model/FloorTables.h"
 #include "net/GamePlayer.h"
-#include "roles/BuffData.h"
-#include "state/OwedGoodsRecord.h"
 
 namespace {
 
@@ -17,26 +15,15 @@ JsonObject fileRequest(const std::string& fileName) {
     return JsonObject().add("filePath", DataController::databasePath(fileName)).add("saveKey", kSaveKey);
 }
 
-/// The tables that the game makes only once they are first needed, so that a new save on this device may lack them
-/// while a downloaded one holds them: the floor of a run that was left, the hero's lasting buffs, the goods owed to
-/// the player, and the tables in which older games kept goods owed until this game takes them over.
-constexpr std::string_view kMadeOnFirstUse[] = {kMapTable,
-                                                kTileTable,
-                                                kShadowTable,
-                                                kConfigTable,
-                                                BuffData::kTable,
-                                                owed::kTable,
-                                                "table_mail_kept_rewards",
-                                                "paid_rewards_owed"};
-
 /// A download is taken only when it is whole, opens with the page key and, once whatever is not the game's (a trigger,
-/// a view, a table it does not know) has been dropped, holds only the game's own schema; otherwise it is removed, so
-/// that nothing half written or planted can ever be copied over the save.
+/// a view, a table that no feature declares) has been dropped, holds only the game's own schema; otherwise it is
+/// removed, so that nothing half written or planted can ever be copied over the save. A table that a feature makes only
+/// once it is first used is the game's too, though this device may not have made it yet.
 GetPlayerDataResultType checkedDownload(GetPlayerDataResultType result) {
     if (result != GetPlayerDataResultType::Downloaded) return result;
     const std::string path = DataController::databasePath(DataController::DB_TEMP_NAME);
     if (engine::files::exists(path) && DBUtil::isUsable(path) &&
-        DBUtil::keepOnlyGameSchema(path, DataController::databasePath(DataController::DB_NAME), kMadeOnFirstUse))
+        DBUtil::keepOnlyGameSchema(path, sql::declaredTables()))
         return result;
     DBUtil::releaseFiles();
     engine::files::remove(path);
