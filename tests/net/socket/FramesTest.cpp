@@ -13,11 +13,7 @@ namespace {
 
 class Frames : public testing::Test {
 protected:
-    Frames() {
-        engine::bridge::setSetting("gameServerMasks", "11111111 22222222 33333333 44444444 5 6 7 8");
-        engine::bridge::setSetting("gameServerKey", "3ff");
-        packer.InitConnectChunk(chunk);
-    }
+    Frames() { packer.InitConnectChunk(chunk); }
     ~Frames() override { engine::bridge::reset(); }
 
     static CPack packOf(std::uint32_t id, const std::vector<std::uint8_t>& body) {
@@ -54,7 +50,14 @@ protected:
         return packets;
     }
 
-    ProtocolKeys keys = *ProtocolKeys::fromSettings();
+    /// The members are made before the constructor's body runs, so the keys are put in the settings here.
+    static ProtocolKeys keysInTheSettings() {
+        engine::bridge::setSetting("gameServerMasks", "11111111 22222222 33333333 44444444 5 6 7 8");
+        engine::bridge::setSetting("gameServerKey", "3ff");
+        return ProtocolKeys::fromSettings().value();
+    }
+
+    ProtocolKeys keys = keysInTheSettings();
     CTolmNetPacking packer{keys};
     INetPacking::SConnectChunk chunk;
     CPackGarbage cache;
@@ -186,6 +189,7 @@ TEST_F(Frames, AConnectionLivesFortySecondsAfterItsLastHeartbeat) {
     std::uint32_t key = 0;
     EXPECT_TRUE(request.ReadImp(key));
     EXPECT_EQ(key, keys.initialKey);
+    request.RedirectRead(0);  // the server reads the request from its start, as it arrives
     INetPacking::SConnectChunk server;
     const CPack answer = packer.MakeHeartChkAswPack(server, request, false, nullptr);
     EXPECT_EQ(server.connectKey, keys.initialKey);
