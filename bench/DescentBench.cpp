@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -41,6 +42,14 @@ constexpr int kLargestPicturesShown = 12;
 
 int currentFloor() { return GameController::getInstance()->getCurrentFloor(); }
 
+/// How long this thread has waited for a processor while it could have run, in milliseconds, from the kernel's account.
+double waitedForProcessor() {
+    std::ifstream account("/proc/thread-self/schedstat");
+    double running = 0, waiting = 0;
+    account >> running >> waiting;
+    return waiting / 1e6;
+}
+
 struct Descent : Stage<GameTest> {
     bool drawing = true;
 
@@ -54,6 +63,10 @@ struct Descent : Stage<GameTest> {
         // the first frame that draws it, after its pictures are on the card behind the curtain; its cost is that of
         // its slowest frame.
         Samples stairs, stairsProcessor, stairsDrawing, building;
+        // Where the time of the frame that builds the floor goes: on the processor, waiting for one, and the rest,
+        // blocked, as on the disk.
+        Samples buildingProcessor, buildingWaiting, buildingBlocked;
+        double waitedBefore = waitedForProcessor();
         std::vector<std::pair<double, int>> flights;  // milliseconds and the floor reached
         // The pictures that each flight's frames put on the graphics card, by the floor reached.
         std::set<const engine::Texture*> uploadedBefore;
@@ -67,6 +80,8 @@ struct Descent : Stage<GameTest> {
         int frames = 0;
         const auto watch = [&](const Driver::FrameCost& cost) {
             ++frames;
+            const double waitedSoFar = waitedForProcessor();
+            const double waited = waitedSoFar - std::exchange(waitedBefore, waitedSoFar);
             if (engine::Texture::uploadedBytesOfAll() > mostUploadedBytes) {
                 mostUploadedBytes = engine::Texture::uploadedBytesOfAll();
                 mostUploaded.clear();
@@ -82,6 +97,9 @@ struct Descent : Stage<GameTest> {
             if (built) {
                 floorOfLastFrame = currentFloor();
                 building.add(cost.stepping + cost.drawing);
+                buildingProcessor.add(cost.processor);
+                buildingWaiting.add(waited);
+                buildingBlocked.add(std::max(0.0, cost.stepping + cost.drawing - cost.processor - waited));
                 slowestOfFlight = cost;
             } else if (!slowestOfFlight) {
                 return;
@@ -134,6 +152,11 @@ struct Descent : Stage<GameTest> {
                 "median and {:.1f} ms at the 90th percentile; the drawing of its first picture {:.1f} ms in the "
                 "median\n",
                 stairs.size(), stairs.most(), building.median(), building.percentile(90), stairsDrawing.median());
+            fmt::print(
+                "  the frame that builds the floor, in the median: {:.1f} ms on the processor, {:.1f} ms waiting for "
+                "one, {:.1f} ms blocked; at the 90th percentile {:.1f}, {:.1f} and {:.1f} ms\n",
+                buildingProcessor.median(), buildingWaiting.median(), buildingBlocked.median(),
+                buildingProcessor.percentile(90), buildingWaiting.percentile(90), buildingBlocked.percentile(90));
             std::ranges::sort(flights, std::greater{});
             fmt::print("  the slowest flights, to floor:");
             for (const auto& [milliseconds, floor] : flights | std::views::take(kSlowestShown))
