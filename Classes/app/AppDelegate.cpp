@@ -4,6 +4,7 @@
 
 #include "Layer/Doors.h"
 #include "Layer/pets/PetPerformLayer.h"
+#include "Layer/shell/DataFileDigests.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LogoVideoLayer.h"
 #include "app/Services.h"
@@ -73,6 +74,14 @@ void startCrashReports() {
                  {bridge::getSetting("crashReportAppId"), false, kCrashReportLogLevel});
 }
 
+/// The search paths that `initLanguage` installs: the download folder, the language's folder, then those before.
+std::vector<std::string> languageSearchPaths() {
+    std::vector<std::string> paths = files::getSearchPaths();
+    paths.insert(paths.begin(), {DiscoveryDataManager::shareDiscoveryDataManager()->getDownFilePath(),
+                                 std::string("assets/") + resourceFolder(GameController::getCurrentLanguage())});
+    return paths;
+}
+
 bool usesGameServer() { return GameController::getInstance()->onlineMode == OnlineMode::GameServer; }
 
 }  // namespace
@@ -84,6 +93,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!CommonUtils::checkLocalExpansionExists()) return true;
 
     setTextureArchiveKey();
+    // Opening the save derives its page key, which is slow; the title's data check needs no save and is done meanwhile.
+    data_file_digests::start(languageSearchPaths());
     // The upgrades read the stored version, which a plain save of an earlier build only yields once it is encrypted.
     const std::string save = DataController::databasePath();
     const bool hadSave = files::exists(save);
@@ -137,12 +148,8 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::initLanguage() {
-    const std::string downloads = DiscoveryDataManager::shareDiscoveryDataManager()->getDownFilePath();
-    FileUtil::createDirectory(downloads);
-    std::vector<std::string> paths = files::getSearchPaths();
-    paths.insert(paths.begin(),
-                 {downloads, std::string("assets/") + resourceFolder(GameController::getCurrentLanguage())});
-    files::setSearchPaths(std::move(paths));
+    FileUtil::createDirectory(DiscoveryDataManager::shareDiscoveryDataManager()->getDownFilePath());
+    files::setSearchPaths(languageSearchPaths());
 }
 
 void AppDelegate::initVendors() { CloudStorageManager::getInstance()->setUp(); }

@@ -80,6 +80,21 @@ std::string fullPath(const std::string& name) {
     return {};
 }
 
+std::vector<std::string> lookupFolders(const std::vector<std::string>& searchPaths) {
+    std::vector<std::string> folders;
+    for (const std::string& folder : searchPaths) folders.push_back(locate(withSeparator(folder)));
+    return folders;
+}
+
+std::string fullPathIn(const std::vector<std::string>& folders, const std::string& name) {
+    if (name.starts_with('/')) return isFile(name) ? name : "";
+    for (const std::string& folder : folders) {
+        const std::string path = folder + name;
+        if (isFile(path)) return std::filesystem::absolute(path);
+    }
+    return {};
+}
+
 bool exists(const std::string& name) { return !fullPath(name).empty() || !expansionName(name).empty(); }
 
 std::optional<std::string> read(const std::string& name) {

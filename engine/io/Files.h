@@ -24,6 +24,10 @@ const std::string& getWritablePath();
 /// Empty when no search path holds the file. An absolute name stands for itself. Quiet.
 std::string fullPath(const std::string& name);
 bool exists(const std::string& name);
+/// The folders in which `fullPath` would look for a name under these search paths, in their order.
+std::vector<std::string> lookupFolders(const std::vector<std::string>& searchPaths);
+/// `fullPath` through folders from `lookupFolders`. It reads no state of the engine's, so any thread may call it.
+std::string fullPathIn(const std::vector<std::string>& folders, const std::string& name);
 std::optional<std::string> read(const std::string& name);
 /// What a written file survives.
 enum class Durability { Kill, PowerLoss };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Layer/common/TipsLayer.h"
+#include "Layer/shell/DataFileDigests.h"
 #include "Layer/shell/MainScene.h"
 #include "engine/core/Table.h"
 #include "engine/io/Files.h"
@@ -24,21 +25,37 @@ void showFailure() {
 
 /// A listed file as it is stored, and the digest that the list expects of it.
 struct Listed {
+    std::string name;
+    std::string path;  ///< empty for one in the expansion file
     bool found = false;
     std::string bytes;
     std::string expected;
-    std::string digest;
+    data_file_digests::Digested stored;
 };
 
-/// The files are read in the list's order on this thread; their digests, which take the most of the title's entrance,
-/// are made by a few workers at once, each over every few files, and all are done when this returns.
+/// What the launch's workers found of a file that has not changed since is taken as it is; the other files are read
+/// in the list's order on this thread, and their digests made by a few workers at once, each over every few files.
 void digestAll(std::vector<Listed>& listed) {
+    std::vector<Listed*> unread;
+    for (Listed& file : listed) {
+        if (!file.found) continue;
+        if (auto kept = file.path.empty() ? std::nullopt : data_file_digests::unchanged(file.path)) {
+            file.stored = std::move(*kept);
+            continue;
+        }
+        file.bytes = files::read(file.name).value_or("");
+        file.stored = {.empty = file.bytes.empty(), .scrambled = files::isScrambled(file.bytes)};
+        unread.push_back(&file);
+    }
     const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
     std::vector<std::thread> threads;
-    for (std::size_t first = 0; first < workers; ++first) {
-        threads.emplace_back([&listed, first, workers] {
-            for (std::size_t at = first; at < listed.size(); at += workers)
-                if (!listed[at].bytes.empty()) listed[at].digest = TOLM::MD5(listed[at].bytes).toString();
+    for (std::size_t first = 0; first < workers && first < unread.size(); ++first) {
+        threads.emplace_back([&unread, first, workers] {
+            for (std::size_t at = first; at < unread.size(); at += workers) {
+                Listed& file = *unread[at];
+                if (!file.bytes.empty()) file.stored.digest = TOLM::MD5(file.bytes).toString();
+                file.bytes = {};
+            }
         });
     }
     for (std::thread& thread : threads) thread.join();
@@ -51,13 +68,14 @@ void MainScene::checkPlistLegality() {
 
     std::vector<Listed> listed;
     for (const Table digest : Table::loadOptional(kDigestList)) {
-        Listed& file = listed.emplace_back(Listed{.found = files::exists(digest.key()), .expected = digest.asString()});
-        if (file.found) file.bytes = files::read(digest.key()).value_or("");
+        Listed& file = listed.emplace_back(
+            Listed{.name = digest.key(), .path = files::fullPath(digest.key()), .expected = digest.asString()});
+        file.found = !file.path.empty() || files::exists(file.name);
     }
     digestAll(listed);
     for (const Listed& file : listed) {
         if (!file.found) continue;
-        if (!file.bytes.empty() && file.digest != file.expected) showFailure();
-        if (!files::isScrambled(file.bytes)) return showFailure();
+        if (!file.stored.empty && file.stored.digest != file.expected) showFailure();
+        if (!file.stored.scrambled) return showFailure();
     }
 }

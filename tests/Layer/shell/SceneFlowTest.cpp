@@ -1,5 +1,6 @@
 #include "Layer/character/CreateCharacter.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/shell/DataFileDigests.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LoadingSteps.h"
 #include "Layer/shell/MainScene.h"
@@ -15,6 +16,9 @@
 #include "net/GamePlayer.h"
 #include "platform/AndroidAccountManager.h"
 #include "tests/Layer/ScreenTest.h"
+
+#include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -152,6 +156,37 @@ TEST_F(Title, AChangedDataFileEndsTheGame) {
     EXPECT_TRUE(driver.sees(localText(700113)));
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     EXPECT_EQ(driver.getExitStatus(), 0);
+}
+
+// The launch reads and digests the data files while the save opens; the title takes what it found of a file only while
+// the file is as it was then.
+TEST_F(Title, TheDataCheckRefusesWhatChangedBeforeOrAfterTheLaunchReadIt) {
+    const std::string original = files::read("npcdate.plist").value();
+    const std::string path = files::getWritablePath() + "npcdate.plist";
+    // A file written just now is read again at the title in any case, so these were written long ago.
+    const auto putTheTimeBack = [](const std::string& name, const std::string& bytes) {
+        const std::string written = files::getWritablePath() + name;
+        files::write(written, bytes);
+        std::filesystem::last_write_time(written, std::filesystem::last_write_time(written) - std::chrono::hours(1));
+    };
+    putTheTimeBack("npcdate.plist", original);
+    putTheTimeBack("petAdd.plist", files::read("petAdd.plist").value() + "x");
+    files::setSearchPaths({files::getWritablePath(), ""});
+    data_file_digests::start(files::getSearchPaths());
+    ASSERT_TRUE(data_file_digests::unchanged(path).has_value());
+    EXPECT_TRUE(failsDataCheck()) << "a file changed before the launch";
+
+    std::filesystem::remove(files::getWritablePath() + "petAdd.plist");
+    EXPECT_FALSE(failsDataCheck());
+    {
+        // One byte changed in place, and the time of the change put back.
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(original.size()) - 2);
+        file.put(original[original.size() - 2] == 'a' ? 'b' : 'a');
+    }
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+    EXPECT_FALSE(data_file_digests::unchanged(path).has_value());
+    EXPECT_TRUE(failsDataCheck()) << "a file changed after the launch read it";
 }
 
 TEST_F(Title, TheDataCheckInsistsOnScramblingAndSkipsWhatIsAbsent) {
