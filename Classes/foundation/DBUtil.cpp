@@ -54,6 +54,7 @@ struct OpenAccess {
 Connections connections;
 std::vector<OpenAccess> accesses;
 std::uint64_t epoch = 0;
+std::uint64_t failedStatements = 0;
 
 Connection& currentConnection() { return accesses.back().file->second; }
 
@@ -94,6 +95,7 @@ void noteRow(void* connection, int, const char*, const char* table, sqlite3_int6
 }
 
 void noteFailure(int result) {
+    ++failedStatements;
     auto& [path, connection] = *accesses.back().file;
     const bool storageFault = database_file::isStorageFault(result);
     if (storageFault && !connection.transactionLost && result != connection.lastResult)
@@ -264,6 +266,7 @@ bool DBUtil::excBound(std::string_view statement, std::span<const sql::Value> va
 }
 
 std::uint64_t DBUtil::writeEpoch() { return epoch; }
+std::uint64_t DBUtil::failures() { return failedStatements; }
 
 std::uint64_t DBUtil::writesTo(const std::string& table) {
     if (accesses.empty()) return 0;

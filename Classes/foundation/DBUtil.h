@@ -57,6 +57,9 @@ public:
     /// Changes whenever a file may hold other rows than this process last wrote to it: each time a connection is
     /// opened or closed, and each time a transaction is rolled back.
     static std::uint64_t writeEpoch();
+    /// How many statements have failed in this process, on any file: a step that notes it before and after itself
+    /// can tell whether every statement of its own succeeded.
+    static std::uint64_t failures();
     /// How often a table of the open access was written to, dropped or altered since its connection was opened, by
     /// any statement at all. A writer that notes this after its own writes can tell whether anyone else wrote since.
     static std::uint64_t writesTo(const std::string& table);

@@ -90,7 +90,7 @@ public:
 
     // Its steps of the save cycle: each calls the one of the run cycle above
     void createTables() override { initTable(); }
-    void upgradeTables() override { updateTable(); }
+    void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { updateData(mode, false); }
     void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }

@@ -19,7 +19,11 @@ public:
 
     /// Creates its tables where missing, and seeds those of a new game.
     virtual void createTables() {}
-    /// Adds to the tables of an older save the columns that it lacks.
+    /// Makes the tables that an older save lacks and adds the columns that its tables lack. Skipped while the save
+    /// carries the current schema mark (foundation/SchemaMark.h), so it must change nothing else.
+    virtual void upgradeSchema() {}
+    /// At every start, after the schema's upgrade: brings the tables up to the configuration tables, as the rows that
+    /// new content adds, and reads what it needs of them.
     virtual void upgradeTables() {}
     /// Drops its tables when the player starts the game over; the next start makes them anew.
     virtual void dropTables() {}
@@ -57,6 +61,7 @@ public:
 namespace saveCycle {
 
 void createTables();
+void upgradeSchema();
 void upgradeTables();
 /// Callers hold the transaction, so that a reset drops all or nothing.
 void dropTables();

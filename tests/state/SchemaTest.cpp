@@ -225,6 +225,8 @@ TEST_F(Schema, AnOlderSaveGainsTheDeclaredColumnsOfEveryFeaturesTables) {
         before[table.name] = onlyRow(table.name);
     }
 
+    // As the start-up upgrades a save: its schema first, then its rows.
+    saveCycle::upgradeSchema();
     saveCycle::upgradeTables();
 
     for (const OlderTable& table : tables) {

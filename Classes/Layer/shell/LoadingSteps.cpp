@@ -7,6 +7,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/SchemaMark.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -59,6 +60,8 @@ void createTables(int step) {
     forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager, NotesTaskManager,
                    TolmEventManager, TolmBuffManager>([](auto* manager) { manager->dropTable(); });
     logInfo("Init DB tables");
+    // Tables made anew are upgraded once more, for any that their making leaves as an older save had them.
+    schema_mark::clear();
     saveCycle::createTables();
 }
 

@@ -95,7 +95,7 @@ public:
     void allCardAttrNodes(std::vector<engine::Node*>& lines) const;
 
     // Its steps of the save cycle
-    void upgradeTables() override { updateTable(); }
+    void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }

@@ -78,7 +78,7 @@ public:
     std::string lastRewardText;
 
     // Its steps of the save cycle
-    void upgradeTables() override { updateTable(); }
+    void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }

@@ -92,7 +92,7 @@ public:
 
     // Its steps of the save cycle (carrying a run home in TolmEventManager.cpp)
     void createTables() override { initTable(); }
-    void upgradeTables() override { updateTable(); }
+    void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }

@@ -47,7 +47,7 @@ public:
     void dropTable();
     void revertData();
     // Its steps of the save cycle
-    void upgradeTables() override { updateTable(); }
+    void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }

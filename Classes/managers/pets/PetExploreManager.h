@@ -141,7 +141,7 @@ public:
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }
-    void upgradeTables() override { updateTable(); }
+    void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE) override { loadAllPetFromSql(); }
     void settleInTown() override { faultToleranceExploreData(); }

@@ -1,4 +1,7 @@
 #include "foundation/CommonUtils.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "foundation/SchemaMark.h"
 #include "foundation/Sql.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
@@ -6,9 +9,25 @@
 #include "state/GameController.h"
 #include "state/StoredManager.h"
 
+namespace {
+
+/// A save last started by this version, and upgraded since to the schema of this build, has all its tables and columns.
+bool schemaIsCurrent() {
+    return schema_mark::stored() == schema_mark::kCurrentSchema &&
+           GameController::getVersion(DataController::DB_NAME) == CommonUtils::getMyVersion();
+}
+
+}  // namespace
+
 bool GameLogic::updateAllTable() {
+    if (!schemaIsCurrent()) {
+        const std::uint64_t failuresBefore = DBUtil::failures();
+        saveCycle::upgradeSchema();
+        MapManager::getInstance()->updateDBMapData();
+        // A statement of the upgrade that failed is tried again at the next start.
+        if (DBUtil::failures() == failuresBefore) schema_mark::store();
+    }
     saveCycle::upgradeTables();
-    MapManager::getInstance()->updateDBMapData();
     return true;
 }
 

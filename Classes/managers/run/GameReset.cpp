@@ -1,6 +1,7 @@
 #include "managers/run/GameReset.h"
 
 #include "foundation/DataController.h"
+#include "foundation/SchemaMark.h"
 #include "foundation/Sql.h"
 #include "managers/story/NoviceGuideManage.h"
 #include "map/model/MapManager.h"
@@ -25,6 +26,7 @@ bool wipeSave(std::int64_t now) {
         GameController::setVersion("");
         saveCycle::dropTables();
         MapManager::getInstance()->dropTable();
+        schema_mark::clear();
         GameController::DB_setDiamond(0);
         if (!whole.commit()) {
             DataController::setIsFirstPlayGame(firstPlay);

@@ -1,5 +1,7 @@
 #include "state/StoredManager.h"
 
+#include <type_traits>
+
 #include "foundation/SqlTable.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -32,15 +34,22 @@
 
 namespace {
 
+struct Stored {
+    StoredManager* (*instance)();
+    /// Whether it brings its tables up to the configuration at every start. The start-up's walk of that step makes
+    /// none of the others, which nothing before the title needs.
+    bool upgradesTables;
+};
+
+/// A manager that does not declare a step of its own has the type of its address from the base.
 template <class Manager>
-StoredManager* stored() {
-    return Manager::getInstance();
-}
+constexpr Stored stored{[]() -> StoredManager* { return Manager::getInstance(); },
+                        !std::is_same_v<decltype(&Manager::upgradeTables), void (StoredManager::*)()>};
 
 /// Every walk takes them in this order. A manager whose loading reads another's state comes after it: the hero after
 /// his equipment, the skills after the hero, the story after the achievements that a complete chapter may have to
 /// catch up on. The singletons are looked up on each walk, since tests build some of them anew.
-constexpr StoredManager* (*kStoredManagers[])() = {
+constexpr Stored kStoredManagers[] = {
     stored<GameController>,      stored<EquipmentManager>,  stored<HeroManager>,
     stored<SkillManager>,        stored<PetManager>,        stored<AchievementManager>,
     stored<DramaManager>,        stored<CartoonManager>,    stored<MonsterManager>,
@@ -55,7 +64,7 @@ constexpr StoredManager* (*kStoredManagers[])() = {
 
 template <class... Args>
 void walk(void (StoredManager::*step)(Args...), Args... args) {
-    for (const auto manager : kStoredManagers) (manager()->*step)(args...);
+    for (const Stored& manager : kStoredManagers) (manager.instance()->*step)(args...);
 }
 
 }  // namespace
@@ -63,9 +72,14 @@ void walk(void (StoredManager::*step)(Args...), Args... args) {
 namespace saveCycle {
 
 void createTables() { walk(&StoredManager::createTables); }
-void upgradeTables() {
+void upgradeSchema() {
     sql::upgradeDeclaredTables();
-    walk(&StoredManager::upgradeTables);
+    walk(&StoredManager::upgradeSchema);
+}
+
+void upgradeTables() {
+    for (const Stored& manager : kStoredManagers)
+        if (manager.upgradesTables) manager.instance()->upgradeTables();
 }
 void dropTables() { walk(&StoredManager::dropTables); }
 void loadForTown(TOLM_MODE mode) { walk(&StoredManager::loadForTown, mode); }

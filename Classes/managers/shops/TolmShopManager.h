@@ -99,7 +99,7 @@ public:
     GoodsList elPointShopGoods;
 
     // Its steps of the save cycle
-    void upgradeTables() override { updateTable(); }
+    void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void commitToSave(TOLM_MODE) override { commitDataToDB(); }
     void carryHome(TOLM_MODE) override { clearSaveData(); }

@@ -83,7 +83,7 @@ public:
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }
-    void upgradeTables() override { updateTable(); }
+    void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void loadForRun(TOLM_MODE mode, bool) override { readSqlData(mode); }

@@ -90,7 +90,7 @@ public:
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }
-    void upgradeTables() override { updateTable(); }
+    void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     // The town shows the normal mode's hero, whichever mode was played last.
     void loadForTown(TOLM_MODE) override { updateData(TOLM_MODE_NORMAL, false); }

@@ -1,5 +1,7 @@
 #include "managers/run/GameReset.h"
 
+#include "foundation/SchemaMark.h"
+
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
 
@@ -25,9 +27,11 @@ protected:
 
 TEST_F(GameReset, TheSaveKeepsOnlyItsRootAndTheNextStartMakesANewHero) {
     ASSERT_TRUE(hasStateTable());
+    ASSERT_TRUE(schema_mark::store());
     const std::int64_t now = kStartTime + 3600;
     EXPECT_TRUE(game_reset::wipeSave(now));
     EXPECT_FALSE(hasStateTable());
+    EXPECT_EQ(schema_mark::stored(), 0) << "the tables made anew are upgraded again";
     EXPECT_EQ(diamonds(), 0);
     EXPECT_EQ(GameController::getResetTime(), now);
     EXPECT_TRUE(DataController::getIsFirstPlayGame());
