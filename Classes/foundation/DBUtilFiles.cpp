@@ -33,7 +33,8 @@ std::string findFault(const std::string& path) {
     if (result != SQLITE_OK && result != SQLITE_CORRUPT)
         return fmt::format("it cannot be read ({})", sqlite3_errstr(result));
     if (!run("pragma quick_check", stopAtFinding)) return "it is damaged";
-    if (!run("begin; create table probe(tid integer); rollback"))
+    // A write that changes no schema: a schema changed and rolled back would be read anew by the next statement.
+    if (!run("begin; pragma user_version = 0; rollback"))
         return fmt::format("it or its folder cannot be written to ({})", sqlite3_errstr(result));
     return {};
 }

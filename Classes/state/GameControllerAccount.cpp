@@ -135,7 +135,11 @@ std::string AccountRecords::getAccountID(const std::string& fileName) { return k
 std::string Java_com_orvane_game_util_CommonUtil_getAccountId() { return kAccountId.get(DataController::DB_NAME); }
 void AccountRecords::setAccountID(const std::string& id) { kAccountId.set(id); }
 std::string AccountRecords::getVersion(const std::string& fileName) { return kVersion.get(fileName); }
-void AccountRecords::setVersion(const std::string& version) { kVersion.set(version); }
+// Every start stores the running version, which is mostly the one stored already: a write of the same text would
+// still cost the start a commit to the disk.
+void AccountRecords::setVersion(const std::string& version) {
+    if (kVersion.get() != version) kVersion.set(version);
+}
 std::int64_t AccountRecords::getIcloudDownloadTime() { return kIcloudDownloadTime.get(); }
 void AccountRecords::setIcloudDownloadTime(std::int64_t time) { kIcloudDownloadTime.set(time); }
 std::int64_t AccountRecords::getPrevPayGiftTime() { return kPrevPayGiftTime.get(); }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Scheduler.h"
 #include "foundation/DBUtil.h"
@@ -91,12 +92,14 @@ AchievementManager::AchievementManager() {
 // Tables
 
 void AchievementManager::seedMissingRows() {
+    // Asked once for all the stored ids, where a query for each achievement took the most of the start-up's upgrade.
+    std::set<int> stored;
+    for (const sql::Row& row :
+         sql::query(fmt::format("select {} from {}", COL_NAME_ACHIEVEMENT_ID, achievementTable().name(false))))
+        stored.insert(row.getInt(COL_NAME_ACHIEVEMENT_ID));
     sql::Statements inserts;
     for (const RefPtr<AchieveEntity>& entry : getAllAchieveEntityFromPlist()) {
-        const bool stored = sql::firstRow(sql::select(achievementTable().name(false),
-                                                      sql::equals(COL_NAME_ACHIEVEMENT_ID, entry->achieveId)))
-                                .has_value();
-        if (stored) continue;
+        if (stored.contains(entry->achieveId)) continue;
         inserts.push_back(insertSql(*entry, true));
         inserts.push_back(insertSql(*entry, false));
     }
