@@ -11,11 +11,19 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/driver/Driver.h"
 
-// From the launch to the title, on a copy of the saves in TOLM_BENCH_SAVES (bench/run makes a veteran's), or else on
-// a new save. It has no aim yet, so it is set against the bare cost of opening the save: keying a connection, which
-// derives the page key, and reading the first page.
+// From the launch to the title, on a copy of the saves in TOLM_BENCH_SAVES (bench/run makes a veteran's) with the
+// stand-in cloud's accounts beside them, or else on a new save. It is set against the bare cost of opening the save:
+// keying a connection, which derives the page key, and reading the first page.
 
 namespace {
+
+constexpr double kMostTimesTheBare = 1.5;
+
+/// Where the stand-in cloud keeps the accounts of the saves in a folder: beside it.
+std::string cloudBeside(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder + "-cloud";
+}
 
 /// Milliseconds to open the save with its key and read from it, on a connection of its own.
 double bareOpening(const std::string& path) {
@@ -32,9 +40,19 @@ double bareOpening(const std::string& path) {
 void Launch(benchmark::State& state) {
     const TempFolder dataFolder;
     const char* saves = std::getenv("TOLM_BENCH_SAVES");
+    // A veteran has his cloud account already, as the game made it at his first start.
+    const struct CloudCopy {
+        std::string folder;
+        ~CloudCopy() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } cloud{cloudBeside(dataFolder.path())};
     if (saves && *saves) {
         std::filesystem::copy(saves, dataFolder.path(), std::filesystem::copy_options::recursive);
         std::filesystem::remove(dataFolder.path() + "lock");
+        if (std::filesystem::exists(cloudBeside(saves)))
+            std::filesystem::copy(cloudBeside(saves), cloud.folder, std::filesystem::copy_options::recursive);
     }
     desktop::Options options;
     options.dataFolder = dataFolder.path();
@@ -52,7 +70,7 @@ void Launch(benchmark::State& state) {
     }
     fmt::print("  on {}\n", saves && *saves ? "a veteran's save" : "a new save");
     reportAgainstBare("start-up to the title", launchMs, "ms", bareOpening(DataController::databasePath()),
-                      std::nullopt);
+                      kMostTimesTheBare);
 }
 
 BENCHMARK(Launch)->Iterations(1)->Unit(benchmark::kMillisecond);
