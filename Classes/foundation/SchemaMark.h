@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 /// The mark that the save keeps of the schema to which its tables were last upgraded: the file's user version, which
 /// lies in its header. A start on a save that carries the current mark need not upgrade the tables again.
@@ -16,5 +17,8 @@ bool store(std::int32_t mark = kCurrentSchema);
 /// Takes the mark away, so that the next start upgrades the tables again: when they are dropped to be made anew.
 /// Inside the caller's transaction, if any.
 void clear();
+/// The same for another file of the writable folder, such as a save from another device, whose tables that device
+/// may have left as an older build made them.
+bool clear(std::string_view fileName);
 
 }  // namespace schema_mark

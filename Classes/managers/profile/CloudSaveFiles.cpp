@@ -2,6 +2,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Json.h"
+#include "foundation/SchemaMark.h"
 #include "foundation/SqlTable.h"
 #include "managers/profile/ZkCloudBridge.h"
 #include "managers/profile/ZkCloudManagerC.h"
@@ -22,8 +23,9 @@ JsonObject fileRequest(const std::string& fileName) {
 GetPlayerDataResultType checkedDownload(GetPlayerDataResultType result) {
     if (result != GetPlayerDataResultType::Downloaded) return result;
     const std::string path = DataController::databasePath(DataController::DB_TEMP_NAME);
+    // The next start upgrades its tables, whatever schema that device may have marked it with.
     if (engine::files::exists(path) && DBUtil::isUsable(path) &&
-        DBUtil::keepOnlyGameSchema(path, sql::declaredTables()))
+        DBUtil::keepOnlyGameSchema(path, sql::declaredTables()) && schema_mark::clear(DataController::DB_TEMP_NAME))
         return result;
     DBUtil::releaseFiles();
     engine::files::remove(path);
