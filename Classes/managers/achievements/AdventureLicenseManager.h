@@ -29,11 +29,11 @@ public:
     /// Reloads the configuration and clears the state.
     void initData();
     bool initTable();
-    std::string makeInitSql(TOLM_MODE mode) const;
-    std::string makeDeleteSql(TOLM_MODE mode) const;
+    std::string makeInitSql(TOLM_MODE mode) const;    ///< The game never calls it.
+    std::string makeDeleteSql(TOLM_MODE mode) const;  ///< The game never calls it.
     sql::Statements makeUpdateSql(TOLM_MODE mode) const;
     sql::Statements makeDropTableSql(TOLM_MODE mode, bool temp) const;
-    void switchToWriteToDb(bool on) { writeToDb = on; }
+    void switchToWriteToDb(bool on) { writeToDb = on; }  ///< The game never calls it.
     bool commitDataToDB();
     bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& key, const std::string& value);

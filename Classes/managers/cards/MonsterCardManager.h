@@ -28,8 +28,8 @@ public:
     bool updateTable();
     bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& column, const std::string& value);
-    std::string makeInitSql(TOLM_MODE mode) const;
-    std::string makeDeleteSql(TOLM_MODE mode) const;
+    std::string makeInitSql(TOLM_MODE mode) const;    ///< The game never calls it.
+    std::string makeDeleteSql(TOLM_MODE mode) const;  ///< The game never calls it.
     std::vector<std::string> makeUpdateSql(TOLM_MODE mode) const;
     std::vector<std::string> makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
     /// False when the row could not be written.
@@ -60,7 +60,7 @@ public:
     /// 0 done, 1 too little gold, 2 too few diamonds, 3 none left today, 4 no such refine, `kNotSaved`. The price,
     /// the day's count and the experience go in one commit.
     int addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind);
-    void updateCardBookExp(int gain);
+    void updateCardBookExp(int gain);  ///< The game never calls it.
 
     // Casting slots (MonsterCardCasting.cpp). Results: 0 done, 1 too little gold, 2 too few diamonds, 4 not possible,
     // `kNotSaved`; a price and what it pays for go in one commit.

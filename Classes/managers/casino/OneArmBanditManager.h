@@ -44,10 +44,10 @@ public:
 
     void initTable();
     bool updateTable();
-    std::string makeInitSql(TOLM_MODE mode) const;
+    std::string makeInitSql(TOLM_MODE mode) const;  ///< The game never calls it.
     static bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& key, const std::string& value);
-    std::string makeDeleteSql(TOLM_MODE mode) const;
+    std::string makeDeleteSql(TOLM_MODE mode) const;  ///< The game never calls it.
     sql::Statements makeUpdateSql(TOLM_MODE mode) const;
     static void commitDataToDB();
     sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy) const;

@@ -90,11 +90,11 @@ public:
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
     void forgetCache() override { revertData(); }
     // The statements, for callers that gather a batch (HomeManager.cpp). The home has one table for every mode.
-    std::string makeInitSql(TOLM_MODE mode) const;
-    std::string makeDeleteSql(TOLM_MODE mode) const;
-    sql::Statements makeUpdateSql(TOLM_MODE mode) const;
+    std::string makeInitSql(TOLM_MODE mode) const;        ///< The game never calls it.
+    std::string makeDeleteSql(TOLM_MODE mode) const;      ///< The game never calls it.
+    sql::Statements makeUpdateSql(TOLM_MODE mode) const;  ///< The game never calls it.
     /// Nothing for the dream, which keeps no home.
-    sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
+    sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy) const;  ///< The game never calls it.
 
     // House and furniture (HomeManager.cpp)
 
@@ -137,7 +137,7 @@ public:
     int getItemOrCurrencyNumberByGoodsId(int goodsId) const;
     bool useDeliverGoods(int goodsId, int count);
     std::vector<HomeUnlockDeliverData> getHomeUnlockDatas() const;
-    std::optional<HomeUnlockDeliverData> getHomeUnlockDataByGoodsId(int goodsId) const;
+    std::optional<HomeUnlockDeliverData> getHomeUnlockDataByGoodsId(int goodsId) const;  ///< The game never calls it.
     void deliverHomeMaterial(int goodsId, int count);
     void refreshBuildTask();
     std::vector<HomeUnlockDeliverData> getBuildHomeDatas() const;

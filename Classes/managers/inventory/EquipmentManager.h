@@ -26,7 +26,7 @@ public:
     // Configuration tables (EquipmentManager.cpp)
 
     engine::Table getAttributeDict(TOLM_MODE mode) const;
-    engine::Table getPetAttributeDict(TOLM_MODE mode) const;
+    engine::Table getPetAttributeDict(TOLM_MODE mode) const;  ///< The game never calls it.
     engine::Table getItemDIct(TOLM_MODE mode) const;
     engine::Table getZoneDict() const;
     engine::Table getZoneValueMap() const { return getZoneDict(); }  ///< The game never calls it.
@@ -54,7 +54,7 @@ public:
     ItemData* getUseItem(int goodsId) const;
     int getUseItemNum(int goodsId) const;
     ItemData* getGoldPointItem(int goodsId, bool gilded) const;
-    GoodsData* getWareHouseItem(int goodsId) const;
+    GoodsData* getWareHouseItem(int goodsId) const;  ///< The game never calls it.
     GoodsData* getHomeArmsGoodsData(int goodsId) const;
     GoodsData* getHomeSuitGoodsData(int goodsId) const;
     ItemData* selectItem(TOLM_MODE mode, SAVE_TYPE place, int goodsId, bool run) const;
@@ -101,7 +101,7 @@ public:
     /// Whether the wearer has something on in that piece's slot.
     bool judegeWearEquipment(const EquipmentData* equipment, int wearer) const;
     int getEquipSuitNum(const EquipmentData* equipment, const GoodsList& pieces) const;
-    int getEquipSuitNum(const EquipmentData* equipment, bool worn) const;
+    int getEquipSuitNum(const EquipmentData* equipment, bool worn) const;  ///< The game never calls it.
     /// The special effects of the pieces and the bonuses that their suits have reached, each suit counted once.
     SuitList getTriggerSuitVec(const GoodsList& pieces) const;
     int getEquipQualityNum() const;
@@ -128,7 +128,7 @@ public:
     // Boosts in effect (InventoryQuickUse.cpp)
 
     bool judgeEatPlus(const GoodsData* goods) const;
-    void drinkItem(GoodsData* goods);
+    void drinkItem(GoodsData* goods);  ///< The game never calls it.
     void cleanEatPlus(TOLM_MODE mode);
 
     // The stock of the shops and the spin wheel (InventoryStock.cpp)

@@ -32,7 +32,7 @@ public:
     void closeBagCallback() override;
 
     /// Asks for the server time behind a screen lock; `onStored` runs only when it arrived.
-    void httpRequestTimeServer(std::function<void()> onStored);
+    void httpRequestTimeServer(std::function<void()> onStored);  ///< The game never calls it.
     /// The same, and `onFailed` hears an answer without a time.
     void httpRequestTimeServer(std::function<void()> onStored, std::function<void()> onFailed);
 

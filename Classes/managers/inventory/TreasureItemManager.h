@@ -25,6 +25,7 @@ public:
     engine::Table getPrizePoolDictionary(TOLM_MODE mode) const;
     /// A floor's chests, coin bag, drops and wall loot. The endless mode's entries move up with its stage.
     engine::Table getFloorTreasure(TOLM_MODE mode, int difficulty, int floorCode) const;
+    /// The game never calls it.
     std::vector<int> getMonsterPrizePoolID(TOLM_MODE mode, int difficulty, int monsterId, int floorCode) const;
     /// The pool of an event's chest on the current floor.
     int getEventPrizePoolId(int eventAwardId) const;

@@ -26,7 +26,7 @@ public:
     void readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& column, const std::string& value);
     std::string makeInitSql(TOLM_MODE mode) const;
-    std::string makeDeleteSql(TOLM_MODE mode) const;
+    std::string makeDeleteSql(TOLM_MODE mode) const;  ///< The game never calls it.
     std::vector<std::string> makeUpdateSql(TOLM_MODE mode) const;
     std::vector<std::string> makeDropTableSql(TOLM_MODE mode, bool temp) const;
     void switchToWriteToDb(bool on) { writeToDb = on; }

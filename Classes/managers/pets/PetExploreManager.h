@@ -48,7 +48,7 @@ public:
     bool initTable();
     bool updateTable();
     static std::string makeInitSql(TOLM_MODE mode);
-    static std::string makeDeleteSql(TOLM_MODE mode);
+    static std::string makeDeleteSql(TOLM_MODE mode);  ///< The game never calls it.
     sql::Statements makeUpdateSql(TOLM_MODE mode) const;
     bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(std::string_view column, std::string_view text);

@@ -48,7 +48,7 @@ public:
     Pet* getGotoWarPet() const;
     /// Sends a resting pet to war, calling back any other; a pet at war or away comes back to rest.
     void setGotoWarPet(Pet* pet, bool save);
-    int getUIShowPetId() const { return uiShowPetId_; }
+    int getUIShowPetId() const { return uiShowPetId_; }  ///< The game never calls it.
     void setUIShowPetId(int petId) { uiShowPetId_ = petId; }
     /// A new pet for the screens, sharing the record of the shown pet, or of the first; without a record when none
     /// is owned. Its views are the caller's.
@@ -79,7 +79,7 @@ public:
     /// for the worn piece of its slot, as if it were worn.
     void calculationPetData(int petId, PetData* target, EquipmentData* trial, bool init);
     /// For developers: pet 101 at war.
-    void test();
+    void test();  ///< The game never calls it.
 
     engine::Table petListConfig = engine::Table::load("petList.plist");
     engine::Table petExpConfig = engine::Table::load("petExp.plist");

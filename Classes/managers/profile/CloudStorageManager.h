@@ -39,29 +39,30 @@ public:
 
     /// Each gate answers true when its gap has passed, and then claims the slot at once.
     bool checkIfNeccessaryToSaveCurrentPlayer();
-    bool checkIfNeccessaryToRetrieveTopPlayers();
+    bool checkIfNeccessaryToRetrieveTopPlayers();  ///< The game never calls it.
 
-    void retrieveTopPlayers();
+    void retrieveTopPlayers();  ///< The game never calls it.
     /// The consumer gets the cached list at once when there is one, and every later result until it is cancelled
     /// or replaced.
-    void getTopPlayers(PlayersCallback onPlayers);
-    void updateTopPlayersDataIfNeeded();  ///< The game never calls it.
+    void getTopPlayers(PlayersCallback onPlayers);  ///< The game never calls it.
+    void updateTopPlayersDataIfNeeded();            ///< The game never calls it.
     void cancelGettingTopPlayers();
-    void clearPlayerCaches();
+    void clearPlayerCaches();                        ///< The game never calls it.
     bool checkPlayerDataLegality() { return true; }  ///< The game never calls it.
     const Players& getCachedTopPlayers() { return cachedTopPlayers(); }
 
     void setSaveCurrentPlayerTime(std::int64_t seconds);  ///< The game never calls it.
     void setRetrieveTopPlayersTime(std::int64_t seconds);
-    void setRetrieveTopPlayersTimeAsCurrent();
+    void setRetrieveTopPlayersTimeAsCurrent();  ///< The game never calls it.
 
     // The top players kept on disk and in the settings (TopPlayerCache.cpp)
 
-    Players loadTopPlayersDataFromDB();
-    void saveTopPlayersDataToDB(Players players);
+    Players loadTopPlayersDataFromDB();            ///< The game never calls it.
+    void saveTopPlayersDataToDB(Players players);  ///< The game never calls it.
+    /// The game never calls it.
     void saveTopPlayerGameUserIdsAndNickNames(const std::vector<std::string>& ids,
                                               const std::vector<std::string>& nickNames);
-    void clearTopPlayerGameUserIdsAndNickNames();
+    void clearTopPlayerGameUserIdsAndNickNames();  ///< The game never calls it.
 
 private:
     // The answers of the server and of the cloud (ProfileSync.cpp)

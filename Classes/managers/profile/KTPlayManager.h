@@ -50,9 +50,9 @@ public:
 
     // The kit, which is not there
 
-    void show() {}
+    void show() {}  ///< The game never calls it.
     void hide() {}
-    void setUp() {}
+    void setUp() {}            ///< The game never calls it.
     void generalRegister() {}  ///< The game never calls it.
     void logOut() {}
     void reLogIn() {}
@@ -64,6 +64,7 @@ public:
     void setUpDispatchRewards() {}   ///< The game never calls it.
     void setUpWindowCloseEvent() {}  ///< The game never calls it.
     /// `onDone` is never called.
+    /// The game never calls it.
     void getNormalLeaderboards(std::function<void(bool)> onDone, bool friends, int start, int count);
     void getLeaderboard(LeaderboardType, bool, int, int, bool) {}
     /// The game never calls it.
@@ -83,7 +84,7 @@ public:
     void purgeUserCache() {}                                         ///< The game never calls it.
 
     bool isShowing() const { return false; }
-    bool isEnabled() const { return false; }
+    bool isEnabled() const { return false; }             ///< The game never calls it.
     bool leaderboardsAvailable() const { return true; }  ///< The game never calls it.
     bool isCurrentPlayerOnLeaderboard() const { return false; }
     int getTotalPlayer() const { return 1; }                                          ///< The game never calls it.
@@ -94,18 +95,18 @@ public:
     // What the wrapper does itself (KTPlayManager.cpp)
 
     void resetLeaderboardsCallback();
-    static std::string leaderboardIDForType(LeaderboardType board);
-    static LeaderboardType leaderboardTypeForID(const std::string& id);
-    static int getLocalLeaderboardScoreForType(LeaderboardType board);
-    static std::string getUserId();
-    static std::string getGameUserId();
+    static std::string leaderboardIDForType(LeaderboardType board);      ///< The game never calls it.
+    static LeaderboardType leaderboardTypeForID(const std::string& id);  ///< The game never calls it.
+    static int getLocalLeaderboardScoreForType(LeaderboardType board);   ///< The game never calls it.
+    static std::string getUserId();                                      ///< The game never calls it.
+    static std::string getGameUserId();                                  ///< The game never calls it.
     /// Renames the player in the retrieved boards and keeps the name. The game never calls it.
     void updateNickName(const std::string& name);
     /// Looks through every retrieved board when `board` is -1. Empty when none has the user.
-    std::string getPlayerNickName(const std::string& gameUserId, int board) const;
+    std::string getPlayerNickName(const std::string& gameUserId, int board) const;  ///< The game never calls it.
     /// The number's base-62 digits, least significant first; empty for a number that is not positive.
-    static std::string generateGameLoginCode(const std::string& decimal);
-    static std::string getDecimalNumber(const std::string& code);
+    static std::string generateGameLoginCode(const std::string& decimal);  ///< The game never calls it.
+    static std::string getDecimalNumber(const std::string& code);          ///< The game never calls it.
 
     /// The leaderboard screen that is open; it sets and clears this itself.
     KTPlayManagerDelegate* delegate = nullptr;

@@ -31,7 +31,7 @@ public:
     static SHARE_TYPE getShareType();  ///< The game never calls it.
     /// Pays the share reward once a day when it is switched on.
     static void sharedSuccess(SHARE_TYPE target);
-    static void sharedFailed();
+    static void sharedFailed();  ///< The game never calls it.
 };
 
 // Called by the platform part, on the engine thread.

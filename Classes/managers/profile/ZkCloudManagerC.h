@@ -35,7 +35,7 @@ public:
 
     void signUp(const std::string& username, const std::string& password, std::function<void(bool)> onDone);
     void logIn(const std::string& username, const std::string& password, std::function<void(bool)> onDone);
-    void logIn(const std::string& attachedUserId, std::function<void(bool)> onDone);
+    void logIn(const std::string& attachedUserId, std::function<void(bool)> onDone);  ///< The game never calls it.
     void didFinishLoggingIn(const std::string& answer, const std::function<void(bool)>& onDone);
     /// Null when no cloud player owns the channel account, or the look-up failed.
     void loadPlayer(const std::string& attachedUserId, std::function<void(GamePlayer*)> onDone);
@@ -44,14 +44,14 @@ public:
     void saveCurrentPlayer();
     void saveChannelAccount(const std::string& accountId);
     void setCurrentPlayer(GamePlayer* player);
-    void clearPlayerCaches();
+    void clearPlayerCaches();  ///< The game never calls it.
     /// Also forgets that the account was logged in, so that nothing more goes out for it.
     void logOut();
 
-    static std::string getGameUserId();
+    static std::string getGameUserId();  ///< The game never calls it.
     static std::string getChannelAccount();
     /// The account id without its last "_" part; empty when it has none.
-    static std::string parseAccountId(const std::string& accountId);
+    static std::string parseAccountId(const std::string& accountId);  ///< The game never calls it.
 
     // The save file (CloudSaveFiles.cpp)
 

@@ -63,7 +63,7 @@ public:
     void successBackToTowns();
     void returnToTown();
     void returnToMainScene();
-    void returnToLoginMainScene();
+    void returnToLoginMainScene();  ///< The game never calls it.
     void doFunctionBeforeExitTolm();
     /// For a player who walks out on a run: stops its saving, ends its boosts, skill effects, explorer, events and
     /// buffs, and reports the floor as failed.
@@ -101,7 +101,7 @@ public:
     EventObject* getEventForVec(engine::Vec2 cell) const;
     DecorationNode* getDecorationForVec(engine::Vec2 cell) const;
     NPCNode* getNPCForVec(engine::Vec2 cell) const;
-    DramaObject* getDramaObjectForVec(engine::Vec2 cell) const;
+    DramaObject* getDramaObjectForVec(engine::Vec2 cell) const;  ///< The game never calls it.
     List<TriggerObjectNode> getTriggerObjectsForVec(engine::Vec2 cell) const;
     engine::Ref* getElementAtCoord(engine::Vec2 cell) const;  ///< The game never calls it.
 
@@ -115,11 +115,11 @@ public:
     bool removeRelatedEvents(EventObject* event);  ///< The game never calls it.
     bool removeTriggerObject(TriggerObjectNode* trap, bool fromRegistry, bool animated);
     void clearAll();
-    void clearTreasures();
+    void clearTreasures();  ///< The game never calls it.
     void clearMonsters();
-    void clearDecorations();
-    void clearNPCs();
-    void clearEvents();
+    void clearDecorations();     ///< The game never calls it.
+    void clearNPCs();            ///< The game never calls it.
+    void clearEvents();          ///< The game never calls it.
     void clearTriggerObjects();  ///< The game never calls it.
 
 private:

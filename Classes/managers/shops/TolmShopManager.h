@@ -9,10 +9,10 @@
 /// What the dungeon merchant, the camp shop and the two point shops have on offer.
 ///
 /// Each shop has the same members, which hand the call on to its stock; they stay whole as the shops' interface,
-/// though the game itself never calls these: the camp's `initCampTable`, `clearCampSaveData`, `updateCampShopData`
-/// and its statements; the dream's `initDlPointShopTable`, `readDlPointSaveData`, `saveAllDlPointData`,
-/// `clearDlPointSaveData`, `updateDlPointData`, `sortDlPoint` and its statements; every member of the endless twin but
-/// `initElData` and `getElPointShopDict`; and the merchant's `saveAllData` and `sortTolm`.
+/// though the game itself never calls these: the merchant's `saveAllData`, `sortTolm`, `initTable` and its
+/// statements; the camp's `initCampTable`, `clearCampSaveData`, `updateCampShopData` and its statements; the dream's
+/// `initDlPointShopTable`, `saveAllDlPointData`, `clearDlPointSaveData`, `updateDlPointData`, `sortDlPoint` and its
+/// statements; and every member of the endless twin.
 class TolmShopManager : public StoredManager {
 public:
     static constexpr int kNoMerchant = -1;

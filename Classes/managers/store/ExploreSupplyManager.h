@@ -51,7 +51,7 @@ public:
     bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& column, const std::string& value);
     std::string makeInitSql(TOLM_MODE mode) const;
-    std::string makeDeleteSql(TOLM_MODE mode) const;
+    std::string makeDeleteSql(TOLM_MODE mode) const;  ///< The game never calls it.
     sql::Statements makeUpdateSql(TOLM_MODE mode) const;
     sql::Statements makeDropTableSql(TOLM_MODE mode, bool temp) const;
     void switchToWriteToDb(bool on) { writeToDb = on; }

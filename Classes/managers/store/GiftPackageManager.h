@@ -19,7 +19,7 @@ public:
     void addPackagePurchasedNumberById(int id);
     /// The price of a listed pack in the player's currency, as a whole number; 0 for an unlisted pack or a price level
     /// that the price table lacks.
-    int getPackageRechargeAmountById(int id) const;
+    int getPackageRechargeAmountById(int id) const;  ///< The game never calls it.
 
     std::vector<std::shared_ptr<GiftPackageData>> packages;
 };

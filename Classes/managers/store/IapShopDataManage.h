@@ -94,7 +94,7 @@ public:
     void refreshOrCreateIapPackage(bool force);
     std::string createDailyGiftPacks() const;
     std::string createAdvertisingGiftPacks() const;
-    std::string createWeeklyPackage() const;
+    std::string createWeeklyPackage() const;         ///< The game never calls it.
     std::string createTimeLimitedGiftPacks() const;  ///< The game never calls it.
     std::vector<std::string> createPreferentialGiftPacks() const;
     std::string createOneTimeGiftPacks() const { return {}; }

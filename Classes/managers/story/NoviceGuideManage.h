@@ -19,7 +19,7 @@ public:
 
     static std::vector<NoviceGuideEntity> getAllTaskEntityFromPlist();
     static engine::Table getTaskDictionary(const std::string& file) { return engine::Table::load(file); }
-    const std::vector<NoviceGuideEntity>& getGuideArray() const { return steps_; }
+    const std::vector<NoviceGuideEntity>& getGuideArray() const { return steps_; }  ///< The game never calls it.
     /// All zero for a step that is not listed.
     NoviceGuideEntity findStep(int stepId) const;
 

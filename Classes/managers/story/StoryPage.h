@@ -11,9 +11,9 @@ class StoryPage : public engine::Ref {
 public:
     void setID(int value) { id = value; }  ///< The game never calls it.
     void setCollected(bool value) { collected = value; }
-    void setIsNew(bool value) { isNew = value; }
+    void setIsNew(bool value) { isNew = value; }  ///< The game never calls it.
 
-    std::string createSQL(bool temp) const { return table().createSql(temp); }
+    std::string createSQL(bool temp) const { return table().createSql(temp); }  ///< The game never calls it.
     std::string insertSQL(bool temp) const;
     std::string updateSQL(bool temp) const;
 

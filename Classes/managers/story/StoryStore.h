@@ -11,7 +11,7 @@
 /// The player's progress through a collection of pages, in a table and its run copy.
 class StoryStore : public StoredManager {
 public:
-    bool init() { return true; }
+    bool init() { return true; }  ///< The game never calls it.
 
     /// Creates the two tables with a row for each page, if neither exists.
     void initTable();

@@ -33,7 +33,7 @@ class LevelRewardManager : public StoredManager {
 public:
     static LevelRewardManager* getInstance();
 
-    bool init();
+    bool init();  ///< The game never calls it.
     void initTable();
     void updateTable();
     void setUpFromDB();
@@ -49,6 +49,7 @@ public:
     void dropTables() override { dropTable(); }
 
     int maxLevel = 0;
+    /// The game never calls it.
     const std::vector<engine::RefPtr<LevelRewardData>>& rewards() const { return rewards_; }
 
 private:

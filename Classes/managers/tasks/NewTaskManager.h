@@ -58,7 +58,7 @@ public:
     void commitDataToDB();
     /// Empties everything and forgets the instance; the next `getInstance` reads the tables afresh.
     void revertData();
-    void switchToWriteToDb(bool on) { writeThrough_ = on; }
+    void switchToWriteToDb(bool on) { writeThrough_ = on; }  ///< The game never calls it.
     std::vector<std::string> makeInitSql(TOLM_MODE mode) const;
     std::vector<std::string> makeUpdateSql(TOLM_MODE mode) const;
     std::vector<std::string> makeDropTableSql(TOLM_MODE mode, bool runCopy) const;

@@ -16,7 +16,7 @@ public:
     static NotesTaskEntity* create() { return engine::make<NotesTaskEntity>(); }
 
     /// The difficulty of its block: ten blocks to each; 0 outside 1 to 40.
-    int getTaskDifficulty() const;
+    int getTaskDifficulty() const;  ///< The game never calls it.
 
     int id = 0;
     int des = 0;  ///< in the bookkeeping rows the current block, or the draws made in it
@@ -51,7 +51,7 @@ public:
     void dropTable();
     void commitData();  ///< The game never calls it.
     void intoTolm();
-    void saveTempToOfficial();
+    void saveTempToOfficial();  ///< The game never calls it.
     void switchToWriteToTemp(bool on) { runCopy_ = on; }
     void switchToWriteToDb(bool on) { savedDatabase_ = on; }
     /// The missions of "missionAttribute.plist", by ascending id.
@@ -63,15 +63,16 @@ public:
     void localData();
     /// `count` distinct indexes from 0 to `maxIndex`, or one when `count` is below 2.
     static std::vector<int> GetRandom(int count, int maxIndex);
+    /// The game never calls it.
     const std::vector<std::unique_ptr<NotesTaskEntity>>& missions() const { return workingSet_; }
 
     // Progress
 
-    int getNowBlockId() const;
-    int getExtractNum() const;
-    void completeSingleTask(int id);
-    void insertTaskArr(int unused);
-    void deleteTaskArr(int id);
+    int getNowBlockId() const;                                     ///< The game never calls it.
+    int getExtractNum() const;                                     ///< The game never calls it.
+    void completeSingleTask(int id);                               ///< The game never calls it.
+    void insertTaskArr(int unused);                                ///< The game never calls it.
+    void deleteTaskArr(int id);                                    ///< The game never calls it.
     void findTaskInTable(TASK_TYPE kind, int value, bool unused);  ///< The game never calls it.
     /// 1 finished, 2 counting, 3 not done, 0 unclassified.
     static int taskType(const NotesTaskEntity* mission);

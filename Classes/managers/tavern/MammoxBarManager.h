@@ -17,7 +17,7 @@ public:
     static MammoxBarManager* getInstance();
     MammoxBarManager();
 
-    void initData();
+    void initData();  ///< The game never calls it.
     /// Forgets everything read; the races come back with `loadAllRaceFromSql`.
     void revertData();
     bool initTable();
