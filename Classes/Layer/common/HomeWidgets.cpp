@@ -40,11 +40,6 @@ ScrollView* KeptList::rebuild(Node* parent, Size view, Vec2 bottomLeft, Node* ro
     return list;
 }
 
-Rect KeptList::window() const {
-    const ScrollView* list = view_.get();
-    return list ? Rect(list->getPosition(), list->getViewSize()) : Rect();
-}
-
 RefPtr<GoodsData> displayCopy(int goodsId) {
     RefPtr<GoodsData> goods =
         EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true, true);

@@ -24,9 +24,6 @@ public:
     /// stretched to it. The old place is restored while it still shows part of the new list, else it starts at the top.
     engine::ScrollView* rebuild(engine::Node* parent, engine::Size view, engine::Vec2 bottomLeft, engine::Node* rows,
                                 float height, int zOrder = 0);
-    engine::ScrollView* view() const { return view_.get(); }
-    /// The list's window in the space of its parent.
-    engine::Rect window() const;
 
 private:
     engine::Vec2 saved_{0, 1};  ///< a place above 0 is none

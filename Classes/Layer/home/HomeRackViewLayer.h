@@ -60,7 +60,6 @@ public:
     void updateHomeEquipmentView();
     bool selectGoodsItem(const GoodsView* view) const;
     GoodsView* getTouchedGoodsItem(engine::Vec2 world) const;
-    const std::vector<HomeRackViewCell*>& cells() const { return cells_; }
     HomeEquipmentDisplayRackData* selectedRecord() const { return selected_.get(); }
     engine::Node* detailNode() const { return detail_; }
 
