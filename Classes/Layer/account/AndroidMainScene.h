@@ -19,7 +19,7 @@ class AndroidMainScene : public BaseLayer {
 public:
     static constexpr int kFrontZ = 999;
 
-    static engine::Scene* createScene();
+    static engine::Scene* createScene();  ///< The game never calls it.
     static AndroidMainScene* create();
     bool init();
     void onEnterTransitionDidFinish() override;

@@ -39,7 +39,7 @@ public:
 
     void createView();
     void doLogin();
-    void doLoginQuest();
+    void doLoginQuest();  ///< The game never calls it.
     void autoLogin(float delta);
 
     engine::Menu* m_loginMenu = nullptr;

@@ -13,7 +13,7 @@ public:
 
     bool init();
     void refreshPanel();
-    /// Kept, but no path of the dialog calls it.
+    /// Kept, but the game never calls it.
     void setPrivacyCallback(std::function<void()> callback) { privacyCallback = std::move(callback); }
 
 private:

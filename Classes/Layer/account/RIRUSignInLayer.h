@@ -11,7 +11,7 @@ class Scene;
 class RIRUSignInLayer : public engine::Layer {
 public:
     static RIRUSignInLayer* create();
-    static engine::Scene* createScene();
+    static engine::Scene* createScene();  ///< The game never calls it.
     bool init();
 
     void connectKTExchange();

@@ -34,6 +34,7 @@ public:
     static void JniTdataLogout();     ///< The game never calls it.
     /// The game never calls it.
     static void JNIreportConsume(const std::string& a, int b, int c, const std::string& d);
+    /// The game never calls it.
     static void JNIreportReward(const std::string& a, int b, int c,
                                 const std::string& d);                           ///< The game never calls it.
     static void JNIreportUpgrade(int a, const std::string& b);                   ///< The game never calls it.

@@ -12,5 +12,5 @@ public:
     bool init();
     /// Accept is tag 100, refuse tag 200.
     void clickFunction(engine::Ref* sender);
-    void agreeAgreement();
+    void agreeAgreement();  ///< The game never calls it.
 };

@@ -32,7 +32,7 @@ public:
     void refreshExitStatus() { refreshSwitch(kExitNotice); }      ///< The game never calls it.
     void refreshEquipShowStatus() { refreshSwitch(kEquipShow); }  ///< The game never calls it.
     void refreshAccountLabel();
-    static engine::Node* makeTipsNode(const std::string& textId);
+    static engine::Node* makeTipsNode(const std::string& textId);  ///< The game never calls it.
 
     // The answers of the cloud and of the time server (BagSettingLayerCloud.cpp)
 

@@ -32,7 +32,7 @@ public:
     explicit SubTitleEntry(StoryPage* page);
 
     StoryPage* getPage() const { return page_; }
-    void setSelected(bool selected) { highlight_->setVisible(selected); }
+    void setSelected(bool selected) { highlight_->setVisible(selected); }  ///< The game never calls it.
 
 private:
     engine::RefPtr<StoryPage> page_;

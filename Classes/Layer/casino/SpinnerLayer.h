@@ -38,7 +38,7 @@ public:
 
     // The store (managers/casino/SpinnerRecord.cpp) and the day's wheel (SpinnerStore.cpp).
     static bool initTable() { return SpinnerRecord::initTable(); }
-    static void dropTable() { SpinnerRecord::dropTable(); }
+    static void dropTable() { SpinnerRecord::dropTable(); }  ///< The game never calls it.
     static int getSpinnerTimes() { return SpinnerRecord::spins(); }
     static void setSpinnerTimes(int count) { SpinnerRecord::setSpins(count); }
     static bool getCanRotate() { return SpinnerRecord::canRotate(); }

@@ -9,8 +9,9 @@ class FilterSprite : public engine::Sprite {
 public:
     static FilterSprite* create();
     static FilterSprite* create(const std::string& file);
-    static FilterSprite* create(const std::string& file, const engine::Rect& rect);
+    static FilterSprite* create(const std::string& file, const engine::Rect& rect);  ///< The game never calls it.
     static FilterSprite* createWithTexture(engine::Texture* texture);
+    /// The game never calls it.
     static FilterSprite* createWithTexture(engine::Texture* texture, const engine::Rect& rect);
     /// Null for a null frame, as are the others when their picture is missing.
     static FilterSprite* createWithSpriteFrame(engine::SpriteFrame* frame);

@@ -32,7 +32,7 @@ public:
     void taskTolmShow();
 
     /// Adds a row for each block mission.
-    void addTaskItem();
+    void addTaskItem();  ///< The game never calls it.
     /// Refills the rows that show this block mission.
     void taskTolmUpdate(NotesTaskEntity* mission);
 
@@ -77,7 +77,7 @@ class NotesTaskTolmCell : public engine::Layer {
 public:
     static NotesTaskTolmCell* create();
     bool init() { return initData(); }
-    bool initData();
+    bool initData();  ///< The game never calls it.
     void NotesTaskTolmCellItem(NotesTaskEntity* mission, bool open);
 
     int missionId = 0;

@@ -16,7 +16,7 @@ public:
     void addNormal(TipsFlutterType type, int value, int count, const std::string& text = {});
     void showTips();
     /// Tips move by their own actions and need nothing from the clock.
-    void updateTime(float) {}
+    void updateTime(float) {}  ///< The game never calls it.
 
     struct Tip {
         std::string text;

@@ -85,7 +85,7 @@ public:
 
     static engine::Node* makeTipsNode(const std::string& textId);
     /// The number of line breaks.
-    static int getStringLength(std::string_view text);
+    static int getStringLength(std::string_view text);  ///< The game never calls it.
 
     std::string content;
     std::string title;

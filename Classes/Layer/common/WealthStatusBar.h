@@ -21,13 +21,13 @@ public:
     bool init(Type type);
     ~WealthStatusBar() override;
 
-    void setGold(int value) { setValue(kGold, value); }
-    void setDiamond(int value) { setValue(kDiamond, value); }
-    void setDreamScore(int value) { setValue(kDreamScore, value); }
-    void setErmn(int value) { setValue(kErmn, value); }         ///< The game never calls it.
-    void setErms(int value) { setValue(kErms, value); }         ///< The game never calls it.
-    void setStrengthen(int value) { setValue(kStone, value); }  ///< The game never calls it.
-    void setRemodel(int value) { setValue(kHammer, value); }    ///< The game never calls it.
+    void setGold(int value) { setValue(kGold, value); }              ///< The game never calls it.
+    void setDiamond(int value) { setValue(kDiamond, value); }        ///< The game never calls it.
+    void setDreamScore(int value) { setValue(kDreamScore, value); }  ///< The game never calls it.
+    void setErmn(int value) { setValue(kErmn, value); }              ///< The game never calls it.
+    void setErms(int value) { setValue(kErms, value); }              ///< The game never calls it.
+    void setStrengthen(int value) { setValue(kStone, value); }       ///< The game never calls it.
+    void setRemodel(int value) { setValue(kHammer, value); }         ///< The game never calls it.
     void animateForModified(int delta, engine::Vec2 from, engine::Vec2 to);
 
 private:

@@ -15,7 +15,7 @@ class StencilClip;
 /// as far as the walls let it. The points given at creation add walls, two points a wall, before the built-in ones.
 class ClipLightLayer : public engine::Layer {
 public:
-    static ClipLightLayer* create(const std::vector<engine::Vec2>& points);
+    static ClipLightLayer* create(const std::vector<engine::Vec2>& points);  ///< The game never calls it.
     bool myInit(const std::vector<engine::Vec2>& points);
 
     /// Appends the built-in walls' ends.
@@ -27,9 +27,9 @@ public:
     void drawLight(engine::Vec2 light);
 
     // Nothing registers for several fingers at once, so these are never called in play.
-    void onTouchesBegan(const std::vector<engine::Touch>& touches);
-    void onTouchesMoved(const std::vector<engine::Touch>& touches);
-    void onTouchesEnded(const std::vector<engine::Touch>& touches);
+    void onTouchesBegan(const std::vector<engine::Touch>& touches);  ///< The game never calls it.
+    void onTouchesMoved(const std::vector<engine::Touch>& touches);  ///< The game never calls it.
+    void onTouchesEnded(const std::vector<engine::Touch>& touches);  ///< The game never calls it.
 
     engine::DrawNode* wallNode = nullptr;
     engine::DrawNode* lightNode = nullptr;

@@ -18,8 +18,8 @@ public:
 
     /// Sends the block request for what the two fields hold; nothing when either is empty or unusable.
     void doBlockPlayerId();
-    void showLoading();
-    void hideLoading();
+    void showLoading();  ///< The game never calls it.
+    void hideLoading();  ///< The game never calls it.
     /// Shows the server's answer; an empty one shows nothing.
     static void onReply(const std::string& text);
 

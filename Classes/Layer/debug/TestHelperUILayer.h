@@ -19,7 +19,7 @@ class Button;
 /// A table view whose cells are reused by their identifier.
 class ReusableTableView : public engine::TableView {
 public:
-    static ReusableTableView* create();
+    static ReusableTableView* create();  ///< The game never calls it.
     static ReusableTableView* create(engine::TableViewDataSource* dataSource, engine::Size size);
     static ReusableTableView* create(engine::TableViewDataSource* dataSource, engine::Size size,
                                      engine::Node* container);
@@ -32,7 +32,7 @@ public:
 
 class ReusableTableViewCell : public engine::TableViewCell {
 public:
-    static ReusableTableViewCell* create(const std::string& identifier);
+    static ReusableTableViewCell* create(const std::string& identifier);  ///< The game never calls it.
     virtual bool init(const std::string& identifier);
 
     const std::string& getIdentifier() const { return identifier_; }

@@ -16,7 +16,7 @@ Part* part(Part* (GameLayer::*get)() const) {
 inline MapLayer* mapLayer() { return part(&GameLayer::getMapLayer); }
 inline GameUiLayer* controls() { return part(&GameLayer::getUiLayer); }
 inline GameItemLayer* itemBar() { return part(&GameLayer::getItemLayer); }
-inline GameHazeLayer* haze() { return part(&GameLayer::getHazeLayer); }
+inline GameHazeLayer* haze() { return part(&GameLayer::getHazeLayer); }  ///< The game never calls it.
 inline NotesTaskTolm* missionStrip() { return part(&GameLayer::getTaskLayer); }
 
 }  // namespace dungeon

@@ -50,7 +50,7 @@ public:
     /// Stores what the rows hold, hands it to `onGenerate`, and closes. Without a callback it only closes.
     void generate();
     /// One more field for each extending step; the screen's own set-up does not call it.
-    void setUpUIForExtendingTime();
+    void setUpUIForExtendingTime();  ///< The game never calls it.
     /// Every typed text goes in.
     bool onTextFieldInsertText(engine::EditBox*, const char*, std::size_t) override { return false; }
 

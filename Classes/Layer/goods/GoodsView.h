@@ -24,7 +24,7 @@ public:
     void updateView();
 
     /// Locks the goods themselves; `setLockSp` only shows the mark.
-    void setLock(bool locked);
+    void setLock(bool locked);  ///< The game never calls it.
     void setLockSp(bool shown);
     bool getLock() const;
     void setDisable(bool disabled);

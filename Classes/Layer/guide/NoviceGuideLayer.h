@@ -27,9 +27,9 @@ public:
 
     void onKeyReleased(engine::Key key) override;
 
-    static void pauseRecursive(engine::Node* node, bool pause);
+    static void pauseRecursive(engine::Node* node, bool pause);  ///< The game never calls it.
     /// A blurred picture of the running scene without this step's text, button and outline.
-    engine::Sprite* clippingView();
+    engine::Sprite* clippingView();  ///< The game never calls it.
 
 private:
     void initDtat();

@@ -50,7 +50,7 @@ public:
     bool init();
 
     void initStaticObjectView();
-    void refreshView();
+    void refreshView();  ///< The game never calls it.
 
     // The filter (FashionFilter.cpp)
     void refreshFilterCondition();

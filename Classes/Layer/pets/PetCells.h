@@ -46,7 +46,7 @@ public:
 
     const std::string& getSkinName() const { return skinName_; }
     void setHighlighted(bool shown);
-    bool isOwned() const { return owned_; }
+    bool isOwned() const { return owned_; }  ///< The game never calls it.
 
 private:
     void offerUnlock(int costType, int goodsId);

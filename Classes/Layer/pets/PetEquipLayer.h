@@ -31,6 +31,7 @@ public:
     void detailBoxCallback(GoodsData* goods) override;
     void switchEquipCallback() override {}
 
+    /// The game never calls it.
     bool isClickedDestroy(GoodsData* goods) const { return destroySelection_.isClickedDestroy(goods); }
 
 private:

@@ -33,7 +33,7 @@ public:
     void refeshView();
     void closePEDView();
 
-    const std::vector<engine::RefPtr<PetInfoExploreCell>>& rows() const { return rows_; }
+    const std::vector<engine::RefPtr<PetInfoExploreCell>>& rows() const { return rows_; }  ///< The game never calls it.
 
 private:
     void buildView();

@@ -31,9 +31,9 @@ public:
     /// The own-row banner; with a rank past the last shown it also shows that rank and a plus.
     void setIsMe(bool value);
 
-    int getRank() const { return rank; }
+    int getRank() const { return rank; }  ///< The game never calls it.
     const std::string& getName() const { return name; }
-    int getScore() const { return score; }
+    int getScore() const { return score; }  ///< The game never calls it.
     bool getIsMe() const { return isMe; }
 
     engine::Sprite* banner = nullptr;

@@ -13,14 +13,15 @@ class Table;
 class ClientGamePlayerDetailLayer : public PlayerDetailPaper {
 public:
     static ClientGamePlayerDetailLayer* create();
-    static ClientGamePlayerDetailLayer* create(GamePlayer* profile);
+    static ClientGamePlayerDetailLayer* create(GamePlayer* profile);  ///< The game never calls it.
 
     void setPlayerId(unsigned int id) { playerId = id; }
-    void setGamePlayer(GamePlayer* profile);
+    void setGamePlayer(GamePlayer* profile);  ///< The game never calls it.
 
     void onEnter() override;
     void onExit() override;
 
+    /// The game never calls it.
     static std::vector<std::string> split(const std::string& text, const std::string& separators);
     static engine::Table getHeroboradDictionary();
 

@@ -20,11 +20,11 @@ public:
     /// Ranks the player among the built-in heroes and shows the board.
     void updateLeaderboard();
     /// Takes these rows and the player's rank among them, then ranks him among the built-in heroes again.
-    void updateLeaderboard(const BoardRows& given, int ownRank);
-    void selectTabAtIndex();
-    void retrieveLeaderboardWithType();
-    void resetLeaderboard();
-    static engine::Table getHeroboradDictionary();
+    void updateLeaderboard(const BoardRows& given, int ownRank);  ///< The game never calls it.
+    void selectTabAtIndex();                                      ///< The game never calls it.
+    void retrieveLeaderboardWithType();                           ///< The game never calls it.
+    void resetLeaderboard();                                      ///< The game never calls it.
+    static engine::Table getHeroboradDictionary();                ///< The game never calls it.
 
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 

@@ -24,7 +24,7 @@ public:
     void selectTabAtIndex(int index);
     void selectDifficultyAtIndex(int index);
     /// Only for the community kit.
-    void setUpTestData();
+    void setUpTestData();  ///< The game never calls it.
 
     std::vector<int> difficulties;
     engine::Menu* difficultyMenu = nullptr;

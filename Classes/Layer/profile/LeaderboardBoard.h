@@ -40,7 +40,7 @@ public:
     void showLoading();
     void hideLoading();
     /// A hundred community rows with random names and scores, the first of them the player's.
-    void setUpTestData();
+    void setUpTestData();  ///< The game never calls it.
 
     engine::Size cellSizeForTable(engine::TableView*) override { return {kRowWidth, kRowHeight}; }
     int numberOfCellsInTableView(engine::TableView*) override;

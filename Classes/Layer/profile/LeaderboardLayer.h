@@ -19,7 +19,7 @@ public:
     bool init();
     void onEnterTransitionDidFinish() override;
     void selectTabAtIndex(int index);
-    void setUpTestData() { LeaderboardBoard::setUpTestData(); }
+    void setUpTestData() { LeaderboardBoard::setUpTestData(); }  ///< The game never calls it.
 
     engine::Node* idBox = nullptr;
     engine::Label* idCaptionLabel = nullptr;

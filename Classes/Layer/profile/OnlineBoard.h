@@ -25,7 +25,7 @@ public:
     void resetLeaderboard();
     void updateLeaderboard(const BoardRows& given, int ownRank);
     void updateLeaderboard(const Entities& list, KTPlayerEntity* own);
-    void updateLeaderboard();
+    void updateLeaderboard();  ///< The game never calls it.
 
     /// The game never calls it.
     void KTPlayDidRetrieveLeaderboard(bool success, LeaderboardType type, const Entities& list,

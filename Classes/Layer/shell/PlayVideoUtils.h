@@ -17,8 +17,8 @@ public:
         return &instance;
     }
 
-    void playVideo(const std::string& /*file*/, PlayVideoFinishCallback*) {}
-    void stopVideo() {}    ///< The game never calls it.
-    void endVideo() {}     ///< The game never calls it.
-    void resumeVideo() {}  ///< The game never calls it.
+    void playVideo(const std::string& /*file*/, PlayVideoFinishCallback*) {}  ///< The game never calls it.
+    void stopVideo() {}                                                       ///< The game never calls it.
+    void endVideo() {}                                                        ///< The game never calls it.
+    void resumeVideo() {}                                                     ///< The game never calls it.
 };

@@ -96,7 +96,7 @@ protected:
     /// Returns the touched cell to its place.
     void rebackGoodsView();
     /// Snaps the row once it has been still for three calls. Nothing schedules it.
-    void scrollEndSchedule(float seconds);
+    void scrollEndSchedule(float seconds);  ///< The game never calls it.
 
     GoodsDetailBox* detailBox_ = nullptr;
     /// Kept after the touch, as what is selected or what an open dialog is about.

@@ -26,9 +26,9 @@ public:
     /// The tag is a child of the row, so it stays behind when its cell is dragged away.
     engine::Node* makePrice(GoodsView* cell, SHOP_REFRESH_TYPE type);
     /// Marks a cell sold out, or enables it while its goods last. No screen calls it.
-    void makeSoldOut(GoodsView* cell);
+    void makeSoldOut(GoodsView* cell);  ///< The game never calls it.
     /// Snaps the row to a whole cell.
-    void handlePosition();
+    void handlePosition();  ///< The game never calls it.
 
     const std::vector<engine::RefPtr<GoodsView>>& getCells() const { return cells_; }
     /// Where a cell comes to rest.

@@ -18,7 +18,7 @@ public:
 
     /// Reads the count from the purchase platform again.
     void refresh();
-    int count() const { return count_; }
+    int count() const { return count_; }  ///< The game never calls it.
 
 private:
     std::function<void()> onRestore_;

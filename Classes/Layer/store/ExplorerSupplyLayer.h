@@ -24,7 +24,7 @@ public:
     void onExit() override;
     void refreshView(bool animate);
     void switchBuy();
-    void pay() {}
+    void pay() {}  ///< The game never calls it.
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -57,7 +57,7 @@ public:
     void onTouchMoved(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);
 
-    const SupplyDataRef& row() const { return *supplyRow; }
+    const SupplyDataRef& row() const { return *supplyRow; }  ///< The game never calls it.
     engine::Skeleton* getChest() const { return chest; }
 
 private:

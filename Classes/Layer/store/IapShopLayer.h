@@ -33,7 +33,7 @@ public:
     static constexpr int kDefaultTab = kStoreDefaultTab;
 
     static IapShopLayer* create(int tab);
-    static IapShopLayer* create() { return create(kDefaultTab); }
+    static IapShopLayer* create() { return create(kDefaultTab); }  ///< The game never calls it.
     ~IapShopLayer() override;
 
     bool init();

@@ -36,7 +36,7 @@ public:
     void handlePay(int product, const std::string& webUserId);
     /// The purchase, once the channel says that the player is still signed in. The game never calls it.
     void handleAuthorizedPay(int product, const std::string& webUserId);
-    void setCallBack(PayStatusListener* listener) { listener_ = listener; }
+    void setCallBack(PayStatusListener* listener) { listener_ = listener; }  ///< The game never calls it.
     void startPay();
     void endPay() { close(); }  ///< The game never calls it.
 
@@ -52,7 +52,7 @@ public:
     void onKeyReleased(engine::Key key) override;
 
     enum Mode { Purchase = 0, Restore = 1 };
-    Mode mode() const { return mode_; }
+    Mode mode() const { return mode_; }  ///< The game never calls it.
     int expectedResults() const { return expected_; }
 
 private:

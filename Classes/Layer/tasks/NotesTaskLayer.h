@@ -13,13 +13,13 @@ class NotesTaskEntity;
 /// The three cards of the block missions, with their rewards and their collect and remove buttons.
 class NotesTaskLayer : public engine::Layer {
 public:
-    static NotesTaskLayer* NotesTaskLayerCreate(std::function<void()> callback);
+    static NotesTaskLayer* NotesTaskLayerCreate(std::function<void()> callback);  ///< The game never calls it.
 
-    bool initCreate(std::function<void()> callback);
-    void addPanelCell();
+    bool initCreate(std::function<void()> callback);  ///< The game never calls it.
+    void addPanelCell();                              ///< The game never calls it.
     /// A card has gone: the list is built again.
-    void addNewPanelCell(int slot);
-    void getBtnCall() {}  ///< The game never calls it.
+    void addNewPanelCell(int slot);  ///< The game never calls it.
+    void getBtnCall() {}             ///< The game never calls it.
 
 private:
     std::function<void()> callback_;
@@ -31,21 +31,23 @@ class NotesTaskCellLayer : public engine::Layer {
 public:
     using CardCallback = std::function<void(int slot)>;
 
+    /// The game never calls it.
     static NotesTaskCellLayer* createPage(int slot, NotesTaskEntity* mission, CardCallback callback);
+    /// The game never calls it.
     static NotesTaskCellLayer* createAdd(int slot, NotesTaskEntity* mission, CardCallback callback);
     ~NotesTaskCellLayer() override;
 
-    bool createContent(int slot, NotesTaskEntity* mission, CardCallback callback);
-    static int taskType(const NotesTaskEntity* mission);
-    void createRefreshBtn(int state);
-    void refreshVisible();
-    void getCall();
-    void getSuccess();
-    void removeTaskCell();
-    void getRemoveTask();
-    void getCallTest();  ///< The game never calls it.
+    bool createContent(int slot, NotesTaskEntity* mission, CardCallback callback);  ///< The game never calls it.
+    static int taskType(const NotesTaskEntity* mission);                            ///< The game never calls it.
+    void createRefreshBtn(int state);                                               ///< The game never calls it.
+    void refreshVisible();                                                          ///< The game never calls it.
+    void getCall();                                                                 ///< The game never calls it.
+    void getSuccess();                                                              ///< The game never calls it.
+    void removeTaskCell();                                                          ///< The game never calls it.
+    void getRemoveTask();                                                           ///< The game never calls it.
+    void getCallTest();                                                             ///< The game never calls it.
 
-    engine::Node* card() const { return card_; }
+    engine::Node* card() const { return card_; }  ///< The game never calls it.
 
 private:
     /// Moves the card away, then runs `then` and clears it.
