@@ -25,8 +25,8 @@ public:
     static bool checkIsInstalled(const std::string& packageName);
     static bool checkLocalExpansionExists();
     static std::string getIdentifier();
-    static std::string getLocationDate();
-    static int uptime();
+    static std::string getLocationDate();      ///< The game never calls it.
+    static int uptime();                       ///< The game never calls it.
     static std::string getAndroidOSVersion();  ///< The game never calls it.
     static int getAndroidSDKVersion();
     static bool isAndroidOSMarshmallowOrNewer();  ///< The game never calls it.
@@ -41,11 +41,11 @@ public:
     static void loadRewardedAd(const std::string& place);
     static bool adIsReady(const std::string& place);
     static void showRewardedVideo(const std::string& place);
-    static bool adTopOnIsReady(const std::string& place);
-    static void showTopOnRewardedVideo(const std::string& place);
-    static void loadFbRewardedAd();     ///< The game never calls it.
-    static bool adFbIsReady();          ///< The game never calls it.
-    static void showFbRewardedVideo();  ///< The game never calls it.
+    static bool adTopOnIsReady(const std::string& place);          ///< The game never calls it.
+    static void showTopOnRewardedVideo(const std::string& place);  ///< The game never calls it.
+    static void loadFbRewardedAd();                                ///< The game never calls it.
+    static bool adFbIsReady();                                     ///< The game never calls it.
+    static void showFbRewardedVideo();                             ///< The game never calls it.
     static bool adIronSourceIsReady();
     static void showIronSourceRewardedVideo();
 
@@ -55,7 +55,7 @@ public:
     static void updateIdentifier(const std::string&) {}  ///< The game never calls it.
     static std::string macaddress() { return {}; }
     static std::string getIOSIDFA() { return {}; }
-    static std::string getIOSVersion() { return {}; }
-    static std::string getIPhoneTerminalVersion() { return {}; }
+    static std::string getIOSVersion() { return {}; }             ///< The game never calls it.
+    static std::string getIPhoneTerminalVersion() { return {}; }  ///< The game never calls it.
     static int getSystemLanguage() { return 0; }
 };

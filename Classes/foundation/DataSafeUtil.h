@@ -14,17 +14,17 @@ class DataSafeUtil {
 public:
     DataSafeUtil() = delete;
 
-    static void init() {}
+    static void init() {}  ///< The game never calls it.
 
-    static std::string EncodeWithKey(std::string_view value, std::string_view key);
-    static std::string EncodeWithKey(const char* value, std::string_view key);
-    static std::string EncodeWithKey(bool value, std::string_view key);
-    static std::string EncodeWithKey(int value, std::string_view key);
-    static std::string EncodeWithKey(long long value, std::string_view key);
-    static std::string EncodeWithKey(float value, std::string_view key);
+    static std::string EncodeWithKey(std::string_view value, std::string_view key);  ///< The game never calls it.
+    static std::string EncodeWithKey(const char* value, std::string_view key);       ///< The game never calls it.
+    static std::string EncodeWithKey(bool value, std::string_view key);              ///< The game never calls it.
+    static std::string EncodeWithKey(int value, std::string_view key);               ///< The game never calls it.
+    static std::string EncodeWithKey(long long value, std::string_view key);         ///< The game never calls it.
+    static std::string EncodeWithKey(float value, std::string_view key);             ///< The game never calls it.
 
-    static std::string DecodeWithKey(std::string_view tagged, std::string_view key);
-    static std::string DecodeWithKey(int tagged, std::string_view key);
-    static std::string DecodeWithKey(long long tagged, std::string_view key);
-    static std::string DecodeWithKey(float tagged, std::string_view key);
+    static std::string DecodeWithKey(std::string_view tagged, std::string_view key);  ///< The game never calls it.
+    static std::string DecodeWithKey(int tagged, std::string_view key);               ///< The game never calls it.
+    static std::string DecodeWithKey(long long tagged, std::string_view key);         ///< The game never calls it.
+    static std::string DecodeWithKey(float tagged, std::string_view key);             ///< The game never calls it.
 };

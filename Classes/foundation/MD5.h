@@ -23,7 +23,7 @@ public:
 
     void update(const void* bytes, std::size_t length);
     void update(std::string_view text) { update(text.data(), text.size()); }
-    void update(std::ifstream& file);  ///< reads it to its end and closes it
+    void update(std::ifstream& file);  ///< reads it to its end and closes it. The game never calls it.
     void reset();
 
     Digest digest() const;

@@ -102,7 +102,8 @@ public:
     static void pay_Crystal(const std::string& orderId, CONSUME_KEY tier, int source, int coin, int productType);
 
     // Hooks of other services, which are not in use.
-    static void eventCustom() {}
+    static void eventCustom() {}  ///< The game never calls it.
+    /// The game never calls it.
     static void userAccount(const std::string& /*account*/, const std::string& /*name*/) {}
     static void onCreateRole(const std::string& /*name*/) {}
     static void TDsetLevel(const std::string& /*userId*/, int /*level*/) {}

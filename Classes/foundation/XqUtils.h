@@ -42,7 +42,7 @@ public:
     // Tiles (XqUtils.cpp)
 
     static engine::Vec2 convertCoordinateToPosition(engine::Vec2 coordinate, engine::Size tile);  ///< its centre
-    static engine::Vec2 convertPositionToCoord(engine::Vec2 position, engine::Size tile);
+    static engine::Vec2 convertPositionToCoord(engine::Vec2 position, engine::Size tile);  ///< The game never calls it.
 
     // Stored forms: "(x,y)", "(x,y,width,height)", "1,2,3" and "(x,y)|(x,y)", all in whole numbers (XqUtils.cpp)
 
@@ -51,7 +51,7 @@ public:
     static std::string intVecToString(const std::vector<int>& numbers);
     static std::string vec2VectorToString(const std::vector<engine::Vec2>& points);
 
-    static std::string SQLSafeString(std::string_view text);
+    static std::string SQLSafeString(std::string_view text);                   ///< The game never calls it.
     static std::string vec2StringForSQL(engine::Vec2 point);                   ///< The game never calls it.
     static std::string rect2StringForSQL(const engine::Rect& rect);            ///< The game never calls it.
     static std::string intVecToStringForSQL(const std::vector<int>& numbers);  ///< The game never calls it.
@@ -67,6 +67,7 @@ public:
 
     /// Keeps empty parts, except a last one.
     static std::vector<std::string> split(std::string_view text, char separator);
+    /// The game never calls it.
     static std::vector<std::string>& split(std::string_view text, char separator, std::vector<std::string>& parts);
     /// Keeps every empty part.
     static std::vector<std::string> splitString(std::string_view text, std::string_view separator);
