@@ -122,6 +122,25 @@ void takeOverOlderTables() {
 
 }  // namespace
 
+bool keepAskedIn(const std::string& fileName) {
+    ensureTable();
+    const sql::Rows waiting = sql::query(sql::select(kTable, kAskedCondition));
+    if (waiting.empty()) return true;
+    sql::Transaction kept(fileName);
+    bool written = DBUtil::excSql(kOwedTable.createSql());
+    for (const sql::Row& request : waiting) {
+        const std::string id = request.getString("owedId");
+        written = written && DBUtil::excSql(sql::deleteFrom(kTable, sql::equals("owedId", id))) &&
+                  DBUtil::excSql(sql::insert(kTable, {{"owedId", id},
+                                                      {"source", request.getString("source")},
+                                                      {"asked", 1},
+                                                      {"detail", request.getString("detail")},
+                                                      {"rewardText", request.getString("rewardText")}}));
+    }
+    if (!written) kept.abandon();
+    return written && kept.commit();
+}
+
 void ensureTable() {
     const sql::Transaction together;
     if (DBUtil::tableIsExist(kTable)) return;

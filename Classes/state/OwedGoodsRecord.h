@@ -50,6 +50,10 @@ std::optional<Entry> find(long long row);
 std::vector<Entry> owedGoods();
 /// Requests of the source that wait for their answer.
 std::vector<Entry> asked(Source source);
+/// Before a save of the same player replaces this one (a download from the cloud), writes into that file the requests
+/// that wait for their answer, which the service may have marked already, so that the next game asks again and credits
+/// them once. False when the file could not take them: the save must not be replaced then.
+bool keepAskedIn(const std::string& fileName);
 int count(Source source);
 
 /// The wheel's prize that did not fit the bag: its kind and its reward; kind 0 when none is owed. One at a time: a new

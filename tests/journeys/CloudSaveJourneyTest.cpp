@@ -16,10 +16,12 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/DatabaseFile.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
+#include "state/OwedGoodsRecord.h"
 #include "tests/Layer/bag/BagTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -250,4 +252,33 @@ TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBef
     EXPECT_TRUE(DBUtil::checkColumnExist(TABLE_SPINNER, COL_NAME_CAN_ROTATE));
     DBUtil::closeDB();
     EXPECT_EQ(SpinnerRecord::spins(), 3);
+}
+
+TEST_F(DamagedDownload, SpendsAtTheServicesStillUnansweredHereStayOwedInTheDownloadedSaveAndAreCreditedOnce) {
+    // Made after the upload, and their answers lost: the coupon service took 100 coupons for 500 diamonds, and the
+    // gift code service marked its code used for 100 diamonds, 500 gold and two potions.
+    sql::run("insert into coupon_spends values ('spend-1715000000000-1', 100, 1, '500', 0, '')");
+    ASSERT_TRUE(engine::files::write(engine::files::getWritablePath() + "coupons.txt", "900\nspend-1715000000000-1 0"));
+    const std::string code = owed::ask(owed::Source::GiftCode, "WELCOME");
+    ASSERT_FALSE(code.empty());
+    ASSERT_TRUE(engine::files::write(engine::files::getWritablePath() + "standin_giftcodes.txt", "WELCOME " + code));
+    const int uploadedDiamonds = GameController::DB_getDiamond(DataController::DB_NAME);
+    tryDownload();
+    ASSERT_TRUE(driver.until(localText(kReplaceQuestion).substr(0, 12), 15)) << driver.tree();
+    confirm();
+    ASSERT_TRUE(says(kRestartText, 15));
+    confirm();
+    ASSERT_TRUE(driver.until("MainScene", 20));
+    enterTown();
+
+    const auto diamonds = [] { return GameController::DB_getDiamond(DataController::DB_NAME); };
+    EXPECT_TRUE(driver.until([&] { return diamonds() == uploadedDiamonds + 600; }, 10))
+        << diamonds() - uploadedDiamonds;
+    for (int answers = 0; answers < 4 && driver.sees(TipsLayer::kOkPicture); ++answers) confirm();
+    enterTown();
+    driver.wait(2);
+    EXPECT_EQ(diamonds(), uploadedDiamonds + 600) << "once";
+    EXPECT_TRUE(owed::asked(owed::Source::GiftCode).empty());
+    EXPECT_TRUE(engine::files::read(engine::files::getWritablePath() + "coupons.txt").value_or("").starts_with("900\n"))
+        << "the coupons are taken once";
 }

@@ -13,10 +13,12 @@
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/profile/ZkCloudManagerC.h"
+#include "managers/run/CouponSpending.h"
 #include "net/NetworkManager.h"
 #include "platform/AndroidAccountManager.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
+#include "state/OwedGoodsRecord.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -206,7 +208,10 @@ void BagSettingLayer::loadFromiCloudCallback(const char* failure) {
 }
 
 void BagSettingLayer::applyDownload(bool sameAccount) {
-    if (!MyUtil::copyFile(DataController::DB_TEMP_NAME, DataController::DB_NAME)) {
+    // What the player's services may have taken and the game has not yet settled stays his in the save he takes.
+    const bool unsettledKept = !sameAccount || (CouponSpending::keepUnsettledIn(DataController::DB_TEMP_NAME) &&
+                                                owed::keepAskedIn(DataController::DB_TEMP_NAME));
+    if (!unsettledKept || !MyUtil::copyFile(DataController::DB_TEMP_NAME, DataController::DB_NAME)) {
         deleteDownload();
         TipsLayer::tell(localText(kDownloadFailedText));
         return;

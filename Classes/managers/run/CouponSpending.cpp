@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/SqlTable.h"
@@ -113,6 +114,12 @@ const sql::Table kSpendTable{CouponSpending::kTable,
 
 void ensureTable() { sql::run(kSpendTable.createSql()); }
 
+/// The spends still owed, or whose coupons are still to go back.
+std::string unsettledCondition() {
+    return fmt::format("state in ({}, {})", static_cast<int>(CouponSpending::kOwed),
+                       static_cast<int>(CouponSpending::kGivingBack));
+}
+
 std::optional<sql::Row> spendRow(const std::string& spendId) {
     return sql::firstRow(sql::select(CouponSpending::kTable, sql::equals("spendId", spendId)));
 }
@@ -168,14 +175,33 @@ void CouponSpending::settleOwed() {
     // Without the role login's id the service cannot be asked, and a spend that it may have taken must stay owed.
     if (DataController::getWebUserID().empty()) return;
     ensureTable();
-    const std::string owed = fmt::format("state in ({}, {})", static_cast<int>(kOwed), static_cast<int>(kGivingBack));
-    for (const sql::Row& row : sql::query(sql::select(kTable, owed))) {
+    for (const sql::Row& row : sql::query(sql::select(kTable, unsettledCondition()))) {
         const std::string spendId = row.getString("spendId");
         if (row.getInt("state") == kOwed)
             ask(spendId, row.getInt("coupons"));
         else
             giveBack(spendId, row.getInt("coupons"));
     }
+}
+
+bool CouponSpending::keepUnsettledIn(const std::string& fileName) {
+    ensureTable();
+    const sql::Rows unsettled = sql::query(sql::select(kTable, unsettledCondition()));
+    if (unsettled.empty()) return true;
+    sql::Transaction kept(fileName);
+    bool written = DBUtil::excSql(kSpendTable.createSql());
+    for (const sql::Row& spend : unsettled) {
+        const std::string spendId = spend.getString("spendId");
+        written = written && DBUtil::excSql(sql::deleteFrom(kTable, sql::equals("spendId", spendId))) &&
+                  DBUtil::excSql(sql::insert(kTable, {{"spendId", spendId},
+                                                      {"coupons", spend.getInt("coupons")},
+                                                      {"purchase", spend.getInt("purchase")},
+                                                      {"detail", spend.getString("detail")},
+                                                      {"state", spend.getInt("state")},
+                                                      {"given", spend.getString("given")}}));
+    }
+    if (!written) kept.abandon();
+    return written && kept.commit();
 }
 
 void CouponSpending::ask(const std::string& spendId, int coupons) {

@@ -59,6 +59,10 @@ public:
     void spend(const CouponSpend& spend, Settled onSettled, std::function<void()> onCancel = {});
     /// Asks the service again about every spend still owed, and gives back the coupons of those undone.
     void settleOwed();
+    /// Before a save of the same player replaces this one (a download from the cloud), writes into that file the
+    /// spends that the service may have taken and that are not settled yet, so that the next game still settles them
+    /// once. False when the file could not take them: the save must not be replaced then.
+    static bool keepUnsettledIn(const std::string& fileName);
 
     /// The spends, settled or not, by state: owed until the service answers, then given, or undone and given back.
     static constexpr char kTable[] = "coupon_spends";
