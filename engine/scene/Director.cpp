@@ -20,11 +20,17 @@ constexpr int kFramesBetweenPictureChecks = 60;
 constexpr std::size_t kLargeReleaseBytes = std::size_t{4} << 20;
 /// Blocks from this size on are mapped apart from the heap and go back to the system as soon as they are freed.
 constexpr int kMappedBlockBytes = 128 << 10;
+/// Free room at the heap's top up to this much stays for the next frame. Fixing the bar for mapped blocks fixes this
+/// one too, at the same size, and a frame's drawing then gives back and takes again the room it uses, page by page.
+constexpr int kKeptTopBytes = 16 << 20;
 
 /// The allocator would otherwise raise its bar for mapped blocks to the largest one freed, so that once a picture's
 /// pixels are let go, the next ones come from the heap, whose freed room stays resident among the small blocks around
 /// it; pictures and the driver's copies of them are the largest blocks, and come and go with every screen and floor.
-void keepLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes); }
+void keepLargeBlocksApart() {
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
+}
 
 }  // namespace
 
