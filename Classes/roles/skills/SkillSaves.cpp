@@ -44,6 +44,7 @@ struct WrittenRecords {
 template <class Record>
 bool rewriteTable(const std::vector<engine::RefPtr<Record>>& records, TOLM_MODE mode, bool runCopy) {
     static WrittenRecords<Record> written;
+    const sql::Access access;
     if (written.holds(records, mode, runCopy)) return true;
     written.known = false;
     sql::Statements batch = Record::makeDeleteAllDataSql(mode, runCopy);
