@@ -199,6 +199,21 @@ sql::Statements PetData::makeUpdateSql(TOLM_MODE mode, bool runCopy) const {
     return {makeDeleteSql(mode, runCopy, id), sql::insert(kPets.name(runCopy), fields)};
 }
 
+PetData::Saved PetData::saved() const {
+    Saved values{now_hp, pet_skin_ids, pet_using_skin_id, {}};
+    for (const NumberColumn& column : kNumberColumns) values.numbers.push_back(this->*column.field);
+    return values;
+}
+
+bool PetData::isSavedAs(const Saved& kept) const {
+    if (kept.hp != now_hp || kept.skins != pet_skin_ids || kept.usingSkin != pet_using_skin_id ||
+        kept.numbers.size() != std::size(kNumberColumns))
+        return false;
+    for (std::size_t at = 0; at < std::size(kNumberColumns); ++at)
+        if (kept.numbers[at] != this->*kNumberColumns[at].field) return false;
+    return true;
+}
+
 void PetData::caseKeyToAttr(std::string_view column, std::string_view text) {
     if (text.empty()) return;
     if (column == "now_hp") now_hp = static_cast<float>(toInt(text));

@@ -105,6 +105,18 @@ public:
     /// False when the table cannot be read.
     static bool readSqlAllData(TOLM_MODE mode, bool runCopy, PetDataList& out);
     sql::Statements makeUpdateSql(TOLM_MODE mode, bool runCopy) const;
+    /// What `makeUpdateSql` stores of the pet: the same makes the same statements.
+    struct Saved {
+        float hp = 0;
+        std::string skins;
+        std::string usingSkin;
+        std::vector<int> numbers;
+
+        bool operator==(const Saved&) const = default;
+    };
+    Saved saved() const;
+    /// Whether `saved` would give `kept`, told without making it.
+    bool isSavedAs(const Saved& kept) const;
     void caseKeyToAttr(std::string_view column, std::string_view text);
 
     PetSkillList skills;

@@ -79,12 +79,41 @@ bool PetManager::loadAllPetFromSql(bool runCopy) {
     return true;
 }
 
+namespace {
+
+/// The batch that last rewrote the pets' rows, and what it stored of each pet.
+struct WrittenPets {
+    sql::KeptBatch kept;
+    sql::Statements batch;
+    std::vector<PetData::Saved> pets;
+    bool runCopy = false;
+    bool known = false;
+
+    /// Whether `pets` would make the batch last sent, and it is still in the table as it left it.
+    bool holds(const std::vector<engine::RefPtr<Pet>>& now, bool toRunCopy) const {
+        if (!known || toRunCopy != runCopy || now.size() != pets.size()) return false;
+        for (std::size_t at = 0; at < now.size(); ++at)
+            if (!now[at]->getPetData()->isSavedAs(pets[at])) return false;
+        return kept.holds(batch);
+    }
+};
+
+}  // namespace
+
 void PetManager::commitDataToDB(TOLM_MODE) {
-    // A commit mostly finds the pets as the last one left them, and then sends nothing.
-    static sql::KeptBatch written;
+    // A commit mostly finds the pets as the last one left them, and then neither makes their statements nor sends them.
+    static WrittenPets written;
+    const sql::Access access;
+    if (written.holds(pets_, writeToTemp_)) return;
+    written.known = false;
     sql::Statements batch;
     for (const Pet* pet : pets_) sql::append(batch, pet->getPetData()->makeUpdateSql(TOLM_MODE_NORMAL, writeToTemp_));
-    written.run(batch);
+    if (!written.kept.run(batch)) return;
+    written.pets.clear();
+    for (const Pet* pet : pets_) written.pets.push_back(pet->getPetData()->saved());
+    written.batch = std::move(batch);
+    written.runCopy = writeToTemp_;
+    written.known = true;
 }
 
 bool PetManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy) {

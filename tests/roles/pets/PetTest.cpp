@@ -1,11 +1,13 @@
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/pets/PetManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/pets/Pet.h"
 #include "tests/roles/HeroTest.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 
@@ -128,6 +130,48 @@ TEST_F(PetTest, AReadThatFailsKeepsThePetsAndAResetForgetsThem) {
     pets().initTable();
     EXPECT_TRUE(pets().loadAllPetFromSql(false));
     EXPECT_EQ(pets().getMyPetCount(), 0);
+}
+
+TEST_F(PetTest, ACommitStoresWhatChangedAfterARefusedOneOrAnotherWriteAndOtherwiseSendsNothing) {
+    pets().addPetAndView(kPup, false);
+    pets().addPetAndView(kSprite, false);
+    pets().commitDataToDB(kNormal);
+    const auto writes = [] {
+        const sql::Access access;
+        return DBUtil::writesTo("pet_attr");
+    };
+    const auto stored = [](int petId) {
+        const auto row = sql::firstRow(sql::select("pet_attr", sql::equals("id", petId)));
+        return row ? fmt::format("{} {} {} {}", row->getString("now_exp"), row->getString("now_hp"),
+                                 row->getString("pet_using_skin_id"), row->getString("pet_skin_ids"))
+                   : "none";
+    };
+    const auto asThePetIs = [](int petId) {
+        const PetData& pet = recordOf(petId);
+        return fmt::format("{} {} {} {}", pet.now_exp, pet.now_hp, pet.pet_using_skin_id, pet.pet_skin_ids);
+    };
+    const std::uint64_t unchanged = writes();
+    pets().commitDataToDB(kNormal);
+    EXPECT_EQ(writes(), unchanged) << "nothing changed";
+
+    // Each change alone, a commit that the file refuses first.
+    const std::function<void()> changes[] = {
+        [] { recordOf(kPup).now_exp = 11; },
+        [] { recordOf(kPup).now_hp = 40; },
+        [] { recordOf(kSprite).pet_using_skin_id = "silver"; },
+        [] { recordOf(kSprite).pet_skin_ids = "silver"; },
+        [] { ASSERT_TRUE(sql::run("update pet_attr set now_exp = 0, pet_skin_ids = ''")); },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        SCOPED_TRACE(change);
+        changes[change]();
+        {
+            const RefusedWrites refused;
+            pets().commitDataToDB(kNormal);
+        }
+        pets().commitDataToDB(kNormal);
+        for (const int petId : {kPup, kSprite}) EXPECT_EQ(stored(petId), asThePetIs(petId)) << petId;
+    }
 }
 
 TEST_F(PetTest, ARecomputationHealsOutsideTheDungeonAndOnlyCapsInside) {
