@@ -72,6 +72,9 @@ struct WrittenFloor {
     /// table after it: while nothing else has written the table, a cell whose copy is unchanged needs no row.
     std::vector<TileData::SavedCopy> cells;
     std::uint64_t cellWrites = 0;
+    /// The fog circles as the last write of them left them, and the count of writes to their table after it.
+    std::map<int, Coords> circles;
+    std::uint64_t circleWrites = 0;
 
     bool holds(int floorCode) const { return floor == floorCode && holdsTables(); }
     /// Whether the tables are as this process last wrote them, in its own layout, whatever floor that was.
@@ -82,6 +85,7 @@ struct WrittenFloor {
     void forget() {
         floor = 0;
         cells.clear();
+        circles.clear();
         for (sql::KeptRows* rows : {&map, &tiles, &shadows, &configs}) rows->forget();
     }
 };
@@ -120,6 +124,20 @@ bool writeCells(WrittenFloor& written, const std::vector<TileData*>& tiles) {
         for (const TileData* tile : tiles) written.cells.push_back(tile->savedCopy());
     }
     written.cellWrites = DBUtil::writesTo(kTileTable);
+    return true;
+}
+
+/// Writes the fog circles, unless they and their table are as the last write of them left them.
+bool writeCircles(WrittenFloor& written, const std::map<int, Coords>& circles) {
+    if (written.shadows.knows(kShadowTable) && written.circleWrites == DBUtil::writesTo(kShadowTable) &&
+        written.circles == circles)
+        return true;
+    std::vector<sql::KeptRows::Values> shadows;
+    for (const auto& [radius, centres] : circles)
+        for (const Cell centre : centres) shadows.push_back(shadowValues(centre, radius));
+    if (!written.shadows.write(kShadowTable, std::move(shadows))) return false;
+    written.circles = circles;
+    written.circleWrites = DBUtil::writesTo(kShadowTable);
     return true;
 }
 
@@ -190,9 +208,6 @@ bool MapManager::saveBaseMapDataToDB() {
         }
         written.floor = floor;
     }
-    std::vector<sql::KeptRows::Values> shadows;
-    for (const auto& [radius, centres] : mapData->openedShadows)
-        for (const Cell centre : centres) shadows.push_back(shadowValues(centre, radius));
     std::vector<sql::KeptRows::Values> configs;
     const FloorRange group = floorGroupOf(floor, chosenMode());
     for (int member = group.first; member <= group.last; ++member)
@@ -200,8 +215,7 @@ bool MapManager::saveBaseMapDataToDB() {
 
     sql::Transaction transaction;
     const bool saved = written.map.write(kMapTable, {mapData->savedValues(floor)}) &&
-                       writeCells(written, mapData->usedTileDatas) &&
-                       written.shadows.write(kShadowTable, std::move(shadows)) &&
+                       writeCells(written, mapData->usedTileDatas) && writeCircles(written, mapData->openedShadows) &&
                        written.configs.write(kConfigTable, std::move(configs));
     if (!saved) {
         written.forget();

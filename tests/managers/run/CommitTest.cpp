@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/run/GameLogic.h"
@@ -78,12 +80,47 @@ int storedProgress(int achievementId) {
     return row ? row->curValue : -1;
 }
 
+/// A cell that no fog circle has its centre on yet.
+engine::Vec2 unopenedCircle() {
+    const MapData& floor = *MapManager::getInstance()->mapData;
+    for (const TileData* cell : floor.usedTileDatas) {
+        const engine::Vec2 centre(cell->x, cell->y);
+        const bool opened = std::ranges::any_of(floor.openedShadows, [&](const auto& circles) {
+            return std::ranges::find(circles.second, centre) != circles.second.end();
+        });
+        if (!opened) return centre;
+    }
+    return {-1, -1};
+}
+
+/// The fog circles stored with that centre.
+int storedCircles(engine::Vec2 centre) {
+    return sql::query(fmt::format("select count(*) as n from open_shadow where x = {} and y = {}", centre.x, centre.y))
+        .at(0)
+        .getInt("n");
+}
+
+/// The fog circles of the floor as the save holds them, and as the floor does.
+std::pair<std::vector<std::string>, std::vector<std::string>> circlesStoredAndOpened() {
+    std::vector<std::string> stored, opened;
+    for (const sql::Row& row : sql::query("select x, y, radius from open_shadow order by radius, x, y"))
+        stored.push_back(fmt::format("{} {} {}", row.getInt("x"), row.getInt("y"), row.getInt("radius")));
+    for (const auto& [radius, centres] : MapManager::getInstance()->mapData->openedShadows)
+        for (const engine::Vec2 centre : centres) opened.push_back(fmt::format("{} {} {}", centre.x, centre.y, radius));
+    std::ranges::sort(opened);
+    std::ranges::sort(stored);
+    return {stored, opened};
+}
+
 TEST_F(Commits, AChangeThatAnUndoneCommitHeldIsWrittenByTheNext) {
     const int achievement = unfinishedAchievement();
     ASSERT_NE(achievement, 0);
     const int progress = storedProgress(achievement);
     const int gold = GameController::DB_getGold(TOLM_MODE_NORMAL, true);
+    const engine::Vec2 fogCentre = unopenedCircle();
     const WaitingChange changes[] = {
+        {"a fog circle", [=] { MapManager::getInstance()->openShadowAtCoord(fogCentre, 1); },
+         [=] { return storedCircles(fogCentre); }},
         {"an achievement's progress", [=] { AchievementManager::getInstance()->doAchieveFunc(achievement, -1); },
          [=] { return storedProgress(achievement) - progress; }},
         {"the gold", [] { game().addGold(TOLM_MODE_NORMAL, 7); },
@@ -100,7 +137,8 @@ TEST_F(Commits, AChangeThatAnUndoneCommitHeldIsWrittenByTheNext) {
 
     GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
     EXPECT_EQ(changes[0].stored(), 1) << changes[0].what;
-    EXPECT_EQ(changes[1].stored(), 7) << changes[1].what;
+    EXPECT_EQ(changes[1].stored(), 1) << changes[1].what;
+    EXPECT_EQ(changes[2].stored(), 7) << changes[2].what;
 }
 
 }  // namespace
@@ -132,4 +170,23 @@ TEST_F(Commits, ACellIsWrittenWhenItChangedOrItsRowWasWrittenBySomethingElse) {
     cell.fishingNumber = before;
     GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
     EXPECT_EQ(storedFishing(cell), before);
+}
+
+TEST_F(Commits, TheFogCirclesAreWrittenWhenOneOpenedOrTheirTableWasWrittenBySomethingElse) {
+    const engine::Vec2 centre = unopenedCircle();
+    MapManager::getInstance()->openShadowAtCoord(centre, 2);
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    EXPECT_EQ(storedCircles(centre), 1);
+    const auto [stored, opened] = circlesStoredAndOpened();
+    EXPECT_EQ(stored, opened);
+    EXPECT_THAT(tablesWrittenByACommit(), IsEmpty()) << "unchanged since";
+
+    for (const char* elsewhere :
+         {"delete from open_shadow where radius = 2", "insert into open_shadow values (0, 0, 9)"}) {
+        SCOPED_TRACE(elsewhere);
+        ASSERT_TRUE(sql::run(elsewhere));
+        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+        const auto [storedAgain, openedAgain] = circlesStoredAndOpened();
+        EXPECT_EQ(storedAgain, openedAgain);
+    }
 }
