@@ -25,16 +25,29 @@ std::string cloudBeside(std::string folder) {
     return folder + "-cloud";
 }
 
-/// Milliseconds to open the save with its key and read from it, on a connection of its own.
-double bareOpening(const std::string& path) {
-    const Stopwatch watch;
-    sqlite3* connection = nullptr;
-    sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
-    const std::string key = DBUtil::pageKey();
-    sqlite3_key(connection, key.data(), static_cast<int>(key.size()));
-    sqlite3_exec(connection, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
-    sqlite3_close(connection);
-    return watch.wall();
+constexpr int kBareOpenings = 5;
+
+struct Cost {
+    double wall = 0;
+    double processor = 0;  ///< of the engine thread alone
+};
+
+/// To open the save with its key and read from it, on a connection of its own: the median of a few openings, which a
+/// busy machine moves less than one.
+Cost bareOpening(const std::string& path) {
+    Samples walls, processors;
+    for (int opening = 0; opening < kBareOpenings; ++opening) {
+        const Stopwatch watch;
+        sqlite3* connection = nullptr;
+        sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+        const std::string key = DBUtil::pageKey();
+        sqlite3_key(connection, key.data(), static_cast<int>(key.size()));
+        sqlite3_exec(connection, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+        sqlite3_close(connection);
+        walls.add(watch.wall());
+        processors.add(watch.cpu());
+    }
+    return {walls.median(), processors.median()};
 }
 
 void Launch(benchmark::State& state) {
@@ -58,7 +71,7 @@ void Launch(benchmark::State& state) {
     options.dataFolder = dataFolder.path();
     Driver driver(options);
 
-    double launchMs = 0;
+    Cost launch;
     for ([[maybe_unused]] auto iteration : state) {
         const Stopwatch watch;
         driver.launch();
@@ -66,11 +79,13 @@ void Launch(benchmark::State& state) {
             return engine::runningScene() && engine::runningScene()->getChildByName("MainScene");
         };
         if (!driver.until(atTitle)) return state.SkipWithError("the title did not come");
-        launchMs = watch.wall();
+        launch = {watch.wall(), watch.cpu()};
     }
-    fmt::print("  on {}\n", saves && *saves ? "a veteran's save" : "a new save");
-    reportAgainstBare("start-up to the title", launchMs, "ms", bareOpening(DataController::databasePath()),
-                      kMostTimesTheBare);
+    const Cost bare = bareOpening(DataController::databasePath());
+    fmt::print("  on {}; on the engine thread's processor {:.3g} ms, {:.2f} times the bare {:.3g} ms\n",
+               saves && *saves ? "a veteran's save" : "a new save", launch.processor, launch.processor / bare.processor,
+               bare.processor);
+    reportAgainstBare("start-up to the title", launch.wall, "ms", bare.wall, kMostTimesTheBare);
 }
 
 BENCHMARK(Launch)->Iterations(1)->Unit(benchmark::kMillisecond);
