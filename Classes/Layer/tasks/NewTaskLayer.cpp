@@ -74,9 +74,9 @@ void NewTaskLayer::refreshView() {
     }
     dailyLuck = weeklyLuck = {};
 
-    // The rows hang below the origin of their container, which stands at the top of the scrolled content.
-    auto* container = Layer::create();
-    container->setContentSize(kViewSize);
+    // The rows hang below the origin of their container, which stands at the top of the scrolled content. It has no
+    // size of its own, so that the scroll view judges each row by its own box and draws those on view.
+    Node* container = Node::create();
     scrollView = place(this, ScrollView::create(kViewSize), kViewOrigin, {0, 0});
     scrollView->addChild(container);
     scrollView->setDirection(ScrollView::Direction::Vertical);

@@ -80,6 +80,32 @@ TEST_F(NoticeBoard, AClaimedMainTaskPaysOnceAndBringsTheNext) {
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 200);
 }
 
+TEST_F(NoticeBoard, TheRowsAtTheFootOfALongListAreDrawn) {
+    // Enough daily tasks make the list run a few views long.
+    for (int extra = 0; extra < 8; ++extra)
+        tasks().dailyTaskDatas.push_back(std::make_shared<NewTaskData>(*tasks().dailyTaskDatas.front()));
+    openBoard();
+    driver.wait(3);  // the rows come in one after another
+    auto* board = driver.find<NewTaskLayer>();
+    ScrollView* view = nullptr;
+    for (Node* node : driver.shownNodes())
+        if (auto* list = dynamic_cast<ScrollView*>(node); list && board && list->getParent() == board) view = list;
+    ASSERT_TRUE(view) << driver.tree();
+    ASSERT_GT(view->getContentSize().height, 2.5f * view->getViewSize().height) << driver.tree();
+    view->setContentOffset({0, 0});  // the foot of the list
+    driver.wait(0.5f);
+
+    // The board's parchment is light; the rows' frames and words are dark.
+    const Image picture = driver.picture();
+    int dark = 0;
+    for (int y = 240; y < 900; ++y)
+        for (int x = 60; x < 570; ++x) {
+            const Color& pixel = picture.at(x, y);
+            dark += pixel.r + pixel.g + pixel.b < 3 * 110;
+        }
+    EXPECT_GT(dark, 2000) << "the rows on view are drawn";
+}
+
 TEST_F(NoticeBoard, ABranchTaskEntersWhenItsPredecessorIsCollected) {
     const auto chests = tasks().branchTaskDatas.front();
     ASSERT_EQ(chests->taskID, "1201");
