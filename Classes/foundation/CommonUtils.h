@@ -25,10 +25,10 @@ public:
     static bool checkIsInstalled(const std::string& packageName);
     static bool checkLocalExpansionExists();
     static std::string getIdentifier();
-    static std::string getLocationDate();      ///< The game never calls it.
-    static int uptime();                       ///< The game never calls it.
-    static std::string getAndroidOSVersion();  ///< The game never calls it.
-    static int getAndroidSDKVersion();
+    static std::string getLocationDate();         ///< The game never calls it.
+    static int uptime();                          ///< The game never calls it.
+    static std::string getAndroidOSVersion();     ///< The game never calls it.
+    static int getAndroidSDKVersion();            ///< The game never calls it.
     static bool isAndroidOSMarshmallowOrNewer();  ///< The game never calls it.
 
     static void openUrl(const std::string& address);
@@ -37,8 +37,8 @@ public:
     // Rewarded videos
 
     static void loadAdsAll();
-    static bool otherAdsInstead();  ///< The game never calls it.
-    static void loadRewardedAd(const std::string& place);
+    static bool otherAdsInstead();                         ///< The game never calls it.
+    static void loadRewardedAd(const std::string& place);  ///< The game never calls it.
     static bool adIsReady(const std::string& place);
     static void showRewardedVideo(const std::string& place);
     static bool adTopOnIsReady(const std::string& place);          ///< The game never calls it.
@@ -53,7 +53,7 @@ public:
 
     static void accountCenterLoginOutCallBack() {}       ///< The game never calls it.
     static void updateIdentifier(const std::string&) {}  ///< The game never calls it.
-    static std::string macaddress() { return {}; }
+    static std::string macaddress() { return {}; }       ///< The game never calls it.
     static std::string getIOSIDFA() { return {}; }
     static std::string getIOSVersion() { return {}; }             ///< The game never calls it.
     static std::string getIPhoneTerminalVersion() { return {}; }  ///< The game never calls it.

@@ -51,11 +51,11 @@ public:
     static std::string intVecToString(const std::vector<int>& numbers);
     static std::string vec2VectorToString(const std::vector<engine::Vec2>& points);
 
-    static std::string SQLSafeString(std::string_view text);                   ///< The game never calls it.
-    static std::string vec2StringForSQL(engine::Vec2 point);                   ///< The game never calls it.
-    static std::string rect2StringForSQL(const engine::Rect& rect);            ///< The game never calls it.
-    static std::string intVecToStringForSQL(const std::vector<int>& numbers);  ///< The game never calls it.
-    static std::string vec2VectorToStringForSQL(const std::vector<engine::Vec2>& points);
+    static std::string SQLSafeString(std::string_view text);                               ///< The game never calls it.
+    static std::string vec2StringForSQL(engine::Vec2 point);                               ///< The game never calls it.
+    static std::string rect2StringForSQL(const engine::Rect& rect);                        ///< The game never calls it.
+    static std::string intVecToStringForSQL(const std::vector<int>& numbers);              ///< The game never calls it.
+    static std::string vec2VectorToStringForSQL(const std::vector<engine::Vec2>& points);  ///< The game never calls it.
 
     static engine::Vec2 stringToVec(std::string_view text);
     static engine::Size stringToSize(std::string_view text);
@@ -82,5 +82,5 @@ public:
     static std::string getWeekNumberOfYear(
         const std::time_t* time);         ///< local time, weeks begin on Monday; the game never calls it
     static std::tm* getCurrentLocalTM();  ///< The game never calls it.
-    static engine::Sprite* createSpriteFromNode(engine::Node* node);
+    static engine::Sprite* createSpriteFromNode(engine::Node* node);  ///< The game never calls it.
 };

@@ -21,7 +21,7 @@ public:
     static void setRoleCreateFlag(bool created);
     static bool getRoleCreateFlag();         ///< The game never calls it.
     static void checkAndReportRoleCreate();  ///< The game never calls it.
-    static void roleCreateReport();
+    static void roleCreateReport();          ///< The game never calls it.
     static void loginReport();
     static void logoutReport();
     /// A completed purchase: its price, the amount that the price stands for, and its order. The kit reports
@@ -30,9 +30,9 @@ public:
 
     // Posted to the log service
 
-    static void iosActivationReport();  ///< The game never calls it.
-    static void iosRegisterReport();    ///< The game never calls it.
-    static void iosRoleCreateReport();
+    static void iosActivationReport();                                            ///< The game never calls it.
+    static void iosRegisterReport();                                              ///< The game never calls it.
+    static void iosRoleCreateReport();                                            ///< The game never calls it.
     static void iosLoginLogoutReport(bool login, bool newAccount);                ///< The game never calls it.
     static void iosPayReport(int price, int amount, const std::string& orderId);  ///< The game never calls it.
     /// The members that every report begins with; an activation has no account yet.

@@ -54,5 +54,5 @@ private:
 class PPTVMainScene {
 public:
     static void createRole(const std::string& role);  ///< The game never calls it.
-    static void startGame();
+    static void startGame();                          ///< The game never calls it.
 };

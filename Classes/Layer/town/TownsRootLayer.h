@@ -117,10 +117,10 @@ public:
 
     // The promotion buttons of two distribution channels (TownMenus.cpp)
 
-    void showUCItem();  ///< The game never calls it.
-    void showUCVIDEOItem();
-    void showRIRUItem();  ///< The game never calls it.
-    void RIRUItemClick();
+    void showUCItem();       ///< The game never calls it.
+    void showUCVIDEOItem();  ///< The game never calls it.
+    void showRIRUItem();     ///< The game never calls it.
+    void RIRUItemClick();    ///< The game never calls it.
 
     // Arrival (TownArrival.cpp, TownMailNotice.cpp)
 

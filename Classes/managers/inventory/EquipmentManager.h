@@ -30,9 +30,9 @@ public:
     engine::Table getItemDIct(TOLM_MODE mode) const;
     engine::Table getZoneDict() const;
     engine::Table getZoneValueMap() const { return getZoneDict(); }  ///< The game never calls it.
-    engine::Table getPetZoneDict() const;
-    engine::Table getSuitDict() const;  ///< The game never calls it.
-    EquipmentSuitData* getSuit(int suitId) const;
+    engine::Table getPetZoneDict() const;                            ///< The game never calls it.
+    engine::Table getSuitDict() const;                               ///< The game never calls it.
+    EquipmentSuitData* getSuit(int suitId) const;                    ///< The game never calls it.
 
     // Making goods; they belong to no list until they are added (EquipmentManager.cpp)
 

@@ -51,9 +51,9 @@ public:
     bool checkPlayerDataLegality() { return true; }  ///< The game never calls it.
     const Players& getCachedTopPlayers() { return cachedTopPlayers(); }
 
-    void setSaveCurrentPlayerTime(std::int64_t seconds);  ///< The game never calls it.
-    void setRetrieveTopPlayersTime(std::int64_t seconds);
-    void setRetrieveTopPlayersTimeAsCurrent();  ///< The game never calls it.
+    void setSaveCurrentPlayerTime(std::int64_t seconds);   ///< The game never calls it.
+    void setRetrieveTopPlayersTime(std::int64_t seconds);  ///< The game never calls it.
+    void setRetrieveTopPlayersTimeAsCurrent();             ///< The game never calls it.
 
     // The top players kept on disk and in the settings (TopPlayerCache.cpp)
 

@@ -57,7 +57,7 @@ public:
     void logOut() {}
     void reLogIn() {}
     void checkLogin() {}  ///< The game never calls it.
-    void login() {}
+    void login() {}       ///< The game never calls it.
     void setNotificationEnabled(bool) {}
     void setUpNewActivity() {}       ///< The game never calls it.
     void setUpDeepLink() {}          ///< The game never calls it.
@@ -74,9 +74,9 @@ public:
     void reportLocalScore(LeaderboardType) {}  ///< The game never calls it.
     void reportAllLocalScore() {}              ///< The game never calls it.
     void addTestData() {}                      ///< The game never calls it.
-    void addRewards(Struct_KTReward*) {}
-    void executeRewards(Struct_KTReward*) {}  ///< The game never calls it.
-    void checkBagIsFull(Struct_KTReward*) {}  ///< The game never calls it.
+    void addRewards(Struct_KTReward*) {}       ///< The game never calls it.
+    void executeRewards(Struct_KTReward*) {}   ///< The game never calls it.
+    void checkBagIsFull(Struct_KTReward*) {}   ///< The game never calls it.
     void closeBagCallback() override {}
     void setNickName(const std::string&) {}
     void setTotalPlayerChangedCallback(std::function<void(int)>) {}  ///< The game never calls it.
@@ -89,6 +89,7 @@ public:
     bool isCurrentPlayerOnLeaderboard() const { return false; }
     int getTotalPlayer() const { return 1; }                                          ///< The game never calls it.
     std::vector<std::string> getTopPlayerGameUserIds(int, bool) const { return {}; }  ///< The game never calls it.
+    /// The game never calls it.
     std::vector<engine::RefPtr<KTPlayerEntity>> getTopXPlayers(int, bool) const { return {}; }
     std::string getCurrentUserAvatarURL() const { return {}; }  ///< The game never calls it.
 

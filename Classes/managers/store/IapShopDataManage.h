@@ -94,9 +94,9 @@ public:
     void refreshOrCreateIapPackage(bool force);
     std::string createDailyGiftPacks() const;
     std::string createAdvertisingGiftPacks() const;
-    std::string createWeeklyPackage() const;         ///< The game never calls it.
-    std::string createTimeLimitedGiftPacks() const;  ///< The game never calls it.
-    std::vector<std::string> createPreferentialGiftPacks() const;
+    std::string createWeeklyPackage() const;                       ///< The game never calls it.
+    std::string createTimeLimitedGiftPacks() const;                ///< The game never calls it.
+    std::vector<std::string> createPreferentialGiftPacks() const;  ///< The game never calls it.
     std::string createOneTimeGiftPacks() const { return {}; }
     std::string createLifelongTimeLimitedGiftPacks() const { return {}; }
     void addTagPackageVector(const std::string& id);

@@ -9,9 +9,9 @@
 /// What a story page and a comic episode have in common: it is found once, and new until read in the archive.
 class StoryPage : public engine::Ref {
 public:
-    void setID(int value) { id = value; }  ///< The game never calls it.
-    void setCollected(bool value) { collected = value; }
-    void setIsNew(bool value) { isNew = value; }  ///< The game never calls it.
+    void setID(int value) { id = value; }                 ///< The game never calls it.
+    void setCollected(bool value) { collected = value; }  ///< The game never calls it.
+    void setIsNew(bool value) { isNew = value; }          ///< The game never calls it.
 
     std::string createSQL(bool temp) const { return table().createSql(temp); }  ///< The game never calls it.
     std::string insertSQL(bool temp) const;

@@ -76,8 +76,8 @@ public:
     void findTaskInTable(TASK_TYPE kind, int value, bool unused);  ///< The game never calls it.
     /// 1 finished, 2 counting, 3 not done, 0 unclassified.
     static int taskType(const NotesTaskEntity* mission);
-    bool haveUnGotTask() const;  ///< The game never calls it.
-    void updateData(TOLM_MODE mode, bool runCopy);
+    bool haveUnGotTask() const;                     ///< The game never calls it.
+    void updateData(TOLM_MODE mode, bool runCopy);  ///< The game never calls it.
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }

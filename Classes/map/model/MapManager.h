@@ -117,8 +117,8 @@ public:
     FloorLayout getMerchantFloorStringConfig() const;
     void generateMonsterHall(const MapConfig& config);
     void generateDramaHall(const MapConfig& config);  ///< The game never calls it.
-    void generateShopMap();
-    void makeTest();  ///< The game never calls it.
+    void generateShopMap();                           ///< The game never calls it.
+    void makeTest();                                  ///< The game never calls it.
 
     // The grid and its corridors (generation/Grid.cpp, Corridors.cpp).
 

@@ -34,7 +34,7 @@ public:
     void setVec(engine::Vec2 coord);
     engine::Vec2 getVec() const { return coordinate; }
     void setOccupySize(engine::Size cells);  ///< The game never calls it.
-    void setAnchor(engine::Vec2 point);
+    void setAnchor(engine::Vec2 point);      ///< The game never calls it.
     void setDirection(Direction facing);
     void setDalogueNPCDirection(bool facingRight);
     void setTriggered(bool used);

@@ -25,7 +25,7 @@ public:
     virtual std::uint16_t GetNetPackHeadLen() const = 0;
     /// The length of the frame whose head this is; 0 for a head that is not valid.
     virtual std::uint16_t CalcNetPackLen(const std::uint8_t* head, const SConnectChunk& chunk) const = 0;
-    virtual std::uint16_t EvaluatePackingDataLen(const PackList& packs) const = 0;
+    virtual std::uint16_t EvaluatePackingDataLen(const PackList& packs) const = 0;  ///< The game never calls it.
     /// Builds one frame of what fits into `free` - 1 bytes; what does not fit stays in `packs`, in order.
     virtual void Packing(const SConnectChunk& chunk, PackList& packs, std::uint8_t* out, std::uint16_t free,
                          std::uint16_t& frameLen, CPackGarbage* cache) const = 0;
@@ -103,7 +103,7 @@ public:
     void InitConnectChunk(SConnectChunk& chunk) const override;
     std::uint16_t GetNetPackHeadLen() const override { return kHeadLen; }
     std::uint16_t CalcNetPackLen(const std::uint8_t* head, const SConnectChunk& chunk) const override;
-    std::uint16_t EvaluatePackingDataLen(const PackList& packs) const override;
+    std::uint16_t EvaluatePackingDataLen(const PackList& packs) const override;  ///< The game never calls it.
     void Packing(const SConnectChunk& chunk, PackList& packs, std::uint8_t* out, std::uint16_t free,
                  std::uint16_t& frameLen, CPackGarbage* cache) const override;
     bool Unpacking(std::uint32_t connectId, const SConnectChunk& chunk, std::uint8_t* frame, PackList& out,

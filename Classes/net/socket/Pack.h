@@ -150,12 +150,12 @@ public:
 
     CMemory PullMemory(std::uint16_t n);
     void PushMemory(CMemory&& memory);
-    void Update();                               ///< The game never calls it.
-    std::size_t Total() const;                   ///< The game never calls it.
-    void StatInfo(std::ostream& out) const;      ///< The game never calls it.
-    void StategyClear(std::uint16_t sizeClass);  ///< The game never calls it.
-    void Clear();                                ///< The game never calls it.
-    std::size_t Count(int sizeClass) const { return classes_[sizeClass].blocks.size(); }
+    void Update();                                                                        ///< The game never calls it.
+    std::size_t Total() const;                                                            ///< The game never calls it.
+    void StatInfo(std::ostream& out) const;                                               ///< The game never calls it.
+    void StategyClear(std::uint16_t sizeClass);                                           ///< The game never calls it.
+    void Clear();                                                                         ///< The game never calls it.
+    std::size_t Count(int sizeClass) const { return classes_[sizeClass].blocks.size(); }  ///< The game never calls it.
 
 private:
     struct SizeClass {

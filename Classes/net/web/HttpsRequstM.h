@@ -11,8 +11,8 @@ class HttpsRequstM {
 public:
     static HttpsRequstM* getInstance();  ///< The game never calls it.
 
-    void connectHttpsServer();  ///< The game never calls it.
-    void onHttpRequestCompleted(const engine::HttpResponse& response);
+    void connectHttpsServer();                                          ///< The game never calls it.
+    void onHttpRequestCompleted(const engine::HttpResponse& response);  ///< The game never calls it.
 
 private:
     std::string lastAnswer_;
