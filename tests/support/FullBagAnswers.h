@@ -16,8 +16,9 @@ public:
     FullBagAnswers(const FullBagAnswers&) = delete;
     FullBagAnswers& operator=(const FullBagAnswers&) = delete;
 
-    Notice showNoRoom(Goods goods, Currencies, std::vector<int>, Answer onMakeRoom, Answer onLeave) override {
+    Notice showNoRoom(Goods goods, Currencies, std::vector<int> amounts, Answer onMakeRoom, Answer onLeave) override {
         offered = std::move(goods);
+        atRisk = std::move(amounts);
         makeRoom = std::move(onMakeRoom);
         letGo = std::move(onLeave);
         return {};
@@ -39,5 +40,7 @@ public:
     }
 
     Goods offered;
+    /// The currencies that the last bag-full question said would be lost with the goods.
+    std::vector<int> atRisk;
     Answer makeRoom, letGo;
 };

@@ -272,8 +272,9 @@ void OwedGoods::offer(const Entry& entry) {
         notices().showGoods(owing.goods, viewSlots(), amounts, [this, row = entry.row, answerable] { finished(row); });
         return;
     }
+    // A bundle's currencies were paid when it came: the question names only what waits with the goods.
     notices().showNoRoom(
-        owing.goods, viewSlots(), amounts,
+        owing.goods, viewSlots(), owing.amounts,
         [this, row = entry.row, answerable] {
             waitingForRoom_ = row;
             waitingOffer_ = answerable;

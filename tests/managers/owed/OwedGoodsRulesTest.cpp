@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "data/Struct_OrvaneReward.h"
 #include "foundation/DBUtil.h"
@@ -52,6 +53,7 @@ TEST_F(OwedGoodsRules, ABundlesCurrenciesComeAtOnceAndItsGoodsInTurnOnceTheBagHa
     EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold + 15) << "both bundles' gold, in the save";
     ASSERT_TRUE(player.makeRoom) << "the first bundle's bag-full question";
     EXPECT_EQ(player.offeredCounts(), (std::map<int, int>{{sample::kPotion, 2}}));
+    EXPECT_THAT(player.atRisk, testing::Each(0)) << "the gold is paid already: the question puts none of it at risk";
     EXPECT_EQ(OwedGoods::owedCount(), 2);
 
     // The game ends at the question; the next start offers both again, the oldest first.
