@@ -28,7 +28,7 @@ public:
 
     /// Creates a missing file and encrypts a plain one. An encrypted file is left alone, with a non-zero result.
     static int setUpDB(const std::string& path);
-    static void deleteDBKey(const std::string& path, const void* key, int keyLength);
+    static void deleteDBKey(const std::string& path, const void* key, int keyLength);  ///< The game never calls it.
     /// Closes the kept connections that no access is using.
     static void releaseFiles();
     static std::string pageKey();  ///< the host setting "pageKey"

@@ -22,8 +22,6 @@ public:
     static std::string DB_TEMP_NAME;  ///< receives a downloaded cloud save
     static std::string DB_ARCHIVE_POINT_NAME;
 
-    /// Points the three file names at an account's files; an empty key gives the names used before a login.
-    static void useAccountFiles(std::string accountKey);
     static std::string databasePath(std::string_view fileName = DB_NAME);
 
     static sql::Rows selectExc(const std::string& query, const std::string& fileName = DB_NAME);
@@ -52,7 +50,8 @@ public:
     // 23:59:59 UTC.
 
     static bool isAfterOneDayCross12PM(long long earlier, long long later);
-    static bool isAfterThreeDayCross12PM(long long earlier, long long later);  ///< also true in any later year
+    static bool isAfterThreeDayCross12PM(long long earlier,
+                                         long long later);  ///< also true in any later year; the game never calls it
     static bool isAfterSevenDayCross12PM(long long earlier, long long later);
     static bool isAfterXHour(long long earlier, long long later, int hours);
     static bool notInTheSameWeek(long long time, long long now);
@@ -65,7 +64,8 @@ public:
     static std::optional<engine::Value> getMoreGameData();
     static void saveMoreGameData(const engine::Value& list);
 
-    /// Binds every text of a dictionary to its key (see `DataSafeUtil`), at every depth.
+    /// Binds every text of a dictionary to its key (see `DataSafeUtil`), at every depth. The game never calls these
+    /// four.
     static void encodeDict(engine::Value* dictionary);
     static void decodeDict(engine::Value* dictionary);
     static void echoDict(const engine::Value* dictionary);
@@ -272,9 +272,9 @@ public:
     static void setOneTimeGiftBagId(const std::string& value);
     static std::string getPurchasedNumber();
     static void setPurchasedNumber(const std::string& value);
-    static bool getIsFirstPayOne();
-    static void setIsFirstPayOne(bool value);  ///< The game never calls it.
-    static bool getIsFirstPayTwo();
+    static bool getIsFirstPayOne();              ///< The game never calls it.
+    static void setIsFirstPayOne(bool value);    ///< The game never calls it.
+    static bool getIsFirstPayTwo();              ///< The game never calls it.
     static void setIsFirstPayTwo(bool value);    ///< The game never calls it.
     static bool getIsFirstPayThree();            ///< The game never calls it.
     static void setIsFirstPayThree(bool value);  ///< The game never calls it.
@@ -290,7 +290,7 @@ public:
     static int getDailyDungeonStyleIndex();
     static void setDailyDungeonStyleIndex(int value);
     static long long getEndlessGoldTime();
-    static void setEndlessGoldTime(long long value);
+    static void setEndlessGoldTime(long long value);  ///< The game never calls it.
     static long long getEndlessEquipmentTime();
     static void setEndlessEquipmentTime(long long value);  ///< The game never calls it.
     static int getEndlessDifficulty();

@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
@@ -53,14 +51,6 @@ bool runBatch(const sql::Statements& statements, std::string_view batchName) {
 }
 
 }  // namespace
-
-void DataController::useAccountFiles(std::string accountKey) {
-    std::ranges::replace(accountKey, '/', '_');
-    const std::string ending = (accountKey.empty() ? "" : "_" + accountKey) + ".db";
-    DB_NAME = "TolmMaster" + ending;
-    DB_TEMP_NAME = "TolmMaster_temp" + ending;
-    DB_ARCHIVE_POINT_NAME = "Archive_Point_" + DB_TEMP_NAME;
-}
 
 std::string DataController::databasePath(std::string_view fileName) {
     return std::string(engine::files::getWritablePath()).append(fileName);

@@ -59,8 +59,6 @@ public:
     /// After the table was written by other means.
     void forget() { known_ = false; }
 
-    const std::vector<std::string>& columns() const { return columns_; }
-
 private:
     /// Orders keys held and keys looked up alike, so that a row's key is found without a copy of it.
     struct KeyOrder {

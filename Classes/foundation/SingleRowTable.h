@@ -16,7 +16,6 @@ public:
     SingleRowTable(std::string name, sql::Columns columns);
 
     const std::string& name() const { return name_; }
-    const sql::Table& declaration() const { return table_; }
 
     // Statements, for callers that gather a batch.
 

@@ -123,11 +123,6 @@ const std::string& Row::getString(std::string_view column) const {
     return found ? found->text() : kNothing;
 }
 
-const std::string& Row::at(std::string_view column) const {
-    if (const Value* found = find(column)) return found->text();
-    throw std::out_of_range(fmt::format("the row has no column {}", column));
-}
-
 int Row::getInt(std::string_view column) const { return whole::narrowed(getLong(column)); }
 
 long long Row::getLong(std::string_view column) const {

@@ -114,7 +114,6 @@ public:
     Iterator begin() const { return {*this, 0}; }
     Iterator end() const { return {*this, values_.size()}; }
     std::size_t size() const { return values_.size(); }
-    bool empty() const { return values_.empty(); }
     bool contains(std::string_view column) const { return find(column) != nullptr; }
     /// The same columns with the same texts, in any order.
     bool operator==(const Row& other) const;
@@ -123,8 +122,6 @@ public:
 
     /// Of two columns of the same name, the first counts.
     const std::string& getString(std::string_view column) const;
-    /// Throws `std::out_of_range` when there is no such column.
-    const std::string& at(std::string_view column) const;
     int getInt(std::string_view column) const;
     long long getLong(std::string_view column) const;
     float getFloat(std::string_view column) const;

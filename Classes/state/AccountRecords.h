@@ -30,7 +30,7 @@ public:
     static int getMoreGameReceiveVersion();
     static void setMoreGameReceiveVersion(int value);
     static bool getIsInBlackList();
-    static void setIsInBlackList(bool value);
+    static void setIsInBlackList(bool value);  ///< The game never calls it.
     static bool getIsRefillGiftPack();
     static void setIsRefillGiftPack(bool value);
     static int getRechargeCumulativeAmount();
@@ -73,7 +73,7 @@ public:
     static bool DB_getIsFirstPaySix();
     static void DB_setIsFirstPaySix(bool value);
     static bool DB_getIsFirstCouponPayOne();
-    static void DB_setIsFirstCouponPayOne(bool value);
+    static void DB_setIsFirstCouponPayOne(bool value);  ///< The game never calls it.
     static bool DB_getIsFirstCouponPayTwo();
     static void DB_setIsFirstCouponPayTwo(bool value);  ///< The game never calls it.
     static bool DB_getIsFirstCouponPayThree();
@@ -82,12 +82,12 @@ public:
     static void DB_setIsFirstCouponPayFour(bool value);   ///< The game never calls it.
     static bool DB_getIsFirstCouponPayFive();             ///< The game never calls it.
     static void DB_setIsFirstCouponPayFive(bool value);   ///< The game never calls it.
-    static bool DB_getIsFirstCouponPaySix();
-    static void DB_setIsFirstCouponPaySix(bool value);
+    static bool DB_getIsFirstCouponPaySix();              ///< The game never calls it.
+    static void DB_setIsFirstCouponPaySix(bool value);    ///< The game never calls it.
     static bool DB_getIsFirstCouponPaySeven();            ///< The game never calls it.
     static void DB_setIsFirstCouponPaySeven(bool value);  ///< The game never calls it.
-    static bool DB_getIsFirstCouponPayEight();
-    static void DB_setIsFirstCouponPayEight(bool value);
+    static bool DB_getIsFirstCouponPayEight();            ///< The game never calls it.
+    static void DB_setIsFirstCouponPayEight(bool value);  ///< The game never calls it.
     static std::int64_t DB_getRefreshCrossDaysTime();
     static void DB_setRefreshCrossDaysTime(std::int64_t time);
     static std::int64_t DB_getRefreshEveryWeekTime();

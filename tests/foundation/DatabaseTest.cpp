@@ -437,12 +437,6 @@ TEST_F(Database, ACopiedOrReplacedFileIsReadAfresh) {
     EXPECT_THAT(notes(), ElementsAre("first"));
 }
 
-TEST_F(Database, AnAccountKeyCannotLeaveTheFolder) {
-    DataController::useAccountFiles("1_3_../x");
-    EXPECT_EQ(DataController::DB_NAME, "TolmMaster_1_3_.._x.db");
-    EXPECT_EQ(DataController::DB_ARCHIVE_POINT_NAME, "Archive_Point_TolmMaster_temp_1_3_.._x.db");
-}
-
 TEST_F(Database, ADownloadKeepsOnlyTheDeclaredTablesAlsoThoseThatThisDeviceHasNotMadeYet) {
     const sql::Table hero{"hero", {{"level", "integer"}}};
     const sql::Table spends{"spends", {{"spendId", "text primary key"}}};

@@ -27,7 +27,8 @@ constexpr int kGold = 2000000;
 
 std::set<std::string> columnsOf(const std::string& table) {
     std::set<std::string> names;
-    for (const sql::Row& column : sql::query("pragma table_info(" + table + ")")) names.insert(column.at("name"));
+    for (const sql::Row& column : sql::query("pragma table_info(" + table + ")"))
+        names.insert(column.getString("name"));
     return names;
 }
 

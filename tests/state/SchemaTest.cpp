@@ -23,7 +23,8 @@ sql::Row onlyRow(const std::string& table) {
 
 std::set<std::string> columnsOf(const std::string& table) {
     std::set<std::string> names;
-    for (const sql::Row& column : sql::query("pragma table_info(" + table + ")")) names.insert(column.at("name"));
+    for (const sql::Row& column : sql::query("pragma table_info(" + table + ")"))
+        names.insert(column.getString("name"));
     return names;
 }
 
@@ -46,7 +47,7 @@ TEST_F(Schema, SeedsBothTwinsOnceFromTheGivenValues) {
     GameController::initCommonDatabase(1, 1, 1, 1, 1);
 
     const sql::Row row = onlyRow(kState);
-    for (const auto& [column, value] : onlyRow(kTwin)) EXPECT_EQ(row.at(column), value) << column;
+    for (const auto& [column, value] : onlyRow(kTwin)) EXPECT_EQ(row.getString(column), value) << column;
     const std::pair<const char*, const char*> seeds[] = {
         {"_id", "1"},
         {"_gold", "250"},
@@ -60,7 +61,7 @@ TEST_F(Schema, SeedsBothTwinsOnceFromTheGivenValues) {
         {"COL_NAME_LIMITED_TIME", "0"},
         {"COL_NAME_CRACK_EVETN_ID", ""},
     };
-    for (const auto& [column, seed] : seeds) EXPECT_EQ(row.at(column), seed) << column;
+    for (const auto& [column, seed] : seeds) EXPECT_EQ(row.getString(column), seed) << column;
 }
 
 TEST_F(Schema, ANewSaveIsCompleteWithoutWaitingForTheNextStart) {
@@ -92,15 +93,15 @@ TEST_F(Schema, AnOldSaveIsUpgradedWithoutLosingAValue) {
     GameController::updateTable();
 
     const sql::Row after = onlyRow(kState);
-    for (const auto& [column, value] : before) EXPECT_EQ(after.at(column), value) << column;
+    for (const auto& [column, value] : before) EXPECT_EQ(after.getString(column), value) << column;
     expectEveryDeclaredColumn();
     // Each gained column holds its seed.
     for (const state::Declaration& each : state::allDeclaredColumns())
         if (each.column.in != state::Stored::Root && !before.contains(each.column.name))
-            EXPECT_EQ(after.at(each.column.name), each.seed == "''" ? "" : each.seed) << each.column.name;
-    EXPECT_EQ(after.at("COL_NAME_UNLOCK_PET"), "0");
-    EXPECT_EQ(after.at("COL_NAME_IS_FIRST_PAY_TWO"), "1");
-    EXPECT_EQ(after.at("COL_NAME_GOLD_DREAM"), "300");
+            EXPECT_EQ(after.getString(each.column.name), each.seed == "''" ? "" : each.seed) << each.column.name;
+    EXPECT_EQ(after.getString("COL_NAME_UNLOCK_PET"), "0");
+    EXPECT_EQ(after.getString("COL_NAME_IS_FIRST_PAY_TWO"), "1");
+    EXPECT_EQ(after.getString("COL_NAME_GOLD_DREAM"), "300");
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 55);
 
     GameController::updateTable();
@@ -120,7 +121,7 @@ TEST_F(Schema, AResetStartsOverButKeepsTheAccount) {
     GameController::initTable();
 
     EXPECT_EQ(game().getGold(kNormal), 100);
-    EXPECT_EQ(onlyRow(TABLE_ROOT_TABLE).at("_account_id"), "o'brien");
+    EXPECT_EQ(onlyRow(TABLE_ROOT_TABLE).getString("_account_id"), "o'brien");
 }
 
 TEST_F(Schema, UnreadableValuesAnswerTheirFallbacks) {
@@ -168,14 +169,15 @@ TEST_F(Schema, EachFirstPurchaseFlagKeepsItsOwnStoredColumn) {
         flag.set(false);
         const sql::Row row = onlyRow(kState);
         for (const Flag& other : flags) {
-            EXPECT_EQ(row.at(other.stored), &other == &flag ? "0" : "1") << flag.stored << " set, " << other.stored;
+            EXPECT_EQ(row.getString(other.stored), &other == &flag ? "0" : "1")
+                << flag.stored << " set, " << other.stored;
             EXPECT_EQ(other.get(), &other != &flag) << other.stored;
         }
         // A stored 2 reads as true, as any number but 0 does.
         ASSERT_TRUE(sql::run(sql::update(kState, {{flag.stored, 2}}, "_id = 1")));
         EXPECT_TRUE(flag.get()) << flag.stored;
         // The run twin is never touched.
-        EXPECT_EQ(onlyRow(kTwin).at(flag.stored), "1") << flag.stored;
+        EXPECT_EQ(onlyRow(kTwin).getString(flag.stored), "1") << flag.stored;
         flag.set(true);
     }
     EXPECT_TRUE(GameController::isFirstPurchase(GameController::FirstPurchase::CouponTwo));
