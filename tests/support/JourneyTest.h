@@ -9,7 +9,8 @@
 /// The dungeon, with what it takes to play it from floor to floor by touches.
 class JourneyTest : public FightTest {
 protected:
-    /// Answers whatever has come up, the way a player in a hurry would, until the hero is free.
+    /// Answers whatever has come up, the way a player in a hurry would, until the hero is free and the stairs' curtain,
+    /// behind which the next floor is still being saved, has gone.
     bool settle() {
         for (int round = 0; round < 200; ++round) {
             if (driver.sees("TipsLayer")) {
@@ -22,7 +23,7 @@ protected:
             } else if (driver.sees("DramaContentLayer")) {
                 driver.back();
             } else if (run().getHero() && hero().getHeroStatus() == HERO_STATUS::Free &&
-                       screen().getUiLayer()->isOpen()) {
+                       screen().getUiLayer()->isOpen() && !driver.sees("fx_switch")) {
                 return true;
             }
             driver.wait(0.3f);

@@ -75,7 +75,8 @@ void GameLogic::setupMap(int floor) {
     screen.showBackground(style > kLastBackgroundStyle ? 1 : style);
 
     maps->setHeroCoord(entrance);
-    maps->commitDataToDB(false);
+    // On the stairs the floor is saved in a step of its own.
+    if (!floorChange_) maps->commitDataToDB(false);
     TolmBuffManager::getInstance()->updateBuffAttribute(false);
 }
 

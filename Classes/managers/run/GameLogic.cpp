@@ -68,7 +68,10 @@ void GameLogic::destroyGameLogic() { delete std::exchange(instance, nullptr); }
 
 GameLogic::GameLogic() = default;
 
-GameLogic::~GameLogic() { MapManager::getInstance()->removeListener(this); }
+GameLogic::~GameLogic() {
+    finishNextLevel();
+    MapManager::getInstance()->removeListener(this);
+}
 
 int GameLogic::getNextLevel(int floor) {
     if (chosenMode() == TOLM_MODE_ENDLESS)
@@ -155,9 +158,17 @@ bool GameLogic::doCheckPoint() {
 }
 
 void GameLogic::enterNextLevel() {
+    beginNextLevel();
+    finishNextLevel();
+}
+
+void GameLogic::beginNextLevel() {
+    finishNextLevel();
     UMengUtil::TDonCompletedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty());
-    // The saved floor and the number that it is resumed under change together.
-    const sql::Transaction whole;
+    // The saved floor and the number that it is resumed under change together: the transaction lasts until the run
+    // is committed, a step or two later, and a process killed before that resumes on the floor that it left.
+    floorChange_ = std::make_unique<sql::Transaction>();
+    floorChangeStep_ = FloorChangeStep::SaveFloor;
     const int next = getNextLevel(game().getCurrentFloor());
     game().setCurrentFloor(next);
     recordDepth(get1To100Floor(next));
@@ -165,7 +176,25 @@ void GameLogic::enterNextLevel() {
     NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
         NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
     AchievementManager::getInstance()->doAchieveEnterNextFloor();
+}
+
+bool GameLogic::continueNextLevel() {
+    if (!floorChange_) return false;
+    if (floorChangeStep_ == FloorChangeStep::SaveFloor) {
+        floorChangeStep_ = FloorChangeStep::CommitRun;
+        MapManager::getInstance()->commitDataToDB(false);
+        return true;
+    }
+    floorChangeStep_ = FloorChangeStep::None;
+    // Taken out first, so that the commit does not come back here.
+    const std::unique_ptr<sql::Transaction> whole = std::move(floorChange_);
     commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
+    return true;
+}
+
+void GameLogic::finishNextLevel() {
+    while (continueNextLevel()) {
+    }
 }
 
 void GameLogic::successBackToTowns() {

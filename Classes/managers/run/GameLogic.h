@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ class Pet;
 class TreasureItem;
 class TriggerObjectNode;
 class MapData;
+namespace sql {
+class Transaction;
+}
 
 /// The occasion of a commit. Only `WithFloor` also saves the current floor.
 enum class COMMIT_DATA_TYPE { WithFloor = 1, NextFloor = 2, EndOfRun = 3 };
@@ -48,7 +52,16 @@ public:
     void initCrashData();
     void enterTolm();
     void updateMapToLevel(int floor);
+    /// Takes the stairs: builds the next floor, places its objects, saves it and commits the run.
     void enterNextLevel();
+    /// Takes the stairs as far as building the next floor and placing its objects; its saving is left to
+    /// `continueNextLevel`.
+    void beginNextLevel();
+    /// Does the next step of saving the floor that the stairs led to, a step a frame: the floor's cells, then the
+    /// run's commit, which ends the floor change. Answers whether there was one.
+    bool continueNextLevel();
+    /// Does every step left of the floor change.
+    void finishNextLevel();
     bool doCheckPoint();
     static bool commitAllDataToDb(COMMIT_DATA_TYPE type);
 
@@ -127,6 +140,11 @@ private:
     void playFloorMusic() const;
     void placeHeroAndPet(Pet* pet, engine::Vec2 cell);
 
+    enum class FloorChangeStep { None, SaveFloor, CommitRun };
+
+    /// Held from the stairs until the run is committed on the new floor.
+    std::unique_ptr<sql::Transaction> floorChange_;
+    FloorChangeStep floorChangeStep_ = FloorChangeStep::None;
     engine::RefPtr<Hero> hero_;
     List<HeroUserNode> townHeros_;
     List<MonsterBase> monsters_;

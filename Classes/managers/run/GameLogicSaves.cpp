@@ -65,6 +65,8 @@ void GameLogic::initCrashData() {
 }
 
 bool GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE type) {
+    // A commit while the stairs are still saving the next floor comes after theirs.
+    getInstance()->finishNextLevel();
     // A process killed half way must not leave the gold spent and the goods unsaved.
     const sql::Transaction whole;
     saveCycle::commitToSave(chosenMode());

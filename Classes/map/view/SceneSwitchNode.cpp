@@ -33,7 +33,11 @@ void showMap(bool shown) {
 
 SceneSwitchNode* SceneSwitchNode::create() { return make<SceneSwitchNode>(); }
 
-SceneSwitchNode::~SceneSwitchNode() { logInfo("destruction of SceneSwitchNode"); }
+SceneSwitchNode::~SceneSwitchNode() {
+    // Taken away half way, it leaves the floor saved all the same.
+    GameLogic::getInstance()->finishNextLevel();
+    logInfo("destruction of SceneSwitchNode");
+}
 
 void SceneSwitchNode::playCurtain(std::string_view clip, std::function<void()> onEnd) {
     discard(curtain_);
@@ -52,9 +56,12 @@ void SceneSwitchNode::start() {
 void SceneSwitchNode::switchFloor() {
     SoundController::PlaySoundWithType(kNextFloorSound);
     floorView().stopCamera();
-    GameLogic::getInstance()->enterNextLevel();
-    // The new floor is drawn only once its pictures are on the card, which the frames behind the curtain do a few at
-    // a time, so that no frame both builds the floor and decodes them all; the first of them also finds which. The
+    GameLogic::getInstance()->beginNextLevel();
+    // Building the floor sets its controls up; they stay shut until the hero is released on it.
+    floorView().closeControls();
+    // The frames behind the curtain first save the new floor and commit the run, one step a frame, so that no frame
+    // both builds the floor and writes it. The floor is drawn only once its pictures are on the card, which the
+    // next frames do a few at a time, so that no frame decodes them all; the first of them also finds which. The
     // uncovering starts a frame later at the soonest, so that the time spent on building the floor is not taken out
     // of its second half.
     unprepared_.reset();
@@ -74,6 +81,7 @@ std::vector<RefPtr<Texture>> SceneSwitchNode::picturesToPrepare() {
 }
 
 void SceneSwitchNode::preparePictures() {
+    if (GameLogic::getInstance()->continueNextLevel()) return;
     const auto start = std::chrono::steady_clock::now();
     if (!unprepared_) unprepared_ = picturesToPrepare();
     std::vector<RefPtr<Texture>>& unprepared = *unprepared_;

@@ -207,8 +207,7 @@ TEST_F(FloorView, TheTransitionBuildsTheNextFloorBehindItsCurtain) {
     EXPECT_EQ(game().getCurrentFloor(), 1);
 
     ASSERT_TRUE(driver.until([] { return game().getCurrentFloor() == 2; }));
-    driver.step(2);
-    EXPECT_TRUE(screen().getBackgroundLayer()->isVisible());
+    EXPECT_TRUE(driver.until([] { return screen().getBackgroundLayer()->isVisible(); }, 0.5f));
     EXPECT_TRUE(driver.sees("fx_switch"));
     driver.wait(1);
     EXPECT_FALSE(driver.sees("fx_switch"));
