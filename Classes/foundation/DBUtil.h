@@ -34,10 +34,12 @@ public:
     static std::string pageKey();  ///< the host setting "pageKey"
     /// Whether the file opens with the page key, is whole and can be written to; logs why not. It changes nothing.
     static bool isUsable(const std::string& path);
-    /// Drops from the save at `path` all that is not the game's: every trigger, view and index, which the game never
-    /// makes (those that SQLite makes for a table's keys stay with it), and every table that is not among `gameTables`.
-    /// Answers whether nothing foreign is left.
-    static bool keepOnlyGameSchema(const std::string& path, const std::set<std::string, std::less<>>& gameTables);
+    /// Drops from the save at `path` all that is not the game's: every trigger and view, which the game never makes,
+    /// every table that is not among `gameTables`, and every index that is not among `gameIndexes` (index to its
+    /// table) on the table named there (those that SQLite makes for a table's keys stay with it). Answers whether
+    /// nothing foreign is left.
+    static bool keepOnlyGameSchema(const std::string& path, const std::set<std::string, std::less<>>& gameTables,
+                                   const std::map<std::string, std::string, std::less<>>& gameIndexes);
 
     // Accesses (DBUtil.cpp)
 

@@ -39,14 +39,15 @@ std::string findFault(const std::string& path) {
     return {};
 }
 
-/// The schema's entries of one save: type and name, without those that SQLite keeps for itself.
+/// The schema's entries of one save: type, name and table, without those that SQLite keeps for itself.
 sql::Rows schemaOf(const std::string& path) {
     if (DBUtil::initDB(path) != SQLITE_OK) {
         DBUtil::closeDB();
         return {};
     }
     sql::Rows entries =
-        DBUtil::trySearchData("select type, name from sqlite_master where name not like 'sqlite\\_%' escape '\\'")
+        DBUtil::trySearchData(
+            "select type, name, tbl_name from sqlite_master where name not like 'sqlite\\_%' escape '\\'")
             .value_or(sql::Rows{});
     DBUtil::closeDB();
     return entries;
@@ -54,9 +55,16 @@ sql::Rows schemaOf(const std::string& path) {
 
 }  // namespace
 
-bool DBUtil::keepOnlyGameSchema(const std::string& path, const std::set<std::string, std::less<>>& gameTables) {
-    const auto isForeign = [&gameTables](const sql::Row& entry) {
-        return entry.getString("type") != "table" || !gameTables.contains(entry.getString("name"));
+bool DBUtil::keepOnlyGameSchema(const std::string& path, const std::set<std::string, std::less<>>& gameTables,
+                                const std::map<std::string, std::string, std::less<>>& gameIndexes) {
+    const auto isForeign = [&](const sql::Row& entry) {
+        const std::string& type = entry.getString("type");
+        const std::string& name = entry.getString("name");
+        if (type == "table") return !gameTables.contains(name);
+        if (type != "index") return true;
+        // The game's index only on the table that it belongs to.
+        const auto declared = gameIndexes.find(name);
+        return declared == gameIndexes.end() || declared->second != entry.getString("tbl_name");
     };
     const sql::Rows entries = schemaOf(path);
     sql::Statements drops;

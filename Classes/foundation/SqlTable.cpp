@@ -1,5 +1,7 @@
 #include "foundation/SqlTable.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -18,8 +20,8 @@ std::vector<const Table*>& declarations() {
 
 }  // namespace
 
-Table::Table(std::string name, Columns columns, Copies copies)
-    : name_(std::move(name)), columns_(std::move(columns)), copies_(copies) {
+Table::Table(std::string name, Columns columns, Copies copies, Indexes indexes)
+    : name_(std::move(name)), columns_(std::move(columns)), copies_(copies), indexes_(std::move(indexes)) {
     declarations().push_back(this);
 }
 
@@ -44,9 +46,29 @@ const Columns& Table::columns() const {
 
 std::string Table::createSql(bool runCopy) const { return createTable(name(runCopy), columns()); }
 
+std::string Table::indexName(const Index& index, bool runCopy) const {
+    return fmt::format("{}_{}", name(runCopy), index.name);
+}
+
 Statements Table::createAllSql() const {
     Statements statements{createSql(false)};
     if (hasRunCopy()) statements.push_back(createSql(true));
+    for (std::string& statement : indexSql()) statements.push_back(std::move(statement));
+    return statements;
+}
+
+Statements Table::indexSql() const {
+    Statements statements;
+    for (const bool runCopy : {false, true}) {
+        if (runCopy && !hasRunCopy()) continue;
+        for (const Index& index : indexes_) {
+            std::string columns;
+            for (const std::string& column : index.columns)
+                columns.append(columns.empty() ? "" : ", ").append(quoteName(column));
+            statements.push_back(fmt::format("create index if not exists {} on {} ({})",
+                                             quoteName(indexName(index, runCopy)), quoteName(name(runCopy)), columns));
+        }
+    }
     return statements;
 }
 
@@ -90,6 +112,18 @@ bool Table::addMissingColumns() const {
 Rows Table::rows(std::string_view condition, bool runCopy) const { return query(selectSql(condition, runCopy)); }
 
 bool Table::drop() const { return run(dropSql()); }
+
+std::map<std::string, std::string, std::less<>> declaredIndexes() {
+    std::map<std::string, std::string, std::less<>> names;
+    for (const Table* table : declarations()) {
+        if (!table->inSave()) continue;
+        for (const Index& index : table->indexes()) {
+            names.emplace(table->indexName(index, false), table->name(false));
+            if (table->hasRunCopy()) names.emplace(table->indexName(index, true), table->name(true));
+        }
+    }
+    return names;
+}
 
 std::set<std::string, std::less<>> declaredTables() {
     std::set<std::string, std::less<>> names;

@@ -4,8 +4,8 @@
 
 namespace sql {
 
-TwinTable::TwinTable(std::string name, Columns columns)
-    : Table(std::move(name), std::move(columns), Copies::WithRunCopy) {}
+TwinTable::TwinTable(std::string name, Columns columns, Indexes indexes)
+    : Table(std::move(name), std::move(columns), Copies::WithRunCopy, std::move(indexes)) {}
 
 std::string TwinTable::clearSql(bool runCopy) const { return deleteSql({}, runCopy); }
 

@@ -13,7 +13,7 @@ namespace sql {
 ///     sql::run(sql::update(kPets.name(writeToTemp), ...));
 class TwinTable : public Table {
 public:
-    TwinTable(std::string name, Columns columns);
+    TwinTable(std::string name, Columns columns, Indexes indexes = {});
 
     // Statements, for callers that gather a batch.
 

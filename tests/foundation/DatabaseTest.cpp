@@ -437,15 +437,18 @@ TEST_F(Database, ACopiedOrReplacedFileIsReadAfresh) {
     EXPECT_THAT(notes(), ElementsAre("first"));
 }
 
-TEST_F(Database, ADownloadKeepsOnlyTheDeclaredTablesAlsoThoseThatThisDeviceHasNotMadeYet) {
-    const sql::Table hero{"hero", {{"level", "integer"}}};
-    const sql::Table spends{"spends", {{"spendId", "text primary key"}}};
+TEST_F(Database, ADownloadKeepsOnlyTheDeclaredTablesAndIndexesAlsoThoseThatThisDeviceHasNotMadeYet) {
+    const sql::Table hero{"hero", {{"level", "integer"}}, sql::Copies::One, {{"by_level", {"level"}}}};
+    const sql::Table spends{"spends", {{"spendId", "text primary key"}}, sql::Copies::One, {{"by_id", {"spendId"}}}};
     const std::string download = DataController::databasePath("download.db");
     ASSERT_EQ(DBUtil::setUpDB(download), 0);
     ASSERT_EQ(DBUtil::initDB(download), 0);
     ASSERT_TRUE(
         DBUtil::excSql("create table hero(level integer); create index hero_level on hero(level);"
+                       "create index hero_by_level on hero(level);"
                        "insert into hero values (7); create table spends(spendId text primary key);"
+                       // The name of the game's index, on another table than its own.
+                       "create index spends_by_id on hero(level);"
                        "insert into spends values ('a');"
                        "create table planted(x integer); create index planted_x on hero(level);"
                        "create view \"odd \"\"name\" as select 1;"
@@ -453,18 +456,18 @@ TEST_F(Database, ADownloadKeepsOnlyTheDeclaredTablesAlsoThoseThatThisDeviceHasNo
     DBUtil::closeDB();
 
     LogCapture log;
-    EXPECT_TRUE(DBUtil::keepOnlyGameSchema(download, sql::declaredTables()));
+    EXPECT_TRUE(DBUtil::keepOnlyGameSchema(download, sql::declaredTables(), sql::declaredIndexes()));
     ASSERT_EQ(DBUtil::initDB(download), 0);
     const sql::Rows schema = DBUtil::searchData("select name from sqlite_master order by name");
     std::vector<std::string> names;
     for (const sql::Row& entry : schema) names.push_back(entry.getString("name"));
-    // The key's own index stays with its table.
-    EXPECT_THAT(names, ElementsAre("hero", "spends", "sqlite_autoindex_spends_1"));
+    // The key's own index stays with its table, and the game's with its own.
+    EXPECT_THAT(names, ElementsAre("hero", "hero_by_level", "spends", "sqlite_autoindex_spends_1"));
     EXPECT_EQ(DBUtil::getDataCount("select level from hero"), 7);
     EXPECT_EQ(DBUtil::getDataCount("select count(*) from spends"), 1);
     DBUtil::closeDB();
-    EXPECT_EQ(log.count("which is not the game's"), 5);
-    EXPECT_TRUE(DBUtil::keepOnlyGameSchema(download, sql::declaredTables()));
+    EXPECT_EQ(log.count("which is not the game's"), 6);
+    EXPECT_TRUE(DBUtil::keepOnlyGameSchema(download, sql::declaredTables(), sql::declaredIndexes()));
 }
 
 TEST_F(Database, TheSchemaIsTheDeclarationsThatLive) {
@@ -472,8 +475,12 @@ TEST_F(Database, TheSchemaIsTheDeclarationsThatLive) {
     {
         const sql::TwinTable twins{"twins", {{"x", "integer"}}};
         const sql::Table elsewhere{"elsewhere", {{"x", "integer"}}, "other.db"};
+        const sql::TwinTable indexed{"indexed", {{"x", "integer"}}, {{"by_x", {"x"}}}};
         const std::set<std::string, std::less<>> during = sql::declaredTables();
         EXPECT_TRUE(during.contains("twins") && during.contains("twins_temp"));
+        const auto indexes = sql::declaredIndexes();
+        EXPECT_EQ(indexes.at("indexed_by_x"), "indexed");
+        EXPECT_EQ(indexes.at("indexed_temp_by_x"), "indexed_temp");
         EXPECT_FALSE(during.contains("elsewhere"));
     }
     EXPECT_EQ(sql::declaredTables(), before);

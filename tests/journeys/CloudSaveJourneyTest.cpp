@@ -226,6 +226,7 @@ TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBef
                                "update table_GameController set _gold = _gold + 6000000; end;"
                                "create view planted_view as select 1;"
                                "create table planted(x integer);"
+                               "create index planted_index on table_GameController(_gold);"
                                "create table table_spinner(_spinner_category integer, _spinner_times integer);"
                                "insert into table_spinner values (1, 3);",
                                nullptr, nullptr, nullptr),
@@ -244,8 +245,8 @@ TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBef
     game().commitDataToDB(kNormal);
     EXPECT_EQ(GameController::getGold(kNormal, false), uploadedGold + 1);
     ASSERT_EQ(DBUtil::initDB(DataController::databasePath()), SQLITE_OK);
-    EXPECT_EQ(DBUtil::getDataCount("select count(*) from sqlite_master where type in ('trigger', 'view') or name = "
-                                   "'planted'"),
+    EXPECT_EQ(DBUtil::getDataCount("select count(*) from sqlite_master where type in ('trigger', 'view') or name in "
+                                   "('planted', 'planted_index')"),
               0);
     EXPECT_TRUE(DBUtil::tableIsExist("table_GameController"));
     // Kept, and given at the start the columns that it lacked.

@@ -44,7 +44,10 @@ const sql::TwinTable kAchievementTable{TABLE_ACHIEVEMENT,
                                         {COL_NAME_ACHIEVEMENT_REWARDCOINS, "integer"},
                                         {COL_NAME_ACHIEVEMENT_TYPE, "integer"},
                                         {COL_NAME_ACHIEVEMENT_CUR_VALUE, "integer"},
-                                        {COL_NAME_ACHIEVEMENT_GOT, "integer"}}};
+                                        {COL_NAME_ACHIEVEMENT_GOT, "integer"}},
+                                       // Most commits write the progress of a few achievements, each found by its id:
+                                       // without an index, each is a search of the whole table.
+                                       {{"by_id", {COL_NAME_ACHIEVEMENT_ID}}}};
 
 const sql::TwinTable& achievementTable() { return kAchievementTable; }
 
@@ -121,17 +124,7 @@ void AchievementManager::updateTable() {
     seedMissingRows();
 }
 
-void AchievementManager::indexById() {
-    // Most commits write the progress of a few achievements, each found by its id: without an index, each is a search
-    // of the whole table.
-    sql::Statements indexes;
-    for (const bool runCopy : {false, true}) {
-        const std::string table = achievementTable().name(runCopy);
-        indexes.push_back(
-            fmt::format("create index if not exists {0}_by_id on {0} ({1})", table, COL_NAME_ACHIEVEMENT_ID));
-    }
-    sql::run(indexes);
-}
+void AchievementManager::indexById() { sql::run(achievementTable().indexSql()); }
 
 void AchievementManager::dropTable() { achievementTable().drop(); }
 

@@ -17,15 +17,16 @@ JsonObject fileRequest(const std::string& fileName) {
 }
 
 /// A download is taken only when it is whole, opens with the page key and, once whatever is not the game's (a trigger,
-/// a view, a table that no feature declares) has been dropped, holds only the game's own schema; otherwise it is
-/// removed, so that nothing half written or planted can ever be copied over the save. A table that a feature makes only
-/// once it is first used is the game's too, though this device may not have made it yet.
+/// a view, a table or an index that no feature declares) has been dropped, holds only the game's own schema; otherwise
+/// it is removed, so that nothing half written or planted can ever be copied over the save. A table that a feature
+/// makes only once it is first used is the game's too, though this device may not have made it yet.
 GetPlayerDataResultType checkedDownload(GetPlayerDataResultType result) {
     if (result != GetPlayerDataResultType::Downloaded) return result;
     const std::string path = DataController::databasePath(DataController::DB_TEMP_NAME);
     // The next start upgrades its tables, whatever schema that device may have marked it with.
     if (engine::files::exists(path) && DBUtil::isUsable(path) &&
-        DBUtil::keepOnlyGameSchema(path, sql::declaredTables()) && schema_mark::clear(DataController::DB_TEMP_NAME))
+        DBUtil::keepOnlyGameSchema(path, sql::declaredTables(), sql::declaredIndexes()) &&
+        schema_mark::clear(DataController::DB_TEMP_NAME))
         return result;
     DBUtil::releaseFiles();
     engine::files::remove(path);
