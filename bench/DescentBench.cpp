@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -66,6 +67,10 @@ struct Descent : Stage<GameTest> {
         // Where the time of the frame that builds the floor goes: on the processor, waiting for one, and the rest,
         // blocked, as on the disk.
         Samples buildingProcessor, buildingWaiting, buildingBlocked;
+        // The same by the frame's place in the flight, from the one that builds the floor; the last gathers the rest.
+        constexpr int kPlacesShown = 5;
+        std::array<Samples, kPlacesShown> byPlace, byPlaceProcessor, byPlaceWaiting;
+        int placeInFlight = 0;
         double waitedBefore = waitedForProcessor();
         std::vector<std::pair<double, int>> flights;  // milliseconds and the floor reached
         // The pictures that each flight's frames put on the graphics card, by the floor reached.
@@ -101,9 +106,14 @@ struct Descent : Stage<GameTest> {
                 buildingWaiting.add(waited);
                 buildingBlocked.add(std::max(0.0, cost.stepping + cost.drawing - cost.processor - waited));
                 slowestOfFlight = cost;
+                placeInFlight = 0;
             } else if (!slowestOfFlight) {
                 return;
             }
+            const int place = std::min(placeInFlight++, kPlacesShown - 1);
+            byPlace[place].add(cost.stepping + cost.drawing);
+            byPlaceProcessor[place].add(cost.processor);
+            byPlaceWaiting[place].add(waited);
             for (const engine::Texture* picture : uploadedNow) {
                 if (!before.contains(picture)) uploadedByFlight[currentFloor()].push_back(picture->getName());
             }
@@ -157,6 +167,13 @@ struct Descent : Stage<GameTest> {
                 "one, {:.1f} ms blocked; at the 90th percentile {:.1f}, {:.1f} and {:.1f} ms\n",
                 buildingProcessor.median(), buildingWaiting.median(), buildingBlocked.median(),
                 buildingProcessor.percentile(90), buildingWaiting.percentile(90), buildingBlocked.percentile(90));
+            fmt::print("  the frames of a flight, in the median, from the one that builds the floor:");
+            for (int place = 0; place < kPlacesShown; ++place) {
+                fmt::print(" {}{} {:.1f} ms ({:.1f} on the processor, {:.1f} waiting for one),", place + 1,
+                           place + 1 == kPlacesShown ? " and later" : "", byPlace[place].median(),
+                           byPlaceProcessor[place].median(), byPlaceWaiting[place].median());
+            }
+            fmt::print("\n");
             std::ranges::sort(flights, std::greater{});
             fmt::print("  the slowest flights, to floor:");
             for (const auto& [milliseconds, floor] : flights | std::views::take(kSlowestShown))
@@ -170,6 +187,8 @@ struct Descent : Stage<GameTest> {
             reportAgainstAim("stairs, median", stairs.median(), "ms", kFrameMs);
             reportAgainstAim("stairs, 90th percentile", stairs.percentile(90), "ms", kFrameMs);
             reportAgainstAim("stairs on the processor, median", stairsProcessor.median(), "ms", kFrameMs);
+            reportAgainstAim("stairs on the processor, 90th percentile", stairsProcessor.percentile(90), "ms",
+                             kFrameMs);
             state.counters["stairs_ms_median"] = stairs.median();
             state.counters["stairs_ms_p90"] = stairs.percentile(90);
         }
