@@ -10,7 +10,6 @@
 #include "app/Services.h"
 #include "app/Upgrades.h"
 #include "engine/core/Log.h"
-#include "engine/core/Table.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
@@ -20,7 +19,6 @@
 #include "foundation/DatabaseFile.h"
 #include "foundation/DesignSize.h"
 #include "foundation/FileUtil.h"
-#include "foundation/MyUtil.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
@@ -84,33 +82,6 @@ std::vector<std::string> languageSearchPaths() {
     return paths;
 }
 
-/// The configuration tables that the start-up reads before the title, the largest first. One that is not read on the
-/// way is parsed for nothing; one that is missing here is read when it is needed, as any other.
-std::vector<std::string> tablesBeforeTheTitle() {
-    return {"LocalString_" + MyUtil::getSuffixPath() + ".plist",
-            "tolmEventBuff.plist",
-            "achievementAttribute.plist",
-            "tolmPlotResult.plist",
-            "repair.plist",
-            "tolmPlotTrend.plist",
-            "downstairsChoice.plist",
-            "tolmEventCreate.plist",
-            "levelReward.plist",
-            "battlePass.plist",
-            "tolmEvent.plist",
-            "drama.plist",
-            "monsterBuff.plist",
-            "equipfashion.plist",
-            "raceHero.plist",
-            "recordPlayer.plist",
-            "comic_lines.plist",
-            "tolmEventBuffIndex.plist",
-            "battlePassTask.plist",
-            "dropList.plist",
-            "raceTalent.plist",
-            "generalConfig.plist"};
-}
-
 bool usesGameServer() { return GameController::getInstance()->onlineMode == OnlineMode::GameServer; }
 
 }  // namespace
@@ -122,11 +93,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!CommonUtils::checkLocalExpansionExists()) return true;
 
     setTextureArchiveKey();
-    // Opening the save derives its page key, which is slow; the title's data check and the tables read on the way to
-    // the title need no save, and are done meanwhile.
-    const std::vector<std::string> searchPaths = languageSearchPaths();
-    data_file_digests::start(searchPaths);
-    Table::preload(tablesBeforeTheTitle(), searchPaths);
+    // Opening the save derives its page key, which is slow; the title's data check needs no save and is done meanwhile.
+    data_file_digests::start(languageSearchPaths());
     // The upgrades read the stored version, which a plain save of an earlier build only yields once it is encrypted.
     const std::string save = DataController::databasePath();
     const bool hadSave = files::exists(save);

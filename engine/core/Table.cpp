@@ -1,16 +1,9 @@
 #include "engine/core/Table.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
-#include <thread>
-#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
@@ -30,62 +23,6 @@ namespace {
 std::map<std::string, Table>& loaded() {
     static auto* tables = new std::map<std::string, Table>;
     return *tables;
-}
-
-/// Changes whenever the file is replaced or written to.
-using Stamp = std::tuple<dev_t, ino_t, off_t, long, long, long, long>;
-
-std::optional<Stamp> stampOf(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-    return Stamp{status.st_dev,          status.st_ino,         status.st_size,        status.st_mtim.tv_sec,
-                 status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
-}
-
-struct Preloaded {
-    std::string path;
-    std::optional<Stamp> stamp;
-    std::optional<Value> root;
-};
-
-/// The worker fills the entries that were made before it started, and no others; the engine thread reads one only
-/// once the worker has been joined.
-struct Preloads {
-    std::map<std::string, Preloaded, std::less<>> tables;
-    std::thread worker;
-
-    ~Preloads() {
-        if (worker.joinable()) worker.join();
-    }
-};
-
-Preloads& preloads() {
-    static Preloads shared;
-    return shared;
-}
-
-void preloadAll(std::map<std::string, Preloaded, std::less<>>& tables, const std::vector<std::string>& folders) {
-    for (auto& [name, table] : tables) {
-        table.path = files::fullPathIn(folders, name);
-        const std::optional<Stamp> before = table.path.empty() ? std::nullopt : stampOf(table.path);
-        std::ifstream file(table.path, std::ios::binary);
-        if (!before || !file) continue;
-        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-        if (stampOf(table.path) != before) continue;
-        table.root = files::tryParsePropertyList(bytes);
-        table.stamp = before;
-    }
-}
-
-std::optional<Value> takePreloaded(const std::string& file) {
-    Preloads& shared = preloads();
-    const auto found = shared.tables.find(file);
-    if (found == shared.tables.end()) return std::nullopt;
-    if (shared.worker.joinable()) shared.worker.join();
-    Preloaded taken = std::move(found->second);
-    shared.tables.erase(found);
-    if (!taken.root || taken.path != files::fullPath(file) || stampOf(taken.path) != taken.stamp) return std::nullopt;
-    return std::move(taken.root);
 }
 
 /// The keys from `from` down to `to`, each followed by a slash.
@@ -117,21 +54,11 @@ Table::~Table() = default;
 
 Table Table::load(const std::string& file) {
     const auto [entry, isNew] = loaded().try_emplace(file);
-    if (!isNew) return entry->second;
-    if (std::optional<Value> ready = takePreloaded(file)) {
-        entry->second = of(std::move(*ready), file);
-    } else {
+    if (isNew) {
         if (!files::exists(file)) reportMissing("table", file);
         entry->second = loadOptional(file);
     }
     return entry->second;
-}
-
-void Table::preload(std::vector<std::string> files, const std::vector<std::string>& searchPaths) {
-    Preloads& shared = preloads();
-    if (shared.worker.joinable() || !shared.tables.empty()) return;
-    for (std::string& file : files) shared.tables.try_emplace(std::move(file));
-    shared.worker = std::thread(preloadAll, std::ref(shared.tables), files::lookupFolders(searchPaths));
 }
 
 Table Table::loadOptional(const std::string& file) { return of(files::readPropertyList(file), file); }

@@ -28,10 +28,6 @@ public:
 
     /// Parsed once and shared. A missing or broken file is reported and reads as an empty table.
     static Table load(const std::string& file);
-    /// Reads and parses these files on a thread of their own, through the search paths given, so that `load` finds
-    /// them parsed. `load` takes one only where its name still leads to the same file, unchanged since; any other, or
-    /// one that could not be read whole or parsed, it reads as always. Once a process.
-    static void preload(std::vector<std::string> files, const std::vector<std::string>& searchPaths);
     /// Quiet about a missing file, and read afresh each time.
     static Table loadOptional(const std::string& file);
     /// A table that is not a file's.

@@ -78,14 +78,6 @@ Value readPropertyList(const std::string& name) {
     return bytes ? parsePropertyList(*bytes, name) : Value();
 }
 
-std::optional<Value> tryParsePropertyList(std::string_view bytes) {
-    std::string text = unscramble(bytes);
-    pugi::xml_document document;
-    const auto parsed =
-        document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    return parsed ? parseElement(document.child("plist").first_child(), 0) : std::nullopt;
-}
-
 Value parsePropertyList(std::string_view bytes, std::string_view nameForLog) {
     std::string text = unscramble(bytes);
     pugi::xml_document document;

@@ -44,24 +44,6 @@ TEST_F(FilesTest, ABadEntryOrFileIsNamedOnceAndReadsAsNeutral) {
                 ElementsAre("goods: 7/price is missing", "goods: 7/list is not a single value", HasSubstr("torn")));
 }
 
-// Tables parsed ahead of their first use are taken only while their names lead to the files as they were read.
-TEST_F(FilesTest, APreloadedTableIsTakenOnlyWhileItsFileIsAsItWasRead) {
-    std::string pricier = kSword;
-    pricier.replace(pricier.find("12 gold"), 7, "13 gold");
-    for (const char* file : {"kept", "rewritten", "hidden"}) files::write(folder + file, kSword);
-    files::createDirectory(folder + "german");
-    Table::preload({"kept", "rewritten", "hidden", "absent"}, files::getSearchPaths());
-
-    files::write(folder + "rewritten", pricier);
-    files::write(folder + "german/hidden", pricier);
-    files::setSearchPaths({"german", ""});
-    EXPECT_EQ(Table::load("kept")[7]["z"].asInt(), 12);
-    EXPECT_EQ(Table::load("rewritten")[7]["z"].asInt(), 13);
-    EXPECT_EQ(Table::load("hidden")[7]["z"].asInt(), 13);
-    files::write(folder + "absent", kSword);
-    EXPECT_EQ(Table::load("absent")[7]["z"].asInt(), 12);
-}
-
 TEST_F(FilesTest, TheFirstSearchPathWins) {
     files::createDirectory(folder + "german");
     files::write(folder + "sign", "hello");
