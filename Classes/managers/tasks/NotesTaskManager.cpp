@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 #include "engine/core/Table.h"
 #include "engine/input/Events.h"
@@ -34,7 +36,9 @@ constexpr char COL_NAME_TASK_COUNTTYPE[] = "_taskCountType";
 constexpr char COL_NAME_TASK_TARGET[] = "_taskTarget";
 constexpr char COL_NAME_TASK_STATUS[] = "_taskStatus";
 constexpr char COL_NAME_TASK_DESNAME[] = "_taskDesName";
-constexpr char kBlockRowId[] = "100001", kDrawRowId[] = "100002";
+/// Two rows of the table keep the bookkeeping of the draws: the block being drawn from, in its description, and how
+/// many were drawn of it, beside the highest block.
+constexpr int kBlockRowId = 100001, kDrawRowId = 100002;
 constexpr int kWorkingSetSize = 5;
 constexpr int kBlocksPerDifficulty = 10;
 
@@ -69,30 +73,42 @@ const sql::TwinTable kTaskTable{TABLE_TASK, [] {
                                     return columns;
                                 }()};
 
-std::string runCopyName() { return kTaskTable.name(true); }
-
 std::string insertSql(bool runCopy, const NotesTaskEntity& mission) {
     sql::Fields fields;
     for (const ColumnOf& column : kColumns) fields.push_back({column.name, mission.*column.field});
     return kTaskTable.insertSql(fields, runCopy);
 }
 
-std::string setStatusSql(int status, int id) {
-    return "UPDATE " + std::string(TABLE_TASK) + " SET " + COL_NAME_TASK_STATUS + " = " + std::to_string(status) +
-           " WHERE " + COL_NAME_TASK_ID + " = " + std::to_string(id);
+std::string ofMission(int id) { return sql::equals(COL_NAME_TASK_ID, id); }
+
+std::string setStatusSql(int status, int id, bool runCopy = false) {
+    return kTaskTable.updateSql({{COL_NAME_TASK_STATUS, status}}, ofMission(id), runCopy);
 }
 
-std::string setBookkeepingSql(const char* rowId, const std::string& value) {
-    return "UPDATE " + std::string(TABLE_TASK) + " SET " + COL_NAME_TASK_DES + " = " + value + " WHERE " +
-           COL_NAME_TASK_ID + " = " + rowId;
+std::string setBookkeepingSql(int rowId, const sql::Literal& value) {
+    return kTaskTable.updateSql({{COL_NAME_TASK_DES, value}}, ofMission(rowId));
 }
+
+/// The bookkeeping's description moved on by one.
+sql::Literal oneMore() { return sql::Literal::raw(std::string(COL_NAME_TASK_DES) + " + 1"); }
+
+/// The block that the bookkeeping points at, as the saved table has it.
+std::string currentBlockSql() {
+    return fmt::format("(select {} from {} where {})", COL_NAME_TASK_DES, kTaskTable.name(), ofMission(kBlockRowId));
+}
+
+std::string highestBlockSql() {
+    return fmt::format("select max({}) from {}", COL_NAME_TASK_BLOCKID, kTaskTable.name());
+}
+
+bool isStored(int id) { return !kTaskTable.rows(false, ofMission(id)).empty(); }
 
 unsigned randomWord() { return engine::random::next(); }
 
 /// Points the bookkeeping at a block, of which nothing is drawn yet.
 void moveToBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int to) {
-    DBUtil::updateData(setBookkeepingSql(kBlockRowId, std::to_string(to)));
-    DBUtil::updateData(setBookkeepingSql(kDrawRowId, "0 "));
+    DBUtil::updateData(setBookkeepingSql(kBlockRowId, to));
+    DBUtil::updateData(setBookkeepingSql(kDrawRowId, 0));
     block.des = to;
     drawn.des = 0;
 }
@@ -109,7 +125,7 @@ NotesTaskManager* NotesTaskManager::getInstance() {
     return &instance;
 }
 
-std::string NotesTaskManager::table() const { return runCopy_ ? runCopyName() : TABLE_TASK; }
+std::string NotesTaskManager::table() const { return kTaskTable.name(runCopy_); }
 
 void NotesTaskManager::fill(NotesTaskEntity& mission, const Row& row) {
     for (const ColumnOf& column : kColumns) {
@@ -145,18 +161,17 @@ void NotesTaskManager::addAllTableToDB() {
         if (!DBUtil::tableIsExist(TABLE_TASK)) {
             for (const std::string& statement : kTaskTable.createAllSql()) DBUtil::excSql(statement);
             for (const auto& mission : getAllTaskEntityFromPlist()) {
-                const std::string count = "select count(*) from " + std::string(TABLE_TASK) + " where " +
-                                          COL_NAME_TASK_ID + " = " + std::to_string(mission->id);
-                if (DBUtil::getDataCount(count) != 0) continue;
+                if (isStored(mission->id)) continue;
                 DBUtil::insertData(insertSql(true, *mission));
                 DBUtil::insertData(insertSql(false, *mission));
             }
-            for (const std::string& name : {runCopyName(), std::string(TABLE_TASK)}) {
-                DBUtil::insertData("insert into " + name + "(" + COL_NAME_TASK_ID + "," + COL_NAME_TASK_DES +
-                                   ") values (" + kBlockRowId + ",1)");
-                DBUtil::insertData("insert into " + name + "(" + COL_NAME_TASK_ID + "," + COL_NAME_TASK_DES + "," +
-                                   COL_NAME_TASK_TARGET + ") values (" + kDrawRowId + ",0,(select max( " +
-                                   COL_NAME_TASK_BLOCKID + ") from " + TABLE_TASK + "))");
+            const sql::Literal highest = sql::Literal::raw("(" + highestBlockSql() + ")");
+            for (const bool runCopy : {true, false}) {
+                DBUtil::insertData(
+                    kTaskTable.insertSql({{COL_NAME_TASK_ID, kBlockRowId}, {COL_NAME_TASK_DES, 1}}, runCopy));
+                DBUtil::insertData(kTaskTable.insertSql(
+                    {{COL_NAME_TASK_ID, kDrawRowId}, {COL_NAME_TASK_DES, 0}, {COL_NAME_TASK_TARGET, highest}},
+                    runCopy));
             }
         }
     }
@@ -191,18 +206,16 @@ void NotesTaskManager::initLocalData() {
     {
         const sql::Transaction whole;
         localData();
-        for (const sql::Row& row : DBUtil::searchData("select * from " + table() + " where " + COL_NAME_TASK_STATUS +
-                                                      " > -1 or " + COL_NAME_TASK_ID + " = " + kBlockRowId + " or " +
-                                                      COL_NAME_TASK_ID + " = " + kDrawRowId))
+        const std::string drawnOrBookkeeping =
+            fmt::format("{} > -1 or {} or {}", COL_NAME_TASK_STATUS, ofMission(kBlockRowId), ofMission(kDrawRowId));
+        for (const sql::Row& row : kTaskTable.rows(runCopy_, drawnOrBookkeeping))
             rows.emplace_back(row.begin(), row.end());
 
         const int found = static_cast<int>(rows.size());
         if (found >= 2 && found <= 4) {
             std::vector<Row> block;
-            for (const sql::Row& row :
-                 DBUtil::searchData("select * from " + table() + " where " + COL_NAME_TASK_BLOCKID + " =  ( select " +
-                                    COL_NAME_TASK_DES + " from " + TABLE_TASK + " where " + COL_NAME_TASK_ID + " = " +
-                                    kBlockRowId + " )"))
+            const std::string ofCurrentBlock = fmt::format("{} = {}", COL_NAME_TASK_BLOCKID, currentBlockSql());
+            for (const sql::Row& row : kTaskTable.rows(runCopy_, ofCurrentBlock))
                 block.emplace_back(row.begin(), row.end());
             // A block with fewer missions than free places gives what it has.
             const int wanted = std::min(kWorkingSetSize - found, static_cast<int>(block.size()));
@@ -227,16 +240,13 @@ void NotesTaskManager::initLocalData() {
 }
 
 void NotesTaskManager::updataTable() {
-    const std::string maxBlock =
-        std::string("select max (") + COL_NAME_TASK_BLOCKID + ") from " + std::string(TABLE_TASK);
+    const std::string maxBlock = highestBlockSql();
     int before = 0;
     {
         const sql::Transaction whole;
         before = DBUtil::getDataCount(maxBlock);
         for (const auto& mission : getAllTaskEntityFromPlist()) {
-            if (DBUtil::getDataCount("select count(*) from " + std::string(TABLE_TASK) + " where " + COL_NAME_TASK_ID +
-                                     " = " + std::to_string(mission->id)) != 0)
-                continue;
+            if (isStored(mission->id)) continue;
             DBUtil::insertData(insertSql(true, *mission));
             DBUtil::insertData(insertSql(false, *mission));
         }
@@ -244,9 +254,8 @@ void NotesTaskManager::updataTable() {
     const sql::Access access;
     const int after = DBUtil::getDataCount(maxBlock);
     if (after <= before) return;
-    for (const std::string& name : {runCopyName(), std::string(TABLE_TASK)})
-        DBUtil::excSql("update " + name + " set " + COL_NAME_TASK_TARGET + " = " + std::to_string(after) + " where " +
-                       COL_NAME_TASK_ID + " = " + kDrawRowId);
+    for (const bool runCopy : {true, false})
+        DBUtil::excSql(kTaskTable.updateSql({{COL_NAME_TASK_TARGET, after}}, ofMission(kDrawRowId), runCopy));
 }
 
 void NotesTaskManager::dropTable() {
@@ -258,9 +267,7 @@ void NotesTaskManager::commitData() {
     const sql::Access access;
     for (const auto& mission : workingSet_) {
         if (mission->id == getNowBlockId() || mission->id == getExtractNum()) continue;
-        DBUtil::updateData("update " + table() + " set " + COL_NAME_TASK_STATUS + " = " +
-                           std::to_string(mission->status) + " where " + COL_NAME_TASK_ID + " = " +
-                           std::to_string(mission->id));
+        DBUtil::updateData(setStatusSql(mission->status, mission->id, runCopy_));
     }
 }
 
@@ -275,9 +282,9 @@ void NotesTaskManager::saveTempToOfficial() {
     kTaskTable.transfer(true, false);
 }
 
-int NotesTaskManager::getNowBlockId() const { return toInt(kBlockRowId); }
+int NotesTaskManager::getNowBlockId() const { return kBlockRowId; }
 
-int NotesTaskManager::getExtractNum() const { return toInt(kDrawRowId); }
+int NotesTaskManager::getExtractNum() const { return kDrawRowId; }
 
 void NotesTaskManager::computeReachedBlock() {
     const int difficulty = game().getUnlockDifficulty(TOLM_MODE_NORMAL);
@@ -312,15 +319,13 @@ void NotesTaskManager::insertTaskArr(int) {
     NotesTaskEntity& drawn = *workingSet_[drawRow];
     const int reached = floorBlock_ + difficultyOffset_;
 
+    const std::string notDrawn = sql::equals(COL_NAME_TASK_STATUS, -1);
     std::string query;
     if (block.des < reached) {
-        query = "select * from " + std::string(TABLE_TASK) + " where " + COL_NAME_TASK_BLOCKID + " = " +
-                std::to_string(reached) + " and " + COL_NAME_TASK_STATUS + " = -1";
+        query = kTaskTable.selectSql(fmt::format("{} and {}", sql::equals(COL_NAME_TASK_BLOCKID, reached), notDrawn));
         moveToBlock(block, drawn, reached);
     } else {
-        query = "select * from " + std::string(TABLE_TASK) + " where " + COL_NAME_TASK_BLOCKID + " =  ( select " +
-                COL_NAME_TASK_DES + " from " + TABLE_TASK + " where " + COL_NAME_TASK_ID + " = " + kBlockRowId +
-                " ) and " + COL_NAME_TASK_STATUS + " = -1";
+        query = kTaskTable.selectSql(fmt::format("{} = {} and {}", COL_NAME_TASK_BLOCKID, currentBlockSql(), notDrawn));
     }
     if (drawMission(query)) advanceBlock(block, drawn, reached);
 }
@@ -345,11 +350,11 @@ void NotesTaskManager::advanceBlock(NotesTaskEntity& block, NotesTaskEntity& dra
     if (reached > block.des) {
         moveToBlock(block, drawn, reached);
     } else if (drawn.des < (*first)->target - 2) {
-        DBUtil::updateData(setBookkeepingSql(kDrawRowId, std::string(COL_NAME_TASK_DES) + "+1 "));
+        DBUtil::updateData(setBookkeepingSql(kDrawRowId, oneMore()));
         ++drawn.des;
     } else {
-        DBUtil::updateData(setBookkeepingSql(kBlockRowId, std::string(COL_NAME_TASK_DES) + " +1 "));
-        DBUtil::updateData(setBookkeepingSql(kDrawRowId, "0 "));
+        DBUtil::updateData(setBookkeepingSql(kBlockRowId, oneMore()));
+        DBUtil::updateData(setBookkeepingSql(kDrawRowId, 0));
         ++block.des;
         drawn.des = 0;
     }
@@ -370,9 +375,7 @@ void NotesTaskManager::findTaskInTable(TASK_TYPE kind, int value, bool) {
         const sql::Access access;
         for (const auto& mission : workingSet_) {
             if (mission->type != Anywhere) continue;
-            DBUtil::updateData("update " + std::string(TABLE_TASK) + " set " + COL_NAME_TASK_STATUS + " = " +
-                               std::to_string(mission->status + 1) + " where " + COL_NAME_TASK_ID + " = " +
-                               std::to_string(mission->id));
+            DBUtil::updateData(setStatusSql(mission->status + 1, mission->id));
             ++mission->status;
         }
         return;
