@@ -189,8 +189,9 @@ std::string AchievementManager::makeAchieveSQL(const AchieveEntity* entry, bool 
 
 void AchievementManager::commitDataToDB() {
     // One statement compiled once and bound for each achievement that moved: a single coin moves a whole series.
-    const std::string update = fmt::format("update {} set {} = ? where {} = ?", achievementTable().name(writeToTemp),
-                                           COL_NAME_ACHIEVEMENT_CUR_VALUE, COL_NAME_ACHIEVEMENT_ID);
+    const sql::Literal mark = sql::Literal::raw("?");
+    const std::string update = achievementTable().updateSql({{COL_NAME_ACHIEVEMENT_CUR_VALUE, mark}},
+                                                            sql::equals(COL_NAME_ACHIEVEMENT_ID, mark), writeToTemp);
     const sql::Transaction whole;
     markAgainWhatAnUndoneCommitSent();
     for (const auto& [id, entry] : achieveDict) {

@@ -25,17 +25,17 @@ const sql::Table kSpinnerTable{TABLE_SPINNER, [] {
                                    return columns;
                                }()};
 
-std::string where(int row) { return std::string(" where ") + kCategory + " = " + std::to_string(row); }
+std::string ofRow(int row) { return sql::equals(kCategory, row); }
 
 int readCell(const std::string& column, int row) {
     int value = 0;
-    if (const auto rows = sql::tryQuery("select " + column + " from " + TABLE_SPINNER + where(row)))
+    if (const auto rows = sql::tryQuery(kSpinnerTable.selectSql(ofRow(row))))
         for (const sql::Row& found : *rows) value = found.getInt(column);
     return value;
 }
 
 std::string writeCell(const std::string& column, int row, long long value) {
-    return "update " + std::string(TABLE_SPINNER) + " set " + column + " = " + std::to_string(value) + where(row);
+    return kSpinnerTable.updateSql({{column, value}}, ofRow(row));
 }
 
 }  // namespace

@@ -17,15 +17,16 @@ struct BoundTexts {
 
     /// `columns` start with "have_id"; an update sets all the others of the row of one goods.
     BoundTexts(const std::string& table, const std::vector<std::string>& columns) {
-        std::string names, marks, assignments;
+        const sql::Literal mark = sql::Literal::raw("?");
+        sql::Fields all, others;
         for (const std::string& column : columns) {
-            names += (names.empty() ? "" : ",") + column;
-            marks += marks.empty() ? "?" : ",?";
-            if (&column != &columns.front()) assignments += (assignments.empty() ? "" : ",") + column + "=?";
+            all.push_back({column, mark});
+            if (&column != &columns.front()) others.push_back({column, mark});
         }
-        insert = "insert into " + table + " (" + names + ") values (" + marks + ")";
-        update = "update " + table + " set " + assignments + " where have_id=?";
-        remove = "delete from " + table + " where have_id=?";
+        const std::string ofGoods = sql::equals(columns.front(), mark);
+        insert = sql::insert(table, all);
+        update = sql::update(table, others, ofGoods);
+        remove = sql::deleteFrom(table, ofGoods);
     }
 };
 
