@@ -106,6 +106,8 @@ HttpResponse perform(const HttpRequest& request, Timeouts limits, std::stop_toke
     }
 
     const std::string origin = originOf(request.url);
+    // The request's own headers may carry its signature, as its body may: another host or port is asked without them.
+    curl_slist* elsewhereHeaders = curl_slist_append(nullptr, "Expect:");
     long status = 0;
     for (int redirects = 0;; ++redirects) {
         body = {};
@@ -133,6 +135,7 @@ HttpResponse perform(const HttpRequest& request, Timeouts limits, std::stop_toke
             response.error = "a redirect would send the request's body to another host or port";
         } else {
             if (!carriesBody) curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+            if (originOf(next) != origin) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, elsewhereHeaders);
             curl_easy_setopt(curl, CURLOPT_URL, next.c_str());
             continue;
         }
@@ -144,6 +147,7 @@ HttpResponse perform(const HttpRequest& request, Timeouts limits, std::stop_toke
     response.succeeded = status / 100 == 2;
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);
+    curl_slist_free_all(elsewhereHeaders);
     return response;
 }
 

@@ -111,29 +111,42 @@ TEST_F(HttpClientTest, AFewRedirectsAreFollowedAndALoopEndsInAnError) {
     EXPECT_LE(hops, 6);
 }
 
-TEST_F(HttpClientTest, ABodyGoesAgainOnlyToTheHostAndPortItWasSentTo) {
+TEST_F(HttpClientTest, ABodyAndItsHeadersGoAgainOnlyToTheHostAndPortTheyWereSentTo) {
     httplib::Server elsewhere;
     int reached = 0;
     elsewhere.Post("/echo", [&reached](const auto& in, auto& out) {
         ++reached;
         out.body = in.body;
     });
+    elsewhere.Get("/echo",
+                  [](const auto& in, auto& out) { out.body = "signed by [" + in.get_header_value("Sign") + "]"; });
     const int otherPort = elsewhere.bind_to_any_port("127.0.0.1");
     const std::jthread serving([&] { elsewhere.listen_after_bind(); });
     while (!elsewhere.is_running()) std::this_thread::yield();
-    server.Post("/away", [otherPort](const auto&, auto& out) {
-        out.set_redirect(fmt::format("http://127.0.0.1:{}/echo", otherPort), 307);
-    });
+    for (const int status : {307, 303}) {
+        server.Post(fmt::format("/away/{}", status), [otherPort, status](const auto&, auto& out) {
+            out.set_redirect(fmt::format("http://127.0.0.1:{}/echo", otherPort), status);
+        });
+    }
     server.Post("/here", [](const auto&, auto& out) { out.set_redirect("/echo", 307); });
+    server.Get("/echo",
+               [](const auto& in, auto& out) { out.body = "signed by [" + in.get_header_value("Sign") + "]"; });
+    server.Post("/seeOther", [](const auto&, auto& out) { out.set_redirect("/echo", 303); });
 
-    const auto away = ask({HttpRequest::Method::Post, address + "/away", {"Sign: abc"}, "code=WELCOME"});
+    const auto away = ask({HttpRequest::Method::Post, address + "/away/307", {"Sign: abc"}, "code=WELCOME"});
     const auto here = ask({HttpRequest::Method::Post, address + "/here", {"Sign: abc"}, "code=WELCOME"});
+    // A redirect that asks for the answer elsewhere is followed there without the request's headers.
+    const auto seenElsewhere = ask({HttpRequest::Method::Post, address + "/away/303", {"Sign: abc"}, "code=WELCOME"});
+    const auto seenHere = ask({HttpRequest::Method::Post, address + "/seeOther", {"Sign: abc"}, "code=WELCOME"});
     elsewhere.stop();
     EXPECT_FALSE(away.succeeded);
     EXPECT_THAT(away.error, testing::HasSubstr("another host or port"));
     EXPECT_EQ(reached, 0);
     EXPECT_TRUE(here.succeeded);
     EXPECT_EQ(here.body, "abccode=WELCOME");
+    EXPECT_TRUE(seenElsewhere.succeeded);
+    EXPECT_EQ(seenElsewhere.body, "signed by []");
+    EXPECT_EQ(seenHere.body, "signed by [abc]");
 }
 
 TEST_F(HttpClientTest, AnUnvouchedCertificateIsRefusedBeforeAnythingIsSent) {
