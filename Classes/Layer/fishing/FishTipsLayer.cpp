@@ -20,9 +20,6 @@ namespace {
 
 constexpr int kRefreshSound = 148;
 constexpr int kTownText = 700035, kDungeonText = 700039, kCountdownCaption = 700036;
-constexpr int kTownFirstPrice = 200, kTownPriceStep = 100, kDungeonPrice = 50;
-/// A video gives back this many catches.
-constexpr int kVideoCatches = 5;
 constexpr Color kRed{242, 10, 10}, kWhite{242, 242, 242};
 
 /// What differs between the town's pond and a pond of the dungeon.
@@ -48,13 +45,10 @@ TileData* pondAt(Vec2 coord) { return MapManager::getInstance()->getTileDataAtCo
 /// A video's refresh, which must be granted even when the dialog has gone meanwhile.
 void applyVideoRefresh(bool dungeon, Vec2 coord) {
     if (dungeon) {
-        if (TileData* cell = pondAt(coord)) {
-            cell->fishingNumber = std::max(cell->fishingNumber - kVideoCatches, 0);
-            ++cell->fishPondRefreshNumber;
-        }
+        if (TileData* cell = pondAt(coord)) FishManager::refreshByVideo(cell);
         events::post(kFishPondLookEvent);
     } else {
-        FishManager::giveBackCatches(kVideoCatches);
+        FishManager::refreshByVideo(nullptr);
         events::post(kFishPondRefreshedEvent);
     }
     SoundController::PlaySoundWithType(kRefreshSound);
@@ -67,10 +61,6 @@ FishTipsLayer* FishTipsLayer::create() { return makeWithInit<FishTipsLayer>(); }
 FishTipsLayer::FishTipsLayer() { loadSheets({"ui_tips.plist", "ui_fish_tips_btn.plist"}); }
 
 FishTipsLayer::~FishTipsLayer() { unloadSheets({"ui_fish_tips_btn.plist"}); }
-
-int FishTipsLayer::refreshPrice(bool dungeon, int paidToday) {
-    return dungeon ? kDungeonPrice : kTownFirstPrice + kTownPriceStep * paidToday;
-}
 
 std::string FishTipsLayer::timeText(int s) {
     return fmt::format("{}{}:{}{}:{}{}", s / 36000, s % 36000 / 3600, s % 3600 / 600, s % 600 / 60, s % 60 / 10,
@@ -95,7 +85,7 @@ bool FishTipsLayer::init() {
 
     const Vec2 payAt{centre.x - bw * 0.182f, centre.y};
     place(this, pictureButton(kind.payPicture, [this] { accelerateCallback(); }), payAt);
-    const int price = refreshPrice(dungeon, DataController::getFishingRefreshNum());
+    const int price = FishManager::restockPrice(dungeon);
     place(this, scaled(titleLabel(std::to_string(price), 1, kWhite), 0.8f), {payAt.x + 76, payAt.y}, 1);
     place(this, pictureButton("ui_fish_btn_abandon.png", [this] { abandonCallback(); }),
           {centre.x + bw * 0.182f, centre.y});
@@ -115,12 +105,7 @@ bool FishTipsLayer::init() {
     return true;
 }
 
-void FishTipsLayer::updateRefreshNum() {
-    const std::int64_t now = deviceSeconds();
-    if (!DataController::isAfterOneDayCross12PM(DataController::getLastFishingRefreshUpdate(), now)) return;
-    DataController::setFishingRefreshNum(0);
-    DataController::setLastFishingRefreshUpdate(now);
-}
+void FishTipsLayer::updateRefreshNum() { FishManager::countPaidRestocksFrom(deviceSeconds()); }
 
 void FishTipsLayer::updateTimeLabel(float) {
     if (_secondsLeft-- < 1) return removeFromParent();
@@ -129,21 +114,14 @@ void FishTipsLayer::updateTimeLabel(float) {
 
 void FishTipsLayer::accelerateCallback() {
     const bool dungeon = inDungeon();
-    const int paid = DataController::getFishingRefreshNum();
-    const int price = refreshPrice(dungeon, paid);
     TileData* pond = dungeon ? pondAt(_npcCoord) : nullptr;
     if (dungeon && !pond) return;
-    switch (dungeon ? FishManager::restockDungeonPond(*pond, price) : FishManager::restockTownPond(price)) {
+    switch (dungeon ? FishManager::restockDungeonPond(*pond) : FishManager::restockTownPond()) {
         case FishManager::Restock::TooFewDiamonds: return offerStoreForDiamonds();
         case FishManager::Restock::NotSaved: tellNotSaved(); return;
         case FishManager::Restock::Restocked: break;
     }
-    if (dungeon) {
-        events::post(kFishPondLookEvent);
-    } else {
-        DataController::setFishingRefreshNum(paid + 1);
-        events::post(kFishPondRefreshedEvent);
-    }
+    events::post(dungeon ? kFishPondLookEvent : kFishPondRefreshedEvent);
     SoundController::PlaySoundWithType(kRefreshSound);
     removeFromParent();
 }

@@ -30,8 +30,6 @@ public:
     bool onTouchBegan(const engine::Touch&) override { return true; }
     void onKeyReleased(engine::Key) override {}
 
-    /// The price of a refresh: in town it grows with the refreshes paid today.
-    static int refreshPrice(bool dungeon, int paidToday);
     /// "hh:mm:ss", the hours growing past two digits.
     static std::string timeText(int seconds);
 

@@ -82,15 +82,30 @@ bool FishManager::chargingFishing() {
     return fishingRemain <= 0 || storeCatches(countAfterCatch(catchesToday()), countedAt());
 }
 
-FishManager::Restock FishManager::restockTownPond(int price) {
+int FishManager::restockPrice(bool dungeon) {
+    if (dungeon) return kDungeonRestockPrice;
+    return kTownRestockPrice + kTownRestockPriceRise * DataController::getFishingRefreshNum();
+}
+
+void FishManager::countPaidRestocksFrom(long long now) {
+    if (!DataController::isAfterOneDayCross12PM(DataController::getLastFishingRefreshUpdate(), now)) return;
+    DataController::setFishingRefreshNum(0);
+    DataController::setLastFishingRefreshUpdate(now);
+}
+
+FishManager::Restock FishManager::restockTownPond() {
+    const int price = restockPrice(false);
     if (GameController::getDiamond(DataController::DB_NAME) < price) return Restock::TooFewDiamonds;
     sql::Transaction together;
     GameController::addDiamond(-price);
     if (!storeCatches(0, countedAt())) together.abandon();
-    return together.commit() ? Restock::Restocked : Restock::NotSaved;
+    if (!together.commit()) return Restock::NotSaved;
+    DataController::setFishingRefreshNum(DataController::getFishingRefreshNum() + 1);
+    return Restock::Restocked;
 }
 
-FishManager::Restock FishManager::restockDungeonPond(TileData& pond, int price) {
+FishManager::Restock FishManager::restockDungeonPond(TileData& pond) {
+    const int price = restockPrice(true);
     if (GameController::getDiamond(DataController::DB_NAME) < price) return Restock::TooFewDiamonds;
     const TileData before = pond;
     sql::Transaction together;
@@ -103,6 +118,15 @@ FishManager::Restock FishManager::restockDungeonPond(TileData& pond, int price) 
     pond.fishingNumber = before.fishingNumber;
     pond.fishPondRefreshNumber = before.fishPondRefreshNumber;
     return Restock::NotSaved;
+}
+
+void FishManager::refreshByVideo(TileData* dungeonPond) {
+    if (!dungeonPond) {
+        giveBackCatches(kVideoCatches);
+        return;
+    }
+    dungeonPond->fishingNumber = std::max(dungeonPond->fishingNumber - kVideoCatches, 0);
+    ++dungeonPond->fishPondRefreshNumber;
 }
 
 bool FishManager::giveBackCatches(int catches) { return storeCatches(catchesToday() - catches, countedAt()); }

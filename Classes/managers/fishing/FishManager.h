@@ -72,12 +72,26 @@ public:
     bool landCatch();
 
     enum class Restock { Restocked, TooFewDiamonds, NotSaved };
-    /// Stocks the town's pond afresh, the day's count back to 0, for `price` diamonds, both in one commit.
-    static Restock restockTownPond(int price);
-    /// Stocks a dungeon pond afresh for `price` diamonds: the diamonds in one commit with the run's save, which keeps
-    /// the pond. On NotSaved the pond is as it was.
-    static Restock restockDungeonPond(TileData& pond, int price);
-    /// A video's refresh of the town's pond gives back `catches` of the day's count.
+    /// A restock of the town's pond costs 200 diamonds, and 100 more for each one paid before it that day; one of a
+    /// dungeon pond, which is restocked once, costs 50.
+    static constexpr int kTownRestockPrice = 200, kTownRestockPriceRise = 100, kDungeonRestockPrice = 50;
+    /// A watched video gives back this many catches, of the town's day or of a dungeon pond.
+    static constexpr int kVideoCatches = 5;
+    /// What a restock of the town's pond, or of a dungeon pond, costs now.
+    static int restockPrice(bool dungeon);
+    /// The restocks paid in town are counted by the day of the device clock: on a later day than that of the count,
+    /// `now` starts it again.
+    static void countPaidRestocksFrom(long long now);
+    /// Stocks the town's pond afresh, the day's count back to 0, for its price, both in one commit; a restock made is
+    /// then counted among the day's paid ones.
+    static Restock restockTownPond();
+    /// Stocks a dungeon pond afresh for its price: the diamonds in one commit with the run's save, which keeps the
+    /// pond. On NotSaved the pond is as it was.
+    static Restock restockDungeonPond(TileData& pond);
+    /// A watched video gives the town's pond, or the dungeon pond `dungeonPond`, `kVideoCatches` back; a dungeon pond
+    /// keeps at least none caught, and has had its refresh.
+    static void refreshByVideo(TileData* dungeonPond);
+    /// Gives back `catches` of the town's count of the day.
     static bool giveBackCatches(int catches);
 
     /// Whether a dungeon pond has given all its fish.

@@ -80,19 +80,48 @@ TEST_F(FishCatches, ATownCatchIsCountedWithItsFishOrNotAtAll) {
     EXPECT_EQ(OwedGoods::owedCount(), 0);
 }
 
-TEST_F(FishCatches, RestockingTheTownPondPaysForTheCountInOneCommit) {
+TEST_F(FishCatches, RestockingTheTownPondPaysForTheCountInOneCommitAndRaisesTheNextPrice) {
     const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
     GameController::addDiamond(250 - diamonds());
     FishManager::storeCatches(24, kNoon);
-    EXPECT_EQ(FishManager::restockTownPond(300), FishManager::Restock::TooFewDiamonds);
+    DataController::setFishingRefreshNum(1);
+    EXPECT_EQ(FishManager::restockTownPond(), FishManager::Restock::TooFewDiamonds) << "300 for the second of the day";
     EXPECT_EQ(FishManager::catchesToday(), 24);
-    EXPECT_EQ(FishManager::restockTownPond(200), FishManager::Restock::Restocked);
+    DataController::setFishingRefreshNum(0);
+    EXPECT_EQ(FishManager::restockTownPond(), FishManager::Restock::Restocked);
     EXPECT_EQ(diamonds(), 50);
     EXPECT_EQ(FishManager::catchesToday(), 0);
+    EXPECT_EQ(FishManager::restockPrice(false), 300);
 
+    GameController::addDiamond(1000);
     ASSERT_TRUE(sql::run(sql::dropTable("fish_catches")));
-    EXPECT_EQ(FishManager::restockTownPond(50), FishManager::Restock::NotSaved);
-    EXPECT_EQ(diamonds(), 50);
+    EXPECT_EQ(FishManager::restockTownPond(), FishManager::Restock::NotSaved);
+    EXPECT_EQ(diamonds(), 1050);
+    EXPECT_EQ(DataController::getFishingRefreshNum(), 1) << "a restock that was not kept is not counted";
+}
+
+TEST_F(FishCatches, ThePaidRestocksOfTheDayStartAgainOnALaterDayOfTheDeviceClock) {
+    DataController::setLastFishingRefreshUpdate(kNoon);
+    DataController::setFishingRefreshNum(3);
+    FishManager::countPaidRestocksFrom(kNoon + 11 * 3600);
+    EXPECT_EQ(FishManager::restockPrice(false), 500) << "the same UTC day";
+    FishManager::countPaidRestocksFrom(kNoon + 12 * 3600);
+    EXPECT_EQ(FishManager::restockPrice(false), 200);
+    EXPECT_EQ(DataController::getLastFishingRefreshUpdate(), kNoon + 12 * 3600);
+    EXPECT_EQ(FishManager::restockPrice(true), 50) << "a dungeon pond's price stays";
+}
+
+TEST_F(FishCatches, AWatchedVideoGivesFiveCatchesBackInTownOrAtADungeonPond) {
+    FishManager::storeCatches(24, kNoon);
+    FishManager::refreshByVideo(nullptr);
+    EXPECT_EQ(FishManager::catchesToday(), 19);
+
+    for (const auto [caught, left] : {std::pair(5, 0), std::pair(3, 0), std::pair(7, 2)}) {
+        TileData pond(3, 4);
+        pond.fishingNumber = caught;
+        FishManager::refreshByVideo(&pond);
+        EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(left, 1)) << caught;
+    }
 }
 
 TEST_F(FishCatches, ADungeonPondGivesFiveFishAndTheFifthSpendsIt) {
@@ -113,12 +142,15 @@ TEST_F(FishCatches, RestockingADungeonPondPaysForItWithTheRunsSaveOrLeavesItSpen
     pond.fishingNumber = 5;
     {
         const RefusedWrites full;
-        EXPECT_EQ(FishManager::restockDungeonPond(pond, 50), FishManager::Restock::NotSaved);
+        EXPECT_EQ(FishManager::restockDungeonPond(pond), FishManager::Restock::NotSaved);
     }
     EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(5, 0));
     EXPECT_EQ(diamonds(), 100);
-    EXPECT_EQ(FishManager::restockDungeonPond(pond, 150), FishManager::Restock::TooFewDiamonds);
-    EXPECT_EQ(FishManager::restockDungeonPond(pond, 50), FishManager::Restock::Restocked);
+    EXPECT_EQ(FishManager::restockDungeonPond(pond), FishManager::Restock::Restocked);
     EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(0, 1));
     EXPECT_EQ(diamonds(), 50);
+    pond.fishingNumber = 5;
+    GameController::addDiamond(-1);
+    EXPECT_EQ(FishManager::restockDungeonPond(pond), FishManager::Restock::TooFewDiamonds);
+    EXPECT_EQ(std::pair(pond.fishingNumber, diamonds()), std::pair(5, 49));
 }
