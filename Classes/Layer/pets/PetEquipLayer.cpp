@@ -100,8 +100,10 @@ void PetEquipLayer::createView() {
     shownPet->setScale(shownPet->getPetId() == 101 ? 1.2f : 1.4f);
     petPanel = PetPanel::createWithAdapterAndPet({}, shownPet, this);
     shownPet->setPosition(shownPet->getPosition() + Vec2{-25, shownPet->getPetId() == 106 ? -35.0f : 0.0f});
+    // The panel's backdrop hangs below the panel's own box; it stands on the grid, under the figures' line.
     const float gridTop = bagBox_->getPositionY() + heightOf(bagBox_) / 2;
-    place(this, petPanel, {50 + widthOf(petPanel) / 2, gridTop + heightOf(petPanel) / 2 + 20}, 1);
+    const float backdropDrop = -petPanel->petBg->getPositionY();
+    place(this, petPanel, {50 + widthOf(petPanel) / 2, gridTop + heightOf(petPanel) / 2 + backdropDrop}, 1);
     panelHighlight_->setPosition(petPanel->getPosition());
     panelHighlight_->setScale(petPanel->getScale());
 }

@@ -197,6 +197,19 @@ TEST_F(PetScreens, TheSkillTextsFillTheFirstOfEachPlaceholderWithoutSigns) {
     EXPECT_EQ(PetSkillLayer::transSkillDes(skill), "5 and 7, again |value2");
 }
 
+TEST_F(PetScreens, TheEquipmentPanelStandsBetweenTheFiguresAndTheBagGrid) {
+    Closing opener;
+    const RefPtr<PetRootLayer> root = open(PetRootLayer::createWithListener(&opener));
+    const Rect backdrop = driver.find("ui_pets_equipment_line.png")->getWorldBoundingBox();
+    const Rect grid = driver.find("ui_banner_itemlist.png")->getWorldBoundingBox();
+    const Rect details = driver.find("ui_banner_iteminfo.png")->getWorldBoundingBox();
+    const Rect figures = driver.find("ui_banner_equipment_top.png")->getWorldBoundingBox();
+    EXPECT_GE(backdrop.minY(), grid.maxY()) << "the pet's backdrop lies over the bag grid";
+    EXPECT_GE(details.minY(), grid.maxY()) << "the detail box lies over the bag grid";
+    for (const Rect& panel : {backdrop, details})
+        EXPECT_LE(panel.maxY(), figures.minY()) << "a panel covers the line under the figures";
+}
+
 TEST_F(PetScreens, PetEquipmentIsWornAndTakenOffByDrags) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
     ASSERT_TRUE(bag.addEquipmenOrItem(kNormal, bag.createEquipmentOrItem(kNormal, kClaws), true));
