@@ -12,6 +12,7 @@
 #include "roles/SuitKind.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/FightTest.h"
+#include "tests/support/driver/Setups.h"
 
 using namespace engine;
 using enum HERO_STATUS;
@@ -24,9 +25,7 @@ class HeroInDungeon : public FightTest {
 protected:
     /// Dies by the real blows of a monster that he cannot beat.
     void loseAFight() {
-        MonsterBase* monster = putSparringPartner(100'000);
-        monster->atkMin = monster->atkMax = 5000;
-        monster->restoreFightValues();
+        ASSERT_TRUE(setups::putUnbeatableFoe(besideHero()));
         startFight();
         ASSERT_TRUE(untilStatus(Dead));
         EXPECT_FALSE(driver.sees("BattleLayer"));

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <numeric>
@@ -27,6 +28,7 @@
 #include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "map/model/MapManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
 #include "tests/support/GameTest.h"
@@ -213,13 +215,20 @@ TEST_F(Driving, AFailedCommandStopsTheScriptAndMissesAreListed) {
         {"open TotalLayer", "no dungeon screen"},
         {"open ToolPackageLayer", "expected a package's ID"},
         {"open ToolPackageSelectLayer 9x", "expected a package's ID"},
-        {"set diamonds", "expected diamonds or catches, and COUNT"},
-        {"set rubies 5", "expected diamonds or catches, and COUNT"},
-        {"set diamonds 2.5", "expected diamonds or catches, and COUNT"},
+        {"set diamonds", "expected diamonds, coupons or catches, and COUNT"},
+        {"set rubies 5", "expected diamonds, coupons or catches, and COUNT"},
+        {"set diamonds 2.5", "expected diamonds, coupons or catches, and COUNT"},
         {"set diamonds -1", "expected a count of diamonds, 0 or more"},
+        {"set coupons -1", "expected a count of coupons, 0 or more"},
         {"set catches 25", "expected a count of catches, 0 to the day's limit"},
-        {"meet", "expected EVENT"},
+        {"meet", "expected relic, merchant, explorer or EVENT"},
+        {"meet dragon", "expected relic, merchant, explorer or EVENT"},
         {"meet 2000031", "no hero waits for orders in the dungeon"},
+        {"meet relic", "no hero waits for orders in the dungeon"},
+        {"meet merchant", "no hero waits for orders in the dungeon"},
+        {"meet explorer", "no hero waits for orders in the dungeon"},
+        {"fall", "no hero waits for orders in the dungeon"},
+        {"fall hard", "expected nothing after fall"},
     };
     for (const auto& [command, reason] : failures) {
         EXPECT_FALSE(play(command + "\ntap Buy"));
@@ -402,6 +411,45 @@ TEST_F(DrivingTheGame, SetsTheDiamondsAndTheDaysCatchesAndMeetsAnEventBesideTheH
     EXPECT_THAT(output, HasSubstr("no floor event has that ID"));
     ASSERT_TRUE(playScript(driver, "meet 2000031\nwait 1\ntap Play\nwait 1", output)) << output;
     EXPECT_TRUE(driver.sees("FlipPokerGameLayer"));
+}
+
+TEST_F(DrivingTheGame, SetsTheCouponsThatTheServiceKeeps) {
+    driver.launch();
+    std::string output;
+    ASSERT_TRUE(playScript(driver, "veteran\nset coupons 7", output)) << output;
+    GameController& game = *GameController::getInstance();
+    EXPECT_EQ(game.couponNumber, 7);
+    game.couponNumber = 0;
+    game.getCoupon();
+    driver.step();
+    EXPECT_EQ(game.couponNumber, 7) << "as the service has it";
+    ASSERT_TRUE(playScript(driver, "set coupons 1250\nset coupons 1250", output)) << output;
+    EXPECT_EQ(game.couponNumber, 1250);
+}
+
+TEST_F(DrivingTheGame, MeetsTheRelicTheMerchantAndTheExplorerBesideTheHeroAndFalls) {
+    driver.launch();
+    std::string output;
+    ASSERT_TRUE(playScript(driver, "veteran", output)) << output;
+    struct Meeting {
+        int floor;
+        const char* command;
+        const char* screen;
+    };
+    const Meeting meetings[] = {{1001, "meet relic", "RelicCell"},
+                                {4, "meet merchant", "TolmShopLayer"},
+                                {3, "meet explorer", "ExplorerLayer"}};
+    for (const auto& [floor, command, screen] : meetings) {
+        const std::string script =
+            fmt::format("descend 1 {}\nwait 2\n{}\nuntil {}\nwait 1\nback\nwait 2", floor, command, screen);
+        ASSERT_TRUE(playScript(driver, script, output)) << output;
+        EXPECT_FALSE(driver.sees(screen)) << command;
+    }
+    ASSERT_TRUE(playScript(driver, "fall\nuntil GameReviveLayer\ndescend 3 1\nwait 2", output)) << output;
+    EXPECT_EQ(MapManager::getInstance()->getGameMode(), TOLM_MODE_ENDLESS)
+        << "a floor of the new mode, not the last one's";
+    EXPECT_EQ(GameController::getInstance()->getCurrentFloor(), 1);
+    ASSERT_TRUE(playScript(driver, "fall\nuntil GameReviveLayer", output)) << output;
 }
 
 TEST_F(DrivingTheGame, TakesTheStairsFloorAfterFloorThroughBossAndMerchantFloors) {

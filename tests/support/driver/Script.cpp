@@ -65,10 +65,13 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
   open ToolPackageLayer ID | open ToolPackageSelectLayer ID
                          put three packages of that ID in the bag and open them, on to the choice of contents
   open TotalLayer        on the dungeon screen: the run's summary, as a return to town by the portal brings it
-  set diamonds COUNT | set catches COUNT
-                         give the diamonds that many, as spending or buying them would, or the town pond that many
-                         catches today
+  set diamonds COUNT | set coupons COUNT | set catches COUNT
+                         give the diamonds or the web service's coupons that many, as spending or buying them would,
+                         or the town pond that many catches today
   meet EVENT             on the dungeon screen: put the floor event beside the hero and step into it
+  meet relic | merchant | explorer
+                         on the dungeon screen: put that character beside the hero and step into it
+  fall                   on the dungeon screen: step into a foe that the hero cannot beat and fight until he falls
 SPAN is like 45s, 15m, 2h, 3d, 1w or 1d12h; DATE is YYYY-MM-DD, and all times are UTC.
 Points count from the bottom left of 640 x 1136. NAME is a class, a node's name, a picture, a skeleton's box, or a text
 or a piece of one; NAME#2 is the second from the front. Quote a NAME that ends in a number. '#' starts a comment line.)";
@@ -158,7 +161,7 @@ public:
             {"shot", &Player::shot},       {"monkey", &Player::monkey}, {"veteran", &Player::veteran},
             {"descend", &Player::descend}, {"stairs", &Player::stairs}, {"clock", &Player::clock},
             {"away", &Player::away},       {"debug", &Player::debug},   {"open", &Player::open},
-            {"set", &Player::set},         {"meet", &Player::meet},
+            {"set", &Player::set},         {"meet", &Player::meet},     {"fall", &Player::fall},
         };
         if (driver_.getExitStatus()) return "the game has ended";
         const std::string_view word = line.substr(0, line.find_first_of(" \t"));
@@ -298,23 +301,34 @@ private:
     Failure set(std::string_view rest) {
         const std::string_view what = rest.substr(0, rest.find(' '));
         int count = 0;
-        if (!wholeNumber(trimmed(rest.substr(what.size())), count)) return "expected diamonds or catches, and COUNT";
+        constexpr char kExpected[] = "expected diamonds, coupons or catches, and COUNT";
+        if (!wholeNumber(trimmed(rest.substr(what.size())), count)) return kExpected;
         Failure failure;
         if (what == "diamonds") {
             failure = setups::setDiamonds(count);
+        } else if (what == "coupons") {
+            failure = setups::setCoupons(driver_, count);
         } else if (what == "catches") {
             failure = setups::setTownCatches(count);
         } else {
-            return "expected diamonds or catches, and COUNT";
+            return kExpected;
         }
         driver_.step();
         return failure;
     }
 
     Failure meet(std::string_view rest) {
+        if (rest == "relic") return setups::meetRelic(driver_);
+        if (rest == "merchant") return setups::meetMerchant(driver_);
+        if (rest == "explorer") return setups::meetExplorer(driver_);
         int event = 0;
-        if (!wholeNumber(rest, event)) return "expected EVENT";
+        if (!wholeNumber(rest, event)) return "expected relic, merchant, explorer or EVENT";
         return setups::meetEvent(driver_, event);
+    }
+
+    Failure fall(std::string_view rest) {
+        if (!rest.empty()) return "expected nothing after fall";
+        return setups::fall(driver_);
     }
 
     Failure monkey(std::string_view rest) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Layer/dungeon/GameLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LoadingSteps.h"
 #include "app/GlobalSchedule.h"
@@ -255,6 +256,12 @@ bool startAsVeteran(Driver& driver) {
 }
 
 bool descend(Driver& driver, TOLM_MODE mode, int floor) {
+    // A run under way ends as a return by the portal ends it, with its gains, so that the next starts afresh: entered
+    // from the dungeon, the loading would take up the run of its tables again, whatever the mode.
+    if (GameLayer::getInstance()) {
+        GameLogic::getInstance()->successBackToTowns();
+        if (!driver.until("TownsRootLayer")) return false;
+    }
     game().setChooseTolmMode(mode);
     game().setCurrentFloor(floor);
     if (mode == TOLM_MODE_ENDLESS) DataController::setEndlessDifficulty(1);

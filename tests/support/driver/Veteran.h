@@ -9,5 +9,6 @@ class Driver;
 /// False when the title or the town does not come.
 [[nodiscard]] bool startAsVeteran(Driver& driver);
 
-/// Goes from the town straight to a floor of a mode, free of charge. False when the dungeon does not come.
+/// Goes from the town straight to a floor of a mode, free of charge; from the dungeon, by way of the town, where the
+/// run under way comes back with its gains as by the portal. False when the dungeon does not come.
 [[nodiscard]] bool descend(Driver& driver, TOLM_MODE mode, int floor);
