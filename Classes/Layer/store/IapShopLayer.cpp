@@ -259,9 +259,9 @@ void IapShopLayer::fillExchangeTab(Node* container) {
 }
 
 void IapShopLayer::httpRequestIAPServerCallback(bool, std::vector<std::string>) {
-    for (int i = 0; i < 8; ++i) {
-        const auto [base, extra] = tierAmountTable[i];
-        IapShopDataManage::getInstance()->setIapNum(i, fmt::format("{}", base + extra));
+    for (std::size_t tier = 0; tier < tierAmountTable.size(); ++tier) {
+        const auto [base, extra] = tierAmountTable[tier];
+        IapShopDataManage::getInstance()->setIapNum(static_cast<int>(tier), fmt::format("{}", base + extra));
     }
     requestPending = false;
     showOverlay(false);

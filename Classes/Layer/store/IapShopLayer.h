@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Layer/common/BaseLayer.h"
+#include "foundation/PriceTiers.h"
 #include "foundation/ScreenListeners.h"
 #include "foundation/Screens.h"
 #include "net/web/HttpRequestIAPServerListener.h"
@@ -95,9 +98,13 @@ private:
     float verticalScale = 1;
     std::function<void()> closeCallback;
     std::vector<IapShopLayerCell*> tierCells;
-    /// The base and extra coupons of each tier, as the price tiers are told them; nothing changes them.
-    static constexpr std::pair<double, double> tierAmountTable[8] = {{60, 0},   {180, 0},  {300, 0},  {680, 0},
-                                                                     {1280, 0}, {1980, 0}, {3280, 0}, {6480, 0}};
+    /// The base and extra coupons of each tier, as the price tiers are told them: the tier amounts, with nothing
+    /// extra. Nothing changes them.
+    static constexpr std::array<std::pair<double, double>, priceTiers::kCount> tierAmountTable = [] {
+        std::array<std::pair<double, double>, priceTiers::kCount> table{};
+        for (std::size_t tier = 0; tier < table.size(); ++tier) table[tier] = {priceTiers::kAmounts[tier], 0};
+        return table;
+    }();
 
     engine::Node* contentRoot = nullptr;
     engine::Node* listNode = nullptr;

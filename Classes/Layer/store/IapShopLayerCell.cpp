@@ -19,9 +19,6 @@ constexpr int kChineseLanguage = 1;
 constexpr int kPayStatusZOrder = 1001;
 constexpr int kTiers = static_cast<int>(priceTiers::kCount);
 
-/// The coupons of each tier, as its card shows them.
-constexpr int kCoupons[kTiers] = {60, 180, 300, 680, 1280, 1980, 3280, 6480};
-
 /// The first-purchase flag of the coupon tier at this place.
 bool isFirstPurchase(int index) {
     const int flag = static_cast<int>(GameController::FirstPurchase::CouponOne) + index;
@@ -52,7 +49,7 @@ bool IapShopLayerCell::init(int tier, bool) {
     const bool chinese = GameController::getCurrentLanguage() == kChineseLanguage;
     currencySymbol = chinese ? "￥" : "$";
     for (int i = 0; i < kTiers; ++i)
-        tierTable[i] = {chinese ? priceTiers::kYuan[i] : priceTiers::kDollars[i], kCoupons[i], 0};
+        tierTable[i] = {chinese ? priceTiers::kYuan[i] : priceTiers::kDollars[i], priceTiers::kAmounts[i], 0};
 
     setContentSize({237, 282});
     setAnchorPoint(anchor::kCentre);

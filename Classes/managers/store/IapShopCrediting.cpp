@@ -23,7 +23,9 @@ using namespace engine;
 namespace {
 
 constexpr const char* kOrdersTable = PackGrants::kTable;
-constexpr int kOneTimePrice = 68;
+/// The price tier of the one-time pack, the explorer supply and the adventure pass.
+constexpr std::size_t kOneTimeTier = 3;
+constexpr int kOneTimePrice = priceTiers::kYuan[kOneTimeTier];
 
 using FirstPurchase = GameController::FirstPurchase;
 
@@ -58,15 +60,15 @@ constexpr std::array<Tier, 8> kCouponTiers = {{
     {7, 7, FirstPurchase::CouponEight},
 }};
 
-/// The local packs sold for money, with their prices.
-constexpr std::array<std::pair<int, int>, 8> kPackPrices = {{{kGiftPack102001, 6},
-                                                             {kGiftPack102002, 18},
-                                                             {kGiftPack102003, 30},
-                                                             {kGiftPack102004, 30},
-                                                             {kGiftPack102005, 30},
-                                                             {kGiftPack104006, 6},
-                                                             {kGiftPack104007, 30},
-                                                             {kOneTimeGiftPack, kOneTimePrice}}};
+/// The local packs sold for money, with the price tier of each.
+constexpr std::array<std::pair<int, std::size_t>, 8> kPackTiers = {{{kGiftPack102001, 0},
+                                                                    {kGiftPack102002, 1},
+                                                                    {kGiftPack102003, 2},
+                                                                    {kGiftPack102004, 2},
+                                                                    {kGiftPack102005, 2},
+                                                                    {kGiftPack104006, 0},
+                                                                    {kGiftPack104007, 2},
+                                                                    {kOneTimeGiftPack, kOneTimeTier}}};
 
 /// The price level that each price tier stands for. 198 has no level of its own and takes the free level 5.
 constexpr std::array<int, priceTiers::kCount> kPriceLevels = {1, 2, 3, 4, 6, 5, 7, 8};
@@ -82,8 +84,8 @@ const Tier* couponTier(int product) {
 }
 
 int packPrice(int product) {
-    for (const auto [pack, price] : kPackPrices)
-        if (pack == product) return price;
+    for (const auto [pack, tier] : kPackTiers)
+        if (pack == product) return priceTiers::kYuan[tier];
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "foundation/DataController.h"
+#include "foundation/PriceTiers.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/StoreLists.h"
@@ -30,7 +31,7 @@ IapShopDataManage* IapShopDataManage::getInstance() {
 
 void IapShopDataManage::destroyInstance() { theStore().reset(); }
 
-IapShopDataManage::IapShopDataManage() : tierAmounts{60, 180, 300, 680, 1280, 1980, 3280, 6480} {
+IapShopDataManage::IapShopDataManage() : tierAmounts(priceTiers::kAmounts.begin(), priceTiers::kAmounts.end()) {
     giftPackTable = Table::load("giftPackList.plist");
     priceLevelTable = Table::load("priceLevel.plist");
 }

@@ -1,15 +1,33 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "Layer/store/IapShopLayer.h"
 #include "Layer/store/StoreCards.h"
 #include "engine/io/Bridge.h"
+#include "engine/text/Label.h"
+#include "foundation/PriceTiers.h"
 #include "managers/store/IapShopDataManage.h"
 #include "net/web/ActivityManager.h"
 #include "tests/net/web/WebTest.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
+using testing::ElementsAreArray;
 
 namespace {
+
+/// The cards of this kind under a node, in the order they were added.
+template <class Card>
+void collect(Node* node, std::vector<Card*>& cards) {
+    if (auto* card = dynamic_cast<Card*>(node)) cards.push_back(card);
+    for (const RefPtr<Node>& child : node->getChildren()) collect(child.get(), cards);
+}
+
+/// The texts of the labels under a node, whether they are scrolled into view or not.
+void collectTexts(const Node* node, std::vector<std::string>& texts) {
+    if (const auto* label = dynamic_cast<const Label*>(node)) texts.push_back(label->getText());
+    for (const RefPtr<Node>& child : node->getChildren()) collectTexts(child.get(), texts);
+}
 
 /// Cards shown on their own, as the store lays them out.
 class StoreCards : public WebTest {
@@ -62,6 +80,29 @@ TEST_F(StoreCards, ATierShowsItsPriceInThePlayersCurrencyAndItsFirstPurchaseBonu
     GameController::DB_setIsFirstCouponPayOne(false);
     showTier(1);
     EXPECT_FALSE(driver.sees("Bonus"));
+}
+
+TEST_F(StoreCards, TheCouponTabShowsTheStoresTiersAndTellsTheStoreTheSame) {
+    bridge::setLanguage(LANGUAGE_ENGLISH);
+    auto* screen = IapShopLayer::create(IapShopLayer::kCouponTab);
+    driver.show(screen);
+    settle();
+    std::vector<IapShopLayerCell*> cards;
+    collect(screen, cards);
+    ASSERT_EQ(cards.size(), priceTiers::kCount);
+    for (std::size_t tier = 0; tier < cards.size(); ++tier) {
+        const int amount = priceTiers::kAmounts[tier];
+        std::vector<std::string> texts;
+        collectTexts(cards[tier], texts);
+        // A new game has bought no tier yet, so each shows its first purchase's doubling as a bonus of its amount.
+        EXPECT_THAT(texts, testing::UnorderedElementsAre(fmt::format("{} Coupons", amount),
+                                                         fmt::format("${}.99", priceTiers::kDollars[tier]),
+                                                         fmt::format("Bonus+{}", amount)))
+            << "tier " << tier + 1;
+        EXPECT_FALSE(cards[tier]->locked) << "the price tiers have answered";
+    }
+    // What the screen tells the store is what the store credits.
+    EXPECT_THAT(IapShopDataManage::getInstance()->getIapNum(), ElementsAreArray(priceTiers::kAmounts));
 }
 
 TEST_F(StoreCards, TheExchangeBonusCountsWholeHundredsAboveTheFirst) {

@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/input/Events.h"
+#include "foundation/PriceTiers.h"
 #include "managers/store/IapShopDataManage.h"
 #include "tests/net/web/WebTest.h"
 
@@ -78,6 +80,56 @@ TEST_F(StoreCrediting, ADiamondTierIsDoubledOnItsFirstPurchaseOnly) {
     EXPECT_TRUE(GameController::DB_getIsFirstCouponPayOne());
     EXPECT_EQ(GameController::getRechargeCumulativeAmount(), 1 + 1 + 50);  // 0.99, 0.99, 49.99
     EXPECT_THAT(posted, ElementsAre("IAP_TIPS_LAYER_CLOSE", "IAP_TIPS_LAYER_CLOSE", "IAP_TIPS_LAYER_CLOSE"));
+}
+
+/// A tier as the store has always sold it: its product, what its first purchase brings and what that adds to the
+/// recharge total (the price level's dollars, rounded).
+struct SoldTier {
+    int product;
+    int firstCredit;
+    int recharge;
+};
+
+TEST_F(StoreCrediting, EachTierBringsTheStoresAmountDoubledOnItsFirstPurchaseAndCountsItsPrice) {
+    DataController::setWebUserID("7");
+    peer.answerAll({R"({"status":0,"data":0})"});
+    const SoldTier couponTiers[] = {{50101, 120, 1},   {50102, 360, 3},   {50103, 600, 5},   {50104, 1360, 10},
+                                    {50105, 2560, 20}, {50106, 3960, 30}, {50107, 6560, 50}, {50108, 12960, 100}};
+    for (std::size_t tier = 0; tier < std::size(couponTiers); ++tier) {
+        const SoldTier& sold = couponTiers[tier];
+        EXPECT_EQ(sold.firstCredit, 2 * priceTiers::kAmounts[tier]) << "the store's table of tier " << tier + 1;
+        const int total = GameController::getRechargeCumulativeAmount();
+        buy(sold.product, fmt::format("coupons-{}", sold.product));
+        settle();
+        const std::vector<WebPeer::Request> requests = peer.takeRequests();
+        ASSERT_EQ(requests.size(), 1u) << sold.product;
+        EXPECT_THAT(requests[0].body, testing::StartsWith(fmt::format(R"({{"change":{},)", sold.firstCredit)));
+        EXPECT_EQ(GameController::getRechargeCumulativeAmount() - total, sold.recharge) << sold.product;
+    }
+
+    const SoldTier diamondTiers[] = {{50001, 120, 1},   {50002, 360, 3},   {50003, 600, 5},
+                                     {50004, 1360, 10}, {50005, 2560, 20}, {50006, 3960, 50}};
+    for (std::size_t tier = 0; tier < std::size(diamondTiers); ++tier) {
+        const SoldTier& sold = diamondTiers[tier];
+        EXPECT_EQ(sold.firstCredit, 2 * priceTiers::kAmounts[tier]) << "the store's table of tier " << tier + 1;
+        const int before = diamonds(), total = GameController::getRechargeCumulativeAmount();
+        buy(sold.product, fmt::format("diamonds-{}", sold.product));
+        EXPECT_EQ(diamonds() - before, sold.firstCredit) << sold.product;
+        EXPECT_EQ(GameController::getRechargeCumulativeAmount() - total, sold.recharge) << sold.product;
+    }
+    const int before = diamonds();
+    buy(50006, "diamonds-again");
+    EXPECT_EQ(diamonds() - before, 1980) << "a tier bought again brings its amount once";
+}
+
+TEST_F(StoreCrediting, EachMoneyPackCountsItsPriceTowardsTheRechargeTotal) {
+    const std::pair<int, int> packs[] = {{102001, 1}, {102002, 3}, {102003, 5},  {102004, 5},  {102005, 5},
+                                         {104006, 1}, {104007, 5}, {104050, 10}, {200001, 10}, {200002, 10}};
+    for (const auto [product, recharge] : packs) {
+        const int total = GameController::getRechargeCumulativeAmount();
+        buy(product, fmt::format("pack-{}", product));
+        EXPECT_EQ(GameController::getRechargeCumulativeAmount() - total, recharge) << product;
+    }
 }
 
 TEST_F(StoreCrediting, CouponsCountOnlyOnceTheServiceHasTakenThem) {
