@@ -193,9 +193,11 @@ bool IapShopLayer::openTab(int tab, bool hideOverlay) {
     return true;
 }
 
+// The cards hang below the container's origin, at the top of the list. It is a plain node with no height, so that
+// the list judges each card by its own box and draws those on view, however far it is scrolled.
 Node* IapShopLayer::newContainer() {
-    Layer* container = Layer::create();
-    container->setContentSize({524, 834 * verticalScale});
+    Node* container = Node::create();
+    container->setContentSize({524, 0});
     return container;
 }
 

@@ -4,7 +4,9 @@
 #include "Layer/store/IapShopLayer.h"
 #include "Layer/store/StoreCards.h"
 #include "engine/io/Bridge.h"
+#include "engine/render/Image.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/PriceTiers.h"
 #include "managers/store/IapShopDataManage.h"
 #include "net/web/ActivityManager.h"
@@ -103,6 +105,32 @@ TEST_F(StoreCards, TheCouponTabShowsTheStoresTiersAndTellsTheStoreTheSame) {
     }
     // What the screen tells the store is what the store credits.
     EXPECT_THAT(IapShopDataManage::getInstance()->getIapNum(), ElementsAreArray(priceTiers::kAmounts));
+}
+
+TEST_F(StoreCards, TheCardsAtTheFootOfTheCouponTabAreDrawn) {
+    bridge::setLanguage(LANGUAGE_ENGLISH);
+    auto* screen = IapShopLayer::create(IapShopLayer::kCouponTab);
+    driver.show(screen);
+    settle();
+    std::vector<ScrollView*> lists;
+    collect(screen, lists);
+    ASSERT_EQ(lists.size(), 1u);
+    ScrollView* list = lists.front();
+    ASSERT_GT(list->getContentSize().height - list->getViewSize().height, list->getViewSize().height / 2);
+    list->setContentOffset({0, 0});  // the foot of the list, the last two tiers on view
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.sees("6480 Coupons")) << driver.tree();
+
+    // The list's parchment is light; the cards' words and badges are dark.
+    const Image picture = driver.picture();
+    const Rect area = list->getWorldBoundingBox();
+    int dark = 0;
+    for (int y = static_cast<int>(area.minY()); y < static_cast<int>(area.maxY()); ++y)
+        for (int x = static_cast<int>(area.minX()); x < static_cast<int>(area.maxX()); ++x) {
+            const Color& pixel = picture.at(x, picture.getHeight() - 1 - y);  // its rows run down from the top
+            dark += pixel.r + pixel.g + pixel.b < 3 * 110;
+        }
+    EXPECT_GT(dark, 2000) << "the cards on view are drawn";
 }
 
 TEST_F(StoreCards, TheExchangeBonusCountsWholeHundredsAboveTheFirst) {
