@@ -172,13 +172,13 @@ void ScrollView::visitNear(Renderer& renderer, const Node& holder, const Affine&
     for (const RefPtr<Node>& held : holder.getChildren()) {
         const Node& row = *held;
         const Rect box = row.getBoundingBox();
-        if (box.size.width > 0 && box.size.height > 0) {
-            if (holderToView.apply(box).intersects(nearView)) held->visit(renderer, holderToWorld);
-        } else if (typeid(row) == typeid(Node)) {
-            // A plain node without a size only holds rows, and draws nothing of its own.
+        if (typeid(row) == typeid(Node) || typeid(row) == typeid(Layer)) {
+            // A plain node or layer draws nothing of its own and only holds rows, which may hang outside its size.
             if (!row.isVisible()) continue;
             const Affine& rowToHolder = row.getNodeToParent();
             visitNear(renderer, row, holderToWorld * rowToHolder, holderToView * rowToHolder, nearView);
+        } else if (box.size.width > 0 && box.size.height > 0) {
+            if (holderToView.apply(box).intersects(nearView)) held->visit(renderer, holderToWorld);
         } else {
             held->visit(renderer, holderToWorld);
         }

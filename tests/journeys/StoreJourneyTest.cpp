@@ -4,6 +4,8 @@
 #include "engine/input/Events.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
+#include "engine/render/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -103,6 +105,29 @@ TEST_F(StoreJourney, TheTabsWaitForTheirAnswersAndTheCloseButtonAlwaysWorks) {
     ASSERT_TRUE(driver.tap("ui_iapshop_btn_close1.png"));
     driver.wait(0.5f);
     EXPECT_FALSE(driver.sees("IapShopLayer"));
+}
+
+TEST_F(StoreJourney, TheCouponTiersAtTheFootOfTheListAreDrawn) {
+    IapShopLayer* store = openStore();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(driver.until("60 Coupons"));
+    ScrollView* list = nullptr;
+    for (Node* node : driver.shownNodes())
+        if (auto* view = dynamic_cast<ScrollView*>(node); view && view->getViewSize().height > 500) list = view;
+    ASSERT_TRUE(list) << driver.tree();
+    ASSERT_GT(list->getContentSize().height, list->getViewSize().height) << driver.tree();
+    list->setContentOffset({0, 0});  // the foot of the list
+    driver.wait(0.5f);
+
+    // The store's parchment is light; the cards' frames, ribbons and prices are dark.
+    const Image picture = driver.picture();
+    int dark = 0;
+    for (int y = 250; y < 850; ++y)
+        for (int x = 70; x < 570; ++x) {
+            const Color& pixel = picture.at(x, y);
+            dark += pixel.r + pixel.g + pixel.b < 3 * 110;
+        }
+    EXPECT_GT(dark, 2000) << "the cards on view are drawn";
 }
 
 TEST_F(StoreJourney, TheServerPacksShowFromTheirProgressUntilTheirEnd) {

@@ -175,6 +175,21 @@ TEST_F(Scrolling, OnlyTheRowsNearTheViewAreVisitedAndWhatHangsOverARowStillShows
     EXPECT_THAT(visited(), ElementsAre(49, 50, 51, 98));
 }
 
+TEST_F(Scrolling, RowsHangingFromAPageWhoseOwnBoxHasScrolledAwayAreStillDrawn) {
+    view->setViewSize({1, 1});
+    view->setContentSize({1, 100});
+    // A list often hangs its rows below a plain layer of the view's size that stands at the top of the content.
+    Layer* page = Layer::create();
+    page->setContentSize({1, 1});
+    view->addChild(page);
+    page->setPosition({0, 99});
+    put(block(colors::kRed), {0, -99}, page);
+    view->setContentOffset({0, -99});
+    EXPECT_THAT(drawn(1, 1), ElementsAre("."));
+    view->setContentOffset({0, 0});
+    EXPECT_THAT(drawn(1, 1), ElementsAre("r")) << "the row at the foot of the list";
+}
+
 TEST_F(Scrolling, SetOffsetsAreReportedAndClampedOnlyWithoutBounce) {
     view->setContentOffset({0, 50});
     view->setBounceable(false);
