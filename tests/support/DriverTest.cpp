@@ -110,6 +110,16 @@ TEST_F(Driving, ARowOutOfItsListIsSeenOnlyAfterADrag) {
     EXPECT_EQ(tapped.size(), 1u);
 }
 
+TEST_F(Driving, ATapByClassTakesTheFrontOneInView) {
+    ScrollView* list = ScrollView::create({400, 200});
+    list->setContentSize({400, 600});
+    screen->addChild(list);
+    addButton("Near row", {200, 100}, list);
+    addButton("Far row", {200, 400}, list);
+    EXPECT_TRUE(play("tap MenuItemLabel")) << output;
+    EXPECT_EQ(tapped, std::vector<float>{100});
+}
+
 TEST_F(Driving, TimeIsVirtual) {
     screen->scheduleOnce(30, [this] { addButton("Floor 2", {300, 100}); });
     EXPECT_FALSE(play("until \"Floor 2\""));

@@ -161,7 +161,7 @@ bool Driver::until(const std::function<bool()>& condition, float seconds) {
 }
 
 bool Driver::tap(std::string_view name) {
-    const std::optional<Sight> sight = lookFor(name);
+    const std::optional<Sight> sight = lookFor(name, true);
     const std::optional<Vec2> point = sight ? sight->touchPoint() : std::nullopt;
     if (point) tap(*point);
     return point.has_value();

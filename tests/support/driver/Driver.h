@@ -63,7 +63,7 @@ public:
 
     // Input: real touches and keys, through the dispatcher
 
-    /// Touches the middle of what matches; false when nothing does.
+    /// Touches the middle of what matches among what is in view; false when nothing does.
     [[nodiscard]] bool tap(std::string_view name);
     void tap(engine::Node* node);
     void tap(engine::Vec2 point);

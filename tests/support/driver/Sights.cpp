@@ -106,12 +106,13 @@ std::vector<Sight> lookAt(Node* root) {
     return sights;
 }
 
-std::optional<Sight> lookFor(std::string_view name) {
+std::optional<Sight> lookFor(std::string_view name, bool inView) {
     int ordinal = takeOrdinal(name);
     if (name.empty()) return std::nullopt;
     const std::vector<Sight> sights = lookAt(runningScene());
     for (const Match wanted : {Match::Whole, Match::Piece}) {
         for (auto sight = sights.rbegin(); sight != sights.rend(); ++sight) {
+            if (inView && !sight->touchPoint()) continue;
             if (match(*sight, name) == wanted && --ordinal == 0) return *sight;
         }
     }

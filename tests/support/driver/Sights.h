@@ -26,8 +26,9 @@ struct Sight {
 /// What `root` shows, each parent before its children and otherwise back to front.
 std::vector<Sight> lookAt(engine::Node* root);
 
-/// What the running scene shows under a name; see `Driver`.
-std::optional<Sight> lookFor(std::string_view name);
+/// What the running scene shows under a name; see `Driver`. With `inView`, only what is not wholly out of view counts,
+/// as a finger can reach nothing else.
+std::optional<Sight> lookFor(std::string_view name, bool inView = false);
 
 /// Whether the node has an active touch listener, or with `swallowing` one that keeps its touches to itself.
 bool takesTouches(const engine::Node& node, bool swallowing = false);
