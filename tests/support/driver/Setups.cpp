@@ -36,6 +36,8 @@ constexpr float kPatienceForTheHero = 10;
 /// The button of a guide step, which holds the fight until it is tapped.
 constexpr char kGuideButton[] = "ui_guide_btn_iknow.png";
 constexpr int kMostGuideSteps = 10;
+/// How long after his fall a guide may still come.
+constexpr float kGuideDelay = 2;
 
 bool heroIsFree(Driver& driver) { return driver.until(steering::isHeroFree, kPatienceForTheHero); }
 
@@ -220,12 +222,20 @@ setups::Failure setups::fall(Driver& driver) {
         const Hero* hero = GameLogic::getInstance()->getHero();
         return !hero || hero->getHeroStatus() == HERO_STATUS::Dead;
     };
-    // A new player's first fight waits for him to read how fights go.
-    for (int guide = 0; guide <= kMostGuideSteps; ++guide) {
-        if (!driver.until([&] { return fallen() || driver.sees(kGuideButton); }, kLongestFall)) break;
-        if (fallen()) return {};
+    // A new player's first fight waits for him to read how fights go, and a guide that comes as he falls holds his
+    // death until it is read.
+    const auto readGuide = [&driver] {
         std::ignore = driver.tap(kGuideButton);
         driver.wait(0.5f);
+    };
+    for (int guide = 0; guide <= kMostGuideSteps; ++guide) {
+        if (!driver.until([&] { return fallen() || driver.sees(kGuideButton); }, kLongestFall)) break;
+        if (!fallen()) {
+            readGuide();
+            continue;
+        }
+        if (driver.until([&driver] { return driver.sees(kGuideButton); }, kGuideDelay)) readGuide();
+        return {};
     }
     if (fallen()) return {};
     const Hero& hero = *GameLogic::getInstance()->getHero();
