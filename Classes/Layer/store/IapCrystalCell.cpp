@@ -10,9 +10,7 @@
 #include "foundation/CommonSounds.h"
 #include "foundation/Notices.h"
 #include "foundation/SoundController.h"
-#include "managers/run/CouponSpending.h"
-#include "net/web/ActivityManager.h"
-#include "state/GameController.h"
+#include "managers/store/DiamondExchange.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -21,17 +19,9 @@ void placeBonusBadge(Node* card, int bonus);
 
 namespace {
 
-struct Exchange {
-    int coupons, diamonds, bonus, shift;
-};
-
-constexpr Exchange kExchanges[] = {{50, 250, 0, 10},    {100, 500, 0, 8},     {300, 1500, 0, 6},
-                                   {500, 2500, 250, 4}, {1000, 5000, 750, 2}, {2000, 10000, 2000, 0}};
-constexpr Exchange kOtherExchange{50, 250, 0, 0};
+/// How far the cost of each offer stands right in its row; another type's stands where the sixth's does.
+constexpr int kPriceShifts[store::DiamondExchange::kTypes] = {10, 8, 6, 4, 2, 0};
 constexpr int kCouponTab = 1;
-
-/// The extra that a running exchange bonus of `percent` gives: whole hundreds, less the first.
-int activityFactor(int percent) { return percent < 100 ? 0 : percent / 100 - 1; }
 
 }  // namespace
 
@@ -39,10 +29,11 @@ IapCrystalCell* IapCrystalCell::create(int type) { return makeWithInit<IapCrysta
 
 bool IapCrystalCell::init(int type) {
     exchangeType = type;
-    const Exchange& exchange = type >= 1 && type <= 6 ? kExchanges[type - 1] : kOtherExchange;
-    couponCost = exchange.coupons;
-    diamondAmount = exchange.diamonds;
-    bonusAmount = exchange.bonus;
+    const store::DiamondExchange offer = store::DiamondExchange::ofType(type);
+    couponCost = offer.coupons;
+    diamondAmount = offer.diamonds;
+    bonusAmount = offer.bonus;
+    const int shift = type >= 1 && type <= store::DiamondExchange::kTypes ? kPriceShifts[type - 1] : 0;
 
     setContentSize({237, 282});
     setAnchorPoint(anchor::kCentre);
@@ -57,8 +48,6 @@ bool IapCrystalCell::init(int type) {
                     {.align = HAlign::Center}),
           {widthOf(background) / 2, 236}, anchor::kCentre);
 
-    const ActivityData* activity = ActivityManager::getInstance()->getActivityByType(ACTIVITY_DIAMOND_EXCHANGE);
-    if (activity && activity->isOpen) bonusAmount += diamondAmount * activityFactor(activity->num);
     if (bonusAmount >= 1) placeBonusBadge(this, bonusAmount);
 
     Node* row = place(this, scaled(Node::create(), 0.85f), {widthOf(this) / 2, heightOf(this) * 0.25f - 23});
@@ -67,7 +56,7 @@ bool IapCrystalCell::init(int type) {
     cost->setAnchorPoint(anchor::kCentre);
     const float s = widthOf(symbol), l = widthOf(cost), w = s + 3 + l;
     place(row, symbol, {s / 2 - w / 2, 2});
-    place(row, cost, {static_cast<float>(exchange.shift) + l - (w - s / 2 - 1.5f) / 2, 0});
+    place(row, cost, {static_cast<float>(shift) + l - (w - s / 2 - 1.5f) / 2, 0});
     addTouchEvent();
     return true;
 }
@@ -78,17 +67,13 @@ void IapCrystalCell::addTouchEvent() {
 
 void IapCrystalCell::exchange() {
     SoundController::PlaySoundWithType(kTapSound);
-    if (GameController::getInstance()->getCoupon() < couponCost) {
-        TipsLayer::ask(localText("700145"), [] { events::postValue("IAP_REFRESH_LAYER", kCouponTab); });
-        return;
-    }
     // The answer may come after the store has closed; it needs nothing of the card.
-    const int diamonds = diamondAmount + bonusAmount;
-    couponSpending().spend(
-        {CouponPurchase::DiamondExchange, couponCost, std::to_string(diamonds)},
-        [diamonds](const CouponSpendOutcome& outcome) {
-            if (outcome.result != CouponSpendOutcome::Given) return;
-            SoundController::PlaySoundWithType(kRewardSound);
-            TipsLayer::createNewProductShotNotFull({}, {TIPS_CURRENCY_TYPE::Diamond}, {diamonds}, {})->show();
-        });
+    const store::DiamondExchange offer{couponCost, diamondAmount, bonusAmount};
+    const auto asked = offer.exchange([diamonds = offer.given()](const CouponSpendOutcome& outcome) {
+        if (outcome.result != CouponSpendOutcome::Given) return;
+        SoundController::PlaySoundWithType(kRewardSound);
+        TipsLayer::createNewProductShotNotFull({}, {TIPS_CURRENCY_TYPE::Diamond}, {diamonds}, {})->show();
+    });
+    if (asked == store::DiamondExchange::Asked::TooFewCoupons)
+        TipsLayer::ask(localText("700145"), [] { events::postValue("IAP_REFRESH_LAYER", kCouponTab); });
 }

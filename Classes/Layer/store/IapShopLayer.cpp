@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
+#include "managers/store/DiamondExchange.h"
 #include "managers/store/IapShopDataManage.h"
 #include "net/web/ActivityManager.h"
 #include "platform/PurchasePlatform.h"
@@ -253,7 +254,7 @@ void IapShopLayer::fillExchangeTab(Node* container) {
                   pointOn(banner, 0.5f, share), anchor::kCentre);
         top = heightOf(banner) + 10;
     }
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < store::DiamondExchange::kTypes; ++i) {
         IapCrystalCell* card = IapCrystalCell::create(i + 1);
         place(container, card, cardPosition(card, i % 2, top + static_cast<float>(i / 2) * kCardPitch));
     }
