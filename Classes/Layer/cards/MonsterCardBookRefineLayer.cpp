@@ -18,7 +18,7 @@ namespace {
 
 constexpr Color kPale{251, 255, 240}, kInk{82, 67, 28}, kGainInk{78, 61, 22}, kCountInk{57, 42, 4};
 constexpr Color kNoneLeftInk{255, 20, 20}, kGreyPriceInk{180, 180, 180};
-constexpr int kRefinesADay = 10, kTopLevel = 20;
+constexpr int kRefinesADay = MonsterCardManager::kRefinesADay;
 constexpr int kTooLittleGold = 700019, kTooFewDiamonds = 700028;
 
 MonsterCardManager& manager() { return *MonsterCardManager::getInstance(); }
@@ -84,7 +84,7 @@ void MonsterCardBookRefineLayer::refreshView(bool animate) {
     panel_->removeAllChildren();
     const MonsterCardManager& book = manager();
     const int level = book.cardBookLevel;
-    if (level >= kTopLevel) return;
+    if (level >= MonsterCardManager::kTopBookLevel) return;
     const float width = widthOf(panel_), height = heightOf(panel_);
     const int need = book.bookConfig[level]["exp"].asInt();
     const int experience = book.cardBookExp;
@@ -132,11 +132,12 @@ void MonsterCardBookRefineLayer::refreshView(bool animate) {
 void MonsterCardBookRefineLayer::buildRefine(bool gold) {
     const MonsterCardManager& book = manager();
     const RefineKind kind = kindOf(gold, widthOf(panel_));
-    const int count = std::min(gold ? book.ordinaryNumber : book.specialNumber, kRefinesADay);
-    const bool noneLeft = count >= kRefinesADay;
+    const int left = book.refinesLeftToday(kind.type);
+    const int count = kRefinesADay - left;
+    const bool noneLeft = left == 0;
     Sprite* plate = place(panel_, sprite("ui_card_title_05.png"), {kind.plateX, 125});
-    placeCentred(plate, numberLabel(formatText("%d/%d", kRefinesADay - count, kRefinesADay), 0.6f,
-                                    noneLeft ? kNoneLeftInk : kCountInk, 0));
+    placeCentred(plate,
+                 numberLabel(formatText("%d/%d", left, kRefinesADay), 0.6f, noneLeft ? kNoneLeftInk : kCountInk, 0));
 
     const Table entry = book.refineConfig[std::min(count + 1, kRefinesADay)];
     const Vec2 at{noneLeft ? kind.greyX : kind.buttonX, 86};

@@ -25,7 +25,7 @@ namespace {
 
 constexpr Color kPale{251, 255, 240}, kInk{57, 42, 4}, kLockedInk{20, 20, 20}, kWarningInk{252, 13, 29};
 constexpr Color kCaptionInk{255, 240, 204};
-constexpr int kTopBookLevel = 20, kSlots = 5;
+constexpr int kTopBookLevel = MonsterCardManager::kTopBookLevel, kSlots = 5;
 constexpr float kRowPitch = 152;
 constexpr Size kListView{500, 480};
 constexpr int kBookGuide = 1000069, kSlotsGuide = 1000070;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/input/Events.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kRefinesADay = 10;
-constexpr int kTopBookLevel = 20;
 constexpr int kExperienceSound = 56, kBookLevelSound = 110;
 
 }  // namespace
@@ -32,6 +31,11 @@ bool MonsterCardManager::addCardDataByCardId(int cardId) {
     cardDataText = cardDataText.empty() ? entry : cardDataText + "," + entry;
     storeAndRebuild();
     return true;
+}
+
+int MonsterCardManager::refinesLeftToday(MONSTER_CARD_UPGRADE_TYPE kind) const {
+    const int done = kind == MONSTER_CARD_UPGRADE_TYPE::Ordinary ? ordinaryNumber : specialNumber;
+    return std::clamp(kRefinesADay - done, 0, kRefinesADay);
 }
 
 int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {

@@ -57,6 +57,10 @@ public:
     /// What a paid step answers when its commit failed: nothing of it happened, in memory or in the save.
     static constexpr int kNotSaved = 5;
 
+    /// Refines of each kind a day, and the book's level past which it gains no experience.
+    static constexpr int kRefinesADay = 10, kTopBookLevel = 20;
+    /// The refines of `kind` left today.
+    int refinesLeftToday(MONSTER_CARD_UPGRADE_TYPE kind) const;
     /// 0 done, 1 too little gold, 2 too few diamonds, 3 none left today, 4 no such refine, `kNotSaved`. The price,
     /// the day's count and the experience go in one commit.
     int addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind);

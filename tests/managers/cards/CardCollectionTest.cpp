@@ -117,6 +117,8 @@ TEST_F(CardsTest, RefinesArePaidCountedAndLimitedToTenADay) {
     EXPECT_EQ(cards().cardBookExp, 10);
     EXPECT_EQ(cards().addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Ordinary), 1) << "the second costs 200";
     EXPECT_EQ(cards().ordinaryNumber, 1);
+    EXPECT_EQ(cards().refinesLeftToday(MONSTER_CARD_UPGRADE_TYPE::Ordinary), 9);
+    EXPECT_EQ(cards().refinesLeftToday(MONSTER_CARD_UPGRADE_TYPE::Special), 10);
 
     setDiamonds(4);
     EXPECT_EQ(cards().addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Special), 2);
@@ -125,8 +127,10 @@ TEST_F(CardsTest, RefinesArePaidCountedAndLimitedToTenADay) {
     setDiamonds(1'000);
     for (int refine = 2; refine <= 10; ++refine)
         ASSERT_EQ(cards().addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Ordinary), 0);
+    EXPECT_EQ(cards().refinesLeftToday(MONSTER_CARD_UPGRADE_TYPE::Ordinary), 0);
     EXPECT_EQ(cards().addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Ordinary), 4) << "the table has ten refines";
     EXPECT_EQ(cards().addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Special), 0) << "counted apart";
+    EXPECT_EQ(cards().refinesLeftToday(MONSTER_CARD_UPGRADE_TYPE::Special), 9);
     EXPECT_EQ(cards().addCardBookExp(static_cast<MONSTER_CARD_UPGRADE_TYPE>(3)), 4);
     EXPECT_EQ(storedColumn("ordinaryNumber"), "10");
     EXPECT_EQ(storedColumn("specialNumber"), "1");
