@@ -24,10 +24,9 @@ constexpr Vec2 kViewOrigin{28.5f, 124};
 constexpr float kHeadingHeight = 43, kLuckHeadingHeight = 128, kRowHeight = 246, kRowX = 241.5f;
 constexpr float kRowDelay = 0.05f;
 /// Paid replacements that fill the luck bar; the one after it brings a quality-3 task.
-constexpr float kLuckSteps = 8;
+constexpr float kLuckSteps = NewTaskManager::kLuckyRefreshes - 1;
 constexpr int kLuckText = 521242, kLuckFullText = 513092;
 constexpr int kHeadingTexts[] = {0, 521238, 521239, 521240, 521241};
-constexpr int kReplacePrice = 10;
 constexpr int kClaimSound = 1161;
 constexpr int kViewOnlyText = 521237, kTaskText = 521236;
 
@@ -35,7 +34,9 @@ constexpr Color kHeadingInk{50, 36, 5}, kLuckInk{90, 65, 50}, kDoneInk{81, 165, 
 
 NewTaskManager& tasks() { return *NewTaskManager::getInstance(); }
 
-std::string luckText(int counter) { return localText(counter > 7 ? kLuckFullText : kLuckText); }
+std::string luckText(int counter) {
+    return localText(NewTaskManager::nextReplacementIsLucky(counter) ? kLuckFullText : kLuckText);
+}
 
 }  // namespace
 
@@ -254,17 +255,14 @@ void NewTaskCell::replace() {
     const std::string taskID = shownTask->taskID;
     const auto type = static_cast<NewTaskData::NewTaskType>(shownTask->type);
     const WeakRef<NewTaskCell> row = this;
-    const std::string replaced = std::to_string(static_cast<int>(type)) + ":" + taskID;
-    couponSpending().spend(
-        {CouponPurchase::TaskReplacement, kReplacePrice, replaced}, [row, type](const CouponSpendOutcome& outcome) {
-            if (outcome.result == CouponSpendOutcome::Refused) return;
-            const NewTaskList& list = tasks().listOf(type);
-            const auto found =
-                std::ranges::find_if(list, [&](const auto& task) { return task->taskID == outcome.given; });
-            if (outcome.result != CouponSpendOutcome::Given || found == list.end())
-                return events::post(kNewTaskLayerRefreshEvent);
-            if (NewTaskCell* alive = row.get()) alive->refreshView(*found);
-            events::post(kNewTaskLuckRefreshEvent);
-            events::post(kRefreshNewTaskPanelEvent);
-        });
+    NewTaskManager::replaceTaskForCoupons(type, taskID, [row, type](const CouponSpendOutcome& outcome) {
+        if (outcome.result == CouponSpendOutcome::Refused) return;
+        const NewTaskList& list = tasks().listOf(type);
+        const auto found = std::ranges::find_if(list, [&](const auto& task) { return task->taskID == outcome.given; });
+        if (outcome.result != CouponSpendOutcome::Given || found == list.end())
+            return events::post(kNewTaskLayerRefreshEvent);
+        if (NewTaskCell* alive = row.get()) alive->refreshView(*found);
+        events::post(kNewTaskLuckRefreshEvent);
+        events::post(kRefreshNewTaskPanelEvent);
+    });
 }

@@ -10,9 +10,6 @@
 
 namespace {
 
-/// Paid replacements in a row after which one draws only among quality-3 tasks.
-constexpr int kLuckyRefreshes = 9;
-
 // Target kinds that the descriptions tell apart
 constexpr int kKillClass = 1, kKillMonster = 2, kFloorsEntered = 4, kDeepestFloor = 5, kStrengthenedPieces = 7,
               kChests = 12;
@@ -29,10 +26,17 @@ std::string monsterName(const NewTaskData& task) {
 
 }  // namespace
 
+void NewTaskManager::replaceTaskForCoupons(NewTaskData::NewTaskType type, const std::string& taskID,
+                                           CouponSpending::Settled onSettled) {
+    const std::string replaced = std::to_string(static_cast<int>(type)) + ":" + taskID;
+    couponSpending().spend({CouponPurchase::TaskReplacement, kReplacementPrice, replaced}, std::move(onSettled));
+}
+
 std::shared_ptr<NewTaskData> NewTaskManager::refreshDailyOrWeekTaskData(const std::string& taskID,
                                                                         NewTaskData::NewTaskType type) {
     if (type != NewTaskData::Daily && type != NewTaskData::Week) return nullptr;
     int& lucky = type == NewTaskData::Daily ? dailyTaskLucky : weekTaskLucky;
+    const bool guaranteed = nextReplacementIsLucky(lucky);
     ++lucky;
 
     TaskDefinitions pool = getTasksValueMapByType(type);
@@ -47,7 +51,6 @@ std::shared_ptr<NewTaskData> NewTaskManager::refreshDailyOrWeekTaskData(const st
     for (const task_rules::Entry& entry : entries) {
         std::string record;
         if (entry.id == taskID) {
-            const bool guaranteed = lucky >= kLuckyRefreshes;
             if (guaranteed) lucky = 0;
             const TaskDefinitions drawn = randomCycleTaskDatas(1, pool, guaranteed);
             if (!drawn.empty()) {

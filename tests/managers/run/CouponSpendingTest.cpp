@@ -280,6 +280,20 @@ TEST_F(CouponSpends, ARevivalAnsweredOnlyAfterItsGameEndedGivesItsCouponsBack) {
     EXPECT_EQ(ledger->orders, 2);
 }
 
+TEST_F(CouponSpends, ADailyTaskIsReplacedForTenCouponsByANewOneOfTheSameList) {
+    const std::string replaced = NewTaskManager::getInstance()->dailyTaskDatas.at(1)->taskID;
+    std::optional<CouponSpendOutcome> heard;
+    NewTaskManager::replaceTaskForCoupons(NewTaskData::Daily, replaced,
+                                          [&](const CouponSpendOutcome& outcome) { heard = outcome; });
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->result, CouponSpendOutcome::Given);
+    EXPECT_EQ(taken(), 10);
+    const NewTaskList& daily = NewTaskManager::getInstance()->dailyTaskDatas;
+    EXPECT_TRUE(std::ranges::any_of(daily, [&](const auto& task) { return task->taskID == heard->given; }));
+    EXPECT_FALSE(std::ranges::any_of(daily, [&](const auto& task) { return task->taskID == replaced; }));
+    EXPECT_EQ(NewTaskManager::getInstance()->dailyTaskLucky, 1);
+}
+
 TEST_F(CouponSpends, AReplacementOfATaskThatHasGoneGivesItsCouponsBack) {
     const std::optional<CouponSpendOutcome> outcome = spend({CouponPurchase::TaskReplacement, 10, "3:no-such-task"});
     ASSERT_TRUE(outcome);

@@ -220,6 +220,17 @@ TEST_F(Tasks, TheNinthPaidReplacementInARowDrawsOnlyAmongRareTasks) {
     EXPECT_EQ(reloaded().dailyTaskLucky, 0) << "the counter is saved with the row";
 }
 
+TEST_F(Tasks, TheLuckCounterTellsWhenTheNextReplacementIsTheLuckyOne) {
+    const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {7, false}, {8, true}, {9, true}};
+    for (const auto [counter, lucky] : cases)
+        EXPECT_EQ(NewTaskManager::nextReplacementIsLucky(counter), lucky) << counter;
+
+    tasks().updateNewTaskDatas();
+    tasks().dailyTaskLucky = 7;
+    ASSERT_TRUE(tasks().refreshDailyOrWeekTaskData(ids(tasks().dailyTaskDatas)[1], NewTaskData::Daily));
+    EXPECT_EQ(tasks().dailyTaskLucky, 8) << "the eighth is not lucky and is counted";
+}
+
 TEST_F(Tasks, AReplacementThatFindsNothingTakesTheTaskAway) {
     tasks().updateNewTaskDatas();
     tasks().dailyTasks = "3005;0;0,3006;0;0,3007;0;0";
