@@ -2,10 +2,9 @@
 
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
-#include "data/ItemData.h"
-#include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/looks/FaceChange.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "managers/tavern/RaceData.h"
@@ -19,17 +18,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFaceToken = 90321;
-constexpr int kDiamondPrice = 300;
 constexpr int kTooFewDiamondsText = 700028, kOneChoiceText = 521262;
 constexpr int kStoreZOrder = 1000;
 
 HeroManager& stored() { return *HeroManager::getInstance(); }
-
-ItemData* heldToken() {
-    ItemData* token = EquipmentManager::getInstance()->getItem(chosenMode(), kFaceToken, false);
-    return token && token->have_num > 0 ? token : nullptr;
-}
 
 /// The race whose faces are offered: the one in use, or the player's own.
 RaceData* raceOfPreview(const Hero* preview) {
@@ -101,12 +93,13 @@ Node* PayFaceChange::priceImage(const std::string& picture, bool disabled, bool 
     Sprite* image = sprite(picture);
     const std::string mark = withToken ? "icon_9031_shape" : "icon_9027_diamond";
     place(image, scaled(sprite(mark + (disabled ? "_disable.png" : ".png")), 0.6f), {185, 35});
-    place(image, titleLabel(withToken ? "1" : std::to_string(kDiamondPrice), 0.9f, {}, {.kerning = 1}), {235, 35});
+    place(image, titleLabel(withToken ? "1" : std::to_string(face_change::kDiamondPrice), 0.9f, {}, {.kerning = 1}),
+          {235, 35});
     return image;
 }
 
 void PayFaceChange::createChangeButton(Vec2 at) {
-    const bool withToken = heldToken() != nullptr;
+    const bool withToken = face_change::tokenHeld();
     changeItem = nodeButton(
         priceImage("ui_facechange_btn_change.png", false, withToken),
         priceImage("ui_facechange_btn_change.png", false, withToken), [this] { getStartCallTest(); }, 1.1f,
@@ -145,13 +138,9 @@ void PayFaceChange::contrastFace() {
 
 void PayFaceChange::getStartCallTest() {
     playTapSound();
-    if (ItemData* token = heldToken()) {
-        EquipmentManager::getInstance()->useItem(token, 1);
-    } else if (GameController::getDiamond(DataController::DB_NAME) < kDiamondPrice) {
+    if (face_change::pay() == face_change::Paid::TooFewDiamonds) {
         TipsLayer::ask(localText(kTooFewDiamondsText), [] { screens().openStore(kStoreDefaultTab, kStoreZOrder); });
         return;
-    } else {
-        GameController::addDiamond(-kDiamondPrice);
     }
     previewHero->commitModel();
     if (Hero* hero = GameLogic::getInstance()->getHero()) hero->refreshStoredModel();
