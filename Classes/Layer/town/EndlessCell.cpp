@@ -8,7 +8,6 @@
 #include "Layer/town/TownsGateLayer.h"
 #include "engine/core/Clock.h"
 #include "foundation/DataController.h"
-#include "managers/run/GameLogic.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -16,8 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWindowSeconds = 3 * 60 * 60;
-constexpr int kEntryCost = 1;
 constexpr Color kNoteInk{90, 65, 50};
 /// The part of the screen in which the lists show their cells.
 constexpr Rect kListWindow{58, 153, 524, 825};
@@ -74,19 +71,12 @@ const char* EndlessCell::iconOf(ENDLESS_CELL_TYPE type) {
 int EndlessCell::secondsLeft(ENDLESS_CELL_TYPE type) {
     const long long opened = type == ENDLESS_CELL_TYPE::Gold ? DataController::getEndlessGoldTime()
                                                              : DataController::getEndlessEquipmentTime();
-    return static_cast<int>(std::max(0LL, kWindowSeconds - (clock::nowSeconds() - opened)));
+    return run_entry::timedCardSecondsLeft(opened, clock::nowSeconds());
 }
 
 int EndlessCell::openStages(ENDLESS_CELL_TYPE type) {
-    int stages = 0;
-    if (type == ENDLESS_CELL_TYPE::Normal) {
-        const GameController& game = *GameController::getInstance();
-        const int difficulty = game.getUnlockDifficulty(TOLM_MODE_NORMAL);
-        stages = (difficulty - 1) * 10 + game.getMaxFloor(TOLM_MODE_NORMAL, difficulty) / 10;
-    } else if (type == ENDLESS_CELL_TYPE::Hard) {
-        stages = DataController::getEndlessAchievementsDifficulty() - kEndlessStages + 1;
-    }
-    return std::clamp(stages, 0, kEndlessStages);
+    if (type != ENDLESS_CELL_TYPE::Normal && type != ENDLESS_CELL_TYPE::Hard) return 0;
+    return run_entry::openDailyStages(type == ENDLESS_CELL_TYPE::Hard);
 }
 
 bool EndlessCell::init(ENDLESS_CELL_TYPE type) {
@@ -119,7 +109,8 @@ void EndlessCell::addCostRow(float scale) {
     const Vec2 middle{widthOf(this) / 2, 30};
     place(banner_, textLabel(localText(513073), scale, kNoteInk), middle, anchor::kRight);
     place(banner_, scaled(sprite("symbol_gaming_daily.png"), 0.65f), middle + Vec2{22, 0});
-    place(banner_, textLabel(std::to_string(kEntryCost), scale, kNoteInk), middle + Vec2{42, 0}, anchor::kLeft);
+    place(banner_, textLabel(std::to_string(run_entry::kDailyEntryCost), scale, kNoteInk), middle + Vec2{42, 0},
+          anchor::kLeft);
 }
 
 std::string EndlessCell::transformationTimeString() const {
@@ -142,7 +133,7 @@ void EndlessCell::addTouchEvent() {
 
 void EndlessCell::choose() const {
     if (timeLabel_) return;
-    if (GameController::getEndlessScore() < kEntryCost) {
+    if (!run_entry::canPayForDaily()) {
         TipsLayer::tell(localText(513074));
     } else if (type_ == ENDLESS_CELL_TYPE::Normal || openStages(type_) > 0) {
         events::postValue(kEndlessStageEvent, static_cast<int>(type_));
@@ -162,11 +153,6 @@ bool DifficultBtnCell::init(int difficulty) {
 }
 
 void DifficultBtnCell::startRun() const {
-    constexpr int kFirstFloor = 1;
-    DataController::setEndlessDifficulty(difficulty_);
-    GameController::addEndlessScore(-kEntryCost);
-    GameController::getInstance()->setChooseTolmMode(TOLM_MODE_ENDLESS);
-    GameController::setReachEndlessLandFloor(GameLogic::get1To100Floor(kFirstFloor));
-    DataController::setIsKillBoss(false);
-    startRunAt(kFirstFloor);
+    run_entry::payForDaily(difficulty_);
+    startRunAt(1);
 }

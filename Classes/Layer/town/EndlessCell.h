@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "managers/run/RunEntries.h"
 
 namespace engine {
 class Label;
@@ -17,7 +18,7 @@ inline constexpr char kEndlessRefreshEvent[] = "ENDLESS_LAYER_REFRESH";
 inline constexpr char kEndlessStageEvent[] = "ENDLESS_LAYER_STAGE";
 
 /// A card has this many stages. The endless difficulties of the hard card follow those of the normal one.
-inline constexpr int kEndlessStages = 40;
+inline constexpr int kEndlessStages = run_entry::kDailyStages;
 
 /// One card of the daily dungeon's list.
 class EndlessCell : public engine::Node {

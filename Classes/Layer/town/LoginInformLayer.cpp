@@ -6,7 +6,7 @@
 #include "Layer/town/TownsGateLayer.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
-#include "managers/run/GameLogic.h"
+#include "managers/run/RunEntries.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -22,7 +22,7 @@ constexpr Color kMoonlight{226, 214, 250};
 Node* startPicture() {
     Node* picture = sprite("ui_dream_stageselect_btn_start.png");
     place(picture, sprite("symbol_gaming_diamond.png"), pointOn(picture, 0.62f, 0.5f));
-    place(picture, textLabel(std::to_string(LoginInformLayer::kPrice), 1, kCream), pointOn(picture, 0.71f, 0.5f),
+    place(picture, textLabel(std::to_string(run_entry::kDreamPrice), 1, kCream), pointOn(picture, 0.71f, 0.5f),
           anchor::kLeft);
     return picture;
 }
@@ -81,14 +81,10 @@ void LoginInformLayer::addMaxFloor() {
 }
 
 void LoginInformLayer::enterTolm() {
-    const int diamonds = GameController::getDiamond(DataController::DB_NAME);
-    if (diamonds < kPrice) {
+    if (!run_entry::payForDream()) {
+        const int diamonds = GameController::getDiamond(DataController::DB_NAME);
         TipsLayer::ask(localText(700017, diamonds), [] { screens().openStore(kStoreDefaultTab, zorder::kScreen); });
         return;
     }
-    GameController::addDiamond(-kPrice);
-    game().setChooseEquipID(chosenMode(), 1);
-    GameController::setReachDreamLandFloor(GameLogic::get1To100Floor(kFirstMerchantFloor));
-    GameController::setCompleteDreamLand(false);
     startRunAt(kFirstMerchantFloor);
 }

@@ -6,8 +6,6 @@
 /// The panel on which a dream run is paid for and started.
 class LoginInformLayer : public engine::Layer {
 public:
-    static constexpr int kPrice = 100;  ///< in diamonds
-
     static LoginInformLayer* create() { return engine::makeWithInit<LoginInformLayer>(); }
     bool init();
     ~LoginInformLayer() override;

@@ -1,0 +1,55 @@
+#include "managers/run/RunEntries.h"
+
+#include <algorithm>
+
+#include "foundation/DataController.h"
+#include "managers/run/GameLogic.h"
+#include "map/model/FloorCodes.h"
+#include "state/GameController.h"
+
+namespace run_entry {
+namespace {
+
+/// Every difficulty of the normal mode opens ten stages of the normal list, one for each ten floors of it.
+constexpr int kStagesADifficulty = 10, kFloorsAStage = 10;
+constexpr int kFirstDreamFloor = kMerchantFloorBase + 1, kFirstDailyFloor = 1;
+
+}  // namespace
+
+bool payForDream() {
+    if (GameController::getDiamond(DataController::DB_NAME) < kDreamPrice) return false;
+    GameController& game = *GameController::getInstance();
+    GameController::addDiamond(-kDreamPrice);
+    game.setChooseEquipID(game.getChooseTolmMode(), 1);
+    GameController::setReachDreamLandFloor(GameLogic::get1To100Floor(kFirstDreamFloor));
+    GameController::setCompleteDreamLand(false);
+    return true;
+}
+
+bool canPayForDaily() { return GameController::getEndlessScore() >= kDailyEntryCost; }
+
+void payForDaily(int difficulty) {
+    DataController::setEndlessDifficulty(difficulty);
+    GameController::addEndlessScore(-kDailyEntryCost);
+    GameController::getInstance()->setChooseTolmMode(TOLM_MODE_ENDLESS);
+    GameController::setReachEndlessLandFloor(GameLogic::get1To100Floor(kFirstDailyFloor));
+    DataController::setIsKillBoss(false);
+}
+
+int timedCardSecondsLeft(long long openedAt, long long now) {
+    return static_cast<int>(std::max(0LL, kTimedCardSeconds - (now - openedAt)));
+}
+
+int openDailyStages(bool hard) {
+    int stages = 0;
+    if (hard) {
+        stages = DataController::getEndlessAchievementsDifficulty() - kDailyStages + 1;
+    } else {
+        const GameController& game = *GameController::getInstance();
+        const int difficulty = game.getUnlockDifficulty(TOLM_MODE_NORMAL);
+        stages = (difficulty - 1) * kStagesADifficulty + game.getMaxFloor(TOLM_MODE_NORMAL, difficulty) / kFloorsAStage;
+    }
+    return std::clamp(stages, 0, kDailyStages);
+}
+
+}  // namespace run_entry

@@ -1,0 +1,30 @@
+#pragma once
+
+/// What the town's gates ask before a run of the dream or of the daily dungeon starts, and what they set for it.
+namespace run_entry {
+
+/// A dream run costs this many diamonds.
+inline constexpr int kDreamPrice = 100;
+/// Pays for a dream run and readies its start: worn set 1, the dream's progress from its first floor, not completed.
+/// False, with nothing spent or changed, when the diamonds fall short.
+bool payForDream();
+
+/// A run of the daily dungeon costs this many points of the daily score.
+inline constexpr int kDailyEntryCost = 1;
+/// The stages of each of the daily dungeon's two lists.
+inline constexpr int kDailyStages = 40;
+/// A timed card of the daily dungeon (gold, equipment) stays this long after it was opened.
+inline constexpr long long kTimedCardSeconds = 3 * 60 * 60;
+
+/// Whether the daily score pays for a run.
+bool canPayForDaily();
+/// Pays for a run of the daily dungeon at `difficulty` (1-40 the normal list, 41-80 the hard one) and readies its start
+/// on its first floor.
+void payForDaily(int difficulty);
+/// What is left of a timed card opened at `openedAt`, at `now`, in seconds.
+int timedCardSecondsLeft(long long openedAt, long long now);
+/// The open stages of the normal list, from the best floor of the highest difficulty opened, or of the hard list, from
+/// the hardest daily stage beaten.
+int openDailyStages(bool hard);
+
+}  // namespace run_entry

@@ -1,0 +1,73 @@
+#include "managers/run/RunEntries.h"
+
+#include "foundation/DataController.h"
+#include "tests/state/StateTest.h"
+
+namespace {
+
+class RunEntries : public StateTest {
+protected:
+    static void setDiamonds(int diamonds) {
+        GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME));
+    }
+    static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
+    static void setDailyScore(int score) { GameController::addEndlessScore(score - GameController::getEndlessScore()); }
+};
+
+TEST_F(RunEntries, ADreamRunCostsAHundredDiamondsAndStartsTheDreamAfresh) {
+    game().setChooseTolmMode(TOLM_MODE_DREAM);
+    game().updateData(TOLM_MODE_DREAM, false);
+    GameController::setReachDreamLandFloor(37);
+    GameController::setCompleteDreamLand(true);
+    setDiamonds(99);
+    EXPECT_FALSE(run_entry::payForDream());
+    EXPECT_EQ(diamonds(), 99);
+    EXPECT_EQ(GameController::getReachDreamLandFloor(), 37) << "nothing changes";
+    EXPECT_TRUE(GameController::getCompleteDreamLand());
+
+    setDiamonds(100);
+    EXPECT_TRUE(run_entry::payForDream());
+    EXPECT_EQ(diamonds(), 0);
+    EXPECT_EQ(GameController::getReachDreamLandFloor(), 1);
+    EXPECT_FALSE(GameController::getCompleteDreamLand());
+    EXPECT_EQ(game().getChooseEquipID(TOLM_MODE_DREAM), 1);
+}
+
+TEST_F(RunEntries, ADailyRunCostsOnePointOfTheDailyScoreAndStartsAtItsDifficulty) {
+    setDailyScore(0);
+    EXPECT_FALSE(run_entry::canPayForDaily());
+    setDailyScore(1);
+    EXPECT_TRUE(run_entry::canPayForDaily());
+    DataController::setIsKillBoss(true);
+    run_entry::payForDaily(41);
+    EXPECT_EQ(GameController::getEndlessScore(), 0);
+    EXPECT_EQ(DataController::getEndlessDifficulty(), 41);
+    EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_ENDLESS);
+    EXPECT_FALSE(DataController::getIsKillBoss());
+    EXPECT_FALSE(run_entry::canPayForDaily());
+}
+
+TEST_F(RunEntries, ATimedCardStaysThreeHoursAfterItOpened) {
+    constexpr long long kOpened = 1'714'996'800;
+    const std::pair<long long, int> cases[] = {{0, 10800}, {1, 10799}, {10799, 1}, {10800, 0}, {50000, 0}};
+    for (const auto [since, left] : cases)
+        EXPECT_EQ(run_entry::timedCardSecondsLeft(kOpened, kOpened + since), left) << since;
+}
+
+TEST_F(RunEntries, TheNormalListOpensTenStagesADifficultyAndOneATenFloorsAndTheHardOneFollowsTheHardestBeaten) {
+    const struct {
+        int difficulty, floor, stages;
+    } normal[] = {{1, 0, 0}, {1, 9, 0}, {1, 10, 1}, {1, 100, 10}, {2, 35, 13}, {4, 100, 40}, {5, 100, 40}};
+    for (const auto& c : normal) {
+        game().setUnlockDifficulty(TOLM_MODE_NORMAL, c.difficulty);
+        game().setMaxFloor(TOLM_MODE_NORMAL, c.floor, c.difficulty);
+        EXPECT_EQ(run_entry::openDailyStages(false), c.stages) << c.difficulty << ", floor " << c.floor;
+    }
+    const std::pair<int, int> hard[] = {{0, 0}, {39, 0}, {40, 1}, {55, 16}, {79, 40}, {120, 40}};
+    for (const auto [beaten, stages] : hard) {
+        DataController::setEndlessAchievementsDifficulty(beaten);
+        EXPECT_EQ(run_entry::openDailyStages(true), stages) << beaten;
+    }
+}
+
+}  // namespace
