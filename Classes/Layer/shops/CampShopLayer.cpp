@@ -2,7 +2,6 @@
 
 #include "Layer/common/LongWords.h"
 #include "Layer/goods/GoodsView.h"
-#include "foundation/XqUtils.h"
 #include "managers/shops/TolmShopManager.h"
 #include "platform/UPManager.h"
 #include "state/GameController.h"
@@ -16,7 +15,6 @@ constexpr int kTitleText = 521057;
 constexpr const char* kVideoButtonName = "adMU";
 constexpr const char* kSaleBannerName = "discountSprite";
 /// In tenths of the full price.
-constexpr int kBestDiscount = 5, kLeastDiscount = 9;
 
 TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
 
@@ -101,7 +99,7 @@ void CampShopLayer::refreshADMenu(Node* counter) {
 
 void CampShopLayer::handleADRefresh() {
     const auto discount = [this] {
-        shops().discountCampData(XqUtils::getRandomInt(kBestDiscount, kLeastDiscount));
+        shops().discountCampByVideo();
         updateShop(false);
     };
     UPManager::getInstance()->checkADReady(

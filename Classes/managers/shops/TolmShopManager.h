@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Table.h"
 #include "managers/shops/ShopStock.h"
@@ -50,6 +51,9 @@ public:
     void refreshCampShop();
     /// Prices the saved stock at tenths of its full prices; discounts do not multiply.
     void discountCampData(int tenths);
+    /// A watched video prices the saved stock at a draw of `kVideoDiscounts`, in tenths of the full prices.
+    static constexpr std::pair<int, int> kVideoDiscounts{5, 9};
+    void discountCampByVideo();
     void saveAllCampData() { camp().save(); }
     void clearCampSaveData() { camp().clearSaved(); }
     bool removeCampShopData(GoodsData* goods) { return camp().remove(goods); }

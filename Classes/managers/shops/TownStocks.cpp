@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/shops/TolmShopManager.h"
 #include "state/GameController.h"
@@ -136,6 +137,10 @@ void TolmShopManager::discountCampData(int tenths) {
     }
     saveAllCampData();
     sortCamp();
+}
+
+void TolmShopManager::discountCampByVideo() {
+    discountCampData(XqUtils::getRandomInt(kVideoDiscounts.first, kVideoDiscounts.second));
 }
 
 // The point shops

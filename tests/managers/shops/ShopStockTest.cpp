@@ -1,3 +1,5 @@
+#include <set>
+
 #include "foundation/DBUtil.h"
 #include "managers/shops/TolmShopManager.h"
 #include "tests/data/InventoryTest.h"
@@ -200,6 +202,20 @@ TEST_F(ShopStocks, DiscountsStartFromTheFullPriceAndSurviveARestart) {
     EXPECT_EQ(each(stock, &GoodsData::diamond), (std::vector{0, 15}));
     shops().refreshCampShop();
     EXPECT_EQ(each(stock, &GoodsData::price), (std::vector{100, 15}));
+}
+
+TEST_F(ShopStocks, AWatchedVideoPricesTheCampAtFiveToNineTenths) {
+    Table::provide("secretshop_1.plist",
+                   mapOf({{"0", mapOf({{"10001", campWare(2, 100, 0)}, {"10002", campWare(2, 15, 30)}})}}));
+    shops().initCampData();
+    std::set<int> prices;
+    for (int video = 0; video < 200; ++video) {
+        shops().discountCampByVideo();
+        ASSERT_FALSE(shops().campShopGoods.empty());
+        for (const GoodsData* goods : shops().campShopGoods)
+            if (goods->perDPrice == 100) prices.insert(goods->price);
+    }
+    EXPECT_EQ(prices, (std::set{50, 60, 70, 80, 90}));
 }
 
 TEST_F(ShopStocks, PointStagesOpenWithTheNormalModesProgress) {
