@@ -5,7 +5,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/SoundController.h"
-#include "foundation/XqUtils.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/run/CurrentHero.h"
 #include "managers/run/GameLogic.h"
@@ -24,8 +23,6 @@ namespace {
 constexpr int kHintText = 512001;
 constexpr int kReach = 3;
 constexpr Size kSquare{2 * kReach + 1, 2 * kReach + 1};
-
-constexpr int kWallLootPercent = 8;
 
 MapManager& floorMap() { return *MapManager::getInstance(); }
 
@@ -48,11 +45,6 @@ bool openChest(Vec2 cell) {
     return true;
 }
 
-bool wallHidesLoot() {
-    const int floor = GameController::getInstance()->getCurrentFloor();
-    return floorMap().getLevelType(floor) == LevelType::Ordinary && XqUtils::getRandomInt(0, 99) < kWallLootPercent;
-}
-
 void dropWallLoot(Vec2 position) {
     const GameController& game = *GameController::getInstance();
     const TOLM_MODE mode = game.getChooseTolmMode();
@@ -65,7 +57,7 @@ void dropWallLoot(Vec2 position) {
 bool breakWall(Vec2 cell) {
     if (!floorMap().destroyBlockedOfTile(cell)) return false;
     const Vec2 position = floorMap().convertCoordToPosition(cell);
-    const bool loot = wallHidesLoot();
+    const bool loot = TreasureItemManager::wallHidesLoot(GameController::getInstance()->getCurrentFloor());
     place(dungeon::mapLayer(), passingEffect("fx_wallbreak", loot ? "fx_wallbreak_item" : "fx_wallbreak"), position,
           1001);
     if (loot) dropWallLoot(position);

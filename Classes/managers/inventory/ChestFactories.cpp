@@ -1,5 +1,7 @@
+#include "foundation/XqUtils.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/run/FloorObjects.h"
+#include "map/model/MapManager.h"
 
 TreasureItem* TreasureItemManager::createTreasureItem(TOLM_MODE mode, int difficulty, int floorCode, int objectId,
                                                       OccupyType kind, bool opened) {
@@ -13,4 +15,9 @@ TreasureItem* TreasureItemManager::createMonsterTreasureItem(TOLM_MODE mode, int
 
 TreasureItem* TreasureItemManager::createEventTreasureItem(int eventAwardId) {
     return floorObjects().makeEventChest(eventAwardId);
+}
+
+bool TreasureItemManager::wallHidesLoot(int floorCode) {
+    return MapManager::getInstance()->getLevelType(floorCode) == LevelType::Ordinary &&
+           XqUtils::getRandomInt(0, 99) < kWallLootPercent;
 }

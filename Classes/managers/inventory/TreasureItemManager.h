@@ -46,6 +46,10 @@ public:
 
     TreasureItem* createTreasureItem(TOLM_MODE mode, int difficulty, int floorCode, int objectId, OccupyType kind,
                                      bool opened);
+    /// A wall broken on an ordinary floor hides a chest this often, in a hundred.
+    static constexpr int kWallLootPercent = 8;
+    /// Draws whether the wall broken on `floorCode` hides a chest.
+    static bool wallHidesLoot(int floorCode);
     TreasureItem* createMonsterTreasureItem(TOLM_MODE mode, int difficulty, int floorCode, int monsterId,
                                             int dropIndex);
     TreasureItem* createEventTreasureItem(int eventAwardId);

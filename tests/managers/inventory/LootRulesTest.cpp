@@ -35,6 +35,16 @@ TEST_F(LootTest, WeightedRollsFollowTheirWeightsAndLuckFavoursAllButTheFirstList
     }
 }
 
+TEST_F(LootTest, AWallBrokenOnAnOrdinaryFloorHidesAChestEightTimesInAHundred) {
+    const std::tuple<int, std::uint32_t, bool> cases[] = {{5, 0, true},    {5, 7, true},     {5, 8, false},
+                                                          {5, 99, false},  {1001, 0, false}, {2001, 0, false},
+                                                          {45, 107, true}, {45, 108, false}};
+    for (const auto& [floor, draw, hides] : cases) {
+        willDraw({draw});
+        EXPECT_EQ(TreasureItemManager::wallHidesLoot(floor), hides) << "floor " << floor << ", draw " << draw;
+    }
+}
+
 TEST_F(LootTest, AnUnidentifiedPieceKeepsItsFirstStage) {
     provideWeightedTables();
     willDraw({3});
