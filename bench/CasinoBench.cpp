@@ -1,45 +1,24 @@
-#include <GLES2/gl2.h>
-
 #include "Layer/casino/OneArmBanditLayer.h"
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
-#include "bench/Measure.h"
+#include "bench/Frames.h"
 #include "engine/input/Dispatcher.h"
-#include "engine/render/GlContext.h"
-#include "engine/render/Renderer.h"
 #include "state/GameController.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/driver/DiskTap.h"
 
-// Aims: the frames of the slot machine and of the wheel while they turn within twice the town's frame (medians, in
-// the same process), none of them over 8 ms; opening the pass, its purchase preview and the slot machine writes
-// nothing to the save.
+// Aims: the frames of the slot machine and of the wheel while they turn within twice the town's frame at rest
+// (medians, in the same process), none of them over 8 ms; opening the pass, its purchase preview and the slot machine
+// writes nothing to the save.
 
 using namespace engine;
 
 namespace {
 
-constexpr int kTownFrames = 1800, kFrames = 3600;
-/// A software renderer compiles its shaders in the first frames, and uploads a screen's pictures in its first.
-constexpr int kWarmUpFrames = 600, kScreenWarmUpFrames = 60;
+constexpr int kFrames = 3600;
+/// A screen uploads its pictures in its first frames.
+constexpr int kScreenWarmUpFrames = 60;
 constexpr double kMostTimesTheTown = 2, kLongestFrameMs = 8;
-
-/// The CPU times of `count` frames, with `act` as the player. The viewport is one pixel, so that filling pixels is not
-/// counted.
-Samples frameTimes(Driver& driver, int count, const std::function<void(int frame)>& act, Samples* drawCalls = nullptr) {
-    Samples times;
-    for (int frame = 0; frame < count; ++frame) {
-        glFinish();
-        const Stopwatch watch;
-        act(frame);
-        driver.step();
-        const Renderer::Statistics drawn = Renderer::renderFrame(
-            {0, 0, 1, 1}, {{}, windowSize()}, [](Renderer& renderer) { Director::getInstance()->draw(renderer); });
-        times.add(watch.cpu());
-        if (drawCalls) drawCalls->add(drawn.drawCalls);
-    }
-    return times;
-}
 
 /// A tap that comes down in one frame and lifts in the next, on the middle of a shown node.
 class Finger {
@@ -73,21 +52,6 @@ private:
     bool down_ = false;
 };
 
-/// The town's ring dragged on to the next building every two seconds, as the town's own frame benchmark does.
-Samples townFrames(Driver& driver) {
-    constexpr int kFramesPerTurn = 120, kFramesOfADrag = 20;
-    return frameTimes(driver, kTownFrames, [](int frame) {
-        const int moment = frame % kFramesPerTurn;
-        const Vec2 finger{500 - 480.0f * moment / kFramesOfADrag, 1100};
-        if (moment == 0)
-            input::touchBegan(finger);
-        else if (moment < kFramesOfADrag)
-            input::touchMoved(finger);
-        else if (moment == kFramesOfADrag)
-            input::touchEnded(finger);
-    });
-}
-
 void report(benchmark::State& state, std::string_view what, const Samples& town, const Samples& turning, int plays) {
     state.counters["town_ms_median"] = town.median();
     state.counters["cpu_ms_median"] = turning.median();
@@ -106,28 +70,28 @@ struct SlotMachineFrame : Stage<TownTest> {
         reachFloor(31);
         enterTown();
         game().addSlotMachine(TOLM_MODE_NORMAL, kFrames);
-        frameTimes(driver, kWarmUpFrames, [](int) {});
-        const Samples town = townFrames(driver);
+        const Samples town = townFrames(driver).times;
         waitForRest();
         ASSERT_TRUE(driver.tap("ui_left_btn_Turntable.png"));
         driver.wait(1);
         auto* machine = static_cast<OneArmBanditLayer*>(driver.find("OneArmBanditLayer"));
         ASSERT_TRUE(machine);
-        frameTimes(driver, kScreenWarmUpFrames, [](int) {});
+        playFrames(driver, kScreenWarmUpFrames);
 
         Finger finger;
         int plays = 0;
         Samples turning, drawCalls;
         for ([[maybe_unused]] auto iteration : state) {
-            const Samples one = frameTimes(
+            const FrameSamples one = sampleFrames(
                 driver, 1,
                 [&](int) {
                     if (machine->getSpinState() != 0) return;
                     if (const Node* shown = driver.find("ui_tips_btn")) return void(finger.tap(shown));
                     if (finger.tap(driver.find("ui_turntable_buy_01.png"))) ++plays;
                 },
-                &drawCalls);
-            turning.add(one.most());
+                0);
+            turning.add(one.times.most());
+            drawCalls.add(one.drawCalls.most());
         }
         EXPECT_GE(plays, 10);
         state.counters["draw_calls_median"] = drawCalls.median();
@@ -142,22 +106,21 @@ struct WheelFrame : Stage<TownTest> {
         enterTown();
         game().addGold(TOLM_MODE_NORMAL, 100'000'000);
         GameController::DB_setDiamond(1'000'000);
-        frameTimes(driver, kWarmUpFrames, [](int) {});
-        const Samples town = townFrames(driver);
+        const Samples town = townFrames(driver).times;
         waitForRest();
         turnTo(TOWNS_BUILDING::Mission);
         tapBox("bound_05");
         driver.wait(1);
         auto* wheel = static_cast<SpinnerLayer*>(driver.find("SpinnerLayer"));
         ASSERT_TRUE(wheel);
-        frameTimes(driver, kScreenWarmUpFrames, [](int) {});
+        playFrames(driver, kScreenWarmUpFrames);
 
         const Vec2 centre = Vec2{320, 568} + Vec2{0, 60};
         Finger finger;
         int spins = 0, step = -1, restFrames = 0;
         Samples turning, drawCalls;
         for ([[maybe_unused]] auto iteration : state) {
-            const Samples one = frameTimes(
+            const FrameSamples one = sampleFrames(
                 driver, 1,
                 [&](int) {
                     if (wheel->isRotating()) return;
@@ -173,8 +136,9 @@ struct WheelFrame : Stage<TownTest> {
                     step = 0;
                     restFrames = 0;
                 },
-                &drawCalls);
-            turning.add(one.most());
+                0);
+            turning.add(one.times.most());
+            drawCalls.add(one.drawCalls.most());
         }
         EXPECT_GE(spins, 5);
         state.counters["draw_calls_median"] = drawCalls.median();

@@ -27,6 +27,11 @@ inline engine::Renderer::Statistics playFrame(Driver& driver, const std::functio
     });
 }
 
+/// Plays `frames` frames unmeasured, with nobody touching.
+inline void playFrames(Driver& driver, int frames) {
+    for (int frame = 0; frame < frames; ++frame) playFrame(driver, [] {});
+}
+
 /// Plays `frames` frames after `warmUp` others, with `act(frame)` as the player.
 inline FrameSamples sampleFrames(Driver& driver, int frames, const std::function<void(int frame)>& act,
                                  int warmUp = kWarmUpFrames) {
@@ -42,4 +47,11 @@ inline FrameSamples sampleFrames(Driver& driver, int frames, const std::function
         samples.drawCalls.add(drawn.drawCalls);
     }
     return samples;
+}
+
+/// The frames of the town that a screen's frames are held against, in the same process: half a minute of the town at
+/// rest, as it stands behind a screen that opens over it, with nothing touched, after the warm-up.
+inline FrameSamples townFrames(Driver& driver) {
+    constexpr int kTownFrames = 1800;
+    return sampleFrames(driver, kTownFrames, [](int) {});
 }

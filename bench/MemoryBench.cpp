@@ -40,35 +40,74 @@ constexpr float kSettleSeconds = 2;
 
 double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / 1048576.0; }
 
-/// A screen of the town: how it is opened, and the class that shows it.
+/// A screen of the town: how it is opened, by the boxes of a building and then by taps on what shows, and the
+/// screens that it leaves open, the front one last. A screen's tab or a screen that it opens counts as a screen of its
+/// own where it shows pictures of its own.
 struct Visit {
     std::optional<TOWNS_BUILDING> building;
+    std::vector<std::string_view> boxes;
     std::vector<std::string_view> taps;
-    std::string_view screen;
+    std::vector<std::string_view> screens;
 };
 
-/// The screens that the town's buildings, its corner buttons and its feature column open.
+/// Every screen that the town opens: its buildings' and their menus', its corner buttons', its purse's and its feature
+/// column's, with their tabs and the screens that they open in turn; and the online leaderboard, which a service opens
+/// over it.
 const std::vector<Visit>& visits() {
     static const std::vector<Visit> all = {
-        {Gate, {"bound_3"}, "AnnouncementLayer"},
-        {Shop, {"bound_1", "toucharea_left"}, "CampShopLayer"},
-        {Shop, {"bound_1", "toucharea_right"}, "PayFaceChange"},
-        {Shop, {"bound_level_lupai"}, "HeroHomeOutSideRoomRootLayer"},
-        {Smithy, {"bound_1", "toucharea_left02"}, "CampSmithLayer"},
-        {Smithy, {"bound_1", "toucharea_right01"}, "CampEquipSmeltingLayer"},
-        {Smithy, {"bound_1", "toucharea_right02"}, "CampEquipAnalyzeLayer"},
-        {Smithy, {"bound_6"}, "MonsterCardRootLayer"},
-        {Warehouse, {"bound_1"}, "WareHouseLayer"},
-        {Warehouse, {"bound_4"}, "FashionLayer"},
-        {Mission, {"bound_2"}, "NotesRootLayer"},
-        {Mission, {"bound_05"}, "SpinnerLayer"},
-        {Crack, {"bound_2", "toucharea_left02"}, "PetWarehouseLayer"},
-        {Crack, {"bound_2", "toucharea_left01"}, "PetExploreLayer"},
-        {std::nullopt, {"ui_left_btn_iapshop.png"}, "IapShopLayer"},
-        {std::nullopt, {"ui_left_btn_license.png"}, "AdventureLicenseLayer"},
-        {std::nullopt, {"ui_left_btn_Turntable.png"}, "OneArmBanditLayer"},
-        {std::nullopt, {"ui_mail_icon.png"}, "MailBoxLayer"},
-        {std::nullopt, {"leaderboard"}, "LeaderboardLayer"},
+        {Gate, {"bound_1"}, {}, {"ui_stageselect_bg.png"}},
+        {Gate, {"bound_2"}, {}, {"SelectModeLayer"}},
+        {Gate, {"bound_3"}, {}, {"AnnouncementLayer"}},
+        {Shop, {"bound_1", "toucharea_left"}, {}, {"CampShopLayer"}},
+        {Shop, {"bound_1", "toucharea_middle"}, {}, {"CampShopLayer"}},
+        {Shop, {"bound_1", "toucharea_right"}, {}, {"PayFaceChange"}},
+        {Shop, {"bound_level_lupai"}, {}, {"HeroHomeOutSideRoomRootLayer"}},
+        {Shop, {"bound_level_house"}, {}, {"HeroHomeOutSideRoomRootLayer"}},
+        {Shop, {"bound_level_door"}, {}, {"HeroHomeLayer"}},
+        {Smithy, {"bound_1", "toucharea_left02"}, {}, {"CampSmithLayer"}},
+        {Smithy, {"bound_1", "toucharea_left01"}, {}, {"CampSmithLayer"}},
+        {Smithy, {"bound_1", "toucharea_right01"}, {}, {"CampEquipSmeltingLayer"}},
+        {Smithy, {"bound_1", "toucharea_right02"}, {}, {"CampEquipAnalyzeLayer"}},
+        {Smithy, {"bound_6"}, {}, {"MonsterCardRootLayer"}},
+        {Smithy, {"bound_6"}, {"ui_card_btn_mosaic.png"}, {"MonsterCardRootLayer", "MonsterCardMosaicLayer"}},
+        {Smithy, {"bound_6"}, {"ui_card_btn_casting.png"}, {"MonsterCardRootLayer", "MonsterCastingCardLayer"}},
+        {Warehouse, {"bound_1"}, {}, {"WareHouseLayer"}},
+        {Warehouse, {"bound_4"}, {}, {"FashionLayer"}},
+        {Mission, {"bound_2"}, {}, {"NotesRootLayer"}},
+        {Mission, {"bound_2"}, {"ui_noticeboard_tab_achievement_1.png"}, {"NotesRootLayer", "AchievementLayer"}},
+        {Mission, {"bound_2"}, {"ui_noticeboard_tab_rank_1.png"}, {"NotesRootLayer", "ClientLeaderboardLayer"}},
+        {Mission, {"bound_05"}, {}, {"SpinnerLayer"}},
+        {Crack, {"bound_1", "toucharea_left"}, {}, {"EndlessLoginInformLayer"}},
+        {Crack, {"bound_2", "toucharea_left02"}, {}, {"PetWarehouseLayer"}},
+        {Crack, {"bound_2", "toucharea_left01"}, {}, {"PetExploreLayer"}},
+        {Crack,
+         {"bound_2", "toucharea_left01"},
+         {"ui_btn_examine_buff.png"},
+         {"PetExploreLayer", "PetExploreExamineLayer"}},
+        {std::nullopt, {}, {"ui_icon_package.png"}, {"BagRootLayer"}},
+        {std::nullopt, {}, {"ui_icon_package.png", "ui_packagetab_skill_0.png"}, {"BagRootLayer", "BagSkillLayer"}},
+        {std::nullopt,
+         {},
+         {"ui_icon_package.png", "ui_packagetab_document_0.png"},
+         {"BagRootLayer", "BagDocumentLayer"}},
+        {std::nullopt, {}, {"ui_icon_package.png", "ui_packagetab_option_0.png"}, {"BagRootLayer", "BagSettingLayer"}},
+        {std::nullopt, {}, {"ui_icon_pets.png"}, {"PetRootLayer"}},
+        {std::nullopt, {}, {"ui_icon_pets.png", "ui_pest_btn_skill_01.png"}, {"PetRootLayer", "PetSkillLayer"}},
+        {std::nullopt, {}, {"ui_fish_btn_arrow"}, {"FishPondLayer"}},
+        {std::nullopt, {}, {"ui_mail_icon.png"}, {"MailBoxLayer"}},
+        {std::nullopt, {}, {"ui_camp_banner_money_plus.png"}, {"IapShopLayer"}},
+        {std::nullopt, {}, {"ui_left_btn_iapshop.png"}, {"IapShopLayer"}},
+        {std::nullopt, {}, {"ui_left_btn_iapshop.png", "ui_iapshop_btn_gift.png"}, {"IapShopLayer"}},
+        {std::nullopt, {}, {"ui_left_btn_fund.png"}, {"ExplorerSupplyLayer"}},
+        {std::nullopt, {}, {"effect_shouchong_libao"}, {"NewFirstPayLayer"}},
+        {std::nullopt, {}, {"ui_left_btn_license.png"}, {"AdventureLicenseLayer"}},
+        {std::nullopt,
+         {},
+         {"ui_left_btn_license.png", "ui_btn_license_unlock.png"},
+         {"AdventureLicenseLayer", "AdventureRewardPreviewLayer"}},
+        {std::nullopt, {}, {"ui_left_btn_Turntable.png"}, {"OneArmBanditLayer"}},
+        {std::nullopt, {}, {"ui_left_btn_Turntable.png", "ui_btn_help.png"}, {"OneArmBanditLayer", "HelperLayer"}},
+        {std::nullopt, {}, {"leaderboard"}, {"LeaderboardLayer"}},
     };
     return all;
 }
@@ -99,6 +138,7 @@ struct Town : Stage<GameTest> {
         DataController::setPetSwitch(true);
         DataController::setPetExploreSwitch(true);
         DataController::setCardSwitch(true);
+        DataController::setDailyDuplicateSwitch(true);
         if (!startAsVeteran(driver)) {
             ADD_FAILURE() << "the veteran did not reach the town";
             return false;
@@ -133,26 +173,29 @@ struct ScreensVisited : Town {
     bool visit(const Visit& visit) {
         Player player(driver);
         if (visit.building && !player.turnTo(*visit.building)) return false;
-        for (const std::string_view tap : visit.taps) {
-            const bool tapped = visit.building         ? static_cast<bool>(player.tapBox(tap))
-                                : tap == "leaderboard" ? openOnlineBoard(driver, tap)
-                                                       : driver.tap(tap);
-            if (!tapped) return false;
+        for (const std::string_view box : visit.boxes) {
+            if (!player.tapBox(box)) return false;
             driver.wait(0.5f);
         }
-        if (!driver.until(visit.screen, 3)) return false;
+        for (const std::string_view tap : visit.taps) {
+            if (!(tap == "leaderboard" ? openOnlineBoard(driver, tap) : driver.tap(tap))) return false;
+            driver.wait(0.5f);
+        }
+        if (!driver.until(visit.screens.back(), 3)) return false;
         driver.wait(1);
-        // The Back key closes most screens as their close button does; where the town takes it, it asks whether to
-        // leave, which is declined, and the screen is taken away.
+        // The Back key closes most screens as their close buttons do; where the town takes it, it asks whether to
+        // leave, which is declined, and what is left open is taken away, the front screen first.
         driver.back();
         driver.wait(0.5f);
         if (driver.find("TipsLayer")) {
             std::ignore = driver.tap(TipsLayer::kCancelPicture);
             driver.wait(0.5f);
         }
-        while (Node* left = driver.find(visit.screen)) {
-            left->removeFromParent();
-            driver.step();
+        for (auto screen = visit.screens.rbegin(); screen != visit.screens.rend(); ++screen) {
+            while (Node* left = driver.find(*screen)) {
+                left->removeFromParent();
+                driver.step();
+            }
         }
         driver.wait(0.5f);
         return true;
@@ -162,13 +205,18 @@ struct ScreensVisited : Town {
         if (!arrive(state)) return;
         const Memory town = settled();
         fmt::print("  the town alone: {:.1f} MB resident, {:.1f} MB of pictures\n", town.resident, town.pictures);
+        // The keeper of the crack hands out the day's entries before he offers the daily dungeon.
+        Player player(driver);
+        ASSERT_TRUE(player.turnTo(Crack));
+        ASSERT_TRUE(player.talkToKeeper({"Take them"}));
 
         std::vector<Memory> rounds;
         double mostPictures = 0;
         for ([[maybe_unused]] auto iteration : state) {
             for (int round = 1; round <= kRounds; ++round) {
                 for (const Visit& each : visits()) {
-                    if (!visit(each)) ADD_FAILURE() << each.screen << " did not open or close:\n" << driver.tree();
+                    if (!visit(each))
+                        ADD_FAILURE() << each.screens.back() << " did not open or close:\n" << driver.tree();
                     mostPictures = std::max(mostPictures, megabytes(Texture::uploadedBytesOfAll()));
                     if (testing::Test::HasFailure()) return;
                 }

@@ -11,7 +11,7 @@
 #include "tests/support/TownTest.h"
 #include "tests/support/driver/Boards.h"
 
-// Aims: a screen's median frame on the processor within twice the town's, measured in the same process.
+// Aims: a screen's median frame on the processor within twice the town's at rest, measured in the same process.
 
 using namespace engine;
 
@@ -21,7 +21,6 @@ constexpr int kFrames = 1800;
 constexpr double kMostTimesTheTown = 2;
 constexpr int kMails = 100;
 constexpr int kBoardRows = 100;
-constexpr std::size_t kPets = 3;
 
 /// Opens a screen from the building in front of the town by the boxes of its menu, as a player would.
 bool openFromTown(Driver& driver, TOWNS_BUILDING building, std::initializer_list<std::string_view> boxes,
@@ -51,7 +50,7 @@ struct ScreenFrame : Stage<TownTest> {
     void measure(benchmark::State& state) {
         if (!gl::ensureContext()) return state.SkipWithError("no drawing context");
         enterTown();
-        const FrameSamples town = sampleFrames(driver, kFrames, [](int) {});
+        const FrameSamples town = townFrames(driver);
         ASSERT_TRUE(Screen::open(driver));
         FrameSamples shown;
         for ([[maybe_unused]] auto iteration : state) shown = sampleFrames(driver, kFrames, scrolling(Screen::kList));
@@ -171,21 +170,27 @@ struct CardBook {
     }
 };
 
-/// The pet roster from the crack, with the first pets of the table, one of them at war.
+/// The pet roster from the crack, as a veteran has it: every pet of the table owned, which is the most that the game
+/// lets him keep, as it grants each pet once, and the first at war.
 struct PetRoster {
-    static constexpr const char* kName = "pet roster";
+    static constexpr const char* kName = "pet roster with every pet";
     static constexpr Vec2 kList{320, 400};
 
     static bool open(Driver& driver) {
         DataController::setPetSwitch(true);
         PetManager& pets = *PetManager::getInstance();
-        const std::vector<std::string>& ids = pets.petListConfig.keys();
-        for (std::size_t index = 0; index < std::min(kPets, ids.size()); ++index) {
-            Pet* pet = pets.createPet(std::stoi(ids[index]));
+        for (const std::string& id : pets.petListConfig.keys()) {
+            Pet* pet = pets.createPet(std::stoi(id));
             if (!pet) continue;
             pets.addPetToList(pet);
             if (!pets.getGotoWarPet()) pets.setGotoWarPet(pet, true);
         }
+        if (pets.getMyPetCount() != static_cast<int>(pets.petListConfig.keys().size())) {
+            ADD_FAILURE() << "he owns " << pets.getMyPetCount() << " of the " << pets.petListConfig.keys().size()
+                          << " pets";
+            return false;
+        }
+        fmt::print("  {} pets owned\n", pets.getMyPetCount());
         return openFromTown(driver, TOWNS_BUILDING::Crack, {"bound_2", "toucharea_left02"}, "PetWarehouseLayer");
     }
 };
