@@ -14,6 +14,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/DatabaseFile.h"
+#include "foundation/Sql.h"
 #include "foundation/SqlStatements.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/run/GameLogic.h"
@@ -83,6 +84,7 @@ struct Contents {
         std::vector<std::string> columns;
         std::size_t keyColumns = 1;
         std::map<std::vector<Value>, std::vector<Value>> rows;
+        bool operator==(const Table&) const = default;
     };
     std::map<std::string, Table> tables;
 
@@ -192,10 +194,10 @@ std::vector<RowChange> changesFrom(const Contents& before, const Contents& after
     return changes;
 }
 
-/// The bare cost of a commit: the rows that the game's commit changed, found by reading its file before and after,
+/// The bare cost of a commit: the rows that the game's commit changed, found by reading the save before and after it,
 /// written by plain statements in one transaction, on a kept connection to a copy of the save beside it, opened as
-/// the game opens its own. A copy, so that the game's own connection is not made to read its file afresh. The copy
-/// is brought to what the save held before each commit first, apart from the time.
+/// the game opens its own. A copy, so that the game's own connection is not made to read its file afresh. What else
+/// the save took between two commits is written to the copy before each, apart from the time.
 class BareCommit {
 public:
     BareCommit() {
@@ -204,25 +206,32 @@ public:
         std::filesystem::copy_file(DataController::databasePath(), copy,
                                    std::filesystem::copy_options::overwrite_existing);
         database_file::open(copy, DBUtil::pageKey(), copy_);
-        database_file::open(DataController::databasePath(), DBUtil::pageKey(), save_);
         copyHolds_ = Contents::of(copy_.get());
     }
     ~BareCommit() {
         for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     }
 
-    /// Reads the save as it stands before the game's commit.
+    /// Reads the save as it stands before the game's commit, on the game's connection, whose pages are at hand.
     void before() {
-        before_ = Contents::of(save_.get());
+        const sql::Access access;
+        before_ = Contents::of(DBUtil::pDB);
         if (!write(changesFrom(copyHolds_, before_))) failed_ = true;
     }
 
     /// Reads what the game's commit changed; answers the rows.
     std::size_t after() {
-        Contents after = Contents::of(save_.get());
+        const sql::Access access;
+        Contents after = Contents::of(DBUtil::pDB);
         changes_ = changesFrom(before_, after);
         copyHolds_ = std::move(after);
         return changes_.size();
+    }
+
+    /// Whether the copy holds what the save holds, as it must when the bare writing wrote every change.
+    bool copyMatchesSave() const {
+        const sql::Access access;
+        return Contents::of(copy_.get()).tables == Contents::of(DBUtil::pDB).tables;
     }
 
     /// The pages that the last run wrote.
@@ -254,7 +263,7 @@ private:
         return sqlite3_exec(connection, "commit", nullptr, nullptr, nullptr) == SQLITE_OK && written;
     }
 
-    database_file::Handle copy_, save_;
+    database_file::Handle copy_;
     Contents copyHolds_, before_;
     std::vector<RowChange> changes_;
     std::map<std::string, sqlite3_stmt*> statements_;
@@ -332,6 +341,7 @@ struct Commit : Stage<GameTest> {
             barePages.add(bare.pagesWritten());
             state.ResumeTiming();
         }
+        if (!bare.copyMatchesSave()) return state.SkipWithError("the bare writing left the copy unlike the save");
         fmt::print("  {} goods in the bag, {} cells on the floor\n", bag().size(),
                    MapManager::getInstance()->mapData->usedTileDatas.size());
         fmt::print("  rows that a commit changed: {:.0f} in the median, {:.0f} at most\n", rows.median(), rows.most());

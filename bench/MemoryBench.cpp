@@ -64,6 +64,8 @@ const std::vector<Visit>& visits() {
         {Shop, {"bound_level_lupai"}, {}, {"HeroHomeOutSideRoomRootLayer"}},
         {Shop, {"bound_level_house"}, {}, {"HeroHomeOutSideRoomRootLayer"}},
         {Shop, {"bound_level_door"}, {}, {"HeroHomeLayer"}},
+        {Shop, {"bound_level_door"}, {"bound-zhuangbeitai"}, {"HeroHomeLayer", "HeroHomeInTheRoomRootLayer"}},
+        {Shop, {"bound_level_door"}, {"bound-shafa"}, {"HeroHomeLayer", "HeroHomeOutSideRoomRootLayer"}},
         {Smithy, {"bound_1", "toucharea_left02"}, {}, {"CampSmithLayer"}},
         {Smithy, {"bound_1", "toucharea_left01"}, {}, {"CampSmithLayer"}},
         {Smithy, {"bound_1", "toucharea_right01"}, {}, {"CampEquipSmeltingLayer"}},
@@ -71,6 +73,10 @@ const std::vector<Visit>& visits() {
         {Smithy, {"bound_6"}, {}, {"MonsterCardRootLayer"}},
         {Smithy, {"bound_6"}, {"ui_card_btn_mosaic.png"}, {"MonsterCardRootLayer", "MonsterCardMosaicLayer"}},
         {Smithy, {"bound_6"}, {"ui_card_btn_casting.png"}, {"MonsterCardRootLayer", "MonsterCastingCardLayer"}},
+        {Smithy,
+         {"bound_6"},
+         {"ui_card_btn_casting.png", "ui_card_btn_refine.png"},
+         {"MonsterCardRootLayer", "MonsterCardBookRefineLayer"}},
         {Warehouse, {"bound_1"}, {}, {"WareHouseLayer"}},
         {Warehouse, {"bound_4"}, {}, {"FashionLayer"}},
         {Mission, {"bound_2"}, {}, {"NotesRootLayer"}},
@@ -79,12 +85,17 @@ const std::vector<Visit>& visits() {
         {Mission, {"bound_05"}, {}, {"SpinnerLayer"}},
         {Crack, {"bound_1", "toucharea_left"}, {}, {"EndlessLoginInformLayer"}},
         {Crack, {"bound_2", "toucharea_left02"}, {}, {"PetWarehouseLayer"}},
+        {Crack,
+         {"bound_2", "toucharea_left02"},
+         {"ui_prepare_btn_magnifier.png"},
+         {"PetWarehouseLayer", "PetDetailsLayer"}},
         {Crack, {"bound_2", "toucharea_left01"}, {}, {"PetExploreLayer"}},
         {Crack,
          {"bound_2", "toucharea_left01"},
          {"ui_btn_examine_buff.png"},
          {"PetExploreLayer", "PetExploreExamineLayer"}},
         {std::nullopt, {}, {"ui_icon_package.png"}, {"BagRootLayer"}},
+        {std::nullopt, {}, {"ui_icon_package.png", "GoodsView"}, {"BagRootLayer", "GoodsDetailBox"}},
         {std::nullopt, {}, {"ui_icon_package.png", "ui_packagetab_skill_0.png"}, {"BagRootLayer", "BagSkillLayer"}},
         {std::nullopt,
          {},
@@ -97,7 +108,10 @@ const std::vector<Visit>& visits() {
         {std::nullopt, {}, {"ui_mail_icon.png"}, {"MailBoxLayer"}},
         {std::nullopt, {}, {"ui_camp_banner_money_plus.png"}, {"IapShopLayer"}},
         {std::nullopt, {}, {"ui_left_btn_iapshop.png"}, {"IapShopLayer"}},
-        {std::nullopt, {}, {"ui_left_btn_iapshop.png", "ui_iapshop_btn_gift.png"}, {"IapShopLayer"}},
+        {std::nullopt,
+         {},
+         {"ui_left_btn_iapshop.png", "ui_iapshop_btn_gift.png", "IapWebGiftPackageLayerCell"},
+         {"IapShopLayer", "IapShopWebPacksTipsLayer"}},
         {std::nullopt, {}, {"ui_left_btn_fund.png"}, {"ExplorerSupplyLayer"}},
         {std::nullopt, {}, {"effect_shouchong_libao"}, {"NewFirstPayLayer"}},
         {std::nullopt, {}, {"ui_left_btn_license.png"}, {"AdventureLicenseLayer"}},
@@ -107,6 +121,10 @@ const std::vector<Visit>& visits() {
          {"AdventureLicenseLayer", "AdventureRewardPreviewLayer"}},
         {std::nullopt, {}, {"ui_left_btn_Turntable.png"}, {"OneArmBanditLayer"}},
         {std::nullopt, {}, {"ui_left_btn_Turntable.png", "ui_btn_help.png"}, {"OneArmBanditLayer", "HelperLayer"}},
+        {std::nullopt,
+         {},
+         {"ui_left_btn_Turntable.png", "effect_gold_baoxiang"},
+         {"OneArmBanditLayer", "OneArmBanditRewardPreviewLayer"}},
         {std::nullopt, {}, {"leaderboard"}, {"LeaderboardLayer"}},
     };
     return all;
@@ -178,7 +196,8 @@ struct ScreensVisited : Town {
             driver.wait(0.5f);
         }
         for (const std::string_view tap : visit.taps) {
-            if (!(tap == "leaderboard" ? openOnlineBoard(driver, tap) : driver.tap(tap))) return false;
+            if (!(tap == "leaderboard" ? openOnlineBoard(driver, tap) : driver.until(tap, 3) && driver.tap(tap)))
+                return false;
             driver.wait(0.5f);
         }
         if (!driver.until(visit.screens.back(), 3)) return false;
@@ -226,7 +245,8 @@ struct ScreensVisited : Town {
             }
         }
         printResidentByMapping(8);
-        fmt::print("  the pictures took {:.1f} MB at most while the screens were open\n", mostPictures);
+        fmt::print("  {} screens, each opened {} times; the pictures took {:.1f} MB at most while they were open\n",
+                   visits().size(), kRounds, mostPictures);
         reportAgainstBare("pictures in the town after every screen visited ten times, against the town's own",
                           rounds.back().pictures, "MB", town.pictures, kMostPicturesTimesTheTown);
         reportAgainstAim("resident memory from the first round of visits to the tenth, growth",
