@@ -142,10 +142,12 @@ private:
     }
 };
 
-/// A change of one row: its table, the statement that makes it, and the values to bind.
+/// A change of one row: the statement that makes it, and the values to bind.
 struct RowChange {
     std::string sql;
     std::vector<Value> values;
+    /// The statement compiled on the connection that writes it.
+    sqlite3_stmt* compiled = nullptr;
 };
 
 /// The rows that differ from `before` to `after`, each as the plain statement that writes it: an insert of a new row,
@@ -216,15 +218,17 @@ public:
     void before() {
         const sql::Access access;
         before_ = Contents::of(DBUtil::pDB);
-        if (!write(changesFrom(copyHolds_, before_))) failed_ = true;
+        std::vector<RowChange> meanwhile = changesFrom(copyHolds_, before_);
+        if (!compile(meanwhile) || !write(meanwhile)) failed_ = true;
     }
 
-    /// Reads what the game's commit changed; answers the rows.
+    /// Reads what the game's commit changed, and compiles the statements that write it; answers the rows.
     std::size_t after() {
         const sql::Access access;
         Contents after = Contents::of(DBUtil::pDB);
         changes_ = changesFrom(before_, after);
         copyHolds_ = std::move(after);
+        if (!compile(changes_)) failed_ = true;
         return changes_.size();
     }
 
@@ -246,21 +250,33 @@ public:
     }
 
 private:
+    /// Statements are compiled once for each form, as a program that writes its rows itself keeps them.
+    bool compile(std::vector<RowChange>& changes) {
+        for (RowChange& change : changes) {
+            sqlite3_stmt*& statement = statements_[change.sql];
+            if (!statement && sqlite3_prepare_v2(copy_.get(), change.sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+                return false;
+            change.compiled = statement;
+        }
+        return true;
+    }
+
     bool write(const std::vector<RowChange>& changes) {
         if (changes.empty()) return true;
         sqlite3* connection = copy_.get();
         bool written = sqlite3_exec(connection, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
         for (const RowChange& change : changes) {
-            sqlite3_stmt*& statement = statements_[change.sql];
-            if (!statement && sqlite3_prepare_v2(connection, change.sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-                return false;
             for (std::size_t value = 0; value < change.values.size(); ++value)
-                bind(statement, static_cast<int>(value) + 1, change.values[value]);
-            written = sqlite3_step(statement) == SQLITE_DONE && written;
-            sqlite3_reset(statement);
-            sqlite3_clear_bindings(statement);
+                bind(change.compiled, static_cast<int>(value) + 1, change.values[value]);
+            written = sqlite3_step(change.compiled) == SQLITE_DONE && written;
+            sqlite3_reset(change.compiled);
+            sqlite3_clear_bindings(change.compiled);
         }
-        return sqlite3_exec(connection, "commit", nullptr, nullptr, nullptr) == SQLITE_OK && written;
+        if (!written) {
+            sqlite3_exec(connection, "rollback", nullptr, nullptr, nullptr);
+            return false;
+        }
+        return sqlite3_exec(connection, "commit", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
     database_file::Handle copy_;
