@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kChineseLanguage = 1;
 /// A time-limited offer lasts this long from the draw that made it.
-constexpr int kLimitedSeconds = 75'600;
 constexpr int kGridGoods = 9;
 
 }  // namespace
@@ -51,8 +50,7 @@ bool IapGiftPackageLayerCell::init(int packId) {
         drawHead(*pack);
 
     if (pack->packType == IapShopDataManage::TimeLimited) {
-        secondsLeft =
-            static_cast<int>(DataController::getLimitedTime() + kLimitedSeconds - DataController::getNetworkTime());
+        secondsLeft = static_cast<int>(IapShopDataManage::limitedSaleSecondsLeft(DataController::getNetworkTime()));
         countdownLabel = place(paper, textLabel(transformationTimeString(), 0.6f, store::kWarningRed),
                                {widthOf(paper) / 2, 205}, anchor::kCentre);
         schedule("updateTimeLabel", 1.0f, [this](float seconds) { updateTimeLabel(seconds); });

@@ -22,7 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr float kPackPitch = 300;
-constexpr long long kWeek = 604'800;
 constexpr int kChineseLanguage = 1;
 
 /// The sections of the tab, top to bottom: a local tag list, or the server's packs (tag 0).
@@ -117,9 +116,7 @@ void IapShopLayer::showSwitchTabToPacks() {
                 const long long elapsed = std::max(0LL, now - DataController::getNetworkLocalTime());
                 count = std::max(0, GameController::calculationAfterWebTime() - static_cast<int>(elapsed));
             } else {
-                // Until the next whole week after the stamp, so that an old stamp does not end the week every second.
-                const long long since = DataController::getNetworkTime() - DataController::getRefreshEveryWeekTime();
-                count = static_cast<int>(since >= 0 ? kWeek - since % kWeek : kWeek - since);
+                count = IapShopDataManage::weekSecondsLeft(DataController::getNetworkTime());
             }
             Label* label =
                 place(header,

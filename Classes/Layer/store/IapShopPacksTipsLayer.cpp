@@ -18,7 +18,6 @@ constexpr Color kTitleInk{224, 217, 191};
 constexpr Color kWhite{255, 255, 255};
 constexpr int kTakeText = 513065;
 /// A time-limited pack is on sale for 21 hours from its stamp.
-constexpr int kLimitedSale = 75600;
 // Five places of 79 take 398 points; a view of 385 would cut the fifth goods in half.
 constexpr Size kFirstPayGoods{398, 292}, kFirstPayCell{79, 82};
 constexpr Size kDescription{236, 125.2f}, kContents{372, 155.5f}, kCell{74, 77};
@@ -108,7 +107,7 @@ void IapShopPacksTipsLayer::ordinaryPacks() {
 void IapShopPacksTipsLayer::httpRequestTimeServerCallback(bool success) {
     if (!success) return tellNoServerTime();
     if (!pack || pack->packType != IapShopDataManage::TimeLimited || !countdownLabel) return;
-    const long long left = DataController::getLimitedTime() - DataController::getNetworkTime() + kLimitedSale;
+    const long long left = IapShopDataManage::limitedSaleSecondsLeft(DataController::getNetworkTime());
     remaining = static_cast<int>(std::clamp<long long>(left, INT32_MIN, INT32_MAX));
     countdownLabel->setText(transformationTimeString());
     countdownLabel->setVisible(true);

@@ -92,6 +92,14 @@ public:
     // The drawn pack list (IapShopDraws.cpp)
 
     void refreshOrCreateIapPackage(bool force);
+    /// The time-limited packs are on sale this long after the list was drawn, and the weekly ones count down weeks
+    /// from then.
+    static constexpr long long kLimitedSaleSeconds = 75'600, kWeekSeconds = 604'800;
+    /// What is left of the time-limited packs' sale at the server time `now`: below 0 once it is over.
+    static long long limitedSaleSecondsLeft(long long now);
+    /// What is left, at the server time `now`, of the week of the weekly packs: until the next whole week after the
+    /// draw, so that an old draw does not end the week every second.
+    static int weekSecondsLeft(long long now);
     std::string createDailyGiftPacks() const;
     std::string createAdvertisingGiftPacks() const;
     std::string createWeeklyPackage() const;                       ///< The game never calls it.

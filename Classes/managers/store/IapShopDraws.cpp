@@ -149,6 +149,15 @@ const std::vector<std::string>& IapShopDataManage::tagPackages(int tag) const {
     return tag >= 1 && tag <= 5 ? tagPackageLists[kTagSlot[static_cast<std::size_t>(tag)]] : none;
 }
 
+long long IapShopDataManage::limitedSaleSecondsLeft(long long now) {
+    return DataController::getLimitedTime() + kLimitedSaleSeconds - now;
+}
+
+int IapShopDataManage::weekSecondsLeft(long long now) {
+    const long long since = now - DataController::getRefreshEveryWeekTime();
+    return static_cast<int>(since >= 0 ? kWeekSeconds - since % kWeekSeconds : kWeekSeconds - since);
+}
+
 void IapShopDataManage::refreshOrCreateIapPackage(bool force) {
     for (auto& list : tagPackageLists) list.clear();
     const std::int64_t time = now();

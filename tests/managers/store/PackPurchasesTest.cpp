@@ -45,4 +45,16 @@ TEST_F(PackPurchases, APurchaseThatTheSaveCannotKeepIsNeitherPaidCountedNorOwed)
     EXPECT_EQ(PackGrants::owedCount(), 0);
 }
 
+TEST_F(PackPurchases, TheTimedPacksCountDownTwentyOneHoursAndTheWeeklyOnesWholeWeeksFromTheDraw) {
+    constexpr long long kDrawn = 1'714'996'800;
+    DataController::setLimitedTime(kDrawn);
+    DataController::setRefreshEveryWeekTime(kDrawn);
+    const std::pair<long long, long long> sales[] = {{0, 75600}, {75599, 1}, {75600, 0}, {80000, -4400}};
+    for (const auto [since, left] : sales)
+        EXPECT_EQ(IapShopDataManage::limitedSaleSecondsLeft(kDrawn + since), left) << since;
+    const std::pair<long long, int> weeks[] = {{0, 604800},      {1, 604799},      {604799, 1},
+                                               {604800, 604800}, {604801, 604799}, {-10, 604810}};
+    for (const auto [since, left] : weeks) EXPECT_EQ(IapShopDataManage::weekSecondsLeft(kDrawn + since), left) << since;
+}
+
 }  // namespace
