@@ -118,3 +118,8 @@ bool UPManager::adIsReady(const std::string& place) { return CommonUtils::adIsRe
 void UPManager::playAds(const std::string& place) { CommonUtils::showRewardedVideo(place); }
 void UPManager::loadAds(const std::string& place) { CommonUtils::loadRewardedAd(place); }
 void UPManager::loadAdsAll() { CommonUtils::loadAdsAll(); }
+
+int UPManager::giveVideoDiamonds() {
+    GameController::addDiamond(kVideoDiamonds);
+    return kVideoDiamonds;
+}

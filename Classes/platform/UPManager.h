@@ -19,6 +19,10 @@ public:
     /// counted, and not after the scene has changed; a screen that can close earlier binds it with `whileAlive`.
     void checkADReady(AdEventType kind, const std::string& place, std::function<void()> reward);
     void DidGive();
+    /// A video watched for diamonds, in town or through the channel's kit, gives this many.
+    static constexpr int kVideoDiamonds = 15;
+    /// Gives the diamonds of a video watched for them, and answers how many.
+    static int giveVideoDiamonds();
     void ADCount();
     void updateNum();
 

@@ -8,6 +8,7 @@
 #include "platform/AndroidAccountManager.h"
 #include "platform/ChannelKits.h"
 #include "platform/DravestSDKUtil.h"
+#include "platform/UPManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -15,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kVideoDiamonds = 15;
 constexpr int kVideoRewardText = 700066;
 constexpr float kVideoTipDelay = 0.2f;
 
@@ -40,8 +40,8 @@ void Java_com_orvane_game_account_AndroidAccount_yueyouSwitchAcount() {
 }
 
 void Java_com_orvane_game_account_UCSDKUtil_destoryVideo() {
-    GameController::addDiamond(kVideoDiamonds);
+    const int diamonds = UPManager::giveVideoDiamonds();
     RefPtr<TipsLayer> box(
-        TipsLayer::createSingle(XqUtils::formatString(localText(kVideoRewardText), kVideoDiamonds), "", {}, "CENTER"));
+        TipsLayer::createSingle(XqUtils::formatString(localText(kVideoRewardText), diamonds), "", {}, "CENTER"));
     if (Scene* scene = runningScene()) scene->runAction(act::after(kVideoTipDelay, [box] { box->show(); }));
 }

@@ -22,7 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr float kLeftEdge = 10, kRowGap = 5;
-constexpr int kFreeGems = 15;
 constexpr char kUnreadMark[] = "fSp1";
 constexpr char kFreeGemIdle[] = "fx-freegem-normal";
 
@@ -199,8 +198,7 @@ void WealthStatusLayer::offerFreeGems() {
 }
 
 void WealthStatusLayer::payFreeGems(WeakRef<WealthStatusLayer> bar) {
-    GameController::addDiamond(kFreeGems);
-    tellDiamondsGained(0.1f, kFreeGems);
+    tellDiamondsGained(0.1f, UPManager::giveVideoDiamonds());
     if (!bar || UPManager::getInstance()->isReady(AdEventType::Town)) return;
     bar->setVideoOfferWallButtonVisible(false);
     events::post(kMailBoxEvent);
