@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
 #include "widgets/Builders.h"
 
@@ -10,8 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPairs = 6;
-constexpr int kPairsForFairEnd = 3;
+constexpr int kPairs = kCardPairs;
 constexpr int kColumns = 4;
 constexpr int kRulesText = 700114;
 constexpr Color kCaptionColor{50, 44, 56};
@@ -144,9 +144,7 @@ void FlipPokerGameLayer::gameOverResult() {
     finish(closingTrend());
 }
 
-int FlipPokerGameLayer::closingTrend() const {
-    return config_["result"][pairsFound >= kPairs ? 2 : pairsFound >= kPairsForFairEnd ? 1 : 0].asInt();
-}
+int FlipPokerGameLayer::closingTrend() const { return config_["result"][cardPairsResult(pairsFound)].asInt(); }
 
 void FlipPokerGameLayer::onTouchEnded(const Touch& touch) {
     Rect table = board_->getBoundingBox();

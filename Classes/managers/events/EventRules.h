@@ -32,6 +32,15 @@ constexpr bool isTaskId(int id) {
     return block == 28 || block == 38 || block == 48;
 }
 
+// The card pairs game
+
+/// The game deals this many pairs; finding this many of them earns its fair result, all of them its best.
+inline constexpr int kCardPairs = 6, kPairsForFairEnd = 3;
+/// The index of the result among the game's three that `pairsFound` earn: 0 the poor one, 1 the fair, 2 the best.
+constexpr int cardPairsResult(int pairsFound) {
+    return pairsFound >= kCardPairs ? 2 : pairsFound >= kPairsForFairEnd ? 1 : 0;
+}
+
 int chosenEventDifficulty();
 /// The deepest floor of the normal mode's hardest difficulty; 1 when that is no ordinary floor.
 int bestOrdinaryFloor();

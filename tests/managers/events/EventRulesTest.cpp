@@ -4,6 +4,11 @@
 
 namespace {
 
+TEST(CardPairs, ThreePairsEarnTheFairResultAndAllSixTheBest) {
+    const std::pair<int, int> cases[] = {{0, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}};
+    for (const auto [found, result] : cases) EXPECT_EQ(cardPairsResult(found), result) << found << " pairs";
+}
+
 TEST(EventIds, EachKindOfIdIsKnownByItsRange) {
     const struct {
         int id;
