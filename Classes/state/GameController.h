@@ -280,6 +280,8 @@ public:
     /// A field of the current floor's stairs choice; empty where the floor has none.
     std::string getDownstairsChoiceConsume(const std::string& field) const;
     std::string getDownstairsChoiceReward() const;
+    /// The price that the current floor's stairs choice names: its table's, or 10 where that names none.
+    int downstairsChoicePrice() const;
     std::string getItemOrBuffName(int id) const;
     /// Leaves a relic box beside a slain boss, once for each difficulty, floor and boss.
     void refreshRelicBox(const engine::Vec2& cell, int monsterId) const;

@@ -94,6 +94,12 @@ std::string GameController::getDownstairsChoiceConsume(const std::string& field)
     return downstairsChoiceConfig[stairsOffset(*this) + floor][field].stringOr({});
 }
 
+int GameController::downstairsChoicePrice() const {
+    constexpr int kUnnamedPrice = 10;
+    const std::string price = getDownstairsChoiceConsume("consume");
+    return price.empty() ? kUnnamedPrice : toInt(price);
+}
+
 std::string GameController::getDownstairsChoiceReward() const {
     const std::string listId = getDownstairsChoiceConsume("dropListID");
     return listId.empty() ? std::string() : parsingNewDorpData(listId + ",2", false);

@@ -74,6 +74,7 @@ TEST_F(Drops, TheStairsEntryDependsOnModeDifficultyAndFloor) {
         game().setChooseDifficulty(kDream, c.dreamDifficulty);
         game().setCurrentFloor(c.floor);
         EXPECT_EQ(game().getDownstairsChoiceConsume("consume"), c.price);
+        EXPECT_EQ(game().downstairsChoicePrice(), c.price.empty() ? 10 : std::stoi(c.price));
         EXPECT_EQ(GameController::split(game().getDownstairsChoiceReward(), ";").size(), c.price.empty() ? 0u : 2u);
     }
 }

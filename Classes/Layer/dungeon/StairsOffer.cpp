@@ -15,17 +15,11 @@ using namespace engine;
 namespace {
 
 constexpr int kGoDownText = 700016;
-constexpr int kDefaultExtraPickPrice = 10;
 
 /// A stored list comes first, so that a restart shows the same cards.
 std::string stairsRewards() {
     const std::string prepared = DataController::getNextTolmRewardIDs();
     return prepared.empty() ? game().getDownstairsChoiceReward() : prepared;
-}
-
-int extraPickPrice() {
-    const std::string price = game().getDownstairsChoiceConsume("consume");
-    return price.empty() ? kDefaultExtraPickPrice : toInt(price);
 }
 
 }  // namespace
@@ -46,7 +40,7 @@ void offerStairs(Hero* hero, std::function<void()> leave) {
         TipsLayer::ask(localText(kGoDownText), take, stay);
     } else {
         DataController::setNextTolmRewardIDs(rewards);
-        present(DownstairsChoiceLayer::create(rewards, extraPickPrice(), take, stay));
+        present(DownstairsChoiceLayer::create(rewards, game().downstairsChoicePrice(), take, stay));
     }
 }
 
