@@ -1,4 +1,5 @@
 #include <sqlcipher/sqlite3.h>
+#include <algorithm>
 
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -24,6 +25,23 @@ TEST_F(GoodsRunTest, AReturnKeepsOnlyRareAndGildedGoods) {
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kGoldenHelm, kArmor, kPotion, kMap}));
     EXPECT_EQ(bag().getUseItemNum(kPotion), 3);
     EXPECT_EQ(DataController::getCount("equip_add2"), 2) << "the golden helm's attributes, and no orphans";
+}
+
+TEST_F(GoodsRunTest, AStackLeftBehindByAReturnKeepsItsQuickSlotForTheNextOne) {
+    startRun(kNormal);
+    gain(kPotion);
+    ASSERT_EQ(bag().getItemChoices()[0]->goods_id, kPotion);
+
+    returnFromRun(kNormal);
+    EXPECT_EQ(bag().getUseItemNum(kPotion), 0);
+    EXPECT_EQ(bag().getItemChoices()[0]->goods_id, kPotion) << "the slot shows none left, as after the last is drunk";
+
+    startRun(kNormal);
+    gain(kPotion, 2);
+    const auto holdingPotions =
+        std::ranges::count_if(bag().getItemChoices(), [](const auto& slot) { return slot->goods_id == kPotion; });
+    EXPECT_EQ(holdingPotions, 1);
+    EXPECT_EQ(bag().getUseItemNum(kPotion), 2);
 }
 
 TEST_F(GoodsRunTest, ADeathLeavesTheSavedGoodsAsTheyWereButSeen) {
