@@ -25,7 +25,7 @@ namespace {
 constexpr int kNoTimeText = 700053, kRewardsText = 731027, kMayBringText = 731028, kOnTheWayText = 731036,
               kNoBoxText = 731045;
 /// A party takes two pets at most.
-constexpr int kPartyLimit = 2;
+constexpr int kPartyLimit = PetExploreManager::kMostInParty;
 constexpr int kPerRow = 3;
 constexpr Size kDropListSize{252, 114}, kPetListSize{486, 415};
 constexpr Vec2 kDropListCorner{267, 588}, kBoxButton{165, 660};
@@ -103,7 +103,7 @@ void PetExploreDetailsLayer::buildView() {
           textLabel(localText(entry["description"].asString()), 0.65f, kBrownInk, {.wrap = 400, .lineHeight = 30}),
           {w / 2 + 5, h - 115}, anchor::kTop);
 
-    const bool pair = teamOf(*expedition_).size() >= kPartyLimit;
+    const bool pair = PetExploreManager::partyMultiplier(*expedition_) > 1;
     fixedHeading_ = textLabel(localText(kRewardsText) + (pair ? " x2" : ""), 0.9f, kDarkInk);
     GameController::adapterLabelView(fixedHeading_, {230, 25});
     place(panel_, fixedHeading_, {w / 2 + 5, h - 197});

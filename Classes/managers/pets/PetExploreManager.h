@@ -116,6 +116,8 @@ public:
 
     // Rewards (PetExploreRewards.cpp)
 
+    /// At most this many pets go out together.
+    static constexpr int kMostInParty = 2;
     /// Two pets or more in a party bring the point's reward twice.
     static int partyMultiplier(const PetExploreData& record);
     /// Whether the record's box, or its point for the party listed, has a chest to open: one that may give something.
