@@ -25,7 +25,6 @@ constexpr float kBelowStore = -120;
 constexpr float kBackgroundWidth = 60, kFoldedHeight = 140;
 constexpr float kColumnsPerSecond = 3.5f;
 
-constexpr int kFloorsForPass = 30;
 /// Any network time up to this one is no answer of the server.
 constexpr long long kNoServerTime = 1'400'000'000;
 
@@ -91,7 +90,7 @@ std::vector<Feature> lowerFeatures() {
         features.push_back(
             gift(ScreenKind::RefillGift, 560031, IapShopDataManage::getInstance()->canReceiveRefillGiftPack()));
     }
-    if (GameController::getInstance()->getCompleteMaxTolmLevel() > kFloorsForPass) {
+    if (AdventureLicenseManager::isOfferedAfter(GameController::getInstance()->getCompleteMaxTolmLevel())) {
         features.push_back(
             {opener("ui_left_btn_license.png", [] { screens().openScreen(ScreenKind::PassLevels, zorder::kScreen); }),
              521213, AdventureLicenseManager::getInstance()->displayableAdventureLicenseMark()});

@@ -17,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFishingLevel = 2;
 constexpr int kPetGuide = 1000029, kRunesGuide = 1000030;
 constexpr char kFishingHint[] = "spine";
 
@@ -43,7 +42,7 @@ void addPromotion(Node* town, const char* picture, MenuCallback action) {
 
 // Fishing
 
-bool TownsRootLayer::canFish() { return HeroManager::getInstance()->getBaseData()->hero_level >= kFishingLevel; }
+bool TownsRootLayer::canFish() { return FishManager::mayFish(HeroManager::getInstance()->getBaseData()->hero_level); }
 
 void TownsRootLayer::createFishMenu() {
     discard(fishMenu_);

@@ -8,6 +8,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
+#include "managers/tavern/MammoxBarManager.h"
 #include "map/model/FloorCodes.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr TownsBaseLayer::Plan kPlan{TOWNS_BUILDING::Warehouse, "camp_warehouse", "warehouse_sheet.plist", 5, 1, 4, 0};
 
 constexpr char kNoticeSign[] = "warehouse-bbsborad";
-constexpr int kFloorsForTavern = 30;
 constexpr int kCatSound = 154;
 constexpr int kChestTrack = 15;
 
@@ -84,7 +84,7 @@ void TownsWarehouseLayer::openWarehouse() {
 }
 
 void TownsWarehouseLayer::enterTavern() {
-    if (game().getCompleteMaxTolmLevel() <= kFloorsForTavern) {
+    if (!MammoxBarManager::isOpenAfter(game().getCompleteMaxTolmLevel())) {
         TipsLayer::tell(localText(540012));
         return;
     }

@@ -24,6 +24,10 @@ public:
 
     static AdventureLicenseManager* getInstance();
 
+    /// The pass, and the slot machine beside it, are offered once more floors than this are completed.
+    static constexpr int kFloorsBeforeOffer = 30;
+    static constexpr bool isOfferedAfter(int floorsCompleted) { return floorsCompleted > kFloorsBeforeOffer; }
+
     // The store (AdventureLicenseStore.cpp)
 
     /// Reloads the configuration and clears the state.

@@ -32,6 +32,9 @@ public:
         FISH_CANNOT = 8,
     };
 
+    /// The town's pond opens to a hero of this level.
+    static constexpr int kLevelToFish = 2;
+    static constexpr bool mayFish(int heroLevel) { return heroLevel >= kLevelToFish; }
     static constexpr int kDailyCatches = 24;
     /// A pond of the dungeon gives this many fish before it must be refreshed.
     static constexpr int kCatchesPerPond = 5;

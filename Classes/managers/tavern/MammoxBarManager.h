@@ -17,6 +17,10 @@ public:
     static MammoxBarManager* getInstance();
     MammoxBarManager();
 
+    /// The tavern opens once more floors than this are completed.
+    static constexpr int kFloorsBeforeOpening = 30;
+    static constexpr bool isOpenAfter(int floorsCompleted) { return floorsCompleted > kFloorsBeforeOpening; }
+
     void initData();  ///< The game never calls it.
     /// Forgets everything read; the races come back with `loadAllRaceFromSql`.
     void revertData();

@@ -50,6 +50,12 @@ protected:
     std::vector<std::string> calls;
 };
 
+TEST_F(AdventurePass, ThePassIsOfferedAfterThirtyFloors) {
+    const std::pair<int, bool> cases[] = {{0, false}, {30, false}, {31, true}, {300, true}};
+    for (const auto [floors, offered] : cases)
+        EXPECT_EQ(AdventureLicenseManager::isOfferedAfter(floors), offered) << floors;
+}
+
 TEST_F(AdventurePass, TheFirstCheckStartsASeasonWithEveryTaskAtNought) {
     EXPECT_EQ(row().getString("resetTime"), std::to_string(kNoon + kSeasonDays * kDay));
     EXPECT_EQ(row().getString("taskResetTime"), std::to_string(kNoon));

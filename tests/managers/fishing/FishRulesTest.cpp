@@ -38,6 +38,11 @@ int drawAt(int roll, const Table& pond, const Table& prizes, const ActivityData*
 
 }  // namespace
 
+TEST_F(FishRules, TheTownsPondOpensToAHeroOfTheSecondLevel) {
+    const std::pair<int, bool> cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {60, true}};
+    for (const auto [level, may] : cases) EXPECT_EQ(FishManager::mayFish(level), may) << level;
+}
+
 TEST_F(FishRules, APondIdCountsStepDifficultyAndATenthOfTheFloor) {
     struct Case {
         bool dungeon;

@@ -22,6 +22,11 @@ protected:
 
 }  // namespace
 
+TEST_F(Tavern, TheTavernOpensAfterThirtyFloors) {
+    const std::pair<int, bool> cases[] = {{0, false}, {29, false}, {30, false}, {31, true}, {100, true}};
+    for (const auto [floors, open] : cases) EXPECT_EQ(MammoxBarManager::isOpenAfter(floors), open) << floors;
+}
+
 TEST_F(Tavern, ARaceIsRecruitedOnceItsFloorIsReached) {
     int recruits = 0;
     for (const int floor : {9, 10, 10}) {
