@@ -21,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPicks = 3;
+constexpr int kPicks = RelicOffer::kPicks;
 constexpr int kTitleText = 521248, kHintText = 521249, kCountText = 521250, kPicksLeftQuestion = 521251;
 constexpr Color kInk{57, 42, 4};
 constexpr Size kListSize{190, 288};
@@ -79,14 +79,9 @@ bool RelicLayer::init(const std::string& relicText, CloseCallback callback) {
 }
 
 void RelicLayer::readOffer(const std::string& relicText) {
-    const std::vector<std::string> fields = GameController::split(relicText, ";");
-    if (fields.size() != 3) return;
-    for (const Table offer : Table::load("relic.plist")) {
-        if (offer["mode"].asString() != fields[0] || offer["layerLimit"].asString() != fields[1]) continue;
-        rewards = offer["Rewards"].asString();
-        price = offer["Coupon"].intOr(price);
-        return;
-    }
+    const RelicOffer offer = RelicOffer::of(relicText);
+    rewards = offer.rewards;
+    price = offer.price;
 }
 
 void RelicLayer::buildTexts() {

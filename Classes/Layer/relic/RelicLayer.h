@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Layer/common/BaseLayer.h"
+#include "managers/events/RelicOffer.h"
 
 class Button;
 class GoodsData;
@@ -45,7 +46,7 @@ private:
     void close(bool bought);
 
     CloseCallback onClose;
-    int price = 100;
+    int price = RelicOffer::kUnnamedPrice;
     std::string rewards;
 
     engine::Node* panel = nullptr;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+/// What a relic left by a beaten boss sells: up to three of its goods, all for one price in coupons.
+struct RelicOffer {
+    static constexpr int kPicks = 3;
+    /// The price of a relic whose table row names none, or that has no row.
+    static constexpr int kUnnamedPrice = 100;
+
+    /// The goods offered, as a reward text; empty when the relic offers nothing.
+    std::string rewards;
+    int price = kUnnamedPrice;
+
+    /// The offer of the relic text "difficulty;floor;producer", from the row of the relic table for its difficulty and
+    /// floor.
+    static RelicOffer of(const std::string& relicText);
+};
