@@ -1,5 +1,6 @@
 #include "managers/run/CouponSpending.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 
@@ -138,6 +139,14 @@ struct Purchase {
 
 int diamonds() { return GameController::DB_getDiamond(DataController::DB_NAME); }
 
+/// A revival gives nothing that the save keeps but its spend's end: the hero rises on the screen that asked.
+int revivalsGiven() {
+    const std::optional<sql::Row> given = sql::firstRow(
+        fmt::format("select count(*) as given from {} where purchase = {} and state = {}", CouponSpending::kTable,
+                    static_cast<int>(CouponPurchase::Revival), static_cast<int>(CouponSpending::kGiven)));
+    return given ? given->getInt("given") : 0;
+}
+
 /// Read afresh: the next game offers the goods still owed, and on a bag with room they go into it.
 int potionsInBag() {
     EquipmentManager& bag = *EquipmentManager::getInstance();
@@ -180,6 +189,7 @@ std::vector<Purchase> purchases() {
              const std::optional<sql::Row> week = sql::firstRow("select weekOrder from one_arm_bandit where id = 1");
              return week ? week->getInt("weekOrder") : 0;
          }},
+        {"a revival", {CouponPurchase::Revival, 40, ""}, &revivalsGiven},
     };
 }
 
@@ -202,12 +212,13 @@ TEST_F(CouponSpends, EachPurchaseIsGivenOnceWithItsCouponsTakenOnceUnderOneId) {
         EXPECT_EQ(taken() - before, purchase.spend.coupons) << purchase.name;
         EXPECT_EQ(purchase.givenTimes(), 1) << purchase.name;
     }
-    EXPECT_EQ(player.questions, 6) << "each spend is confirmed first";
-    EXPECT_EQ(spendsIn(CouponSpending::kGiven), 6);
-    EXPECT_EQ(ledger->orders, 6) << "each under an id of its own";
+    const int spends = static_cast<int>(purchases().size());
+    EXPECT_EQ(player.questions, spends) << "each spend is confirmed first";
+    EXPECT_EQ(spendsIn(CouponSpending::kGiven), spends);
+    EXPECT_EQ(ledger->orders, spends) << "each under an id of its own";
 
     couponSpending().settleOwed();
-    EXPECT_EQ(service.asked, 6) << "nothing is left to ask again";
+    EXPECT_EQ(service.asked, spends) << "nothing is left to ask again";
 }
 
 /// Each purchase is tried in a test of its own, so that their trials run side by side.
@@ -233,7 +244,7 @@ TEST_P(CouponSpendKills, AKillAtAnyWriteOfASpendLeavesItGivenOnceOrNotTakenOnceT
     EXPECT_GE(kills, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPurchase, CouponSpendKills, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(EachPurchase, CouponSpendKills, testing::Range(0, 7));
 
 TEST_F(CouponSpends, ALostAnswerLeavesTheSpendOwedAndTheNextAskingGivesItOnce) {
     ledger->answersLost = true;
