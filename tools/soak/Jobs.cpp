@@ -24,7 +24,7 @@ void sendOutputTo(const std::string& path) {
     ::dup2(::fileno(stdout), STDERR_FILENO);
 }
 
-void relayOutput(const std::string& path, std::map<std::string, int>& sums) {
+void relayOutput(const std::string& path, Tallies& sums) {
     std::ifstream output(path);
     for (std::string line; std::getline(output, line);) {
         if (line.starts_with(kTallyMark)) {
@@ -45,10 +45,10 @@ int startProcess(const std::function<bool()>& body) {
     return child;
 }
 
-bool runJobs(const std::vector<Job>& jobs, int parallel) {
+bool runJobs(const std::vector<Job>& jobs, int parallel, const std::function<bool(const Tallies&)>& judgeSums) {
     const TempFolder outputs;
     std::map<pid_t, const Job*> running;
-    std::map<std::string, int> sums;
+    Tallies sums;
     int failures = 0;
     for (auto next = jobs.begin(); next != jobs.end() || !running.empty();) {
         if (next != jobs.end() && std::ssize(running) < parallel) {
@@ -68,7 +68,8 @@ bool runJobs(const std::vector<Job>& jobs, int parallel) {
     }
     for (const auto& [what, count] : sums) fmt::print("{:7} {}\n", count, what);
     fmt::print("{} of {} passed\n", std::ssize(jobs) - failures, jobs.size());
-    return failures == 0;
+    const bool sumsHold = !judgeSums || judgeSums(sums);
+    return failures == 0 && sumsHold;
 }
 
 void tally(std::string_view what, int count) { fmt::print("{}{} {}\n", kTallyMark, count, what); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,11 @@ struct Job {
     std::function<bool()> run;
 };
 
-/// Runs the jobs, `parallel` at a time, and prints their verdicts and the sums of their tallies. True when all passed.
-bool runJobs(const std::vector<Job>& jobs, int parallel);
+using Tallies = std::map<std::string, int>;
+
+/// Runs the jobs, `parallel` at a time, and prints their verdicts and the sums of their tallies. True when all passed
+/// and `judgeSums`, when given, found the sums good.
+bool runJobs(const std::vector<Job>& jobs, int parallel, const std::function<bool(const Tallies&)>& judgeSums = {});
 
 /// For a job: adds to a sum that is printed at the end.
 void tally(std::string_view what, int count = 1);

@@ -28,9 +28,11 @@ int runProcess(const std::function<bool()>& body) {
     return status;
 }
 
-bool playVictim(const TempFolder& folder, const TempFolder& kept, std::uint32_t seed, bool doomed, bool fillsBag) {
+constexpr char kKillsDuring[] = "kills during ";
+
+bool playVictim(const TempFolder& folder, const TempFolder& kept, std::uint32_t seed, Doom doom, bool fillsBag) {
     try {
-        Victim(optionsFor(folder), folder.path() + "ledger", kept.path(), seed, doomed, fillsBag).live();
+        Victim(optionsFor(folder), folder.path() + "ledger", kept.path(), seed, doom, fillsBag).live();
         return true;
     } catch (const std::runtime_error& complaint) {
         fmt::print("{}\n", complaint.what());
@@ -53,22 +55,42 @@ bool surviveKills(std::uint32_t seed, int kills, bool fillingBagToFetch) {
     watchLog();
     const TempFolder folder, kept;
     std::mt19937 seeds(seed);
+    // The saves take the errands' turns one after another, so that the trial goes round the list of errands.
+    int errandTurn = static_cast<int>(seed) * (kKillsPerSave / kKillsPerErrandKill);
     for (int kill = 1; kill <= kills; ++kill) {
+        Doom doom{.killed = true};
+        if ((kill + seed) % kKillsPerErrandKill == 0) doom.errandTurn = errandTurn++;
         const int status =
-            runProcess([&, life = seeds()] { return playVictim(folder, kept, life, true, fillingBagToFetch); });
+            runProcess([&, life = seeds()] { return playVictim(folder, kept, life, doom, fillingBagToFetch); });
         const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (putBackKeptFiles(folder.path(), kept.path())) tally("kills in an errand, its files put back");
         if (!wasKilled || runProcess([&] { return passesIntegrityCheck(folder); }) != 0) {
             fmt::print("process {} {}\n", kill, wasKilled ? "left a damaged file" : "ended before it was killed");
             return false;
         }
-        tally("kills during " + Ledger(folder.path() + "ledger").phase);
+        tally(kKillsDuring + Ledger(folder.path() + "ledger").phase);
         if (std::filesystem::exists(folder.path() + DataController::DB_NAME + "-journal")) tally("kills in mid-commit");
     }
-    const bool lastLived = playVictim(folder, kept, seeds(), false, fillingBagToFetch);
+    const bool lastLived = playVictim(folder, kept, seeds(), Doom{}, fillingBagToFetch);
     if (fillingBagToFetch && Ledger(folder.path() + "ledger").fullBagFetches == 0) {
         fmt::print("no expedition was fetched into a full bag\n");
         return false;
     }
     return lastLived;
+}
+
+bool killedInEveryErrand(const Tallies& tallies) {
+    const auto killsDuring = [&tallies](const std::string& phase) {
+        const auto found = tallies.find(kKillsDuring + phase);
+        return found == tallies.end() ? 0 : found->second;
+    };
+    bool everyOne = true;
+    for (const std::string& errand : Victim::errandNames()) {
+        // With nothing in the cloud yet, the download's turn uploads the save first.
+        const int kills = killsDuring(errand) + (errand == kCloudDownload ? killsDuring(kCloudUpload) : 0);
+        if (kills > 0) continue;
+        fmt::print("no kill during {}\n", errand);
+        everyOne = false;
+    }
+    return everyOne;
 }

@@ -76,16 +76,17 @@ std::string holdings(bool onlyWhatSurvives) {
 }
 
 Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, const std::string& keptFolder,
-               std::uint32_t seed, bool doomed, bool fillsBagToFetch)
+               std::uint32_t seed, Doom doom, bool fillsBagToFetch)
     : dataFolder_(options.dataFolder),
       keptFolder_(keptFolder),
       fillsBagToFetch_(fillsBagToFetch),
       random_(seed),
       ledger_(ledgerPath),
       driver_(options, seed, std::max(Driver::kStartTime, ledger_.clock + kRestartPause)) {
-    if (doomed) {
-        fuse_.emplace(random_);
+    if (doom.killed) {
+        fuse_.emplace(random_, doom.errandTurn.has_value());
         fuse_->onBurnt = [this] { keepFiles(); };
+        errandTurn_ = doom.errandTurn;
     }
     disk_.allowWrite = [this] {
         // With write-through off the managers answer from memory, which is all that may be asked in mid-write.

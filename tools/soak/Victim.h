@@ -19,17 +19,30 @@ std::string holdings(bool onlyWhatSurvives = false);
 /// After a process that an errand's fuse killed: puts back the files that it kept. False when it kept none.
 bool putBackKeptFiles(const std::string& dataFolder, const std::string& keptFolder);
 
+/// The errand of the cloud's download uploads the save first while the cloud has none: its kills are told apart.
+inline constexpr char kCloudDownload[] = "a cloud download", kCloudUpload[] = "a cloud upload";
+
+/// How a process of the kill trial ends: after a single run, or killed, in an errand or at a moment of another phase.
+struct Doom {
+    bool killed = false;
+    /// Killed in an errand: the one of `Victim::errandNames()` at this turn, counted round the list.
+    std::optional<int> errandTurn;
+};
+
 /// One process's life on a save: it holds what it finds to the ledger, then goes on short runs and keeps the ledger up
 /// to date until its fuse kills it. Whatever is amiss is thrown as `std::runtime_error`.
 class Victim {
 public:
-    /// One that is not `doomed` returns after a single run. Files that an errand's fuse keeps go to `keptFolder`.
+    /// One that is not killed returns after a single run. Files that an errand's fuse keeps go to `keptFolder`.
     /// One that `fillsBagToFetch` runs an errand before each run, always the expedition's, and fills the bag before it
     /// opens an expedition's chests.
     Victim(const desktop::Options& options, const std::string& ledgerPath, const std::string& keptFolder,
-           std::uint32_t seed, bool doomed, bool fillsBagToFetch);
+           std::uint32_t seed, Doom doom, bool fillsBagToFetch);
 
     void live();
+
+    /// The errands, in the order in which the processes killed in errands take their turns.
+    static std::vector<std::string> errandNames();
 
 private:
     void enter(Fuse::Phase phase, const std::string& name);
@@ -43,7 +56,17 @@ private:
     void settle();
     void goHome();
     /// The errands, in VictimErrands.cpp: the long-term features' commits, made in town with no run under way.
+    using Play = void (Victim::*)();
+    struct Errand {
+        Play play;
+        const char* name;
+        /// What it gives runs out on a save or for a day (the one mail, the one gift code, the wheel's free spin, the
+        /// few costumes), so other errands are not drawn at random from it: it is played in its turn alone.
+        bool runsOut = false;
+    };
+    static const std::vector<Errand>& errands();
     void runErrand();
+    const Errand& chooseErrand();
     void growPet();
     void castCard();
     void buyCoupons();
@@ -59,6 +82,9 @@ private:
     void refineCardBook();
     void claimAchievement();
     void catchFish();
+    /// A costume bought with coupons in the wardrobe, and a task of the day or the week replaced on the task board.
+    void buyCostume();
+    void replaceTask();
     /// The cards' casting tab, opened from the card sage; the refine of the book from there; and the cards closed.
     void openCasting();
     void refineBook();
@@ -108,6 +134,9 @@ private:
     std::mt19937 random_;
     Ledger ledger_;
     std::optional<Fuse> fuse_;
+    std::optional<int> errandTurn_;
+    /// The errands of this process played in their turn without its fuse burning.
+    int turnsTried_ = 0;
     DiskTap disk_;
     Driver driver_;
 };

@@ -24,11 +24,13 @@
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/RecordText.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/fishing/FishManager.h"
+#include "managers/looks/FashionManager.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/run/CouponSpending.h"
 #include "managers/store/PackGrants.h"
@@ -102,9 +104,30 @@ std::string wheelHeld() {
                        SpinnerRecord::owedReward(), stones);
 }
 
+/// The costumes for sale that the save holds as bought, by id.
+std::string costumesBought() {
+    if (!DBUtil::tableIsExist("table_fashion")) return "none";
+    const std::optional<sql::Row> row = sql::firstRow("select fashionIds from table_fashion");
+    const std::vector<std::string> owned = records::readList(row ? row->getString("fashionIds") : "");
+    std::string bought;
+    for (const engine::Table costume : FashionManager::getInstance()->fashionConfig) {
+        const std::string id = std::to_string(costume.intKey());
+        if (costume["unlock"].asInt() == FashionData::kBoughtWithCoupons && std::ranges::count(owned, id) > 0)
+            bought += (bought.empty() ? "" : ";") + id;
+    }
+    return bought.empty() ? "none" : bought;
+}
+
+/// The replacements of the day's and the week's tasks.
+std::string taskReplacements() {
+    if (!DBUtil::tableIsExist("table_new_task")) return "-1:-1";
+    const std::optional<sql::Row> row = sql::firstRow("select dailyTaskLucky, weekTaskLucky from table_new_task");
+    return row ? fmt::format("{}:{}", row->getInt("dailyTaskLucky"), row->getInt("weekTaskLucky")) : "-1:-1";
+}
+
 /// What the save keeps of what coupons, feats and the pond paid for: the coupon spends credited, the slot machine's
-/// plays, lucky gauge and coins, the achievements claimed and the day's catches. Read from the save, as a manager may
-/// not have loaded its part yet.
+/// plays, lucky gauge and coins, the costumes bought, the tasks replaced, the achievements claimed and the day's
+/// catches. Read from the save, as a manager may not have loaded its part yet.
 std::string marksHeld() {
     const sql::Access access;
     const auto count = [](const std::string& table, const std::string& where) {
@@ -115,10 +138,10 @@ std::string marksHeld() {
     const std::optional<sql::Row> slot = DBUtil::tableIsExist("one_arm_bandit")
                                              ? sql::firstRow("select * from one_arm_bandit where id = 1")
                                              : std::nullopt;
-    return fmt::format("spends {} slot {}:{}:{} feats {} catches {}",
+    return fmt::format("spends {} slot {}:{}:{} costumes {} replaced {} feats {} catches {}",
                        count(CouponSpending::kTable, fmt::format("state = {}", int{CouponSpending::kGiven})),
                        slot ? slot->getInt("weekOrder") : -1, slot ? slot->getInt("lucky") : -1,
-                       GameController::DB_getSlotMachine(TOLM_MODE_NORMAL, false),
+                       GameController::DB_getSlotMachine(TOLM_MODE_NORMAL, false), costumesBought(), taskReplacements(),
                        count("table_Achievement", "_achieveGot = 1"), FishManager::catchesToday());
 }
 
@@ -162,28 +185,56 @@ std::map<std::string, bool> couponOrders(const std::string& dataFolder) {
 
 // Errands
 
-void Victim::runErrand() {
-    using Errand = void (Victim::*)();
-    constexpr std::pair<Errand, const char*> kErrands[] = {
+const std::vector<Victim::Errand>& Victim::errands() {
+    static const std::vector<Errand> kErrands = {
         {&Victim::growPet, "a pet's growth"},
         {&Victim::sendOrFetchPets, "an expedition"},
         {&Victim::castCard, "a card's casting"},
         {&Victim::buyCoupons, "a purchase"},
-        {&Victim::downloadSave, "a cloud download"},
-        {&Victim::redeemGiftCode, "a gift code"},
-        {&Victim::receiveMail, "a mail's reward"},
-        {&Victim::spinWheel, "a spin of the wheel"},
+        {&Victim::downloadSave, kCloudDownload},
+        {&Victim::redeemGiftCode, "a gift code", true},
+        {&Victim::receiveMail, "a mail's reward", true},
+        {&Victim::spinWheel, "a spin of the wheel", true},
         {&Victim::exchangeCoupons, "a coupon exchange"},
         {&Victim::playSlotMachine, "a slot machine play"},
         {&Victim::refineCardBook, "a card book refine"},
         {&Victim::claimAchievement, "an achievement's claim"},
         {&Victim::catchFish, "a fishing catch"},
+        {&Victim::buyCostume, "a costume bought with coupons", true},
+        {&Victim::replaceTask, "a task replaced for coupons"},
     };
-    auto [errand, name] = fillsBagToFetch_ ? *std::ranges::find(kErrands, &Victim::sendOrFetchPets,
-                                                                &std::pair<Errand, const char*>::first)
-                                           : kErrands[random_() % std::size(kErrands)];
-    // With nothing in the cloud yet, the download errand uploads first: its kills are told apart.
-    if (errand == &Victim::downloadSave && ledger_.uploaded.empty()) name = "a cloud upload";
+    return kErrands;
+}
+
+std::vector<std::string> Victim::errandNames() {
+    std::vector<std::string> names;
+    for (const Errand& errand : errands()) names.emplace_back(errand.name);
+    return names;
+}
+
+const Victim::Errand& Victim::chooseErrand() {
+    constexpr int kMostTries = 3;
+    const std::vector<Errand>& list = errands();
+    if (fillsBagToFetch_) return *std::ranges::find(list, &Victim::sendOrFetchPets, &Errand::play);
+    // A process killed in an errand plays the one whose turn it is, until one of its moments is kept; if that does
+    // not come about, the turn has come to nothing and the fuse burns in other errands.
+    if (errandTurn_ && fuse_ && fuse_->awaitsErrand()) {
+        if (turnsTried_ < kMostTries) {
+            ++turnsTried_;
+            return list[static_cast<std::size_t>(*errandTurn_) % list.size()];
+        }
+        if (turnsTried_++ == kMostTries) tally("errands whose turn came to nothing");
+    }
+    std::vector<const Errand*> drawn;
+    for (const Errand& errand : list)
+        if (!errand.runsOut) drawn.push_back(&errand);
+    return *drawn[random_() % drawn.size()];
+}
+
+void Victim::runErrand() {
+    const auto [errand, listed, runsOut] = chooseErrand();
+    std::string name = listed;
+    if (errand == &Victim::downloadSave && ledger_.uploaded.empty()) name = kCloudUpload;
     // Whatever the town tells on arrival is read first.
     driver_.wait(3);
     readOn();
@@ -589,6 +640,8 @@ bool Victim::tapBox(std::string_view box) {
 /// Kept beside the folder, all but the ledger, which goes on.
 void Victim::keepFiles() const {
     namespace fs = std::filesystem;
+    // What a moment kept before is replaced whole: a journal that it had must not stay with the later files.
+    for (const auto& entry : fs::directory_iterator(keptFolder_)) fs::remove_all(entry.path());
     for (const auto& entry : fs::directory_iterator(dataFolder_)) {
         if (entry.path().filename() == kLedgerName) continue;
         fs::copy(entry.path(), fs::path(keptFolder_) / entry.path().filename(),

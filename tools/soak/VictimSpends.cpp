@@ -1,14 +1,17 @@
 // The errands of what is paid for with coupons, diamonds or gold in town and what a feat or a catch gives: the
-// diamond exchange and the slot machine paid at the coupon service, the card book's refine, an achievement's claim
-// and a catch at the town's pond. Each is one commit of its cost, its gain and its marks, or a spend owed at the
-// service and settled by one; the next process must find the save before or after it, and the coupon service's orders
-// each credited once or given back.
+// diamond exchange, the slot machine, a costume and a task's replacement paid at the coupon service, the card book's
+// refine, an achievement's claim and a catch at the town's pond. Each is one commit of its cost, its gain and its
+// marks, or a spend owed at the service and settled by one; the next process must find the save before or after it, and
+// the coupon service's orders each credited once or given back.
 
 #include <fmt/format.h>
 
 #include "Layer/achievements/AchievementLayer.h"
 #include "Layer/casino/OneArmBanditLayer.h"
 #include "Layer/fishing/FishPondLayer.h"
+#include "Layer/looks/FashionLayer.h"
+#include "Layer/town/TownsRootLayer.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "foundation/DataController.h"
 #include "managers/casino/OneArmBanditManager.h"
@@ -27,6 +30,16 @@ constexpr float kPatience = 15;
 constexpr char kCancel[] = "ui_tips_btn_cancel.png";
 constexpr int kMostDrags = 20;
 constexpr char kExchanges[][16] = {"250 Diamonds", "500 Diamonds"};
+constexpr char kPartTabs[][36] = {"ui_transmogrify_btn_arms01.png", "ui_transmogrify_btn_helmet01.png",
+                                  "ui_transmogrify_btn_armor01.png"};
+constexpr int kMostMarks = 40;
+
+template <typename Ancestor>
+Ancestor* ancestorOf(Node* node) {
+    for (; node; node = node->getParent())
+        if (auto* found = dynamic_cast<Ancestor*>(node)) return found;
+    return nullptr;
+}
 
 GameController& game() { return *GameController::getInstance(); }
 
@@ -180,4 +193,88 @@ void Victim::catchFish() {
     }
     require(!driver_.sees("FishPondLayer"), "the pond does not close");
     reach(caught, "the day's catches are spent");
+}
+
+void Victim::buyCostume() {
+    reach(turnTo(TOWNS_BUILDING::Warehouse), "the town does not turn");
+    reach(tapBox("bound_4") && driver_.until("FashionLayer", 3), "the wardrobe does not open");
+    driver_.wait(1);
+    readOn();
+    // A costume for sale shows a lock on its cell; the player tries one of them on, of a part chosen at random.
+    const std::size_t firstPart = random_() % std::size(kPartTabs);
+    const FashionEquipCell* tried = nullptr;
+    for (std::size_t part = 0; part < std::size(kPartTabs) && !tried; ++part) {
+        (void)driver_.tap(kPartTabs[(firstPart + part) % std::size(kPartTabs)]);
+        driver_.wait(0.5f);
+        for (int mark = 1; mark <= kMostMarks && !tried; ++mark) {
+            Node* lock = driver_.find(fmt::format("ui_transmogrify_small_locked.png#{}", mark));
+            if (!lock) break;
+            if (const FashionEquipCell* cell = ancestorOf<FashionEquipCell>(lock)) {
+                driver_.tap(worldPositionOf(cell));
+                driver_.wait(0.5f);
+                if (driver_.sees("ui_btn_buy_01.png")) tried = cell;
+            }
+        }
+    }
+    bool bought = false;
+    if (tried) {
+        const int coupons = game().couponNumber;
+        require(driver_.tap("ui_btn_buy_01.png") && driver_.until("TipsLayer", 3), "the costume's price asks nothing");
+        answerTips();
+        require(driver_.until([this] { return couponSpendsSettled(); }, kPatience), "the costume is not answered");
+        bought = driver_.until([coupons] { return game().couponNumber != coupons; }, 3);
+        driver_.wait(1);
+        answerTips();
+        tally(bought ? "costumes bought with coupons" : "costumes with too few coupons");
+    }
+    for (int closes = 0; closes < 3 && driver_.sees("FashionLayer"); ++closes) {
+        driver_.tap(Vec2{5, 5});
+        driver_.wait(1);
+        answerTips();
+    }
+    require(!driver_.sees("FashionLayer"), "the wardrobe does not close");
+    reach(tried != nullptr, "no costume is for sale");
+}
+
+void Victim::replaceTask() {
+    readOn();
+    reach(driver_.tap("ui_task_btn_magnifier.png") && driver_.until("NotesRootLayer"),
+          "the notice board does not open");
+    driver_.wait(1);
+    readOn();
+    // A task of the day or the week not yet rewarded offers its replacement, where the list shows its row; those
+    // tasks come below the main and the branch tasks.
+    const auto offered = [this]() -> Node* {
+        for (int match = 1; match <= kMostMarks; ++match) {
+            Node* button = driver_.find(fmt::format("replace#{}", match));
+            if (!button) return nullptr;
+            const ScrollView* list = ancestorOf<ScrollView>(button);
+            if (list && list->getViewRect().contains(worldPositionOf(button))) return button;
+        }
+        return nullptr;
+    };
+    Node* offer = offered();
+    for (int drags = 0; drags < kMostDrags && !offer; ++drags) {
+        driver_.drag({320, 400}, {320, 800});
+        driver_.wait(0.5f);
+        offer = offered();
+    }
+    if (offer) {
+        const int coupons = game().couponNumber;
+        driver_.tap(offer);
+        require(driver_.until("TipsLayer", 3), "the replacement's price asks nothing");
+        answerTips();
+        require(driver_.until([this] { return couponSpendsSettled(); }, kPatience), "the replacement is not answered");
+        const bool replaced = driver_.until([coupons] { return game().couponNumber != coupons; }, 3);
+        driver_.wait(1);
+        answerTips();
+        tally(replaced ? "tasks replaced for coupons" : "replacements with too few coupons");
+    }
+    for (int backs = 0; backs < 3 && driver_.sees("NotesRootLayer"); ++backs) {
+        driver_.back();
+        driver_.wait(0.5f);
+        answerTips();
+    }
+    require(!driver_.sees("NotesRootLayer"), "the notice board does not close");
+    reach(offer != nullptr, "no task offers its replacement");
 }

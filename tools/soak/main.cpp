@@ -7,8 +7,7 @@
 #include "tools/soak/Trials.h"
 
 int main(int argc, char** argv) {
-    constexpr int kKillsPerSave = 20;
-    int firstSeed = 1, seeds = 16, kills = 200;
+    int firstSeed = 1, seeds = 16, kills = kFullKills;
     float seconds = 600;
     int parallel = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool fillingBagToFetch = false;
@@ -17,7 +16,9 @@ int main(int argc, char** argv) {
     commandLine.option_defaults()->always_capture_default();
     commandLine.add_option("--seeds", seeds, "Games of the monkey, on a new save and on a veteran's each");
     commandLine.add_option("--seconds", seconds, "Game time of each");
-    commandLine.add_option("--kills", kills, "Processes to kill");
+    commandLine.add_option(
+        "--kills", kills,
+        fmt::format("Processes to kill; from {} on, each errand of the list must have had a kill", kFullKills));
     commandLine.add_option("--first-seed", firstSeed);
     commandLine.add_flag("--fetch-into-full-bag", fillingBagToFetch,
                          "Kills only: every errand fetches an expedition, into a bag filled first; fails if none did");
@@ -34,5 +35,9 @@ int main(int argc, char** argv) {
         jobs.push_back({fmt::format("monkey, veteran, seed {}", seed),
                         [=] { return surviveMonkey(Save::Veteran, seed, seconds); }});
     }
-    return runJobs(jobs, parallel) ? EXIT_SUCCESS : EXIT_FAILURE;
+    // A slice of the kills leaves errands out; a full-size trial must have killed in each.
+    const bool judgesErrands = kills >= kFullKills && !fillingBagToFetch;
+    return runJobs(jobs, parallel, judgesErrands ? killedInEveryErrand : std::function<bool(const Tallies&)>())
+               ? EXIT_SUCCESS
+               : EXIT_FAILURE;
 }
