@@ -10,3 +10,6 @@ struct PutOff : std::runtime_error {
 inline void reach(bool reached, const char* what) {
     if (!reached) throw PutOff(what);
 }
+
+/// Begins what an errand of the run may leave, as those are held to less than a town's.
+inline constexpr char kSpendsMark[] = "spends only:";

@@ -28,6 +28,7 @@ namespace {
 constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 constexpr int kMostRuns = 10, kMostFloorsOfARun = 3, kMostStepsOfAWalk = 200, kMostAnswers = 200;
 constexpr int kMerchantFloors = 9, kRoomForLoot = 12;
+constexpr int kFirstBossFloor = 1001, kBossFloors = 5;
 /// How long the game stays down after a kill.
 constexpr std::int64_t kRestartPause = 5 * 60;
 constexpr char kConfirmButton[] = "ui_tips_btn_ok.png", kCancelButton[] = "ui_tips_btn_cancel.png";
@@ -109,12 +110,15 @@ void Victim::live() {
     bool resumed = takeUpSave();
     for (int run = 0; run < (fuse_ ? kMostRuns : 1); ++run) {
         const bool errandsDue = fillsBagToFetch_ || (fuse_ && fuse_->awaitsErrand());
-        for (int errands = 0; !resumed && (!fuse_ || fuse_->allowsErrands()) && errands < (errandsDue ? 3 : 1) &&
-                              random_() % (errandsDue ? 1 : 2) == 0;
+        const Errand* inTurn = errandInTurn();
+        const bool inDungeon = inTurn && inTurn->inDungeon;
+        for (int errands = 0; !resumed && !inDungeon && (!fuse_ || fuse_->allowsErrands()) &&
+                              errands < (errandsDue ? 3 : 1) && random_() % (errandsDue ? 1 : 2) == 0;
              ++errands)
             runErrand();
         enter(Fuse::Phase::Run, "a run");
         if (!std::exchange(resumed, false)) startRun();
+        if (inDungeon) runDungeonErrand();
         for (int floors = 1 + random_() % kMostFloorsOfARun; floors > 0; --floors) playFloor();
         goHome();
     }
@@ -156,7 +160,17 @@ bool Victim::takeUpSave() {
         tally("starts with no run to continue");
         return false;
     }
-    requireOneOf({ledger_.town}, holdings(), "in town, with a run to continue");
+    if (const std::set<std::string> relicGoods = relicGoodsTakenInTown(); !relicGoods.empty()) {
+        // The goods of a relic paid for before the kill and owed still are handed over as the town opens, into its
+        // bag, as the run waits: those are the only difference allowed.
+        require(withoutGoods(holdings(), relicGoods) == withoutGoods(ledger_.town, relicGoods),
+                fmt::format("in town, with a run to continue, the player has\n  {}\ninstead of\n  {}\n  and the "
+                            "relic's goods",
+                            holdings(), ledger_.town));
+        tally("relic goods taken in town as a run waits");
+    } else {
+        requireOneOf({ledger_.town}, holdings(), "in town, with a run to continue");
+    }
     if (random_() % 5 == 0) {
         ledger_.note(GoingHome, ledger_.town);
         require(driver_.tap(kCancelButton) && !DataController::getIsCrash(), "the run cannot be given up");
@@ -174,8 +188,12 @@ bool Victim::takeUpSave() {
 // Playing
 
 void Victim::startRun() {
-    require(descend(driver_, kNormal, kMerchantFloorBase + 1 + random_() % kMerchantFloors),
-            "the dungeon does not come");
+    // The relics stand on the boss floors, whose offers they sell.
+    const Errand* inTurn = errandInTurn();
+    const bool atRelic = inTurn && inTurn->play == &Victim::buyRelic;
+    const int floor = atRelic ? kFirstBossFloor + static_cast<int>(random_() % kBossFloors)
+                              : kMerchantFloorBase + 1 + static_cast<int>(random_() % kMerchantFloors);
+    require(descend(driver_, kNormal, floor), "the dungeon does not come");
     ledger_.note(OnFloor, floorMark());
 
     // Gold for goods: a save that kept one side of this trade alone would show it.
@@ -223,7 +241,8 @@ void Victim::settle() {
     for (int answers = 0; !steering::isHeroFree(); ++answers) {
         require(answers < kMostAnswers, "the hero does not come free");
         driver_.wait(0.3f);
-        if (driver_.tap(kConfirmButton) || driver_.tap(kDiscardButton) || driver_.tap("ui_btn_godownstairs.png"))
+        // A full bag's question may stand over a find's notice, whose button it hides: it is answered first.
+        if (driver_.tap(kDiscardButton) || driver_.tap(kConfirmButton) || driver_.tap("ui_btn_godownstairs.png"))
             continue;
         if (driver_.sees("BlackTextLayer")) driver_.tap(windowCentre());
         if (driver_.sees("DramaContentLayer")) driver_.back();

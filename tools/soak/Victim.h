@@ -16,6 +16,11 @@ enum class TOWNS_BUILDING;
 /// as it is read in mid-write; `onlyWhatSurvives` leaves out the goods that do not survive the way home.
 std::string holdings(bool onlyWhatSurvives = false);
 
+/// What no run changes: the casting slots and the card book, each expedition and the map's counters, the orders
+/// credited, the first-purchase marks of the coupon tiers and what is still owed of packs, and the account the save
+/// belongs to.
+std::string lasting();
+
 /// After a process that an errand's fuse killed: puts back the files that it kept. False when it kept none.
 bool putBackKeptFiles(const std::string& dataFolder, const std::string& keptFolder);
 
@@ -63,10 +68,20 @@ private:
         /// What it gives runs out on a save or for a day (the one mail, the one gift code, the wheel's free spin, the
         /// few costumes), so other errands are not drawn at random from it: it is played in its turn alone.
         bool runsOut = false;
+        /// Played in a run, on the floor where it starts, rather than in town.
+        bool inDungeon = false;
     };
     static const std::vector<Errand>& errands();
     void runErrand();
     const Errand& chooseErrand();
+    /// The errand whose turn it is, while it is to be played.
+    const Errand* errandInTurn() const;
+    /// The errands of the run, in VictimDungeon.cpp: a relic's goods and a revival, bought with coupons on a floor.
+    /// What the errand may leave is held to the spends alone, as the run's holdings are the run's ledger's.
+    void runDungeonErrand();
+    void buyRelic();
+    void reviveForCoupons();
+    std::string spendsAndLasting();
     void growPet();
     void castCard();
     void buyCoupons();
@@ -90,6 +105,11 @@ private:
     void refineBook();
     void closeCards();
     bool couponSpendsSettled() const;
+    /// After a kill in a relic's errand: the goods of the relics bought, by id, when the town has handed over more of
+    /// them than the ledger's town holds; otherwise none.
+    std::set<std::string> relicGoodsTakenInTown();
+    /// The holdings but for the goods of these ids.
+    static std::string withoutGoods(const std::string& holdings, const std::set<std::string>& ids);
     /// Holds the save's coupon spends to the service's orders: each order taken is credited once or given back, and
     /// nothing is credited that the service did not take.
     void checkCouponOrders() const;
@@ -137,6 +157,8 @@ private:
     std::optional<int> errandTurn_;
     /// The errands of this process played in their turn without its fuse burning.
     int turnsTried_ = 0;
+    /// The last process was killed in an errand of the run.
+    bool killedInRunErrand_ = false;
     DiskTap disk_;
     Driver driver_;
 };

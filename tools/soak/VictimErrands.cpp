@@ -31,6 +31,7 @@
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/fishing/FishManager.h"
 #include "managers/looks/FashionManager.h"
+#include "managers/owed/OwedGoods.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/run/CouponSpending.h"
 #include "managers/store/PackGrants.h"
@@ -60,33 +61,6 @@ constexpr float kPatience = 15;
 
 GameController& game() { return *GameController::getInstance(); }
 TownsRootLayer* town() { return TownsRootLayer::shareTownsRootLayer(); }
-
-/// What no run changes: the casting slots and the card book, each expedition and the map's counters, the orders
-/// credited, the first-purchase marks of the coupon tiers and what is still owed of packs, and the account the save
-/// belongs to.
-std::string lasting() {
-    const MonsterCardManager& cards = *MonsterCardManager::getInstance();
-    std::string text =
-        fmt::format("casting [{}] book {}:{}", cards.castingText, cards.cardBookLevel, cards.cardBookExp);
-    // By id, as the save does not keep their order.
-    std::set<std::string> trails;
-    for (const PetExploreData* record : PetExploreManager::getInstance()->records())
-        trails.insert(fmt::format(" trail {}:{}:{}:{}:{}", record->id, record->team_ids, record->box_id,
-                                  record->start_time, record->end_time));
-    for (const std::string& trail : trails) text += trail;
-    const PetExploreManager& map = *PetExploreManager::getInstance();
-    text += fmt::format(" map {}:{}:{}:{}:{}:{}", map.pet_explore_refesh_time, map.pet_explore_refresh_daily_time,
-                        map.explore_free_refresh_number, map.explore_pay_refresh_number, map.automatic_refresh,
-                        map.box_number);
-    PackGrants::ensureTable();
-    const sql::Rows orders = sql::query(fmt::format("select count(*) as orders from {}", PackGrants::kTable));
-    text += fmt::format(" orders {} owed {} firsts {}{}{} account {}",
-                        orders.empty() ? -1 : orders.front().getInt("orders"), PackGrants::owedCount(),
-                        GameController::DB_getIsFirstCouponPayOne(), GameController::DB_getIsFirstCouponPayTwo(),
-                        GameController::DB_getIsFirstCouponPayThree(),
-                        GameController::getAccountID(DataController::DB_NAME));
-    return text;
-}
 
 /// What the stand-in services keep of the player's spends there: the mail's state and the gift code's use.
 std::string servicesHeld(const std::string& dataFolder) {
@@ -183,6 +157,30 @@ std::map<std::string, bool> couponOrders(const std::string& dataFolder) {
 
 }  // namespace
 
+std::string lasting() {
+    const MonsterCardManager& cards = *MonsterCardManager::getInstance();
+    std::string text =
+        fmt::format("casting [{}] book {}:{}", cards.castingText, cards.cardBookLevel, cards.cardBookExp);
+    // By id, as the save does not keep their order.
+    std::set<std::string> trails;
+    for (const PetExploreData* record : PetExploreManager::getInstance()->records())
+        trails.insert(fmt::format(" trail {}:{}:{}:{}:{}", record->id, record->team_ids, record->box_id,
+                                  record->start_time, record->end_time));
+    for (const std::string& trail : trails) text += trail;
+    const PetExploreManager& map = *PetExploreManager::getInstance();
+    text += fmt::format(" map {}:{}:{}:{}:{}:{}", map.pet_explore_refesh_time, map.pet_explore_refresh_daily_time,
+                        map.explore_free_refresh_number, map.explore_pay_refresh_number, map.automatic_refresh,
+                        map.box_number);
+    PackGrants::ensureTable();
+    const sql::Rows orders = sql::query(fmt::format("select count(*) as orders from {}", PackGrants::kTable));
+    text += fmt::format(" orders {} owed {} firsts {}{}{} account {}",
+                        orders.empty() ? -1 : orders.front().getInt("orders"), PackGrants::owedCount(),
+                        GameController::DB_getIsFirstCouponPayOne(), GameController::DB_getIsFirstCouponPayTwo(),
+                        GameController::DB_getIsFirstCouponPayThree(),
+                        GameController::getAccountID(DataController::DB_NAME));
+    return text;
+}
+
 // Errands
 
 const std::vector<Victim::Errand>& Victim::errands() {
@@ -202,6 +200,8 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::catchFish, "a fishing catch"},
         {&Victim::buyCostume, "a costume bought with coupons", true},
         {&Victim::replaceTask, "a task replaced for coupons"},
+        {&Victim::buyRelic, "a relic bought with coupons", true, true},
+        {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},
     };
     return kErrands;
 }
@@ -212,19 +212,29 @@ std::vector<std::string> Victim::errandNames() {
     return names;
 }
 
+namespace {
+
+constexpr int kMostTries = 3;
+
+}  // namespace
+
+/// A process killed in an errand plays the one whose turn it is, until one of its moments is kept; if that does not
+/// come about, the turn has come to nothing and the fuse burns in other errands.
+const Victim::Errand* Victim::errandInTurn() const {
+    if (fillsBagToFetch_ || !errandTurn_ || !fuse_ || !fuse_->awaitsErrand() || turnsTried_ >= kMostTries)
+        return nullptr;
+    return &errands()[static_cast<std::size_t>(*errandTurn_) % errands().size()];
+}
+
 const Victim::Errand& Victim::chooseErrand() {
-    constexpr int kMostTries = 3;
     const std::vector<Errand>& list = errands();
     if (fillsBagToFetch_) return *std::ranges::find(list, &Victim::sendOrFetchPets, &Errand::play);
-    // A process killed in an errand plays the one whose turn it is, until one of its moments is kept; if that does
-    // not come about, the turn has come to nothing and the fuse burns in other errands.
-    if (errandTurn_ && fuse_ && fuse_->awaitsErrand()) {
-        if (turnsTried_ < kMostTries) {
-            ++turnsTried_;
-            return list[static_cast<std::size_t>(*errandTurn_) % list.size()];
-        }
-        if (turnsTried_++ == kMostTries) tally("errands whose turn came to nothing");
+    if (const Errand* inTurn = errandInTurn()) {
+        ++turnsTried_;
+        return *inTurn;
     }
+    if (errandTurn_ && fuse_ && fuse_->awaitsErrand() && turnsTried_++ == kMostTries)
+        tally("errands whose turn came to nothing");
     std::vector<const Errand*> drawn;
     for (const Errand& errand : list)
         if (!errand.runsOut) drawn.push_back(&errand);
@@ -232,7 +242,7 @@ const Victim::Errand& Victim::chooseErrand() {
 }
 
 void Victim::runErrand() {
-    const auto [errand, listed, runsOut] = chooseErrand();
+    const auto [errand, listed, runsOut, inDungeon] = chooseErrand();
     std::string name = listed;
     if (errand == &Victim::downloadSave && ledger_.uploaded.empty()) name = kCloudUpload;
     // Whatever the town tells on arrival is read first.
@@ -405,7 +415,10 @@ void Victim::spinWheel() {
     if (SpinnerLayer::getCanRotate()) {
         const Vec2 centre = windowCentre() + Vec2{0, 60};
         driver_.drag(centre + Vec2{150, 0}, centre + Vec2{0, -150}, 0.1f);
+        // The spin owes its prize in a commit of its own, and the prize is handed over in another once it is shown.
+        noteStep();
         require(driver_.until([wheel] { return !wheel->isRotating(); }, kPatience), "the wheel does not stop");
+        noteStep();
         driver_.wait(1);
         answerTips();
         driver_.tap(centre);
@@ -460,7 +473,8 @@ std::vector<std::string> Victim::unsavedCouponOrders() const {
 void Victim::awaitAskedAnswers() {
     require(driver_.until(nothingAsked, kPatience), "what was asked of a service before the kill is not answered");
     driver_.wait(1);
-    readOn();
+    // After a kill in a run, the town asks first whether to continue it, which is the player's next answer.
+    if (!DataController::getIsCrash()) readOn();
 }
 
 void Victim::uploadSave() {
@@ -528,7 +542,8 @@ void Victim::checkLasting() {
         // undone or credited once the service has been asked again.
         awaitAskedAnswers();
         checkCouponOrders();
-        requireOneOf(ledger_.errand, everything(), "after an errand");
+        killedInRunErrand_ = ledger_.errandOutcome.starts_with(kSpendsMark);
+        requireOneOf(ledger_.errand, killedInRunErrand_ ? spendsAndLasting() : everything(), "after an errand");
         tally("errands taken up after a kill");
     } else if (!ledger_.lasting.empty()) {
         requireOneOf(ledger_.lasting, found, "at start-up, of what lasts");
@@ -561,6 +576,13 @@ int Victim::serverCoupons() {
     game().getCoupon();
     if (!driver_.until([] { return game().couponNumber >= 0; }, 5)) return -1;
     return game().couponNumber;
+}
+
+/// What an errand of the run may change outside of the run's holdings: the spends and their goods owed, and what
+/// lasts.
+std::string Victim::spendsAndLasting() {
+    return fmt::format("{} {} | coupons {} | owed {} | {}", kSpendsMark, lasting(), serverCoupons(),
+                       OwedGoods::owedCount(), marksHeld());
 }
 
 /// Runs find cards and diamonds too, so these are held only to what an errand may have left.
@@ -661,4 +683,42 @@ bool putBackKeptFiles(const std::string& dataFolder, const std::string& keptFold
         fs::remove_all(entry.path());
     }
     return true;
+}
+
+std::set<std::string> Victim::relicGoodsTakenInTown() {
+    if (!killedInRunErrand_) return {};
+    std::set<std::string> ids;
+    for (const sql::Row& spend : couponSpends()) {
+        if (spend.getInt("purchase") != static_cast<int>(CouponPurchase::Relic)) continue;
+        for (const std::string& record : records::readList(spend.getString("detail")))
+            ids.insert(record.substr(0, record.find(',')));
+    }
+    // Only goods added: a stack grown or a piece come, never one gone or shrunk.
+    const auto counts = [&ids](const std::string& text) {
+        std::map<std::string, int> found;
+        std::istringstream words(text);
+        for (std::string word; words >> word;) {
+            const std::size_t mark = word.find('#'), times = word.rfind('x');
+            if (mark != std::string::npos && times != std::string::npos && ids.contains(word.substr(0, mark)))
+                found[word.substr(0, mark)] += std::stoi(word.substr(times + 1));
+        }
+        return found;
+    };
+    const std::map<std::string, int> before = counts(ledger_.town), now = counts(holdings());
+    const bool added = std::ranges::all_of(before, [&now](const auto& goods) {
+        const auto found = now.find(goods.first);
+        return found != now.end() && found->second >= goods.second;
+    });
+    return added && before != now ? ids : std::set<std::string>{};
+}
+
+std::string Victim::withoutGoods(const std::string& holdings, const std::set<std::string>& ids) {
+    std::istringstream words(holdings);
+    std::string kept;
+    for (std::string word; words >> word;) {
+        const std::size_t mark = word.find('#');
+        if (mark != std::string::npos && ids.contains(word.substr(0, mark))) continue;
+        kept += (kept.empty() ? "" : " ") + word;
+    }
+    return kept;
 }

@@ -1,0 +1,130 @@
+// The errands of a run: a relic's goods and a revival, each bought with coupons on the floor where the run starts.
+//
+// The run's holdings are held to the run's ledger as on any floor; the errand writes down what it may leave of the
+// rest, the coupons at the service, the spends credited and the goods still owed, before its spend and after it. A
+// kill leaves a run to continue, and the next town must have settled the spend as the service took it.
+
+#include <fmt/format.h>
+
+#include "Layer/relic/RelicCell.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/DataController.h"
+#include "managers/run/CurrentHero.h"
+#include "roles/hero/Hero.h"
+#include "state/GameController.h"
+#include "tests/support/driver/Setups.h"
+#include "tests/support/driver/Steering.h"
+#include "tools/soak/Errand.h"
+#include "tools/soak/Jobs.h"
+#include "tools/soak/Victim.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+using enum Ledger::Entry;
+
+namespace {
+
+constexpr float kPatience = 15;
+constexpr char kRevive[] = "ui_btn_gaming_dead_revival.png", kBuy[] = "ui_btn_relic_buy.png";
+constexpr char kSelect[] = "ui_btn_relic_select.png";
+constexpr std::size_t kMostPicks = 3;
+/// The first revival of a save is free; the next is paid.
+constexpr int kMostFalls = 2;
+
+GameController& game() { return *GameController::getInstance(); }
+
+}  // namespace
+
+void Victim::runDungeonErrand() {
+    const Errand& errand = *errandInTurn();
+    ++turnsTried_;
+    settle();
+    ledger_.note(MayLast, spendsAndLasting());
+    enter(Fuse::Phase::Errand, errand.name);
+    try {
+        (this->*errand.play)();
+    } catch (const PutOff& reason) {
+        tally(fmt::format("errands put off: {}", reason.what()));
+    }
+    settle();
+    checkCouponOrders();
+    ledger_.note(MayLast, spendsAndLasting());
+    tally(fmt::format("errands: {}", errand.name));
+    if (fuse_) fuse_->finishErrand();
+    ledger_.note(Lasting, lasting());
+    enter(Fuse::Phase::Run, "a run");
+}
+
+void Victim::buyRelic() {
+    reach(!setups::meetRelic(driver_) && driver_.until("RelicLayer", 3), "the relic does not open");
+    driver_.wait(1);
+    // The player picks what he likes of the offer, up to three, and pays for it.
+    driver_.wait(1);
+    // Those that the list shows; the last of the offer lies below its window.
+    std::vector<RelicCell*> cells;
+    for (Node* node : driver_.shownNodes()) {
+        auto* cell = dynamic_cast<RelicCell*>(node);
+        const ScrollView* list = nullptr;
+        for (Node* above = cell; above && !list; above = above->getParent()) list = dynamic_cast<ScrollView*>(above);
+        if (cell && list && list->getViewRect().contains(worldPositionOf(cell))) cells.push_back(cell);
+    }
+    const std::size_t picks = 1 + random_() % kMostPicks;
+    for (std::size_t pick = 0; pick < std::min(picks, cells.size()); ++pick) {
+        driver_.tap(cells[pick]);
+        driver_.wait(0.5f);
+        (void)driver_.tap(kSelect);
+        driver_.wait(0.3f);
+    }
+    const int coupons = serverCoupons();
+    reach(driver_.tap(kBuy), "the relic offers nothing to buy");
+    driver_.wait(0.5f);
+    // A question on the picks left comes first, then the price.
+    answerTips();
+    require(driver_.until([this] { return couponSpendsSettled(); }, kPatience), "the relic's price is not answered");
+    driver_.wait(1);
+    // The goods come to the bag, or are let go when it is full.
+    answerTips();
+    for (int closes = 0; closes < 3 && driver_.sees("RelicLayer"); ++closes) {
+        driver_.back();
+        driver_.wait(0.5f);
+        answerTips();
+    }
+    require(!driver_.sees("RelicLayer"), "the relic does not close");
+    tally(serverCoupons() != coupons ? "relics bought with coupons" : "relics with too few coupons");
+}
+
+void Victim::reviveForCoupons() {
+    // The hero can fall only as he really is.
+    DataController::setHeroInvincible(false);
+    DataController::setHeroATKMax(false);
+    const auto risen = [] {
+        DataController::setHeroInvincible(true);
+        DataController::setHeroATKMax(true);
+    };
+    bool paid = false;
+    for (int falls = 0; falls < kMostFalls && !paid; ++falls) {
+        // A revival that the coupons cannot pay for would lead to the store, and the run would end: the player does
+        // not fall then.
+        if (serverCoupons() < game().calculationReviveDiamond()) {
+            risen();
+            reach(false, "too few coupons for a revival");
+        }
+        if (setups::fall(driver_) || !driver_.until(kRevive, kPatience)) {
+            risen();
+            reach(false, "the hero does not fall");
+        }
+        driver_.wait(0.5f);
+        const int price = game().calculationReviveDiamond();
+        require(driver_.tap(kRevive), "the death screen offers no revival");
+        driver_.wait(0.5f);
+        answerTips();
+        require(driver_.until([this] { return couponSpendsSettled() && !driver_.sees("GameReviveLayer"); }, kPatience),
+                "the death screen stays");
+        require(driver_.until([] { return currentHero() && currentHero()->getHeroStatus() != HERO_STATUS::Dead; },
+                              kPatience),
+                "the hero does not rise");
+        paid = price > 0;
+        tally(paid ? "revivals bought with coupons" : "revivals for free");
+    }
+    risen();
+}
