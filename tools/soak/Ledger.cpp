@@ -41,6 +41,7 @@ void Ledger::apply(Entry entry, const std::string& text) {
             home.clear();
             break;
         case Entry::GoingHome: home = {text}; break;
+        case Entry::TownTook: town = text; break;
         case Entry::Lasting:
             lasting = {text};
             errand.clear();

@@ -22,6 +22,7 @@ public:
         Clock = 'C',       ///< the time of day has come to this, in seconds since 1970
         FullBag = 'B',     ///< an expedition's chest has been fetched into a full bag
         Forgone = 'G',     ///< a download from the cloud left this coupon order, credited since the upload, unsaved
+        TownTook = 'W',    ///< while a run waits, the town has taken goods owed and holds these
     };
 
     /// Reads what is in the file already.

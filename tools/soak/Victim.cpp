@@ -167,6 +167,7 @@ bool Victim::takeUpSave() {
                 fmt::format("in town, with a run to continue, the player has\n  {}\ninstead of\n  {}\n  and the "
                             "relic's goods",
                             holdings(), ledger_.town));
+        ledger_.note(TownTook, holdings());
         tally("relic goods taken in town as a run waits");
     } else {
         requireOneOf({ledger_.town}, holdings(), "in town, with a run to continue");

@@ -157,6 +157,8 @@ private:
     std::optional<int> errandTurn_;
     /// The errands of this process played in their turn without its fuse burning.
     int turnsTried_ = 0;
+    /// The errand chosen last is the one whose turn it is.
+    bool playingTurn_ = false;
     /// The last process was killed in an errand of the run.
     bool killedInRunErrand_ = false;
     DiskTap disk_;

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/DataController.h"
 #include "managers/run/CurrentHero.h"
+#include "map/model/FloorCodes.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
 #include "tests/support/driver/Setups.h"
@@ -56,6 +57,8 @@ void Victim::runDungeonErrand() {
 }
 
 void Victim::buyRelic() {
+    // A run taken up after a kill may stand elsewhere.
+    reach(isBossFloor(game().getCurrentFloor()), "no relic stands on the floor");
     reach(!setups::meetRelic(driver_) && driver_.until("RelicLayer", 3), "the relic does not open");
     driver_.wait(1);
     // The player picks what he likes of the offer, up to three, and pays for it.
@@ -76,7 +79,10 @@ void Victim::buyRelic() {
         driver_.wait(0.3f);
     }
     const int coupons = serverCoupons();
-    reach(driver_.tap(kBuy), "the relic offers nothing to buy");
+    if (!driver_.tap(kBuy)) {
+        driver_.back();
+        reach(false, "the relic offers nothing to buy");
+    }
     driver_.wait(0.5f);
     // A question on the picks left comes first, then the price.
     answerTips();

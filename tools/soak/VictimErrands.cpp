@@ -229,8 +229,10 @@ const Victim::Errand* Victim::errandInTurn() const {
 const Victim::Errand& Victim::chooseErrand() {
     const std::vector<Errand>& list = errands();
     if (fillsBagToFetch_) return *std::ranges::find(list, &Victim::sendOrFetchPets, &Errand::play);
+    playingTurn_ = false;
     if (const Errand* inTurn = errandInTurn()) {
         ++turnsTried_;
+        playingTurn_ = true;
         return *inTurn;
     }
     if (errandTurn_ && fuse_ && fuse_->awaitsErrand() && turnsTried_++ == kMostTries)
@@ -244,13 +246,22 @@ const Victim::Errand& Victim::chooseErrand() {
 void Victim::runErrand() {
     const auto [errand, listed, runsOut, inDungeon] = chooseErrand();
     std::string name = listed;
-    if (errand == &Victim::downloadSave && ledger_.uploaded.empty()) name = kCloudUpload;
+    const bool uploads = errand == &Victim::downloadSave && ledger_.uploaded.empty();
+    if (uploads) name = kCloudUpload;
+    // Every other turn of the download, taken with no save in the cloud, uploads one first, where the fuse does not
+    // burn, and then comes again to download it; the others kill in the upload.
+    const bool beforeTurn =
+        uploads && playingTurn_ && errandTurn_ && *errandTurn_ / static_cast<int>(errands().size()) % 2 == 1;
     // Whatever the town tells on arrival is read first.
     driver_.wait(3);
     readOn();
     const std::string before = everything();
     ledger_.note(MayLast, before);
-    enter(Fuse::Phase::Errand, name);
+    if (beforeTurn) {
+        ledger_.note(Phase, name);
+    } else {
+        enter(Fuse::Phase::Errand, name);
+    }
     try {
         (this->*errand)();
     } catch (const PutOff& reason) {
@@ -269,6 +280,7 @@ void Victim::runErrand() {
     ledger_.note(MayStay, holdings());
     ledger_.note(MayLast, after);
     tally(fmt::format("errands: {}", name));
+    if (beforeTurn && !ledger_.uploaded.empty()) --turnsTried_;
     if (fuse_) fuse_->finishErrand();
     ledger_.note(InTown, holdings());
     ledger_.note(Lasting, lasting());
