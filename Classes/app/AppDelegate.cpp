@@ -10,6 +10,7 @@
 #include "app/Services.h"
 #include "app/Upgrades.h"
 #include "engine/core/Log.h"
+#include "engine/core/Table.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
@@ -19,6 +20,7 @@
 #include "foundation/DatabaseFile.h"
 #include "foundation/DesignSize.h"
 #include "foundation/FileUtil.h"
+#include "foundation/MyUtil.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
@@ -82,6 +84,33 @@ std::vector<std::string> languageSearchPaths() {
     return paths;
 }
 
+/// The configuration tables that the way to the title reads, the largest first. One that is not read on the way is
+/// parsed for nothing; one that is missing here is read when it is needed, as any other.
+std::vector<std::string> tablesBeforeTheTitle() {
+    return {"LocalString_" + MyUtil::getSuffixPath() + ".plist",
+            "tolmEventBuff.plist",
+            "achievementAttribute.plist",
+            "tolmPlotResult.plist",
+            "recordPlayer.plist",
+            "repair.plist",
+            "tolmPlotTrend.plist",
+            "downstairsChoice.plist",
+            "tolmEventCreate.plist",
+            "monsterBuff.plist",
+            "drama.plist",
+            "raceHero.plist",
+            "tolmEvent.plist",
+            "battlePass.plist",
+            "levelReward.plist",
+            "equipfashion.plist",
+            "comic_lines.plist",
+            "raceTalent.plist",
+            "dropList.plist",
+            "tolmEventBuffIndex.plist",
+            "battlePassTask.plist",
+            "generalConfig.plist"};
+}
+
 bool usesGameServer() { return GameController::getInstance()->onlineMode == OnlineMode::GameServer; }
 
 }  // namespace
@@ -92,12 +121,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // Telling the player about missing data is the platform part's business.
     if (!CommonUtils::checkLocalExpansionExists()) return true;
 
-    setTextureArchiveKey();
-    // Opening the save derives its page key, which is slow; the title's data check needs no save and is done meanwhile.
-    data_file_digests::start(languageSearchPaths());
     // The upgrades read the stored version, which a plain save of an earlier build only yields once it is encrypted.
     const std::string save = DataController::databasePath();
     const bool hadSave = files::exists(save);
+    // Keying the save derives its page key, which is slow: a thread of its own does it, while this one starts what
+    // needs no save, the title's data check, and reads the tables of the way to the title.
+    DBUtil::openAhead(save);
+    setTextureArchiveKey();
+    const std::vector<std::string> searchPaths = languageSearchPaths();
+    data_file_digests::start(searchPaths);
+    Table::parseAhead(tablesBeforeTheTitle(), searchPaths);
     setUpView();
     // Playing on would look like a new game of which nothing is ever kept.
     if (!database_file::isSetUp(DBUtil::setUpDB(save)) || !DBUtil::isUsable(save)) return false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -55,6 +56,22 @@ Connections connections;
 std::vector<OpenAccess> accesses;
 std::uint64_t epoch = 0;
 std::uint64_t failedStatements = 0;
+
+/// A connection keyed and checked by a worker of its own. The engine thread reads what the worker wrote only once it
+/// has joined it.
+struct OpenedAhead {
+    std::string path;
+    database_file::Handle handle;
+    int openResult = SQLITE_OK;
+    std::string fault;
+    std::thread worker;
+
+    ~OpenedAhead() {
+        if (worker.joinable()) worker.join();
+    }
+};
+
+std::unique_ptr<OpenedAhead> openedAhead;
 
 Connection& currentConnection() { return accesses.back().file->second; }
 
@@ -196,12 +213,50 @@ int search(const std::string& query, std::string& error, sql::Rows& rows) {
 
 }  // namespace
 
+void DBUtil::openAhead(const std::string& path) {
+    const std::string key = pageKey();
+    if (openedAhead || key.find_first_not_of(" \t") == std::string::npos) return;
+    if (database_file::stateOf(path) != database_file::FileState::Encrypted) return;
+    if (const auto kept = connections.find(path); kept != connections.end() && kept->second.handle) return;
+
+    database_file::setUpLibrary();
+    auto opened = std::make_unique<OpenedAhead>();
+    opened->path = path;
+    opened->worker = std::thread([opened = opened.get(), key] {
+        opened->openResult = database_file::open(opened->path, key, opened->handle);
+        opened->fault = database_file::faultOf(opened->handle.get(), opened->openResult);
+    });
+    openedAhead = std::move(opened);
+}
+
+std::optional<std::string> DBUtil::keepOpenedAhead(const std::string& path) {
+    if (!openedAhead || openedAhead->path != path) return std::nullopt;
+    const std::unique_ptr<OpenedAhead> opened = std::move(openedAhead);
+    opened->worker.join();
+
+    // As `initDB` opens a connection, and `closeDB` leaves it after the check.
+    Connection& connection = connections[path];
+    if (connection.accesses > 0 || connection.handle) return std::move(opened->fault);
+    connection = {};
+    ++epoch;
+    connection.handle = std::move(opened->handle);
+    connection.openResult = opened->openResult;
+    if (sqlite3* handle = connection.handle.get()) {
+        sqlite3_set_authorizer(handle, noteStatement, &connection);
+        sqlite3_update_hook(handle, noteRow, &connection);
+    }
+    connection.stampWhenLeft = stampOf(path);
+    return std::move(opened->fault);
+}
+
 void DBUtil::releaseFiles() {
+    openedAhead.reset();
     ++epoch;
     std::erase_if(connections, [](const auto& file) { return file.second.accesses == 0; });
 }
 
 int DBUtil::initDB(const std::string& path) {
+    keepOpenedAhead(path);
     const auto file = connections.try_emplace(path).first;
     Connection& connection = file->second;
     if (connection.accesses == 0 && (!connection.handle || connection.stampWhenLeft != stampOf(path))) {

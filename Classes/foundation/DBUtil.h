@@ -34,6 +34,11 @@ public:
     static std::string pageKey();  ///< the host setting "pageKey"
     /// Whether the file opens with the page key, is whole and can be written to; logs why not. It changes nothing.
     static bool isUsable(const std::string& path);
+    /// Keys a connection to the file, which is encrypted already, and checks it as `isUsable` does, on a thread of its
+    /// own: deriving the page key is slow, and the launch has other work meanwhile. The first of `isUsable`, `initDB`
+    /// or `releaseFiles` waits for it; the first two go on with that connection and what the check found. Nothing is
+    /// started for a file that is not encrypted, or while another opening is under way.
+    static void openAhead(const std::string& path);
     /// Drops from the save at `path` all that is not the game's: every trigger and view, which the game never makes,
     /// every table that is not among `gameTables`, and every index that is not among `gameIndexes` (index to its
     /// table) on the table named there (those that SQLite makes for a table's keys stay with it). Answers whether
@@ -87,4 +92,9 @@ public:
 
     static sqlite3* pDB;        ///< empty outside an access
     static std::string errMsg;  ///< of the last statement; empty when it succeeded
+
+private:
+    /// Keeps the connection that `openAhead` opened on the file, once it is ready, and answers what its check found;
+    /// nothing when no opening of that file was under way.
+    static std::optional<std::string> keepOpenedAhead(const std::string& path);
 };

@@ -21,22 +21,7 @@ std::string findFault(const std::string& path) {
         ~KeptAccess() { DBUtil::closeDB(); }
         int opened;
     } access(path);
-    int result = access.opened;
-    const auto run = [&](const char* statements, DBUtil::RowReader reader = nullptr) {
-        if (result == SQLITE_OK) result = sqlite3_exec(DBUtil::pDB, statements, reader, nullptr, nullptr);
-        return result == SQLITE_OK;
-    };
-    const auto stopAtFinding = [](void*, int, char** values, char**) { return std::strcmp(values[0], "ok"); };
-
-    if (!run("select count(*) from sqlite_master") && result == SQLITE_NOTADB)
-        return "it was written with another page key, or its beginning is damaged";
-    if (result != SQLITE_OK && result != SQLITE_CORRUPT)
-        return fmt::format("it cannot be read ({})", sqlite3_errstr(result));
-    if (!run("pragma quick_check", stopAtFinding)) return "it is damaged";
-    // A write that changes no schema: a schema changed and rolled back would be read anew by the next statement.
-    if (!run("begin; pragma user_version = 0; rollback"))
-        return fmt::format("it or its folder cannot be written to ({})", sqlite3_errstr(result));
-    return {};
+    return database_file::faultOf(DBUtil::pDB, access.opened);
 }
 
 /// The schema's entries of one save: type, name and table, without those that SQLite keeps for itself.
@@ -118,7 +103,8 @@ void DBUtil::deleteDBKey(const std::string& path, const void* key, int keyLength
 }
 
 bool DBUtil::isUsable(const std::string& path) {
-    const std::string fault = findFault(path);
+    std::optional<std::string> checkedAhead = keepOpenedAhead(path);
+    const std::string fault = checkedAhead ? std::move(*checkedAhead) : findFault(path);
     if (fault.empty()) return true;
     engine::logError("The save {} cannot be used: {}. It is left as it is.", path, fault);
     // Nor is a connection that cannot use it kept.

@@ -3,7 +3,10 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "foundation/SqlStatements.h"
@@ -40,10 +43,13 @@ int database_file::changeKey(const std::string& path, std::string_view oldKey, s
 
 void database_file::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
-int database_file::open(const std::string& path, std::string_view key, Handle& handle) {
+void database_file::setUpLibrary() {
     // Nobody reads the library's memory statistics, and keeping them takes a lock for every allocation.
     [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
 
+int database_file::open(const std::string& path, std::string_view key, Handle& handle) {
+    setUpLibrary();
     // Only the game's own thread uses a connection, so the library need not lock it around every call: binding a
     // row's values and stepping took a lock each.
     sqlite3* connection = nullptr;
@@ -53,6 +59,25 @@ int database_file::open(const std::string& path, std::string_view key, Handle& h
     if (result == SQLITE_OK && !key.empty()) result = sqlite3_key(connection, key.data(), static_cast<int>(key.size()));
     if (result != SQLITE_OK) handle.reset();
     return result;
+}
+
+std::string database_file::faultOf(sqlite3* connection, int openResult) {
+    int result = openResult;
+    const auto run = [&](const char* statements, int (*reader)(void*, int, char**, char**) = nullptr) {
+        if (result == SQLITE_OK) result = sqlite3_exec(connection, statements, reader, nullptr, nullptr);
+        return result == SQLITE_OK;
+    };
+    const auto stopAtFinding = [](void*, int, char** values, char**) { return std::strcmp(values[0], "ok"); };
+
+    if (!run("select count(*) from sqlite_master") && result == SQLITE_NOTADB)
+        return "it was written with another page key, or its beginning is damaged";
+    if (result != SQLITE_OK && result != SQLITE_CORRUPT)
+        return fmt::format("it cannot be read ({})", sqlite3_errstr(result));
+    if (!run("pragma quick_check", stopAtFinding)) return "it is damaged";
+    // A write that changes no schema: a schema changed and rolled back would be read anew by the next statement.
+    if (!run("begin; pragma user_version = 0; rollback"))
+        return fmt::format("it or its folder cannot be written to ({})", sqlite3_errstr(result));
+    return {};
 }
 
 bool database_file::isSetUp(int setUpResult) { return setUpResult == SQLITE_OK || setUpResult == SQLITE_NOTADB; }

@@ -19,8 +19,16 @@ enum class FileState { Empty, Plain, Encrypted };
 /// What the file's first bytes say of it.
 FileState stateOf(const std::string& path);
 
-/// Answers an SQLite result code, and leaves `handle` empty on failure. An empty key opens a plain file.
+/// Answers an SQLite result code, and leaves `handle` empty on failure. An empty key opens a plain file. A connection
+/// is used by one thread at a time: the engine thread, or another before it hands the connection over.
 int open(const std::string& path, std::string_view key, Handle& handle);
+/// Sets the library up once a process, as `open` does first; the engine thread calls it before another opens a file.
+void setUpLibrary();
+
+/// What stands in the way of using the file that `connection` was opened on, with the result that `open` answered
+/// for it; empty when nothing does. It reads the first page, which derives the page key, checks the file and tries a
+/// write that it rolls back, so it changes nothing.
+std::string faultOf(sqlite3* connection, int openResult);
 
 /// Whether `DBUtil::setUpDB` left an encrypted file: one it made or encrypted, or one that was encrypted already.
 bool isSetUp(int setUpResult);

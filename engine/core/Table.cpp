@@ -1,9 +1,12 @@
 #include "engine/core/Table.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
@@ -23,6 +26,37 @@ namespace {
 std::map<std::string, Table>& loaded() {
     static auto* tables = new std::map<std::string, Table>;
     return *tables;
+}
+
+/// Changes whenever the file is replaced or written to.
+using Stamp = std::tuple<dev_t, ino_t, off_t, long, long, long, long>;
+
+std::optional<Stamp> stampOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Stamp{status.st_dev,          status.st_ino,         status.st_size,        status.st_mtim.tv_sec,
+                 status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
+struct ParsedAhead {
+    std::string path;
+    Stamp stamp;
+    Value root;
+};
+
+std::map<std::string, ParsedAhead, std::less<>>& parsedAhead() {
+    static auto* tables = new std::map<std::string, ParsedAhead, std::less<>>;
+    return *tables;
+}
+
+std::optional<Value> takeParsedAhead(const std::string& file) {
+    auto& ahead = parsedAhead();
+    const auto found = ahead.find(file);
+    if (found == ahead.end()) return std::nullopt;
+    ParsedAhead taken = std::move(found->second);
+    ahead.erase(found);
+    if (taken.path != files::fullPath(file) || stampOf(taken.path) != taken.stamp) return std::nullopt;
+    return std::move(taken.root);
 }
 
 /// The keys from `from` down to `to`, each followed by a slash.
@@ -54,11 +88,28 @@ Table::~Table() = default;
 
 Table Table::load(const std::string& file) {
     const auto [entry, isNew] = loaded().try_emplace(file);
-    if (isNew) {
+    if (!isNew) return entry->second;
+    if (std::optional<Value> ready = takeParsedAhead(file)) {
+        entry->second = of(std::move(*ready), file);
+    } else {
         if (!files::exists(file)) reportMissing("table", file);
         entry->second = loadOptional(file);
     }
     return entry->second;
+}
+
+void Table::parseAhead(const std::vector<std::string>& files, const std::vector<std::string>& searchPaths) {
+    const std::vector<std::string> folders = files::lookupFolders(searchPaths);
+    for (const std::string& file : files) {
+        if (loaded().contains(file)) continue;
+        const std::string path = files::fullPathIn(folders, file);
+        const std::optional<Stamp> before = path.empty() ? std::nullopt : stampOf(path);
+        const std::optional<std::string> bytes = before ? files::read(path) : std::nullopt;
+        // A file that changed while it was read is left to `load`.
+        if (!bytes || stampOf(path) != before) continue;
+        if (std::optional<Value> root = files::tryParsePropertyList(*bytes))
+            parsedAhead().insert_or_assign(file, ParsedAhead{path, *before, std::move(*root)});
+    }
 }
 
 Table Table::loadOptional(const std::string& file) { return of(files::readPropertyList(file), file); }
@@ -71,7 +122,10 @@ Table Table::of(Value root, std::string name) {
 }
 
 void Table::provide(const std::string& file, Value root) { loaded()[file] = of(std::move(root), file); }
-void Table::forgetAll() { loaded().clear(); }
+void Table::forgetAll() {
+    loaded().clear();
+    parsedAhead().clear();
+}
 
 bool Table::isList() const { return value_ && value_->isList(); }
 bool Table::isMap() const { return value_ && value_->isMap(); }

@@ -28,12 +28,17 @@ public:
 
     /// Parsed once and shared. A missing or broken file is reported and reads as an empty table.
     static Table load(const std::string& file);
+    /// Reads and parses these files now, looked for in the search paths given, for `load` to take later: it takes one
+    /// only while its name leads to that file, unchanged since. Any other, or one that could not be read or parsed, it
+    /// reads as always. For a thread that would otherwise wait.
+    static void parseAhead(const std::vector<std::string>& files, const std::vector<std::string>& searchPaths);
     /// Quiet about a missing file, and read afresh each time.
     static Table loadOptional(const std::string& file);
     /// A table that is not a file's.
     static Table of(Value root, std::string name = "table");
     /// Makes `load(file)` answer `root`; for tests.
     static void provide(const std::string& file, Value root);
+    /// The loaded tables, and those parsed ahead.
     static void forgetAll();
 
     /// Whether this entry exists.

@@ -41,6 +41,8 @@ bool isScrambled(std::string_view bytes);
 /// Plain or scrambled. Null for a missing file; a broken one is logged too.
 Value readPropertyList(const std::string& name);
 Value parsePropertyList(std::string_view bytes, std::string_view nameForLog);
+/// Nothing for bytes that are not a property list, and quiet about them.
+std::optional<Value> tryParsePropertyList(std::string_view bytes);
 bool writePropertyList(const std::string& path, const Value& root);
 
 }  // namespace engine::files

@@ -69,6 +69,17 @@ void appendElement(pugi::xml_node parent, const Value& value) {
     }
 }
 
+/// Says in `problem`, when it is given, why the bytes are no property list.
+std::optional<Value> parseDocument(std::string_view bytes, std::string* problem = nullptr) {
+    std::string text = unscramble(bytes);
+    pugi::xml_document document;
+    const auto parsed =
+        document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    std::optional<Value> root = parsed ? parseElement(document.child("plist").first_child(), 0) : std::nullopt;
+    if (!root && problem) *problem = parsed ? "unexpected element" : parsed.description();
+    return root;
+}
+
 }  // namespace
 
 bool isScrambled(std::string_view bytes) { return bytes.starts_with(kScrambleMarker); }
@@ -78,14 +89,12 @@ Value readPropertyList(const std::string& name) {
     return bytes ? parsePropertyList(*bytes, name) : Value();
 }
 
+std::optional<Value> tryParsePropertyList(std::string_view bytes) { return parseDocument(bytes); }
+
 Value parsePropertyList(std::string_view bytes, std::string_view nameForLog) {
-    std::string text = unscramble(bytes);
-    pugi::xml_document document;
-    const auto parsed =
-        document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (auto root = parsed ? parseElement(document.child("plist").first_child(), 0) : std::nullopt)
-        return std::move(*root);
-    logError("{} is not a property list: {}", nameForLog, parsed ? "unexpected element" : parsed.description());
+    std::string problem;
+    if (auto root = parseDocument(bytes, &problem)) return std::move(*root);
+    logError("{} is not a property list: {}", nameForLog, problem);
     return {};
 }
 

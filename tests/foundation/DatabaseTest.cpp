@@ -115,6 +115,44 @@ TEST_F(Database, ClosingEmptiesTheHandleAndRollsBackWhatIsUnfinished) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a side file is left";
 }
 
+// The launch keys the save on a thread of its own; what it then finds and writes is as if the save had been opened in
+// place.
+TEST_F(Database, ASaveOpenedAheadIsCheckedAndKeptAsOneOpenedInPlace) {
+    startWithNotes();
+    DBUtil::releaseFiles();
+    DBUtil::openAhead(path());
+    EXPECT_TRUE(DBUtil::isUsable(path()));
+    EXPECT_TRUE(add("second"));
+    EXPECT_THAT(notes(), ElementsAre("first", "second"));
+
+    // Nor does an access that comes first miss it.
+    DBUtil::releaseFiles();
+    DBUtil::openAhead(path());
+    EXPECT_THAT(notes(), ElementsAre("first", "second"));
+    EXPECT_TRUE(DBUtil::isUsable(path()));
+    EXPECT_EQ(log.count("cannot be used"), 0);
+}
+
+TEST_F(Database, ASaveOpenedAheadWithAnotherKeyOrReplacedMeanwhileIsRefusedAndLeftAsItIs) {
+    startWithNotes();
+    DBUtil::releaseFiles();
+    const std::string key = DBUtil::pageKey();
+    const std::string before = bytes();
+    bridge::setSetting("pageKey", "another");
+    DBUtil::openAhead(path());
+    EXPECT_FALSE(DBUtil::isUsable(path()));
+    EXPECT_EQ(log.count("written with another page key"), 1);
+
+    bridge::setSetting("pageKey", key);
+    DBUtil::openAhead(path());
+    DBUtil::releaseFiles();
+    files::write(path(), "SQLite format 3 in name only");
+    EXPECT_FALSE(DBUtil::isUsable(path())) << "what was found before the file was replaced";
+    files::write(path(), before);
+    EXPECT_TRUE(DBUtil::isUsable(path()));
+    EXPECT_THAT(notes(), ElementsAre("first"));
+}
+
 TEST_F(Database, APlayersTextIsStoredAsText) {
     startWithNotes();
     const std::string hostile = "O'Hara'); drop table notes; --";

@@ -44,6 +44,30 @@ TEST_F(FilesTest, ABadEntryOrFileIsNamedOnceAndReadsAsNeutral) {
                 ElementsAre("goods: 7/price is missing", "goods: 7/list is not a single value", HasSubstr("torn")));
 }
 
+// Tables parsed ahead of their first use are taken only while their names lead to the files as they were read.
+TEST_F(FilesTest, ATableParsedAheadIsTakenOnlyWhileItsFileIsAsItWasRead) {
+    std::string pricier = kSword;
+    pricier.replace(pricier.find("12 gold"), 7, "13 gold");
+    for (const char* file : {"kept", "rewritten", "hidden", "removed"}) files::write(folder + file, kSword);
+    files::write(folder + "torn", kSword.substr(0, 50));
+    files::createDirectory(folder + "german");
+    Table::parseAhead({"kept", "rewritten", "hidden", "removed", "torn", "absent"}, files::getSearchPaths());
+    EXPECT_THAT(errors, testing::IsEmpty()) << "parsing ahead is quiet";
+
+    files::write(folder + "rewritten", pricier);
+    files::write(folder + "german/hidden", pricier);
+    files::remove(folder + "removed");
+    files::write(folder + "absent", pricier);
+    files::setSearchPaths({"german", ""});
+    EXPECT_EQ(Table::load("kept")[7]["z"].asInt(), 12);
+    EXPECT_EQ(Table::load("rewritten")[7]["z"].asInt(), 13);
+    EXPECT_EQ(Table::load("hidden")[7]["z"].asInt(), 13);
+    EXPECT_TRUE(Table::load("removed").empty());
+    EXPECT_EQ(Table::load("absent")[7]["z"].asInt(), 13);
+    EXPECT_TRUE(Table::load("torn").empty());
+    EXPECT_THAT(errors, ElementsAre("missing table removed", HasSubstr("torn")));
+}
+
 TEST_F(FilesTest, TheFirstSearchPathWins) {
     files::createDirectory(folder + "german");
     files::write(folder + "sign", "hello");
