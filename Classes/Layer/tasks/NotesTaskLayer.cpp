@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <array>
 
+#include "Layer/common/TipsLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/inventory/Inventory.h"
 #include "managers/tasks/NotesTaskManager.h"
-#include "state/CurrentGame.h"
-#include "state/GameController.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -220,27 +219,18 @@ void NotesTaskCellLayer::getCall() {
           rewardBanner_->getPosition(), 999);
 }
 
-void NotesTaskCellLayer::grantRewards(int coins, int gems, int item) {
-    if (coins != 0) game().addGold(TOLM_MODE_NORMAL, coins);
-    if (gems != 0) {
-        UMengUtil::reward(REWARD::Task, gems);
-        GameController::addDiamond(gems);
-    }
-    if (item != 0) {
-        if (GoodsData* goods = inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, item, true, false))
-            inventory().addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true);
-    }
-}
-
 void NotesTaskCellLayer::getSuccess() {
-    // Taken now: the records are refilled by every completion, which may come before the card has left.
-    const int id = mission_->id, coins = mission_->rewardCoins, gems = mission_->rewardGems,
-              item = mission_->rewardItems;
-    leave([id, coins, gems, item] {
-        grantRewards(coins, gems, item);
-        AchievementManager::getInstance()->doAchieveCompleteMission();
-        missions().completeSingleTask(id);
-    });
+    switch (missions().collectMission(mission_->id)) {
+        case NotesTaskManager::Collection::Collected:
+            // The completion has refilled the records; the card only leaves.
+            mission_ = nullptr;
+            leave([] {});
+            return;
+        case NotesTaskManager::Collection::BagFull: TipsLayer::tell(localText(kBagFullText)); break;
+        case NotesTaskManager::Collection::NotSaved: tellNotSaved(); break;
+        case NotesTaskManager::Collection::NotFinished: break;
+    }
+    if (collectMenu_) collectMenu_->setEnabled(true);
 }
 
 void NotesTaskCellLayer::getCallTest() {

@@ -52,7 +52,6 @@ public:
 private:
     /// Moves the card away, then runs `then` and clears it.
     void leave(std::function<void()> then);
-    static void grantRewards(int coins, int gems, int item);
 
     int slot_ = 0;
     NotesTaskEntity* mission_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "data/GoodsData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Table.h"
 #include "engine/input/Events.h"
@@ -16,9 +17,12 @@
 #include "foundation/Text.h"
 #include "foundation/TwinTable.h"
 #include "foundation/UMengUtil.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/inventory/EquipmentManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -305,6 +309,36 @@ void NotesTaskManager::completeSingleTask(int id) {
     }
     initLocalData();
     engine::events::post(kChangeTownsTaskEvent);
+}
+
+NotesTaskManager::Collection NotesTaskManager::collectMission(int id) {
+    const auto found = std::ranges::find_if(workingSet_, [id](const auto& mission) { return mission->id == id; });
+    if (found == workingSet_.end() || taskType(found->get()) != 1) return Collection::NotFinished;
+    // Taken now: the completion refills the working set.
+    const struct {
+        int rewardCoins, rewardGems, rewardItems;
+    } mission{(*found)->rewardCoins, (*found)->rewardGems, (*found)->rewardItems};
+    EquipmentManager& inventory = *EquipmentManager::getInstance();
+    const engine::RefPtr<GoodsData> item(
+        mission.rewardItems != 0 ? inventory.createEquipmentOrItem(TOLM_MODE_NORMAL, mission.rewardItems, true, false)
+                                 : nullptr);
+    if (item && !inventory.judgeJoinBag(GoodsList{item.get()})) return Collection::BagFull;
+    {
+        sql::Transaction together;
+        if (mission.rewardCoins != 0) game().addGold(TOLM_MODE_NORMAL, mission.rewardCoins);
+        if (mission.rewardGems != 0) GameController::addDiamond(mission.rewardGems);
+        if (item && !inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, item.get(), true)) together.abandon();
+        AchievementManager::getInstance()->doAchieveCompleteMission();
+        completeSingleTask(id);
+        if (!together.commit()) {
+            // What went to memory before the commit failed is read again from the save.
+            saveCycle::loadForTown(TOLM_MODE_NORMAL);
+            initLocalData();
+            return Collection::NotSaved;
+        }
+    }
+    if (mission.rewardGems != 0) UMengUtil::reward(REWARD::Task, mission.rewardGems);
+    return Collection::Collected;
 }
 
 void NotesTaskManager::insertTaskArr(int) {

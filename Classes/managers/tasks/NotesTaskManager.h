@@ -78,6 +78,10 @@ public:
     static int taskType(const NotesTaskEntity* mission);
     bool haveUnGotTask() const;                     ///< The game never calls it.
     void updateData(TOLM_MODE mode, bool runCopy);  ///< The game never calls it.
+    enum class Collection { Collected, NotFinished, BagFull, NotSaved };
+    /// Grants a finished mission's gold, diamonds and item, counts it among the achievements' missions and completes
+    /// it, drawing the next, all in one commit. On a full bag or a commit that fails nothing is granted nor marked.
+    Collection collectMission(int id);
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }
