@@ -1,16 +1,12 @@
 #include "Layer/casino/LampLayer.h"
 
-#include <algorithm>
-
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/ItemData.h"
-#include "engine/core/Random.h"
 #include "engine/core/Table.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "managers/casino/SignDataManage.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "state/GameController.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -23,25 +19,10 @@ constexpr char kAtlas[] = "fx_dailybonus_light.atlas";
 
 SignDataManage& lamps() { return *SignDataManage::getInstance(); }
 
-struct LampReward {
-    int kind = 0, id = 0, count = 0;
-};
+using LampReward = SignDataManage::LampReward;
 
-LampReward storedReward() {
-    const auto rows = lamps().getRewardData();
-    if (rows.empty()) return {};
-    const auto number = [&rows](const char* column) { return std::atoi(rows.front().at(column).c_str()); };
-    return {number(COL_NAME_LAMP_TYPE), number(COL_NAME_LAMP_ID), number(COL_NAME_LAMP_NUMBER)};
-}
-
-/// The item of a reward, made golden as every granted reward is; null when the id makes none.
-ItemData* rewardItem(const LampReward& reward) {
-    ItemData* item = ItemData::create(TOLM_MODE_NORMAL, reward.id);
-    if (!item) return nullptr;
-    item->setHaveNum(reward.count);
-    item->gild();
-    return item;
-}
+LampReward storedReward() { return lamps().storedReward(); }
+ItemData* rewardItem(const LampReward& reward) { return SignDataManage::rewardItem(reward); }
 
 }  // namespace
 
@@ -85,18 +66,9 @@ void LampLayer::signSpine(bool keepLight) {
     _redrawPending = false;
 }
 
-Table LampLayer::getAllEntityFromPlist() { return Table::load("turntableBingoAttribute.plist"); }
+Table LampLayer::getAllEntityFromPlist() { return SignDataManage::rewardTable(); }
 
-void LampLayer::signCreateRewardGoods() {
-    const Table rewards = getAllEntityFromPlist();
-    std::vector<int> keys;
-    for (const Table entry : rewards) keys.push_back(entry.intKey());
-    if (keys.empty()) return;
-    std::ranges::sort(keys);
-    const Table chosen = rewards[keys[random::next() % keys.size()]];
-    lamps().setRewardData(std::to_string(chosen["type"].asInt()), std::to_string(chosen["id"].asInt()),
-                          std::to_string(chosen["num"].asInt()));
-}
+void LampLayer::signCreateRewardGoods() { lamps().drawReward(); }
 
 void LampLayer::signCreateDrawSprite() {
     const LampReward reward = storedReward();
@@ -147,24 +119,24 @@ void LampLayer::drawGoodsLogic() {
     if (reward.kind == SignDataManage::kItem)
         if (ItemData* item = rewardItem(reward)) goods.emplace_back(item);
 
-    if (!EquipmentManager::getInstance()->judgeJoinBag(goods)) {
-        TipsLayer* full = TipsLayer::createProductShotFull(goods, gold, diamonds, {}, {});
-        full->setBtVisible(TipsLayer::kOkButton);
-        full->switchBtImage(TipsLayer::enumBtImage::OkCancel);
-        full->show();
-        return;
+    switch (lamps().collectReward()) {
+        case SignDataManage::Collection::Collected: break;
+        case SignDataManage::Collection::BagFull: {
+            TipsLayer* full = TipsLayer::createProductShotFull(goods, gold, diamonds, {}, {});
+            full->setBtVisible(TipsLayer::kOkButton);
+            full->switchBtImage(TipsLayer::enumBtImage::OkCancel);
+            full->show();
+            return;
+        }
+        case SignDataManage::Collection::NotSaved: tellNotSaved(); return;
+        case SignDataManage::Collection::NotLit: return;
     }
     SoundController::PlaySoundWithType(kRewardSound);
     _itemSkeleton->setAnimation(kTrack, "itemchange", false);
     _lightSkeleton->setAnimation(kTrack, "disappear", false);
     _canCollect = false;
     _redrawPending = true;
-    signCreateRewardGoods();
     signSpine(false);
-    if (gold > 0) GameController::getInstance()->addGold(TOLM_MODE_NORMAL, gold);
-    if (diamonds > 0) GameController::addDiamond(diamonds);
-    if (!goods.empty()) EquipmentManager::getInstance()->addEquipmenOrItem(TOLM_MODE_NORMAL, goods.front(), true);
-    lamps().setSignLampNumber();
     TipsLayer* shown = TipsLayer::createProductShotNotFull(goods, gold, diamonds, [] {});
     shown->switchBtImage(TipsLayer::enumBtImage::OkCancel);
     shown->show();

@@ -1,8 +1,16 @@
 #include "managers/casino/SignDataManage.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
+#include "data/ItemData.h"
+#include "engine/core/Random.h"
+#include "foundation/Sql.h"
 #include "foundation/SqlTable.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -64,4 +72,51 @@ std::vector<std::map<std::string, std::string>> SignDataManage::getRewardData() 
         rows.push_back(std::move(entry));
     }
     return rows;
+}
+
+SignDataManage::LampReward SignDataManage::storedReward() {
+    const auto rows = getRewardData();
+    if (rows.empty()) return {};
+    const auto number = [&rows](const char* column) { return std::atoi(rows.front().at(column).c_str()); };
+    return {number(COL_NAME_LAMP_TYPE), number(COL_NAME_LAMP_ID), number(COL_NAME_LAMP_NUMBER)};
+}
+
+ItemData* SignDataManage::rewardItem(const LampReward& reward) {
+    ItemData* item = ItemData::create(TOLM_MODE_NORMAL, reward.id);
+    if (!item) return nullptr;
+    item->setHaveNum(reward.count);
+    item->gild();
+    return item;
+}
+
+engine::Table SignDataManage::rewardTable() { return engine::Table::load("turntableBingoAttribute.plist"); }
+
+void SignDataManage::drawReward() {
+    const engine::Table rewards = rewardTable();
+    std::vector<int> keys;
+    for (const engine::Table entry : rewards) keys.push_back(entry.intKey());
+    if (keys.empty()) return;
+    std::ranges::sort(keys);
+    const engine::Table chosen = rewards[keys[engine::random::next() % keys.size()]];
+    setRewardData(std::to_string(chosen["type"].asInt()), std::to_string(chosen["id"].asInt()),
+                  std::to_string(chosen["num"].asInt()));
+}
+
+SignDataManage::Collection SignDataManage::collectReward() {
+    const LampReward reward = storedReward();
+    if (reward.count < 0 || getSignLampNumber() < kLamps) return Collection::NotLit;
+    EquipmentManager& inventory = *EquipmentManager::getInstance();
+    const engine::RefPtr<ItemData> item(reward.kind == kItem ? rewardItem(reward) : nullptr);
+    if (item && !inventory.judgeJoinBag(GoodsList{item.get()})) return Collection::BagFull;
+    sql::Transaction together;
+    drawReward();
+    if (reward.kind == kGold && reward.count > 0)
+        GameController::getInstance()->addGold(TOLM_MODE_NORMAL, reward.count);
+    if (reward.kind == kDiamonds && reward.count > 0) GameController::addDiamond(reward.count);
+    if (item && !inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, item.get(), true)) together.abandon();
+    setSignLampNumber();
+    if (together.commit()) return Collection::Collected;
+    // What went to memory before the commit failed is read again from the save.
+    saveCycle::loadForTown(TOLM_MODE_NORMAL);
+    return Collection::NotSaved;
 }

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Table.h"
 #include "state/StoredManager.h"
+
+class ItemData;
 
 inline constexpr char TABLE_LAMP[] = "lamp_Task";
 inline constexpr char COL_NAME_LAMP_SIGAN_NUM[] = "_lampSignNum";
@@ -33,6 +36,22 @@ public:
     /// Kind, id and count of every row, by column name.
     std::vector<std::map<std::string, std::string>> getRewardData();
     int getSignType();
+
+    /// The reward that waits at the ring's end: its kind, the item's id and the count.
+    struct LampReward {
+        int kind = 0, id = 0, count = 0;
+    };
+    LampReward storedReward();
+    /// The item of a reward, made golden as every granted reward is; null when the id makes none.
+    static ItemData* rewardItem(const LampReward& reward);
+    /// The rewards that the ring draws from, one as likely as another.
+    static engine::Table rewardTable();
+    /// Draws the reward that waits at the end of the next ring.
+    void drawReward();
+    enum class Collection { Collected, NotLit, BagFull, NotSaved };
+    /// With every lamp lit, grants the waiting reward, draws the next and puts the lamps out, in one commit. On a full
+    /// bag or a commit that fails nothing is granted nor marked.
+    Collection collectReward();
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }

@@ -1,0 +1,89 @@
+#include "managers/casino/SignDataManage.h"
+#include "tests/data/InventoryTest.h"
+#include "tests/support/WriteKills.h"
+
+namespace {
+
+using Collection = SignDataManage::Collection;
+using LampReward = SignDataManage::LampReward;
+
+/// A new game in town whose ring of lamps is lit whole, with `waiting` at its end; the next draw is the gold.
+class LampRewards : public InventoryTest {
+protected:
+    LampRewards() {
+        lamps().initTable();
+        willDraw({0});
+    }
+
+    static SignDataManage& lamps() { return *SignDataManage::getInstance(); }
+    static void lightAllFor(const LampReward& waiting) {
+        while (lamps().getSignLampNumber() < SignDataManage::kLamps) lamps().setSignLampNumber();
+        lamps().setRewardData(std::to_string(waiting.kind), std::to_string(waiting.id), std::to_string(waiting.count));
+    }
+    static int goldSaved() { return GameController::DB_getGold(kNormal, false); }
+    static int diamondsSaved() { return GameController::DB_getDiamond(DataController::DB_NAME); }
+    static int elixirsSaved() {
+        bag().updateData(kNormal, false);
+        return bag().getUseItemNum(sample::kElixir);
+    }
+    static LampReward drawnGold() { return {SignDataManage::kGold, 0, 5000}; }
+    static bool same(const LampReward& a, const LampReward& b) {
+        return a.kind == b.kind && a.id == b.id && a.count == b.count;
+    }
+};
+
+TEST_F(LampRewards, AKillAtAnyWriteOfACollectionLeavesTheLampsOutExactlyWhenTheItemIsInTheBagAndTheNextIsDrawn) {
+    const LampReward elixirs{SignDataManage::kItem, sample::kElixir, 2};
+    lightAllFor(elixirs);
+    const int before = elixirsSaved();
+    const int kills =
+        killAtEveryWrite([] { lamps().collectReward(); },
+                         [elixirs, before] {
+                             const int lit = lamps().getSignLampNumber();
+                             const LampReward waiting = lamps().storedReward();
+                             if (lit == SignDataManage::kLamps)
+                                 return same(waiting, elixirs) && elixirsSaved() == before;
+                             return lit == 0 && same(waiting, drawnGold()) && elixirsSaved() == before + 2;
+                         });
+    EXPECT_GE(kills, 2);
+}
+
+TEST_F(LampRewards, ACollectionGrantsTheWaitingRewardOfItsKindPutsTheLampsOutAndDrawsTheNext) {
+    const struct {
+        LampReward waiting;
+        int gold, diamonds, elixirs;
+    } cases[] = {{{SignDataManage::kGold, 0, 700}, 700, 0, 0},
+                 {{SignDataManage::kDiamonds, 0, 30}, 0, 30, 0},
+                 {{SignDataManage::kItem, sample::kElixir, 3}, 0, 0, 3}};
+    for (const auto& c : cases) {
+        lightAllFor(c.waiting);
+        willDraw({0});
+        const int gold = goldSaved(), diamonds = diamondsSaved(), elixirs = elixirsSaved();
+        EXPECT_EQ(lamps().collectReward(), Collection::Collected) << c.waiting.kind;
+        EXPECT_EQ(goldSaved() - gold, c.gold) << c.waiting.kind;
+        EXPECT_EQ(diamondsSaved() - diamonds, c.diamonds) << c.waiting.kind;
+        EXPECT_EQ(elixirsSaved() - elixirs, c.elixirs) << c.waiting.kind;
+        EXPECT_EQ(lamps().getSignLampNumber(), 0);
+        EXPECT_TRUE(same(lamps().storedReward(), drawnGold()));
+        EXPECT_EQ(lamps().collectReward(), Collection::NotLit) << "once a ring";
+    }
+}
+
+TEST_F(LampRewards, NothingIsGrantedBeforeTheRingIsLitNorIntoAFullBag) {
+    const LampReward elixirs{SignDataManage::kItem, sample::kElixir, 2};
+    lightAllFor(elixirs);
+    lamps().setSignLampNumber();  // out again
+    lamps().setSignLampNumber();
+    EXPECT_EQ(lamps().collectReward(), Collection::NotLit);
+
+    lightAllFor(elixirs);
+    while (bag().judgeJoinBag(GoodsList{make(sample::kSword)}))
+        bag().addEquipmenOrItem(kNormal, make(sample::kSword), true);
+    const int before = elixirsSaved();
+    EXPECT_EQ(lamps().collectReward(), Collection::BagFull);
+    EXPECT_EQ(elixirsSaved(), before);
+    EXPECT_EQ(lamps().getSignLampNumber(), SignDataManage::kLamps);
+    EXPECT_TRUE(same(lamps().storedReward(), elixirs));
+}
+
+}  // namespace
