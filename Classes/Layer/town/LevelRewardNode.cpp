@@ -2,8 +2,8 @@
 
 #include "Layer/common/TipsLayer.h"
 #include "foundation/CommonSounds.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
-#include "managers/inventory/Inventory.h"
 #include "managers/tasks/LevelRewardManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -14,7 +14,6 @@ using namespace engine;
 namespace {
 
 enum ChestTrack { kOutOfReachTrack = 0, kCollectableTrack = 1, kOpenTrack = 2, kGoneTrack = 3, kBackTrack = 4 };
-constexpr char kGoldId[] = "101", kDiamondsId[] = "102";
 constexpr int kBagFullTitle = 700068;
 
 }  // namespace
@@ -100,37 +99,23 @@ void LevelRewardNode::onTapped(const Touch& touch) {
 }
 
 void LevelRewardNode::getReward() {
-    wonGold = wonDiamonds = 0;
-    wonGoods.clear();
-    for (const Table record : reward->rewards) {
-        for (const Table entry : record) {
-            if (entry.key() == kGoldId) {
-                wonGold = entry.asInt();
-            } else if (entry.key() == kDiamondsId) {
-                wonDiamonds = entry.asInt();
-            } else if (GoodsData* goods =
-                           inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, toInt(entry.key()), true, false)) {
-                goods->setHaveNum(entry.asInt());
-                goods->gild();
-                wonGoods.emplace_back(goods);
-            }
+    LevelRewardManager::Won won = LevelRewardManager::rewardsOf(*reward);
+    wonGold = won.gold;
+    wonDiamonds = won.diamonds;
+    wonGoods = std::move(won.goods);
+    switch (LevelRewardManager::getInstance()->collect(*reward)) {
+        case LevelRewardManager::Collection::Collected: break;
+        case LevelRewardManager::Collection::BagFull: {
+            TipsLayer* full = TipsLayer::createProductShotFull(wonGoods, wonGold, wonDiamonds, {}, {});
+            full->setBtVisible(TipsLayer::kOkButton);
+            full->switchBtImage(TipsLayer::enumBtImage::OkCancel);
+            full->setTitle(localText(kBagFullTitle));
+            full->show();
+            return;
         }
+        case LevelRewardManager::Collection::NotSaved: tellNotSaved(); return;
+        case LevelRewardManager::Collection::NotReached: return;
     }
-    GoodsList bagCheck(wonGoods.begin(), wonGoods.end());
-    if (!wonGoods.empty() && !inventory().judgeJoinBag(bagCheck)) {
-        TipsLayer* full = TipsLayer::createProductShotFull(wonGoods, wonGold, wonDiamonds, {}, {});
-        full->setBtVisible(TipsLayer::kOkButton);
-        full->switchBtImage(TipsLayer::enumBtImage::OkCancel);
-        full->setTitle(localText(kBagFullTitle));
-        full->show();
-        return;
-    }
-    game().addGold(TOLM_MODE_NORMAL, wonGold);
-    GameController::addDiamond(wonDiamonds);
-    reward->receive();
-    LevelRewardManager::getInstance()->updateData(reward);
-    for (const auto& goods : wonGoods) inventory().addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true);
-
     play(kOpenTrack, "trigger1", false);
     caption->setVisible(false);
     collectableShown = false;

@@ -2,17 +2,23 @@
 
 #include <algorithm>
 
+#include "data/GoodsData.h"
 #include "foundation/DBUtil.h"
+#include "foundation/Sql.h"
 #include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "foundation/UMengUtil.h"
+#include "managers/inventory/EquipmentManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
 constexpr char kTable[] = "levelReward";
 constexpr int kRungsPerDifficulty = 10000;
+/// The ids in a rung's rewards that stand for gold and for diamonds.
+constexpr char kGoldId[] = "101", kDiamondsId[] = "102";
 
 const sql::Table kRewardTable{kTable,
                               {{"rewardId", "integer primary key", "0"},
@@ -162,6 +168,45 @@ LevelRewardData* LevelRewardManager::getData(int difficulty) const {
 
 void LevelRewardManager::updateData(LevelRewardData* reward) {
     if (reward) sql::run(reward->updateSQL());
+}
+
+LevelRewardManager::Won LevelRewardManager::rewardsOf(const LevelRewardData& reward) {
+    Won won;
+    const EquipmentManager& inventory = *EquipmentManager::getInstance();
+    for (const engine::Table record : reward.rewards) {
+        for (const engine::Table entry : record) {
+            if (entry.key() == kGoldId) {
+                won.gold = entry.asInt();
+            } else if (entry.key() == kDiamondsId) {
+                won.diamonds = entry.asInt();
+            } else if (GoodsData* goods =
+                           inventory.createEquipmentOrItem(TOLM_MODE_NORMAL, toInt(entry.key()), true, false)) {
+                goods->setHaveNum(entry.asInt());
+                goods->gild();
+                won.goods.emplace_back(goods);
+            }
+        }
+    }
+    return won;
+}
+
+LevelRewardManager::Collection LevelRewardManager::collect(LevelRewardData& reward) {
+    if (!reward.canReceive()) return Collection::NotReached;
+    const Won won = rewardsOf(reward);
+    EquipmentManager& inventory = *EquipmentManager::getInstance();
+    if (!won.goods.empty() && !inventory.judgeJoinBag(won.goods)) return Collection::BagFull;
+    sql::Transaction together;
+    game().addGold(TOLM_MODE_NORMAL, won.gold);
+    GameController::addDiamond(won.diamonds);
+    reward.receive();
+    updateData(&reward);
+    for (const auto& goods : won.goods)
+        if (!inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true)) together.abandon();
+    if (together.commit()) return Collection::Collected;
+    // What went to memory before the commit failed is read again from the save.
+    reward.received = false;
+    saveCycle::loadForTown(TOLM_MODE_NORMAL);
+    return Collection::NotSaved;
 }
 
 void LevelRewardManager::sortDatas() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GoodsTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
 #include "state/StoredManager.h"
@@ -40,6 +41,16 @@ public:
     /// The uncollected rung with the lowest floor of a difficulty, or null.
     LevelRewardData* getData(int difficulty) const;
     void updateData(LevelRewardData* reward);
+    /// What a rung gives: its gold, its diamonds and its goods, made golden as every granted reward is.
+    struct Won {
+        int gold = 0, diamonds = 0;
+        GoodsList goods;
+    };
+    static Won rewardsOf(const LevelRewardData& reward);
+    enum class Collection { Collected, NotReached, BagFull, NotSaved };
+    /// Grants a reached rung's gold, diamonds and goods and marks it collected, in one commit. On a full bag or a
+    /// commit that fails nothing is granted nor marked.
+    Collection collect(LevelRewardData& reward);
     void sortDatas();
     void dropTable();
 

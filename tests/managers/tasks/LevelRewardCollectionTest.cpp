@@ -1,0 +1,76 @@
+#include "data/GoodsData.h"
+#include "foundation/Sql.h"
+#include "managers/tasks/LevelRewardManager.h"
+#include "tests/data/InventoryTest.h"
+#include "tests/support/WriteKills.h"
+
+namespace {
+
+using Collection = LevelRewardManager::Collection;
+
+/// A new game in town at the first difficulty, whose first chest, of the tenth floor, gives 200 gold, 10 diamonds and
+/// two healing potions.
+class LevelRewardCollection : public InventoryTest {
+protected:
+    LevelRewardCollection() {
+        game().setChooseTolmMode(kNormal);
+        game().setChooseDifficulty(kNormal, 1);
+        rewards().initTable();
+        rewards().setUpFromDB();
+        chest = rewards().getData(1);
+        potion = LevelRewardManager::rewardsOf(*chest).goods.front()->goods_id;
+    }
+
+    static LevelRewardManager& rewards() { return *LevelRewardManager::getInstance(); }
+    static int goldSaved() { return GameController::DB_getGold(kNormal, false); }
+    static int diamondsSaved() { return GameController::DB_getDiamond(DataController::DB_NAME); }
+    static int itemsSaved(int goodsId) {
+        bag().updateData(kNormal, false);
+        return bag().getUseItemNum(goodsId);
+    }
+    static bool receivedSaved(int rewardId) {
+        const auto row = sql::firstRow("select received from levelReward where rewardId = " + std::to_string(rewardId));
+        return row && row->getBool("received");
+    }
+
+    LevelRewardData* chest = nullptr;
+    int potion = 0;
+};
+
+TEST_F(LevelRewardCollection, AKillAtAnyWriteOfACollectionLeavesTheChestCollectedExactlyWhenItsRewardsAreThere) {
+    game().setMaxFloor(kNormal, 10, 1);
+    const int gold = goldSaved(), diamonds = diamondsSaved(), potions = itemsSaved(potion), id = chest->rewardId;
+    const int kills = killAtEveryWrite([] { rewards().collect(*rewards().getData(1)); },
+                                       [gold, diamonds, potions, id, potion = potion] {
+                                           const bool received = receivedSaved(id);
+                                           return goldSaved() == gold + (received ? 200 : 0) &&
+                                                  diamondsSaved() == diamonds + (received ? 10 : 0) &&
+                                                  itemsSaved(potion) == potions + (received ? 2 : 0);
+                                       });
+    EXPECT_GE(kills, 2);
+}
+
+TEST_F(LevelRewardCollection, AReachedChestIsCollectedOnceAndOnlyWithRoomForItsGoods) {
+    EXPECT_EQ(rewards().collect(*chest), Collection::NotReached);
+    game().setMaxFloor(kNormal, 20, 1);
+    const int gold = goldSaved(), diamonds = diamondsSaved(), potions = itemsSaved(potion);
+    EXPECT_EQ(rewards().collect(*chest), Collection::Collected);
+    EXPECT_TRUE(receivedSaved(chest->rewardId));
+    EXPECT_EQ(goldSaved(), gold + 200);
+    EXPECT_EQ(diamondsSaved(), diamonds + 10);
+    EXPECT_EQ(itemsSaved(potion), potions + 2);
+    EXPECT_EQ(rewards().collect(*chest), Collection::NotReached) << "once";
+}
+
+TEST_F(LevelRewardCollection, AChestWhoseGoodsFindNoRoomGivesNothingAndStaysToCollect) {
+    game().setMaxFloor(kNormal, 10, 1);
+    while (bag().judgeJoinBag(GoodsList{make(sample::kSword)}))
+        bag().addEquipmenOrItem(kNormal, make(sample::kSword), true);
+    const int gold = goldSaved();
+    EXPECT_EQ(rewards().collect(*chest), Collection::BagFull);
+    EXPECT_FALSE(receivedSaved(chest->rewardId));
+    EXPECT_TRUE(chest->canReceive());
+    EXPECT_EQ(goldSaved(), gold);
+}
+
+}  // namespace
