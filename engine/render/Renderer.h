@@ -22,7 +22,12 @@ struct Paint {
     Program* program = nullptr;
     const Uniforms* uniforms = nullptr;
 
-    bool operator==(const Paint&) const = default;
+    /// Paints are the same when they draw alike: each sprite keeps its own uniforms, so those that hold the same
+    /// values, as every greyed picture of a list does, are one paint.
+    bool operator==(const Paint& other) const {
+        return blend == other.blend && program == other.program &&
+               (uniforms == other.uniforms || (uniforms && other.uniforms && *uniforms == *other.uniforms));
+    }
 };
 
 /// A rectangle of the drawing surface, in pixels from its bottom left corner.

@@ -78,6 +78,29 @@ TEST_F(Drawing, EachSpriteHasItsOwnColourMatrixGivenByColumns) {
     EXPECT_THAT(drawn(6, 1), ElementsAre("b.kr.b"));
 }
 
+TEST_F(Drawing, SpritesWhoseUniformsHoldTheSameValuesShareACall) {
+    constexpr ColorMatrix kRedToBlue{0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    Program* shared = Program::create(kMatrixShader);
+    SpriteFrame* frame = frameOf({"r"});
+    // A row of greyed cards: every sprite holds its own copy of one matrix; the last holds another.
+    Sprite* last = nullptr;
+    for (int x = 0; x < 4; ++x) {
+        last = put(Sprite::createWithFrame(frame), {x, 0});
+        last->setProgram(shared);
+        last->setUniform("matrix", kIdentityColorMatrix);
+    }
+    Renderer::Statistics statistics;
+    const auto drawScene = [this](Renderer& renderer) { scene->visit(renderer, {}); };
+    Renderer::renderImage({4, 1}, colors::kBlack, drawScene, &statistics);
+    EXPECT_EQ(statistics.drawCalls, 1);
+    EXPECT_THAT(drawn(4, 1), ElementsAre("rrrr"));
+
+    last->setUniform("matrix", kRedToBlue);
+    Renderer::renderImage({4, 1}, colors::kBlack, drawScene, &statistics);
+    EXPECT_EQ(statistics.drawCalls, 2);
+    EXPECT_THAT(drawn(4, 1), ElementsAre("rrrb"));
+}
+
 TEST_F(Drawing, ABrokenShaderIsLoggedOnceAndDrawsPlainly) {
     putSprite({"r"})->setProgram(Program::create("void main() { nonsense }"));
     EXPECT_THAT(drawn(1, 1), ElementsAre("r"));
