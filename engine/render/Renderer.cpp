@@ -179,6 +179,13 @@ void Renderer::clipToStencil(const StencilRule& rule, const Drawing& shape, cons
     setStencilDepth(outer);
 }
 
+bool Renderer::showsAny(const Rect& rect, const Affine& toWorld) const {
+    const Vec2 corners[] = {toWorld.apply(rect.origin), toWorld.apply(Vec2(rect.maxX(), rect.minY())),
+                            toWorld.apply(Vec2(rect.maxX(), rect.maxY())),
+                            toWorld.apply(Vec2(rect.minX(), rect.maxY()))};
+    return isInView(corners);
+}
+
 bool Renderer::isInView(std::span<const Vec2> corners) const {
     Vec2 low = corners[0], high = low;
     for (const Vec2 corner : corners) {

@@ -67,6 +67,9 @@ public:
                       const Affine& toWorld, Color tint, const Paint& paint = {});
     void fillRect(const Rect& rect, const Affine& toWorld, Color color, const Paint& paint = {});
 
+    /// Whether some of `rect`, placed by `toWorld`, falls inside the clip: what lies wholly outside need not be drawn.
+    bool showsAny(const Rect& rect, const Affine& toWorld) const;
+
     /// Keeps `content` inside the upright box around the transformed rectangle.
     void clipToRect(const Rect& rect, const Affine& toWorld, const Drawing& content);
     /// Keeps `content` inside, or outside, what `shape` draws.

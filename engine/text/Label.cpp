@@ -82,9 +82,33 @@ void Label::disableEffects() {
 void Label::layOut() {
     layout_ = layOutText(decodeUtf8(text_), *font_, style_);
     setContentSize(layout_.size);
+    ink_.reset();
+}
+
+Rect Label::measureInk() {
+    std::optional<Rect> ink;
+    const auto cover = [&ink](const Rect& rect) { ink = ink ? ink->united(rect) : rect; };
+    for (const auto& [character, index, pen] : layout_.letters) {
+        const Glyph glyph = font_->getGlyph(character);
+        cover({pen + Vec2(glyph.offset.x, -glyph.offset.y - glyph.source.size.height), glyph.source.size});
+    }
+    // The underline's thickness is a sixteenth of a line at most, so a line's height below the baseline holds it.
+    for (const auto& [topLeft, width] : layout_.lines)
+        cover({topLeft - Vec2(0, font_->getBaseline() + kUnderlineGap + font_->getLineHeight()),
+               {width, font_->getLineHeight()}});
+    return ink.value_or(Rect());
 }
 
 void Label::draw(Renderer& renderer, const Affine& toWorld) {
+    // A label wholly outside the clip, as those of a list's rows scrolled away are, places none of its letters.
+    const float outline = outline_ ? outline_->width : 0;
+    const Vec2 shadow = shadow_ ? shadow_->offset : Vec2();
+    const float reach = outline + std::max(std::abs(shadow.x), std::abs(shadow.y)) + 1;
+    if (!ink_) ink_ = measureInk();
+    const Rect ink = *ink_;
+    if (!renderer.showsAny({ink.origin - Vec2(reach, reach), {ink.size.width + 2 * reach, ink.size.height + 2 * reach}},
+                           toWorld))
+        return;
     const Color fade = colors::kWhite.withAlpha(getDisplayedColor().a);
     if (shadow_) drawLetters(renderer, toWorld, shadow_->offset, shadow_->color * fade);
     if (outline_) {

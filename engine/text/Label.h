@@ -85,6 +85,7 @@ private:
         if (std::exchange(setting, value) != value) layOut();
     }
     void layOut();
+    Rect measureInk();
     void drawLetters(Renderer& renderer, const Affine& toWorld, Vec2 offset, std::optional<Color> color) const;
 
     Font* font_;
@@ -93,6 +94,8 @@ private:
     std::vector<Color> runColors_;
     TextStyle style_;
     TextLayout layout_;
+    /// What the letters and the underline cover, before outline and shadow, once drawn: the glyphs are made then.
+    std::optional<Rect> ink_;
     Color textColor_ = colors::kWhite;
     std::optional<Shadow> shadow_;
     std::optional<Outline> outline_;

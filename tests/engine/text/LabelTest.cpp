@@ -84,6 +84,26 @@ TEST_F(Labels, EffectsKeepTheirOwnColours) {
     EXPECT_THAT(drawn(4, 6), ElementsAre("rrrr", "rggr", "rggr", "rrrr", "....", "...."));
 }
 
+TEST_F(Labels, ALabelOutOfViewPlacesNoLettersButWhatHangsIntoViewIsDrawn) {
+    Label* label = tiny("ab");
+    label->setAnchorPoint(anchor::kBottomLeft);
+    label->setColor(colors::kGreen);
+    const auto drawLabel = [this](Renderer& renderer) { scene->visit(renderer, {}); };
+    Renderer::Statistics statistics;
+
+    label->setPosition(-50, 0);
+    Renderer::renderImage({4, 2}, colors::kClear, drawLabel, &statistics);
+    EXPECT_EQ(statistics.triangles, 0);
+
+    // The letters lie left of the view; their shadow and outline reach into it.
+    label->setPosition(-4, 0);
+    label->enableShadow(colors::kBlue, {5, 0});
+    EXPECT_THAT(drawn(4, 2), ElementsAre(".bb.", ".bbb"));
+    label->disableEffects();
+    label->enableOutline(colors::kRed);
+    EXPECT_THAT(drawn(4, 2), ElementsAre("r...", "r..."));
+}
+
 TEST_F(Labels, AnOutlinedUnderlineIsDrawnWithItsLettersOnceTheirPageIsUp) {
     // A page of solid white, as the inside of a bold letter has.
     imageOf({"www", "www", "www"}).savePng(folder + "solid.png");
