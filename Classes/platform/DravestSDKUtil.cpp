@@ -78,6 +78,11 @@ void DravestSDKUtil::sendCardBinding(const std::string& name, const std::string&
 }
 void DravestSDKUtil::sendPhoneBindInfo() { tell("JNI_sendPhoneBindInfo"); }
 
+int DravestSDKUtil::givePhoneBindingReward() {
+    GameController::addDiamond(kPhoneBindingDiamonds);
+    return kPhoneBindingDiamonds;
+}
+
 int DravestSDKUtil::channelIndex(std::string_view kitNumber) {
     for (const auto& [number, index] : kChannels) {
         if (number == kitNumber) return index;

@@ -62,6 +62,10 @@ public:
     static void sendCardBinding(const std::string& name, const std::string& idNumber, const std::string& code);
     /// Tells the kit that a binding has changed.
     static void sendPhoneBindInfo();
+    /// A phone bound to the account is worth this many diamonds.
+    static constexpr int kPhoneBindingDiamonds = 1000;
+    /// Gives the diamonds of a phone bound, and answers how many.
+    static int givePhoneBindingReward();
 
     // The distribution channel
 

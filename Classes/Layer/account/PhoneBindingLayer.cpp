@@ -105,12 +105,12 @@ PhoneBindingLayer* PhoneBindingLayer::findOpen() {
 }
 
 void PhoneBindingLayer::grantReward(PhoneBindingLayer* shown) {
-    TipsLayer* box = TipsLayer::createProductShotNotFull({}, 0, kReward, [form = RefPtr<PhoneBindingLayer>(shown)] {
+    const int diamonds = DravestSDKUtil::givePhoneBindingReward();
+    TipsLayer* box = TipsLayer::createProductShotNotFull({}, 0, diamonds, [form = RefPtr<PhoneBindingLayer>(shown)] {
         if (form && form->getParent()) form->removeFromParent();
     });
     box->setTitle(localText(kRewardTitle));
     box->show();
-    GameController::getInstance()->addDiamond(kReward);
 }
 
 void Java_com_orvane_game_account_DravestSDKUtil_responsSMSVerification(int code, const std::string& message) {

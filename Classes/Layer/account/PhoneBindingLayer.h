@@ -3,13 +3,14 @@
 #include <string>
 
 #include "Layer/account/BindingFormLayer.h"
+#include "platform/DravestSDKUtil.h"
 
 /// The form that binds a mobile phone number to the publisher's account through the publisher's kit; a binding is
-/// worth 1000 diamonds. The kit's answers find it by its name in the running scene.
+/// worth the kit's diamonds. The kit's answers find it by its name in the running scene.
 class PhoneBindingLayer : public BindingFormLayer {
 public:
     static constexpr char kName[] = "PhoneBindingLayer";
-    static constexpr int kReward = 1000;
+    static constexpr int kReward = DravestSDKUtil::kPhoneBindingDiamonds;
 
     static PhoneBindingLayer* create();
     bool init();
