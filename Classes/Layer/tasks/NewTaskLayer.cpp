@@ -255,7 +255,9 @@ void NewTaskCell::replace() {
     const std::string taskID = shownTask->taskID;
     const auto type = static_cast<NewTaskData::NewTaskType>(shownTask->type);
     const WeakRef<NewTaskCell> row = this;
-    NewTaskManager::replaceTaskForCoupons(type, taskID, [row, type](const CouponSpendOutcome& outcome) {
+    const CouponSpend spend{CouponPurchase::TaskReplacement, NewTaskManager::kReplacementPrice,
+                            taskReplacementDetail(type, taskID)};
+    couponSpending().spend(spend, [row, type](const CouponSpendOutcome& outcome) {
         if (outcome.result == CouponSpendOutcome::Refused) return;
         const NewTaskList& list = tasks().listOf(type);
         const auto found = std::ranges::find_if(list, [&](const auto& task) { return task->taskID == outcome.given; });

@@ -23,6 +23,11 @@ inline std::string couponPackDetail(bool server, int packId) {
     return (server ? kServerPackDetail : kLocalPackDetail) + std::to_string(packId);
 }
 
+/// The detail of a task's replacement: the task's list and its id.
+inline std::string taskReplacementDetail(int type, const std::string& taskId) {
+    return std::to_string(type) + ":" + taskId;
+}
+
 /// A spend of coupons that the web service keeps, and what it buys.
 struct CouponSpend {
     CouponPurchase purchase;

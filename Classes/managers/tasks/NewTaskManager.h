@@ -6,7 +6,6 @@
 
 #include "engine/core/Table.h"
 #include "foundation/GameModes.h"
-#include "managers/run/CouponSpending.h"
 #include "managers/tasks/NewTaskData.h"
 #include "state/StoredManager.h"
 
@@ -99,10 +98,6 @@ public:
     static constexpr int kLuckyRefreshes = 9;
     /// Whether the next paid replacement of a list whose luck counter stands at `counter` is the lucky one.
     static bool nextReplacementIsLucky(int counter) { return counter + 1 >= kLuckyRefreshes; }
-    /// Spends the coupons of a replacement of the daily or weekly task `taskID`, which the spend's commit replaces;
-    /// `onSettled` hears the outcome, whose `given` is the new task's id.
-    static void replaceTaskForCoupons(NewTaskData::NewTaskType type, const std::string& taskID,
-                                      CouponSpending::Settled onSettled);
     /// The paid replacement of one daily or weekly task; null when nothing was left to draw and the task went.
     std::shared_ptr<NewTaskData> refreshDailyOrWeekTaskData(const std::string& taskID, NewTaskData::NewTaskType type);
     /// Collects a finished task that is not collected yet; `onDone` follows the grant of its reward, or the player's

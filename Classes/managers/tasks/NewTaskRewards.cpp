@@ -26,12 +26,6 @@ std::string monsterName(const NewTaskData& task) {
 
 }  // namespace
 
-void NewTaskManager::replaceTaskForCoupons(NewTaskData::NewTaskType type, const std::string& taskID,
-                                           CouponSpending::Settled onSettled) {
-    const std::string replaced = std::to_string(static_cast<int>(type)) + ":" + taskID;
-    couponSpending().spend({CouponPurchase::TaskReplacement, kReplacementPrice, replaced}, std::move(onSettled));
-}
-
 std::shared_ptr<NewTaskData> NewTaskManager::refreshDailyOrWeekTaskData(const std::string& taskID,
                                                                         NewTaskData::NewTaskType type) {
     if (type != NewTaskData::Daily && type != NewTaskData::Week) return nullptr;

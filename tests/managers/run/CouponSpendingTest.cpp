@@ -294,8 +294,9 @@ TEST_F(CouponSpends, ARevivalAnsweredOnlyAfterItsGameEndedGivesItsCouponsBack) {
 TEST_F(CouponSpends, ADailyTaskIsReplacedForTenCouponsByANewOneOfTheSameList) {
     const std::string replaced = NewTaskManager::getInstance()->dailyTaskDatas.at(1)->taskID;
     std::optional<CouponSpendOutcome> heard;
-    NewTaskManager::replaceTaskForCoupons(NewTaskData::Daily, replaced,
-                                          [&](const CouponSpendOutcome& outcome) { heard = outcome; });
+    couponSpending().spend({CouponPurchase::TaskReplacement, NewTaskManager::kReplacementPrice,
+                            taskReplacementDetail(NewTaskData::Daily, replaced)},
+                           [&](const CouponSpendOutcome& outcome) { heard = outcome; });
     ASSERT_TRUE(heard);
     EXPECT_EQ(heard->result, CouponSpendOutcome::Given);
     EXPECT_EQ(taken(), 10);
