@@ -14,6 +14,8 @@ public:
     static std::string getVersion(const std::string& fileName);
     static void setVersion(const std::string& version);
     static std::int64_t getIcloudDownloadTime();
+    /// Written in the save `fileName`, the game database unless a download is named.
+    static void setIcloudDownloadTime(std::int64_t time, const std::string& fileName);
     static void setIcloudDownloadTime(std::int64_t time);
     static std::int64_t getPrevPayGiftTime();
     static void setPrevPayGiftTime(std::int64_t time);

@@ -139,6 +139,13 @@ void write(const char* column, Place place, const sql::Literal& value) {
     DBUtil::updateData(sql::update(tableOf(place), {{column, value}}, conditionOf(place)));
 }
 
+void write(const char* column, Place place, const sql::Literal& value, const std::string& file) {
+    if (file == DataController::DB_NAME) return write(column, place, value);
+    if (!column) return;
+    const sql::Access access(file);
+    DBUtil::updateData(sql::update(tableOf(place), {{column, value}}, conditionOf(place)));
+}
+
 GatheredWrites::GatheredWrites() { ++gatheringScopes; }
 
 GatheredWrites::~GatheredWrites() {

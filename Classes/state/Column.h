@@ -34,6 +34,8 @@ constexpr Place stateRow(bool runTwin) { return runTwin ? Place::RunRow : Place:
 int readInt(const char* column, Place place, int fallback, const std::string& file);
 std::string readText(const char* column, Place place, std::string fallback, const std::string& file);
 void write(const char* column, Place place, const sql::Literal& value);
+/// The same in the save `file`, at once; the rows of the game database gathered for it are not touched.
+void write(const char* column, Place place, const sql::Literal& value, const std::string& file);
 
 /// An int, a bool or a 64-bit time. A null name stands for a value that is not stored.
 template <class T>
@@ -50,6 +52,7 @@ struct Column {
         }
     }
     void set(T value) const { write(name, place, value); }
+    void set(T value, const std::string& file) const { write(name, place, value, file); }
 };
 
 /// A time of which saves keep the low 32 bits, as a signed number.

@@ -141,6 +141,9 @@ void AccountRecords::setVersion(const std::string& version) {
     if (kVersion.get() != version) kVersion.set(version);
 }
 std::int64_t AccountRecords::getIcloudDownloadTime() { return kIcloudDownloadTime.get(); }
+void AccountRecords::setIcloudDownloadTime(std::int64_t time, const std::string& fileName) {
+    kIcloudDownloadTime.set(time, fileName);
+}
 void AccountRecords::setIcloudDownloadTime(std::int64_t time) { kIcloudDownloadTime.set(time); }
 std::int64_t AccountRecords::getPrevPayGiftTime() { return kPrevPayGiftTime.get(); }
 void AccountRecords::setPrevPayGiftTime(std::int64_t time) { kPrevPayGiftTime.set(time); }

@@ -1,24 +1,17 @@
 #include "Layer/bag/BagSettingLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/core/Clock.h"
-#include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
-#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
 #include "foundation/Screens.h"
 #include "foundation/TimeUnits.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "managers/profile/CloudStorageManager.h"
-#include "managers/profile/KTPlayManager.h"
 #include "managers/profile/ZkCloudManagerC.h"
-#include "managers/run/CouponSpending.h"
-#include "net/NetworkManager.h"
 #include "platform/AndroidAccountManager.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
-#include "state/OwedGoodsRecord.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -62,21 +55,9 @@ TipsLayer* showProgress(const char* textId) {
     return box;
 }
 
-void deleteDownload() {
-    DBUtil::releaseFiles();
-    files::remove(DataController::databasePath(DataController::DB_TEMP_NAME));
-}
-
 void deleteDownloadAndArchivePoint() {
-    deleteDownload();
+    iCloudManager::discardDownload();
     GameController::removeTolmArchivePoint();
-}
-
-void switchOnlineAccount() {
-    KTPlayManager::getInstance()->reLogIn();
-    CloudStorageManager::getInstance()->setUp();
-    if (GameController::getInstance()->onlineMode == OnlineMode::GameServer)
-        NetworkManager::getInstance()->disconnect();
 }
 
 void restart() {
@@ -208,20 +189,9 @@ void BagSettingLayer::loadFromiCloudCallback(const char* failure) {
 }
 
 void BagSettingLayer::applyDownload(bool sameAccount) {
-    // What the player's services may have taken and the game has not yet settled stays his in the save he takes.
-    const bool unsettledKept = !sameAccount || (CouponSpending::keepUnsettledIn(DataController::DB_TEMP_NAME) &&
-                                                owed::keepAskedIn(DataController::DB_TEMP_NAME));
-    if (!unsettledKept || !MyUtil::copyFile(DataController::DB_TEMP_NAME, DataController::DB_NAME)) {
-        deleteDownload();
+    if (iCloudManager::applyDownload(sameAccount) == iCloudManager::Applied::NotSaved) {
         TipsLayer::tell(localText(kDownloadFailedText));
         return;
     }
-    iCloudManager::setAwaitsRestart(true);
-    if (!sameAccount) switchOnlineAccount();
-    deleteDownloadAndArchivePoint();
     TipsLayer::tell(localText(kRestartText), restart);
-
-    GameController::setIcloudDownloadTime(DataController::getNetworkTime());
-    DataController::setWebUserID("");
-    DataController::setLastSaveTime(clock::nowSeconds());
 }

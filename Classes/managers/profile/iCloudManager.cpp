@@ -1,10 +1,20 @@
 #include "managers/profile/iCloudManager.h"
 
+#include "engine/core/Clock.h"
+#include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
 #include "foundation/Json.h"
+#include "foundation/MyUtil.h"
 #include "foundation/Text.h"
+#include "managers/profile/CloudStorageManager.h"
+#include "managers/profile/KTPlayManager.h"
 #include "managers/profile/ZkCloudManagerC.h"
+#include "managers/run/CouponSpending.h"
+#include "net/NetworkManager.h"
+#include "state/GameController.h"
+#include "state/OwedGoodsRecord.h"
 
 namespace {
 
@@ -49,4 +59,35 @@ void iCloudManager::loadFromiCloud(iCloudListener* listener) {
     };
     DBUtil::releaseFiles();
     ZkCloudManagerC::getInstance()->getPlayerDataInCloud(report, ignoreProgress, ZkCloudManagerC::getChannelAccount());
+}
+
+void iCloudManager::discardDownload() {
+    DBUtil::releaseFiles();
+    engine::files::remove(DataController::databasePath(DataController::DB_TEMP_NAME));
+}
+
+iCloudManager::Applied iCloudManager::applyDownload(bool sameAccount) {
+    // Opening a file that is gone would make an empty save of it, to be copied over the game's.
+    if (!engine::files::exists(DataController::databasePath(DataController::DB_TEMP_NAME))) return Applied::NotSaved;
+    const bool unsettledKept = !sameAccount || (CouponSpending::keepUnsettledIn(DataController::DB_TEMP_NAME) &&
+                                                owed::keepAskedIn(DataController::DB_TEMP_NAME));
+    // The download's time goes in with the save, in the one replacement of the file.
+    if (unsettledKept)
+        GameController::setIcloudDownloadTime(DataController::getNetworkTime(), DataController::DB_TEMP_NAME);
+    if (!unsettledKept || !MyUtil::copyFile(DataController::DB_TEMP_NAME, DataController::DB_NAME)) {
+        discardDownload();
+        return Applied::NotSaved;
+    }
+    setAwaitsRestart(true);
+    if (!sameAccount) {
+        KTPlayManager::getInstance()->reLogIn();
+        CloudStorageManager::getInstance()->setUp();
+        if (GameController::getInstance()->onlineMode == OnlineMode::GameServer)
+            NetworkManager::getInstance()->disconnect();
+    }
+    discardDownload();
+    GameController::removeTolmArchivePoint();
+    DataController::setWebUserID("");
+    DataController::setLastSaveTime(engine::clock::nowSeconds());
+    return Applied::Applied;
 }

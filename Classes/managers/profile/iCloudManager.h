@@ -29,6 +29,15 @@ public:
     /// Whether a downloaded save has taken the game database's place, so that what the game holds in memory must not
     /// be stored any more until it starts again.
     static bool awaitsRestart() { return awaitsRestart_; }
+    enum class Applied { Applied, NotSaved };
+    /// Puts the downloaded save in the game database's place. Of the same player, what his services may have taken
+    /// and the game has not settled is first written into it, so that it stays his; of another player, the online
+    /// account is switched to his. The download's time and the pause of the transfers start, and the download is
+    /// deleted with the run's archive point. From Applied on, the game must start again; on NotSaved the download is
+    /// deleted and the game database is as it was.
+    static Applied applyDownload(bool sameAccount);
+    /// Deletes the download.
+    static void discardDownload();
     static void setAwaitsRestart(bool awaits) { awaitsRestart_ = awaits; }
 
 private:

@@ -1,0 +1,70 @@
+#include "engine/io/Files.h"
+#include "foundation/DBUtil.h"
+#include "foundation/MyUtil.h"
+#include "managers/profile/iCloudManager.h"
+#include "state/GameController.h"
+#include "state/OwedGoodsRecord.h"
+#include "tests/state/StateTest.h"
+#include "tests/support/WriteKills.h"
+
+namespace {
+
+/// A save of 5 diamonds with a gift code asked of its service, and a download of the same player's with 77 diamonds
+/// that has not heard of the code.
+class CloudDownload : public StateTest {
+protected:
+    CloudDownload() {
+        GameController::DB_setDiamond(77);
+        DBUtil::releaseFiles();
+        download = engine::files::read(DataController::databasePath()).value_or("");
+        GameController::DB_setDiamond(5);
+        asked = owed::ask(owed::Source::GiftCode, "WELCOME");
+    }
+    ~CloudDownload() override {
+        iCloudManager::setAwaitsRestart(false);
+        iCloudManager::discardDownload();
+    }
+
+    static std::string downloadPath() { return DataController::databasePath(DataController::DB_TEMP_NAME); }
+    static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
+    static bool stillAsked(const std::string& id) {
+        const auto entry = owed::find(id);
+        return entry && entry->asked;
+    }
+
+    std::string download, asked;
+};
+
+TEST_F(CloudDownload, AKillAtAnyWriteOfTheApplicationLeavesTheOldSaveOrTheDownloadWithTheCodeStillAsked) {
+    const int kills = killAtEveryWrite(
+        [download = download] {
+            engine::files::write(downloadPath(), download);
+            iCloudManager::applyDownload(true);
+        },
+        [asked = asked] {
+            if (!stillAsked(asked)) return false;
+            return diamonds() == 5 || (diamonds() == 77 && GameController::getIcloudDownloadTime() > 0);
+        });
+    EXPECT_GE(kills, 1);
+}
+
+TEST_F(CloudDownload, AnAppliedDownloadTakesTheSavesPlaceKeepsWhatIsAskedAndIsDeleted) {
+    engine::files::write(downloadPath(), download);
+    DataController::setWebUserID("7");
+    EXPECT_EQ(iCloudManager::applyDownload(true), iCloudManager::Applied::Applied);
+    EXPECT_EQ(diamonds(), 77);
+    EXPECT_TRUE(stillAsked(asked)) << "the next game asks again";
+    EXPECT_GT(GameController::getIcloudDownloadTime(), 0);
+    EXPECT_EQ(DataController::getWebUserID(), "");
+    EXPECT_TRUE(iCloudManager::awaitsRestart());
+    EXPECT_FALSE(engine::files::exists(downloadPath()));
+}
+
+TEST_F(CloudDownload, ADownloadThatIsGoneLeavesTheSaveAsItWas) {
+    EXPECT_EQ(iCloudManager::applyDownload(true), iCloudManager::Applied::NotSaved);
+    EXPECT_EQ(diamonds(), 5);
+    EXPECT_TRUE(stillAsked(asked));
+    EXPECT_FALSE(iCloudManager::awaitsRestart());
+}
+
+}  // namespace
