@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "foundation/CommonUtils.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 #include "foundation/UMengUtil.h"
 #include "net/web/DiscoveryDataManager.h"
@@ -123,11 +124,15 @@ void DiscoveryLayer::moreGameClick(MenuItem* sender) {
         if (entry->id != tag) continue;
         if (tag == MoreGameItemData::kFeatured &&
             moreGames().calculationMoreGameStatus() == DiscoveryDataManager::kGetBonus) {
-            GameController::addDiamond(entry->value);
-            moreGames().updateMoreGameReceiveVersion(entry.get());
-            TipsLayer::createSingle(localText(kRewardText, entry->value), {}, {}, "CENTER")->show();
+            int diamonds = 0;
+            if (const auto bonus = moreGames().collectInstallBonus(diamonds);
+                bonus != DiscoveryDataManager::Bonus::Given) {
+                if (bonus == DiscoveryDataManager::Bonus::NotSaved) tellNotSaved();
+                return;
+            }
+            TipsLayer::createSingle(localText(kRewardText, diamonds), {}, {}, "CENTER")->show();
             refreshBigStatus();
-            UMengUtil::reward(REWARD::MoreGames, entry->value);
+            UMengUtil::reward(REWARD::MoreGames, diamonds);
             return;
         }
         CommonUtils::openUrl(entry->downloadURL);

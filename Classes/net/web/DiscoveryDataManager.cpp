@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "net/web/HttpDownFile.h"
 #include "net/web/MoreGameItemData.h"
@@ -129,6 +130,17 @@ void DiscoveryDataManager::updateMoreGameReceiveVersion(MoreGameItemData* item) 
     if (!item || item->identify.empty() || !CommonUtils::checkIsInstalled(item->identify)) return;
     if (GameController::getMoreGameReceiveVersion() < item->version)
         GameController::setMoreGameReceiveVersion(item->version);
+}
+
+DiscoveryDataManager::Bonus DiscoveryDataManager::collectInstallBonus(int& diamonds) {
+    if (calculationMoreGameStatus() != kGetBonus) return Bonus::NotOffered;
+    MoreGameItemData* featured = featuredIn(moreGameArr);
+    sql::Transaction together;
+    GameController::addDiamond(featured->value);
+    updateMoreGameReceiveVersion(featured);
+    if (!together.commit()) return Bonus::NotSaved;
+    diamonds = featured->value;
+    return Bonus::Given;
 }
 
 std::string DiscoveryDataManager::getDownFilePath() const { return files::getWritablePath() + "tolm/"; }
