@@ -9,6 +9,8 @@
 #include "foundation/NativeEntryPoints.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
+#include "foundation/Sql.h"
+#include "foundation/UMengUtil.h"
 #include "platform/SceneBound.h"
 #include "state/GameController.h"
 
@@ -118,6 +120,15 @@ bool UPManager::adIsReady(const std::string& place) { return CommonUtils::adIsRe
 void UPManager::playAds(const std::string& place) { CommonUtils::showRewardedVideo(place); }
 void UPManager::loadAds(const std::string& place) { CommonUtils::loadRewardedAd(place); }
 void UPManager::loadAdsAll() { CommonUtils::loadAdsAll(); }
+
+bool UPManager::giveOfferWallDiamonds(int amount) {
+    if (amount <= 0) return false;
+    sql::Transaction kept;
+    GameController::addDiamond(amount);
+    if (!kept.commit()) return false;
+    UMengUtil::reward(REWARD::OfferWall, amount);
+    return true;
+}
 
 int UPManager::giveVideoDiamonds() {
     GameController::addDiamond(kVideoDiamonds);

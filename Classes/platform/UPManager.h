@@ -23,6 +23,9 @@ public:
     static constexpr int kVideoDiamonds = 15;
     /// Gives the diamonds of a video watched for them, and answers how many.
     static int giveVideoDiamonds();
+    /// Gives the `amount` diamonds that the offer wall credits for a video watched to its end; false when there are
+    /// none or the save could not keep them, and then nothing is given.
+    static bool giveOfferWallDiamonds(int amount);
     void ADCount();
     void updateNum();
 

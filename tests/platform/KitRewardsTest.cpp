@@ -2,6 +2,7 @@
 #include "platform/DravestSDKUtil.h"
 #include "platform/UPManager.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/driver/DiskTap.h"
 
 namespace {
 
@@ -16,6 +17,21 @@ TEST_F(KitRewards, AVideoWatchedForDiamondsGivesFifteenEachTimeAndABoundPhoneATh
     EXPECT_EQ(diamonds(), before + 30);
     EXPECT_EQ(DravestSDKUtil::givePhoneBindingReward(), 1000);
     EXPECT_EQ(diamonds(), before + 1030);
+}
+
+TEST_F(KitRewards, TheOfferWallsDiamondsAreGivenOnlyWhenTheSaveKeepsThem) {
+    const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
+    const int before = diamonds();
+    EXPECT_TRUE(UPManager::giveOfferWallDiamonds(40));
+    EXPECT_EQ(diamonds(), before + 40);
+    EXPECT_FALSE(UPManager::giveOfferWallDiamonds(0));
+    EXPECT_FALSE(UPManager::giveOfferWallDiamonds(-5));
+    {
+        DiskTap fullDisk;
+        fullDisk.allowWrite = [] { return false; };
+        EXPECT_FALSE(UPManager::giveOfferWallDiamonds(40)) << "a full disk";
+    }
+    EXPECT_EQ(diamonds(), before + 40);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
-#include "foundation/UMengUtil.h"
 #include "managers/store/IapShopDataManage.h"
 #include "net/web/MailManager.h"
 #include "platform/UPManager.h"
@@ -207,9 +207,11 @@ void WealthStatusLayer::payFreeGems(WeakRef<WealthStatusLayer> bar) {
 void WealthStatusLayer::openVideoOfferWall() {
     VideoAdManagerWrapper::getInstance()->playVideo([](bool completed, int amount) {
         if (!completed || amount <= 0) return;
-        GameController::addDiamond(amount);
+        if (!UPManager::giveOfferWallDiamonds(amount)) {
+            tellNotSaved();
+            return;
+        }
         logInfo("{} diamond rewards for completely watching video AD ", amount);
         tellDiamondsGained(0.2f, amount);
-        UMengUtil::reward(REWARD::OfferWall, amount);
     });
 }
