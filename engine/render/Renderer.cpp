@@ -72,6 +72,16 @@ private:
     GLuint handle_ = 0, color_ = 0, stencil_ = 0;
 };
 
+/// The upright box around a shape's corners.
+Rect boundsOf(std::span<const Vec2> corners) {
+    Vec2 low = corners[0], high = low;
+    for (const Vec2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low, Size{high.x - low.x, high.y - low.y}};
+}
+
 /// How far to step inside a span of texels drawn `pixels` long. A magnified picture is sampled from the middle of its
 /// edge texels, or its neighbours in the sheet would bleed in.
 float edgeInset(float texels, float pixels) { return pixels > texels * 1.01f ? std::min(0.5f, texels / 2) : 0; }
@@ -133,20 +143,22 @@ void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target
     const Vec2 corners[] = {toWorld.apply(target.origin), toWorld.apply(Vec2(target.maxX(), target.minY())),
                             toWorld.apply(Vec2(target.maxX(), target.maxY())),
                             toWorld.apply(Vec2(target.minX(), target.maxY()))};
-    if (!isInView(corners)) return;
+    const Rect bounds = boundsOf(corners);
+    if (!isInView(bounds)) return;
 
     const float insetX = edgeInset(source.size.width, corners[0].distance(corners[1]) * pixelsPerPoint_.x);
     const float insetY = edgeInset(source.size.height, corners[0].distance(corners[3]) * pixelsPerPoint_.y);
     const float left = source.minX() + insetX, right = source.maxX() - insetX;
     const float top = source.minY() + insetY, bottom = source.maxY() - insetY;
     const Vec2 texels[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-    addPolygon(texture, texels, corners, tint, paint);
+    addPolygon(texture, texels, corners, bounds, tint, paint);
 }
 
 void Renderer::drawTriangle(Texture* texture, std::span<const Vec2, 3> source, std::span<const Vec2, 3> corners,
                             const Affine& toWorld, Color tint, const Paint& paint) {
     const Vec2 placed[] = {toWorld.apply(corners[0]), toWorld.apply(corners[1]), toWorld.apply(corners[2])};
-    if (isInView(placed)) addPolygon(texture, source, placed, tint, paint);
+    const Rect bounds = boundsOf(placed);
+    if (isInView(bounds)) addPolygon(texture, source, placed, bounds, tint, paint);
 }
 
 void Renderer::fillRect(const Rect& rect, const Affine& toWorld, Color color, const Paint& paint) {
@@ -183,36 +195,28 @@ bool Renderer::showsAny(const Rect& rect, const Affine& toWorld) const {
     const Vec2 corners[] = {toWorld.apply(rect.origin), toWorld.apply(Vec2(rect.maxX(), rect.minY())),
                             toWorld.apply(Vec2(rect.maxX(), rect.maxY())),
                             toWorld.apply(Vec2(rect.minX(), rect.maxY()))};
-    return isInView(corners);
+    return isInView(boundsOf(corners));
 }
 
-bool Renderer::isInView(std::span<const Vec2> corners) const {
-    Vec2 low = corners[0], high = low;
-    for (const Vec2 corner : corners) {
-        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-    }
-    return high.x > clip_.minX() && low.x < clip_.maxX() && high.y > clip_.minY() && low.y < clip_.maxY();
+bool Renderer::isInView(const Rect& bounds) const {
+    return bounds.maxX() > clip_.minX() && bounds.minX() < clip_.maxX() && bounds.maxY() > clip_.minY() &&
+           bounds.minY() < clip_.maxY();
 }
 
-void Renderer::addPolygon(Texture* texture, std::span<const Vec2> texels, std::span<const Vec2> corners, Color tint,
-                          const Paint& paint) {
+void Renderer::addPolygon(Texture* texture, std::span<const Vec2> texels, std::span<const Vec2> corners,
+                          const Rect& bounds, Color tint, const Paint& paint) {
     // Clear shapes still count in a stencil, and other programs may ignore the tint.
     if (tint.a == 0 && !writesStencil_ && !paint.program) return;
     if (!texture) texture = whiteTexture();
-    Vec2 low = corners[0], high = low;
-    for (const Vec2 corner : corners) {
-        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-    }
-    std::vector<Vertex>& vertices = batchFor(texture, paint, {low, Size{high.x - low.x, high.y - low.y}}).vertices;
+    std::vector<Vertex>& vertices = batchFor(texture, paint, bounds).vertices;
 
     const Size size = texture->getSize();
+    const float toClipX = 2 / world_.size.width, toClipY = 2 / world_.size.height;
+    const float toTexelX = 1 / size.width, toTexelY = 1 / size.height;
     const auto add = [&](std::size_t i) {
         const Vec2 point = corners[i] - world_.origin;
-        vertices.push_back({{point.x * 2 / world_.size.width - 1, point.y * 2 / world_.size.height - 1},
-                            {texels[i].x / size.width, texels[i].y / size.height},
-                            tint});
+        vertices.push_back(
+            {{point.x * toClipX - 1, point.y * toClipY - 1}, {texels[i].x * toTexelX, texels[i].y * toTexelY}, tint});
     };
     for (std::size_t i = 2; i < corners.size(); ++i) {
         add(0);
@@ -231,6 +235,12 @@ void Renderer::Area::reset(const Rect& bounds) {
 void Renderer::Area::add(const Rect& bounds) {
     constexpr float kTightness = 1.5f;
     const auto area = [](const Rect& box) { return box.size.width * box.size.height; };
+    // Most often the shape lies within a box already, as the outline's copies of a letter do.
+    const auto holds = [&bounds](const Rect& box) {
+        return bounds.minX() >= box.minX() && bounds.maxX() <= box.maxX() && bounds.minY() >= box.minY() &&
+               bounds.maxY() <= box.maxY();
+    };
+    if (std::ranges::any_of(boxes_, holds)) return;
     Rect* best = nullptr;
     float bestGrowth = 0;
     for (Rect& box : boxes_) {

@@ -88,10 +88,10 @@ private:
     Renderer& operator=(const Renderer&) = delete;
 
     Statistics run(const Drawing& drawing);
-    bool isInView(std::span<const Vec2> corners) const;
-    /// Takes a convex polygon in world space.
-    void addPolygon(Texture* texture, std::span<const Vec2> texels, std::span<const Vec2> corners, Color tint,
-                    const Paint& paint);
+    bool isInView(const Rect& bounds) const;
+    /// Takes a convex polygon in world space, and the upright box around it.
+    void addPolygon(Texture* texture, std::span<const Vec2> texels, std::span<const Vec2> corners, const Rect& bounds,
+                    Color tint, const Paint& paint);
     void flush();
     void setClip(const Rect& clip);
     void changeStencil(int whereDepth, unsigned operation, float alphaThreshold, const Drawing& shape);
