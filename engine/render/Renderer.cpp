@@ -208,8 +208,14 @@ void Renderer::addPolygon(Texture* texture, std::span<const Vec2> texels, std::s
     // Clear shapes still count in a stencil, and other programs may ignore the tint.
     if (tint.a == 0 && !writesStencil_ && !paint.program) return;
     if (!texture) texture = whiteTexture();
-    std::vector<Vertex>& vertices = batchFor(texture, paint, bounds).vertices;
+    Batch& batch = batchFor(texture, paint, bounds, corners.size());
+    std::vector<Vertex>& vertices = batch.vertices;
 
+    // A corner is one vertex, however many triangles of the fan share it.
+    const auto first = static_cast<GLushort>(vertices.size());
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        batch.indices.insert(batch.indices.end(),
+                             {first, static_cast<GLushort>(first + i - 1), static_cast<GLushort>(first + i)});
     const Size size = texture->getSize();
     const float toClipX = 2 / world_.size.width, toClipY = 2 / world_.size.height;
     const float toTexelX = 1 / size.width, toTexelY = 1 / size.height;
@@ -218,11 +224,7 @@ void Renderer::addPolygon(Texture* texture, std::span<const Vec2> texels, std::s
         vertices.push_back(
             {{point.x * toClipX - 1, point.y * toClipY - 1}, {texels[i].x * toTexelX, texels[i].y * toTexelY}, tint});
     };
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-        add(0);
-        add(i - 1);
-        add(i);
-    }
+    for (std::size_t i = 0; i < corners.size(); ++i) add(i);
 }
 
 void Renderer::Area::reset(const Rect& bounds) {
@@ -264,13 +266,16 @@ bool Renderer::Area::overlaps(const Rect& bounds) const {
 // A shape may be drawn with an earlier batch of its texture and paint when nothing drawn after that batch overlaps
 // it: the pixels then blend in the same order. It joins the earliest such batch, so that shapes drawn later in its
 // place find the batches after it clear. The search goes back a few batches only, so that it stays cheap.
-Renderer::Batch& Renderer::batchFor(Texture* texture, const Paint& paint, const Rect& bounds) {
+Renderer::Batch& Renderer::batchFor(Texture* texture, const Paint& paint, const Rect& bounds, std::size_t corners) {
+    // Its corners are numbered in 16 bits.
+    constexpr std::size_t kMostVertices = 65536;
     constexpr std::size_t kBatchesLookedBack = 8;
     texture->noteDrawn();
     Batch* joined = nullptr;
     for (std::size_t looked = 0; looked < batchCount_ && looked < kBatchesLookedBack; ++looked) {
         Batch& batch = batches_[batchCount_ - 1 - looked];
-        if (batch.texture == texture && batch.paint == paint) joined = &batch;
+        if (batch.texture == texture && batch.paint == paint && batch.vertices.size() + corners <= kMostVertices)
+            joined = &batch;
         if (batch.area.overlaps(bounds)) break;
     }
     if (joined) {
@@ -298,11 +303,13 @@ void Renderer::flush() {
         glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
         glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
         glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT,
+                       batch.indices.data());
 
         ++statistics_.drawCalls;
-        statistics_.triangles += static_cast<int>(batch.vertices.size() / 3);
+        statistics_.triangles += static_cast<int>(batch.indices.size() / 3);
         batch.vertices.clear();
+        batch.indices.clear();
     }
     batchCount_ = 0;
 }

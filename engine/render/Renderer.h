@@ -123,11 +123,14 @@ private:
         RefPtr<Texture> texture;
         Paint paint;
         std::vector<Vertex> vertices;
+        /// Three a triangle, into `vertices`.
+        std::vector<unsigned short> indices;
         Area area;
     };
     static std::vector<Batch>& keptBatches();
-    /// The batch that a shape of `texture` and `paint` within `bounds` may join without changing what covers what.
-    Batch& batchFor(Texture* texture, const Paint& paint, const Rect& bounds);
+    /// The batch that a shape of `texture` and `paint` within `bounds`, with so many corners, may join without
+    /// changing what covers what.
+    Batch& batchFor(Texture* texture, const Paint& paint, const Rect& bounds, std::size_t corners);
 
     /// What waits to be drawn, in order, since the last change of clip, stencil or program state: the first
     /// `batchCount_`; the others keep their room for the next frame.

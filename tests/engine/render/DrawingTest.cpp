@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/Clipping.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/DrawNode.h"
@@ -119,6 +121,18 @@ TEST_F(Drawing, SpritesOfOneSheetAreOneCallAndThoseOutOfViewAreCulled) {
     EXPECT_EQ(statistics.triangles, 4000);
     Renderer::renderImage({5, 2}, colors::kBlack, drawScene, &statistics);
     EXPECT_EQ(statistics.triangles, 20);
+}
+
+TEST_F(Drawing, ASheetOfMoreShapesThanOneCallNumbersIsDrawnInTwo) {
+    // Four corners a shape, numbered in 16 bits: 16384 shapes fill a call.
+    SpriteFrame* frame = frameOf({"r"});
+    for (int i = 0; i < 17000; ++i) put(Sprite::createWithFrame(frame), {i % 170, i / 170});
+    Renderer::Statistics statistics;
+    const Image image = Renderer::renderImage(
+        {170, 100}, colors::kBlack, [this](Renderer& renderer) { scene->visit(renderer, {}); }, &statistics);
+    EXPECT_EQ(statistics.drawCalls, 2);
+    EXPECT_EQ(statistics.triangles, 34000);
+    EXPECT_TRUE(std::ranges::all_of(image.getPixels(), [](Color pixel) { return pixel == colors::kRed; }));
 }
 
 TEST_F(Drawing, CellsOfTwoSheetsSideBySideTakeACallASheetButOverlapsKeepTheirOrder) {
