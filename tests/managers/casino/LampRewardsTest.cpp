@@ -86,4 +86,19 @@ TEST_F(LampRewards, NothingIsGrantedBeforeTheRingIsLitNorIntoAFullBag) {
     EXPECT_TRUE(same(lamps().storedReward(), elixirs));
 }
 
+TEST_F(LampRewards, ACollectionThatTheDiskRefusesLeavesTheRingLitWithItsReward) {
+    const LampReward diamonds{SignDataManage::kDiamonds, 0, 30};
+    lightAllFor(diamonds);
+    const int before = diamondsSaved();
+    {
+        DiskTap fullDisk;
+        fullDisk.allowWrite = [] { return false; };
+        EXPECT_EQ(lamps().collectReward(), Collection::NotSaved);
+    }
+    EXPECT_EQ(diamondsSaved(), before);
+    EXPECT_EQ(lamps().getSignLampNumber(), SignDataManage::kLamps);
+    EXPECT_TRUE(same(lamps().storedReward(), diamonds));
+    EXPECT_EQ(lamps().collectReward(), Collection::Collected) << "to be collected again";
+}
+
 }  // namespace

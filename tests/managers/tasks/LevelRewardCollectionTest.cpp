@@ -73,4 +73,18 @@ TEST_F(LevelRewardCollection, AChestWhoseGoodsFindNoRoomGivesNothingAndStaysToCo
     EXPECT_EQ(goldSaved(), gold);
 }
 
+TEST_F(LevelRewardCollection, ACollectionThatTheDiskRefusesLeavesTheChestToCollect) {
+    game().setMaxFloor(kNormal, 10, 1);
+    const int gold = goldSaved();
+    {
+        DiskTap fullDisk;
+        fullDisk.allowWrite = [] { return false; };
+        EXPECT_EQ(rewards().collect(*chest), Collection::NotSaved);
+    }
+    EXPECT_FALSE(receivedSaved(chest->rewardId));
+    EXPECT_TRUE(chest->canReceive());
+    EXPECT_EQ(goldSaved(), gold);
+    EXPECT_EQ(rewards().collect(*chest), Collection::Collected) << "to be collected again";
+}
+
 }  // namespace

@@ -72,4 +72,17 @@ TEST_F(MissionRewards, ACollectionGrantsTheRewardsAndDrawsTheNextMission) {
     EXPECT_EQ(missions().collectMission(finished), NotesTaskManager::Collection::NotFinished) << "once only";
 }
 
+TEST_F(MissionRewards, ACollectionThatTheDiskRefusesLeavesTheMissionToCollect) {
+    const int gold = goldSaved(), diamonds = diamondsSaved();
+    {
+        DiskTap fullDisk;
+        fullDisk.allowWrite = [] { return false; };
+        EXPECT_EQ(missions().collectMission(finished), NotesTaskManager::Collection::NotSaved);
+    }
+    EXPECT_EQ(statusSaved(finished), 1);
+    EXPECT_EQ(goldSaved(), gold);
+    EXPECT_EQ(diamondsSaved(), diamonds);
+    EXPECT_EQ(missions().collectMission(finished), NotesTaskManager::Collection::Collected) << "to be collected again";
+}
+
 }  // namespace
