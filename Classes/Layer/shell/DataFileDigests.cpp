@@ -44,6 +44,9 @@ struct Read {
 
 /// Only the engine thread touches these; each worker writes only its own entries of `reads` until it is joined.
 struct Work {
+    std::string listPath;
+    std::optional<Stamp> listStamp;
+    Value list;
     std::vector<Read> reads;
     std::vector<std::thread> workers;
     std::map<std::string, const Read*> byPath;
@@ -101,11 +104,19 @@ void start(const std::vector<std::string>& searchPaths) {
     if (!shared.workers.empty() || !shared.reads.empty()) return;
     // A list that the title will refuse anyway is not worth reading ahead of it.
     const std::vector<std::string> folders = files::lookupFolders(searchPaths);
-    const std::optional<std::string> listBytes = readWhole(files::fullPathIn(folders, kDigestList));
+    const std::string listPath = files::fullPathIn(folders, kDigestList);
+    timespec written{};
+    const std::optional<Stamp> listStamp = listPath.empty() ? std::nullopt : stampOf(listPath, &written);
+    const std::optional<std::string> listBytes = listStamp ? readWhole(listPath) : std::nullopt;
     if (!listBytes || !files::isScrambled(*listBytes)) return;
-    const Value list = files::parsePropertyList(*listBytes, kDigestList);
+    Value list = files::parsePropertyList(*listBytes, kDigestList);
     if (!list.isMap()) return;
     for (const std::string& name : list.keys()) shared.reads.push_back({.name = name});
+    if (settled(written) && stampOf(listPath) == listStamp) {
+        shared.listPath = listPath;
+        shared.listStamp = listStamp;
+        shared.list = std::move(list);
+    }
 
     const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostWorkers);
     for (std::size_t first = 0; first < workers; ++first) {
@@ -113,6 +124,12 @@ void start(const std::vector<std::string>& searchPaths) {
             for (std::size_t at = first; at < reads.size(); at += workers) digest(folders, reads[at]);
         });
     }
+}
+
+std::optional<Value> listUnchanged(const std::string& path) {
+    const Work& shared = work();
+    if (!shared.listStamp || path != shared.listPath || stampOf(path) != shared.listStamp) return std::nullopt;
+    return shared.list;
 }
 
 std::optional<Digested> unchanged(const std::string& path) {

@@ -61,13 +61,23 @@ void digestAll(std::vector<Listed>& listed) {
     for (std::thread& thread : threads) thread.join();
 }
 
+/// The list as the launch read it, or else as it is now; nothing when it is not scrambled.
+std::optional<Table> digestList() {
+    const std::string path = files::fullPath(kDigestList);
+    if (std::optional<Value> asRead = path.empty() ? std::nullopt : data_file_digests::listUnchanged(path))
+        return Table::of(std::move(*asRead), kDigestList);
+    if (!files::isScrambled(files::read(kDigestList).value_or(""))) return std::nullopt;
+    return Table::loadOptional(kDigestList);
+}
+
 }  // namespace
 
 void MainScene::checkPlistLegality() {
-    if (!files::isScrambled(files::read(kDigestList).value_or(""))) return showFailure();
+    const std::optional<Table> list = digestList();
+    if (!list) return showFailure();
 
     std::vector<Listed> listed;
-    for (const Table digest : Table::loadOptional(kDigestList)) {
+    for (const Table digest : *list) {
         Listed& file = listed.emplace_back(
             Listed{.name = digest.key(), .path = files::fullPath(digest.key()), .expected = digest.asString()});
         file.found = !file.path.empty() || files::exists(file.name);

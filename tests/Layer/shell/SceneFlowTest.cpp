@@ -189,6 +189,28 @@ TEST_F(Title, TheDataCheckRefusesWhatChangedBeforeOrAfterTheLaunchReadIt) {
     EXPECT_TRUE(failsDataCheck()) << "a file changed after the launch read it";
 }
 
+// The title goes by the list of data files as the launch read it only while the list is as it was then.
+TEST_F(Title, TheDataCheckReadsItsListAgainOnlyWhenItChangedAfterTheLaunch) {
+    const std::string npc = files::read("npcdate.plist").value();
+    const std::string list = files::getWritablePath() + "cabcAtrribute.plist";
+    const auto writeLongAgo = [&list](const std::string& bytes) {
+        files::write(list, bytes);
+        std::filesystem::last_write_time(list, std::filesystem::last_write_time(list) - std::chrono::hours(1));
+    };
+    writeLongAgo(scrambledList("npcdate.plist", TOLM::MD5(npc).toString()));
+    files::setSearchPaths({files::getWritablePath(), ""});
+    data_file_digests::start(files::getSearchPaths());
+    ASSERT_TRUE(data_file_digests::listUnchanged(list).has_value());
+    EXPECT_FALSE(data_file_digests::listUnchanged(list + "x").has_value()) << "another file's";
+    EXPECT_FALSE(failsDataCheck());
+
+    writeLongAgo(scrambledList("npcdate.plist", TOLM::MD5(npc + "x").toString()));
+    EXPECT_FALSE(data_file_digests::listUnchanged(list).has_value());
+    EXPECT_TRUE(failsDataCheck()) << "a list that names another digest since the launch read it";
+    writeLongAgo("<plist><dict/></plist>");
+    EXPECT_TRUE(failsDataCheck()) << "a list that is no longer scrambled";
+}
+
 TEST_F(Title, TheDataCheckInsistsOnScramblingAndSkipsWhatIsAbsent) {
     const std::string plain = "<plist><dict/></plist>";
     replaceAsset("plain.plist", plain);
