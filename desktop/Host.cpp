@@ -154,4 +154,8 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
 
 Host::~Host() { bridge::reset(); }
 
+void Host::awaitStandIns() {
+    if (cloud_) cloud_->awaitDigests();
+}
+
 }  // namespace desktop

@@ -21,6 +21,9 @@ public:
     Host& operator=(const Host&) = delete;
     ~Host();
 
+    /// Until the stand-ins' work under way is done, so that its answers come in the next frame.
+    void awaitStandIns();
+
 private:
     /// Keeps other processes out of a folder; the system lets go of it even when this one is killed.
     class FolderLock {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -90,6 +91,20 @@ struct Account {
     std::vector<std::pair<std::string, std::string>> members;
 };
 
+/// A password's digest, worked out on a thread of its own as a real account server does on its own machine, so that
+/// the frames go on meanwhile.
+struct Digest {
+    std::string salt;
+    std::shared_future<std::string> value;
+
+    static Digest of(std::string password, std::string salt) {
+        return {salt, std::async(std::launch::async, [password = std::move(password), salt] {
+                          return digestOf(password, salt);
+                      }).share()};
+    }
+    bool ready() const { return value.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+};
+
 }  // namespace
 
 struct StandInCloud::State {
@@ -97,6 +112,34 @@ struct StandInCloud::State {
     std::vector<Account> accounts;
     /// The object id of the account that is logged in; empty when none is.
     std::string session;
+    /// The digests still being worked out; none outlives the cloud.
+    std::vector<Digest> digesting;
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() { awaitDigests(); }
+
+    Digest digest(std::string password, std::string salt) {
+        std::erase_if(digesting, [](const Digest& digest) { return digest.ready(); });
+        return digesting.emplace_back(Digest::of(std::move(password), std::move(salt)));
+    }
+    void awaitDigests() {
+        for (const Digest& digest : digesting) digest.value.wait();
+        digesting.clear();
+    }
+
+    using DigestHandler = JsonObject (State::*)(const Json&, const Digest&);
+    /// In the next frame, or in the first after it in which the digest is ready.
+    static void answerOnceDigested(std::weak_ptr<State> weak, const char* method, DigestHandler handle, Json request,
+                                   Digest digest) {
+        scheduler::post([weak = std::move(weak), method, handle, request = std::move(request), digest] {
+            const std::shared_ptr<State> state = weak.lock();
+            if (!state) return;
+            if (!digest.ready()) return answerOnceDigested(weak, method, handle, request, digest);
+            answer(method, ((*state).*handle)(request, digest));
+        });
+    }
 
     void load() {
         accounts.clear();
@@ -162,14 +205,18 @@ struct StandInCloud::State {
 
     // The methods
 
-    JsonObject signUp(const Json& request) {
+    /// The new account's digest, begun when the request came, under a salt of its own.
+    Digest beginSignUp(const Json& request) {
+        return digest(request["password"].asString().value_or(""), randomHex(16));
+    }
+
+    JsonObject signUp(const Json& request, const Digest& digest) {
         const std::string name = request["username"].asString().value_or("");
         const std::string password = request["password"].asString().value_or("");
         load();
         if (name.empty() || password.empty() || byName(name)) return JsonObject().add("result", false);
-        Account account{.username = name, .salt = randomHex(16), .objectId = randomHex(12)};
-        account.digest = digestOf(password, account.salt);
-        accounts.push_back(std::move(account));
+        accounts.push_back(
+            {.username = name, .salt = digest.salt, .digest = digest.value.get(), .objectId = randomHex(12)});
         store();
         return JsonObject().add("result", true);
     }
@@ -180,11 +227,21 @@ struct StandInCloud::State {
         return JsonObject().add("result", true).add("json", recordOf(*account));
     }
 
-    JsonObject logIn(const Json& request) {
+    /// The digest of the password under the salt of the account named, as the accounts stand when the request came.
+    Digest beginLogIn(const Json& request) {
+        load();
+        const Account* account = byName(request["username"].asString().value_or(""));
+        return digest(request["password"].asString().value_or(""), account ? account->salt : randomHex(16));
+    }
+
+    JsonObject logIn(const Json& request, const Digest& digest) {
         load();
         Account* account = byName(request["username"].asString().value_or(""));
         const std::string password = request["password"].asString().value_or("");
-        const bool fits = account && sameText(account->digest, digestOf(password, account->salt));
+        // An account signed up again meanwhile has another salt, and the password is digested under it here.
+        const bool fits =
+            account && sameText(account->digest,
+                                account->salt == digest.salt ? digest.value.get() : digestOf(password, account->salt));
         return answerLogIn(fits ? account : nullptr);
     }
 
@@ -293,8 +350,20 @@ StandInCloud::StandInCloud(std::string folder) : state_(std::make_shared<State>(
             return Value();
         });
     };
-    answering("signUp", &State::signUp);
-    answering("logIn", &State::logIn);
+    // A digest is begun when its request comes.
+    const auto digesting = [weak](const char* method, Digest (State::*begin)(const Json&),
+                                  State::DigestHandler handle) {
+        bridge::define(zk_cloud::kPlatformClass, method,
+                       [weak, method, begin, handle](const bridge::Arguments& arguments) {
+                           const std::shared_ptr<State> state = weak.lock();
+                           if (!state) return Value();
+                           const Json request = Json::parse(arguments.empty() ? "" : arguments.front().asString());
+                           State::answerOnceDigested(weak, method, handle, request, ((*state).*begin)(request));
+                           return Value();
+                       });
+    };
+    digesting("signUp", &State::beginSignUp, &State::signUp);
+    digesting("logIn", &State::beginLogIn, &State::logIn);
     answering("getPlayers", &State::getPlayers);
     answering("getFile", &State::getFile);
     answering("deleteFile", &State::deleteFile);
@@ -330,6 +399,8 @@ StandInCloud::StandInCloud(std::string folder) : state_(std::make_shared<State>(
     });
     bridge::define(zk_cloud::kPlatformClass, "clearPlayerCaches", [](const bridge::Arguments&) { return Value(); });
 }
+
+void StandInCloud::awaitDigests() { state_->awaitDigests(); }
 
 std::string StandInCloud::folderFor(const std::string& dataFolder) {
     const std::string configured = bridge::getSetting("cloudFolder");

@@ -7,10 +7,14 @@ namespace desktop {
 
 /// The cloud account service of the platform part: accounts, their player records and their save files, kept in a
 /// folder of their own so that a second data folder reaches the same accounts. Passwords are kept only as salted
-/// digests. Every answer comes in a later frame, on the engine thread.
+/// digests, which are worked out beside the frames. Every answer comes in a later frame, on the engine thread.
 class StandInCloud {
 public:
     explicit StandInCloud(std::string folder);
+
+    /// Until every password digest asked for is worked out, so that its answer comes in the next frame; keeps play on a
+    /// virtual clock repeatable.
+    void awaitDigests();
 
     /// The setting "cloudFolder", or else a folder beside the data folder: "saves" keeps its cloud in "saves-cloud".
     static std::string folderFor(const std::string& dataFolder);

@@ -113,6 +113,7 @@ void Driver::step(int frames) {
     Director* director = Director::getInstance();
     for (int frame = 0; frame < frames; ++frame) {
         http::waitUntilIdle();
+        host_.awaitStandIns();
         awaitGameServer();
         clock::advance(Director::kFrameSeconds);
         const double start = milliseconds(CLOCK_MONOTONIC), processorStart = milliseconds(CLOCK_THREAD_CPUTIME_ID);
