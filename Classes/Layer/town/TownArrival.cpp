@@ -97,8 +97,7 @@ void TownsRootLayer::onEnterTransitionDidFinish() {
 
     game().showFirstAATips();
     checkMailNeedToView();
-    // A run that waits to be continued would carry its bag home over the mails' goods; they come after it.
-    if (!DataController::getIsCrash()) MailManager::getInstance()->grantKeptRewards();
+    MailManager::getInstance()->grantKeptRewards();
     GameController::transformDravestNoAccountToNewArchive();
     applyActivityBuff();
     showComics();
@@ -195,8 +194,6 @@ void TownsRootLayer::abandonCutOffRun() {
     TolmBuffManager::getInstance()->getBuffLayer();
     DataController::setIsCrash(false);
     UMengUtil::userOperation(USER_OPERATION_KEY::AbandonRun);
-    settleWhatIsOwed();
-    MailManager::getInstance()->grantKeptRewards();
 
     if (mode == TOLM_MODE_ENDLESS) {
         GameController::setNeedShowEndlessModeGameOver(true);
