@@ -1,12 +1,14 @@
 #include "Layer/workshops/EnchantmentLayer.h"
 
+#include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
-#include "managers/tasks/NewTaskManager.h"
+#include "managers/workshops/EnchantmentWork.h"
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -162,37 +164,43 @@ void EnchantmentLayer::doEnchantment() {
     confirmButton_->setEnabled(false);
     unselectGoodsItem();
     removeEnchantmentResultInfo();
-    if (!canAfford()) return updateIndicatorText(EnchantmentIndicateType::LacksMp);
+    GoodsList materials;
+    for (const Slot& slot : materials_) {
+        if (slot) materials.push_back(slot.goods());
+    }
+    const enchantment_work::Enchantment done =
+        enchantment_work::doEnchantment(offer_, *equipment_.goods()->asEquipment(), materials);
+    switch (done.outcome) {
+        case enchantment_work::Outcome::LacksMp: return updateIndicatorText(EnchantmentIndicateType::LacksMp);
+        case enchantment_work::Outcome::NotSaved:
+            TipsLayer::tell(localText(kNotSavedText));
+            updateEnchantmentResultInfo();
+            return updateConfirmButton();
+        case enchantment_work::Outcome::Done: break;
+    }
 
     enchanting_ = true;
-    const std::string result = offer_.applyTo(*equipment_.goods()->asEquipment());
-    GameLogic::getInstance()->getHero()->addMp(-offer_.mpCost, false);
-    for (const Slot& slot : materials_) EquipmentManager::getInstance()->useItem(slot.goods(), 1);
-    if (inDungeon()) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
-
     SoundController::PlaySoundWithType(kMagicSound);
-    const bool success = !result.empty();
+    const bool success = !done.resultText.empty();
     const auto onEnd = [this, success] {
         enchanting_ = false;
         if (!success) updateIndicatorText();
         inspect(equipment_);
     };
     Skeleton* effect = playResult(
-        "fx_enchant_tube", resultClip(success), "showresult", [this, result] { showResult(result); }, onEnd);
+        "fx_enchant_tube", resultClip(success), "showresult", [this, result = done.resultText] { showResult(result); },
+        onEnd);
     place(desk_, effect, rateBanner_->getPosition(), 2);
     UMengUtil::userOperation(USER_OPERATION_KEY::Enchant);
 }
 
+/// The enchantment was counted for the tasks with the work.
 void EnchantmentLayer::showResult(const std::string& text) {
     for (Slot& slot : materials_) slot.clear();
     updateBag();
     updateConfirmButton();
     updateEnchantmentResultInfo();
-    if (!text.empty()) {
-        updateIndicatorWithSuccessText(text);
-        NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-            NewTaskManager::NewTaskDegreeOfCompletionType::Enchant);
-    }
+    if (!text.empty()) updateIndicatorWithSuccessText(text);
     SoundController::PlaySoundWithType(text.empty() ? kFailureSound : kSuccessSound);
     if (confirmHandler) confirmHandler();
 }

@@ -1,4 +1,11 @@
+#include "foundation/CommonTexts.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "managers/tasks/TaskRules.h"
+#include "state/StoredManager.h"
 #include "tests/Layer/workshops/WorkshopTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 
@@ -8,6 +15,7 @@ class EnchantmentDesk : public DungeonWorkshopTest {
 protected:
     static constexpr const char* kButton = "btn_enchant_enchantconfirm.png";
     static constexpr int kMpPerMaterial = 7;
+    static constexpr const char* kEnchantsTask = "3007";
 
     EnchantmentDesk() {
         gain(kTooth, 3);
@@ -31,6 +39,23 @@ protected:
     }
 
     static const BaseData* enchantment() { return held(kWornSword)->asEquipment()->plusData; }
+
+    /// Hands out a daily task that counts enchantments.
+    static void countEnchantments() {
+        NewTaskManager& tasks = *NewTaskManager::getInstance();
+        const std::shared_ptr<NewTaskData> task =
+            tasks.setNewTaskData({kEnchantsTask, tasks.taskConfig[kEnchantsTask]});
+        task->taskID = kEnchantsTask;
+        tasks.dailyTaskDatas = {task};
+        tasks.refreshTaskCompletionProgress(NewTaskData::Daily, tasks.dailyTaskDatas);
+    }
+
+    /// The enchantments that the daily task has counted, as its list's text keeps them; -1 without the task.
+    static int counted() {
+        const auto entries = task_rules::readEntries(NewTaskManager::getInstance()->dailyTasks);
+        const auto entry = std::ranges::find(entries, std::string(kEnchantsTask), &task_rules::Entry::id);
+        return entry == entries.end() ? -1 : entry->progress;
+    }
 };
 
 TEST_F(EnchantmentDesk, AHitIsPaidOnceAndSavedEvenWhenTheApplicationLeavesInMidAnimation) {
@@ -50,6 +75,73 @@ TEST_F(EnchantmentDesk, AHitIsPaidOnceAndSavedEvenWhenTheApplicationLeavesInMidA
     killAndResume();
     ASSERT_TRUE(enchantment());
     EXPECT_FALSE(enchantment()->makeAttrDesArr().empty());
+    EXPECT_EQ(std::pair(stackSize(kTooth), stackSize(kMoss)), std::pair(2, 1));
+}
+
+/// What a restarted game finds of an enchantment of the worn sword with a tooth and a moss.
+struct Enchanted {
+    bool enchanted;
+    int mp, teeth, moss;
+    int counted;  ///< by the daily task of enchantments
+
+    bool operator==(const Enchanted&) const = default;
+};
+
+TEST_F(EnchantmentDesk, AKillAtAnyWriteLeavesTheMpAndMaterialsTakenExactlyWhenTheEnchantmentIsThereAndCounted) {
+    countEnchantments();
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    for (const int id : {kWornSword, kTooth, kMoss}) dragFromBag(id);
+    const Enchanted before{false, hero().getMp(), 3, 2, 0};
+    const Enchanted after{true, before.mp - 2 * kMpPerMaterial, 2, 1, 1};
+
+    const int kills = killAtEveryWrite(
+        [this] {
+            alwaysDraw(0);
+            press(kButton);
+            awaitInput();
+        },
+        [before, after] {
+            // What a run continued after the kill reads, and the tasks' row, which has no copy for the run.
+            saveCycle::loadForRun(kNormal, true);
+            NewTaskManager::getInstance()->revertData();
+            NewTaskManager::getInstance()->readSqlData(kNormal);
+            const Enchanted found{enchantment() != nullptr, hero().getMp(), stackSize(kTooth), stackSize(kMoss),
+                                  counted()};
+            const bool whole = found == before || found == after;
+            EXPECT_TRUE(whole) << "enchanted " << found.enchanted << ", mp " << found.mp << ", teeth " << found.teeth
+                               << ", moss " << found.moss << ", counted " << found.counted;
+            return whole;
+        });
+    EXPECT_GE(kills, 1);
+}
+
+TEST_F(EnchantmentDesk, AnEnchantmentThatTheSaveCannotKeepIsToldAndLeavesTheDeskAsItWas) {
+    countEnchantments();
+    const auto enchantings = [] {
+        return AchievementManager::getInstance()->getAllAchieveEntity(false).at(219001)->curValue;
+    };
+    const int achieved = enchantings();
+    for (const int id : {kWornSword, kTooth, kMoss}) dragFromBag(id);
+    const int mp = hero().getMp();
+    alwaysDraw(0);
+    {
+        const RefusedWrites full;
+        press(kButton);
+    }
+    EXPECT_TRUE(says(kNotSavedText));
+    confirmBox();
+    EXPECT_FALSE(enchantment());
+    EXPECT_EQ(hero().getMp(), mp);
+    EXPECT_EQ(materials(), (std::array{kTooth, kMoss, 0}));
+    EXPECT_EQ(std::pair(counted(), enchantings()), std::pair(0, achieved));
+    EXPECT_TRUE(driver.sees("ui_enchant_enchantinfo_enable.png")) << "the offer stands";
+
+    press(kButton);
+    awaitInput();
+    EXPECT_TRUE(enchantment());
+    EXPECT_EQ(hero().getMp(), mp - 2 * kMpPerMaterial);
+    EXPECT_EQ(std::pair(counted(), enchantings()), std::pair(1, achieved + 1));
+    close();
     EXPECT_EQ(std::pair(stackSize(kTooth), stackSize(kMoss)), std::pair(2, 1));
 }
 

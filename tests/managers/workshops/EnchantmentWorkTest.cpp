@@ -1,0 +1,41 @@
+#include "managers/workshops/EnchantmentWork.h"
+
+#include "data/ItemData.h"
+#include "managers/inventory/EnchantmentRules.h"
+#include "tests/roles/HeroTest.h"
+
+namespace {
+
+constexpr int kTooth = 90130, kSword = 10000;
+
+class EnchantmentWork : public HeroTest {
+protected:
+    EnchantmentWork() {
+        piece = receive(kSword)->asEquipment();
+        tooth = bag().split(receive(kTooth), 1);
+        offer = EnchantmentOffer::of(piece->level, {tooth->asItem()}, bag().getZoneDict());
+    }
+
+    enchantment_work::Outcome enchant() { return enchantment_work::doEnchantment(offer, *piece, {tooth}).outcome; }
+
+    EquipmentData* piece = nullptr;
+    engine::RefPtr<GoodsData> tooth;
+    EnchantmentOffer offer;
+};
+
+TEST_F(EnchantmentWork, WithoutTheMpOrOutsideARunNothingIsTakenNorDrawn) {
+    ASSERT_GT(offer.mpCost, 0);
+    hero->addMp(offer.mpCost - 1 - hero->getMp(), false);
+    alwaysRoll(0);
+    EXPECT_EQ(enchant(), enchantment_work::Outcome::LacksMp);
+    EXPECT_EQ(hero->getMp(), offer.mpCost - 1);
+
+    // The town has no hero of a run to pay in MP.
+    hero->addMp(1, false);
+    GameLogic::getInstance()->destroyHero();
+    EXPECT_EQ(enchant(), enchantment_work::Outcome::LacksMp);
+    EXPECT_EQ(tooth->have_num, 1);
+    EXPECT_FALSE(piece->plusData);
+}
+
+}  // namespace
