@@ -1,7 +1,5 @@
 #include "Layer/tasks/NotesRootLayer.h"
 
-#include <cstdio>
-
 #include "Layer/tasks/NewTaskLayer.h"
 #include "data/HeroData.h"
 #include "engine/actions/Actions.h"
@@ -164,7 +162,6 @@ void NotesRootLayer::updataSignShow(bool missionsTab) {
         return;
     }
     if (tab.marks[0]) return;
-    if (!missionsTab) std::puts("AchievementManager ===== ---");
     const char* markName = missionsTab ? "missionsMark" : "achievementsMark";
     for (int i = 0; i < 3; ++i) {
         tab.marks[i] = place(tab.images[i], named(sprite("ui_noticeboard_achievement_getreward.png"), markName),

@@ -121,7 +121,7 @@ NotesTaskCellLayer* NotesTaskCellLayer::createAdd(int slot, NotesTaskEntity* mis
     return cell;
 }
 
-NotesTaskCellLayer::~NotesTaskCellLayer() { std::puts("remove ======================"); }
+NotesTaskCellLayer::~NotesTaskCellLayer() = default;
 
 int NotesTaskCellLayer::taskType(const NotesTaskEntity* mission) { return NotesTaskManager::taskType(mission); }
 

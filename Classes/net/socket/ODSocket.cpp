@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/Log.h"
+
 bool ODSocket::Create(int domain, int type, int protocol) {
     const int family = domain == kIPv4 ? AF_INET : domain;
     const int kind = type == kStream ? SOCK_STREAM : type;
@@ -37,7 +39,7 @@ bool ODSocket::Connect(const char* address, std::uint16_t port) {
     target.sin_family = AF_INET;
     target.sin_port = htons(port);
     if (::inet_pton(AF_INET, address, &target.sin_addr) != 1) {
-        std::fprintf(stderr, "Error connecting %d - %s\n", EINVAL, std::strerror(EINVAL));
+        engine::logError("socket: {} is not an IPv4 address", engine::printable(address));
         return false;
     }
     const int flags = ::fcntl(descriptor_, F_GETFL, 0);
@@ -46,7 +48,7 @@ bool ODSocket::Connect(const char* address, std::uint16_t port) {
     if (::connect(descriptor_, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) return true;
     if (errno != EINPROGRESS) {
         const int error = errno;
-        std::fprintf(stderr, "Error connecting %d - %s\n", error, std::strerror(error));
+        engine::logError("socket: connecting to port {} failed: {} ({})", port, std::strerror(error), error);
         return false;
     }
     pollfd writable{descriptor_, POLLOUT, 0};
@@ -56,14 +58,14 @@ bool ODSocket::Connect(const char* address, std::uint16_t port) {
     } while (ready < 0 && errno == EINTR);
     if (ready <= 0) {
         const int error = ready == 0 ? ETIMEDOUT : errno;
-        std::fprintf(stderr, "Timeout or error() %d - %s\n", error, std::strerror(error));
+        engine::logError("socket: waiting for port {} failed: {} ({})", port, std::strerror(error), error);
         return false;
     }
     int pending = 0;
     socklen_t length = sizeof pending;
     if (::getsockopt(descriptor_, SOL_SOCKET, SO_ERROR, &pending, &length) < 0) pending = errno;
     if (pending == 0) return true;
-    std::fprintf(stderr, "Error in connection() %d - %s\n", pending, std::strerror(pending));
+    engine::logError("socket: the connection to port {} failed: {} ({})", port, std::strerror(pending), pending);
     return false;
 }
 
