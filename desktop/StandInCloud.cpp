@@ -102,6 +102,12 @@ struct Digest {
                           return digestOf(password, salt);
                       }).share()};
     }
+    /// None worked out, for a request that is refused whatever its password.
+    static Digest none() {
+        std::promise<std::string> nothing;
+        nothing.set_value({});
+        return {{}, nothing.get_future().share()};
+    }
     bool ready() const { return value.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
 
@@ -205,9 +211,14 @@ struct StandInCloud::State {
 
     // The methods
 
-    /// The new account's digest, begun when the request came, under a salt of its own.
+    /// The new account's digest, begun when the request came, under a salt of its own; none for a name that is
+    /// taken or left out, or a password left out, which the answer refuses.
     Digest beginSignUp(const Json& request) {
-        return digest(request["password"].asString().value_or(""), randomHex(16));
+        const std::string name = request["username"].asString().value_or("");
+        const std::string password = request["password"].asString().value_or("");
+        load();
+        if (name.empty() || password.empty() || byName(name)) return Digest::none();
+        return digest(password, randomHex(16));
     }
 
     JsonObject signUp(const Json& request, const Digest& digest) {
@@ -215,8 +226,10 @@ struct StandInCloud::State {
         const std::string password = request["password"].asString().value_or("");
         load();
         if (name.empty() || password.empty() || byName(name)) return JsonObject().add("result", false);
-        accounts.push_back(
-            {.username = name, .salt = digest.salt, .digest = digest.value.get(), .objectId = randomHex(12)});
+        // The name was taken when the request came, by an account that has gone since.
+        const std::string salt = digest.salt.empty() ? randomHex(16) : digest.salt;
+        const std::string worked = digest.salt.empty() ? digestOf(password, salt) : digest.value.get();
+        accounts.push_back({.username = name, .salt = salt, .digest = worked, .objectId = randomHex(12)});
         store();
         return JsonObject().add("result", true);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/io/Bridge.h"
 #include "managers/profile/ZkCloudBridge.h"
+#include "managers/profile/ZkCloudManagerC.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -39,6 +40,56 @@ TEST(StandInCloud, ADigestStillBeingWorkedOutWhenTheCloudGoesAnswersNothing) {
     signUp();
     scheduler::advance(0);
     EXPECT_FALSE(hasAccounts(folder));
+    bridge::reset();
+}
+
+/// Asks the game's door to the cloud, and answers what came back: nothing while no answer has come.
+struct Asked {
+    std::optional<bool> answer;
+    auto keep() {
+        return [this](bool succeeded) { answer = succeeded; };
+    }
+};
+
+TEST(StandInCloud, ASignUpOfATakenNameIsRefusedInTheNextFrameWithNoDigestToWaitFor) {
+    const TempFolder folder;
+    desktop::StandInCloud cloud(folder.path());
+    ZkCloudManagerC& door = *ZkCloudManagerC::getInstance();
+    Asked first, again, blank;
+    door.signUp("ivy", "lantern", first.keep());
+    cloud.awaitDigests();
+    scheduler::advance(0);
+    ASSERT_EQ(first.answer, true);
+
+    door.signUp("ivy", "another", again.keep());
+    scheduler::advance(0);
+    EXPECT_EQ(again.answer, false);
+    door.signUp("rowan", "", blank.keep());
+    scheduler::advance(0);
+    EXPECT_EQ(blank.answer, false);
+    bridge::reset();
+}
+
+TEST(StandInCloud, ANameTakenWhenTheSignUpCameButFreeAtItsAnswerIsSignedUpWithItsPassword) {
+    const TempFolder folder;
+    desktop::StandInCloud cloud(folder.path());
+    ZkCloudManagerC& door = *ZkCloudManagerC::getInstance();
+    Asked first, again, logIn;
+    door.signUp("ivy", "lantern", first.keep());
+    cloud.awaitDigests();
+    scheduler::advance(0);
+    ASSERT_EQ(first.answer, true);
+
+    door.signUp("ivy", "another", again.keep());
+    std::filesystem::remove(folder.path() + "accounts.json");
+    cloud.awaitDigests();
+    scheduler::advance(0);
+    EXPECT_EQ(again.answer, true);
+    door.logIn("ivy", "another", logIn.keep());
+    cloud.awaitDigests();
+    for (int frame = 0; frame < 2 && !logIn.answer; ++frame) scheduler::advance(0);
+    EXPECT_EQ(logIn.answer, true);
+    door.logOut();
     bridge::reset();
 }
 
