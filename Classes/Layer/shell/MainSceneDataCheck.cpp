@@ -1,4 +1,10 @@
+#include <dirent.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,14 +37,75 @@ struct Listed {
     std::string bytes;
     std::string expected;
     data_file_digests::Digested stored;
+    bool kept = false;  ///< `stored` is what the launch's workers found
 };
+
+/// Finds the listed files where `files::fullPath` would, reading the names in each search folder but the last once
+/// rather than asking every folder for every file. A file that is in none of those is taken from the last folder only
+/// as the launch's workers found it there; everything else is looked for again as `files::fullPath` does.
+class Lookup {
+public:
+    Lookup() {
+        for (const std::string& folder : files::lookupFolders(files::getSearchPaths()))
+            folders_.push_back({std::filesystem::absolute(folder).string(), {}, false});
+    }
+
+    /// The full path and what the launch's workers found of the file, while it is unchanged since.
+    std::optional<std::pair<std::string, data_file_digests::Digested>> unchanged(const std::string& name) {
+        if (folders_.empty() || name.empty() || name.find('/') != std::string::npos) return std::nullopt;
+        for (std::size_t at = 0; at + 1 < folders_.size(); ++at) {
+            const std::set<std::string, std::less<>>* names = namesIn(folders_[at]);
+            if (!names) return std::nullopt;
+            if (names->contains(name)) return unchangedAt(folders_[at].path + name);
+        }
+        return unchangedAt(folders_.back().path + name);
+    }
+
+private:
+    struct Folder {
+        std::string path;
+        std::set<std::string, std::less<>> names;
+        bool read;
+    };
+
+    /// Nothing when the folder is there but cannot be read; none for a folder that is not there.
+    static const std::set<std::string, std::less<>>* namesIn(Folder& folder) {
+        if (folder.read) return &folder.names;
+        const std::unique_ptr<DIR, decltype(&closedir)> listing(opendir(folder.path.c_str()), closedir);
+        if (!listing && errno != ENOENT && errno != ENOTDIR) return nullptr;
+        while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) folder.names.emplace(entry->d_name);
+        folder.read = true;
+        return &folder.names;
+    }
+
+    static std::optional<std::pair<std::string, data_file_digests::Digested>> unchangedAt(std::string path) {
+        std::optional<data_file_digests::Digested> kept = data_file_digests::unchanged(path);
+        if (!kept) return std::nullopt;
+        return std::pair{std::move(path), std::move(*kept)};
+    }
+
+    std::vector<Folder> folders_;
+};
+
+Listed lookUp(Lookup& lookup, const std::string& name, std::string expected) {
+    Listed file{.name = name, .expected = std::move(expected)};
+    if (auto kept = lookup.unchanged(name)) {
+        file.path = std::move(kept->first);
+        file.found = file.kept = true;
+        file.stored = std::move(kept->second);
+        return file;
+    }
+    file.path = files::fullPath(name);
+    file.found = !file.path.empty() || files::exists(name);
+    return file;
+}
 
 /// What the launch's workers found of a file that has not changed since is taken as it is; the other files are read
 /// in the list's order on this thread, and their digests made by a few workers at once, each over every few files.
 void digestAll(std::vector<Listed>& listed) {
     std::vector<Listed*> unread;
     for (Listed& file : listed) {
-        if (!file.found) continue;
+        if (!file.found || file.kept) continue;
         if (auto kept = file.path.empty() ? std::nullopt : data_file_digests::unchanged(file.path)) {
             file.stored = std::move(*kept);
             continue;
@@ -76,12 +143,9 @@ void MainScene::checkPlistLegality() {
     const std::optional<Table> list = digestList();
     if (!list) return showFailure();
 
+    Lookup lookup;
     std::vector<Listed> listed;
-    for (const Table digest : *list) {
-        Listed& file = listed.emplace_back(
-            Listed{.name = digest.key(), .path = files::fullPath(digest.key()), .expected = digest.asString()});
-        file.found = !file.path.empty() || files::exists(file.name);
-    }
+    for (const Table digest : *list) listed.push_back(lookUp(lookup, digest.key(), digest.asString()));
     digestAll(listed);
     for (const Listed& file : listed) {
         if (!file.found) continue;

@@ -189,6 +189,18 @@ TEST_F(Title, TheDataCheckRefusesWhatChangedBeforeOrAfterTheLaunchReadIt) {
     EXPECT_TRUE(failsDataCheck()) << "a file changed after the launch read it";
 }
 
+// A file put since the launch in an earlier search folder hides the one that the launch read, and is checked instead.
+TEST_F(Title, TheDataCheckChecksTheFileThatHidesSinceTheLaunchTheOneThatItRead) {
+    files::setSearchPaths({files::getWritablePath(), ""});
+    data_file_digests::start(files::getSearchPaths());
+    ASSERT_TRUE(data_file_digests::unchanged(std::filesystem::absolute(files::fullPath("npcdate.plist"))));
+    EXPECT_FALSE(failsDataCheck());
+    replaceAsset("npcdate.plist", files::read("npcdate.plist").value() + "x");
+    EXPECT_TRUE(failsDataCheck());
+    std::filesystem::remove(files::getWritablePath() + "npcdate.plist");
+    EXPECT_FALSE(failsDataCheck()) << "the one read by the launch, once nothing hides it";
+}
+
 // The title goes by the list of data files as the launch read it only while the list is as it was then.
 TEST_F(Title, TheDataCheckReadsItsListAgainOnlyWhenItChangedAfterTheLaunch) {
     const std::string npc = files::read("npcdate.plist").value();
