@@ -7,6 +7,7 @@
 #include "Layer/shell/DataFileDigests.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/LogoVideoLayer.h"
+#include "Layer/shell/TitleAhead.h"
 #include "app/Services.h"
 #include "app/Upgrades.h"
 #include "engine/core/Log.h"
@@ -125,12 +126,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const std::string save = DataController::databasePath();
     const bool hadSave = files::exists(save);
     // Keying the save derives its page key, which is slow: a thread of its own does it, while this one starts what
-    // needs no save, the title's data check, and reads the tables of the way to the title.
+    // needs no save, the title's data check, and reads the tables and loads the pictures of the way to the title.
     DBUtil::openAhead(save);
     setTextureArchiveKey();
     const std::vector<std::string> searchPaths = languageSearchPaths();
     data_file_digests::start(searchPaths);
     Table::parseAhead(tablesBeforeTheTitle(), searchPaths);
+    title_ahead::load(searchPaths);
     setUpView();
     // Playing on would look like a new game of which nothing is ever kept.
     if (!database_file::isSetUp(DBUtil::setUpDB(save)) || !DBUtil::isUsable(save)) return false;

@@ -5,6 +5,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingSteps.h"
 #include "Layer/shell/MainScene.h"
+#include "Layer/shell/TitleAhead.h"
 #include "engine/core/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/skeleton/Skeleton.h"
@@ -31,6 +32,8 @@ constexpr int kFirstTipText = 710001;
 constexpr int kLastTipText = 710024;
 constexpr float kLingerSeconds = 2;
 constexpr int kSaveLostText = 700170;
+constexpr const char* kSpinner = "fx_loading";
+constexpr const char* kDots = "fx_loading_point";
 
 constexpr const char* kFadeKey = "triggerMusicValue";
 constexpr const char* kStepKey = "dofunc";
@@ -114,10 +117,13 @@ void LoadingLayer::endForLostSave() {
     Director::getInstance()->replaceScene(last);
 }
 
+void LoadingLayer::loadAhead(LoadedAhead& ahead) {
+    for (const char* figure : {kSpinner, kDots}) ahead.figure(figure);
+}
+
 void LoadingLayer::createView() {
-    place(this, loopingSkeleton("fx_loading", "animation"), windowCentre());
-    const Vec2 dots =
-        place(this, loopingSkeleton("fx_loading_point", "animation"), {windowCentre().x, 220})->getPosition();
+    place(this, loopingSkeleton(kSpinner, "animation"), windowCentre());
+    const Vec2 dots = place(this, loopingSkeleton(kDots, "animation"), {windowCentre().x, 220})->getPosition();
     const std::string tip = localText(random::between(kFirstTipText, kLastTipText));
     place(this, textLabel(tip, 1, {}, {.align = HAlign::Center, .wrap = 0.76f * windowSize().width}),
           dots - Vec2{0, 30}, anchor::kTop);

@@ -6,6 +6,7 @@
 #include "foundation/Screens.h"
 
 class GamePlayer;
+struct LoadedAhead;
 
 /// The scene between two scenes. It prepares the game's data in a few steps, one a tick so that its animation keeps
 /// moving, and then replaces itself with the scene that its type leads to.
@@ -21,6 +22,9 @@ public:
 
     void onEnterTransitionDidFinish() override;
     LOADING_TYPE getType() const { return type; }
+
+    /// Its figures.
+    static void loadAhead(LoadedAhead& ahead);
 
     /// Whether the save was written by an older version of the game.
     static bool judgeToUpdate();

@@ -2,11 +2,18 @@
 
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shell/MazeLayer.h"
+#include "Layer/shell/TitleAhead.h"
 #include "platform/DravestLogmonitorUtil.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr const char* kLogoPicture = "Default-logo.png";
+
+}  // namespace
 
 Scene* LogoVideoLayer::scene() {
     DravestLogmonitorUtil::checkAndReportFirstTimePlay();
@@ -14,10 +21,12 @@ Scene* LogoVideoLayer::scene() {
 }
 
 bool LogoVideoLayer::init() {
-    createLogo("Default-logo.png");
+    createLogo(kLogoPicture);
     scheduleOnce(2, [this] { enterGame(); });
     return true;
 }
+
+void LogoVideoLayer::loadAhead(LoadedAhead& ahead) { ahead.picture(kLogoPicture); }
 
 void LogoVideoLayer::createLogo(const std::string& file) {
     ColorLayer* background = place(this, ColorLayer::create(colors::kWhite), {});

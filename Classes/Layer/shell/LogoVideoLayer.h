@@ -5,6 +5,8 @@
 #include "Layer/shell/PlayVideoUtils.h"
 #include "engine/scene/Layer.h"
 
+struct LoadedAhead;
+
 /// The first scene: the studio's logo, then the splash or the start-up loading scene.
 class LogoVideoLayer : public engine::Node, public PlayVideoFinishCallback {
 public:
@@ -12,6 +14,8 @@ public:
     static LogoVideoLayer* create() { return engine::makeWithInit<LogoVideoLayer>(); }
     bool init();
     void finishVideoCallback() override {}  ///< The game never calls it.
+    /// Its picture.
+    static void loadAhead(LoadedAhead& ahead);
 
 private:
     void createLogo(const std::string& file);

@@ -3,6 +3,7 @@
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
+#include "Layer/shell/TitleAhead.h"
 #include "app/GlobalSchedule.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
@@ -51,6 +52,7 @@ bool MainScene::init() {
     DataController::setIsFirstPlayGame(false);
 
     createMainBg();
+    title_ahead::release();
     listenToTouches(false);
     SoundController::StopBGM();
     if (game->getMusicFlag()) RecordManager::getInstance()->playNewMusic(RECORD_TYPE::Town, true);

@@ -7,6 +7,7 @@
 #include "Layer/shell/TitleLight.h"
 
 class Button;
+struct LoadedAhead;
 
 /// The title: two backgrounds, one over the other, with the same buttons on each.
 class MainScene : public BaseLayer {
@@ -24,6 +25,8 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 
     void startGame();
+    /// Its sheets, backgrounds and letters (MainSceneView.cpp).
+    static void loadAhead(LoadedAhead& ahead);
     /// Every data file that was tampered with puts up a box whose button ends the game (MainSceneDataCheck.cpp).
     static void checkPlistLegality();
 

@@ -2,8 +2,10 @@
 
 #include "Layer/common/ConsentRow.h"
 #include "Layer/shell/MainScene.h"
+#include "Layer/shell/TitleAhead.h"
 #include "engine/io/Bridge.h"
 #include "engine/render/Clipping.h"
+#include "engine/text/Font.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DesignSize.h"
 #include "foundation/SharedApi.h"
@@ -16,6 +18,14 @@ namespace {
 
 constexpr int kFrontZ = 999;
 constexpr float kMargin = 20;
+constexpr float kVersionSize = 30;
+constexpr const char* kLowerBackground = "main_bg_1";
+constexpr const char* kUpperBackground = "main_bg_2";
+
+void loadTitleSheets() {
+    loadSheets({"ui_icon_loadingcircle.plist", "ui_mainScene_sheet.plist", "ui_main_btn_startgame.plist",
+                "ui_main_btn_logout.plist"});
+}
 
 /// The skins differ in the lettering of the game's name.
 const char* titleSkin() {
@@ -42,10 +52,15 @@ Label* edgedLabel(std::string text, float size, Color color, Color outline) {
 
 }  // namespace
 
+void MainScene::loadAhead(LoadedAhead& ahead) {
+    loadTitleSheets();
+    for (const char* background : {kLowerBackground, kUpperBackground}) ahead.figure(background);
+    Font::system(Label::kDefaultFont, kVersionSize);
+}
+
 void MainScene::createMainBg() {
-    loadSheets({"ui_icon_loadingcircle.plist", "ui_mainScene_sheet.plist", "ui_main_btn_startgame.plist",
-                "ui_main_btn_logout.plist"});
-    Skeleton* lower = place(this, createBackground("main_bg_1"), windowCentre(), 1);
+    loadTitleSheets();
+    Skeleton* lower = place(this, createBackground(kLowerBackground), windowCentre(), 1);
 
     Sprite* lightMask = scaled(sprite("main_bg_mask.png"), 0);
     Sprite* lightGlow = place(this, scaled(sprite("main_bg_mask2.png"), 0), windowCentre(), kFrontZ);
@@ -53,7 +68,7 @@ void MainScene::createMainBg() {
     StencilClip* clipNode = place(this, StencilClip::create(lightMask), {}, 100);
     clipNode->setInverted(true);
     clipNode->setAlphaThreshold(0);
-    Skeleton* upper = place(clipNode, createBackground("main_bg_2"), windowCentre());
+    Skeleton* upper = place(clipNode, createBackground(kUpperBackground), windowCentre());
 
     createButtons(lower, "");
     createButtons(upper, "2");
@@ -109,7 +124,7 @@ void MainScene::createHealthNotice() {
 }
 
 void MainScene::createVersionLabel() {
-    place(this, edgedLabel(CommonUtils::getMyVersion(), 30, colors::kWhite, colors::kBlack),
+    place(this, edgedLabel(CommonUtils::getMyVersion(), kVersionSize, colors::kWhite, colors::kBlack),
           pointOn(this, 30.0f / kDesignWidth, 1100.0f / kDesignHeight), anchor::kLeft, kFrontZ);
 }
 

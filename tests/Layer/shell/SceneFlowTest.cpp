@@ -5,11 +5,14 @@
 #include "Layer/shell/LoadingSteps.h"
 #include "Layer/shell/MainScene.h"
 #include "Layer/shell/MazeLayer.h"
+#include "Layer/shell/TitleAhead.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "data/GoodsData.h"
 #include "engine/core/Random.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
+#include "engine/render/Texture.h"
+#include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/MD5.h"
@@ -234,6 +237,30 @@ TEST_F(Title, TheDataCheckInsistsOnScramblingAndSkipsWhatIsAbsent) {
         replaceAsset("cabcAtrribute.plist", list);
         EXPECT_EQ(failsDataCheck(), fails) << list;
     }
+}
+
+// The launch loads the pictures of the way to the title under the search paths that the title will have, and holds
+// them through the loading screen's clear-out until the title stands.
+TEST_F(Title, WhatTheLaunchLoadsAheadIsFoundAsTheTitleWillLookAndHeldUntilItStands) {
+    const auto clearOut = [] {
+        Skeleton::forgetUnused();
+        TextureCache::removeUnused();
+    };
+    const Size other = TextureCache::load("backroom_bed_1.atlas.png")->getSize();
+    clearOut();
+    files::write(files::getWritablePath() + "Default-logo.png", files::read("backroom_bed_1.atlas.png").value());
+    const std::vector<std::string> before = files::getSearchPaths();
+    title_ahead::load({files::getWritablePath(), ""});
+    EXPECT_EQ(files::getSearchPaths(), before);
+    clearOut();
+    const Texture* logo = TextureCache::find("Default-logo.png");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->getSize(), other) << "the logo of the search paths given";
+
+    driver.show(MainScene::createScene());
+    driver.show(Scene::create());
+    clearOut();
+    EXPECT_EQ(TextureCache::find("Default-logo.png"), nullptr);
 }
 
 TEST_F(Title, InChineseTheGameStartsOnlyWithConsent) {
