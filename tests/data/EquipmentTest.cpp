@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "data/Definitions.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/LogCapture.h"
@@ -72,6 +73,17 @@ TEST_F(EquipmentTest, OnlyAWeaponScalesItsDrawnValuesByItsSpeed) {
     EXPECT_EQ(sword->atk_max, static_cast<int>(zone["base_atk_max"]["min"].asFloat() * 0.8f));
     EXPECT_EQ(sword->price, static_cast<int>(zone["price"]["min"].asFloat() * 0.8f));
     EXPECT_EQ(piece(kScaledArmor)->hp, zone["base_hp"]["min"].asInt());
+}
+
+TEST_F(EquipmentTest, AWeaponTooSlowForItsDrawnValuesStopsThemAtTheEndOfTheRange) {
+    Value table = *definitions::equipment(kNormal).value();
+    Value sword = *table.find(std::to_string(kScaledSword));
+    sword.set("speed", 3.0e9);
+    table.set(std::to_string(kScaledSword), sword);
+    Table::provide("equipmentAttribute.plist", table);
+    willDraw({});
+    const EquipmentData* heavy = piece(kScaledSword);
+    EXPECT_EQ(std::tuple(heavy->atk_min, heavy->atk_max, heavy->price), std::tuple(INT_MAX, INT_MAX, INT_MAX));
 }
 
 TEST_F(EquipmentTest, APreviewHasLooksButNoValuesOrSerial) {

@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 
 #include "data/Struct_OrvaneReward.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
+#include "foundation/Text.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/owed/OwedGoods.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/FullBagAnswers.h"
+#include "tests/support/RefusedWrites.h"
 
 using owed::Source;
 
@@ -150,6 +153,35 @@ TEST_F(OwedGoodsRules, ARequestIsCreditedOnceHoweverOftenItsAnswerComes) {
     EXPECT_TRUE(goods().creditBundle(code, answer));
     EXPECT_TRUE(goods().creditBundle(code, bundle(7, {})));
     EXPECT_EQ(GameController::DB_getGold(kNormal, false), gold + 7);
+}
+
+TEST_F(OwedGoodsRules, GoodsWhoseHandOverTheSaveRefusesAreNeitherShownNorHeldAndComeOnceLater) {
+    struct : FullBagAnswers {
+        Notice tell(std::string text, Answer onOk) override {
+            told.push_back(std::move(text));
+            if (onOk) onOk();
+            return {};
+        }
+        std::vector<std::string> told;
+    } refusedPlayer;
+    const int diamonds = GameController::DB_getDiamond(DataController::DB_NAME);
+    owed::owe(Source::Mail, fmt::format("93002,50;{},3", sample::kPotion));
+    {
+        const RefusedWrites full;
+        goods().offerOwed();
+    }
+    EXPECT_TRUE(refusedPlayer.offered.empty()) << "nothing is shown as received";
+    EXPECT_THAT(refusedPlayer.told, testing::ElementsAre(localText(kNotSavedText)));
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 0) << "the bag holds only what the save holds";
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds);
+    EXPECT_EQ(OwedGoods::owedCount(), 1);
+
+    reopen();
+    takeAllOwed();
+    takeAllOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kPotion), 3);
+    EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), diamonds + 50);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
 }
 
 TEST_F(OwedGoodsRules, AnOlderSavesOwedGoodsAreTakenOverAndPaid) {

@@ -1,9 +1,13 @@
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Notices.h"
+#include "foundation/Sql.h"
 #include "managers/profile/iCloudManager.h"
+#include "managers/run/CouponSpending.h"
 #include "state/GameController.h"
 #include "state/OwedGoodsRecord.h"
+#include "state/WebServices.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/WriteKills.h"
 
@@ -35,6 +39,20 @@ protected:
     std::string download, asked;
 };
 
+/// A player who agrees to every spend.
+struct AgreeingPlayer final : Notices {
+    Notice ask(std::string, Answer onYes, Answer) override {
+        if (onYes) onYes();
+        return {};
+    }
+};
+
+int unsettledSpends() {
+    return static_cast<int>(
+        sql::query(sql::select(CouponSpending::kTable, sql::equals("state", static_cast<int>(CouponSpending::kOwed))))
+            .size());
+}
+
 TEST_F(CloudDownload, AKillAtAnyWriteOfTheApplicationLeavesTheOldSaveOrTheDownloadWithTheCodeStillAsked) {
     const int kills = killAtEveryWrite(
         [download = download] {
@@ -58,6 +76,28 @@ TEST_F(CloudDownload, AnAppliedDownloadTakesTheSavesPlaceKeepsWhatIsAskedAndIsDe
     EXPECT_EQ(DataController::getWebUserID(), "");
     EXPECT_TRUE(iCloudManager::awaitsRestart());
     EXPECT_FALSE(engine::files::exists(downloadPath()));
+}
+
+// What the services took here was asked for by this save's own web player, whom the next game, playing the other
+// account's save, no longer signs in as: asked again, it would be taken a second time from the other player.
+TEST_F(CloudDownload, ASaveOfAnotherAccountTakesNoneOfTheSpendsAndCodesStillAskedHere) {
+    AgreeingPlayer player;
+    WebServices answersLost;
+    serveNotices(&player);
+    serveWebServices(&answersLost);
+    std::optional<CouponSpendOutcome::Result> heard;
+    couponSpending().spend({CouponPurchase::DiamondExchange, 50, "250"},
+                           [&heard](const CouponSpendOutcome& outcome) { heard = outcome.result; });
+    ASSERT_EQ(heard, CouponSpendOutcome::Unanswered);
+    serveWebServices(nullptr);
+    serveNotices(nullptr);
+    ASSERT_EQ(unsettledSpends(), 1) << "the service's answer is lost";
+
+    engine::files::write(downloadPath(), download);
+    EXPECT_EQ(iCloudManager::applyDownload(false), iCloudManager::Applied::Applied);
+    EXPECT_EQ(diamonds(), 77);
+    EXPECT_EQ(unsettledSpends(), 0);
+    EXPECT_FALSE(owed::find(asked));
 }
 
 TEST_F(CloudDownload, ADownloadThatIsGoneLeavesTheSaveAsItWas) {
