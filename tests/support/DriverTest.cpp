@@ -231,8 +231,8 @@ TEST_F(Driving, AFailedCommandStopsTheScriptAndMissesAreListed) {
         {"set diamonds -1", "expected a count of diamonds, 0 or more"},
         {"set coupons -1", "expected a count of coupons, 0 or more"},
         {"set catches 25", "expected a count of catches, 0 to the day's limit"},
-        {"meet", "expected relic, merchant, explorer or EVENT"},
-        {"meet dragon", "expected relic, merchant, explorer or EVENT"},
+        {"meet", "expected relic, merchant, explorer, enchanter or EVENT"},
+        {"meet dragon", "expected relic, merchant, explorer, enchanter or EVENT"},
         {"meet 2000031", "no hero waits for orders in the dungeon"},
         {"meet relic", "no hero waits for orders in the dungeon"},
         {"meet merchant", "no hero waits for orders in the dungeon"},
@@ -437,7 +437,7 @@ TEST_F(DrivingTheGame, SetsTheCouponsThatTheServiceKeeps) {
     EXPECT_EQ(game.couponNumber, 1250);
 }
 
-TEST_F(DrivingTheGame, MeetsTheRelicTheMerchantAndTheExplorerBesideTheHeroAndFalls) {
+TEST_F(DrivingTheGame, MeetsTheRelicTheMerchantTheExplorerAndTheEnchanterBesideTheHeroAndFalls) {
     driver.launch();
     std::string output;
     ASSERT_TRUE(playScript(driver, "veteran", output)) << output;
@@ -448,7 +448,8 @@ TEST_F(DrivingTheGame, MeetsTheRelicTheMerchantAndTheExplorerBesideTheHeroAndFal
     };
     const Meeting meetings[] = {{1001, "meet relic", "RelicCell"},
                                 {4, "meet merchant", "TolmShopLayer"},
-                                {3, "meet explorer", "ExplorerLayer"}};
+                                {3, "meet explorer", "ExplorerLayer"},
+                                {5, "meet enchanter", "EnchantmentLayer"}};
     for (const auto& [floor, command, screen] : meetings) {
         const std::string script =
             fmt::format("descend 1 {}\nwait 2\n{}\nuntil {}\nwait 1\nback\nwait 2", floor, command, screen);

@@ -181,6 +181,12 @@ setups::Failure setups::meetExplorer(Driver& driver) {
     });
 }
 
+setups::Failure setups::meetEnchanter(Driver& driver) {
+    return meet(driver, false, [](Vec2 cell) {
+        MapManager::getInstance()->makeEventMonsterTransmitNPCObject(cell, NpcId::kEnchantment);
+    });
+}
+
 MonsterBase* setups::putUnbeatableFoe(Vec2 cell) {
     MapManager& map = *MapManager::getInstance();
     GameLogic& run = *GameLogic::getInstance();

@@ -38,6 +38,9 @@ Failure meetMerchant(Driver& driver);
 /// On the dungeon screen: puts the explorer on a free cell beside the hero, as a beaten event monster leaves him, and
 /// steps into him, so that his hire opens.
 Failure meetExplorer(Driver& driver);
+/// On the dungeon screen: puts the enchanter on a free cell beside the hero, as an event's outcome leaves him, and
+/// steps into him, so that his enchantment desk opens.
+Failure meetEnchanter(Driver& driver);
 
 /// A monster on the cell that no hero survives, whose blows are ten times his health.
 MonsterBase* putUnbeatableFoe(engine::Vec2 cell);
