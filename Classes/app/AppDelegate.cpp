@@ -112,6 +112,12 @@ std::vector<std::string> tablesBeforeTheTitle() {
             "generalConfig.plist"};
 }
 
+/// The sheets that others than the logo, the loading screen and the title show on the way to it: the announcement
+/// board over the title and the floor events' pictures, which the start-up loads.
+std::vector<std::string> sheetsBeforeTheTitle() {
+    return {"ui_bg_missionboard.plist", "ui_announcement_btn2.plist", "ui_announcement2.plist", "comic.plist"};
+}
+
 bool usesGameServer() { return GameController::getInstance()->onlineMode == OnlineMode::GameServer; }
 
 }  // namespace
@@ -132,7 +138,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const std::vector<std::string> searchPaths = languageSearchPaths();
     data_file_digests::start(searchPaths);
     Table::parseAhead(tablesBeforeTheTitle(), searchPaths);
-    title_ahead::load(searchPaths);
+    title_ahead::load(searchPaths, sheetsBeforeTheTitle());
     setUpView();
     // Playing on would look like a new game of which nothing is ever kept.
     if (!database_file::isSetUp(DBUtil::setUpDB(save)) || !DBUtil::isUsable(save)) return false;

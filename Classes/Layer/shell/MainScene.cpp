@@ -52,7 +52,6 @@ bool MainScene::init() {
     DataController::setIsFirstPlayGame(false);
 
     createMainBg();
-    title_ahead::release();
     listenToTouches(false);
     SoundController::StopBGM();
     if (game->getMusicFlag()) RecordManager::getInstance()->playNewMusic(RECORD_TYPE::Town, true);
@@ -74,6 +73,7 @@ void MainScene::onEnterTransitionDidFinish() {
     game->showViolationTips();
     if (AnnouncementManager::getInstance()->hasAnnouncements()) doAnnouncement();
     checkPlistLegality();
+    title_ahead::release();
 }
 
 void MainScene::onKeyReleased(Key key) {

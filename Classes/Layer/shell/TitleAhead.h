@@ -16,19 +16,21 @@ struct SkeletonData;
 struct LoadedAhead {
     void picture(const std::string& file);
     void figure(const std::string& stem, float scale = 1);
+    /// The sheet's picture, which the sheet finds when it is added.
+    void sheet(const std::string& file);
 
     std::vector<engine::RefPtr<engine::Texture>> pictures;
     std::vector<std::shared_ptr<const engine::SkeletonData>> figures;
 };
 
 /// What the way to the title shows and needs no save for: the logo's, the loading screen's and the title's pictures,
-/// figures and letters, loaded while the save's page key is derived.
+/// figures and letters, and the pictures of other sheets on the way, loaded while the save's page key is derived.
 namespace title_ahead {
 
 /// Loads them as the screens would under these search paths, which the launch installs only once the save is open,
-/// and holds them. Engine thread.
-void load(const std::vector<std::string>& searchPaths);
-/// Lets them go, once the title stands.
+/// with the pictures of these sheets, which others show on the way, and holds them. Engine thread.
+void load(const std::vector<std::string>& searchPaths, const std::vector<std::string>& sheets);
+/// Lets them go, once the title stands with what it opens as it enters.
 void release();
 
 }  // namespace title_ahead

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
@@ -239,8 +240,8 @@ TEST_F(Title, TheDataCheckInsistsOnScramblingAndSkipsWhatIsAbsent) {
     }
 }
 
-// The launch loads the pictures of the way to the title under the search paths that the title will have, and holds
-// them through the loading screen's clear-out until the title stands.
+// The launch loads the pictures of the way to the title and those of the sheets named under the search paths that the
+// title will have, and holds them through the loading screen's clear-out until the title stands.
 TEST_F(Title, WhatTheLaunchLoadsAheadIsFoundAsTheTitleWillLookAndHeldUntilItStands) {
     const auto clearOut = [] {
         Skeleton::forgetUnused();
@@ -250,17 +251,23 @@ TEST_F(Title, WhatTheLaunchLoadsAheadIsFoundAsTheTitleWillLookAndHeldUntilItStan
     clearOut();
     files::write(files::getWritablePath() + "Default-logo.png", files::read("backroom_bed_1.atlas.png").value());
     const std::vector<std::string> before = files::getSearchPaths();
-    title_ahead::load({files::getWritablePath(), ""});
+    title_ahead::load({files::getWritablePath(), ""}, {"comic.plist"});
     EXPECT_EQ(files::getSearchPaths(), before);
     clearOut();
     const Texture* logo = TextureCache::find("Default-logo.png");
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->getSize(), other) << "the logo of the search paths given";
+    const Texture* comic = TextureCache::find("comic.pvr.ccz");
+    ASSERT_NE(comic, nullptr) << "the picture of a sheet named";
+    SpriteFrameCache::addSheet("comic.plist");
+    EXPECT_EQ(SpriteFrameCache::find(readSpriteSheet("comic.plist").begin()->first)->getTexture(), comic);
+    SpriteFrameCache::removeSheet("comic.plist");
 
     driver.show(MainScene::createScene());
     driver.show(Scene::create());
     clearOut();
     EXPECT_EQ(TextureCache::find("Default-logo.png"), nullptr);
+    EXPECT_EQ(TextureCache::find("comic.pvr.ccz"), nullptr);
 }
 
 TEST_F(Title, InChineseTheGameStartsOnlyWithConsent) {
