@@ -12,6 +12,8 @@ public:
     /// Gives the save its random identity, unless it has one.
     static void createPlayerMarkID();
     static std::string DB_getPlayerMarkID();
+    /// The identity of the save in that file, by which the web services know its player.
+    static std::string getPlayerMarkID(const std::string& fileName);
     static void DB_setPlayerMarkID(const std::string& literal);
     static bool DB_getUnlockDailyDuplicate();
     static void DB_setUnlockDailyDuplicate(bool value);

@@ -96,6 +96,7 @@ void FeatureRecords::createPlayerMarkID() {
 }
 
 std::string FeatureRecords::DB_getPlayerMarkID() { return kPlayerMarkId.get(); }
+std::string FeatureRecords::getPlayerMarkID(const std::string& fileName) { return kPlayerMarkId.get(fileName); }
 
 void FeatureRecords::DB_setPlayerMarkID(const std::string& literal) {
     if (DB_getPlayerMarkID().empty()) kPlayerMarkId.setLiteral(literal);

@@ -69,8 +69,13 @@ void iCloudManager::discardDownload() {
 iCloudManager::Applied iCloudManager::applyDownload(bool sameAccount) {
     // Opening a file that is gone would make an empty save of it, to be copied over the game's.
     if (!engine::files::exists(DataController::databasePath(DataController::DB_TEMP_NAME))) return Applied::NotSaved;
-    const bool unsettledKept = !sameAccount || (CouponSpending::keepUnsettledIn(DataController::DB_TEMP_NAME) &&
-                                                owed::keepAskedIn(DataController::DB_TEMP_NAME));
+    // The coupon service keeps a spend for the web player who asked, whom the role login finds by the save's identity:
+    // a save of another identity signs in as another player, who would be asked, and charged, once more.
+    const bool sameWebPlayer =
+        GameController::getPlayerMarkID(DataController::DB_TEMP_NAME) == GameController::DB_getPlayerMarkID();
+    const bool unsettledKept =
+        !sameAccount || ((!sameWebPlayer || CouponSpending::keepUnsettledIn(DataController::DB_TEMP_NAME)) &&
+                         owed::keepAskedIn(DataController::DB_TEMP_NAME));
     // The download's time goes in with the save, in the one replacement of the file.
     if (unsettledKept)
         GameController::setIcloudDownloadTime(DataController::getNetworkTime(), DataController::DB_TEMP_NAME);

@@ -31,10 +31,11 @@ public:
     static bool awaitsRestart() { return awaitsRestart_; }
     enum class Applied { Applied, NotSaved };
     /// Puts the downloaded save in the game database's place. Of the same player, what his services may have taken
-    /// and the game has not settled is first written into it, so that it stays his; of another player, the online
-    /// account is switched to his. The download's time and the pause of the transfers start, and the download is
-    /// deleted with the run's archive point. From Applied on, the game must start again; on NotSaved the download is
-    /// deleted and the game database is as it was.
+    /// and the game has not settled is first written into it, so that it stays his, his coupon spends only when the
+    /// save has the same identity, by which the coupon service knows him; of another player, the online account is
+    /// switched to his, and what was asked here stays with the save that it replaces. The download's time and the pause
+    /// of the transfers start, and the download is deleted with the run's archive point. From Applied on, the game must
+    /// start again; on NotSaved the download is deleted and the game database is as it was.
     static Applied applyDownload(bool sameAccount);
     /// Deletes the download.
     static void discardDownload();

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
 #include "foundation/MyUtil.h"
@@ -78,9 +80,8 @@ TEST_F(CloudDownload, AnAppliedDownloadTakesTheSavesPlaceKeepsWhatIsAskedAndIsDe
     EXPECT_FALSE(engine::files::exists(downloadPath()));
 }
 
-// What the services took here was asked for by this save's own web player, whom the next game, playing the other
-// account's save, no longer signs in as: asked again, it would be taken a second time from the other player.
-TEST_F(CloudDownload, ASaveOfAnotherAccountTakesNoneOfTheSpendsAndCodesStillAskedHere) {
+/// A diamond exchange whose answer is lost, so that the spend stays owed.
+void spendUnanswered() {
     AgreeingPlayer player;
     WebServices answersLost;
     serveNotices(&player);
@@ -88,16 +89,39 @@ TEST_F(CloudDownload, ASaveOfAnotherAccountTakesNoneOfTheSpendsAndCodesStillAske
     std::optional<CouponSpendOutcome::Result> heard;
     couponSpending().spend({CouponPurchase::DiamondExchange, 50, "250"},
                            [&heard](const CouponSpendOutcome& outcome) { heard = outcome.result; });
-    ASSERT_EQ(heard, CouponSpendOutcome::Unanswered);
     serveWebServices(nullptr);
     serveNotices(nullptr);
-    ASSERT_EQ(unsettledSpends(), 1) << "the service's answer is lost";
+    EXPECT_EQ(heard, CouponSpendOutcome::Unanswered);
+    EXPECT_EQ(unsettledSpends(), 1);
+}
 
+// What the services took here was asked for by this save's own web player, whom the next game, playing the other
+// account's save, no longer signs in as: asked again, it would be taken a second time from the other player.
+TEST_F(CloudDownload, ASaveOfAnotherAccountTakesNoneOfTheSpendsAndCodesStillAskedHere) {
+    spendUnanswered();
     engine::files::write(downloadPath(), download);
     EXPECT_EQ(iCloudManager::applyDownload(false), iCloudManager::Applied::Applied);
     EXPECT_EQ(diamonds(), 77);
     EXPECT_EQ(unsettledSpends(), 0);
     EXPECT_FALSE(owed::find(asked));
+}
+
+// As a new install of the same account makes a save of its own identity, which the coupon service knows as another
+// player.
+TEST_F(CloudDownload, ASaveOfTheSameAccountWithAnotherIdentityTakesTheCodesAskedHereButNotTheSpends) {
+    spendUnanswered();
+    engine::files::write(downloadPath(), download);
+    {
+        sql::Transaction onDownload(DataController::DB_TEMP_NAME);
+        ASSERT_TRUE(DBUtil::excSql(
+            fmt::format("update {} set COL_NAME_PLAYER_MARK_ID = 'another'", TABLE_GAMECONTROLLER_NAME)));
+        ASSERT_TRUE(onDownload.commit());
+    }
+    EXPECT_EQ(iCloudManager::applyDownload(true), iCloudManager::Applied::Applied);
+    EXPECT_EQ(diamonds(), 77);
+    EXPECT_EQ(GameController::DB_getPlayerMarkID(), "another");
+    EXPECT_EQ(unsettledSpends(), 0);
+    EXPECT_TRUE(stillAsked(asked));
 }
 
 TEST_F(CloudDownload, ADownloadThatIsGoneLeavesTheSaveAsItWas) {
