@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <algorithm>
 #include <random>
 #include "Layer/casino/OneArmBanditCell.h"
 #include "Layer/casino/OneArmBanditLayer.h"
@@ -52,6 +54,13 @@ protected:
     }
 
     static sql::Row savedRow() { return *sql::firstRow("select * from one_arm_bandit where id = 1"); }
+
+    /// Whether the light shows over a cell.
+    static bool lit(const OneArmBanditCell& cell) {
+        return std::ranges::any_of(cell.getChildren(), [](const RefPtr<Node>& child) {
+            return child->isVisible() && child->describe().find("ui_turntable_selected") != std::string::npos;
+        });
+    }
 };
 
 }  // namespace
@@ -94,6 +103,38 @@ TEST_F(SlotMachine, APlayIsPaidByItsTableSavedBeforeTheLightRunsAndShownAfterIt)
     ASSERT_TRUE(driver.until([machine] { return machine->getSpinState() == 0; }, 10));
     EXPECT_TRUE(driver.sees("TipsLayer")) << "the prize is shown";
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 500) << "and not granted twice";
+}
+
+TEST_F(SlotMachine, TheRingStaysFromPlayToPlayWithItsLightsPutOutAndLightsEachPrizeWon) {
+    OneArmBanditLayer* machine = openMachine();
+    ASSERT_TRUE(machine);
+    const std::vector<RefPtr<OneArmBanditCell>> ring = machine->getCells();
+    game().addSlotMachine(TOLM_MODE_NORMAL, 10);
+    driver.wait(0.2f);
+    const int firstRate = bandit().treasureList["1"]["rate"].asInt();
+    const std::pair<int, std::string> plays[] = {{firstRate + 1, "2"}, {totalRate(), "13"}};
+    for (const auto& [roll, entry] : plays) {
+        const int gold = game().getGold(TOLM_MODE_NORMAL);
+        aimDraw(roll, 5);
+        ASSERT_TRUE(driver.tap("ui_turntable_buy_02.png"));
+        random::setSource({});
+        ASSERT_TRUE(driver.until([machine] { return machine->getSpinState() == 2; }, 10)) << entry;
+        ASSERT_TRUE(driver.until([machine] { return machine->getSpinState() == 1; }, 2)) << entry;
+        for (const RefPtr<OneArmBanditCell>& cell : machine->getCells())
+            EXPECT_EQ(lit(*cell), cell->getEntryId() == entry)
+                << "after the first of five " << entry << ", cell " << cell->getEntryId();
+        ASSERT_TRUE(driver.until([machine] { return machine->getSpinState() == 0; }, 20)) << entry;
+        EXPECT_TRUE(driver.sees("TipsLayer")) << "the prizes are shown";
+        const Table won = bandit().treasureList[entry];
+        EXPECT_EQ(bandit().lastRewardText,
+                  fmt::format("{0},{1};{0},{1};{0},{1};{0},{1};{0},{1}", won["itemID"].asInt(), won["amount"].asInt()));
+        if (entry == "2") EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 5 * won["amount"].asInt());
+        EXPECT_EQ(machine->getCells(), ring) << "the same cells in the same order";
+        for (const RefPtr<OneArmBanditCell>& cell : machine->getCells())
+            EXPECT_FALSE(lit(*cell)) << "put out after " << entry << ", cell " << cell->getEntryId();
+        ASSERT_TRUE(driver.tap("ui_tips_btn"));
+        driver.wait(0.5f);
+    }
 }
 
 TEST_F(SlotMachine, ItsScreensWriteToTheSaveOnlyForWhatAPlayTakesAndGives) {

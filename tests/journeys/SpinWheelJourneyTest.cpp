@@ -247,6 +247,20 @@ TEST_F(SpinWheel, TodaysWheelOpenedAgainWritesNothingToTheSave) {
     EXPECT_EQ(commits, 0);
 }
 
+TEST_F(SpinWheel, ASpinsStartIsOneCommitAndTheLampItLightsAnother) {
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    int commits = 0;
+    DiskTap disk;
+    disk.afterCommit = [&commits] { ++commits; };
+    ASSERT_TRUE(swipe(*wheel));
+    EXPECT_EQ(commits, 1) << "the spin used, its counters and its prize owed";
+    EXPECT_FALSE(SpinnerLayer::getCanRotate());
+    driver.wait(0.2f);
+    EXPECT_EQ(commits, 2) << "the lamp";
+    EXPECT_EQ(lamps().getSignLampNumber(), 1);
+}
+
 TEST_F(SpinWheel, BackInTheBagOfAFullBagsQuestionClosesTheBagAlone) {
     fillBag();
     SpinnerLayer* wheel = openWheel();

@@ -102,3 +102,12 @@ void OneArmBanditCell::showFlashing(std::function<void()> onDone) {
                              })}));
     SoundController::PlaySoundWithType(jackpot ? kJackpotSound : kPrizeSound);
 }
+
+void OneArmBanditCell::reset() {
+    flashed = false;
+    tapActive = false;
+    stopAllActions();
+    highlight->stopAllActions();
+    highlight->setOpacity(255);
+    highlight->setVisible(false);
+}

@@ -21,6 +21,8 @@ public:
     void showOnce();
     /// The prize drawn: it flashes and stays lit.
     void showFlashing(std::function<void()> onDone);
+    /// Puts the light out as a new cell has it, for the ring of the next play.
+    void reset();
 
     const std::string& getEntryId() const { return entryId; }
 

@@ -108,8 +108,10 @@ void OneArmBanditLayer::httpRequestTimeServerCallback(bool success) {
 void OneArmBanditLayer::refreshView() {
     // The boxes of goods that a play or a claim shows may have let the help button's sheet go meanwhile.
     loadSheets({"ui_tips.plist"});
+    // The cells show the prize table, which stays as it is: they are kept, their lights put out, rather than made
+    // again with all of their goods at the end of every play.
+    for (const RefPtr<OneArmBanditCell>& cell : cells) contentNode->removeChild(cell.get(), false);
     contentNode->removeAllChildren();
-    cells.clear();
     weeklyBoxes.clear();
     couponLabel = slotMoneyLabel = luckyLabel = nullptr;
     luckyGauge = nullptr;
@@ -125,9 +127,15 @@ void OneArmBanditLayer::refreshView() {
           scaled(titleLabel(localText(kLuckyHintText), 1, kHint, {.align = HAlign::Center, .wrap = 180 / 0.6f}), 0.6f),
           {W / 2, 350}, 2);
 
-    std::vector<std::string> ids = bandit().treasureList.keys();
-    std::ranges::sort(ids, [](const std::string& a, const std::string& b) { return toNumber(a) < toNumber(b); });
-    for (const std::string& id : ids) cells.emplace_back(place(contentNode, OneArmBanditCell::create(id), {}, 1));
+    if (cells.empty()) {
+        std::vector<std::string> ids = bandit().treasureList.keys();
+        std::ranges::sort(ids, [](const std::string& a, const std::string& b) { return toNumber(a) < toNumber(b); });
+        for (const std::string& id : ids) cells.emplace_back(OneArmBanditCell::create(id));
+    }
+    for (const RefPtr<OneArmBanditCell>& cell : cells) {
+        cell->reset();
+        place(contentNode, cell.get(), {}, 1);
+    }
     placeRing(cells, W);
 
     addPlayButton(W * 0.295f, "ui_turntable_buy_01.png", 1, "1TreasureConsumption");
@@ -218,12 +226,13 @@ void OneArmBanditLayer::addPlayButton(float x, const char* picture, int count, c
 void OneArmBanditLayer::play(int count, const char* priceKey) {
     SoundController::PlaySoundWithType(kButtonSound);
     if (spinState != 0) return;
+    GameController* game = GameController::getInstance();
+    // A play with the machine's coins checks the bag itself, and answers a full one.
+    if (game->getSlotMachine(TOLM_MODE_NORMAL) >= count) return showPlay(bandit().playWithCoins(count));
     if (!OneArmBanditManager::hasRoomFor(count)) {
         TipsLayer::createSingle(localText(kBagFullText), "", {})->show();
         return;
     }
-    GameController* game = GameController::getInstance();
-    if (game->getSlotMachine(TOLM_MODE_NORMAL) >= count) return showPlay(bandit().playWithCoins(count));
     // The play is drawn in the commit that settles its coupons; the screen only shows what it drew.
     const int price = std::abs(game->generalConfig[priceKey].asInt());
     couponSpending().spend({CouponPurchase::SlotMachinePlay, price, std::to_string(count)},

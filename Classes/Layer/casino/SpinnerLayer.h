@@ -14,6 +14,7 @@ namespace engine {
 class MenuItem;
 class Skeleton;
 class Sprite;
+class Texture;
 }  // namespace engine
 class Button;
 class GoodsData;
@@ -27,6 +28,9 @@ public:
     static constexpr int kTicketId = DailyWheel::kTicketId;
     /// Spins that may be bought a day in inspection mode.
     static constexpr int kInspectionSpins = 10;
+    /// The effect that shows a spin's result.
+    static constexpr const char* kResultSkeleton = "fx_spinresult.json";
+    static constexpr const char* kResultAtlas = "fx_spinresult.atlas";
 
     static SpinnerLayer* create();
     ~SpinnerLayer() override;
@@ -96,6 +100,9 @@ private:
     /// room for become the ones pending.
     void takeOwedPrize();
 
+    /// Decodes the pictures of the result's effect in a frame of their own, so that the frame in which the wheel
+    /// stops does not.
+    void prepareResultPictures();
     void dismissResult();
     /// The bag-full question for the pending goods: make room, or let them go.
     void offerRoom();
@@ -121,6 +128,7 @@ private:
     Button* _videoMenu = nullptr;
     engine::Node* _countTitle = nullptr;
     engine::Skeleton* _resultSkeleton = nullptr;
+    std::vector<engine::RefPtr<engine::Texture>> _resultPictures;
     bool _inspection = false;
     bool _entered = false;
     engine::Vec2 _wheelCenter;

@@ -93,7 +93,6 @@ void SpinnerLayer::startSpin() {
     _isRotating = true;
     const int extraTurns = static_cast<int>(_spinSpeed / 10);
     const float end = _targetAngle + static_cast<float>((1080 + 360 * extraTurns) * _direction);
-    setCanRotate(false);
     _wheelNode->runAction(act::sequence({act::easeExponentialOut(act::rotateTo(kSpinSeconds, end)), act::call([this] {
                                              getReward();
                                              showCantRotateBg();
@@ -137,8 +136,7 @@ void SpinnerLayer::getReward() {
     Node* view = createRewardView(_blocks[_resultArea - 1]->getTag());
     SoundController::PlaySoundWithType(kRewardSound);
     discard(_resultSkeleton);
-    _resultSkeleton =
-        place(this, Skeleton::create("fx_spinresult.json", "fx_spinresult.atlas"), _bgSprite->getPosition(), 999);
+    _resultSkeleton = place(this, Skeleton::create(kResultSkeleton, kResultAtlas), _bgSprite->getPosition(), 999);
     _resultSkeleton->setAnimation(0, "show", false);
     _resultSkeleton->addAnimation(1, "loop", true);
     if (Node* slot = _resultSkeleton->getSlotNode("item")) slot->addChild(view);
