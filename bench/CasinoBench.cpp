@@ -3,6 +3,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "bench/Frames.h"
 #include "engine/input/Dispatcher.h"
+#include "engine/render/Texture.h"
 #include "state/GameController.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/driver/DiskTap.h"
@@ -52,6 +53,43 @@ private:
     bool down_ = false;
 };
 
+/// The longest frames measured, each with what happened in it, so that a long one can be traced to its cause.
+class LongestFrames {
+public:
+    /// Notes what the next frame starts from.
+    void before(std::string state) {
+        state_ = std::move(state);
+        uploaded_ = Texture::uploadedBytesOfAll();
+    }
+    /// Takes the frame just measured, with what it ended in.
+    void after(double ms, const std::string& state) {
+        std::string what = state == state_ ? state_ : fmt::format("{} to {}", state_, state);
+        const std::size_t uploaded = Texture::uploadedBytesOfAll();
+        if (uploaded > uploaded_)
+            what += fmt::format(", {:.1f} MB of pictures decoded", (uploaded - uploaded_) / 1048576.0);
+        frames_.push_back({ms, index_++, std::move(what)});
+        std::ranges::sort(frames_, std::greater{}, &Frame::ms);
+        if (frames_.size() > kKept) frames_.pop_back();
+    }
+    void print(std::string_view of) const {
+        fmt::print("  the longest frames of the {}:\n", of);
+        for (const Frame& frame : frames_)
+            fmt::print("    frame {}, {:.2f} ms: {}\n", frame.index, frame.ms, frame.what);
+    }
+
+private:
+    static constexpr std::size_t kKept = 5;
+    struct Frame {
+        double ms;
+        int index;
+        std::string what;
+    };
+    std::vector<Frame> frames_;
+    std::string state_;
+    std::size_t uploaded_ = 0;
+    int index_ = 0;
+};
+
 void report(benchmark::State& state, std::string_view what, const Samples& town, const Samples& turning, int plays) {
     state.counters["town_ms_median"] = town.median();
     state.counters["cpu_ms_median"] = turning.median();
@@ -81,7 +119,14 @@ struct SlotMachineFrame : Stage<TownTest> {
         Finger finger;
         int plays = 0;
         Samples turning, drawCalls;
+        LongestFrames longest;
+        const auto shown = [&] {
+            constexpr const char* kStates[] = {"idle", "the light running", "a prize flashing"};
+            return fmt::format("{}{}", kStates[machine->getSpinState()],
+                               driver.find("ui_tips_btn") ? " with the prizes shown" : "");
+        };
         for ([[maybe_unused]] auto iteration : state) {
+            longest.before(shown());
             const FrameSamples one = sampleFrames(
                 driver, 1,
                 [&](int) {
@@ -92,7 +137,9 @@ struct SlotMachineFrame : Stage<TownTest> {
                 0);
             turning.add(one.times.most());
             drawCalls.add(one.drawCalls.most());
+            longest.after(one.times.most(), shown());
         }
+        longest.print("slot machine");
         EXPECT_GE(plays, 10);
         state.counters["draw_calls_median"] = drawCalls.median();
         report(state, "slot machine", town, turning, plays);
@@ -119,7 +166,13 @@ struct WheelFrame : Stage<TownTest> {
         Finger finger;
         int spins = 0, step = -1, restFrames = 0;
         Samples turning, drawCalls;
+        LongestFrames longest;
+        const auto shown = [&] {
+            return fmt::format("{}{}", wheel->isRotating() ? "turning" : "at rest",
+                               driver.find("fx_spinresult") ? " with the result shown" : "");
+        };
         for ([[maybe_unused]] auto iteration : state) {
+            longest.before(shown());
             const FrameSamples one = sampleFrames(
                 driver, 1,
                 [&](int) {
@@ -139,7 +192,9 @@ struct WheelFrame : Stage<TownTest> {
                 0);
             turning.add(one.times.most());
             drawCalls.add(one.drawCalls.most());
+            longest.after(one.times.most(), shown());
         }
+        longest.print("wheel");
         EXPECT_GE(spins, 5);
         state.counters["draw_calls_median"] = drawCalls.median();
         report(state, "wheel", town, turning, spins);

@@ -27,9 +27,13 @@ inline engine::Renderer::Statistics playFrame(Driver& driver, const std::functio
     });
 }
 
-/// Plays `frames` frames unmeasured, with nobody touching.
+/// Plays `frames` frames unmeasured, with nobody touching, each drawn to its end as a window's are, so that the
+/// driver's work of the last of them is not left to the first frame measured after them.
 inline void playFrames(Driver& driver, int frames) {
-    for (int frame = 0; frame < frames; ++frame) playFrame(driver, [] {});
+    for (int frame = 0; frame < frames; ++frame) {
+        playFrame(driver, [] {});
+        glFinish();
+    }
 }
 
 /// Plays `frames` frames after `warmUp` others, with `act(frame)` as the player.
