@@ -97,7 +97,8 @@ void TownsRootLayer::onEnterTransitionDidFinish() {
 
     game().showFirstAATips();
     checkMailNeedToView();
-    MailManager::getInstance()->grantKeptRewards();
+    // A run that waits to be continued would carry its bag home over the mails' goods; they come after it.
+    if (!DataController::getIsCrash()) MailManager::getInstance()->grantKeptRewards();
     GameController::transformDravestNoAccountToNewArchive();
     applyActivityBuff();
     showComics();
@@ -194,6 +195,8 @@ void TownsRootLayer::abandonCutOffRun() {
     TolmBuffManager::getInstance()->getBuffLayer();
     DataController::setIsCrash(false);
     UMengUtil::userOperation(USER_OPERATION_KEY::AbandonRun);
+    settleWhatIsOwed();
+    MailManager::getInstance()->grantKeptRewards();
 
     if (mode == TOLM_MODE_ENDLESS) {
         GameController::setNeedShowEndlessModeGameOver(true);

@@ -110,10 +110,7 @@ bool TownsRootLayer::init() {
     // Goods of packs that were paid for but not given, as after a full bag or an ended game, come with the town, and
     // so do the other goods owed, and the answers to gift codes and coupon spends that never came.
     runAction(act::after(0.5f, [] {
-        PackGrants::getInstance()->grantOwed();
-        OwedGoods::getInstance()->offerOwed();
-        giftCodes::askAgain();
-        couponSpending().settleOwed();
+        if (!DataController::getIsCrash()) settleWhatIsOwed();
     }));
 
     if (!isOverlay_) {
@@ -123,6 +120,13 @@ bool TownsRootLayer::init() {
     }
     discard(game().aboutToExitNode);
     return true;
+}
+
+void TownsRootLayer::settleWhatIsOwed() {
+    PackGrants::getInstance()->grantOwed();
+    OwedGoods::getInstance()->offerOwed();
+    giftCodes::askAgain();
+    couponSpending().settleOwed();
 }
 
 TownsRootLayer::~TownsRootLayer() {
