@@ -69,6 +69,22 @@ protected:
         ledger.answersLost = false;
     }
 
+    /// The relic's goods are paid for and handed over into the run's bag, as its screen does.
+    void buyRelicIntoTheRunsBag() {
+        std::optional<CouponSpendOutcome> heard;
+        couponSpending().spend(
+            {CouponPurchase::Relic, kPrice, std::to_string(kPotion) + "," + std::to_string(kPotions)},
+            [&heard](const CouponSpendOutcome& outcome) { heard = outcome; });
+        ASSERT_TRUE(driver.until(TipsLayer::kOkPicture));
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        ASSERT_TRUE(driver.until([&heard] { return heard.has_value(); }));
+        ASSERT_EQ(heard->result, CouponSpendOutcome::Given);
+        bool handedOver = false;
+        OwedGoods::getInstance()->offerWith(std::atoll(heard->given.c_str()), [&handedOver] { handedOver = true; });
+        ASSERT_TRUE(driver.until([&handedOver] { return handedOver; }));
+        ASSERT_EQ(OwedGoods::owedCount(), 0);
+    }
+
     /// The process dies in the run; the next start opens the town, which offers to continue it.
     void killAndStartInTown() {
         run().clearAll();
@@ -151,6 +167,22 @@ TEST_P(RelicWaitJourney, TheRelicsGoodsComeOnceAndItsCouponsAreTakenOnce) {
     EXPECT_FALSE(DataController::getIsCrash());
     EXPECT_EQ(potionsInBag(), before + kPotions) << "the relic's goods, once, in the town's bag";
     EXPECT_EQ(OwedGoods::owedCount(), 0);
+    EXPECT_EQ(ledger.balance, kStartingCoupons - kPrice) << "its coupons, taken once";
+}
+
+// The goods reached the run's bag and the game ended before the run was saved again: the continued run has them.
+TEST_F(RelicWaitJourney, TheRelicsGoodsHandedOverInTheRunStayInItsBagAcrossAKill) {
+    makeHeroMighty();
+    const int before = potionsInBag();
+    enterDungeon();
+    buyRelicIntoTheRunsBag();
+    ASSERT_EQ(potionsInBag(), before + kPotions);
+    killAndStartInTown();
+    answerTheWaitingRun(true);
+    EXPECT_EQ(potionsInBag(), before + kPotions) << "the relic's goods, in the continued run's bag";
+    run().successBackToTowns();
+    takeWhatTheTownOffers();
+    EXPECT_EQ(potionsInBag(), before + kPotions) << "the relic's goods, once, in the town's bag";
     EXPECT_EQ(ledger.balance, kStartingCoupons - kPrice) << "its coupons, taken once";
 }
 

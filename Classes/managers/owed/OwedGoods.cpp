@@ -16,6 +16,7 @@
 #include "roles/FloorView.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 #include "state/RewardCurrencies.h"
 #include "state/StoredManager.h"
 #include "widgets/Builders.h"
@@ -296,6 +297,8 @@ bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::
     owed::drop(entry.row);
     if (const auto hook = onHandOver_.find(entry.source); hook != onHandOver_.end() && hook->second)
         hook->second(entry);
+    // A run's bag waits in memory for the run's next save: the goods are written with the end of their debt.
+    if (inDungeon()) gameServices().commitRun();
     return together.commit();
 }
 
