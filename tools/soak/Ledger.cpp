@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Clock.h"
 
@@ -41,7 +42,22 @@ void Ledger::apply(Entry entry, const std::string& text) {
             home.clear();
             break;
         case Entry::GoingHome: home = {text}; break;
-        case Entry::TownTook: town = text; break;
+        case Entry::ErrandBegins: {
+            // The run's holdings, then a bar, then the spends' ids.
+            const std::size_t bar = text.find('|');
+            runBeforeErrand = text.substr(0, bar);
+            spendsBeforeErrand.clear();
+            std::istringstream ids(bar == std::string::npos ? "" : text.substr(bar + 1));
+            for (std::string id; ids >> id;) spendsBeforeErrand.insert(id);
+            break;
+        }
+        case Entry::Waiting: waiting.insert(text); break;
+        case Entry::AfterWait: afterWait.insert(text); break;
+        case Entry::WaitOver:
+            waiting.clear();
+            afterWait.clear();
+            break;
+        case Entry::RunGoods: runGoods = text; break;
         case Entry::Lasting:
             lasting = {text};
             errand.clear();

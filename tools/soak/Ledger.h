@@ -9,20 +9,24 @@
 class Ledger {
 public:
     enum class Entry : char {
-        Phase = 'P',       ///< what the player is busy with
-        InTown = 'T',      ///< he stands in town with these holdings and no run
-        MaybeSaved = 'M',  ///< the save is being written while he has these in a run
-        Saved = 'S',       ///< the run has been saved with these
-        OnFloor = 'F',     ///< the run has been saved with holdings that start with this text
-        GoingHome = 'H',   ///< from now on the run may be over, leaving these in town
-        Lasting = 'L',     ///< the save holds this of what no run changes: castings, expeditions, purchases, identity
-        MayLast = 'E',     ///< an errand is under way, which may leave the holdings and what lasts thus
-        MayStay = 'A',     ///< an errand under way may leave these holdings in town
-        Uploaded = 'U',    ///< the cloud holds a save with these holdings
-        Clock = 'C',       ///< the time of day has come to this, in seconds since 1970
-        FullBag = 'B',     ///< an expedition's chest has been fetched into a full bag
-        Forgone = 'G',     ///< a download from the cloud left this coupon order, credited since the upload, unsaved
-        TownTook = 'W',    ///< while a run waits, the town has taken goods owed and holds these
+        Phase = 'P',         ///< what the player is busy with
+        InTown = 'T',        ///< he stands in town with these holdings and no run
+        MaybeSaved = 'M',    ///< the save is being written while he has these in a run
+        Saved = 'S',         ///< the run has been saved with these
+        OnFloor = 'F',       ///< the run has been saved with holdings that start with this text
+        GoingHome = 'H',     ///< from now on the run may be over, leaving these in town
+        Lasting = 'L',       ///< the save holds this of what no run changes: castings, expeditions, purchases, identity
+        MayLast = 'E',       ///< an errand is under way, which may leave the holdings and what lasts thus
+        MayStay = 'A',       ///< an errand under way may leave these holdings in town
+        Uploaded = 'U',      ///< the cloud holds a save with these holdings
+        Clock = 'C',         ///< the time of day has come to this, in seconds since 1970
+        FullBag = 'B',       ///< an expedition's chest has been fetched into a full bag
+        Forgone = 'G',       ///< a download from the cloud left this coupon order, credited since the upload, unsaved
+        ErrandBegins = 'D',  ///< an errand of the run begins: the run holds these, the save has spends of these ids
+        Waiting = 'W',       ///< a spend of an errand of the run, by id, waits with the run that a kill cut short
+        AfterWait = 'O',     ///< once the waiting run has ended, the spends and what lasts may be this
+        WaitOver = 'X',      ///< the spends that waited with the run are settled
+        RunGoods = 'R',      ///< once continued, the run holds goods of these ids at these counts; empty: no demand
     };
 
     /// Reads what is in the file already.
@@ -45,6 +49,14 @@ public:
     std::string uploaded;
     /// Orders of the coupon service whose spends the save no longer has, as the player took an older save instead.
     std::set<std::string> forgone;
+    /// What the run held as its latest errand began, and the spends that the save had then.
+    std::string runBeforeErrand;
+    std::set<std::string> spendsBeforeErrand;
+    /// The spends that wait with a run cut short, and what the spends and what lasts may come to once it has ended.
+    std::set<std::string> waiting;
+    std::set<std::string> afterWait;
+    /// Goods by id ("id:count", a word each) that the run must hold once it is continued.
+    std::string runGoods;
     /// The latest time of day written down; the next process starts after it, as time goes on while a game is down.
     std::int64_t clock = 0;
     int fullBagFetches = 0;

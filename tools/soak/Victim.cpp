@@ -111,7 +111,8 @@ void Victim::live() {
     for (int run = 0; run < (fuse_ ? kMostRuns : 1); ++run) {
         const bool errandsDue = fillsBagToFetch_ || (fuse_ && fuse_->awaitsErrand());
         const Errand* inTurn = errandInTurn();
-        const bool inDungeon = inTurn && inTurn->inDungeon;
+        // A run continued while spends of its errand wait plays no other: those are held to it once it has ended.
+        const bool inDungeon = inTurn && inTurn->inDungeon && ledger_.waiting.empty();
         for (int errands = 0; !resumed && !inDungeon && (!fuse_ || fuse_->allowsErrands()) &&
                               errands < (errandsDue ? 3 : 1) && random_() % (errandsDue ? 1 : 2) == 0;
              ++errands)
@@ -155,32 +156,29 @@ void Victim::enterTown() {
 
 bool Victim::takeUpSave() {
     if (!DataController::getIsCrash()) {
-        if (!ledger_.town.empty()) requireOneOf(ledger_.home, holdings(), "in town, with no run to continue");
+        // A run that was cut short has ended since, and what waited with it comes now.
+        if (!ledger_.town.empty() && !settleWaitingSpends(ledger_.home, "in town, with no run to continue"))
+            requireOneOf(ledger_.home, holdings(), "in town, with no run to continue");
         ledger_.note(InTown, holdings());
         tally("starts with no run to continue");
         return false;
     }
-    if (const std::set<std::string> relicGoods = relicGoodsTakenInTown(); !relicGoods.empty()) {
-        // The goods of a relic paid for before the kill and owed still are handed over as the town opens, into its
-        // bag, as the run waits: those are the only difference allowed.
-        require(withoutGoods(holdings(), relicGoods) == withoutGoods(ledger_.town, relicGoods),
-                fmt::format("in town, with a run to continue, the player has\n  {}\ninstead of\n  {}\n  and the "
-                            "relic's goods",
-                            holdings(), ledger_.town));
-        ledger_.note(TownTook, holdings());
-        tally("relic goods taken in town as a run waits");
-    } else {
-        requireOneOf({ledger_.town}, holdings(), "in town, with a run to continue");
-    }
+    // Nothing that the town owes is handed over while the run waits, as the run would carry its own bag home over it.
+    requireOneOf({ledger_.town}, holdings(), "in town, with a run to continue");
     if (random_() % 5 == 0) {
         ledger_.note(GoingHome, ledger_.town);
         require(driver_.tap(kCancelButton) && !DataController::getIsCrash(), "the run cannot be given up");
-        ledger_.note(InTown, ledger_.town);
+        // The run's bag goes with it, the relic's goods handed over there too.
+        if (!ledger_.runGoods.empty()) ledger_.note(RunGoods, "");
+        if (!settleWaitingSpends({ledger_.town}, "the run given up"))
+            requireOneOf({ledger_.town}, holdings(), "the run given up");
+        ledger_.note(InTown, holdings());
         tally("runs given up");
         return false;
     }
     require(driver_.tap(kConfirmButton) && driver_.until("GameLayer"), "the run cannot be continued");
     requireOneOf(ledger_.run, runHoldings(), "in the continued run");
+    checkRunGoods();
     ledger_.note(Saved, runHoldings());
     tally("runs continued");
     return true;
@@ -259,7 +257,7 @@ void Victim::goHome() {
     ledger_.note(GoingHome, holdings(true));
     enter(Fuse::Phase::Homecoming, "the return to town");
     require(driver_.tap(kReturnButton) && driver_.until("TownsRootLayer"), "the way home does not end in town");
-    requireOneOf(ledger_.home, holdings(), "back in town");
+    if (!settleWaitingSpends(ledger_.home, "back in town")) requireOneOf(ledger_.home, holdings(), "back in town");
     ledger_.note(InTown, holdings());
     tally("returns to town");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -105,9 +106,28 @@ private:
     void refineBook();
     void closeCards();
     bool couponSpendsSettled() const;
-    /// After a kill in a relic's errand: the goods of the relics bought, by id, when the town has handed over more of
-    /// them than the ledger's town holds; otherwise none.
-    std::set<std::string> relicGoodsTakenInTown();
+    /// After a kill in an errand of the run, with the run waiting to be continued: holds the spends to what the errand
+    /// may have left. A spend that the service has not answered, or whose goods are still owed, waits with the run,
+    /// neither lost nor credited, and is written down to be held to the errand's outcome once the run has ended; goods
+    /// handed over in the run must be in the run's bag once it is continued.
+    void checkRunErrandLeft();
+    /// Once the run that the spends waited with has ended, or been given up: waits for the town to ask again about
+    /// them and hand over their goods, then holds the spends and what lasts to the errand's outcome, and the bag to one
+    /// of `homes` with the goods of the relics credited, once. False when no spend waited.
+    bool settleWaitingSpends(const std::set<std::string>& homes, const char* where);
+    /// The relic's goods that a run errand's spends bought since it began, by id, with their counts; of those handed
+    /// over (given, and owed no more) or of those still owed.
+    std::map<std::string, int> relicGoodsOfErrand(bool handedOver) const;
+    /// The errand's spends that wait: unanswered, coupons to go back, or a relic's goods still owed.
+    std::set<std::string> spendsOfErrandWaiting() const;
+    /// Writes down what the run holds and the spends that the save has as an errand of the run begins.
+    void noteRunErrandBegins();
+    /// After an errand of the run: the relic's goods handed over are in the run's bag, once.
+    void checkRelicGoodsInRun();
+    /// In the run continued after a kill in its errand: the goods that the ledger demands of it are there.
+    void checkRunGoods();
+    /// The counts of the goods of these ids among the holdings.
+    static std::map<std::string, int> goodsCounts(const std::string& holdings, const std::set<std::string>& ids);
     /// The holdings but for the goods of these ids.
     static std::string withoutGoods(const std::string& holdings, const std::set<std::string>& ids);
     /// Holds the save's coupon spends to the service's orders: each order taken is credited once or given back, and
@@ -157,6 +177,8 @@ private:
     std::optional<int> errandTurn_;
     /// The errands of this process played in their turn without its fuse burning.
     int turnsTried_ = 0;
+    /// Rewards that the full bag could not take, let go in town.
+    int rewardsLetGo_ = 0;
     /// The errand chosen last is the one whose turn it is.
     bool playingTurn_ = false;
     /// The last process was killed in an errand of the run.

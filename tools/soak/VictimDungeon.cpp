@@ -9,6 +9,7 @@
 #include "Layer/relic/RelicCell.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/DataController.h"
+#include "managers/inventory/Inventory.h"
 #include "managers/run/CurrentHero.h"
 #include "map/model/FloorCodes.h"
 #include "roles/hero/Hero.h"
@@ -40,6 +41,11 @@ void Victim::runDungeonErrand() {
     const Errand& errand = *errandInTurn();
     ++turnsTried_;
     settle();
+    // The player leaves the game a moment, which saves the run: the errand starts from what the save holds.
+    driver_.enterBackground();
+    ledger_.note(Saved, fmt::format("floor {} {}", game().getCurrentFloor(), holdings()));
+    driver_.enterForeground();
+    noteRunErrandBegins();
     ledger_.note(MayLast, spendsAndLasting());
     enter(Fuse::Phase::Errand, errand.name);
     try {
@@ -48,6 +54,7 @@ void Victim::runDungeonErrand() {
         tally(fmt::format("errands put off: {}", reason.what()));
     }
     settle();
+    checkRelicGoodsInRun();
     checkCouponOrders();
     ledger_.note(MayLast, spendsAndLasting());
     tally(fmt::format("errands: {}", errand.name));
@@ -77,6 +84,15 @@ void Victim::buyRelic() {
         driver_.wait(0.5f);
         (void)driver_.tap(kSelect);
         driver_.wait(0.3f);
+    }
+    // The goods come to the bag at once: with no room for them they would be let go, which no ledger could tell from
+    // goods lost, so the player buys only what fits.
+    GoodsList chosen;
+    for (const RelicCell* cell : cells)
+        if (cell->isSelectRelic()) chosen.push_back(cell->goods);
+    if (!inventory().judgeJoinBag(chosen)) {
+        driver_.back();
+        reach(false, "the bag has no room for the relic's goods");
     }
     const int coupons = serverCoupons();
     if (!driver_.tap(kBuy)) {

@@ -552,10 +552,15 @@ void Victim::checkLasting() {
     if (!ledger_.errand.empty()) {
         // An errand was under way: its commit was made whole or not at all, and a spend at a service is either
         // undone or credited once the service has been asked again.
-        awaitAskedAnswers();
-        checkCouponOrders();
         killedInRunErrand_ = ledger_.errandOutcome.starts_with(kSpendsMark);
-        requireOneOf(ledger_.errand, killedInRunErrand_ ? spendsAndLasting() : everything(), "after an errand");
+        if (killedInRunErrand_ && DataController::getIsCrash()) {
+            // What the town owes waits while the run does, which would carry its own bag home over it.
+            checkRunErrandLeft();
+        } else {
+            awaitAskedAnswers();
+            checkCouponOrders();
+            requireOneOf(ledger_.errand, killedInRunErrand_ ? spendsAndLasting() : everything(), "after an errand");
+        }
         tally("errands taken up after a kill");
     } else if (!ledger_.lasting.empty()) {
         requireOneOf(ledger_.lasting, found, "at start-up, of what lasts");
@@ -642,6 +647,7 @@ bool Victim::answerTips() {
             answered = true;
         } else if (driver_.tap(TipsLayer::kDiscardPicture)) {
             answered = true;
+            ++rewardsLetGo_;
             tally("rewards let go for a full bag");
         }
         driver_.wait(0.5f);
@@ -697,31 +703,194 @@ bool putBackKeptFiles(const std::string& dataFolder, const std::string& keptFold
     return true;
 }
 
-std::set<std::string> Victim::relicGoodsTakenInTown() {
-    if (!killedInRunErrand_) return {};
+namespace {
+
+/// A relic's goods by id, with their counts, as its spend's detail lists them; none for other spends.
+std::map<std::string, int> goodsOfRelic(const sql::Row& spend) {
+    std::map<std::string, int> goods;
+    if (spend.getInt("purchase") != static_cast<int>(CouponPurchase::Relic)) return goods;
+    for (const std::string& record : records::readList(spend.getString("detail"))) {
+        const std::size_t comma = record.find(',');
+        if (comma != std::string::npos) goods[record.substr(0, comma)] += std::stoi(record.substr(comma + 1));
+    }
+    return goods;
+}
+
+/// The row of goods owed that a relic's spend, given, points at, while it is still owed.
+std::optional<owed::Entry> relicGoodsOwed(const sql::Row& spend) {
+    if (spend.getInt("purchase") != static_cast<int>(CouponPurchase::Relic)) return std::nullopt;
+    if (spend.getInt("state") != CouponSpending::kGiven || spend.getString("given").empty()) return std::nullopt;
+    const sql::Access access;
+    return owed::find(std::stoll(spend.getString("given")));
+}
+
+void addGoods(std::map<std::string, int>& to, const std::map<std::string, int>& more) {
+    for (const auto& [id, count] : more) to[id] += count;
+}
+
+std::set<std::string> idsOf(const std::map<std::string, int>& goods) {
+    std::set<std::string> ids;
+    for (const auto& [id, count] : goods) ids.insert(id);
+    return ids;
+}
+
+/// A word "id:count" each.
+std::string countsText(const std::map<std::string, int>& counts) {
+    std::string text;
+    for (const auto& [id, count] : counts) text += fmt::format("{}{}:{}", text.empty() ? "" : " ", id, count);
+    return text;
+}
+
+std::map<std::string, int> readCounts(const std::string& text) {
+    std::map<std::string, int> counts;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        const std::size_t colon = word.find(':');
+        if (colon != std::string::npos) counts[word.substr(0, colon)] = std::stoi(word.substr(colon + 1));
+    }
+    return counts;
+}
+
+}  // namespace
+
+std::set<std::string> Victim::spendsOfErrandWaiting() const {
+    std::set<std::string> waiting;
+    for (const sql::Row& spend : couponSpends()) {
+        const std::string id = spend.getString("spendId");
+        const int state = spend.getInt("state");
+        if (ledger_.spendsBeforeErrand.contains(id)) continue;
+        if (state == CouponSpending::kOwed || state == CouponSpending::kGivingBack || relicGoodsOwed(spend))
+            waiting.insert(id);
+    }
+    return waiting;
+}
+
+std::map<std::string, int> Victim::relicGoodsOfErrand(bool handedOver) const {
+    std::map<std::string, int> goods;
+    for (const sql::Row& spend : couponSpends()) {
+        if (ledger_.spendsBeforeErrand.contains(spend.getString("spendId"))) continue;
+        if (spend.getInt("state") != CouponSpending::kGiven) continue;
+        if (relicGoodsOwed(spend).has_value() != handedOver) addGoods(goods, goodsOfRelic(spend));
+    }
+    return goods;
+}
+
+void Victim::checkRunErrandLeft() {
+    // Once continued, the run holds what it held as the errand began, with the relic's goods that were handed over in
+    // it and without those still owed: those come once it has ended, as do the goods of a spend not answered yet.
+    const std::map<std::string, int> handedOver = relicGoodsOfErrand(true);
+    std::set<std::string> ids;
+    for (const sql::Row& spend : couponSpends())
+        if (!ledger_.spendsBeforeErrand.contains(spend.getString("spendId"))) ids.merge(idsOf(goodsOfRelic(spend)));
+    if (!ids.empty()) {
+        std::map<std::string, int> inRun = goodsCounts(ledger_.runBeforeErrand, ids);
+        addGoods(inRun, handedOver);
+        ledger_.note(RunGoods, countsText(inRun));
+    }
+    const std::set<std::string> waiting = spendsOfErrandWaiting();
+    if (waiting.empty()) {
+        awaitAskedAnswers();
+        checkCouponOrders();
+        requireOneOf(ledger_.errand, spendsAndLasting(), "after an errand of the run");
+        return;
+    }
+    // Neither lost nor credited while the run waits: each spend is still in the save, a relic's goods owed whole, and
+    // no coupons have gone back for a spend that is still to be answered.
+    const std::map<std::string, bool> orders = couponOrders(dataFolder_);
+    for (const sql::Row& spend : couponSpends()) {
+        const std::string id = spend.getString("spendId");
+        if (!waiting.contains(id)) continue;
+        if (const std::optional<owed::Entry> goods = relicGoodsOwed(spend)) {
+            require(goods->rewardText == spend.getString("detail"),
+                    fmt::format("the relic's goods of {} are owed as {} instead of {}", id, goods->rewardText,
+                                spend.getString("detail")));
+        }
+        const auto givenBack = orders.find(CouponSpending::givingBackId(id));
+        require(spend.getInt("state") != CouponSpending::kOwed || givenBack == orders.end() || !givenBack->second,
+                fmt::format("the coupons of {} went back while it is still to be answered", id));
+    }
+    for (const std::string& id : waiting) ledger_.note(Waiting, id);
+    for (const std::string& outcome : ledger_.errand) ledger_.note(AfterWait, outcome);
+    tally("spends that wait with a run cut short");
+}
+
+bool Victim::settleWaitingSpends(const std::set<std::string>& homes, const char* where) {
+    if (ledger_.waiting.empty()) return false;
+    require(!DataController::getIsCrash(), fmt::format("{}, the run still waits", where));
+    const auto settled = [this] {
+        return couponSpendsSettled() && std::ranges::none_of(couponSpends(), [this](const sql::Row& spend) {
+                   return ledger_.waiting.contains(spend.getString("spendId")) && relicGoodsOwed(spend);
+               });
+    };
+    // The town asks again about the spends as it opens, and hands over the goods that they bought.
+    const int letGoBefore = rewardsLetGo_;
+    for (int rounds = 0; rounds < 2 * static_cast<int>(kPatience) && !settled(); ++rounds) {
+        driver_.wait(0.5f);
+        answerTips();
+    }
+    require(settled(), fmt::format("{}, the spends that waited with the run are not settled", where));
+    const bool letGo = rewardsLetGo_ != letGoBefore;
+    checkCouponOrders();
+    requireOneOf(ledger_.afterWait, spendsAndLasting(), where);
+
+    // The relics' goods of the spends credited are in the bag once, unless the full bag let them go.
+    std::map<std::string, int> credited;
     std::set<std::string> ids;
     for (const sql::Row& spend : couponSpends()) {
-        if (spend.getInt("purchase") != static_cast<int>(CouponPurchase::Relic)) continue;
-        for (const std::string& record : records::readList(spend.getString("detail")))
-            ids.insert(record.substr(0, record.find(',')));
+        if (!ledger_.waiting.contains(spend.getString("spendId"))) continue;
+        const std::map<std::string, int> goods = goodsOfRelic(spend);
+        ids.merge(idsOf(goods));
+        if (spend.getInt("state") == CouponSpending::kGiven && !letGo) addGoods(credited, goods);
     }
-    // Only goods added: a stack grown or a piece come, never one gone or shrunk.
-    const auto counts = [&ids](const std::string& text) {
-        std::map<std::string, int> found;
-        std::istringstream words(text);
-        for (std::string word; words >> word;) {
-            const std::size_t mark = word.find('#'), times = word.rfind('x');
-            if (mark != std::string::npos && times != std::string::npos && ids.contains(word.substr(0, mark)))
-                found[word.substr(0, mark)] += std::stoi(word.substr(times + 1));
-        }
-        return found;
-    };
-    const std::map<std::string, int> before = counts(ledger_.town), now = counts(holdings());
-    const bool added = std::ranges::all_of(before, [&now](const auto& goods) {
-        const auto found = now.find(goods.first);
-        return found != now.end() && found->second >= goods.second;
+    const std::string found = holdings();
+    const bool once = std::ranges::any_of(homes, [&](const std::string& home) {
+        std::map<std::string, int> expected = goodsCounts(home, ids);
+        addGoods(expected, credited);
+        return withoutGoods(found, ids) == withoutGoods(home, ids) && goodsCounts(found, ids) == expected;
     });
-    return added && before != now ? ids : std::set<std::string>{};
+    require(once, fmt::format("{}, the player has\n  {}\ninstead of\n  {}\n  with the relic's goods [{}]", where, found,
+                              fmt::join(homes, "\n  "), countsText(credited)));
+    ledger_.note(WaitOver, "");
+    tally("spends settled once the run they waited with had ended");
+    return true;
+}
+
+void Victim::noteRunErrandBegins() {
+    std::string ids;
+    for (const sql::Row& spend : couponSpends()) ids += " " + spend.getString("spendId");
+    ledger_.note(ErrandBegins, holdings() + " |" + ids);
+}
+
+void Victim::checkRelicGoodsInRun() {
+    const std::map<std::string, int> handedOver = relicGoodsOfErrand(true);
+    if (handedOver.empty()) return;
+    std::map<std::string, int> expected = goodsCounts(ledger_.runBeforeErrand, idsOf(handedOver));
+    addGoods(expected, handedOver);
+    const std::map<std::string, int> found = goodsCounts(holdings(), idsOf(handedOver));
+    require(found == expected, fmt::format("the relic's goods handed over leave [{}] in the run's bag instead of [{}]",
+                                           countsText(found), countsText(expected)));
+    tally("relic goods handed over in the run");
+}
+
+void Victim::checkRunGoods() {
+    if (ledger_.runGoods.empty()) return;
+    const std::map<std::string, int> expected = readCounts(ledger_.runGoods);
+    const std::map<std::string, int> found = goodsCounts(holdings(), idsOf(expected));
+    require(found == expected, fmt::format("the continued run holds the relic's goods [{}] instead of [{}]",
+                                           countsText(found), ledger_.runGoods));
+    ledger_.note(RunGoods, "");
+}
+
+std::map<std::string, int> Victim::goodsCounts(const std::string& holdings, const std::set<std::string>& ids) {
+    std::map<std::string, int> found;
+    for (const std::string& id : ids) found[id] = 0;
+    std::istringstream words(holdings);
+    for (std::string word; words >> word;) {
+        const std::size_t mark = word.find('#'), times = word.rfind('x');
+        if (mark != std::string::npos && times != std::string::npos && ids.contains(word.substr(0, mark)))
+            found[word.substr(0, mark)] += std::stoi(word.substr(times + 1));
+    }
+    return found;
 }
 
 std::string Victim::withoutGoods(const std::string& holdings, const std::set<std::string>& ids) {
