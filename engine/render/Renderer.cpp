@@ -154,6 +154,28 @@ void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target
     addPolygon(texture, texels, corners, bounds, tint, paint);
 }
 
+bool Renderer::drawQuadWithMargin(Texture* texture, const Rect& source, const Rect& target, float margin,
+                                  const Affine& toWorld, Color tint, const Paint& paint) {
+    const Rect grown{target.origin - Vec2(margin, margin),
+                     {target.size.width + 2 * margin, target.size.height + 2 * margin}};
+    const Vec2 corners[] = {toWorld.apply(grown.origin), toWorld.apply(Vec2(grown.maxX(), grown.minY())),
+                            toWorld.apply(Vec2(grown.maxX(), grown.maxY())),
+                            toWorld.apply(Vec2(grown.minX(), grown.maxY()))};
+    const float pixelsX = corners[0].distance(corners[1]) * target.size.width / grown.size.width * pixelsPerPoint_.x;
+    const float pixelsY = corners[0].distance(corners[3]) * target.size.height / grown.size.height * pixelsPerPoint_.y;
+    if (edgeInset(source.size.width, pixelsX) > 0 || edgeInset(source.size.height, pixelsY) > 0) return false;
+    const Rect bounds = boundsOf(corners);
+    if (!isInView(bounds)) return true;
+
+    const float aroundX = margin * source.size.width / target.size.width;
+    const float aroundY = margin * source.size.height / target.size.height;
+    const float left = source.minX() - aroundX, right = source.maxX() + aroundX;
+    const float top = source.minY() - aroundY, bottom = source.maxY() + aroundY;
+    const Vec2 texels[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    addPolygon(texture, texels, corners, bounds, tint, paint);
+    return true;
+}
+
 void Renderer::drawTriangle(Texture* texture, std::span<const Vec2, 3> source, std::span<const Vec2, 3> corners,
                             const Affine& toWorld, Color tint, const Paint& paint) {
     const Vec2 placed[] = {toWorld.apply(corners[0]), toWorld.apply(corners[1]), toWorld.apply(corners[2])};

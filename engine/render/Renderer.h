@@ -62,6 +62,11 @@ public:
     /// Draws `source` (pixels from the texture's top left corner) into `target`; a negative target size mirrors.
     void drawQuad(Texture* texture, const Rect& source, const Rect& target, const Affine& toWorld, Color tint,
                   const Paint& paint = {});
+    /// Draws `source` into `target` and, round it, `margin` points more on every side from the texels round `source`,
+    /// as many a point as inside. A magnified picture is sampled from the middle of its edge texels, which no margin
+    /// extends: then nothing is drawn, and the answer is false.
+    bool drawQuadWithMargin(Texture* texture, const Rect& source, const Rect& target, float margin,
+                            const Affine& toWorld, Color tint, const Paint& paint = {});
     /// `source` holds the texture pixel of each corner. A null texture fills with the tint.
     void drawTriangle(Texture* texture, std::span<const Vec2, 3> source, std::span<const Vec2, 3> corners,
                       const Affine& toWorld, Color tint, const Paint& paint = {});

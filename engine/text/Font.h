@@ -15,6 +15,8 @@ struct Glyph {
     Rect source;
     /// From the pen, on the top edge of the line, to the picture's top left corner; y points down.
     Vec2 offset;
+    /// How many pixels all round the picture are clear on its page, so that it may be sampled that far beyond it.
+    int clearAround = 0;
 };
 
 /// The letters of one face and size. Fonts are shared and live as long as the process.

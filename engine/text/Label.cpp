@@ -6,12 +6,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
+#include "engine/text/Outline.h"
 
 namespace engine {
 namespace {
 
-/// An outline is the text drawn once in each of these directions.
-constexpr Vec2 kOutlineSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.8, 0.8}, {0.8, -0.8}, {-0.8, 0.8}, {-0.8, -0.8}};
 constexpr float kUnderlineGap = 2;
 
 }  // namespace
@@ -111,11 +110,36 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
         return;
     const Color fade = colors::kWhite.withAlpha(getDisplayedColor().a);
     if (shadow_) drawLetters(renderer, toWorld, shadow_->offset, shadow_->color * fade);
-    if (outline_) {
-        for (const Vec2 step : kOutlineSteps)
-            drawLetters(renderer, toWorld, step * outline_->width, outline_->color * fade);
-    }
+    if (outline_) drawOutline(renderer, toWorld, outline_->color * fade);
     drawLetters(renderer, toWorld, {}, std::nullopt);
+}
+
+// Copies of one colour compose the same in any order, so each letter's may be drawn at once, and in one pass where its
+// page leaves room to sample it round about.
+void Label::drawOutline(Renderer& renderer, const Affine& toWorld, Color color) const {
+    const float width = outline_->width;
+    const int clearance = outlineClearance(width);
+    const auto margin = static_cast<float>(outlineMargin(width));
+    Texture* page = nullptr;
+    for (const auto& [character, index, pen] : layout_.letters) {
+        const Glyph glyph = font_->getGlyph(character);
+        if (!glyph.texture) continue;
+        page = glyph.texture;
+        const Vec2 corner = pen + Vec2(glyph.offset.x, -glyph.offset.y - glyph.source.size.height);
+        if (glyph.clearAround >= clearance &&
+            renderer.drawQuadWithMargin(glyph.texture, glyph.source, {corner, glyph.source.size}, margin, toWorld,
+                                        color, outlinePaint(width, glyph.texture->getSize())))
+            continue;
+        for (const Vec2 step : kOutlineSteps) drawGlyph(renderer, toWorld, glyph, pen + step * width, color);
+    }
+    if (!underlined_) return;
+    for (const Vec2 step : kOutlineSteps) drawUnderlines(renderer, toWorld, step * width, color, page);
+}
+
+void Label::drawGlyph(Renderer& renderer, const Affine& toWorld, const Glyph& glyph, Vec2 pen, Color color) const {
+    if (!glyph.texture) return;
+    const Vec2 corner = pen + Vec2(glyph.offset.x, -glyph.offset.y - glyph.source.size.height);
+    renderer.drawQuad(glyph.texture, glyph.source, {corner, glyph.source.size}, toWorld, color);
 }
 
 void Label::drawLetters(Renderer& renderer, const Affine& toWorld, Vec2 offset, std::optional<Color> color) const {
@@ -123,19 +147,19 @@ void Label::drawLetters(Renderer& renderer, const Affine& toWorld, Vec2 offset, 
     Texture* page = nullptr;
     for (const auto& [character, index, pen] : layout_.letters) {
         const Glyph glyph = font_->getGlyph(character);
-        if (!glyph.texture) continue;
-        page = glyph.texture;
-        const Vec2 corner = pen + offset + Vec2(glyph.offset.x, -glyph.offset.y - glyph.source.size.height);
-        renderer.drawQuad(glyph.texture, glyph.source, {corner, glyph.source.size}, toWorld,
-                          color.value_or(tint * (runColors_.empty() ? textColor_ : runColors_[index])));
+        if (glyph.texture) page = glyph.texture;
+        drawGlyph(renderer, toWorld, glyph, pen + offset,
+                  color.value_or(tint * (runColors_.empty() ? textColor_ : runColors_[index])));
     }
-    if (!underlined_) return;
+    if (underlined_) drawUnderlines(renderer, toWorld, offset, color.value_or(tint * textColor_), page);
+}
 
+void Label::drawUnderlines(Renderer& renderer, const Affine& toWorld, Vec2 offset, Color lineColor,
+                           Texture* page) const {
     const float thickness = std::max(std::round(font_->getLineHeight() / 16), 1.0f);
     for (const auto& [topLeft, width] : layout_.lines) {
         const Vec2 corner = topLeft + offset - Vec2(0, font_->getBaseline() + kUnderlineGap + thickness);
         const Rect line{corner, {width, thickness}};
-        const Color lineColor = color.value_or(tint * textColor_);
         // From white on the letters' own page, the line is drawn with them rather than in a call of its own.
         if (const std::optional<Vec2> white = page ? page->getWhitePoint() : std::nullopt)
             renderer.drawQuad(page, {*white, Size()}, line, toWorld, lineColor);

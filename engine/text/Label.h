@@ -9,6 +9,9 @@
 
 namespace engine {
 
+struct Glyph;
+class Texture;
+
 /// Text in a bitmap or system font, anchored at its centre. Its content size (unscaled) and line count are right as
 /// soon as anything is set. `setColor` tints it.
 class Label : public Node {
@@ -87,6 +90,10 @@ private:
     void layOut();
     Rect measureInk();
     void drawLetters(Renderer& renderer, const Affine& toWorld, Vec2 offset, std::optional<Color> color) const;
+    void drawOutline(Renderer& renderer, const Affine& toWorld, Color color) const;
+    void drawGlyph(Renderer& renderer, const Affine& toWorld, const Glyph& glyph, Vec2 pen, Color color) const;
+    /// `page` is that of the letters, on which a white point may draw the lines with them.
+    void drawUnderlines(Renderer& renderer, const Affine& toWorld, Vec2 offset, Color lineColor, Texture* page) const;
 
     Font* font_;
     std::string text_;

@@ -28,19 +28,22 @@ constexpr FaceFile kFaceFiles[] = {
 constexpr std::size_t kFaceCount = std::size(kFaceFiles);
 constexpr int kMaxSize = 200;
 
-/// Packs the glyphs of all system fonts in rows, so that a text is one batch.
+/// Packs the glyphs of all system fonts in rows, so that a text is one batch. Each keeps a clear gap round it, where
+/// an outline drawn in one pass samples it.
 class GlyphPages {
 public:
+    static constexpr int kGap = 4;
+
     Glyph add(Image image) {
         const int width = image.getWidth(), height = image.getHeight();
-        if (x_ + width > kSide) startRow(y_ + rowHeight_ + 1);
-        if (pages_.empty() || y_ + height > kSide) {
+        if (x_ + width + kGap > kSide) startRow(y_ + rowHeight_ + kGap);
+        if (pages_.empty() || y_ + height + kGap > kSide) {
             pages_.push_back(Texture::create("glyphs", Image(kSide, kSide)));
-            startRow(0);
+            startRow(kGap);
         }
-        const Glyph glyph{pages_.back(), {x_, y_, width, height}};
+        const Glyph glyph{pages_.back(), {x_, y_, width, height}, {}, kGap};
         glyph.texture->paste(std::move(image), x_, y_);
-        x_ += width + 1;
+        x_ += width + kGap;
         rowHeight_ = std::max(rowHeight_, height);
         return glyph;
     }
@@ -49,7 +52,8 @@ private:
     static constexpr int kSide = 1024;
 
     void startRow(int y) {
-        x_ = rowHeight_ = 0;
+        x_ = kGap;
+        rowHeight_ = 0;
         y_ = y;
     }
 

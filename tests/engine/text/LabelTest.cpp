@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "engine/text/Outline.h"
 #include "tests/engine/PictureTest.h"
 
 using namespace engine;
@@ -123,6 +124,58 @@ TEST_F(Labels, AnOutlinedUnderlineIsDrawnWithItsLettersOnceTheirPageIsUp) {
     EXPECT_EQ(rowsOf(after), rowsOf(before));
     EXPECT_THAT(rowsOf(after), ElementsAre("..........", "..........", "rrrrrrrrr.", "rwwwrwwwr.", "rwwwrwwwr.",
                                            "rwwwrwwwr.", "rrrrrrrrr.", "rrrrrrrrrr", "rwwwwwwwwr", "rrrrrrrrrr"));
+}
+
+// The outline of a system font's letter is one shape, and looks as the text drawn in each of its directions: still,
+// shrunk between pixels, faded. An enlarged letter is sampled inside its edges, and keeps its copies.
+TEST_F(Labels, AnOutlineIsOneShapeALetterAndLooksLikeItsCopies) {
+    constexpr char kText[] = "Gift, Wq!";
+    constexpr Color kOutline{122, 59, 0}, kBehind{200, 180, 140};
+    const auto label = [&](Color color) {
+        Label* made = Label::createWithSystemFont(kText, "Helvetica-Bold", 25);
+        made->setTextColor(color);
+        return made;
+    };
+    const std::tuple<Vec2, float, int, int> cases[] = {
+        {{80, 25}, 1, 255, 2}, {{80.3f, 25.6f}, 0.83f, 255, 2}, {{80, 25}, 1, 128, 2}, {{80.5f, 24.5f}, 1.3f, 255, 9}};
+    for (const auto& [where, scale, opacity, shapesALetter] : cases) {
+        Node* holder = put(Node::create());
+        holder->setPosition(where);
+        holder->setScale(scale);
+        for (const Vec2 step : kOutlineSteps) {
+            Label* copy = label(kOutline);
+            copy->setPosition(step);
+            copy->setOpacity(opacity);
+            holder->addChild(copy);
+        }
+        Label* text = label(colors::kWhite);
+        text->setOpacity(opacity);
+        holder->addChild(text);
+        const Image copies = renderToImage(*scene, {160, 50}, kBehind);
+
+        scene->removeAllChildren();
+        holder = put(Node::create());
+        holder->setPosition(where);
+        holder->setScale(scale);
+        Label* outlined = label(colors::kWhite);
+        outlined->enableOutline(kOutline, 1);
+        outlined->setOpacity(opacity);
+        holder->addChild(outlined);
+        Renderer::Statistics statistics;
+        const Image drawn = Renderer::renderImage(
+            {160, 50}, kBehind, [this](Renderer& renderer) { scene->visit(renderer, {}); }, &statistics);
+        scene->removeAllChildren();
+
+        const std::string letters = "Gift,Wq!";
+        EXPECT_EQ(statistics.triangles, 2 * shapesALetter * static_cast<int>(letters.size())) << "at scale " << scale;
+        ASSERT_EQ(drawn.getPixels().size(), copies.getPixels().size());
+        int most = 0;
+        for (std::size_t i = 0; i < drawn.getPixels().size(); ++i) {
+            const Color a = drawn.getPixels()[i], b = copies.getPixels()[i];
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(most, 3) << "at scale " << scale << ", opacity " << opacity;
+    }
 }
 
 TEST_F(Labels, RunsHaveTheirOwnColours) {
