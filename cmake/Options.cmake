@@ -11,7 +11,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-overloaded-virtual)
 add_compile_options(-pthread)
-add_link_options(-fuse-ld=mold)
+# Each segment starts on a page of its own: otherwise this linker may begin the read-only part after relocation inside a
+# page that nothing maps, and the loader then refuses the program.
+add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 
 if(TOLM_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
