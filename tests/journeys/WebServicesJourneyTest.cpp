@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Layer/account/RIRUSignInLayer.h"
@@ -5,10 +6,12 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/mail/MailBoxLayer.h"
 #include "data/GoodsData.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "net/web/MailEvents.h"
 #include "net/web/MailManager.h"
 #include "state/OwedGoodsRecord.h"
 #include "tests/support/TownTest.h"
@@ -103,6 +106,56 @@ TEST_F(WebJourney, TheMailIsReceivedOnceAndThenDeleted) {
     driver.wait(0.5f);
     EXPECT_FALSE(driver.sees("MailBoxLayer"));
     EXPECT_FALSE(driver.sees("TipsLayer")) << "the town does not offer to leave as well";
+}
+
+// The stand-in's mail with ninety-nine notices beside it, whose missing rewards sort them after it.
+TEST_F(WebJourney, AHundredMailsScrollToTheLastWhichOpensAndLeavesTheListWhereItWas) {
+    const int diamondsBefore = diamonds();
+    openMailBox();
+    ASSERT_TRUE(driver.until(kMailTitle));
+    MailManager& mails = *MailManager::getInstance();
+    const MailData first = *mails.mailDatas.front();
+    std::vector<std::unique_ptr<MailData>> hundred;
+    hundred.push_back(std::make_unique<MailData>(first));
+    for (int n = 1; n < 100; ++n) {
+        auto& notice = hundred.emplace_back(std::make_unique<MailData>(first));
+        notice->id = first.id + n;
+        notice->rewards.clear();
+        notice->titleFonts.front().text = fmt::format("Notice {}", n);
+    }
+    mails.replaceMails(std::move(hundred));
+    events::post(kMailBoxRefreshEvent);
+    driver.wait(1);
+    ASSERT_EQ(mails.mailDatas.size(), 100u);
+    const std::string last = mails.mailDatas.back()->titleFonts.front().text;
+    // Every row is built; those scrolled away are clipped.
+    const auto inView = [this](const std::string& title) {
+        const Node* row = driver.find(title);
+        const auto* list = driver.find<ScrollView>();
+        return row && list && list->getWorldBoundingBox().contains(row->getWorldBoundingBox().centre());
+    };
+    // A finger moves the rows, half a list at a time. The list of one mail was left scrolled to its end, which the
+    // longer list keeps.
+    const auto scrollUntilSeen = [&](const std::string& title, Vec2 from, Vec2 to) {
+        for (int drag = 0; drag < 40 && !inView(title); ++drag) driver.drag(from, to);
+        return inView(title);
+    };
+    ASSERT_TRUE(scrollUntilSeen(kMailTitle, {320, 650}, {320, 350})) << driver.tree();
+    EXPECT_FALSE(inView(last));
+    ASSERT_TRUE(scrollUntilSeen(last, {320, 350}, {320, 650})) << driver.tree();
+    EXPECT_FALSE(inView(kMailTitle));
+    ASSERT_TRUE(driver.tap(last));
+    ASSERT_TRUE(driver.until("ui_btn_delete.png")) << "a mail without rewards opens on its delete button";
+    driver.back();
+    ASSERT_TRUE(driver.until("ui_mailbox_up.png"));
+    EXPECT_TRUE(inView(last)) << "the list comes back as it was left";
+
+    ASSERT_TRUE(scrollUntilSeen(kMailTitle, {320, 650}, {320, 350}));
+    ASSERT_TRUE(driver.tap(kMailTitle));
+    ASSERT_TRUE(driver.until("ui_btn_receive.png"));
+    ASSERT_TRUE(driver.tap("ui_btn_receive.png"));
+    ASSERT_TRUE(driver.until([&] { return diamonds() == diamondsBefore + 50; }));
+    EXPECT_EQ(inBag(kPotion), 3);
 }
 
 TEST_F(WebJourney, AnOpenMailsRewardsStandBetweenItsTextAndItsButton) {
