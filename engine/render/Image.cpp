@@ -64,11 +64,15 @@ std::string decrypt(std::string_view encrypted) {
     return bytes;
 }
 
+bool isWrapped(std::string_view bytes) {
+    return bytes.starts_with(kGzipMark) || bytes.starts_with(kArchiveMark) || bytes.starts_with(kEncryptedArchiveMark);
+}
+
+/// Only for wrapped bytes: a bare file is read where it lies, not copied.
 std::string unwrap(std::string_view bytes) {
     if (bytes.starts_with(kGzipMark)) return unpack(bytes);
     if (bytes.starts_with(kArchiveMark)) return unpack(bytes.substr(kArchiveMark.size()));
-    if (bytes.starts_with(kEncryptedArchiveMark)) return unpack(decrypt(bytes.substr(kEncryptedArchiveMark.size())));
-    return std::string(bytes);
+    return unpack(decrypt(bytes.substr(kEncryptedArchiveMark.size())));
 }
 
 std::optional<Size> pngSize(std::string_view png) {
@@ -90,7 +94,8 @@ Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
 std::optional<Image> Image::decode(std::string_view wrapped) {
-    const std::string bytes = unwrap(wrapped);
+    const std::string unwrapped = isWrapped(wrapped) ? unwrap(wrapped) : std::string();
+    const std::string_view bytes = isWrapped(wrapped) ? std::string_view(unwrapped) : wrapped;
     if (blocks::isBlockPicture(bytes)) return blocks::decode(bytes);
     const auto format =
         std::ranges::find_if(kFormats, [&](const auto& entry) { return bytes.starts_with(entry.first); });
@@ -98,11 +103,15 @@ std::optional<Image> Image::decode(std::string_view wrapped) {
     if (bytes.starts_with(kPngMark) && !pngSize(bytes)) return std::nullopt;
 
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface loaded(source ? format->second(source) : nullptr, SDL_FreeSurface);
+    Surface rgba(source ? format->second(source) : nullptr, SDL_FreeSurface);
     if (source) SDL_RWclose(source);
-    if (!loaded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;
+    // Each copy of the pixels goes as soon as the next is made, so that a large picture is never held three times
+    // over: the reader's, the converted one and the image's.
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) return std::nullopt;
+    }
 
     Image image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y)

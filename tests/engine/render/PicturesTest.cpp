@@ -1,4 +1,8 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <zlib.h>
+
+#include <cstring>
 
 #include "engine/core/Clock.h"
 #include "engine/render/GlContext.h"
@@ -65,6 +69,30 @@ TEST_F(Pictures, AreToldByTheirBytesAlsoInsideWrappers) {
     Image::setArchiveKey({});
     for (const std::string& bytes : {std::string(), std::string("plain text"), "TLZ1" + encrypted})
         EXPECT_FALSE(Image::decode(bytes));
+}
+
+TEST_F(Pictures, OfEveryLayoutOfPixelsInTheFileComeOutAsTheSameColours) {
+    // Read as they lie, or converted first: the reader's pixels are let go once converted.
+    const auto saved = [this](SDL_Surface* surface) {
+        const std::string path = folder + "layout.png";
+        EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+        SDL_FreeSurface(surface);
+        return *files::read("layout.png");
+    };
+    const Image straight = imageOf({"rgw", "bk."});
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    std::memcpy(rgba->pixels, straight.getPixels().data(), 3 * 2 * sizeof(Color));
+    EXPECT_THAT(rowsOf(Image::decode(saved(rgba)).value()), ElementsAre("rgw", "bk."));
+
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 24, SDL_PIXELFORMAT_RGB24);
+    std::memcpy(rgb->pixels, "\xff\0\0\0\0\xff\xff\xff\xff", 9);
+    EXPECT_THAT(rowsOf(Image::decode(saved(rgb)).value()), ElementsAre("rbw"));
+
+    SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 8, SDL_PIXELFORMAT_INDEX8);
+    const SDL_Color colours[] = {{0, 255, 0, 255}, {0, 0, 0, 255}};
+    SDL_SetPaletteColors(indexed->format->palette, colours, 0, 2);
+    std::memcpy(indexed->pixels, "\1\0\1", 3);
+    EXPECT_THAT(rowsOf(Image::decode(saved(indexed)).value()), ElementsAre("kgk"));
 }
 
 TEST_F(Pictures, AreReadOnlyAsTheFormatTheirMarkNames) {
