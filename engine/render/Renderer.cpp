@@ -145,6 +145,7 @@ void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target
                             toWorld.apply(Vec2(target.minX(), target.maxY()))};
     const Rect bounds = boundsOf(corners);
     if (!isInView(bounds)) return;
+    dropShapesUnder(texture, source, corners, tint, paint);
 
     const float insetX = edgeInset(source.size.width, corners[0].distance(corners[1]) * pixelsPerPoint_.x);
     const float insetY = edgeInset(source.size.height, corners[0].distance(corners[3]) * pixelsPerPoint_.y);
@@ -225,6 +226,93 @@ bool Renderer::isInView(const Rect& bounds) const {
            bounds.minY() < clip_.maxY();
 }
 
+// The quad must overwrite every pixel of the view: standard paint, an opaque tint, no clip and no stencil. A pixel of
+// a shape under it is drawn over with what the quad samples there: the texels about the point that it maps to, as far
+// as the filter reaches, and half a texel further in where a magnified picture is sampled from the middle of its edge
+// texels. Shapes that write the stencil are drawn when the stencil changes, so none of them waits here.
+void Renderer::dropShapesUnder(Texture* texture, const Rect& source, std::span<const Vec2, 4> corners, Color tint,
+                               const Paint& paint) {
+    // The filter's reach and the inset of the edge texels, with room to spare.
+    constexpr float kSampledAround = 2;
+    // How far inside the quad's edges the middle of every pixel of the view must lie, beyond any rounding.
+    constexpr float kPixelsInside = 0.25f;
+    if (batchCount_ == 0 || tint.a != 255 || paint.blend != Blend::Normal || writesStencil_ || stencilDepth_ != 0 ||
+        clip_ != world_)
+        return;
+    if (paint.program && paint.program != Program::standard()) return;
+    const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
+                         corners[1].x == corners[2].x;
+    if (!upright || corners[0].x == corners[1].x || corners[0].y == corners[3].y) return;
+    const Rect bounds = boundsOf(corners);
+    const auto column = [this](float x) { return (x - world_.minX()) * pixelsPerPoint_.x; };
+    const auto row = [this](float y) { return (y - world_.minY()) * pixelsPerPoint_.y; };
+    if (column(bounds.minX()) > kPixelsInside || row(bounds.minY()) > kPixelsInside ||
+        column(bounds.maxX()) < viewport_.width - kPixelsInside ||
+        row(bounds.maxY()) < viewport_.height - kPixelsInside)
+        return;
+    if (!texture) texture = whiteTexture();
+
+    const float texelsAPointX = source.size.width / (corners[1].x - corners[0].x);
+    const float texelsAPointY = -source.size.height / (corners[3].y - corners[0].y);
+    const auto texelX = [&](float x) { return source.minX() + (x - corners[0].x) * texelsAPointX; };
+    const auto texelY = [&](float y) { return source.maxY() + (y - corners[0].y) * texelsAPointY; };
+    const auto hiddenIn = [&](const Rect& clip) {
+        return [&, clip](const Shape& shape) {
+            const Rect drawn = shape.bounds.intersection(clip);
+            if (drawn.isEmpty()) return false;
+            const float left = std::min(texelX(drawn.minX()), texelX(drawn.maxX())) - kSampledAround;
+            const float right = std::max(texelX(drawn.minX()), texelX(drawn.maxX())) + kSampledAround;
+            const float top = std::min(texelY(drawn.minY()), texelY(drawn.maxY())) - kSampledAround;
+            const float bottom = std::max(texelY(drawn.minY()), texelY(drawn.maxY())) + kSampledAround;
+            return texture->isOpaque({Vec2(left, top), Size{right - left, bottom - top}});
+        };
+    };
+
+    std::size_t kept = 0, joinable = 0;
+    for (std::size_t index = 0; index < batchCount_; ++index) {
+        Batch& batch = batches_[index];
+        const auto hidden = hiddenIn(batch.clip);
+        batch.keepOnly([&hidden](const Shape& shape) { return !hidden(shape); });
+        if (batch.shapes.empty()) {
+            batch.texture = nullptr;
+            continue;
+        }
+        if (kept != index) std::swap(batches_[kept], batch);
+        if (index < joinable_) joinable = kept + 1;
+        ++kept;
+    }
+    batchCount_ = kept;
+    joinable_ = joinable;
+}
+
+void Renderer::Batch::keepOnly(const std::function<bool(const Shape&)>& kept) {
+    std::size_t shapeCount = 0;
+    std::uint32_t vertexCount = 0, indexCount = 0;
+    for (Shape& shape : shapes) {
+        if (!kept(shape)) continue;
+        if (shape.firstVertex != vertexCount) {
+            std::copy_n(vertices.begin() + shape.firstVertex, shape.vertexCount, vertices.begin() + vertexCount);
+            const auto moved = static_cast<unsigned short>(shape.firstVertex - vertexCount);
+            for (std::uint32_t i = 0; i < shape.indexCount; ++i)
+                indices[indexCount + i] = static_cast<unsigned short>(indices[shape.firstIndex + i] - moved);
+        } else if (shape.firstIndex != indexCount) {
+            std::copy_n(indices.begin() + shape.firstIndex, shape.indexCount, indices.begin() + indexCount);
+        }
+        shape.firstVertex = vertexCount;
+        shape.firstIndex = indexCount;
+        vertexCount += shape.vertexCount;
+        indexCount += shape.indexCount;
+        shapes[shapeCount++] = shape;
+    }
+    if (shapeCount == shapes.size()) return;
+    shapes.resize(shapeCount);
+    vertices.resize(vertexCount);
+    indices.resize(indexCount);
+    if (shapes.empty()) return;
+    area.reset(shapes.front().bounds);
+    for (const Shape& shape : shapes) area.add(shape.bounds);
+}
+
 void Renderer::addPolygon(Texture* texture, std::span<const Vec2> texels, std::span<const Vec2> corners,
                           const Rect& bounds, Color tint, const Paint& paint) {
     // Clear shapes still count in a stencil, and other programs may ignore the tint.
@@ -233,6 +321,9 @@ void Renderer::addPolygon(Texture* texture, std::span<const Vec2> texels, std::s
     Batch& batch = batchFor(texture, paint, bounds, corners.size());
     std::vector<Vertex>& vertices = batch.vertices;
 
+    batch.shapes.push_back(
+        {bounds, static_cast<std::uint32_t>(vertices.size()), static_cast<std::uint32_t>(corners.size()),
+         static_cast<std::uint32_t>(batch.indices.size()), static_cast<std::uint32_t>(3 * (corners.size() - 2))});
     // A corner is one vertex, however many triangles of the fan share it.
     const auto first = static_cast<GLushort>(vertices.size());
     for (std::size_t i = 2; i < corners.size(); ++i)
@@ -294,7 +385,7 @@ Renderer::Batch& Renderer::batchFor(Texture* texture, const Paint& paint, const 
     constexpr std::size_t kBatchesLookedBack = 8;
     texture->noteDrawn();
     Batch* joined = nullptr;
-    for (std::size_t looked = 0; looked < batchCount_ && looked < kBatchesLookedBack; ++looked) {
+    for (std::size_t looked = 0; looked < batchCount_ - joinable_ && looked < kBatchesLookedBack; ++looked) {
         Batch& batch = batches_[batchCount_ - 1 - looked];
         if (batch.texture == texture && batch.paint == paint && batch.vertices.size() + corners <= kMostVertices)
             joined = &batch;
@@ -308,14 +399,18 @@ Renderer::Batch& Renderer::batchFor(Texture* texture, const Paint& paint, const 
     Batch& batch = batches_[batchCount_++];
     batch.texture = texture;
     batch.paint = paint;
+    batch.clip = clip_;
     batch.area.reset(bounds);
     return batch;
 }
 
 void Renderer::flush() {
+    // A drawing within this one may have cut elsewhere since.
+    scissor_.reset();
     for (std::size_t index = 0; index < batchCount_; ++index) {
         Batch& batch = batches_[index];
         if (batch.vertices.empty()) continue;
+        if (scissor_ != batch.clip) setScissor(batch.clip);
         batch.texture->bind();
         (batch.paint.program ? batch.paint.program : Program::standard())->use(batch.paint.uniforms, alphaThreshold_);
         const auto [source, destination] = kBlendFactors[static_cast<int>(batch.paint.blend)];
@@ -332,13 +427,19 @@ void Renderer::flush() {
         statistics_.triangles += static_cast<int>(batch.indices.size() / 3);
         batch.vertices.clear();
         batch.indices.clear();
+        batch.shapes.clear();
     }
-    batchCount_ = 0;
+    batchCount_ = joinable_ = 0;
 }
 
+// What is drawn waits with its clip, so that a picture drawn later over all of it can still hide it.
 void Renderer::setClip(const Rect& clip) {
-    flush();
     clip_ = clip;
+    joinable_ = batchCount_;
+}
+
+void Renderer::setScissor(const Rect& clip) {
+    scissor_ = clip;
     const auto column = [this](float x) { return std::lround((x - world_.minX()) * pixelsPerPoint_.x); };
     const auto row = [this](float y) { return std::lround((y - world_.minY()) * pixelsPerPoint_.y); };
     glScissor(viewport_.x + column(clip.minX()), viewport_.y + row(clip.minY()),

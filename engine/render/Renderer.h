@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -94,11 +96,16 @@ private:
 
     Statistics run(const Drawing& drawing);
     bool isInView(const Rect& bounds) const;
+    /// Lets go of the shapes waiting to be drawn that a quad of these corners, which is to be drawn next, will paint
+    /// over with opaque pixels wherever they would draw, as a screen's opaque picture over the whole view does.
+    void dropShapesUnder(Texture* texture, const Rect& source, std::span<const Vec2, 4> corners, Color tint,
+                         const Paint& paint);
     /// Takes a convex polygon in world space, and the upright box around it.
     void addPolygon(Texture* texture, std::span<const Vec2> texels, std::span<const Vec2> corners, const Rect& bounds,
                     Color tint, const Paint& paint);
     void flush();
     void setClip(const Rect& clip);
+    void setScissor(const Rect& clip);
     void changeStencil(int whereDepth, unsigned operation, float alphaThreshold, const Drawing& shape);
     void setStencilDepth(int depth);
 
@@ -123,24 +130,39 @@ private:
         std::vector<Rect> boxes_;
     };
 
-    /// Shapes of one texture and paint, drawn with one call.
+    /// Where a shape lies in its batch, so that it can be taken out again.
+    struct Shape {
+        Rect bounds;
+        std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+    };
+
+    /// Shapes of one texture, paint and clip, drawn with one call.
     struct Batch {
         RefPtr<Texture> texture;
         Paint paint;
+        Rect clip;
         std::vector<Vertex> vertices;
         /// Three a triangle, into `vertices`.
         std::vector<unsigned short> indices;
+        std::vector<Shape> shapes;
         Area area;
+
+        /// Keeps the shapes for which `kept` holds.
+        void keepOnly(const std::function<bool(const Shape&)>& kept);
     };
     static std::vector<Batch>& keptBatches();
     /// The batch that a shape of `texture` and `paint` within `bounds`, with so many corners, may join without
     /// changing what covers what.
     Batch& batchFor(Texture* texture, const Paint& paint, const Rect& bounds, std::size_t corners);
 
-    /// What waits to be drawn, in order, since the last change of clip, stencil or program state: the first
-    /// `batchCount_`; the others keep their room for the next frame.
+    /// What waits to be drawn, in order, since the last change of stencil or program state: the first
+    /// `batchCount_`; the others keep their room for the next frame. A shape joins only the batches from
+    /// `joinable_` on, those of the clip in force.
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
+    std::size_t joinable_ = 0;
+    /// The clip that the graphics library cuts to, when one was set.
+    std::optional<Rect> scissor_;
     Statistics statistics_;
 };
 

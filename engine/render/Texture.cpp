@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -114,6 +115,7 @@ void Texture::paste(Image image, int x, int y) {
     bind();
     // The file no longer holds what is shown.
     encoded_.clear();
+    opaque_ = {};
     premultiply(image);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
                     image.getPixels().data());
@@ -154,6 +156,7 @@ void Texture::upload() {
         image = decoded ? std::move(*decoded) : Image(1, 1);
     }
     if (looksForWhite_) whitePoint_ = whitePointOf(image);
+    opaque_.mark(image);
     premultiply(image);
     uploaded_ = static_cast<std::size_t>(image.getWidth()) * static_cast<std::size_t>(image.getHeight()) * 4;
     uploadedBytes += uploaded_;
@@ -165,6 +168,37 @@ void Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.getPixels().data());
+}
+
+void Texture::OpaqueBlocks::mark(const Image& image) {
+    wide = (image.getWidth() + kBlockSide - 1) / kBlockSide;
+    high = (image.getHeight() + kBlockSide - 1) / kBlockSide;
+    wordsARow = (wide + 63) / 64;
+    bits.assign(static_cast<std::size_t>(wordsARow) * high, ~std::uint64_t{0});
+    const Color* pixel = image.getPixels().data();
+    for (int y = 0; y < image.getHeight(); ++y) {
+        std::uint64_t* row = &bits[static_cast<std::size_t>(y / kBlockSide) * wordsARow];
+        for (int x = 0; x < image.getWidth(); ++x, ++pixel) {
+            if (pixel->a != 255) row[x / kBlockSide / 64] &= ~(std::uint64_t{1} << (x / kBlockSide % 64));
+        }
+    }
+}
+
+bool Texture::isOpaque(const Rect& texels) const {
+    if (opaque_.bits.empty() || texels.isEmpty()) return false;
+    constexpr int kSide = OpaqueBlocks::kBlockSide;
+    const auto block = [](float texel, int blocks) {
+        return std::clamp(static_cast<int>(std::floor(texel)) / kSide, 0, blocks - 1);
+    };
+    // The last texel reached is the one before the far edge.
+    const int left = block(texels.minX(), opaque_.wide), right = block(std::ceil(texels.maxX()) - 1, opaque_.wide);
+    const int top = block(texels.minY(), opaque_.high), bottom = block(std::ceil(texels.maxY()) - 1, opaque_.high);
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            if (!opaque_.holds(column, row)) return false;
+        }
+    }
+    return true;
 }
 
 Texture* TextureCache::load(const std::string& file) {

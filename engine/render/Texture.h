@@ -43,6 +43,10 @@ public:
     /// The middle of a texel of solid white amid white ones, in pixels from the top left corner, when it was asked for
     /// and found: a flat fill drawn from there joins the batch of the texture's pictures.
     std::optional<Vec2> getWhitePoint() const { return whitePoint_; }
+    /// Whether every texel of `texels` (pixels from the top left corner; what lies beyond the edges is the edge, as
+    /// drawing clamps it) is wholly opaque. Known from the pixels last uploaded, in blocks of texels: a block with
+    /// one texel that is not opaque counts as not opaque, and so does all of a texture that was pasted into.
+    bool isOpaque(const Rect& texels) const;
 
     /// Whether its pixels are on the graphics card, and how many bytes they take there.
     bool isUploaded() const { return handle_ != 0; }
@@ -66,6 +70,16 @@ public:
     static std::vector<const Texture*> uploadedOnes();
 
 private:
+    /// Which blocks of texels are wholly opaque, a bit a block.
+    struct OpaqueBlocks {
+        static constexpr int kBlockSide = 8;
+        int wide = 0, high = 0, wordsARow = 0;
+        std::vector<std::uint64_t> bits;
+
+        void mark(const Image& image);
+        bool holds(int column, int row) const { return bits[row * wordsARow + column / 64] >> (column % 64) & 1; }
+    };
+
     void upload();
 
     std::string name_;
@@ -80,6 +94,7 @@ private:
     std::uint64_t lastDrawing_ = 0;
     bool looksForWhite_ = false;
     std::optional<Vec2> whitePoint_;
+    OpaqueBlocks opaque_;
 };
 
 /// Shares textures by file name, or by any other key.

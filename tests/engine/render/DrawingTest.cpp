@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/Clipping.h"
 #include "engine/render/ColorLayer.h"
@@ -263,6 +264,54 @@ TEST_F(Drawing, ClipsNestAndLeaveNoTrace) {
     hole->addChild(ColorLayer::create(colors::kRed));
     put(StencilClip::create(strip(7, 8)))->addChild(ColorLayer::create(colors::kBlue));
     EXPECT_THAT(drawn(8, 1), ElementsAre("..rgrr.b"));
+}
+
+// Under a picture that paints every pixel of the view opaque, nothing drawn before it is drawn at all; whatever would
+// still show through, by its pixels, its opacity, its blend, its size or its clip, is drawn as before.
+TEST_F(Drawing, AnOpaquePictureOverTheWholeViewHidesWhatIsUnderIt) {
+    constexpr int kSide = 16;
+    const Rows opaque(kSide, std::string(kSide, 'w'));
+    Rows holed = opaque;
+    holed[kSide - 6][5] = '.';
+    putSprite({"rr", "rr"}, {4, 4});
+    putSprite({"g"}, {12, 12}, put(RectClip::create({0, 0, 14, 14})));
+    auto* shortClip = put(RectClip::create({0, 0, kSide, kSide - 1}));
+
+    struct Case {
+        const char* what;
+        Rows pixels;
+        std::function<void(Sprite&)> change;
+        int drawCalls;
+        char atTheRed;
+        bool clipped = false;
+    };
+    const Case cases[] = {
+        {"opaque", opaque, [](Sprite&) {}, 1, 'w'},
+        {"opaque, tinted", opaque, [](Sprite& cover) { cover.setColor(colors::kBlue); }, 1, 'b'},
+        {"mirrored both ways", opaque, [](Sprite& cover) { cover.setFlippedX(true), cover.setFlippedY(true); }, 1, 'w'},
+        {"turned a little", opaque, [](Sprite& cover) { cover.setRotation(1), cover.setScale(1.1f); }, 3, 'w'},
+        {"a clear pixel over the red", holed, [](Sprite&) {}, 2, 'r'},
+        {"faded", opaque, [](Sprite& cover) { cover.setOpacity(128); }, 3, '?'},
+        {"added", opaque, [](Sprite& cover) { cover.setBlend(Blend::Additive); }, 3, 'w'},
+        {"greyed", opaque, [](Sprite& cover) { cover.setProgram(Program::grey()); }, 3, 'w'},
+        {"a pixel short", opaque, [](Sprite& cover) { cover.setScaleX(15.0f / kSide); }, 3, 'w'},
+        {"cut short by a clip", opaque, [](Sprite&) {}, 3, 'w', true},
+    };
+    for (const Case& covering : cases) {
+        Sprite* cover = putSprite(covering.pixels, {}, covering.clipped ? shortClip : nullptr);
+        cover->setAnchorPoint(anchor::kCentre);
+        cover->setPosition(kSide / 2, kSide / 2);
+        covering.change(*cover);
+        Renderer::Statistics statistics;
+        const auto drawScene = [this](Renderer& renderer) { scene->visit(renderer, {}); };
+        // A picture's pixels are known once it has been drawn.
+        Renderer::renderImage({kSide, kSide}, colors::kBlack, drawScene, &statistics);
+        EXPECT_EQ(statistics.drawCalls, 3) << covering.what;
+        Renderer::renderImage({kSide, kSide}, colors::kBlack, drawScene, &statistics);
+        EXPECT_EQ(statistics.drawCalls, covering.drawCalls) << covering.what;
+        EXPECT_EQ(drawn(kSide, kSide)[kSide - 6][5], covering.atTheRed) << covering.what;
+        cover->removeFromParent();
+    }
 }
 
 TEST_F(Drawing, ASnapshotLooksLikeItsNode) {
