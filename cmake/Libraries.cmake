@@ -5,7 +5,7 @@ find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
-pkg_check_modules(Formats REQUIRED IMPORTED_TARGET pugixml zlib)
+pkg_check_modules(Formats REQUIRED IMPORTED_TARGET pugixml zlib libpng)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Storage REQUIRED IMPORTED_TARGET sqlcipher libcrypto zlib)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,9 +1,11 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -88,7 +90,69 @@ std::optional<Size> pngSize(std::string_view png) {
     return Size(width, height);
 }
 
+/// What the PNG reader reads from, and what it has handed.
+struct BandSource {
+    std::string_view bytes;
+    std::size_t at = 0;
+    bool handed = false;
+};
+
+void readBytes(png_structp reader, png_bytep into, png_size_t length) {
+    auto* source = static_cast<BandSource*>(png_get_io_ptr(reader));
+    if (source->bytes.size() - source->at < length) png_error(reader, "the file ends early");
+    std::memcpy(into, source->bytes.data() + source->at, length);
+    source->at += length;
+}
+
+/// The reader's errors jump back to its `setjmp`, so nothing here has a destructor that the jump could skip but what
+/// the caller owns.
+Image::Bands readBands(png_structp reader, png_infop info, BandSource& source, Image& band, int bandRows,
+                       const std::function<void(Image&, int, Size)>& take) {
+    if (setjmp(png_jmpbuf(reader))) return source.handed ? Image::Bands::Broken : Image::Bands::Unsupported;
+    png_set_read_fn(reader, &source, readBytes);
+    png_read_info(reader, info);
+    const png_uint_32 width = png_get_image_width(reader, info), height = png_get_image_height(reader, info);
+    if (std::min(width, height) == 0 || std::max(width, height) > kMaxSide ||
+        png_get_interlace_type(reader, info) != PNG_INTERLACE_NONE)
+        return Image::Bands::Unsupported;
+    // Every layout comes out as 8 bits each of red, green, blue and alpha, as the media library's reading gives.
+    png_set_expand(reader);
+    png_set_strip_16(reader);
+    png_set_gray_to_rgb(reader);
+    png_set_filler(reader, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(reader, info);
+    if (png_get_rowbytes(reader, info) != width * sizeof(Color)) return Image::Bands::Unsupported;
+
+    for (png_uint_32 top = 0; top < height; top += bandRows) {
+        const int rows = static_cast<int>(std::min<png_uint_32>(bandRows, height - top));
+        if (band.getWidth() != static_cast<int>(width) || band.getHeight() != rows)
+            band = Image(static_cast<int>(width), rows);
+        for (int row = 0; row < rows; ++row)
+            png_read_row(reader, reinterpret_cast<png_bytep>(&band.at(0, row)), nullptr);
+        source.handed = true;
+        take(band, static_cast<int>(top), Size(width, height));
+    }
+    return Image::Bands::Read;
+}
+
 }  // namespace
+
+Image::Bands Image::decodeInBands(std::string_view wrapped, int bandRows,
+                                  const std::function<void(Image& band, int top, Size whole)>& take) {
+    const std::string unwrapped = isWrapped(wrapped) ? unwrap(wrapped) : std::string();
+    BandSource source{.bytes = isWrapped(wrapped) ? std::string_view(unwrapped) : wrapped};
+    if (!source.bytes.starts_with(kPngMark) || bandRows <= 0) return Bands::Unsupported;
+    png_structp reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = reader ? png_create_info_struct(reader) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&reader, nullptr, nullptr);
+        return Bands::Unsupported;
+    }
+    Image band;
+    const Bands read = readBands(reader, info, source, band, bandRows, take);
+    png_destroy_read_struct(&reader, &info, nullptr);
+    return read;
+}
 
 Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}

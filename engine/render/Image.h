@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ public:
     static std::optional<Image> decode(std::string_view bytes);
     /// The size that decoding would give; for a bare PNG, PKM, DDS or PVR file only the header is read.
     static std::optional<Size> measure(std::string_view bytes);
+    /// How a reading in bands ended.
+    enum class Bands { Read, Unsupported, Broken };
+    /// Reads a PNG, bare or wrapped, a band of at most `bandRows` rows at a time, from the top, handing each band
+    /// with the row it starts at and the whole picture's size; the band may be changed. Nothing is handed for a file
+    /// that is no PNG or whose rows come interlaced, which is `Unsupported`; a file that breaks off after some bands
+    /// is `Broken`.
+    static Bands decodeInBands(std::string_view bytes, int bandRows,
+                               const std::function<void(Image& band, int top, Size whole)>& take);
     /// The key that opens encrypted texture archives.
     static void setArchiveKey(const ArchiveKey& key);
 

@@ -58,6 +58,9 @@ auto& uploadedTextures() {
     return *textures;
 }
 
+/// Rows of a large picture decoded at once on their way to the card: a whole number of the opaque blocks' rows.
+constexpr int kRowsOfABand = 64;
+
 double nowSeconds() { return static_cast<double>(clock::nowMilliseconds()) / 1000; }
 
 std::uint64_t drawings = 0;
@@ -145,6 +148,12 @@ void Texture::bind() {
 }
 
 void Texture::upload() {
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (uploadInBands()) return;
+
     Image image = std::exchange(decoded_, {});
     // The file's bytes are kept, a fraction of the pixels, so that the pixels can be let go and made again.
     if (!encoded_.empty()) {
@@ -158,25 +167,26 @@ void Texture::upload() {
     if (looksForWhite_) whitePoint_ = whitePointOf(image);
     opaque_.mark(image);
     premultiply(image);
-    uploaded_ = static_cast<std::size_t>(image.getWidth()) * static_cast<std::size_t>(image.getHeight()) * 4;
-    uploadedBytes += uploaded_;
-    uploadedTextures().insert(this);
-
-    glGenTextures(1, &handle_);
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    noteUploaded(Size(image.getWidth(), image.getHeight()));
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.getPixels().data());
 }
 
 void Texture::OpaqueBlocks::mark(const Image& image) {
-    wide = (image.getWidth() + kBlockSide - 1) / kBlockSide;
-    high = (image.getHeight() + kBlockSide - 1) / kBlockSide;
+    reset(Size(image.getWidth(), image.getHeight()));
+    markRows(image, 0);
+}
+
+void Texture::OpaqueBlocks::reset(Size size) {
+    wide = (static_cast<int>(size.width) + kBlockSide - 1) / kBlockSide;
+    high = (static_cast<int>(size.height) + kBlockSide - 1) / kBlockSide;
     wordsARow = (wide + 63) / 64;
     bits.assign(static_cast<std::size_t>(wordsARow) * high, ~std::uint64_t{0});
+}
+
+void Texture::OpaqueBlocks::markRows(const Image& image, int top) {
     const Color* pixel = image.getPixels().data();
-    for (int y = 0; y < image.getHeight(); ++y) {
+    for (int y = top; y < top + image.getHeight(); ++y) {
         std::uint64_t* row = &bits[static_cast<std::size_t>(y / kBlockSide) * wordsARow];
         for (int x = 0; x < image.getWidth(); ++x, ++pixel) {
             if (pixel->a != 255) row[x / kBlockSide / 64] &= ~(std::uint64_t{1} << (x / kBlockSide % 64));
@@ -199,6 +209,46 @@ bool Texture::isOpaque(const Rect& texels) const {
         }
     }
     return true;
+}
+
+bool Texture::uploadInBands() {
+    // The white point is looked for in the whole picture, which is then decoded whole.
+    if (encoded_.empty() || looksForWhite_) return false;
+    static_assert(kRowsOfABand % OpaqueBlocks::kBlockSide == 0, "a band marks whole rows of blocks");
+    // The card's copy is made first and filled a band at a time, so that a large sheet's pixels are never held whole
+    // beside it.
+    Size read{};
+    const Image::Bands ending = Image::decodeInBands(encoded_, kRowsOfABand, [&](Image& band, int top, Size whole) {
+        read = whole;
+        if (top == 0) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(whole.width), static_cast<int>(whole.height), 0,
+                         GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            opaque_.reset(whole);
+        }
+        opaque_.markRows(band, top);
+        premultiply(band);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.getWidth(), band.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.getPixels().data());
+    });
+    if (ending == Image::Bands::Unsupported) return false;
+    if (ending == Image::Bands::Broken) {
+        // As any damaged file: one clear texel, and the file let go.
+        logError("{}: the image is damaged", name_);
+        encoded_.clear();
+        const Color clear = colors::kClear;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &clear);
+        opaque_.mark(Image(1, 1));
+        noteUploaded(Size(1, 1));
+        return true;
+    }
+    noteUploaded(read);
+    return true;
+}
+
+void Texture::noteUploaded(Size size) {
+    uploaded_ = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+    uploadedBytes += uploaded_;
+    uploadedTextures().insert(this);
 }
 
 Texture* TextureCache::load(const std::string& file) {

@@ -77,10 +77,17 @@ private:
         std::vector<std::uint64_t> bits;
 
         void mark(const Image& image);
+        /// For a picture of `size` whose rows are marked a band at a time, from `top`; a band's top is a multiple
+        /// of the block's side, as is a band's height but the last's.
+        void reset(Size size);
+        void markRows(const Image& rows, int top);
         bool holds(int column, int row) const { return bits[row * wordsARow + column / 64] >> (column % 64) & 1; }
     };
 
     void upload();
+    /// Puts a file's picture on the card a band of rows at a time, where its format allows; answers whether it did.
+    bool uploadInBands();
+    void noteUploaded(Size size);
 
     std::string name_;
     Size size_;

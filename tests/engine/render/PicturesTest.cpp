@@ -79,20 +79,28 @@ TEST_F(Pictures, OfEveryLayoutOfPixelsInTheFileComeOutAsTheSameColours) {
         SDL_FreeSurface(surface);
         return *files::read("layout.png");
     };
+    // The same rows whether read whole or a row at a time.
+    const auto both = [](const std::string& bytes) {
+        Rows inBands;
+        EXPECT_EQ(Image::decodeInBands(bytes, 1, [&](Image& band, int, Size) { inBands.push_back(rowsOf(band)[0]); }),
+                  Image::Bands::Read);
+        EXPECT_EQ(rowsOf(Image::decode(bytes).value()), inBands);
+        return inBands;
+    };
     const Image straight = imageOf({"rgw", "bk."});
     SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
     std::memcpy(rgba->pixels, straight.getPixels().data(), 3 * 2 * sizeof(Color));
-    EXPECT_THAT(rowsOf(Image::decode(saved(rgba)).value()), ElementsAre("rgw", "bk."));
+    EXPECT_THAT(both(saved(rgba)), ElementsAre("rgw", "bk."));
 
     SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 24, SDL_PIXELFORMAT_RGB24);
     std::memcpy(rgb->pixels, "\xff\0\0\0\0\xff\xff\xff\xff", 9);
-    EXPECT_THAT(rowsOf(Image::decode(saved(rgb)).value()), ElementsAre("rbw"));
+    EXPECT_THAT(both(saved(rgb)), ElementsAre("rbw"));
 
     SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 8, SDL_PIXELFORMAT_INDEX8);
     const SDL_Color colours[] = {{0, 255, 0, 255}, {0, 0, 0, 255}};
     SDL_SetPaletteColors(indexed->format->palette, colours, 0, 2);
     std::memcpy(indexed->pixels, "\1\0\1", 3);
-    EXPECT_THAT(rowsOf(Image::decode(saved(indexed)).value()), ElementsAre("kgk"));
+    EXPECT_THAT(both(saved(indexed)), ElementsAre("kgk"));
 }
 
 TEST_F(Pictures, AreReadOnlyAsTheFormatTheirMarkNames) {
@@ -128,6 +136,46 @@ TEST_F(Pictures, ABrokenFileGivesOneLineThatNamesIt) {
     EXPECT_FALSE(SpriteFrameCache::addSheet("bare.plist"));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("cut.png"), HasSubstr("text.png"), HasSubstr("cut.plist"),
                                     HasSubstr("bare.plist")));
+}
+
+TEST_F(Pictures, ATallFileGoesToTheCardInBandsWithEveryRowInItsPlaceAndComesBackSoAfterItIsLetGo) {
+    // Taller than two bands, and not a whole number of them; a row's letter follows its number.
+    constexpr int kRows = 150;
+    const std::string letters = "rgbwk.";
+    Rows rows;
+    for (int row = 0; row < kRows; ++row)
+        rows.push_back({letters[row % letters.size()], letters[(row / 7) % letters.size()]});
+    const std::string png = pngOf(rows);
+    files::write(folder + "tall.png", png);
+    files::write(folder + "tall.pvr.ccz", "TLZ0" + deflated(png));
+    files::write(folder + "cut.pvr.ccz", "TLZ0" + deflated(png.substr(0, png.size() * 3 / 4)));
+
+    for (const std::string file : {"tall.png", "tall.pvr.ccz"}) {
+        Texture* picture = TextureCache::load(file);
+        ASSERT_NE(picture, nullptr);
+        Sprite* sprite = put(Sprite::createWithTexture(picture));
+        EXPECT_THAT(drawn(2, kRows), testing::ElementsAreArray(rows)) << file;
+        EXPECT_EQ(picture->getUploadedBytes(), std::size_t{2} * kRows * 4);
+        picture->unload();
+        EXPECT_FALSE(picture->isUploaded());
+        EXPECT_THAT(drawn(2, kRows), testing::ElementsAreArray(rows)) << file << ", decoded again";
+        sprite->removeFromParent();
+    }
+
+    // What is opaque is known from every band.
+    Rows red(kRows, "rr");
+    red[kRows - 3] = "r.";
+    files::write(folder + "red.png", pngOf(red));
+    Texture* opaque = TextureCache::load("red.png");
+    opaque->prepare();
+    EXPECT_TRUE(opaque->isOpaque({0, 0, 2, 136}));
+    EXPECT_FALSE(opaque->isOpaque({0, 0, 2, kRows}));
+    EXPECT_FALSE(TextureCache::load("tall.png")->isOpaque({0, 0, 2, 8}));
+
+    // Cut off inside its rows, after a band or before: one line that names it, and nothing drawn.
+    put(Sprite::createWithTexture(TextureCache::load("cut.pvr.ccz")));
+    EXPECT_THAT(drawn(2, 1), ElementsAre(".."));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("cut.pvr.ccz")));
 }
 
 TEST_F(Pictures, UnloadingASheetBreaksNeitherSpritesNorLaterLookUps) {
