@@ -82,13 +82,16 @@ void Label::layOut() {
     layout_ = layOutText(decodeUtf8(text_), *font_, style_);
     setContentSize(layout_.size);
     ink_.reset();
+    glyphs_.clear();
 }
 
 Rect Label::measureInk() {
     std::optional<Rect> ink;
     const auto cover = [&ink](const Rect& rect) { ink = ink ? ink->united(rect) : rect; };
+    glyphs_.clear();
+    glyphs_.reserve(layout_.letters.size());
     for (const auto& [character, index, pen] : layout_.letters) {
-        const Glyph glyph = font_->getGlyph(character);
+        const Glyph& glyph = glyphs_.emplace_back(font_->getGlyph(character));
         cover({pen + Vec2(glyph.offset.x, -glyph.offset.y - glyph.source.size.height), glyph.source.size});
     }
     // The underline's thickness is a sixteenth of a line at most, so a line's height below the baseline holds it.
@@ -121,8 +124,9 @@ void Label::drawOutline(Renderer& renderer, const Affine& toWorld, Color color) 
     const int clearance = outlineClearance(width);
     const auto margin = static_cast<float>(outlineMargin(width));
     Texture* page = nullptr;
-    for (const auto& [character, index, pen] : layout_.letters) {
-        const Glyph glyph = font_->getGlyph(character);
+    for (std::size_t letter = 0; letter < glyphs_.size(); ++letter) {
+        const Glyph& glyph = glyphs_[letter];
+        const Vec2 pen = layout_.letters[letter].pen;
         if (!glyph.texture) continue;
         page = glyph.texture;
         const Vec2 corner = pen + Vec2(glyph.offset.x, -glyph.offset.y - glyph.source.size.height);
@@ -145,8 +149,9 @@ void Label::drawGlyph(Renderer& renderer, const Affine& toWorld, const Glyph& gl
 void Label::drawLetters(Renderer& renderer, const Affine& toWorld, Vec2 offset, std::optional<Color> color) const {
     const Color tint = getDisplayedColor();
     Texture* page = nullptr;
-    for (const auto& [character, index, pen] : layout_.letters) {
-        const Glyph glyph = font_->getGlyph(character);
+    for (std::size_t letter = 0; letter < glyphs_.size(); ++letter) {
+        const Glyph& glyph = glyphs_[letter];
+        const auto& [character, index, pen] = layout_.letters[letter];
         if (glyph.texture) page = glyph.texture;
         drawGlyph(renderer, toWorld, glyph, pen + offset,
                   color.value_or(tint * (runColors_.empty() ? textColor_ : runColors_[index])));

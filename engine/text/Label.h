@@ -103,6 +103,8 @@ private:
     TextLayout layout_;
     /// What the letters and the underline cover, before outline and shadow, once drawn: the glyphs are made then.
     std::optional<Rect> ink_;
+    /// Each letter's picture, fetched with the ink, so that a frame looks none of them up again.
+    std::vector<Glyph> glyphs_;
     Color textColor_ = colors::kWhite;
     std::optional<Shadow> shadow_;
     std::optional<Outline> outline_;

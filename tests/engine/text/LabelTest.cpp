@@ -73,6 +73,23 @@ TEST_F(Labels, LettersAreDrawnWhereTheAlignmentPutsThem) {
     EXPECT_THAT(drawn(6, 4), ElementsAre("......", "......", "..rr..", "..rrrr"));
 }
 
+TEST_F(Labels, ALabelDrawnAgainAfterItsTextChangesShowsTheNewLetters) {
+    Label* label = tiny("ab");
+    label->setDimensions({6, 4});
+    label->enableOutline(colors::kRed, 0);
+    EXPECT_THAT(drawn(6, 4), ElementsAre("ww....", "wwww..", "......", "......"));
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"ba", {"..ww..", "wwww..", "......", "......"}},
+        {"b", {"......", "ww....", "......", "......"}},
+        {"", {"......", "......", "......", "......"}},
+        {"a\na", {"ww....", "ww....", "ww....", "ww...."}},
+    };
+    for (const auto& [text, picture] : cases) {
+        label->setText(text);
+        EXPECT_THAT(drawn(6, 4), testing::ElementsAreArray(picture)) << text;
+    }
+}
+
 TEST_F(Labels, EffectsKeepTheirOwnColours) {
     Label* label = tiny("a");
     label->setPosition(1, 3);
