@@ -51,35 +51,35 @@ struct Asked {
     }
 };
 
-TEST(StandInCloud, ASignUpOfATakenNameIsRefusedInTheNextFrameWithNoDigestToWaitFor) {
-    const TempFolder folder;
-    desktop::StandInCloud cloud(folder.path());
-    ZkCloudManagerC& door = *ZkCloudManagerC::getInstance();
-    Asked first, again, blank;
-    door.signUp("ivy", "lantern", first.keep());
-    cloud.awaitDigests();
-    scheduler::advance(0);
-    ASSERT_EQ(first.answer, true);
+/// A stand-in cloud on which "ivy" has signed up with the password "lantern", asked through the game's door.
+class StandInCloudWithIvy : public testing::Test {
+protected:
+    void SetUp() override {
+        Asked first;
+        door.signUp("ivy", "lantern", first.keep());
+        cloud.awaitDigests();
+        scheduler::advance(0);
+        ASSERT_EQ(first.answer, true);
+    }
+    void TearDown() override { bridge::reset(); }
 
+    const TempFolder folder;
+    desktop::StandInCloud cloud{folder.path()};
+    ZkCloudManagerC& door = *ZkCloudManagerC::getInstance();
+};
+
+TEST_F(StandInCloudWithIvy, ASignUpOfATakenNameIsRefusedInTheNextFrameWithNoDigestToWaitFor) {
+    Asked again, blank;
     door.signUp("ivy", "another", again.keep());
     scheduler::advance(0);
     EXPECT_EQ(again.answer, false);
     door.signUp("rowan", "", blank.keep());
     scheduler::advance(0);
     EXPECT_EQ(blank.answer, false);
-    bridge::reset();
 }
 
-TEST(StandInCloud, ANameTakenWhenTheSignUpCameButFreeAtItsAnswerIsSignedUpWithItsPassword) {
-    const TempFolder folder;
-    desktop::StandInCloud cloud(folder.path());
-    ZkCloudManagerC& door = *ZkCloudManagerC::getInstance();
-    Asked first, again, logIn;
-    door.signUp("ivy", "lantern", first.keep());
-    cloud.awaitDigests();
-    scheduler::advance(0);
-    ASSERT_EQ(first.answer, true);
-
+TEST_F(StandInCloudWithIvy, ANameTakenWhenTheSignUpCameButFreeAtItsAnswerIsSignedUpWithItsPassword) {
+    Asked again, logIn;
     door.signUp("ivy", "another", again.keep());
     std::filesystem::remove(folder.path() + "accounts.json");
     cloud.awaitDigests();
@@ -90,7 +90,6 @@ TEST(StandInCloud, ANameTakenWhenTheSignUpCameButFreeAtItsAnswerIsSignedUpWithIt
     for (int frame = 0; frame < 2 && !logIn.answer; ++frame) scheduler::advance(0);
     EXPECT_EQ(logIn.answer, true);
     door.logOut();
-    bridge::reset();
 }
 
 }  // namespace
