@@ -11,7 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCommonSheet = "ui_minigame_common.plist";
-constexpr int kTriesLeftText = 700116;
 constexpr int kLeaveQuestionText = 700117;
 constexpr Color kRulesColor{251, 249, 225};
 constexpr Color kCounterColor{55, 33, 16};
@@ -33,7 +32,7 @@ void EventGameLayer::onExit() {
     events::postValue(kDialogueVisibleEvent, true);
 }
 
-Node* EventGameLayer::createBoard(int rulesText, int tries) {
+Node* EventGameLayer::createBoard(int rulesText, const std::string& counterCaption, int tries) {
     Node* board = place(this, sprite("ui_minigame_board.png"), windowCentre());
     Node* header = place(board, sprite("ui_minigame_upper.png"), pointOn(board, 0.5f, 1));
     place(header, fittedText(localText(rulesText), kRulesColor, {484.5f, 111}),
@@ -41,8 +40,7 @@ Node* EventGameLayer::createBoard(int rulesText, int tries) {
 
     Node* counter = place(header, sprite("ui_minigame_yellow.png"), pointOn(header, 0.5f, 0));
     const float middle = widthOf(counter) / 2;
-    place(counter, fittedText(localText(kTriesLeftText), kCounterColor, {199.5f, 37}, 200),
-          {middle, heightOf(counter) - 30});
+    place(counter, fittedText(counterCaption, kCounterColor, {199.5f, 37}, 200), {middle, heightOf(counter) - 30});
     triesLabel_ = place(counter, named(textLabel(std::to_string(tries), 1, kCounterColor), "triesLeft"), {middle, 22});
     return board;
 }

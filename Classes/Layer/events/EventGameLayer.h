@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Layer/common/BaseLayer.h"
 
@@ -21,8 +22,8 @@ protected:
     explicit EventGameLayer(const char* sheet);
     bool init();
 
-    /// The board in the middle of the screen, under a header with the rules and the count of tries.
-    engine::Node* createBoard(int rulesText, int tries);
+    /// The board in the middle of the screen, under a header with the rules and the count of tries under its caption.
+    engine::Node* createBoard(int rulesText, const std::string& counterCaption, int tries);
     void showTriesLeft(int tries);
     /// A centred text, fitted into `room`.
     static engine::Label* fittedText(const std::string& text, engine::Color color, engine::Size room, float wrap = 0);

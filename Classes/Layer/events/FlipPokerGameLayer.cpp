@@ -14,6 +14,7 @@ namespace {
 constexpr int kPairs = kCardPairs;
 constexpr int kColumns = 4;
 constexpr int kRulesText = 700114;
+constexpr int kFlipsLeftText = 700116;
 constexpr Color kCaptionColor{50, 44, 56};
 
 // Seconds after the tap.
@@ -43,7 +44,7 @@ void FlipPokerGameLayer::initGameData() {
 }
 
 void FlipPokerGameLayer::initView() {
-    board_ = createBoard(kRulesText, flipsLeft);
+    board_ = createBoard(kRulesText, localText(kFlipsLeftText), flipsLeft);
     Node* shelf = place(board_, sprite("ui_minigame_lower.png"), pointOn(board_, 0.5f, 0));
     for (int box = 0; box < kPairs; ++box)
         prizeBoxes_.push_back(place(shelf, sprite("ui_minigame_box.png"), {70 + 96 * box, heightOf(shelf) / 2}));

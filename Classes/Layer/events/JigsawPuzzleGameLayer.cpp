@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr int kRulesText = 700115;
+// The puzzle names its count in a text of its own, not one of the text table.
+constexpr const char* kMovesLeftCaption = "剩余次数";
 
 enum Outcome { kRestored, kFailed };
 enum Depth { kPieceZ = 0, kSecondFrameZ = 98, kFirstFrameZ = 99, kDraggedZ = 100, kFrontZ = 999 };
@@ -47,7 +49,7 @@ void JigsawPuzzleGameLayer::initGameData() {
 }
 
 void JigsawPuzzleGameLayer::createView() {
-    board_ = createBoard(kRulesText, movesLeft);
+    board_ = createBoard(kRulesText, kMovesLeftCaption, movesLeft);
     inset_ = place(board_, sprite("ui_minigame_deep.png"), {widthOf(board_) / 2, 30}, anchor::kBottom, kFrontZ);
     firstFrame_ = place(inset_, sprite("ui_minigame_selection.png"), {}, kFirstFrameZ);
     secondFrame_ = place(inset_, sprite("ui_minigame_selection.png"), {}, kSecondFrameZ);

@@ -222,6 +222,13 @@ TEST_F(Puzzle, OnlyRealExchangesCountAndTheTenthEndsIt) {
     expectEnding("call it modern");
 }
 
+TEST_F(Puzzle, NamesItsCountInItsOwnWordsWhereTheCardsUseTheTextTable) {
+    EXPECT_TRUE(driver.sees("剩余次数"));
+    EXPECT_FALSE(driver.sees(localText(700116)));
+}
+
+TEST_F(CardPairs, NameTheirCountFromTheTextTable) { EXPECT_TRUE(driver.sees(localText(700116))); }
+
 TEST_F(Puzzle, LeavingFailsIt) {
     leaveEarly();
     expectEnding("call it modern");
