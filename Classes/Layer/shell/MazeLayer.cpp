@@ -1,5 +1,8 @@
 #include "Layer/shell/MazeLayer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Layer/common/WebAddress.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "foundation/CommonUtils.h"
@@ -13,7 +16,15 @@ using namespace engine;
 namespace {
 constexpr float kPictureScale = 0.6f;
 constexpr float kShowSeconds = 3;
+constexpr int kSecondPictureLanguages[] = {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_TRADITIONAL,
+                                           LANGUAGE_GERMAN,  LANGUAGE_RUSSIAN,
+                                           LANGUAGE_KOREAN,  LANGUAGE_JAPANESE};
 }  // namespace
+
+const char* MazeLayer::pictureFor(int language) {
+    return std::ranges::find(kSecondPictureLanguages, language) != std::end(kSecondPictureLanguages) ? "maze_img2.png"
+                                                                                                     : "maze_img.png";
+}
 
 Scene* MazeLayer::scene(std::function<void()> onFinish) {
     return Scene::with(makeWithInit<MazeLayer>(std::move(onFinish)));
@@ -30,8 +41,8 @@ bool MazeLayer::init(std::function<void()> onFinish) {
 }
 
 void MazeLayer::showMazeview(std::function<void()> onFinish) {
-    const bool chinese = GameController::getCurrentLanguage() == LANGUAGE_CHINESE;
-    Sprite* picture = place(this, sprite(chinese ? "maze_img.png" : "maze_img2.png"), windowCentre(), zorder::kScreen);
+    const char* file = pictureFor(GameController::getCurrentLanguage());
+    Sprite* picture = place(this, sprite(file), windowCentre(), zorder::kScreen);
     picture->setScale(kPictureScale, kPictureScale * windowSize().height / kDesignHeight);
     picture->runAction(act::after(kShowSeconds, [onFinish = std::move(onFinish)] {
         if (onFinish) onFinish();

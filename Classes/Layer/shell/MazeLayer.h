@@ -13,6 +13,9 @@ public:
     ~MazeLayer() override;
     bool init(std::function<void()> onFinish);
 
+    /// The picture for a language code: the second one for the languages that have it, the first for the rest.
+    static const char* pictureFor(int language);
+
 private:
     void showMazeview(std::function<void()> onFinish);
 };

@@ -117,6 +117,14 @@ TEST_F(Loading, DrawsOneGildedTopPlayerFromEachStretchOfTheRoster) {
         EXPECT_TRUE(piece->gold_point && piece->rare >= kRarityGolden);
 }
 
+TEST(Splash, ShowsTheFirstPictureForChineseAndForEveryLanguageThatHasNoSecond) {
+    const std::pair<int, const char*> cases[] = {{1, "maze_img.png"},  {0, "maze_img2.png"}, {2, "maze_img2.png"},
+                                                 {4, "maze_img.png"},  {5, "maze_img2.png"}, {10, "maze_img2.png"},
+                                                 {11, "maze_img.png"}, {19, "maze_img.png"}};
+    for (const auto& [language, picture] : cases)
+        EXPECT_STREQ(MazeLayer::pictureFor(language), picture) << "language " << language;
+}
+
 TEST_F(Loading, TheSplashOpensOnlyWebLinks) {
     std::vector<std::string> opened;
     bridge::define(CommonUtils::kPlatformClass, "openUrl", [&](const bridge::Arguments& arguments) {
