@@ -8,7 +8,7 @@
 struct MonsterRecord {
     int monsterId = 0;
     int eliteLevel = 0;   ///< 0 for an ordinary monster.
-    bool isBoss = false;  ///< Set by whoever places it on a boss cell.
+    bool isBoss = false;  ///< Set by whoever places it on a boss cell, which the tasks count as a trigger cell.
     int level = 0;
     int hp = 0;  ///< The ceiling of the current phase of the fight.
     int maxHp = 0;

@@ -9,7 +9,6 @@
 #include "roles/FloorView.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterBase.h"
-#include "roles/monsters/MonsterManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 
@@ -73,8 +72,7 @@ void NewTaskManager::countOne(NewTaskDegreeOfCompletionType action, NewTaskData&
             if (task.taskTarget != kKillClass && task.taskTarget != kKillMonster) return;
             if (!task_rules::killCounts(task.taskMode, mode, difficulty)) return;
             if (task.taskTarget == kKillClass &&
-                task_rules::monsterClassMatches(target, monster->eliteLevel,
-                                                MonsterManager::isTriggerMonster(monster->monsterId)))
+                task_rules::monsterClassMatches(target, monster->eliteLevel, monster->isBoss))
                 ++task.progress;
             if (task.taskTarget == kKillMonster && monster->monsterId == target) ++task.progress;
             return;

@@ -10,6 +10,7 @@
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/tasks/TaskRules.h"
 #include "roles/monsters/MonsterBase.h"
+#include "roles/monsters/MonsterManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/FullBagAnswers.h"
 
@@ -285,6 +286,23 @@ TEST_F(Tasks, KillsCountByClassAndById) {
     EXPECT_EQ(tasks().mainTasks, "1001;2;0") << "any monster; a report without one counts nothing";
     EXPECT_EQ(tasks().branchTasks, "1202;1;0,1203;1;0,1201;0;0,1204;0;0")
         << "only the ordinary one, and only monster 1001";
+}
+
+TEST_F(Tasks, AKillsClassTakesTheTriggerFlagFromTheCellItStoodOnAndNotFromItsId) {
+    tasks().updateNewTaskDatas();
+    tasks().branchTasks = "1202;0";
+    tasks().updateOrCreateBranchTaskDatas();
+    game().setChooseTolmMode(kNormal);
+    const RefPtr<MonsterBase> boss = MonsterBase::create();
+    boss->monsterId = 1001;
+    boss->isBoss = true;
+    const RefPtr<MonsterBase> mimic = MonsterBase::create();
+    mimic->monsterId = MonsterManager::treasureMonsterIDs.front();
+    using Action = NewTaskManager::NewTaskDegreeOfCompletionType;
+    tasks().updateTaskDegreeOfCompletion(Action::KillMonster, boss.get());
+    EXPECT_TRUE(tasks().branchTasks.starts_with("1202;0;")) << "a monster on a trigger cell is not ordinary";
+    tasks().updateTaskDegreeOfCompletion(Action::KillMonster, mimic.get());
+    EXPECT_TRUE(tasks().branchTasks.starts_with("1202;1;")) << "a mimic on an ordinary cell is";
 }
 
 TEST_F(Tasks, DescriptionsFillTheirPlaceholdersInTheirKindsOrder) {
