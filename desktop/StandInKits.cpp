@@ -1,5 +1,6 @@
 #include "desktop/StandInKits.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kVideoReward = 5;
 /// The publisher kit's answer codes.
-constexpr int kSucceeded = 100, kAlreadyVerified = 107;
+constexpr int kSucceeded = 100, kValueMissing = 101, kAlreadyVerified = 107;
 
 bridge::Method answering(Value answer) {
     return [answer](const bridge::Arguments&) { return answer; };
@@ -137,8 +138,17 @@ void definePublisherKit() {
         });
         return Value();
     });
-    define("JNI_sendCardBinding",
-           later([] { Java_com_orvane_game_account_DravestSDKUtil_responsCardBinding(kSucceeded, ""); }));
+    // The form checks nothing itself: a name, number or code left empty is the kit's to refuse.
+    define("JNI_sendCardBinding", [](const bridge::Arguments& arguments) {
+        constexpr std::size_t kValues = 3;
+        const bool complete =
+            arguments.size() >= kValues && std::all_of(arguments.begin(), arguments.begin() + kValues,
+                                                       [](const Value& value) { return !value.asString().empty(); });
+        scheduler::post([complete] {
+            Java_com_orvane_game_account_DravestSDKUtil_responsCardBinding(complete ? kSucceeded : kValueMissing, "");
+        });
+        return Value();
+    });
 }
 
 void defineInstantVideos() {

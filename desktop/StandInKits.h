@@ -11,7 +11,8 @@ void defineGuestAccount();
 void signInOnTheKitsPage();
 
 /// The publisher's kit: a local guest on the publisher's own channel, with no phone bound until a binding, which
-/// succeeds once and is kept in the data folder; identity-card bindings always succeed. Reports go to the verbose log;
+/// succeeds once and is kept in the data folder; an identity-card binding succeeds when it has a name, a number and a
+/// code, and is refused as missing a value otherwise. Reports go to the verbose log;
 /// nothing leaves the machine.
 void definePublisherKit();
 

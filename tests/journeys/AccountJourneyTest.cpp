@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "Layer/account/AddictedLayer.h"
 #include "Layer/account/AndroidMainScene.h"
 #include "Layer/account/CardBindingLayer.h"
@@ -328,6 +330,25 @@ TEST_F(BindingJourney, TheIdentityFormSendsAndReports) {
     driver.wait(0.5f);
     EXPECT_FALSE(driver.sees("CardBindingLayer"));
     EXPECT_THAT(publisher.reports(driver), ElementsAre("/tolmBindReport type=4&bind=1"));
+}
+
+TEST_F(BindingJourney, TheKitRefusesAnIdentityBindingWithAValueLeftEmptyAndTheFormStaysOpen) {
+    present(named(CardBindingLayer::create({}), CardBindingLayer::kName), zorder::kOverScreen);
+    driver.step();
+    const std::array<std::array<const char*, 3>, 4> unfinished = {{
+        {"", "110101199003071234", "97531"},
+        {"李雷", "", "97531"},
+        {"李雷", "110101199003071234", ""},
+        {"", "", ""},
+    }};
+    for (const auto& [name, number, code] : unfinished) {
+        // What the form's confirm button hands the kit.
+        DravestSDKUtil::sendCardBinding(name, number, code);
+        EXPECT_TRUE(driver.until("参数缺失")) << name << " / " << number << " / " << code;
+        answer(true);
+        EXPECT_TRUE(driver.sees("CardBindingLayer"));
+    }
+    EXPECT_THAT(publisher.reports(driver), testing::IsEmpty());
 }
 
 // A run under way when the account changes, and what the analytics client hears.
