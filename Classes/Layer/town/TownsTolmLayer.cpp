@@ -5,10 +5,12 @@
 #include "Layer/town/DifficultyIcons.h"
 #include "Layer/town/LevelRewardNode.h"
 #include "Layer/town/TownsRootLayer.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
+#include "managers/run/RunEntries.h"
 #include "net/web/AnnouncementManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -72,15 +74,10 @@ void TownsTolmLayer::triggerBoundBox(const std::string& box) {
 }
 
 void TownsTolmLayer::enterDream() {
-    if (GameController::getUnlockTolmMode() == TOLM_MODE_NORMAL &&
-        game().getUnlockDifficulty(TOLM_MODE_NORMAL) >= TOLM_DIFFICULTY_NIGHTMARE) {
-        GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
-        game().setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL);
-    }
-    if (GameController::getUnlockTolmMode() == TOLM_MODE_DREAM) {
-        town().takePortal(TOLM_MODE_DREAM);
-    } else {
-        TipsLayer::tell(localText(700102));
+    switch (run_entry::openDreamGate()) {
+        case run_entry::DreamGate::Open: return town().takePortal(TOLM_MODE_DREAM);
+        case run_entry::DreamGate::Locked: TipsLayer::tell(localText(700102)); return;
+        case run_entry::DreamGate::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
     }
 }
 

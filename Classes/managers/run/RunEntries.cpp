@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/FloorCodes.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 namespace run_entry {
@@ -15,6 +17,21 @@ constexpr int kStagesADifficulty = 10, kFloorsAStage = 10;
 constexpr int kFirstDreamFloor = kMerchantFloorBase + 1, kFirstDailyFloor = 1;
 
 }  // namespace
+
+DreamGate openDreamGate() {
+    GameController& game = *GameController::getInstance();
+    if (GameController::getUnlockTolmMode() == TOLM_MODE_NORMAL &&
+        game.getUnlockDifficulty(TOLM_MODE_NORMAL) >= TOLM_DIFFICULTY_NIGHTMARE) {
+        sql::Transaction unlock;
+        GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
+        game.setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL);
+        if (!unlock.commit()) {
+            game.loadForTown(chosenMode());
+            return DreamGate::NotSaved;
+        }
+    }
+    return GameController::getUnlockTolmMode() == TOLM_MODE_DREAM ? DreamGate::Open : DreamGate::Locked;
+}
 
 bool payForDream() {
     if (GameController::getDiamond(DataController::DB_NAME) < kDreamPrice) return false;

@@ -3,6 +3,12 @@
 /// What the town's gates ask before a run of the dream or of the daily dungeon starts, and what they set for it.
 namespace run_entry {
 
+/// What the dream's portal in the normal town answers.
+enum class DreamGate { Open, Locked, NotSaved };
+/// The dream opens, at its first difficulty, once the normal mode's nightmare is unlocked: both are kept in one
+/// commit, and a commit that does not hold leaves the dream as it was.
+DreamGate openDreamGate();
+
 /// A dream run costs this many diamonds.
 inline constexpr int kDreamPrice = 100;
 /// Pays for a dream run and readies its start: worn set 1, the dream's progress from its first floor, not completed.

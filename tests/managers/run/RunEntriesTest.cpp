@@ -2,6 +2,8 @@
 
 #include "foundation/DataController.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
 
 namespace {
 
@@ -13,6 +15,36 @@ protected:
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
     static void setDailyScore(int score) { GameController::addEndlessScore(score - GameController::getEndlessScore()); }
 };
+
+TEST_F(RunEntries, TheDreamOpensAtItsFirstDifficultyOnceTheNormalNightmareIsUnlockedAndKeepsBothOrNeither) {
+    using run_entry::DreamGate;
+    const auto dream = [] {
+        return std::pair(GameController::getUnlockTolmMode(), GameController::DB_getUnlockDifficulty(kDream, false));
+    };
+    game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_NORMAL);
+    const auto locked = dream();
+    EXPECT_EQ(run_entry::openDreamGate(), DreamGate::Locked);
+    EXPECT_EQ(dream(), locked);
+
+    game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_NIGHTMARE);
+    {
+        const RefusedWrites full;
+        EXPECT_EQ(run_entry::openDreamGate(), DreamGate::NotSaved);
+    }
+    EXPECT_EQ(dream(), locked);
+    EXPECT_EQ(game().getUnlockDifficulty(kDream), locked.second) << "what the game holds is read again";
+    const auto opened = std::pair(static_cast<int>(kDream), static_cast<int>(TOLM_DIFFICULTY_NORMAL));
+    EXPECT_GE(killAtEveryWrite([] { (void)run_entry::openDreamGate(); },
+                               [&] { return dream() == locked || dream() == opened; }),
+              1);
+
+    EXPECT_EQ(run_entry::openDreamGate(), DreamGate::Open);
+    EXPECT_EQ(dream(), opened);
+
+    game().setUnlockDifficulty(kDream, TOLM_DIFFICULTY_NIGHTMARE);
+    EXPECT_EQ(run_entry::openDreamGate(), DreamGate::Open);
+    EXPECT_EQ(game().getUnlockDifficulty(kDream), TOLM_DIFFICULTY_NIGHTMARE) << "an open dream is not opened again";
+}
 
 TEST_F(RunEntries, ADreamRunCostsAHundredDiamondsAndStartsTheDreamAfresh) {
     game().setChooseTolmMode(TOLM_MODE_DREAM);
