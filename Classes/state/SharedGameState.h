@@ -49,15 +49,15 @@ struct SharedGameState {
     std::int64_t startNetworkTime = 0;  ///< The device's clock when the server last told the time.
     int couponNumber = 0;
     bool isShareOpen = false;
-    bool isMoreGamesOpen = false;
+    bool isMoreGameOpen = false;
     bool isRateOpen = false;
-    bool isProfileLoaded = false;  ///< A switch answer was understood; this also opens the rewarded videos.
+    bool isVideoOpen = false;  ///< The rewarded videos: on with each switch answer understood, but under review.
     bool isLeaderboardOpen = false;
     bool isGiftCodeOpen = false;
     bool isSaveEnable = false;
-    bool hasNewVersion = false;
-    bool isForceUpdate = false;
-    bool isUpdateTipsClosed = false;
+    bool isHaveNewVersion = false;
+    bool isForcedUpdate = false;
+    bool isUpdateTipsAnswered = false;
     bool isMazeOpen = false;
     bool isCellPhoneBinding = false;
     bool isCardBinding = false;
@@ -84,7 +84,7 @@ struct SharedGameState {
 
     engine::RefPtr<engine::Node> lockViewLayer;
     Notice forcedUpdateTips;
-    Notice updateTips;
+    Notice normalUpdateTips;
     Notice violationTips;
     Notice gameTimeTips;
     engine::RefPtr<engine::Node> aboutToExitNode;

@@ -54,7 +54,7 @@ TEST_F(StandIns, LetPlayGoOnByTheVirtualClock) {
 
     EXPECT_EQ(DataController::getNetworkTime(), Driver::kStartTime);
     EXPECT_EQ(DataController::getWebUserID(), "1");
-    EXPECT_TRUE(state.isProfileLoaded);
+    EXPECT_TRUE(state.isVideoOpen);
     EXPECT_FALSE(driver.find<TipsLayer>());
     EXPECT_TRUE(Filter::getInstance()->hasKeyword("坏蛋"));
 }

@@ -52,7 +52,7 @@ void TownsWarehouseLayer::showSigns() {
     } else {
         playOnce(1, "disable_1");
     }
-    if (!game().isMoreGamesOpen) playOnce(2, "disable_2");
+    if (!game().isMoreGameOpen) playOnce(2, "disable_2");
     skeleton_->update(0);
 }
 

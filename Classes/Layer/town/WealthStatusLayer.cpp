@@ -25,7 +25,7 @@ constexpr float kLeftEdge = 10, kRowGap = 5;
 constexpr char kUnreadMark[] = "fSp1";
 constexpr char kFreeGemIdle[] = "fx-freegem-normal";
 
-bool videosAreOn() { return game().isProfileLoaded; }
+bool videosAreOn() { return game().isVideoOpen; }
 
 /// The plus sits at the row's right end, but the whole row answers.
 void addPlusButton(Node* row, MenuCallback action) {

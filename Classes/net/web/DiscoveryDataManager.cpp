@@ -123,7 +123,7 @@ int DiscoveryDataManager::calculationMoreGameStatus() const {
 }
 
 bool DiscoveryDataManager::judgeReward() const {
-    return GameController::getInstance()->isMoreGamesOpen && calculationMoreGameStatus() != kDownload;
+    return GameController::getInstance()->isMoreGameOpen && calculationMoreGameStatus() != kDownload;
 }
 
 void DiscoveryDataManager::updateMoreGameReceiveVersion(MoreGameItemData* item) {

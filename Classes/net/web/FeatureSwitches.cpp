@@ -16,7 +16,7 @@ using Flag = bool GameController::*;
 
 constexpr std::pair<const char*, Flag> kSwitches[] = {
     {"SHARE_INFO", &GameController::isShareOpen},
-    {"MOREGAMES", &GameController::isMoreGamesOpen},
+    {"MOREGAMES", &GameController::isMoreGameOpen},
     {"LEADERBOARD", &GameController::isLeaderboardOpen},
     {"GIFTCODE", &GameController::isGiftCodeOpen},
 };
@@ -39,7 +39,7 @@ Json acceptedObject(const web::Response& response, const char* lineWhenMissing, 
     return {};
 }
 
-/// The answer's "RATE" and "VIDEO" decide nothing: rating stays off and videos are on.
+/// The answer's "RATE", "BOARD_STATE" and "VIDEO" decide nothing: rating stays off and videos are on.
 void applySwitches(const Json& answer) {
     GameController& game = *GameController::getInstance();
     const std::optional<std::string> reviewedVersion = answer["INREVIEW_IOS"].asString();
@@ -47,17 +47,17 @@ void applySwitches(const Json& answer) {
 
     if (const auto saveEnable = answer["SAVE_ENABLE"].asInt()) game.isSaveEnable = *saveEnable == 1;
     for (const auto& [member, flag] : kSwitches) game.*flag = allowed && answer[member].asInt().value_or(0) != 0;
-    game.isProfileLoaded = allowed;
+    game.isVideoOpen = allowed;
     game.isRateOpen = false;
-    if (!allowed) game.hasNewVersion = false;
+    if (!allowed) game.isHaveNewVersion = false;
 }
 
 void applyVersions(const Json& answer) {
     GameController& game = *GameController::getInstance();
-    if (const auto newest = answer["v"].asString()) game.hasNewVersion |= CommonUtils::checkNewVesion(*newest);
-    if (const auto required = answer["fv"].asString()) game.isForceUpdate = CommonUtils::checkNewVesion(*required);
+    if (const auto newest = answer["v"].asString()) game.isHaveNewVersion |= CommonUtils::checkNewVesion(*newest);
+    if (const auto required = answer["fv"].asString()) game.isForcedUpdate = CommonUtils::checkNewVesion(*required);
     MANDATORY_RUL = answer["url"].asString().value_or(bridge::getSetting("storePageUrl"));
-    if (game.isForceUpdate || game.hasNewVersion) game.judgeUpdateVersion(false);
+    if (game.isForcedUpdate || game.isHaveNewVersion) game.judgeUpdateVersion(false);
 
     if (const auto open = answer["maze"].asBool()) DataController::setPromotedMaze(game.isMazeOpen = *open);
     if (const auto address = answer["mazeUrl"].asString()) DataController::setUrlMaze(game.mazeUrl = *address);

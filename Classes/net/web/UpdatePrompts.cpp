@@ -33,13 +33,13 @@ Notice demandUpdate() {
 Notice offerUpdate() {
     const long long now = DateUtils::wholeSeconds();
     logInfo("CurrentTime MillSecond {}", now);
-    if (GameController::getInstance()->isUpdateTipsClosed) return {};
+    if (GameController::getInstance()->isUpdateTipsAnswered) return {};
     if (!DataController::isAfterOneDayCross12PM(DataController::getLastShowUpdate(), now)) return {};
 
     const auto noteAnswer = [now] {
         DataController::setLastShowUpdate(now);
-        GameController::getInstance()->isUpdateTipsClosed = true;
-        GameController::getInstance()->updateTips.reset();
+        GameController::getInstance()->isUpdateTipsAnswered = true;
+        GameController::getInstance()->normalUpdateTips.reset();
     };
     const auto updateNow = [noteAnswer] {
         noteAnswer();
@@ -54,13 +54,13 @@ void WebClient::promptForUpdate(bool hideOptional) {
     if (!runningScene()) return;
 
     GameController& game = *GameController::getInstance();
-    if (game.isForceUpdate) {
-        withdraw(game.updateTips);
+    if (game.isForcedUpdate) {
+        withdraw(game.normalUpdateTips);
         if (!isShown(game.forcedUpdateTips)) game.forcedUpdateTips = demandUpdate();
         return;
     }
     withdraw(game.forcedUpdateTips);
-    const bool due = game.hasNewVersion && !hideOptional && game.currentScene != GameScene::Dungeon;
-    if (!due) return withdraw(game.updateTips);
-    if (!isShown(game.updateTips)) game.updateTips = offerUpdate();
+    const bool due = game.isHaveNewVersion && !hideOptional && game.currentScene != GameScene::Dungeon;
+    if (!due) return withdraw(game.normalUpdateTips);
+    if (!isShown(game.normalUpdateTips)) game.normalUpdateTips = offerUpdate();
 }

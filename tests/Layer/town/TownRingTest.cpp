@@ -262,14 +262,14 @@ TEST_F(TownMenus, TheWealthBarFollowsTheCurrenciesAndTheMode) {
 
     const float mailHeight = worldPositionOf(driver.find("ui_mail_icon.png")).y;
     EXPECT_FALSE(driver.sees("symbol_gaming_dreamcrystal.png"));
-    game().isProfileLoaded = true;
+    game().isVideoOpen = true;
     game().setChooseTolmMode(TOLM_MODE_DREAM);
     EXPECT_TRUE(driver.sees("symbol_gaming_dreamcrystal.png"));
     EXPECT_LT(worldPositionOf(driver.find("ui_mail_icon.png")).y, mailHeight);
 }
 
 TEST_F(TownMenus, TheLastVideoOfTheDayHandsItsPlaceToTheMailButton) {
-    game().isProfileLoaded = true;
+    game().isVideoOpen = true;
     enterTown();
     const Vec2 gemPlace = driver.find("fx-freegem")->getPosition();
     const Node* mail = driver.find("ui_mail_icon.png")->getParent()->getParent()->getParent();
@@ -310,7 +310,7 @@ TEST_F(TownMenus, TheChannelsVideoButtonAsksAndThenLetsTheChannelsKitPlayIt) {
 }
 
 TEST_F(TownMenus, AVideoPaysItsDiamondsEvenIfTheBarHasGoneMeanwhile) {
-    game().isProfileLoaded = true;
+    game().isVideoOpen = true;
     enterTown();
     for (const int total : {15, 30}) {
         driver.tap(driver.find("fx-freegem")->getPosition());

@@ -78,7 +78,7 @@ TEST_F(WebServices, SwitchesFollowTheAnswerAndTheReviewRule) {
     for (const auto& [reviewed, open] : cases) {
         SCOPED_TRACE(reviewed);
         askProfile(kSwitches, switches + reviewed + "\"}");
-        EXPECT_THAT((std::array{state.isShareOpen, state.isMoreGamesOpen, state.isProfileLoaded}), testing::Each(open));
+        EXPECT_THAT((std::array{state.isShareOpen, state.isMoreGameOpen, state.isVideoOpen}), testing::Each(open));
         EXPECT_FALSE(state.isRateOpen || state.isLeaderboardOpen || state.isGiftCodeOpen);
         EXPECT_TRUE(state.isSaveEnable);
         EXPECT_THAT(peer.takeRequests(), ElementsAre(Request{"POST", kSwitches, kJson, "", R"({"channel":"1"})"},
@@ -119,7 +119,7 @@ TEST_F(WebServices, AnOptionalUpdateIsOfferedOnceADayAndNeverInTheDungeon) {
     ASSERT_TRUE(box());
     box()->cancelCallback();
 
-    state.isUpdateTipsClosed = false;  // as after a restart
+    state.isUpdateTipsAnswered = false;  // as after a restart
     state.judgeUpdateVersion(false);
     EXPECT_FALSE(box());
 
@@ -247,7 +247,7 @@ TEST_P(FailingServices, LeaveTheStateAsItWasAndTheScreenUnlocked) {
     EXPECT_EQ(DataController::getWebUserID(), "7");
     EXPECT_EQ(state.couponNumber, 40);
     EXPECT_TRUE(state.isSaveEnable && DataController::getPromotedMaze());
-    EXPECT_FALSE(state.hasNewVersion || state.isForceUpdate || isLocked() || box());
+    EXPECT_FALSE(state.isHaveNewVersion || state.isForcedUpdate || isLocked() || box());
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailingServices, testing::ValuesIn([] {
