@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <numeric>
 #include <sstream>
 
+#include "Layer/casino/SpinnerLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/dungeon/GameUiLayer.h"
 #include "data/PetData.h"
@@ -206,7 +208,8 @@ TEST_F(Driving, AFailedCommandStopsTheScriptAndMissesAreListed) {
         {"tap", "nothing in view has that name"},
         {"wait soon", "expected SECONDS"},
         {"wait -1", "expected SECONDS"},
-        {"drag 1 2 3", "expected X1 Y1 X2 Y2"},
+        {"drag 1 2 3", "expected X1 Y1 X2 Y2 [SECONDS]"},
+        {"drag 1 2 3 4 -1", "expected X1 Y1 X2 Y2 [SECONDS]"},
         {"type x", "no edit box takes text"},
         {"jump", "unknown command"},
         {"descend 1", "expected MODE FLOOR"},
@@ -481,6 +484,60 @@ TEST_F(DrivingTheGame, StopsAtTheDailyBossWhoseHallHasOnlyThePortalBackToTown) {
     EXPECT_THAT(output, HasSubstr("floor 1001 has no stairs"));
     EXPECT_EQ(GameController::getInstance()->getCurrentFloor(), 1001);
     EXPECT_TRUE(GameLayer::getInstance()->getUiLayer()->isOpen()) << "the hero can still walk to the portal";
+}
+
+/// Degrees that a wheel turned between two readings of its rotation, the shorter way round.
+float turnedBetween(float from, float to) {
+    const float turn = std::fmod(std::abs(to - from), 360.0f);
+    return std::min(turn, 360 - turn);
+}
+
+TEST_F(DrivingTheGame, ASlowDragTurnsTheDailyWheelWithTheFingerAndAQuickOneSetsItSpinning) {
+    driver.launch();
+    std::string output;
+    ASSERT_TRUE(playScript(driver, "veteran", output)) << output;
+    Player player(driver);
+    player.readOn();
+    ASSERT_TRUE(player.turnTo(TOWNS_BUILDING::Mission));
+    ASSERT_TRUE(player.tapBox("bound_05"));
+    driver.wait(1);
+    const SpinnerLayer* wheel = driver.find<SpinnerLayer>();
+    ASSERT_TRUE(wheel);
+    const Node* areas = driver.find("ui_spin_block.png")->getParent();
+    const float before = areas->getRotation();
+
+    // A quarter turn round the wheel's centre, at (320, 628), from its right to below it.
+    ASSERT_TRUE(playScript(driver, "drag 470 628 320 478 2\nwait 1", output)) << output;
+    EXPECT_FALSE(wheel->isRotating()) << "too slow to let the wheel go";
+    EXPECT_NEAR(turnedBetween(before, areas->getRotation()), 90, 1) << "it stays where the finger left it";
+    EXPECT_TRUE(SpinnerLayer::getCanRotate());
+
+    ASSERT_TRUE(playScript(driver, "drag 470 628 320 478 0.1", output)) << output;
+    EXPECT_TRUE(wheel->isRotating());
+    EXPECT_FALSE(SpinnerLayer::getCanRotate()) << "the day's free spin is taken";
+}
+
+TEST_F(DrivingTheGame, AQuickFlickSpinsTheFloorEventsPrizeWheelAndASlowDragDoesNot) {
+    driver.launch();
+    std::string output;
+    ASSERT_TRUE(playScript(driver, "veteran\ndescend 1 9\nwait 2\nmeet 2000033\nwait 2\ntap \"Give it a spin\"\nwait 2",
+                           output))
+        << output;
+    const Node* wheel = driver.find("wheel");
+    ASSERT_TRUE(wheel);
+
+    // Round the middle of the window, from its right to below it.
+    ASSERT_TRUE(playScript(driver, "drag 470 568 320 418 2", output)) << output;
+    const float left = wheel->getRotation();
+    driver.wait(1);
+    EXPECT_EQ(wheel->getRotation(), left) << "a slow drag only turns the wheel by hand";
+    EXPECT_NEAR(turnedBetween(0, left), 90, 1);
+
+    ASSERT_TRUE(playScript(driver, "drag 470 568 320 418 0.1", output)) << output;
+    const float flicked = wheel->getRotation();
+    driver.wait(1);
+    EXPECT_GT(turnedBetween(flicked, wheel->getRotation()), 10) << "the flick let it go";
+    ASSERT_TRUE(playScript(driver, "until \"rolls off to the next fair\" 8", output)) << output;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ public:
     /// Monday, 6 May 2024, 12:00 UTC.
     static constexpr std::int64_t kStartTime = 1'714'996'800;
     static constexpr float kPatience = 20;
+    static constexpr float kDragSeconds = 0.3f;
 
     explicit Driver(const desktop::Options& options, std::uint32_t seed = 1, std::int64_t startTime = kStartTime);
     ~Driver();
@@ -71,8 +72,9 @@ public:
     /// Puts a finger down and keeps it there until `lift`.
     void press(engine::Vec2 point);
     void lift();
-    /// Rests on `to` for a moment before lifting, so that a list does not run on.
-    void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3f);
+    /// Moves the finger from `from` to `to` in a straight line, a move each frame for `seconds`, and rests on `to` for
+    /// a moment before lifting, so that a list does not run on.
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds = kDragSeconds);
     void back();
     /// Replaces the text of the edit box being edited, or else of the front one, and presses return.
     [[nodiscard]] bool type(std::string_view text);

@@ -37,7 +37,8 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
   wait SECONDS           let virtual time pass
   until NAME [SECONDS]   wait for NAME to show (20 s at most)
   tap NAME | tap X Y     touch and lift
-  drag X1 Y1 X2 Y2       touch, move and lift
+  drag X1 Y1 X2 Y2 [SECONDS]
+                         touch, move in a straight line for SECONDS (0.3), rest and lift
   press X Y | lift       put a finger down and keep it there, or lift it
   back                   the Back key
   type TEXT              fill the edit box and press return
@@ -64,7 +65,8 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
   open DiscoveryLayer    put the more-games page over the scene
   open ToolPackageLayer ID | open ToolPackageSelectLayer ID
                          put three packages of that ID in the bag and open them, on to the choice of contents
-  open TotalLayer        on the dungeon screen: the run's summary, as a return to town by the portal brings it
+  open TotalLayer        on the dungeon screen: the run's summary alone, as a return to town by the portal brings it,
+                         without a hired explorer's find
   set diamonds COUNT | set coupons COUNT | set catches COUNT
                          give the diamonds or the web service's coupons that many, as spending or buying them would,
                          or the town pond that many catches today
@@ -138,10 +140,14 @@ std::vector<float> numbers(std::string_view text, std::size_t count) {
     return words && words.eof() ? found : std::vector<float>();
 }
 
-std::optional<float> duration(std::string_view text) {
+bool isDuration(float seconds) {
     constexpr float kLongest = 7 * 24 * 3600;
+    return seconds >= 0 && seconds <= kLongest;
+}
+
+std::optional<float> duration(std::string_view text) {
     const std::vector<float> found = numbers(text, 1);
-    return !found.empty() && found[0] >= 0 && found[0] <= kLongest ? std::optional(found[0]) : std::nullopt;
+    return !found.empty() && isDuration(found[0]) ? std::optional(found[0]) : std::nullopt;
 }
 
 bool wholeNumber(std::string_view text, int& number) {
@@ -194,10 +200,13 @@ private:
         return {};
     }
 
+    /// The wheels read how fast the finger went round at its last move, so a drag says how long it takes.
     Failure drag(std::string_view rest) {
-        const std::vector<float> at = numbers(rest, 4);
-        if (!at.empty()) driver_.drag({at[0], at[1]}, {at[2], at[3]});
-        return unless(!at.empty(), "expected X1 Y1 X2 Y2");
+        std::vector<float> at = numbers(rest, 5);
+        if (at.empty()) at = numbers(rest, 4);
+        if (at.empty() || (at.size() == 5 && !isDuration(at[4]))) return "expected X1 Y1 X2 Y2 [SECONDS]";
+        driver_.drag({at[0], at[1]}, {at[2], at[3]}, at.size() == 5 ? at[4] : Driver::kDragSeconds);
+        return {};
     }
 
     Failure press(std::string_view rest) {
