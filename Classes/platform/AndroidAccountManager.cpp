@@ -101,7 +101,7 @@ int Java_com_orvane_game_account_AndroidAccount_getCurrentTencentChannel() {
 }
 
 int Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel() {
-    return HeroManager::getInstance()->getHeroLevel(DataController::DB_NAME);
+    return HeroManager::getInstance()->getHeroLevel(DataController::DB_TEMP_NAME);
 }
 
 void Java_com_orvane_game_account_AndroidAccount_returnToMainscene() {

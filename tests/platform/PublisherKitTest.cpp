@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/io/Bridge.h"
 #include "foundation/DataController.h"
+#include "foundation/MyUtil.h"
 #include "platform/AndroidAccountManager.h"
 #include "platform/DravestLogmonitorUtil.h"
 #include "platform/DravestSDKUtil.h"
@@ -127,8 +130,24 @@ TEST_F(PublisherKit, TheKitIsToldTheLevelAndDiamondsOfTheSaveInUse) {
     EXPECT_EQ(DravestSDKUtil::getFCurrentDiamond(), 120);
     EXPECT_EQ(Java_com_orvane_game_account_DravestSDKUtil_getCurrentDiamond(), 120);
     EXPECT_EQ(Java_com_orvane_game_account_DravestSDKUtil_getLVString(), std::to_string(level));
-    EXPECT_EQ(Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel(), level);
     EXPECT_FALSE(Java_com_orvane_game_account_DravestSDKUtil_isChannelNoAccount());
+}
+
+TEST_F(PublisherKit, TheAccountServiceIsToldTheLevelOfTheHeroInTheSavesTwinFile) {
+    const std::string twin = DataController::databasePath(DataController::DB_TEMP_NAME);
+    EXPECT_EQ(Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel(), 1) << "no twin file, no hero";
+    EXPECT_FALSE(std::filesystem::exists(twin)) << "asking leaves no empty save behind";
+
+    HeroManager& hero = *HeroManager::getInstance();
+    hero.initTable();
+    hero.updateData(kNormal, false);
+    hero.addNowExp(40);
+    const int twinLevel = hero.getHeroLevel(DataController::DB_NAME);
+    DBUtil::releaseFiles();
+    ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_TEMP_NAME));
+    hero.addNowExp(400);
+    ASSERT_GT(hero.getHeroLevel(DataController::DB_NAME), twinLevel);
+    EXPECT_EQ(Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel(), twinLevel);
 }
 
 }  // namespace

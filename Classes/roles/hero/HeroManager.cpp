@@ -3,6 +3,7 @@
 #include "roles/hero/HeroManager.h"
 
 #include "data/HeroData.h"
+#include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/TwinTable.h"
@@ -214,6 +215,8 @@ void HeroManager::readOldData(TOLM_MODE mode, bool fromRunCopy) {
 }
 
 int HeroManager::getHeroLevel(const std::string& databaseFile) {
+    // Opening a save file that is not there would leave an empty one behind.
+    if (!engine::files::exists(DataController::databasePath(databaseFile))) return 1;
     const sql::Rows rows = DataController::selectExc(sql::select(kAttr.name()), databaseFile);
     return rows.empty() ? 1 : rows.front().getInt("now_level");
 }

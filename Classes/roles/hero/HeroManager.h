@@ -42,6 +42,7 @@ public:
     void updateData(TOLM_MODE mode, bool fromRunCopy);
     void readOldData(TOLM_MODE mode, bool fromRunCopy);
     void readGameStatus(Hero* hero);
+    /// The level of the hero stored in a save file of the data folder; 1 when it holds none or is not there.
     int getHeroLevel(const std::string& databaseFile);
     bool updateAttrData(TOLM_MODE mode, bool toRunCopy);
     bool updatePlusData(TOLM_MODE mode, bool toRunCopy);
