@@ -49,8 +49,8 @@ public:
     bool isOwned() const { return owned_; }  ///< The game never calls it.
 
 private:
-    void offerUnlock(int costType, int goodsId);
-    void unlock(bool byAchievement);
+    void offerUnlock();
+    void unlock();
 
     int petId_ = 0;
     engine::RefPtr<PetData> record_;

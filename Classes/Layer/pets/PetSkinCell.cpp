@@ -1,14 +1,13 @@
 #include <algorithm>
 
+#include "Layer/common/TipsLayer.h"
 #include "Layer/pets/PetCells.h"
 #include "Layer/pets/PetGetSkinLayer.h"
-#include "data/ItemData.h"
 #include "data/PetData.h"
 #include "engine/input/Events.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
-#include "managers/achievements/AchievementManager.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "widgets/Builders.h"
@@ -20,18 +19,9 @@ using namespace engine;
 namespace {
 
 constexpr Size kCardSize{152, 226};
-constexpr char kDefaultSkin[] = "normal";
 constexpr int kRewardSound = 148;
 constexpr int kShowZ = 2997;
-/// Cost types: by an item, or by an item or the achievement for taking the rabbit on an expedition.
-constexpr int kByItem = 1, kByItemToo = 4, kByAchievement = 3;
-constexpr int kSkinAchievement = 222001;
 constexpr float kLongestText = 130, kShrunkText = 110.5f;
-
-ItemData* unlockingItem(int goodsId) {
-    ItemData* item = EquipmentManager::getInstance()->getItem(TOLM_MODE_NORMAL, goodsId, false);
-    return item && item->have_num > 0 ? item : nullptr;
-}
 
 void fitText(Node* label) {
     if (widthOf(label) * label->getScaleX() > kLongestText) label->setScale(kShrunkText / widthOf(label));
@@ -51,7 +41,7 @@ bool PetSkinCell::init(int petId, const std::string& skinId) {
     setContentSize(kCardSize);
     setCascadeOpacity(true);
     const Table fashion = Table::load("petfashion.plist")[skinId];
-    skinName_ = skinId.empty() ? kDefaultSkin : fashion["skin"].asString();
+    skinName_ = skinId.empty() ? PetManager::kDefaultSkin : fashion["skin"].asString();
     const std::string nameId = skinId.empty() ? "731019" : fashion["name"].asString();
     const Pet* pet = PetManager::getInstance()->getPetByPetID(petId);
     record_ = pet ? pet->getPetData() : nullptr;
@@ -67,11 +57,11 @@ bool PetSkinCell::init(int petId, const std::string& skinId) {
     hook_ = place(background_, sprite("ui_prepare_hook.png"), {w - 18, 20});
 
     const std::vector<std::string> ownedSkins = record_ ? record_->getSkinIDVector() : std::vector<std::string>{};
-    owned_ = skinName_ == kDefaultSkin || std::ranges::find(ownedSkins, skinId) != ownedSkins.end();
+    owned_ = skinName_ == PetManager::kDefaultSkin || std::ranges::find(ownedSkins, skinId) != ownedSkins.end();
     if (owned_) {
         status_->setText(localText("731017"));
     } else {
-        if (!skinId.empty()) offerUnlock(fashion["costtype"].asInt(), fashion["costvalue"].asInt());
+        offerUnlock();
         place(background_, sprite("ui_prepare_lock1.png"), {0, 0}, {0, 0}, 1);
     }
     const bool inUse = record_ && skinName_ == record_->pet_using_skin_id;
@@ -83,11 +73,9 @@ bool PetSkinCell::init(int petId, const std::string& skinId) {
 
     onTap(background_, [this] {
         if (owned_ && record_) {
-            if (Pet* pet = PetManager::getInstance()->getPetByPetID(petId_)) {
-                pet->setPetSkin(skinName_);
-                PetManager::getInstance()->savePetToSql(pet);
-                pet->refreshAttrData();
-            }
+            PetManager& pets = *PetManager::getInstance();
+            if (pets.wearSkin(pets.getPetByPetID(petId_), skinName_) == PetManager::SkinChange::NotSaved)
+                TipsLayer::tell(localText(kNotSavedText));
         }
         events::postValue(kPetLayerTopSpineEvent, skinName_);
         playTapSound();
@@ -97,31 +85,24 @@ bool PetSkinCell::init(int petId, const std::string& skinId) {
 
 void PetSkinCell::setHighlighted(bool shown) { highlight_->setVisible(shown); }
 
-void PetSkinCell::offerUnlock(int costType, int goodsId) {
-    const bool hasItem = unlockingItem(goodsId) != nullptr;
-    const bool byAchievement = costType == kByAchievement;
-    if (costType != kByItem && costType != kByItemToo && !byAchievement) return;
-    const bool offered =
-        hasItem || (byAchievement && AchievementManager::getInstance()->isAchieveFinished(kSkinAchievement));
-    if (!offered) {
-        status_->setText(localText(byAchievement ? "731046" : "731016"));
+void PetSkinCell::offerUnlock() {
+    const PetManager::SkinOffer offer = PetManager::skinOffer(skinId_);
+    if (offer.way == PetManager::SkinWay::None) return;
+    if (!offer.open) {
+        status_->setText(localText(offer.way == PetManager::SkinWay::ByItem ? "731016" : "731046"));
         return;
     }
-    place(background_, pictureButton("ui_prepare_btn_lock.png", [this, byAchievement] { unlock(byAchievement); }),
-          {widthOf(background_) / 2, -25}, 2);
+    place(background_, pictureButton("ui_prepare_btn_lock.png", [this] { unlock(); }), {widthOf(background_) / 2, -25},
+          2);
 }
 
-void PetSkinCell::unlock(bool byAchievement) {
-    const int goodsId = Table::load("petfashion.plist")[skinId_]["costvalue"].asInt();
-    ItemData* item = unlockingItem(goodsId);
-    const bool achieved = byAchievement && AchievementManager::getInstance()->isAchieveFinished(kSkinAchievement);
-    if (skinId_.empty() || (!item && !achieved)) return;
-    Pet* pet = PetManager::getInstance()->getPetByPetID(petId_);
-    if (!pet) return;
-    if (item) EquipmentManager::getInstance()->useItem(item, 1);
-    pet->getPetData()->addSkinID(skinId_);
-    PetManager::getInstance()->savePetToSql(pet);
-    pet->refreshAttrData();
+void PetSkinCell::unlock() {
+    PetManager& pets = *PetManager::getInstance();
+    switch (pets.unlockSkin(pets.getPetByPetID(petId_), skinId_)) {
+        case PetManager::SkinChange::Closed: return;
+        case PetManager::SkinChange::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case PetManager::SkinChange::Done: break;
+    }
     events::post(kPetLayerRefreshEvent);
     present(PetGetSkinLayer::create(petId_, skinId_), kShowZ);
     SoundController::PlaySoundWithType(kRewardSound);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -71,6 +72,25 @@ public:
     /// Unlocks or raises one of the pet's skills by a level for `cost` pet books of `mode`. The books, the level and
     /// the pet's record go in one commit; unless it answers Raised, nothing has changed, in memory or in the save.
     SkillRaise raiseSkill(Pet* pet, PetSkillData* skill, int cost, TOLM_MODE mode);
+
+    // Skins of "petfashion.plist" (PetSkins.cpp)
+
+    /// The default look among the skins inside a pet's skeleton.
+    static constexpr char kDefaultSkin[] = "normal";
+    enum class SkinWay { None, ByItem, ByItemOrAchievement };
+    struct SkinOffer {
+        SkinWay way = SkinWay::None;
+        bool open = false;  ///< its item is in the bag, or the achievement that stands for it is complete
+    };
+    /// How a skin that a pet lacks is unlocked; a skin of another cost type, or the default look, is not.
+    static SkinOffer skinOffer(const std::string& skinId);
+    enum class SkinChange { Done, Closed, NotSaved };
+    /// Adds the skin to the pet's own, using up an item that unlocks it when the bag holds one. The item, the skin and
+    /// the pet's record go in one commit; unless it answers Done, nothing has changed, in memory or in the save.
+    SkinChange unlockSkin(Pet* pet, const std::string& skinId);
+    /// The pet wears its default look or a skin of its own, by the skin's name inside its skeleton; unless it answers
+    /// Done, it wears what it wore.
+    SkinChange wearSkin(Pet* pet, const std::string& skinName);
 
     // Attributes
 

@@ -123,6 +123,25 @@ TEST_F(PetScreens, ASkinIsPreviewedThenUnlockedWithItsTokenButNotWorn) {
     EXPECT_FALSE(roster->inSkinMode());
 }
 
+TEST_F(PetScreens, AnUnlockThatTheSaveCannotKeepIsToldAndLeavesTheTokenAndTheCardLocked) {
+    pets().setGotoWarPet(pets().getPetByPetID(kSprite), true);
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    bag.addEquipmenOrItem(kNormal, bag.createEquipmentOrItem(kNormal, kFrostCrownToken), true);
+    open(PetWarehouseLayer::create());
+    ASSERT_TRUE(driver.tap("ui_prepare_btn_skin.png"));
+    driver.wait(0.5f);
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.tap("ui_prepare_btn_lock.png"));
+        driver.wait(0.5f);
+    }
+    EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+    EXPECT_FALSE(driver.sees("PetGetSkinLayer"));
+    ASSERT_NE(bag.getItem(kNormal, kFrostCrownToken, false), nullptr) << "the token is still in the bag";
+    EXPECT_TRUE(pets().getPetByPetID(kSprite)->getPetData()->getSkinIDVector().empty());
+    EXPECT_TRUE(driver.sees("ui_prepare_btn_lock.png"));
+}
+
 TEST_F(PetScreens, ASkillIsUpgradedForPetBooksOnlyWhenThereAreEnough) {
     auto* tab = open(PetSkillLayer::create());
     EXPECT_EQ(tab->getSelectedRow(), PetSkillLayer::kFirstSkillRow);
