@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/FloorNumbers.h"
+
 namespace {
 
 // clang-format off
@@ -107,7 +109,6 @@ constexpr FloorLayout::Link kDeskLink[] = {{{5, 1}, {5, 2}}};
 
 constexpr std::pair<int, int> kPlacementChances[] = {{2001, 80}, {2002, 80}, {2003, 90}, {2004, 100}, {2007, 100}};
 
-constexpr int kLastBossFloor = 1005;
 constexpr int kDeskBackRoomStyle = 7;
 
 FloorLayout drawn(std::span<const std::string_view> rows) { return {{rows.begin(), rows.end()}}; }

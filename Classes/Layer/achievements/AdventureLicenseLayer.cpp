@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/ProgressNode.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "roles/TownView.h"
@@ -29,7 +30,6 @@ constexpr float kAreaHalfWidth = 290, kAreaRise = 50;
 constexpr Color kFigureText{255, 241, 211}, kHeadingText{57, 42, 4}, kHeaderText{50, 36, 5},
     kLockedNumber{200, 183, 141};
 constexpr int kTitleText = 521215, kFreeTrackText = 513090, kPaidTrackText = 513091, kTaskHeaderText = 521214;
-constexpr int kNoTimeText = 700053;
 
 AdventureLicenseManager& pass() { return *AdventureLicenseManager::getInstance(); }
 
@@ -199,7 +199,7 @@ void AdventureLicenseLayer::refreshView() {
 void AdventureLicenseLayer::httpRequestTimeServerCallback(bool success) {
     game().unLockView();
     if (!success) {
-        TipsLayer::createSingle(localText(kNoTimeText), "", {}, "CENTER")->show();
+        TipsLayer::createSingle(localText(kNoServerTimeText), "", {}, "CENTER")->show();
         return;
     }
     pass().checkResetAdventureData(false);

@@ -6,6 +6,7 @@
 #include "Layer/common/FilterSprite.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/render/ProgressNode.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/Text.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr Color kPale{251, 255, 240}, kInk{82, 67, 28}, kGainInk{78, 61, 22}, kCountInk{57, 42, 4};
 constexpr Color kNoneLeftInk{255, 20, 20}, kGreyPriceInk{180, 180, 180};
 constexpr int kRefinesADay = MonsterCardManager::kRefinesADay;
-constexpr int kTooLittleGold = 700019, kTooFewDiamonds = 700028;
+constexpr int kTooLittleGold = 700019;
 
 MonsterCardManager& manager() { return *MonsterCardManager::getInstance(); }
 
@@ -169,7 +170,7 @@ void MonsterCardBookRefineLayer::refine(bool gold) {
     }
     if (!gold && result == 2) {
         TipsLayer::createNormal(
-            localText(kTooFewDiamonds), "", [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); }, {},
+            localText(kTooFewDiamondsText), "", [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); }, {},
             "CENTER")
             ->show();
     }

@@ -10,6 +10,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Events.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
 #include "foundation/Notices.h"
@@ -210,8 +211,8 @@ void MonsterCastingCardCell::speedUp() {
             if (result == MonsterCardManager::kNotSaved) tellNotSaved();
             if (result == 2) {
                 TipsLayer::createNormal(
-                    localText(700028), "", [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); }, {},
-                    "CENTER")
+                    localText(kTooFewDiamondsText), "",
+                    [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); }, {}, "CENTER")
                     ->show();
             }
         };

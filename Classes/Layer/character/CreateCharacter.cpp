@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/NineSlice.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Filter.h"
 #include "foundation/Screens.h"
@@ -41,7 +42,6 @@ using namespace engine;
 namespace {
 
 constexpr int kHeadingText = 521030;
-constexpr int kNoWordListText = 700053;
 constexpr int kEmptyNameText = 700063;
 
 constexpr Size kNameBoxSize{350, 54};
@@ -60,7 +60,7 @@ bool hasSensitiveWordList() {
 /// Tells the player what is wrong, if anything is.
 bool approveName(const std::string& name) {
     if (speaksChinese() && !hasSensitiveWordList())
-        TipsLayer::tell(localText(kNoWordListText), [] { Director::getInstance()->end(); });
+        TipsLayer::tell(localText(kNoServerTimeText), [] { Director::getInstance()->end(); });
     else if (GameController::getIsInspection() && ::Filter::getInstance()->hasKeyword(name))
         TipsLayer::tell("角色名中含有敏感词汇，请重新取名！");
     else if (isNull(name))

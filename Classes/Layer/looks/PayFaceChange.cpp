@@ -2,6 +2,7 @@
 
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FaceChange.h"
@@ -18,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTooFewDiamondsText = 700028, kOneChoiceText = 521262;
+constexpr int kOneChoiceText = 521262;
 constexpr int kStoreZOrder = 1000;
 
 HeroManager& stored() { return *HeroManager::getInstance(); }

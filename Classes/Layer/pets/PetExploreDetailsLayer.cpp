@@ -9,6 +9,7 @@
 #include "data/PetData.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Events.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "managers/achievements/AchievementManager.h"
@@ -22,8 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kNoTimeText = 700053, kRewardsText = 731027, kMayBringText = 731028, kOnTheWayText = 731036,
-              kNoBoxText = 731045;
+constexpr int kRewardsText = 731027, kMayBringText = 731028, kOnTheWayText = 731036, kNoBoxText = 731045;
 /// A party takes two pets at most.
 constexpr int kPartyLimit = PetExploreManager::kMostInParty;
 constexpr int kPerRow = 3;
@@ -85,7 +85,7 @@ void PetExploreDetailsLayer::closePEDView() { removeFromParent(); }
 void PetExploreDetailsLayer::httpRequestTimeServerCallback(bool success) {
     if (!success) {
         sendPending_ = false;
-        TipsLayer::createSingle(localText(kNoTimeText), "", {}, "CENTER")->show();
+        TipsLayer::createSingle(localText(kNoServerTimeText), "", {}, "CENTER")->show();
         return;
     }
     if (sendPending_) {

@@ -10,6 +10,7 @@
 #include "data/PetExploreData.h"
 #include "engine/actions/Actions.h"
 #include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/Screens.h"
@@ -25,8 +26,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kNoTimeText = 700053, kNoDiamondsText = 700028, kRecallText = 700167, kRefreshedText = 731032,
-              kAllBusyText = 731033, kSomeBusyText = 731034, kSignTitleText = 731035, kAwayText = 731024;
+constexpr int kRecallText = 700167, kRefreshedText = 731032, kAllBusyText = 731033, kSomeBusyText = 731034,
+              kSignTitleText = 731035, kAwayText = 731024;
 constexpr char kVideoPlace[] = "ad_video_pet_explore";
 constexpr Size kViewport{424, 656};
 constexpr Vec2 kViewportCorner{72, 80}, kStartOffset{-123, -351};
@@ -175,7 +176,7 @@ void PetExploreLayer::httpRequestTimeServerCallback(bool success) {
     if (!success) {
         // The countdowns ask again each second: one box is enough.
         if (std::exchange(failureShown_, true)) return;
-        TipsLayer::createSingle(localText(kNoTimeText), "", whileAlive(this, [this] { failureShown_ = false; }),
+        TipsLayer::createSingle(localText(kNoServerTimeText), "", whileAlive(this, [this] { failureShown_ = false; }),
                                 "CENTER")
             ->show();
         return;
@@ -352,7 +353,7 @@ void PetExploreLayer::payForRefresh() {
     if (!price) return;
     if (GameController::getDiamond(DataController::DB_NAME) < *price) {
         TipsLayer::createNormal(
-            localText(kNoDiamondsText), "", [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); }, {},
+            localText(kTooFewDiamondsText), "", [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); }, {},
             "CENTER")
             ->show();
         return;

@@ -8,6 +8,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "foundation/CommonSounds.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "managers/store/DiamondExchange.h"
@@ -75,5 +76,5 @@ void IapCrystalCell::exchange() {
         TipsLayer::createNewProductShotNotFull({}, {TIPS_CURRENCY_TYPE::Diamond}, {diamonds}, {})->show();
     });
     if (asked == store::DiamondExchange::Asked::TooFewCoupons)
-        TipsLayer::ask(localText("700145"), [] { events::postValue("IAP_REFRESH_LAYER", kCouponTab); });
+        TipsLayer::ask(localText(kTooFewCouponsText), [] { events::postValue("IAP_REFRESH_LAYER", kCouponTab); });
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/TimeUnits.h"
 #include "managers/store/GiftPackageManager.h"
@@ -73,7 +74,7 @@ void IapShopLayer::httpRequestTimeServerCallback(bool success) {
     requestPending = false;
     showOverlay(false);
     if (!success) {
-        TipsLayer::createSingle(localText("700053"), "", {})->show();
+        TipsLayer::createSingle(localText(kNoServerTimeText), "", {})->show();
         return;
     }
     backKeyEnabled = true;

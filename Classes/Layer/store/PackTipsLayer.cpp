@@ -3,6 +3,7 @@
 #include "Layer/goods/RewardCell.h"
 #include "Layer/store/IapShopPacksTipsLayer.h"
 #include "Layer/store/StoreWidgets.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr Color kPaperInk{105, 84, 49};
 constexpr Color kWhite{255, 255, 255};
-constexpr int kPurchasesLeftText = 700123, kTakeText = 513065, kNoServerTimeText = 700053;
+constexpr int kPurchasesLeftText = 700123, kTakeText = 513065;
 constexpr int kCellsInARow = 5;
 constexpr float kCellGap = 4;
 constexpr char kTickKey[] = "updateTimeLabel";

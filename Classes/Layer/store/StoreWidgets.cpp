@@ -37,7 +37,7 @@ constexpr int kWhenEmptiedTop = 999;
 
 constexpr char kFreeText[] = "260009", kSoldOutText[] = "260008", kFirstChargeText[] = "260016";
 constexpr char kLeftText[] = "260007";
-constexpr char kTooFewCoupons[] = "700145", kTooFewDiamonds[] = "700028", kBagTooSmall[] = "700126";
+constexpr char kBagTooSmall[] = "700126";
 constexpr char kNotClaimable[] = "513066";
 constexpr char kAdvertPlace[] = "ad_video_packs";
 
@@ -87,7 +87,7 @@ bool record(const StorePack& pack, int diamonds) {
     switch (recordPurchase(pack, diamonds)) {
         case PackPurchase::Bought: return true;
         case PackPurchase::TooFewDiamonds:
-            TipsLayer::ask(localText(kTooFewDiamonds), [] { openTab(kExchangeTab); });
+            TipsLayer::ask(localText(kTooFewDiamondsText), [] { openTab(kExchangeTab); });
             return false;
         default: TipsLayer::tell(localText(kNotSavedText)); return false;
     }
@@ -210,7 +210,7 @@ void buyPack(const StorePack& pack, std::function<void()> onCredited) {
             if (!now->onSale()) return;
             const int cost = std::abs(now->amount);
             if (GameController::getInstance()->getCoupon() < cost) {
-                TipsLayer::ask(localText(kTooFewCoupons), [] { openTab(kCouponTab); });
+                TipsLayer::ask(localText(kTooFewCouponsText), [] { openTab(kCouponTab); });
                 return;
             }
             // The answer may come after the card or the whole store has gone; it needs neither.

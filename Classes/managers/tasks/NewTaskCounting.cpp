@@ -6,6 +6,7 @@
 #include "managers/run/FloorObjects.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/TaskRules.h"
+#include "map/model/FloorCodes.h"
 #include "roles/FloorView.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterBase.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int kKillClass = 1, kKillMonster = 2, kGoldenTouch = 3, kFloorsEntered = 4, kDeepestFloor = 5,
               kStrengthens = 6, kStrengthenedPieces = 7, kEnchants = 8, kWheelRewards = 9, kUnreported = 10,
               kHeroLevel = 11, kChests = 12, kFish = 13;
-
-constexpr int kLastOrdinaryFloor = 100;
 
 int piecesStrengthenedTo(int level) {
     int pieces = 0;
