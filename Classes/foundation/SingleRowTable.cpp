@@ -19,6 +19,7 @@ SingleRowTable::SingleRowTable(std::string name, sql::Columns columns)
 
 std::string SingleRowTable::createSql() const { return table_.createSql(); }
 std::string SingleRowTable::deleteSql() const { return sql::deleteFrom(name_, sql::equals(kIdColumn, kRowId)); }
+std::string SingleRowTable::readSql() const { return sql::select(name_, sql::equals(kIdColumn, kRowId)); }
 std::string SingleRowTable::dropSql() const { return sql::dropTable(name_); }
 
 sql::Statements SingleRowTable::writeSql(const sql::Fields& fields) const {
@@ -31,9 +32,7 @@ bool SingleRowTable::create() const { return sql::run(sql::Statements{createSql(
 
 bool SingleRowTable::upgrade() const { return table_.upgrade(); }
 
-std::optional<sql::Row> SingleRowTable::read() const {
-    return sql::firstRow(sql::select(name_, sql::equals(kIdColumn, kRowId)));
-}
+std::optional<sql::Row> SingleRowTable::read() const { return sql::firstRow(readSql()); }
 
 bool SingleRowTable::write(const sql::Fields& fields) const { return sql::run(writeSql(fields)); }
 

@@ -21,6 +21,7 @@ public:
 
     std::string createSql() const;
     std::string deleteSql() const;
+    std::string readSql() const;
     /// The delete and the insert of the row with these fields.
     sql::Statements writeSql(const sql::Fields& fields) const;
     std::string dropSql() const;

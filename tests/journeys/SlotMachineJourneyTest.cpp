@@ -258,9 +258,9 @@ TEST_F(SlotMachine, APaidPlaysPrizesThatDoNotFitStayOwedUntilTheyAreInTheBag) {
     while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, 10000), false)) {
     }
     const int owedBefore = OwedGoods::owedCount();
-    for (int tries = 0; tries < 40 && OwedGoods::owedCount() == owedBefore; ++tries)
-        bandit().randomOneArmBandit(1, true);
+    for (int tries = 0; tries < 40 && OwedGoods::owedCount() == owedBefore; ++tries) bandit().playPaid(1);
     ASSERT_EQ(OwedGoods::owedCount(), owedBefore + 1) << "no play drew goods";
+    driver.wait(0.1f);  // offered once the commit that settles the coupons has kept them
     ASSERT_TRUE(driver.sees(TipsLayer::kDiscardPicture)) << "the bag-full question";
     ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
     EXPECT_EQ(OwedGoods::owedCount(), owedBefore);

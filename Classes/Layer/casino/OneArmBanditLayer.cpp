@@ -237,7 +237,9 @@ void OneArmBanditLayer::play(int count, const char* priceKey) {
     const int price = std::abs(game->generalConfig[priceKey].asInt());
     couponSpending().spend({CouponPurchase::SlotMachinePlay, price, std::to_string(count)},
                            whileAlive(this, [this](const CouponSpendOutcome& outcome) {
-                               if (outcome.result != CouponSpendOutcome::Given || spinState != 0) return;
+                               if (spinState != 0) return;
+                               if (outcome.result == CouponSpendOutcome::NotSaved) return refreshView();
+                               if (outcome.result != CouponSpendOutcome::Given) return;
                                if (outcome.given.empty()) return showPlay({});
                                showPlay({.drawn = GameController::split(outcome.given, ";")});
                            }));
@@ -248,8 +250,13 @@ void OneArmBanditLayer::startView(int count, bool coinPlay) {
 }
 
 void OneArmBanditLayer::showPlay(const SlotPlay& result) {
-    if (result.outcome == SlotPlay::BagFull) TipsLayer::createSingle(localText(kBagFullText), "", {})->show();
-    if (result.outcome != SlotPlay::Played) return;
+    switch (result.outcome) {
+        case SlotPlay::Played: break;
+        case SlotPlay::BagFull: TipsLayer::createSingle(localText(kBagFullText), "", {})->show(); return;
+        // The player has been told; the coins and the counts stand as the save holds them.
+        case SlotPlay::NotSaved: refreshView(); return;
+        case SlotPlay::TooFewCoins: return;
+    }
     lapCount = 0;
     lightIndex = 1;
     pendingResults = result.drawn;

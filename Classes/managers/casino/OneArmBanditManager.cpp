@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "engine/core/Scheduler.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/owed/OwedGoods.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/OwedGoodsRecord.h"
 
 using namespace engine;
 
@@ -28,14 +32,20 @@ const SingleRowTable& banditTable() { return kBanditTable; }
 
 int toNumber(const std::string& text) { return std::atoi(text.c_str()); }
 
-/// Hands a play's prizes over silently. The play is paid already, so those that do not fit go through the bag-full
-/// dialog, owed in the save until they are in the bag or let go, rather than being lost.
-void grantPlay(const std::string& rewardText) {
+/// Hands a play's prizes over silently, within the play's commit. The play is paid already, so those that do not fit
+/// are owed in the save until they are in the bag or let go, rather than lost: the answer is their row, 0 when none.
+long long grantPlay(const std::string& rewardText) {
     using Kind = MultifunctionControlManager::MultifunctionRewardType;
     bool granted = false;
     MultifunctionControlManager::getInstance()->getRewardAndView(
         rewardText, [&granted](bool ok) { granted = ok; }, false, Kind::GrantSilently, false);
-    if (!granted) OwedGoods::getInstance()->oweAndOffer(owed::Source::Paid, rewardText);
+    return granted ? 0 : owed::owe(owed::Source::Paid, rewardText);
+}
+
+/// Offers the goods of a row owed by a play once they are in the save; a row that the save did not keep is not
+/// there to offer.
+void offerOwedPrizes(long long row) {
+    if (row != 0) OwedGoods::getInstance()->offerWith(row, {});
 }
 
 }  // namespace
@@ -73,6 +83,14 @@ bool OneArmBanditManager::readSqlData(TOLM_MODE) {
     return true;
 }
 
+void OneArmBanditManager::readAgain() {
+    const std::optional<sql::Rows> rows = sql::tryQuery(banditTable().readSql());
+    if (!rows) return;
+    record_ = {};
+    for (const sql::Row& row : *rows)
+        for (const auto& [column, value] : row) caseKeyToAttr(column, value);
+}
+
 void OneArmBanditManager::caseKeyToAttr(const std::string& key, const std::string& value) {
     if (key == kLucky)
         record_.lucky = toNumber(value);
@@ -93,7 +111,7 @@ sql::Statements OneArmBanditManager::makeUpdateSql(TOLM_MODE) const {
                                    {kRewardBoxId, record_.rewardBoxId}});
 }
 
-void OneArmBanditManager::commitDataToDB() { sql::run(getInstance()->makeUpdateSql(TOLM_MODE_NORMAL)); }
+bool OneArmBanditManager::commitDataToDB() { return sql::run(getInstance()->makeUpdateSql(TOLM_MODE_NORMAL)); }
 
 sql::Statements OneArmBanditManager::makeDropTableSql(TOLM_MODE mode, bool runCopy) const {
     if (mode == TOLM_MODE_DREAM) return {};
@@ -116,8 +134,17 @@ void OneArmBanditManager::checkResetData() {
     if (now <= kNoServerTimeYet) return;
     const long long start = record_.resetTime.empty() ? 0 : std::atoll(record_.resetTime.c_str());
     if (!DataController::notInTheSameWeek(start, now)) return;
+    const OneArmBanditData before = record_;
     record_.resetData();
-    commitDataToDB();
+    // A week that the save did not start goes on; the next check starts it.
+    if (!commitDataToDB()) record_ = before;
+}
+
+void OneArmBanditManager::putBack(const OneArmBanditData& record, const std::string& rewardText) {
+    record_ = record;
+    lastRewardText = rewardText;
+    // The coins, the bag and the currencies that the prizes went to, as the save holds them.
+    if (!inDungeon()) saveCycle::loadForTown(TOLM_MODE_NORMAL);
 }
 
 std::vector<std::string> OneArmBanditManager::walkOrder() const {
@@ -167,8 +194,9 @@ std::vector<std::string> OneArmBanditManager::randomOneArmBandit(int count, bool
         rewardText +=
             fmt::format("{}{},{}", rewardText.empty() ? "" : ";", entry["itemID"].asInt(), entry["amount"].asInt());
     }
+    owedRow_ = 0;
     if (!rewardText.empty()) {
-        grantPlay(rewardText);
+        owedRow_ = grantPlay(rewardText);
         lastRewardText = rewardText;
     }
     commitDataToDB();
@@ -181,16 +209,29 @@ SlotPlay OneArmBanditManager::playWithCoins(int count) {
     if (!hasRoomFor(count)) return {.outcome = SlotPlay::BagFull};
     GameController* game = GameController::getInstance();
     if (game->getSlotMachine(TOLM_MODE_NORMAL) < count) return {.outcome = SlotPlay::TooFewCoins};
-    // The coins go out of the save together with the prizes coming in, or with their debt.
-    const sql::Transaction together;
-    game->addSlotMachine(TOLM_MODE_NORMAL, -count);
-    std::vector<std::string> drawn = randomOneArmBandit(count, true);
+    const OneArmBanditData before = record_;
+    const std::string rewardBefore = lastRewardText;
+    std::vector<std::string> drawn;
+    {
+        // The coins go out of the save together with the prizes coming in, or with their debt.
+        sql::Transaction together;
+        game->addSlotMachine(TOLM_MODE_NORMAL, -count);
+        drawn = randomOneArmBandit(count, true);
+        if (!together.commit()) {
+            putBack(before, rewardBefore);
+            tellNotSaved();
+            return {.outcome = SlotPlay::NotSaved};
+        }
+    }
+    offerOwedPrizes(owedRow_);
     return {.drawn = std::move(drawn), .rewardText = lastRewardText};
 }
 
 SlotPlay OneArmBanditManager::playPaid(int count) {
-    const sql::Transaction together;
     std::vector<std::string> drawn = randomOneArmBandit(count, false);
+    // The commit is the caller's, which ends after this returns: the goods owed are offered in the next frame, and
+    // only when it kept them.
+    if (owedRow_ != 0) scheduler::post([row = owedRow_] { offerOwedPrizes(row); });
     return {.drawn = std::move(drawn), .rewardText = lastRewardText};
 }
 
@@ -205,10 +246,22 @@ bool OneArmBanditManager::canRewardWeekBoxOfId(const std::string& id) const {
 
 void OneArmBanditManager::rewardWeekBox(const std::string& id, std::function<void()> onClaimed) {
     if (!canRewardWeekBoxOfId(id)) return;
+    const OneArmBanditData before = record_;
+    // Goods that fit go into the save with the box's mark; those that wait for room, or are let go, bring the mark
+    // later, when the reward service answers.
+    sql::Transaction claim;
     MultifunctionControlManager::getInstance()->getRewardAndView(
         treasureWeeklyReward[id]["Rewards"].asString(), [this, id, onClaimed = std::move(onClaimed)](bool) {
             if (onClaimed) onClaimed();
-            record_.rewardBoxId += (record_.rewardBoxId.empty() ? "" : ";") + id;
-            commitDataToDB();
+            const std::string claimed = record_.rewardBoxId;
+            record_.rewardBoxId += (claimed.empty() ? "" : ";") + id;
+            if (commitDataToDB()) return;
+            record_.rewardBoxId = claimed;
+            tellNotSaved();
         });
+    // A mark that its own save refused has been put back and told already.
+    const bool marked = isRewardWeekBox(id);
+    if (claim.commit()) return;
+    putBack(before, lastRewardText);
+    if (marked) tellNotSaved();
 }

@@ -26,6 +26,7 @@ struct SlotPlay {
         Played,
         BagFull,      ///< the bag has no room for as many goods as the play draws; nothing is taken
         TooFewCoins,  ///< the machine's coins do not pay for it; nothing is taken
+        NotSaved,     ///< the save could not keep it; the player has been told, and the game is as it was
     };
     Outcome outcome = Played;
     std::vector<std::string> drawn;  ///< the entry ids, in the order the light stops on them
@@ -49,7 +50,8 @@ public:
     void caseKeyToAttr(const std::string& key, const std::string& value);
     std::string makeDeleteSql(TOLM_MODE mode) const;  ///< The game never calls it.
     sql::Statements makeUpdateSql(TOLM_MODE mode) const;
-    static void commitDataToDB();
+    /// Saves the record; false when the save did not keep it.
+    static bool commitDataToDB();
     sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
     bool dropTable();
     /// Forgets the record, as a manager made anew would have it.
@@ -58,14 +60,16 @@ public:
     OneArmBanditData* getCurrentOData() { return &record_; }
     /// Starts a new week once the server time has passed the end of the stored one.
     void checkResetData();
-    /// Draws `count` plays, counts them for the week, grants their prizes at once and saves; the entry ids drawn.
+    /// Draws `count` plays, counts them for the week, grants their prizes at once (owing those that do not fit) and
+    /// saves; the entry ids drawn.
     std::vector<std::string> randomOneArmBandit(int count, bool coinPlay);
     /// Whether the bag has room for the goods of `count` plays, which a play asks before it takes anything.
     static bool hasRoomFor(int count);
     /// `count` plays paid with the machine's coins: the coins, the draw, its prizes (owed when they do not fit) and
     /// the week's count, in one commit.
     SlotPlay playWithCoins(int count);
-    /// `count` plays whose price was taken already, in coupons: the draw, its prizes and the week's count.
+    /// `count` plays whose price was taken already, in coupons: the draw, its prizes and the week's count, within the
+    /// commit that settles the coupons. When that commit fails, the caller reads the game again from the save.
     SlotPlay playPaid(int count);
     bool isRewardWeekBox(const std::string& id) const;
     bool canRewardWeekBoxOfId(const std::string& id) const;
@@ -80,12 +84,18 @@ public:
     // Its steps of the save cycle
     void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
-    void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
+    void loadForTown(TOLM_MODE) override { readAgain(); }
     void forgetCache() override { revertData(); }
 
 private:
     OneArmBanditManager();
     std::string drawOne(bool coinPlay, int total);
+    /// The record as the save holds it, a new one when it has no row; left as it is when the save cannot be read.
+    void readAgain();
+    /// After a play or a claim that the save did not keep: the record as it was, and the rest read again.
+    void putBack(const OneArmBanditData& record, const std::string& rewardText);
 
     OneArmBanditData record_;
+    /// The row of the last play's goods owed because the bag could not take them; 0 when none.
+    long long owedRow_ = 0;
 };

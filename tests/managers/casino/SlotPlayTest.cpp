@@ -1,13 +1,29 @@
 #include <random>
 
 #include "engine/core/Random.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/Sql.h"
+#include "foundation/Text.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace sample;
 
 namespace {
+
+/// The texts that the player was told.
+struct Told final : Notices {
+    Told() { serveNotices(this); }
+    ~Told() override { serveNotices(nullptr); }
+    Notice tell(std::string text, Answer onOk) override {
+        texts.push_back(std::move(text));
+        if (onOk) onOk();
+        return {};
+    }
+    std::vector<std::string> texts;
+};
 
 /// Plays of the slot machine in town, its table read from the sample.
 class SlotPlayTest : public InventoryTest {
@@ -25,10 +41,26 @@ protected:
     static void aimAtLastEntry(int plays) {
         int total = 0;
         for (const engine::Table entry : bandit().treasureList) total += entry["rate"].asInt();
-        engine::random::setSource([total, plays, calls = 0, rest = std::mt19937(7)]() mutable {
-            return calls++ < plays ? static_cast<std::uint32_t>(total - 1) : static_cast<std::uint32_t>(rest());
+        aimAt(total, plays);
+    }
+    /// The die of the next `plays` draws lands on `roll`, 1 to the sum of the rates.
+    static void aimAt(int roll, int plays = 1) {
+        engine::random::setSource([roll, plays, calls = 0, rest = std::mt19937(7)]() mutable {
+            return calls++ < plays ? static_cast<std::uint32_t>(roll - 1) : static_cast<std::uint32_t>(rest());
         });
     }
+    static int rateOf(const char* entry) { return bandit().treasureList[entry]["rate"].asInt(); }
+    static int gold() { return game().getGold(kNormal); }
+    /// As the bag holds them in memory.
+    static int potions() {
+        int held = 0;
+        for (const GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag))
+            if (goods->goods_id == kPotion) held += goods->have_num;
+        return held;
+    }
+    static sql::Row savedRow() { return *sql::firstRow("select * from one_arm_bandit where id = 1"); }
+
+    Told told;
 };
 
 }  // namespace
@@ -63,4 +95,68 @@ TEST_F(SlotPlayTest, APlayIntoABagWithoutRoomTakesNothing) {
     EXPECT_EQ(bandit().playWithCoins(1).outcome, SlotPlay::BagFull);
     EXPECT_EQ(coins(), 5);
     EXPECT_EQ(bandit().getCurrentOData()->weekOrder, 0);
+}
+
+TEST_F(SlotPlayTest, APlayThatTheSaveCannotKeepIsToldAsNotSavedAndLeavesTheGameAsItWas) {
+    // Entry 2 pays 500 gold, entry 3 two healing potions.
+    const std::pair<const char*, int> prizes[] = {{"2", rateOf("1") + 1}, {"3", rateOf("1") + rateOf("2") + 1}};
+    game().addSlotMachine(kNormal, 3);
+    bandit().getCurrentOData()->lucky = 7;
+    ASSERT_TRUE(OneArmBanditManager::commitDataToDB());
+    bandit().lastRewardText = "93001,500";
+    for (const auto& [entry, roll] : prizes) {
+        SCOPED_TRACE(entry);
+        told.texts.clear();
+        const int goldBefore = gold(), potionsBefore = potions();
+        aimAt(roll);
+        {
+            const RefusedWrites full;
+            EXPECT_EQ(bandit().playWithCoins(1).outcome, SlotPlay::NotSaved);
+        }
+        EXPECT_EQ(told.texts, std::vector<std::string>{localText(kNotSavedText)});
+        EXPECT_EQ(coins(), 3);
+        EXPECT_EQ(game().getSlotMachine(kNormal), 3);
+        EXPECT_EQ(gold(), goldBefore);
+        EXPECT_EQ(potions(), potionsBefore);
+        EXPECT_EQ(bandit().getCurrentOData()->lucky, 7);
+        EXPECT_EQ(bandit().getCurrentOData()->weekOrder, 0);
+        EXPECT_EQ(bandit().lastRewardText, "93001,500") << "the screen shows the last play's prizes, not these";
+        EXPECT_EQ(savedRow().getInt("lucky"), 7);
+        EXPECT_EQ(savedRow().getInt("weekOrder"), 0);
+    }
+
+    aimAt(rateOf("1") + 1);
+    const SlotPlay played = bandit().playWithCoins(1);
+    EXPECT_EQ(played.outcome, SlotPlay::Played) << "once the disk has room again";
+    EXPECT_EQ(played.drawn, std::vector<std::string>{"2"});
+    EXPECT_EQ(coins(), 2);
+    EXPECT_EQ(savedRow().getInt("lucky"), 8);
+}
+
+TEST_F(SlotPlayTest, AClaimOrANewWeekThatTheSaveCannotKeepLeavesTheWeekAsItWas) {
+    DataController::setNetWorkTime(1'714'996'800);
+    bandit().checkResetData();
+    const std::string weekStart = savedRow().getString("resetTime");
+    ASSERT_FALSE(weekStart.empty()) << "a new record starts its week at the first check";
+    bandit().getCurrentOData()->weekOrder = 10;
+    ASSERT_TRUE(OneArmBanditManager::commitDataToDB());
+
+    const int goldBefore = gold();
+    int claimedCalls = 0;
+    {
+        const RefusedWrites full;
+        bandit().rewardWeekBox("1", [&claimedCalls] { ++claimedCalls; });
+        DataController::setNetWorkTime(1'714'996'800 + 7 * 24 * 3600);
+        bandit().checkResetData();
+    }
+    EXPECT_EQ(told.texts, std::vector<std::string>{localText(kNotSavedText)}) << "the claim is told once";
+    EXPECT_EQ(gold(), goldBefore);
+    EXPECT_TRUE(bandit().canRewardWeekBoxOfId("1")) << "the box can be claimed again";
+    EXPECT_EQ(bandit().getCurrentOData()->rewardBoxId, "");
+    EXPECT_EQ(bandit().getCurrentOData()->weekOrder, 10) << "the week goes on until a check can start the next";
+    EXPECT_EQ(bandit().getCurrentOData()->resetTime, weekStart);
+
+    bandit().checkResetData();
+    EXPECT_EQ(bandit().getCurrentOData()->weekOrder, 0);
+    EXPECT_EQ(savedRow().getInt("weekOrder"), 0);
 }

@@ -378,3 +378,24 @@ TEST_F(CouponSpends, AResetOfTheGameKeepsWhatIsOwedSoThatTheNextGameIsGivenItOnc
     EXPECT_EQ(spendsIn(CouponSpending::kOwed), 0);
     EXPECT_EQ(ledger->orders, 2) << "the owed spend is asked again under its own id";
 }
+
+TEST_F(CouponSpends, ASlotMachinePlayWhoseGoodsTheSaveCannotKeepLeavesTheMachineAsTheSaveHoldsIt) {
+    ledger->answersLost = true;
+    spend({CouponPurchase::SlotMachinePlay, 10, "5"});
+    ASSERT_EQ(spendsIn(CouponSpending::kOwed), 1);
+    const OneArmBanditData& record = *OneArmBanditManager::getInstance()->getCurrentOData();
+
+    ledger->answersLost = false;
+    {
+        DiskTap full;
+        full.allowWrite = [] { return false; };
+        couponSpending().settleOwed();
+    }
+    EXPECT_EQ(record.weekOrder, 0) << "the plays drawn are forgotten with the commit";
+    EXPECT_EQ(record.lucky, 0);
+    EXPECT_EQ(spendsIn(CouponSpending::kOwed), 1) << "to be given the next time";
+
+    couponSpending().settleOwed();
+    EXPECT_EQ(record.weekOrder, 5);
+    EXPECT_EQ(spendsIn(CouponSpending::kGiven), 1);
+}
