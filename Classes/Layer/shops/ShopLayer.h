@@ -112,6 +112,8 @@ private:
 
     void longTapSchedule(engine::Vec2 start);
     bool canLift() const;
+    /// Remembers where the touched cell stands and sets it over the others.
+    void raise();
     void lift();
     void setDragging(bool dragging);
     void moveCellTo(engine::Vec2 point);
@@ -134,6 +136,8 @@ private:
     DestroySelection selection_;
     int callsSinceScroll_ = kNotScrolling;
     bool followsTouch_ = false;
+    /// The touched cell stands over the others from the touch on, until it is put back.
+    bool raised_ = false;
     /// The touched cell is away from its place: under the finger, or where it was dropped.
     bool lifted_ = false;
 };

@@ -51,6 +51,7 @@ void ShopLayer::beginHandle(Vec2 point) {
     touchedCell_ = bagCell ? bagCell : getSelectInShopView(point);
     if (!touchedCell_) return;
     detailBox_->setCanUseLock(cellInBag_);
+    if (canDrag(*touchedCell_)) raise();
     scheduleOnce(kLongTap, kLongTapSeconds, [this, point] { longTapSchedule(point); });
 }
 
@@ -88,14 +89,18 @@ void ShopLayer::longTapSchedule(Vec2 start) {
     moveCellTo(start + kLongTapJump);
 }
 
+void ShopLayer::raise() {
+    GoodsView& cell = *touchedCell_;
+    raised_ = true;
+    cell.dragOrigin = cellInBag_ ? cell.getPosition() : row_->placeOf(&cell);
+    cell.dragZOrder = cell.getZOrder();
+    cell.setZOrder(kRaisedZ);
+}
+
 void ShopLayer::lift() {
     GoodsView& cell = *touchedCell_;
     lifted_ = true;
-    cell.dragOrigin = cellInBag_ ? cell.getPosition() : row_->placeOf(&cell);
-    cell.dragZOrder = cell.getZOrder();
-    if (cellInBag_) {
-        cell.setZOrder(kRaisedZ);
-    } else {
+    if (!cellInBag_) {
         // Out of the row, which would clip it, and out of the slide that a renewed cell may still be in.
         cell.removeFromParent();
         addChild(&cell, zorder::kOverScreen);
@@ -121,11 +126,13 @@ bool ShopLayer::isValidDrop(Vec2 point) const {
 }
 
 void ShopLayer::rebackGoodsView() {
-    if (!std::exchange(lifted_, false)) return;
-    setDragging(false);
-    if (!cellInBag_) {
-        touchedCell_->removeFromParent();
-        row_->addChild(touchedCell_);
+    if (!std::exchange(raised_, false)) return;
+    if (std::exchange(lifted_, false)) {
+        setDragging(false);
+        if (!cellInBag_) {
+            touchedCell_->removeFromParent();
+            row_->addChild(touchedCell_);
+        }
     }
     touchedCell_->setPosition(touchedCell_->dragOrigin);
     touchedCell_->setZOrder(touchedCell_->dragZOrder);

@@ -167,6 +167,18 @@ TEST_F(Merchant, ALongTapLiftsAWareAndACancelledTouchDropsIt) {
     EXPECT_EQ(diamonds(), 0);
 }
 
+TEST_F(Merchant, ATouchedCellStandsOverTheOthersFromTheTouchOnAndGoesBackWhenLetGo) {
+    visit();
+    GoodsView* ware = offered(kGoldenSword);
+    const int home = ware->getZOrder();
+    const Vec2 start = worldPositionOf(ware);
+    input::touchBegan(start);
+    EXPECT_EQ(ware->getZOrder(), 999) << "before any move or long tap";
+    input::touchEnded(start);
+    EXPECT_EQ(ware->getZOrder(), home);
+    EXPECT_TRUE(isOnShelf(kGoldenSword));
+}
+
 TEST_F(Merchant, TheJunkSaleSparesWhatIsWornLockedOrRare) {
     visit(TOLM_MODE_DREAM);
     setGold(0, TOLM_MODE_DREAM);
