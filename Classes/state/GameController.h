@@ -413,6 +413,8 @@ private:
     int& cachedCounter(Counter counter);
     static int readCounter(Counter counter, TOLM_MODE mode, bool runTwin);
     static void writeCounter(Counter counter, TOLM_MODE mode, int value, bool runTwin);
+    /// Tells the screens every announced currency as it now stands, as after it was read again from the save.
+    void announceCounters(TOLM_MODE mode) const;
     void loadModeAndDifficulties(TOLM_MODE mode, bool fromRunTwin);
     void commitProgressOfMode(TOLM_MODE mode) const;
     static void copyRunValues(TOLM_MODE mode, bool toRunTwin);

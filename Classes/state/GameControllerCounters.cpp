@@ -97,6 +97,16 @@ void GameController::addCounter(Counter counter, TOLM_MODE mode, int amount) {
     if (const char* event = ruleOf(counter).event) events::postValue(event, total);
 }
 
+void GameController::announceCounters(TOLM_MODE mode) const {
+    for (int counter = 0; counter < static_cast<int>(std::size(kCounterRules)); ++counter) {
+        if (const char* event = kCounterRules[counter].event)
+            events::postValue(event, getCounter(static_cast<Counter>(counter), mode));
+    }
+    events::postValue(SET_DIAMOND_EVENT, kDiamonds.get());
+    events::postValue(SET_DREAMSCORE_EVENT, kDreamScore.get());
+    events::postValue(SET_ENDLESSSCORE_EVENT, kEndlessScore.get());
+}
+
 int GameController::DB_getGold(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Gold, mode, runTwin); }
 void GameController::addGold(TOLM_MODE mode, int amount) {
     addCounter(Counter::Gold, mode, amount);

@@ -34,6 +34,8 @@ void GameController::updateData(TOLM_MODE mode, bool fromRunTwin) {
     if (isWriteToDb) loadModeAndDifficulties(mode, fromRunTwin);
     currentFloor = DB_getCurrentFloor(fromRunTwin);
     for (const Counter counter : kCounters) cachedCounter(counter) = readCounter(counter, mode, fromRunTwin);
+    // A banner that showed a change that the save did not keep follows the save again.
+    announceCounters(mode);
 
     loadMaxHaveID();
     soundFlag = DB_getSoundFlag();

@@ -5,7 +5,9 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/mail/MailBoxLayer.h"
+#include "Layer/town/WealthStatusLayer.h"
 #include "data/GoodsData.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
@@ -14,6 +16,7 @@
 #include "net/web/MailEvents.h"
 #include "net/web/MailManager.h"
 #include "state/OwedGoodsRecord.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/driver/DiskTap.h"
 #include "widgets/Builders.h"
@@ -38,6 +41,22 @@ int inBag(int goodsId) {
 }
 
 int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
+
+/// The number on the town's diamond banner.
+std::string bannerDiamonds(const Driver& driver) {
+    const auto* wealth = driver.find<WealthStatusLayer>();
+    if (!wealth) return "no banner";
+    for (const auto& banner : wealth->getChildren()) {
+        const Node* number = nullptr;
+        bool ofDiamonds = false;
+        for (const auto& part : banner->getChildren()) {
+            if (dynamic_cast<const Label*>(part.get())) number = part.get();
+            if (part->describe().find("symbol_gaming_diamond.png") != std::string::npos) ofDiamonds = true;
+        }
+        if (ofDiamonds && number) return number->describe();
+    }
+    return "no diamonds shown";
+}
 
 class WebJourney : public TownTest {
 protected:
@@ -218,6 +237,39 @@ TEST_F(WebJourney, AMailClaimedOnAFullDiskSaysSoAndIsCreditedOnceAfterTheNextSta
     EXPECT_EQ(inBag(kPotion), 3);
     restartWithRoom();
     EXPECT_EQ(diamonds(), diamondsBefore + 50) << "once";
+}
+
+// The mail's goods wait for room; by the time the player has made it the disk is full, and the hand-over, with the
+// mail's diamonds, cannot be kept.
+TEST_F(WebJourney, AMailsRewardsThatCannotBeKeptLeaveTheBannerAtWhatTheSaveHolds) {
+    fillBag();
+    const int diamondsBefore = diamonds();
+    openMailBox();
+    openTheMail();
+    ASSERT_TRUE(driver.tap("ui_btn_receive.png"));
+    ASSERT_TRUE(driver.until(localText(1200020)));
+    answer(true);
+    ASSERT_TRUE(driver.until(TipsLayer::kCleanPicture));
+    ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture));
+    ASSERT_TRUE(driver.until("BagRootLayer"));
+    for (GoodsData* goods : bag().getGoodsVec(GOODS_TYPE::Bag)) {
+        if (goods->goods_id == kSword && !goods->isWear && bag().destoryEqupmentOrItem(goods)) break;
+    }
+    {
+        const RefusedWrites fullDisk;
+        ASSERT_TRUE(driver.tap("ui_icon_package_back.png"));
+        ASSERT_TRUE(driver.until(localText(kNotSavedText)));
+        EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), diamondsBefore);
+        EXPECT_EQ(diamonds(), diamondsBefore);
+        EXPECT_EQ(bannerDiamonds(driver), std::to_string(diamondsBefore)) << "the banner shows what the save kept";
+        EXPECT_EQ(inBag(kPotion), 0);
+        answer(true);
+    }
+    // Still owed, they come with the next start, once.
+    restartWithRoom();
+    ASSERT_TRUE(driver.until([] { return inBag(kPotion) == 3; }));
+    EXPECT_EQ(diamonds(), diamondsBefore + 50);
+    EXPECT_EQ(bannerDiamonds(driver), std::to_string(diamondsBefore + 50));
 }
 
 TEST_F(WebJourney, AGiftCodesGoodsThatWaitForRoomComeWithTheNextStartAndTheCodeStaysSpent) {
