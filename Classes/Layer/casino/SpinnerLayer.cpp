@@ -9,7 +9,6 @@
 #include "data/ItemData.h"
 #include "engine/render/Texture.h"
 #include "foundation/CommonTexts.h"
-#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "platform/UPManager.h"
@@ -197,12 +196,8 @@ void SpinnerLayer::showAgainMenu(int, bool enabled) {
     _videoMenu = Button::create(video);
     place(this, _videoMenu, {at.x, _againMenu->getPosition().y - 120}, kTopZ);
     video->setEnabled(enabled);
-    bool tableExists = false;
-    {
-        sql::Access access;
-        tableExists = DBUtil::tableIsExist(TABLE_SPINNER);
-    }
-    _videoMenu->setVisible(tableExists && enabled && UPManager::getInstance()->isReady(AdEventType::SpinWheel));
+    _videoMenu->setVisible(SpinnerRecord::exists() && enabled &&
+                           UPManager::getInstance()->isReady(AdEventType::SpinWheel));
 }
 
 void SpinnerLayer::showCantRotateBg() {
@@ -261,11 +256,10 @@ void SpinnerLayer::httpRequestTimeServerCallback(bool ok) {
         TipsLayer::createSingle(localText(kNoServerTimeText), "", {})->show();
         return;
     }
+    // A new day's wheel is stored with its free spin, or not at all.
     if (DataController::isAfterOneDayCross12PM(getSpinnerDate(), DataController::getNetworkTime())) {
         initRewardData();
         updateSpinner();
-        setSpinnerTimes(0);
-        setCanRotate(true);
     }
     if (getCanRotate()) {
         dismissCantRotateBg();

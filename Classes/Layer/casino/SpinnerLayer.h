@@ -56,9 +56,6 @@ public:
     static int getRewardIDFromArea(int area) { return SpinnerRecord::areaReward(area); }
     /// True when it built a new day's wheel; otherwise it reloaded today's.
     bool initRewardData();
-    /// The attribute file and floor band of the player's progress.
-    static std::string attributeFile(int unlockedDifficulty);
-    static int floorBand(int bestFloor);
 
     // Spins and rewards (SpinnerSpins.cpp).
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -93,9 +90,6 @@ public:
 
 private:
     // Today's wheel (SpinnerStore.cpp)
-    void reloadTodaysWheel();
-    void drawPrizes();
-    void dealAreas();
     /// Hands over the prize that the last spin owes, from this visit or an earlier one; goods that the bag has no
     /// room for become the ones pending.
     void takeOwedPrize();

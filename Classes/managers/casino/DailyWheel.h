@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "data/GoodsTypes.h"
@@ -53,6 +55,14 @@ struct SpinPrize {
     engine::RefPtr<GoodsData> goods;  ///< the goods prize, granted or waiting
 };
 
+/// The day's wheel: the kind of each area, in area order, and the goods prizes by kind.
+struct WheelDay {
+    std::vector<int> areaKinds;
+    std::map<int, engine::RefPtr<GoodsData>> goods;
+    bool built = false;  ///< drawn anew for a new day
+    bool saved = true;   ///< false when the new day's wheel could not be saved; the wheel as it was is read back
+};
+
 /// The daily wheel's spins. A spin's use, the counters that it advances and its prize, owed in the wheel's record, are
 /// one commit; the prize is handed over in another when the wheel stops, so that a game ended while the wheel turns
 /// hands it over on the next visit.
@@ -60,6 +70,14 @@ class DailyWheel {
 public:
     /// The wheel's tickets, which pay for bought spins once gold no longer does.
     static constexpr int kTicketId = 90322;
+
+    /// The attribute file and the floor band of the player's progress, from which the day's goods are drawn.
+    static std::string attributeFile(int unlockedDifficulty);
+    static int floorBand(int bestFloor);
+    /// Today's wheel at the server time `now`. When `now` falls on a later UTC day than the wheel was built for, the
+    /// wheel is built anew in one commit with the day's free spin: its goods drawn and kept, its kinds dealt over the
+    /// areas. Otherwise, or when that could not be saved, it is read back as it was built.
+    static WheelDay today(long long now);
 
     /// The kind that a roll of 0 to 99 draws.
     static int kindForRoll(int roll);

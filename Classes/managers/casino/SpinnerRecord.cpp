@@ -66,6 +66,11 @@ void SpinnerRecord::dropTable() {
     settle();
 }
 
+bool SpinnerRecord::exists() {
+    const sql::Access access;
+    return DBUtil::tableIsExist(TABLE_SPINNER);
+}
+
 int SpinnerRecord::spins() { return readCell(kTimes, kSpinRow); }
 void SpinnerRecord::setSpins(int count) { sql::run(writeCell(kTimes, kSpinRow, count)); }
 bool SpinnerRecord::canRotate() { return readCell(kCanRotate, kSpinRow) != 0; }

@@ -35,6 +35,8 @@ public:
     /// if an older game made it without one.
     static bool initTable();
     static void dropTable();
+    /// Whether the wheel has made its table.
+    static bool exists();
     static int spins();
     static void setSpins(int count);
     static bool canRotate();

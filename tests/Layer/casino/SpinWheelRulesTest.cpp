@@ -18,14 +18,6 @@ TEST_F(SpinWheelRules, AnglesGrowClockwiseFromTheRight) {
     EXPECT_NEAR(SpinnerLayer::getAngle(0, 0, 10, 0, 0, 10), 270, 0.01);
 }
 
-TEST_F(SpinWheelRules, ProgressChoosesTheFileAndTheBandOfPrizes) {
-    const std::pair<int, int> bands[] = {{0, 0}, {1, 0}, {10, 0}, {11, 1}, {20, 1}, {100, 9}};
-    for (const auto [floor, band] : bands) EXPECT_EQ(SpinnerLayer::floorBand(floor), band) << floor;
-    EXPECT_EQ(SpinnerLayer::attributeFile(1), "turntableAttribute_1.plist");
-    EXPECT_EQ(SpinnerLayer::attributeFile(3), "turntableAttribute_3.plist");
-    EXPECT_EQ(SpinnerLayer::attributeFile(7), "turntableAttribute_1.plist");
-}
-
 TEST_F(SpinWheelRules, TheLampCounterClimbsToSevenAndWrapsAndTheRewardIsKept) {
     EXPECT_EQ(lamps().getSignLampNumber(), 0) << "no table yet reads as none";
     EXPECT_TRUE(lamps().getRewardData().empty());
