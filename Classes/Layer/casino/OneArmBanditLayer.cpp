@@ -138,12 +138,12 @@ void OneArmBanditLayer::refreshView() {
     }
     placeRing(cells, W);
 
-    addPlayButton(W * 0.295f, "ui_turntable_buy_01.png", 1, "1TreasureConsumption");
-    addPlayButton(W * 0.705f, "ui_turntable_buy_02.png", 5, "5TreasureConsumption");
+    addPlayButton(W * 0.295f, "ui_turntable_buy_01.png", 1);
+    addPlayButton(W * 0.705f, "ui_turntable_buy_02.png", 5);
 
     luckyGauge = place(contentNode, ProgressNode::createBar(sprite("ui_turntable_gold.png"), {1, 0}, {0, 1}),
                        {W / 2 - 1.5f, 542});
-    luckyGauge->setPercentage(static_cast<float>(record.lucky) / OneArmBanditManager::kLuckyPlays * 100);
+    luckyGauge->setPercentage(OneArmBanditManager::luckyPercent(record.lucky));
     place(contentNode, sprite("ui_turntable_base.png"), {W / 2, 475}, -1);
 }
 
@@ -212,30 +212,27 @@ void OneArmBanditLayer::buildWeeklyBoxes(const OneArmBanditData& record) {
     }
 }
 
-void OneArmBanditLayer::addPlayButton(float x, const char* picture, int count, const char* priceKey) {
-    const bool coins = GameController::getInstance()->getSlotMachine(TOLM_MODE_NORMAL) >= count;
-    const int price = coins ? count : GameController::getInstance()->generalConfig[priceKey].asInt();
-    Button* button =
-        place(contentNode, pictureButton(picture, [this, count, priceKey] { play(count, priceKey); }), {x, 158});
+void OneArmBanditLayer::addPlayButton(float x, const char* picture, int count) {
+    const SlotQuote quote = bandit().quote(count);
+    Button* button = place(contentNode, pictureButton(picture, [this, count] { play(count); }), {x, 158});
     const Vec2 iconAt{widthOf(button) / 2 - pictureSize(picture).width / 2 + 48, heightOf(button) / 2};
+    const bool coins = quote.currency == SlotQuote::Coins;
     place(button, scaled(sprite(coins ? "icon_9041_goldMedal.png" : "icon_9037_reel.png"), 0.6f), iconAt, 1);
-    place(button, scaled(numberLabel(std::to_string(std::abs(price)), 1, kLabelCream), 0.7f), {iconAt.x + 45, iconAt.y},
+    place(button, scaled(numberLabel(std::to_string(quote.price), 1, kLabelCream), 0.7f), {iconAt.x + 45, iconAt.y},
           anchor::kLeft, 1);
 }
 
-void OneArmBanditLayer::play(int count, const char* priceKey) {
+void OneArmBanditLayer::play(int count) {
     SoundController::PlaySoundWithType(kButtonSound);
     if (spinState != 0) return;
-    GameController* game = GameController::getInstance();
-    // A play with the machine's coins checks the bag itself, and answers a full one.
-    if (game->getSlotMachine(TOLM_MODE_NORMAL) >= count) return showPlay(bandit().playWithCoins(count));
-    if (!OneArmBanditManager::hasRoomFor(count)) {
+    const SlotQuote quote = bandit().quote(count);
+    if (!quote.payable) {
         TipsLayer::createSingle(localText(kBagFullText), "", {})->show();
         return;
     }
+    if (quote.currency == SlotQuote::Coins) return showPlay(bandit().playWithCoins(count));
     // The play is drawn in the commit that settles its coupons; the screen only shows what it drew.
-    const int price = std::abs(game->generalConfig[priceKey].asInt());
-    couponSpending().spend({CouponPurchase::SlotMachinePlay, price, std::to_string(count)},
+    couponSpending().spend({CouponPurchase::SlotMachinePlay, quote.price, std::to_string(count)},
                            whileAlive(this, [this](const CouponSpendOutcome& outcome) {
                                if (spinState != 0) return;
                                if (outcome.result == CouponSpendOutcome::NotSaved) return refreshView();
@@ -292,22 +289,18 @@ void OneArmBanditLayer::showUpdate(float dt) {
 }
 
 void OneArmBanditLayer::advanceLuckyDisplay() {
-    const int shown = luckyShown;
-    if (shown >= OneArmBanditManager::kLuckyPlays) {
-        luckyShown = shown - (OneArmBanditManager::kLuckyPlays - 1);
-    } else {
-        luckyShown = shown + 1;
-        if (luckyShown == OneArmBanditManager::kLuckyPlays) {
-            goldCoin->setAnimation(3, "trigger2", false);
-            goldCoin->setZOrder(999);
-            SoundController::PlaySoundWithType(kJackpotSound);
-        } else {
-            goldCoin->setAnimation(2, "trigger1", false);
-            goldCoin->setZOrder(0);
-        }
+    const LuckyShown next = OneArmBanditManager::nextLuckyShown(luckyShown);
+    luckyShown = next.count;
+    if (next.filled) {
+        goldCoin->setAnimation(3, "trigger2", false);
+        goldCoin->setZOrder(999);
+        SoundController::PlaySoundWithType(kJackpotSound);
+    } else if (!next.wrapped) {
+        goldCoin->setAnimation(2, "trigger1", false);
+        goldCoin->setZOrder(0);
     }
     if (luckyLabel) luckyLabel->setText(localText(kLuckyText, luckyShown));
-    if (luckyGauge) luckyGauge->setPercentage(static_cast<float>(luckyShown) / OneArmBanditManager::kLuckyPlays * 100);
+    if (luckyGauge) luckyGauge->setPercentage(OneArmBanditManager::luckyPercent(luckyShown));
 }
 
 void OneArmBanditLayer::endPlay() {

@@ -43,8 +43,9 @@ private:
     /// The help button, the coupons and the slot coins, with the way to the store.
     void buildCurrencyBar();
     void buildWeeklyBoxes(const OneArmBanditData& record);
-    void addPlayButton(float x, const char* picture, int count, const char* priceKey);
-    void play(int count, const char* priceKey);
+    /// A play button with the price that the rules quote for it.
+    void addPlayButton(float x, const char* picture, int count);
+    void play(int count);
     /// Sets the light running towards what a play drew.
     void showPlay(const SlotPlay& result);
     void advanceLuckyDisplay();

@@ -154,6 +154,13 @@ std::vector<std::string> OneArmBanditManager::walkOrder() const {
     return ids;
 }
 
+LuckyShown OneArmBanditManager::nextLuckyShown(int shown) {
+    if (shown >= kLuckyPlays) return {.count = shown - (kLuckyPlays - 1), .wrapped = true};
+    return {.count = shown + 1, .filled = shown + 1 == kLuckyPlays};
+}
+
+float OneArmBanditManager::luckyPercent(int lucky) { return static_cast<float>(lucky) / kLuckyPlays * 100; }
+
 std::string OneArmBanditManager::drawOne(bool coinPlay, int total) {
     const std::vector<std::string> order = walkOrder();
     if (record_.lucky >= kLuckyPlays) {
@@ -204,6 +211,18 @@ std::vector<std::string> OneArmBanditManager::randomOneArmBandit(int count, bool
 }
 
 bool OneArmBanditManager::hasRoomFor(int count) { return EquipmentManager::getInstance()->judgeJoinBag(count); }
+
+int OneArmBanditManager::couponPrice(int count) {
+    // "1TreasureConsumption" for one play, "5TreasureConsumption" for five.
+    return std::abs(GameController::getInstance()->generalConfig[fmt::format("{}TreasureConsumption", count)].asInt());
+}
+
+SlotQuote OneArmBanditManager::quote(int count) const {
+    const bool coins = GameController::getInstance()->getSlotMachine(TOLM_MODE_NORMAL) >= count;
+    return {.currency = coins ? SlotQuote::Coins : SlotQuote::Coupons,
+            .price = coins ? count : couponPrice(count),
+            .payable = hasRoomFor(count)};
+}
 
 SlotPlay OneArmBanditManager::playWithCoins(int count) {
     if (!hasRoomFor(count)) return {.outcome = SlotPlay::BagFull};

@@ -33,6 +33,24 @@ struct SlotPlay {
     std::string rewardText;          ///< the prizes, as "goods,count" joined by ";"
 };
 
+/// What a play would cost, asked before anything is taken: the machine's own coins while they last, else coupons.
+struct SlotQuote {
+    enum Currency { Coins, Coupons };
+    Currency currency = Coins;
+    int price = 0;  ///< in that currency
+    /// The bag has room for what the play draws, so that it can be paid for and played now.
+    bool payable = false;
+};
+
+/// The lucky count that the machine shows while a play's results come in, one result at a time. It does not follow
+/// the counter back to 0 on a jackpot: past the jackpot's share it starts again from 1, and the count itself is shown
+/// once the play has ended.
+struct LuckyShown {
+    int count = 0;
+    bool filled = false;   ///< it has just reached the jackpot's share
+    bool wrapped = false;  ///< it was at the share or past it, and started again
+};
+
 /// The slot machine: its prize draw with the lucky counter, the weekly reward boxes and the coin shop's table. Its
 /// one row serves every mode and is written at once, also during a run.
 class OneArmBanditManager : public StoredManager {
@@ -65,6 +83,10 @@ public:
     std::vector<std::string> randomOneArmBandit(int count, bool coinPlay);
     /// Whether the bag has room for the goods of `count` plays, which a play asks before it takes anything.
     static bool hasRoomFor(int count);
+    /// The coupons that `count` plays cost.
+    static int couponPrice(int count);
+    /// What `count` plays would cost now, and whether they can be played; nothing is carried out.
+    SlotQuote quote(int count) const;
     /// `count` plays paid with the machine's coins: the coins, the draw, its prizes (owed when they do not fit) and
     /// the week's count, in one commit.
     SlotPlay playWithCoins(int count);
@@ -77,6 +99,10 @@ public:
 
     /// The entries of the prize table in the order that the draw walks them: by id.
     std::vector<std::string> walkOrder() const;
+    /// The lucky count shown after one more result, from `shown`.
+    static LuckyShown nextLuckyShown(int shown);
+    /// How full the lucky gauge stands at `lucky`, in percent.
+    static float luckyPercent(int lucky);
 
     engine::Table treasureList, treasureShop, treasureWeeklyReward;
     std::string lastRewardText;

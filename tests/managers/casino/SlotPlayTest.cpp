@@ -160,3 +160,44 @@ TEST_F(SlotPlayTest, AClaimOrANewWeekThatTheSaveCannotKeepLeavesTheWeekAsItWas) 
     EXPECT_EQ(bandit().getCurrentOData()->weekOrder, 0);
     EXPECT_EQ(savedRow().getInt("weekOrder"), 0);
 }
+
+TEST_F(SlotPlayTest, AQuoteNamesThePriceAndCurrencyAndTakesNothing) {
+    struct Case {
+        int coins, plays;
+        SlotQuote::Currency currency;
+        int price;
+    };
+    // The sample's coupon prices are -10 and -45: a play costs their size.
+    const Case cases[] = {{0, 1, SlotQuote::Coupons, 10},
+                          {1, 1, SlotQuote::Coins, 1},
+                          {4, 5, SlotQuote::Coupons, 45},
+                          {5, 5, SlotQuote::Coins, 5},
+                          {9, 5, SlotQuote::Coins, 5}};
+    for (const Case& c : cases) {
+        game().addSlotMachine(kNormal, c.coins - coins());
+        const SlotQuote quote = bandit().quote(c.plays);
+        EXPECT_EQ(quote.currency, c.currency) << c.coins << " coins, " << c.plays << " plays";
+        EXPECT_EQ(quote.price, c.price) << c.coins << " coins, " << c.plays << " plays";
+        EXPECT_TRUE(quote.payable);
+        EXPECT_EQ(coins(), c.coins);
+    }
+    fillBag(kSword);
+    EXPECT_FALSE(bandit().quote(1).payable) << "a full bag";
+    EXPECT_EQ(bandit().getCurrentOData()->weekOrder, 0);
+}
+
+TEST(SlotLuckyDisplay, CountsUpToTheJackpotsShareThenStartsAgainFromOne) {
+    struct Case {
+        int shown, next;
+        bool filled, wrapped;
+    };
+    const Case cases[] = {{0, 1, false, false},  {228, 229, false, false}, {229, 230, true, false},
+                          {230, 1, false, true}, {231, 2, false, true},    {459, 230, false, true}};
+    for (const Case& c : cases) {
+        const LuckyShown next = OneArmBanditManager::nextLuckyShown(c.shown);
+        EXPECT_EQ(next.count, c.next) << "after " << c.shown;
+        EXPECT_EQ(next.filled, c.filled) << "after " << c.shown;
+        EXPECT_EQ(next.wrapped, c.wrapped) << "after " << c.shown;
+    }
+    EXPECT_FLOAT_EQ(OneArmBanditManager::luckyPercent(115), 50);
+}
