@@ -6,9 +6,9 @@
 #include "Layer/home/HomeRackViewLayer.h"
 #include "data/GoodsData.h"
 #include "engine/render/Sprite.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "roles/buffs/TolmBuffManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -172,8 +172,7 @@ void HeroHomeInTheRoomRootLayer::homeEquipmentMoveToBag(GoodsView* cell, bool fr
 void HeroHomeInTheRoomRootLayer::back() {
     playTapSound();
     removeFromParent();
-    TolmBuffManager::getInstance()->refreshHomeBuff();
-    house().commitDataToDB();
+    if (!house().closeRacks()) home::tell(kNotSavedText);
 }
 
 void HeroHomeInTheRoomRootLayer::onKeyReleased(Key key) {

@@ -2,6 +2,7 @@
 #include "Layer/town/TownsRootLayer.h"
 #include "data/HeroData.h"
 #include "engine/core/Clock.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/UMengUtil.h"
@@ -30,22 +31,10 @@ constexpr float kPromptDelay = 0.1f;
 constexpr int kPhoneBindingLevel = 4, kSettingsGuideLevel = 6, kTopLevel = 60;
 constexpr int kChannelWithNotice = 3;
 constexpr int kSettingsGuide = 1000041;
-constexpr int kActivityBuff = 5000085;
 constexpr int kFloorsForComics = 2;
 constexpr int kFirstEpisode = 90101, kLastEpisode = 90103;
 
 int heroLevel() { return HeroManager::getInstance()->getBaseData()->hero_level; }
-
-void applyActivityBuff() {
-    TolmBuffManager& buffs = *TolmBuffManager::getInstance();
-    const ActivityData* activity = ActivityManager::getInstance()->getActivityByType(ACTIVITY_TOWN_BUFF);
-    if (activity && activity->isOpen) {
-        buffs.addBuff(kActivityBuff);
-    } else {
-        buffs.removeBuff(kActivityBuff);
-    }
-    buffs.commitDataToDB();
-}
 
 bool isUnseen(int episodeId) {
     const SubCartoonData* episode = CartoonManager::getInstance()->getCartoonDataWithID(episodeId);
@@ -56,12 +45,14 @@ bool areComicsDue() { return game().getCompleteMaxTolmLevel() >= kFloorsForComic
 
 /// Stacks them with the first on top.
 void showOpeningEpisodes() {
-    for (int id = kLastEpisode; id >= kFirstEpisode; --id) {
-        if (!isUnseen(id)) continue;
-        CartoonManager::getInstance()->collectCartoonWithID(id);
-        CartoonManager::getInstance()->commitDataToDB();
-        screens().openCartoon(id, zorder::kScreen + kLastEpisode - id);
+    std::vector<int> episodes;
+    for (int id = kLastEpisode; id >= kFirstEpisode; --id) episodes.push_back(id);
+    const std::optional<std::vector<int>> seen = CartoonManager::getInstance()->collectEpisodes(episodes);
+    if (!seen) {
+        TipsLayer::tell(localText(kNotSavedText));
+        return;
     }
+    for (const int id : *seen) screens().openCartoon(id, zorder::kScreen + kLastEpisode - id);
 }
 
 }  // namespace
@@ -100,7 +91,7 @@ void TownsRootLayer::onEnterTransitionDidFinish() {
     // A run that waits to be continued would carry its bag home over the mails' goods; they come after it.
     if (!DataController::getIsCrash()) MailManager::getInstance()->grantKeptRewards();
     GameController::transformDravestNoAccountToNewArchive();
-    applyActivityBuff();
+    if (!ActivityManager::getInstance()->grantTownBuff()) TipsLayer::tell(localText(kNotSavedText));
     showComics();
 }
 

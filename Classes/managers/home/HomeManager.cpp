@@ -128,7 +128,7 @@ sql::Fields HomeManager::rowFields() const {
             {"bedLevel", bedLevel}};
 }
 
-void HomeManager::commitDataToDB() { homeTable().write(getInstance()->rowFields()); }
+bool HomeManager::commitDataToDB() { return homeTable().write(getInstance()->rowFields()); }
 
 std::string HomeManager::makeInitSql(TOLM_MODE) const { return homeTable().createSql(); }
 std::string HomeManager::makeDeleteSql(TOLM_MODE) const { return homeTable().deleteSql(); }

@@ -81,7 +81,7 @@ public:
     bool updateTable();
     bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& key, const std::string& value);
-    void commitDataToDB();
+    bool commitDataToDB();
     void dropTable();
     void revertData();
     // Its steps of the save cycle
@@ -125,6 +125,9 @@ public:
     bool setHomeWeaponOrSuitExhibitionSwitch(int id, ROOM_TAB_TYPE tab);
     void sortEquipmentRackDatas();
     void sortArmsRackDatas();
+    /// As the racks close: the home buffs as the sets on display now grant them, and the home with the sets shown,
+    /// kept in one commit. False when the save did not keep them, the home and the buffs then read again from it.
+    bool closeRacks();
     /// The buffs of the complete sets, suit rack first.
     std::vector<int> getHomeBuffIds() const;
     RackEntries& rackOf(ROOM_TAB_TYPE tab) { return tab == ROOM_TAB_WEAPON_RACK ? armsRackDatas : equipmentRackDatas; }

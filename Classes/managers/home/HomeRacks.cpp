@@ -2,9 +2,11 @@
 
 #include "engine/input/Events.h"
 #include "foundation/RecordText.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "roles/buffs/TolmBuffManager.h"
 
 using namespace engine;
 
@@ -107,6 +109,19 @@ void HomeManager::sortRack(RackEntries& entries) {
         if (a->isCollect != b->isCollect) return a->isCollect;
         return a->id < b->id;
     });
+}
+
+bool HomeManager::closeRacks() {
+    {
+        sql::Transaction buffsAndHome;
+        TolmBuffManager::getInstance()->refreshHomeBuff();
+        if (!commitDataToDB()) buffsAndHome.abandon();
+        if (buffsAndHome.commit()) return true;
+    }
+    TolmBuffManager::getInstance()->readOldData();
+    revertData();
+    readSqlData(TOLM_MODE_NORMAL);
+    return false;
 }
 
 void HomeManager::sortEquipmentRackDatas() { sortRack(equipmentRackDatas); }

@@ -1,6 +1,7 @@
 #include "managers/story/CartoonManager.h"
 
 #include "engine/core/Log.h"
+#include "foundation/Sql.h"
 
 using namespace engine;
 
@@ -17,6 +18,21 @@ CartoonManager* CartoonManager::getInstance() {
 
 void CartoonManager::updateTable() {
     if (!StoryStore::updateTable()) initTable();
+}
+
+std::optional<std::vector<int>> CartoonManager::collectEpisodes(const std::vector<int>& ids) {
+    std::vector<int> collected;
+    for (const int id : ids) {
+        if (collect(id)) collected.push_back(id);
+    }
+    if (collected.empty()) return collected;
+    {
+        sql::Transaction seen;
+        if (!commitDataToDB()) seen.abandon();
+        if (seen.commit()) return collected;
+    }
+    setUpFromDB(false);
+    return std::nullopt;
 }
 
 void CartoonManager::setUpCartoonMap() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "managers/story/CartoonData.h"
@@ -19,6 +20,9 @@ public:
     const std::vector<engine::RefPtr<MainCartoonData>>& getChapters() const { return chapters_; }
 
     void collectCartoonWithID(int id) { collect(id); }
+    /// Marks as seen, in one commit, those of the episodes that were not yet, and answers them in the order given;
+    /// nullopt when the save did not keep them, the episodes then read again from the save.
+    std::optional<std::vector<int>> collectEpisodes(const std::vector<int>& ids);
     void readCartoonWithID(int id) { markRead(id); }
     void queueCartoonDataToUpdate(SubCartoonData* episode) { queue(episode); }  ///< The game never calls it.
 

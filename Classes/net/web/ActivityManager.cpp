@@ -4,9 +4,14 @@
 
 #include "foundation/DateUtils.h"
 #include "foundation/SharedApi.h"
+#include "foundation/Sql.h"
 #include "foundation/TimeUnits.h"
+#include "roles/buffs/TolmBuffManager.h"
 
 namespace {
+
+/// What the town gives the hero while its activity runs.
+constexpr int kTownBuff = 5000085;
 
 /// The service's calendar is that of UTC+8.
 constexpr long kServiceZoneOffset = 8 * kHour;
@@ -63,4 +68,21 @@ void ActivityManager::countTimeDifference() {
     DateUtils::loggedSeconds();
     DateUtils::loggedSeconds();
     checkTime = serverTime + DateUtils::utcOffsetSeconds();
+}
+
+bool ActivityManager::grantTownBuff() {
+    TolmBuffManager& buffs = *TolmBuffManager::getInstance();
+    const ActivityData* activity = getActivityByType(ACTIVITY_TOWN_BUFF);
+    if (activity && activity->isOpen) {
+        buffs.addBuff(kTownBuff);
+    } else {
+        buffs.removeBuff(kTownBuff);
+    }
+    {
+        sql::Transaction buffsKept;
+        if (!buffs.commitDataToDB()) buffsKept.abandon();
+        if (buffsKept.commit()) return true;
+    }
+    buffs.readOldData();
+    return false;
 }

@@ -39,6 +39,9 @@ public:
     /// The calendar days at UTC+8 from the first to the last day of the range, as 2019.1.5~2019.1.12.
     static std::string conversionTimeToString(long long start, long long end);
     void initDiamondActivity(ActivityData* activity);
+    /// Gives the hero the town's buff while its activity runs and takes it away otherwise, and keeps the hero's buffs
+    /// in one commit; false when the save did not keep them, the buffs then read again from the save.
+    bool grantTownBuff();
     void countTimeDifference();
 
     /// Drops what earlier answers left.

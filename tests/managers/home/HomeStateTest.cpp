@@ -2,6 +2,8 @@
 #include "foundation/DataController.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/managers/home/HomeTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 using namespace sample;
@@ -197,6 +199,35 @@ TEST_F(HomeRacks, ASetIsCollectedByOnePieceAndGrantsItsBuffWhenComplete) {
     reloadInTown();
     reloadHome();
     EXPECT_EQ(home().getHomeBuffIds(), (std::vector{kEmberAttackBuff, 5940111})) << "the displays are stored";
+}
+
+TEST_F(HomeRacks, ClosingTheRacksKeepsTheSetsShownWithTheBuffsOfTheSetsOnDisplayOrNeither) {
+    for (const int piece : kEmberSuit) display(piece);
+    home().updateRackDatas(ROOM_TAB_SUIT_RACK);
+    ASSERT_TRUE(home().setHomeWeaponOrSuitExhibitionSwitch(kEmberSet, ROOM_TAB_SUIT_RACK));
+    const std::string shown = home().suitShowView;
+    const auto stored = [] {
+        const auto row = sql::firstRow(sql::select("hero_home_appearance"));
+        bool buff = false;
+        for (const BuffPtr& saved : BuffData::readSaved()) buff |= saved->id == kEmberAttackBuff;
+        return std::pair(row ? row->getString("suitShowView") : "", buff);
+    };
+    const auto before = stored();
+    ASSERT_NE(before, std::pair(shown, true));
+
+    {
+        const RefusedWrites full;
+        EXPECT_FALSE(home().closeRacks());
+    }
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(home().suitShowView, before.first) << "the home is read again from the save";
+
+    ASSERT_TRUE(home().setHomeWeaponOrSuitExhibitionSwitch(kEmberSet, ROOM_TAB_SUIT_RACK));
+    EXPECT_GE(killAtEveryWrite([] { EXPECT_TRUE(HomeManager::getInstance()->closeRacks()); },
+                               [&] { return stored() == before || stored() == std::pair(shown, true); }),
+              1);
+    EXPECT_TRUE(home().closeRacks());
+    EXPECT_EQ(stored(), std::pair(shown, true));
 }
 
 TEST_F(HomeRacks, AtMostThreeSetsStandInTheRoomAndShownOnesSortFirst) {

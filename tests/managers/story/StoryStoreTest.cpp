@@ -2,6 +2,7 @@
 #include "managers/story/CartoonManager.h"
 #include "managers/story/DramaManager.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 
@@ -67,6 +68,22 @@ TEST_F(StoryProgress, AComicIsKeptAtOnceAndSurvivesAResume) {
     comics.setUpFromDB(true);
     EXPECT_TRUE(comics.getCartoonDataWithID(kEpisode)->collected);
     EXPECT_EQ(comics.getChapters().back()->title, "How It Began") << "the chapter under 1 comes last";
+}
+
+TEST_F(StoryProgress, EpisodesAreSeenTogetherInOneCommitAndOnlyThoseNotSeenBefore) {
+    comics.collectCartoonWithID(90102);
+    ASSERT_TRUE(comics.commitDataToDB());
+    {
+        const RefusedWrites full;
+        EXPECT_EQ(comics.collectEpisodes({90103, 90102, 90101}), std::nullopt);
+    }
+    EXPECT_FALSE(comics.getCartoonDataWithID(90101)->collected) << "read again from the save";
+    EXPECT_EQ(stored("cartoon", 90103), "0 0");
+
+    EXPECT_EQ(comics.collectEpisodes({90103, 90102, 90101}), (std::vector{90103, 90101}));
+    EXPECT_EQ(stored("cartoon", 90103), "1 1");
+    EXPECT_EQ(stored("cartoon", 90101), "1 1");
+    EXPECT_EQ(comics.collectEpisodes({90103, 90102, 90101}), std::vector<int>{}) << "all seen";
 }
 
 TEST_F(StoryProgress, UnwrittenChangesDoNotFollowIntoAnotherGame) {
