@@ -68,17 +68,18 @@ protected:
 TEST_F(SlotMachine, TheLuckyCounterForcesTheJackpotAndCoinPlaysGiveItsShareAway) {
     record().lucky = 228;
     aimDraw(totalRate(), 4);  // the last entry; the forced jackpot takes no die
-    const std::vector<std::string> drawn = bandit().randomOneArmBandit(5, false);
+    const std::vector<std::string> drawn = bandit().playPaid(5).drawn;
     EXPECT_EQ(drawn, (std::vector<std::string>{"13", "13", "1", "13", "13"}));
     EXPECT_EQ(record().lucky, 2);
     EXPECT_EQ(record().weekOrder, 5);
     EXPECT_EQ(savedRow().getInt("lucky"), 2) << "saved at once";
 
     aimDraw(1);
-    EXPECT_EQ(bandit().randomOneArmBandit(1, false), std::vector<std::string>{"1"});
+    EXPECT_EQ(bandit().playPaid(1).drawn, std::vector<std::string>{"1"});
     EXPECT_EQ(record().lucky, 0);
     aimDraw(1);
-    EXPECT_EQ(bandit().randomOneArmBandit(1, true), std::vector<std::string>{"2"}) << "the money of the machine";
+    game().addSlotMachine(TOLM_MODE_NORMAL, 1);
+    EXPECT_EQ(bandit().playWithCoins(1).drawn, std::vector<std::string>{"2"}) << "the money of the machine";
     EXPECT_EQ(record().lucky, 1);
 }
 
@@ -103,6 +104,24 @@ TEST_F(SlotMachine, APlayIsPaidByItsTableSavedBeforeTheLightRunsAndShownAfterIt)
     ASSERT_TRUE(driver.until([machine] { return machine->getSpinState() == 0; }, 10));
     EXPECT_TRUE(driver.sees("TipsLayer")) << "the prize is shown";
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 500) << "and not granted twice";
+}
+
+TEST_F(SlotMachine, APlayStartsOnlyOncePaidForWithCoinsOrCoupons) {
+    OneArmBanditLayer* machine = openMachine();
+    ASSERT_TRUE(machine);
+    const int gold = game().getGold(TOLM_MODE_NORMAL);
+    machine->startView(1, true);
+    EXPECT_EQ(machine->getSpinState(), 0) << "no coins, no play";
+    EXPECT_EQ(record().weekOrder, 0);
+
+    machine->startView(1, false);
+    driver.wait(0.2f);
+    EXPECT_EQ(machine->getSpinState(), 0) << "the coupons are asked for first";
+    answer(false);
+    driver.wait(0.2f);
+    EXPECT_EQ(machine->getSpinState(), 0);
+    EXPECT_EQ(record().weekOrder, 0);
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold);
 }
 
 TEST_F(SlotMachine, TheRingStaysFromPlayToPlayWithItsLightsPutOutAndLightsEachPrizeWon) {

@@ -230,20 +230,21 @@ void OneArmBanditLayer::play(int count) {
         TipsLayer::createSingle(localText(kBagFullText), "", {})->show();
         return;
     }
-    if (quote.currency == SlotQuote::Coins) return showPlay(bandit().playWithCoins(count));
-    // The play is drawn in the commit that settles its coupons; the screen only shows what it drew.
-    couponSpending().spend({CouponPurchase::SlotMachinePlay, quote.price, std::to_string(count)},
-                           whileAlive(this, [this](const CouponSpendOutcome& outcome) {
-                               if (spinState != 0) return;
-                               if (outcome.result == CouponSpendOutcome::NotSaved) return refreshView();
-                               if (outcome.result != CouponSpendOutcome::Given) return;
-                               if (outcome.given.empty()) return showPlay({});
-                               showPlay({.drawn = GameController::split(outcome.given, ";")});
-                           }));
+    startView(count, quote.currency == SlotQuote::Coins);
 }
 
 void OneArmBanditLayer::startView(int count, bool coinPlay) {
-    showPlay({.drawn = bandit().randomOneArmBandit(count, coinPlay)});
+    if (coinPlay) return showPlay(bandit().playWithCoins(count));
+    // The play is drawn in the commit that settles its coupons; the screen only shows what it drew.
+    couponSpending().spend(
+        {CouponPurchase::SlotMachinePlay, OneArmBanditManager::couponPrice(count), std::to_string(count)},
+        whileAlive(this, [this](const CouponSpendOutcome& outcome) {
+            if (spinState != 0) return;
+            if (outcome.result == CouponSpendOutcome::NotSaved) return refreshView();
+            if (outcome.result != CouponSpendOutcome::Given) return;
+            if (outcome.given.empty()) return showPlay({});
+            showPlay({.drawn = GameController::split(outcome.given, ";")});
+        }));
 }
 
 void OneArmBanditLayer::showPlay(const SlotPlay& result) {

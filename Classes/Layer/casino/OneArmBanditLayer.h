@@ -29,7 +29,8 @@ public:
 
     void httpRequestTimeServerCallback(bool success) override;
     void refreshView();
-    void startView(int count, bool coinPlay);  ///< The game never calls it.
+    /// Starts a play that is paid for: with the machine's coins when `coinPlay`, else with coupons.
+    void startView(int count, bool coinPlay);
     void showUpdate(float dt);
 
     bool onTouchBegan(const engine::Touch& touch) override;

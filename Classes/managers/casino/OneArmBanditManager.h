@@ -78,9 +78,6 @@ public:
     OneArmBanditData* getCurrentOData() { return &record_; }
     /// Starts a new week once the server time has passed the end of the stored one.
     void checkResetData();
-    /// Draws `count` plays, counts them for the week, grants their prizes at once (owing those that do not fit) and
-    /// saves; the entry ids drawn.
-    std::vector<std::string> randomOneArmBandit(int count, bool coinPlay);
     /// Whether the bag has room for the goods of `count` plays, which a play asks before it takes anything.
     static bool hasRoomFor(int count);
     /// The coupons that `count` plays cost.
@@ -115,6 +112,9 @@ public:
 
 private:
     OneArmBanditManager();
+    /// Draws `count` plays, counts them for the week, grants their prizes at once (owing those that do not fit) and
+    /// saves; the entry ids drawn. Only a paid play reaches it.
+    std::vector<std::string> randomOneArmBandit(int count, bool coinPlay);
     std::string drawOne(bool coinPlay, int total);
     /// The record as the save holds it, a new one when it has no row; left as it is when the save cannot be read.
     void readAgain();
