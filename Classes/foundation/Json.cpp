@@ -120,6 +120,11 @@ std::optional<int> Json::asInt() const {
     return number && std::in_range<int>(*number) ? std::optional(static_cast<int>(*number)) : std::nullopt;
 }
 
+std::optional<int> Json::asCount() const {
+    const std::optional<int> number = asInt();
+    return number && *number >= 0 ? number : std::nullopt;
+}
+
 std::optional<double> Json::asDouble() const {
     if (const auto whole = asLong()) return static_cast<double>(*whole);
     return copyOf(held<double>());

@@ -26,6 +26,8 @@ public:
 
     std::optional<bool> asBool() const;
     std::optional<int> asInt() const;
+    /// A count that a service sends: a whole number from 0 up. A negative or any other value is no count.
+    std::optional<int> asCount() const;
     std::optional<long long> asLong() const;
     std::optional<double> asDouble() const;  ///< any number
     std::optional<std::string> asString() const;

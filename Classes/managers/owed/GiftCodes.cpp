@@ -72,11 +72,13 @@ void tellRefused() { notices().tell(localText(kRefusedText)); }
 
 #define LOG_MALFORMED() engine::logError("{} function:{} line:{}", __FILE__, __func__, __LINE__)
 
-/// A count below 0 is no count, and the service's answer is then refused in that count, which is read as none.
+/// A count that is no count refuses the service's answer in that count, which is read as none.
 int countIn(const Json& answer, const char* name) {
-    const int count = answer[name].asInt().value_or(0);
-    if (count >= 0) return count;
-    engine::logError("The gift code's answer gives {} as {}, which is not a count: it is refused", count, name);
+    const Json count = answer[name];
+    if (const std::optional<int> counted = count.asCount()) return *counted;
+    if (count)
+        engine::logError("The gift code's answer gives {} as {}, which is not a count: it is refused", count.dump(),
+                         name);
     return 0;
 }
 
@@ -97,12 +99,12 @@ Struct_OrvaneReward* bundleOf(const Json& answer) {
     if (!goods.isArray()) LOG_MALFORMED();
     for (const Json& entry : goods.elements()) {
         if (!entry["id"].asInt() || !entry["numb"].asInt()) LOG_MALFORMED();
-        const int id = entry["id"].asInt().value_or(0), count = entry["numb"].asInt().value_or(0);
+        const int id = entry["id"].asInt().value_or(0), count = entry["numb"].asCount().value_or(0);
         if (count < 1) {
             engine::logError(
                 "The gift code's answer gives goods {} a count of {}, which is not a count: they are "
                 "refused",
-                id, count);
+                id, entry["numb"].dump());
             continue;
         }
         GoodsData* made = inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, id, true, false);

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
@@ -25,9 +26,14 @@ std::optional<web::Request> balanceRequest() {
                         .connectSeconds = web::kPatientConnectSeconds};
 }
 
+/// A balance that is no count is refused, and the last one known stays.
 void adoptBalance(const web::Envelope& answer) {
-    const std::optional<int> balance = answer.data.asInt();
-    if (!answer.succeeded() || !balance) return;
+    if (!answer.succeeded() || !answer.data) return;
+    const std::optional<int> balance = answer.data.asCount();
+    if (!balance) {
+        logError("The coupon service gives a balance of {}, which is not a count: it is refused", answer.data.dump());
+        return;
+    }
     int& cached = GameController::getInstance()->couponNumber;
     cached = *balance;
     events::postValue(SET_COUPON_EVENT, cached);

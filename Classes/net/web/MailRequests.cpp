@@ -30,10 +30,10 @@ std::vector<MailRewardData> readRewards(const Json& rewards, int mailId) {
     std::vector<MailRewardData> read;
     for (const Json& reward : rewards.elements()) {
         if (!reward.isObject()) continue;
-        const MailRewardData entry{reward["id"].asInt().value_or(0), reward["num"].asInt().value_or(0)};
+        const MailRewardData entry{reward["id"].asInt().value_or(0), reward["num"].asCount().value_or(0)};
         if (entry.num < 1) {
             engine::logError("Mail {} gives {} a count of {}, which is not a count: that reward is refused", mailId,
-                             entry.id, entry.num);
+                             entry.id, reward["num"].dump());
             continue;
         }
         read.push_back(entry);

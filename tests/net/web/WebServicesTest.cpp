@@ -199,6 +199,34 @@ TEST_F(WebServices, SpendingAsksFirstAndARefusalOffersTheStore) {
     EXPECT_EQ(state.couponNumber, 0);
 }
 
+TEST_F(WebServices, ABalanceThatIsNoCountIsRefusedAndTheLastOneStays) {
+    DataController::setWebUserID("7");
+    state.couponNumber = 300;
+    int announced = 0;
+    runningScene()->listen(SET_COUPON_EVENT, [&](const Event& event) { announced = event.value<int>(); });
+    const std::pair<const char*, int> answers[] = {
+        {R"({"status":0,"data":-5000})", 300}, {R"({"status":0,"data":"5000"})", 300},
+        {R"({"status":0,"data":12.5})", 300},  {R"({"status":0,"data":5000000000})", 300},
+        {R"({"status":0,"data":{}})", 300},    {R"({"status":0,"data":0})", 0},
+        {R"({"status":0,"data":-1})", 0},      {R"({"status":0,"data":40})", 40},
+    };
+    for (const auto& [answer, balance] : answers) {
+        peer.answerAll({answer});
+        state.getCoupon();
+        settle();
+        EXPECT_EQ(state.couponNumber, balance) << answer;
+    }
+    EXPECT_EQ(announced, 40);
+    EXPECT_EQ(log.count("which is not a count"), 6);
+
+    // A change that the service took stands, whatever balance it tells.
+    peer.answerAll({R"({"status":0,"data":-4960})"});
+    state.addCoupon(5, "order", results.recorder(), {});
+    settle();
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(state.couponNumber, 40);
+}
+
 TEST_F(WebServices, WithoutAUserIdCouponsAreLeftAlone) {
     state.getCoupon();
     state.addCoupon(10, "order", results.recorder(), {});
