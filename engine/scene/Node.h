@@ -92,6 +92,8 @@ public:
     void removeChildByName(std::string_view name) { removeChild(getChildByName(name)); }
     virtual void removeAllChildren(bool cleanUp = true);
     void removeFromParent(bool cleanUp = true);
+    /// `fresh` takes the place of the child `old`, cleaned up and removed: its z-order and its turn among equals.
+    void replaceChild(Node* old, Node* fresh);
     /// In drawing order. Copy it before a loop that adds or removes children.
     const std::vector<RefPtr<Node>>& getChildren() const;
     Node* getChildByTag(int tag) const;

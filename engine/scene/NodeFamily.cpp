@@ -52,6 +52,17 @@ void Node::removeFromParent(bool cleanUp) {
     if (parent_) parent_->removeChild(this, cleanUp);
 }
 
+void Node::replaceChild(Node* old, Node* fresh) {
+    if (!old || !fresh || old->parent_ != this) return;
+    const int zOrder = old->zOrder_;
+    const std::uint64_t arrival = old->arrival_;
+    detach(*old, true);
+    addChild(fresh, zOrder);
+    if (fresh->parent_ != this) return;
+    fresh->arrival_ = arrival;
+    orderStale_ = true;
+}
+
 void Node::detach(Node& child, bool cleanUp) {
     // A handler may remove the very screen that called it, so nothing is destroyed before the frame ends.
     child.retain();

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "data/HeroData.h"
@@ -19,11 +21,15 @@ namespace {
 
 constexpr int kPetGuide = 1000029, kRunesGuide = 1000030;
 constexpr char kFishingHint[] = "spine";
+constexpr float kBagButtonLift = 10;
 
 /// At the right edge of the window, so far above the safe area's bottom.
+Vec2 bottomRightFor(const Button* button, float lift) {
+    return {windowSize().width - widthOf(button) / 2 - 20, bottomInset() + heightOf(button) / 2 + lift};
+}
+
 Button* placeAtBottomRight(Node* town, Button* button, float lift) {
-    const Vec2 position{windowSize().width - widthOf(button) / 2 - 20, bottomInset() + heightOf(button) / 2 + lift};
-    return place(town, button, position, zorder::kScreen);
+    return place(town, button, bottomRightFor(button, lift), zorder::kScreen);
 }
 
 Node* bagPicture() {
@@ -90,9 +96,15 @@ void TownsRootLayer::pacakageFishClick() {
 // The bag
 
 void TownsRootLayer::createBagMenu() {
-    discard(bagMenu_);
     hasBottomInset_ = bottomInset() != 0;
-    bagMenu_ = placeAtBottomRight(this, nodeButton(bagPicture(), bagPicture(), [this] { pacakageClick(); }), 10);
+    Button* button = nodeButton(bagPicture(), bagPicture(), [this] { pacakageClick(); });
+    if (!bagMenu_) {
+        bagMenu_ = placeAtBottomRight(this, button, kBagButtonLift);
+        return;
+    }
+    // A screen standing over the town at the button's height, as a shop, keeps standing over the new one.
+    button->setPosition(bottomRightFor(button, kBagButtonLift));
+    replaceChild(std::exchange(bagMenu_, button), button);
 }
 
 void TownsRootLayer::pacakageClick() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Layer/shell/LoadingLayer.h"
 #include "Layer/shops/CampShopLayer.h"
 #include "Layer/shops/DLShopLayer.h"
@@ -270,6 +272,13 @@ TEST_F(TownShops, TheSkillBookGivesThePointsBackForGood) {
     press("ui_shop_btn_drink.png");
     answer(true);
     EXPECT_EQ(skills.freeSkillPoint, points);
+    // The town's bag button, made again for the points, stays under the counter.
+    const Node* town = shop()->getParent();
+    const auto placeInTown = [town](const Node* node) {
+        while (node->getParent() != town) node = node->getParent();
+        return std::ranges::find(town->getChildren(), node, &RefPtr<Node>::get) - town->getChildren().begin();
+    };
+    EXPECT_LT(placeInTown(driver.find("ui_icon_package.png")), placeInTown(shop()));
     closeShop();
     enterTown();
     EXPECT_EQ(skills.getSkillData(kMight)->skill_level, 0);

@@ -54,6 +54,15 @@ TEST_F(NodeTest, EqualDepthsKeepTheirOrderOfArrivalThroughChanges) {
     EXPECT_THAT(scene->getChildren(), testing::ElementsAre(nodes[3], nodes[0], nodes[1], nodes[2]));
 }
 
+TEST_F(NodeTest, AReplacedChildLeavesItsPlaceAmongEqualsToItsSuccessor) {
+    Node* nodes[] = {addNode(scene, 5), addNode(scene, 5), addNode(scene, 5)};
+    Node* fresh = Node::create();
+    scene->replaceChild(nodes[0], fresh);
+    EXPECT_THAT(scene->getChildren(), testing::ElementsAre(fresh, nodes[1], nodes[2]));
+    EXPECT_EQ(fresh->getZOrder(), 5);
+    EXPECT_EQ(nodes[0]->getParent(), nullptr);
+}
+
 TEST_F(NodeTest, LayersAndMenusFillTheWindowAndIgnoreTheirAnchors) {
     for (Node* whole : {static_cast<Node*>(Layer::create()), static_cast<Node*>(Menu::create())}) {
         scene->addChild(whole);
