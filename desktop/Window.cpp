@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
+#include "desktop/Signals.h"
+#include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
 #include "engine/ui/EditBox.h"
 
@@ -61,6 +64,8 @@ Viewport letterbox(Size surface, Size design) {
 
 Window::Window(const char* title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The host's own handlers close the game on a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         // SDL falls back on an invisible surface by itself; that is of use only to those who ask for it.
         if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
@@ -89,6 +94,10 @@ int Window::run(Application& application) {
         followEditing();
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event, application);
         flushMove();
+        if (const int signal = closingSignal(); signal) {
+            logInfo("closing on a signal: {}", strsignal(signal));
+            close(application);
+        }
 
         const Clock::time_point now = Clock::now();
         for (due = std::max(due, now - kMaxCatchUpFrames * kFrameTime);; due += kFrameTime) {
@@ -102,10 +111,7 @@ int Window::run(Application& application) {
 
 void Window::handle(const SDL_Event& event, Application& application) {
     switch (event.type) {
-        case SDL_QUIT:
-            setInBackground(true, application);
-            Director::getInstance()->end();
-            break;
+        case SDL_QUIT: close(application); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true, application);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
@@ -123,6 +129,11 @@ void Window::handle(const SDL_Event& event, Application& application) {
             if (EditBox* box = EditBox::getFocused()) box->insertText(event.text.text);
             break;
     }
+}
+
+void Window::close(Application& application) {
+    setInBackground(true, application);
+    Director::getInstance()->end();
 }
 
 void Window::handleMouse(const SDL_Event& event) {

@@ -23,11 +23,14 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// Launches the application and steps it 60 times a second until it ends or the window closes; gives its status.
+    /// Launches the application and steps it 60 times a second until it ends or the window closes, as it does on
+    /// one of the signals of `closeOnSignals`; gives its status.
     int run(engine::Application& application);
 
 private:
     void handle(const SDL_Event& event, engine::Application& application);
+    /// Sends the game to the background, which saves a run, and ends it.
+    void close(engine::Application& application);
     void handleMouse(const SDL_Event& event);
     void flushMove();
     void setInBackground(bool inBackground, engine::Application& application);

@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "desktop/Host.h"
+#include "desktop/Signals.h"
 #include "desktop/Window.h"
 #include "engine/core/Log.h"
 #include "engine/io/Audio.h"
@@ -35,10 +36,13 @@ int main(int argc, char** argv) {
     desktop::addOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
+    desktop::closeOnSignals();
+    int status = EXIT_FAILURE;
     try {
-        return play(options);
+        status = play(options);
     } catch (const std::runtime_error& error) {
         engine::logError("{}", error.what());
-        return EXIT_FAILURE;
     }
+    desktop::endByClosingSignal();
+    return status;
 }

@@ -8,6 +8,7 @@
 #include "Layer/Doors.h"
 #include "app/AppDelegate.h"
 #include "app/Services.h"
+#include "desktop/Signals.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/io/HttpClient.h"
@@ -86,6 +87,12 @@ void Driver::enterForeground() {
     if (application_) application_->applicationWillEnterForeground();
 }
 
+void Driver::close() {
+    pressed_.reset();
+    input::touchCancelled();
+    enterBackground();
+}
+
 bool Driver::drawEveryFrame(FrameWatch watch) {
     if (!gl::ensureContext()) return false;
     drawing_ = true;
@@ -112,6 +119,7 @@ void Driver::awaitGameServer() {
 void Driver::step(int frames) {
     Director* director = Director::getInstance();
     for (int frame = 0; frame < frames; ++frame) {
+        if (desktop::closingSignal()) throw Closing();
         http::waitUntilIdle();
         host_.awaitStandIns();
         awaitGameServer();

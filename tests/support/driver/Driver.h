@@ -30,6 +30,9 @@ public:
     explicit Driver(const desktop::Options& options, std::uint32_t seed = 1, std::int64_t startTime = kStartTime);
     ~Driver();
 
+    /// Thrown by a frame, before it plays, once a signal has asked the game to close (see `desktop::closeOnSignals`).
+    struct Closing {};
+
     /// Starts the whole game, as the desktop does.
     void launch();
     /// Runs a scene, or a new scene that holds just this node, in place of the current one.
@@ -37,6 +40,9 @@ public:
     /// Sends a launched game to the background, which saves a run, and brings it back.
     void enterBackground();
     void enterForeground();
+    /// Closes the game as closing its window does: a finger still down is taken off as cancelled, and the game goes to
+    /// the background, which saves a run.
+    void close();
 
     // Time
 
