@@ -6,12 +6,11 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
-#include <fstream>
 #include <future>
 #include <optional>
-#include <sstream>
 #include <vector>
 
+#include "desktop/StandInFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/Bridge.h"
@@ -53,15 +52,6 @@ std::string digestOf(const std::string& password, const std::string& salt) {
 
 bool sameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
-std::optional<std::string> readWhole(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return bytes.str();
 }
 
 /// A save key names a file of the folder, so it may hold nothing but letters, digits and "_".
@@ -114,14 +104,14 @@ struct Digest {
 }  // namespace
 
 struct StandInCloud::State {
-    std::string folder;
+    StandInFiles folder;
     std::vector<Account> accounts;
     /// The object id of the account that is logged in; empty when none is.
     std::string session;
     /// The digests still being worked out; none outlives the cloud.
     std::vector<Digest> digesting;
 
-    State() = default;
+    explicit State(std::string path) : folder(std::move(path)) {}
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() { awaitDigests(); }
@@ -149,7 +139,7 @@ struct StandInCloud::State {
 
     void load() {
         accounts.clear();
-        const std::optional<std::string> text = readWhole(folder + kAccountsFile);
+        const std::optional<std::string> text = folder.read(kAccountsFile);
         if (!text) return;
         for (const Json& stored : Json::parse(*text).elements()) {
             Account account{
@@ -165,7 +155,7 @@ struct StandInCloud::State {
         }
     }
 
-    void store() const {
+    std::string accountsText() const {
         std::string text = "[";
         for (const Account& account : accounts) {
             JsonObject record;
@@ -180,9 +170,13 @@ struct StandInCloud::State {
                         .add("record", record)
                         .dump();
         }
-        files::createDirectory(folder);
-        if (!files::write(folder + kAccountsFile, text + "]"))
-            logError("The stand-in cloud cannot write its accounts into {}", folder);
+        return text + "]";
+    }
+
+    bool store() const {
+        if (folder.write(kAccountsFile, accountsText())) return true;
+        logError("The stand-in cloud cannot write its accounts into {}", folder.folder());
+        return false;
     }
 
     Account* find(const auto& matches) {
@@ -205,8 +199,8 @@ struct StandInCloud::State {
         return record.dump();
     }
 
-    std::string filePath(const Account& account, const std::string& saveKey) const {
-        return fmt::format("{}files/{}.{}", folder, account.objectId, saveKey);
+    static std::string fileName(const Account& account, const std::string& saveKey) {
+        return fmt::format("files/{}.{}", account.objectId, saveKey);
     }
 
     // The methods
@@ -230,8 +224,7 @@ struct StandInCloud::State {
         const std::string salt = digest.salt.empty() ? randomHex(16) : digest.salt;
         const std::string worked = digest.salt.empty() ? digestOf(password, salt) : digest.value.get();
         accounts.push_back({.username = name, .salt = salt, .digest = worked, .objectId = randomHex(12)});
-        store();
-        return JsonObject().add("result", true);
+        return JsonObject().add("result", store());
     }
 
     JsonObject answerLogIn(Account* account) {
@@ -309,15 +302,15 @@ struct StandInCloud::State {
         load();
         Account* account = logged();
         const std::string saveKey = request["saveKey"].asString().value_or("");
-        const std::optional<std::string> bytes = readWhole(request["filePath"].asString().value_or(""));
+        const std::optional<std::string> bytes = StandInFiles::readFile(request["filePath"].asString().value_or(""));
         if (!account || !isPlainName(saveKey) || !bytes) return JsonObject().add("result", false);
-        files::createDirectory(folder + "files");
-        if (!files::write(filePath(*account, saveKey), *bytes)) return JsonObject().add("result", false);
-        if (const auto attached = request["attachedUserId"].asString()) {
-            account->attachedUserId = *attached;
-            store();
-        }
-        return JsonObject().add("result", true);
+        const std::optional<std::string> attached = request["attachedUserId"].asString();
+        if (attached) account->attachedUserId = *attached;
+        // The save and the account it is attached to are kept together, so that the account finds the save it names.
+        const bool kept = attached
+                              ? folder.write({{fileName(*account, saveKey), *bytes}, {kAccountsFile, accountsText()}})
+                              : folder.write(fileName(*account, saveKey), *bytes);
+        return JsonObject().add("result", kept);
     }
 
     JsonObject getFile(const Json& request) {
@@ -332,7 +325,7 @@ struct StandInCloud::State {
         if (const auto other = request["username"].asString()) account = byName(*other);
         const std::string saveKey = request["saveKey"].asString().value_or("");
         if (!account || !isPlainName(saveKey)) return outcome(kNoFile);
-        const std::optional<std::string> bytes = readWhole(filePath(*account, saveKey));
+        const std::optional<std::string> bytes = folder.read(fileName(*account, saveKey));
         if (!bytes) return outcome(kNoFile);
         return outcome(files::write(request["filePath"].asString().value_or(""), *bytes) ? kDownloaded : kCopyFailed);
     }
@@ -341,14 +334,12 @@ struct StandInCloud::State {
         load();
         const Account* account = logged();
         const std::string saveKey = request["saveKey"].asString().value_or("");
-        const bool removed = account && isPlainName(saveKey) && files::remove(filePath(*account, saveKey));
+        const bool removed = account && isPlainName(saveKey) && folder.remove(fileName(*account, saveKey));
         return JsonObject().add("result", removed);
     }
 };
 
-StandInCloud::StandInCloud(std::string folder) : state_(std::make_shared<State>()) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    state_->folder = std::move(folder);
+StandInCloud::StandInCloud(std::string folder) : state_(std::make_shared<State>(std::move(folder))) {
     const std::weak_ptr<State> weak = state_;
 
     // An answer comes in a later frame; one for a cloud that has gone by then is dropped.

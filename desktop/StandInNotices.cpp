@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "desktop/StandInFiles.h"
 #include "desktop/StandInRoutes.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Bridge.h"
@@ -35,8 +36,8 @@ class Mailbox {
 public:
     enum State { New = 0, Received = 1, Deleted = 2 };
 
-    State state() const { return static_cast<State>(toInt(files::read(file_).value_or("0"))); }
-    void set(State state) const { files::write(file_, std::to_string(state)); }
+    State state() const { return static_cast<State>(toInt(files_.read(kMailFile).value_or("0"))); }
+    void set(State state) const { files_.write(kMailFile, std::to_string(state)); }
 
     std::string list() const {
         if (state() == Deleted) return answer(0, "[]");
@@ -64,12 +65,13 @@ public:
     /// reward is answered as it was the first time, so that a game whose answer was lost can have it.
     std::string receive(const std::string& body) const {
         const std::string requestId = Json::parse(body)["requestId"].asString().value_or("");
-        const std::string took = files::read(requestFile_).value_or("");
+        const std::string took = files_.read(kReceiptFile).value_or("");
         const std::string confirmed = answer(0, fmt::format("\"{}\"", kMailId));
         if (!requestId.empty() && requestId == took) return confirmed;
         if (state() != New) return answer(1);
-        set(Received);
-        files::write(requestFile_, requestId);
+        // The mail taken and the id it was taken under, together: a game that asks again is always answered.
+        const std::string received = std::to_string(Received);
+        if (!files_.write({{kMailFile, received}, {kReceiptFile, requestId}})) return answer(1);
         return confirmed;
     }
 
@@ -81,9 +83,10 @@ public:
     }
 
 private:
-    std::string file_ = files::getWritablePath() + "standin_mail.txt";
+    static constexpr char kMailFile[] = "standin_mail.txt";
     /// The id of the receipt that took the reward.
-    std::string requestFile_ = files::getWritablePath() + "standin_mail_receipt.txt";
+    static constexpr char kReceiptFile[] = "standin_mail_receipt.txt";
+    StandInFiles files_{files::getWritablePath()};
 };
 
 /// One code, good once, whose token is signed with the gift-code signing string. A check asked again with the id of
@@ -95,16 +98,18 @@ public:
         const std::string code = request["CD-KEY"].asString().value_or("");
         const std::string requestId = request["REQUEST-ID"].asString().value_or("");
         const std::string token = TOLM::MD5(code + bridge::getSetting("giftCodeSigningString")).toString();
-        const std::string used = files::read(file_).value_or("");
+        const std::string used = files_.read(kFile).value_or("");
         constexpr char kRefused[] = R"({"json":{"success":false}})";
         if (code != kGiftCode || request["TOKEN"].asString() != token) return kRefused;
         if (!used.empty() && (requestId.empty() || used != code + " " + requestId)) return kRefused;
-        files::write(file_, code + " " + requestId);
+        // A code that cannot be marked used is not given.
+        if (used.empty() && !files_.write(kFile, code + " " + requestId)) return kRefused;
         return R"({"json":{"success":true,"_crystalNum":100,"_goldNum":500,"GoodsData":[{"id":90030,"numb":2}]}})";
     }
 
 private:
-    std::string file_ = files::getWritablePath() + "standin_giftcodes.txt";
+    static constexpr char kFile[] = "standin_giftcodes.txt";
+    StandInFiles files_{files::getWritablePath()};
 };
 
 /// The publisher's account service for phone bindings: a code is "sent" to any number that asks with a good
@@ -114,7 +119,7 @@ public:
     std::string sendCode(const httplib::Request& request) const {
         const std::string number = request.get_param_value("phoneNumber");
         if (number.empty() || request.get_param_value("sign") != signatureOf(number)) return refusal(kUnsigned);
-        files::write(askedFile_, number);
+        files_.write(kAskedFile, number);
         return kSuccess;
     }
 
@@ -123,14 +128,14 @@ public:
         const std::string number = request.get_param_value("phoneNumber");
         const std::string code = request.get_param_value("code");
         if (request.get_param_value("sign") != signatureOf(user + "%" + number + "%" + code)) return refusal(kUnsigned);
-        if (number.empty() || files::read(askedFile_).value_or("") != number) return refusal(kNoCodeAsked);
+        if (number.empty() || files_.read(kAskedFile).value_or("") != number) return refusal(kNoCodeAsked);
         if (code.empty()) return refusal(kNoCode);
-        files::write(boundFile_, number);
+        files_.write(kBoundFile, number);
         return kSuccess;
     }
 
     std::string bound() const {
-        const std::string number = files::read(boundFile_).value_or("");
+        const std::string number = files_.read(kBoundFile).value_or("");
         if (number.empty()) return R"({"status":"fail"})";
         return JsonObject()
             .add("status", "success")
@@ -151,8 +156,9 @@ private:
         return JsonObject().add("status", "fail").add("message", message).dump();
     }
 
-    std::string askedFile_ = files::getWritablePath() + "standin_phone_asked.txt";
-    std::string boundFile_ = files::getWritablePath() + "standin_phone.txt";
+    static constexpr char kAskedFile[] = "standin_phone_asked.txt";
+    static constexpr char kBoundFile[] = "standin_phone.txt";
+    StandInFiles files_{files::getWritablePath()};
 };
 
 std::string announcements() {

@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 
+#include "desktop/StandInFiles.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr char kFolder[] = "purchases";
 
 std::filesystem::path folder() { return std::filesystem::path(files::getWritablePath()) / kFolder; }
+StandInFiles orders() { return StandInFiles(folder().string()); }
 
 /// Only names that this platform gives out, so that an order id cannot point outside the folder.
 bool isOrderId(const std::string& id) {
@@ -35,7 +37,7 @@ struct Order {
 
 std::optional<Order> readOrder(const std::string& id) {
     if (!isOrderId(id)) return std::nullopt;
-    const std::optional<std::string> text = files::read((folder() / id).string());
+    const std::optional<std::string> text = orders().read(id);
     if (!text) return std::nullopt;
     Order order{id};
     std::istringstream fields(*text);
@@ -61,8 +63,7 @@ std::optional<Order> pay(int productType) {
     static int serial = 0;
     const std::int64_t now = clock::nowSeconds();
     Order order{fmt::format("desk-{}-{}", clock::nowMicroseconds(), ++serial), productType, now};
-    files::createDirectory(folder().string());
-    if (!files::write((folder() / order.id).string(), fmt::format("{} {}", productType, now))) return std::nullopt;
+    if (!orders().write(order.id, fmt::format("{} {}", productType, now))) return std::nullopt;
     return order;
 }
 
@@ -119,7 +120,7 @@ void definePretendPurchases() {
                                }));
     define("finishOrder", [](const auto& arguments) {
         const std::string id = arguments.at(0).asString();
-        if (isOrderId(id)) files::remove((folder() / id).string());
+        if (isOrderId(id)) orders().remove(id);
         return Value();
     });
 }

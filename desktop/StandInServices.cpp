@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/StandInFiles.h"
 #include "desktop/StandInRoutes.h"
 #include "desktop/StandInServer.h"
 #include "engine/core/Clock.h"
@@ -71,7 +72,7 @@ public:
         const bool possible = amount && changed >= 0 && std::in_range<int>(changed);
         account.orders.push_back({order, possible ? kAccepted : kRefused});
         if (possible) account.balance = static_cast<int>(changed);
-        if (!files::write(file_, text(account))) return answer(kRefused, load().balance);
+        if (!files_.write(kFile, text(account))) return answer(kRefused, load().balance);
         return answer(account.orders.back().status, account.balance);
     }
 
@@ -104,7 +105,7 @@ private:
     }
 
     Account load() const {
-        std::istringstream lines(files::read(file_).value_or(start_));
+        std::istringstream lines(files_.read(kFile).value_or(start_));
         Account account;
         std::string line;
         if (std::getline(lines, line)) account.balance = toInt(line);
@@ -119,7 +120,8 @@ private:
         return account;
     }
 
-    std::string file_ = files::getWritablePath() + "coupons.txt";
+    static constexpr char kFile[] = "coupons.txt";
+    StandInFiles files_{files::getWritablePath()};
     std::string start_ = bridge::getSetting("startingCoupons");
     std::shared_ptr<std::mutex> mutex_ = std::make_shared<std::mutex>();
 };

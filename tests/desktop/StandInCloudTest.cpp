@@ -78,6 +78,22 @@ TEST_F(StandInCloudWithIvy, ASignUpOfATakenNameIsRefusedInTheNextFrameWithNoDige
     EXPECT_EQ(blank.answer, false);
 }
 
+TEST_F(StandInCloudWithIvy, ASignUpThatCannotBeKeptIsRefused) {
+    // A folder in the way of the accounts' replacement, as a full disk would refuse it.
+    const std::string blocked = folder.path() + "accounts.json.new";
+    ASSERT_TRUE(std::filesystem::create_directory(blocked));
+    Asked refused, kept;
+    door.signUp("rowan", "birch", refused.keep());
+    cloud.awaitDigests();
+    scheduler::advance(0);
+    EXPECT_EQ(refused.answer, false);
+    std::filesystem::remove(blocked);
+    door.signUp("rowan", "birch", kept.keep());
+    cloud.awaitDigests();
+    scheduler::advance(0);
+    EXPECT_EQ(kept.answer, true);
+}
+
 TEST_F(StandInCloudWithIvy, ANameTakenWhenTheSignUpCameButFreeAtItsAnswerIsSignedUpWithItsPassword) {
     Asked again, logIn;
     door.signUp("ivy", "another", again.keep());

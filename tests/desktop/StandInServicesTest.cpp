@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -13,8 +14,10 @@
 #include "desktop/StandInServer.h"
 #include "desktop/StandInServices.h"
 #include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "foundation/Filter.h"
+#include "managers/owed/GiftCodes.h"
 #include "net/web/WebRequest.h"
 #include "state/GameController.h"
 #include "state/WebServices.h"
@@ -193,6 +196,23 @@ TEST_F(StandIns, RefuseACouponChangeWithoutASignedOrderOrForAnotherPlayer) {
 
     EXPECT_TRUE(change(500, "order-1")) << "the game's own request, signed, for its own player";
     EXPECT_EQ(state.couponNumber, 540) << "nothing refused was taken or given";
+}
+
+TEST_F(StandIns, GiveAGiftCodeOnlyOnceItIsMarkedUsed) {
+    DataController::setWebUserID("1");
+    const auto redeem = [this] {
+        giftCodes::redeem("WELCOME");
+        driver.step(3);
+        return GameController::DB_getGold(TOLM_MODE_NORMAL, false);
+    };
+    // A folder in the way of the file's replacement, as a full disk would refuse it.
+    const std::string blocked = files::getWritablePath() + "standin_giftcodes.txt.new";
+    ASSERT_TRUE(files::createDirectory(blocked));
+    const int before = GameController::DB_getGold(TOLM_MODE_NORMAL, false);
+    EXPECT_EQ(redeem(), before);
+    std::filesystem::remove(blocked);
+    EXPECT_EQ(redeem(), before + 500);
+    EXPECT_EQ(redeem(), before + 500) << "used";
 }
 
 std::uint16_t standInPort() {

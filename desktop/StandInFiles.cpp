@@ -1,0 +1,105 @@
+#include "desktop/StandInFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+using namespace engine;
+
+namespace desktop {
+namespace {
+
+/// The list of the drafts of a change that is being made.
+constexpr char kChangeList[] = "standin_change.txt";
+constexpr char kDraft[] = ".draft";
+
+/// The stand-ins answer on the web server's workers and on the engine thread.
+std::mutex& turn() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::function<void()>& watcher() {
+    static std::function<void()> beforeChange;
+    return beforeChange;
+}
+
+void aboutToChange() {
+    if (watcher()) watcher()();
+}
+
+bool writeMakingFolder(const std::string& path, std::string_view bytes) {
+    aboutToChange();
+    files::createDirectory(std::filesystem::path(path).parent_path().string());
+    return files::write(path, bytes);
+}
+
+}  // namespace
+
+StandInFiles::StandInFiles(std::string folder) : folder_(std::move(folder)) {
+    if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+}
+
+void StandInFiles::watchChanges(std::function<void()> beforeChange) { watcher() = std::move(beforeChange); }
+
+bool StandInFiles::finish() const {
+    const std::optional<std::string> list = readFile(path(kChangeList));
+    if (!list) return true;
+    bool placed = true;
+    std::istringstream names(*list);
+    for (std::string name; std::getline(names, name);) {
+        std::error_code error;
+        // A draft that is gone has taken its place already.
+        if (!std::filesystem::exists(path(name + kDraft), error)) continue;
+        aboutToChange();
+        std::filesystem::rename(path(name + kDraft), path(name), error);
+        if (error) logError("cannot put {} in its place: {}", path(name), error.message());
+        placed = placed && !error;
+    }
+    // Kept while a draft could not take its place, so that the next read tries again.
+    if (!placed) return false;
+    aboutToChange();
+    files::remove(path(kChangeList));
+    return true;
+}
+
+std::optional<std::string> StandInFiles::readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return bytes.str();
+}
+
+std::optional<std::string> StandInFiles::read(const std::string& name) const {
+    const std::scoped_lock one(turn());
+    finish();
+    return readFile(path(name));
+}
+
+bool StandInFiles::write(std::initializer_list<Content> contents) const {
+    const std::scoped_lock one(turn());
+    if (!finish()) return false;
+    if (contents.size() == 1) return writeMakingFolder(path(contents.begin()->name), contents.begin()->bytes);
+
+    std::string list;
+    for (const auto& [name, bytes] : contents) {
+        if (!writeMakingFolder(path(name + kDraft), bytes)) return false;
+        list += name + "\n";
+    }
+    return writeMakingFolder(path(kChangeList), list) && finish();
+}
+
+bool StandInFiles::remove(const std::string& name) const {
+    const std::scoped_lock one(turn());
+    if (!finish()) return false;
+    aboutToChange();
+    return files::remove(path(name));
+}
+
+}  // namespace desktop
