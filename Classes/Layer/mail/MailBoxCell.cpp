@@ -43,7 +43,7 @@ bool MailBoxCell::init(MailData* mail) {
     touches->ended = [this](const Touch&) {
         background_->setScale(1);
         if (!tapped_) return;
-        MailManager::getInstance()->openMailId = mail_->id;
+        MailManager::getInstance()->openOnMail(mail_->id);
         events::post(kMailBoxRefreshEvent);
     };
     return true;

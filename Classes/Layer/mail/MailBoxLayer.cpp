@@ -6,11 +6,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "foundation/Text.h"
-#include "managers/inventory/Inventory.h"
 #include "net/web/MailEvents.h"
 #include "net/web/MailManager.h"
 #include "state/GameController.h"
-#include "state/RewardCurrencies.h"
 #include "widgets/Builders.h"
 #include "widgets/Button.h"
 #include "widgets/Taps.h"
@@ -33,17 +31,9 @@ constexpr Vec2 kPanelHalfAtRest{360, 568};
 
 MailManager& mails() { return *MailManager::getInstance(); }
 
-/// Goods among the rewards, which need room in the bag.
-int goodsCount(const std::vector<MailRewardData>& rewards) {
-    return static_cast<int>(
-        std::ranges::count_if(rewards, [](const auto& reward) { return !findRewardCurrency(reward.id); }));
-}
-
-bool hasUnreceivedRewards(const MailData& mail) { return !mail.rewards.empty() && !mail.hasReceivedReward; }
-
 /// Asks first when the goods may not fit.
-void receiveWithRoomCheck(int goods, std::function<void()> receive) {
-    if (inventory().judgeJoinBag(goods)) return receive();
+void receiveAsking(const MailReceipt& receipt, std::function<void()> receive) {
+    if (receipt.fitsInBag) return receive();
     TipsLayer::createNormal(localText(kBagTooSmallText), {}, std::move(receive), {}, "CENTER")->show();
 }
 
@@ -99,11 +89,11 @@ void MailBoxLayer::refreshView() {
 void MailBoxLayer::refreshMailList() {
     mailShown_ = false;
     place(contentHolder_, sprite("ui_mailbox_up.png"), {70, 274}, anchor::kBottomLeft, 10);
-    mails().sortMailDatas();
+    const auto& listed = mails().listedMails();
 
     Node* rows = Node::create();
     float height = 10;
-    for (const auto& mail : mails().mailDatas) {
+    for (const auto& mail : listed) {
         MailBoxCell* row = MailBoxCell::create(mail.get());
         const float rowHeight = heightOf(row);
         place(rows, row, {kListSize.width / 2, -5 - rowHeight / 2 - height});
@@ -112,7 +102,7 @@ void MailBoxLayer::refreshMailList() {
     listView_ = place(contentHolder_, verticalList(kListSize, rows, height, savedListOffset_), {60, 274});
     listView_->setDelegate(this);
 
-    if (mails().mailDatas.empty()) {
+    if (listed.empty()) {
         place(contentHolder_, textLabel(localText(kNoMailText), 1, {50, 36, 3}), pointOn(contentHolder_, 0.5f, 0.5f));
         return;
     }
@@ -120,9 +110,8 @@ void MailBoxLayer::refreshMailList() {
 }
 
 void MailBoxLayer::addListButtons() {
-    const auto& all = mails().mailDatas;
-    const bool someDone = std::ranges::any_of(all, [](const auto& mail) { return MailManager::isUnEffective(*mail); });
-    const bool someToReceive = std::ranges::any_of(all, [](const auto& mail) { return hasUnreceivedRewards(*mail); });
+    const bool someDone = !mails().doneMailIds().empty();
+    const bool someToReceive = mails().checkRewardMail();
     if (someDone) {
         place(contentHolder_, pictureButton("ui_btn_all_delete.png", [this] { deleteAll(); }),
               {widthOf(contentHolder_) * (someToReceive ? 0.3f : 0.5f), kButtonsY});
@@ -134,10 +123,7 @@ void MailBoxLayer::addListButtons() {
 }
 
 void MailBoxLayer::deleteAll() {
-    std::vector<int> ids;
-    for (const auto& mail : mails().mailDatas) {
-        if (MailManager::isUnEffective(*mail)) ids.push_back(mail->id);
-    }
+    const std::vector<int> ids = mails().doneMailIds();
     if (ids.empty()) return;
     TipsLayer::createNormal(
         localText(kDeleteAllText), {}, [ids] { GameController::getInstance()->httpRequestDeleteMailID(ids); }, {},
@@ -146,24 +132,18 @@ void MailBoxLayer::deleteAll() {
 }
 
 void MailBoxLayer::receiveAll() {
-    std::vector<int> ids;
-    int goods = 0;
-    for (const auto& mail : mails().mailDatas) {
-        if (!hasUnreceivedRewards(*mail)) continue;
-        ids.push_back(mail->id);
-        goods += goodsCount(mail->rewards);
-    }
-    receiveWithRoomCheck(goods, [ids] { GameController::getInstance()->httpRequestReceiveAward(ids); });
+    const MailReceipt receipt = mails().receiptOfAll();
+    receiveAsking(receipt, [ids = receipt.ids] { GameController::getInstance()->httpRequestReceiveAward(ids); });
 }
 
 void MailBoxLayer::receive(int id) {
-    const MailData* mail = mails().getMailDataByMailID(id);
-    if (!mail) return;
-    receiveWithRoomCheck(goodsCount(mail->rewards), whileAlive(this, [this, id] {
-                             GameController::getInstance()->httpRequestReceiveAward({id});
-                             // Only a batch under way ends, and takes the loading view with it.
-                             if (!mails().canRequestReward) showLoadingView();
-                         }));
+    const MailReceipt receipt = mails().receiptOf(id);
+    if (receipt.ids.empty()) return;
+    receiveAsking(receipt, whileAlive(this, [this, id] {
+                      GameController::getInstance()->httpRequestReceiveAward({id});
+                      // Only a batch under way ends, and takes the loading view with it.
+                      if (!mails().canRequestReward) showLoadingView();
+                  }));
 }
 
 void MailBoxLayer::showLoadingView() {

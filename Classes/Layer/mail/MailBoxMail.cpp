@@ -21,12 +21,11 @@ constexpr float kLineWidth = 359;
 
 void MailBoxLayer::refreshMailContent(int id) {
     MailManager& mails = *MailManager::getInstance();
-    mails.openMailId = 0;
+    const MailData* shown = mails.readMail(id);
     // A mail that has left the list meanwhile cannot be shown.
-    if (!mails.getMailDataByMailID(id)) return refreshMailList();
+    if (!shown) return refreshMailList();
     mailShown_ = true;
-    mails.setMailsHasRead(id);
-    const MailData& mail = *mails.getMailDataByMailID(id);
+    const MailData& mail = *shown;
 
     Sprite* page = place(contentHolder_, sprite("ui_mailbox_open_bg.png"), {80, 199}, anchor::kBottomLeft);
     const float width = widthOf(page), height = heightOf(page);

@@ -29,7 +29,7 @@ long long daysLeft(const MailData& mail) {
 }  // namespace
 
 const char* letterIcon(const MailData& mail) {
-    if (!mail.rewards.empty() && !mail.hasReceivedReward) return "ui_mailbox_icon_letter2.png";
+    if (MailManager::hasUnreceivedRewards(mail)) return "ui_mailbox_icon_letter2.png";
     if (mail.rewards.empty() && !mail.hasRead) return "ui_mailbox_icon_letter1.png";
     return "ui_mailbox_icon_letter3.png";
 }

@@ -57,7 +57,7 @@ void TownsRootLayer::openNoticedMail() {
     MailManager& mails = *MailManager::getInstance();
     const int id = mails.getNeedToViewMailDataID();
     if (id == 0) return;
-    mails.openMailId = id;
+    mails.openOnMail(id);
     mailTapped_ = false;
     discard(mailNotice_);
     playTapSound();

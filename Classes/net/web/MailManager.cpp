@@ -10,9 +10,11 @@
 #include "foundation/SharedApi.h"
 #include "foundation/Text.h"
 #include "foundation/TimeUnits.h"
+#include "managers/inventory/Inventory.h"
 #include "net/NetServices.h"
 #include "net/web/MailRewardsView.h"
 #include "state/GameController.h"
+#include "state/RewardCurrencies.h"
 
 namespace {
 
@@ -26,7 +28,11 @@ std::string rewardText(const std::vector<MailRewardData>& rewards) {
     return records::rewardText(goods);
 }
 
-bool hasUnreceivedRewards(const MailData& mail) { return !mail.rewards.empty() && !mail.hasReceivedReward; }
+/// Goods among the rewards, which need room in the bag; currencies do not.
+int goodsCount(const std::vector<MailRewardData>& rewards) {
+    return static_cast<int>(
+        std::ranges::count_if(rewards, [](const MailRewardData& reward) { return !findRewardCurrency(reward.id); }));
+}
 
 }  // namespace
 
@@ -55,7 +61,7 @@ bool MailManager::canReceiveMail(int id) const {
 }
 
 bool MailManager::checkRewardMail() const {
-    return std::ranges::any_of(mailDatas, [](const auto& mail) { return hasUnreceivedRewards(*mail); });
+    return std::ranges::any_of(mailDatas, [](const auto& mail) { return MailManager::hasUnreceivedRewards(*mail); });
 }
 
 bool MailManager::checkMailsNoReading() const {
@@ -121,6 +127,44 @@ std::string MailManager::parseMailTimeIntoString(long long seconds) {
 
 engine::Node* MailManager::showViewArrayGoodsByArrayData(const std::vector<MailRewardData>& rewards) {
     return mailRewardsView().rewardRow(rewards);
+}
+
+const std::vector<std::unique_ptr<MailData>>& MailManager::listedMails() {
+    sortMailDatas();
+    return mailDatas;
+}
+
+std::vector<int> MailManager::doneMailIds() const {
+    std::vector<int> ids;
+    for (const auto& mail : mailDatas) {
+        if (isUnEffective(*mail)) ids.push_back(mail->id);
+    }
+    return ids;
+}
+
+MailReceipt MailManager::receiptOfAll() const {
+    MailReceipt receipt;
+    int goods = 0;
+    for (const auto& mail : mailDatas) {
+        if (!hasUnreceivedRewards(*mail)) continue;
+        receipt.ids.push_back(mail->id);
+        goods += goodsCount(mail->rewards);
+    }
+    receipt.fitsInBag = inventory().judgeJoinBag(goods);
+    return receipt;
+}
+
+MailReceipt MailManager::receiptOf(int id) {
+    const MailData* mail = getMailDataByMailID(id);
+    if (!mail) return {};
+    return {{id}, inventory().judgeJoinBag(goodsCount(mail->rewards))};
+}
+
+const MailData* MailManager::readMail(int id) {
+    openMailId = 0;
+    if (!getMailDataByMailID(id)) return nullptr;
+    setMailsHasRead(id);
+    return getMailDataByMailID(id);
 }
 
 void MailManager::sortMailDatas() {

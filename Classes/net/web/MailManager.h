@@ -11,6 +11,12 @@ class Node;
 struct HttpResponse;
 }  // namespace engine
 
+/// What a receipt of mails asks for: the mails whose rewards wait, and whether their goods fit into the bag as it is.
+struct MailReceipt {
+    std::vector<int> ids;
+    bool fitsInBag = true;
+};
+
 /// The player's mail as the service last listed it, which mails the player has read, and the receive batch under way.
 class MailManager {
 public:
@@ -27,6 +33,7 @@ public:
     bool checkMailsNoReading() const;
     /// Whether the mail needs nothing more: its rewards received, or, without rewards, read.
     static bool isUnEffective(const MailData& mail);
+    static bool hasUnreceivedRewards(const MailData& mail) { return !mail.rewards.empty() && !mail.hasReceivedReward; }
     /// The first unread letter that pops up in town; 0 when there is none.
     int getNeedToViewMailDataID() const;
     void setMailsHasRead(int id);
@@ -39,6 +46,19 @@ public:
     static std::string parseMailTimeIntoString(long long seconds);
     /// Those that want attention first, the most rewards first.
     void sortMailDatas();
+    /// The mails in the order in which the mail box lists them, sorted for it.
+    const std::vector<std::unique_ptr<MailData>>& listedMails();
+    /// The done mails, in list order, which a delete of them all takes.
+    std::vector<int> doneMailIds() const;
+    /// Every mail whose rewards wait, in list order.
+    MailReceipt receiptOfAll() const;
+    /// The one mail; no ids when it is not listed.
+    MailReceipt receiptOf(int id);
+    /// The mail box opens on that mail the next time it is drawn.
+    void openOnMail(int id) { openMailId = id; }
+    /// The mail box shows the mail: from now on it opens on the list, and the mail counts as read. None when the mail
+    /// has left the list.
+    const MailData* readMail(int id);
     /// The reward row of a mail, currencies first, as the mail box draws it.
     engine::Node* showViewArrayGoodsByArrayData(const std::vector<MailRewardData>& rewards);
 
