@@ -4,6 +4,7 @@
 #include "Layer/shell/LoadingLayer.h"
 #include "app/GlobalSchedule.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/story/CartoonManager.h"
 #include "tests/support/Player.h"
 
@@ -12,6 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr int kFirstEpisode = 90101;
+/// "Leave the town and return to the title?"
+constexpr int kLeaveTownText = 700101;
 
 }  // namespace
 
@@ -44,6 +47,15 @@ void TownTest::answer(bool confirm) {
     driver.wait(0.5f);
     ASSERT_TRUE(driver.tap(confirm ? TipsLayer::kOkPicture : TipsLayer::kCancelPicture)) << driver.tree();
     driver.wait(0.5f);
+}
+
+void TownTest::backClosesOnly(std::string_view screen) {
+    driver.wait(1);
+    ASSERT_TRUE(driver.sees(screen)) << screen;
+    driver.back();
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees(screen)) << screen;
+    EXPECT_FALSE(driver.sees(localText(kLeaveTownText))) << screen;
 }
 
 void TownTest::reachFloor(int floor, int difficulty) {

@@ -27,6 +27,8 @@ protected:
     void tapBox(std::string_view box);
     /// Confirms or cancels the message box in front.
     void answer(bool confirm);
+    /// The screen shows, and one Back closes it without the town also offering to leave.
+    void backClosesOnly(std::string_view screen);
     /// Makes `floor` the best one of the normal mode's highest difficulty.
     static void reachFloor(int floor, int difficulty = 1);
 };

@@ -36,6 +36,14 @@ void BaseLayer::onKeyReleased(Key key) {
 void BaseLayer::takeBackKey() { pressTaken = input::keyPresses(); }
 bool BaseLayer::isBackKeyTaken() { return pressTaken != 0 && pressTaken == input::keyPresses(); }
 
+void BaseLayer::closeOnBack(Node* screen, std::function<void()> close) {
+    screen->addKeyListener([close = std::move(close)](Key key) {
+        if (key != Key::Back || isBackKeyTaken()) return;
+        takeBackKey();
+        close();
+    });
+}
+
 TouchListener* BaseLayer::listenToTouches(bool swallow, Node* at) {
     TouchListener* listener = (at ? at : this)->addTouchListener(swallow);
     listener->began = [this](const Touch& touch) { return onTouchBegan(touch); };

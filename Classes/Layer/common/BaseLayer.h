@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ public:
     /// later, can tell that it has been answered.
     static void takeBackKey();
     static bool isBackKeyTaken();
+    /// For a screen that is no `BaseLayer`: the Back key runs `close`, unless a screen in front has answered it.
+    static void closeOnBack(engine::Node* screen, std::function<void()> close);
 
     // Called once the screen has asked for them with `listenToTouches`.
     virtual bool onTouchBegan(const engine::Touch&) { return true; }

@@ -1,5 +1,8 @@
 #include "Layer/pets/PetExploreLayer.h"
 
+#include <utility>
+
+#include "Layer/common/BaseLayer.h"
 #include "Layer/common/HelperLayer.h"
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
@@ -113,6 +116,7 @@ bool PetExploreLayer::init() {
     touches->ended = [this](const Touch& touch) {
         if (closeCandidate_ && !panel_->getBoundingBox().contains(touch.location)) close();
     };
+    BaseLayer::closeOnBack(this, [this] { close(); });
     place(this, dimmer(150), {});
     panel_ = place(this, sprite("ui_prepare_up.png"), windowCentre());
     const float w = widthOf(panel_), h = heightOf(panel_);
@@ -195,6 +199,7 @@ void PetExploreLayer::scrollViewDidScroll(ScrollView* view) {
 }
 
 void PetExploreLayer::close() {
+    if (std::exchange(closing_, true)) return;
     panel_->runAction(act::sequence({act::scaleTo(0.2f, 0), act::call([this] { removeFromParent(); })}));
 }
 

@@ -56,6 +56,7 @@ private:
     engine::Sprite* panel_ = nullptr;
     engine::Vec2 touchStart_;
     bool closeCandidate_ = false;
+    bool closing_ = false;
     bool answerHandling_ = true;
     /// One time request at a time, and one box to say that it failed.
     bool timeAsked_ = false;

@@ -1,7 +1,9 @@
 #include "Layer/pets/PetWarehouseLayer.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/pets/PetCells.h"
 #include "Layer/pets/PetDetailsLayer.h"
 #include "data/PetData.h"
@@ -93,6 +95,7 @@ bool PetWarehouseLayer::init() {
     touches->ended = [this](const Touch& touch) {
         if (closeMark_ && !panel_->containsWorldPoint(touch.location)) close();
     };
+    BaseLayer::closeOnBack(this, [this] { close(); });
 
     place(this, dimmer(150), {});
     panel_ = place(this, sprite("ui_prepare_bg.png"), windowCentre());
@@ -118,6 +121,7 @@ bool PetWarehouseLayer::init() {
 
 void PetWarehouseLayer::close() {
     closeMark_ = false;
+    if (std::exchange(closing_, true)) return;
     panel_->runAction(act::sequence({act::scaleTo(0.2f, 0), act::call([this] { removeFromParent(); })}));
 }
 

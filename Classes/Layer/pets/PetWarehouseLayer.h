@@ -43,5 +43,6 @@ private:
     engine::ScrollView* list_ = nullptr;
     engine::Vec2 savedOffset_{0, 1};
     bool closeMark_ = false;
+    bool closing_ = false;
     engine::Vec2 touchStart_;
 };

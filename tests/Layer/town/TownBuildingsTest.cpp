@@ -117,6 +117,23 @@ TEST_F(TownBuildings, ASecondTapOnAChosenMenuOpensNothingMore) {
     }
 }
 
+TEST_F(TownBuildings, BackClosesThePetsScreensOfTheCrackWithoutOfferingToLeaveTheTown) {
+    DataController::setPetSwitch(true);
+    DataController::setPetExploreSwitch(true);
+    for (const auto& [choice, screen] :
+         {std::pair{"toucharea_left02", "PetWarehouseLayer"}, std::pair{"toucharea_left01", "PetExploreLayer"}}) {
+        driver.show(Node::create());
+        driver.show(TownsRootLayer::createScene());
+        town().scrollTo(Crack);
+        driver.wait(0.6f);
+        tapBox("bound_2");
+        tapBox(choice);
+        backClosesOnly(screen);
+        driver.back();
+        EXPECT_TRUE(driver.sees("TipsLayer")) << "the next Back offers to leave, after " << screen;
+    }
+}
+
 TEST_F(TownBuildings, TheSideStripsHideWhileAServiceScreenIsOpen) {
     turnTo(Smithy);
     ASSERT_NE(driver.find<NotesTaskTolm>(), nullptr);

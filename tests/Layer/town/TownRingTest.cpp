@@ -154,12 +154,7 @@ TEST_F(TownRing, BackClosesAScreenWithoutAlsoOfferingToLeaveTheTown) {
                 tapBox(box);
             }
         }
-        driver.wait(1);
-        ASSERT_TRUE(driver.sees(screen)) << screen;
-        driver.back();
-        driver.wait(1);
-        EXPECT_FALSE(driver.sees(screen)) << screen;
-        EXPECT_FALSE(driver.sees(leave)) << screen;
+        backClosesOnly(screen);
         if (driver.sees(leave)) answer(false);
     }
     driver.back();
