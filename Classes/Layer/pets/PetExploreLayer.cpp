@@ -1,5 +1,7 @@
 #include "Layer/pets/PetExploreLayer.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 #include "Layer/common/BaseLayer.h"
@@ -12,6 +14,7 @@
 #include "Layer/pets/PetExploreOverRewardLayer.h"
 #include "data/PetExploreData.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Clock.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
@@ -42,6 +45,8 @@ constexpr Vec2 kCloseAreaCorner{-320 + 61, -568 + 144};
 constexpr int kButtonZ = 100, kFrameZ = 10, kSignZ = 11;
 constexpr int kUnknownPrice = 99;
 constexpr int kMostDots = 6;
+/// The screen looks at the clock every second, and takes a difference of more than this for time it did not play.
+constexpr std::int64_t kLookMilliseconds = 1000, kClockSlackMilliseconds = 2000;
 
 struct PointLook {
     int id;
@@ -142,9 +147,23 @@ bool PetExploreLayer::init() {
         answerHandling_ = event.value<bool>(true);
         askTime();
     });
+    followClock();
     panel_->setScale(0.01f);
     panel_->runAction(act::scaleTo(0.3f, 1));
     return true;
+}
+
+/// The countdowns count the seconds that the screen plays. Time spent in the background, or a clock set on, passes
+/// without them: the first look at the clock afterwards finds it, and the map asks the server again and is drawn anew.
+void PetExploreLayer::followClock() {
+    lastLook_ = clock::nowMilliseconds();
+    runAction(act::repeatForever(act::sequence({act::delay(1), act::call([this] {
+                                                    const std::int64_t now = clock::nowMilliseconds();
+                                                    if (std::abs(now - lastLook_ - kLookMilliseconds) >
+                                                        kClockSlackMilliseconds)
+                                                        askTime();
+                                                    lastLook_ = now;
+                                                })})));
 }
 
 void PetExploreLayer::buildButtons() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
@@ -37,6 +39,7 @@ public:
 
 private:
     void askTime();
+    void followClock();
     void buildButtons();
     void buildSign();
     void buildRefreshControl(engine::Node* at);
@@ -61,4 +64,6 @@ private:
     /// One time request at a time, and one box to say that it failed.
     bool timeAsked_ = false;
     bool failureShown_ = false;
+    /// When the clock was last looked at.
+    std::int64_t lastLook_ = 0;
 };

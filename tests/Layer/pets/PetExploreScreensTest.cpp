@@ -1,9 +1,12 @@
+#include <functional>
+
 #include "Layer/common/TipsLayer.h"
 #include "Layer/pets/PetExploreBoxLayer.h"
 #include "Layer/pets/PetExploreDetailsLayer.h"
 #include "Layer/pets/PetExploreLayer.h"
 #include "Layer/pets/PetExploreOverRewardLayer.h"
 #include "Layer/pets/PetInfoExploreCell.h"
+#include "engine/core/Clock.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
@@ -137,6 +140,37 @@ TEST_F(PetExploreScreens, ACountdownAtZeroWithoutTheServerAsksOnceAtATimeAndSays
     driver.wait(8);
     EXPECT_EQ(countOf("TipsLayer"), 1) << driver.tree();
     EXPECT_TRUE(driver.sees(localText(kNoServerTimeText)));
+}
+
+TEST_F(PetExploreScreens, TheCountdownsFollowTheClockWhenItMovesAndWhenTheGameComesBack) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the clock moves on", [] { clock::advance(2 * kHour); }},
+        {"the game comes back",
+         [this] {
+             driver.enterBackground();
+             clock::advance(2 * kHour);
+             driver.enterForeground();
+         }},
+    };
+    for (const auto& [way, twoHoursPass] : ways) {
+        const long long now = clock::nowSeconds();
+        DataController::setNetWorkTime(now);
+        setPoint(kTrail, "102", "", now - kHour, now + 3 * kHour);
+        explore().pet_explore_refesh_time = std::to_string(now - kHour);
+        PetExploreManager::updateExploreData();
+        auto* map = open(PetExploreLayer::create());
+        const auto trailLeft = [] { return explore().recordOf(kTrail)->remain_time; };
+        ASSERT_NEAR(trailLeft(), 3 * kHour, 2) << way;
+        const int mapCountdown = map->mapCountdown();
+
+        twoHoursPass();
+        driver.wait(1.5f);
+        EXPECT_NEAR(trailLeft(), kHour, 3) << way << ": the trail's time left";
+        EXPECT_TRUE(driver.sees(GameController::transformationTimeString(trailLeft()))) << way;
+        EXPECT_NEAR(map->mapCountdown(), mapCountdown - 2 * kHour, 3) << way << ": the new boxes' time";
+        EXPECT_TRUE(driver.sees(GameController::transformationTimeString(map->mapCountdown()))) << way;
+        map->removeFromParent();
+    }
 }
 
 TEST_F(PetExploreScreens, TwoTickedPetsHoldTheOthersBackAndGoOutForTheShortenedTime) {
