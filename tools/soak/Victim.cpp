@@ -108,7 +108,8 @@ void Victim::live() {
     finishPurchases();
     checkLasting();
     bool resumed = takeUpSave();
-    for (int run = 0; run < (fuse_ ? kMostRuns : 1); ++run) {
+    // A fuse on the clock may outlast the runs of a fast machine: play on until it kills.
+    for (int run = 0; run < (fuse_ ? kMostRuns : 1) || (fuse_ && fuse_->burnsOnTheClock()); ++run) {
         const bool errandsDue = fillsBagToFetch_ || (fuse_ && fuse_->awaitsErrand());
         const Errand* inTurn = errandInTurn();
         // A run continued while spends of its errand wait plays no other: those are held to it once it has ended.
