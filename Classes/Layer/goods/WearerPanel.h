@@ -40,12 +40,14 @@ public:
 
 protected:
     virtual void dress(const Goods& worn) = 0;
-    /// The sum on top of its plate, `gap` above it, its symbol just before it.
-    void placeScore(engine::Node* plate, float x, float gap);
+    /// The sum on top of its plate, `gap` above it, its symbol just before it, or moved from there by `symbolShift`:
+    /// to the left by its x, up by its y.
+    void placeScore(engine::Node* plate, float x, float gap, engine::Vec2 symbolShift = {});
 
     engine::Sprite* background_ = nullptr;
 
 private:
     engine::Label* scoreLabel_ = nullptr;
     engine::Sprite* scoreSymbol_ = nullptr;
+    float symbolGap_ = 0;
 };

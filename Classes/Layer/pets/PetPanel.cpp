@@ -12,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr float kSlotPitch = 104;
+/// The score's symbol stands a little apart from the sum, and a little higher.
+constexpr Vec2 kScoreSymbolShift{4, 2};
 
 }  // namespace
 
@@ -32,7 +34,7 @@ bool PetPanel::myInit(const Goods& worn, Pet* shown, PetEquipLayerListener* list
 void PetPanel::createView() {
     auto* scorePlate = named(sprite("ui_pets_equipment_power.png"), "lineSp");
     addChild(scorePlate);
-    placeScore(scorePlate, 55, 8);
+    placeScore(scorePlate, 55, 8, kScoreSymbolShift);
 
     auto* namePlate = place(scorePlate, sprite("ui_pets_article.png"), {0, heightOf(scorePlate) + 22}, {0, 0});
     const std::string name = pet && pet->getPetData() ? localText(pet->getPetData()->name) : "";

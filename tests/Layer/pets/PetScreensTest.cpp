@@ -1,6 +1,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/pets/PetDetailsLayer.h"
 #include "Layer/pets/PetEquipLayer.h"
+#include "Layer/pets/PetPanel.h"
 #include "Layer/pets/PetRootLayer.h"
 #include "Layer/pets/PetSkillLayer.h"
 #include "Layer/pets/PetWarehouseLayer.h"
@@ -227,6 +228,34 @@ TEST_F(PetScreens, TheEquipmentPanelStandsBetweenTheFiguresAndTheBagGrid) {
     EXPECT_GE(details.minY(), grid.maxY()) << "the detail box lies over the bag grid";
     for (const Rect& panel : {backdrop, details})
         EXPECT_LE(panel.maxY(), figures.minY()) << "a panel covers the line under the figures";
+}
+
+TEST_F(PetScreens, TheEquipmentScoresSymbolStandsFourPointsBeforeTheSumAndTwoHigher) {
+    Closing opener;
+    const RefPtr<PetRootLayer> root = open(PetRootLayer::createWithListener(&opener));
+    auto* panel = driver.find<PetPanel>();
+    ASSERT_NE(panel, nullptr);
+    const Node* plate = panel->getChildByName("lineSp");
+    ASSERT_NE(plate, nullptr);
+    const auto expectBeside = [plate](const char* when) {
+        const Node* symbol = nullptr;
+        const Label* sum = nullptr;
+        for (const RefPtr<Node>& child : plate->getChildren()) {
+            if (child->describe() == "symbol_rank_equipmentlevel.png") symbol = child.get();
+            if (auto* label = dynamic_cast<const Label*>(child.get())) sum = label;
+        }
+        ASSERT_NE(symbol, nullptr) << when;
+        ASSERT_NE(sum, nullptr) << when;
+        const Rect symbolBox = symbol->getWorldBoundingBox(), sumBox = sum->getWorldBoundingBox();
+        EXPECT_NEAR(sumBox.minX() - symbolBox.maxX(), 4, 0.01f) << when << ", the sum " << sum->getText();
+        EXPECT_NEAR(symbolBox.centre().y - sumBox.centre().y, 2, 0.01f) << when;
+    };
+    expectBeside("as built");
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    GoodsData* claws = bag.createEquipmentOrItem(kNormal, kClaws);
+    claws->quality = 12345;
+    panel->updateView({claws});
+    expectBeside("after a longer sum");
 }
 
 TEST_F(PetScreens, PetEquipmentIsWornAndTakenOffByDrags) {
