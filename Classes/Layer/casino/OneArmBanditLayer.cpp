@@ -103,6 +103,8 @@ void OneArmBanditLayer::httpRequestTimeServerCallback(bool success) {
     }
     bandit().checkResetData();
     refreshView();
+    // The first prize of a visit shows in a box whose pictures are decoded here, in a frame of their own.
+    scheduleOnce("prize pictures", PicturesAhead::kDelay, [this](float) { TipsLayer::prepareGoodsBox(prizePictures); });
 }
 
 void OneArmBanditLayer::refreshView() {

@@ -7,6 +7,7 @@
 #include "Layer/common/BaseLayer.h"
 #include "engine/core/Ref.h"
 #include "net/web/HttpRequestTimeServerListener.h"
+#include "widgets/PicturesAhead.h"
 
 namespace engine {
 class Label;
@@ -71,4 +72,5 @@ private:
     int luckyShown = 0;
     bool startedOutside = false;
     engine::Vec2 touchStart;
+    PicturesAhead prizePictures;
 };

@@ -7,7 +7,6 @@
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
 #include "data/ItemData.h"
-#include "engine/render/Texture.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -27,8 +26,6 @@ constexpr std::initializer_list<const char*> kSheets{"ui_icon_loadingcircle.plis
                                                      "general_icon_equipment_2.plist", "pet_icon_equipment.plist"};
 constexpr Color kLightBlock{201, 189, 149}, kDarkBlock{190, 154, 92};
 constexpr int kCoverZ = 10, kTopZ = 999;
-/// After the frames that set the wheel up.
-constexpr float kResultPicturesDelay = 0.1f;
 
 /// A picture with its amount under it.
 Node* withAmount(const std::string& picture, int amount, float labelScale, float kerning) {
@@ -229,7 +226,7 @@ void SpinnerLayer::selInit(float) {
     updateSpinner();
     refreshButtons();
     checkGoodsIfBagFull();
-    scheduleOnce("result pictures", kResultPicturesDelay, [this](float) { prepareResultPictures(); });
+    scheduleOnce("result pictures", PicturesAhead::kDelay, [this](float) { prepareResultPictures(); });
     if (fresh) return;
     showCantRotateBg();
     showLoadingSp();
@@ -238,10 +235,7 @@ void SpinnerLayer::selInit(float) {
 
 void SpinnerLayer::prepareResultPictures() {
     const RefPtr<Skeleton> result = Skeleton::create(kResultSkeleton, kResultAtlas);
-    for (Texture* picture : result->getPictures()) {
-        picture->prepare();
-        _resultPictures.emplace_back(picture);
-    }
+    _resultPictures.prepare(result->getPictures());
 }
 
 void SpinnerLayer::httpRequestTimeServerCallback(bool ok) {

@@ -9,12 +9,12 @@
 #include "managers/casino/DailyWheel.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "net/web/HttpRequestTimeServerListener.h"
+#include "widgets/PicturesAhead.h"
 
 namespace engine {
 class MenuItem;
 class Skeleton;
 class Sprite;
-class Texture;
 }  // namespace engine
 class Button;
 class GoodsData;
@@ -122,7 +122,7 @@ private:
     Button* _videoMenu = nullptr;
     engine::Node* _countTitle = nullptr;
     engine::Skeleton* _resultSkeleton = nullptr;
-    std::vector<engine::RefPtr<engine::Texture>> _resultPictures;
+    PicturesAhead _resultPictures;
     bool _inspection = false;
     bool _entered = false;
     engine::Vec2 _wheelCenter;

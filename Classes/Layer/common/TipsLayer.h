@@ -8,6 +8,7 @@
 
 #include "Layer/common/BaseLayer.h"
 #include "foundation/Notices.h"
+#include "widgets/PicturesAhead.h"
 
 namespace engine {
 class Sprite;
@@ -57,6 +58,8 @@ public:
     static TipsLayer* createProductShotFull(Goods goods, int gold, int diamonds, Handler onOk, Handler onDiscard);
     static TipsLayer* createNewProductShotFull(Goods goods, const std::vector<TIPS_CURRENCY_TYPE>& types,
                                                const std::vector<int>& amounts, Handler onOk, Handler onDiscard);
+    /// Decodes the pictures of a box of goods received, ahead of the first one shown.
+    static void prepareGoodsBox(PicturesAhead& pictures);
 
     // Before `show` (TipsLayer.cpp)
 

@@ -76,6 +76,11 @@ TipsLayer* TipsLayer::createProductShot(bool bagFull, Goods goods, const std::ve
     return box;
 }
 
+void TipsLayer::prepareGoodsBox(PicturesAhead& pictures) {
+    loadSheets({"ui_tips.plist", "ui_tips_btn.plist"});
+    pictures.prepareFrames({"ui_tips_banner.png", "ui_tips_banner_01.png", kOkPicture});
+}
+
 void TipsLayer::buildGoodsLayout() {
     const Vec2 centre = windowCentre();
     const bool empty = goods.empty();
