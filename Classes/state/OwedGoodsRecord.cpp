@@ -114,7 +114,7 @@ void takeOverOlderTables() {
             return row ? row->getInt(kSpinnerOwed) : 0;
         };
         if (const int kind = cell(kSpinnerKindRow); kind != 0) {
-            oweWheelPrize(kind, cell(kSpinnerRewardRow));
+            oweWheelPrize(kind, std::to_string(cell(kSpinnerRewardRow)));
             sql::run(fmt::format("update {} set {} = 0", kSpinnerTable, kSpinnerOwed));
         }
     }
@@ -208,19 +208,19 @@ std::vector<Entry> asked(Source source) {
 
 int count(Source source) { return static_cast<int>(entriesWhere(sql::equals("source", nameOf(source))).size()); }
 
-void oweWheelPrize(int kind, int rewardId) {
+void oweWheelPrize(int kind, const std::string& reward) {
     const sql::Transaction together;
     // Settling a save that owes nothing yet leaves it without the table.
     if (kind == 0 && !DBUtil::tableIsExist(kTable)) return;
     ensureTable();
     sql::run(sql::deleteFrom(kTable, sql::equals("source", nameOf(Source::Wheel))));
-    if (kind != 0) owe(Source::Wheel, std::to_string(rewardId), std::to_string(kind));
+    if (kind != 0) owe(Source::Wheel, reward, std::to_string(kind));
 }
 
-std::pair<int, int> wheelPrize() {
+std::pair<int, std::string> wheelPrize() {
     const std::vector<Entry> found = entriesWhere(sql::equals("source", nameOf(Source::Wheel)));
-    if (found.empty()) return {0, 0};
-    return {toInt(found.front().detail), toInt(found.front().rewardText)};
+    if (found.empty()) return {0, {}};
+    return {toInt(found.front().detail), found.front().rewardText};
 }
 
 }  // namespace owed

@@ -58,7 +58,7 @@ int count(Source source);
 
 /// The wheel's prize that did not fit the bag: its kind and its reward; kind 0 when none is owed. One at a time: a new
 /// one replaces the last, and kind 0 settles it.
-void oweWheelPrize(int kind, int rewardId);
-std::pair<int, int> wheelPrize();
+void oweWheelPrize(int kind, const std::string& reward);
+std::pair<int, std::string> wheelPrize();
 
 }  // namespace owed

@@ -128,7 +128,7 @@ void SpinnerLayer::enableButtonsAfterResult() {
 int SpinnerLayer::getResult() {
     std::vector<int> kinds;
     for (const Sprite* block : _blocks) kinds.push_back(block->getTag());
-    return DailyWheel::spin(kinds).area;
+    return DailyWheel::spin(kinds, _rewardGoods).area;
 }
 
 void SpinnerLayer::getReward() {

@@ -1,6 +1,7 @@
 #include "managers/casino/DailyWheel.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/GoodsData.h"
 #include "data/ItemData.h"
@@ -66,14 +67,15 @@ int DailyWheel::areaOf(const std::vector<int>& areaKinds, int kind) {
     return found == areaKinds.end() ? 1 : static_cast<int>(found - areaKinds.begin()) + 1;
 }
 
-SpinDraw DailyWheel::spin(const std::vector<int>& areaKinds) {
+SpinDraw DailyWheel::spin(const std::vector<int>& areaKinds, const WheelGoods& goods) {
     SpinDraw draw;
     draw.area = areaOf(areaKinds, kindForRoll(static_cast<int>(random::next() % 100)));
     draw.kind = draw.area <= static_cast<int>(areaKinds.size()) ? areaKinds[draw.area - 1] : 0;
 
     const sql::Transaction together;
     SpinnerRecord::setCanRotate(false);
-    SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area));
+    const auto shown = goods.find(draw.kind);
+    SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area), shown != goods.end() ? shown->second->have_id : 0);
     if (draw.kind != 0) AchievementManager::getInstance()->doAchieveLoginTimes();
     AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::SpinWheel, 1);
     NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
@@ -87,7 +89,7 @@ SpinPrize DailyWheel::handOver() {
     const int owed = SpinnerRecord::owedReward();
     if (isGoods(prize.kind)) {
         EquipmentManager* inventory = EquipmentManager::getInstance();
-        prize.goods = recordedPrize(prize.kind, owed, inventory->getGoodsDataSave(SAVE_TYPE::Spinner));
+        prize.goods = owedGoods(inventory->getGoodsDataSave(SAVE_TYPE::Spinner));
         if (prize.goods && !inventory->judgeJoinBag(GoodsList{prize.goods})) {
             prize.outcome = SpinPrize::NeedsRoom;
             return prize;
@@ -162,11 +164,50 @@ bool DailyWheel::isGoods(int kind) { return isKept(kind) || kind == REWARD_ZONE4
 
 int DailyWheel::recordedId(int kind, const GoodsData& goods) { return isKept(kind) ? goods.have_id : goods.goods_id; }
 
-GoodsData* DailyWheel::recordedPrize(int kind, int id, const GoodsList& kept) {
-    if (isKept(kind)) {
-        const auto found = std::ranges::find_if(kept, [id](const auto& goods) { return goods->have_id == id; });
-        return found == kept.end() ? nullptr : found->get();
+namespace {
+
+GoodsData* withSerial(const GoodsList& goods, int serial) {
+    const auto found = std::ranges::find_if(goods, [serial](const auto& each) { return each->have_id == serial; });
+    return found == goods.end() ? nullptr : found->get();
+}
+
+}  // namespace
+
+WheelGoods DailyWheel::recordedPrizes(const std::vector<std::pair<int, int>>& areas, const GoodsList& kept) {
+    WheelGoods prizes;
+    std::set<int> claimed;
+    for (const auto [kind, id] : areas) {
+        if (GoodsData* goods = isKept(kind) ? withSerial(kept, id) : nullptr) {
+            prizes[kind] = goods;
+            claimed.insert(goods->have_id);
+        }
     }
-    if (kind == REWARD_ZONE4_GOODS || isGolden(kind)) return makePrize(id, isGolden(kind));
-    return nullptr;
+    // The others are named by their goods id alone. Each takes the goods of that id drawn last that no other area
+    // took, the kinds in the reverse order of the draw, so that goods still owed from an earlier day, or a second
+    // golden prize of the same id, are not taken for the day's.
+    for (const int kind : {REWARD_ZONE4_GOODS, REWARD_SECOND_GOLDEN_GOODS, REWARD_GOLDEN_GOODS}) {
+        for (const auto [areaKind, id] : areas) {
+            if (areaKind != kind || prizes.contains(kind)) continue;
+            GoodsData* latest = nullptr;
+            for (GoodsData* goods : kept) {
+                if (goods->goods_id == id && !claimed.contains(goods->have_id) &&
+                    (!latest || goods->have_id > latest->have_id))
+                    latest = goods;
+            }
+            if (GoodsData* goods = latest ? latest : makePrize(id, isGolden(kind))) {
+                prizes[kind] = goods;
+                claimed.insert(goods->have_id);
+            }
+        }
+    }
+    return prizes;
+}
+
+GoodsData* DailyWheel::owedGoods(const GoodsList& kept) {
+    const int kind = SpinnerRecord::owedKind();
+    if (!isGoods(kind)) return nullptr;
+    const int reward = SpinnerRecord::owedReward();
+    if (isKept(kind)) return withSerial(kept, reward);
+    if (const int serial = SpinnerRecord::owedSerial()) return withSerial(kept, serial);
+    return makePrize(reward, isGolden(kind));
 }

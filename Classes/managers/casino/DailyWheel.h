@@ -55,10 +55,13 @@ struct SpinPrize {
     engine::RefPtr<GoodsData> goods;  ///< the goods prize, granted or waiting
 };
 
+/// The goods prizes of a wheel, by kind.
+using WheelGoods = std::map<int, engine::RefPtr<GoodsData>>;
+
 /// The day's wheel: the kind of each area, in area order, and the goods prizes by kind.
 struct WheelDay {
     std::vector<int> areaKinds;
-    std::map<int, engine::RefPtr<GoodsData>> goods;
+    WheelGoods goods;
     bool built = false;  ///< drawn anew for a new day
     bool saved = true;   ///< false when the new day's wheel could not be saved; the wheel as it was is read back
 };
@@ -91,8 +94,9 @@ public:
     static int areaOf(const std::vector<int>& areaKinds, int kind);
 
     /// Draws a result on the wheel whose areas carry `areaKinds`, in area order, and in one commit uses the spin,
-    /// advances the counters of a spin and owes the area's prize.
-    static SpinDraw spin(const std::vector<int>& areaKinds);
+    /// advances the counters of a spin and owes the area's prize: of a goods prize, the very goods of `goods` that the
+    /// wheel shows.
+    static SpinDraw spin(const std::vector<int>& areaKinds, const WheelGoods& goods = {});
     /// Hands over the prize owed: diamonds, stones and a spin again at once, goods when the bag has room for them.
     static SpinPrize handOver();
     /// The player lets the owed goods go.
@@ -109,8 +113,12 @@ public:
     /// The goods of kinds 1 and 2 are kept with the wheel, rolled as they are shown.
     static bool isKept(int kind);
     static bool isGoods(int kind);
-    /// How the record names a prize: the goods that are kept with the wheel by their serial, the others by their id.
+    /// How the record names a prize: the goods of kinds 1 and 2 by their serial, the others by their id.
     static int recordedId(int kind, const GoodsData& goods);
-    /// The prize of a kind that the record names, the goods kept with the wheel found among them; null for none.
-    static GoodsData* recordedPrize(int kind, int id, const GoodsList& kept);
+    /// The goods of the areas, each named by its kind and reward, found among the goods `kept` with the wheel; goods
+    /// that an older game did not keep are made anew from their id.
+    static WheelGoods recordedPrizes(const std::vector<std::pair<int, int>>& areas, const GoodsList& kept);
+    /// The goods of the prize owed, found among the goods `kept` with the wheel by their serial, or made anew from
+    /// their id when an older game owed them unkept; null when no goods are owed, or they are gone.
+    static GoodsData* owedGoods(const GoodsList& kept);
 };

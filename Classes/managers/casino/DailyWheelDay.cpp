@@ -23,7 +23,7 @@ EquipmentManager& inventory() { return *EquipmentManager::getInstance(); }
 int pick(const std::vector<int>& ids) { return ids.empty() ? 0 : ids[random::next() % ids.size()]; }
 
 /// Today's goods prizes, from the zones of the player's floor band.
-std::map<int, RefPtr<GoodsData>> drawPrizes() {
+WheelGoods drawPrizes() {
     const GameController* game = GameController::getInstance();
     const int difficulty = game->getUnlockDifficulty(TOLM_MODE_NORMAL);
     const std::string file = DailyWheel::attributeFile(difficulty);
@@ -43,7 +43,7 @@ std::map<int, RefPtr<GoodsData>> drawPrizes() {
                                           {REWARD_ZONE2_GOODS, pick(zone(2))},
                                           {REWARD_ZONE3_GOODS, pick(zone(3))},
                                           {REWARD_ZONE4_GOODS, pick(zone(4))}};
-    std::map<int, RefPtr<GoodsData>> goods;
+    WheelGoods goods;
     for (const auto [kind, goodsId] : prizes)
         if (GoodsData* made = DailyWheel::makePrize(goodsId, DailyWheel::isGolden(kind))) goods[kind] = made;
     return goods;
@@ -56,27 +56,25 @@ GoodsData* prizeOf(const WheelDay& day, int kind) {
 
 WheelDay readBack() {
     WheelDay day;
-    const GoodsList kept = inventory().getGoodsDataSave(SAVE_TYPE::Spinner);
+    std::vector<std::pair<int, int>> areas;
     for (int area = 1; area <= SpinnerRecord::kAreas; ++area) {
-        const int kind = SpinnerRecord::areaKind(area);
-        if (GoodsData* goods = DailyWheel::recordedPrize(kind, SpinnerRecord::areaReward(area), kept))
-            day.goods[kind] = goods;
-        day.areaKinds.push_back(kind);
+        day.areaKinds.push_back(SpinnerRecord::areaKind(area));
+        areas.emplace_back(day.areaKinds.back(), SpinnerRecord::areaReward(area));
     }
+    day.goods = DailyWheel::recordedPrizes(areas, inventory().getGoodsDataSave(SAVE_TYPE::Spinner));
     return day;
 }
 
 /// The goods of a prize still owed from the wheel as it was, which stay kept with the wheel until they are handed over.
 GoodsList stillOwed() {
-    const int kind = SpinnerRecord::owedKind();
-    if (!DailyWheel::isKept(kind)) return {};
-    GoodsData* owed =
-        DailyWheel::recordedPrize(kind, SpinnerRecord::owedReward(), inventory().getGoodsDataSave(SAVE_TYPE::Spinner));
-    return owed ? GoodsList{owed} : GoodsList{};
+    const GoodsList kept = inventory().getGoodsDataSave(SAVE_TYPE::Spinner);
+    GoodsData* owed = DailyWheel::owedGoods(kept);
+    if (!owed || std::ranges::none_of(kept, [owed](const auto& each) { return each.get() == owed; })) return {};
+    return {owed};
 }
 
-/// Deals the prizes over the areas in a random order and stores the new day's wheel with its free spin; false when the
-/// save did not keep it.
+/// Deals the prizes over the areas in a random order and stores the new day's wheel with its free spin and its goods,
+/// all kept with the wheel as they were drawn; false when the save did not keep it.
 bool build(WheelDay& day, long long now) {
     std::vector<int> left;
     for (int kind = 1; kind <= SpinnerRecord::kAreas; ++kind) left.push_back(kind);
@@ -92,7 +90,7 @@ bool build(WheelDay& day, long long now) {
         left.erase(chosen);
         day.areaKinds.push_back(kind);
         GoodsData* goods = prizeOf(day, kind);
-        if (goods && DailyWheel::isKept(kind)) kept.emplace_back(goods);
+        if (goods) kept.emplace_back(goods);
         SpinnerRecord::setArea(area, kind, goods ? DailyWheel::recordedId(kind, *goods) : 0);
     }
     inventory().addGoodsDataSave(SAVE_TYPE::Spinner, kept);

@@ -1,7 +1,10 @@
 #include "managers/casino/SpinnerRecord.h"
 
+#include <fmt/format.h>
+
 #include "foundation/DBUtil.h"
 #include "foundation/SqlTable.h"
+#include "foundation/Text.h"
 #include "state/OwedGoodsRecord.h"
 
 namespace {
@@ -24,6 +27,9 @@ const sql::Table kSpinnerTable{TABLE_SPINNER, [] {
                                    columns.push_back({kOwed, "integer", "0"});
                                    return columns;
                                }()};
+
+/// Parts the serial of owed goods from the reward.
+constexpr char kSerialMark = ':';
 
 std::string ofRow(int row) { return sql::equals(kCategory, row); }
 
@@ -89,6 +95,18 @@ void SpinnerRecord::setArea(int area, int kind, int rewardId) {
 int SpinnerRecord::areaKind(int area) { return readCell(areaColumn(area), kDayRow); }
 int SpinnerRecord::areaReward(int area) { return readCell(areaColumn(area), kSpinRow); }
 
-void SpinnerRecord::owe(int kind, int rewardId) { owed::oweWheelPrize(kind, rewardId); }
+// The reward is written as the area holds it, followed by the serial where the area names the goods by their id, so
+// that a game that knows no serials still reads the reward.
+void SpinnerRecord::owe(int kind, int rewardId, int serial) {
+    owed::oweWheelPrize(kind, serial == 0 || serial == rewardId ? std::to_string(rewardId)
+                                                                : fmt::format("{}{}{}", rewardId, kSerialMark, serial));
+}
+
 int SpinnerRecord::owedKind() { return owed::wheelPrize().first; }
-int SpinnerRecord::owedReward() { return owed::wheelPrize().second; }
+int SpinnerRecord::owedReward() { return toInt(owed::wheelPrize().second); }
+
+int SpinnerRecord::owedSerial() {
+    const std::string reward = owed::wheelPrize().second;
+    const std::size_t mark = reward.find(kSerialMark);
+    return mark == std::string::npos ? 0 : toInt(std::string_view(reward).substr(mark + 1));
+}

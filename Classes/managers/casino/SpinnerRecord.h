@@ -49,11 +49,15 @@ public:
     static void setArea(int area, int kind, int rewardId);
     static int areaKind(int area);
     static int areaReward(int area);
-    /// The prize won and not yet in the bag; kind 0 when none is owed. Part of the caller's transaction, so that the
+    /// The prize won and not yet in the bag: its kind (0 when none is owed), the area's reward and, of goods, the
+    /// serial of the very goods drawn, which are kept with the wheel. Part of the caller's transaction, so that the
     /// spin and the prize it owes go into the save together.
-    static void owe(int kind, int rewardId);
+    static void owe(int kind, int rewardId, int serial = 0);
     static int owedKind();
     static int owedReward();
+    /// The serial written with the reward; 0 when none was: for goods whose reward is their serial, and for goods that
+    /// older games owed by their id alone.
+    static int owedSerial();
     static void settle() { owe(0, 0); }
 
     // Its step of the save cycle: a reset of the game drops the record.

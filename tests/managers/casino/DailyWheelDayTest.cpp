@@ -21,6 +21,11 @@ bool dealsEveryKindOnce(std::vector<int> kinds) {
     return kinds == std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 }
 
+/// What the wheel drew of a prize: which goods, their mark, rarity and level, and their rolled attributes.
+auto drawnValues(const GoodsData& goods) {
+    return std::make_tuple(goods.goods_id, goods.gold_point, goods.rare, goods.level, goods.makeImage(false).blocks);
+}
+
 int serialOf(const WheelDay& day, int kind) { return day.goods.contains(kind) ? day.goods.at(kind)->have_id : 0; }
 
 }  // namespace
@@ -93,4 +98,48 @@ TEST_F(DailyWheelTest, AKillAtAnyWriteOfANewDaysWheelLeavesTheDayBeforesOrTheNew
                                                   tuesday.goods.contains(REWARD_ZONE2_GOODS);
                                        });
     EXPECT_GE(kills, 2);
+}
+
+TEST_F(DailyWheelTest, TheGoodsHandedOverAreTheGoodsDrawnAndShownAlsoAfterTheGameStartsAgain) {
+    const WheelDay drawn = DailyWheel::today(kMonday);
+    for (const int kind : {REWARD_GOLDEN_GOODS, REWARD_SECOND_GOLDEN_GOODS, REWARD_ZONE4_GOODS, REWARD_ZONE3_GOODS}) {
+        const GoodsData& prize = *drawn.goods.at(kind);
+        bag().updateData(kNormal, false);  // as a game started again reads the wheel's goods
+        const WheelDay shown = DailyWheel::today(kMonday + 3600);
+        ASSERT_TRUE(shown.goods.contains(kind)) << kind;
+        EXPECT_EQ(shown.goods.at(kind)->have_id, prize.have_id) << kind;
+        EXPECT_TRUE(drawnValues(*shown.goods.at(kind)) == drawnValues(prize)) << kind;
+
+        SpinnerRecord::setCanRotate(true);
+        willDraw({rollFor(kind)});
+        DailyWheel::spin(shown.areaKinds, shown.goods);
+        bag().updateData(kNormal, false);
+        const SpinPrize handed = DailyWheel::handOver();
+        ASSERT_EQ(handed.outcome, SpinPrize::Granted) << kind;
+        ASSERT_TRUE(handed.goods) << kind;
+        EXPECT_EQ(handed.goods->have_id, prize.have_id) << kind;
+        EXPECT_TRUE(drawnValues(*handed.goods) == drawnValues(prize)) << kind;
+        const GoodsData* inBag = held(prize.goods_id);
+        ASSERT_TRUE(inBag) << kind;
+        if (prize.wasEquipment()) EXPECT_TRUE(drawnValues(*inBag) == drawnValues(prize)) << "in the bag: " << kind;
+    }
+}
+
+TEST_F(DailyWheelTest, GoldenGoodsOwedToAFullBagStayKeptWithTheWheelThroughANewDay) {
+    const WheelDay monday = DailyWheel::today(kMonday);
+    const GoodsData& golden = *monday.goods.at(REWARD_GOLDEN_GOODS);
+    fillBag(sample::kSword);
+    willDraw({rollFor(REWARD_GOLDEN_GOODS)});
+    DailyWheel::spin(monday.areaKinds, monday.goods);
+    ASSERT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);
+
+    engine::random::setSource({});  // a new day draws two golden prizes that differ
+    ASSERT_TRUE(DailyWheel::today(kTuesday).built);
+    bag().updateData(kNormal, false);
+    makeRoom(sample::kSword, 1);
+    const SpinPrize handed = DailyWheel::handOver();
+    ASSERT_EQ(handed.outcome, SpinPrize::Granted);
+    ASSERT_TRUE(handed.goods);
+    EXPECT_EQ(handed.goods->have_id, golden.have_id);
+    EXPECT_TRUE(drawnValues(*handed.goods) == drawnValues(golden));
 }
