@@ -105,6 +105,21 @@ TEST_F(HomeInside, TheRoomPlaysItsOwnMusicAndLeavingBringsTheTownBack) {
     EXPECT_FALSE(driver.sees("LockViewLayer"));
 }
 
+TEST_F(HomeInside, OneBackClosesTheScreenInFrontAndTheNextLeavesTheHouse) {
+    enterHouse();
+    for (const char* box : {"bound-shafa", "bound-zhuangbeitai"}) {
+        press(box);
+        driver.wait(1);
+        ASSERT_TRUE(driver.sees("HeroHomeOutSideRoomRootLayer") || driver.sees("HeroHomeInTheRoomRootLayer")) << box;
+        driver.back();
+        driver.wait(1);
+        EXPECT_TRUE(driver.sees("HeroHomeLayer")) << "after closing what " << box << " opened";
+        EXPECT_FALSE(driver.sees("HeroHomeOutSideRoomRootLayer") || driver.sees("HeroHomeInTheRoomRootLayer")) << box;
+    }
+    driver.back();
+    ASSERT_TRUE(driver.until([this] { return !driver.sees("HeroHomeLayer"); }, 4));
+}
+
 TEST_F(HomeInside, ACompleteSuitGrantsItsBuffUntilAPieceComesOffAndTheRackCloses) {
     for (const int piece : kEmberSuit) gain(piece);
     enterHouse();
