@@ -13,5 +13,7 @@ inline constexpr int kLoginFailedText = 700089;
 inline constexpr int kDownloadFailedText = 700092;
 inline constexpr int kResetRunesQuestion = 700127;
 inline constexpr int kTooFewCouponsText = 700145;
+/// Asked before coupons are spent; it takes their number.
+inline constexpr int kSpendCouponsQuestion = 700149;
 /// A change that the save could not keep, so that nothing of it happened.
 inline constexpr int kNotSavedText = 700171;

@@ -4,6 +4,13 @@
 
 enum class TIPS_CURRENCY_TYPE;
 
+/// The reward ids that name a currency or a counter.
+namespace rewardId {
+inline constexpr int kGold = 93001, kDiamonds = 93002, kEndlessScore = 93003, kOrdinaryMaterial = 93004,
+                     kSeniorMaterial = 93005, kRunesScore = 93006, kPetBooks = 93007, kSlotMachineTickets = 93008,
+                     kHugeGoldCoins = 93009, kStrengtheningStones = 93010, kModificationHammers = 93011;
+}  // namespace rewardId
+
 /// A currency as a reward text names it. Every other reward id is a goods id.
 struct RewardCurrency {
     int id;

@@ -3,6 +3,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/goods/RewardCell.h"
 #include "net/web/MailRewardsView.h"
+#include "state/RewardCurrencies.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -17,10 +18,13 @@ struct CurrencyCard {
 
 /// The currencies that a mail shows as cards; the other reward ids show as goods.
 constexpr CurrencyCard kCurrencyCards[] = {
-    {93001, "symbol_gaming_money.png", 1},  {93002, "symbol_gaming_diamond.png", 1},
-    {93003, "symbol_gaming_daily.png", 1},  {93004, "symbol_gaming_ordinary.png", 1},
-    {93005, "symbol_gaming_senior.png", 1}, {93006, "icon_9023_rune.png", 0.6f},
-    {93007, "icon_9029_pets.png", 0.62f},
+    {rewardId::kGold, "symbol_gaming_money.png", 1},
+    {rewardId::kDiamonds, "symbol_gaming_diamond.png", 1},
+    {rewardId::kEndlessScore, "symbol_gaming_daily.png", 1},
+    {rewardId::kOrdinaryMaterial, "symbol_gaming_ordinary.png", 1},
+    {rewardId::kSeniorMaterial, "symbol_gaming_senior.png", 1},
+    {rewardId::kRunesScore, "icon_9023_rune.png", 0.6f},
+    {rewardId::kPetBooks, "icon_9029_pets.png", 0.62f},
 };
 /// Cards overlap by this much.
 constexpr float kOverlap = 5;

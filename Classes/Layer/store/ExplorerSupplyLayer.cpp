@@ -11,6 +11,7 @@
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
+#include "state/RewardCurrencies.h"
 #include "widgets/Builders.h"
 #include "widgets/Button.h"
 #include "widgets/Taps.h"
@@ -154,7 +155,6 @@ constexpr float kSlotY = 38, kFirstSlotX = 49, kSlotPitch = 77;
 constexpr Rect kChestBox{{-49, -48}, {98, 96}};
 constexpr int kOpenSound = 200;
 constexpr int kTakenAlreadyText = 521181;
-constexpr int kDiamondsId = 93002;
 constexpr int kChestTrack = 1;
 
 /// The difficulty's name in a milestone's text.
@@ -209,7 +209,8 @@ void SupplyInfoCell::addRewards(Sprite* background, ScrollView* list) {
     place(box, sprite("symbol_gaming_diamond.png"), pointOn(box, 0.5f, 0.5f));
     int slot = 0;
     if (supplyRow->diamonds >= 1) {
-        if (GoodsView* cell = rewardCell(kDiamondsId, supplyRow->diamonds, list)) place(background, cell, slotAt(slot));
+        if (GoodsView* cell = rewardCell(rewardId::kDiamonds, supplyRow->diamonds, list))
+            place(background, cell, slotAt(slot));
         ++slot;
     }
     for (const auto [id, count] :

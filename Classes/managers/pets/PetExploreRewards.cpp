@@ -7,12 +7,13 @@
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/pets/PetExploreManager.h"
 #include "state/GameController.h"
+#include "state/RewardCurrencies.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kGold = 93001, kPetBooks = 93007;
+using rewardId::kGold, rewardId::kPetBooks;
 /// The ids from gold to pet books are currencies: only gold and books grow with the party and its bonuses.
 constexpr int kFirstCurrency = kGold, kLastCurrency = kPetBooks;
 constexpr std::uint32_t kChanceBase = 10000;

@@ -27,7 +27,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kConfirmSpendingText = 700149;
 constexpr int kNotGivenText = 700191;
 
 using Given = std::optional<std::string>;
@@ -168,7 +167,7 @@ void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::fun
         waiting_[spendId] = onSettled;
         ask(spendId, spend.coupons);
     };
-    notices().ask(localText(kConfirmSpendingText, spend.coupons), confirmed, std::move(onCancel));
+    notices().ask(localText(kSpendCouponsQuestion, spend.coupons), confirmed, std::move(onCancel));
 }
 
 void CouponSpending::settleOwed() {

@@ -9,13 +9,13 @@
 #include "foundation/SingleRowTable.h"
 #include "foundation/Text.h"
 #include "state/GameController.h"
+#include "state/RewardCurrencies.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr char kConfigFile[] = "explorerSupply.plist";
-constexpr int kDiamondsRewardId = 93002;
 constexpr char kRecordSeparator = '_';
 
 const SingleRowTable kSupplyTable{"table_explore_supply",
@@ -44,7 +44,7 @@ std::string supplyRecordWith(const std::string& record, int id) {
 
 std::string supplyRewardText(const SupplyDataRef& row) {
     std::vector<records::Goods> rewards;
-    if (row.diamonds != 0) rewards.push_back({kDiamondsRewardId, row.diamonds});
+    if (row.diamonds != 0) rewards.push_back({rewardId::kDiamonds, row.diamonds});
     for (const auto [id, count] : {std::pair{row.itemId1, row.itemCount1}, {row.itemId2, row.itemCount2}})
         if (id != 0 && count != 0) rewards.push_back({id, count});
     return records::rewardText(rewards);

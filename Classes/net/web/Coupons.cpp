@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kConfirmSpendingText = 700149;
 constexpr int kStoreZOrder = 1000;
 
 /// Nothing before a role login: everyone without an id would share the balance of player 0.
@@ -83,7 +82,7 @@ void WebClient::changeCoupons(int change, const std::string& payId, Result onRes
         });
     };
     if (change >= 0) return send();
-    notices().ask(localText(kConfirmSpendingText, -static_cast<long long>(change)), send, std::move(onCancel));
+    notices().ask(localText(kSpendCouponsQuestion, -static_cast<long long>(change)), send, std::move(onCancel));
 }
 
 void WebClient::changeCouponsOnce(int change, const std::string& payId, std::function<void(CouponAnswer)> onAnswer) {
