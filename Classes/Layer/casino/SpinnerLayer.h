@@ -98,6 +98,9 @@ private:
     /// stops does not.
     void prepareResultPictures();
     void dismissResult();
+    /// Hands over the prize that the last spin owes, with its counts; goods that the bag has no room for become the
+    /// ones pending, and the player is asked to make room.
+    void handOverPrize();
     /// The bag-full question for the pending goods: make room, or let them go.
     void offerRoom();
     void enableButtonsAfterResult();

@@ -4,6 +4,7 @@
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/core/Random.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
@@ -84,8 +85,12 @@ void SpinnerLayer::onTouchEnded(const Touch& touch) {
 }
 
 void SpinnerLayer::startSpin() {
-    runAction(act::after(0.05f, [this] { _lampLayer->spinnerEveryTurn(); }));
     _resultArea = getResult();
+    if (_resultArea < 1) {
+        TipsLayer::tell(localText(kNotSavedText));
+        return;
+    }
+    runAction(act::after(0.05f, [this] { _lampLayer->spinnerEveryTurn(); }));
     if (getSpinnerTimes() == 0) UMengUtil::userOperation(USER_OPERATION_KEY::FreeSpin);
     _spinSpeed = std::clamp(_swipeSpeed / 1.5f, 14.f, 23.f);
     const int jitter = static_cast<int>(random::next() % 33);
@@ -128,27 +133,31 @@ void SpinnerLayer::enableButtonsAfterResult() {
 int SpinnerLayer::getResult() {
     std::vector<int> kinds;
     for (const Sprite* block : _blocks) kinds.push_back(block->getTag());
-    return DailyWheel::spin(kinds, _rewardGoods).area;
+    const SpinDraw draw = DailyWheel::spin(kinds, _rewardGoods);
+    return draw.saved ? draw.area : 0;
 }
 
 void SpinnerLayer::getReward() {
-    if (_resultArea < 1 || _resultArea > static_cast<int>(_blocks.size())) return;
-    Node* view = createRewardView(_blocks[_resultArea - 1]->getTag());
-    SoundController::PlaySoundWithType(kRewardSound);
-    discard(_resultSkeleton);
-    _resultSkeleton = place(this, Skeleton::create(kResultSkeleton, kResultAtlas), _bgSprite->getPosition(), 999);
-    _resultSkeleton->setAnimation(0, "show", false);
-    _resultSkeleton->addAnimation(1, "loop", true);
-    if (Node* slot = _resultSkeleton->getSlotNode("item")) slot->addChild(view);
-
-    const SpinPrize prize = DailyWheel::handOver();
-    _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
-    if (_pendingGoods) offerRoom();
+    if (_resultArea >= 1 && _resultArea <= static_cast<int>(_blocks.size())) {
+        Node* view = createRewardView(_blocks[_resultArea - 1]->getTag());
+        SoundController::PlaySoundWithType(kRewardSound);
+        discard(_resultSkeleton);
+        _resultSkeleton = place(this, Skeleton::create(kResultSkeleton, kResultAtlas), _bgSprite->getPosition(), 999);
+        _resultSkeleton->setAnimation(0, "show", false);
+        _resultSkeleton->addAnimation(1, "loop", true);
+        if (Node* slot = _resultSkeleton->getSlotNode("item")) slot->addChild(view);
+    }
+    // The spin is counted with its prize, also one outside the wheel's areas, which gives nothing.
+    handOverPrize();
 }
 
 void SpinnerLayer::checkGoodsIfBagFull() {
-    if (!_pendingGoods) return;
+    if (_pendingGoods) handOverPrize();
+}
+
+void SpinnerLayer::handOverPrize() {
     const SpinPrize prize = DailyWheel::handOver();
+    if (prize.outcome == SpinPrize::NotSaved) TipsLayer::tell(localText(kNotSavedText));
     _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
     if (_pendingGoods) offerRoom();
 }
@@ -166,7 +175,7 @@ void SpinnerLayer::offerRoom() {
                                                         discard(_resultSkeleton);
                                                         enableButtonsAfterResult();
                                                     }
-                                                    DailyWheel::letGo();
+                                                    if (!DailyWheel::letGo()) TipsLayer::tell(localText(kNotSavedText));
                                                     _pendingGoods = nullptr;
                                                 }))
         ->show();

@@ -20,5 +20,6 @@ GoodsData* SpinnerLayer::rewardGoods(int kind) const {
 
 void SpinnerLayer::takeOwedPrize() {
     const SpinPrize prize = DailyWheel::handOver();
+    if (prize.outcome == SpinPrize::NotSaved) TipsLayer::tell(localText(kNotSavedText));
     _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
 }

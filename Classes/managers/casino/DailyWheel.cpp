@@ -17,6 +17,7 @@
 #include "managers/tasks/NewTaskManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -72,47 +73,79 @@ SpinDraw DailyWheel::spin(const std::vector<int>& areaKinds, const WheelGoods& g
     draw.area = areaOf(areaKinds, kindForRoll(static_cast<int>(random::next() % 100)));
     draw.kind = draw.area <= static_cast<int>(areaKinds.size()) ? areaKinds[draw.area - 1] : 0;
 
-    const sql::Transaction together;
+    sql::Transaction together;
     SpinnerRecord::setCanRotate(false);
     const auto shown = goods.find(draw.kind);
     SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area), shown != goods.end() ? shown->second->have_id : 0);
-    if (draw.kind != 0) AchievementManager::getInstance()->doAchieveLoginTimes();
-    AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::SpinWheel, 1);
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-        NewTaskManager::NewTaskDegreeOfCompletionType::SpinWheel);
+    SpinnerRecord::setUncounted(SpinnerRecord::uncounted() + 1);
+    draw.saved = together.commit();
     return draw;
 }
 
+namespace {
+
+/// What a spin counts once the wheel has stopped: the achievement of a spin with a prize, the pass's task and the
+/// tasks of spins.
+void countSpin(bool withPrize) {
+    if (withPrize) AchievementManager::getInstance()->doAchieveLoginTimes();
+    AdventureLicenseManager::getInstance()->addTaskDegreeOfCompletion(PassTaskType::SpinWheel, 1);
+    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
+        NewTaskManager::NewTaskDegreeOfCompletionType::SpinWheel);
+}
+
+/// A commit of the wheel's that failed: what the managers took into memory is read again from the save.
+bool kept(sql::Transaction& together) {
+    if (together.commit()) return true;
+    saveCycle::loadForTown(TOLM_MODE_NORMAL);
+    return false;
+}
+
+}  // namespace
+
 SpinPrize DailyWheel::handOver() {
     SpinPrize prize{.kind = SpinnerRecord::owedKind()};
-    if (prize.kind == 0) return prize;
+    const int uncounted = SpinnerRecord::uncounted();
+    if (prize.kind == 0 && uncounted == 0) return prize;
     const int owed = SpinnerRecord::owedReward();
+    bool needsRoom = false;
     if (isGoods(prize.kind)) {
         EquipmentManager* inventory = EquipmentManager::getInstance();
         prize.goods = owedGoods(inventory->getGoodsDataSave(SAVE_TYPE::Spinner));
-        if (prize.goods && !inventory->judgeJoinBag(GoodsList{prize.goods})) {
-            prize.outcome = SpinPrize::NeedsRoom;
-            return prize;
+        needsRoom = prize.goods && !inventory->judgeJoinBag(GoodsList{prize.goods});
+    }
+    sql::Transaction together;
+    for (int spin = 0; spin < uncounted; ++spin) countSpin(prize.kind != 0);
+    SpinnerRecord::setUncounted(0);
+    if (!needsRoom) {
+        switch (prize.kind) {
+            case REWARD_DIAMONDS: GameController::addDiamond(owed); break;
+            case REWARD_AGAIN: SpinnerRecord::setCanRotate(true); break;
+            case REWARD_STONES_SMALL:
+            case REWARD_STONES:
+            case REWARD_STONES_LARGE:
+                GameController::getInstance()->addStrengtheningStone(TOLM_MODE_NORMAL, owed);
+                break;
+            default:
+                if (prize.goods)
+                    EquipmentManager::getInstance()->addEquipmenOrItem(TOLM_MODE_NORMAL, prize.goods.get(), true);
+                break;
         }
+        SpinnerRecord::settle();
     }
-    const sql::Transaction together;
-    switch (prize.kind) {
-        case REWARD_DIAMONDS: GameController::addDiamond(owed); break;
-        case REWARD_AGAIN: SpinnerRecord::setCanRotate(true); break;
-        case REWARD_STONES_SMALL:
-        case REWARD_STONES:
-        case REWARD_STONES_LARGE: GameController::getInstance()->addStrengtheningStone(TOLM_MODE_NORMAL, owed); break;
-        default:
-            if (prize.goods)
-                EquipmentManager::getInstance()->addEquipmenOrItem(TOLM_MODE_NORMAL, prize.goods.get(), true);
-            break;
+    if (!kept(together)) {
+        prize.outcome = SpinPrize::NotSaved;
+        return prize;
     }
-    SpinnerRecord::settle();
-    prize.outcome = SpinPrize::Granted;
+    prize.counted = uncounted > 0;
+    prize.outcome = needsRoom ? SpinPrize::NeedsRoom : prize.kind != 0 ? SpinPrize::Granted : SpinPrize::None;
     return prize;
 }
 
-void DailyWheel::letGo() { SpinnerRecord::settle(); }
+bool DailyWheel::letGo() {
+    sql::Transaction together;
+    SpinnerRecord::settle();
+    return kept(together);
+}
 
 SpinPrice DailyWheel::spinPrice(int boughtToday, int tickets) {
     if (boughtToday <= kGoldSpins) return {SpinPrice::Gold, 500 * boughtToday + 2000};

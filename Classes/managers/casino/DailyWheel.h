@@ -27,6 +27,7 @@ enum REWARD_INDEX {
 struct SpinDraw {
     int area = 1;
     int kind = 0;
+    bool saved = true;  ///< false when the save did not keep the spin: nothing was drawn then
 };
 
 /// The price of the next bought spin.
@@ -49,9 +50,12 @@ struct SpinPrize {
         None,       ///< nothing was owed
         Granted,    ///< the prize is the player's
         NeedsRoom,  ///< goods that the bag has no room for; they stay owed
+        NotSaved,   ///< the save did not keep the hand-over; the prize is still owed
     };
     Outcome outcome = None;
     int kind = 0;
+    /// The spin was counted with this hand-over.
+    bool counted = false;
     engine::RefPtr<GoodsData> goods;  ///< the goods prize, granted or waiting
 };
 
@@ -66,9 +70,9 @@ struct WheelDay {
     bool saved = true;   ///< false when the new day's wheel could not be saved; the wheel as it was is read back
 };
 
-/// The daily wheel's spins. A spin's use, the counters that it advances and its prize, owed in the wheel's record, are
-/// one commit; the prize is handed over in another when the wheel stops, so that a game ended while the wheel turns
-/// hands it over on the next visit.
+/// The daily wheel's spins. A spin's use and its prize, owed in the wheel's record, are one commit; the prize is handed
+/// over in another when the wheel stops, with the achievement, pass and task counts of the spin, so that a game ended
+/// while the wheel turns counts the spin and hands its prize over on the next visit.
 class DailyWheel {
 public:
     /// The wheel's tickets, which pay for bought spins once gold no longer does.
@@ -93,14 +97,14 @@ public:
     /// The area, from 1, of the first of `areaKinds` that carries `kind`; 1 when none does.
     static int areaOf(const std::vector<int>& areaKinds, int kind);
 
-    /// Draws a result on the wheel whose areas carry `areaKinds`, in area order, and in one commit uses the spin,
-    /// advances the counters of a spin and owes the area's prize: of a goods prize, the very goods of `goods` that the
-    /// wheel shows.
+    /// Draws a result on the wheel whose areas carry `areaKinds`, in area order, and in one commit uses the spin and
+    /// owes the area's prize (of a goods prize, the very goods of `goods` that the wheel shows) with the spin's counts.
     static SpinDraw spin(const std::vector<int>& areaKinds, const WheelGoods& goods = {});
-    /// Hands over the prize owed: diamonds, stones and a spin again at once, goods when the bag has room for them.
+    /// Counts the spins not yet counted and hands over the prize owed, in one commit: diamonds, stones and a spin again
+    /// at once, goods when the bag has room for them.
     static SpinPrize handOver();
-    /// The player lets the owed goods go.
-    static void letGo();
+    /// The player lets the owed goods go; false when the save did not keep that.
+    static bool letGo();
     /// The price of a spin after `boughtToday` bought ones, with `tickets` in the bag.
     static SpinPrice spinPrice(int boughtToday, int tickets);
     /// Buys one more spin for today at its price, from the chosen mode's gold or tickets or the diamonds, in one

@@ -15,6 +15,7 @@ constexpr const char* kCategory = COL_NAME_CATEGORY;
 constexpr const char* kTimes = COL_NAME_SPINNER_TIMES;
 constexpr const char* kCanRotate = COL_NAME_CAN_ROTATE;
 constexpr const char* kOwed = COL_NAME_SPINNER_OWED;
+constexpr const char* kUncounted = COL_NAME_SPINNER_UNCOUNTED;
 constexpr const char* kAreaColumns[] = {COL_NAME_SPINNER_AREA1, COL_NAME_SPINNER_AREA2, COL_NAME_SPINNER_AREA3,
                                         COL_NAME_SPINNER_AREA4, COL_NAME_SPINNER_AREA5, COL_NAME_SPINNER_AREA6,
                                         COL_NAME_SPINNER_AREA7, COL_NAME_SPINNER_AREA8, COL_NAME_SPINNER_AREA9,
@@ -25,6 +26,7 @@ const sql::Table kSpinnerTable{TABLE_SPINNER, [] {
                                    for (const char* area : kAreaColumns) columns.push_back({area, "integer"});
                                    columns.push_back({kCanRotate, "integer"});
                                    columns.push_back({kOwed, "integer", "0"});
+                                   columns.push_back({kUncounted, "integer", "0"});
                                    return columns;
                                }()};
 
@@ -79,6 +81,8 @@ bool SpinnerRecord::exists() {
 
 int SpinnerRecord::spins() { return readCell(kTimes, kSpinRow); }
 void SpinnerRecord::setSpins(int count) { sql::run(writeCell(kTimes, kSpinRow, count)); }
+int SpinnerRecord::uncounted() { return readCell(kUncounted, kSpinRow); }
+void SpinnerRecord::setUncounted(int spins) { sql::run(writeCell(kUncounted, kSpinRow, spins)); }
 bool SpinnerRecord::canRotate() { return readCell(kCanRotate, kSpinRow) != 0; }
 void SpinnerRecord::setCanRotate(bool can) { sql::run(writeCell(kCanRotate, kSpinRow, can ? 1 : 0)); }
 // Read through a 32-bit cell and widened without sign, as server times in seconds fit.

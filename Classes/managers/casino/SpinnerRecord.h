@@ -19,6 +19,7 @@ inline constexpr const char* COL_NAME_SPINNER_AREA9 = "_spinner_area9";
 inline constexpr const char* COL_NAME_SPINNER_AREA10 = "_spinner_area10";
 inline constexpr char COL_NAME_CAN_ROTATE[] = "_spinner_can_rotate";
 inline constexpr char COL_NAME_SPINNER_OWED[] = "_spinner_owed";
+inline constexpr char COL_NAME_SPINNER_UNCOUNTED[] = "_spinner_uncounted";
 
 /// The daily wheel's record in the save: row 1 holds the day's spins, whether the free spin is left and each area's
 /// reward, row 2 the day that the wheel was built for and each area's kind. The wheel makes it when it first opens.
@@ -59,6 +60,9 @@ public:
     /// older games owed by their id alone.
     static int owedSerial();
     static void settle() { owe(0, 0); }
+    /// Spins whose achievement, pass and task counts wait for the wheel to stop.
+    static int uncounted();
+    static void setUncounted(int spins);
 
     // Its step of the save cycle: a reset of the game drops the record.
     void dropTables() override { dropTable(); }

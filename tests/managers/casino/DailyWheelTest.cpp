@@ -119,3 +119,25 @@ TEST_F(DailyWheelTest, ABoughtSpinIsPaidWithTheSpinOrNotAtAll) {
     EXPECT_EQ(diamonds(), 0);
     EXPECT_EQ(SpinnerRecord::spins(), 6);
 }
+
+TEST_F(DailyWheelTest, ASpinIsCountedOnceWhenTheWheelStopsWhateverBecomesOfItsPrize) {
+    loadPassThatCountsSpins();
+    ASSERT_EQ(spinsCounted(), 0);
+    willDraw({rollFor(REWARD_DIAMONDS)});
+    DailyWheel::spin(kinds());
+    EXPECT_EQ(spinsCounted(), 0) << "not while the wheel turns";
+    EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::Granted);
+    EXPECT_EQ(spinsCounted(), 1) << "with the prize";
+    DailyWheel::handOver();
+    EXPECT_EQ(spinsCounted(), 1) << "once";
+
+    fillBag(kSword);
+    SpinnerRecord::setCanRotate(true);
+    willDraw({rollFor(REWARD_ZONE4_GOODS)});
+    DailyWheel::spin(kinds());
+    EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);
+    EXPECT_EQ(spinsCounted(), 2) << "with the prize shown, though it waits for room";
+    EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);
+    DailyWheel::letGo();
+    EXPECT_EQ(spinsCounted(), 2) << "once, and also when the prize is let go";
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Table.h"
+#include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/casino/DailyWheel.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "tests/data/InventoryTest.h"
@@ -27,4 +29,33 @@ protected:
     }
 
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
+
+    /// A pass whose one task counts the spins of the wheel, loaded as in town.
+    static void loadPassThatCountsSpins() {
+        engine::Table::provide("battlePass.plist", mapOf({{"1", mapOf({{"battlePassExp", 100},
+                                                                       {"ordinaryReward", listOf({"93001;10"})},
+                                                                       {"advancedRewards", listOf({"93001;5"})}})}}));
+        engine::Table::provide(
+            "battlePassTask.plist",
+            mapOf({{kSpinsTask, mapOf({{"type", 5}, {"num", 9}, {"battlePassExp", 10}, {"des", "5214001"}})}}));
+        DataController::setNetWorkTime(1714996800);
+        pass().initData();
+        pass().initTable();
+        pass().updateTable();
+        pass().readSqlData(TOLM_MODE_NORMAL);
+        pass().updateAdventureData();
+        pass().checkResetAdventureData(false);
+    }
+
+    /// The spins that the pass's task has counted, as the save holds them.
+    static int spinsCounted() {
+        pass().readSqlData(TOLM_MODE_NORMAL);
+        pass().updateAdventureData();
+        const AdventureLicenseTaskData* task = pass().findTask(kSpinsTask);
+        return task ? task->degreeOfCompletion : -1;
+    }
+
+private:
+    static constexpr char kSpinsTask[] = "11";
+    static AdventureLicenseManager& pass() { return *AdventureLicenseManager::getInstance(); }
 };
