@@ -192,11 +192,12 @@ TEST_F(SpinWheel, ANewDaysAnswerWaitsUntilTheTurningWheelHasStopped) {
     EXPECT_EQ(SpinnerLayer::getSpinnerDate(), DataController::getNetworkTime());
 }
 
-TEST_F(SpinWheel, AKillAtAnyWriteOfASpinLeavesItUnusedOrItsPrizeOwedOrGiven) {
+TEST_F(SpinWheel, AKillAtAnyWriteOfASpinLeavesItUnusedOrItsPrizeOwedOrGivenWithItsLampAndCounts) {
     SpinnerLayer* wheel = openWheel();
     ASSERT_TRUE(wheel);
     ASSERT_TRUE(SpinnerLayer::getCanRotate());
     const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+    const int lamps = SignDataManage::getInstance()->getSignLampNumber();
     const int kills = killAtEveryWrite(
         [this, wheel] {
             random::setSource([] { return 11u; });  // the diamonds
@@ -204,11 +205,15 @@ TEST_F(SpinWheel, AKillAtAnyWriteOfASpinLeavesItUnusedOrItsPrizeOwedOrGiven) {
             ASSERT_TRUE(driver.until([wheel] { return !wheel->isRotating(); }, 8));
             driver.wait(1);
         },
-        [diamonds] {
+        [diamonds, lamps] {
             const bool used = !SpinnerRecord::canRotate();
             const bool owed = SpinnerRecord::owedKind() == REWARD_DIAMONDS;
             const bool given = GameController::getDiamond(DataController::DB_NAME) == diamonds + 300;
-            return used ? owed != given : !owed && !given;
+            const bool lit = SignDataManage::getInstance()->getSignLampNumber() == lamps + 1;
+            // Its counts are made with the prize, or wait for it.
+            const int toCount = SpinnerRecord::uncounted();
+            if (!used) return !owed && !given && !lit && toCount == 0;
+            return lit && ((owed && !given && toCount == 1) || (given && !owed && toCount == 0));
         });
     EXPECT_GE(kills, 1);
 }
@@ -247,17 +252,18 @@ TEST_F(SpinWheel, TodaysWheelOpenedAgainWritesNothingToTheSave) {
     EXPECT_EQ(commits, 0);
 }
 
-TEST_F(SpinWheel, ASpinsStartIsOneCommitAndTheLampItLightsAnother) {
+TEST_F(SpinWheel, ASpinsStartIsOneCommitWithItsLamp) {
     SpinnerLayer* wheel = openWheel();
     ASSERT_TRUE(wheel);
     int commits = 0;
     DiskTap disk;
     disk.afterCommit = [&commits] { ++commits; };
     ASSERT_TRUE(swipe(*wheel));
-    EXPECT_EQ(commits, 1) << "the spin used, its counters and its prize owed";
+    EXPECT_EQ(commits, 1) << "the spin used, its lamp and its prize owed";
     EXPECT_FALSE(SpinnerLayer::getCanRotate());
+    EXPECT_EQ(lamps().getSignLampNumber(), 1);
     driver.wait(0.2f);
-    EXPECT_EQ(commits, 2) << "the lamp";
+    EXPECT_EQ(commits, 1) << "the ring only shows the lamp";
     EXPECT_EQ(lamps().getSignLampNumber(), 1);
 }
 

@@ -45,6 +45,7 @@ bool LampLayer::onTouchBegan(const Touch& touch) {
 void LampLayer::signSpine(bool keepLight) {
     if (!_redrawPending) {
         const int lit = lamps().getSignLampNumber();
+        _shownLamps = lit;
         if (!_lightSkeleton) _lightSkeleton = place(this, Skeleton::create("fx_dailybonus_light.json", kAtlas), {});
         if (lit == 0) {
             _lightSkeleton->setAnimation(kTrack, "idle", false);
@@ -94,14 +95,10 @@ void LampLayer::signCreateDrawSprite() {
 
 void LampLayer::spinnerEveryTurn() {
     _canCollect = _collectOnShow = false;
+    // The spin lit its lamp in the commit that took it, unless the ring was full.
     const int lit = lamps().getSignLampNumber();
-    if (lit >= SignDataManage::kLamps) {
-        _fullAfterSpin = true;
-        return;
-    }
-    lamps().setSignLampNumber();
-    signSpine(false);
-    _fullAfterSpin = lit == SignDataManage::kLamps - 1;
+    _fullAfterSpin = lit >= SignDataManage::kLamps;
+    if (lit != _shownLamps) signSpine(false);
 }
 
 void LampLayer::spinnerDrawResultLater() {

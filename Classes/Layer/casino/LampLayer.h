@@ -16,7 +16,7 @@ public:
 
     bool onTouchBegan(const engine::Touch& touch);
 
-    /// Told shortly after a spin begins.
+    /// Told shortly after a spin begins, to show the lamp that it lit.
     void spinnerEveryTurn();
     /// Told when the player has put a spin's result away.
     void spinnerDrawResultLater();
@@ -40,4 +40,6 @@ private:
     bool _firstShow = true;
     bool _collectOnShow = true;
     bool _fullAfterSpin = false;
+    /// The lamps lit when the ring was last drawn.
+    int _shownLamps = 0;
 };

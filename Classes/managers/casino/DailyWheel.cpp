@@ -12,6 +12,7 @@
 #include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/casino/SignDataManage.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/tasks/NewTaskManager.h"
@@ -78,6 +79,7 @@ SpinDraw DailyWheel::spin(const std::vector<int>& areaKinds, const WheelGoods& g
     const auto shown = goods.find(draw.kind);
     SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area), shown != goods.end() ? shown->second->have_id : 0);
     SpinnerRecord::setUncounted(SpinnerRecord::uncounted() + 1);
+    SignDataManage::getInstance()->lightForSpin();
     draw.saved = together.commit();
     return draw;
 }

@@ -70,9 +70,9 @@ struct WheelDay {
     bool saved = true;   ///< false when the new day's wheel could not be saved; the wheel as it was is read back
 };
 
-/// The daily wheel's spins. A spin's use and its prize, owed in the wheel's record, are one commit; the prize is handed
-/// over in another when the wheel stops, with the achievement, pass and task counts of the spin, so that a game ended
-/// while the wheel turns counts the spin and hands its prize over on the next visit.
+/// The daily wheel's spins. A spin's use, its lamp and its prize, owed in the wheel's record, are one commit; the prize
+/// is handed over in another when the wheel stops, with the achievement, pass and task counts of the spin, so that a
+/// game ended while the wheel turns counts the spin and hands its prize over on the next visit.
 class DailyWheel {
 public:
     /// The wheel's tickets, which pay for bought spins once gold no longer does.
@@ -97,8 +97,9 @@ public:
     /// The area, from 1, of the first of `areaKinds` that carries `kind`; 1 when none does.
     static int areaOf(const std::vector<int>& areaKinds, int kind);
 
-    /// Draws a result on the wheel whose areas carry `areaKinds`, in area order, and in one commit uses the spin and
-    /// owes the area's prize (of a goods prize, the very goods of `goods` that the wheel shows) with the spin's counts.
+    /// Draws a result on the wheel whose areas carry `areaKinds`, in area order, and in one commit uses the spin,
+    /// lights its lamp of the ring and owes the area's prize (of a goods prize, the very goods of `goods` that the
+    /// wheel shows) with the spin's counts.
     static SpinDraw spin(const std::vector<int>& areaKinds, const WheelGoods& goods = {});
     /// Counts the spins not yet counted and hands over the prize owed, in one commit: diamonds, stones and a spin again
     /// at once, goods when the bag has room for them.

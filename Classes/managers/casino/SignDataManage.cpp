@@ -49,6 +49,12 @@ void SignDataManage::setSignLampNumber() {
                          COL_NAME_LAMP_SIGAN_NUM, kLamps));
 }
 
+bool SignDataManage::lightForSpin() {
+    if (getSignLampNumber() >= kLamps) return false;
+    setSignLampNumber();
+    return true;
+}
+
 int SignDataManage::getSignLampNumber() { return lastValue(COL_NAME_LAMP_SIGAN_NUM); }
 
 int SignDataManage::getSignType() { return lastValue(COL_NAME_LAMP_TYPE); }

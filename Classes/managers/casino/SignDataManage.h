@@ -31,6 +31,8 @@ public:
     void initTable();
     /// One more lamp, or none again after the seventh.
     void setSignLampNumber();
+    /// The lamp of a spin: one more, unless all are lit. Part of the caller's transaction; true when one was lit.
+    bool lightForSpin();
     int getSignLampNumber();
     void setRewardData(const std::string& type, const std::string& id, const std::string& number);
     /// Kind, id and count of every row, by column name.

@@ -1,8 +1,10 @@
+#include "managers/casino/SignDataManage.h"
 #include "tests/managers/casino/DailyWheelTest.h"
 #include "tests/support/WriteKills.h"
 
 TEST_F(DailyWheelTest, AKillAtAnyWriteOfASpinLeavesItUnusedOrItsPrizeOwedOrGivenAndItsCountsKept) {
     loadPassThatCountsSpins();
+    SignDataManage::getInstance()->initTable();
     const int before = diamonds();
     const int kills = killAtEveryWrite(
         [] {
@@ -17,8 +19,9 @@ TEST_F(DailyWheelTest, AKillAtAnyWriteOfASpinLeavesItUnusedOrItsPrizeOwedOrGiven
             // The spin is counted with its prize, or waits to be counted with it.
             const bool counted = spinsCounted() == 1;
             const bool toCount = SpinnerRecord::uncounted() == 1;
-            if (!used) return !owed && !given && !counted && !toCount;
-            return owed != given && counted != toCount && (!given || counted);
+            const bool lit = SignDataManage::getInstance()->getSignLampNumber() == 1;
+            if (!used) return !owed && !given && !counted && !toCount && !lit;
+            return owed != given && counted != toCount && (!given || counted) && lit;
         });
     EXPECT_GE(kills, 2);
 }
