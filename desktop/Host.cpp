@@ -137,7 +137,8 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
     services_.emplace();
     cloud_.emplace(options.cloudFolder.empty() ? StandInCloud::folderFor(options.dataFolder) : options.cloudFolder);
     if (bridge::getSetting("onlineMode") == "2" && bridge::getSetting("gameServerHost").empty()) {
-        // Its boards have room, so any profile stands on them and goes up.
+        // Its boards are full: each one's tail is its last player, so that a profile which beats a rival somewhere
+        // goes up and is ranked among them, as on a real server.
         using namespace Orvane::Tolm;
         std::map<std::uint8_t, std::uint32_t> tails;
         for (const std::uint8_t board : {kHeroLevelBoard, kEquipmentBoard, kAchievementBoard, kGoldBoard,
@@ -145,6 +146,7 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
             tails[board] = 0;
         // Nothing here reads what the game sends it, so none of it is kept.
         gameServer_.emplace(GameServerPeer::Options{.tailScores = std::move(tails),
+                                                    .tailsFromBoards = true,
                                                     .gameMasterPassword = bridge::getSetting("gameMasterPassword"),
                                                     .keepReceived = false});
         gameServer_->pointSettings();

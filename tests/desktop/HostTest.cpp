@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
+#include "Layer/profile/LeaderboardLayer.h"
 #include "desktop/Window.h"
 #include "engine/core/Log.h"
 #include "engine/io/Bridge.h"
@@ -8,9 +9,12 @@
 #include "engine/render/GlContext.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
 #include "net/NetworkManager.h"
 #include "tests/support/GameServerTest.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/driver/Boards.h"
+#include "tests/support/driver/Veteran.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -163,6 +167,31 @@ TEST_F(DesktopHost, AsksForOnlineModeTwoAndTheTitleLogsInToALeaderboardServerOfI
     ASSERT_TRUE(driver.until("MainScene"));
     EXPECT_EQ(GameController::getInstance()->onlineMode, OnlineMode::GameServer);
     EXPECT_TRUE(settle([] { return NetworkManager::getInstance()->isLoggedIn(); }));
+}
+
+// A veteran of level 45 and two million gold: the first board that he opens sends his profile, since the tail of one
+// board (the dream floors, which he has not been down) stands above him and he beats the last rival on another; every
+// board asked for afterwards ranks him.
+TEST_F(DesktopHost, ItsLeaderboardServerRanksAVeteransProfileAmongItsRivals) {
+    options.settingsFile = folder.path() + "settings";
+    files::write(options.settingsFile, "onlineMode = 2\n");
+    Driver driver(options);
+    driver.launch();
+    ASSERT_TRUE(startAsVeteran(driver));
+    const std::string me = DataController::getKTPlayUserNickName();
+    ASSERT_TRUE(openOnlineBoard(driver, "leaderboard"));
+    ASSERT_TRUE(driver.until("Ysolde"));
+    driver.find("LeaderboardLayer")->removeFromParent();
+
+    ASSERT_TRUE(openOnlineBoard(driver, "leaderboard"));
+    ASSERT_TRUE(driver.until(me)) << driver.tree();
+    const auto height = [&driver](const std::string& name) { return driver.find(name)->getWorldBoundingBox().minY(); };
+    EXPECT_GT(height("Ysolde"), height(me)) << "level 48 above his 45";
+    EXPECT_GT(height(me), height("Corvin")) << "his 45 above level 41";
+    // The town's welcome lies over the board and takes the taps, so the gold tab is asked as its button asks.
+    driver.find<LeaderboardLayer>()->retrieveLeaderboardWithType(LeaderboardType::Gold);
+    EXPECT_TRUE(driver.until([&] { return driver.sees(me) && driver.sees("Corvin") && height(me) > height("Corvin"); }))
+        << "his two million above 1,920,000";
 }
 
 }  // namespace

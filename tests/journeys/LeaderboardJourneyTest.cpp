@@ -13,6 +13,7 @@
 #include "foundation/Text.h"
 #include "managers/profile/BoardRows.h"
 #include "net/NetworkManager.h"
+#include "state/GameController.h"
 #include "tests/support/GameServerTest.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TownTest.h"
@@ -103,6 +104,9 @@ TEST_F(OnlineBoardJourney, TheOnlineBoardsShowTheUploadedProfile) {
     driver->launch();
     ASSERT_TRUE(driver->until("MainScene"));
     ASSERT_TRUE(settle([] { return NetworkManager::getInstance()->isLoggedIn(); }));
+    // More gold than the last of the server's players has, so that the profile stands on a board and goes up.
+    constexpr int kGold = 20'000;
+    GameController::getInstance()->addGold(TOLM_MODE_NORMAL, kGold);
 
     ASSERT_TRUE(openOnlineBoard(*driver, "dream leaderboard"));
     ASSERT_TRUE(driver->until([this] { return showsRowOf(*driver, "Tester"); })) << driver->tree();

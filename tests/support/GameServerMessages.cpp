@@ -110,9 +110,19 @@ void GameServerPeer::dealLogIn(Connection& connection, FieldReader& read, INetPa
     out.push_back(message(kLogInResult, [&](FieldWriter& w) {
         w.u32(connection.userId).byte(blocked_.contains(connection.userId) ? 1 : 0);
         w.byte(static_cast<std::uint8_t>(options_.tailScores.size()));
-        for (const auto [board, score] : options_.tailScores) w.u16(board).u32(score);
+        for (const auto [board, score] : options_.tailScores) w.u16(board).u32(tailOf(board, score));
         return w.ok();
     }));
+}
+
+std::uint32_t GameServerPeer::tailOf(std::uint8_t board, std::uint32_t told) const {
+    if (!options_.tailsFromBoards) return told;
+    std::optional<std::uint32_t> lowest;
+    for (const auto& [id, detail] : players_) {
+        if (const std::optional<std::uint32_t> score = scoreOn(board, detail); score && (!lowest || *score < *lowest))
+            lowest = score;
+    }
+    return lowest.value_or(told);
 }
 
 void GameServerPeer::dealDetails(FieldReader& read, INetPacking::PackList& out) {

@@ -33,6 +33,10 @@ public:
         bool refuse = false;
         /// The score at the tail of each server board, told at log-in.
         std::map<std::uint8_t, std::uint32_t> tailScores;
+        /// Tells instead, for each board of `tailScores` on which some player stands, the lowest score that stands
+        /// on it, as a full board does: a profile that beats its last player somewhere goes up, and one that beats
+        /// nobody stays off.
+        bool tailsFromBoards = false;
         /// Rows of a board in each rows message.
         std::size_t rowsPerMessage = 50;
         /// What the operators' requests must carry; none refuses them all.
@@ -112,6 +116,8 @@ private:
     static Orvane::NetEngine::CPack failure(std::uint32_t id, std::uint8_t code);
     void dealVerify(Reader& read, PackList& out);
     void dealLogIn(Connection& connection, Reader& read, PackList& out);
+    /// The tail score that the log-in tells of a board.
+    std::uint32_t tailOf(std::uint8_t board, std::uint32_t told) const;
     void dealBoard(Connection& connection, Reader& read, PackList& out);
     void dealDetails(Reader& read, PackList& out);
     void dealSave(Connection& connection, Reader& read, PackList& out);
