@@ -132,7 +132,8 @@ protected:
                 break;
             case Operation::GiftCode: giftCodes::redeem("WELCOME"); break;
             case Operation::CouponExchange:
-                couponSpending().spend({CouponPurchase::DiamondExchange, kExchanged, "250"}, {});
+                couponSpending().spend({CouponPurchase::DiamondExchange, kExchanged, std::to_string(kExchangeDiamonds)},
+                                       {});
                 break;
             case Operation::Purchase: purchases::buy(kDiamondTier); break;
         }
