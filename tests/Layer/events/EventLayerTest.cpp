@@ -1,7 +1,14 @@
+#include <algorithm>
+
+#include "Layer/common/NotesTaskTolm.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/dungeon/DungeonParts.h"
 #include "Layer/events/ExplorerLayer.h"
 #include "data/SkillData.h"
+#include "engine/input/Events.h"
+#include "engine/text/Label.h"
 #include "foundation/CommonTexts.h"
+#include "managers/tasks/NewTaskManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
@@ -113,6 +120,67 @@ TEST_F(EventDialogue, AFightStartsOnceTheDialogueHasClosed) {
     random::setSource({});
     ASSERT_TRUE(driver.tap("Fight!"));
     EXPECT_TRUE(untilStatus(HERO_STATUS::Fighting, 2));
+}
+
+// The dialogue's cover lies over the mission strip as over the rest of the floor, also over a strip rebuilt while it
+// is open: none of the strip's words shows in its own colour.
+TEST_F(EventDialogue, TheMissionStripLiesUnderTheCoverAlsoWhenRefreshedMeanwhile) {
+    using Pixels = std::vector<std::pair<int, int>>;
+    NewTaskManager& tasks = *NewTaskManager::getInstance();
+    const auto holdMainTask = [this, &tasks](const std::string& task) {
+        tasks.mainTasks = task;
+        tasks.updateOrCreateMainTaskDatas();
+        tasks.refreshTaskCompletionProgress(NewTaskData::Main, tasks.mainTaskDatas);
+        events::post(kRefreshNewTaskPanelEvent);
+        driver.wait(0.1f);
+    };
+    const auto inColour = [](const Color& pixel, const Color& colour) {
+        return std::abs(pixel.r - colour.r) <= 3 && std::abs(pixel.g - colour.g) <= 3 &&
+               std::abs(pixel.b - colour.b) <= 3;
+    };
+    // The pixels of the strip's label with this text that show in its colour.
+    const auto wordsOf = [this, &inColour](const Image& picture, const std::string& text) {
+        Pixels words;
+        for (Node* node : driver.shownNodes()) {
+            auto* label = dynamic_cast<Label*>(node);
+            if (!label || label->getText() != text) continue;
+            const Rect box = label->getWorldBoundingBox();
+            for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y)
+                for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
+                    const int row = picture.getHeight() - 1 - y;
+                    if (inColour(picture.at(x, row), label->getDisplayedColor())) words.emplace_back(x, row);
+                }
+        }
+        return words;
+    };
+    const auto showing = [&inColour](const Image& picture, const Pixels& words, const Color& colour) {
+        return std::ranges::count_if(words, [&](auto at) { return inColour(picture.at(at.first, at.second), colour); });
+    };
+    ASSERT_TRUE(dungeon::missionStrip());
+    holdMainTask("1002;0");
+    const Pixels before = wordsOf(driver.picture(), "(0/3)");
+    ASSERT_GT(before.size(), 8u) << driver.tree();
+    const Color words = driver.picture().at(before.front().first, before.front().second);
+
+    meet(kFountain);
+    driver.wait(1);
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(showing(driver.picture(), before, words), 0);
+    holdMainTask("1002;1");
+    ASSERT_TRUE(std::ranges::any_of(driver.shownNodes(),
+                                    [](Node* node) {
+                                        auto* label = dynamic_cast<Label*>(node);
+                                        return label && label->getText() == "(1/3)";
+                                    }))
+        << "the strip rebuilt its list\n"
+        << driver.tree();
+    const Image refreshed = driver.picture();
+
+    leave();
+    driver.wait(1);
+    const Pixels after = wordsOf(driver.picture(), "(1/3)");
+    ASSERT_GT(after.size(), 8u) << "the count shows again once the dialogue has gone\n" << driver.tree();
+    EXPECT_EQ(showing(refreshed, after, words), 0) << "the rebuilt list stayed under the cover";
 }
 
 TEST_F(EventDialogue, OptionsSayWhatTheyLack) {
