@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "engine/core/Scheduler.h"
 #include "foundation/DataController.h"
@@ -213,8 +215,10 @@ std::vector<std::string> OneArmBanditManager::randomOneArmBandit(int count, bool
 bool OneArmBanditManager::hasRoomFor(int count) { return EquipmentManager::getInstance()->judgeJoinBag(count); }
 
 int OneArmBanditManager::couponPrice(int count) {
-    // "1TreasureConsumption" for one play, "5TreasureConsumption" for five.
-    return std::abs(GameController::getInstance()->generalConfig[fmt::format("{}TreasureConsumption", count)].asInt());
+    constexpr std::pair<int, const char*> kPriceKeys[] = {{1, "1TreasureConsumption"}, {5, "5TreasureConsumption"}};
+    const auto price = std::ranges::find(kPriceKeys, count, &std::pair<int, const char*>::first);
+    if (price == std::end(kPriceKeys)) return 0;
+    return std::abs(GameController::getInstance()->generalConfig[price->second].asInt());
 }
 
 SlotQuote OneArmBanditManager::quote(int count) const {

@@ -80,7 +80,7 @@ public:
     void checkResetData();
     /// Whether the bag has room for the goods of `count` plays, which a play asks before it takes anything.
     static bool hasRoomFor(int count);
-    /// The coupons that `count` plays cost.
+    /// The coupons that one play or five cost, as the general table says; 0 for any other count.
     static int couponPrice(int count);
     /// What `count` plays would cost now, and whether they can be played; nothing is carried out.
     SlotQuote quote(int count) const;
