@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
+#include "foundation/CommonTexts.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "widgets/Builders.h"
 
@@ -48,9 +50,13 @@ void DestroySelection::refreshAllSelectDestroySpine(const std::vector<RefPtr<Goo
 }
 
 bool DestroySelection::destroyGoods() const {
-    bool any = false;
-    for (GoodsData* goods : picked_) any |= EquipmentManager::getInstance()->destoryEqupmentOrItem(goods);
-    return any;
+    using enum EquipmentManager::Destruction;
+    switch (EquipmentManager::getInstance()->destroyGoods(picked_)) {
+        case Destroyed: return true;
+        case Nothing: return false;
+        case NotSaved: TipsLayer::tell(localText(kNotSavedText)); return true;
+    }
+    return false;
 }
 
 void DestroySelection::clear() {

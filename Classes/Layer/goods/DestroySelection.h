@@ -37,7 +37,8 @@ public:
     /// Marks those of the cells whose goods are picked, and nothing else.
     void refreshAllSelectDestroySpine(const std::vector<engine::RefPtr<GoodsView>>& cells);
 
-    /// Destroys whole stacks, in the order picked; answers whether anything went.
+    /// Has the rules destroy whole stacks, in the order picked, and tells the player when the save did not keep it;
+    /// answers whether the goods are to be drawn again: something went, or they were read again from the save.
     bool destroyGoods() const;
     /// Forgets the selection and goes back to the first step.
     void clear();

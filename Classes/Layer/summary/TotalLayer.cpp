@@ -5,8 +5,6 @@
 #include "data/ItemData.h"
 #include "foundation/DesignSize.h"
 #include "foundation/SoundController.h"
-#include "foundation/UMengUtil.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "widgets/Builders.h"
 
@@ -42,11 +40,7 @@ bool TotalLayer::init(ItemData* item) {
 
 void TotalLayer::returnToTown() {
     if (getInstanse() != this) return;
-    if (item_) {
-        EquipmentManager::getInstance()->useItem(item_, 1);
-        UMengUtil::userOperation(USER_OPERATION_KEY::BackToTown);
-    }
-    GameLogic::getInstance()->successBackToTowns();
+    GameLogic::getInstance()->returnHomeWith(item_);
     removeFromParent();
     current_.reset();
 }

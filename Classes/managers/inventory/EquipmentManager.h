@@ -84,6 +84,11 @@ public:
     /// The caller credits the price.
     bool sellEquipmentOrItem(GoodsData* goods, int count);
     bool destoryEqupmentOrItem(GoodsData* goods);
+    /// What came of destroying the goods that the player picked together.
+    enum class Destruction { Destroyed, Nothing, NotSaved };
+    /// Destroys whole stacks, in the order picked, in one commit. One that the save did not keep leaves the bag as the
+    /// save holds it.
+    Destruction destroyGoods(const GoodsList& picked);
     bool useItem(GoodsData* item, int count);
     /// Takes `count` off a stack, as a record that is neither listed nor stored.
     GoodsData* split(GoodsData* goods, int count);

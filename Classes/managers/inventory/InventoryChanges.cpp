@@ -1,6 +1,7 @@
 #include "data/ModeTable.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/GoodsLists.h"
@@ -189,6 +190,18 @@ bool EquipmentManager::destoryEqupmentOrItem(GoodsData* goods) {
     write(goods->makeDeleteSql(writeToTemp_));
     remove(listAt(goods->in_ware_house, goods), goods);
     return true;
+}
+
+EquipmentManager::Destruction EquipmentManager::destroyGoods(const GoodsList& picked) {
+    const GoodsList chosen = picked;
+    bool any = false;
+    {
+        sql::Transaction together;
+        for (GoodsData* goods : chosen) any |= destoryEqupmentOrItem(goods);
+        if (together.commit()) return any ? Destruction::Destroyed : Destruction::Nothing;
+    }
+    if (writeToDb_) updateData(TOLM_MODE_NORMAL, false);
+    return Destruction::NotSaved;
 }
 
 GoodsData* EquipmentManager::split(GoodsData* goods, int count) {

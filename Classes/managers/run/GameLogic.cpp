@@ -203,6 +203,14 @@ void GameLogic::successBackToTowns() {
     screens().startLoading(LOADING_TYPE::KeepRun);
 }
 
+void GameLogic::returnHomeWith(ItemData* item) {
+    if (item) {
+        EquipmentManager::getInstance()->useItem(item, 1);
+        UMengUtil::userOperation(USER_OPERATION_KEY::BackToTown);
+    }
+    successBackToTowns();
+}
+
 void GameLogic::returnToTown() {
     destroyHero();
     clearAll();

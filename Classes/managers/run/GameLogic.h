@@ -15,6 +15,7 @@ class EventObject;
 class GoodsData;
 class Hero;
 class HeroUserNode;
+class ItemData;
 class MonsterBase;
 class NPCNode;
 class Pet;
@@ -74,6 +75,9 @@ public:
 
     // Ends of a run (GameLogic.cpp).
     void successBackToTowns();
+    /// The return summary's way home: one of the item that brought the hero back is used up, when one did, and the run
+    /// ends with its results kept. The item goes with the run's save that carries it home.
+    void returnHomeWith(ItemData* item);
     void returnToTown();
     void returnToMainScene();
     void returnToLoginMainScene();  ///< The game never calls it.

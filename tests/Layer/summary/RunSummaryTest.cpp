@@ -1,5 +1,10 @@
 #include "Layer/common/RewardLayer.h"
+#include "Layer/summary/TotalLayer.h"
+#include "data/ItemData.h"
+#include "managers/run/GameLogic.h"
+#include "managers/run/RunHandover.h"
 #include "tests/Layer/bag/BagTest.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 
@@ -43,6 +48,30 @@ TEST_F(RunSummary, TheWingsShowWhatTheRunBroughtAndOnlyItsButtonLeadsHome) {
     EXPECT_EQ(bag().getUseItemNum(kWings), wings - 1);
     ASSERT_TRUE(driver.until("TownsRootLayer"));
     EXPECT_TRUE(held(kHelm));
+}
+
+TEST_F(RunSummary, AKillAtAnyWriteOfTheReturnByWingsLeavesTheRunToBeContinuedWithAllItsWings) {
+    enterRoom();
+    gain(kWings, 3);
+    const int wings = bag().getUseItemNum(kWings);
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    const int kills = killAtEveryWrite(
+        [this] {
+            present(TotalLayer::create(static_cast<ItemData*>(held(kWings))));
+            press("ui_reward_btn_taptoreturn.png");
+            ASSERT_TRUE(driver.until([] { return isRunCopySpent(); }));
+        },
+        [wings] {
+            // Once the run is home its copy counts for nothing; until then it is what a continued run plays on.
+            if (isRunCopySpent()) return true;
+            int stored = 0;
+            for (const GoodsData* stack : ItemData::selectAllItem(TOLM_MODE_NORMAL, true, SAVE_TYPE::Bag)) {
+                if (stack->goods_id == kWings) stored += stack->have_num;
+            }
+            EXPECT_EQ(stored, wings) << "the wings of the run to be continued";
+            return stored == wings;
+        });
+    EXPECT_GE(kills, 1);
 }
 
 TEST_F(RunSummary, AnExplorerBringsGoodsOrDiamondsByHisLevel) {

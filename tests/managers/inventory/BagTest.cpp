@@ -1,5 +1,10 @@
+#include "data/EquipmentData.h"
+#include "data/ItemData.h"
 #include "engine/scene/Layer.h"
+#include "managers/run/GameLogic.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 using namespace sample;
@@ -34,6 +39,53 @@ TEST_F(BagTest, ANewHeroWearsGildedStartingGoodsOnlyOnce) {
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor}));
     EXPECT_EQ(ids(GOODS_TYPE::Worn), (std::vector{kSword, kArmor}));
     EXPECT_TRUE(held(kSword)->gold_point && held(kSword)->rare == kRarityGolden);
+}
+
+TEST_F(BagTest, GoodsPickedTogetherAreDestroyedInOneCommitOrAllStay) {
+    using enum EquipmentManager::Destruction;
+    gain(kPlainHelm);
+    gain(kPotion, 5);
+    gain(kKingsRing);
+    const auto picked = [] { return GoodsList{held(kPlainHelm), held(kPotion), held(kKingsRing)}; };
+    // Which of the three the save's bag still holds.
+    const auto saved = [] {
+        GoodsList stored = EquipmentData::selectAllEquip(kNormal, false, SAVE_TYPE::Bag);
+        std::ranges::copy(ItemData::selectAllItem(kNormal, false, SAVE_TYPE::Bag), std::back_inserter(stored));
+        std::vector<int> left;
+        for (const int id : {kPlainHelm, kPotion, kKingsRing}) {
+            if (std::ranges::any_of(stored, [id](const GoodsData* goods) { return goods->goods_id == id; }))
+                left.push_back(id);
+        }
+        return left;
+    };
+    const std::vector<int> all{kPlainHelm, kPotion, kKingsRing};
+    ASSERT_EQ(saved(), all);
+
+    {
+        const RefusedWrites full;
+        EXPECT_EQ(bag().destroyGoods(picked()), NotSaved);
+    }
+    EXPECT_EQ(saved(), all);
+    EXPECT_EQ(held(kPotion)->have_num, 5) << "the bag is read again from the save";
+    EXPECT_TRUE(held(kPlainHelm) && held(kKingsRing));
+
+    EXPECT_GE(killAtEveryWrite([&] { EXPECT_EQ(EquipmentManager::getInstance()->destroyGoods(picked()), Destroyed); },
+                               [&] { return saved() == all || saved().empty(); }),
+              1);
+    EXPECT_EQ(bag().destroyGoods(picked()), Destroyed);
+    EXPECT_TRUE(saved().empty());
+    EXPECT_FALSE(held(kPotion) || held(kPlainHelm) || held(kKingsRing));
+    EXPECT_EQ(bag().destroyGoods({}), Nothing);
+}
+
+TEST_F(BagTest, TheWayHomeFromTheSummaryUsesOneOfTheWingsThatBroughtTheHeroAndNoneAfterThePortal) {
+    startRun(kNormal);
+    gain(kWingsGoodsId, 2);
+    const int wings = bag().getUseItemNum(kWingsGoodsId);
+    GameLogic::getInstance()->returnHomeWith(nullptr);
+    EXPECT_EQ(bag().getUseItemNum(kWingsGoodsId), wings);
+    GameLogic::getInstance()->returnHomeWith(static_cast<ItemData*>(held(kWingsGoodsId)));
+    EXPECT_EQ(bag().getUseItemNum(kWingsGoodsId), wings - 1);
 }
 
 TEST_F(BagTest, WornPiecesTakeNoRoomAndTheCountTestKeepsASpareSlot) {
