@@ -76,6 +76,10 @@ public:
     static void updateTable();
     static void dropTable();
     static bool verifyDBFileCorrectness(const std::string& fileName);
+    /// Points the game at the save of a channel account, whose files are named after `fileKey`
+    /// (GameControllerAccount.cpp): the file is made when missing, with its root row, and keeps the account's id. What
+    /// the managers hold of another save is forgotten; the stored rows stay where they are.
+    static void openAccountSave(const std::string& fileKey, const std::string& accountId);
 
     // The run and permanent cycle (GameControllerCycle.cpp; the archive point in GameControllerArchive.cpp)
 

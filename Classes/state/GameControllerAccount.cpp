@@ -1,5 +1,8 @@
 #include <array>
 
+#include <fmt/format.h>
+
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/NativeEntryPoints.h"
 #include "state/Column.h"
@@ -134,6 +137,18 @@ Declarations state::storeColumns() {
 std::string AccountRecords::getAccountID(const std::string& fileName) { return kAccountId.get(fileName); }
 std::string Java_com_orvane_game_util_CommonUtil_getAccountId() { return kAccountId.get(DataController::DB_NAME); }
 void AccountRecords::setAccountID(const std::string& id) { kAccountId.set(id); }
+
+void GameController::openAccountSave(const std::string& fileKey, const std::string& accountId) {
+    const std::string previous = DataController::DB_NAME;
+    DataController::DB_NAME = fmt::format("TolmMaster_{}.db", fileKey);
+    DataController::DB_TEMP_NAME = fmt::format("TolmMaster_temp_{}.db", fileKey);
+    DataController::DB_ARCHIVE_POINT_NAME = "Archive_Point_" + DataController::DB_TEMP_NAME;
+    if (DataController::DB_NAME != previous) clearManagerCache();
+
+    DBUtil::setUpDB(DataController::databasePath());
+    initRootTable();
+    setAccountID(accountId);
+}
 std::string AccountRecords::getVersion(const std::string& fileName) { return kVersion.get(fileName); }
 // Every start stores the running version, which is mostly the one stored already: a write of the same text would
 // still cost the start a commit to the disk.

@@ -113,6 +113,15 @@ TEST_F(StateValues, ADownloadedSaveIsReadByItsName) {
     EXPECT_EQ(GameController::getVersion(DataController::DB_NAME), "3.0.0");
 }
 
+TEST_F(StateValues, AChannelAccountPlaysInASaveOfItsOwnThatKeepsItsId) {
+    GameController::openAccountSave("1_3_a_b", "1_3_a/b_device");
+    EXPECT_EQ(DataController::DB_NAME, "TolmMaster_1_3_a_b.db");
+    EXPECT_EQ(DataController::DB_TEMP_NAME, "TolmMaster_temp_1_3_a_b.db");
+    EXPECT_EQ(DataController::DB_ARCHIVE_POINT_NAME, "Archive_Point_TolmMaster_temp_1_3_a_b.db");
+    EXPECT_EQ(GameController::getAccountID(DataController::DB_NAME), "1_3_a/b_device");
+    EXPECT_EQ(GameController::getAccountID("TolmMaster.db"), "") << "the first save is left as it was";
+}
+
 TEST_F(StateValues, SoundAndMusicAreStoredAndMirroredToTheMaze) {
     game().setSoundFlag(false);
     game().setMusicFlag(false);

@@ -6,8 +6,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "foundation/CommonUtils.h"
-#include "foundation/DBUtil.h"
-#include "foundation/DataController.h"
 #include "foundation/DesignSize.h"
 #include "foundation/MyUtil.h"
 #include "foundation/Screens.h"
@@ -110,17 +108,7 @@ void AndroidMainScene::setupAccountId() {
     const std::string accountId = key + "_" + CommonUtils::getIdentifier();
     logInfo("AndroidMainScene playerId:   {}", key);
 
-    const std::string fileKey = MyUtil::string_replace2(key, "/", "_");
-    const std::string previous = DataController::DB_NAME;
-    DataController::DB_NAME = fmt::format("TolmMaster_{}.db", fileKey);
-    DataController::DB_TEMP_NAME = fmt::format("TolmMaster_temp_{}.db", fileKey);
-    DataController::DB_ARCHIVE_POINT_NAME = "Archive_Point_" + DataController::DB_TEMP_NAME;
-    // What the managers hold belongs to the save they read it from; the stored rows stay where they are.
-    if (DataController::DB_NAME != previous) GameController::clearManagerCache();
-
-    DBUtil::setUpDB(DataController::databasePath());
-    GameController::getInstance()->initRootTable();
-    GameController::setAccountID(accountId);
+    GameController::openAccountSave(MyUtil::string_replace2(key, "/", "_"), accountId);
 }
 
 void AndroidMainScene::beginGame() {

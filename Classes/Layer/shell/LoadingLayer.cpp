@@ -194,6 +194,4 @@ void LoadingLayer::enterTownFromTitle() {
     DataController::setNeedShowBlackText(false);
 }
 
-bool LoadingLayer::judgeToUpdate() {
-    return MyUtil::checkToUpdataTable(GameController::getVersion(DataController::DB_NAME), CommonUtils::getMyVersion());
-}
+bool LoadingLayer::judgeToUpdate() { return scene_steps::savedVersionIsOlder(); }

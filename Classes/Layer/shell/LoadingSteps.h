@@ -1,9 +1,9 @@
 #pragma once
 
-enum class LOADING_TYPE;
+#include "app/SceneSteps.h"
 
-inline constexpr int kLastLoadingStep = 7;
+inline constexpr int kLastLoadingStep = scene_steps::kLastStep;
 
-/// Does what a loading scene of this type has to prepare at this step, from 0 to 7. The order of the steps is the
-/// order in which the managers count on finding their tables and saved state ready.
+/// Has the rules prepare what a loading scene of this type needs at this step, from 0 to 7, and loads the sprite
+/// sheets that the scene after it shows.
 void runLoadingStep(LOADING_TYPE type, int step);

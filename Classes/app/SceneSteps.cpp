@@ -1,0 +1,247 @@
+#include "app/SceneSteps.h"
+
+#include "app/Upgrades.h"
+#include "data/HeroData.h"
+#include "engine/core/Log.h"
+#include "foundation/CommonUtils.h"
+#include "foundation/DataController.h"
+#include "foundation/MyUtil.h"
+#include "foundation/Notices.h"
+#include "foundation/SchemaMark.h"
+#include "foundation/Sql.h"
+#include "managers/achievements/AchievementManager.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/casino/SignDataManage.h"
+#include "managers/events/TolmEventManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/inventory/TreasureItemManager.h"
+#include "managers/looks/FashionManager.h"
+#include "managers/pets/PetExploreManager.h"
+#include "managers/pets/PetManager.h"
+#include "managers/profile/CloudStorageManager.h"
+#include "managers/profile/KTPlayManager.h"
+#include "managers/run/GameLogic.h"
+#include "managers/run/RunHandover.h"
+#include "managers/run/TableSwitch.h"
+#include "managers/shops/TolmShopManager.h"
+#include "managers/store/ExploreSupplyManager.h"
+#include "managers/store/IapShopDataManage.h"
+#include "managers/story/DramaManager.h"
+#include "managers/tasks/LevelRewardManager.h"
+#include "managers/tasks/NewTaskManager.h"
+#include "managers/tasks/NotesTaskManager.h"
+#include "managers/tavern/MammoxBarManager.h"
+#include "managers/town/TownsNPCManager.h"
+#include "map/model/MapManager.h"
+#include "net/NetworkManager.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/monsters/MonsterManager.h"
+#include "roles/skills/SkillManager.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
+#include "state/StateColumns.h"
+#include "state/StoredManager.h"
+
+using engine::logInfo;
+
+namespace {
+
+void forgetInterruptedRun() {
+    DataController::setIsCrash(false);
+    GameController::removeTolmArchivePoint();
+}
+
+// Start-up
+
+void createTables(int step) {
+    if (step != 1) return;
+    forEachManager<GameController, MonsterManager, AchievementManager, EquipmentManager, NotesTaskManager,
+                   TolmEventManager, TolmBuffManager>([](auto* manager) { manager->dropTable(); });
+    logInfo("Init DB tables");
+    // Tables made anew are upgraded once more, for any that their making leaves as an older save had them.
+    schema_mark::clear();
+    saveCycle::createTables();
+}
+
+/// Lost or damaged settings look like a first start, which must not cost the player his save.
+bool holdsCharacter() {
+    return GameController::verifyDBFileCorrectness(DataController::DB_NAME) && GameController::getIsCreatedCharacter();
+}
+
+/// The save of an account that signs in for the first time has no game state yet; nothing in it can be lost.
+bool lacksGameState() {
+    return !DataController::tableIsExist(DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, false));
+}
+
+void startUp(int step, TOLM_MODE mode) {
+    // Before the upgrade of step 4, whose managers read and write one another's tables.
+    if (step == 1 && ((DataController::getIsFirstPlayGame() && !holdsCharacter()) || lacksGameState()))
+        createTables(step);
+    if (step == 4) {
+        if (scene_steps::savedVersionIsOlder()) {
+            MapManager::getInstance()->updateTolmFishingDBMapData(GameController::getVersion(DataController::DB_NAME),
+                                                                  CommonUtils::getMyVersion());
+        }
+        GameLogic::updateAllTable();
+    } else if (step == 5) {
+        upgrades::runOnLoadedSave();
+        GameLogic::getInstance()->updateAllTableTwo();
+        GameController::setVersion(CommonUtils::getMyVersion());
+        TolmEventManager::getInstance()->readAllData(mode, false);
+        if (DataController::getIsCrash() && isRunCopySpent()) forgetInterruptedRun();
+    }
+}
+
+// Into the dungeon
+
+void enterDungeon(int step, TOLM_MODE mode) {
+    if (step == 1) {
+        game().currentScene = GameScene::Dungeon;
+        GameLogic::getInstance()->prepareLevelData(1);
+    } else if (step == 2) {
+        GameLogic::getInstance()->prepareLevelData(2);
+    } else if (step == 3) {
+        EquipmentManager::getInstance()->readOldData(mode, false);
+        HeroManager::getInstance()->readOldData(mode, false);
+        HeroManager::getInstance()->readTempExplorerData(mode, true);
+        TolmEventManager& events = *TolmEventManager::getInstance();
+        game().isCrashResume ? events.readRunData() : events.readOldData(mode, false);
+        TolmBuffManager::getInstance()->readOldData();
+        PetManager::getInstance()->loadAllPetFromSql(true);
+    } else if (step == 5 && game().onlineMode == OnlineMode::GameServer) {
+        NetworkManager::getInstance()->disconnect();
+    }
+}
+
+// Out of the dungeon
+
+/// The town sums up a dream or an endless run on a board of its own.
+void queueGameOverBoard(TOLM_MODE mode, bool resultsKept) {
+    if (mode == TOLM_MODE_ENDLESS) {
+        DataController::setDailyDungeonStyleIndex(-1);
+        GameController::setNeedShowEndlessModeGameOver(true);
+    } else if (mode == TOLM_MODE_DREAM) {
+        GameController::setDreamModeIsSuccessToTown(resultsKept);
+        GameController::setNeedShowDreamModeGameOver(true);
+    }
+}
+
+void reportToCommunityBoards() {
+    KTPlayManager* community = KTPlayManager::getInstance();
+    AchievementManager* achievements = AchievementManager::getInstance();
+    community->reportScore(LeaderboardType::HeroLevel, HeroManager::getInstance()->getBaseData()->hero_level);
+    community->reportScore(LeaderboardType::EquipmentScore, achievements->getMaxEquipLV());
+    community->reportScore(LeaderboardType::Gold, achievements->getMaxCoins());
+}
+
+void closeRunTables(TOLM_MODE mode) {
+    DataController::setNextTolmRewardIDs("");
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::EndOfRun);
+    saveCycle::leaveRun(mode);
+    saveCycle::writeThrough(true);
+    saveCycle::useRunTables(false);
+}
+
+void carryRunHome(TOLM_MODE mode) {
+    MapManager::getInstance()->cleanUpAllMapCaches();
+    saveCycle::carryHome(mode);
+}
+
+/// All in one step: a process that died in between would leave the run's gold in town and the run still to be played.
+void keepRun(int step, TOLM_MODE mode) {
+    if (step != 1) return;
+    const bool isHome = handOver([mode] {
+        closeRunTables(mode);
+        carryRunHome(mode);
+        queueGameOverBoard(mode, true);
+        GameLogic::getInstance()->commitExplorerDiamond();
+        markRunCopySpent();
+    });
+    if (!isHome) return;
+    forgetInterruptedRun();
+    if (mode == TOLM_MODE_NORMAL && game().onlineMode == OnlineMode::Cloud) reportToCommunityBoards();
+    game().isBackFromRun = true;
+}
+
+void giveUpRun(int step, TOLM_MODE mode) {
+    if (step == 1) {
+        DataController::setNextTolmRewardIDs("");
+        game().isAbandonRun = false;
+        sql::Transaction leftBehind;
+        MonsterManager::getInstance()->commitDataToDB(mode);
+        HeroManager::getInstance()->revertTempExplorerData(mode);
+        // The town joins what is left in the run copy to the saved event state, where only the normal mode belongs.
+        if (mode != TOLM_MODE_NORMAL) TolmEventManager::getInstance()->revertTempEventData(mode);
+        TolmBuffManager::getInstance()->revertTempEventData();
+        if (!leftBehind.commit()) tellNotSaved();
+    } else if (step == 2) {
+        forgetInterruptedRun();
+        saveCycle::useRunTables(false);
+        saveCycle::writeThrough(true);
+    } else if (step == 3) {
+        TolmShopManager::getInstance()->clearSaveData();
+        MapManager::getInstance()->cleanUpAllMapCaches();
+        queueGameOverBoard(mode, false);
+    }
+}
+
+// Into the town
+
+void leaveTitle(int step) {
+    if (step != 2) return;
+    if (!DataController::getIsFirstPlayGame()) LevelRewardManager::getInstance()->setUpFromDB();
+    TolmBuffManager::getInstance()->readOldData();
+}
+
+void refreshTownFeatures(LOADING_TYPE type, TOLM_MODE mode) {
+    if (type == LOADING_TYPE::KeepRun && mode == TOLM_MODE_NORMAL)
+        CloudStorageManager::getInstance()->saveCurrentPlayer();
+    game().httpRequestMainProfile();
+    game().httpRequestActivity();
+    TolmEventManager::getInstance()->readOldData(mode, false);
+    IapShopDataManage::getInstance()->refreshOrCreateIapPackage(false);
+    TownsNPCManager::getInstance()->settlementNPCTaskData(type);
+    GameController::createPlayerMarkID();
+    game().httpRequestPlayerLogin();
+    FashionManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
+    FashionManager::getInstance()->updateFashionIds();
+    ExploreSupplyManager::getInstance()->refreshESVectorAndSort();
+    AdventureLicenseManager::getInstance()->updateAdventureData();
+    AdventureLicenseManager::getInstance()->checkResetAdventureData(false);
+    NewTaskManager::getInstance()->updateNewTaskDatas();
+    TolmBuffManager::getInstance()->refreshRaceBuff();
+}
+
+void prepareTown(LOADING_TYPE type, int step, TOLM_MODE mode) {
+    if (step == 4) {
+        GameLogic::getInstance()->initSaveData();
+    } else if (step == 5) {
+        GameLogic::getInstance()->initSaveDataTwo();
+        refreshTownFeatures(type, mode);
+    }
+}
+
+}  // namespace
+
+namespace scene_steps {
+
+bool savedVersionIsOlder() {
+    return MyUtil::checkToUpdataTable(GameController::getVersion(DataController::DB_NAME), CommonUtils::getMyVersion());
+}
+
+void run(LOADING_TYPE type, int step) {
+    const TOLM_MODE mode = chosenMode();
+    switch (type) {
+        case LOADING_TYPE::StartUp: return startUp(step, mode);
+        case LOADING_TYPE::EnterDungeon: return enterDungeon(step, mode);
+        case LOADING_TYPE::KeepRun: keepRun(step, mode); break;
+        case LOADING_TYPE::GiveUpRun: giveUpRun(step, mode); break;
+        case LOADING_TYPE::TitleToTown: leaveTitle(step); break;
+        case LOADING_TYPE::LogOut: return GameController::removeTolmArchivePoint();
+        default: return;
+    }
+    prepareTown(type, step, mode);
+}
+
+}  // namespace scene_steps
