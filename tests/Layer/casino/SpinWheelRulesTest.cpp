@@ -41,7 +41,7 @@ TEST_F(SpinWheelRules, TheLampCounterClimbsToSevenAndWrapsAndTheRewardIsKept) {
     EXPECT_EQ(lamps().getSignType(), 0);
 }
 
-TEST_F(SpinWheelRules, AnOwedPrizeIsReadBackFromTheFileAndAnOlderWheelGainsItsColumn) {
+TEST_F(SpinWheelRules, AnOwedPrizeIsReadBackFromTheFileAndAnOlderWheelGainsItsColumns) {
     ASSERT_TRUE(SpinnerRecord::initTable());
     EXPECT_EQ(SpinnerRecord::owedKind(), 0) << "a new wheel owes nothing";
     // A wheel saved before prizes could be owed.
@@ -50,11 +50,20 @@ TEST_F(SpinWheelRules, AnOwedPrizeIsReadBackFromTheFileAndAnOlderWheelGainsItsCo
     const std::string table = TABLE_SPINNER;
     ASSERT_TRUE(sql::run(sql::Statements{"create table older as select " + columns + " from " + table,
                                          "drop table " + table, "alter table older rename to " + table}));
-    ASSERT_FALSE(DBUtil::checkColumnExist(table, COL_NAME_SPINNER_OWED));
+    {
+        const sql::Access access;
+        ASSERT_FALSE(DBUtil::checkColumnExist(table, COL_NAME_SPINNER_OWED));
+        ASSERT_TRUE(DBUtil::checkColumnExist(table, COL_NAME_SPINNER_TIMES)) << "the older wheel is read";
+    }
     SpinnerRecord::setSpins(3);
     DBUtil::releaseFiles();
     EXPECT_FALSE(SpinnerRecord::initTable());
     EXPECT_EQ(SpinnerRecord::spins(), 3);
+    {
+        const sql::Access access;
+        EXPECT_TRUE(DBUtil::checkColumnExist(table, COL_NAME_SPINNER_UNCOUNTED));
+    }
+    EXPECT_EQ(SpinnerRecord::uncounted(), 0) << "an older wheel owes no counts";
 
     SpinnerRecord::owe(REWARD_ZONE3_GOODS, 52);
     DBUtil::releaseFiles();
