@@ -1,5 +1,6 @@
 #include "managers/owed/OwedGoods.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/GoodsData.h"
@@ -42,18 +43,24 @@ bool onDungeonScreen() { return inDungeon() && floorView().onScreen(); }
 /// A bundle's items are gilded when they come in town; those paid for or sent by mail are golden wherever they come.
 bool bundleRules(Source source) { return source == Source::Bundle || source == Source::GiftCode; }
 
-GoodsData* made(int goodsId, Source source) {
+/// The detail of a bundle whose goods were gilded as they were found, as a town's catch is: the save keeps only their
+/// ids, and the goods made again from them after a restart must be what the player was shown.
+constexpr char kGildedBundle[] = "gilded";
+
+bool gildsWhenMade(const Entry& entry) { return !bundleRules(entry.source) || entry.detail == kGildedBundle; }
+
+GoodsData* made(int goodsId, bool gilded) {
     GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true, false);
-    if (goods && !bundleRules(source)) goods->gild();
+    if (goods && gilded) goods->gild();
     return goods;
 }
 
 /// Items are one stack, equipment is piece by piece.
-void addGoods(GoodsList& list, int goodsId, int count, Source source) {
-    GoodsData* sample = made(goodsId, source);
+void addGoods(GoodsList& list, int goodsId, int count, bool gilded) {
+    GoodsData* sample = made(goodsId, gilded);
     if (!sample || count < 1) return;
     if (sample->wasEquipment()) {
-        while (count-- > 0) list.emplace_back(made(goodsId, source));
+        while (count-- > 0) list.emplace_back(made(goodsId, gilded));
     } else {
         sample->setHaveNum(count);
         list.emplace_back(sample);
@@ -74,7 +81,7 @@ Owing readRewardText(const Entry& entry) {
         if (const RewardCurrency* currency = findRewardCurrency(id)) {
             if (count > 0) amountOf(owing.amounts, currency->viewSlot) += count;
         } else {
-            addGoods(owing.goods, id, count, entry.source);
+            addGoods(owing.goods, id, count, gildsWhenMade(entry));
         }
     }
     return owing;
@@ -144,7 +151,9 @@ long long OwedGoods::takeBundle(Struct_OrvaneReward& bundle, Source source) {
     for (const auto [slot, amount] : shownAmounts) amountOf(amounts, slot) = amount;
 
     // Even a bundle without goods is written down, so that its dialog takes its turn.
-    const long long row = owed::owe(source, goodsText(bundle.goods));
+    const bool gilded = source == Source::Bundle && !bundle.goods.empty() &&
+                        std::ranges::all_of(bundle.goods, [](const GoodsData* goods) { return goods->gold_point; });
+    const long long row = owed::owe(source, goodsText(bundle.goods), gilded ? kGildedBundle : "");
     shown_[row] = {std::exchange(bundle.goods, {}), std::move(amounts)};
     madeInThisGame_.insert(row);
     return row;

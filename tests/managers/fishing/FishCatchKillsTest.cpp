@@ -1,4 +1,6 @@
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
+#include "managers/achievements/AchievementManager.h"
 #include "managers/fishing/FishManager.h"
 #include "managers/owed/OwedGoods.h"
 #include "tests/data/InventoryTest.h"
@@ -20,6 +22,42 @@ TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchLeavesItCountedExactlyWhenItsGo
                                            const bool counted = FishManager::catchesToday() == 11;
                                            const int goldNow = GameController::DB_getGold(TOLM_MODE_NORMAL, false);
                                            return goldNow == gold + (counted ? 40 : 0);
+                                       });
+    EXPECT_GE(kills, 1);
+}
+
+TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchOfAPieceLeavesItsGoldenFindCountedOnceItIsInTheBag) {
+    constexpr long long kNoon = 1'714'996'800;
+    constexpr int kGoldenFinds = 209001;
+    DataController::setNetWorkTime(kNoon);
+    owed::ensureTable();
+    FishManager& fishing = *FishManager::getInstance();
+    fishing.createTables();
+    FishManager::storeCatches(10, kNoon);
+    fishing.updateFishingNumber();
+    AchievementManager::getInstance()->initTable();
+    AchievementManager::getInstance()->updateData(false);
+    fishing.awardType = FishManager::kAwardGoods;
+    fishing.awardGoods = {sample::kPlainHelm};
+    fishing.awardGoodsNum = 1;
+    const auto progress = [] {
+        const auto row = sql::firstRow(sql::select("table_Achievement", sql::equals("_achieveId", kGoldenFinds)));
+        return row ? row->getInt("_achieveCurValue") : -1;
+    };
+    const int before = progress();
+    ASSERT_GE(before, 0);
+    const int kills = killAtEveryWrite([] { FishManager::getInstance()->landCatch(); },
+                                       [&] {
+                                           // The next start's town hands over what is still owed.
+                                           bag().updateData(kNormal, false);
+                                           AchievementManager::getInstance()->updateData(false);
+                                           OwedGoods::getInstance()->offerOwed();
+                                           const bool counted = FishManager::catchesToday() == 11;
+                                           const GoodsData* helm = held(sample::kPlainHelm);
+                                           const bool golden = helm && helm->rare >= kRarityGolden;
+                                           EXPECT_EQ(std::tuple(counted, golden, progress()),
+                                                     std::tuple(counted, counted, before + (counted ? 1 : 0)));
+                                           return golden == counted && progress() == before + (counted ? 1 : 0);
                                        });
     EXPECT_GE(kills, 1);
 }
