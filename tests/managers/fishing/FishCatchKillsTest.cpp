@@ -6,7 +6,10 @@
 #include "tests/data/InventoryTest.h"
 #include "tests/support/WriteKills.h"
 
-TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchLeavesItCountedExactlyWhenItsGoldIsThere) {
+namespace {
+
+/// The town's pond at noon, with ten of the day's fish caught before the next.
+FishManager& tenCaughtToday() {
     constexpr long long kNoon = 1'714'996'800;
     DataController::setNetWorkTime(kNoon);
     owed::ensureTable();
@@ -14,6 +17,13 @@ TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchLeavesItCountedExactlyWhenItsGo
     fishing.createTables();
     FishManager::storeCatches(10, kNoon);
     fishing.updateFishingNumber();
+    return fishing;
+}
+
+}  // namespace
+
+TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchLeavesItCountedExactlyWhenItsGoldIsThere) {
+    FishManager& fishing = tenCaughtToday();
     fishing.awardType = 0;
     fishing.awardGold = 40;
     const int gold = GameController::DB_getGold(kNormal, false);
@@ -27,14 +37,8 @@ TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchLeavesItCountedExactlyWhenItsGo
 }
 
 TEST_F(InventoryTest, AKillAtAnyWriteOfATownCatchOfAPieceLeavesItsGoldenFindCountedOnceItIsInTheBag) {
-    constexpr long long kNoon = 1'714'996'800;
     constexpr int kGoldenFinds = 209001;
-    DataController::setNetWorkTime(kNoon);
-    owed::ensureTable();
-    FishManager& fishing = *FishManager::getInstance();
-    fishing.createTables();
-    FishManager::storeCatches(10, kNoon);
-    fishing.updateFishingNumber();
+    FishManager& fishing = tenCaughtToday();
     AchievementManager::getInstance()->initTable();
     AchievementManager::getInstance()->updateData(false);
     fishing.awardType = FishManager::kAwardGoods;
