@@ -1,8 +1,6 @@
 #include "data/BaseData.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <unordered_map>
 
 #include "data/AttributeTable.h"
@@ -10,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "foundation/MyUtil.h"
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 
 using namespace engine;
 
@@ -25,9 +24,7 @@ constexpr auto kDescribedAttributes = [] {
 
 /// Tables can hold values near the ends of the range, which a sum or a factor would carry past them.
 int scaledSum(int own, int added, float factor) {
-    const double sum = static_cast<double>(own) + static_cast<double>(added) * static_cast<double>(factor);
-    constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(std::trunc(sum), kLowest, kHighest));
+    return whole::of(static_cast<double>(own) + static_cast<double>(added) * static_cast<double>(factor));
 }
 
 void takeLargerIdentity(Attributes& block, const Attributes& other) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "data/EquipmentData.h"
 #include "data/Imbue.h"
 #include "data/ItemData.h"
 #include "data/PetData.h"
 #include "foundation/Percent.h"
+#include "foundation/WholeRange.h"
 #include "roles/ElementFields.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleBag.h"
@@ -74,7 +76,7 @@ void addSuits(HeroData& record, const SuitList& suits) {
     BaseData* bonus = BaseData::create();
     for (const EquipmentSuitData* suit : suits)
         for (const auto& [kind, field] : kSuitAttributes)
-            if (kindOf(suit) == kind) bonus->*field += suit->Value1;
+            if (kindOf(suit) == kind) bonus->*field = whole::sum(bonus->*field, suit->Value1);
     record.addOneData(bonus);
 }
 
@@ -83,14 +85,14 @@ void addPassiveSkills(HeroData& record) {
         const SkillData* skill = learnedSkill(id);
         if (!skill) continue;
         const int value = skill->skill_attr.attribute1;
-        record.*field += inPercent ? percentRoundedUp(record.*field, value) : value;
+        record.*field = whole::sum(record.*field, inPercent ? percentRoundedUp(record.*field, value) : value);
     }
 }
 
 void addDefenceRunes(HeroData& record) {
     if (!learnedSkill(kSkillThorns)) return;
     for (const RuneEffects& rune : RuneEffects::eachRuneOf(kSkillThorns))
-        record.defence = static_cast<int>(record.defence + rune.sum(RuneEffect::kDefenceOrBuffValue) * record.defence);
+        record.defence = whole::of(record.defence + rune.sum(RuneEffect::kDefenceOrBuffValue) * record.defence);
 }
 
 void addElementMastery(HeroData& record) {
@@ -102,9 +104,9 @@ void addElementMastery(HeroData& record) {
     for (const MAGIC_ATTR_TYPE element : kElements) {
         int& defence = record.*defenceField(element);
         int& attack = record.*attackField(element);
-        defence = static_cast<int>(defence + roundedGain(runes.sum(RuneEffect::kElementDefence) * defence));
-        attack = static_cast<int>(attack + roundedGain(attackShare * attack) +
-                                  runes.sum(RuneEffect::kElementAttackFromDefence) * defence);
+        defence = whole::of(defence + roundedGain(runes.sum(RuneEffect::kElementDefence) * defence));
+        attack = whole::of(attack + roundedGain(attackShare * attack) +
+                           runes.sum(RuneEffect::kElementAttackFromDefence) * defence);
     }
 }
 
@@ -112,7 +114,8 @@ void addBoosts(HeroData& record) {
     for (GoodsData* goods : goodsIn(GOODS_TYPE::ItemPlus)) {
         const ItemData* boost = goods->asItem();
         for (const auto& [type, field] : kBoostAttributes)
-            if (boost && boost->itemType == type && boost->imbue1) record.*field += boost->imbue1->level;
+            if (boost && boost->itemType == type && boost->imbue1)
+                record.*field = whole::sum(record.*field, boost->imbue1->level);
     }
 }
 
@@ -125,7 +128,7 @@ int sharedByPetSkill(const PetSkillData& skill) {
 }
 
 void addPetShare(HeroData& record, const Attributes& pet, float share) {
-    const auto lend = [&](Field field) { record.*field += static_cast<int>(share * pet.*field); };
+    const auto lend = [&](Field field) { record.*field = whole::sum(record.*field, whole::of(share * pet.*field)); };
     std::ranges::for_each(kSharedPetFields, lend);
     for (const MAGIC_ATTR_TYPE element : kElements) {
         lend(attackField(element));
@@ -134,7 +137,9 @@ void addPetShare(HeroData& record, const Attributes& pet, float share) {
 }
 
 /// How a current value follows a change of its maximum: by as much, but never below 1.
-int followingChange(int current, int maximumChange) { return std::max(maximumChange, 1 - current); }
+int followingChange(int current, std::int64_t maximumChange) {
+    return whole::narrowed(std::max(maximumChange, 1 - std::int64_t{current}));
+}
 
 }  // namespace
 
@@ -181,8 +186,9 @@ void HeroManager::refreshAttrData(bool adjust) {
 
     // In the dungeon a greater maximum heals nothing.
     if (!inDungeon()) {
-        if (const int change = followingChange(nowHp, maxHp() - oldMaxHp); change != 0 && nowHp >= 1) addNowHp(change);
-        if (const int change = followingChange(nowMp, maxMp() - oldMaxMp); change != 0) addNowMp(change);
+        if (const int change = followingChange(nowHp, std::int64_t{maxHp()} - oldMaxHp); change != 0 && nowHp >= 1)
+            addNowHp(change);
+        if (const int change = followingChange(nowMp, std::int64_t{maxMp()} - oldMaxMp); change != 0) addNowMp(change);
     }
     nowHp = std::min(nowHp, maxHp());
     nowMp = std::min(nowMp, maxMp());

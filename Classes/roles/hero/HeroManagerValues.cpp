@@ -1,6 +1,7 @@
 // HP, MP, experience and levels, and what the record keeper looks up for others.
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "foundation/DataController.h"
@@ -55,11 +56,12 @@ bool HeroManager::addNowHp(int amount) {
 }
 
 bool HeroManager::addNowMp(int amount) {
-    const bool affordable = amount > 0 || nowMp + amount >= 0;
+    const std::int64_t after = std::int64_t{nowMp} + amount;
+    const bool affordable = amount > 0 || after >= 0;
     if (amount > 0)
-        nowMp += std::min(amount, maxMp() - nowMp);
+        nowMp = static_cast<int>(std::min<std::int64_t>(after, maxMp()));
     else if (affordable)
-        nowMp += amount;
+        nowMp = static_cast<int>(after);
     saveValues();
     return affordable;
 }

@@ -1,3 +1,11 @@
+#include <functional>
+
+#include "data/Imbue.h"
+#include "data/ItemData.h"
+#include "data/PetData.h"
+#include "data/PetSkillData.h"
+#include "managers/pets/PetManager.h"
+#include "roles/pets/Pet.h"
 #include "tests/roles/hero/HeroFormulasTest.h"
 
 TEST_F(HeroFormulas, ArmourCountsAgainstLevelAndPenetration) {
@@ -244,4 +252,72 @@ TEST_F(HeroFormulas, GearAtTheEndsOfTheRangeSumsAndHitsWithinIt) {
     hero->triggerOneHurt();
     EXPECT_LE(opponent->currentHp, 0);
     EXPECT_FALSE(opponent->judgeAlive());
+}
+
+TEST_F(HeroFormulas, EverySumOfTheRecordStopsAtTheEndsOfTheRange) {
+    constexpr int kLuckBoost = 110030;
+    constexpr int kPup = 101, kSharingSkill = 1004;
+    PetManager& pets = *PetManager::getInstance();
+    pets.initTable();
+    pets.loadAllPetFromSql(false);
+    const auto sharingPet = [&](int end) {
+        if (!pets.getGotoWarPet()) pets.addPetAndView(kPup, false);
+        PetData& pet = *pets.getGotoWarPet()->getPetData();
+        PetSkillData* sharing = PetSkillData::create(kSharingSkill);
+        sharing->skill_level = 1;
+        sharing->skill_attr.value1 = 100;
+        pet.skills = {sharing};
+        pet.hp = end;
+    };
+    const struct {
+        const char* what;
+        std::function<void(int end)> reach;
+        int Attributes::*field;
+    } cases[] = {
+        {"a skill's share of a value", [](int) { learn(1007, 50); }, &Attributes::hp},
+        {"a skill's share of mana", [](int) { learn(1006, 50); }, &Attributes::mp},
+        {"a skill's own value", [](int end) { learn(1004, end); }, &Attributes::crit},
+        {"two suits",
+         [](int end) {
+             for (const EquipSlot slot : {EquipSlot::Ring, EquipSlot::Necklace}) wear(suit(SuitKind::Hp, end), slot);
+         },
+         &Attributes::hp},
+        {"the runes of armour",
+         [](int) {
+             learn(kSkillThorns, 0);
+             engrave(kSkillThorns, {{RuneEffect::kDefenceOrBuffValue, 5000}});
+         },
+         &Attributes::defence},
+        {"the mastery of elements", [](int) { learn(kSkillElements, 50); }, &Attributes::atk_fire},
+        {"the mastery's runes of defence",
+         [](int) {
+             learn(kSkillElements, 0);
+             engrave(kSkillElements, {{RuneEffect::kElementDefence, 5000}});
+         },
+         &Attributes::def_fire},
+        {"a drunk boost",
+         [](int end) {
+             bag().cleanEatPlus(kNormal);
+             GoodsData* boost = bag().createEquipmentOrItem(kNormal, kLuckBoost);
+             boost->asItem()->imbue1 = engine::make<Imbue>();
+             boost->asItem()->imbue1->level = end;
+             bag().drinkItem(boost);
+         },
+         &Attributes::luck},
+        {"the pet's share", sharingPet, &Attributes::hp},
+    };
+    for (const auto& [what, reach, field] : cases) {
+        for (const GameScene scene : {GameScene::Dungeon, GameScene::Town}) {
+            game().currentScene = scene;
+            for (const int end : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+                static_cast<Attributes&>(*gear) = {};
+                for (GoodsData* piece : bag().getGoodsVec(GOODS_TYPE::Worn))
+                    if (piece != gear) bag().takeOffEquipment(piece->asEquipment());
+                gear->*field = end;
+                reach(end);
+                hero->refreshAttrData();
+                EXPECT_EQ(attributes().*field, end) << what << " at " << end;
+            }
+        }
+    }
 }
