@@ -105,8 +105,8 @@ double timeReads(Read read) {
 int rowsOf(const std::string& table) { return DBUtil::getDataCount(fmt::format("select count(*) from {}", table)); }
 
 /// Doubles the bag's goods under new serial numbers, each with its attribute blocks.
-void doubleTheBag() {
-    const sql::Transaction whole;
+bool doubleTheBag() {
+    sql::Transaction whole;
     const int offset =
         DBUtil::getDataCount(fmt::format("select max(have_id) from (select have_id from {} union all "
                                          "select have_id from {})",
@@ -124,6 +124,7 @@ void doubleTheBag() {
         }
         sql::run(fmt::format("insert into {0} ({1}) select {2} from {0}", *table, list, values));
     }
+    return whole.commit();
 }
 
 struct SaveRead : Stage<GameTest> {
@@ -144,7 +145,7 @@ struct SaveRead : Stage<GameTest> {
 
             std::vector<std::pair<double, double>> rowsAndMilliseconds{{rows, gameMs}};
             for (int doubling = 1; doubling <= 3; ++doubling) {
-                doubleTheBag();
+                ASSERT_TRUE(doubleTheBag());
                 rowsAndMilliseconds.emplace_back(rowsOf(piecesTable()) + rowsOf(blocksTable()) + rowsOf(stacksTable()),
                                                  timeReads(readAsTheGame));
             }

@@ -146,13 +146,16 @@ sql::Statements EquipmentData::makeTransferSql(TOLM_MODE mode, bool fromRunCopy,
     return statements;
 }
 
-void EquipmentData::upgradeTables() {
-    const sql::Transaction transaction;
-    for (const TOLM_MODE mode : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM}) kWear.of(mode)->addMissingColumns();
+bool EquipmentData::upgradeTables() {
+    sql::Transaction transaction;
+    bool upgraded = true;
+    for (const TOLM_MODE mode : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM})
+        upgraded = kWear.of(mode)->addMissingColumns() && upgraded;
     for (const SAVE_TYPE place : kAllPlaces) {
-        pieceTable(place).addMissingColumns();
-        blockTable(place).addMissingColumns();
+        upgraded = pieceTable(place).addMissingColumns() && upgraded;
+        upgraded = blockTable(place).addMissingColumns() && upgraded;
     }
+    return transaction.commit() && upgraded;
 }
 
 std::string EquipmentData::makeInitEquipWearSql(TOLM_MODE mode, bool runCopy) {

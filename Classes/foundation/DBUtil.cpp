@@ -163,6 +163,8 @@ bool closeSavepoint(bool keep) {
     if (keep && !connection.transactionLost) {
         if (execute("RELEASE access") == SQLITE_OK) return true;
         engine::logError("The transaction could not be committed: {}", DBUtil::errMsg);
+        // An inner scope that wanted its writes kept and lost them takes the outer one down with it.
+        if (!outermost) connection.transactionLost = true;
     }
     const char* undo = outermost ? "ROLLBACK" : "ROLLBACK TO access; RELEASE access";
     ++epoch;

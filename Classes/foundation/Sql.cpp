@@ -1,6 +1,5 @@
 #include "foundation/Sql.h"
 
-#include <exception>
 #include <utility>
 
 #include "foundation/DBUtil.h"
@@ -34,15 +33,13 @@ Access::~Access() { DBUtil::closeDB(); }
 
 Transaction::Transaction() : Transaction(DataController::DB_NAME) {}
 
-Transaction::Transaction(std::string_view fileName)
-    : access_(fileName), exceptionsAtStart_(std::uncaught_exceptions()) {
+Transaction::Transaction(std::string_view fileName) : access_(fileName) {
+    nested_ = DBUtil::inTransaction();
     DBUtil::beginTransaction();
 }
 
-Transaction::~Transaction() {
-    // Closing the access rolls back whatever is not committed here.
-    if (!finished_ && !abandoned_ && std::uncaught_exceptions() == exceptionsAtStart_) DBUtil::endTransaction();
-}
+// Closing the access rolls back whatever was not committed by name.
+Transaction::~Transaction() = default;
 
 bool Transaction::commit() {
     if (std::exchange(finished_, true) || abandoned_) return false;

@@ -32,22 +32,29 @@ public:
     Access& operator=(const Access&) = delete;
 };
 
-/// Makes every access to the file within its scope one transaction, committed when the scope ends. Scopes nest.
+/// Makes every access to the file within its scope one transaction. What the scope wrote is kept only once `commit`
+/// has answered true: a scope left without it, by a return or an exception, keeps nothing. Scopes nest.
+///
+///     sql::Transaction together;
+///     ...
+///     if (!together.commit()) return Outcome::NotSaved;
 class Transaction {
 public:
     Transaction();  ///< the game database
     explicit Transaction(std::string_view fileName);
     ~Transaction();
 
-    /// Nothing written within this scope will be kept. An exception that leaves the scope does the same.
+    /// Nothing written within this scope will be kept, even by a later `commit`.
     void abandon() { abandoned_ = true; }
     /// Commits what the scope wrote at once and answers whether the file kept it; when not, nothing of it is kept.
     /// The end of the scope then does nothing more. Within an outer scope, what is kept stands or falls with it.
     [[nodiscard]] bool commit();
+    /// Whether a scope around this one holds the transaction: that one then answers for what this one kept.
+    bool nested() const { return nested_; }
 
 private:
     Access access_;
-    int exceptionsAtStart_;
+    bool nested_ = false;
     bool abandoned_ = false;
     bool finished_ = false;
 };

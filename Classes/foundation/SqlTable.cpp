@@ -95,8 +95,9 @@ Statements Table::dropSql() const {
 bool Table::create() const { return run(createAllSql()); }
 
 bool Table::upgrade() const {
-    const Transaction whole;
-    return create() && addMissingColumns();
+    Transaction whole;
+    const bool upgraded = create() && addMissingColumns();
+    return whole.commit() && upgraded;
 }
 
 bool Table::addMissingColumns() const {
@@ -136,31 +137,32 @@ std::set<std::string, std::less<>> declaredTables() {
 }
 
 bool upgradeDeclaredTables() {
-    const Transaction whole;
+    Transaction whole;
     bool upgraded = true;
     for (const Table* table : declarations())
         if (table->inSave()) upgraded = table->addMissingColumns() && upgraded;
-    return upgraded;
+    // A column that could not be added is tried again at the next start; the others are kept meanwhile.
+    return whole.commit() && upgraded;
 }
 
 bool upgradeDeclared(std::string_view name) {
-    const Transaction whole;
+    Transaction whole;
     bool upgraded = true;
     for (const Table* table : declarations())
         if (table->name() == name) upgraded = table->addMissingColumns() && upgraded;
-    return upgraded;
+    return whole.commit() && upgraded;
 }
 
 bool addMissingColumns(const std::string& table, const Columns& columns) {
     const Access access;
     if (!DBUtil::tableIsExist(table)) return false;
-    const Transaction together;
+    Transaction together;
     bool added = true;
     for (const Column& column : columns) {
         if (!DBUtil::checkColumnExist(table, column.columnName))
             added = DBUtil::excSql(addColumn(table, column)) && added;
     }
-    return added;
+    return together.commit() && added;
 }
 
 }  // namespace sql

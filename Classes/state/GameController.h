@@ -68,12 +68,12 @@ public:
 
     // Tables (GameControllerSchema.cpp)
 
-    static void initRootTable();
+    static bool initRootTable();
     /// Creates the game-state table and its run twin where missing and seeds a new game.
-    static void initTable();
-    static void initCommonDatabase(int gold, int floor, int maxFloor, int bagPages, int warehousePages);
+    static bool initTable();
+    static bool initCommonDatabase(int gold, int floor, int maxFloor, int bagPages, int warehousePages);
     /// Adds every column that an older (or a new) save lacks.
-    static void updateTable();
+    static bool updateTable();
     static void dropTable();
     static bool verifyDBFileCorrectness(const std::string& fileName);
     /// Points the game at the save of a channel account, whose files are named after `fileKey`
@@ -87,8 +87,8 @@ public:
     void switchToWriteToTemp(bool on) { isWriteToTemp = on; }
     void updateData(TOLM_MODE mode, bool fromRunTwin);
     void commitDataToDB(TOLM_MODE mode);
-    static void copyOfficialToTemp(TOLM_MODE mode);
-    static void saveTempToOfficial(TOLM_MODE mode);
+    static bool copyOfficialToTemp(TOLM_MODE mode);
+    static bool saveTempToOfficial(TOLM_MODE mode);
     /// Makes the managers of the long-term features forget what they hold.
     static void clearManagerCache();
 
@@ -421,5 +421,5 @@ private:
     void announceCounters(TOLM_MODE mode) const;
     void loadModeAndDifficulties(TOLM_MODE mode, bool fromRunTwin);
     void commitProgressOfMode(TOLM_MODE mode) const;
-    static void copyRunValues(TOLM_MODE mode, bool toRunTwin);
+    static bool copyRunValues(TOLM_MODE mode, bool toRunTwin);
 };

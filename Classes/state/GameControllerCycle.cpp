@@ -59,14 +59,18 @@ void GameController::loadModeAndDifficulties(TOLM_MODE mode, bool fromRunTwin) {
 
 void GameController::commitDataToDB(TOLM_MODE mode) {
     {
-        const sql::Transaction transaction;
-        const state::GatheredWrites changedColumnsOnly;
-        commitProgressOfMode(mode);
-        DB_setUnlockDifficulty(TOLM_MODE_NORMAL, unlockDifficulty, isWriteToTemp);
-        DB_setUnlockDifficulty(TOLM_MODE_DREAM, unlockDifficultyDream, isWriteToTemp);
-        DB_setCurrentFloor(currentFloor, isWriteToTemp);
-        for (const Counter counter : kCounters) writeCounter(counter, mode, cachedCounter(counter), isWriteToTemp);
-        setMaxHaveID(getMaxHaveID());
+        sql::Transaction transaction;
+        {
+            const state::GatheredWrites changedColumnsOnly;
+            commitProgressOfMode(mode);
+            DB_setUnlockDifficulty(TOLM_MODE_NORMAL, unlockDifficulty, isWriteToTemp);
+            DB_setUnlockDifficulty(TOLM_MODE_DREAM, unlockDifficultyDream, isWriteToTemp);
+            DB_setCurrentFloor(currentFloor, isWriteToTemp);
+            for (const Counter counter : kCounters) writeCounter(counter, mode, cachedCounter(counter), isWriteToTemp);
+            setMaxHaveID(getMaxHaveID());
+        }
+        // The commit around this one, which the failure takes down, tells of it.
+        if (!transaction.commit()) return;
     }
     // Last, because its listeners read what was just written.
     DB_setChooseTolmMode(chooseTolmMode);
@@ -91,12 +95,12 @@ void GameController::commitProgressOfMode(TOLM_MODE mode) const {
     }
 }
 
-void GameController::copyOfficialToTemp(TOLM_MODE mode) { copyRunValues(mode, true); }
-void GameController::saveTempToOfficial(TOLM_MODE mode) { copyRunValues(mode, false); }
+bool GameController::copyOfficialToTemp(TOLM_MODE mode) { return copyRunValues(mode, true); }
+bool GameController::saveTempToOfficial(TOLM_MODE mode) { return copyRunValues(mode, false); }
 
-void GameController::copyRunValues(TOLM_MODE mode, bool toRunTwin) {
+bool GameController::copyRunValues(TOLM_MODE mode, bool toRunTwin) {
     const bool fromRunTwin = !toRunTwin;
-    const sql::Transaction transaction;
+    sql::Transaction transaction;
     for (const Counter counter : kCounters)
         writeCounter(counter, mode, readCounter(counter, mode, fromRunTwin), toRunTwin);
     DB_setCurrentFloor(DB_getCurrentFloor(fromRunTwin), toRunTwin);
@@ -109,6 +113,7 @@ void GameController::copyRunValues(TOLM_MODE mode, bool toRunTwin) {
         DB_setUnlockDifficulty(each, DB_getUnlockDifficulty(each, fromRunTwin), toRunTwin);
         DB_setFinishDiffculty(each, DB_getFinishDiffculty(each, fromRunTwin), toRunTwin);
     }
+    return transaction.commit();
 }
 
 void GameController::clearManagerCache() { gameServices().forgetManagers(); }

@@ -73,23 +73,24 @@ Declarations state::allDeclaredColumns(const NewGame& start) {
     return all;
 }
 
-void GameController::initRootTable() {
-    const sql::Transaction transaction;
-    if (DBUtil::tableIsExist(TABLE_ROOT_TABLE)) return;
+bool GameController::initRootTable() {
+    sql::Transaction transaction;
+    if (DBUtil::tableIsExist(TABLE_ROOT_TABLE)) return true;
     createIfMissing(Target::Root);
     insertSeedRow(Target::Root, {});
+    return transaction.commit();
 }
 
-void GameController::initTable() {
+bool GameController::initTable() {
     const NewGame start;
-    initCommonDatabase(start.gold, start.floor, start.maxFloor, start.bagPages, start.warehousePages);
+    const bool made = initCommonDatabase(start.gold, start.floor, start.maxFloor, start.bagPages, start.warehousePages);
     // A second account gets its tables at character creation, when the upgrade at start-up has already passed.
-    updateTable();
+    return updateTable() && made;
 }
 
-void GameController::initCommonDatabase(int gold, int floor, int maxFloor, int bagPages, int warehousePages) {
+bool GameController::initCommonDatabase(int gold, int floor, int maxFloor, int bagPages, int warehousePages) {
     const NewGame start{gold, floor, maxFloor, bagPages, warehousePages};
-    const sql::Transaction transaction;
+    sql::Transaction transaction;
     for (const Target target : {Target::State, Target::RunTwin}) {
         createIfMissing(target);
         // A table of an older save may lack columns that the seed row names.
@@ -99,11 +100,13 @@ void GameController::initCommonDatabase(int gold, int floor, int maxFloor, int b
     // A run twin without its row would keep nothing of a run and bring only zeros home.
     if (newGame || isEmpty(Target::RunTwin)) insertSeedRow(Target::RunTwin, start);
     if (newGame) insertSeedRow(Target::State, start);
+    return transaction.commit();
 }
 
-void GameController::updateTable() {
-    const sql::Transaction transaction;
+bool GameController::updateTable() {
+    sql::Transaction transaction;
     for (const Target target : {Target::Root, Target::RunTwin, Target::State}) addMissing(target);
+    return transaction.commit();
 }
 
 void GameController::dropTable() {

@@ -141,19 +141,20 @@ bool keepAskedIn(const std::string& fileName) {
     return written && kept.commit();
 }
 
-void ensureTable() {
-    const sql::Transaction together;
-    if (DBUtil::tableIsExist(kTable)) return;
+bool ensureTable() {
+    sql::Transaction together;
+    if (DBUtil::tableIsExist(kTable)) return true;
     sql::run(kOwedTable.createSql());
     takeOverOlderTables();
+    return together.commit();
 }
 
 long long owe(Source source, const std::string& rewardText, const std::string& detail) {
     ensureTable();
-    const sql::Transaction together;
+    sql::Transaction together;
     const long long row = nextRow();
     insert(fmt::format("owed-{}", row), source, false, detail, rewardText);
-    return row;
+    return together.commit() ? row : 0;
 }
 
 std::string ask(Source source, const std::string& detail, const std::string& rewardText) {
@@ -208,13 +209,14 @@ std::vector<Entry> asked(Source source) {
 
 int count(Source source) { return static_cast<int>(entriesWhere(sql::equals("source", nameOf(source))).size()); }
 
-void oweWheelPrize(int kind, const std::string& reward) {
-    const sql::Transaction together;
+bool oweWheelPrize(int kind, const std::string& reward) {
+    sql::Transaction together;
     // Settling a save that owes nothing yet leaves it without the table.
-    if (kind == 0 && !DBUtil::tableIsExist(kTable)) return;
+    if (kind == 0 && !DBUtil::tableIsExist(kTable)) return true;
     ensureTable();
     sql::run(sql::deleteFrom(kTable, sql::equals("source", nameOf(Source::Wheel))));
     if (kind != 0) owe(Source::Wheel, reward, std::to_string(kind));
+    return together.commit();
 }
 
 std::pair<int, std::string> wheelPrize() {

@@ -29,9 +29,10 @@ struct Entry {
 inline constexpr char kTable[] = "owed_goods";
 
 /// Creates the table when it is missing, and takes over what an older save kept owed in tables of its own.
-void ensureTable();
+bool ensureTable();
 
-/// Owes a reward text; part of the caller's transaction, if it has one. Answers its row.
+/// Owes a reward text; part of the caller's transaction, if it has one. Answers its row, or 0 when the save did not
+/// keep it.
 long long owe(Source source, const std::string& rewardText, const std::string& detail = {});
 /// Writes down a request before it is sent, under a new id for the service to keep, and commits it. Empty when the save
 /// could not be written: the request must not be sent then.
@@ -58,7 +59,7 @@ int count(Source source);
 
 /// The wheel's prize that did not fit the bag: its kind and its reward; kind 0 when none is owed. One at a time: a new
 /// one replaces the last, and kind 0 settles it.
-void oweWheelPrize(int kind, const std::string& reward);
+bool oweWheelPrize(int kind, const std::string& reward);
 std::pair<int, std::string> wheelPrize();
 
 }  // namespace owed

@@ -77,5 +77,8 @@ void commitToSave(TOLM_MODE mode);
 void leaveRun(TOLM_MODE mode);
 void carryHome(TOLM_MODE mode);
 void forgetCache();
+/// After a commit that the save did not keep: out of a run, what the town holds in memory is read again from the save,
+/// which stands where it was; then the player is told that it was not saved.
+void tellNotSaved();
 
 }  // namespace saveCycle

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
@@ -15,6 +16,7 @@
 #include "foundation/SqlTable.h"
 #include "foundation/TwinTable.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -417,23 +419,91 @@ TEST_F(Database, AnUpgradeComparesWholeColumnNames) {
     EXPECT_FALSE(sql::addMissingColumns("missing", {{"a", "integer", "0"}}));
 }
 
-TEST_F(Database, TransactionsNest) {
+// What a scope writes is kept once its commit has answered so, and not when the scope is left without one; within an
+// outer scope, it stands or falls with that.
+TEST_F(Database, ATransactionKeepsOnlyWhatItsCommitAnswered) {
     startWithNotes();
     {
-        const sql::Transaction outer;
-        add("kept");
-        sql::Transaction inner;
-        add("dropped");
-        inner.abandon();
+        sql::Transaction leftUncommitted;
+        add("left");
     }
     {
         sql::Transaction outer;
-        sql::run(sql::Statements{"delete from notes"});
+        add("kept");
+        {
+            sql::Transaction inner;
+            add("kept inside");
+            EXPECT_TRUE(inner.commit());
+        }
+        {
+            sql::Transaction inner;
+            add("left inside");
+        }
+        {
+            sql::Transaction inner;
+            add("abandoned");
+            inner.abandon();
+            EXPECT_FALSE(inner.commit());
+        }
+        EXPECT_THAT(notes(), ElementsAre("first", "kept", "kept inside"));
+        EXPECT_TRUE(outer.commit());
+        EXPECT_FALSE(outer.commit()) << "a scope commits once";
+    }
+    {
+        sql::Transaction outer;
+        {
+            sql::Transaction inner;
+            sql::run(sql::Statements{"delete from notes"});
+            EXPECT_TRUE(inner.commit());
+        }
         EXPECT_THAT(DataController::selectExc("select * from sqlite_master", "other.db"), IsEmpty());
         EXPECT_THAT(notes(), IsEmpty());
-        outer.abandon();
     }
-    EXPECT_THAT(notes(), ElementsAre("first", "kept"));
+    EXPECT_THAT(notes(), ElementsAre("first", "kept", "kept inside"));
+    sql::Transaction afterAnException;
+    EXPECT_THROW(
+        [] {
+            sql::Transaction thrown;
+            add("thrown");
+            throw std::runtime_error("thrown");
+        }(),
+        std::runtime_error);
+    EXPECT_TRUE(afterAnException.commit());
+    EXPECT_THAT(notes(), ElementsAre("first", "kept", "kept inside"));
+}
+
+// A file that takes no writes, as a full disk, makes the commit answer that nothing of the scope was kept: neither
+// what came before the refusal nor what an inner scope had committed.
+TEST_F(Database, ACommitOnAFileThatRefusesWritesAnswersThatNothingIsKept) {
+    startWithNotes();
+    {
+        sql::Transaction outer;
+        add("before");
+        {
+            sql::Transaction inner;
+            add("committed inside");
+            EXPECT_TRUE(inner.commit());
+        }
+        {
+            const RefusedWrites full;
+            sql::Transaction inner;
+            EXPECT_FALSE(add("refused"));
+            EXPECT_FALSE(inner.commit());
+        }
+        add("after");
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_THAT(notes(), ElementsAre("first"));
+    {
+        const RefusedWrites full;
+        sql::Transaction alone;
+        EXPECT_FALSE(add("refused"));
+        EXPECT_FALSE(alone.commit());
+    }
+    sql::Transaction again;
+    EXPECT_TRUE(add("again"));
+    EXPECT_TRUE(again.commit()) << "the next transaction is kept";
+    EXPECT_THAT(notes(), ElementsAre("first", "again"));
 }
 
 TEST_F(Database, AFullDiskKeepsNothingOfTheTransaction) {
@@ -452,7 +522,7 @@ TEST_F(Database, AWriteCutShortByTheProcessEndingLeavesTheEarlierData) {
     const std::string before = bytes();
     if (fork() == 0) {
         sql::run("pragma cache_size = 1");
-        const sql::Transaction transaction;
+        [[maybe_unused]] sql::Transaction transaction;
         kNotes.clear(false);
         for (int i = 0; i < 200; ++i) add(std::string(2000, 'x'));
         _exit(0);

@@ -27,9 +27,10 @@ TEST_F(StoredManagers, AResetLeavesOnlyTheAccountAndTablesThatNoModeReads) {
     MapManager::getInstance()->initTable();
     ASSERT_GT(tableNames().size(), 100u);
     {
-        const sql::Transaction whole;
+        sql::Transaction whole;
         saveCycle::dropTables();
         MapManager::getInstance()->dropTable();
+        ASSERT_TRUE(whole.commit());
     }
     // The endless mode plays with the normal mode's hero, so its own tables are made but never read. The lamps of the
     // daily wheel stay too: the row of zeros that the next start adds is what puts them out.
@@ -43,8 +44,9 @@ TEST_F(StoredManagers, AResetTakesTheDailyWheelsRecordWithIt) {
     ASSERT_TRUE(SpinnerRecord::initTable());
     SpinnerRecord::setSpins(3);
     {
-        const sql::Transaction whole;
+        sql::Transaction whole;
         saveCycle::dropTables();
+        ASSERT_TRUE(whole.commit());
     }
     EXPECT_FALSE(tableNames().contains(TABLE_SPINNER));
     EXPECT_TRUE(SpinnerRecord::initTable()) << "the wheel makes it anew";

@@ -114,13 +114,14 @@ void Victim::answerFullBag() {
     for (int rooms = 0; rooms < kMostRoomsMade && driver_.sees(TipsLayer::kCleanPicture) && random_() % 2 == 0;
          ++rooms) {
         {
-            const sql::Transaction oneSweep;
+            sql::Transaction oneSweep;
             int freed = 0;
             for (GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
                 if (freed < kRoomForAFetch && goods->wasEquipment() && !goods->isWear &&
                     inventory().destoryEqupmentOrItem(goods))
                     ++freed;
             }
+            require(oneSweep.commit(), "the room made in the bag is not saved");
         }
         noteStep();
         require(driver_.tap(TipsLayer::kCleanPicture) && driver_.until("BagEquipLayer"),
@@ -140,7 +141,7 @@ void Victim::answerFullBag() {
 
 void Victim::fillBag() {
     {
-        const sql::Transaction oneSweep;
+        sql::Transaction oneSweep;
         for (GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
             if (!goods->wasEquipment() && !goods->isWear) inventory().destoryEqupmentOrItem(goods);
         }
@@ -151,6 +152,7 @@ void Victim::fillBag() {
             piece->gild();
             if (!inventory().addEquipmenOrItem(TOLM_MODE_NORMAL, piece, true)) break;
         }
+        require(oneSweep.commit(), "the filled bag is not saved");
     }
     noteStep();
 }

@@ -23,6 +23,7 @@ void SpinnerLayer::againRotateMenuCallback() {
             TipsLayer::createSingle(localText(kTooLittleGoldText), "", {})->show();
             return;
         case SpinPurchase::TooFewDiamonds: return offerStoreForDiamonds();
+        case SpinPurchase::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
         case SpinPurchase::Bought: break;
     }
     _inspection = GameController::getIsInspection();

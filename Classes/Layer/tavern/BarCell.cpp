@@ -3,6 +3,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/tavern/RaceFigure.h"
 #include "Layer/tavern/RecruitHeroLayer.h"
+#include "foundation/CommonTexts.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
@@ -159,7 +160,10 @@ void BarCell::chooseRace() {
         return;
     }
     TipsLayer::ask(localText(kConfirmChangeText), [id = raceId_, callback = callback_] {
-        MammoxBarManager::getInstance()->setOffRace(id);
+        if (!MammoxBarManager::getInstance()->setOffRace(id)) {
+            TipsLayer::tell(localText(kNotSavedText));
+            return;
+        }
         if (callback) callback();
     });
 }

@@ -41,11 +41,11 @@ public:
 
     // Tables and the run cycle (AchievementStore.cpp)
 
-    void initTable();
-    void updateTable();
+    bool initTable();
+    bool updateTable();
     void dropTable();
     void updateData(bool fromRunCopy);
-    void commitDataToDB();
+    bool commitDataToDB();
     void switchToWriteToTemp(bool on) { writeToTemp = on; }
     void switchToWriteToDb(bool on) { writeToDb = on; }
     void copyOfficialToTemp();
@@ -178,7 +178,7 @@ private:
     void write(const std::vector<AchieveEntity*>& advanced, bool toBothTables);
     /// The progress of one entry, from the database while writing through.
     int totalOf(int achievementId);
-    void seedMissingRows();
+    bool seedMissingRows();
     /// Lets a commit find the row of an achievement without reading the whole table.
     void indexById();
     /// Puts the marks of what the last commit sent back on, unless nothing has been rolled back since.

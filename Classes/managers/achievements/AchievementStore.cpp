@@ -94,7 +94,7 @@ AchievementManager::AchievementManager() {
 
 // Tables
 
-void AchievementManager::seedMissingRows() {
+bool AchievementManager::seedMissingRows() {
     // Asked once for all the stored ids, where a query for each achievement took the most of the start-up's upgrade.
     std::set<int> stored;
     for (const sql::Row& row :
@@ -106,22 +106,24 @@ void AchievementManager::seedMissingRows() {
         inserts.push_back(insertSql(*entry, true));
         inserts.push_back(insertSql(*entry, false));
     }
-    sql::run(inserts);
+    return sql::run(inserts);
 }
 
-void AchievementManager::initTable() {
-    const sql::Transaction whole;
-    if (DataController::tableIsExist(TABLE_ACHIEVEMENT)) return;
+bool AchievementManager::initTable() {
+    sql::Transaction whole;
+    if (DataController::tableIsExist(TABLE_ACHIEVEMENT)) return true;
     achievementTable().create();
     indexById();
-    seedMissingRows();
+    const bool seeded = seedMissingRows();
+    return whole.commit() && seeded;
 }
 
-void AchievementManager::updateTable() {
-    const sql::Transaction whole;
-    if (!DataController::tableIsExist(TABLE_ACHIEVEMENT)) return;
+bool AchievementManager::updateTable() {
+    sql::Transaction whole;
+    if (!DataController::tableIsExist(TABLE_ACHIEVEMENT)) return false;
     indexById();
-    seedMissingRows();
+    const bool seeded = seedMissingRows();
+    return whole.commit() && seeded;
 }
 
 void AchievementManager::indexById() { sql::run(achievementTable().indexSql()); }
@@ -187,12 +189,12 @@ std::string AchievementManager::makeAchieveSQL(const AchieveEntity* entry, bool 
                        sql::equals(COL_NAME_ACHIEVEMENT_ID, entry->achieveId));
 }
 
-void AchievementManager::commitDataToDB() {
+bool AchievementManager::commitDataToDB() {
     // One statement compiled once and bound for each achievement that moved: a single coin moves a whole series.
     const sql::Literal mark = sql::Literal::raw("?");
     const std::string update = achievementTable().updateSql({{COL_NAME_ACHIEVEMENT_CUR_VALUE, mark}},
                                                             sql::equals(COL_NAME_ACHIEVEMENT_ID, mark), writeToTemp);
-    const sql::Transaction whole;
+    sql::Transaction whole;
     markAgainWhatAnUndoneCommitSent();
     for (const auto& [id, entry] : achieveDict) {
         if (!entry->changed) continue;
@@ -204,6 +206,8 @@ void AchievementManager::commitDataToDB() {
     }
     lastSent_.epoch = DBUtil::writeEpoch();
     lastSent_.connection = DBUtil::pDB;
+    // One that the save does not keep moves the epoch, so the next commit sends its changes again.
+    return whole.commit();
 }
 
 void AchievementManager::markAgainWhatAnUndoneCommitSent() {

@@ -169,7 +169,7 @@ SpinPurchase DailyWheel::buySpin() {
     if (purchase.price.currency == SpinPrice::Diamonds && GameController::getDiamond(DataController::DB_NAME) < amount)
         return {SpinPurchase::TooFewDiamonds, purchase.price};
 
-    const sql::Transaction together;
+    sql::Transaction together;
     SpinnerRecord::setCanRotate(true);
     switch (purchase.price.currency) {
         case SpinPrice::Tickets: inventory->useItem(stack, amount); break;
@@ -180,6 +180,7 @@ SpinPurchase DailyWheel::buySpin() {
         case SpinPrice::Gold: game->addGold(chosenMode(), -amount); break;
     }
     SpinnerRecord::setSpins(bought + 1);
+    if (!together.commit()) purchase.outcome = SpinPurchase::NotSaved;
     return purchase;
 }
 

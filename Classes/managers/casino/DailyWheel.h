@@ -39,7 +39,7 @@ struct SpinPrice {
 
 /// What buying a spin did.
 struct SpinPurchase {
-    enum Outcome { Bought, TooLittleGold, TooFewDiamonds };
+    enum Outcome { Bought, TooLittleGold, TooFewDiamonds, NotSaved };
     Outcome outcome = Bought;
     SpinPrice price{};
 };

@@ -140,7 +140,7 @@ public:
 
     GoodsList getGoodsDataSave(SAVE_TYPE place) const;
     /// Appends, except that the spin wheel's list is replaced.
-    void addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods);
+    bool addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods);
     void clearAllGoodsDataSave(SAVE_TYPE place);
     void clearAllSpinnerData();
     void deleteGoodsDataSave(GoodsData* goods);
@@ -152,7 +152,7 @@ public:
     BaseData* getBaseStrengthenData(int levels, int equipLevel, bool pet) const;
     static BaseData* calculationStrengthenData(const BaseData* row, int levels);
     /// The material is lost whether or not the step succeeds.
-    void doStrengthen(GoodsData* target, GoodsData* material, bool success);
+    bool doStrengthen(GoodsData* target, GoodsData* material, bool success);
     void doReform(GoodsData* target, int index, bool free);
     void changeEnchant(GoodsData* goods);
     void doGoldPoint(GoodsData* goods);
@@ -164,8 +164,8 @@ public:
     // Tables and the run cycle (InventoryTables.cpp, the commits in InventoryCommit.cpp). `run` selects the run
     // copies.
 
-    void initTable();
-    void updateTable();
+    bool initTable();
+    bool updateTable();
     void dropTable();
     void addInitEquipment(TOLM_MODE mode);
     void switchToWriteToTemp(bool on) { writeToTemp_ = on; }
@@ -185,7 +185,7 @@ public:
 
     // Loading (InventoryLoading.cpp, InventoryTables.cpp)
 
-    void updateData(TOLM_MODE mode, bool run);
+    bool updateData(TOLM_MODE mode, bool run);
     void readSaveEquip(TOLM_MODE mode, bool run);
     void readWearEquipData(TOLM_MODE mode, bool run);
     void readSaveItem(TOLM_MODE mode, bool run);

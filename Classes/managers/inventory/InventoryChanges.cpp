@@ -27,20 +27,26 @@ GoodsData* intoBagOf(TOLM_MODE loadedMode, GoodsData* goods) {
 bool EquipmentManager::addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool isNew) {
     if (!goods || goods->have_num < 1 || !judgeJoinBag(GoodsList{goods})) return false;
     // The goods' new serial is kept with them.
-    const sql::Transaction together;
+    sql::Transaction together;
     receive(mode, goods, isNew);
+    if (!together.commit()) return false;
     if (goods->wasEquipment() && !writeToTemp_) looksView().equipmentGained();
     return true;
 }
 
 bool EquipmentManager::addEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew) {
-    const sql::Transaction transaction;
+    sql::Transaction transaction;
+    bool allJoined = true;
     for (GoodsData* source : goods) {
         if (!source || source->have_num < 1) continue;
-        if (!judgeJoinBag(GoodsList{source})) return false;
+        if (!judgeJoinBag(GoodsList{source})) {
+            allJoined = false;
+            break;
+        }
         receive(mode, source, isNew);
     }
-    return true;
+    // What joined before the bag was full stays in it.
+    return transaction.commit() && allJoined;
 }
 
 void EquipmentManager::addDelayEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew) {

@@ -25,8 +25,8 @@ std::vector<SAVE_TYPE> itemPlaces(TOLM_MODE mode) {
 
 }  // namespace
 
-void EquipmentManager::updateData(TOLM_MODE mode, bool run) {
-    const sql::Transaction transaction;
+bool EquipmentManager::updateData(TOLM_MODE mode, bool run) {
+    sql::Transaction transaction;
     mode_ = mode;
     loaded_ = true;
     readSaveEquip(mode, run);
@@ -36,6 +36,7 @@ void EquipmentManager::updateData(TOLM_MODE mode, bool run) {
     itemPlus_.clear();
     readSaveItemPlus(mode);
     triggerEquipmentQuity();
+    return transaction.commit();
 }
 
 void EquipmentManager::file(SAVE_TYPE place, const GoodsList& loaded) {

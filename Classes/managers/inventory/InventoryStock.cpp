@@ -16,9 +16,9 @@ GoodsList EquipmentManager::getGoodsDataSave(SAVE_TYPE place) const {
     return isStock(place) && stock_.contains(place) ? stock_.at(place) : GoodsList{};
 }
 
-void EquipmentManager::addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods) {
-    if (!isStock(place)) return;
-    const sql::Transaction transaction;
+bool EquipmentManager::addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods) {
+    if (!isStock(place)) return false;
+    sql::Transaction transaction;
     if (place == SAVE_TYPE::Spinner) clearAllSpinnerData();
     for (GoodsData* one : goods) {
         if (!one) continue;
@@ -26,6 +26,7 @@ void EquipmentManager::addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods)
         stock_[place].push_back(one);
         runWhole(one->makeSaveSql(writeToTemp_));
     }
+    return transaction.commit();
 }
 
 void EquipmentManager::clearAllGoodsDataSave(SAVE_TYPE place) {

@@ -25,8 +25,8 @@ std::string savedBagTable(TOLM_MODE mode) { return placeTableName("equip_base", 
 
 }  // namespace
 
-void EquipmentManager::initTable() {
-    const sql::Transaction transaction;
+bool EquipmentManager::initTable() {
+    sql::Transaction transaction;
     std::vector<TOLM_MODE> newModes;
     for (const TOLM_MODE mode : kModesWithTables) {
         if (!DataController::tableIsExist(savedBagTable(mode))) newModes.push_back(mode);
@@ -42,13 +42,14 @@ void EquipmentManager::initTable() {
             statements.push_back(EquipmentData::makeInitEquipWearSql(mode, run));
         }
     }
-    sql::run(statements);
+    const bool made = sql::run(statements);
     for (const TOLM_MODE mode : newModes) addInitEquipment(mode);
+    return transaction.commit() && made;
 }
 
-void EquipmentManager::updateTable() {
-    initTable();
-    EquipmentData::upgradeTables();
+bool EquipmentManager::updateTable() {
+    const bool made = initTable();
+    return EquipmentData::upgradeTables() && made;
 }
 
 void EquipmentManager::dropTable() {
@@ -109,12 +110,12 @@ void EquipmentManager::addInitEquipment(TOLM_MODE mode) {
 
 bool EquipmentManager::transferData(TOLM_MODE mode, bool fromRun, bool toRun) {
     if (fromRun == toRun) return false;
-    const sql::Transaction transaction;
+    sql::Transaction transaction;
     runWhole(EquipmentData::makeTransferSql(mode, fromRun, toRun));
     runWhole(ItemData::makeTransferSql(mode, fromRun, toRun));
     runWhole(ItemChoiceData::makeTransferSql(mode, fromRun, toRun));
     if (mode == TOLM_MODE_DREAM && fromRun) giveWingsBack();
-    return true;
+    return transaction.commit();
 }
 
 void EquipmentManager::enterRun(TOLM_MODE mode) {

@@ -57,11 +57,11 @@ BaseData* EquipmentManager::calculationStrengthenData(const BaseData* row, int l
     return bonus;
 }
 
-void EquipmentManager::doStrengthen(GoodsData* target, GoodsData* material, bool success) {
-    if (!target || !material || target->strengthen_level >= kMaxStrengthenLevel) return;
-    const sql::Transaction transaction;
+bool EquipmentManager::doStrengthen(GoodsData* target, GoodsData* material, bool success) {
+    if (!target || !material || target->strengthen_level >= kMaxStrengthenLevel) return false;
+    sql::Transaction transaction;
     destoryEqupmentOrItem(material);
-    if (!success) return;
+    if (!success) return transaction.commit();
 
     const int oldLevel = target->strengthen_level;
     target->setStrengthenLevel(oldLevel + 1);
@@ -80,6 +80,7 @@ void EquipmentManager::doStrengthen(GoodsData* target, GoodsData* material, bool
         updateEquipment(piece, writeToTemp_);
     }
     triggerEquipmentQuity();
+    return transaction.commit();
 }
 
 void EquipmentManager::doReform(GoodsData* target, int index, bool free) {

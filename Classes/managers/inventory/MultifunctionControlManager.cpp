@@ -15,6 +15,7 @@
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "state/RewardCurrencies.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 namespace {
@@ -67,8 +68,8 @@ Reward parseReward(const std::string& text, bool swapSeparators) {
     return reward;
 }
 
+/// Within the caller's transaction, which the answer joins.
 void grant(const Reward& reward) {
-    const sql::Transaction allOrNothing;
     EquipmentManager::getInstance()->addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true);
     for (const RewardCurrency& currency : rewardCurrencies()) {
         if (const int amount = reward.amounts[static_cast<int>(currency.viewSlot)]; amount >= 1) currency.grant(amount);
@@ -114,19 +115,26 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
 
         case MultifunctionRewardType::GrantSilently: {
             if (!inventory->judgeJoinBag(reward.goods)) return;
-            const sql::Transaction withTheAnswer;
+            sql::Transaction withTheAnswer;
             grant(reward);
-            return request.answer(true);
+            request.answer(true);
+            if (!withTheAnswer.commit() && !withTheAnswer.nested()) saveCycle::tellNotSaved();
+            return;
         }
 
         case MultifunctionRewardType::GrantAndShow:
             if (inventory->judgeJoinBag(reward.goods)) {
                 SoundController::PlaySoundWithType(kRewardSound);
                 // What the caller writes on hearing of the grant goes into the save together with it.
-                const sql::Transaction withTheAnswer;
+                sql::Transaction withTheAnswer;
                 grant(reward);
+                request.answer(true);
+                if (!withTheAnswer.commit()) {
+                    if (!withTheAnswer.nested()) saveCycle::tellNotSaved();
+                    return;
+                }
                 show(reward);
-                return request.answer(true);
+                return;
             }
             if (tipWhenFull) {
                 floatingTip(

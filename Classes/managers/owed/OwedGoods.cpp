@@ -352,8 +352,4 @@ void OwedGoods::closeBagCallback() {
     finished(row);
 }
 
-void OwedGoods::tellNotSaved() {
-    // What went to memory before the commit failed is read again from the save, so the game stands where it was.
-    if (!inDungeon()) saveCycle::loadForTown(TOLM_MODE_NORMAL);
-    notices().tell(localText(kNotSavedText));
-}
+void OwedGoods::tellNotSaved() { saveCycle::tellNotSaved(); }

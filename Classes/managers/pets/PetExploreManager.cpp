@@ -191,8 +191,8 @@ void PetExploreManager::faultToleranceExploreData() {
     }
 }
 
-void PetExploreManager::sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now) {
-    const sql::Transaction together;
+bool PetExploreManager::sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now) {
+    sql::Transaction together;
     const int minutes = GameController::getInstance()->generalConfig["adventureTime"].asInt();
     record.start_time = std::to_string(now);
     record.team_ids.clear();
@@ -209,6 +209,7 @@ void PetExploreManager::sendParty(PetExploreData& record, const std::vector<int>
     const long long seconds = std::max(0LL, static_cast<long long>(minutes - bonus) * 60);
     record.end_time = std::to_string(now + seconds);
     DataController::excSqlVec(record.makeUpdateSql(TOLM_MODE_NORMAL));
+    return together.commit();
 }
 
 void PetExploreManager::sendHome(const std::string& petIds) {

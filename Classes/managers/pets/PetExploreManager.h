@@ -71,7 +71,7 @@ public:
     static bool canReward(const PetExploreData* record);
     /// Sends the pets out from the point at `now`, for the expedition's length less the party's bonus: each pet's
     /// outing is counted and marked, and the point's record written, all together.
-    void sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now);
+    bool sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now);
     /// Calls every party home without rewards; the boxes stay.
     static void recallPetExploreData();
     /// Puts back to rest every pet marked as away that no record lists.
@@ -110,7 +110,7 @@ public:
     int busyPointCount() const;
     /// A refresh by hand at a settled price: the price taken in diamonds, the map rolled anew, the day's free or paid
     /// count and the total raised, all in one commit. The caller asks for a new server time.
-    void refreshByHand(bool paid, int price);
+    bool refreshByHand(bool paid, int price);
     /// The video's reward: the day's free refresh, once more.
     void giveBackFreeRefresh();
 
@@ -131,7 +131,7 @@ public:
     /// is written in the same commit as its goods enter the bag, or as the player lets them go: a full bag leaves it on
     /// the point until then, so that a game that ends meanwhile finds it still to fetch, and never twice. `onGranted`
     /// hears whether the goods went.
-    void collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted);
+    bool collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted);
     /// After the box was opened: clears it while a party is listed, else resets the point.
     void rewardBoxResetData(int pointId);
     /// After the point's reward: frees the party and keeps a box still to open, else resets the point.

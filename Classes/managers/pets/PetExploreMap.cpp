@@ -152,7 +152,7 @@ int PetExploreManager::getNextRefreshTime(long long last, long long now) {
 int PetExploreManager::takeServerTime() {
     // The day's counters, the pets' outings, the new points and the stamp of the refresh are kept together: a stamp
     // without its points would leave the map empty until the next refresh.
-    const sql::Transaction together;
+    sql::Transaction together;
     refreshDailyData();
     const long long now = DataController::getNetworkTime();
     int countdown = getNextRefreshTime(toLong(pet_explore_refesh_time), now);
@@ -164,7 +164,8 @@ int PetExploreManager::takeServerTime() {
         loadAllPetFromSql();
         countdown = getNextRefreshTime(toLong(pet_explore_refesh_time), now);
     }
-    return countdown;
+    // A refresh that the save did not keep is due again.
+    return together.commit() ? countdown : 0;
 }
 
 std::vector<int> PetExploreManager::refreshPrices() {
@@ -193,10 +194,10 @@ int PetExploreManager::busyPointCount() const {
         std::ranges::count_if(records_, [](const PetExploreData* record) { return !record->team_ids.empty(); }));
 }
 
-void PetExploreManager::refreshByHand(bool paid, int price) {
+bool PetExploreManager::refreshByHand(bool paid, int price) {
     // Paid and counted with the points it rolls, or a kill could take the diamonds for nothing or give the day's free
     // refresh twice.
-    const sql::Transaction together;
+    sql::Transaction together;
     if (price != 0) GameController::addDiamond(-std::abs(price));
     createMapBox();
     loadAllPetFromSql();
@@ -207,6 +208,7 @@ void PetExploreManager::refreshByHand(bool paid, int price) {
     }
     ++manual_refresh;
     updateExploreData();
+    return together.commit();
 }
 
 void PetExploreManager::giveBackFreeRefresh() {

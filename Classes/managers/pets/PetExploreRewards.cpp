@@ -119,10 +119,10 @@ void PetExploreManager::rewardResetMapData(PetExploreData* record) {
     events::postValue(PET_EXPLORE_LAYER_REFRESH, true);
 }
 
-void PetExploreManager::collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted) {
+bool PetExploreManager::collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted) {
     const PetExploreData* record = recordOf(pointId);
-    if (!record) return;
-    const sql::Transaction together;
+    if (!record) return false;
+    sql::Transaction together;
     const std::string reward = rewardExploreObjectData(record, box, multiplier);
     // The reward service answers within the commit of its grant; a full bag keeps the answer, and the chest on the
     // point, until the player has made room or let the goods go.
@@ -132,6 +132,7 @@ void PetExploreManager::collectReward(int pointId, bool box, int multiplier, std
             box ? explore.rewardBoxResetData(pointId) : explore.rewardMapResetData(pointId);
             if (onGranted) onGranted(granted);
         });
+    return together.commit();
 }
 
 void PetExploreManager::rewardBoxResetData(int pointId) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
@@ -188,7 +189,10 @@ bool GameLogic::continueNextLevel() {
     floorChangeStep_ = FloorChangeStep::None;
     // Taken out first, so that the commit does not come back here.
     const std::unique_ptr<sql::Transaction> whole = std::move(floorChange_);
-    commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
+    if (!commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor)) whole->abandon();
+    // The run goes on from memory, and its next commit writes the floor again; a kill before then resumes on the
+    // floor that it left.
+    if (!whole->commit()) tellNotSaved();
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
     // The run (GameLogic.cpp, GameLogicSaves.cpp).
     /// Step 1 switches the managers to the run, step 2 makes the floor; any other step does both.
     MapData* prepareLevelData(int step);
-    void initTolmData();
+    bool initTolmData();
     void initCrashData();
     void enterTolm();
     void updateMapToLevel(int floor);

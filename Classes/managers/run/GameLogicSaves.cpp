@@ -43,9 +43,9 @@ void GameLogic::initSaveDataTwo() {
     saveCycle::settleInTown();
 }
 
-void GameLogic::initTolmData() {
+bool GameLogic::initTolmData() {
     const TOLM_MODE mode = chosenMode();
-    const sql::Transaction whole;
+    sql::Transaction whole;
     saveCycle::loadForRun(mode, false);
     saveCycle::useRunTables(true);
     saveCycle::writeThrough(false);
@@ -53,6 +53,7 @@ void GameLogic::initTolmData() {
     MapManager::getInstance()->dropTable();
     MapManager::getInstance()->initTable();
     saveCycle::enterRun(mode);
+    return whole.commit();
 }
 
 void GameLogic::initCrashData() {
@@ -68,8 +69,8 @@ bool GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE type) {
     // A commit while the stairs are still saving the next floor comes after theirs.
     getInstance()->finishNextLevel();
     // A process killed half way must not leave the gold spent and the goods unsaved.
-    const sql::Transaction whole;
+    sql::Transaction whole;
     saveCycle::commitToSave(chosenMode());
     if (type == COMMIT_DATA_TYPE::WithFloor) MapManager::getInstance()->commitDataToDB(true);
-    return true;
+    return whole.commit();
 }

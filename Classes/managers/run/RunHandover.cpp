@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "state/GameController.h"
 
@@ -26,9 +25,9 @@ SaveLossEnding& saveLossEnding() {
 }  // namespace
 
 bool handOver(const std::function<void()>& transfer) {
-    const sql::Transaction whole;
+    sql::Transaction whole;
     transfer();
-    if (DBUtil::endTransaction()) return true;
+    if (whole.commit()) return true;
     engine::logError("The game cannot be saved and ends here. The save is as it was before.");
     if (const auto end = saveLossEnding().end) {
         end();

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "foundation/Notices.h"
 #include "foundation/SqlTable.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -30,6 +31,7 @@
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterManager.h"
 #include "roles/skills/SkillManager.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 
 namespace {
@@ -93,5 +95,10 @@ void commitToSave(TOLM_MODE mode) { walk(&StoredManager::commitToSave, mode); }
 void leaveRun(TOLM_MODE mode) { walk(&StoredManager::leaveRun, mode); }
 void carryHome(TOLM_MODE mode) { walk(&StoredManager::carryHome, mode); }
 void forgetCache() { walk(&StoredManager::forgetCache); }
+
+void tellNotSaved() {
+    if (!inDungeon()) loadForTown(TOLM_MODE_NORMAL);
+    ::tellNotSaved();
+}
 
 }  // namespace saveCycle

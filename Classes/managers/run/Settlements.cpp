@@ -65,11 +65,11 @@ DreamSettlement settleDream(int floor, bool cleared) {
 bool grantEndlessReward(const EndlessReward& reward) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
     if (!bag.judgeJoinBag(reward.goods)) return false;
-    const sql::Transaction together;
-    bag.addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true);
+    sql::Transaction together;
+    const bool joined = bag.addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true);
     if (reward.runeScore > 0) game().addRunesScore(TOLM_MODE_NORMAL, reward.runeScore);
     if (reward.petBooks > 0) game().addPetBook(TOLM_MODE_NORMAL, reward.petBooks);
-    return true;
+    return together.commit() && joined;
 }
 
 EndlessSettlement settleEndless() {

@@ -49,8 +49,8 @@ GoodsData* ShopStock::recordOf(const sql::Row& row, const GoodsList& stored) con
     return remade;
 }
 
-void ShopStock::save() const {
-    const sql::Transaction whole;
+bool ShopStock::save() const {
+    sql::Transaction whole;
     // A table of this layout is only emptied: making a table anew, like dropping one, has every statement of the
     // connection compiled again.
     if (hasOwnLayout()) {
@@ -64,6 +64,7 @@ void ShopStock::save() const {
     for (const GoodsData* goods : goods_) rows.push_back(saveSql(goods));
     sql::run(rows);
     if (layout_.place) inventory().addGoodsDataSave(*layout_.place, goods_);
+    return whole.commit();
 }
 
 sql::Statements ShopStock::savedForm(bool runCopy) const {
@@ -93,10 +94,11 @@ void ShopStock::clearSaved() const {
     if (layout_.place) inventory().clearAllGoodsDataSave(*layout_.place);
 }
 
-void ShopStock::replaceWith(GoodsList goods) const {
+bool ShopStock::replaceWith(GoodsList goods) const {
     goods_ = std::move(goods);
-    save();
+    const bool saved = save();
     sort();
+    return saved;
 }
 
 void ShopStock::sort() const { std::ranges::sort(goods_, layout_.comesBefore); }
@@ -104,10 +106,11 @@ void ShopStock::sort() const { std::ranges::sort(goods_, layout_.comesBefore); }
 bool ShopStock::remove(GoodsData* goods) const {
     if (!goods) return true;
     const engine::RefPtr<GoodsData> sold = goods;
-    const sql::Transaction whole;
+    sql::Transaction whole;
     std::erase(goods_, sold);
     inventory().deleteGoodsDataSave(sold);
-    return sql::run(deleteSql(sold));
+    const bool removed = sql::run(deleteSql(sold));
+    return whole.commit() && removed;
 }
 
 bool ShopStock::storeCount(const GoodsData* goods) const { return goods && sql::run(updateSql(goods)); }

@@ -39,10 +39,10 @@ public:
     bool isSaved() const;
     void read() const;
     /// Rewrites the whole table and the stored records.
-    void save() const;
+    bool save() const;
     /// Leaves the list as it is.
     void clearSaved() const;
-    void replaceWith(GoodsList goods) const;
+    bool replaceWith(GoodsList goods) const;
     void sort() const;
 
     /// Takes goods out of the list, the inventory and the table.

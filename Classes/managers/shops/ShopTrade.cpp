@@ -131,6 +131,8 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     sql::Transaction paymentAndGoods;
     if (!deliver(counter, goods, count)) {
         paymentAndGoods.abandon();
+        // With room in the bag, goods that did not come in were refused by the save.
+        if (inventory().judgeJoinBag(GoodsList{goods})) return committed(paymentAndGoods, counter);
         return TradeOutcome::BagFull;
     }
     pay(counter, total);

@@ -98,10 +98,7 @@ bool TolmShopManager::commitDataToDB() {
     // A floor without a merchant has no wares and no table of them; saving would make an empty one.
     if (tolmShopGoods.empty() && !wares.isSaved()) return true;
     if (!wares.recordsFollowList()) written.forget();
-    return written.run(wares.savedForm(inventory().writesToRunCopy()), [&wares] {
-        wares.save();
-        return true;
-    });
+    return written.run(wares.savedForm(inventory().writesToRunCopy()), [&wares] { return wares.save(); });
 }
 
 bool TolmShopManager::refreshData(const GoodsData* goods) {

@@ -12,6 +12,7 @@
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/StorePack.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -58,13 +59,15 @@ PackGrants* PackGrants::getInstance() {
 
 void PackGrants::ensureTable() { sql::run(kOrderTable.createSql()); }
 
-void PackGrants::owe(int packId) {
+bool PackGrants::owe(int packId) {
     ensureTable();
-    const sql::Transaction together;
+    sql::Transaction together;
     const std::optional<sql::Row> last =
         sql::firstRow(std::string("select ifnull(max(rowid), 0) + 1 as next from ") + kTable);
     const std::string orderId = kInGameOrder + std::to_string(last ? last->getInt("next") : 1);
-    sql::run(sql::insert(kTable, {{"orderId", orderId}, {"productType", packId}, {"packGranted", false}}));
+    const bool owed =
+        sql::run(sql::insert(kTable, {{"orderId", orderId}, {"productType", packId}, {"packGranted", false}}));
+    return together.commit() && owed;
 }
 
 int PackGrants::owedCount() {
@@ -86,7 +89,7 @@ void PackGrants::grantOwed() {
         // A server pack that the server has not listed yet waits for its list.
         if (!pack) continue;
         // The order is marked given in the commit that owes its goods, which wait with the other goods owed.
-        const sql::Transaction together;
+        sql::Transaction together;
         if (pack->petId != 0) PetManager::getInstance()->addPetAndView(pack->petId, false);
         sql::run(sql::update(kTable, {{"packGranted", true}}, sql::equals("orderId", orderId)));
         const std::string reward = pack->rewardText();
@@ -95,6 +98,8 @@ void PackGrants::grantOwed() {
             markGiven(given);
         else
             owed::owe(owed::Source::Pack, reward, given.detail);
+        // The pack stays owed, to be given at the next chance.
+        if (!together.commit()) return saveCycle::tellNotSaved();
     }
     OwedGoods::getInstance()->offerOwed();
 }

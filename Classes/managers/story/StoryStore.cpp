@@ -75,12 +75,13 @@ void StoryStore::insertMissingRows() {
     sql::run(inserts);
 }
 
-void StoryStore::initTable() {
+bool StoryStore::initTable() {
     loadDefinitions();
-    const sql::Transaction allOrNothing;
-    if (countTables() != 0) return;
+    sql::Transaction allOrNothing;
+    if (countTables() != 0) return true;
     table_.create();
     insertMissingRows();
+    return allOrNothing.commit();
 }
 
 bool StoryStore::updateTable() {

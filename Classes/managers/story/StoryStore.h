@@ -14,7 +14,7 @@ public:
     bool init() { return true; }  ///< The game never calls it.
 
     /// Creates the two tables with a row for each page, if neither exists.
-    void initTable();
+    bool initTable();
     /// Adds the rows of pages that are new to the game; false when a table is missing.
     bool updateTable();
     /// Replaces the pages by the stored ones and builds the chapters; nothing changes when there is no row.

@@ -7,6 +7,7 @@
 #include "managers/tasks/NewTaskManager.h"
 #include "managers/tasks/TaskRules.h"
 #include "roles/monsters/MonsterManager.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -81,7 +82,10 @@ void NewTaskManager::receiveNewTaskRewards(const std::shared_ptr<NewTaskData>& t
         return;
     }
     const std::string rewards = (*collected)->Rewards;
-    if (rewards.empty()) return markCollected(task->taskID, list);
+    if (rewards.empty()) {
+        if (!markCollected(task->taskID, list)) saveCycle::tellNotSaved();
+        return;
+    }
 
     // The task is marked collected in the commit that brings its reward into the bag, or as the player lets the
     // reward go: a full bag leaves it to collect until then, so that a game that ends meanwhile loses nothing.
@@ -93,8 +97,8 @@ void NewTaskManager::receiveNewTaskRewards(const std::shared_ptr<NewTaskData>& t
         });
 }
 
-void NewTaskManager::markCollected(const std::string& taskID, const NewTaskList& list) {
-    const sql::Transaction together;
+bool NewTaskManager::markCollected(const std::string& taskID, const NewTaskList& list) {
+    sql::Transaction together;
     bool collected = false;
     NewTaskList kept;
     int type = 0;
@@ -113,10 +117,11 @@ void NewTaskManager::markCollected(const std::string& taskID, const NewTaskList&
                                  record->taskID);
         }
     }
-    if (!collected) return;
+    if (!collected) return true;
     textOf(type) = task_rules::listText(kept);
     updateNewTaskDatas();
     AchievementManager::getInstance()->doAchieveCompleteMission();
+    return together.commit();
 }
 
 bool NewTaskManager::displayableNewTaskMark() const {

@@ -159,9 +159,9 @@ std::vector<engine::RefPtr<NotesTaskEntity>> NotesTaskManager::getAllTaskEntityF
 
 void NotesTaskManager::initTable() { addAllTableToDB(); }
 
-void NotesTaskManager::addAllTableToDB() {
+bool NotesTaskManager::addAllTableToDB() {
     {
-        const sql::Transaction whole;
+        sql::Transaction whole;
         if (!DBUtil::tableIsExist(TABLE_TASK)) {
             for (const std::string& statement : kTaskTable.createAllSql()) DBUtil::excSql(statement);
             for (const auto& mission : getAllTaskEntityFromPlist()) {
@@ -178,8 +178,9 @@ void NotesTaskManager::addAllTableToDB() {
                     runCopy));
             }
         }
+        if (!whole.commit()) return false;
     }
-    initLocalData();
+    return initLocalData();
 }
 
 void NotesTaskManager::localData() {
@@ -204,11 +205,12 @@ std::vector<int> NotesTaskManager::GetRandom(int count, int maxIndex) {
     return picks;
 }
 
-void NotesTaskManager::initLocalData() {
+bool NotesTaskManager::initLocalData() {
     std::vector<Row> rows;
     bool rebuild = false;
+    bool kept = true;
     {
-        const sql::Transaction whole;
+        sql::Transaction whole;
         localData();
         const std::string drawnOrBookkeeping =
             fmt::format("{} > -1 or {} or {}", COL_NAME_TASK_STATUS, ofMission(kBlockRowId), ofMission(kDrawRowId));
@@ -232,34 +234,43 @@ void NotesTaskManager::initLocalData() {
         } else if (found != kWorkingSetSize && !rebuildTried_) {
             rebuild = true;
         }
+        // Missions drawn in a commit that the save did not keep are not shown; those that it holds are.
+        kept = whole.commit();
+        if (!kept) rows.resize(std::min<std::size_t>(rows.size(), found));
     }
     rebuildTried_ = true;
     if (rebuild) {
         // Once a process, broken tables are made again from the configuration.
         dropTable();
-        addAllTableToDB();
-        return;
+        return addAllTableToDB();
     }
     for (size_t i = 0; i < workingSet_.size() && i < rows.size(); ++i) fill(*workingSet_[i], rows[i]);
+    return kept;
 }
 
-void NotesTaskManager::updataTable() {
+bool NotesTaskManager::updataTable() {
     const std::string maxBlock = highestBlockSql();
     int before = 0;
     {
-        const sql::Transaction whole;
+        sql::Transaction whole;
         before = DBUtil::getDataCount(maxBlock);
         for (const auto& mission : getAllTaskEntityFromPlist()) {
             if (isStored(mission->id)) continue;
             DBUtil::insertData(insertSql(true, *mission));
             DBUtil::insertData(insertSql(false, *mission));
         }
+        if (!whole.commit()) return false;
     }
     const sql::Access access;
     const int after = DBUtil::getDataCount(maxBlock);
-    if (after <= before) return;
-    for (const bool runCopy : {true, false})
-        DBUtil::excSql(kTaskTable.updateSql({{COL_NAME_TASK_TARGET, after}}, ofMission(kDrawRowId), runCopy));
+    if (after <= before) return true;
+    bool raised = true;
+    for (const bool runCopy : {true, false}) {
+        raised =
+            DBUtil::excSql(kTaskTable.updateSql({{COL_NAME_TASK_TARGET, after}}, ofMission(kDrawRowId), runCopy)) &&
+            raised;
+    }
+    return raised;
 }
 
 void NotesTaskManager::dropTable() {
@@ -298,17 +309,19 @@ void NotesTaskManager::computeReachedBlock() {
     if (difficulty >= 1 && difficulty <= 4) difficultyOffset_ = (difficulty - 1) * kBlocksPerDifficulty;
 }
 
-void NotesTaskManager::completeSingleTask(int id) {
+bool NotesTaskManager::completeSingleTask(int id) {
     computeReachedBlock();
     UMengUtil::userOperation(USER_OPERATION_KEY::FinishTask);
     {
-        const sql::Transaction whole;
+        sql::Transaction whole;
         DBUtil::updateData(setStatusSql(-1, id));
         deleteTaskArr(id);
         insertTaskArr(0);
+        if (!whole.commit()) return false;
     }
-    initLocalData();
+    const bool drawn = initLocalData();
     engine::events::post(kChangeTownsTaskEvent);
+    return drawn;
 }
 
 NotesTaskManager::Collection NotesTaskManager::collectMission(int id) {
@@ -329,7 +342,7 @@ NotesTaskManager::Collection NotesTaskManager::collectMission(int id) {
         if (mission.rewardGems != 0) GameController::addDiamond(mission.rewardGems);
         if (item && !inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, item.get(), true)) together.abandon();
         AchievementManager::getInstance()->doAchieveCompleteMission();
-        completeSingleTask(id);
+        if (!completeSingleTask(id)) together.abandon();
         if (!together.commit()) {
             // What went to memory before the commit failed is read again from the save.
             saveCycle::loadForTown(TOLM_MODE_NORMAL);

@@ -46,8 +46,8 @@ public:
     // Tables
 
     void initTable();
-    void addAllTableToDB();
-    void updataTable();  ///< The game never calls it.
+    bool addAllTableToDB();
+    bool updataTable();  ///< The game never calls it.
     void dropTable();
     void commitData();  ///< The game never calls it.
     void intoTolm();
@@ -59,7 +59,7 @@ public:
 
     // The working set
 
-    void initLocalData();
+    bool initLocalData();
     void localData();
     /// `count` distinct indexes from 0 to `maxIndex`, or one when `count` is below 2.
     static std::vector<int> GetRandom(int count, int maxIndex);
@@ -70,7 +70,7 @@ public:
 
     int getNowBlockId() const;                                     ///< The game never calls it.
     int getExtractNum() const;                                     ///< The game never calls it.
-    void completeSingleTask(int id);                               ///< The game never calls it.
+    bool completeSingleTask(int id);                               ///< The game never calls it.
     void insertTaskArr(int unused);                                ///< The game never calls it.
     void deleteTaskArr(int id);                                    ///< The game never calls it.
     void findTaskInTable(TASK_TYPE kind, int value, bool unused);  ///< The game never calls it.

@@ -135,12 +135,18 @@ std::string MammoxBarManager::getRaceDes(const std::string& talentId) const {
 
 // Choosing and recruiting
 
-void MammoxBarManager::setOffRace(int id) {
+bool MammoxBarManager::setOffRace(int id) {
     {
-        const sql::Transaction together;
+        std::vector<int> before;
+        sql::Transaction together;
         for (RaceData* race : raceList) {
+            before.push_back(race->setOff);
             race->setOff = race->id == id ? 1 : 0;
             save(*race);
+        }
+        if (!together.commit()) {
+            for (std::size_t i = 0; i < before.size(); ++i) raceList[i]->setOff = before[i];
+            return false;
         }
     }
     const RaceData* chosen = getRaceDataById(id);
@@ -153,6 +159,7 @@ void MammoxBarManager::setOffRace(int id) {
     else
         TolmBuffManager::getInstance()->refreshRaceBuff();
     refreshDrinkHero();
+    return true;
 }
 
 std::optional<std::pair<int, int>> MammoxBarManager::unlockNumbers(const RaceData& race) {

@@ -36,7 +36,8 @@ public:
     std::string getRaceNameByData(const RaceData* race) const;
     std::string getRaceDes(const std::string& talentId) const;
 
-    void setOffRace(int id);
+    /// False when the save did not keep the choice, which is then as it was.
+    bool setOffRace(int id);
     /// Whether the player has come as far as a race that is recruited by progress asks.
     bool hasReachedUnlockFloor(const RaceData& race) const;
     /// The two numbers of a race's unlock rule: difficulty and floor, or goods id and count.

@@ -161,9 +161,7 @@ sql::Statements dropStatements() {
 
 bool runAllOrNothing(const sql::Statements& batch) {
     sql::Transaction transaction;
-    const bool succeeded = sql::run(batch);
-    if (!succeeded) transaction.abandon();
-    return succeeded;
+    return sql::run(batch) && transaction.commit();
 }
 
 }  // namespace
@@ -189,7 +187,9 @@ bool MapManager::commitDataToDB(bool onlyWithDeadBoss) {
     if (!saveBackRoomDataToDB()) return fail("save back romm data failed");
     // Until the hero stands on the floor, its own entrance is where he would resume.
     if (heroCoord != kNoCoord && !saveHeroCoordToDB(heroCoord)) return fail("save hero coord related data failded");
-    return true;
+    if (transaction.commit()) return true;
+    writtenFloor().forget();
+    return false;
 }
 
 bool MapManager::saveBaseMapDataToDB() {
@@ -217,11 +217,9 @@ bool MapManager::saveBaseMapDataToDB() {
     const bool saved = written.map.write(kMapTable, {mapData->savedValues(floor)}) &&
                        writeCells(written, mapData->usedTileDatas) && writeCircles(written, mapData->openedShadows) &&
                        written.configs.write(kConfigTable, std::move(configs));
-    if (!saved) {
-        written.forget();
-        transaction.abandon();
-    }
-    return saved;
+    if (saved && transaction.commit()) return true;
+    written.forget();
+    return false;
 }
 
 bool MapManager::saveBackRoomDataToDB() {
@@ -232,7 +230,9 @@ bool MapManager::saveBackRoomDataToDB() {
             return false;
         }
     }
-    return true;
+    if (transaction.commit()) return true;
+    writtenFloor().forget();
+    return false;
 }
 
 /// The hero's cell becomes the floor's entrance, and its circle of sight takes the place of any other there.

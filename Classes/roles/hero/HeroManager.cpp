@@ -273,9 +273,7 @@ bool HeroManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy)
         sql::append(batch, table->transferSql(fromRunCopy, toRunCopy));
 
     sql::Transaction wholeOrNothing;
-    const bool copied = sql::run(batch);
-    if (!copied) wholeOrNothing.abandon();
-    return copied;
+    return sql::run(batch) && wholeOrNothing.commit();
 }
 
 void HeroManager::enterRun(TOLM_MODE mode) {

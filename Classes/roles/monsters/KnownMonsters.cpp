@@ -103,7 +103,7 @@ void MonsterManager::commitDataToDB(TOLM_MODE mode) const {
     for (const Struct_KnownMonster& known : knownMonsters)
         record.push_back(sql::insert(TABLE_MONSTERS, savedFields(known)));
     written.run(record, [this] {
-        const sql::Transaction transaction;
+        sql::Transaction transaction;
         bool stored = true;
         for (const Struct_KnownMonster& known : knownMonsters) {
             const std::string itsRow = sql::equals(COL_NAME_MONSTER_ID, known.monsterId);
@@ -112,7 +112,7 @@ void MonsterManager::commitDataToDB(TOLM_MODE mode) const {
                                       : sql::insert(TABLE_MONSTERS, savedFields(known))) &&
                      stored;
         }
-        return stored;
+        return transaction.commit() && stored;
     });
 }
 

@@ -126,9 +126,7 @@ bool SkillManager::transferData(TOLM_MODE mode, bool fromTemp, bool toTemp) {
     sql::append(batch, RunesData::makeTransferSql(mode, fromTemp, toTemp));
     // A copy first empties its target, so one that fails halfway must leave nothing behind.
     sql::Transaction transaction;
-    const bool copied = sql::run(batch);
-    if (!copied) transaction.abandon();
-    return copied;
+    return sql::run(batch) && transaction.commit();
 }
 
 bool SkillManager::initTable() { return runOnEveryTable(SkillData::makeInitSql, RunesData::makeInitSql); }

@@ -55,11 +55,11 @@ TEST_F(Workshops, WorkThatTheSaveCannotKeepLeavesThePiecesAndMaterials) {
     const AnalysisTerms terms = AnalysisTerms::of(*relic);
     game().addErmn(kNormal, terms.normalMaterial);
     game().addErms(kNormal, terms.specialMaterial);
+    const GoodsList helm{gain(kPlainHelm)};
     const int carried = static_cast<int>(bag().getGoodsVec(GOODS_TYPE::Bag).size());
     {
         const RefusedWrites full;
         EXPECT_EQ(workshops::analyze(*relic, kNormal), workshops::Analysis::NotSaved);
-        const GoodsList helm{gain(kPlainHelm)};
         EXPECT_FALSE(workshops::smelt(helm, SmeltingYield::of(helm), kNormal));
     }
     EXPECT_EQ(static_cast<int>(bag().getGoodsVec(GOODS_TYPE::Bag).size()), carried);

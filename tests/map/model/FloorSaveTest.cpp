@@ -169,7 +169,7 @@ TEST_F(FloorSave, AProcessKilledBeforeTheSaveEndsKeepsThePreviousFloor) {
     DBUtil::releaseFiles();
 
     const auto dieBeforeCommit = [] {
-        const sql::Transaction transaction;
+        [[maybe_unused]] sql::Transaction transaction;
         std::_Exit(map().commitDataToDB(false) ? 0 : 1);
     };
     EXPECT_EXIT(dieBeforeCommit(), ExitedWithCode(0), "");

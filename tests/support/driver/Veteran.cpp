@@ -236,7 +236,7 @@ bool startAsVeteran(Driver& driver) {
     for (int guide = kFirstGuideStep; guide <= kLastGuideStep; ++guide) DataController::setIsFinishGuide(guide, true);
     DataController::setNeedShowBlackText(false);
     {
-        const sql::Transaction whole;
+        sql::Transaction whole;
         GameController::setIsCreatedCharacter(true);
         DataController::setKTPlayUserNickName(kHeroName);
         for (int step = 0; step <= kLastLoadingStep; ++step) runLoadingStep(LOADING_TYPE::TitleToTown, step);
@@ -249,6 +249,7 @@ bool startAsVeteran(Driver& driver) {
         advanceTasks();
         settleTown();
         fishOutToday();
+        if (!whole.commit()) return false;
     }
     GlobalSchedule::start(0, 0);
     LoadingLayer::start(LOADING_TYPE::TitleToTown);
