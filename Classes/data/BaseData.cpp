@@ -1,6 +1,7 @@
 #include "data/BaseData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "data/AttributeTable.h"
@@ -35,7 +36,8 @@ void takeLargerIdentity(Attributes& block, const Attributes& other) {
 
 void shiftExisting(Attributes& block, const Attributes& bonus, int sign) {
     for (const AttributeInfo& attribute : kAttributes) {
-        if (block.*attribute.field > 0) block.*attribute.field += sign * bonus.*attribute.field;
+        int& value = block.*attribute.field;
+        if (value > 0) value = whole::sum(value, std::int64_t{sign} * bonus.*attribute.field);
     }
     if (block.speed > 0) block.speed += static_cast<float>(sign) * bonus.speed;
 }
@@ -119,7 +121,8 @@ void BaseData::addOneData(const BaseData* other, float factor) {
 void BaseData::initOneData(const BaseData* other) {
     if (!other) return;
     takeLargerIdentity(*this, *other);
-    for (const AttributeInfo& attribute : kAttributes) this->*attribute.field += other->*attribute.field;
+    for (const AttributeInfo& attribute : kAttributes)
+        this->*attribute.field = whole::sum(this->*attribute.field, other->*attribute.field);
     speed = other->speed;
     reform = reform || other->reform;
 }

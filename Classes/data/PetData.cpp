@@ -5,6 +5,7 @@
 #include "data/PetsInPlayView.h"
 #include "foundation/Text.h"
 #include "foundation/TwinTable.h"
+#include "foundation/WholeRange.h"
 #include "foundation/XqUtils.h"
 
 using namespace engine;
@@ -127,9 +128,9 @@ void PetData::updateDataByLevel(int petLevel) {
 void PetData::addOnePetNowData(const PetData* other) {
     if (!other) return;
     now_hp += other->now_hp;
-    now_atk += other->now_atk;
-    now_mp += other->now_mp;
-    now_exp += other->now_exp;
+    now_atk = whole::sum(now_atk, other->now_atk);
+    now_mp = whole::sum(now_mp, other->now_mp);
+    now_exp = whole::sum(now_exp, other->now_exp);
     now_level = other->now_level;
     now_act_status = other->now_act_status;
     now_skillbean = other->now_skillbean;

@@ -71,6 +71,35 @@ TEST_F(AttributesTest, StrengtheningMovesOnlyWhatIsThere) {
     EXPECT_EQ(valuesOf(target), before);
 }
 
+TEST_F(AttributesTest, StrengtheningAndPlainSumsStopAtTheEndsOfTheRange) {
+    const struct {
+        const char* what;
+        void (BaseData::*sum)(const BaseData*);
+        Attributes target, other, expected;
+    } cases[] = {
+        {"a strengthening",
+         &BaseData::addStrengthen,
+         {.hp = INT_MAX, .defence = 1},
+         {.hp = 20, .defence = INT_MAX},
+         {.hp = INT_MAX, .defence = INT_MAX}},
+        {"an undone strengthening",
+         &BaseData::reduceStrengthen,
+         {.hp = 5, .defence = INT_MAX},
+         {.hp = INT_MIN, .defence = -1},
+         {.hp = INT_MAX, .defence = INT_MAX}},
+        {"a plain sum",
+         &BaseData::initOneData,
+         {.hp = INT_MAX, .mp = INT_MIN, .crit = 4},
+         {.hp = INT_MAX, .mp = INT_MIN, .crit = 3},
+         {.hp = INT_MAX, .mp = INT_MIN, .crit = 7}},
+    };
+    for (const auto& [what, sum, target, other, expected] : cases) {
+        BaseData* made = block(target);
+        (made->*sum)(block(other));
+        EXPECT_EQ(valuesOf(made), expected) << what;
+    }
+}
+
 TEST_F(AttributesTest, TheFirstBaseValueSticksAndOverridesItsTwin) {
     BaseData* read = BaseData::create();
     const std::tuple<const char*, const char*, int, int> steps[] = {

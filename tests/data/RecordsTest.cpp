@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include "data/HeroData.h"
 #include "data/PetData.h"
 #include "data/PetExploreData.h"
@@ -108,6 +111,16 @@ TEST_F(DataRecordsTest, APetIsRestedUnlessItIsReadFromARun) {
     EXPECT_EQ(read[0]->getSkinIDVector(), (std::vector<std::string>{"a'b", "c"}));
     EXPECT_EQ(std::pair(read[0]->skills[1]->skill_id, read[0]->skills[1]->skill_level), std::pair(1012, 10));
     EXPECT_EQ(PetData::getMaxExpByLevel(31), 1410065408);
+}
+
+TEST_F(DataRecordsTest, APetsCurrentValuesSumWithinTheRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    PetData* sum = PetData::create();
+    std::tie(sum->now_atk, sum->now_mp, sum->now_exp) = std::tuple(kLargest, kLowest, 40);
+    PetData* other = PetData::create();
+    std::tie(other->now_atk, other->now_mp, other->now_exp) = std::tuple(1, -1, 2);
+    sum->addOnePetNowData(other);
+    EXPECT_EQ(std::tuple(sum->now_atk, sum->now_mp, sum->now_exp), std::tuple(kLargest, kLowest, 42));
 }
 
 TEST_F(DataRecordsTest, PetSkillsGrowFromTheirSecondLevelAndOneLendsLightAttack) {
