@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "managers/profile/ZkCloudManagerC.h"
 #include "net/GamePlayer.h"
 #include "state/GameController.h"
@@ -28,8 +29,7 @@ std::vector<std::string> accountLines() {
 }  // namespace
 
 TestHelper* TestHelper::getInstance() {
-    static auto* const instance = new TestHelper;
-    return instance;
+    return soleInstance<TestHelper>([](void* at) { new (at) TestHelper; });
 }
 
 TestHelper::TestHelper() {

@@ -7,6 +7,7 @@
 
 #include "engine/io/Files.h"
 #include "foundation/SharedConstants.h"
+#include "foundation/SoleInstance.h"
 
 namespace {
 
@@ -108,12 +109,7 @@ const TreeNode* Tree::find(const TreeNode* node, std::u16string_view text) {
 }
 
 Filter* Filter::getInstance() {
-    static Filter* const instance = [] {
-        auto* filter = new Filter;
-        filter->load(kSensitiveWordsFile);
-        return filter;
-    }();
-    return instance;
+    return soleInstance<Filter>([](void* at) { (new (at) Filter)->load(kSensitiveWordsFile); });
 }
 
 void Filter::load(const std::string& fileName) {

@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cstdio>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Bridge.h"
+#include "foundation/SoleInstance.h"
 #include "net/NetServices.h"
 #include "net/NetworkManager.h"
 
@@ -46,12 +48,11 @@ std::uint16_t portSetting(std::uint16_t fallback) {
 }  // namespace
 
 NetworkManager* NetworkManager::getInstance() {
-    static NetworkManager* const instance = [] {
-        static NetworkManager manager;
-        manager.init();
-        return &manager;
-    }();
-    return instance;
+    const auto unmake = [](NetworkManager* made) { made->~NetworkManager(); };
+    NetworkManager* manager = soleInstance<NetworkManager>([](void* at) { (new (at) NetworkManager)->init(); }, unmake);
+    // As the process ends, its connecting thread is joined and its connection closed.
+    static const std::unique_ptr<NetworkManager, decltype(unmake)> endsWithTheProcess(manager, unmake);
+    return manager;
 }
 
 NetworkManager::NetworkManager()

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/PlatformClass.h"
+#include "foundation/SoleInstance.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/run/GameLogic.h"
@@ -27,8 +28,7 @@ void answer(Callback callback, Arguments... arguments) {
 }  // namespace
 
 AndroidAccountManager* AndroidAccountManager::getInstance() {
-    static auto* const instance = new AndroidAccountManager;
-    return instance;
+    return soleInstance<AndroidAccountManager>([](void* at) { new (at) AndroidAccountManager; });
 }
 
 void AndroidAccountManager::login(std::function<void(bool)> onAnswer, SUB_CHANNEL subChannel) {

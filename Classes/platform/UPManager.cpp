@@ -8,6 +8,7 @@
 #include "foundation/DateUtils.h"
 #include "foundation/NativeEntryPoints.h"
 #include "foundation/SharedConstants.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
@@ -47,8 +48,7 @@ DailyCap dailyCapOf(AdEventType kind) {
 }  // namespace
 
 UPManager* UPManager::getInstance() {
-    static auto* const instance = new UPManager;
-    return instance;
+    return soleInstance<UPManager>([](void* at) { new (at) UPManager; });
 }
 
 UPManager::UPManager() {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "foundation/Json.h"
 #include "foundation/PlatformClass.h"
+#include "foundation/SoleInstance.h"
 #include "platform/SceneBound.h"
 
 namespace {
@@ -18,8 +19,7 @@ std::function<void(const std::string&)> pendingResult;
 }  // namespace
 
 VideoAdManagerWrapper* VideoAdManagerWrapper::getInstance() {
-    static VideoAdManagerWrapper instance;
-    return &instance;
+    return soleInstance<VideoAdManagerWrapper>([](void* at) { new (at) VideoAdManagerWrapper; });
 }
 
 void VideoAdManagerWrapper::checkIfAvailable(const std::function<void(bool)>& onResult) const {

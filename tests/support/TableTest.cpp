@@ -13,19 +13,54 @@
 #include "engine/io/Preferences.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "foundation/DBUtil.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "managers/inventory/BagForRoles.h"
+#include "managers/run/GameLogic.h"
 #include "managers/run/RunForRoles.h"
 #include "managers/run/RunOnFloor.h"
+#include "managers/store/ExploreSupplyManager.h"
+#include "managers/store/IapShopDataManage.h"
+#include "managers/tasks/NewTaskManager.h"
 #include "map/objects/FloorForRoles.h"
 #include "map/objects/FloorRegistry.h"
 #include "map/view/MapPictures.h"
+#include "state/GameController.h"
 
 using namespace engine;
 
 namespace {
 
 int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / Director::kFrameSeconds)); }
+
+/// Whatever a test leaves in the process is let go of before the next begins, so that the tests can be run one after
+/// another in one process, each as if it had the process to itself.
+class FreshProcessForEachTest : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        http::waitUntilIdle();
+        Director::getInstance()->shutDown();
+        Director::getInstance()->startAnimation();
+        scheduler::global().cancelAll();
+        DBUtil::releaseFiles();
+        GameController::destroyInstance();
+        GameLogic::destroyGameLogic();
+        IapShopDataManage::destroyInstance();
+        NewTaskManager::getInstance()->revertData();
+        ExploreSupplyManager::getInstance()->revertData();
+        sole::makeAllAnew();
+        Table::forgetAll();
+        letGoOfTextTable();
+        bridge::reset();
+        random::setSource({});
+        clock::useRealTime();
+    }
+};
+
+[[maybe_unused]] const bool kFreshProcesses = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessForEachTest);
+    return true;
+}();
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/GoodsData.h"
+#include "foundation/SoleInstance.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/buffs/BuffWording.h"
 #include "state/GameController.h"
@@ -113,8 +114,7 @@ Action driftTo(Vec2 position, int opacity) {
 }  // namespace
 
 TipsFlutterManager* TipsFlutterManager::getInstance() {
-    static TipsFlutterManager instance;
-    return &instance;
+    return soleInstance<TipsFlutterManager>([](void* at) { new (at) TipsFlutterManager; });
 }
 
 TipsFlutterManager::TipsFlutterManager() {

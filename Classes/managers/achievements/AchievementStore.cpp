@@ -7,6 +7,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "foundation/TwinTable.h"
 #include "foundation/UMengUtil.h"
@@ -83,8 +84,7 @@ AchieveEntity* AchieveEntity::create(int id, int nameId, int desId) {
 }
 
 AchievementManager* AchievementManager::getInstance() {
-    static auto* instance = new AchievementManager;
-    return instance;
+    return soleInstance<AchievementManager>([](void* at) { new (at) AchievementManager; });
 }
 
 AchievementManager::AchievementManager() {

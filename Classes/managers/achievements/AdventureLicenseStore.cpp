@@ -1,6 +1,7 @@
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/achievements/RequiredTable.h"
@@ -50,7 +51,7 @@ void markReceived(std::vector<AdventureLicenseData>& track, const std::string& t
 }  // namespace
 
 AdventureLicenseManager* AdventureLicenseManager::getInstance() {
-    static auto* instance = new AdventureLicenseManager;
+    auto* instance = soleInstance<AdventureLicenseManager>([](void* at) { new (at) AdventureLicenseManager; });
     // A discarded manager comes back as a new one would: its configuration loaded and nothing else.
     if (std::exchange(instance->discarded_, false)) instance->initData();
     return instance;

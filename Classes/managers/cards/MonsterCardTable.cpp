@@ -4,6 +4,7 @@
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -43,8 +44,7 @@ std::vector<int> numbers(const std::string& entry) {
 }  // namespace
 
 MonsterCardManager* MonsterCardManager::getInstance() {
-    static MonsterCardManager instance;
-    return &instance;
+    return soleInstance<MonsterCardManager>([](void* at) { new (at) MonsterCardManager; });
 }
 
 MonsterCardManager::MonsterCardManager()

@@ -9,6 +9,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
@@ -59,8 +60,7 @@ void OneArmBanditData::resetData() {
 }
 
 OneArmBanditManager* OneArmBanditManager::getInstance() {
-    static OneArmBanditManager instance;
-    return &instance;
+    return soleInstance<OneArmBanditManager>([](void* at) { new (at) OneArmBanditManager; });
 }
 
 OneArmBanditManager::OneArmBanditManager()

@@ -6,6 +6,7 @@
 
 #include "data/ItemData.h"
 #include "engine/core/Random.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/SqlTable.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -34,8 +35,7 @@ int lastValue(const char* column) {
 }  // namespace
 
 SignDataManage* SignDataManage::getInstance() {
-    static SignDataManage instance;
-    return &instance;
+    return soleInstance<SignDataManage>([](void* at) { new (at) SignDataManage; });
 }
 
 void SignDataManage::initTable() {

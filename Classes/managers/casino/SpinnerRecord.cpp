@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/DBUtil.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "state/OwedGoodsRecord.h"
@@ -49,8 +50,7 @@ std::string writeCell(const std::string& column, int row, long long value) {
 }  // namespace
 
 SpinnerRecord* SpinnerRecord::getInstance() {
-    static SpinnerRecord instance;
-    return &instance;
+    return soleInstance<SpinnerRecord>([](void* at) { new (at) SpinnerRecord; });
 }
 
 bool SpinnerRecord::initTable() {

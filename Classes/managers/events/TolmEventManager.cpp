@@ -5,6 +5,7 @@
 
 #include "engine/render/SpriteFrame.h"
 #include "foundation/KeptRows.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/TwinTable.h"
 #include "foundation/XqUtils.h"
 #include "managers/town/EventsView.h"
@@ -48,9 +49,8 @@ public:
 }  // namespace
 
 TolmEventManager* TolmEventManager::getInstance() {
-    static auto* instance = new TolmEventManager;
     static const EventChains seen;
-    return instance;
+    return soleInstance<TolmEventManager>([](void* at) { new (at) TolmEventManager; });
 }
 
 TolmEventManager::TolmEventManager()

@@ -6,6 +6,7 @@
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "map/model/TileData.h"
 #include "net/web/ActivityManager.h"
@@ -31,8 +32,7 @@ long long countedAt() {
 }  // namespace
 
 FishManager* FishManager::getInstance() {
-    static FishManager instance;
-    return &instance;
+    return soleInstance<FishManager>([](void* at) { new (at) FishManager; });
 }
 
 FishManager::FishManager()

@@ -6,6 +6,7 @@
 #include "engine/input/Events.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
@@ -53,8 +54,7 @@ int lookField(const std::string& looks, ROMM_FURNITURE_TYPE type, std::size_t fi
 }  // namespace
 
 HomeManager* HomeManager::getInstance() {
-    static HomeManager instance;
-    return &instance;
+    return soleInstance<HomeManager>([](void* at) { new (at) HomeManager; });
 }
 
 HomeManager::HomeManager()

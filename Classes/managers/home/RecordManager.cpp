@@ -5,6 +5,7 @@
 #include "engine/io/Audio.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
@@ -38,10 +39,9 @@ public:
 }  // namespace
 
 RecordManager* RecordManager::getInstance() {
-    static RecordManager instance;
     static PlayerMusic music;
     [[maybe_unused]] static const bool served = (serveBackgroundMusic(&music), true);
-    return &instance;
+    return soleInstance<RecordManager>([](void* at) { new (at) RecordManager; });
 }
 
 RecordManager::RecordManager() : trackTable(Table::load("recordPlayer.plist")) {}

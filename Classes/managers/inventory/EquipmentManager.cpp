@@ -5,6 +5,7 @@
 #include "data/Definitions.h"
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
+#include "foundation/SoleInstance.h"
 #include "managers/inventory/GoodsLists.h"
 #include "managers/inventory/PetsView.h"
 #include "state/CurrentGame.h"
@@ -37,8 +38,7 @@ bool isWornByPetAtHome(GoodsData* goods) {
 }  // namespace
 
 EquipmentManager* EquipmentManager::getInstance() {
-    static auto* const instance = new EquipmentManager;
-    return instance;
+    return soleInstance<EquipmentManager>([](void* at) { new (at) EquipmentManager; });
 }
 
 EquipmentManager::EquipmentManager() { createAllStrengthen(); }

@@ -6,6 +6,7 @@
 #include "foundation/CommonSounds.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
@@ -83,8 +84,7 @@ void show(const Reward& reward) {
 }  // namespace
 
 MultifunctionControlManager* MultifunctionControlManager::getInstance() {
-    static auto* const instance = new MultifunctionControlManager;
-    return instance;
+    return soleInstance<MultifunctionControlManager>([](void* at) { new (at) MultifunctionControlManager; });
 }
 
 void MultifunctionControlManager::getRewardAndView(const std::string& rewardText, RewardCallback callback,

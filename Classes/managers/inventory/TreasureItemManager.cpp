@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "foundation/TreasureTables.h"
 #include "foundation/Weights.h"
@@ -92,8 +93,7 @@ int bandOf(int floor) { return (floor - 1) / TreasureItemManager::kFloorsPerBand
 }  // namespace
 
 TreasureItemManager* TreasureItemManager::getInstance() {
-    static auto* const instance = new TreasureItemManager;
-    return instance;
+    return soleInstance<TreasureItemManager>([](void* at) { new (at) TreasureItemManager; });
 }
 
 TreasureItemManager::TreasureItemManager() { initTreasureWingsTable(); }

@@ -5,6 +5,7 @@
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/LooksView.h"
@@ -71,9 +72,8 @@ public:
 }  // namespace
 
 FashionManager* FashionManager::getInstance() {
-    static auto* instance = new FashionManager;
     static Wardrobe seen;
-    return instance;
+    return soleInstance<FashionManager>([](void* at) { new (at) FashionManager; });
 }
 
 FashionManager::FashionManager() : fashionConfig(Table::load("equipfashion.plist")) {}

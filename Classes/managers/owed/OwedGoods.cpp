@@ -9,6 +9,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/RecordText.h"
 #include "foundation/Screens.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
@@ -100,8 +101,7 @@ bool isEmpty(const Owing& owing) {
 }  // namespace
 
 OwedGoods* OwedGoods::getInstance() {
-    static OwedGoods instance;
-    return &instance;
+    return soleInstance<OwedGoods>([](void* at) { new (at) OwedGoods; });
 }
 
 int OwedGoods::owedCount() { return static_cast<int>(owed::owedGoods().size()); }

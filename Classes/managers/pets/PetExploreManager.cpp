@@ -7,6 +7,7 @@
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetManager.h"
@@ -83,8 +84,7 @@ void rest(Pet* pet) {
 std::vector<std::string> teamOf(const PetExploreData& record) { return records::readList(record.team_ids, '_'); }
 
 PetExploreManager* PetExploreManager::getInstance() {
-    static PetExploreManager manager;
-    return &manager;
+    return soleInstance<PetExploreManager>([](void* at) { new (at) PetExploreManager; });
 }
 
 // Tables

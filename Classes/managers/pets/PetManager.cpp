@@ -8,6 +8,7 @@
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/Screens.h"
+#include "foundation/SoleInstance.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/PetsView.h"
 #include "managers/town/TownsNPCManager.h"
@@ -37,9 +38,8 @@ public:
 }  // namespace
 
 PetManager* PetManager::getInstance() {
-    static PetManager manager;
     static const OwnedPets seen;
-    return &manager;
+    return soleInstance<PetManager>([](void* at) { new (at) PetManager; });
 }
 
 // Tables and the run cycle

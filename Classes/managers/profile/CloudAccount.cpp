@@ -1,4 +1,5 @@
 #include "foundation/Json.h"
+#include "foundation/SoleInstance.h"
 #include "managers/profile/ChannelView.h"
 #include "managers/profile/CloudPlayerRecord.h"
 #include "managers/profile/CloudStorageManager.h"
@@ -34,8 +35,7 @@ std::vector<std::string> recordsOf(const std::string& answerText) {
 }  // namespace
 
 ZkCloudManagerC* ZkCloudManagerC::getInstance() {
-    static ZkCloudManagerC* instance = new ZkCloudManagerC;
-    return instance;
+    return soleInstance<ZkCloudManagerC>([](void* at) { new (at) ZkCloudManagerC; });
 }
 
 void ZkCloudManagerC::signUp(const std::string& username, const std::string& password,

@@ -2,6 +2,7 @@
 
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/profile/OwnProfile.h"
@@ -19,8 +20,7 @@ bool serverAvailable() {
 }  // namespace
 
 CloudStorageManager* CloudStorageManager::getInstance() {
-    static CloudStorageManager* instance = new CloudStorageManager;
-    return instance;
+    return soleInstance<CloudStorageManager>([](void* at) { new (at) CloudStorageManager; });
 }
 
 std::string CloudStorageManager::getGameUserId() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 
 namespace {
@@ -17,8 +18,7 @@ constexpr int kAnyBoard = -1;
 }  // namespace
 
 KTPlayManager* KTPlayManager::getInstance() {
-    static KTPlayManager* instance = new KTPlayManager;
-    return instance;
+    return soleInstance<KTPlayManager>([](void* at) { new (at) KTPlayManager; });
 }
 
 void KTPlayManager::getNormalLeaderboards(std::function<void(bool)>, bool, int, int) {}

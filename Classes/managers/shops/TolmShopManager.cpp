@@ -5,6 +5,7 @@
 
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
+#include "foundation/SoleInstance.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/Inventory.h"
 #include "state/CurrentGame.h"
@@ -51,8 +52,7 @@ GoodsList waresOf(const Table& entries, TOLM_MODE mode) {
 }  // namespace
 
 TolmShopManager* TolmShopManager::getInstance() {
-    static auto* instance = new TolmShopManager;
-    return instance;
+    return soleInstance<TolmShopManager>([](void* at) { new (at) TolmShopManager; });
 }
 
 std::string TolmShopManager::makeTableName(const std::string& name, TOLM_MODE mode) {

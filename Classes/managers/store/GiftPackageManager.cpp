@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
@@ -15,8 +16,7 @@ int number(const std::string& text) { return std::atoi(text.c_str()); }
 }  // namespace
 
 GiftPackageManager* GiftPackageManager::getInstance() {
-    static GiftPackageManager instance;
-    return &instance;
+    return soleInstance<GiftPackageManager>([](void* at) { new (at) GiftPackageManager; });
 }
 
 std::shared_ptr<GiftPackageData> GiftPackageManager::getPackageDataById(int id) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "foundation/UMengUtil.h"
@@ -53,8 +54,7 @@ const sql::Table kOrderTable{
 }  // namespace
 
 PackGrants* PackGrants::getInstance() {
-    static PackGrants instance;
-    return &instance;
+    return soleInstance<PackGrants>([](void* at) { new (at) PackGrants; });
 }
 
 void PackGrants::ensureTable() { sql::run(kOrderTable.createSql()); }

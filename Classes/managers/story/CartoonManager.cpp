@@ -1,6 +1,7 @@
 #include "managers/story/CartoonManager.h"
 
 #include "engine/core/Log.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 
 using namespace engine;
@@ -12,8 +13,7 @@ constexpr std::string_view kLastChapterKey = "1";
 }  // namespace
 
 CartoonManager* CartoonManager::getInstance() {
-    static auto* instance = new CartoonManager;
-    return instance;
+    return soleInstance<CartoonManager>([](void* at) { new (at) CartoonManager; });
 }
 
 void CartoonManager::updateTable() {

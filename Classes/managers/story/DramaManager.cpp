@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "foundation/SoleInstance.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/run/FloorObjects.h"
 
 using namespace engine;
 
 DramaManager* DramaManager::getInstance() {
-    static auto* instance = new DramaManager;
-    return instance;
+    return soleInstance<DramaManager>([](void* at) { new (at) DramaManager; });
 }
 
 DramaObject* DramaManager::getDramaObjectWithID(int id) const {

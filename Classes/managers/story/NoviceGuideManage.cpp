@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 
 using namespace engine;
 
 NoviceGuideManage* NoviceGuideManage::getInstance() {
-    static NoviceGuideManage instance;
-    return &instance;
+    return soleInstance<NoviceGuideManage>([](void* at) { new (at) NoviceGuideManage; });
 }
 
 std::vector<NoviceGuideEntity> NoviceGuideManage::getAllTaskEntityFromPlist() {

@@ -4,6 +4,7 @@
 
 #include "data/GoodsData.h"
 #include "foundation/DBUtil.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/SqlTable.h"
 #include "foundation/Text.h"
@@ -67,8 +68,7 @@ void LevelRewardData::receive() {
 }
 
 LevelRewardManager* LevelRewardManager::getInstance() {
-    static LevelRewardManager instance;
-    return &instance;
+    return soleInstance<LevelRewardManager>([](void* at) { new (at) LevelRewardManager; });
 }
 
 LevelRewardManager::LevelRewardManager() : config_(engine::Table::load("levelReward.plist")) {

@@ -1,4 +1,5 @@
 #include "managers/tasks/NotesTaskManager.h"
+#include "foundation/SoleInstance.h"
 #include "roles/FloorView.h"
 
 #include <algorithm>
@@ -125,8 +126,7 @@ int NotesTaskEntity::getTaskDifficulty() const {
 }
 
 NotesTaskManager* NotesTaskManager::getInstance() {
-    static NotesTaskManager instance;
-    return &instance;
+    return soleInstance<NotesTaskManager>([](void* at) { new (at) NotesTaskManager; });
 }
 
 std::string NotesTaskManager::table() const { return kTaskTable.name(runCopy_); }

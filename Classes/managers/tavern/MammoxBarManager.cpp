@@ -5,6 +5,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
 #include "managers/run/CurrentHero.h"
@@ -68,8 +69,7 @@ Hero* drinker(RaceData* race, const Seat& seat) {
 }  // namespace
 
 MammoxBarManager* MammoxBarManager::getInstance() {
-    static auto* instance = new MammoxBarManager;
-    return instance;
+    return soleInstance<MammoxBarManager>([](void* at) { new (at) MammoxBarManager; });
 }
 
 MammoxBarManager::MammoxBarManager()

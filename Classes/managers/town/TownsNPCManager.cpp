@@ -5,6 +5,7 @@
 
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/XqUtils.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/PetsView.h"
@@ -123,8 +124,7 @@ std::string buildingOf(const std::string& entry) { return entry.substr(0, entry.
 }  // namespace
 
 TownsNPCManager* TownsNPCManager::getInstance() {
-    static TownsNPCManager instance;
-    return &instance;
+    return soleInstance<TownsNPCManager>([](void* at) { new (at) TownsNPCManager; });
 }
 
 // Settling

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/XqUtils.h"
 #include "map/model/FloorRun.h"
 #include "state/GameController.h"
@@ -45,13 +46,12 @@ private:
 }  // namespace
 
 MapManager* MapManager::getInstance() {
-    static auto* const instance = [] {
-        auto* map = new MapManager;
+    return soleInstance<MapManager>([](void* at) {
+        auto* map = new (at) MapManager;
+        // A new map is made in the place of the last, so the floor in play stays with it.
         static PlayedFloor played(*map);
         serveFloorInPlay(&played);
-        return map;
-    }();
-    return instance;
+    });
 }
 
 MapManager::MapManager() {

@@ -1,6 +1,7 @@
 #include "map/view/WeatherSystemManager.h"
 
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
 #include "roles/TownView.h"
@@ -21,8 +22,7 @@ constexpr float kTransformCheckInterval = 1;
 }  // namespace
 
 WeatherSystemManager* WeatherSystemManager::getInstance() {
-    static WeatherSystemManager instance;
-    return &instance;
+    return soleInstance<WeatherSystemManager>([](void* at) { new (at) WeatherSystemManager; });
 }
 
 void WeatherSystemManager::initData() {

@@ -4,6 +4,7 @@
 
 #include "foundation/DateUtils.h"
 #include "foundation/SharedApi.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/TimeUnits.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -24,8 +25,7 @@ std::string calendarDay(long long stamp) {
 }  // namespace
 
 ActivityManager* ActivityManager::getInstance() {
-    static ActivityManager instance;
-    return &instance;
+    return soleInstance<ActivityManager>([](void* at) { new (at) ActivityManager; });
 }
 
 void ActivityManager::addActivityData(ActivityData* activity) {

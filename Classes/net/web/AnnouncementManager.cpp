@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "state/GameController.h"
 
 AnnouncementManager* AnnouncementManager::getInstance() {
-    static AnnouncementManager instance;
-    return &instance;
+    return soleInstance<AnnouncementManager>([](void* at) { new (at) AnnouncementManager; });
 }
 
 void AnnouncementManager::initAnnouncementData() {

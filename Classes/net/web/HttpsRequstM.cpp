@@ -2,10 +2,10 @@
 
 #include "engine/io/Bridge.h"
 #include "engine/io/HttpClient.h"
+#include "foundation/SoleInstance.h"
 
 HttpsRequstM* HttpsRequstM::getInstance() {
-    static HttpsRequstM instance;
-    return &instance;
+    return soleInstance<HttpsRequstM>([](void* at) { new (at) HttpsRequstM; });
 }
 
 void HttpsRequstM::connectHttpsServer() {

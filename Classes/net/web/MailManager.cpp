@@ -8,6 +8,7 @@
 #include "foundation/DateUtils.h"
 #include "foundation/RecordText.h"
 #include "foundation/SharedApi.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "foundation/TimeUnits.h"
 #include "managers/inventory/Inventory.h"
@@ -37,8 +38,7 @@ int goodsCount(const std::vector<MailRewardData>& rewards) {
 }  // namespace
 
 MailManager* MailManager::getInstance() {
-    static MailManager instance;
-    return &instance;
+    return soleInstance<MailManager>([](void* at) { new (at) MailManager; });
 }
 
 MailManager* MailManager::initData() {

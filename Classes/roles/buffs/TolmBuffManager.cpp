@@ -1,5 +1,6 @@
 #include "roles/buffs/TolmBuffManager.h"
 
+#include "foundation/SoleInstance.h"
 #include "roles/RoleViews.h"
 
 #include <algorithm>
@@ -36,8 +37,7 @@ private:
 }  // namespace
 
 TolmBuffManager* TolmBuffManager::getInstance() {
-    static auto* const instance = new TolmBuffManager;
-    return instance;
+    return soleInstance<TolmBuffManager>([](void* at) { new (at) TolmBuffManager; });
 }
 
 void TolmBuffManager::addBuff(int id, BuffPtr record) {

@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/TwinTable.h"
 #include "foundation/UMengUtil.h"
 #include "map/model/TriggerObjectData.h"
@@ -122,8 +123,7 @@ bool writeExplorerRow(int level, bool hired, int goodsId) {
 }  // namespace
 
 HeroManager* HeroManager::getInstance() {
-    static auto* instance = new HeroManager;
-    return instance;
+    return soleInstance<HeroManager>([](void* at) { new (at) HeroManager; });
 }
 
 HeroManager::HeroManager() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "map/model/FloorCodes.h"
 #include "roles/monsters/MonsterBase.h"
@@ -87,8 +88,7 @@ MonsterBase* newMonster(int id, int eliteLevel, const Table& row, const MonsterS
 }  // namespace
 
 MonsterManager* MonsterManager::getInstance() {
-    static MonsterManager instance;
-    return &instance;
+    return soleInstance<MonsterManager>([](void* at) { new (at) MonsterManager; });
 }
 
 Table MonsterManager::getMonsterDictionary(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {

@@ -1,4 +1,5 @@
 #include "roles/skills/SkillManager.h"
+#include "foundation/SoleInstance.h"
 #include "roles/RoleBag.h"
 
 #include <algorithm>
@@ -45,9 +46,8 @@ Record* firstOf(const std::vector<RefPtr<Record>>& list, Test test) {
 }  // namespace
 
 SkillManager* SkillManager::getInstance() {
-    static auto* const instance = new SkillManager;
     [[maybe_unused]] static const bool served = (SkillsInPlay::serve(), true);
-    return instance;
+    return soleInstance<SkillManager>([](void* at) { new (at) SkillManager; });
 }
 
 Table SkillManager::getSkillDict() { return definitions::skills(); }
