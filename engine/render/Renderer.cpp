@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/render/GlContext.h"
@@ -256,23 +258,44 @@ void Renderer::dropShapesUnder(Texture* texture, const Rect& source, std::span<c
     const float texelsAPointY = -source.size.height / (corners[3].y - corners[0].y);
     const auto texelX = [&](float x) { return source.minX() + (x - corners[0].x) * texelsAPointX; };
     const auto texelY = [&](float y) { return source.maxY() + (y - corners[0].y) * texelsAPointY; };
-    const auto hiddenIn = [&](const Rect& clip) {
-        return [&, clip](const Shape& shape) {
-            const Rect drawn = shape.bounds.intersection(clip);
-            if (drawn.isEmpty()) return false;
-            const float left = std::min(texelX(drawn.minX()), texelX(drawn.maxX())) - kSampledAround;
-            const float right = std::max(texelX(drawn.minX()), texelX(drawn.maxX())) + kSampledAround;
-            const float top = std::min(texelY(drawn.minY()), texelY(drawn.maxY())) - kSampledAround;
-            const float bottom = std::max(texelY(drawn.minY()), texelY(drawn.maxY())) + kSampledAround;
-            return texture->isOpaque({Vec2(left, top), Size{right - left, bottom - top}});
-        };
+    // The texels that the quad samples over what a shape draws inside its clip; none when it draws nothing there.
+    const auto sampledOver = [&](const Rect& bounds, const Rect& clip) -> std::optional<Rect> {
+        const Rect drawn = bounds.intersection(clip);
+        if (drawn.isEmpty()) return std::nullopt;
+        const float left = std::min(texelX(drawn.minX()), texelX(drawn.maxX())) - kSampledAround;
+        const float right = std::max(texelX(drawn.minX()), texelX(drawn.maxX())) + kSampledAround;
+        const float top = std::min(texelY(drawn.minY()), texelY(drawn.maxY())) - kSampledAround;
+        const float bottom = std::max(texelY(drawn.minY()), texelY(drawn.maxY())) + kSampledAround;
+        return Rect{Vec2(left, top), Size{right - left, bottom - top}};
     };
 
     std::size_t kept = 0, joinable = 0;
     for (std::size_t index = 0; index < batchCount_; ++index) {
         Batch& batch = batches_[index];
-        const auto hidden = hiddenIn(batch.clip);
-        batch.keepOnly([&hidden](const Shape& shape) { return !hidden(shape); });
+        // A shape within a box of its batch's area takes the box's answer when the quad is opaque over all of the box,
+        // or over none of it; only those in the other boxes are looked at one by one.
+        enum class Cover { Whole, None, Partly };
+        std::array<std::pair<Rect, Cover>, Area::kMostBoxes> boxes;
+        std::size_t boxCount = 0;
+        for (const Rect& box : batch.area.boxes()) {
+            const std::optional<Rect> sampled = sampledOver(box, batch.clip);
+            const Cover cover = !sampled                       ? Cover::None
+                                : texture->isOpaque(*sampled)  ? Cover::Whole
+                                : texture->hasOpaque(*sampled) ? Cover::Partly
+                                                               : Cover::None;
+            boxes[boxCount++] = {box, cover};
+        }
+        const auto hidden = [&](const Rect& bounds) {
+            for (std::size_t index = 0; index < boxCount; ++index) {
+                const auto& [box, cover] = boxes[index];
+                const bool within = bounds.minX() >= box.minX() && bounds.maxX() <= box.maxX() &&
+                                    bounds.minY() >= box.minY() && bounds.maxY() <= box.maxY();
+                if (within && cover != Cover::Partly) return cover == Cover::Whole;
+            }
+            const std::optional<Rect> sampled = sampledOver(bounds, batch.clip);
+            return sampled && texture->isOpaque(*sampled);
+        };
+        batch.keepOnly([&hidden](const Shape& shape) { return !hidden(shape.bounds); });
         if (batch.shapes.empty()) {
             batch.texture = nullptr;
             continue;

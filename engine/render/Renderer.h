@@ -121,12 +121,14 @@ private:
     /// shapes laid round it, as a ring of cells, and keep what is drawn there later from joining earlier batches.
     class Area {
     public:
+        static constexpr std::size_t kMostBoxes = 6;
+
         void reset(const Rect& bounds);
         void add(const Rect& bounds);
         bool overlaps(const Rect& bounds) const;
+        const std::vector<Rect>& boxes() const { return boxes_; }
 
     private:
-        static constexpr std::size_t kMostBoxes = 6;
         std::vector<Rect> boxes_;
     };
 

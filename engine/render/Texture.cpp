@@ -194,21 +194,34 @@ void Texture::OpaqueBlocks::markRows(const Image& image, int top) {
     }
 }
 
-bool Texture::isOpaque(const Rect& texels) const {
-    if (opaque_.bits.empty() || texels.isEmpty()) return false;
-    constexpr int kSide = OpaqueBlocks::kBlockSide;
+template <class Stop>
+bool Texture::OpaqueBlocks::anyWord(const Rect& texels, Stop stop) const {
+    constexpr std::uint64_t kAll = ~std::uint64_t{0};
     const auto block = [](float texel, int blocks) {
-        return std::clamp(static_cast<int>(std::floor(texel)) / kSide, 0, blocks - 1);
+        return std::clamp(static_cast<int>(std::floor(texel)) / kBlockSide, 0, blocks - 1);
     };
     // The last texel reached is the one before the far edge.
-    const int left = block(texels.minX(), opaque_.wide), right = block(std::ceil(texels.maxX()) - 1, opaque_.wide);
-    const int top = block(texels.minY(), opaque_.high), bottom = block(std::ceil(texels.maxY()) - 1, opaque_.high);
+    const int left = block(texels.minX(), wide), right = block(std::ceil(texels.maxX()) - 1, wide);
+    const int top = block(texels.minY(), high), bottom = block(std::ceil(texels.maxY()) - 1, high);
     for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) {
-            if (!opaque_.holds(column, row)) return false;
+        const std::uint64_t* words = &bits[static_cast<std::size_t>(row) * wordsARow];
+        for (int word = left / 64; word <= right / 64; ++word) {
+            const int from = word == left / 64 ? left % 64 : 0, to = word == right / 64 ? right % 64 : 63;
+            const std::uint64_t wanted = (kAll >> (63 - to)) & (kAll << from);
+            if (stop(words[word] & wanted, wanted)) return true;
         }
     }
-    return true;
+    return false;
+}
+
+bool Texture::isOpaque(const Rect& texels) const {
+    if (opaque_.bits.empty() || texels.isEmpty()) return false;
+    return !opaque_.anyWord(texels, [](std::uint64_t held, std::uint64_t wanted) { return held != wanted; });
+}
+
+bool Texture::hasOpaque(const Rect& texels) const {
+    if (opaque_.bits.empty() || texels.isEmpty()) return false;
+    return opaque_.anyWord(texels, [](std::uint64_t held, std::uint64_t) { return held != 0; });
 }
 
 bool Texture::uploadInBands() {

@@ -47,6 +47,8 @@ public:
     /// drawing clamps it) is wholly opaque. Known from the pixels last uploaded, in blocks of texels: a block with
     /// one texel that is not opaque counts as not opaque, and so does all of a texture that was pasted into.
     bool isOpaque(const Rect& texels) const;
+    /// Whether some block of texels under `texels` is known to be wholly opaque.
+    bool hasOpaque(const Rect& texels) const;
 
     /// Whether its pixels are on the graphics card, and how many bytes they take there.
     bool isUploaded() const { return handle_ != 0; }
@@ -81,7 +83,10 @@ private:
         /// of the block's side, as is a band's height but the last's.
         void reset(Size size);
         void markRows(const Image& rows, int top);
-        bool holds(int column, int row) const { return bits[row * wordsARow + column / 64] >> (column % 64) & 1; }
+        /// Whether `stop(held, wanted)` holds for some word of the blocks under `texels`: `wanted` has a bit for
+        /// each block of the word that they reach, `held` those of them that are opaque.
+        template <class Stop>
+        bool anyWord(const Rect& texels, Stop stop) const;
     };
 
     void upload();

@@ -172,6 +172,29 @@ TEST_F(Pictures, ATallFileGoesToTheCardInBandsWithEveryRowInItsPlaceAndComesBack
     EXPECT_FALSE(opaque->isOpaque({0, 0, 2, kRows}));
     EXPECT_FALSE(TextureCache::load("tall.png")->isOpaque({0, 0, 2, 8}));
 
+    // A wide picture is read many blocks at a time: one clear texel in the middle of its fifth row.
+    constexpr int kWide = 1100, kClearColumn = 600;
+    Rows wide(16, std::string(kWide, 'r'));
+    wide[4][kClearColumn] = '.';
+    files::write(folder + "wide.png", pngOf(wide));
+    Texture* band = TextureCache::load("wide.png");
+    band->prepare();
+    struct Region {
+        Rect texels;
+        bool opaque, someOpaque;
+    };
+    const Region regions[] = {
+        {{0, 0, kWide, 16}, false, true}, {{0, 0, 600, 16}, true, true},   {{0, 0, 601, 16}, false, true},
+        {{599, 8, 2, 8}, true, true},     {{599, 7, 2, 2}, false, true},   {{605, 0, 495, 16}, false, true},
+        {{608, 0, 492, 16}, true, true},  {{0, 8, kWide, 8}, true, true},  {{500, 0, 30, 16}, true, true},
+        {{0, 0, 512, 16}, true, true},    {{511, 3, 100, 2}, false, true}, {{1090, 0, 10, 16}, true, true},
+        {{600, 0, 8, 8}, false, false},   {{601, 2, 3, 3}, false, false},
+    };
+    for (const auto& [texels, opaque, someOpaque] : regions) {
+        EXPECT_EQ(band->isOpaque(texels), opaque) << texels.origin.x << " " << texels.size.width;
+        EXPECT_EQ(band->hasOpaque(texels), someOpaque) << texels.origin.x << " " << texels.size.width;
+    }
+
     // Cut off inside its rows, after a band or before: one line that names it, and nothing drawn.
     put(Sprite::createWithTexture(TextureCache::load("cut.pvr.ccz")));
     EXPECT_THAT(drawn(2, 1), ElementsAre(".."));
