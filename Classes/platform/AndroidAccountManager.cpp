@@ -101,7 +101,9 @@ int Java_com_orvane_game_account_AndroidAccount_getCurrentTencentChannel() {
 }
 
 int Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel() {
-    return HeroManager::getInstance()->getHeroLevel(DataController::DB_TEMP_NAME);
+    // The second file of the data folder only ever holds a save downloaded from the cloud, whose hero is not the one
+    // in play: the level asked for is the save's own.
+    return HeroManager::getInstance()->getHeroLevel(DataController::DB_NAME);
 }
 
 void Java_com_orvane_game_account_AndroidAccount_returnToMainscene() {

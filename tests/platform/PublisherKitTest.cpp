@@ -133,21 +133,26 @@ TEST_F(PublisherKit, TheKitIsToldTheLevelAndDiamondsOfTheSaveInUse) {
     EXPECT_FALSE(Java_com_orvane_game_account_DravestSDKUtil_isChannelNoAccount());
 }
 
-TEST_F(PublisherKit, TheAccountServiceIsToldTheLevelOfTheHeroInTheSavesTwinFile) {
-    const std::string twin = DataController::databasePath(DataController::DB_TEMP_NAME);
-    EXPECT_EQ(Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel(), 1) << "no twin file, no hero";
-    EXPECT_FALSE(std::filesystem::exists(twin)) << "asking leaves no empty save behind";
-
+TEST_F(PublisherKit, TheAccountServiceIsToldTheLevelOfTheSaveInUseAndNotOfACloudDownloadBesideIt) {
+    const std::string download = DataController::databasePath(DataController::DB_TEMP_NAME);
     HeroManager& hero = *HeroManager::getInstance();
     hero.initTable();
     hero.updateData(kNormal, false);
     hero.addNowExp(40);
-    const int twinLevel = hero.getHeroLevel(DataController::DB_NAME);
+    const int downloadLevel = hero.getHeroLevel(DataController::DB_NAME);
     DBUtil::releaseFiles();
     ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_TEMP_NAME));
+    ASSERT_TRUE(std::filesystem::exists(download));
     hero.addNowExp(400);
-    ASSERT_GT(hero.getHeroLevel(DataController::DB_NAME), twinLevel);
-    EXPECT_EQ(Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel(), twinLevel);
+    const int level = hero.getHeroLevel(DataController::DB_NAME);
+    ASSERT_GT(level, downloadLevel);
+    EXPECT_EQ(Java_com_orvane_game_account_AndroidAccount_getCurrentHeroLevel(), level);
+}
+
+TEST_F(PublisherKit, AskingTheLevelOfASaveFileThatIsNotThereLeavesNoEmptyOneBehind) {
+    const std::string missing = DataController::databasePath(DataController::DB_TEMP_NAME);
+    EXPECT_EQ(HeroManager::getInstance()->getHeroLevel(DataController::DB_TEMP_NAME), 1);
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 }  // namespace
