@@ -4,6 +4,7 @@
 #include "data/HeroData.h"
 #include "data/RunesData.h"
 #include "data/SkillsView.h"
+#include "foundation/WholeRange.h"
 #include "roles/ElementFields.h"
 #include "roles/RoleRules.h"
 #include "roles/RoleViews.h"
@@ -154,8 +155,8 @@ public:
         store_.defenceAddition += percentOf(record_.defence, defencePercent_);
         store_.moveTime = stepSeconds(speed);
 
-        const int mage = record_.mage + store_.mageAddition;
-        const int penetrate = record_.penetrate + store_.penetrateAddition;
+        const int mage = whole::sum(record_.mage, store_.mageAddition);
+        const int penetrate = whole::sum(record_.penetrate, store_.penetrateAddition);
         store_.penetrateAddition += percentOf(mage, exchange_.value2);
         store_.mageAddition += percentOf(penetrate, exchange_.value);
 
@@ -251,7 +252,7 @@ private:
     }
 
     static void raiseLimit(int& total, int base, int percent) {
-        total = static_cast<int>(total + static_cast<double>(base) * percent / 100);
+        total = whole::of(total + static_cast<double>(base) * percent / 100);
     }
 
     int attackSoFar(const Element& element) const {

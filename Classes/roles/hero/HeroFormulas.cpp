@@ -27,20 +27,21 @@ constexpr int kSpecialistEmptyElements = 3;
 // Values that need the figure
 
 int Hero::getBaseAtk() {
-    const int low = attributes().atk_min + buffs().atkMinAddition;
-    return random::between(low, std::max(attributes().atk_max + buffs().atkMaxAddition, low));
+    const int low = whole::sum(attributes().atk_min, buffs().atkMinAddition);
+    return random::between(low, std::max(whole::sum(attributes().atk_max, buffs().atkMaxAddition), low));
 }
 
 int Hero::getAttr(ATTR_TYPE type) {
     const auto withSuits = [&](int value, int base) {
-        return std::max(value + calculationAttrAdd(type, base, getHp(), getMaxHp(), attributes().mage), 0);
+        return std::max(whole::sum(value, calculationAttrAdd(type, base, getHp(), getMaxHp(), attributes().mage)), 0);
     };
     if (type == ATTR_TYPE::Attack) {
-        const int attack = getBaseAtk() + fervourBonus_;
+        const int attack = whole::sum(getBaseAtk(), fervourBonus_);
         return withSuits(attack, attack);
     }
-    if (type == ATTR_TYPE::Defence) return withSuits(attributes().defence + buffs().defenceAddition, 0);
-    if (type == ATTR_TYPE::Dodge) return std::clamp(getDodge() + calculationDodgeAdd(attributes().dodge), 0, kMaxDodge);
+    if (type == ATTR_TYPE::Defence) return withSuits(whole::sum(attributes().defence, buffs().defenceAddition), 0);
+    if (type == ATTR_TYPE::Dodge)
+        return std::clamp(whole::sum(getDodge(), calculationDodgeAdd(attributes().dodge)), 0, kMaxDodge);
     for (const MAGIC_ATTR_TYPE element : kElements)
         if (type == defenceAgainst(element)) return withSuits(getElementDefence(element), 0);
     return 0;

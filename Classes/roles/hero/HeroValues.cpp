@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/WholeRange.h"
 #include "roles/ElementFields.h"
 #include "roles/hero/HeroSupport.h"
 
@@ -14,18 +15,18 @@ int HeroValues::getHp() const { return stored().nowHp; }
 int HeroValues::getMp() const { return stored().nowMp; }
 int HeroValues::getExp() const { return stored().nowExp; }
 int HeroValues::getNextExp() const { return stored().levelStartExp; }
-int HeroValues::getMaxHp() const { return attributes().hp + buffs().hpAddition; }
-int HeroValues::getMaxMp() const { return attributes().mp + buffs().mpAddition; }
-int HeroValues::getCritical() const { return attributes().crit + buffs().critAddition; }
-int HeroValues::getDodge() const { return attributes().dodge + buffs().dodgeAddition; }
-int HeroValues::getMage() const { return attributes().mage + buffs().mageAddition; }
+int HeroValues::getMaxHp() const { return whole::sum(attributes().hp, buffs().hpAddition); }
+int HeroValues::getMaxMp() const { return whole::sum(attributes().mp, buffs().mpAddition); }
+int HeroValues::getCritical() const { return whole::sum(attributes().crit, buffs().critAddition); }
+int HeroValues::getDodge() const { return whole::sum(attributes().dodge, buffs().dodgeAddition); }
+int HeroValues::getMage() const { return whole::sum(attributes().mage, buffs().mageAddition); }
 
 int HeroValues::getElementAtk(MAGIC_ATTR_TYPE element) const {
-    return attributes().*attackField(element) + buffs().elementAtkAddition(element);
+    return whole::sum(attributes().*attackField(element), buffs().elementAtkAddition(element));
 }
 
 int HeroValues::getElementDefence(MAGIC_ATTR_TYPE element) const {
-    return attributes().*defenceField(element) + buffs().elementDefAddition(element);
+    return whole::sum(attributes().*defenceField(element), buffs().elementDefAddition(element));
 }
 
 MAGIC_ATTR_TYPE HeroValues::getMaxElementAtkAtType() const {

@@ -321,3 +321,43 @@ TEST_F(HeroFormulas, EverySumOfTheRecordStopsAtTheEndsOfTheRange) {
         }
     }
 }
+
+TEST_F(HeroFormulas, BuffsOnARecordAtTheEndsOfTheRangeStopThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    constexpr int kAtTheEnd = 0;
+    using Reading = std::function<int()>;
+    const Reading maxHp = [this] { return hero->getMaxHp(); };
+    const Reading critical = [this] { return hero->getCritical(); };
+    const Reading dodge = [this] { return hero->getDodge(); };
+    const Reading attack = [this] { return hero->getAttr(ATTR_TYPE::Attack); };
+    const Reading defence = [this] { return hero->getAttr(ATTR_TYPE::Defence); };
+    const Reading mageBonus = [] { return buffs().mageAddition; };
+    const Reading penetrationBonus = [] { return buffs().penetrateAddition; };
+    const struct {
+        BuffData::TolmBuffType code;
+        int amount;  ///< or the end itself
+        std::vector<int Attributes::*> fields;
+        const Reading& value;
+        int atLargest, atLowest;
+    } cases[] = {
+        {BuffData::kMaxHpPercent, 300, {&Attributes::hp}, maxHp, kLargest, kLowest},
+        {BuffData::kCrit, kAtTheEnd, {&Attributes::crit}, critical, kLargest, kLowest},
+        {BuffData::kDodge, kAtTheEnd, {&Attributes::dodge}, dodge, kLargest, kLowest},
+        // What is fought with is never below 0.
+        {BuffData::kFlatAttack, kAtTheEnd, {&Attributes::atk_min, &Attributes::atk_max}, attack, kLargest, 0},
+        {BuffData::kFlatDefence, kAtTheEnd, {&Attributes::defence}, defence, kLargest, 0},
+        // Half of the record's magic, 10 of which a new player has of his own.
+        {BuffData::kMagePercent, 50, {&Attributes::mage}, mageBonus, kLargest / 2, (kLowest + 10) / 2},
+        {BuffData::kPenetratePercent, 50, {&Attributes::penetrate}, penetrationBonus, kLargest / 2, kLowest / 2},
+    };
+    for (const auto& [code, amount, fields, value, atLargest, atLowest] : cases) {
+        for (const int end : {kLargest, kLowest}) {
+            for (const auto field : fields) gear->*field = end;
+            hero->refreshAttrData();
+            bless(code, amount == kAtTheEnd ? end : amount);
+            EXPECT_EQ(value(), end == kLargest ? atLargest : atLowest) << code << " at " << end;
+            buffs().removeBuff(9'000'000 + code);
+            for (const auto field : fields) gear->*field = 0;
+        }
+    }
+}
