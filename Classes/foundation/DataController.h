@@ -35,8 +35,10 @@ public:
     static bool tableIsExist(const std::string& table);
 
     static std::string makeTableName(const std::string& table, bool runCopy);
-    /// A delete and an insert, which the batch runners apply together or not at all.
-    static sql::Statements makeTransferSql(const std::string& table, bool fromRunCopy, bool toRunCopy);
+    /// A delete and an insert of the named columns, which the batch runners apply together or not at all. Named, since
+    /// a table and its run copy that different versions made may hold their columns in different orders.
+    static sql::Statements makeTransferSql(const std::string& table, bool fromRunCopy, bool toRunCopy,
+                                           const sql::Columns& columns);
 
     // Server time (DataControllerTime.cpp). It does not tick between answers; the local time is the device clock at the
     // last answer.

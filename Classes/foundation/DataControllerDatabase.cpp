@@ -31,7 +31,7 @@ bool isTransfer(std::string_view first, std::string_view second) {
     constexpr std::string_view kDelete = "delete from ", kEnd = " ;";
     if (!first.starts_with(kDelete) || !first.ends_with(kEnd)) return false;
     const std::string_view target = first.substr(kDelete.size(), first.size() - kDelete.size() - kEnd.size());
-    return second.starts_with(fmt::format("insert into {} select * from ", target));
+    return second.starts_with(fmt::format("insert into {} (", target));
 }
 
 /// Runs every statement on the open access, whatever becomes of the others.
@@ -104,8 +104,11 @@ std::string DataController::makeTableName(const std::string& table, bool runCopy
     return runCopy ? table + "_temp" : table;
 }
 
-sql::Statements DataController::makeTransferSql(const std::string& table, bool fromRunCopy, bool toRunCopy) {
+sql::Statements DataController::makeTransferSql(const std::string& table, bool fromRunCopy, bool toRunCopy,
+                                                const sql::Columns& columns) {
+    std::string names;
+    for (const sql::Column& column : columns) names += (names.empty() ? "" : ", ") + column.columnName;
     const std::string target = makeTableName(table, toRunCopy);
-    return {"delete from " + target + " ;",
-            "insert into " + target + " select * from " + makeTableName(table, fromRunCopy) + " ;"};
+    return {"delete from " + target + " ;", fmt::format("insert into {} ({}) select {} from {} ;", target, names, names,
+                                                        makeTableName(table, fromRunCopy))};
 }

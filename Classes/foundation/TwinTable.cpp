@@ -11,7 +11,7 @@ std::string TwinTable::clearSql(bool runCopy) const { return deleteSql({}, runCo
 
 Statements TwinTable::transferSql(bool fromRunCopy, bool toRunCopy) const {
     if (fromRunCopy == toRunCopy) return {};
-    return DataController::makeTransferSql(name(false), fromRunCopy, toRunCopy);
+    return DataController::makeTransferSql(name(false), fromRunCopy, toRunCopy, columns());
 }
 
 bool TwinTable::clear(bool runCopy) const { return run(clearSql(runCopy)); }

@@ -7,7 +7,8 @@
 namespace sql {
 
 /// A declared table with its run copy (the same name with "_temp"), which holds the state of a dungeon run.
-/// The two always have the same columns in the same order, because a transfer copies by position.
+/// The two have the same columns, though not always in the same order: an older save's tables gained theirs as the
+/// versions came, so a transfer names them.
 ///
 ///     const sql::TwinTable kPets{"pet_attr", {{"id", "integer"}, {"name", "text"}}};
 ///     sql::run(sql::update(kPets.name(writeToTemp), ...));

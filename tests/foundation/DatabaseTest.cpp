@@ -393,6 +393,26 @@ TEST_F(Database, ACompiledInsertKeepsAllItsRowsOrNone) {
     EXPECT_EQ(sql::firstRow("select note from unique_notes").value().getString("note"), "after a change of columns");
 }
 
+// A table that an older version made holds its columns in the order that the versions added them, while its run copy,
+// made anew, holds them in the declared order: a transfer either way keeps each value in its column.
+TEST_F(Database, ATransferKeepsEachValueInItsColumnWhateverOrderTheTwinsHold) {
+    ASSERT_EQ(DBUtil::setUpDB(path()), 0);
+    const sql::TwinTable pair{"pair", {{"first", "text"}, {"second", "text"}}};
+    ASSERT_TRUE(sql::run(sql::Statements{"create table pair (second text, first text)",
+                                         sql::insert("pair", {{"first", "a"}, {"second", "b"}})}));
+    ASSERT_TRUE(pair.create());
+
+    ASSERT_TRUE(pair.transfer(false, true));
+    const sql::Row run = pair.rows(true).at(0);
+    EXPECT_EQ(run.getString("first"), "a");
+    EXPECT_EQ(run.getString("second"), "b");
+    ASSERT_TRUE(sql::run(sql::update(pair.name(true), {{"first", "c"}})));
+    ASSERT_TRUE(pair.transfer(true, false));
+    const sql::Row home = pair.rows(false).at(0);
+    EXPECT_EQ(home.getString("first"), "c");
+    EXPECT_EQ(home.getString("second"), "b");
+}
+
 TEST_F(Database, ATransferHappensWholeOrNotAtAll) {
     startWithNotes();
     add("stale", true);
@@ -401,7 +421,7 @@ TEST_F(Database, ATransferHappensWholeOrNotAtAll) {
 
     sql::run(sql::dropTable("notes_temp"));
     for (const auto runner : {DataController::excSqlVec, DataController::excSqlVecNoUseTransaction}) {
-        EXPECT_FALSE(runner(DataController::makeTransferSql("notes", true, false)));
+        EXPECT_FALSE(runner(kNotes.transferSql(true, false)));
         EXPECT_THAT(notes(), ElementsAre("first"));
     }
 }

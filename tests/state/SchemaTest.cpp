@@ -1,7 +1,9 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "foundation/Sql.h"
 #include "state/Column.h"
@@ -25,6 +27,13 @@ std::set<std::string> columnsOf(const std::string& table) {
     std::set<std::string> names;
     for (const sql::Row& column : sql::query("pragma table_info(" + table + ")"))
         names.insert(column.getString("name"));
+    return names;
+}
+
+std::vector<std::string> orderOf(const std::string& table) {
+    std::vector<std::string> names;
+    for (const sql::Row& column : sql::query("pragma table_info(" + table + ")"))
+        names.push_back(column.getString("name"));
     return names;
 }
 
@@ -106,6 +115,75 @@ TEST_F(Schema, AnOldSaveIsUpgradedWithoutLosingAValue) {
 
     GameController::updateTable();
     EXPECT_EQ(onlyRow(kState), after);
+}
+
+// The order of the columns is part of the file: a new save lays out the game state's 80 first columns as the first
+// version made them and the others as later versions added them, and the root table's with the diamonds third.
+TEST_F(Schema, ANewSaveLaysOutItsColumnsInTheOrderOfTheFile) {
+    GameController::initRootTable();
+    GameController::initTable();
+
+    const std::vector<std::string> state = orderOf(kState), twin = orderOf(kTwin);
+    ASSERT_EQ(state.size(), 105u);
+    const std::pair<std::size_t, const char*> places[] = {
+        {0, "_id"},
+        {1, "_gold"},
+        {2, "COL_NAME_DREAM_SCORE"},
+        {4, "_currentFloor"},
+        {27, "_ermn"},
+        {47, "COL_NAME_Is_First_Pay_Six"},
+        {79, "COL_NAME_UNLOCK_CARD"},
+        {80, "_maxFloor_diffculty3"},
+        {83, "COL_NAME_CHOOSE_TOLM_MODE"},
+        {96, "COL_NAME_EQUIP_ID"},
+        {104, "COL_NAME_DRAVEST_INVESTIGATION"},
+    };
+    for (const auto& [place, name] : places) EXPECT_EQ(state[place], name) << "column " << place + 1;
+    // The run twin leaves out only the survey value, which the official table alone holds.
+    EXPECT_EQ(twin, std::vector(state.begin(), state.end() - 1));
+    EXPECT_THAT(orderOf(TABLE_ROOT_TABLE),
+                testing::ElementsAre(
+                    "_version", "_account_id", "_gems", "COL_NAME_ISGOT_GIVECOMMENT_FLAG", "COL_NAME_ISFIRST_PAY",
+                    "COL_NAME_ISGIVEN_ISFIRST_PAY_GIFT", "COL_NAME_MOREGAME_FLAG", "_icloud_download_time",
+                    "COL_NAME_PREVIOUS_PAY_GIFT_TIME", "COL_NAME_CURRENT_PAY_GIFT_TIME", "COL_NAME_TIME_RESET",
+                    "COL_NAME_IS_IN_BLACKLIST", "COL_NAME_IS_NEW_VERSION", "COL_NAME_IS_NEW_VERSION_PAYED",
+                    "COL_NAME_IS_REFILL_GIFT_PACK", "COL_NAME_RECHARGE_CUMULATIVE_AMOUNT"));
+}
+
+// A save of the first version holds the 80 columns in their order, and its run twin may be gone: the start makes the
+// twin anew, adds the later columns to the official table in their order, and the values stay where they were.
+TEST_F(Schema, AnOlderSaveInTheOrderOfTheFileKeepsItsValuesBesideATwinMadeNew) {
+    GameController::initRootTable();
+    GameController::initTable();
+    const std::vector<std::string> current = orderOf(kState);
+    const std::vector<std::string> firstVersion(current.begin(), current.begin() + 80);
+    std::string names;
+    for (const std::string& name : firstVersion) names += (names.empty() ? "" : ", ") + name;
+    ASSERT_TRUE(sql::run(
+        sql::Statements{sql::update(kState, {{"_gold", 4321}, {"_currentFloor", 37}, {"COL_NAME_UNLOCK_CARD", 1}}),
+                        fmt::format("create table older as select {} from {}", names, kState), sql::dropTable(kState),
+                        sql::dropTable(kTwin), fmt::format("alter table older rename to {}", kState)}));
+    ASSERT_EQ(orderOf(kState), firstVersion);
+    const sql::Row before = onlyRow(kState);
+
+    GameController::initTable();
+    GameController::updateTable();
+
+    EXPECT_EQ(orderOf(kState), current);
+    EXPECT_EQ(orderOf(kTwin), std::vector(current.begin(), current.end() - 1));
+    const sql::Row after = onlyRow(kState);
+    for (const auto& [column, value] : before) EXPECT_EQ(after.getString(column), value) << column;
+    EXPECT_EQ(after.getString("COL_NAME_GOLD_DREAM"), "300");
+
+    // And it plays on: a run takes the official values into the twin and brings them home.
+    game().updateData(kNormal, false);
+    GameController::copyOfficialToTemp(kNormal);
+    EXPECT_EQ(onlyRow(kTwin).getString("_gold"), "4321");
+    EXPECT_EQ(onlyRow(kTwin).getString("_currentFloor"), "37");
+    ASSERT_TRUE(sql::run(sql::update(kTwin, {{"_gold", 4400}})));
+    GameController::saveTempToOfficial(kNormal);
+    EXPECT_EQ(onlyRow(kState).getString("_gold"), "4400");
+    EXPECT_EQ(onlyRow(kState).getString("COL_NAME_UNLOCK_CARD"), "1");
 }
 
 TEST_F(Schema, AResetStartsOverButKeepsTheAccount) {
@@ -239,8 +317,11 @@ TEST_F(Schema, AnOlderSaveGainsTheDeclaredColumnsOfEveryFeaturesTables) {
             EXPECT_EQ(after.getString(column), value) << table.name << "." << column;
         }
     }
-    // A table and its run copy keep their columns in one order, so a run's rows come home by position.
-    ASSERT_TRUE(sql::run(DataController::makeTransferSql("table_Achievement", true, false)));
+    // A run's rows come home into the columns of their names.
+    sql::Columns achievementColumns;
+    for (const sql::Row& column : sql::query("pragma table_info(table_Achievement_temp)"))
+        achievementColumns.push_back({column.getString("name"), column.getString("type")});
+    ASSERT_TRUE(sql::run(DataController::makeTransferSql("table_Achievement", true, false, achievementColumns)));
     EXPECT_EQ(sql::firstRow("select _achieveCurValue from table_Achievement where _achieveId = 201001")
                   .value_or(sql::Row{})
                   .getInt("_achieveCurValue"),
