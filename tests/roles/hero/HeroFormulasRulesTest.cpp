@@ -257,66 +257,81 @@ TEST_F(HeroFormulas, GearAtTheEndsOfTheRangeSumsAndHitsWithinIt) {
 TEST_F(HeroFormulas, EverySumOfTheRecordStopsAtTheEndsOfTheRange) {
     constexpr int kLuckBoost = 110030;
     constexpr int kPup = 101, kSharingSkill = 1004;
+    constexpr int kMiddle = 1000;
     PetManager& pets = *PetManager::getInstance();
     pets.initTable();
     pets.loadAllPetFromSql(false);
-    const auto sharingPet = [&](int end) {
+    const auto sharingPet = [&](int value) {
         if (!pets.getGotoWarPet()) pets.addPetAndView(kPup, false);
         PetData& pet = *pets.getGotoWarPet()->getPetData();
         PetSkillData* sharing = PetSkillData::create(kSharingSkill);
         sharing->skill_level = 1;
         sharing->skill_attr.value1 = 100;
         pet.skills = {sharing};
-        pet.hp = end;
+        pet.hp = value;
     };
+    // Every case starts from the record alone, so that a middle sum shows only its own bonus.
+    const auto forgetBonuses = [&] {
+        for (const int id : {1004, 1006, 1007, int{kSkillThorns}, int{kSkillElements}})
+            skills().getSkillData(id)->setLevel(0);
+        skills().runesVec.clear();
+        bag().cleanEatPlus(kNormal);
+        if (pets.getGotoWarPet()) pets.getGotoWarPet()->getPetData()->skills.clear();
+    };
+    // The middle sum is that of a record of 100 HP, 40 MP and defence 2 with the gear's field at kMiddle.
     const struct {
         const char* what;
-        std::function<void(int end)> reach;
+        std::function<void(int value)> reach;
         int Attributes::*field;
+        int middleSum;
     } cases[] = {
-        {"a skill's share of a value", [](int) { learn(1007, 50); }, &Attributes::hp},
-        {"a skill's share of mana", [](int) { learn(1006, 50); }, &Attributes::mp},
-        {"a skill's own value", [](int end) { learn(1004, end); }, &Attributes::crit},
+        {"a skill's share of a value", [](int) { learn(1007, 50); }, &Attributes::hp, (100 + kMiddle) * 3 / 2},
+        {"a skill's share of mana", [](int) { learn(1006, 50); }, &Attributes::mp, (40 + kMiddle) * 3 / 2},
+        {"a skill's own value", [](int value) { learn(1004, value); }, &Attributes::crit, kMiddle + kMiddle},
         {"two suits",
-         [](int end) {
-             for (const EquipSlot slot : {EquipSlot::Ring, EquipSlot::Necklace}) wear(suit(SuitKind::Hp, end), slot);
+         [](int value) {
+             for (const EquipSlot slot : {EquipSlot::Ring, EquipSlot::Necklace}) wear(suit(SuitKind::Hp, value), slot);
          },
-         &Attributes::hp},
+         &Attributes::hp, 100 + 3 * kMiddle},
         {"the runes of armour",
          [](int) {
              learn(kSkillThorns, 0);
              engrave(kSkillThorns, {{RuneEffect::kDefenceOrBuffValue, 5000}});
          },
-         &Attributes::defence},
-        {"the mastery of elements", [](int) { learn(kSkillElements, 50); }, &Attributes::atk_fire},
+         &Attributes::defence, (2 + kMiddle) * 3 / 2},
+        {"the mastery of elements", [](int) { learn(kSkillElements, 50); }, &Attributes::atk_fire, kMiddle * 3 / 2},
         {"the mastery's runes of defence",
          [](int) {
              learn(kSkillElements, 0);
              engrave(kSkillElements, {{RuneEffect::kElementDefence, 5000}});
          },
-         &Attributes::def_fire},
+         &Attributes::def_fire, kMiddle * 3 / 2},
         {"a drunk boost",
-         [](int end) {
-             bag().cleanEatPlus(kNormal);
+         [](int value) {
              GoodsData* boost = bag().createEquipmentOrItem(kNormal, kLuckBoost);
              boost->asItem()->imbue1 = engine::make<Imbue>();
-             boost->asItem()->imbue1->level = end;
+             boost->asItem()->imbue1->level = value;
              bag().drinkItem(boost);
          },
-         &Attributes::luck},
-        {"the pet's share", sharingPet, &Attributes::hp},
+         &Attributes::luck, kMiddle + kMiddle},
+        {"the pet's share", sharingPet, &Attributes::hp, 100 + kMiddle + kMiddle},
     };
-    for (const auto& [what, reach, field] : cases) {
+    for (const auto& [what, reach, field, middleSum] : cases) {
         for (const GameScene scene : {GameScene::Dungeon, GameScene::Town}) {
             game().currentScene = scene;
-            for (const int end : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+            const std::pair<int, int> valuesAndSums[] = {
+                {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+                {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()},
+                {kMiddle, middleSum}};
+            for (const auto [value, sum] : valuesAndSums) {
+                forgetBonuses();
                 static_cast<Attributes&>(*gear) = {};
                 for (GoodsData* piece : bag().getGoodsVec(GOODS_TYPE::Worn))
                     if (piece != gear) bag().takeOffEquipment(piece->asEquipment());
-                gear->*field = end;
-                reach(end);
+                gear->*field = value;
+                reach(value);
                 hero->refreshAttrData();
-                EXPECT_EQ(attributes().*field, end) << what << " at " << end;
+                EXPECT_EQ(attributes().*field, sum) << what << " at " << value;
             }
         }
     }
