@@ -4,6 +4,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -42,6 +43,8 @@ bool writeMakingFolder(const std::string& path, std::string_view bytes) {
 
 StandInFiles::StandInFiles(std::string folder) : folder_(std::move(folder)) {
     if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+    const std::scoped_lock one(turn());
+    if (finish()) removeStrayDrafts();
 }
 
 void StandInFiles::watchChanges(std::function<void()> beforeChange) { watcher() = std::move(beforeChange); }
@@ -65,6 +68,18 @@ bool StandInFiles::finish() const {
     aboutToChange();
     files::remove(path(kChangeList));
     return true;
+}
+
+void StandInFiles::removeStrayDrafts() const {
+    std::vector<std::filesystem::path> drafts;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, error)) {
+        if (entry.is_regular_file(error) && entry.path().string().ends_with(kDraft)) drafts.push_back(entry.path());
+    }
+    for (const std::filesystem::path& draft : drafts) {
+        aboutToChange();
+        if (!std::filesystem::remove(draft, error)) logError("cannot remove {}: {}", draft.string(), error.message());
+    }
 }
 
 std::optional<std::string> StandInFiles::readFile(const std::string& path) {

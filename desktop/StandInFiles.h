@@ -15,7 +15,8 @@ namespace desktop {
 ///
 /// Each new content is first written beside its file as a draft; then the list of the drafts is written, and from that
 /// moment the change is made: the drafts take their files' places, and a change that a kill cut short is carried on by
-/// the next read or change of the folder. Drafts that no list names are never used.
+/// the next read or change of the folder. Drafts that no list names are never used, and the next stand-in made on the
+/// folder removes them.
 class StandInFiles {
 public:
     /// A file of the folder, by its name there (which may lead into a folder below), and what it is to hold.
@@ -24,6 +25,7 @@ public:
         std::string_view bytes;
     };
 
+    /// Carries on or clears away what a kill left in the folder.
     explicit StandInFiles(std::string folder);
 
     const std::string& folder() const { return folder_; }
@@ -45,6 +47,8 @@ public:
 private:
     /// Carries on a change that was cut short after its list was written; false when a file could not take its place.
     bool finish() const;
+    /// The drafts of a change that a kill cut short before its list was written, anywhere below the folder.
+    void removeStrayDrafts() const;
 
     std::string folder_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "desktop/StandInFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/Bridge.h"
@@ -23,7 +24,8 @@ namespace {
 
 constexpr int kVideoReward = 5;
 /// The publisher kit's answer codes.
-constexpr int kSucceeded = 100, kValueMissing = 101, kAlreadyVerified = 107;
+constexpr int kSucceeded = 100, kValueMissing = 101, kAlreadyVerified = 107, kBusy = 999;
+constexpr char kPhoneFile[] = "publisher-phone.txt";
 
 bridge::Method answering(Value answer) {
     return [answer](const bridge::Arguments&) { return answer; };
@@ -114,8 +116,8 @@ void definePublisherKit() {
         });
     }
     // The kit's account keeps its phone across starts, as the publisher's server would.
-    const auto phoneFile = files::getWritablePath() + "publisher-phone.txt";
-    const auto phone = std::make_shared<std::string>(files::read(phoneFile).value_or(""));
+    const StandInFiles kept(files::getWritablePath());
+    const auto phone = std::make_shared<std::string>(kept.read(kPhoneFile).value_or(""));
     define("JNI_getUserId", answering("guest"));
     define("JNI_getChannelNo", answering("000000"));
     define("JNI_getIsAnonymous", answering(0));
@@ -127,13 +129,15 @@ void definePublisherKit() {
     // refuses to verify it again. No message leaves the machine.
     define("JNI_sendSMSVerification",
            later([] { Java_com_orvane_game_account_DravestSDKUtil_responsSMSVerification(kSucceeded, ""); }));
-    define("JNI_sendPhoneBinding", [phone, phoneFile](const bridge::Arguments& arguments) {
+    define("JNI_sendPhoneBinding", [phone, kept](const bridge::Arguments& arguments) {
         const std::string number = arguments.empty() ? "" : arguments[0].asString();
-        scheduler::post([phone, phoneFile, number] {
+        scheduler::post([phone, kept, number] {
             if (!phone->empty())
                 return Java_com_orvane_game_account_DravestSDKUtil_responsPhoneBinding(kAlreadyVerified, "");
+            // A binding that the folder did not keep is the kit's server failing.
+            if (!kept.write(kPhoneFile, number))
+                return Java_com_orvane_game_account_DravestSDKUtil_responsPhoneBinding(kBusy, "");
             *phone = number;
-            files::write(phoneFile, number);
             Java_com_orvane_game_account_DravestSDKUtil_responsPhoneBinding(kSucceeded, "");
         });
         return Value();

@@ -37,7 +37,7 @@ public:
     enum State { New = 0, Received = 1, Deleted = 2 };
 
     State state() const { return static_cast<State>(toInt(files_.read(kMailFile).value_or("0"))); }
-    void set(State state) const { files_.write(kMailFile, std::to_string(state)); }
+    bool set(State state) const { return files_.write(kMailFile, std::to_string(state)); }
 
     std::string list() const {
         if (state() == Deleted) return answer(0, "[]");
@@ -77,7 +77,7 @@ public:
 
     std::string remove(const std::string& body) const {
         for (const Json& id : Json::parse(body)["id"].elements()) {
-            if (id.asInt() == kMailId && state() == Received) set(Deleted);
+            if (id.asInt() == kMailId && state() == Received && !set(Deleted)) return answer(1);
         }
         return answer(0);
     }
@@ -119,7 +119,7 @@ public:
     std::string sendCode(const httplib::Request& request) const {
         const std::string number = request.get_param_value("phoneNumber");
         if (number.empty() || request.get_param_value("sign") != signatureOf(number)) return refusal(kUnsigned);
-        files_.write(kAskedFile, number);
+        if (!files_.write(kAskedFile, number)) return refusal(kNotKept);
         return kSuccess;
     }
 
@@ -130,7 +130,7 @@ public:
         if (request.get_param_value("sign") != signatureOf(user + "%" + number + "%" + code)) return refusal(kUnsigned);
         if (number.empty() || files_.read(kAskedFile).value_or("") != number) return refusal(kNoCodeAsked);
         if (code.empty()) return refusal(kNoCode);
-        files_.write(kBoundFile, number);
+        if (!files_.write(kBoundFile, number)) return refusal(kNotKept);
         return kSuccess;
     }
 
@@ -148,6 +148,7 @@ private:
     static constexpr char kUnsigned[] = "The request is not signed by the game.";
     static constexpr char kNoCodeAsked[] = "Ask for a code for this number first.";
     static constexpr char kNoCode[] = "Type the code that was sent to you.";
+    static constexpr char kNotKept[] = "The service is busy. Try again later.";
 
     static std::string signatureOf(const std::string& pieces) {
         return TOLM::MD5(pieces + bridge::getSetting("phoneBindingSigningString")).toString();

@@ -280,19 +280,30 @@ protected:
 
     std::string cloudFolder() const { return folder.path() + "cloud/"; }
 
+    static std::vector<std::string> draftsIn(const std::string& folder) {
+        std::vector<std::string> drafts;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().string().ends_with(".draft")) drafts.push_back(entry.path().string());
+        return drafts;
+    }
+
     const TempFolder folder;
     desktop::StandInCloud cloud{cloudFolder()};
     ZkCloudManagerC& door = *ZkCloudManagerC::getInstance();
 };
 
-TEST_F(StandInCloudKills, AKillAtAnyChangeOfAnUploadLeavesTheOldSaveAndAccountOrTheNewSaveAttached) {
+TEST_F(StandInCloudKills,
+       AKillAtAnyChangeOfAnUploadLeavesTheOldSaveAndAccountOrTheNewSaveAttachedAndNoDraftOnceRestarted) {
     const int kills = killAtEveryStandInChange(
         {cloudFolder()}, [this] { upload(kNewSave, "guest"); },
         [this] {
+            const desktop::StandInCloud restarted(cloudFolder());
+            const std::vector<std::string> drafts = draftsIn(cloudFolder());
             const auto [save, attached] = kept();
             const bool whole = (save == kOldSave && attached.empty()) || (save == kNewSave && attached == "guest");
             if (!whole) ADD_FAILURE() << "kept '" << save << "' attached to '" << attached << "'";
-            return whole;
+            if (!drafts.empty()) ADD_FAILURE() << "the restarted cloud left " << drafts.front();
+            return whole && drafts.empty();
         });
     EXPECT_GE(kills, 1);
     upload(kNewSave, "guest");

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -11,14 +13,17 @@
 
 #include "Layer/account/PhoneBindingLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "desktop/StandInKits.h"
 #include "desktop/StandInServer.h"
 #include "desktop/StandInServices.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "foundation/Filter.h"
+#include "foundation/MD5.h"
 #include "managers/owed/GiftCodes.h"
 #include "net/web/WebRequest.h"
+#include "platform/DravestSDKUtil.h"
 #include "state/GameController.h"
 #include "state/WebServices.h"
 #include "tests/state/StateTest.h"
@@ -213,6 +218,63 @@ TEST_F(StandIns, GiveAGiftCodeOnlyOnceItIsMarkedUsed) {
     std::filesystem::remove(blocked);
     EXPECT_EQ(redeem(), before + 500);
     EXPECT_EQ(redeem(), before + 500) << "used";
+}
+
+/// Posts a form or a body to the stand-ins and gives back the body of their answer.
+std::string post(const std::string& path, const std::string& body, const char* type) {
+    const std::string service = bridge::getSetting("publisherAccountServiceUrl");
+    httplib::Client client(service.substr(0, service.find('/', std::string_view("http://").size())));
+    const httplib::Result answer = client.Post(path, body, type);
+    return answer ? answer->body : "";
+}
+
+// Each is tried with a folder in the way of its file's replacement, as a full disk would refuse it, then without.
+TEST_F(StandIns, RefuseWhatTheirFilesDidNotKeepAndTakeItOnceTheyDo) {
+    constexpr char kNumber[] = "13800138000", kForm[] = "application/x-www-form-urlencoded";
+    bridge::setSetting("phoneBindingSigningString", "binding-secret!");
+    const auto signedForm = [](const std::string& fields, const std::string& signedPieces) {
+        return fields + "&sign=" + TOLM::MD5(signedPieces + "binding-secret!").toString();
+    };
+    const auto succeeded = [](const std::string& answer) { return answer == R"({"status":"success"})"; };
+    const struct {
+        const char* file;
+        std::function<bool()> take;
+    } cases[] = {
+        {"standin_phone_asked.txt",
+         [&] {
+             return succeeded(post("/tolmPhoneBinding/getVerifyCode.do",
+                                   signedForm(std::string("phoneNumber=") + kNumber, kNumber), kForm));
+         }},
+        {"standin_phone.txt",
+         [&] {
+             const std::string fields = std::string("uid=7&phoneNumber=") + kNumber + "&code=2468";
+             return succeeded(post("/tolmPhoneBinding/bindPhone.do",
+                                   signedForm(fields, std::string("7%") + kNumber + "%2468"), kForm));
+         }},
+        {"standin_mail.txt",
+         [&] {
+             // The mail received, written past the folder in the way.
+             std::ofstream(files::getWritablePath() + "standin_mail.txt") << "1";
+             return post("/tolm/v1/client/messagedel/pk/1", R"({"id":[1]})", "application/json") ==
+                    R"({"status":0,"data":null})";
+         }},
+        {"publisher-phone.txt",
+         [&] {
+             DravestSDKUtil::sendPhoneBinding(kNumber, "2468");
+             driver.step(2);
+             const bool bound = DravestSDKUtil::getIsPhoneBinding() == 1;
+             desktop::definePublisherKit();
+             EXPECT_EQ(DravestSDKUtil::getIsPhoneBinding() == 1, bound) << "as the next start finds it";
+             return bound;
+         }},
+    };
+    for (const auto& [file, take] : cases) {
+        const std::string blocked = files::getWritablePath() + file + ".new";
+        ASSERT_TRUE(files::createDirectory(blocked));
+        EXPECT_FALSE(take()) << file << " not kept";
+        std::filesystem::remove(blocked);
+        EXPECT_TRUE(take()) << file << " kept";
+    }
 }
 
 std::uint16_t standInPort() {
