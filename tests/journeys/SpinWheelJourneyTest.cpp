@@ -135,6 +135,17 @@ TEST_F(SpinWheel, TheFreeSpinComesOnceADayAndLightsALamp) {
     EXPECT_TRUE(swipe(*wheel)) << "a new day brings a new free spin";
 }
 
+TEST_F(SpinWheel, ASpinThatTheSaveNoLongerHoldsTurnsNothingAndCoversTheWheel) {
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    SpinnerLayer::setCanRotate(false);  // the free spin used elsewhere while the wheel was shown
+    EXPECT_FALSE(swipe(*wheel));
+    EXPECT_EQ(SpinnerRecord::owedKind(), 0);
+    EXPECT_EQ(lamps().getSignLampNumber(), 0);
+    SpinnerLayer::setCanRotate(true);
+    EXPECT_FALSE(swipe(*wheel)) << "the cover lies over the wheel until a spin is bought";
+}
+
 TEST_F(SpinWheel, ABoughtSpinIsPaidOnceAndSevenLampsGiveTheRewardToATap) {
     game().addGold(TOLM_MODE_NORMAL, 30000);
     GameController::addDiamond(100);

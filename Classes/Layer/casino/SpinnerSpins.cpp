@@ -86,10 +86,7 @@ void SpinnerLayer::onTouchEnded(const Touch& touch) {
 
 void SpinnerLayer::startSpin() {
     _resultArea = getResult();
-    if (_resultArea < 1) {
-        TipsLayer::tell(localText(kNotSavedText));
-        return;
-    }
+    if (_resultArea < 1) return;
     runAction(act::after(0.05f, [this] { _lampLayer->spinnerEveryTurn(); }));
     if (getSpinnerTimes() == 0) UMengUtil::userOperation(USER_OPERATION_KEY::FreeSpin);
     _spinSpeed = std::clamp(_swipeSpeed / 1.5f, 14.f, 23.f);
@@ -131,10 +128,14 @@ void SpinnerLayer::enableButtonsAfterResult() {
 }
 
 int SpinnerLayer::getResult() {
-    std::vector<int> kinds;
-    for (const Sprite* block : _blocks) kinds.push_back(block->getTag());
-    const SpinDraw draw = DailyWheel::spin(kinds, _rewardGoods);
-    return draw.saved ? draw.area : 0;
+    const SpinDraw draw = DailyWheel::spin();
+    switch (draw.outcome) {
+        case SpinDraw::Drawn: return draw.area;
+        case SpinDraw::NotSaved: TipsLayer::tell(localText(kNotSavedText)); break;
+        // The wheel was shown spinnable without a spin in the save: it is covered as the save has it.
+        case SpinDraw::NoSpin: refreshButtons(); break;
+    }
+    return 0;
 }
 
 void SpinnerLayer::getReward() {

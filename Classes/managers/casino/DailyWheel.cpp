@@ -69,18 +69,33 @@ int DailyWheel::areaOf(const std::vector<int>& areaKinds, int kind) {
     return found == areaKinds.end() ? 1 : static_cast<int>(found - areaKinds.begin()) + 1;
 }
 
-SpinDraw DailyWheel::spin(const std::vector<int>& areaKinds, const WheelGoods& goods) {
+SpinDraw DailyWheel::spin() {
+    if (!SpinnerRecord::canRotate()) return {.outcome = SpinDraw::NoSpin};
+    const std::vector<std::pair<int, int>> areas = recordedAreas();
+    std::vector<int> areaKinds;
+    for (const auto [kind, reward] : areas) areaKinds.push_back(kind);
     SpinDraw draw;
     draw.area = areaOf(areaKinds, kindForRoll(static_cast<int>(random::next() % 100)));
-    draw.kind = draw.area <= static_cast<int>(areaKinds.size()) ? areaKinds[draw.area - 1] : 0;
+    draw.kind = areaKinds[draw.area - 1];
+
+    // Goods that are not kept with the wheel, as an older game left them, are made anew from their id when handed
+    // over, so only a kept one is owed by its serial.
+    int serial = 0;
+    if (isGoods(draw.kind)) {
+        const GoodsList kept = EquipmentManager::getInstance()->getGoodsDataSave(SAVE_TYPE::Spinner);
+        const WheelGoods shown = recordedPrizes(areas, kept);
+        if (const auto prize = shown.find(draw.kind);
+            prize != shown.end() &&
+            std::ranges::any_of(kept, [&prize](const auto& each) { return each.get() == prize->second.get(); }))
+            serial = prize->second->have_id;
+    }
 
     sql::Transaction together;
     SpinnerRecord::setCanRotate(false);
-    const auto shown = goods.find(draw.kind);
-    SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area), shown != goods.end() ? shown->second->have_id : 0);
+    SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area), serial);
     SpinnerRecord::setUncounted(SpinnerRecord::uncounted() + 1);
     SignDataManage::getInstance()->lightForSpin();
-    draw.saved = together.commit();
+    if (!together.commit()) draw.outcome = SpinDraw::NotSaved;
     return draw;
 }
 

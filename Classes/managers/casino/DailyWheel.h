@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/GoodsTypes.h"
@@ -25,9 +26,14 @@ enum REWARD_INDEX {
 
 /// What a spin drew: the area, from 1, that stops under the pointer, and its kind.
 struct SpinDraw {
+    enum Outcome {
+        Drawn,
+        NoSpin,    ///< the save holds no spin left; nothing was drawn
+        NotSaved,  ///< the save did not keep the spin; nothing was drawn
+    };
+    Outcome outcome = Drawn;
     int area = 1;
     int kind = 0;
-    bool saved = true;  ///< false when the save did not keep the spin: nothing was drawn then
 };
 
 /// The price of the next bought spin.
@@ -97,10 +103,10 @@ public:
     /// The area, from 1, of the first of `areaKinds` that carries `kind`; 1 when none does.
     static int areaOf(const std::vector<int>& areaKinds, int kind);
 
-    /// Draws a result on the wheel whose areas carry `areaKinds`, in area order, and in one commit uses the spin,
-    /// lights its lamp of the ring and owes the area's prize (of a goods prize, the very goods of `goods` that the
-    /// wheel shows) with the spin's counts.
-    static SpinDraw spin(const std::vector<int>& areaKinds, const WheelGoods& goods = {});
+    /// Draws a result on today's wheel as the save holds it and in one commit uses the spin, lights its lamp of the
+    /// ring and owes the area's prize (of a goods prize, the very goods kept with the wheel) with the spin's counts.
+    /// A spin that the save does not hold is refused.
+    static SpinDraw spin();
     /// Counts the spins not yet counted and hands over the prize owed, in one commit: diamonds, stones and a spin again
     /// at once, goods when the bag has room for them.
     static SpinPrize handOver();
@@ -120,6 +126,8 @@ public:
     static bool isGoods(int kind);
     /// How the record names a prize: the goods of kinds 1 and 2 by their serial, the others by their id.
     static int recordedId(int kind, const GoodsData& goods);
+    /// Each area's kind and reward, in area order, as the save holds them.
+    static std::vector<std::pair<int, int>> recordedAreas();
     /// The goods of the areas, each named by its kind and reward, found among the goods `kept` with the wheel; goods
     /// that an older game did not keep are made anew from their id.
     static WheelGoods recordedPrizes(const std::vector<std::pair<int, int>>& areas, const GoodsList& kept);

@@ -56,11 +56,8 @@ GoodsData* prizeOf(const WheelDay& day, int kind) {
 
 WheelDay readBack() {
     WheelDay day;
-    std::vector<std::pair<int, int>> areas;
-    for (int area = 1; area <= SpinnerRecord::kAreas; ++area) {
-        day.areaKinds.push_back(SpinnerRecord::areaKind(area));
-        areas.emplace_back(day.areaKinds.back(), SpinnerRecord::areaReward(area));
-    }
+    const std::vector<std::pair<int, int>> areas = DailyWheel::recordedAreas();
+    for (const auto [kind, reward] : areas) day.areaKinds.push_back(kind);
     day.goods = DailyWheel::recordedPrizes(areas, inventory().getGoodsDataSave(SAVE_TYPE::Spinner));
     return day;
 }
@@ -105,6 +102,13 @@ std::string DailyWheel::attributeFile(int unlockedDifficulty) {
 }
 
 int DailyWheel::floorBand(int bestFloor) { return (bestFloor - 1) / 10; }
+
+std::vector<std::pair<int, int>> DailyWheel::recordedAreas() {
+    std::vector<std::pair<int, int>> areas;
+    for (int area = 1; area <= SpinnerRecord::kAreas; ++area)
+        areas.emplace_back(SpinnerRecord::areaKind(area), SpinnerRecord::areaReward(area));
+    return areas;
+}
 
 WheelDay DailyWheel::today(long long now) {
     SpinnerRecord::initTable();

@@ -112,7 +112,9 @@ TEST_F(DailyWheelTest, TheGoodsHandedOverAreTheGoodsDrawnAndShownAlsoAfterTheGam
 
         SpinnerRecord::setCanRotate(true);
         willDraw({rollFor(kind)});
-        DailyWheel::spin(shown.areaKinds, shown.goods);
+        const SpinDraw draw = DailyWheel::spin();
+        EXPECT_EQ(draw.kind, kind);
+        EXPECT_EQ(draw.area, DailyWheel::areaOf(shown.areaKinds, kind)) << kind;
         bag().updateData(kNormal, false);
         const SpinPrize handed = DailyWheel::handOver();
         ASSERT_EQ(handed.outcome, SpinPrize::Granted) << kind;
@@ -130,7 +132,7 @@ TEST_F(DailyWheelTest, GoldenGoodsOwedToAFullBagStayKeptWithTheWheelThroughANewD
     const GoodsData& golden = *monday.goods.at(REWARD_GOLDEN_GOODS);
     fillBag(sample::kSword);
     willDraw({rollFor(REWARD_GOLDEN_GOODS)});
-    DailyWheel::spin(monday.areaKinds, monday.goods);
+    DailyWheel::spin();
     ASSERT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);
 
     engine::random::setSource({});  // a new day draws two golden prizes that differ

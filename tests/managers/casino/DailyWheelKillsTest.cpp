@@ -9,7 +9,7 @@ TEST_F(DailyWheelTest, AKillAtAnyWriteOfASpinLeavesItUnusedOrItsPrizeOwedOrGiven
     const int kills = killAtEveryWrite(
         [] {
             willDraw({rollFor(REWARD_DIAMONDS)});
-            DailyWheel::spin(kinds());
+            DailyWheel::spin();
             DailyWheel::handOver();
         },
         [before] {

@@ -1,6 +1,7 @@
 #include "tests/managers/casino/DailyWheelTest.h"
 
 #include "data/GoodsData.h"
+#include "managers/casino/SignDataManage.h"
 
 using namespace sample;
 
@@ -41,7 +42,7 @@ TEST_F(DailyWheelTest, ASpinIsUsedWithItsPrizeOwedAndTheStopHandsThePrizeOverOnc
     const int startStones = GameController::DB_getStrengtheningStone(kNormal, false);
 
     willDraw({rollFor(REWARD_DIAMONDS)});
-    const SpinDraw draw = DailyWheel::spin(kinds());
+    const SpinDraw draw = DailyWheel::spin();
     EXPECT_EQ(draw.area, REWARD_DIAMONDS);
     EXPECT_EQ(draw.kind, REWARD_DIAMONDS);
     EXPECT_FALSE(SpinnerRecord::canRotate());
@@ -52,28 +53,45 @@ TEST_F(DailyWheelTest, ASpinIsUsedWithItsPrizeOwedAndTheStopHandsThePrizeOverOnc
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::None);
     EXPECT_EQ(diamonds(), startDiamonds + 300);
 
+    SpinnerRecord::setCanRotate(true);
     willDraw({rollFor(REWARD_STONES)});
-    DailyWheel::spin(kinds());
+    DailyWheel::spin();
     DailyWheel::handOver();
     EXPECT_EQ(GameController::DB_getStrengtheningStone(kNormal, false), startStones + 30);
 
+    SpinnerRecord::setCanRotate(true);
     willDraw({rollFor(REWARD_AGAIN)});
-    DailyWheel::spin(kinds());
+    DailyWheel::spin();
     EXPECT_FALSE(SpinnerRecord::canRotate());
     DailyWheel::handOver();
     EXPECT_TRUE(SpinnerRecord::canRotate()) << "the again area gives the spin back";
 
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
-    DailyWheel::spin(kinds());
+    DailyWheel::spin();
     const SpinPrize potion = DailyWheel::handOver();
     EXPECT_EQ(potion.outcome, SpinPrize::Granted);
     EXPECT_EQ(bag().getUseItemNum(kPotion), 1);
 }
 
+TEST_F(DailyWheelTest, ASpinThatIsNotThereIsRefusedAndLeavesTheWheelAsItWas) {
+    loadPassThatCountsSpins();
+    SignDataManage::getInstance()->initTable();
+    SpinnerRecord::setCanRotate(false);
+    const int before = diamonds();
+    willDraw({rollFor(REWARD_STONES)});
+    EXPECT_EQ(DailyWheel::spin().outcome, SpinDraw::NoSpin);
+    EXPECT_EQ(SpinnerRecord::owedKind(), 0) << "no prize is owed for it";
+    EXPECT_EQ(SpinnerRecord::uncounted(), 0);
+    EXPECT_EQ(SignDataManage::getInstance()->getSignLampNumber(), 0) << "nor a lamp lit";
+    EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::None);
+    EXPECT_EQ(spinsCounted(), 0);
+    EXPECT_EQ(diamonds(), before);
+}
+
 TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrTheyAreLetGo) {
     fillBag(kSword);
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
-    DailyWheel::spin(kinds());
+    DailyWheel::spin();
     const SpinPrize waiting = DailyWheel::handOver();
     EXPECT_EQ(waiting.outcome, SpinPrize::NeedsRoom);
     ASSERT_TRUE(waiting.goods);
@@ -85,8 +103,9 @@ TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrThey
     EXPECT_EQ(bag().getUseItemNum(kPotion), 1);
 
     fillBag(kSword);
+    SpinnerRecord::setCanRotate(true);
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
-    DailyWheel::spin(kinds());
+    DailyWheel::spin();
     DailyWheel::letGo();
     EXPECT_EQ(SpinnerRecord::owedKind(), 0);
     makeRoom(kSword, 1);
@@ -124,7 +143,7 @@ TEST_F(DailyWheelTest, ASpinIsCountedOnceWhenTheWheelStopsWhateverBecomesOfItsPr
     loadPassThatCountsSpins();
     ASSERT_EQ(spinsCounted(), 0);
     willDraw({rollFor(REWARD_DIAMONDS)});
-    DailyWheel::spin(kinds());
+    DailyWheel::spin();
     EXPECT_EQ(spinsCounted(), 0) << "not while the wheel turns";
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::Granted);
     EXPECT_EQ(spinsCounted(), 1) << "with the prize";
@@ -134,7 +153,7 @@ TEST_F(DailyWheelTest, ASpinIsCountedOnceWhenTheWheelStopsWhateverBecomesOfItsPr
     fillBag(kSword);
     SpinnerRecord::setCanRotate(true);
     willDraw({rollFor(REWARD_ZONE4_GOODS)});
-    DailyWheel::spin(kinds());
+    DailyWheel::spin();
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);
     EXPECT_EQ(spinsCounted(), 2) << "with the prize shown, though it waits for room";
     EXPECT_EQ(DailyWheel::handOver().outcome, SpinPrize::NeedsRoom);

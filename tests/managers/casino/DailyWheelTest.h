@@ -16,12 +16,6 @@ protected:
         SpinnerRecord::setCanRotate(true);
     }
 
-    static std::vector<int> kinds() {
-        std::vector<int> all;
-        for (int kind = 1; kind <= SpinnerRecord::kAreas; ++kind) all.push_back(kind);
-        return all;
-    }
-
     /// A roll of 0 to 99 that draws the kind.
     static std::uint32_t rollFor(int kind) {
         const int rolls[] = {0, 2, 10, 13, 21, 29, 36, 46, 64, 82};
