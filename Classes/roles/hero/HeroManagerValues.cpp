@@ -96,8 +96,10 @@ bool HeroManager::addAttr(HERO_ATTR_TYPE type, int amount) {
 void HeroManager::refreshUpgrade(TOLM_MODE mode, bool quiet) {
     // A stored level that the table lacks gives an empty record, from which the experience climbs back up.
     const int levelBefore = getBaseData()->hero_level;
-    const HeroData* below = levelBefore > 1 ? create(mode, levelBefore - 1) : nullptr;
-    levelStartExp = below ? below->exp : 0;
+    if (levelBefore == 1)
+        levelStartExp = 0;
+    else if (const HeroData* below = create(mode, levelBefore - 1))
+        levelStartExp = below->exp;
     while (nowExp >= baseData->exp) {
         levelStartExp = baseData->exp;
         HeroData* next = create(mode, baseData->hero_level + 1);

@@ -1,7 +1,9 @@
 #include <limits>
 
+#include "engine/io/Files.h"
 #include "roles/hero/ExplorerReward.h"
 #include "tests/roles/HeroTest.h"
+#include "tests/support/TempFolder.h"
 
 // The sample's levels end at 30, 100, 210, 360... experience, and each adds 18 HP.
 
@@ -17,6 +19,28 @@ TEST_F(HeroRecordTest, ExperienceMustPassTheThresholdOrBeReadAgain) {
     EXPECT_EQ(record().levelStartExp, 210);
     EXPECT_EQ(record().nowHp, 154);
     EXPECT_EQ(record().getHeroLevel(DataController::DB_NAME), 4);
+}
+
+TEST_F(HeroRecordTest, ALevelWhoseRecordBelowIsMissingKeepsWhereItStarted) {
+    record().addNowExp(250);
+    ASSERT_EQ(record().nowLevel, 4);
+    ASSERT_EQ(record().levelStartExp, 210);
+
+    const engine::Value levels = engine::files::readPropertyList("heroAttribute.plist");
+    engine::Value withoutLevel3 = engine::Value::map();
+    for (const std::string& level : levels.keys())
+        if (level != "3") withoutLevel3.set(level, *levels.find(level));
+    TempFolder assets;
+    ASSERT_TRUE(engine::files::writePropertyList(assets.path() + "heroAttribute.plist", withoutLevel3));
+    const std::vector<std::string> paths = engine::files::getSearchPaths();
+    std::vector<std::string> ahead = paths;
+    ahead.insert(ahead.begin(), assets.path());
+    engine::files::setSearchPaths(ahead);
+
+    record().refreshUpgrade(kNormal, true);
+    engine::files::setSearchPaths(paths);
+    EXPECT_EQ(record().nowLevel, 4);
+    EXPECT_EQ(record().levelStartExp, 210);
 }
 
 TEST_F(HeroRecordTest, RunningPastTheLastLevelStillGivesItsAttributesAndPoints) {
