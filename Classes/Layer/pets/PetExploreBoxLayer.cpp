@@ -33,8 +33,10 @@ bool PetExploreBoxLayer::init(PetExploreData* record) {
     playTapSound();
     place(this, dimmer(150), {});
     panel_ = place(this, sprite("ui_reward_bg.png"), windowCentre());
+    // The panel grows from nothing as it opens; a tap on where it will stand is already a tap on it.
+    const Rect active{windowCentre() - Vec2{widthOf(panel_) / 2, heightOf(panel_) / 2}, panel_->getContentSize()};
     onTapOutsideKeepingMark(
-        this, [this](Vec2 point) { return panel_->containsWorldPoint(point); },
+        this, [active](Vec2 point) { return active.contains(point); },
         [this] { exploreView::closePopup(this, panel_); });
 
     if (record && !record->box_id.empty()) {

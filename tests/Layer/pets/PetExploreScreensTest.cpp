@@ -270,6 +270,21 @@ TEST_F(PetExploreScreens, TheBoxPreviewShowsItsRewardsAndClosesOnATapOutside) {
     EXPECT_FALSE(driver.sees("PetExploreBoxLayer"));
 }
 
+TEST_F(PetExploreScreens, TheBoxPreviewKeepsATapOnItsPanelWhileThePanelGrows) {
+    PetExploreData* trail = setPoint(kTrail, "", std::to_string(kIronBox));
+    present(PetExploreBoxLayer::create(trail));
+    const Size panel = driver.find("ui_reward_bg.png")->getContentSize();
+    const Vec2 nearTheRightEdge = windowCentre() + Vec2{panel.width / 2 - 10, 0};
+    const Vec2 nearTheTop = windowCentre() + Vec2{0, panel.height / 2 - 10};
+    driver.tap(nearTheRightEdge);
+    driver.tap(nearTheTop);
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.sees("PetExploreBoxLayer")) << "the panel's whole rectangle is its own from the first frame";
+    driver.tap(windowCentre() + Vec2{panel.width / 2 + 10, 0});
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("PetExploreBoxLayer"));
+}
+
 TEST_F(PetExploreScreens, ChestsOpenOneAtATimeAndTheOverlayClosesAfterTheLast) {
     PetExploreData* trail = setPoint(kTrail, "102_103", std::to_string(kOakBox), kMondayNoon - kHour, kMondayNoon - 1);
     markAway({kIceSprite, kRabbit});
