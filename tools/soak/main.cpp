@@ -1,15 +1,27 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <thread>
 
 #include "tools/soak/Jobs.h"
 #include "tools/soak/Trials.h"
 
+namespace {
+
+/// As many as CMAKE_BUILD_PARALLEL_LEVEL holds the build to, or one a core.
+int gamesAtATime() {
+    const char* level = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL");
+    const int held = level ? std::atoi(level) : 0;
+    return held > 0 ? held : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     int firstSeed = 1, seeds = 16, kills = kFullKills;
     float seconds = 600;
-    int parallel = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int parallel = gamesAtATime();
     bool fillingBagToFetch = false;
 
     CLI::App commandLine("Tries to break Tolm: lets the monkey play, and kills the game as it plays.");
@@ -22,7 +34,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--first-seed", firstSeed);
     commandLine.add_flag("--fetch-into-full-bag", fillingBagToFetch,
                          "Kills only: every errand fetches an expedition, into a bag filled first; fails if none did");
-    commandLine.add_option("--jobs", parallel, "Games at a time")->check(CLI::PositiveNumber);
+    commandLine.add_option("--jobs", parallel, "Games at a time (default: CMAKE_BUILD_PARALLEL_LEVEL, or one a core)")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
     std::vector<Job> jobs;

@@ -46,7 +46,7 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
   shot FILE.png          save a picture
   monkey SECONDS         play at random; fails when input stays locked
   veteran                first on a new save: go to the town with everything unlocked, money and a full bag
-  descend MODE FLOOR     from the town straight to a floor; modes are 1 normal, 2 dream, 3 daily
+  descend MODE FLOOR     from the town straight to a floor; modes are 1 normal, 2 dream, 3 endless, the daily dungeon
   stairs [COUNT]         leave by the stairs, going down through any reward choice, COUNT floors (1)
   clock                  print the time
   clock +SPAN | clock DATE [HH:MM[:SS]]
