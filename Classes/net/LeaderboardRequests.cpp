@@ -25,6 +25,11 @@ std::map<LeaderboardType, std::uint8_t> serverClientLeaderboardTypeMapping = {
     {LeaderboardType::DreamNightmareFloor, kDreamNightmareFloorBoard},
 };
 
+/// A board's answer by a number that no board has is the hero level's.
+LeaderboardType boardAnswered(std::uint32_t serverBoard) {
+    return NetworkManager::clientBoardOf(serverBoard).value_or(LeaderboardType::HeroLevel);
+}
+
 NetworkManager::Players playersOf(const SC_GetPlayerDetail& answer) {
     NetworkManager::Players players;
     for (std::size_t i = 0; i < answer.count; ++i) {
@@ -76,10 +81,9 @@ std::uint32_t NetworkManager::getLeaderboard(LeaderboardType type, BoardAnswer o
 bool NetworkManager::onBoardHead(const CPack& pack) {
     SC_GetLeaderboardHead head;
     if (!head.From(pack)) return true;
-    const std::optional<LeaderboardType> type = clientBoardOf(head.board);
-    if (!type) return true;
+    const LeaderboardType type = boardAnswered(head.board);
     ownRank = head.ownRank;
-    pendingBoardVersions[*type] = head.version;
+    pendingBoardVersions[type] = head.version;
     answered(boardHeadKey);
 
     if (ownRank <= kRankThatUploads) {
@@ -91,23 +95,22 @@ bool NetworkManager::onBoardHead(const CPack& pack) {
     }
 
     if (head.rowCount == SC_GetLeaderboardHead::kUnchanged) {
-        const auto cached = boardCache.find(*type);
+        const auto cached = boardCache.find(type);
         answered(boardBodyKey);
-        if (boardCallback) boardCallback(*type, ownRank, cached == boardCache.end() ? Rows() : cached->second);
+        if (boardCallback) boardCallback(type, ownRank, cached == boardCache.end() ? Rows() : cached->second);
         return true;
     }
     expectedRowCount = head.rowCount;
-    if (expectedRowCount == 0) completeBoard(*type, {});
+    if (expectedRowCount == 0) completeBoard(type, {});
     return true;
 }
 
 bool NetworkManager::onBoardRows(const CPack& pack) {
     SC_GetLeaderborad rows;
     if (!rows.From(pack)) return true;
-    const std::optional<LeaderboardType> type = clientBoardOf(rows.board);
-    if (!type || expectedRowCount == 0) return true;
+    if (expectedRowCount == 0) return true;
     pendingRows.insert(pendingRows.end(), rows.rows.begin(), rows.rows.begin() + rows.count);
-    if (pendingRows.size() == expectedRowCount) completeBoard(*type, pendingRows);
+    if (pendingRows.size() == expectedRowCount) completeBoard(boardAnswered(rows.board), pendingRows);
     return true;
 }
 

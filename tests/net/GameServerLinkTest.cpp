@@ -194,6 +194,43 @@ TEST_F(BoardServer, AnUnchangedBoardIsAnsweredFromTheCache) {
     EXPECT_EQ(request->body, (std::vector<std::uint8_t>{0, 0, 0x03, 0xE9, 0, 1, 0, 0, 0, 0, high, low}));
 }
 
+// The server answers a board by a number that the client has no board for: its head and rows are the hero level's.
+TEST_F(GameServerLink, ABoardNumberThatNoBoardHasIsFiledUnderTheHeroLevel) {
+    constexpr std::uint16_t kUnknownBoard = 99, kVersion = 9;
+    ASSERT_TRUE(logIn());
+    peer.setSilent(true);
+    const auto head = [&](std::uint16_t ownRank, std::uint16_t rowCount) {
+        peer.sendMessage(kLeaderboardHead, bodyOf([&](FieldWriter& w) {
+                             w.u16(kUnknownBoard).u16(ownRank).u16(rowCount).u16(kVersion);
+                         }));
+    };
+    const NetworkManager::Rows rows = {{2002, "Bo", "", 12}, {2003, "Cy", "", 9}};
+
+    BoardAnswer board;
+    link->getLeaderboard(LeaderboardType::Gold, board.recorder());
+    head(4, 2);
+    peer.sendMessage(kLeaderboardRows, bodyOf([&](FieldWriter& w) {
+                         w.u16(kUnknownBoard).byte(2);
+                         for (const PlayerOnBoard& row : rows)
+                             w.u32(row.playerId).text(row.nickName).text("").u32(row.score);
+                     }));
+    ASSERT_TRUE(settle([&board] { return board.came; }));
+    EXPECT_EQ(board.type, LeaderboardType::HeroLevel);
+    EXPECT_EQ(board.ownRank, 4);
+    EXPECT_EQ(board.rows, rows);
+    EXPECT_EQ(link->boardCache.at(LeaderboardType::HeroLevel), rows);
+    EXPECT_EQ(link->boardVersions.at(LeaderboardType::HeroLevel), kVersion);
+
+    // Unchanged since: answered from the hero level's cache.
+    board = {};
+    link->getLeaderboard(LeaderboardType::Gold, board.recorder());
+    head(2, SC_GetLeaderboardHead::kUnchanged);
+    ASSERT_TRUE(settle([&board] { return board.came; }));
+    EXPECT_EQ(board.type, LeaderboardType::HeroLevel);
+    EXPECT_EQ(board.ownRank, 2);
+    EXPECT_EQ(board.rows, rows);
+}
+
 TEST_F(GameServerLink, AOneIdDetailTakesOnlyThePlayerItAskedFor) {
     ASSERT_TRUE(logIn());
     std::vector<std::uint32_t> answered;
