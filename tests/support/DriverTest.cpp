@@ -366,6 +366,14 @@ TEST_F(Veteran, FindsTheTownsNpcsAtTheirServicesAndTheHouseBuilt) {
     EXPECT_TRUE(driver.sees("MonsterCardRootLayer"));
 }
 
+TEST_F(Veteran, IsShownNoNewPlayersGuideInTown) {
+    driver.launch();
+    ASSERT_TRUE(startAsVeteran(driver));
+    Player(driver).readOn();
+    EXPECT_FALSE(driver.sees("fx_guide_slide")) << "the ring's swipe guide";
+    EXPECT_FALSE(driver.sees("NoviceGuideLayer"));
+}
+
 TEST_F(Veteran, HasCaughtTodaysFishSoTheTownsPondFirstOffersToRestock) {
     driver.launch();
     ASSERT_TRUE(startAsVeteran(driver));

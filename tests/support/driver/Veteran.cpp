@@ -234,6 +234,7 @@ void fishOutToday() { FishManager::storeCatches(FishManager::kDailyCatches, Data
 bool startAsVeteran(Driver& driver) {
     if (!driver.until("MainScene")) return false;
     for (int guide = kFirstGuideStep; guide <= kLastGuideStep; ++guide) DataController::setIsFinishGuide(guide, true);
+    DataController::setIsDoneTheSlideGuide(true);
     DataController::setNeedShowBlackText(false);
     {
         sql::Transaction whole;
