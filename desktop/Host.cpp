@@ -5,11 +5,17 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "desktop/StandInKits.h"
 #include "desktop/StandInPurchases.h"
@@ -17,6 +23,8 @@
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "net/socket/NetPacking.h"
+#include "net/web/WebRequest.h"
 
 using namespace engine;
 
@@ -77,6 +85,65 @@ void seatRivals(GameServerPeer& server) {
     }
 }
 
+bool isWholeNumber(const std::string& text, long long least, long long most) {
+    long long number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end && !text.empty() && number >= least && number <= most;
+}
+
+/// What the settings file may name, and what each of them takes; one without a check takes any text.
+struct SettingRule {
+    std::string_view name;
+    const char* takes = nullptr;
+    std::function<bool(const std::string&)> understood;
+};
+
+const std::vector<SettingRule>& settingRules() {
+    static const std::vector<SettingRule> rules = [] {
+        const auto oneOf = [](std::initializer_list<std::string_view> values) {
+            return [kept = std::vector<std::string_view>(values)](const std::string& value) {
+                return std::ranges::find(kept, value) != kept.end();
+            };
+        };
+        std::vector<SettingRule> known;
+        for (const web::Service& service : web::kServices) known.push_back({service.setting});
+        for (const std::string_view text :
+             {"requestSigningString", "pageKey", "textureArchiveKey", "storePageUrl", "publisherBrand",
+              "crashReportAppId", "giftCodeSigningString", "phoneBindingSigningString", "publisherLogSigningString",
+              "outsideLoginUrl", "gameServerHost", "gameMasterPassword", "cloudFolder", "storeLink"})
+            known.push_back({text});
+        known.push_back({"startingCoupons", "a whole number from 0 on",
+                         [](const std::string& value) { return isWholeNumber(value, 0, INT_MAX); }});
+        known.push_back({"purchaseOutcome", "succeed, cancel or refuse", oneOf({"succeed", "cancel", "refuse"})});
+        known.push_back(
+            {"onlineMode", "0, where the game keeps to itself, or 2, against a leaderboard server", oneOf({"0", "2"})});
+        known.push_back({"gameServerPort", "a port from 1 to 65535",
+                         [](const std::string& value) { return isWholeNumber(value, 1, UINT16_MAX); }});
+        known.push_back({"gameServerMasks", "eight hexadecimal words, apart", [](const std::string& value) {
+                             return Orvane::Tolm::ProtocolKeys::masksOf(value).has_value();
+                         }});
+        known.push_back({"gameServerKey", "one hexadecimal word", [](const std::string& value) {
+                             return Orvane::Tolm::ProtocolKeys::keyOf(value).has_value();
+                         }});
+        return known;
+    }();
+    return rules;
+}
+
+/// Why a line's setting is refused, or nothing. A value is never shown, since it may be a key.
+std::optional<std::string> refusalOf(const std::string& name, const std::string& value) {
+    const auto& rules = settingRules();
+    const auto rule = std::ranges::find(rules, name, &SettingRule::name);
+    if (rule == rules.end()) {
+        std::string names;
+        for (const SettingRule& known : rules) names += (names.empty() ? "" : ", ") + std::string(known.name);
+        return fmt::format("there is no such setting; the settings are {}", names);
+    }
+    if (!rule->understood || rule->understood(value)) return std::nullopt;
+    return fmt::format("{} takes {}", name, rule->takes);
+}
+
 std::string trimmed(const std::string& text) {
     constexpr char kBlanks[] = " \t\r";
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -97,7 +164,10 @@ void readSettings(const std::string& path) {
         const std::size_t equals = line.find('=');
         if (equals == 0 || equals == line.npos)
             throw std::runtime_error(fmt::format("{}, line {}: expected 'name = value'", path, number));
-        bridge::setSetting(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
+        const std::string name = trimmed(line.substr(0, equals)), value = trimmed(line.substr(equals + 1));
+        if (const std::optional<std::string> refusal = refusalOf(name, value))
+            throw std::runtime_error(fmt::format("{}, line {}: {}", path, number, *refusal));
+        bridge::setSetting(name, value);
     }
 }
 

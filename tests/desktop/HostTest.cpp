@@ -56,15 +56,46 @@ TEST_F(DesktopHost, NamesADataFolderThatCannotBeMade) {
 TEST_F(DesktopHost, ReadsSettingsAndNamesAFaultyLineWithoutShowingIt) {
     options.settingsFile = folder.path() + "settings";
     EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr(options.settingsFile)));
-    files::write(options.settingsFile, "a = 1\nsecret\n");
+    files::write(options.settingsFile, "storeLink = 1\nsecret\n");
     EXPECT_THAT([&] { start(); },
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("line 2"), Not(HasSubstr("secret")))));
 
     files::write(options.settingsFile,
-                 "\xEF\xBB\xBFpageKey = mine\n# a comment\n\n address = http://localhost/?a=b \r\n");
+                 "\xEF\xBB\xBFpageKey = mine\n# a comment\n\n outsideLoginUrl = http://localhost/?a=b \r\n");
     const desktop::Host host(options);
-    EXPECT_EQ(bridge::getSetting("address"), "http://localhost/?a=b");
+    EXPECT_EQ(bridge::getSetting("outsideLoginUrl"), "http://localhost/?a=b");
     EXPECT_EQ(bridge::getSetting("pageKey"), "mine");
+}
+
+TEST_F(DesktopHost, RefusesASettingThatItDoesNotKnowOrAValueThatTheSettingDoesNotTake) {
+    options.settingsFile = folder.path() + "settings";
+    const std::pair<const char*, const char*> cases[] = {
+        {"onlineMode = banana", "onlineMode takes 0, where the game keeps to itself, or 2"},
+        {"purchaseOutcome = maybe", "purchaseOutcome takes succeed, cancel or refuse"},
+        {"gameServerPort = 99999999", "gameServerPort takes a port from 1 to 65535"},
+        {"gameServerPort = 0", "gameServerPort takes a port"},
+        {"startingCoupons = -5", "startingCoupons takes a whole number"},
+        {"gameServerMasks = 5a3c96e1 c3a5f00f", "gameServerMasks takes eight hexadecimal words"},
+        {"gameServerKey = banana", "gameServerKey takes one hexadecimal word"},
+        {"noSuchSetting = 1", "there is no such setting; the settings are timeServiceUrl, "},
+    };
+    for (const auto& [line, refusal] : cases) {
+        files::write(options.settingsFile, std::string("storeLink = https://example.org\n") + line + "\n");
+        std::string message;
+        try {
+            start();
+        } catch (const std::runtime_error& error) {
+            message = error.what();
+        }
+        const std::size_t told = message.find(", line 2: ");
+        ASSERT_NE(told, message.npos) << line << ": " << message;
+        EXPECT_THAT(message, HasSubstr(options.settingsFile + ", line 2: " + refusal)) << line;
+        const std::string value = std::string(line).substr(std::string_view(line).find('=') + 2);
+        EXPECT_THAT(message.substr(told), Not(HasSubstr(value))) << line << ": the value is not shown";
+    }
+    files::write(options.settingsFile, "onlineMode = 0\npurchaseOutcome = cancel\ngameServerPort = 65535\n");
+    const desktop::Host host(options);
+    EXPECT_EQ(bridge::getSetting("gameServerPort"), "65535");
 }
 
 TEST_F(DesktopHost, SuppliesThePageKeyUnlessTheSettingsNameOne) {

@@ -50,22 +50,28 @@ CPack pull(CPackGarbage* cache, std::uint16_t len) { return cache ? cache->Pull(
 
 }  // namespace
 
-std::optional<ProtocolKeys> ProtocolKeys::fromSettings() {
-    std::istringstream words(engine::bridge::getSetting("gameServerMasks"));
-    std::vector<std::optional<std::uint32_t>> masks;
-    for (std::string word; words >> word;) masks.push_back(hexWord(word));
-    const std::optional<std::uint32_t> key = hexWord(engine::bridge::getSetting("gameServerKey"));
+std::optional<std::array<std::uint32_t, 8>> ProtocolKeys::masksOf(const std::string& text) {
+    std::istringstream words(text);
+    std::array<std::uint32_t, 8> masks{};
+    std::size_t count = 0;
+    for (std::string word; words >> word; ++count) {
+        const std::optional<std::uint32_t> mask = hexWord(word);
+        if (!mask || count == masks.size()) return std::nullopt;
+        masks[count] = *mask;
+    }
+    return count == masks.size() ? std::optional(masks) : std::nullopt;
+}
 
-    ProtocolKeys keys;
-    const bool complete = masks.size() == keys.masks.size() &&
-                          std::ranges::all_of(masks, [](const auto& mask) { return mask.has_value(); });
-    if (!complete || !key) {
+std::optional<std::uint32_t> ProtocolKeys::keyOf(const std::string& text) { return hexWord(text); }
+
+std::optional<ProtocolKeys> ProtocolKeys::fromSettings() {
+    const auto masks = masksOf(engine::bridge::getSetting("gameServerMasks"));
+    const std::optional<std::uint32_t> key = keyOf(engine::bridge::getSetting("gameServerKey"));
+    if (!masks || !key) {
         engine::logError("the game server's masks or key are missing from the settings, or not hexadecimal words");
         return std::nullopt;
     }
-    std::ranges::transform(masks, keys.masks.begin(), [](const auto& mask) { return *mask; });
-    keys.initialKey = *key;
-    return keys;
+    return ProtocolKeys{*masks, *key};
 }
 
 ECode ProtocolKeys::codeFor(std::uint32_t key) const { return kCodeOfResidue[key % kKeySpan % kKeyResidues]; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <optional>
+#include <string>
 
 #include "net/socket/Pack.h"
 
@@ -62,6 +63,9 @@ struct ProtocolKeys {
 
     /// None, and an error in the log, while a setting is missing or not as described.
     static std::optional<ProtocolKeys> fromSettings();
+    /// The masks and the key as their settings write them; none for a text that is not as described.
+    static std::optional<std::array<std::uint32_t, 8>> masksOf(const std::string& text);
+    static std::optional<std::uint32_t> keyOf(const std::string& text);
     ECode codeFor(std::uint32_t key) const;
     std::uint32_t maskFor(std::uint32_t key) const { return masks[static_cast<int>(codeFor(key))]; }
 };
