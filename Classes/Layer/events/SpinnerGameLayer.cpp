@@ -49,10 +49,11 @@ void SpinnerGameLayer::createView() {
     housing_ = place(this, sprite("ui_minigame_turntable_wall.png"), centre);
     wheel_ = place(this, named(Node::create(), "wheel"), centre);
     disc_ = place(wheel_, sprite("ui_minigame_turntable_circular3.png"), {});
-    for (int i = 0; i < std::min(kSectors, config_["icon_pool"].size()); ++i) {
+    const engine::Table icons = rules_.table()["icon_pool"];
+    for (int i = 0; i < std::min(kSectors, icons.size()); ++i) {
         Node* sector = place(wheel_, Node::create(), {});
         sector->setRotation(static_cast<float>(kSectorAngle * i));
-        place(sector, sprite(config_["icon_pool"][i].asString()), {0, widthOf(disc_) / 4 - 20}, anchor::kBottom);
+        place(sector, sprite(icons[i].asString()), {0, widthOf(disc_) / 4 - 20}, anchor::kBottom);
     }
     place(this, sprite("ui_minigame_turntable_pointer.png"), centre + Vec2{0, heightOf(housing_) / 2}, anchor::kTop,
           999);
@@ -88,27 +89,22 @@ void SpinnerGameLayer::onTouchMoved(const Touch& touch) {
 void SpinnerGameLayer::onTouchEnded(const Touch& touch) {
     if (spinning_) return;
     if (!hasStrayed(touch) && !housing_->containsWorldPoint(touch.location))
-        askToLeave([this] { finish(config_["result"].asInt()); });
+        askToLeave([this] { finish(rules_.table()["result"].asInt()); });
     else if (drag_.direction != 0 && drag_.speed > kSlowestFling)
         spin();
 }
 
 // Spinning
 
-int SpinnerGameLayer::getResult() const {
-    const int draw = random::between(0, 99);
-    for (const Table threshold : config_["probability"])
-        if (draw < threshold.asInt()) return threshold.intKey();
-    return 0;
-}
+int SpinnerGameLayer::getResult() { return rules_.spin(); }
 
 void SpinnerGameLayer::spin() {
     spinning_ = true;
-    drawnSector_ = getResult();
+    const int drawnSector = getResult();
     const float speedFactor = std::clamp(drag_.speed / 1.5f, 14.0f, 23.0f);
     const int turns = 3 + static_cast<int>(speedFactor / 10);
-    const int target = random::between(-kWidestMiss, kWidestMiss) - kSectorAngle * drawnSector_ +
-                       (drag_.direction > 0 ? kFullTurn : 0);
+    const int target =
+        random::between(-kWidestMiss, kWidestMiss) - kSectorAngle * drawnSector + (drag_.direction > 0 ? kFullTurn : 0);
     const auto stop = [this] {
         spinning_ = false;
         getReward();
@@ -125,6 +121,7 @@ void SpinnerGameLayer::updateRotationSound() {
 }
 
 void SpinnerGameLayer::getReward() {
-    if (const Table prize = config_["award_pool"][drawnSector_]) award(prize.asInt());
-    finish(config_["result"].asInt());
+    // A settlement that the save did not keep has been told; the game ends all the same, as its event has.
+    rules_.settle();
+    removeFromParent();
 }

@@ -3,9 +3,10 @@
 #include <optional>
 
 #include "Layer/events/EventGameLayer.h"
-#include "engine/core/Table.h"
+#include "managers/events/PrizeWheel.h"
 
-/// The prize wheel. A fling draws the prize, and the wheel is then made to stop on it. Angles are degrees, clockwise.
+/// The prize wheel. A fling has the rules draw the prize, and the wheel is then made to stop on it, where the rules
+/// give it. Angles are degrees, clockwise.
 class SpinnerGameLayer : public EventGameLayer {
 public:
     static SpinnerGameLayer* create() { return engine::makeWithInit<SpinnerGameLayer>(); }
@@ -17,8 +18,8 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
-    /// Draws a sector.
-    int getResult() const;
+    /// Has the rules draw a sector.
+    int getResult();
 
 private:
     struct Drag {
@@ -35,10 +36,9 @@ private:
     void updateRotationSound();
     void getReward();
 
-    engine::Table config_ = engine::Table::load("turnTableGame.plist");
+    PrizeWheel rules_;
     Drag drag_;
     bool spinning_ = false;
-    int drawnSector_ = -1;
     float lastTickAngle_ = 0;
 
     engine::Node* housing_ = nullptr;

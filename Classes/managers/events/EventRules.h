@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "map/model/MapTypes.h"
 
 // The custom events that drive the open dialogue.
@@ -40,6 +42,12 @@ inline constexpr int kCardPairs = 6, kPairsForFairEnd = 3;
 constexpr int cardPairsResult(int pairsFound) {
     return pairsFound >= kCardPairs ? 2 : pairsFound >= kPairsForFairEnd ? 1 : 0;
 }
+
+// The prize wheel
+
+/// The sector that a draw of 0 to 99 gives: the first whose threshold, of the wheel's rising ones in percent, lies
+/// above the draw; 0 when none does.
+int prizeWheelSector(const std::vector<int>& thresholds, int draw);
 
 int chosenEventDifficulty();
 /// The deepest floor of the normal mode's hardest difficulty; 1 when that is no ordinary floor.

@@ -5,7 +5,10 @@
 
 #include "Layer/common/TipsLayer.h"
 #include "engine/text/Label.h"
+#include "foundation/CommonTexts.h"
 #include "tests/managers/events/EventTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 
@@ -243,6 +246,38 @@ TEST_F(Wheel, StopsOnTheDrawnSectorAndIgnoresBackMeanwhile) {
     EXPECT_LE(std::abs(std::remainder(rotation() + 3 * 36, 360.0f)), 17);
     expectEnding("rolls off");
     EXPECT_EQ(won(), 4);
+}
+
+TEST_F(Wheel, ASpinsPrizeIsKeptWholeOrNotAtAllWhereverTheGameIsKilled) {
+    // The prize of sector 3 pays for a survey: the diamonds, and the survey marked as answered.
+    defineResult(Table::load("turnTableGame.plist")["award_pool"][3].asInt(), {112}, {0});
+    GameController::DB_setDravestInvestigation(1);
+    const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+    const int kills = killAtEveryWrite(
+        [this] {
+            fixDraws(40);
+            sweep({10, 30, 60});
+            driver.wait(6.5f);
+        },
+        [diamonds] {
+            const bool paid = GameController::getDiamond(DataController::DB_NAME) == diamonds + 100;
+            const bool answered = GameController::DB_getDravestInvestigation() == 0;
+            return paid == answered && (paid || GameController::getDiamond(DataController::DB_NAME) == diamonds);
+        });
+    EXPECT_GE(kills, 1);
+}
+
+TEST_F(Wheel, APrizeThatTheSaveRefusesIsToldAndNotPaid) {
+    defineResult(Table::load("turnTableGame.plist")["award_pool"][3].asInt(), {112}, {0});
+    const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+    fixDraws(40);
+    sweep({10, 30, 60});
+    {
+        const RefusedWrites full;
+        driver.wait(6.5f);
+    }
+    EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds);
 }
 
 TEST_F(Wheel, OnlyAFlingSpinsItAndLeavingWinsNothing) {

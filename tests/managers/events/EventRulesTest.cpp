@@ -9,6 +9,17 @@ TEST(CardPairs, ThreePairsEarnTheFairResultAndAllSixTheBest) {
     for (const auto [found, result] : cases) EXPECT_EQ(cardPairsResult(found), result) << found << " pairs";
 }
 
+TEST(PrizeWheel, TheFirstThresholdAboveTheDrawChoosesTheSectorAndTheFirstIfNoneIs) {
+    const std::vector<int> wheel = {10, 30, 60, 100}, short_ = {10, 20, 40};
+    const struct {
+        const std::vector<int>& thresholds;
+        int draw, sector;
+    } cases[] = {{wheel, 0, 0},  {wheel, 9, 0},   {wheel, 10, 1}, {wheel, 59, 2},
+                 {wheel, 99, 3}, {short_, 39, 2}, {short_, 70, 0}};
+    for (const auto& [thresholds, draw, sector] : cases)
+        EXPECT_EQ(prizeWheelSector(thresholds, draw), sector) << draw << " of " << thresholds.size();
+}
+
 TEST(EventIds, EachKindOfIdIsKnownByItsRange) {
     const struct {
         int id;
