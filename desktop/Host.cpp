@@ -19,6 +19,7 @@
 
 #include "desktop/StandInKits.h"
 #include "desktop/StandInPurchases.h"
+#include "desktop/StartingAssets.h"
 #include "engine/core/Log.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
@@ -191,6 +192,7 @@ Host::Host(const Options& options, LinkOpener openLink) : dataLock_(options.data
     if (!std::filesystem::is_directory(options.assetFolder))
         throw std::runtime_error(fmt::format("there is no asset folder {}", options.assetFolder));
     files::setAssetRoot(options.assetFolder);
+    requireStartingAssets(options.assetFolder);
     files::setWritablePath(options.dataFolder);
     preferences::reload();
 

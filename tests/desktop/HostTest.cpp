@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "Layer/profile/LeaderboardLayer.h"
 #include "desktop/Window.h"
 #include "engine/core/Log.h"
@@ -51,6 +53,31 @@ TEST_F(DesktopHost, NamesADataFolderThatCannotBeMade) {
 
     options.dataFolder = "";
     EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("no folder is named")));
+}
+
+TEST_F(DesktopHost, RefusesAnAssetFolderWithoutWhatTheGameNeedsToStart) {
+    options.assetFolder = folder.path() + "assets";
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("there is no asset folder")));
+    files::createDirectory(options.assetFolder);
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr(
+                                      "lacks what the game needs to start: cabcAtrribute.plist, the list of its data "
+                                      "files, is not there")));
+
+    // The sample's files but one table, and a text table that lies in its language's folder only.
+    const std::filesystem::path sample = desktop::Options().assetFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(sample))
+        std::filesystem::create_symlink(entry.path(), options.assetFolder / entry.path().filename());
+    std::filesystem::remove(options.assetFolder + "/monsterBuff.plist");
+    std::filesystem::create_directories(options.assetFolder + "/assets/ResourcesDE");
+    std::filesystem::rename(options.assetFolder + "/LocalString_de.plist",
+                            options.assetFolder + "/assets/ResourcesDE/LocalString_de.plist");
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(
+                                      AllOf(HasSubstr("lacks 1 of the "),
+                                            HasSubstr("data files that the game needs to start: monsterBuff.plist"),
+                                            Not(HasSubstr("LocalString")))));
+
+    std::filesystem::create_symlink(sample / "monsterBuff.plist", options.assetFolder + "/monsterBuff.plist");
+    EXPECT_NO_THROW(start());
 }
 
 TEST_F(DesktopHost, ReadsSettingsAndNamesAFaultyLineWithoutShowingIt) {

@@ -18,7 +18,6 @@ using namespace engine;
 namespace data_file_digests {
 namespace {
 
-constexpr const char* kDigestList = "cabcAtrribute.plist";
 constexpr std::size_t kMostWorkers = 4;
 /// A file written this shortly before it was read might be written again within the same tick of its file system's
 /// clock and keep its stamp, so what was read of it is not trusted.

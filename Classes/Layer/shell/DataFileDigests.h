@@ -10,6 +10,9 @@
 /// so that the title's entrance reads again only the files that changed after their workers read them.
 namespace data_file_digests {
 
+/// The list of the data files, with the digest that each must have.
+inline constexpr char kDigestList[] = "cabcAtrribute.plist";
+
 /// What a worker found of one file, as it stood when read.
 struct Digested {
     bool empty = false;

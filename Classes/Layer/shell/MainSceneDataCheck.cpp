@@ -19,10 +19,10 @@
 #include "foundation/Text.h"
 
 using namespace engine;
+using data_file_digests::kDigestList;
 
 namespace {
 
-constexpr const char* kDigestList = "cabcAtrribute.plist";
 constexpr int kTamperedText = 700113;
 
 void showFailure() {

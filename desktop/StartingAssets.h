@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace desktop {
+
+/// Refuses an asset folder that lacks what the game reads on its way to the title, so that it is told before a window
+/// opens rather than shown as a black screen: the list of the data files, and every data file that the list names, in
+/// the folder or in one of its language folders. Throws `std::runtime_error` naming what is missing. The folder must be
+/// the asset root already.
+void requireStartingAssets(const std::string& folder);
+
+}  // namespace desktop
