@@ -25,4 +25,9 @@ constexpr int narrowed(std::int64_t value) {
 
 constexpr int sum(std::int64_t first, std::int64_t second) { return narrowed(first + second); }
 
+constexpr int product(int first, int second) { return narrowed(std::int64_t{first} * second); }
+
+/// Adds to a running total, which stops at the ends.
+constexpr void add(int& total, std::int64_t amount) { total = sum(total, amount); }
+
 }  // namespace whole

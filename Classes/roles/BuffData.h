@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/WholeRange.h"
+
 class BuffData;
 
 /// The store owns its records. They are shared so that one outlives its removal while a rule still walks over it.
@@ -240,7 +242,7 @@ public:
 struct HeldTarget : BuffData::Target {
     BuffPtr buff;
 
-    int stackedValue() const { return value * buff->stacks(); }
+    int stackedValue() const { return whole::product(value, buff->stacks()); }
 };
 
 /// Every target of that code among the buffs, in order. A snapshot: the list may change while it is walked.

@@ -2,6 +2,7 @@
 
 #include "Layer/common/FightWording.h"
 #include "Layer/common/LongWords.h"
+#include "foundation/WholeRange.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -91,7 +92,7 @@ void AttributeFigures::buildElements(Node* parent, Vec2 attacks, Vec2 defences) 
 void AttributeFigures::show(const Attributes& shown, const Attributes* current) const {
     const HeroBuffTotals& buffs = *TolmBuffManager::getInstance();
     for (const auto& [kind, label] : figures_) {
-        label->setText(fmt::format("{}{}", shown.*kind.value + (kind.buff ? buffs.*kind.buff : 0), kind.unit));
+        label->setText(fmt::format("{}{}", whole::sum(shown.*kind.value, kind.buff ? buffs.*kind.buff : 0), kind.unit));
         if (current) label->setColor(compareData(current->*kind.value, shown.*kind.value));
     }
 }

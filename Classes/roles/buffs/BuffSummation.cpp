@@ -124,7 +124,7 @@ constexpr Element kElementRules[] = {
 
 float stepSeconds(int speed) {
     if (speed == 0) return 0;
-    return kPlainStepSeconds * 100 / static_cast<float>(std::max(100 + speed, kSlowestSpeedPercent));
+    return kPlainStepSeconds * 100 / static_cast<float>(std::max(whole::sum(100, speed), kSlowestSpeedPercent));
 }
 
 /// One pass over the held buffs. Some codes read totals that are only partly summed, so the order of buffs matters.
@@ -133,7 +133,7 @@ public:
     Summation(TolmBuffManager& store, const BaseData& record) : store_(store), record_(record) {}
 
     void add(const BuffData::Target& target, int stacks) {
-        const int amount = target.value * stacks;
+        const int amount = whole::product(target.value, stacks);
         addByTables(target.code, amount);
         addToElements(target.code, amount);
         addToAttributes(target, amount);
@@ -145,22 +145,22 @@ public:
             int& pool = store_.*shield.pool;
             if (shield.code != target.code || pool > 0) continue;
             const int amount = shieldAmount(shield.amount, target.value);
-            pool = std::max(0, pool - amount) + amount;
+            pool = whole::sum(std::max(0, whole::sum(pool, -std::int64_t{amount})), amount);
         }
     }
 
     void finish() {
-        store_.atkMinAddition += percentOf(record_.atk_min, attackPercent_);
-        store_.atkMaxAddition += percentOf(record_.atk_max, attackPercent_);
-        store_.defenceAddition += percentOf(record_.defence, defencePercent_);
+        whole::add(store_.atkMinAddition, percentOf(record_.atk_min, attackPercent_));
+        whole::add(store_.atkMaxAddition, percentOf(record_.atk_max, attackPercent_));
+        whole::add(store_.defenceAddition, percentOf(record_.defence, defencePercent_));
         store_.moveTime = stepSeconds(speed);
 
         const int mage = whole::sum(record_.mage, store_.mageAddition);
         const int penetrate = whole::sum(record_.penetrate, store_.penetrateAddition);
-        store_.penetrateAddition += percentOf(mage, exchange_.value2);
-        store_.mageAddition += percentOf(penetrate, exchange_.value);
+        whole::add(store_.penetrateAddition, percentOf(mage, exchange_.value2));
+        whole::add(store_.mageAddition, percentOf(penetrate, exchange_.value));
 
-        for (const Rule<int>& rule : kLateAmounts) store_.*rule.total += late_.*rule.total;
+        for (const Rule<int>& rule : kLateAmounts) whole::add(store_.*rule.total, late_.*rule.total);
     }
 
     int speed = 0;
@@ -168,10 +168,10 @@ public:
 private:
     void addByTables(int code, int amount) {
         for (const auto& rule : kAmounts) {
-            if (rule.code == code) store_.*rule.total += amount;
+            if (rule.code == code) whole::add(store_.*rule.total, amount);
         }
         for (const auto& rule : kLateAmounts) {
-            if (rule.code == code) late_.*rule.total += amount;
+            if (rule.code == code) whole::add(late_.*rule.total, amount);
         }
         for (const auto& rule : kShares) {
             if (rule.code == code) store_.*rule.total += fractionOf(amount);
@@ -180,7 +180,7 @@ private:
             if (rule.code == code) store_.*rule.total = true;
         }
         for (const auto& rule : kPercentages) {
-            if (rule.code == code) store_.*rule.total += percentOf(record_.*rule.base, amount);
+            if (rule.code == code) whole::add(store_.*rule.total, percentOf(record_.*rule.base, amount));
         }
     }
 
@@ -194,13 +194,13 @@ private:
             int& defenceTotal = store_.elementDefAddition(element.type);
             if (code == element.attackCode || code == kElementAttacksPercent ||
                 (code == kStrongestElementPercent && &element == &strongest)) {
-                attackTotal += percentOf(record_.*attackField(element.type), amount);
+                whole::add(attackTotal, percentOf(record_.*attackField(element.type), amount));
             } else if (code == kElementsFromWeakest) {
-                attackTotal += percentOf(weakest, amount);
+                whole::add(attackTotal, percentOf(weakest, amount));
             } else if (code == element.defenceCode || code == kElementDefencesPercent || code == kAllDefencesPercent) {
-                defenceTotal += percentOf(record_.*defenceField(element.type), amount);
+                whole::add(defenceTotal, percentOf(record_.*defenceField(element.type), amount));
             } else if (code == kElementDefenceFromAttack) {
-                defenceTotal += percentOf(record_.*attackField(element.type), amount);
+                whole::add(defenceTotal, percentOf(record_.*attackField(element.type), amount));
             }
         }
     }
@@ -208,12 +208,12 @@ private:
     void addToAttributes(const BuffData::Target& target, int amount) {
         switch (target.code) {
             case kMoveSpeed:
-            case kMoveSpeedTwo: speed += amount; break;
+            case kMoveSpeedTwo: whole::add(speed, amount); break;
             case kAttackPercent:
-            case kWerewolf: attackPercent_ += amount; break;
+            case kWerewolf: whole::add(attackPercent_, amount); break;
             case kDefencePercent:
             case kDefencePercentTwo:
-            case kAllDefencesPercent: defencePercent_ += amount; break;
+            case kAllDefencesPercent: whole::add(defencePercent_, amount); break;
             case kExpPercent: store_.expPercent += static_cast<float>(amount); break;
             case kCoinPercent: store_.coinPercent += static_cast<float>(amount); break;
             case kMaxHpPercent: raiseLimit(store_.hpAddition, record_.hp, amount); break;
@@ -221,18 +221,21 @@ private:
             case kSkillShieldExtra: store_.skillShieldExtra = fractionOf(amount); break;
             case kMagePenetrateExchange: exchange_ = target; break;
             case kMageFromMp:
-                store_.mageAddition += std::min(target.value2, percentOf(TolmBuffManager::heroMaxMp(), amount));
+                whole::add(store_.mageAddition,
+                           std::min(target.value2, percentOf(TolmBuffManager::heroMaxMp(), amount)));
                 break;
             case kDefencePerEmptyElement:
-                store_.defenceAddition += percentOf(record_.defence, amount * emptyElements());
+                whole::add(store_.defenceAddition, percentOf(record_.defence, whole::product(amount, emptyElements())));
                 break;
             case kDamageToBurning:
                 if (store_.getMonsterFireDotNumber() > 0) store_.damageAddition += fractionOf(amount);
                 break;
             case kDamagePerBleed:
-                store_.damageAddition += fractionOf(amount * store_.getMonsterBleedingDotNumber());
+                store_.damageAddition += fractionOf(whole::product(amount, store_.getMonsterBleedingDotNumber()));
                 break;
-            case kCritPerPoison: store_.critAddition += amount * store_.getMonsterPoisonDotNumber(); break;
+            case kCritPerPoison:
+                whole::add(store_.critAddition, whole::product(amount, store_.getMonsterPoisonDotNumber()));
+                break;
             case kMusicianSkillThreeLock: ++store_.skillThreeLock; break;
             default: break;
         }
@@ -256,7 +259,7 @@ private:
     }
 
     int attackSoFar(const Element& element) const {
-        return record_.*attackField(element.type) + store_.elementAtkAddition(element.type);
+        return whole::sum(record_.*attackField(element.type), store_.elementAtkAddition(element.type));
     }
 
     int emptyElements() const {
@@ -301,7 +304,7 @@ void TolmBuffManager::updateBuffAttribute(bool refillShields) {
         for (const BuffData::Target& target : buff->targets()) {
             sum.add(target, buff->stacks());
             if (refillShields) sum.refillShield(target);
-            if (target.code == kSpeedFromLostHp) sum.speed += speedFromLostHp(*buff, target);
+            if (target.code == kSpeedFromLostHp) whole::add(sum.speed, speedFromLostHp(*buff, target));
         }
     }
     sum.finish();
@@ -313,8 +316,8 @@ void TolmBuffManager::updateBuffAttributeOfMoveTime() {
     for (const BuffPtr& buff : heroBuffs) {
         for (const BuffData::Target& target : buff->targets()) {
             // Unlike the full re-sum, this one does not count stacks.
-            if (target.code == kMoveSpeed || target.code == kMoveSpeedTwo) speed += target.value;
-            if (target.code == kSpeedFromLostHp) speed += speedFromLostHp(*buff, target);
+            if (target.code == kMoveSpeed || target.code == kMoveSpeedTwo) whole::add(speed, target.value);
+            if (target.code == kSpeedFromLostHp) whole::add(speed, speedFromLostHp(*buff, target));
         }
     }
     moveTime = stepSeconds(speed);
@@ -325,7 +328,7 @@ int TolmBuffManager::speedFromLostHp(BuffData& buff, const BuffData::Target& tar
     const int lostPercent = getBloodAndSpeedNum(&buff);
     buff.isIcon = lostPercent != 0;
     updateBuffLayerIcon(buff.isIcon ? kAddIcon : kRemoveIcon, &buff);
-    return target.value != 0 ? target.value2 * (lostPercent / target.value) : 0;
+    return target.value != 0 ? whole::product(target.value2, lostPercent / target.value) : 0;
 }
 
 int TolmBuffManager::getBloodAndSpeedNum(BuffData*) {
@@ -334,12 +337,12 @@ int TolmBuffManager::getBloodAndSpeedNum(BuffData*) {
     return static_cast<int>(std::floor(100.0 * (maxHp - roleHero().nowHp()) / maxHp));
 }
 
-int TolmBuffManager::settlementBuffValue(int value, int stacks) { return value * std::max(stacks, 1); }
+int TolmBuffManager::settlementBuffValue(int value, int stacks) { return whole::product(value, std::max(stacks, 1)); }
 
 int TolmBuffManager::getBuffValue(BuffData::TolmBuffType code, BuffData::TolmBuffTimeType timer) const {
     int sum = 0;
     for (const HeldTarget& target : heroTargets(code)) {
-        if (target.buff->timerType == timer) sum += target.stackedValue();
+        if (target.buff->timerType == timer) whole::add(sum, target.stackedValue());
     }
     return sum;
 }

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "Layer/common/AttributeFigures.h"
 #include "Layer/common/DetailLayer.h"
 #include "Layer/common/ExtendedRectMenuItemSprite.h"
 #include "Layer/common/FilterSprite.h"
@@ -6,6 +9,7 @@
 #include "Layer/common/WebSprite.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
+#include "roles/buffs/TolmBuffManager.h"
 #include "tests/Layer/ScreenTest.h"
 #include "tests/support/WebPeer.h"
 
@@ -148,6 +152,22 @@ TEST_F(Widgets, AWebSpriteShowsOnlyThePictureOfItsCurrentAddress) {
         EXPECT_EQ(icon->getContentSize(), Size(88, 88));
     }
     EXPECT_TRUE(peer.takeRequests().empty());
+}
+
+TEST_F(Widgets, AFigureAndWhatTheBuffsAddToItStopAtTheEndsOfTheRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    const struct {
+        int own, added;
+        const char* shown;
+    } cases[] = {{kLargest, kLargest / 5, "2147483647"}, {kLowest, -1, "-2147483648"}, {120, -20, "100"}};
+    AttributeFigures figures;
+    engine::Label* defence = place(stage, figures.add(AttributeFigures::kDefence), {100, 100});
+    for (const auto [own, added, shown] : cases) {
+        TolmBuffManager::getInstance()->defenceAddition = added;
+        figures.show(Attributes{.defence = own}, nullptr);
+        EXPECT_EQ(defence->getText(), shown);
+    }
+    TolmBuffManager::getInstance()->defenceAddition = 0;
 }
 
 }  // namespace

@@ -376,3 +376,61 @@ TEST_F(HeroFormulas, BuffsOnARecordAtTheEndsOfTheRangeStopThere) {
         }
     }
 }
+
+TEST_F(HeroFormulas, BuffsSumAmongThemselvesWithinTheRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    using Totals = HeroBuffTotals;
+    struct Grant {
+        BuffData::TolmBuffType code;
+        int value;
+    };
+    const struct {
+        const char* what;
+        std::vector<Grant> grants;  ///< each given twice
+        int Attributes::*field;     ///< at the largest end
+        int Totals::*total;
+        int expected;
+    } cases[] = {
+        {"an amount", {{BuffData::kCrit, kLargest}}, nullptr, &Totals::critAddition, kLargest},
+        {"a negative amount", {{BuffData::kCrit, kLowest}}, nullptr, &Totals::critAddition, kLowest},
+        {"an amount added last", {{BuffData::kFlatDefence, kLargest}}, nullptr, &Totals::defenceAddition, kLargest},
+        {"a share of the record", {{BuffData::kMagePercent, 100}}, &Attributes::mage, &Totals::mageAddition, kLargest},
+        {"a share of an element",
+         {{BuffData::kFireAttackPercent, 100}},
+         &Attributes::atk_fire,
+         &Totals::atkFireAddition,
+         kLargest},
+        {"percentages of the attack",
+         {{BuffData::kAttackPercent, kLargest}},
+         nullptr,
+         &Totals::atkMinAddition,
+         kLargest},
+        {"defence for empty elements, then its percentage",
+         {{BuffData::kDefencePerEmptyElement, 100}, {BuffData::kDefencePercent, 100}},
+         &Attributes::defence,
+         &Totals::defenceAddition,
+         kLargest},
+        {"penetration for magic on penetration of its own",
+         {{BuffData::kPenetratePercent, 100}, {BuffData::kMagePenetrateExchange, 100}},
+         &Attributes::penetrate,
+         &Totals::penetrateAddition,
+         kLargest},
+        // With an attack of 100, twice a flat 7 and twice 10 percent.
+        {"a middle sum",
+         {{BuffData::kFlatAttack, 7}, {BuffData::kAttackPercent, 10}},
+         nullptr,
+         &Totals::atkMinAddition,
+         2 * 7 + 100 * 20 / 100},
+    };
+    for (const auto& [what, grants, field, total, expected] : cases) {
+        if (field) gear->*field = kLargest;
+        hero->refreshAttrData();
+        int id = 9'100'000;
+        for (const int round : {1, 2})
+            for (const auto& [code, value] : grants) bless(code, value, round == 1 ? 0 : value, ++id);
+        buffs().updateBuffAttribute(false);
+        EXPECT_EQ(buffs().*total, expected) << what;
+        while (id > 9'100'000) buffs().removeBuff(id--);
+        if (field) gear->*field = 0;
+    }
+}
