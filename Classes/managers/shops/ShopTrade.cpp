@@ -7,6 +7,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
+#include "foundation/WholeRange.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/shops/TolmShopManager.h"
 #include "roles/hero/HeroManager.h"
@@ -103,7 +104,7 @@ Sale sellStacks(ShopCounter counter, const std::vector<Stack>& stacks) {
         const bool worn = goods->wasEquipment() && goods->isWear;
         if (goods->lock || !inventory().sellEquipmentOrItem(goods, count)) continue;
         sale.outcome = TradeOutcome::Done;
-        sale.gold += goods->sell_price * count;
+        whole::add(sale.gold, whole::product(goods->sell_price, count));
         sale.wornSold = sale.wornSold || worn;
     }
     if (sale.outcome == TradeOutcome::Nothing) return sale;

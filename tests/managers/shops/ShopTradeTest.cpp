@@ -1,5 +1,7 @@
 #include "managers/shops/ShopTrade.h"
 
+#include <limits>
+
 #include "managers/shops/TolmShopManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -84,6 +86,24 @@ TEST_F(ShopTrade, ASaleBringsTheGoldOfAllButTheLockedGoods) {
     EXPECT_NE(held(kKingsRing), nullptr);
     EXPECT_EQ(gold(), goldBefore + one.gold + whole.gold);
     EXPECT_EQ(whole.gold, 3 * one.gold);
+}
+
+TEST_F(ShopTrade, TheGoldOfASaleStopsAtTheEndOfTheRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const struct {
+        int price, sale, purse;
+    } cases[] = {{1073741823, kLargest, kLargest}, {kLargest, kLargest, kLargest}, {250, 1000, 2000}};
+    for (const auto [price, sale, purse] : cases) {
+        game().addGold(kNormal, 1000 - gold());
+        GoodsData* potions = gain(kPotion, 4);
+        potions->sell_price = price;
+        const Sale four = shop_trade::sell(ShopCounter::Camp, potions, 4);
+        EXPECT_EQ(four.outcome, TradeOutcome::Done) << price;
+        EXPECT_EQ(four.gold, sale) << price;
+        EXPECT_EQ(carried(kPotion), 0) << price;
+        restart();
+        EXPECT_EQ(gold(), purse) << price;
+    }
 }
 
 TEST_F(ShopTrade, ARenewalIsFreeOrCostsItsDiamondsAndIsStampedWithItsTime) {
