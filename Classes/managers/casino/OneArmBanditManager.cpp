@@ -10,6 +10,7 @@
 #include "foundation/Notices.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/WholeRange.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
@@ -173,7 +174,7 @@ std::string OneArmBanditManager::drawOne(bool coinPlay, int total) {
     int running = 0;
     std::string drawn;
     for (const std::string& id : order) {
-        running += treasureList[id]["rate"].asInt();
+        whole::add(running, treasureList[id]["rate"].asInt());
         if (running < roll) continue;
         // Money of the machine itself never wins the jackpot by weight: its share goes to the next entry.
         if (coinPlay && id == kJackpot) continue;
@@ -194,7 +195,7 @@ std::vector<std::string> OneArmBanditManager::randomOneArmBandit(int count, bool
     std::string rewardText;
     record_.weekOrder += count;
     int total = 0;
-    for (const Table entry : treasureList) total += entry["rate"].asInt();
+    for (const Table entry : treasureList) whole::add(total, entry["rate"].asInt());
     for (int play = 0; play < count; ++play) {
         const std::string id = drawOne(coinPlay, total);
         if (id.empty()) continue;

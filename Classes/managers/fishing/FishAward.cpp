@@ -6,6 +6,7 @@
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/WholeRange.h"
 #include "foundation/XqUtils.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/events/TolmEventManager.h"
@@ -93,8 +94,8 @@ void FishManager::createAwardData() {
         const HeroData* hero = HeroManager::getInstance()->getAttrData();
         int base = hero ? hero->coin_extra : 0;
         if (const Table prize = goldPrizeTable[awardId])
-            base += XqUtils::getRandomInt(prize["coin_main"].asInt(), prize["coin_max"].asInt());
-        awardGold = times * base;
+            whole::add(base, XqUtils::getRandomInt(prize["coin_main"].asInt(), prize["coin_max"].asInt()));
+        awardGold = whole::product(times, base);
     }
     events::post(kFishVictoryEvent);
     if (Hero* hero = currentHero(); hero && dungeon) hero->tolmHeroFishIdle();

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "foundation/WholeRange.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
 
@@ -113,14 +114,16 @@ void EquipmentManager::doGoldPoint(GoodsData* goods) {
 
 int EquipmentManager::enhancedConsumptionOfIronOre(const GoodsData* goods, int step) {
     if (!goods) return 0;
-    return (2 * goods->level + 3) * ((step == -1 ? goods->strengthen_level : step) + 2);
+    const int steps = step == -1 ? goods->strengthen_level : step;
+    return whole::product(whole::sum(whole::product(2, goods->level), 3), whole::sum(steps, 2));
 }
 
 int EquipmentManager::returnEnhancedIronOre(const GoodsData* goods) {
     if (!goods) return 0;
     int ore = enhancedConsumptionOfIronOre(goods, 0) / 2;
-    for (int step = 0; step < goods->strengthen_level; ++step) ore += enhancedConsumptionOfIronOre(goods, step);
-    return (ore * kOreRefundTenths + 9) / 10;
+    for (int step = 0; step < goods->strengthen_level; ++step)
+        whole::add(ore, enhancedConsumptionOfIronOre(goods, step));
+    return whole::narrowed((std::int64_t{ore} * kOreRefundTenths + 9) / 10);
 }
 
 int EquipmentManager::getPetStrengthenPrice(int equipLevel, int nextLevel, bool& inGold) {

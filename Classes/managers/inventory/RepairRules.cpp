@@ -1,5 +1,8 @@
 #include "managers/inventory/RepairRules.h"
 
+#include <cmath>
+
+#include "foundation/WholeRange.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
 
@@ -24,9 +27,9 @@ SmeltingYield SmeltingYield::of(const GoodsList& pieces) {
         const Table amounts = table[piece->rare][piece->level];
         const double normal = amounts[0].asInt() * (1 + kYieldPerStrengthenLevel * piece->strengthen_level);
         // Fractions are dropped piece by piece; they never add up to another unit.
-        yield.normalMaterial = static_cast<int>(yield.normalMaterial + normal);
-        yield.specialMaterial += amounts[1].asInt();
-        yield.ore += EquipmentManager::returnEnhancedIronOre(piece);
+        yield.normalMaterial = whole::of(yield.normalMaterial + std::trunc(normal));
+        whole::add(yield.specialMaterial, amounts[1].asInt());
+        whole::add(yield.ore, EquipmentManager::returnEnhancedIronOre(piece));
     }
     return yield;
 }

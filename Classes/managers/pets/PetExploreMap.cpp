@@ -7,6 +7,7 @@
 #include "foundation/RecordText.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
@@ -53,7 +54,7 @@ int PetExploreManager::getExploreBuffValue(const std::string& petIds, PET_EXPLOR
             if (bonus["mode"].asInt() != static_cast<int>(mode)) continue;
             if (matchesFilter(bonus["influence"].asInt(), influence) ||
                 matchesFilter(bonus["position"].asInt(), position) || matchesFilter(bonus["quality"].asInt(), quality))
-                sum += bonus["value"].asInt();
+                whole::add(sum, bonus["value"].asInt());
         }
     }
     return sum;

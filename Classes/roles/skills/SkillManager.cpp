@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "data/Definitions.h"
+#include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleViews.h"
@@ -187,7 +188,8 @@ int SkillManager::resetLearnRunes(TOLM_MODE mode) {
     int refund = 0;
     for (const auto& rune : runesVec) {
         const Table levels = getRunesDict()[rune->runes_id];
-        for (int level = 1; level <= rune->runes_level; ++level) refund += levels[level]["unlock_price"].intOr(0);
+        for (int level = 1; level <= rune->runes_level; ++level)
+            whole::add(refund, levels[level]["unlock_price"].intOr(0));
         rune->setLevel(0);
         rune->runes_judge_use = false;
     }

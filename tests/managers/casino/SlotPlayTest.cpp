@@ -1,3 +1,4 @@
+#include <limits>
 #include <random>
 
 #include "engine/core/Random.h"
@@ -86,6 +87,20 @@ TEST_F(SlotPlayTest, ACoinPlayTakesItsCoinsWithItsPrizesAndIsCountedForTheWeek) 
     EXPECT_EQ(paid.drawn.size(), 1u);
     EXPECT_EQ(coins(), 1) << "coupons paid for it";
     EXPECT_EQ(weekOrder(), 6);
+}
+
+TEST_F(SlotPlayTest, WeightsAtTheEndOfTheRangeStillDrawAPrizeForEveryPlay) {
+    engine::Value weighted = engine::Value::map();
+    for (const engine::Table entry : bandit().treasureList) {
+        engine::Value heavy = *entry.value();
+        heavy.set("rate", std::numeric_limits<int>::max());
+        weighted.set(entry.key(), heavy);
+    }
+    bandit().treasureList = engine::Table::of(weighted);
+    game().addSlotMachine(kNormal, 5);
+    const SlotPlay five = bandit().playWithCoins(5);
+    ASSERT_EQ(five.outcome, SlotPlay::Played);
+    EXPECT_EQ(five.drawn.size(), 5u);
 }
 
 TEST_F(SlotPlayTest, APlayIntoABagWithoutRoomTakesNothing) {

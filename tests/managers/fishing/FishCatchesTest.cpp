@@ -1,13 +1,19 @@
 // The town's count of the day, kept in the save with the fish it counts.
 
+#include <limits>
+#include <utility>
+
 #include "data/GoodsData.h"
+#include "data/HeroData.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/fishing/FishManager.h"
 #include "managers/owed/OwedGoods.h"
 #include "map/model/TileData.h"
+#include "roles/hero/HeroManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/Values.h"
 
 namespace {
 
@@ -35,6 +41,23 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(FishCatches, AGoldAwardStopsAtTheEndOfTheRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    HeroManager::getInstance()->refreshAttrData(false);
+    HeroData* hero = HeroManager::getInstance()->getAttrData();
+    ASSERT_NE(hero, nullptr);
+    const std::pair<int, int> prizesAndGold[] = {{kLargest, kLargest}, {40, 45}};
+    for (const auto [prize, gold] : prizesAndGold) {
+        hero->coin_extra = 5;
+        fishing().goldPrizeTable =
+            engine::Table::of(mapOf({{"7101", mapOf({{"coin_main", prize}, {"coin_max", prize}})}}));
+        fishing().awardType = 0;
+        fishing().awardId = 7101;
+        fishing().createAwardData();
+        EXPECT_EQ(fishing().awardGold, gold) << prize;
+    }
+}
 
 TEST_F(FishCatches, TheDaysCatchesComeBackOnALaterServerDay) {
     FishManager::storeCatches(20, kNoon - 11 * 3600);

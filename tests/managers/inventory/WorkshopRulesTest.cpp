@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include "managers/inventory/EnchantmentRules.h"
 #include "managers/inventory/RepairRules.h"
 #include "managers/inventory/SmithyRules.h"
@@ -67,6 +70,16 @@ TEST_F(WorkshopRules, SmeltingDropsFractionsPieceByPiece) {
     EXPECT_EQ(yield.normalMaterial, 22 + 4 + 4);
     EXPECT_EQ(yield.specialMaterial, 1);
     EXPECT_GT(SmeltingYield::of({&helm(1)}).ore, 0);
+}
+
+TEST_F(WorkshopRules, SmeltingYieldsStopAtTheEndOfTheRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Table::provide("decompose.plist",
+                   mapOf({{"3", mapOf({{"1", listOf({kLargest, kLargest})}, {"2147483647", listOf({1, 0})}})}}));
+    const SmeltingYield yield = SmeltingYield::of({&helm(1, 2), &helm(1, 2)});
+    EXPECT_EQ(std::tuple(yield.normalMaterial, yield.specialMaterial), std::tuple(kLargest, kLargest));
+    // The ore of a piece of the last level, strengthened three times, is seven tenths of the most there is.
+    EXPECT_EQ(SmeltingYield::of({&helm(kLargest, 3)}).ore, static_cast<int>((kLargest * 7LL + 9) / 10));
 }
 
 TEST_F(WorkshopRules, MaterialsMergeByAttributeWithinTheirBandOfLevels) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/input/Events.h"
 #include "foundation/DBUtil.h"
 #include "foundation/RecordText.h"
@@ -77,6 +79,16 @@ TEST_F(PetExploreTest, BonusesAddUpByKindAndCountWhenAnyFilterMatches) {
 
     explore().exploreBuffConfig = Table::of(mapOf({{"3", mapOf({{"mode", 7}, {"value", 10}})}}));
     EXPECT_EQ(explore().getExploreBuffValue("103", DropChance, 0, 0, 0), 0) << "an unknown first id ends the list";
+}
+
+TEST_F(PetExploreTest, BonusesAtTheEndOfTheRangeAddUpToIt) {
+    const auto bonus = [](int value) {
+        return mapOf({{"mode", 7}, {"influence", 0}, {"position", 0}, {"quality", 0}, {"value", value}});
+    };
+    for (const int end : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        explore().exploreBuffConfig = Table::of(mapOf({{"2", bonus(end)}, {"3", bonus(end)}}));
+        EXPECT_EQ(explore().getExploreBuffValue("103", PET_EXPLORE_BUFF::DropChance, 0, 0, 0), end);
+    }
 }
 
 TEST_F(PetExploreTest, BoxesAreRolledWithTheOwnedPetsBonusAndDrawnByWeight) {

@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include "foundation/DBUtil.h"
 #include "tests/roles/ArenaTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -81,6 +84,21 @@ TEST_F(Skills, RunesStopAtTwelveAndAreRefundedInFull) {
     EXPECT_EQ(skills().resetLearnRunes(kNormal), 5 * (12 * 13 / 2) + 5);
     skills().updateData(kNormal, false);
     EXPECT_EQ(skills().resetLearnRunes(kNormal), 0);
+}
+
+TEST_F(Skills, ARefundOfPricesAtTheEndOfTheRangeStopsThere) {
+    const RunesList runes = skills().getRunesDataOfSkillId(kBloodSword);
+    engine::Value priced = *SkillManager::getRunesDict().value();
+    engine::Value levels = *SkillManager::getRunesDict()[runes[0]->runes_id].value();
+    for (const int level : {1, 2}) {
+        engine::Value row = *SkillManager::getRunesDict()[runes[0]->runes_id][level].value();
+        row.set("unlock_price", std::numeric_limits<int>::max());
+        levels.set(std::to_string(level), row);
+    }
+    priced.set(std::to_string(runes[0]->runes_id), levels);
+    engine::Table::provide("rune.plist", priced);
+    for (int i = 0; i < 2; ++i) skills().upgradeRunes(kNormal, runes[0]);
+    EXPECT_EQ(skills().resetLearnRunes(kNormal), std::numeric_limits<int>::max());
 }
 
 TEST_F(Skills, WhatARunTeachesIsKeptOnlyByAReturnAliveFromTheNormalDungeon) {
