@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <limits>
-
 #include "data/BaseData.h"
+#include "foundation/WholeRange.h"
 
 namespace {
 constexpr char kReformKey[] = "reform";
@@ -24,8 +22,7 @@ std::optional<std::pair<std::string, double>> shownAttribute(const BaseData& blo
 
 void setAttributePair(BaseData& block, const std::string& key, double value) {
     // The pairs come from other players' records; a value beyond a whole number's range stops at its end.
-    const double whole = std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     const std::string text =
-        key == kSpeedKey ? fmt::format("{}", static_cast<float>(value)) : std::to_string(static_cast<int>(whole));
+        key == kSpeedKey ? fmt::format("{}", static_cast<float>(value)) : std::to_string(whole::of(value));
     block.caseKeyToAttr(key, text);
 }

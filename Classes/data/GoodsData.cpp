@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "data/AttributeTable.h"
 #include "data/InventoryView.h"
+#include "foundation/WholeRange.h"
 
 void GoodsData::refresType() {
     switch (goodsCategory(goods_id)) {
@@ -18,20 +17,21 @@ void GoodsData::refresType() {
 }
 
 int GoodsData::calculationQuality() const {
-    // Reckoned wide, since a received piece may hold any values; a quality beyond an int's range stops at its end.
-    using Wide = std::int64_t;
+    // Reckoned wide, since a received piece may hold any values, and a level times an attribute can pass even a long's
+    // range; a quality beyond an int's range stops at its end.
+    using Wide = double;
     Wide elements = 0;
     for (const AttributeInfo& attribute : kAttributes) {
         if (isElemental(attribute)) elements += this->*attribute.field;
     }
-    const Wide tier = static_cast<Wide>(std::ceil(level / 3.0));
+    const Wide tier = std::ceil(level / 3.0);
     const Wide offence =
         Wide{3} * atk + Wide{2} * atk_min + atk_max + Wide{7} * mage + Wide{3} * penetrate + Wide{6} * level * crit;
     const Wide endurance = hp + Wide{5} * mp + Wide{5} * defence + Wide{4} * level * dodge +
                            tier * (Wide{4} * reply_hp + Wide{6} * reply_mp);
-    const Wide fortune = Wide{15} * (Wide{luck} + exp_extra + coin_extra);
+    const Wide fortune = Wide{15} * (static_cast<Wide>(luck) + exp_extra + coin_extra);
     const Wide quality = offence + endurance + fortune + 6 * elements;
-    return static_cast<int>(std::clamp<Wide>(quality, 1, std::numeric_limits<int>::max()));
+    return std::max(1, whole::of(quality));
 }
 
 void GoodsData::setStrengthenLevel(int newLevel) {

@@ -1,13 +1,12 @@
 #include "platform/VideoAdManagerWrapper.h"
 
-#include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "foundation/Json.h"
 #include "foundation/PlatformClass.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/WholeRange.h"
 #include "platform/SceneBound.h"
 
 namespace {
@@ -29,8 +28,8 @@ void VideoAdManagerWrapper::checkIfAvailable(const std::function<void(bool)>& on
 void VideoAdManagerWrapper::playVideo(std::function<void(bool, int)> onResult) const {
     CBLoadRewardVideo([onResult = whileSceneRuns(std::move(onResult))](const std::string& text) {
         const Json answer = Json::parse(text);
-        const double reward = std::clamp<double>(answer["reward"].asDouble().value_or(0), INT_MIN, INT_MAX);
-        if (onResult) onResult(answer["result"].asBool().value_or(false), static_cast<int>(reward));
+        if (onResult)
+            onResult(answer["result"].asBool().value_or(false), whole::of(answer["reward"].asDouble().value_or(0)));
     });
 }
 

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <map>
 
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 
 int select_gamecontroller_calback(void* number, int columnCount, char** values, char**) {
     if (columnCount > 0 && values[0]) *static_cast<int*>(number) = toInt(values[0]);
@@ -152,10 +152,7 @@ GatheredWrites::~GatheredWrites() {
     if (--gatheringScopes == 0) flushAll();
 }
 
-int clampedSum(int balance, int amount) {
-    const std::int64_t sum = std::int64_t{balance} + amount;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
-}
+int clampedSum(int balance, int amount) { return std::max(0, whole::sum(balance, amount)); }
 
 int addTo(const Column<int>& balance, int amount) {
     const int total = clampedSum(balance.get(), amount);

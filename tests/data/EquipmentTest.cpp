@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <limits>
+#include <utility>
+
 #include "data/Definitions.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/data/InventoryTest.h"
@@ -128,6 +131,18 @@ TEST_F(EquipmentTest, QualityWeighsTheAttributes) {
     static_cast<Attributes&>(*goods) = {
         .level = 4, .atk_min = 3, .reply_hp = 10, .def_wood = 1, .crit = 2, .steal_hp = 9};
     EXPECT_EQ(goods->calculationQuality(), 6 + 80 + 6 + 48);
+
+    // A level times an attribute passes even a long's range.
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    const std::pair<Attributes, int> ends[] = {
+        {{.level = kLargest, .dodge = kLargest, .crit = kLargest}, kLargest},
+        {{.level = kLargest, .reply_hp = kLargest, .reply_mp = kLargest}, kLargest},
+        {{.level = kLargest, .crit = kLowest}, 1},
+    };
+    for (const auto& [attributes, quality] : ends) {
+        static_cast<Attributes&>(*goods) = attributes;
+        EXPECT_EQ(goods->calculationQuality(), quality);
+    }
 }
 
 TEST_F(EquipmentTest, AWorkedPieceComesBackFromEitherSideUnchanged) {

@@ -3,6 +3,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 #include "managers/pets/PetManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
@@ -108,7 +109,7 @@ void IapShopPacksTipsLayer::httpRequestTimeServerCallback(bool success) {
     if (!success) return tellNoServerTime();
     if (!pack || pack->packType != IapShopDataManage::TimeLimited || !countdownLabel) return;
     const long long left = IapShopDataManage::limitedSaleSecondsLeft(DataController::getNetworkTime());
-    remaining = static_cast<int>(std::clamp<long long>(left, INT32_MIN, INT32_MAX));
+    remaining = whole::narrowed(left);
     countdownLabel->setText(transformationTimeString());
     countdownLabel->setVisible(true);
 }

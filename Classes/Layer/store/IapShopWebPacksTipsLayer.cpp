@@ -5,6 +5,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -83,7 +84,7 @@ void IapShopWebPacksTipsLayer::httpRequestTimeServerCallback(bool success) {
     answered = true;
     if (!success) return tellNoServerTime();
     const long long left = toLong(package->endTime) - DataController::getNetworkTime();
-    remaining = static_cast<int>(std::clamp<long long>(left, INT32_MIN, INT32_MAX));
+    remaining = whole::narrowed(left);
     countdownLabel->setText(transformationTimeString());
     countdownLabel->setVisible(true);
 }

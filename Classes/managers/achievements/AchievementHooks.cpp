@@ -1,8 +1,7 @@
-#include <climits>
-
 #include "engine/core/Scheduler.h"
 #include "foundation/DataController.h"
 #include "foundation/UMengUtil.h"
+#include "foundation/WholeRange.h"
 #include "managers/achievements/AchievementManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -194,7 +193,7 @@ void AchievementManager::doAchieveCollectCoins(int amount) {
         if (found == achieveDict.end()) continue;
         AchieveEntity* entry = found->second;
         // A lifetime's gold must not wrap round to a negative count.
-        const int after = entry->curValue > INT_MAX - amount ? INT_MAX : entry->curValue + amount;
+        const int after = whole::sum(entry->curValue, amount);
         if (entry->curValue < entry->goal && after >= entry->goal) showAchieve(entry);
         entry->curValue = after;
         entry->changed = true;

@@ -1,13 +1,12 @@
 #include "managers/profile/KTPlayManager.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 #include "foundation/DataController.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 
 namespace {
 
@@ -85,13 +84,12 @@ std::string KTPlayManager::generateGameLoginCode(const std::string& decimal) {
 }
 
 std::string KTPlayManager::getDecimalNumber(const std::string& code) {
-    constexpr double kLargest = std::numeric_limits<int>::max();
     int sum = 0;
     for (std::size_t place = 0; place < code.size(); ++place) {
         const std::size_t digit = kCodeDigits.find(code[place]);
         if (digit == std::string_view::npos) continue;
         const double grown = sum + static_cast<double>(digit) * std::pow(kCodeBase, static_cast<double>(place));
-        sum = static_cast<int>(std::min(grown, kLargest));
+        sum = whole::of(grown);
     }
     return std::to_string(sum);
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
+#include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
 #include "roles/RoleRun.h"
 #include "roles/hero/HeroSupport.h"
@@ -67,7 +67,7 @@ bool HeroManager::addNowMp(int amount) {
 }
 
 bool HeroManager::addNowExp(int amount) {
-    nowExp += std::min(amount, std::numeric_limits<int>::max() - nowExp);
+    whole::add(nowExp, amount);
     if (nowExp > getBaseData()->exp) refreshUpgrade(chosenMode(), false);
     saveValues();
     return true;

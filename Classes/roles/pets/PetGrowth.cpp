@@ -1,7 +1,6 @@
 // What a pet is worth: its attributes with equipment and suits, its experience and levels, its HP and skill beans.
 
 #include <algorithm>
-#include <limits>
 
 #include "data/EquipmentData.h"
 #include "data/HeroData.h"
@@ -11,6 +10,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
 #include "roles/RoleBag.h"
 #include "roles/RoleRun.h"
@@ -91,8 +91,7 @@ bool Pet::addExp(int exp) {
     if (exp <= 0 || !record_ || !roleRun().hero()) return false;
     const HeroData* hero = HeroManager::getInstance()->getBaseData();
     if (!hero || record_->now_level >= hero->hero_level) return false;
-    const long long gathered = static_cast<long long>(record_->now_exp) + exp;
-    record_->now_exp = static_cast<int>(std::min<long long>(gathered, std::numeric_limits<int>::max()));
+    whole::add(record_->now_exp, exp);
     if (record_->now_exp >= PetData::getMaxExpByLevel(record_->now_level + 1)) refreshUpgrade(TOLM_MODE_NORMAL);
     roleRun().updatePetAttributes(getPetId());
     return true;
@@ -141,14 +140,14 @@ void Pet::addHp(float amount, bool happy) {
 void Pet::addMp(int amount, bool happy) {
     if (!record_) return;
     if (amount < 0 && record_->now_mp < -amount) return;
-    record_->now_mp = std::min(record_->now_mp + amount, record_->mp);
+    record_->now_mp = std::min(whole::sum(record_->now_mp, amount), record_->mp);
     roleRun().updatePetAttributes(getPetId());
     if (happy) runHappy();
 }
 
 void Pet::addSkillBean(int beans) {
     if (!record_) return;
-    record_->now_skillbean = std::min(std::max(record_->now_skillbean + beans, 0), record_->skillenergy);
+    record_->now_skillbean = std::min(std::max(whole::sum(record_->now_skillbean, beans), 0), record_->skillenergy);
     if (inDungeon() && beans > 0 && current_) addFloatingBeans(beans);
 }
 

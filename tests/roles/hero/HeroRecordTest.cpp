@@ -1,4 +1,5 @@
 #include <limits>
+#include <utility>
 
 #include "engine/io/Files.h"
 #include "roles/hero/ExplorerReward.h"
@@ -49,6 +50,16 @@ TEST_F(HeroRecordTest, RunningPastTheLastLevelStillGivesItsAttributesAndPoints) 
     EXPECT_EQ(record().nowLevel, 150);
     EXPECT_EQ(record().nowHp, HeroManager::create(kNormal, 150)->hp);
     EXPECT_GT(skills().freeSkillPoint, 50);
+}
+
+TEST_F(HeroRecordTest, ExperienceBelowZeroInTheSaveGrowsWithinTheRange) {
+    const std::pair<int, int> gainsAndTotals[] = {{10, 5},
+                                                  {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()}};
+    for (const auto [gain, total] : gainsAndTotals) {
+        record().nowExp = -5;
+        record().addNowExp(gain);
+        EXPECT_EQ(record().nowExp, total) << gain;
+    }
 }
 
 TEST_F(HeroTest, ALevelUpFillsToTheBuffedMaximum) {
