@@ -25,6 +25,8 @@ constexpr int narrowed(std::int64_t value) {
 
 constexpr int sum(std::int64_t first, std::int64_t second) { return narrowed(first + second); }
 
+constexpr int difference(std::int64_t first, std::int64_t second) { return narrowed(first - second); }
+
 constexpr int product(int first, int second) { return narrowed(std::int64_t{first} * second); }
 
 /// Adds to a running total, which stops at the ends.

@@ -6,6 +6,7 @@
 #include "data/PetData.h"
 #include "engine/core/Log.h"
 #include "foundation/MyUtil.h"
+#include "foundation/WholeRange.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/GameLogic.h"
@@ -199,8 +200,9 @@ std::optional<GameStatusLayer::Progress> GameStatusLayer::readXp() const {
     if (!levelRecord) return std::nullopt;
     const PetData* pet = isPet() ? shownPet() : nullptr;
     const int level = pet ? pet->now_level : levelRecord->hero_level;
-    const int progress = pet ? pet->now_exp : hero->nowExp - hero->levelStartExp;
-    const int span = std::max(0, pet ? PetData::getMaxExpByLevel(level + 1) : levelRecord->exp - hero->levelStartExp);
+    const int progress = pet ? pet->now_exp : whole::difference(hero->nowExp, hero->levelStartExp);
+    const int span = std::max(
+        0, pet ? PetData::getMaxExpByLevel(level + 1) : whole::difference(levelRecord->exp, hero->levelStartExp));
     return Progress{level, progress, span};
 }
 
@@ -257,7 +259,8 @@ void GameStatusLayer::preview(const Gauge& gauge, int value, int maximumNow, int
     gauge.current->setColor(colour);
     gauge.maximum->setColor(colour);
     // Changing equipment heals nobody in the dungeon.
-    if (GameController::getInstance()->currentScene != GameScene::Dungeon) value += maximumThen - maximumNow;
+    if (GameController::getInstance()->currentScene != GameScene::Dungeon)
+        value = whole::narrowed(std::int64_t{value} + maximumThen - maximumNow);
     show(gauge, std::max(value, 1), maximumThen);
 }
 

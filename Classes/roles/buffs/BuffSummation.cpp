@@ -145,7 +145,7 @@ public:
             int& pool = store_.*shield.pool;
             if (shield.code != target.code || pool > 0) continue;
             const int amount = shieldAmount(shield.amount, target.value);
-            pool = whole::sum(std::max(0, whole::sum(pool, -std::int64_t{amount})), amount);
+            pool = whole::sum(std::max(0, whole::difference(pool, amount)), amount);
         }
     }
 

@@ -1,3 +1,6 @@
+#include <limits>
+#include <utility>
+
 #include "Layer/common/GameStatusLayer.h"
 #include "Layer/dungeon/GameItemLayer.h"
 #include "data/HeroData.h"
@@ -59,6 +62,19 @@ TEST_F(StatusBars, APreviewRaisesTheCurrentValueOnlyInTown) {
     game().currentScene = GameScene::Town;
     bars().tryRefresh(candidate, nullptr);
     EXPECT_TRUE(driver.sees(fmt::format("{}/", hp + 50)));
+}
+
+TEST_F(StatusBars, APreviewInTownAtTheEndsOfTheRangeStopsThere) {
+    game().currentScene = GameScene::Town;
+    HeroData* candidate = HeroData::create();
+    candidate->mp = hero().getMp();
+    const std::pair<int, const char*> maximaAndShown[] = {{std::numeric_limits<int>::max(), "2147483647/"},
+                                                          {std::numeric_limits<int>::min(), "1/"}};
+    for (const auto [maximum, shown] : maximaAndShown) {
+        candidate->hp = maximum;
+        bars().tryRefresh(candidate, nullptr);
+        EXPECT_TRUE(driver.sees(shown)) << maximum;
+    }
 }
 
 class ItemBar : public DungeonTest {
