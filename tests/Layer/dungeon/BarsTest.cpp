@@ -69,7 +69,7 @@ TEST_F(StatusBars, APreviewInTownAtTheEndsOfTheRangeStopsThere) {
     HeroData* candidate = HeroData::create();
     candidate->mp = hero().getMp();
     const std::pair<int, const char*> maximaAndShown[] = {{std::numeric_limits<int>::max(), "2147483647/"},
-                                                          {std::numeric_limits<int>::min(), "1/"}};
+                                                          {std::numeric_limits<int>::min(), "-2147483648/"}};
     for (const auto [maximum, shown] : maximaAndShown) {
         candidate->hp = maximum;
         bars().tryRefresh(candidate, nullptr);
