@@ -227,10 +227,9 @@ TEST_F(DesktopHost, AsksForOnlineModeTwoAndTheTitleLogsInToALeaderboardServerOfI
     EXPECT_TRUE(settle([] { return NetworkManager::getInstance()->isLoggedIn(); }));
 }
 
-// A veteran of level 45 and two million gold: the first board that he opens sends his profile, since the tail of one
-// board (the dream floors, which he has not been down) stands above him and he beats the last rival on another; every
-// board asked for afterwards ranks him.
-TEST_F(DesktopHost, ItsLeaderboardServerRanksAVeteransProfileAmongItsRivals) {
+// A veteran of level 45 and two million gold, whose profile the server has never had: the board sends it before it
+// asks for its first tab, so that he stands among the rivals on every board from the first one shown.
+TEST_F(DesktopHost, ItsLeaderboardServerRanksAVeteransProfileAmongItsRivalsFromTheFirstBoard) {
     options.settingsFile = folder.path() + "settings";
     files::write(options.settingsFile, "onlineMode = 2\n");
     Driver driver(options);
@@ -239,10 +238,7 @@ TEST_F(DesktopHost, ItsLeaderboardServerRanksAVeteransProfileAmongItsRivals) {
     const std::string me = DataController::getKTPlayUserNickName();
     ASSERT_TRUE(openOnlineBoard(driver, "leaderboard"));
     ASSERT_TRUE(driver.until("Ysolde"));
-    driver.find("LeaderboardLayer")->removeFromParent();
-
-    ASSERT_TRUE(openOnlineBoard(driver, "leaderboard"));
-    ASSERT_TRUE(driver.until(me)) << driver.tree();
+    ASSERT_TRUE(driver.sees(me)) << driver.tree();
     const auto height = [&driver](const std::string& name) { return driver.find(name)->getWorldBoundingBox().minY(); };
     EXPECT_GT(height("Ysolde"), height(me)) << "level 48 above his 45";
     EXPECT_GT(height(me), height("Corvin")) << "his 45 above level 41";

@@ -136,7 +136,8 @@ TEST_F(OnlineBoardJourney, TheOnlineBoardsShowTheUploadedProfile) {
     EXPECT_FALSE(board->idBox->isVisible()) << "the detail shows its own id";
 }
 
-TEST_F(OnlineBoardJourney, EveryTabListsTheServersPlayersBeforeTheOwnProfileWentUp) {
+// The veteran's profile goes up as the board opens, so that every tab ranks him among the server's players.
+TEST_F(OnlineBoardJourney, EveryTabRanksTheVeteranAmongTheServersPlayersFromItsFirstShowing) {
     driver->launch();
     ASSERT_TRUE(startAsVeteran(*driver));
     ASSERT_TRUE(settle([] { return NetworkManager::getInstance()->isLoggedIn(); }));
@@ -152,7 +153,10 @@ TEST_F(OnlineBoardJourney, EveryTabListsTheServersPlayersBeforeTheOwnProfileWent
         EXPECT_TRUE(
             std::ranges::is_sorted(board->rows, std::ranges::greater(), &Orvane::Tolm::Msg::PlayerOnBoard::score))
             << tab;
-        EXPECT_EQ(board->playerIndex, -1) << tab << ": the player has not been ranked yet";
+        ASSERT_GE(board->playerIndex, 0) << tab << ": the veteran is ranked";
+        EXPECT_EQ(board->rows.at(static_cast<std::size_t>(board->playerIndex)).playerId,
+                  NetworkManager::getInstance()->userId)
+            << tab;
     }
 
     driver->back();

@@ -112,8 +112,7 @@ void DreamLeaderboardLayer::onEnterTransitionDidFinish() {
     if (isLoading) return;
     const OnlineMode mode = GameController::getInstance()->onlineMode;
     if (mode == OnlineMode::Cloud) reportCommunityScores();
-    if (mode == OnlineMode::GameServer && !NetworkManager::getInstance()->isUnavailable())
-        NetworkManager::getInstance()->saveCurrentPlayer({});
+    sendOwnProfileAhead();
     selectTabAtIndex(0);
 }
 

@@ -72,6 +72,7 @@ bool LeaderboardLayer::init() {
 
 void LeaderboardLayer::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
+    sendOwnProfileAhead();
     selectTabAtIndex(0);
 }
 

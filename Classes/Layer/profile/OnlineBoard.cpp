@@ -31,6 +31,10 @@ OnlineBoard::~OnlineBoard() {
 
 bool OnlineBoard::showsServerRows() const { return onlineMode() == OnlineMode::GameServer; }
 
+void OnlineBoard::sendOwnProfileAhead() {
+    if (usesGameServer()) NetworkManager::getInstance()->saveCurrentPlayer({});
+}
+
 MenuItemSprite* OnlineBoard::tabItem(const std::string& normal, const std::string& disabled, MenuCallback action,
                                      int tag) {
     MenuItemSprite* item = pictureItem(normal, std::move(action), {.disabled = disabled});

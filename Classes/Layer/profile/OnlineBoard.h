@@ -48,6 +48,10 @@ protected:
     static void choose(engine::Menu* menu, int firstTag, int chosen, int count);
     /// The Back key closes the board, and only the board: the screens behind it see the press as answered.
     void closeOnBack();
+    /// Sends the player's profile to the game's own server ahead of the board's first request, which the server then
+    /// answers with the profile ranked: a profile that it has never had would otherwise first go up with that board's
+    /// answer, and be missing from it.
+    static void sendOwnProfileAhead();
     /// Lets the screen see the detail screen of a server player before it is shown.
     virtual void openingDetail(GamePlayerDetailLayer*) {}
 
