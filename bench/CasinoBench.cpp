@@ -2,9 +2,11 @@
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "bench/Frames.h"
+#include "engine/core/Random.h"
 #include "engine/input/Dispatcher.h"
 #include "engine/render/Texture.h"
 #include "state/GameController.h"
+#include "tests/support/SlotMachinePrizes.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/driver/DiskTap.h"
 
@@ -101,7 +103,8 @@ void report(benchmark::State& state, std::string_view what, const Samples& town,
     reportAgainstAim(fmt::format("{} frame, longest", what), turning.most(), "ms", kLongestFrameMs);
 }
 
-/// Plays of one coin, one after the other, each prize shown and put away, on a game deep enough for the machine.
+/// Plays of one coin, one after the other, each prize shown and put away, on a game deep enough for the machine. The
+/// first play of the visit wins a piece of equipment.
 struct SlotMachineFrame : Stage<TownTest> {
     void measure(benchmark::State& state) {
         if (!gl::ensureContext()) return state.SkipWithError("no drawing context");
@@ -120,6 +123,8 @@ struct SlotMachineFrame : Stage<TownTest> {
         int plays = 0;
         Samples turning, drawCalls;
         LongestFrames longest;
+        // A die drawn from 1 lands on its lowest value plus what the source gives.
+        random::setSource([draw = machinesFirstPiece().ratesBefore] { return static_cast<std::uint32_t>(draw); });
         const auto shown = [&] {
             constexpr const char* kStates[] = {"idle", "the light running", "a prize flashing"};
             return fmt::format("{}{}", kStates[machine->getSpinState()],
@@ -130,7 +135,7 @@ struct SlotMachineFrame : Stage<TownTest> {
             const FrameSamples one = sampleFrames(
                 driver, 1,
                 [&](int) {
-                    if (machine->getSpinState() != 0) return;
+                    if (machine->getSpinState() != 0) return random::setSource({});
                     if (const Node* shown = driver.find("ui_tips_btn")) return void(finger.tap(shown));
                     if (finger.tap(driver.find("ui_turntable_buy_01.png"))) ++plays;
                 },

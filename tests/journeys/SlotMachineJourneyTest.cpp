@@ -9,11 +9,15 @@
 
 #include "data/ItemData.h"
 #include "engine/core/Random.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/owed/OwedGoods.h"
+#include "tests/support/SlotMachinePrizes.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/driver/DiskTap.h"
 
@@ -104,6 +108,28 @@ TEST_F(SlotMachine, APlayIsPaidByItsTableSavedBeforeTheLightRunsAndShownAfterIt)
     ASSERT_TRUE(driver.until([machine] { return machine->getSpinState() == 0; }, 10));
     EXPECT_TRUE(driver.sees("TipsLayer")) << "the prize is shown";
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + 500) << "and not granted twice";
+}
+
+TEST_F(SlotMachine, ThePicturesOfAPlaysPrizesAreDecodedWhileTheLightRunsBeforeTheyShow) {
+    if (!gl::ensureContext()) GTEST_SKIP() << "no drawing context";
+    OneArmBanditLayer* machine = openMachine();
+    ASSERT_TRUE(machine);
+    // The first piece of equipment among the prizes, whose pictures nothing has drawn: the test draws no frames.
+    const MachinesFirstPiece piece = machinesFirstPiece();
+    ASSERT_FALSE(piece.entry.empty());
+    const int goodsId = bandit().treasureList[piece.entry]["itemID"].asInt();
+    const std::string icon =
+        EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId)->getIconName();
+    const RefPtr<Texture> picture(SpriteFrameCache::find(icon)->getTexture());
+    if (picture->canUnload()) picture->unload();
+
+    game().addSlotMachine(TOLM_MODE_NORMAL, 1);
+    aimDraw(piece.ratesBefore + 1);
+    ASSERT_TRUE(driver.tap("ui_turntable_buy_01.png"));
+    random::setSource({});
+    driver.wait(0.5f);
+    ASSERT_EQ(machine->getSpinState(), 1) << "the light runs";
+    EXPECT_TRUE(picture->isUploaded());
 }
 
 TEST_F(SlotMachine, APlayStartsOnlyOncePaidForWithCoinsOrCoupons) {

@@ -25,6 +25,8 @@ public:
     void reset();
 
     const std::string& getEntryId() const { return entryId; }
+    /// The goods that the cell shows, as a play gives them; null for the jackpot.
+    GoodsData* getGoods() const { return goods.get(); }
 
 private:
     std::string entryId;

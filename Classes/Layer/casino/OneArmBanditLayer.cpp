@@ -7,7 +7,9 @@
 #include "Layer/casino/OneArmBanditRewardPreviewLayer.h"
 #include "Layer/common/HelperLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/goods/GoodsView.h"
 #include "engine/render/ProgressNode.h"
+#include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
@@ -261,6 +263,21 @@ void OneArmBanditLayer::showPlay(const SlotPlay& result) {
     lightIndex = 1;
     pendingResults = result.drawn;
     spinState = pendingResults.empty() || cells.empty() ? 0 : 1;
+    // The prizes are known seconds before their box shows them: their pictures are decoded now, in a frame of
+    // their own after the one that made the play.
+    if (spinState != 0)
+        scheduleOnce("drawn prize pictures", PicturesAhead::kDelay,
+                     [this, drawn = result.drawn](float) { preparePrizePictures(drawn); });
+}
+
+void OneArmBanditLayer::preparePrizePictures(const std::vector<std::string>& drawn) {
+    for (const std::string& id : drawn) {
+        const auto cell = std::ranges::find(cells, id, &OneArmBanditCell::getEntryId);
+        if (cell == cells.end() || !(*cell)->getGoods()) continue;
+        // A view made now finds its pictures where the box will.
+        const RefPtr<Node> shown(GoodsView::createWithData((*cell)->getGoods()));
+        prizePictures.prepare(picturesUnder(*shown));
+    }
 }
 
 void OneArmBanditLayer::showUpdate(float dt) {

@@ -50,6 +50,8 @@ private:
     void play(int count);
     /// Sets the light running towards what a play drew.
     void showPlay(const SlotPlay& result);
+    /// Decodes the pictures of the goods of the entries drawn, which the prizes' box shows once the light stops.
+    void preparePrizePictures(const std::vector<std::string>& drawn);
     void advanceLuckyDisplay();
     void endPlay();
     bool tapBox(engine::Vec2 point);
