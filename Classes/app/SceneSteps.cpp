@@ -21,6 +21,7 @@
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "managers/run/GameLogic.h"
+#include "managers/run/RunGiveUp.h"
 #include "managers/run/RunHandover.h"
 #include "managers/run/TableSwitch.h"
 #include "managers/shops/TolmShopManager.h"
@@ -166,15 +167,9 @@ void keepRun(int step, TOLM_MODE mode) {
 
 void giveUpRun(int step, TOLM_MODE mode) {
     if (step == 1) {
-        DataController::setNextTolmRewardIDs("");
         game().isAbandonRun = false;
-        sql::Transaction leftBehind;
-        MonsterManager::getInstance()->commitDataToDB(mode);
-        HeroManager::getInstance()->revertTempExplorerData(mode);
-        // The town joins what is left in the run copy to the saved event state, where only the normal mode belongs.
-        if (mode != TOLM_MODE_NORMAL) TolmEventManager::getInstance()->revertTempEventData(mode);
-        TolmBuffManager::getInstance()->revertTempEventData();
-        if (!leftBehind.commit()) tellNotSaved();
+        // A give-up that the save did not keep has told the player; the run copy is left behind all the same.
+        (void)run_give_up::giveUp(run_give_up::From::RunToTown);
     } else if (step == 2) {
         forgetInterruptedRun();
         saveCycle::useRunTables(false);

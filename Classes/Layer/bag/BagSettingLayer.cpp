@@ -237,11 +237,7 @@ void BagSettingLayer::leave() {
             GameLogic::getInstance()->returnToTown();
         });
     } else {
-        TipsLayer::ask(localText(kAbandonQuestion), [mode] {
-            GameLogic::discardRunEffects(mode, "设置里面退出游戏");
-            GameController::clearManagerCache();
-            GameLogic::getInstance()->returnToMainScene();
-            DataController::setDailyDungeonStyleIndex(-1);
-        });
+        // A quit that the save did not keep has told the player, and the run goes on.
+        TipsLayer::ask(localText(kAbandonQuestion), [] { (void)GameLogic::quitToTitle("设置里面退出游戏"); });
     }
 }

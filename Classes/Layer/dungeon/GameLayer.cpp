@@ -36,8 +36,7 @@ constexpr int kQuitToTitleText = 700009;
 bool inTavern() { return MammoxBarManager::getInstance()->isInBar; }
 
 void quitToTitle() {
-    GameLogic::discardRunEffects(TOLM_MODE_NORMAL, "返回按钮退出游戏");
-    GameLogic::getInstance()->returnToMainScene();
+    if (GameLogic::discardRunEffects("返回按钮退出游戏")) GameLogic::getInstance()->returnToMainScene();
 }
 
 void quitToTown() {

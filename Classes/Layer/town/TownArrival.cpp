@@ -7,9 +7,8 @@
 #include "foundation/Screens.h"
 #include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
-#include "managers/events/TolmEventManager.h"
-#include "managers/inventory/EquipmentManager.h"
 #include "managers/profile/ShareUtil.h"
+#include "managers/run/RunGiveUp.h"
 #include "managers/story/CartoonManager.h"
 #include "managers/town/TownsNPCManager.h"
 #include "net/web/ActivityManager.h"
@@ -26,6 +25,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPrologueText = 521263, kProloguePrompt = 521021;
+constexpr int kCutOffRunText = 700008;
 
 constexpr float kPromptDelay = 0.1f;
 constexpr int kPhoneBindingLevel = 4, kSettingsGuideLevel = 6, kTopLevel = 60;
@@ -156,13 +156,8 @@ void TownsRootLayer::showPendingSettlement() {
 }
 
 void TownsRootLayer::showEndlessSettlement() {
-    const int difficulty = DataController::getEndlessDifficulty();
-    if (difficulty > DataController::getEndlessAchievementsDifficulty() && DataController::getIsKillBoss()) {
-        DataController::setEndlessAchievementsDifficulty(difficulty);
-        TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun);
-        // A town that is still being built hears no events.
-        scheduleOnce(0, [] { events::post(kNpcTaskUpdateEvent); });
-    }
+    // A town that is still being built hears no events.
+    if (run_give_up::recordDailyDifficulty()) scheduleOnce(0, [] { events::post(kNpcTaskUpdateEvent); });
     screens().openScreen(ScreenKind::EndlessSettlement, zorder::kScreen, this);
 }
 
@@ -171,32 +166,22 @@ void TownsRootLayer::askAboutCutOffRun() {
         screens().startLoading(LOADING_TYPE::EnterDungeon);
         UMengUtil::userOperation(USER_OPERATION_KEY::ResumeRun);
     };
-    TipsLayer::ask(localText(700008), resume, whileAlive(this, [this] { abandonCutOffRun(); }))
+    TipsLayer::ask(localText(kCutOffRunText), resume, whileAlive(this, [this] { abandonCutOffRun(); }))
         ->setShieldBackStatus(true);
 }
 
-void TownsRootLayer::abandonCutOffRun() {
+bool TownsRootLayer::abandonCutOffRun() {
     const TOLM_MODE mode = chosenMode();
-    DataController::setNextTolmRewardIDs({});
-    EquipmentManager::getInstance()->cleanEatPlus(mode);
-    HeroManager::getInstance()->cleanHeroSkill(mode);
-    HeroManager::getInstance()->revertTempExplorerData(mode);
-    TolmEventManager::getInstance()->revertTempEventData(mode);
-    TolmBuffManager::getInstance()->revertTempEventData();
+    // Not kept, the run still waits to be continued, and the player has been told.
+    if (run_give_up::giveUp(run_give_up::From::Town) == run_give_up::GiveUp::NotSaved) return false;
     TolmBuffManager::getInstance()->getBuffLayer();
-    DataController::setIsCrash(false);
     UMengUtil::userOperation(USER_OPERATION_KEY::AbandonRun);
     settleWhatIsOwed();
     MailManager::getInstance()->grantKeptRewards();
-
     if (mode == TOLM_MODE_ENDLESS) {
-        GameController::setNeedShowEndlessModeGameOver(true);
-        if (!GameController::getNeedShowEndlessModeGameOver()) return;
-        game().setChooseTolmMode(TOLM_MODE_NORMAL);
-        showEndlessSettlement();
+        screens().openScreen(ScreenKind::EndlessSettlement, zorder::kScreen, this);
     } else if (mode == TOLM_MODE_DREAM) {
-        GameController::setNeedShowDreamModeGameOver(true);
-        GameController::setDreamModeIsSuccessToTown(false);
         showPendingSettlement();
     }
+    return true;
 }

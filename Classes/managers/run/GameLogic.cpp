@@ -17,6 +17,7 @@
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/run/RunGiveUp.h"
 #include "managers/run/RunHandover.h"
 #include "managers/shops/TolmShopManager.h"
 #include "managers/tasks/NewTaskManager.h"
@@ -243,14 +244,20 @@ void GameLogic::doFunctionBeforeExitTolm() {
     clearAll();
 }
 
-void GameLogic::discardRunEffects(TOLM_MODE mode, const std::string& reason) {
+bool GameLogic::discardRunEffects(const std::string& reason) {
+    if (run_give_up::giveUp(run_give_up::From::RunToTitle) == run_give_up::GiveUp::NotSaved) return false;
+    // A run let go is no longer committed when the game goes to the background.
     game().isAbandonRun = true;
-    EquipmentManager::getInstance()->cleanEatPlus(mode);
-    HeroManager::getInstance()->cleanHeroSkill(mode);
-    HeroManager::getInstance()->revertTempExplorerData(mode);
-    TolmEventManager::getInstance()->revertTempEventData(mode);
-    TolmBuffManager::getInstance()->revertTempEventData();
     UMengUtil::TDonFailedLayer(std::to_string(game().getCurrentFloor()), chosenDifficulty(), reason);
+    return true;
+}
+
+bool GameLogic::quitToTitle(const std::string& reason) {
+    if (!discardRunEffects(reason)) return false;
+    GameController::clearManagerCache();
+    getInstance()->returnToMainScene();
+    DataController::setDailyDungeonStyleIndex(-1);
+    return true;
 }
 
 void GameLogic::commitExplorerDiamond() {

@@ -82,9 +82,12 @@ public:
     void returnToMainScene();
     void returnToLoginMainScene();  ///< The game never calls it.
     void doFunctionBeforeExitTolm();
-    /// For a player who walks out on a run: stops its saving, ends its boosts, skill effects, explorer, events and
-    /// buffs, and reports the floor as failed.
-    static void discardRunEffects(TOLM_MODE mode, const std::string& reason);
+    /// For a player who walks out on a run: ends its boosts, skill effects, explorer, events and buffs in one commit,
+    /// stops its saving and reports the floor as failed. False, with the player told and the run still in play, when
+    /// the save did not keep it.
+    [[nodiscard]] static bool discardRunEffects(const std::string& reason);
+    /// Walks out on the run, as above, and leaves for the title; the daily dungeon's style is drawn anew next time.
+    [[nodiscard]] static bool quitToTitle(const std::string& reason);
     void commitExplorerDiamond();
     /// True when nothing was added.
     bool addGoodsToBagIfNotFullWithExplorer(GoodsData* goods);

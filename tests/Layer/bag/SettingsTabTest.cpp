@@ -9,6 +9,8 @@
 #include "foundation/MyUtil.h"
 #include "platform/AndroidAccountManager.h"
 #include "tests/Layer/bag/BagTest.h"
+#include "tests/data/InventoryTest.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 
@@ -67,6 +69,34 @@ TEST_F(SettingsTab, ANormalRunIsLeftForTheTitleAndOffersNoCloudOrReset) {
     ASSERT_TRUE(says(700009));
     confirm();
     EXPECT_TRUE(driver.until("MainScene"));
+}
+
+TEST_F(SettingsTab, ANormalRunLeftForTheTitleEndsItsBoostsInOneCommitOrStaysWhenTheSaveRefuses) {
+    enterDungeon();
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    bag.drinkItem(bag.createEquipmentOrItem(TOLM_MODE_NORMAL, sample::kGoldBoost));
+    DataController::setDailyDungeonStyleIndex(3);
+    openBag("option");
+    {
+        const RefusedWrites full;
+        press("ui_option_btn_totitle.png");
+        confirm();
+        EXPECT_TRUE(says(kNotSavedText));
+    }
+    driver.wait(1);
+    EXPECT_TRUE(driver.sees("GameLayer")) << "the run goes on";
+    EXPECT_FALSE(driver.sees("LoadingLayer"));
+    EXPECT_TRUE(DataController::getIsCrash());
+    EXPECT_EQ(DataController::getDailyDungeonStyleIndex(), 3);
+    EXPECT_FALSE(game().isAbandonRun) << "it is still saved as it goes";
+
+    confirm();
+    press("ui_option_btn_totitle.png");
+    confirm();
+    EXPECT_TRUE(driver.until("MainScene"));
+    EXPECT_FALSE(DataController::getIsCrash());
+    EXPECT_EQ(DataController::getDailyDungeonStyleIndex(), -1);
+    EXPECT_TRUE(sql::query("select * from item_plus_temp where one > 0").empty());
 }
 
 TEST_F(SettingsTab, ADreamIsLeftForTheTown) {

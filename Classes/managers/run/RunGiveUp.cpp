@@ -1,0 +1,55 @@
+#include "managers/run/RunGiveUp.h"
+
+#include "foundation/DataController.h"
+#include "foundation/Screens.h"
+#include "foundation/Sql.h"
+#include "managers/events/TolmEventManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/run/RunHandover.h"
+#include "managers/town/TownsNPCManager.h"
+#include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/monsters/MonsterManager.h"
+#include "state/CurrentGame.h"
+#include "state/GameController.h"
+#include "state/StoredManager.h"
+
+namespace run_give_up {
+
+GiveUp giveUp(From from) {
+    const TOLM_MODE mode = chosenMode();
+    DataController::setNextTolmRewardIDs("");
+    sql::Transaction whole;
+    EquipmentManager::getInstance()->cleanEatPlus(mode);
+    HeroManager::getInstance()->cleanHeroSkill(mode);
+    MonsterManager::getInstance()->commitDataToDB(mode);
+    HeroManager::getInstance()->revertTempExplorerData(mode);
+    if (from != From::RunToTown || mode != TOLM_MODE_NORMAL) TolmEventManager::getInstance()->revertTempEventData(mode);
+    TolmBuffManager::getInstance()->revertTempEventData();
+    if (from == From::Town && mode == TOLM_MODE_ENDLESS) {
+        GameController::setNeedShowEndlessModeGameOver(true);
+        game().setChooseTolmMode(TOLM_MODE_NORMAL);
+    } else if (from == From::Town && mode == TOLM_MODE_DREAM) {
+        GameController::setNeedShowDreamModeGameOver(true);
+        GameController::setDreamModeIsSuccessToTown(false);
+    }
+    markRunCopySpent();
+    if (!whole.commit()) {
+        saveCycle::tellNotSaved();
+        return GiveUp::NotSaved;
+    }
+    DataController::setIsCrash(false);
+    if (from == From::Town && mode == TOLM_MODE_ENDLESS) recordDailyDifficulty();
+    return GiveUp::Given;
+}
+
+bool recordDailyDifficulty() {
+    const int difficulty = DataController::getEndlessDifficulty();
+    if (difficulty <= DataController::getEndlessAchievementsDifficulty() || !DataController::getIsKillBoss())
+        return false;
+    DataController::setEndlessAchievementsDifficulty(difficulty);
+    TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun);
+    return true;
+}
+
+}  // namespace run_give_up

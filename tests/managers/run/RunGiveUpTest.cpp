@@ -1,0 +1,106 @@
+#include "managers/run/RunGiveUp.h"
+
+#include "Layer/shell/LoadingSteps.h"
+#include "engine/io/Files.h"
+#include "foundation/DBUtil.h"
+#include "foundation/DataController.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/run/RunHandover.h"
+#include "roles/hero/HeroManager.h"
+#include "state/StoredManager.h"
+#include "tests/data/InventoryTest.h"
+#include "tests/support/DungeonTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
+
+using namespace engine;
+
+namespace {
+
+using Save = std::map<std::string, sql::Rows>;
+
+Save wholeSave() {
+    Save save;
+    for (const sql::Row& table : sql::query("select name from sqlite_master where type = 'table'"))
+        save[table.getString("name")] = sql::query("select * from " + table.getString("name"));
+    return save;
+}
+
+class RunGiveUp : public DungeonTest {
+protected:
+    /// A run of `mode` that drank a boost and hired the explorer, saved on its floor and killed; the next start
+    /// comes to the town, which finds it waiting to be continued.
+    void cutOffRun(TOLM_MODE mode) {
+        enterDungeon(3, mode);
+        EquipmentManager& bag = *EquipmentManager::getInstance();
+        bag.drinkItem(bag.createEquipmentOrItem(mode, sample::kGoldBoost));
+        HeroManager& hero = *HeroManager::getInstance();
+        hero.wasExplorer = true;
+        hero.explorerLevel = 2;
+        ASSERT_TRUE(hero.updateExplorerData(mode, true));
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor));
+        run().clearAll();
+        run().destroyHero();
+        driver.show(Node::create());
+        map().cleanUpAllMapCaches();
+        saveCycle::useRunTables(false);
+        saveCycle::writeThrough(true);
+        for (int step = 0; step <= kLastLoadingStep; ++step) runLoadingStep(LOADING_TYPE::TitleToTown, step);
+        ASSERT_TRUE(DataController::getIsCrash());
+    }
+
+    /// The save as a give-up leaves it, played in a process of its own; the save is then put back.
+    static Save givenUp() {
+        const std::string path = DataController::databasePath();
+        DBUtil::releaseFiles();
+        const std::string bytes = files::read(path).value_or("");
+        inAnotherProcess([] { return run_give_up::giveUp(run_give_up::From::Town) == run_give_up::GiveUp::Given; });
+        DBUtil::releaseFiles();
+        const Save after = wholeSave();
+        DBUtil::releaseFiles();
+        files::write(path, bytes);
+        files::remove(path + "-journal");
+        return after;
+    }
+};
+
+}  // namespace
+
+TEST_F(RunGiveUp, ACutOffRunGivenUpAtAKillOfAnyWriteStillWaitsWholeOrIsLetGoWhole) {
+    for (const TOLM_MODE mode : {TOLM_MODE_NORMAL, TOLM_MODE_ENDLESS}) {
+        cutOffRun(mode);
+        const Save before = wholeSave();
+        const Save after = givenUp();
+        ASSERT_NE(before, after);
+        const int kills = killAtEveryWrite([] { (void)run_give_up::giveUp(run_give_up::From::Town); },
+                                           [&] {
+                                               const Save now = wholeSave();
+                                               return now == before || now == after;
+                                           });
+        EXPECT_GE(kills, 2) << mode;
+
+        EXPECT_EQ(run_give_up::giveUp(run_give_up::From::Town), run_give_up::GiveUp::Given);
+        EXPECT_EQ(wholeSave(), after) << mode;
+        EXPECT_FALSE(DataController::getIsCrash());
+        EXPECT_TRUE(isRunCopySpent()) << "a flag that outlived the give-up counts for nothing";
+        EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_NORMAL);
+        EXPECT_EQ(GameController::getNeedShowEndlessModeGameOver(), mode == TOLM_MODE_ENDLESS);
+        EXPECT_TRUE(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::ItemPlus).empty());
+        HeroManager& hero = *HeroManager::getInstance();
+        hero.readTempExplorerData(TOLM_MODE_NORMAL, true);
+        EXPECT_FALSE(hero.wasExplorer);
+    }
+}
+
+TEST_F(RunGiveUp, AGiveUpThatTheSaveRefusesLeavesTheRunWaiting) {
+    cutOffRun(TOLM_MODE_ENDLESS);
+    const Save before = wholeSave();
+    {
+        const RefusedWrites full;
+        EXPECT_EQ(run_give_up::giveUp(run_give_up::From::Town), run_give_up::GiveUp::NotSaved);
+    }
+    EXPECT_EQ(wholeSave(), before);
+    EXPECT_TRUE(DataController::getIsCrash());
+    EXPECT_FALSE(isRunCopySpent());
+    EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_ENDLESS) << "what the town holds is read again";
+}
