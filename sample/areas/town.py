@@ -103,6 +103,7 @@ texts({
     521177: "Tap to read",
     700101: "Leave the town and return to the title?",
     700008: "Your last run was cut short.\\nContinue it? If not, it is given up.",
+    700186: "Your last run cannot be continued: its floor is not in this game. It has been given up.",
     700060: "Are you enjoying Tolm? A rating would help us.",
     700140: "You can walk by joystick or by tapping.\\nHave a look at the settings?",
     1200010: "Bind a phone number to keep your account safe?",

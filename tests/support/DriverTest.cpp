@@ -434,6 +434,22 @@ TEST_F(DrivingTheGame, SetsTheDiamondsAndTheDaysCatchesAndMeetsAnEventBesideTheH
     EXPECT_TRUE(driver.sees("FlipPokerGameLayer"));
 }
 
+TEST_F(DrivingTheGame, ADescentToAFloorThatTheTablesLackIsRefusedAndLeavesTheSaveAsItWas) {
+    driver.launch();
+    std::string output;
+    ASSERT_TRUE(playScript(driver, "veteran", output)) << output;
+    const auto floors = [] {
+        return std::tuple(GameController::DB_getCurrentFloor(false), GameController::DB_getCurrentFloor(true),
+                          GameController::DB_getChooseTolmMode());
+    };
+    const auto before = floors();
+    EXPECT_FALSE(playScript(driver, "descend 1 101", output));
+    EXPECT_THAT(output, HasSubstr("There is no floor 101"));
+    EXPECT_EQ(floors(), before);
+    EXPECT_FALSE(DataController::getIsCrash());
+    EXPECT_TRUE(driver.sees("TownsRootLayer"));
+}
+
 TEST_F(DrivingTheGame, SetsTheCouponsThatTheServiceKeeps) {
     driver.launch();
     std::string output;

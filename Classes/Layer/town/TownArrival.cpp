@@ -25,7 +25,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPrologueText = 521263, kProloguePrompt = 521021;
-constexpr int kCutOffRunText = 700008;
+constexpr int kCutOffRunText = 700008, kRunCannotBeLoadedText = 700186;
 
 constexpr float kPromptDelay = 0.1f;
 constexpr int kPhoneBindingLevel = 4, kSettingsGuideLevel = 6, kTopLevel = 60;
@@ -162,6 +162,11 @@ void TownsRootLayer::showEndlessSettlement() {
 }
 
 void TownsRootLayer::askAboutCutOffRun() {
+    // A run on a floor that the tables no longer have would keep the loading screen up for good.
+    if (!run_give_up::canContinueCutOffRun()) {
+        if (abandonCutOffRun()) TipsLayer::tell(localText(kRunCannotBeLoadedText));
+        return;
+    }
     const auto resume = [] {
         screens().startLoading(LOADING_TYPE::EnterDungeon);
         UMengUtil::userOperation(USER_OPERATION_KEY::ResumeRun);

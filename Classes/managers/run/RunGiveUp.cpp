@@ -7,6 +7,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/RunHandover.h"
 #include "managers/town/TownsNPCManager.h"
+#include "map/model/FloorCodes.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterManager.h"
@@ -15,6 +16,10 @@
 #include "state/StoredManager.h"
 
 namespace run_give_up {
+
+bool canContinueCutOffRun() {
+    return levelTypeOf(GameController::DB_getCurrentFloor(true), chosenMode()) != LevelType::Invalid;
+}
 
 GiveUp giveUp(From from) {
     const TOLM_MODE mode = chosenMode();

@@ -25,6 +25,9 @@ enum class GiveUp {
     NotSaved,
 };
 
+/// Whether the run that a killed game left stands on a floor that the tables know; one that does not cannot be loaded.
+bool canContinueCutOffRun();
+
 /// Lets the run of the chosen mode go, in one commit that also marks its run copy as spent, so that a game killed
 /// right after it never offers the run again; then the flag of a run to continue is cleared.
 [[nodiscard]] GiveUp giveUp(From from);

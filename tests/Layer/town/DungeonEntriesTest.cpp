@@ -1,3 +1,4 @@
+#include "Layer/common/TipsLayer.h"
 #include "Layer/town/EndlessCell.h"
 #include "engine/core/Clock.h"
 #include "foundation/DataController.h"
@@ -49,7 +50,7 @@ protected:
     }
 
     /// Forgets what a killed process would, without saving, and comes to the town from the title.
-    void killAndComeBack() {
+    void killAndComeBack(bool asked = true) {
         GameLogic::getInstance()->clearAll();
         GameLogic::getInstance()->destroyHero();
         driver.show(Node::create());
@@ -57,7 +58,7 @@ protected:
         saveCycle::useRunTables(false);
         saveCycle::writeThrough(true);
         enterTown();
-        ASSERT_TRUE(driver.sees("Your last run was cut short"));
+        if (asked) ASSERT_TRUE(driver.sees("Your last run was cut short"));
     }
 
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
@@ -237,6 +238,22 @@ TEST_F(TownArrival, AKilledRunCanBeContinuedOrGivenUp) {
     expectRun(TOLM_MODE_NORMAL, 2001);
 }
 
+TEST_F(TownArrival, ARunOnAFloorThatTheTablesLackIsToldAndGivenUpRatherThanContinued) {
+    tapBox("bound_1");
+    expectRun(TOLM_MODE_NORMAL, 2001);
+    GameController::DB_setCurrentFloor(101, true);
+
+    killAndComeBack(false);
+    EXPECT_FALSE(driver.sees("Your last run was cut short"));
+    EXPECT_TRUE(driver.sees(localText(700186)));
+    EXPECT_FALSE(DataController::getIsCrash());
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(0.5f);
+    tapBox("bound_1");
+    expectRun(TOLM_MODE_NORMAL, 2001);
+    EXPECT_FALSE(game().isCrashResume) << "a run of its own";
+}
+
 TEST_F(TownArrival, AnAbandonedDailyRunCountsOnlyIfItsBossWasKilled) {
     for (const bool killedBoss : {false, true}) {
         game().setChooseTolmMode(TOLM_MODE_ENDLESS);
@@ -244,6 +261,7 @@ TEST_F(TownArrival, AnAbandonedDailyRunCountsOnlyIfItsBossWasKilled) {
         DataController::setEndlessDifficulty(40);
         DataController::setIsKillBoss(killedBoss);
         DataController::setIsCrash(true);
+        GameController::DB_setCurrentFloor(1, true);
         enterTown();
         answer(false);
         EXPECT_TRUE(driver.sees("EndlessGameOverLayer"));

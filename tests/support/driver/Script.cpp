@@ -22,6 +22,7 @@
 #include "desktop/StandInKits.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "map/model/FloorCodes.h"
 #include "platform/AndroidAccountManager.h"
 #include "platform/DravestSDKUtil.h"
 #include "tests/support/driver/Boards.h"
@@ -359,6 +360,9 @@ private:
         int floor = 0;
         words >> mode >> floor;
         if (!words || !words.eof() || mode < 1 || mode > 3 || floor < 1) return "expected MODE FLOOR";
+        // Refused before anything is written, so that the save is left as it was.
+        if (levelTypeOf(floor, static_cast<TOLM_MODE>(mode)) == LevelType::Invalid)
+            return fmt::format("There is no floor {}", floor);
         return unless(::descend(driver_, static_cast<TOLM_MODE>(mode), floor), "the dungeon did not come");
     }
 
