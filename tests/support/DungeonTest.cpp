@@ -68,14 +68,18 @@ void DungeonTest::enterRoom(TOLM_MODE mode) {
 }
 
 void DungeonTest::killAndResume() {
+    forgetAsAKillWould();
+    loadSave();
+    loadDungeon();
+}
+
+void DungeonTest::forgetAsAKillWould() {
     run().clearAll();
     run().destroyHero();
     driver.show(Node::create());
     map().cleanUpAllMapCaches();
     saveCycle::useRunTables(false);
     saveCycle::writeThrough(true);
-    loadSave();
-    loadDungeon();
 }
 
 Vec2 DungeonTest::besideHero(Direction side) { return neighbourCell(hero().getVec(), side); }

@@ -39,6 +39,8 @@ protected:
     void enterRoom(TOLM_MODE mode = TOLM_MODE_NORMAL);
     /// Forgets what a killed process would, without saving, and enters the dungeon again.
     void killAndResume();
+    /// Forgets the run in memory, without saving, and stands on the permanent tables, as a new process would.
+    void forgetAsAKillWould();
 
     // Staging.
     static Vec2 besideHero(Direction side = Direction::Right);

@@ -12,30 +12,14 @@
 #include "state/StoredManager.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/WholeSave.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
 
 namespace {
 
-using Save = std::map<std::string, sql::Rows>;
-
-Save wholeSave() {
-    Save save;
-    for (const sql::Row& table : sql::query("select name from sqlite_master where type = 'table'"))
-        save[table.getString("name")] = sql::query("select * from " + table.getString("name"));
-    return save;
-}
-
-std::vector<std::string> tablesThatDiffer(const Save& one, const Save& other) {
-    std::set<std::string> names;
-    for (const auto& [from, to] : {std::pair{&one, &other}, {&other, &one}}) {
-        for (const auto& [name, rows] : *from) {
-            if (!to->contains(name) || to->at(name) != rows) names.insert(name);
-        }
-    }
-    return {names.begin(), names.end()};
-}
+using Save = WholeSave;
 
 using NewCharacter = GameTest;
 using TownRoutes = TownTest;

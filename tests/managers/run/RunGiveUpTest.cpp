@@ -11,20 +11,14 @@
 #include "tests/data/InventoryTest.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/WholeSave.h"
 #include "tests/support/WriteKills.h"
 
 using namespace engine;
 
 namespace {
 
-using Save = std::map<std::string, sql::Rows>;
-
-Save wholeSave() {
-    Save save;
-    for (const sql::Row& table : sql::query("select name from sqlite_master where type = 'table'"))
-        save[table.getString("name")] = sql::query("select * from " + table.getString("name"));
-    return save;
-}
+using Save = WholeSave;
 
 class RunGiveUp : public DungeonTest {
 protected:
@@ -39,12 +33,7 @@ protected:
         hero.explorerLevel = 2;
         ASSERT_TRUE(hero.updateExplorerData(mode, true));
         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor));
-        run().clearAll();
-        run().destroyHero();
-        driver.show(Node::create());
-        map().cleanUpAllMapCaches();
-        saveCycle::useRunTables(false);
-        saveCycle::writeThrough(true);
+        forgetAsAKillWould();
         for (int step = 0; step <= kLastLoadingStep; ++step) runLoadingStep(LOADING_TYPE::TitleToTown, step);
         ASSERT_TRUE(DataController::getIsCrash());
     }
