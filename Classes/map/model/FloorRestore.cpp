@@ -43,6 +43,7 @@ void readFloor(const sql::Row& row, MapData& floor) {
     floor.backRoomAdjustChecking = XqUtils::stringToVec(row.getString("backRoomAdjustChecking"));
     floor.backRoomRect = XqUtils::string2Rect(row.getString("backRoomRect"));
     floor.isBossDead = row.getBool("isBossDead");
+    floor.exitSeen = row.getBool("exitSeen");
 }
 
 void readTile(const sql::Row& row, TileData& tile) {

@@ -24,7 +24,8 @@ const sql::Table kMaps{kMapTable,
                         {"backRoomDoor", "text"},
                         {"backRoomAdjustChecking", "text"},
                         {"backRoomRect", "text"},
-                        {"isBossDead", "integer"}},
+                        {"isBossDead", "integer"},
+                        {"exitSeen", "integer", "0"}},
                        sql::Copies::WithRunCopy};
 
 std::string tableName(bool temp) { return kMaps.name(temp); }
@@ -114,7 +115,8 @@ const std::vector<std::string>& MapData::savedColumns() {
                                                    "backRoomDoor",
                                                    "backRoomAdjustChecking",
                                                    "backRoomRect",
-                                                   "isBossDead"};
+                                                   "isBossDead",
+                                                   "exitSeen"};
     return kColumns;
 }
 
@@ -131,7 +133,8 @@ std::vector<sql::Value> MapData::savedValues(int mapID) const {
             valueOf(XqUtils::vec2String(backRoomDoor)),
             valueOf(XqUtils::vec2String(backRoomAdjustChecking)),
             valueOf(XqUtils::rect2String(backRoomRect)),
-            valueOf(isBossDead)};
+            valueOf(isBossDead),
+            valueOf(exitSeen)};
 }
 
 sql::Statements MapData::makeSaveSql(bool temp, int mapID) const {

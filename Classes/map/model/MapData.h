@@ -62,6 +62,8 @@ public:
     int entranceX = 0, entranceY = 0;
     int exitX = 0, exitY = 0;
     bool isBossDead = false;
+    /// The hero has seen the stairs from close by, so that a run continued here offers them as it did.
+    bool exitSeen = false;
 
     // Cells.
     TileDatas tileDatas;      ///< every cell, row by row from the bottom

@@ -100,9 +100,11 @@ void MapManager::detectExitVisible() {
 
     const Vec2 corner = heroCell() - Vec2{kExitSightRange, kExitSightRange};
     const TileDatas nearby = getTileDatas({corner, {2 * kExitSightRange + 1, 2 * kExitSightRange + 1}});
-    exitSeen = std::ranges::any_of(nearby, [this](const TileData* tile) {
-        return tile->type == TileType::Exit && isCoordInVision(tile->coord());
-    });
+    // A continued floor keeps the stairs that its hero saw, wherever he stands now.
+    exitSeen = mapData->exitSeen || std::ranges::any_of(nearby, [this](const TileData* tile) {
+                   return tile->type == TileType::Exit && isCoordInVision(tile->coord());
+               });
+    mapData->exitSeen = exitSeen;
 }
 
 void MapManager::detectWasExit() {

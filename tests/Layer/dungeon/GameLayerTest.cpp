@@ -64,6 +64,26 @@ TEST_F(DungeonScreen, TheStairsButtonOffersTheStoredCardsToAFreeHero) {
     EXPECT_EQ(DataController::getNextTolmRewardIDs(), "93001,5;93002,1");
 }
 
+TEST_F(DungeonScreen, AContinuedFloorShowsTheStairsButtonThatItShowed) {
+    putStairs({12, 7});
+    ASSERT_FALSE(driver.sees("ui_btn_downstairs.png")) << "five cells off, the stairs are not seen";
+    step(Direction::Right);
+    step(Direction::Right);
+    ASSERT_TRUE(driver.sees("ui_btn_downstairs.png"));
+    for (int steps = 0; steps < 3; ++steps) step(Direction::Left);
+    ASSERT_TRUE(driver.sees("ui_btn_downstairs.png"));
+
+    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    killAndResume();
+    ASSERT_TRUE(untilStatus(HERO_STATUS::Free));
+    EXPECT_EQ(hero().getVec(), Vec2(6, 7));
+    EXPECT_TRUE(driver.sees("ui_btn_downstairs.png"));
+    ASSERT_TRUE(driver.tap("ui_btn_downstairs.png"));
+    ASSERT_TRUE(driver.until(TipsLayer::kOkPicture)) << "he is asked whether to leave the floor";
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    EXPECT_TRUE(driver.until([] { return game().getCurrentFloor() == 2; }));
+}
+
 TEST_F(DungeonScreen, TheBagTakesTheBarsAndGivesThemBack) {
     ASSERT_TRUE(driver.tap("ui_icon_package.png"));
     ASSERT_TRUE(driver.until("BagRootLayer"));
