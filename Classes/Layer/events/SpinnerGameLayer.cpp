@@ -121,7 +121,7 @@ void SpinnerGameLayer::updateRotationSound() {
 }
 
 void SpinnerGameLayer::getReward() {
-    // A settlement that the save did not keep has been told; the game ends all the same, as its event has.
+    // One that the save did not keep has been told to the player; the game closes all the same.
     rules_.settle();
     removeFromParent();
 }
