@@ -5,6 +5,7 @@
 #include "foundation/CommonSounds.h"
 #include "foundation/Notices.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "managers/achievements/AchievementManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -248,7 +249,7 @@ void AchievementLayer::collect(AchieveEntity* entry, Node* plate) {
 void AchievementLayer::showAchievePoints(const std::vector<RefPtr<AchieveEntity>>& list) {
     int sum = 0;
     for (const AchieveEntity* entry : list) {
-        if (entry->got == 1) sum += entry->rewardPoints;
+        if (entry->got == 1) whole::add(sum, entry->rewardPoints);
     }
     discard(pointsNode);
     pointsNode = place(this, Node::create(), {});

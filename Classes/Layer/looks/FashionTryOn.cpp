@@ -6,6 +6,7 @@
 #include "Layer/looks/FashionLayer.h"
 #include "engine/render/SpriteFrame.h"
 #include "foundation/RecordText.h"
+#include "foundation/WholeRange.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/CouponSpending.h"
 #include "managers/tavern/MammoxBarManager.h"
@@ -131,7 +132,7 @@ void FashionLayer::drawFashionNodeViewByData(FashionData* costume, Node* node) {
 int FashionLayer::previewPrice() const {
     int price = 0;
     for (const FashionData* costume : FashionManager::getInstance()->getWearsFashionData())
-        if (costume->isForSale()) price += costume->unlockValue;
+        if (costume->isForSale()) whole::add(price, costume->unlockValue);
     return price;
 }
 

@@ -6,6 +6,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/shops/ShopScrollLayer.h"
 #include "engine/core/Log.h"
+#include "foundation/WholeRange.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -63,7 +64,7 @@ void ShopDialogLayer::showJuckDialog() {
     place(panel_, textLabel(localText(kJunkQuestionText), 1, {}, {.align = HAlign::Center, .wrap = 550}),
           {widthOf(panel_) / 2, 312});
     int total = 0;
-    for (const GoodsData* piece : junkEquipment()) total += piece->sell_price;
+    for (const GoodsData* piece : junkEquipment()) whole::add(total, piece->sell_price);
     showTotal(total);
 }
 
@@ -91,7 +92,7 @@ bool ShopDialogLayer::judegeWasDiamond() const {
 }
 
 int ShopDialogLayer::calculationTotalPrice() const {
-    return goods_ ? quantity_ * (buying_ ? merchantPrice(*goods_).amount : goods_->sell_price) : 0;
+    return goods_ ? whole::product(quantity_, buying_ ? merchantPrice(*goods_).amount : goods_->sell_price) : 0;
 }
 
 // The slider

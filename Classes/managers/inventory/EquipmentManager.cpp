@@ -6,6 +6,7 @@
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/WholeRange.h"
 #include "managers/inventory/GoodsLists.h"
 #include "managers/inventory/PetsView.h"
 #include "state/CurrentGame.h"
@@ -119,7 +120,7 @@ ItemData* EquipmentManager::getUseItem(int goodsId) const {
 int EquipmentManager::getUseItemNum(int goodsId) const {
     int count = 0;
     for (const GoodsData* stack : items_) {
-        if (stack->goods_id == goodsId) count += std::max(stack->have_num, 0);
+        if (stack->goods_id == goodsId) whole::add(count, std::max(stack->have_num, 0));
     }
     return count;
 }

@@ -34,7 +34,7 @@ bool matchesFilter(int wanted, int asked) { return wanted == 0 || wanted == aske
 int ownedPetsBonus(const PetExploreManager& manager, PET_EXPLORE_BUFF mode, int influence) {
     int sum = 0;
     for (const Pet* pet : pets().getPetList())
-        sum += manager.getExploreBuffValue(std::to_string(pet->getPetId()), mode, influence, 0, 0);
+        whole::add(sum, manager.getExploreBuffValue(std::to_string(pet->getPetId()), mode, influence, 0, 0));
     return sum;
 }
 

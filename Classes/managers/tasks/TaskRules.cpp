@@ -1,6 +1,7 @@
 #include "managers/tasks/TaskRules.h"
 
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 #include "state/GameController.h"
 
 namespace task_rules {
@@ -82,11 +83,11 @@ bool taskOrder(const NewTaskData& a, const NewTaskData& b) {
 
 int pickByRate(const std::vector<int>& rates, const std::function<int(int, int)>& roll) {
     int sum = 0;
-    for (const int rate : rates) sum += rate;
+    for (const int rate : rates) whole::add(sum, rate);
     const int drawn = roll(1, sum);
     int running = 0;
     for (int i = 0; i < static_cast<int>(rates.size()); ++i) {
-        running += rates[i];
+        whole::add(running, rates[i]);
         if (running >= drawn) return i;
     }
     return -1;

@@ -6,6 +6,7 @@
 #include "data/SkillData.h"
 #include "engine/core/Log.h"
 #include "foundation/Percent.h"
+#include "foundation/WholeRange.h"
 #include "roles/ElementFields.h"
 #include "roles/Foe.h"
 #include "roles/HeroSkills.h"
@@ -87,15 +88,15 @@ bool Hero::hitsWeakness(MAGIC_ATTR_TYPE element) const {
 int Hero::calculationMaicOneAttrAtk(int value, MAGIC_ATTR_TYPE element, int base, float weakness, bool addPlus,
                                     bool toWeak) {
     if (!monster_ || !isElement(element)) return 0;
-    if (addPlus) base += attrPlus(value, element, monster_);
+    if (addPlus) whole::add(base, attrPlus(value, element, monster_));
     const RuneEffects runes = RuneEffects::ofSkill(kSkillWeakness);
     const float bonus = monster_->weakpoint != 0 ? runes.sum(RuneEffect::kElementBonus) : 0;
     const float ignored = std::min(runes.sum(RuneEffect::kElementPenetration) + buffs().elementDefenceIgnore, 1.0f);
 
-    const int attack = base + buffs().elementAtkAddition(element);
-    const int through = static_cast<int>(attack - (1 - ignored) * monster_->getElementDefence(element));
+    const int attack = whole::sum(base, buffs().elementAtkAddition(element));
+    const int through = whole::of(attack - (1 - ignored) * monster_->getElementDefence(element));
     const float factor = bonus + (toWeak || hitsWeakness(element) ? weakness : 1);
-    return std::max(static_cast<int>(factor * through), 0);
+    return std::max(whole::of(factor * through), 0);
 }
 
 int Hero::calculationMagicAtk(int value, bool) {
@@ -103,7 +104,8 @@ int Hero::calculationMagicAtk(int value, bool) {
     const bool toWeak = judgeMagicToWeakness();
     int sum = 0;
     for (const MAGIC_ATTR_TYPE element : kElements)
-        sum += calculationMaicOneAttrAtk(value, element, attributes().*attackField(element), weakness, true, toWeak);
+        whole::add(
+            sum, calculationMaicOneAttrAtk(value, element, attributes().*attackField(element), weakness, true, toWeak));
     return sum <= 0 && getElementAtkIsEmpty() == std::ssize(kElements) ? kNoDamage : sum;
 }
 
@@ -115,6 +117,6 @@ int Hero::calculationMagicBuffAtk(int value, MAGIC_ATTR_TYPE, int) {
 int Hero::averageMonsterResistance() {
     if (!monster_) return 0;
     int sum = 0;
-    for (const MAGIC_ATTR_TYPE element : kElements) sum += monster_->getElementDefence(element);
+    for (const MAGIC_ATTR_TYPE element : kElements) whole::add(sum, monster_->getElementDefence(element));
     return sum / static_cast<int>(std::size(kElements));
 }

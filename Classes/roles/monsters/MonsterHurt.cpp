@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/UMengUtil.h"
+#include "foundation/WholeRange.h"
 #include "roles/RoleRules.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
@@ -31,7 +32,7 @@ struct MonsterBase::Hit {
 
     void scale(float factor) {
         for (int* part : {&physical, &magic}) {
-            if (*part != kNoDamage) *part = static_cast<int>(static_cast<float>(*part) * factor);
+            if (*part != kNoDamage) *part = whole::of(static_cast<float>(*part) * factor);
         }
     }
 
@@ -41,7 +42,7 @@ struct MonsterBase::Hit {
         }
     }
 
-    int total() const { return (physical != kNoDamage ? physical : 0) + (magic != kNoDamage ? magic : 0); }
+    int total() const { return whole::sum(physical != kNoDamage ? physical : 0, magic != kNoDamage ? magic : 0); }
 };
 
 HurtResult MonsterBase::beAttack(int physical, int magic, ATTACK_TYPE type, ATTACK_TYPE_LITTLE little, bool critical) {
@@ -62,7 +63,7 @@ HurtResult MonsterBase::beAttack(int physical, int magic, ATTACK_TYPE type, ATTA
 
     if (hit.critical && mayFollowUp) startFollowUpHit("effect_suit_poisonburst", store->numberPoisonHurt(), false);
     if (hit.critical) rewardCriticalHit(hit.physical);
-    rolePet().countBombDamage(std::max(hit.physical, 0) + std::max(hit.magic, 0));
+    rolePet().countBombDamage(whole::sum(std::max(hit.physical, 0), std::max(hit.magic, 0)));
     if (DataController::getHeroATKMax()) {
         hit.physical = hit.magic = kCheatDamage;
     } else if (DataController::getMonsterInvincible()) {

@@ -6,6 +6,7 @@
 #include "data/PetData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "foundation/WholeRange.h"
 #include "roles/ElementFields.h"
 #include "roles/RoleRules.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -74,17 +75,18 @@ int Pet::calculationMaicOneAttrAtk(int physical, MAGIC_ATTR_TYPE element, int va
                                    bool allWeak) {
     MonsterBase* monster = heroMonster();
     if (!monster || !isElement(element)) return 0;
-    if (addPlus) value += attrPlus(physical, element, monster);
+    if (addPlus) whole::add(value, attrPlus(physical, element, monster));
     if (element == MAGIC_ATTR_TYPE::Fire) {
-        value += static_cast<int>(std::ceil(static_cast<float>(value) * fireBonus_)) - monster->getDefFire();
+        value = whole::of(static_cast<double>(value) + std::ceil(static_cast<float>(value) * fireBonus_) -
+                          monster->getDefFire());
     } else {
-        value -= monster->getElementDefence(element);
+        value = whole::difference(value, monster->getElementDefence(element));
     }
     const TolmBuffManager& held = *TolmBuffManager::getInstance();
     const bool weak = allWeak || monster->weakpoint == static_cast<int>(element) ||
                       (element == MAGIC_ATTR_TYPE::Light && held.monsterLightWeak) ||
                       (element == MAGIC_ATTR_TYPE::Fire && held.monsterFireWeak);
-    if (weak) value = static_cast<int>(static_cast<float>(value) * weakFactor);
+    if (weak) value = whole::of(static_cast<float>(value) * weakFactor);
     return std::max(value, 0);
 }
 
@@ -96,7 +98,7 @@ int Pet::calculationMagicAtk(int physical, bool) {
     for (const MAGIC_ATTR_TYPE element : kElements) {
         const int value = record_->*attackField(element);
         anyElement = anyElement || value != 0;
-        sum += calculationMaicOneAttrAtk(physical, element, value, calculationWeakness(), true, allWeak);
+        whole::add(sum, calculationMaicOneAttrAtk(physical, element, value, calculationWeakness(), true, allWeak));
     }
     if (sum >= 1) return sum;
     return anyElement ? 0 : kNoDamage;
@@ -116,8 +118,8 @@ int Pet::calculationBeAttackMagicAtk(int fire, int water, int wood, int light, i
     for (std::size_t index = 0; index < std::size(kElements); ++index) {
         const MAGIC_ATTR_TYPE element = kElements[index];
         const int defence =
-            std::max(record_ ? record_->*defenceField(element) + held.elementDefAddition(element) : 0, 0);
-        sum += std::max(incoming[index] - defence, 0);
+            std::max(record_ ? whole::sum(record_->*defenceField(element), held.elementDefAddition(element)) : 0, 0);
+        whole::add(sum, std::max(whole::difference(incoming[index], defence), 0));
     }
     return sum;
 }

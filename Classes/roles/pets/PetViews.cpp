@@ -3,6 +3,7 @@
 #include "data/PetData.h"
 #include "engine/input/Events.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "roles/Foe.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
@@ -48,7 +49,7 @@ public:
     void escapeSuccess() override { with(&Pet::escapeSuccess); }
     void addSkillBean(int beans) override { with(&Pet::addSkillBean, beans); }
     void countBombDamage(int damage) override {
-        if (Pet* pet = this->pet(); pet && pet->bombPending) pet->bombDamageSum += damage;
+        if (Pet* pet = this->pet(); pet && pet->bombPending) whole::add(pet->bombDamageSum, damage);
     }
 
 private:

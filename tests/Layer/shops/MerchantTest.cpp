@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shops/TolmShopLayer.h"
 #include "data/HeroData.h"
@@ -192,6 +194,17 @@ TEST_F(Merchant, TheJunkSaleSparesWhatIsWornLockedOrRare) {
     confirmBox();
     EXPECT_EQ(gold(TOLM_MODE_DREAM), worth);
     EXPECT_EQ(bag().getGoodsVec(GOODS_TYPE::Equipment).size(), pieces - 2);
+}
+
+TEST_F(Merchant, AJunkSaleAtTheEndOfTheRangeShowsAndPaysThatEnd) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    visit(TOLM_MODE_DREAM);
+    setGold(0, TOLM_MODE_DREAM);
+    for (const int goodsId : {kPlainHelm, 50001}) gain(goodsId)->sell_price = kLargest;
+    press("ui_btn_equipment_sellrubbishl.png");
+    EXPECT_TRUE(driver.sees(fmt::format("+{}", kLargest)));
+    confirmBox();
+    EXPECT_EQ(gold(TOLM_MODE_DREAM), kLargest);
 }
 
 TEST_F(Merchant, MultiSelectSellsWholeStacksAcrossPagesAndDisarmsTheHero) {

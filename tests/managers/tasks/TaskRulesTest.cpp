@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/GameModes.h"
 
 using namespace task_rules;
@@ -81,6 +83,9 @@ TEST(TaskDraw, TheFirstRunningSumThatReachesTheRollWins) {
     }
     // With every weight 0 the roll is its lower bound, 1, and no running sum reaches it.
     EXPECT_EQ(pickByRate({0, 0}, [](int low, int) { return low; }), -1);
+    // Weights at the end of the range sum to that end, which the first reaches.
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    EXPECT_EQ(pickByRate({kLargest, kLargest}, [](int, int high) { return high; }), 0);
 }
 
 TEST(TaskCounting, KillsPassTheModeFilter) {

@@ -1,10 +1,12 @@
 #include <functional>
+#include <limits>
 
 #include "data/Imbue.h"
 #include "data/ItemData.h"
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
 #include "managers/pets/PetManager.h"
+#include "roles/ElementFields.h"
 #include "roles/pets/Pet.h"
 #include "tests/roles/hero/HeroFormulasTest.h"
 
@@ -35,6 +37,17 @@ TEST_F(HeroFormulas, ElementsMeetResistanceAndWeakness) {
     // Fire: int(1.5 * int(20 - 12.5)); water: int(3 * int(30 - 4.5)).
     EXPECT_EQ(hero->calculationMagicAtk(0, false), 10 + 75);
     EXPECT_EQ(hero->calculationMagicBuffAtk(0, MAGIC_ATTR_TYPE::Wood, 500), 10);
+}
+
+TEST_F(HeroFormulas, ElementsAtTheEndOfTheRangeHitWithinIt) {
+    for (const MAGIC_ATTR_TYPE element : kElements)
+        attributes().*attackField(element) = std::numeric_limits<int>::max();
+    opponent->defWater = -5;
+    opponent->weakpoint = static_cast<int>(MAGIC_ATTR_TYPE::Fire);
+    bless(BuffData::kFlatFireAttack, 10);
+    EXPECT_EQ(hero->calculationMagicAtk(0, false), std::numeric_limits<int>::max());
+    hero->triggerOneHurt();
+    EXPECT_FALSE(opponent->judgeAlive());
 }
 
 TEST_F(HeroFormulas, AHitTakesItsFactorsInTurn) {

@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
 #include "foundation/DBUtil.h"
@@ -5,6 +8,7 @@
 #include "foundation/Sql.h"
 #include "managers/pets/PetManager.h"
 #include "managers/town/TownsNPCManager.h"
+#include "roles/ElementFields.h"
 #include "roles/pets/Pet.h"
 #include "tests/roles/HeroTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -281,6 +285,23 @@ TEST_F(PetTest, APetWithoutElementsDealsNoMagicAndOneWithResistedElementsDealsNo
     pet->getPetData()->atk_water = 10;
     monster->defWater = 1000;
     EXPECT_EQ(pet->calculationMagicAtk(50), 0);
+}
+
+TEST_F(PetTest, ElementsAndValuesAtTheEndOfTheRangeStopThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Pet* pet = bringPet();
+    MonsterBase* monster = fight(1000);
+    PetData& record = *pet->getPetData();
+    for (const MAGIC_ATTR_TYPE element : kElements) record.*attackField(element) = kLargest;
+    monster->defWater = -5;
+    EXPECT_EQ(pet->calculationMagicAtk(50), kLargest);
+    EXPECT_EQ(pet->calculationBeAttackMagicAtk(kLargest, kLargest, 0, 0, 0), kLargest);
+
+    std::tie(record.mp, record.now_mp, record.skillenergy, record.now_skillbean) =
+        std::tuple(kLargest, kLargest - 1, kLargest, kLargest - 1);
+    pet->addMp(10, false);
+    pet->addSkillBean(10);
+    EXPECT_EQ(std::tuple(record.now_mp, record.now_skillbean), std::tuple(kLargest, kLargest));
 }
 
 // Growth
