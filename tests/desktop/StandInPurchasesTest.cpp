@@ -1,8 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include <filesystem>
 
@@ -13,7 +9,7 @@
 #include "managers/store/IapShopDataManage.h"
 #include "platform/PurchasePlatform.h"
 #include "tests/state/StateTest.h"
-#include "tests/support/driver/DiskTap.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -98,16 +94,6 @@ TEST_F(StandInPurchases, AKillBetweenTheAnswerAndTheFinishEndsWithOneCredit) {
     EXPECT_EQ(diamonds(), before + 120);
 }
 
-/// Runs `life` in a process of its own and answers how it ended: its exit status, or -1 when it was killed.
-template <class Life>
-int inAnotherProcess(Life life) {
-    const pid_t child = fork();
-    if (child == 0) _exit(life());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(StandInPurchases, AKillAtAnyWriteOfTheCreditEndsWithOneCredit) {
     const int before = diamonds();
     const std::string save = DataController::databasePath();
@@ -115,36 +101,25 @@ TEST_F(StandInPurchases, AKillAtAnyWriteOfTheCreditEndsWithOneCredit) {
     const std::string bytes = files::read(save).value_or("");
     ASSERT_FALSE(bytes.empty());
 
-    int killed = 0;
-    for (int killAt = 1;; ++killAt) {
+    const auto putBack = [&save, &bytes] {
         files::write(save, bytes);
         files::remove(save + "-journal");
         std::filesystem::remove_all(std::filesystem::path(files::getWritablePath()) / "purchases");
-
-        // The order is kept by the platform before the game hears of it, so every write of the credit comes after.
-        const int paid = inAnotherProcess([this, killAt] {
-            DiskTap disk;
-            int writes = 0;
-            disk.allowWrite = [&writes, killAt] {
-                if (++writes == killAt) std::raise(SIGKILL);
-                return true;
-            };
-            purchases::buy(kDiamondTier);
-            driver.step();
-            return 0;
-        });
-        const int next = inAnotherProcess([this, before] {
-            DBUtil::releaseFiles();
-            purchases::restoreAll();
-            driver.step();
-            DBUtil::releaseFiles();
-            return diamonds() == before + 120 && purchases::unfinishedCount() == 0 ? 0 : 1;
-        });
-        EXPECT_EQ(next, 0) << "killed at write " << killAt;
-        if (paid != -1) break;
-        ++killed;
-    }
-    EXPECT_GE(killed, 2) << "the credit writes more than once";
+    };
+    // The order is kept by the platform before the game hears of it, so every write of the credit comes after.
+    const auto buy = [this] {
+        purchases::buy(kDiamondTier);
+        driver.step();
+    };
+    const auto creditedOnce = [this, before] {
+        DBUtil::releaseFiles();
+        purchases::restoreAll();
+        driver.step();
+        DBUtil::releaseFiles();
+        return diamonds() == before + 120 && purchases::unfinishedCount() == 0;
+    };
+    EXPECT_GE(killAtEveryMoment(killAtWrite, putBack, buy, creditedOnce, "write"), 2)
+        << "the credit writes more than once";
 }
 
 TEST_F(StandInPurchases, AnOrderPaidButNeverHeardOfIsCreditedOnRestore) {

@@ -12,39 +12,63 @@
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "tests/support/ProcessEnd.h"
 #include "tests/support/driver/DiskTap.h"
 
-/// Runs `body` in a process of its own and answers how it ended: its exit status, or -1 when it was killed.
-inline int inAnotherProcess(const std::function<int()>& body) {
+/// Runs `body` in a process of its own, which ends with its answer as status, and answers how it ended.
+inline ProcessEnd inAnotherProcess(const std::function<int()>& body) {
     const pid_t child = fork();
     if (child == 0) _exit(body());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ProcessEnd end;
+    waitpid(child, &end.status, 0);
+    return end;
 }
+
+/// The status of a judge that found what was kept broken.
+constexpr int kNotWhole = 3;
 
 /// Plays `commit` in a process killed at its first moment of some kind, then in one killed at its second, and so on
 /// until one lives to its end; after each, `isWhole` judges in yet another process what was kept, and `putBack` puts
 /// back what the trial changed. `armAt(n)` readies a kill at the n-th moment, for as long as what it gives lives.
 /// Answers the number of processes killed.
+///
+/// Only SIGKILL is a kill: a victim that ends in any other way (an abort, a sanitizer's stop, a crash) fails the trial
+/// with its cause, and ends it, since the next moments would mostly end the same way.
 inline int killAtEveryMoment(const std::function<std::shared_ptr<void>(int)>& armAt,
                              const std::function<void()>& putBack, const std::function<void()>& commit,
                              const std::function<bool()>& isWhole, const char* moment) {
     int killed = 0;
     for (int killAt = 1;; ++killAt) {
         putBack();
-        const int lived = inAnotherProcess([&armAt, &commit, killAt] {
+        const ProcessEnd victim = inAnotherProcess([&armAt, &commit, killAt] {
             const std::shared_ptr<void> armed = armAt(killAt);
             commit();
             return 0;
         });
-        const int judged = inAnotherProcess([&isWhole] { return isWhole() ? 0 : 1; });
-        EXPECT_EQ(judged, 0) << "killed at " << moment << " " << killAt;
-        if (lived != -1) break;
+        const ProcessEnd judge = inAnotherProcess([&isWhole] { return isWhole() ? 0 : kNotWhole; });
+        const std::string when = "armed to be killed at " + std::string(moment) + " " + std::to_string(killAt);
+        if (!judge.lived())
+            ADD_FAILURE() << when << ": "
+                          << (judge.exitedWith(kNotWhole) ? "what was kept is not whole"
+                                                          : "the judge " + judge.cause());
+        if (!victim.killed()) {
+            if (!victim.lived()) ADD_FAILURE() << when << ", the victim " << victim.cause();
+            break;
+        }
         ++killed;
     }
     putBack();
     return killed;
+}
+
+/// Readies a kill at the n-th write to the save, for as long as what it gives lives.
+inline std::shared_ptr<void> killAtWrite(int killAt) {
+    auto disk = std::make_shared<DiskTap>();
+    disk->allowWrite = [writes = 0, killAt]() mutable {
+        if (++writes == killAt) std::raise(SIGKILL);
+        return true;
+    };
+    return disk;
 }
 
 /// Plays `commit` on the save as it stands, in a process killed at its first write to the save, then in one killed at
@@ -60,17 +84,9 @@ inline int killAtEveryWrite(const std::function<void()>& commit, const std::func
         ADD_FAILURE() << "no save to start from";
         return 0;
     }
-    const auto armAt = [](int killAt) {
-        auto disk = std::make_shared<DiskTap>();
-        disk->allowWrite = [writes = 0, killAt]() mutable {
-            if (++writes == killAt) std::raise(SIGKILL);
-            return true;
-        };
-        return std::shared_ptr<void>(disk);
-    };
     const auto putBack = [&save, &bytes] {
         engine::files::write(save, bytes);
         engine::files::remove(save + "-journal");
     };
-    return killAtEveryMoment(armAt, putBack, commit, isWhole, "write");
+    return killAtEveryMoment(killAtWrite, putBack, commit, isWhole, "write");
 }

@@ -1,11 +1,11 @@
 #include <fmt/core.h>
 #include <sys/wait.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
+#include "tests/support/ProcessEnd.h"
 #include "tests/support/TempFolder.h"
 #include "tools/soak/Jobs.h"
 #include "tools/soak/Trials.h"
@@ -21,11 +21,10 @@ desktop::Options optionsFor(const TempFolder& folder) {
     return options;
 }
 
-/// Answers the process's status as `wait` gives it.
-int runProcess(const std::function<bool()>& body) {
-    int status = 0;
-    ::waitpid(startProcess(body), &status, 0);
-    return status;
+ProcessEnd runProcess(const std::function<bool()>& body) {
+    ProcessEnd end;
+    ::waitpid(startProcess(body), &end.status, 0);
+    return end;
 }
 
 constexpr char kKillsDuring[] = "kills during ";
@@ -60,12 +59,16 @@ bool surviveKills(std::uint32_t seed, int kills, bool fillingBagToFetch) {
     for (int kill = 1; kill <= kills; ++kill) {
         Doom doom{.killed = true};
         if ((kill + seed) % kKillsPerErrandKill == 0) doom.errandTurn = errandTurn++;
-        const int status =
+        const ProcessEnd victim =
             runProcess([&, life = seeds()] { return playVictim(folder, kept, life, doom, fillingBagToFetch); });
-        const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         if (putBackKeptFiles(folder.path(), kept.path())) tally("kills in an errand, its files put back");
-        if (!wasKilled || runProcess([&] { return passesIntegrityCheck(folder); }) != 0) {
-            fmt::print("process {} {}\n", kill, wasKilled ? "left a damaged file" : "ended before it was killed");
+        // Only its own kill ends a victim: an abort or a sanitizer's stop fails the trial.
+        if (!victim.killed()) {
+            fmt::print("process {} was not killed: it {}\n", kill, victim.cause());
+            return false;
+        }
+        if (const ProcessEnd check = runProcess([&] { return passesIntegrityCheck(folder); }); !check.lived()) {
+            fmt::print("process {} left a damaged file: the check {}\n", kill, check.cause());
             return false;
         }
         tally(kKillsDuring + Ledger(folder.path() + "ledger").phase);
