@@ -15,6 +15,7 @@ texts({
     700007: "Sell all common and magic equipment that is neither worn nor locked?",
     700029: "Spend %d diamonds on new wares?",
     700103: "You do not have enough dream crystals.",
+    700192: "Golden and plain goods of one kind do not stack, so these need a free slot.",
 })
 
 # Stocks

@@ -6,6 +6,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
+#include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "widgets/Builders.h"
@@ -14,9 +15,15 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTooFewCrystalsText = 700103;
+constexpr int kTooFewCrystalsText = 700103, kOtherMarkText = 700192;
 
 void playTradeSound() { SoundController::PlaySoundWithType(kTradeSound); }
+
+/// A stack of the ware's kind lies in the bag with the other gold mark, which a full bag's player would take for room.
+bool onlyTheOtherMarkHeld(const GoodsData& ware) {
+    return !ware.wasEquipment() &&
+           EquipmentManager::getInstance()->getGoldPointItem(ware.goods_id, !ware.gold_point) != nullptr;
+}
 
 }  // namespace
 
@@ -51,7 +58,10 @@ void ShopLayer::buyGoodsView(GoodsView* cell, int count) {
     if (goods->have_num > 0 && !goods->lock) {
         const TradeOutcome outcome = shop_trade::buy(counter(), goods, count, priceOf(*goods));
         if (outcome == TradeOutcome::Done) playTradeSound();
-        tellWhyNot(outcome);
+        if (outcome == TradeOutcome::BagFull && onlyTheOtherMarkHeld(*goods))
+            TipsLayer::tell(localText(kBagFullText) + "\n" + localText(kOtherMarkText));
+        else
+            tellWhyNot(outcome);
     }
 
     // A stack with pieces left is redrawn alone, so that the row stays where it was scrolled to.

@@ -129,6 +129,30 @@ TEST_F(Merchant, TooLittleMoneyOrAFullBagChangesNothing) {
     EXPECT_TRUE(isOnShelf(kPotion) && isOnShelf(kGoldenSword));
 }
 
+TEST_F(Merchant, AFullBagSaysWhyAPlainWareDoesNotJoinTheGoldenStackOfItsKind) {
+    constexpr int kOtherMarkText = 700192;
+    visit();
+    setGold(1000);
+    gain(kPotion, 27, true);
+    while (!bag().judgeBagFull()) gain(kPlainHelm);
+    buy(kPotion);
+    chooseQuantity(0.25f);
+    EXPECT_TRUE(says(kBagFullText));
+    EXPECT_TRUE(says(kOtherMarkText));
+    EXPECT_EQ(gold(), 1000);
+    EXPECT_EQ(stackSize(kPotion, true), 27);
+    confirmBox();
+
+    bag().destoryEqupmentOrItem(held(kPlainHelm));
+    gain(kPotion, 2);
+    ASSERT_TRUE(bag().judgeBagFull());
+    buy(kPotion);
+    chooseQuantity(0.25f);
+    EXPECT_FALSE(says(kBagFullText)) << "a plain stack takes the plain wares without a slot";
+    EXPECT_EQ(stackSize(kPotion), 5);
+    EXPECT_EQ(gold(), 1000 - 3 * kPotionPrice);
+}
+
 TEST_F(Merchant, BuysWhatIsDroppedOnHimOrBetweenThePanelsUnlessItIsLocked) {
     visit();
     setGold(0);
