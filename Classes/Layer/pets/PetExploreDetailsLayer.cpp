@@ -17,6 +17,7 @@
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -249,7 +250,11 @@ void PetExploreDetailsLayer::send() {
         party.push_back(row->getPetId());
         rabbit = rabbit || row->getPetId() == PetExploreManager::kRabbitPet;
     }
-    explore().sendParty(*expedition_, party, DataController::getNetworkTime());
-    if (rabbit) AchievementManager::getInstance()->doAchieveRabbitPetExplore();
+    if (!explore().sendParty(*expedition_, party, DataController::getNetworkTime())) {
+        // The map beneath is drawn anew, from the records read again, as this closes.
+        saveCycle::tellNotSaved();
+    } else if (rabbit) {
+        AchievementManager::getInstance()->doAchieveRabbitPetExplore();
+    }
     removeFromParent();
 }

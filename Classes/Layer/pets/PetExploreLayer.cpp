@@ -26,6 +26,7 @@
 #include "platform/UPManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -408,8 +409,11 @@ void PetExploreLayer::refreshBox(bool paid) {
 }
 
 void PetExploreLayer::refreshNow(int cost, bool paid) {
-    TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, localText(kRefreshedText));
-    explore().refreshByHand(paid, cost);
+    if (explore().refreshByHand(paid, cost)) {
+        TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, localText(kRefreshedText));
+    } else {
+        saveCycle::tellNotSaved();
+    }
     // The old records are gone: the map must not keep pointing at them until the time comes.
     refreshView();
     askTime();

@@ -4,6 +4,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetExploreManager.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -50,12 +51,14 @@ bool PetExploreOverRewardLayer::init(PetExploreData* record) {
         }
         if (boxPending_ && tryOpen(boxChest_, touch.location)) {
             boxPending_ = false;
-            explore().collectReward(record_->id, true, 1, whileAlive(this, [this](bool) { granted(); }));
+            if (!explore().collectReward(record_->id, true, 1, whileAlive(this, [this](bool) { granted(); })))
+                return notSaved();
         }
         if (pointPending_ && tryOpen(pointChest_, touch.location)) {
             pointPending_ = false;
-            explore().collectReward(record_->id, false, PetExploreManager::partyMultiplier(*record_),
-                                    whileAlive(this, [this](bool) { granted(); }));
+            if (!explore().collectReward(record_->id, false, PetExploreManager::partyMultiplier(*record_),
+                                         whileAlive(this, [this](bool) { granted(); })))
+                return notSaved();
         }
     };
     return true;
@@ -82,6 +85,12 @@ bool PetExploreOverRewardLayer::tryOpen(Skeleton*& chest, Vec2 touch) {
     opened->setAnimation(kOpenTrack, "open", false);
     chest = nullptr;
     return true;
+}
+
+/// The chests stand on their points as the records read again hold them, to be opened another time.
+void PetExploreOverRewardLayer::notSaved() {
+    saveCycle::tellNotSaved();
+    if (getParent()) removeFromParent();
 }
 
 void PetExploreOverRewardLayer::granted() {

@@ -24,6 +24,7 @@ private:
     /// Opens the chest if the touch lies in its box; whether it did.
     bool tryOpen(engine::Skeleton*& chest, engine::Vec2 touch);
     void granted();
+    void notSaved();
 
     /// Kept, since a reload of the records lets go of them while the overlay is open.
     engine::RefPtr<PetExploreData> record_;

@@ -70,8 +70,8 @@ public:
     /// Whether the reward of a point can be collected now, by the last known server time.
     static bool canReward(const PetExploreData* record);
     /// Sends the pets out from the point at `now`, for the expedition's length less the party's bonus: each pet's
-    /// outing is counted and marked, and the point's record written, all together.
-    bool sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now);
+    /// outing is counted and marked, and the point's record written, all together. False when the save did not keep it.
+    [[nodiscard]] bool sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now);
     /// Calls every party home without rewards; the boxes stay.
     static void recallPetExploreData();
     /// Puts back to rest every pet marked as away that no record lists.
@@ -109,8 +109,9 @@ public:
     /// How many points have a party out.
     int busyPointCount() const;
     /// A refresh by hand at a settled price: the price taken in diamonds, the map rolled anew, the day's free or paid
-    /// count and the total raised, all in one commit. The caller asks for a new server time.
-    bool refreshByHand(bool paid, int price);
+    /// count and the total raised, all in one commit, false when the save did not keep it. The caller asks for a new
+    /// server time.
+    [[nodiscard]] bool refreshByHand(bool paid, int price);
     /// The video's reward: the day's free refresh, once more.
     void giveBackFreeRefresh();
 
@@ -130,8 +131,8 @@ public:
     /// Opens the point's box, or else its own reward with the multiplier. The reset below that takes it from the point
     /// is written in the same commit as its goods enter the bag, or as the player lets them go: a full bag leaves it on
     /// the point until then, so that a game that ends meanwhile finds it still to fetch, and never twice. `onGranted`
-    /// hears whether the goods went.
-    bool collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted);
+    /// hears whether the goods went. False when the save did not keep the opening.
+    [[nodiscard]] bool collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted);
     /// After the box was opened: clears it while a party is listed, else resets the point.
     void rewardBoxResetData(int pointId);
     /// After the point's reward: frees the party and keeps a box still to open, else resets the point.

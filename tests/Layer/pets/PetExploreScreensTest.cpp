@@ -13,6 +13,7 @@
 #include "managers/achievements/AchievementManager.h"
 #include "platform/UPManager.h"
 #include "tests/managers/pets/PetExploreTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Values.h"
 #include "tests/support/WebPeer.h"
 #include "tests/support/WriteKills.h"
@@ -320,5 +321,52 @@ TEST_F(PetExploreScreens, AnOverlayWithNothingToOpenClosesOnATap) {
     open(PetExploreOverRewardLayer::create(trail));
     driver.tap(windowCentre());
     driver.wait(0.2f);
+    EXPECT_FALSE(driver.sees("PetExploreOverRewardLayer"));
+}
+
+TEST_F(PetExploreScreens, ARefreshASendingOrAChestThatTheSaveDoesNotKeepIsToldAndChangesNothing) {
+    const auto toldNotSaved = [this] {
+        const bool told = driver.until(localText(kNotSavedText), 5);
+        if (told) std::ignore = driver.tap(TipsLayer::kOkPicture);
+        driver.wait(0.5f);
+        return told;
+    };
+
+    auto* map = open(PetExploreLayer::create());
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.until("ui_btn_checkpoint_refresh_01.png"));
+        ASSERT_TRUE(driver.tap("ui_btn_checkpoint_refresh_01.png"));
+        EXPECT_TRUE(toldNotSaved()) << "the refresh";
+    }
+    EXPECT_EQ(explore().manual_refresh, 0);
+    EXPECT_EQ(explore().explore_free_refresh_number, 0);
+    EXPECT_FALSE(driver.sees(localText(731032))) << "no refresh is announced";
+    map->removeFromParent();
+
+    PetExploreData* trail = setPoint(kTrail, "", std::to_string(kOakBox));
+    open(PetExploreDetailsLayer::create(trail));
+    ASSERT_TRUE(driver.tap("ui_btn_hook_01.png"));
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.tap("ui_btn_checkpoint_adventure.png"));
+        EXPECT_TRUE(toldNotSaved()) << "the sending";
+    }
+    EXPECT_EQ(explore().recordOf(kTrail)->team_ids, "");
+    EXPECT_EQ(petRecord(kIceSprite).now_act_status, PetState::kResting);
+    EXPECT_FALSE(driver.sees("PetExploreDetailsLayer"));
+
+    trail = setPoint(kTrail, "", std::to_string(kOakBox), kMondayNoon - kHour, kMondayNoon - 1);
+    const int gold = game().getGold(kNormal);
+    open(PetExploreOverRewardLayer::create(trail));
+    const Node* chest = driver.find("pet_expedition_oakbox");
+    ASSERT_TRUE(chest);
+    {
+        const RefusedWrites full;
+        driver.tap(chest->getPosition() + Vec2{0, 20});
+        EXPECT_TRUE(toldNotSaved()) << "the chest";
+    }
+    EXPECT_EQ(explore().recordOf(kTrail)->box_id, std::to_string(kOakBox)) << "still to open";
+    EXPECT_EQ(game().getGold(kNormal), gold);
     EXPECT_FALSE(driver.sees("PetExploreOverRewardLayer"));
 }

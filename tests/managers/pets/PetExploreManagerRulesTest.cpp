@@ -301,17 +301,17 @@ TEST_F(PetExploreTest, ADayOffersOneFreeRefreshOneByVideoAndThenThePricesInOrder
     explore().takeServerTime();
     ASSERT_EQ(PetExploreManager::refreshPrices(), (std::vector<int>{20, 40, 80}));
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free);
-    explore().refreshByHand(false, 0);
+    EXPECT_TRUE(explore().refreshByHand(false, 0));
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Video);
     explore().giveBackFreeRefresh();
     DataController::setADPetExploreNum(1);
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free) << "the video gives the free refresh back";
-    explore().refreshByHand(false, 0);
+    EXPECT_TRUE(explore().refreshByHand(false, 0));
     GameController::DB_setDiamond(150);
     for (const int price : {20, 40, 80}) {
         EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Paid);
         EXPECT_EQ(explore().nextRefreshPrice(), price);
-        explore().refreshByHand(true, price);
+        EXPECT_TRUE(explore().refreshByHand(true, price));
     }
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 10);
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::None);
@@ -352,7 +352,7 @@ TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLo
     fillBag(kSword);
 
     // The box is opened into the full bag, and the game ends while the player thinks.
-    explore().collectReward(kTrail, true, 1, {});
+    EXPECT_TRUE(explore().collectReward(kTrail, true, 1, {}));
     ASSERT_TRUE(player.makeRoom) << "the bag-full question was not asked";
     ASSERT_GT(player.offeredCounts()[kPotion], 0);
     reopen();
@@ -361,7 +361,7 @@ TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLo
     EXPECT_EQ(bag().getUseItemNum(kPotion), 0);
 
     // He opens it again and lets the goods go, as the question warns.
-    explore().collectReward(kTrail, true, 1, {});
+    EXPECT_TRUE(explore().collectReward(kTrail, true, 1, {}));
     ASSERT_TRUE(player.letGo);
     player.letGo();
     reopen();
@@ -372,7 +372,7 @@ TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLo
 
     // The party's reward: he makes room, and it comes in as the bag closes, together with the point's reset.
     bool granted = false;
-    explore().collectReward(kTrail, false, 2, [&granted](bool went) { granted = went; });
+    EXPECT_TRUE(explore().collectReward(kTrail, false, 2, [&granted](bool went) { granted = went; }));
     ASSERT_TRUE(player.makeRoom);
     makeRoom(kSword, 4);
     player.makeRoom();
@@ -388,7 +388,7 @@ TEST_F(ChestsIntoTheBag, AChestStaysToFetchUntilItsGoodsAreInTheBagOnceOrTheirLo
     // A box opened into a bag with room is in it at once.
     setPoint(kTrail, "", oak);
     const int potions = bag().getUseItemNum(kPotion);
-    explore().collectReward(kTrail, true, 1, {});
+    EXPECT_TRUE(explore().collectReward(kTrail, true, 1, {}));
     const int boxed = player.offeredCounts()[kPotion];
     reopen();
     EXPECT_GT(boxed, 0);
@@ -401,11 +401,11 @@ TEST_F(ChestsIntoTheBag, AChestLetGoWhileAnotherWaitsForRoomLeavesTheOthersReset
     fillBag(kSword);
 
     // The oak box waits in an open bag while the iron box's goods are let go, which resets its point.
-    explore().collectReward(kTrail, true, 1, {});
+    EXPECT_TRUE(explore().collectReward(kTrail, true, 1, {}));
     ASSERT_TRUE(player.makeRoom);
     const std::map<int, int> oak = player.offeredCounts();
     player.makeRoom();
-    explore().collectReward(kCave, true, 1, {});
+    EXPECT_TRUE(explore().collectReward(kCave, true, 1, {}));
     ASSERT_TRUE(player.letGo);
     player.letGo();
     EXPECT_FALSE(PetExploreManager::canReward(explore().recordOf(kCave)));

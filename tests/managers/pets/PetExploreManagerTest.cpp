@@ -42,7 +42,7 @@ TEST_F(PetExploreTest, AKillAtAnyWriteOfARefreshByHandCountsItWithThePointsItRol
     const int kills = killAtEveryWrite(
         [] {
             willDraw({0, 70, 0, 0});
-            explore().refreshByHand(false, 0);
+            (void)explore().refreshByHand(false, 0);
         },
         [] {
             explore().loadAllPetFromSql();
@@ -61,7 +61,7 @@ TEST_F(PetExploreTest, AKillAtAnyWriteOfASendingOrACollectionLeavesItWholeOrNotB
     int kills = killAtEveryWrite(
         [] {
             PetExploreData* trail = setPoint(kTrail, "", std::to_string(kOakBox));
-            explore().sendParty(*trail, {kIceSprite, kRabbit}, kMondayNoon);
+            (void)explore().sendParty(*trail, {kIceSprite, kRabbit}, kMondayNoon);
         },
         [] {
             explore().loadAllPetFromSql();
@@ -78,7 +78,7 @@ TEST_F(PetExploreTest, AKillAtAnyWriteOfASendingOrACollectionLeavesItWholeOrNotB
     // The oak box of a party come home: its gold, the box cleared.
     setPoint(kTrail, "102_103", std::to_string(kOakBox), kMondayNoon - kHour, kMondayNoon - 1);
     markAway({kIceSprite, kRabbit});
-    kills = killAtEveryWrite([] { explore().collectReward(kTrail, true, 1, {}); },
+    kills = killAtEveryWrite([] { (void)explore().collectReward(kTrail, true, 1, {}); },
                              [gold, goldInSave] {
                                  explore().loadAllPetFromSql();
                                  const bool opened = explore().recordOf(kTrail)->box_id.empty();
