@@ -1,13 +1,10 @@
 #include "Layer/casino/OneArmBanditShopProductDetailsLayer.h"
 
-#include <fmt/format.h>
-
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/UnknownItemPanelLayer.h"
 #include "data/GoodsData.h"
 #include "foundation/SoundController.h"
-#include "managers/inventory/MultifunctionControlManager.h"
-#include "state/GameController.h"
+#include "managers/casino/OneArmBanditManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -57,24 +54,23 @@ void OneArmBanditShopProductDetailsLayer::refreshView() {
 
 void OneArmBanditShopProductDetailsLayer::buy() {
     SoundController::PlaySoundWithType(kButtonSound);
-    if (GameController::getInstance()->getHugeGoldCoin(TOLM_MODE_NORMAL) < price_) {
-        TipsLayer::createSingle(localText(kTooFewCoinsText), "", {})->show();
-        return;
-    }
+    if (!OneArmBanditManager::coinsPay(price_)) return tellTooFewCoins();
     TipsLayer::createNormal(localText(kConfirmText, std::abs(price_)), "",
                             whileAlive(this, [this] { confirmPurchase(); }), {})
         ->show();
 }
 
 void OneArmBanditShopProductDetailsLayer::confirmPurchase() {
-    const std::string reward = fmt::format("{},{}", goods_->goods_id, goods_->have_num);
-    // The coins go in the commit that brings the goods into the bag, or as the player gives them up on a full bag,
-    // even if the window has been closed meanwhile: a game that ends while he makes room has taken neither.
-    MultifunctionControlManager::getInstance()->getRewardAndView(
-        reward, [price = std::abs(price_), shown = WeakRef<Node>(this)](bool) {
-            GameController::getInstance()->addHugeGoldCoin(TOLM_MODE_NORMAL, -price);
+    // The purchase may end after the window has closed, once the player has made room in a full bag.
+    const CoinShopPurchase purchase =
+        OneArmBanditManager::buyFromShop(goods_->goods_id, goods_->have_num, price_, [shown = WeakRef<Node>(this)] {
             if (shown) shown->removeFromParent();
         });
+    if (purchase == CoinShopPurchase::TooFewCoins) tellTooFewCoins();
+}
+
+void OneArmBanditShopProductDetailsLayer::tellTooFewCoins() {
+    TipsLayer::createSingle(localText(kTooFewCoinsText), "", {})->show();
 }
 
 Rect OneArmBanditShopProductDetailsLayer::panelRect() const {

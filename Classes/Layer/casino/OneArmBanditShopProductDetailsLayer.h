@@ -20,6 +20,7 @@ public:
 private:
     void buy();
     void confirmPurchase();
+    void tellTooFewCoins();
     engine::Rect panelRect() const;
 
     UnknownItemPanelLayer* panel_ = nullptr;

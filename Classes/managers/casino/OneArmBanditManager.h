@@ -33,6 +33,13 @@ struct SlotPlay {
     std::string rewardText;          ///< the prizes, as "goods,count" joined by ";"
 };
 
+/// What a purchase from the coin shop answered.
+enum class CoinShopPurchase {
+    Bought,       ///< the goods are in the bag, or wait for room there, and the coins go with them
+    TooFewCoins,  ///< nothing is taken
+    NotSaved,     ///< the save could not keep it; the player has been told, and the game is read again
+};
+
 /// What a play would cost, asked before anything is taken: the machine's own coins while they last, else coupons.
 struct SlotQuote {
     enum Currency { Coins, Coupons };
@@ -90,6 +97,12 @@ public:
     /// `count` plays whose price was taken already, in coupons: the draw, its prizes and the week's count, within the
     /// commit that settles the coupons. When that commit fails, the caller reads the game again from the save.
     SlotPlay playPaid(int count);
+    /// Whether the machine's huge gold coins pay for `price` of the coin shop.
+    static bool coinsPay(int price);
+    /// Buys `count` of the goods `goodsId` from the coin shop for `price` huge gold coins. The coins leave in the
+    /// commit that brings the goods into the bag, or as the player gives them up on a full bag (as he is warned), and
+    /// `done` hears of either.
+    [[nodiscard]] static CoinShopPurchase buyFromShop(int goodsId, int count, int price, std::function<void()> done);
     bool isRewardWeekBox(const std::string& id) const;
     bool canRewardWeekBoxOfId(const std::string& id) const;
     void rewardWeekBox(const std::string& id, std::function<void()> onClaimed);

@@ -89,6 +89,37 @@ TEST_F(SlotPlayTest, ACoinPlayTakesItsCoinsWithItsPrizesAndIsCountedForTheWeek) 
     EXPECT_EQ(weekOrder(), 6);
 }
 
+TEST_F(SlotPlayTest, TheCoinShopTakesItsPriceWithTheGoodsOrNothingAtAll) {
+    constexpr int kPrice = 40;
+    const auto hugeCoins = [] { return GameController::DB_getHugeGoldCoin(kNormal, false); };
+    int done = 0;
+    const auto buy = [&done] { return OneArmBanditManager::buyFromShop(kPotion, 3, kPrice, [&done] { ++done; }); };
+    game().addHugeGoldCoin(kNormal, kPrice - 1);
+    const int potionsBefore = potions();
+    EXPECT_FALSE(OneArmBanditManager::coinsPay(kPrice));
+    EXPECT_EQ(buy(), CoinShopPurchase::TooFewCoins);
+    EXPECT_EQ(hugeCoins(), kPrice - 1);
+    EXPECT_EQ(potions(), potionsBefore);
+
+    game().addHugeGoldCoin(kNormal, 1);
+    EXPECT_TRUE(OneArmBanditManager::coinsPay(kPrice)) << "exactly the price";
+    {
+        const RefusedWrites full;
+        EXPECT_EQ(buy(), CoinShopPurchase::NotSaved);
+    }
+    EXPECT_EQ(told.texts, std::vector<std::string>{localText(kNotSavedText)});
+    EXPECT_EQ(hugeCoins(), kPrice);
+    EXPECT_EQ(game().getHugeGoldCoin(kNormal), kPrice) << "what the game holds is read again";
+    EXPECT_EQ(potions(), potionsBefore);
+
+    done = 0;
+    EXPECT_EQ(buy(), CoinShopPurchase::Bought);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(hugeCoins(), 0);
+    EXPECT_EQ(potions(), potionsBefore + 3);
+    EXPECT_EQ(buy(), CoinShopPurchase::TooFewCoins);
+}
+
 TEST_F(SlotPlayTest, WeightsAtTheEndOfTheRangeStillDrawAPrizeForEveryPlay) {
     engine::Value weighted = engine::Value::map();
     for (const engine::Table entry : bandit().treasureList) {
