@@ -4,6 +4,7 @@
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/pets/PetExploreManager.h"
 #include "state/GameController.h"
@@ -24,8 +25,8 @@ constexpr std::size_t kPairSize = 2;
 /// A currency count with its bonus in ten-thousandths added to the multiplier; a negative bonus keeps the count.
 int withBonus(int count, int bonus, int multiplier) {
     if (bonus < 0) return count;
-    return static_cast<int>(static_cast<float>(count) *
-                            (static_cast<float>(bonus) / kBonusBase + static_cast<float>(multiplier)));
+    return whole::of(static_cast<float>(count) *
+                     (static_cast<float>(bonus) / kBonusBase + static_cast<float>(multiplier)));
 }
 
 void appendRecord(std::string& text, int goodsId, int count) {
@@ -92,7 +93,7 @@ std::string PetExploreManager::rewardExploreObjectData(const PetExploreData* rec
         const int goodsId = toInt(goods[0]), count = toInt(goods[1]);
         int result = count;
         if (goodsId < kFirstCurrency || goodsId > kLastCurrency) {
-            result = count * multiplier;
+            result = whole::product(count, multiplier);
         } else if (goodsId == kGold) {
             result = withBonus(count, goldBonus, multiplier);
         } else if (goodsId == kPetBooks) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "foundation/WholeRange.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/shops/TolmShopManager.h"
@@ -72,7 +73,7 @@ GoodsList drawCampGoods(const Table& bracket) {
 int discounted(int& fullPrice, int currentPrice, bool discountedBefore, int tenths) {
     if (!discountedBefore) fullPrice = currentPrice;
     const float share = static_cast<float>(tenths) / GoodsData::kFullPrice;
-    return static_cast<int>(share * static_cast<float>(fullPrice != 0 ? fullPrice : currentPrice));
+    return whole::of(share * static_cast<float>(fullPrice != 0 ? fullPrice : currentPrice));
 }
 
 int openStages(int difficulty, int floor) {

@@ -7,6 +7,7 @@
 #include "data/SkillData.h"
 #include "foundation/DataController.h"
 #include "foundation/Percent.h"
+#include "foundation/WholeRange.h"
 #include "map/model/TriggerObjectData.h"
 #include "roles/Foe.h"
 #include "roles/HeroSkills.h"
@@ -24,7 +25,7 @@ constexpr int kPetSkillHealOnBrokenShield = 1025;
 /// A trap's damage types that follow the five elements.
 constexpr int kPhysicalTrapDamage[] = {6, 7};
 
-int scaledPart(int part, float factor) { return part == kNoDamage ? part : static_cast<int>(part * factor); }
+int scaledPart(int part, float factor) { return part == kNoDamage ? part : whole::of(part * factor); }
 
 /// Takes as much of a hit as the shield has points, the magic part first. True when that breaks the shield.
 bool absorb(int& shield, int& physical, int& magic) {

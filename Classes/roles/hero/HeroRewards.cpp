@@ -5,6 +5,7 @@
 #include "data/EquipmentData.h"
 #include "data/Imbue.h"
 #include "data/ItemData.h"
+#include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleBag.h"
@@ -24,7 +25,7 @@ constexpr float kShieldedMageFactor = 1.5f;
 constexpr int kEssenceEndTrack = 2;
 
 int withGainBonus(int amount, float percent, float baseFactor = 1) {
-    return static_cast<int>(amount * std::max(percent / 100 + baseFactor, 0.0f));
+    return whole::of(amount * std::max(percent / 100 + baseFactor, 0.0f));
 }
 
 /// Calls `restore` with "is it HP" and the amount, for each of a potion's effects that the hero is in need of.
@@ -55,9 +56,9 @@ bool Hero::addHp(float amount, bool happy) {
         buffs().updateBuffDatas(BuffData::kHeals);
         if (!triggerReplyHp(amount)) return false;
         if (happy) cheer(true);
-        showNumber(DAMAGE_TYPE::HpGain, static_cast<int>(amount));
+        showNumber(DAMAGE_TYPE::HpGain, whole::of(amount));
     }
-    stored().addNowHp(static_cast<int>(amount));
+    stored().addNowHp(whole::of(amount));
     buffs().updateBuffAttributeOfMoveTime();
     return true;
 }
@@ -149,7 +150,7 @@ void Hero::destoryEquipment(EquipmentData* equipment) {
 
 void Hero::triggerDreamEssence(DREAM_ESSENCE_TYPE type) {
     if (type == DREAM_ESSENCE_TYPE::Heal) addHp(getMaxHp() * kEssenceShare, false);
-    if (type == DREAM_ESSENCE_TYPE::Mana) addMp(static_cast<int>(getMaxMp() * kEssenceShare), false);
+    if (type == DREAM_ESSENCE_TYPE::Mana) addMp(whole::of(getMaxMp() * kEssenceShare), false);
     const char* effect = essenceEffect(type);
     if (!effect) return;
 
@@ -184,8 +185,8 @@ void Hero::refreshAttrData() {
     stored().refreshAttrData(true);
     if (shield_ > 0 || buffs().wasHeroDamageDiscountBuff()) {
         int& mage = getHeroData()->mage;
-        mage = static_cast<int>(
-            mage * (kShieldedMageFactor + RuneEffects::ofSkill(kSkillShield).sum(RuneEffect::kShieldedMage)));
+        mage =
+            whole::of(mage * (kShieldedMageFactor + RuneEffects::ofSkill(kSkillShield).sum(RuneEffect::kShieldedMage)));
     }
     buffs().updateBuffAttribute(false);
 }

@@ -5,6 +5,7 @@
 
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
+#include "foundation/WholeRange.h"
 #include "roles/Foe.h"
 #include "roles/HeroSkills.h"
 #include "roles/Skill.h"
@@ -20,7 +21,7 @@ constexpr float kEnergyBallMageFactor = 1.25f;
 constexpr float kEnergyBallManaShare = 0.02f;
 
 int landed(float reduction, float strength, float critFactor) {
-    return std::max(static_cast<int>(reduction * strength * critFactor), 1);
+    return std::max(whole::of(reduction * strength * critFactor), 1);
 }
 
 /// In ten-thousandths, for every stack of regeneration that the hero holds.
@@ -76,21 +77,21 @@ int Hero::drainBlow(const SkillData& skill, float critFactor) {
     int strength = getAttr(ATTR_TYPE::Attack);
     int blow = 0;
     float drain = 0;
-    const auto settleBlow = [&] { blow = static_cast<int>(critFactor * (strength * reduction)); };
+    const auto settleBlow = [&] { blow = whole::of(critFactor * (strength * reduction)); };
 
     for (const RuneEffect& effect : RuneEffects::ofSkill(kSkillDrain)) {
         if (effect.code == RuneEffect::kDamage) {
-            strength = static_cast<int>(strength * (1 + effect.fraction()));
+            strength = whole::of(strength * (1 + effect.fraction()));
             settleBlow();
         } else if (effect.code == RuneEffect::kDamagePerWound && monster_) {
             if (const Skill* wound = monster_->getSkill(SKILL_EFFECT_TYPE::HeroSkill, kSkillOpenWound))
-                strength = static_cast<int>(strength * (effect.fraction() * wound->psitionNum + 1));
+                strength = whole::of(strength * (effect.fraction() * wound->psitionNum + 1));
         } else if (effect.code == RuneEffect::kDrainShare) {
             if (blow == 0) settleBlow();
             drain = values.attribute1 + blow * ((healing * 100 + values.attribute2 + effect.percent()) / 100);
         }
     }
-    if (blow == 0) blow = static_cast<int>(reduction * strength * critFactor);
+    if (blow == 0) blow = whole::of(reduction * strength * critFactor);
     if (drain < 1) drain = std::trunc(values.attribute1 + blow * (healing + fractionOf(values.attribute2)));
 
     for (const HeldTarget& curse : buffs().heroTargets(BuffData::kDebuffOnDrain)) {
@@ -159,9 +160,8 @@ int Hero::rageBlow(const SkillData& skill, float critFactor) {
 int Hero::energyBallDamage(const SkillData& skill) {
     const RuneEffects runes = RuneEffects::ofSkill(kSkillEnergyBall);
     const float manaShare = runes.sum(RuneEffect::kManaReturn) + kEnergyBallManaShare;
-    addMp(skill.skill_attr.attribute2 + static_cast<int>(std::ceil(manaShare * getMaxMp())), true);
-    return static_cast<int>(getMage() * (runes.sum(RuneEffect::kPower) + kEnergyBallMageFactor) +
-                            skill.skill_attr.attribute1);
+    addMp(whole::sum(skill.skill_attr.attribute2, whole::of(std::ceil(manaShare * getMaxMp()))), true);
+    return whole::of(getMage() * (runes.sum(RuneEffect::kPower) + kEnergyBallMageFactor) + skill.skill_attr.attribute1);
 }
 
 int Hero::blastDamage(const SkillData& skill) {
@@ -170,7 +170,7 @@ int Hero::blastDamage(const SkillData& skill) {
     const float fromMaxMp = runes.sum(RuneEffect::kDamageFromMaxMp) * getMaxMp();
     applyFollowUpRunes(kSkillBlast, RuneEffect::kBlastBuffValue, blastChanceBonus());
     const float fromMage = mage * (runes.sum(RuneEffect::kPower) + fractionOf(skill.skill_attr.attribute1));
-    return static_cast<int>(fromMaxMp + (fromMage + static_cast<float>(getMp()) * skill.skill_attr.attribute2 / 100));
+    return whole::of(fromMaxMp + (fromMage + static_cast<float>(getMp()) * skill.skill_attr.attribute2 / 100));
 }
 
 /// Runes that grant a stacking buff, or by chance queue another skill.

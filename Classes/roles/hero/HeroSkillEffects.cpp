@@ -4,6 +4,7 @@
 
 #include "data/SkillData.h"
 #include "foundation/Percent.h"
+#include "foundation/WholeRange.h"
 #include "roles/Foe.h"
 #include "roles/HeroSkills.h"
 #include "roles/Skill.h"
@@ -104,8 +105,8 @@ void Hero::castShield(SkillData* skill) {
         addSkill(effectOf(skill));
         const int defence = attributes().defence + buffs().defenceAddition;
         const float share = rune.sum(RuneEffect::kPower) + fractionOf(skill->skill_attr.attribute2);
-        const int points = static_cast<int>(skill->skill_attr.attribute1 + defence * share);
-        shield_ = std::max(static_cast<int>(points * (buffs().skillShieldExtra + buffs().skillShieldAddition + 1)), 1);
+        const int points = whole::of(skill->skill_attr.attribute1 + defence * share);
+        shield_ = std::max(whole::of(points * (buffs().skillShieldExtra + buffs().skillShieldAddition + 1)), 1);
         refreshAttrData();
         grantStackingSuitBuffs(SuitKind::BuffOnShield);
     }

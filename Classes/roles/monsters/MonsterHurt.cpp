@@ -89,7 +89,7 @@ void MonsterBase::strengthenDamageOverTime(Hit& hit) {
     if (store->dotDamageAddition > kBuffEpsilon) hit.scale(1 + store->dotDamageAddition);
     if (hit.critical) hit.scale(kCriticalFactor);
     if (store->dotStealHp > kBuffEpsilon) {
-        const auto stolen = static_cast<int>(store->dotStealHp * static_cast<float>(hit.total()));
+        const int stolen = whole::of(store->dotStealHp * static_cast<float>(hit.total()));
         if (stolen > 0) getHero()->addHp(static_cast<float>(stolen), false);
     }
 }

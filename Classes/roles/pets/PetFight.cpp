@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "roles/ElementFields.h"
 #include "roles/RoleBag.h"
 #include "roles/RoleRules.h"
@@ -296,7 +297,7 @@ void Pet::deliver(MonsterBase& monster, Hit& hit) {
         const float factor = 1 + static_cast<float>(frost->skill_attr.value1) / 100;
         for (int* part : {&hit.physical, &hit.magic}) {
             if (*part == kNoDamage) continue;
-            *part = static_cast<int>(static_cast<float>(*part) * factor);
+            *part = whole::of(static_cast<float>(*part) * factor);
             if (*part < 1) *part = kNoDamage;
         }
     }
@@ -304,7 +305,7 @@ void Pet::deliver(MonsterBase& monster, Hit& hit) {
     const float factor = burning ? 1 + fireDotBonus_ : 1;
     for (int* part : {&hit.physical, &hit.magic}) {
         if (*part == kNoDamage) continue;
-        *part = static_cast<int>(factor * calculationEndAtk(&monster, static_cast<float>(*part)));
+        *part = whole::of(factor * calculationEndAtk(&monster, static_cast<float>(*part)));
         if (*part < 1) *part = kNoDamage;
     }
     monster.beAttack(hit.physical, hit.magic, hit.type, ATTACK_TYPE_LITTLE::None, hit.critical);

@@ -61,8 +61,8 @@ void Pet::calculationHeroAtkConvertToElvisPet() {
     const int percent = pet_rules::heroIsWerewolf() ? share->skill_attr.value2 : share->skill_attr.value1;
     const float part = static_cast<float>(percent) / 100;
     BaseData* block = BaseData::create();
-    block->atk_min = static_cast<int>(part * static_cast<float>(hero->atk_min));
-    block->atk_max = static_cast<int>(part * static_cast<float>(hero->atk_max));
+    block->atk_min = whole::of(part * static_cast<float>(hero->atk_min));
+    block->atk_max = whole::of(part * static_cast<float>(hero->atk_max));
     record_->addOneData(block);
 }
 

@@ -1,4 +1,5 @@
 #include "roles/skills/SkillsInPlay.h"
+#include "foundation/WholeRange.h"
 #include "map/model/FloorCodes.h"
 
 #include <algorithm>
@@ -38,8 +39,8 @@ void SkillsInPlay::serve() {
 
 void SkillsInPlay::refreshMpCost(SkillData& skill) {
     if (skill.skill_attr.mpcost <= 0) return;
-    const int base = skill.skill_attr.mpcost + (roleHero().nowLevel() - 1) / kHeroLevelsPerMana;
-    const int cost = static_cast<int>((1 + runeCostChange(skill.skill_id)) * static_cast<float>(base));
+    const int base = whole::sum(skill.skill_attr.mpcost, (roleHero().nowLevel() - 1) / kHeroLevelsPerMana);
+    const int cost = whole::of((1 + runeCostChange(skill.skill_id)) * static_cast<float>(base));
     RoleBase* hero = roleHero().hero();
     const int reduction = hero ? std::max(hero->calculationReduceMp(), 0) : 0;
     skill.skill_attr.now_mpcost = std::max(cost - reduction, 0);

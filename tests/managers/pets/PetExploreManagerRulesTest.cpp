@@ -221,6 +221,19 @@ TEST_F(PetExploreTest, TheRepairSendsHomeOnlyPetsThatNoPartyLists) {
     EXPECT_EQ(petRecord(kPup).now_act_status, PetState::kAtWar);
 }
 
+TEST_F(PetExploreTest, GoldAtTheEndOfTheRangeStaysThereWhateverMultipliesIt) {
+    explore().exploreConfig = Table::of(mapOf({{"2001", mapOf({{"type", 2},
+                                                               {"probability", ""},
+                                                               {"boxDrop", ""},
+                                                               {"dropNum", ""},
+                                                               {"gold", std::numeric_limits<int>::max()},
+                                                               {"petSkillBook", 0}})}}));
+    for (const char* party : {"102_103", "101"}) {
+        PetExploreData* trail = setPoint(kTrail, party, "2001", kMondayNoon - kHour, kMondayNoon - 1);
+        EXPECT_EQ(explore().rewardExploreObjectData(trail, true, 2), "93001,2147483647") << party;
+    }
+}
+
 TEST_F(PetExploreTest, RewardsGrowWithTheMultiplierAndTheGoldAndBookBonusesButNotOtherCurrencies) {
     explore().exploreConfig = Table::of(mapOf({
         {"1000", mapOf({{"type", 1},

@@ -91,6 +91,28 @@ TEST_F(HeroFormulas, EachSkillHasItsOwnSum) {
     }
 }
 
+TEST_F(HeroFormulas, EachSkillOfAHeroAtTheEndOfTheRangeStrikesWithinIt) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    // Those that strike at all strike with the most there is.
+    const struct {
+        int id;
+        bool physical, magic;
+    } cases[] = {
+        {kSkillDrain, true, false},      {kSkillCombo, true, false}, {kSkillSacrifice, true, false},
+        {kSkillEnergyBall, false, true}, {kSkillRage, true, false},  {kSkillBlast, false, true},
+        {kSkillPrecision, true, false},  {kSkillHeal, false, false},
+    };
+    for (int Attributes::*field : {&Attributes::atk_min, &Attributes::atk_max, &Attributes::mage, &Attributes::mp})
+        gear->*field = kLargest;
+    hero->refreshAttrData();
+    record().nowMp = kLargest;
+    for (const auto [id, physical, magic] : cases) {
+        SkillData* skill = learn(id, 250, 100);
+        EXPECT_EQ(hero->calculationPhysicalSkillAtk(true, skill), physical ? kLargest : kNoDamage) << id;
+        EXPECT_EQ(hero->calculationMagicSkillAtk(true, skill), magic ? kLargest : kNoDamage) << id;
+    }
+}
+
 TEST_F(HeroFormulas, BuffsOfOneSkillChangeItsSum) {
     constexpr int kBleeding = 5201001;
     bless(BuffData::kPowerWhileHealthy, 50, 100);
