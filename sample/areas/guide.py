@@ -22,7 +22,7 @@ STEPS = {
     10: (SPOT, "Press and hold a monster to learn its strength and its weakness before you fight."),
     11: (NONE, "You have reached a checkpoint. From now on the gate in town can send you straight here."),
     12: (SQUARE, "You have gained a level! Open your bag and spend your new points on skills."),
-    13: (BUTTON, "These are your skill points. Pick a skill and spend them to learn or improve it."),
+    13: (BUTTON, "These are your skill points. Spend one with the + beside Might or another skill below: every three red points open a pair of skills in the tree."),
     15: (PAIR, "Two new skills are open to you. Read both before you choose one."),
     16: (SQUARE, "Your hero strikes by himself. Tap a skill to spend mana and turn the fight."),
     17: (STRIP, "Some skills work outside a fight. You will find them on this bar, beside your items."),

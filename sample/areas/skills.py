@@ -70,7 +70,8 @@ for place, (number, (kind, mark, name, *values, description)) in enumerate(TREE.
     branch, points = (BLUE_POINTS, 5 * (tier - 9)) if kind == ASSIST else (RED_POINTS, 3 * tier)
     picture_name = "icon_2001_bloodsword.png" if number == 2001 else f"icon_{number}.png"
     sheet("general_icon_skill.plist", {picture_name: button(72, 72, "blue" if kind == ASSIST else "blood", mark)})
-    skill(number, kind, picture_name, name, description, [values], branch, points)
+    opens = f" Opens at {points} {'blue' if kind == ASSIST else 'red'} points."
+    skill(number, kind, picture_name, name, description + opens, [values], branch, points)
 
 # Runes. An effect's value counts 10000 for the whole; `growing` marks the one that rises with the rune's level.
 

@@ -108,6 +108,44 @@ TEST_F(SkillTab, TheLineGrowsWithThePointsAndEndsAtTheLastTier) {
     }
 }
 
+TEST_F(SkillTab, TheFirstLevelsGuideNamesASkillThatItsPointsLearnThere) {
+    constexpr int kLevelUpGuide = 1000012, kPointsGuide = 1000013;
+    for (const int step : {kLevelUpGuide, kPointsGuide}) DataController::setIsFinishGuide(step, false);
+    enterRoom();
+    makeHeroMighty();
+    hero().addExp(29);
+    putMonster(besideHero());
+    step(Direction::Right);
+    ASSERT_TRUE(driver.until("NoviceGuideLayer", 10)) << "the level-up guide";
+    EXPECT_EQ(HeroManager::getInstance()->nowLevel, 2);
+    driver.wait(0.5f);
+    press("ui_guide_btn_iknow.png");
+    driver.wait(0.5f);
+    openBag("skill");
+    ASSERT_TRUE(driver.until("NoviceGuideLayer", 3)) << "the points guide";
+    const std::string& might = skills().getSkillData(kMight)->getSkillName();
+    EXPECT_NE(localText(kPointsGuide).find(might), std::string::npos) << localText(kPointsGuide);
+    driver.wait(0.5f);
+    press("ui_guide_btn_iknow.png");
+    driver.wait(0.5f);
+    ASSERT_TRUE(plus());
+    driver.tap(plus());
+    driver.wait(0.3f);
+    EXPECT_EQ(levelOf(kMight), 1);
+}
+
+TEST_F(SkillTab, ALockedSkillSaysHowManyPointsOpenIt) {
+    enterRoom();
+    openBag("skill");
+    for (const int skillId : {kBloodSword, 2017, 2019, 2024}) {
+        const SkillData& skill = *skills().getSkillData(skillId);
+        const std::string points = std::to_string(skill.requirepoint);
+        EXPECT_NE(skill.getDis().find(points), std::string::npos) << skillId << ": " << skill.getDis();
+    }
+    tapSkill(kBloodSwordIcon);
+    EXPECT_TRUE(driver.sees("3 red points"));
+}
+
 TEST_F(SkillTab, NothingIsLearnedInAFight) {
     enterRoom();
     reachLevel(5);
