@@ -64,6 +64,21 @@ TEST_F(WorkshopRules, SmithyPrices) {
     }
 }
 
+TEST_F(WorkshopRules, PricesAndChancesOfAPieceOfTheLastLevelStopAtTheEndsOfTheRange) {
+    using smithy::Price;
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    EquipmentData& last = helm(kLargest, 2);
+    EXPECT_EQ(smithy::dungeonStrengthenPrice(last, kNormal), (Price{kLargest, true}));
+    EXPECT_EQ(smithy::dungeonStrengthenPrice(last, kEndless), (Price{kLargest, true}));
+    EXPECT_EQ(smithy::remodelPrice(last, kDream), (Price{kLargest, true}));
+    for (int reformed = 1; reformed <= 3; ++reformed) {
+        last.addAttrVec.emplace_back(BaseData::create())->reform = true;
+        EXPECT_EQ(smithy::unlockPrice(last), kLargest) << reformed;
+    }
+    EXPECT_EQ(smithy::strengthenRate(helm(kLowest), last), smithy::kCertain);
+    EXPECT_EQ(smithy::strengthenRate(last, helm(kLowest)), 5);
+}
+
 TEST_F(WorkshopRules, SmeltingDropsFractionsPieceByPiece) {
     Table::provide("decompose.plist", mapOf({{"3", mapOf({{"1", listOf({10, 1})}, {"2", listOf({3, 0})}})}}));
     const SmeltingYield yield = SmeltingYield::of({&helm(1, 2), &helm(2, 1), &helm(2, 1)});
