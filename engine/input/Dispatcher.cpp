@@ -105,10 +105,13 @@ void Dispatcher::endTouch(std::function<void(const Touch&)> TouchListener::*hand
 
 void Dispatcher::tapKey(Key key) {
     ++keyPresses_;
+    keyKept_ = false;
     for (const auto& listener : frontToBack<KeyListener>()) {
         const RefPtr<Node> keepNode = listener->getNode();
         if (listener->isActive()) listener->handler(key);
+        if (keyKept_) break;
     }
+    keyKept_ = false;
 }
 
 void events::post(std::string_view name, const void* payload) { Dispatcher::instance().post({name, payload}); }
@@ -122,6 +125,7 @@ void input::touchBegan(Vec2 location) { Dispatcher::instance().beginTouch(locati
 void input::touchMoved(Vec2 location) { Dispatcher::instance().moveTouch(location); }
 void input::touchCancelled() { Dispatcher::instance().endTouch(&TouchListener::cancelled); }
 void input::keyTapped(Key key) { Dispatcher::instance().tapKey(key); }
+void input::keepKey() { Dispatcher::instance().keepKey(); }
 int input::keyPresses() { return Dispatcher::instance().keyPresses(); }
 
 void input::touchEnded(Vec2 location) {

@@ -31,6 +31,7 @@ public:
     void moveTouch(Vec2 location);
     void endTouch(std::function<void(const Touch&)> TouchListener::*handler);
     void tapKey(Key key);
+    void keepKey() { keyKept_ = true; }
     int keyPresses() const { return keyPresses_; }
 
 private:
@@ -42,6 +43,7 @@ private:
     Touch touch_;
     std::vector<RefPtr<TouchListener>> claimants_;
     int keyPresses_ = 0;
+    bool keyKept_ = false;
 };
 
 }  // namespace engine

@@ -92,8 +92,10 @@ void touchBegan(Vec2 location);
 void touchMoved(Vec2 location);
 void touchEnded(Vec2 location);
 void touchCancelled();
-/// A press and release; it goes to every active key listener.
+/// A press and release; it goes to the active key listeners front to back, until one of them keeps it.
 void keyTapped(Key key);
+/// Called by a key listener: the press being delivered goes no further back.
+void keepKey();
 /// How many key presses there have been, the one being delivered included.
 int keyPresses();
 }  // namespace input

@@ -1,4 +1,5 @@
 #include "Layer/RedeemCodeLayer/RedeemManageLayer.h"
+#include "Layer/common/BaseLayer.h"
 #include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
 #include "managers/owed/GiftCodes.h"
@@ -21,6 +22,7 @@ RedeemManageLayer* RedeemManageLayer::create() {
 }
 
 bool RedeemManageLayer::init() {
+    BaseLayer::staysOnBack(this);
     loadSheets({"ui_redeemcode.plist"});
     addChild(dimmer(120));
     banner = place(this, sprite("ui_4399_banner_exchange.png"), windowCentre());

@@ -1,4 +1,5 @@
 #include "Layer/account/RIRUSignInLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include "engine/scene/Director.h"
 #include "foundation/PlatformClass.h"
@@ -41,6 +42,7 @@ Scene* RIRUSignInLayer::createScene() {
 }
 
 bool RIRUSignInLayer::init() {
+    BaseLayer::staysOnBack(this);
     loadSheets({"ui_riru_signin.plist"});
     loadGoodsSheets();
     addChild(dimmer(185));

@@ -1,4 +1,5 @@
 #include "Layer/cards/GetMonsterCardLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include "Layer/cards/CardWidgets.h"
 #include "foundation/Text.h"
@@ -20,6 +21,7 @@ GetMonsterCardLayer* GetMonsterCardLayer::create(int cardId, std::function<void(
 }
 
 bool GetMonsterCardLayer::init(int cardId, std::function<void()> onClose) {
+    BaseLayer::staysOnBack(this);
     loadSheets({"ui_tips.plist"});
     cardId_ = cardId;
     onClose_ = std::move(onClose);

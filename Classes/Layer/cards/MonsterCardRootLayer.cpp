@@ -1,4 +1,5 @@
 #include "Layer/cards/MonsterCardRootLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include <algorithm>
 
@@ -47,6 +48,7 @@ MonsterCardRootLayer* MonsterCardRootLayer::create() {
 MonsterCardRootLayer::~MonsterCardRootLayer() { unloadSheets({"card_ui.plist"}); }
 
 bool MonsterCardRootLayer::initView() {
+    BaseLayer::staysOnBack(this);
     loadSheets({"card_ui.plist", "camp_general_iapshop.plist", "ui_tips.plist", "card_btn_ui.plist",
                 "general_ui_symbol.plist"});
     swallowTouches(this);

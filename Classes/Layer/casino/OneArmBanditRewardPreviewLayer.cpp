@@ -1,4 +1,5 @@
 #include "Layer/casino/OneArmBanditRewardPreviewLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
@@ -33,6 +34,7 @@ float OneArmBanditRewardPreviewLayer::gridHeight(int goodsCount) {
 }
 
 bool OneArmBanditRewardPreviewLayer::init(const std::string& boxId) {
+    BaseLayer::staysOnBack(this);
     loadSheets({"ui_tips.plist", "box_quality_sheet.plist"});
     const Table box = OneArmBanditManager::getInstance()->treasureWeeklyReward[boxId];
     const std::string rewards = box["Rewards"].stringOr("");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -12,11 +13,28 @@ namespace {
 /// The number of the key press that a screen has answered; 0 before any.
 int pressTaken = 0;
 
+/// Shown on the running scene: neither closed nor hidden.
+bool stands(const Node* screen) {
+    const Node* node = screen;
+    for (; node->getParent(); node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return node == runningScene();
+}
+
+/// `screen` hears every key; a Back that leaves it standing goes no further back.
+void hearKeys(Node* screen, std::function<void(Key)> hear) {
+    screen->addKeyListener([screen, hear = std::move(hear)](Key key) {
+        hear(key);
+        if (key == Key::Back && stands(screen)) input::keepKey();
+    });
+}
+
 }  // namespace
 
 bool BaseLayer::init() {
     if (std::exchange(listensToKeys_, true)) return true;
-    addKeyListener([this](Key key) {
+    hearKeys(this, [this](Key key) {
         onKeyPressed(key);
         onKeyReleased(key);
     });
@@ -37,11 +55,15 @@ void BaseLayer::takeBackKey() { pressTaken = input::keyPresses(); }
 bool BaseLayer::isBackKeyTaken() { return pressTaken != 0 && pressTaken == input::keyPresses(); }
 
 void BaseLayer::closeOnBack(Node* screen, std::function<void()> close) {
-    screen->addKeyListener([close = std::move(close)](Key key) {
+    hearKeys(screen, [close = std::move(close)](Key key) {
         if (key != Key::Back || isBackKeyTaken()) return;
         takeBackKey();
         close();
     });
+}
+
+void BaseLayer::staysOnBack(Node* screen) {
+    hearKeys(screen, [](Key) {});
 }
 
 TouchListener* BaseLayer::listenToTouches(bool swallow, Node* at) {

@@ -6,8 +6,10 @@
 
 #include "engine/scene/Layer.h"
 
-/// The base of screens and popups: the Back key closes it unless it decides otherwise. No screen consumes a key, so
-/// one press reaches every screen that is open.
+/// The base of screens and popups: the Back key closes it unless it decides otherwise. One press goes to the open
+/// screens front to back, and stops at the first that is still open once it has heard it: a screen that stays on
+/// Back keeps the key from every screen beneath it, while one that closes lets it on, so that two plain screens both
+/// close on one press.
 class BaseLayer : public engine::Layer {
 public:
     /// Starts listening to keys. A screen's own `init` calls it, unless the screen wants no keys at all.
@@ -22,6 +24,8 @@ public:
     static bool isBackKeyTaken();
     /// For a screen that is no `BaseLayer`: the Back key runs `close`, unless a screen in front has answered it.
     static void closeOnBack(engine::Node* screen, std::function<void()> close);
+    /// For a screen that has no Back of its own and stays open on it: the key stops there.
+    static void staysOnBack(engine::Node* screen);
 
     // Called once the screen has asked for them with `listenToTouches`.
     virtual bool onTouchBegan(const engine::Touch&) { return true; }

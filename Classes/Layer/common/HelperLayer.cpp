@@ -50,6 +50,7 @@ void HelperLayer::open(HELPER_LAYER_TYPE type) {
 }
 
 bool HelperLayer::init(HELPER_LAYER_TYPE type) {
+    BaseLayer::staysOnBack(this);
     loadSheets({"ui_tips.plist"});
     const Topic topic = topicOf(type);
 

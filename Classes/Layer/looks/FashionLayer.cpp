@@ -41,6 +41,7 @@ FashionLayer::FashionLayer() {
 FashionLayer::~FashionLayer() { unloadSheets({"transmogrify.plist", "transmogrify_btn.plist"}); }
 
 bool FashionLayer::init() {
+    BaseLayer::staysOnBack(this);
     addChild(dimmer(150));
     bgSprite = scaled(place(this, sprite("ui_transmogrify_bg.png"), windowCentre()), 0.01f);
     onTapOutsideKeepingMark(

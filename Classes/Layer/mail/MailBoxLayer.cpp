@@ -58,11 +58,7 @@ bool MailBoxLayer::init() {
     panel_ = place(this, sprite("ui_mailbox_bg.png"), windowCentre());
     GameController::getInstance()->httpRequestMailData();
     // The Back key does what a tap beside the panel does.
-    addKeyListener([this](Key key) {
-        if (key != Key::Back || BaseLayer::isBackKeyTaken()) return;
-        BaseLayer::takeBackKey();
-        goBack();
-    });
+    BaseLayer::closeOnBack(this, [this] { goBack(); });
     listen(kMailBoxRefreshEvent, [this] { refreshView(); });
     listen(kMailReceiveEndEvent, [this] { removeLoadingView(); });
 

@@ -1,4 +1,5 @@
 #include "Layer/packages/ToolPackageLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include <algorithm>
 
@@ -34,6 +35,7 @@ ToolPackageLayer::ToolPackageLayer() {
 ToolPackageLayer::~ToolPackageLayer() = default;
 
 bool ToolPackageLayer::init(GoodsData* package, PackagesOpened opened) {
+    BaseLayer::staysOnBack(this);
     package_ = package;
     opened_ = std::move(opened);
     place(this, dimmer(package::kBackdropOpacity), {});

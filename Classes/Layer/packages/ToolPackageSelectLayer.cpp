@@ -1,4 +1,5 @@
 #include "Layer/packages/ToolPackageSelectLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include <algorithm>
 
@@ -29,6 +30,7 @@ ToolPackageSelectLayer::ToolPackageSelectLayer() { loadSheets({"toolpackage.plis
 ToolPackageSelectLayer::~ToolPackageSelectLayer() { unloadSheets({"toolpackage.plist", "toolpackage_btn.plist"}); }
 
 bool ToolPackageSelectLayer::init(GoodsData* packages, PackagesOpened opened) {
+    BaseLayer::staysOnBack(this);
     opened_ = std::move(opened);
     picks_ = packages->have_num;
     place(this, dimmer(package::kBackdropOpacity), {});

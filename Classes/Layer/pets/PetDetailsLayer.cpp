@@ -1,4 +1,5 @@
 #include "Layer/pets/PetDetailsLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include <algorithm>
 
@@ -37,6 +38,7 @@ PetDetailsLayer* PetDetailsLayer::create(int petId) {
 PetDetailsLayer::~PetDetailsLayer() { unloadSheets({"ui_pets_details.plist", "ui_pets_skill.plist"}); }
 
 bool PetDetailsLayer::init(int petId) {
+    BaseLayer::staysOnBack(this);
     loadSheets({"ui_pets_details.plist", "ui_pets_skill.plist", "general_icon_skill.plist"});
     setContentSize(windowSize());
     PetManager& pets = *PetManager::getInstance();

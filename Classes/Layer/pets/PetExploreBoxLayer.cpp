@@ -1,4 +1,5 @@
 #include "Layer/pets/PetExploreBoxLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include "Layer/pets/ExploreRewardsView.h"
 #include "engine/actions/Actions.h"
@@ -29,6 +30,7 @@ PetExploreBoxLayer::PetExploreBoxLayer() { loadSheets({"general_ui_symbol.plist"
 PetExploreBoxLayer::~PetExploreBoxLayer() { unloadSheets({"pet_explorer_reward.plist"}); }
 
 bool PetExploreBoxLayer::init(PetExploreData* record) {
+    BaseLayer::staysOnBack(this);
     setContentSize(windowSize());
     playTapSound();
     place(this, dimmer(150), {});

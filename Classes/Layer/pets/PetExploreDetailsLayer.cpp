@@ -57,7 +57,8 @@ PetExploreDetailsLayer::~PetExploreDetailsLayer() {
 }
 
 bool PetExploreDetailsLayer::init(PetExploreData* record) {
-    // A plain layer: the Back key does not close this screen.
+    BaseLayer::staysOnBack(this);
+    // The Back key does not close this screen, nor what lies beneath it.
     expedition_ = record;
     setContentSize(windowSize());
     playTapSound();

@@ -1,4 +1,5 @@
 #include "Layer/pets/PetPerformLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include <cmath>
 
@@ -45,6 +46,7 @@ PetPerformLayer* PetPerformLayer::create(int petId, int showId, std::function<vo
 PetPerformLayer::~PetPerformLayer() { unloadSheets({"pet_obtain_bg.plist"}); }
 
 bool PetPerformLayer::init(int petId, const Table& entry, std::function<void()> onEnd) {
+    BaseLayer::staysOnBack(this);
     onEnd_ = std::move(onEnd);
     kind_ = entry["type"].asInt();
     setContentSize(windowSize());

@@ -43,11 +43,7 @@ MenuItemSprite* OnlineBoard::tabItem(const std::string& normal, const std::strin
 }
 
 void OnlineBoard::closeOnBack() {
-    addKeyListener([this](Key key) {
-        if (key != Key::Back || BaseLayer::isBackKeyTaken()) return;
-        BaseLayer::takeBackKey();
-        removeFromParent();
-    });
+    BaseLayer::closeOnBack(this, [this] { removeFromParent(); });
 }
 
 void OnlineBoard::choose(Menu* menu, int firstTag, int chosen, int count) {

@@ -1,4 +1,5 @@
 #include "Layer/settlement/DreamGameOverLayerM.h"
+#include "Layer/common/BaseLayer.h"
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ DreamGameOverLayerM::~DreamGameOverLayerM() {
 }
 
 bool DreamGameOverLayerM::init() {
+    BaseLayer::staysOnBack(this);
     const int floor = GameController::getReachDreamLandFloor();
     const bool cleared = GameController::getCompleteDreamLand();
     if (!settle(floor, cleared)) {

@@ -1,4 +1,5 @@
 #include "Layer/settlement/EndlessGameOverLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include "Layer/common/TipsLayer.h"
 #include "Layer/settlement/RewardBox.h"
@@ -20,6 +21,7 @@ constexpr auto kCurrencies = {TIPS_CURRENCY_TYPE::RuneScore, TIPS_CURRENCY_TYPE:
 EndlessGameOverLayer* EndlessGameOverLayer::create() { return makeWithInit<EndlessGameOverLayer>(); }
 
 bool EndlessGameOverLayer::init() {
+    BaseLayer::staysOnBack(this);
     place(this, dimmer(125), {});
     const Vec2 heading = pointOn(this, 0.5f, 0.835f);
     Skeleton* title = place(this, loopingSkeleton("dailytolm_title", "idle"), heading);

@@ -39,7 +39,8 @@ std::string PurchaseGiftLayer::rewardText(const Value& gift) {
 }
 
 bool PurchaseGiftLayer::init() {
-    // No Back key (no `BaseLayer::init`): the panel closes only by a tap outside it.
+    BaseLayer::staysOnBack(this);
+    // Back does not close the panel, nor what lies beneath it: only a tap outside it does.
     const Rect panel{windowCentre() + kPanelFromCentre, kPanel};
     onTapOutsideKeepingMark(
         this, [panel](Vec2 world) { return panel.contains(world); }, [this] { removeFromParent(); });

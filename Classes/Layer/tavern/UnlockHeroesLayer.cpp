@@ -25,6 +25,7 @@ UnlockHeroesLayer::~UnlockHeroesLayer() {
 }
 
 bool UnlockHeroesLayer::init(RaceData* race) {
+    BaseLayer::staysOnBack(this);
     race_ = race;
     addChild(dimmer(200));
     showView();

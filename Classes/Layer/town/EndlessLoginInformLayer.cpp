@@ -1,4 +1,5 @@
 #include "Layer/town/EndlessLoginInformLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include "Layer/town/EndlessCell.h"
 #include "foundation/DataController.h"
@@ -36,6 +37,7 @@ void onTapBeyond(Node* owner, Rect beginArea, HitTest inEndArea, std::function<v
 EndlessLoginInformLayer::~EndlessLoginInformLayer() { unloadSheets(kSheets); }
 
 bool EndlessLoginInformLayer::init() {
+    BaseLayer::staysOnBack(this);
     loadSheets(kSheets);
     playTapSound();
     addChild(dimmer(150));

@@ -1,4 +1,5 @@
 #include "Layer/town/LoginInformLayer.h"
+#include "Layer/common/BaseLayer.h"
 
 #include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
@@ -32,6 +33,7 @@ Node* startPicture() {
 LoginInformLayer::~LoginInformLayer() { unloadSheets(kSheets); }
 
 bool LoginInformLayer::init() {
+    BaseLayer::staysOnBack(this);
     loadSheets(kSheets);
     loadSheets({"general_ui_symbol.plist"});
     playTapSound();

@@ -239,7 +239,7 @@ TEST_F(SettingsTab, ADownloadThatCannotBeCopiedLeavesTheGameAsItIs) {
     EXPECT_EQ(DataController::getLastSaveTime(), 0);
 }
 
-TEST_F(SettingsTab, AWaitingBoxGoesWithTheBagAndItsAnswerIsDropped) {
+TEST_F(SettingsTab, AWaitingBoxKeepsBackFromTheBagAndGoesWithItWithItsAnswerDropped) {
     enterTown();
     GameController::setResetTime(clock::nowSeconds());
     openBag("option");
@@ -249,6 +249,10 @@ TEST_F(SettingsTab, AWaitingBoxGoesWithTheBagAndItsAnswerIsDropped) {
     ASSERT_TRUE(driver.sees("ui_icon_loadingcircle.png"));
 
     input::keyTapped(Key::Back);
+    EXPECT_TRUE(driver.sees("ui_icon_loadingcircle.png")) << "the box has no way out but its answer";
+    ASSERT_TRUE(driver.sees("BagRootLayer")) << "nor does the bag behind it close";
+
+    driver.find("BagRootLayer")->removeFromParent();  // as leaving the scene takes it
     pool::drain();
     driver.wait(2);
     EXPECT_FALSE(driver.sees("ui_icon_loadingcircle.png"));

@@ -162,7 +162,21 @@ TEST_F(Popups, OneBackReachesEveryScreenOnTheScene) {
     present(above.get());
     driver.back();
     EXPECT_FALSE(above->getParent());
-    EXPECT_FALSE(below->getParent()) << "no screen consumes the key";
+    EXPECT_FALSE(below->getParent()) << "a screen that closes lets the key on";
+}
+
+TEST_F(Popups, AScreenThatStaysOnBackKeepsItFromTheScreensBeneath) {
+    const RefPtr<BaseLayer> below = makeWithInit<BaseLayer>();
+    present(below.get());
+    const RefPtr<TipsLayer> box = TipsLayer::createSingle("A note", "", {});
+    box->show();
+    driver.back();
+    EXPECT_TRUE(box->getParent()) << "a box with one button stays";
+    EXPECT_TRUE(below->getParent()) << "and so does what lies beneath it";
+
+    box->setVisible(false);
+    driver.back();
+    EXPECT_FALSE(below->getParent()) << "a hidden screen stands over nothing";
 }
 
 TEST_F(Popups, BackIsTheWayOutOfALock) {

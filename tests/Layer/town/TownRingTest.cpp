@@ -173,7 +173,7 @@ TEST_F(TownRing, ATapWhereTheSmithyAndMerlinOverlapOpensTheMenuAndTalksToMerlin)
     EXPECT_TRUE(driver.sees("MonsterCardRootLayer")) << "Merlin, with no task, shows his cards";
 }
 
-TEST_F(TownRing, TheGiftStaysOpenOnBackSoTheTownAsksToLeave) {
+TEST_F(TownRing, TheGiftStaysOpenOnBackAndTheTownBehindItDoesNotAskToLeave) {
     // The gift screens close only by a tap outside their panel.
     const std::string leave = localText(700101);
     ASSERT_TRUE(driver.tap("effect_shouchong_libao"));
@@ -182,8 +182,7 @@ TEST_F(TownRing, TheGiftStaysOpenOnBackSoTheTownAsksToLeave) {
     driver.back();
     driver.wait(1);
     EXPECT_TRUE(driver.sees("NewFirstPayLayer"));
-    EXPECT_TRUE(driver.sees(leave));
-    answer(false);
+    EXPECT_FALSE(driver.sees(leave));
     driver.tap({20, 20});
     driver.wait(1);
     EXPECT_FALSE(driver.sees("NewFirstPayLayer"));

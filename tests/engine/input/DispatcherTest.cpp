@@ -66,6 +66,24 @@ TEST_F(DispatcherTest, AKeyMissesListenersResumedDuringItsDispatch) {
     EXPECT_EQ(trace, "below ");
 }
 
+TEST_F(DispatcherTest, AKeyGoesFrontToBackUntilAListenerKeepsIt) {
+    bool keep = false;
+    addNode(scene, -1)->addKeyListener([this](Key) { trace += "behind "; });
+    addNode()->addKeyListener([this, &keep](Key) {
+        trace += "middle ";
+        if (keep) input::keepKey();
+    });
+    addNode()->addKeyListener([this](Key) { trace += "front "; });
+    input::keyTapped(Key::Back);
+    EXPECT_EQ(std::exchange(trace, ""), "front middle behind ");
+    keep = true;
+    input::keyTapped(Key::Back);
+    EXPECT_EQ(std::exchange(trace, ""), "front middle ");
+    keep = false;
+    input::keyTapped(Key::Back);
+    EXPECT_EQ(trace, "front middle behind ") << "the next press starts afresh";
+}
+
 TEST_F(DispatcherTest, EventsAreSynchronousAndReentrant) {
     scene->listen("count", [this](const Event& event) {
         if (event.value<int>() > 0) events::postValue("count", event.value<int>() - 1);

@@ -1,0 +1,173 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Layer/account/RIRUSignInLayer.h"
+#include "Layer/casino/SpinnerLayer.h"
+#include "Layer/common/HelperLayer.h"
+#include "Layer/common/TipsLayer.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/DataController.h"
+#include "foundation/Screens.h"
+#include "foundation/Text.h"
+#include "managers/fishing/FishManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/pets/PetManager.h"
+#include "roles/hero/HeroManager.h"
+#include "tests/support/BackCases.h"
+#include "tests/support/TownTest.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPup = 101;
+constexpr int kSword = 10000;
+/// "Leave the town and return to the title?"
+constexpr int kLeaveTownText = 700101;
+constexpr int kReceivedText = 700067;
+constexpr int kRefusedCodeText = 700106;
+
+/// The town with a pet, deep enough for every button of its feature column.
+class TownBack : public TownTest {
+protected:
+    void SetUp() override {
+        reachFloor(31);
+        while (HeroManager::getInstance()->nowLevel < 2) HeroManager::getInstance()->addNowExp(10);
+        PetManager::getInstance()->initTable();
+        PetManager::getInstance()->addPetAndView(kPup, false);
+        DataController::setCardSwitch(true);
+        enterTown();
+        while (Node* show = driver.find("PetPerformLayer")) show->removeFromParent();
+    }
+
+    void open(ScreenKind kind, bool onTown = false) {
+        screens().openScreen(kind, zorder::kScreen, onTown ? &town() : nullptr);
+        driver.wait(1);
+    }
+
+    static void fillBag() {
+        EquipmentManager& bag = *EquipmentManager::getInstance();
+        while (bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, kSword), false)) {
+        }
+    }
+
+    void tapOn(std::string_view name) {
+        ASSERT_TRUE(driver.until(name, 3)) << name << "\n" << driver.tree();
+        ASSERT_TRUE(driver.tap(name)) << name;
+        driver.wait(1);
+    }
+
+    /// Types the stand-in's one code on the sign-in panel's gift-code screen.
+    void redeem() {
+        tapOn("4399_btn_exchange.png");
+        tapOn("EditBox");
+        ASSERT_TRUE(driver.type("WELCOME"));
+        tapOn("4399_btn_exchange.png");
+    }
+
+    SpinnerLayer* turnWheel() {
+        screens().openScreen(ScreenKind::Spinner, zorder::kScreen, &town());
+        driver.wait(1);
+        auto* wheel = driver.find<SpinnerLayer>();
+        if (!wheel) return nullptr;
+        const Vec2 centre = windowCentre() + Vec2{0, 60};
+        driver.drag(centre + Vec2{150, 0}, centre + Vec2{0, -150}, 0.1f);
+        return wheel;
+    }
+
+    /// A fresh town for the next case.
+    void rebuildTown() {
+        driver.show(Node::create());
+        driver.show(TownsRootLayer::createScene());
+        driver.wait(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithNothingOverIt) {
+    const std::vector<BackCase> cases = {
+        {"the card book", [&] { open(ScreenKind::MonsterCards); }, {"MonsterCardRootLayer"}, {}},
+        {"the wardrobe", [&] { open(ScreenKind::Wardrobe, true); }, {"FashionLayer"}, {}},
+        {"the face change", [&] { open(ScreenKind::FaceChange, true); }, {}, {"PayFaceChange"}},
+        {"the sign-in panel", [&] { present(RIRUSignInLayer::create(), zorder::kScreen); }, {"RIRUSignInLayer"}, {}},
+        {"a refused code over the sign-in panel",
+         [&] {
+             present(RIRUSignInLayer::create(), zorder::kScreen);
+             redeem();
+             answer(true);
+             redeem();
+         },
+         {"RIRUSignInLayer", localText(kRefusedCodeText)},
+         {}},
+        {"the slot machine", [&] { open(ScreenKind::SlotMachine); }, {}, {"OneArmBanditLayer"}},
+        {"the town pond", [&] { tapOn("ui_fish_btn_arrow"); }, {}, {"FishPondLayer"}},
+        {"the spent pond's offer",
+         [&] {
+             FishManager::storeCatches(FishManager::kDailyCatches, DataController::getNetworkTime());
+             tapOn("ui_fish_btn_arrow");
+             driver.wait(1);
+             tapOn("ui_fish_btn_bait.png");
+         },
+         {"FishPondLayer", "FishTipsLayer"},
+         {}},
+        {"the mail box", [&] { open(ScreenKind::Mail); }, {}, {"MailBoxLayer"}},
+        {"a mail's rewards received",
+         [&] {
+             open(ScreenKind::Mail);
+             tapOn("ui_mailbox_article_01.png");
+             tapOn("ui_btn_receive.png");
+         },
+         {"MailBoxLayer", localText(kReceivedText)},
+         {}},
+        {"the pet roster", [&] { open(ScreenKind::PetWarehouse); }, {}, {"PetWarehouseLayer"}},
+        {"a pet's details over the roster",
+         [&] {
+             open(ScreenKind::PetWarehouse);
+             tapOn("ui_prepare_btn_magnifier.png");
+         },
+         {"PetWarehouseLayer", "PetDetailsLayer"},
+         {}},
+        {"the daily wheel", [&] { open(ScreenKind::Spinner, true); }, {}, {"SpinnerLayer"}},
+        {"the turning daily wheel",
+         [&] { ASSERT_TRUE(turnWheel()->isRotating()); },
+         {"SpinnerLayer"},
+         {},
+         [&] {
+             auto* wheel = driver.find<SpinnerLayer>();
+             ASSERT_TRUE(wheel && wheel->isRotating()) << "Back is pressed while it turns";
+             ASSERT_TRUE(driver.until([wheel] { return !wheel->isRotating(); }, 8));
+         }},
+        {"a help over the card book",
+         [&] {
+             open(ScreenKind::MonsterCards);
+             HelperLayer::open(HELPER_LAYER_TYPE::Tasks);
+             driver.wait(0.5f);
+         },
+         {"MonsterCardRootLayer", "HelperLayer"},
+         {}},
+        {"the adventure pass", [&] { open(ScreenKind::PassLevels); }, {}, {"AdventureLicenseLayer"}},
+        {"the expeditions", [&] { open(ScreenKind::PetExpeditions); }, {}, {"PetExploreLayer"}},
+        {"the bag", [&] { screens().openBag(&town(), zorder::kScreen); }, {}, {"BagRootLayer"}},
+        {"the pets", [&] { screens().openPets(&town(), zorder::kScreen); }, {}, {"PetRootLayer"}},
+        {"the store", [&] { screens().openStore(kStoreCouponTab, zorder::kScreen); }, {}, {"IapShopLayer"}},
+        {"the notice board", [&] { screens().openNotes(zorder::kScreen); }, {}, {"NotesRootLayer"}},
+        {"the announcements", [&] { screens().openAnnouncements(zorder::kScreen); }, {}, {"AnnouncementLayer"}},
+        // The bag stays full from here on.
+        {"the slot machine's full bag",
+         [&] {
+             open(ScreenKind::SlotMachine);
+             fillBag();
+             tapOn("ui_turntable_buy_01.png");
+         },
+         {"OneArmBanditLayer", localText(kBagFullText)},
+         {}},
+    };
+    pressBackOnEach(driver, cases, localText(kLeaveTownText), [this] { rebuildTown(); });
+    if (HasFatalFailure()) return;
+    rebuildTown();
+    driver.back();
+    EXPECT_TRUE(driver.until(localText(kLeaveTownText), 1)) << "with nothing over it the town asks";
+}
