@@ -1,6 +1,6 @@
 #include "Layer/account/RIRUSignInLayer.h"
-#include "Layer/common/BaseLayer.h"
 
+#include "Layer/common/BaseLayer.h"
 #include "engine/scene/Director.h"
 #include "foundation/PlatformClass.h"
 #include "foundation/Screens.h"

@@ -1,7 +1,7 @@
 #include "Layer/cards/GetMonsterCardLayer.h"
-#include "Layer/common/BaseLayer.h"
 
 #include "Layer/cards/CardWidgets.h"
+#include "Layer/common/BaseLayer.h"
 #include "foundation/Text.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "widgets/Builders.h"

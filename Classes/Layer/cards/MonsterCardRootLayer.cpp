@@ -1,5 +1,4 @@
 #include "Layer/cards/MonsterCardRootLayer.h"
-#include "Layer/common/BaseLayer.h"
 
 #include <algorithm>
 
@@ -7,6 +6,7 @@
 #include "Layer/cards/MonsterCardLayer.h"
 #include "Layer/cards/MonsterCardMosaicLayer.h"
 #include "Layer/cards/MonsterCastingCardLayer.h"
+#include "Layer/common/BaseLayer.h"
 #include "Layer/common/HelperLayer.h"
 #include "foundation/DataController.h"
 #include "managers/cards/MonsterCardManager.h"

@@ -1,6 +1,6 @@
 #include "Layer/casino/OneArmBanditRewardPreviewLayer.h"
-#include "Layer/common/BaseLayer.h"
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
 #include "managers/casino/OneArmBanditManager.h"

@@ -1,8 +1,8 @@
 #include "Layer/packages/ToolPackageLayer.h"
-#include "Layer/common/BaseLayer.h"
 
 #include <algorithm>
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/common/CommonControlSliderCell.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/packages/ToolPackageSelectLayer.h"

@@ -1,8 +1,8 @@
 #include "Layer/packages/ToolPackageSelectLayer.h"
-#include "Layer/common/BaseLayer.h"
 
 #include <algorithm>
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/packages/ToolPackageCell.h"
 #include "data/GoodsData.h"

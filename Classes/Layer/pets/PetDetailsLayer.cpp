@@ -1,8 +1,8 @@
 #include "Layer/pets/PetDetailsLayer.h"
-#include "Layer/common/BaseLayer.h"
 
 #include <algorithm>
 
+#include "Layer/common/BaseLayer.h"
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
 #include "engine/skeleton/Skeleton.h"

@@ -1,6 +1,6 @@
 #include "Layer/pets/PetExploreBoxLayer.h"
-#include "Layer/common/BaseLayer.h"
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/pets/ExploreRewardsView.h"
 #include "engine/actions/Actions.h"
 #include "foundation/RecordText.h"

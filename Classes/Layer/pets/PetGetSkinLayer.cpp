@@ -1,5 +1,6 @@
 #include "Layer/pets/PetGetSkinLayer.h"
 
+#include "Layer/common/BaseLayer.h"
 #include "engine/core/Table.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/Text.h"
@@ -25,6 +26,7 @@ PetGetSkinLayer* PetGetSkinLayer::create(int petId, const std::string& skinId) {
 PetGetSkinLayer::~PetGetSkinLayer() { unloadSheets({"pet_obtain_bg.plist"}); }
 
 void PetGetSkinLayer::init(int petId, const std::string& skinId) {
+    BaseLayer::staysOnBack(this);
     setContentSize(windowSize());
     loadSheets({"game_ui_event.plist", "pet_obtain_bg.plist", "ui_pets_title_get.plist"});
     TouchListener* touches = addTouchListener(true);

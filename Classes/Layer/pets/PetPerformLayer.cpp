@@ -1,8 +1,8 @@
 #include "Layer/pets/PetPerformLayer.h"
-#include "Layer/common/BaseLayer.h"
 
 #include <cmath>
 
+#include "Layer/common/BaseLayer.h"
 #include "engine/input/Events.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/SoundController.h"

@@ -1,8 +1,8 @@
 #include "Layer/settlement/DreamGameOverLayerM.h"
-#include "Layer/common/BaseLayer.h"
 
 #include <algorithm>
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "Layer/settlement/DreamScoreIconNode.h"

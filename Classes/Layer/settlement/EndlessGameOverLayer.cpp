@@ -1,6 +1,6 @@
 #include "Layer/settlement/EndlessGameOverLayer.h"
-#include "Layer/common/BaseLayer.h"
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/settlement/RewardBox.h"
 #include "foundation/CommonTexts.h"

@@ -1,6 +1,6 @@
 #include "Layer/town/EndlessLoginInformLayer.h"
-#include "Layer/common/BaseLayer.h"
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/town/EndlessCell.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"

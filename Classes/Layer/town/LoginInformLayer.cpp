@@ -1,6 +1,6 @@
 #include "Layer/town/LoginInformLayer.h"
-#include "Layer/common/BaseLayer.h"
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/common/LongWords.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/DifficultyIcons.h"

@@ -6,6 +6,8 @@
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/HelperLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/town/EndlessLoginInformLayer.h"
+#include "Layer/town/LoginInformLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
@@ -155,6 +157,18 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
         {"the store", [&] { screens().openStore(kStoreCouponTab, zorder::kScreen); }, {}, {"IapShopLayer"}},
         {"the notice board", [&] { screens().openNotes(zorder::kScreen); }, {}, {"NotesRootLayer"}},
         {"the announcements", [&] { screens().openAnnouncements(zorder::kScreen); }, {}, {"AnnouncementLayer"}},
+        {"the house", [&] { screens().openHome({}); }, {}, {"HeroHomeLayer"}},
+        {"the explorers' supplies", [&] { screens().openExplorerSupply({}); }, {}, {"ExplorerSupplyLayer"}},
+        {"the gift-code screen", [&] { screens().openGiftCode(zorder::kScreen); }, {"RedeemManageLayer"}, {}},
+        {"the first purchase's gift", [&] { open(ScreenKind::FirstPurchaseGift); }, {"NewFirstPayLayer"}, {}},
+        {"the dream gate's entry",
+         [&] { town().addChild(LoginInformLayer::create(), zorder::kScreen); },
+         {"LoginInformLayer"},
+         {}},
+        {"the daily dungeon's entry",
+         [&] { town().addChild(EndlessLoginInformLayer::create(), zorder::kScreen); },
+         {"EndlessLoginInformLayer"},
+         {}},
         // The bag stays full from here on.
         {"the slot machine's full bag",
          [&] {
