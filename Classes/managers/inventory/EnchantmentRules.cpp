@@ -7,6 +7,7 @@
 #include "data/EquipmentData.h"
 #include "data/ItemData.h"
 #include "foundation/MyUtil.h"
+#include "foundation/WholeRange.h"
 #include "foundation/XqUtils.h"
 
 using namespace engine;
@@ -19,9 +20,10 @@ using Entry = EnchantmentResultEntryData;
 constexpr int kLevelsPerImbueLevel = 3;
 
 void addImbue(std::vector<Entry>& entries, const Imbue& imbue, int equipLevel, const Table& zones) {
-    const int highest = kLevelsPerImbueLevel * imbue.level;
+    const int highest = whole::product(kLevelsPerImbueLevel, imbue.level);
+    const int lowest = whole::sum(highest, 1 - kLevelsPerImbueLevel);
     const std::string& key = imbue.getImbueAttr();
-    const Table range = zones[std::clamp(equipLevel, highest - kLevelsPerImbueLevel + 1, highest)][key];
+    const Table range = zones[std::clamp(equipLevel, lowest, highest)][key];
     if (!range) return;
 
     auto entry = std::ranges::find(entries, key, &Entry::attrKey);

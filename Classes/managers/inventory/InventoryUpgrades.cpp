@@ -28,9 +28,7 @@ BaseData* bonusFrom(const AttributeBlocks& rows, int levels, int equipLevel) {
     return EquipmentManager::calculationStrengthenData(rows[equipLevel - 1], levels);
 }
 
-int tenthsRoundedUp(int tenthsPerLevel, int levels) {
-    return static_cast<int>(std::ceil(levels * (tenthsPerLevel / 10.0)));
-}
+int tenthsRoundedUp(int tenthsPerLevel, int levels) { return whole::of(std::ceil(levels * (tenthsPerLevel / 10.0))); }
 
 }  // namespace
 

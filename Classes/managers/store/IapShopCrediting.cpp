@@ -9,6 +9,7 @@
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
+#include "foundation/WholeRange.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/profile/ChannelView.h"
@@ -97,7 +98,7 @@ std::optional<int> priceLevel(int price) {
 /// The tier's amount, doubled on its first purchase, as the store has always multiplied it.
 int tierAmount(const Tier& tier, int base) {
     const float factor = tier.isFirst() ? 2.0f : 1.0f;
-    return static_cast<int>(factor * static_cast<float>(base));
+    return whole::of(factor * static_cast<float>(base));
 }
 
 void ensureOrdersTable() { PackGrants::ensureTable(); }

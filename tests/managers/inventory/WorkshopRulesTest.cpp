@@ -110,6 +110,18 @@ TEST_F(WorkshopRules, MaterialsMergeByAttributeWithinTheirBandOfLevels) {
     EXPECT_EQ(mixed.mpCost, 7 + 7 + 16);
 }
 
+TEST_F(WorkshopRules, AnImbueOfALevelAtTheEndsOfTheRangeFindsNoBandOfLevels) {
+    constexpr int kMoss = 90131;
+    ItemData* withoutFirst = make(kMoss)->asItem();
+    withoutFirst->imbue1 = nullptr;
+    const std::size_t others = EnchantmentOffer::of(7, {withoutFirst}, bag().getZoneDict()).entries.size();
+    for (const int level : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        ItemData* moss = make(kMoss)->asItem();
+        moss->imbue1->level = level;
+        EXPECT_EQ(EnchantmentOffer::of(7, {moss}, bag().getZoneDict()).entries.size(), others) << level;
+    }
+}
+
 TEST_F(WorkshopRules, TheFirstEnchantmentWinsOneRollMoreThanItsRate) {
     EnchantmentOffer tooth = offer(1, {sample::kTooth});
     for (const auto& [roll, won] : {std::pair{0u, "atk"}, {30u, "atk"}, {31u, "crit"}, {40u, "crit"}, {41u, ""}}) {
