@@ -57,7 +57,8 @@ void SlideInUILayer::onEnter() {
 }
 
 void SlideInUILayer::onKeyReleased(Key key) {
-    if (key != Key::Back || !isShown) return;
+    // A press that closed a dialog in front of the panels was meant for the dialog alone.
+    if (key != Key::Back || !isShown || isBackKeyTaken()) return;
     takeBackKey();
     cancel();
 }

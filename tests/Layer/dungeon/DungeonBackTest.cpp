@@ -35,6 +35,14 @@ protected:
 TEST_F(DungeonBack, OneBackDoesWhatTheFrontScreenSaysAndTheRunAsksToEndOnlyWithNothingOverIt) {
     const std::vector<BackCase> cases = {
         {"the merchant", [&] { meet(setups::meetMerchant); }, {}, {"TolmShopLayer"}},
+        {"the merchant's junk sale",
+         [&] {
+             meet(setups::meetMerchant);
+             ASSERT_TRUE(driver.tap("ui_btn_equipment_sellrubbishl.png"));
+         },
+         {"TolmShopLayer"},
+         {"ShopDialogLayer"},
+         [&] { driver.back(); }},
         {"the explorer", [&] { meet(setups::meetExplorer); }, {}, {"ExplorerLayer"}},
         {"the relic", [&] { meet(setups::meetRelic); }, {}, {"RelicLayer"}},
         {"the bag", [&] { screens().openBag(&screen(), zorder::kScreen); }, {}, {"BagRootLayer"}},

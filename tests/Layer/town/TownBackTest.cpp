@@ -153,6 +153,14 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
         {"the adventure pass", [&] { open(ScreenKind::PassLevels); }, {}, {"AdventureLicenseLayer"}},
         {"the expeditions", [&] { open(ScreenKind::PetExpeditions); }, {}, {"PetExploreLayer"}},
         {"the bag", [&] { screens().openBag(&town(), zorder::kScreen); }, {}, {"BagRootLayer"}},
+        {"a question over the bag",
+         [&] {
+             screens().openBag(&town(), zorder::kScreen);
+             driver.wait(1);
+             TipsLayer::ask("A question", [] {});
+         },
+         {"BagRootLayer"},
+         {"A question"}},
         {"the pets", [&] { screens().openPets(&town(), zorder::kScreen); }, {}, {"PetRootLayer"}},
         {"the store", [&] { screens().openStore(kStoreCouponTab, zorder::kScreen); }, {}, {"IapShopLayer"}},
         {"the notice board", [&] { screens().openNotes(zorder::kScreen); }, {}, {"NotesRootLayer"}},
