@@ -49,10 +49,9 @@ std::uint16_t portSetting(std::uint16_t fallback) {
 
 NetworkManager* NetworkManager::getInstance() {
     const auto unmake = [](NetworkManager* made) { made->~NetworkManager(); };
-    NetworkManager* manager = soleInstance<NetworkManager>([](void* at) { (new (at) NetworkManager)->init(); }, unmake);
     // As the process ends, its connecting thread is joined and its connection closed.
-    static const std::unique_ptr<NetworkManager, decltype(unmake)> endsWithTheProcess(manager, unmake);
-    return manager;
+    return soleInstance<NetworkManager>([](void* at) { (new (at) NetworkManager)->init(); }, unmake,
+                                        sole::Lasting::ToTheEnd);
 }
 
 NetworkManager::NetworkManager()

@@ -1,25 +1,15 @@
 #include "state/GameController.h"
 
-#include <utility>
-
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "state/GameStateRecords.h"
 
 using namespace engine;
 
-namespace {
-
 // Never destroyed at exit, when the engine may be gone before the nodes that the object holds.
-GameController* instance = nullptr;
-
-}  // namespace
-
 GameController* GameController::getInstance() {
-    if (!instance) instance = new GameController;
-    return instance;
+    return soleInstance<GameController>([](void* at) { new (at) GameController; });
 }
-
-void GameController::destroyInstance() { delete std::exchange(instance, nullptr); }
 
 SharedGameState::SharedGameState()
     : isAntiAddiction(shippedLanguage() == LANGUAGE_CHINESE),

@@ -63,8 +63,6 @@ public:
     };
 
     static GameController* getInstance();
-    /// The next `getInstance` builds a new object, as a new process would.
-    static void destroyInstance();
 
     // Tables (GameControllerSchema.cpp)
 

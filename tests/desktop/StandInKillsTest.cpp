@@ -15,6 +15,7 @@
 #include "engine/io/Files.h"
 #include "foundation/Json.h"
 #include "foundation/Notices.h"
+#include "foundation/SoleInstance.h"
 #include "managers/owed/GiftCodes.h"
 #include "managers/owed/OwedGoods.h"
 #include "managers/profile/ZkCloudBridge.h"
@@ -154,7 +155,7 @@ protected:
     /// The next game starts, asks again about what it finds unanswered and hands over what is owed; when nothing came,
     /// the player tries once more. In the end he has what he took once, and the service took it once.
     bool paidOnce() {
-        GameController::destroyInstance();
+        sole::makeAnew<GameController>();
         OwedGoods::getInstance()->forget();
         DBUtil::releaseFiles();
         game().updateData(kNormal, false);

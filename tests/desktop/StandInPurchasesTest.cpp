@@ -6,6 +6,7 @@
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
+#include "foundation/SoleInstance.h"
 #include "managers/store/IapShopDataManage.h"
 #include "platform/PurchasePlatform.h"
 #include "tests/state/StateTest.h"
@@ -22,14 +23,14 @@ constexpr int kDiamondTier = 50001;
 class StandInPurchases : public StateTest {
 protected:
     StandInPurchases() {
-        IapShopDataManage::destroyInstance();
+        sole::makeAnew<IapShopDataManage>();
         driver.show(Node::create());
         purchases::setOutcomeReceiver(
             [this](const purchases::PayStatusData& outcome) { outcomes.push_back(outcome.result); });
     }
     ~StandInPurchases() override {
         purchases::setOutcomeReceiver({});
-        IapShopDataManage::destroyInstance();
+        sole::makeAnew<IapShopDataManage>();
     }
 
     static int diamonds() { return GameController::DB_getDiamond(DataController::DB_NAME); }
@@ -86,7 +87,7 @@ TEST_F(StandInPurchases, AKillBetweenTheAnswerAndTheFinishEndsWithOneCredit) {
     EXPECT_EQ(diamonds(), before + 120);
 
     // The next start finds the order unfinished and restores it; the game finishes it without paying again.
-    IapShopDataManage::destroyInstance();
+    sole::makeAnew<IapShopDataManage>();
     desktop::definePretendPurchases();
     purchases::restoreAll();
     driver.step();

@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/store/GiftPackageManager.h"
@@ -38,7 +39,7 @@ protected:
     /// Opens the gift tab with only these of the store's own packs on it.
     void openGiftsWith(const char* packIds) {
         DataController::setAllPackagesId(packIds);
-        IapShopDataManage::destroyInstance();
+        sole::makeAnew<IapShopDataManage>();
         ASSERT_TRUE(openStore());
         ASSERT_TRUE(driver.tap("ui_iapshop_btn_gift.png"));
         ASSERT_TRUE(driver.until("Daily packs")) << driver.tree();

@@ -2,6 +2,7 @@
 
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "state/GameController.h"
 #include "state/StateColumns.h"
 
@@ -21,7 +22,7 @@ protected:
     static constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL, kDream = TOLM_MODE_DREAM, kEndless = TOLM_MODE_ENDLESS;
 
     EmptySaveTest() { DBUtil::setUpDB(DataController::databasePath()); }
-    ~EmptySaveTest() override { GameController::destroyInstance(); }
+    ~EmptySaveTest() override { sole::makeAnew<GameController>(); }
 
     static GameController& game() { return *GameController::getInstance(); }
 };
@@ -52,7 +53,7 @@ protected:
     static void die() { switchToRun(false); }
 
     static void crashAndResume() {
-        GameController::destroyInstance();
+        sole::makeAnew<GameController>();
         DBUtil::releaseFiles();
         game().updateData(game().getChooseTolmMode(), true);
         switchToRun(true);

@@ -4,6 +4,7 @@
 #include "engine/input/Events.h"
 #include "engine/io/Bridge.h"
 #include "foundation/MyUtil.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "tests/state/StateTest.h"
 
@@ -130,7 +131,7 @@ TEST_F(StateValues, SoundAndMusicAreStoredAndMirroredToTheMaze) {
 
     game().setSoundFlag(5);
     EXPECT_TRUE(game().getSoundFlag());
-    GameController::destroyInstance();
+    sole::makeAnew<GameController>();
     EXPECT_FALSE(game().getSoundFlag());
     EXPECT_FALSE(game().getMusicFlag());
 }
@@ -140,7 +141,7 @@ TEST_F(StateValues, TheDeviceLanguageDecidesWhatIsSwitchedOn) {
     const std::pair<int, int> languages[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {5, 5}, {7, 0}, {10, 10}, {19, 0}};
     for (const auto& [device, shipped] : languages) {
         bridge::setLanguage(device);
-        GameController::destroyInstance();
+        sole::makeAnew<GameController>();
         EXPECT_EQ(GameController::getCurrentLanguage(), shipped);
         EXPECT_EQ(game().isAntiAddiction, device == 1);
         EXPECT_EQ(game().isMazeOpen, device == 1);

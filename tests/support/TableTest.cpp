@@ -17,16 +17,11 @@
 #include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "managers/inventory/BagForRoles.h"
-#include "managers/run/GameLogic.h"
 #include "managers/run/RunForRoles.h"
 #include "managers/run/RunOnFloor.h"
-#include "managers/store/ExploreSupplyManager.h"
-#include "managers/store/IapShopDataManage.h"
-#include "managers/tasks/NewTaskManager.h"
 #include "map/objects/FloorForRoles.h"
 #include "map/objects/FloorRegistry.h"
 #include "map/view/MapPictures.h"
-#include "state/GameController.h"
 
 using namespace engine;
 
@@ -43,12 +38,10 @@ class FreshProcessForEachTest : public testing::EmptyTestEventListener {
         Director::getInstance()->startAnimation();
         scheduler::global().cancelAll();
         DBUtil::releaseFiles();
-        GameController::destroyInstance();
-        GameLogic::destroyGameLogic();
-        IapShopDataManage::destroyInstance();
-        NewTaskManager::getInstance()->revertData();
-        ExploreSupplyManager::getInstance()->revertData();
+        // Only marked here: each is made anew at its next use, in the test that uses it.
         sole::makeAllAnew();
+        // What a test that never looked at them missed is not laid at the door of the next.
+        (void)takeMissing();
         Table::forgetAll();
         letGoOfTextTable();
         bridge::reset();

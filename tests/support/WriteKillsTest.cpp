@@ -72,7 +72,13 @@ TEST(KillTrials, AVictimThatEndsInAnyOtherWayFailsTheTrialWithItsCauseAndEndsIt)
     } cases[] = {
         {"an abort", [] { std::abort(); }, "was ended by signal 6"},
         {"an exception that nothing catches", [] { std::terminate(); }, "was ended by signal 6"},
-        {"another signal", [] { std::raise(SIGTERM); }, "was ended by signal 15"},
+        {"another signal",
+         [] {
+             // Whatever an earlier test of the process made of it.
+             std::signal(SIGTERM, SIG_DFL);
+             std::raise(SIGTERM);
+         },
+         "was ended by signal 15"},
         {"an exit with a failing status", [] { _exit(1); }, "exited with status 1"},
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -6,6 +6,7 @@
 #include "data/ModeTable.h"
 #include "foundation/DBUtil.h"
 #include "foundation/KeptRows.h"
+#include "foundation/SoleInstance.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/GoodsLists.h"
 
@@ -165,8 +166,7 @@ struct WrittenBag {
 };
 
 WrittenBag& writtenBag() {
-    static WrittenBag bag;
-    return bag;
+    return *soleInstance<WrittenBag>([](void* at) { new (at) WrittenBag; });
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
     if (writeToTemp_) sql::append(setUp, makeSaveItemPlusSql());
 
     // The worn set, the item bar and the boosts are rewritten whole, and mostly stay as the last commit left them.
-    static sql::KeptBatch writtenSetUp;
+    sql::KeptBatch& writtenSetUp = *soleInstance<sql::KeptBatch>([](void* at) { new (at) sql::KeptBatch; });
     writtenSetUp.run(setUp, [&] { return runWhole(sql::joinInserts(setUp)); });
 }
 

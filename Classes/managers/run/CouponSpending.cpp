@@ -11,6 +11,7 @@
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/SqlTable.h"
 #include "foundation/Text.h"
 #include "managers/casino/OneArmBanditManager.h"
@@ -145,8 +146,7 @@ void settle(const CouponSpending::Settled& onSettled, CouponSpendOutcome outcome
 }  // namespace
 
 CouponSpending& CouponSpending::get() {
-    static CouponSpending instance;
-    return instance;
+    return *soleInstance<CouponSpending>([](void* at) { new (at) CouponSpending; });
 }
 
 void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::function<void()> onCancel) {

@@ -7,6 +7,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
@@ -39,8 +40,6 @@ namespace {
 
 constexpr int kFirstDailyStyle = 6;
 
-GameLogic* instance = nullptr;
-
 void recordDepth(int ordinalFloor) {
     const TOLM_MODE mode = chosenMode();
     const int difficulty = chosenDifficulty();
@@ -62,11 +61,14 @@ std::optional<RECORD_TYPE> musicOfMode(TOLM_MODE mode) {
 }  // namespace
 
 GameLogic* GameLogic::getInstance() {
-    if (!instance) instance = new GameLogic;
-    return instance;
+    return soleInstance<GameLogic>([](void* at) { new (at) GameLogic; });
 }
 
-void GameLogic::destroyGameLogic() { delete std::exchange(instance, nullptr); }
+void GameLogic::destroyGameLogic() {
+    // Destroyed at once, as its listeners and its hero must go now; a new one stands in its place.
+    sole::makeAnew<GameLogic>();
+    getInstance();
+}
 
 GameLogic::GameLogic() = default;
 

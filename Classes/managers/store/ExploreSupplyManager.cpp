@@ -1,12 +1,12 @@
 #include "managers/store/ExploreSupplyManager.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "state/GameController.h"
 #include "state/RewardCurrencies.h"
@@ -24,11 +24,6 @@ const SingleRowTable kSupplyTable{"table_explore_supply",
                                    {COL_NAME_ADVENTURER_SUPPLY_REWARD_RECORD, "text", "''"}}};
 
 const SingleRowTable& supplyTable() { return kSupplyTable; }
-
-std::unique_ptr<ExploreSupplyManager>& instance() {
-    static std::unique_ptr<ExploreSupplyManager> supply;
-    return supply;
-}
 
 }  // namespace
 
@@ -86,8 +81,7 @@ bool SupplyDataRef::init(int rowId, const std::string& record) {
 ExploreSupplyManager::ExploreSupplyManager() : supplyConfig(Table::load(kConfigFile)) {}
 
 ExploreSupplyManager* ExploreSupplyManager::getInstance() {
-    if (!instance()) instance().reset(new ExploreSupplyManager());
-    return instance().get();
+    return soleInstance<ExploreSupplyManager>([](void* at) { new (at) ExploreSupplyManager; });
 }
 
 void ExploreSupplyManager::revertData() {

@@ -4,6 +4,7 @@
 
 #include "foundation/DataController.h"
 #include "foundation/PriceTiers.h"
+#include "foundation/SoleInstance.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/StoreLists.h"
@@ -17,19 +18,11 @@ constexpr int kRefillThresholdLevel = 3;
 constexpr int kChineseLanguage = 1;
 constexpr int kAdvertPrice = 3, kFreePrice = 4;
 
-std::unique_ptr<IapShopDataManage>& theStore() {
-    static std::unique_ptr<IapShopDataManage> store;
-    return store;
-}
-
 }  // namespace
 
 IapShopDataManage* IapShopDataManage::getInstance() {
-    if (!theStore()) theStore().reset(new IapShopDataManage());
-    return theStore().get();
+    return soleInstance<IapShopDataManage>([](void* at) { new (at) IapShopDataManage; });
 }
-
-void IapShopDataManage::destroyInstance() { theStore().reset(); }
 
 IapShopDataManage::IapShopDataManage() : tierAmounts(priceTiers::kAmounts.begin(), priceTiers::kAmounts.end()) {
     giftPackTable = Table::load("giftPackList.plist");

@@ -46,8 +46,6 @@ public:
     };
 
     static IapShopDataManage* getInstance();
-    /// Forgets the store, which reads its tables again when it is next used.
-    static void destroyInstance();
     virtual ~IapShopDataManage();
 
     // Lookups (IapShopData.cpp)

@@ -1,9 +1,8 @@
-#include <memory>
-
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/tasks/NewTaskManager.h"
@@ -34,16 +33,10 @@ const SingleRowTable kTaskBook{kTable, [] {
                                    return columns;
                                }()};
 
-std::unique_ptr<NewTaskManager>& current() {
-    static std::unique_ptr<NewTaskManager> instance;
-    return instance;
-}
-
 }  // namespace
 
 NewTaskManager* NewTaskManager::getInstance() {
-    if (!current()) current().reset(new NewTaskManager);
-    return current().get();
+    return soleInstance<NewTaskManager>([](void* at) { new (at) NewTaskManager; });
 }
 
 NewTaskManager::NewTaskManager() : taskConfig(engine::Table::load("task.plist")) { initData(); }
@@ -115,10 +108,8 @@ void NewTaskManager::dropTable() {
 }
 
 void NewTaskManager::revertData() {
-    // Whoever still holds the old instance may go on using it; it is only no longer the current one.
-    static std::vector<std::unique_ptr<NewTaskManager>> retired;
     clearState();
-    if (current().get() == this) retired.push_back(std::move(current()));
+    sole::makeAnew<NewTaskManager>();
 }
 
 std::string& NewTaskManager::textOf(int type) {

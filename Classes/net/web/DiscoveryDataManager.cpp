@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "net/web/HttpDownFile.h"
@@ -46,8 +47,7 @@ MoreGameItemData* featuredIn(const DiscoveryDataManager::Entries& entries) {
 }  // namespace
 
 DiscoveryDataManager* DiscoveryDataManager::shareDiscoveryDataManager() {
-    static DiscoveryDataManager instance;
-    return &instance;
+    return soleInstance<DiscoveryDataManager>([](void* at) { new (at) DiscoveryDataManager; });
 }
 
 DiscoveryDataManager::DiscoveryDataManager() { readMoreGameData(); }

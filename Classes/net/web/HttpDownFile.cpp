@@ -6,6 +6,7 @@
 #include "engine/io/HttpClient.h"
 #include "foundation/DataController.h"
 #include "foundation/FileUtil.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "net/web/DiscoveryDataManager.h"
 #include "net/web/MoreGameItemData.h"
@@ -26,8 +27,7 @@ bool isPlainFileName(std::string_view name) {
 }  // namespace
 
 HttpDownFile* HttpDownFile::shareHttpDownFile() {
-    static auto* const instance = new HttpDownFile;
-    return instance;
+    return soleInstance<HttpDownFile>([](void* at) { new (at) HttpDownFile; });
 }
 
 void HttpDownFile::doHttpRequest(Items items) {

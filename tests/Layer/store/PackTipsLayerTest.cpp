@@ -5,6 +5,7 @@
 #include "Layer/store/IapShopWebPacksTipsLayer.h"
 #include "engine/text/Label.h"
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "tests/Layer/ScreenTest.h"
@@ -60,7 +61,7 @@ protected:
         Table::provide("giftPackList.plist", mapOf({{"102003", localPack(1, 2, 3)},
                                                     {"3101", localPack(3, 1, 0)},
                                                     {"6001", localPack(6, 0, 1, {kHealingPotion, kMiningPick})}}));
-        IapShopDataManage::destroyInstance();
+        sole::makeAnew<IapShopDataManage>();
         DataController::setAllPackagesId("102003_3101");
     }
 

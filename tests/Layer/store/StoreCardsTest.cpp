@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/PriceTiers.h"
+#include "foundation/SoleInstance.h"
 #include "managers/store/IapShopDataManage.h"
 #include "net/web/ActivityManager.h"
 #include "tests/net/web/WebTest.h"
@@ -35,12 +36,12 @@ void collectTexts(const Node* node, std::vector<std::string>& texts) {
 class StoreCards : public WebTest {
 protected:
     StoreCards() {
-        IapShopDataManage::destroyInstance();
+        sole::makeAnew<IapShopDataManage>();
         loadSheets({"camp_general_iapshop.plist", "general_ui_symbol.plist"});
     }
     ~StoreCards() override {
         ActivityManager::getInstance()->clearActivities();
-        IapShopDataManage::destroyInstance();
+        sole::makeAnew<IapShopDataManage>();
     }
 
     void showCard(Node* card) {

@@ -138,7 +138,7 @@ TEST_F(CardsTest, RefinesArePaidCountedAndLimitedToTenADay) {
 
 TEST_F(CardsTest, AGainRaisesTheBookOneLevelAtMostAndNothingPastTwenty) {
     int raised = 0;
-    events::listen(MONSTER_CASTING_CARD_LAYER, [&] { ++raised; });
+    const RefPtr<Listener> listener = events::listen(MONSTER_CASTING_CARD_LAYER, [&] { ++raised; });
     cards().cardBookExp = 20;
     cards().updateCardBookExp(5);
     EXPECT_EQ(std::pair(cards().cardBookLevel, cards().cardBookExp), std::pair(1, 25));
@@ -154,6 +154,7 @@ TEST_F(CardsTest, AGainRaisesTheBookOneLevelAtMostAndNothingPastTwenty) {
     cards().updateCardBookExp(500);
     EXPECT_EQ(cards().cardBookExp, 215);
     EXPECT_EQ(storedColumn("exp"), "215");
+    listener->remove();
 }
 
 }  // namespace

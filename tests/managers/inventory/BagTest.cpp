@@ -1,6 +1,7 @@
 #include "data/EquipmentData.h"
 #include "data/ItemData.h"
 #include "engine/scene/Layer.h"
+#include "foundation/SoleInstance.h"
 #include "managers/run/GameLogic.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -203,7 +204,7 @@ TEST_F(BagTest, SerialsOfGoodsShownCostTheSaveNothingAndAStartCountsOnFromTheHig
     GoodsData* kept = make(kGoldenHelm);
     bag().addGoodsDataSave(SAVE_TYPE::Spinner, {kept});
     ASSERT_LT(stored(), kept->have_id);
-    GameController::destroyInstance();
+    sole::makeAnew<GameController>();
     DBUtil::releaseFiles();
     game().updateData(kNormal, false);
     EXPECT_GT(make(kPotion)->have_id, kept->have_id) << "a serial that the save holds is never handed out again";

@@ -4,6 +4,7 @@
 #include "data/Struct_OrvaneReward.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/casino/SpinnerRecord.h"
@@ -27,7 +28,7 @@ protected:
     void reopen() {
         player.forget();
         goods().forget();
-        GameController::destroyInstance();
+        sole::makeAnew<GameController>();
         DBUtil::releaseFiles();
         game().updateData(kNormal, false);
         reloadInTown();

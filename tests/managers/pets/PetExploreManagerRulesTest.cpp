@@ -3,6 +3,7 @@
 #include "engine/input/Events.h"
 #include "foundation/DBUtil.h"
 #include "foundation/RecordText.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "tests/managers/pets/PetExploreTest.h"
@@ -41,7 +42,7 @@ protected:
     /// Forgets all that the game holds in memory, a question left open included, and reads the save again.
     void reopen() {
         player.forget();
-        GameController::destroyInstance();
+        sole::makeAnew<GameController>();
         DBUtil::releaseFiles();
         game().updateData(kNormal, false);
         reloadInTown();

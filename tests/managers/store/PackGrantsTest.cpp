@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Layer/common/TipsLayer.h"
+#include "foundation/SoleInstance.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
@@ -18,13 +19,13 @@ constexpr int kSword = 10000;
 class PackGranting : public WebTest {
 protected:
     PackGranting() {
-        IapShopDataManage::destroyInstance();
+        sole::makeAnew<IapShopDataManage>();
         DataController::setAllPackagesId(std::to_string(kChest));
         DataController::setPurchasedNumber("0");
     }
     ~PackGranting() override {
         GiftPackageManager::getInstance()->packages.clear();
-        IapShopDataManage::destroyInstance();
+        sole::makeAnew<IapShopDataManage>();
     }
 
     static int diamonds() { return GameController::DB_getDiamond(DataController::DB_NAME); }

@@ -1,3 +1,4 @@
+#include "foundation/SoleInstance.h"
 #include "managers/store/PackPurchases.h"
 
 #include "managers/store/IapShopDataManage.h"
@@ -12,12 +13,12 @@ constexpr int kPotionBundle = 3001;  // 50 diamonds, three a day
 class PackPurchases : public InventoryTest {
 protected:
     PackPurchases() {
-        IapShopDataManage::destroyInstance();
+        sole::makeAnew<IapShopDataManage>();
         DataController::setAllPackagesId(std::to_string(kPotionBundle));
         DataController::setPurchasedNumber("0");
         GameController::addDiamond(80 - diamonds());
     }
-    ~PackPurchases() override { IapShopDataManage::destroyInstance(); }
+    ~PackPurchases() override { sole::makeAnew<IapShopDataManage>(); }
 
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
     static store::StorePack bundle() { return store::StorePack::local(kPotionBundle).value(); }

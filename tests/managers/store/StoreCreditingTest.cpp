@@ -3,6 +3,7 @@
 
 #include "engine/input/Events.h"
 #include "foundation/PriceTiers.h"
+#include "foundation/SoleInstance.h"
 #include "managers/store/IapShopDataManage.h"
 #include "tests/net/web/WebTest.h"
 
@@ -17,7 +18,7 @@ constexpr long long kMonday = 1'714'996'800;  // 6 May 2024, 12:00 UTC
 class StoreCrediting : public WebTest {
 protected:
     StoreCrediting() {
-        IapShopDataManage::destroyInstance();
+        sole::makeAnew<IapShopDataManage>();
         for (const char* name : {"IAP_SENT_REWARD", "IAP_WEB_PACKAGE_SENT_REWARD", "EXPLORER_SUPPLY_LAYER_REFRESH",
                                  "IAP_REFRESH_LAYER", "IAP_TIPS_LAYER_CLOSE"}) {
             runningScene()->listen(name, [this, name](const Event& event) {
@@ -26,7 +27,7 @@ protected:
             });
         }
     }
-    ~StoreCrediting() override { IapShopDataManage::destroyInstance(); }
+    ~StoreCrediting() override { sole::makeAnew<IapShopDataManage>(); }
 
     static IapShopDataManage& store() { return *IapShopDataManage::getInstance(); }
     static int diamonds() { return GameController::DB_getDiamond(DataController::DB_NAME); }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/Events.h"
+#include "foundation/SoleInstance.h"
 #include "managers/store/IapShopDataManage.h"
 #include "tests/net/web/WebTest.h"
 #include "tests/support/Values.h"
@@ -29,14 +30,14 @@ Value pack(int kind, int weight, int priceType = 2, int limit = 1, int min = 1, 
 /// A new game with the store's own tables, or with ones that the test provides.
 class StoreData : public WebTest {
 protected:
-    StoreData() { IapShopDataManage::destroyInstance(); }
-    ~StoreData() override { IapShopDataManage::destroyInstance(); }
+    StoreData() { sole::makeAnew<IapShopDataManage>(); }
+    ~StoreData() override { sole::makeAnew<IapShopDataManage>(); }
 
     static IapShopDataManage& store() { return *IapShopDataManage::getInstance(); }
 
     static void provide(Value packs) {
         Table::provide("giftPackList.plist", std::move(packs));
-        IapShopDataManage::destroyInstance();
+        sole::makeAnew<IapShopDataManage>();
     }
     static void drawn(const std::string& ids, const std::string& counts) {
         DataController::setAllPackagesId(ids);

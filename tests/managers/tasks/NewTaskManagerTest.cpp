@@ -1,3 +1,4 @@
+#include "foundation/SoleInstance.h"
 #include "managers/tasks/NewTaskManager.h"
 
 #include <algorithm>
@@ -159,7 +160,7 @@ TEST_F(Tasks, ATaskStaysToCollectUntilItsRewardIsInTheBagOrThePlayerLetsItGo) {
     // Forgets all that the game holds in memory, a question left open included, and loads the save as the game does.
     const auto reopen = [&player] {
         player.forget();
-        GameController::destroyInstance();
+        sole::makeAnew<GameController>();
         DBUtil::releaseFiles();
         game().updateData(kNormal, false);
         reloadInTown();
