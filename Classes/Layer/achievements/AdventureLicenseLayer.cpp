@@ -127,7 +127,7 @@ bool AdventureLicenseLayer::init() {
 
 void AdventureLicenseLayer::onKeyReleased(Key key) {
     logKeyReleased("AdventureLicenseLayer", key);
-    if (key != Key::Back) return;
+    if (key != Key::Back || isBackKeyTaken()) return;  // a press taken in front closed a dialog
     takeBackKey();
     close();
 }

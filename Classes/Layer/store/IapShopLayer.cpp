@@ -290,7 +290,8 @@ void IapShopLayer::callBackLightIcon() {
 void IapShopLayer::onKeyReleased(Key key) {
     logInfo("IapShopLayer Key with onKeyReleased {} released, _LAYER_ID : {} ", static_cast<int>(key), _LAYER_ID);
     if (key != Key::Back) return BaseLayer::onKeyReleased(key);
-    if (!backKeyEnabled) return;
+    // A press taken in front closed a dialog over the store.
+    if (!backKeyEnabled || isBackKeyTaken()) return;
     takeBackKey();
     if (closeCallback) closeCallback();
     removeFromParent();

@@ -79,6 +79,13 @@ protected:
         return wheel;
     }
 
+    /// A question with a cancel button over what `openScreen` opens.
+    void askOver(const std::function<void()>& openScreen) {
+        openScreen();
+        driver.wait(1);
+        TipsLayer::ask("A question", [] {});
+    }
+
     /// A fresh town for the next case.
     void rebuildTown() {
         driver.show(Node::create());
@@ -154,12 +161,20 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
         {"the expeditions", [&] { open(ScreenKind::PetExpeditions); }, {}, {"PetExploreLayer"}},
         {"the bag", [&] { screens().openBag(&town(), zorder::kScreen); }, {}, {"BagRootLayer"}},
         {"a question over the bag",
-         [&] {
-             screens().openBag(&town(), zorder::kScreen);
-             driver.wait(1);
-             TipsLayer::ask("A question", [] {});
-         },
+         [&] { askOver([&] { screens().openBag(&town(), zorder::kScreen); }); },
          {"BagRootLayer"},
+         {"A question"}},
+        {"a question over the pets",
+         [&] { askOver([&] { screens().openPets(&town(), zorder::kScreen); }); },
+         {"PetRootLayer"},
+         {"A question"}},
+        {"a question over the store",
+         [&] { askOver([&] { screens().openStore(kStoreCouponTab, zorder::kScreen); }); },
+         {"IapShopLayer"},
+         {"A question"}},
+        {"a question over the adventure pass",
+         [&] { askOver([&] { open(ScreenKind::PassLevels); }); },
+         {"AdventureLicenseLayer"},
          {"A question"}},
         {"the pets", [&] { screens().openPets(&town(), zorder::kScreen); }, {}, {"PetRootLayer"}},
         {"the store", [&] { screens().openStore(kStoreCouponTab, zorder::kScreen); }, {}, {"IapShopLayer"}},
