@@ -2,6 +2,7 @@
 #include <map>
 
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "roles/TownView.h"
@@ -116,7 +117,7 @@ void AdventureLicenseManager::taskCompletionReward(const AdventureLicenseTaskDat
     if (claimed->isClaimable()) {
         // Copied first: the refresh below rebuilds the list that the task lies in.
         const std::string taskId = claimed->taskId;
-        exp += claimed->battlePassExp;
+        whole::add(exp, claimed->battlePassExp);
         rewriteTask(taskId, [](int&, int& mark) { mark = 1; });
         updateAdventureData();
     }
@@ -128,7 +129,7 @@ void AdventureLicenseManager::addTaskDegreeOfCompletion(const AdventureLicenseTa
     if (!advanced) return;
     if (!advanced->received) {
         const std::string taskId = advanced->taskId;
-        rewriteTask(taskId, [amount](int& count, int&) { count += amount; });
+        rewriteTask(taskId, [amount](int& count, int&) { whole::add(count, amount); });
         updateAdventureData();
     }
     if (onDone) onDone();

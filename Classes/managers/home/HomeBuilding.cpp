@@ -4,6 +4,7 @@
 #include "foundation/RecordText.h"
 #include "foundation/Text.h"
 #include "foundation/Weights.h"
+#include "foundation/WholeRange.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/RewardCurrencies.h"
@@ -129,12 +130,12 @@ void HomeManager::deliverHomeBuild(const HomeUnlockDeliverData& done) {
         if (entry[0] == done.donateId) entry = {entry[0], "1"};
     }
     if (std::string rebuilt = records::write(tasks); !rebuilt.empty()) buildTask = std::move(rebuilt);
-    exp += done.exp;
+    whole::add(exp, done.exp);
     commitDataToDB();
 }
 
 void HomeManager::universalHomeBuild(int goodsId, int count) {
     if (count <= 0 || !useDeliverGoods(goodsId, count)) return;
-    exp += count;
+    whole::add(exp, count);
     commitDataToDB();
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/Table.h"
 #include "engine/scene/Node.h"
 #include "foundation/DataController.h"
@@ -192,6 +194,16 @@ TEST_F(AdventurePass, TasksCountFromTheGameAndPayTheirExperienceOnce) {
     EXPECT_TRUE(pass().displayableAdventureLicenseMark()) << "a finished task waits, though no level is due";
     pass().addTaskDegreeOfCompletion(pass().findTask("13"), 1);
     EXPECT_TRUE(pass().findTask("13")->isClaimable()) << "a kind that nothing counts can still be finished";
+}
+
+TEST_F(AdventurePass, CountsAndExperienceStopAtTheEndOfTheRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    for (int twice = 0; twice < 2; ++twice) pass().addTaskDegreeOfCompletion(pass().findTask("12"), kLargest);
+    EXPECT_EQ(pass().findTask("12")->degreeOfCompletion, kLargest);
+    pass().exp = kLargest - 1;
+    pass().addTaskDegreeOfCompletion(pass().findTask("13"), 1);
+    pass().taskCompletionReward(pass().findTask("13"), {});
+    EXPECT_EQ(pass().exp, kLargest);
 }
 
 TEST_F(AdventurePass, ADiscardedPassReadsItsRowBeforeItWritesIt) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -168,6 +170,18 @@ TEST_F(HomeBuilding, ATaskDrawnTwiceIsDoneTwiceForOnePayment) {
     EXPECT_EQ(home().buildTask, "102,1;101,0;102,1");
     EXPECT_EQ(home().exp, 8);
     EXPECT_EQ(home().getItemOrCurrencyNumberByGoodsId(kMoss), 3);
+}
+
+TEST_F(HomeBuilding, PointsStopAtTheEndOfTheRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    home().buildTask = "102,0";
+    gain(kMoss, 2);
+    gain(kBrick, 3);
+    home().exp = kLargest - 1;
+    home().deliverHomeBuild(home().getBuildHomeDatas()[0]);
+    EXPECT_EQ(home().exp, kLargest);
+    home().universalHomeBuild(kBrick, 3);
+    EXPECT_EQ(home().exp, kLargest);
 }
 
 class HomeRacks : public HomeTest {};
