@@ -193,7 +193,8 @@ void RelicLayer::pay(const std::string& rewardText) {
 }
 
 void RelicLayer::onKeyReleased(Key key) {
-    if (key == Key::Back) close(false);
+    // A press taken in front closed a dialog over the relic.
+    if (key == Key::Back && !isBackKeyTaken()) close(false);
 }
 
 void RelicLayer::close(bool bought) {

@@ -44,7 +44,18 @@ TEST_F(DungeonBack, OneBackDoesWhatTheFrontScreenSaysAndTheRunAsksToEndOnlyWithN
          {"ShopDialogLayer"},
          [&] { driver.back(); }},
         {"the explorer", [&] { meet(setups::meetExplorer); }, {}, {"ExplorerLayer"}},
-        {"the relic", [&] { meet(setups::meetRelic); }, {}, {"RelicLayer"}},
+        {"a question over the relic",
+         [&] {
+             meet(setups::meetRelic);
+             TipsLayer::ask("A question", [] {});
+         },
+         {"RelicLayer"},
+         {"A question"},
+         [&] {
+             driver.back();
+             driver.wait(1);
+             EXPECT_FALSE(driver.sees("RelicLayer")) << "the next Back is the relic's";
+         }},
         {"the bag", [&] { screens().openBag(&screen(), zorder::kScreen); }, {}, {"BagRootLayer"}},
         {"a note over the bag",
          [&] {
