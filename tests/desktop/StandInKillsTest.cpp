@@ -26,6 +26,7 @@
 #include "platform/PurchasePlatform.h"
 #include "state/OwedGoodsRecord.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/AgreeingPlayer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WriteKills.h"
 
@@ -79,14 +80,6 @@ int killAtEveryStandInChange(const std::vector<std::string>& folders, const std:
     return killAtEveryMoment(
         armAt, [&before] { before.putBack(); }, change, isWhole, "the stand-in's change");
 }
-
-/// A player who agrees to every spend.
-struct AgreeingPlayer final : Notices {
-    Notice ask(std::string, Answer onYes, Answer) override {
-        if (onYes) onYes();
-        return {};
-    }
-};
 
 constexpr char kOldSave[] = "the save of the first device", kNewSave[] = "the save of the second device";
 

@@ -11,6 +11,7 @@
 #include "state/OwedGoodsRecord.h"
 #include "state/WebServices.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/AgreeingPlayer.h"
 #include "tests/support/WriteKills.h"
 
 namespace {
@@ -39,14 +40,6 @@ protected:
     }
 
     std::string download, asked;
-};
-
-/// A player who agrees to every spend.
-struct AgreeingPlayer final : Notices {
-    Notice ask(std::string, Answer onYes, Answer) override {
-        if (onYes) onYes();
-        return {};
-    }
 };
 
 int unsettledSpends() {

@@ -21,6 +21,7 @@
 #include "state/StoredManager.h"
 #include "state/WebServices.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/AgreeingPlayer.h"
 #include "tests/support/WriteKills.h"
 
 using namespace engine;
@@ -71,22 +72,6 @@ public:
 
 private:
     Ledger& ledger_;
-};
-
-/// A player who says yes to every question, and the texts he was told.
-struct AgreeingPlayer final : Notices {
-    Notice tell(std::string text, Answer onOk) override {
-        told.push_back(std::move(text));
-        if (onOk) onOk();
-        return {};
-    }
-    Notice ask(std::string, Answer onYes, Answer) override {
-        ++questions;
-        if (onYes) onYes();
-        return {};
-    }
-    std::vector<std::string> told;
-    int questions = 0;
 };
 
 class CouponSpends : public InventoryTest {

@@ -6,6 +6,7 @@
 #include "net/web/ActivityManager.h"
 #include "state/WebServices.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/AgreeingPlayer.h"
 
 namespace {
 
@@ -16,18 +17,6 @@ struct TakingService final : WebServices {
         onAnswer(CouponAnswer::Changed);
     }
     std::vector<int> changes;
-};
-
-/// A player who says yes to every question.
-struct AgreeingPlayer final : Notices {
-    Notice tell(std::string, Answer onOk) override {
-        if (onOk) onOk();
-        return {};
-    }
-    Notice ask(std::string, Answer onYes, Answer) override {
-        if (onYes) onYes();
-        return {};
-    }
 };
 
 class DiamondExchanges : public StateTest {
