@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -49,8 +51,9 @@ std::vector<std::string> failuresOf(const std::function<void()>& body) {
     return messages;
 }
 
-/// Freed memory read again, which the address sanitizer stops at.
+/// Freed memory read again, which the address sanitizer stops at. Its report is the victim's own, and not printed.
 [[maybe_unused]] void readFreed() {
+    dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
     auto* held = new volatile int(1);
     delete held;
     [[maybe_unused]] const int read = *held;
