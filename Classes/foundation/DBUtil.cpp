@@ -56,6 +56,7 @@ Connections connections;
 std::vector<OpenAccess> accesses;
 std::uint64_t epoch = 0;
 std::uint64_t failedStatements = 0;
+int failuresAllowed = 0;
 
 /// A connection keyed and checked by a worker of its own. The engine thread reads what the worker wrote only once it
 /// has joined it.
@@ -111,7 +112,12 @@ void noteRow(void* connection, int, const char*, const char* table, sqlite3_int6
     if (table) countWrite(connection, table);
 }
 
-void noteFailure(int result) {
+enum class Kind { Write, Query };
+
+/// A write that fails costs the running transaction its commit, unless failures are allowed where it runs: SQLite has
+/// undone that statement alone, but the operation around it did not happen as written. A query that fails loses the
+/// transaction only when the file or SQLite gave it up.
+void noteFailure(int result, Kind kind) {
     ++failedStatements;
     auto& [path, connection] = *accesses.back().file;
     const bool storageFault = database_file::isStorageFault(result);
@@ -121,7 +127,8 @@ void noteFailure(int result) {
 
     const bool givenUp = sqlite3_get_autocommit(DBUtil::pDB);
     if (givenUp) sqlite3_exec(DBUtil::pDB, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
-    if (givenUp || storageFault) connection.transactionLost = true;
+    const bool writeFailed = kind == Kind::Write && failuresAllowed == 0;
+    if (givenUp || storageFault || writeFailed) connection.transactionLost = true;
 }
 
 int execute(const std::string& statement, std::string& error, DBUtil::RowReader reader, void* context) {
@@ -141,7 +148,7 @@ int execute(const std::string& statement, std::string& error, DBUtil::RowReader 
         sqlite3_free(message);
     }
 
-    if (result != SQLITE_OK) noteFailure(result);
+    if (result != SQLITE_OK) noteFailure(result, reader ? Kind::Query : Kind::Write);
     connection.lastResult = result;
     return result;
 }
@@ -208,7 +215,7 @@ int search(const std::string& query, std::string& error, sql::Rows& rows) {
         return execute(query, error, searchDataCallback, &read);
     }
     error = outcome->message;
-    if (outcome->result != SQLITE_OK) noteFailure(outcome->result);
+    if (outcome->result != SQLITE_OK) noteFailure(outcome->result, Kind::Query);
     connection.lastResult = outcome->result;
     return outcome->result;
 }
@@ -315,12 +322,15 @@ bool DBUtil::excBound(std::string_view statement, std::span<const sql::Value> va
     const sql::PreparedInserts::Outcome outcome = connection.inserts.runBound(pDB, statement, values);
     errMsg = outcome.message;
     if (outcome.result != SQLITE_OK) {
-        noteFailure(outcome.result);
+        noteFailure(outcome.result, Kind::Write);
         engine::logError("The statement failed, error {}: {} sql={}", outcome.result, errMsg, statement);
     }
     connection.lastResult = outcome.result;
     return outcome.result == SQLITE_OK;
 }
+
+DBUtil::FailuresAllowed::FailuresAllowed() { ++failuresAllowed; }
+DBUtil::FailuresAllowed::~FailuresAllowed() { --failuresAllowed; }
 
 std::uint64_t DBUtil::writeEpoch() { return epoch; }
 std::uint64_t DBUtil::failures() { return failedStatements; }

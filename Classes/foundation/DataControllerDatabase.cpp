@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
@@ -63,6 +65,10 @@ sql::Rows DataController::selectExc(const std::string& query, const std::string&
 
 bool DataController::excSqlVec(const sql::Statements& statements) {
     const FileAccess access;
+    // A batch that is a transaction of its own keeps the statements that succeeded; inside another, a failure costs
+    // that one its commit.
+    std::optional<DBUtil::FailuresAllowed> alone;
+    if (!DBUtil::inTransaction()) alone.emplace();
     DBUtil::beginTransaction();
     const bool allSucceeded = runBatch(statements, "excSqlVec");
     return DBUtil::endTransaction() && allSucceeded;
@@ -85,6 +91,8 @@ bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const
     for (const AlterData& column : columns) {
         if (!DBUtil::checkColumnExist(table, column.columnName)) statements.push_back(sql::addColumn(table, column));
     }
+    // A column named twice is tried twice, and is already there the second time.
+    const DBUtil::FailuresAllowed columnAlreadyThere;
     runBatch(statements, "alterColumnVec");
     DBUtil::endTransaction();
     return true;

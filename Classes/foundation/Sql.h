@@ -15,7 +15,9 @@ namespace sql {
 // Whole accesses to the game database. They may be used inside another access or transaction.
 
 bool run(const std::string& statement);
-bool run(const Statements& batch);  ///< one transaction; false when a statement failed, though the others are kept
+/// False when a statement failed. Alone, the batch is a transaction that keeps the statements that succeeded; within
+/// another, a failure costs that one its commit.
+bool run(const Statements& batch);
 Rows query(const std::string& statement);
 /// Like `query`, but tells a failed query from one without rows.
 std::optional<Rows> tryQuery(const std::string& statement);

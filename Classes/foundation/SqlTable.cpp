@@ -157,6 +157,8 @@ bool addMissingColumns(const std::string& table, const Columns& columns) {
     const Access access;
     if (!DBUtil::tableIsExist(table)) return false;
     Transaction together;
+    // An upgrade adds what it can: a column that could not be added is tried again at the next start.
+    const DBUtil::FailuresAllowed columnAlreadyThere;
     bool added = true;
     for (const Column& column : columns) {
         if (!DBUtil::checkColumnExist(table, column.columnName))

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/looks/FashionManager.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Values.h"
 
@@ -22,6 +23,8 @@ protected:
     InventoryTest() {
         game().currentScene = GameScene::Town;
         bag().initTable();
+        // The looks that some goods bring are kept beside the bag.
+        FashionManager::getInstance()->initTable();
         reloadInTown();
     }
     ~InventoryTest() override { engine::random::setSource({}); }

@@ -492,6 +492,66 @@ TEST_F(Database, ATransactionKeepsOnlyWhatItsCommitAnswered) {
     EXPECT_THAT(notes(), ElementsAre("first", "kept", "kept inside"));
 }
 
+// A statement that fails inside a transaction, however it was run, costs the whole transaction its commit.
+TEST_F(Database, AFailedStatementMakesTheCommitAnswerFalseAndKeepNothing) {
+    startWithNotes();
+    const std::string missingColumn = sql::update("notes", {{"stars", 3}});
+    const struct {
+        const char* what;
+        std::function<bool()> fail;
+    } cases[] = {
+        {"a statement", [&] { return sql::run(missingColumn); }},
+        {"a statement of a batch",
+         [&] {
+             return sql::run(sql::Statements{"delete from notes", missingColumn});
+         }},
+        {"a batch without a transaction of its own",
+         [&] { return DataController::excSqlVecNoUseTransaction({missingColumn}); }},
+        {"a bound statement",
+         [] {
+             const sql::Value stars[] = {std::int64_t{3}};
+             const sql::Access access;
+             return DBUtil::excBound("update notes set stars = ?", stars);
+         }},
+        {"a statement in an inner scope that committed",
+         [&] {
+             sql::Transaction inner;
+             const bool ran = sql::run(missingColumn);
+             return inner.commit() || ran;
+         }},
+    };
+    for (const auto& [what, fail] : cases) {
+        SCOPED_TRACE(what);
+        sql::Transaction together;
+        ASSERT_TRUE(add("added"));
+        EXPECT_FALSE(fail());
+        ASSERT_TRUE(add("added after"));
+        EXPECT_FALSE(together.commit());
+        EXPECT_THAT(notes(), ElementsAre("first"));
+    }
+    sql::Transaction next;
+    ASSERT_TRUE(add("next"));
+    EXPECT_TRUE(next.commit()) << "the next transaction is kept";
+    EXPECT_THAT(notes(), ElementsAre("first", "next"));
+}
+
+// An older save whose table already holds a column that its upgrade adds again keeps the rest of its upgrade: that
+// statement may fail, and says so.
+TEST_F(Database, AnOlderSaveIsStillUpgradedWhereAColumnIsAlreadyThere) {
+    startWithNotes();
+    sql::Transaction upgrade;
+    const std::vector<AlterData> columns{
+        {"stars", "integer", "2"}, {"mood", "text", "'calm'"}, {"stars", "integer", "3"}};
+    EXPECT_TRUE(DataController::alterColumnVec(columns, "notes"));
+    ASSERT_TRUE(add("second"));
+    EXPECT_TRUE(upgrade.commit());
+    EXPECT_EQ(log.count("alterColumnVec have err"), 10) << "the column given twice is tried twice";
+    const sql::Rows rows = kNotes.rows(false);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].getInt("stars"), 2);
+    EXPECT_EQ(rows[0].getString("mood"), "calm");
+}
+
 // A file that takes no writes, as a full disk, makes the commit answer that nothing of the scope was kept: neither
 // what came before the refusal nor what an inner scope had committed.
 TEST_F(Database, ACommitOnAFileThatRefusesWritesAnswersThatNothingIsKept) {

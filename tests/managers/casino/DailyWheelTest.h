@@ -3,13 +3,18 @@
 #include "engine/core/Table.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/casino/DailyWheel.h"
+#include "managers/casino/SignDataManage.h"
 #include "managers/casino/SpinnerRecord.h"
+#include "managers/tasks/NewTaskManager.h"
 #include "tests/data/InventoryTest.h"
 
 /// A day's wheel whose area a carries kind a, the goods of the fourth zone being potions.
 class DailyWheelTest : public InventoryTest {
 protected:
     DailyWheelTest() {
+        // A spin lights a lamp of the ring, and its stop counts in the tasks.
+        SignDataManage::getInstance()->initTable();
+        NewTaskManager::getInstance()->initTable();
         SpinnerRecord::initTable();
         for (int area = 1; area <= SpinnerRecord::kAreas; ++area)
             SpinnerRecord::setArea(area, area, area == REWARD_ZONE4_GOODS ? sample::kPotion : 0);

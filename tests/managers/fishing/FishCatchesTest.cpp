@@ -11,6 +11,7 @@
 #include "managers/owed/OwedGoods.h"
 #include "map/model/TileData.h"
 #include "roles/hero/HeroManager.h"
+#include "state/StoredManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/Values.h"
@@ -159,6 +160,7 @@ TEST_F(FishCatches, ADungeonPondGivesFiveFishAndTheFifthSpendsIt) {
 }
 
 TEST_F(FishCatches, RestockingADungeonPondPaysForItWithTheRunsSaveOrLeavesItSpent) {
+    saveCycle::createTables();
     const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
     GameController::addDiamond(100 - diamonds());
     TileData pond(3, 4);

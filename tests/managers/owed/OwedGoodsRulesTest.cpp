@@ -9,6 +9,7 @@
 #include "foundation/Text.h"
 #include "managers/casino/SpinnerRecord.h"
 #include "managers/owed/OwedGoods.h"
+#include "state/StoredManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/FullBagAnswers.h"
 #include "tests/support/RefusedWrites.h"
@@ -121,6 +122,7 @@ TEST_F(OwedGoodsRules, PaidGoodsStayOwedUntilTheyAreInTheBagOnceOrLetGo) {
 }
 
 TEST_F(OwedGoodsRules, InARunOnlyTheRunsOwnFindsAreHandedOverAndTheTownsDebtsWait) {
+    saveCycle::createTables();
     owed::owe(Source::Paid, std::to_string(sample::kPick) + ",2");
     game().currentScene = GameScene::Dungeon;
     goods().grantBundle(bundle(0, {{sample::kMap, 1}}));

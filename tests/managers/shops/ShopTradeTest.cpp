@@ -14,6 +14,8 @@ namespace {
 class ShopTrade : public InventoryTest {
 protected:
     ShopTrade() {
+        TolmShopManager::getInstance()->initCampTable();
+        TolmShopManager::getInstance()->initDlPointShopTable();
         game().addGold(kNormal, 1000 - gold());
         GameController::addDiamond(500 - diamonds());
     }

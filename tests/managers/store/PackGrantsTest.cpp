@@ -3,6 +3,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "foundation/SoleInstance.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
@@ -19,6 +20,10 @@ constexpr int kSword = 10000;
 class PackGranting : public WebTest {
 protected:
     PackGranting() {
+        // What a pack brings is kept in the bag and the explorer's supplies.
+        EquipmentManager::getInstance()->initTable();
+        EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
+        ExploreSupplyManager::getInstance()->initTable();
         sole::makeAnew<IapShopDataManage>();
         DataController::setAllPackagesId(std::to_string(kChest));
         DataController::setPurchasedNumber("0");

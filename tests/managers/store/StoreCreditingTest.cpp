@@ -4,6 +4,9 @@
 #include "engine/input/Events.h"
 #include "foundation/PriceTiers.h"
 #include "foundation/SoleInstance.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "tests/net/web/WebTest.h"
 
@@ -18,6 +21,11 @@ constexpr long long kMonday = 1'714'996'800;  // 6 May 2024, 12:00 UTC
 class StoreCrediting : public WebTest {
 protected:
     StoreCrediting() {
+        // What a pack brings is kept in the bag and the explorer's supplies.
+        EquipmentManager::getInstance()->initTable();
+        EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
+        ExploreSupplyManager::getInstance()->initTable();
+        AdventureLicenseManager::getInstance()->initTable();
         sole::makeAnew<IapShopDataManage>();
         for (const char* name : {"IAP_SENT_REWARD", "IAP_WEB_PACKAGE_SENT_REWARD", "EXPLORER_SUPPLY_LAYER_REFRESH",
                                  "IAP_REFRESH_LAYER", "IAP_TIPS_LAYER_CLOSE"}) {

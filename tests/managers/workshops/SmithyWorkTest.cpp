@@ -1,6 +1,7 @@
 #include "managers/workshops/SmithyWork.h"
 
 #include "data/EquipmentData.h"
+#include "managers/tasks/NewTaskManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
 
@@ -13,6 +14,8 @@ namespace {
 class SmithyWork : public InventoryTest {
 protected:
     SmithyWork() {
+        // A strengthening counts in the tasks.
+        NewTaskManager::getInstance()->initTable();
         game().addStrengtheningStone(kNormal, 10 - stones());
         game().addGold(kNormal, 1000 - gold());
         GameController::addDiamond(100 - diamonds());
