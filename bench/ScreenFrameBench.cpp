@@ -1,7 +1,9 @@
+#include "Layer/mail/MailBoxLayer.h"
 #include "Layer/profile/LeaderboardLayer.h"
 #include "bench/Frames.h"
 #include "engine/input/Dispatcher.h"
 #include "engine/input/Events.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/DataController.h"
 #include "managers/pets/PetManager.h"
 #include "net/web/MailEvents.h"
@@ -44,7 +46,9 @@ bool openFromTown(Driver& driver, TOWNS_BUILDING building, std::initializer_list
     return true;
 }
 
-/// The town at rest, then a screen over it, whose rows are scrolled up and down by a finger every two seconds.
+/// The town at rest, then a screen over it, whose rows are scrolled up and down by a finger every two seconds. A screen
+/// that names its list has it dragged without a pause from the middle of its rows, and only the frames in which the
+/// list moved are measured, as a player's drag through a long list moves it in every frame.
 template <class Screen>
 struct ScreenFrame : Stage<TownTest> {
     void measure(benchmark::State& state) {
@@ -53,13 +57,29 @@ struct ScreenFrame : Stage<TownTest> {
         const FrameSamples town = townFrames(driver);
         ASSERT_TRUE(Screen::open(driver));
         FrameSamples shown;
-        for ([[maybe_unused]] auto iteration : state) shown = sampleFrames(driver, kFrames, scrolling(Screen::kList));
+        if constexpr (requires { Screen::list(driver); }) {
+            ScrollView* list = Screen::list(driver);
+            ASSERT_NE(list, nullptr) << driver.tree();
+            list->setContentOffset({list->getContentOffset().x, list->getMinOffset().y / 2});
+            for ([[maybe_unused]] auto iteration : state) shown = sampleMovingFrames(*list, Screen::kList);
+            if (shown.times.size() < kFrames * 9 / 10) {
+                ADD_FAILURE() << "the list moved in " << shown.times.size() << " of " << kFrames << " frames";
+                return;
+            }
+        } else {
+            for ([[maybe_unused]] auto iteration : state)
+                shown = sampleFrames(driver, kFrames, scrolling(Screen::kList));
+        }
         state.counters["town_ms_median"] = town.times.median();
         state.counters["cpu_ms_median"] = shown.times.median();
         state.counters["cpu_ms_p99"] = shown.times.percentile(99);
+        state.counters["town_draw_calls_median"] = town.drawCalls.median();
+        state.counters["draw_calls_median"] = shown.drawCalls.median();
         state.counters["draw_calls_most"] = shown.drawCalls.most();
         reportAgainstBare(fmt::format("{}, median frame against the town's", Screen::kName), shown.times.median(), "ms",
                           town.times.median(), kMostTimesTheTown);
+        fmt::print("  batches: {} in the median frame, {} at most; the town's {}\n", shown.drawCalls.median(),
+                   shown.drawCalls.most(), town.drawCalls.median());
     }
 
     /// A drag of 300 points up, then one back down, in each four seconds.
@@ -78,7 +98,49 @@ struct ScreenFrame : Stage<TownTest> {
                 input::touchEnded(finger);
         };
     }
+
+    /// Drags of 300 points in one second, down and up by turns, one straight after the other, and the frames in
+    /// which `list` moved among them.
+    FrameSamples sampleMovingFrames(ScrollView& list, Vec2 middle) {
+        constexpr int kFramesOfADrag = 60;
+        constexpr float kPointsAFrame = 5;
+        const auto drag = [middle](int frame) {
+            const int moment = frame % kFramesOfADrag;
+            const float direction = frame / kFramesOfADrag % 2 == 0 ? 1.0f : -1.0f;
+            const Vec2 start = middle - Vec2(0, kPointsAFrame * kFramesOfADrag / 2 * direction);
+            const Vec2 finger = start + Vec2(0, kPointsAFrame * moment * direction);
+            if (moment == 0)
+                input::touchBegan(finger);
+            else if (moment < kFramesOfADrag - 1)
+                input::touchMoved(finger);
+            else
+                input::touchEnded(finger);
+        };
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) playFrame(driver, [&] { drag(frame); });
+        FrameSamples moving;
+        for (int frame = kWarmUpFrames; frame < kWarmUpFrames + kFrames; ++frame) {
+            glFinish();
+            const Vec2 before = list.getContentOffset();
+            const Stopwatch watch;
+            const Renderer::Statistics drawn = playFrame(driver, [&] { drag(frame); });
+            const double time = watch.cpu();
+            if (list.getContentOffset() == before) continue;
+            moving.times.add(time);
+            moving.drawCalls.add(drawn.drawCalls);
+        }
+        return moving;
+    }
 };
+
+/// The front list that shows inside `screen`.
+ScrollView* listIn(Driver& driver, const Node* screen) {
+    for (Node* node : driver.shownNodes()) {
+        auto* list = dynamic_cast<ScrollView*>(node);
+        for (const Node* holder = list; holder; holder = holder->getParent())
+            if (holder == screen) return list;
+    }
+    return nullptr;
+}
 
 /// The mail box with a hundred mails, each a copy of the one that the stand-in service sends.
 struct MailBox {
@@ -113,6 +175,8 @@ struct MailBox {
         }
         return true;
     }
+
+    static ScrollView* list(Driver& driver) { return listIn(driver, driver.find<MailBoxLayer>()); }
 };
 
 /// The store as the town's store button opens it, on its first tab.
@@ -157,6 +221,8 @@ struct Leaderboard {
         }
         return true;
     }
+
+    static ScrollView* list(Driver& driver) { return driver.find<LeaderboardLayer>()->tableView; }
 };
 
 /// The monster cards from the smithy, on the tab that lists every card.
