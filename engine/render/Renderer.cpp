@@ -84,6 +84,11 @@ Rect boundsOf(std::span<const Vec2> corners) {
     return {low, Size{high.x - low.x, high.y - low.y}};
 }
 
+bool isWithin(const Rect& inner, const Rect& outer) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
 /// How far to step inside a span of texels drawn `pixels` long. A magnified picture is sampled from the middle of its
 /// edge texels, or its neighbours in the sheet would bleed in.
 float edgeInset(float texels, float pixels) { return pixels > texels * 1.01f ? std::min(0.5f, texels / 2) : 0; }
@@ -269,7 +274,7 @@ void Renderer::dropShapesUnder(Texture* texture, const Rect& source, std::span<c
         return Rect{Vec2(left, top), Size{right - left, bottom - top}};
     };
 
-    std::size_t kept = 0, joinable = 0;
+    std::size_t kept = 0;
     for (std::size_t index = 0; index < batchCount_; ++index) {
         Batch& batch = batches_[index];
         // A shape within a box of its batch's area takes the box's answer when the quad is opaque over all of the box,
@@ -278,7 +283,7 @@ void Renderer::dropShapesUnder(Texture* texture, const Rect& source, std::span<c
         std::array<std::pair<Rect, Cover>, Area::kMostBoxes> boxes;
         std::size_t boxCount = 0;
         for (const Rect& box : batch.area.boxes()) {
-            const std::optional<Rect> sampled = sampledOver(box, batch.clip);
+            const std::optional<Rect> sampled = sampledOver(box, batch.clip.value_or(world_));
             const Cover cover = !sampled                       ? Cover::None
                                 : texture->isOpaque(*sampled)  ? Cover::Whole
                                 : texture->hasOpaque(*sampled) ? Cover::Partly
@@ -288,11 +293,9 @@ void Renderer::dropShapesUnder(Texture* texture, const Rect& source, std::span<c
         const auto hidden = [&](const Rect& bounds) {
             for (std::size_t index = 0; index < boxCount; ++index) {
                 const auto& [box, cover] = boxes[index];
-                const bool within = bounds.minX() >= box.minX() && bounds.maxX() <= box.maxX() &&
-                                    bounds.minY() >= box.minY() && bounds.maxY() <= box.maxY();
-                if (within && cover != Cover::Partly) return cover == Cover::Whole;
+                if (isWithin(bounds, box) && cover != Cover::Partly) return cover == Cover::Whole;
             }
-            const std::optional<Rect> sampled = sampledOver(bounds, batch.clip);
+            const std::optional<Rect> sampled = sampledOver(bounds, batch.clip.value_or(world_));
             return sampled && texture->isOpaque(*sampled);
         };
         batch.keepOnly([&hidden](const Shape& shape) { return !hidden(shape.bounds); });
@@ -301,11 +304,9 @@ void Renderer::dropShapesUnder(Texture* texture, const Rect& source, std::span<c
             continue;
         }
         if (kept != index) std::swap(batches_[kept], batch);
-        if (index < joinable_) joinable = kept + 1;
         ++kept;
     }
     batchCount_ = kept;
-    joinable_ = joinable;
 }
 
 void Renderer::Batch::keepOnly(const std::function<bool(const Shape&)>& kept) {
@@ -374,11 +375,7 @@ void Renderer::Area::add(const Rect& bounds) {
     constexpr float kTightness = 1.5f;
     const auto area = [](const Rect& box) { return box.size.width * box.size.height; };
     // Most often the shape lies within a box already, as the outline's copies of a letter do.
-    const auto holds = [&bounds](const Rect& box) {
-        return bounds.minX() >= box.minX() && bounds.maxX() <= box.maxX() && bounds.minY() >= box.minY() &&
-               bounds.maxY() <= box.maxY();
-    };
-    if (std::ranges::any_of(boxes_, holds)) return;
+    if (std::ranges::any_of(boxes_, [&bounds](const Rect& box) { return isWithin(bounds, box); })) return;
     Rect* best = nullptr;
     float bestGrowth = 0;
     for (Rect& box : boxes_) {
@@ -402,27 +399,38 @@ bool Renderer::Area::overlaps(const Rect& bounds) const {
 // A shape may be drawn with an earlier batch of its texture and paint when nothing drawn after that batch overlaps
 // it: the pixels then blend in the same order. It joins the earliest such batch, so that shapes drawn later in its
 // place find the batches after it clear. The search goes back a few batches only, so that it stays cheap.
+// A clip matters only to the shapes that it cuts. One that lies wholly inside the clip in force may join a batch that
+// cuts nothing, or whose clip it lies wholly inside too; one that the clip cuts, a batch of that clip, or one that
+// cuts nothing and lies wholly inside it.
 Renderer::Batch& Renderer::batchFor(Texture* texture, const Paint& paint, const Rect& bounds, std::size_t corners) {
     // Its corners are numbered in 16 bits.
     constexpr std::size_t kMostVertices = 65536;
     constexpr std::size_t kBatchesLookedBack = 8;
     texture->noteDrawn();
+    const bool cut = !isWithin(bounds, clip_);
+    const auto clipsAlike = [&](const Batch& batch) {
+        if (!cut) return !batch.clip || isWithin(bounds, *batch.clip);
+        if (batch.clip) return *batch.clip == clip_;
+        return std::ranges::all_of(batch.area.boxes(), [this](const Rect& box) { return isWithin(box, clip_); });
+    };
     Batch* joined = nullptr;
-    for (std::size_t looked = 0; looked < batchCount_ - joinable_ && looked < kBatchesLookedBack; ++looked) {
+    for (std::size_t looked = 0; looked < batchCount_ && looked < kBatchesLookedBack; ++looked) {
         Batch& batch = batches_[batchCount_ - 1 - looked];
-        if (batch.texture == texture && batch.paint == paint && batch.vertices.size() + corners <= kMostVertices)
+        if (batch.texture == texture && batch.paint == paint && batch.vertices.size() + corners <= kMostVertices &&
+            clipsAlike(batch))
             joined = &batch;
         if (batch.area.overlaps(bounds)) break;
     }
     if (joined) {
         joined->area.add(bounds);
+        if (cut) joined->clip = clip_;
         return *joined;
     }
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[batchCount_++];
     batch.texture = texture;
     batch.paint = paint;
-    batch.clip = clip_;
+    batch.clip = cut ? std::optional(clip_) : std::nullopt;
     batch.area.reset(bounds);
     return batch;
 }
@@ -433,7 +441,7 @@ void Renderer::flush() {
     for (std::size_t index = 0; index < batchCount_; ++index) {
         Batch& batch = batches_[index];
         if (batch.vertices.empty()) continue;
-        if (scissor_ != batch.clip) setScissor(batch.clip);
+        if (const Rect clip = batch.clip.value_or(world_); scissor_ != clip) setScissor(clip);
         batch.texture->bind();
         (batch.paint.program ? batch.paint.program : Program::standard())->use(batch.paint.uniforms, alphaThreshold_);
         const auto [source, destination] = kBlendFactors[static_cast<int>(batch.paint.blend)];
@@ -452,14 +460,11 @@ void Renderer::flush() {
         batch.indices.clear();
         batch.shapes.clear();
     }
-    batchCount_ = joinable_ = 0;
+    batchCount_ = 0;
 }
 
 // What is drawn waits with its clip, so that a picture drawn later over all of it can still hide it.
-void Renderer::setClip(const Rect& clip) {
-    clip_ = clip;
-    joinable_ = batchCount_;
-}
+void Renderer::setClip(const Rect& clip) { clip_ = clip; }
 
 void Renderer::setScissor(const Rect& clip) {
     scissor_ = clip;

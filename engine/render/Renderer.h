@@ -138,11 +138,12 @@ private:
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
     };
 
-    /// Shapes of one texture, paint and clip, drawn with one call.
+    /// Shapes of one texture and paint, drawn with one call.
     struct Batch {
         RefPtr<Texture> texture;
         Paint paint;
-        Rect clip;
+        /// The clip of the shapes that it cuts; none when it cuts none of them, and the batch draws unclipped.
+        std::optional<Rect> clip;
         std::vector<Vertex> vertices;
         /// Three a triangle, into `vertices`.
         std::vector<unsigned short> indices;
@@ -154,15 +155,13 @@ private:
     };
     static std::vector<Batch>& keptBatches();
     /// The batch that a shape of `texture` and `paint` within `bounds`, with so many corners, may join without
-    /// changing what covers what.
+    /// changing what covers what or where the clip in force cuts it.
     Batch& batchFor(Texture* texture, const Paint& paint, const Rect& bounds, std::size_t corners);
 
     /// What waits to be drawn, in order, since the last change of stencil or program state: the first
-    /// `batchCount_`; the others keep their room for the next frame. A shape joins only the batches from
-    /// `joinable_` on, those of the clip in force.
+    /// `batchCount_`; the others keep their room for the next frame.
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
-    std::size_t joinable_ = 0;
     /// The clip that the graphics library cuts to, when one was set.
     std::optional<Rect> scissor_;
     Statistics statistics_;

@@ -179,6 +179,29 @@ TEST_F(Drawing, CellsRoundAnEmptyMiddleTakeACallASheetEvenWithAMarkOverEachCell)
                                          "bg.bg.bg", "rr.rr.rr"));
 }
 
+// A clip belongs to the shapes that it cuts: those wholly inside it draw with the shapes of their sheet round it, as a
+// list's rows and its scroll bar do with the panel's pictures, and only the cut ones keep to a call of their clip.
+TEST_F(Drawing, ShapesThatTheirClipDoesNotCutShareACallWithTheirSheetOutsideIt) {
+    SpriteFrame* red = frameOf({"rr", "rr"});
+    put(Sprite::createWithFrame(red), {0, 0});
+    auto* window = put(RectClip::create({3, 0, 4, 2}));
+    put(Sprite::createWithFrame(red), {3, 0}, window);
+    auto* bar = put(RectClip::create({8, 0, 2, 2}));
+    put(Sprite::createWithFrame(red), {8, 0}, bar);
+    put(Sprite::createWithFrame(red), {11, 0});
+    Renderer::Statistics statistics;
+    const auto drawScene = [this](Renderer& renderer) { scene->visit(renderer, {}); };
+    Renderer::renderImage({14, 2}, colors::kBlack, drawScene, &statistics);
+    EXPECT_EQ(statistics.drawCalls, 1);
+    EXPECT_THAT(drawn(14, 2), ElementsAre("rr.rr...rr.rr.", "rr.rr...rr.rr."));
+
+    // A row half out of its window is cut by it, in a call of its own; the others still share one.
+    put(Sprite::createWithFrame(red), {6, 0}, window);
+    Renderer::renderImage({14, 2}, colors::kBlack, drawScene, &statistics);
+    EXPECT_EQ(statistics.drawCalls, 2);
+    EXPECT_THAT(drawn(14, 2), ElementsAre("rr.rr.r.rr.rr.", "rr.rr.r.rr.rr."));
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsCornersAndShrinksThemOnlyWhenItMust) {
     auto* slice = put(make<NineSlice>(frameOf({"rrwg", "wwkw", "bbwr"}), Rect(2, 1, 1, 1)));
     slice->setContentSize({6, 4});
