@@ -89,6 +89,12 @@ bool isWithin(const Rect& inner, const Rect& outer) {
            inner.maxY() <= outer.maxY();
 }
 
+/// Whether the quad's sides run along the axes, its first side across: as a sprite stands, mirrored or not, unturned.
+bool isUpright(std::span<const Vec2, 4> corners) {
+    return corners[0].y == corners[1].y && corners[2].y == corners[3].y && corners[0].x == corners[3].x &&
+           corners[1].x == corners[2].x && corners[0].x != corners[1].x && corners[0].y != corners[3].y;
+}
+
 /// How far to step inside a span of texels drawn `pixels` long. A magnified picture is sampled from the middle of its
 /// edge texels, or its neighbours in the sheet would bleed in.
 float edgeInset(float texels, float pixels) { return pixels > texels * 1.01f ? std::min(0.5f, texels / 2) : 0; }
@@ -159,7 +165,25 @@ void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target
     const float left = source.minX() + insetX, right = source.maxX() - insetX;
     const float top = source.minY() + insetY, bottom = source.maxY() - insetY;
     const Vec2 texels[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-    addPolygon(texture, texels, corners, bounds, tint, paint);
+    if (isWithin(bounds, clip_) || !isUpright(corners))
+        return addPolygon(texture, texels, corners, bounds, tint, paint);
+
+    // An upright quad that the clip cuts is cut here instead, along the edges of the pixels where the graphics library
+    // would cut it, so that it needs no clip of its own and joins the batches of its sheet round the clip. Only the
+    // coordinates that move change, along the quad's own mapping of points to texels.
+    const Rect kept = bounds.intersection(pixelEdgesOf(clip_));
+    if (kept.isEmpty()) return;
+    const float texelsAPointX = (texels[1].x - texels[0].x) / (corners[1].x - corners[0].x);
+    const float texelsAPointY = (texels[3].y - texels[0].y) / (corners[3].y - corners[0].y);
+    Vec2 cutCorners[4], cutTexels[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        cutCorners[i] = {std::clamp(corners[i].x, kept.minX(), kept.maxX()),
+                         std::clamp(corners[i].y, kept.minY(), kept.maxY())};
+        cutTexels[i] = texels[i];
+        if (cutCorners[i].x != corners[i].x) cutTexels[i].x += (cutCorners[i].x - corners[i].x) * texelsAPointX;
+        if (cutCorners[i].y != corners[i].y) cutTexels[i].y += (cutCorners[i].y - corners[i].y) * texelsAPointY;
+    }
+    addPolygon(texture, cutTexels, cutCorners, kept, tint, paint);
 }
 
 bool Renderer::drawQuadWithMargin(Texture* texture, const Rect& source, const Rect& target, float margin,
@@ -465,6 +489,16 @@ void Renderer::flush() {
 
 // What is drawn waits with its clip, so that a picture drawn later over all of it can still hide it.
 void Renderer::setClip(const Rect& clip) { clip_ = clip; }
+
+Rect Renderer::pixelEdgesOf(const Rect& clip) const {
+    const auto column = [this](float x) { return std::round((x - world_.minX()) * pixelsPerPoint_.x); };
+    const auto row = [this](float y) { return std::round((y - world_.minY()) * pixelsPerPoint_.y); };
+    const Vec2 low{world_.minX() + column(clip.minX()) / pixelsPerPoint_.x,
+                   world_.minY() + row(clip.minY()) / pixelsPerPoint_.y};
+    const Vec2 high{world_.minX() + column(clip.maxX()) / pixelsPerPoint_.x,
+                    world_.minY() + row(clip.maxY()) / pixelsPerPoint_.y};
+    return {low, Size{high.x - low.x, high.y - low.y}};
+}
 
 void Renderer::setScissor(const Rect& clip) {
     scissor_ = clip;

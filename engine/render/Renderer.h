@@ -106,6 +106,8 @@ private:
     void flush();
     void setClip(const Rect& clip);
     void setScissor(const Rect& clip);
+    /// The clip as the graphics library cuts to it, along the edges of whole pixels.
+    Rect pixelEdgesOf(const Rect& clip) const;
     void changeStencil(int whereDepth, unsigned operation, float alphaThreshold, const Drawing& shape);
     void setStencilDepth(int depth);
 

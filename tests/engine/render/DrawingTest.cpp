@@ -180,7 +180,8 @@ TEST_F(Drawing, CellsRoundAnEmptyMiddleTakeACallASheetEvenWithAMarkOverEachCell)
 }
 
 // A clip belongs to the shapes that it cuts: those wholly inside it draw with the shapes of their sheet round it, as a
-// list's rows and its scroll bar do with the panel's pictures, and only the cut ones keep to a call of their clip.
+// list's rows and its scroll bar do with the panel's pictures. An upright picture that it cuts is cut to it where it
+// is drawn and joins them too; only a turned one keeps to a call of its clip.
 TEST_F(Drawing, ShapesThatTheirClipDoesNotCutShareACallWithTheirSheetOutsideIt) {
     SpriteFrame* red = frameOf({"rr", "rr"});
     put(Sprite::createWithFrame(red), {0, 0});
@@ -191,15 +192,24 @@ TEST_F(Drawing, ShapesThatTheirClipDoesNotCutShareACallWithTheirSheetOutsideIt) 
     put(Sprite::createWithFrame(red), {11, 0});
     Renderer::Statistics statistics;
     const auto drawScene = [this](Renderer& renderer) { scene->visit(renderer, {}); };
-    Renderer::renderImage({14, 2}, colors::kBlack, drawScene, &statistics);
+    Renderer::renderImage({18, 2}, colors::kBlack, drawScene, &statistics);
     EXPECT_EQ(statistics.drawCalls, 1);
-    EXPECT_THAT(drawn(14, 2), ElementsAre("rr.rr...rr.rr.", "rr.rr...rr.rr."));
+    EXPECT_THAT(drawn(18, 2), ElementsAre("rr.rr...rr.rr.....", "rr.rr...rr.rr....."));
 
-    // A row half out of its window is cut by it, in a call of its own; the others still share one.
-    put(Sprite::createWithFrame(red), {6, 0}, window);
-    Renderer::renderImage({14, 2}, colors::kBlack, drawScene, &statistics);
+    // A row half out of its window keeps the half of its picture that shows, mirrored or not.
+    SpriteFrame* greenAndBlue = frameOf({"gb", "gb"});
+    put(Sprite::createWithFrame(greenAndBlue), {6, 0}, window);
+    put(Sprite::createWithFrame(greenAndBlue), {14, 0}, put(RectClip::create({14, 0, 1, 2})))->setFlippedX(true);
+    Renderer::renderImage({18, 2}, colors::kBlack, drawScene, &statistics);
     EXPECT_EQ(statistics.drawCalls, 2);
-    EXPECT_THAT(drawn(14, 2), ElementsAre("rr.rr.r.rr.rr.", "rr.rr.r.rr.rr."));
+    EXPECT_THAT(drawn(18, 2), ElementsAre("rr.rr.g.rr.rr.b...", "rr.rr.g.rr.rr.b..."));
+
+    Sprite* turned = put(Sprite::createWithFrame(red), {17, 1}, put(RectClip::create({17, 0, 1, 2})));
+    turned->setAnchorPoint(anchor::kCentre);
+    turned->setRotation(90);
+    Renderer::renderImage({18, 2}, colors::kBlack, drawScene, &statistics);
+    EXPECT_EQ(statistics.drawCalls, 3);
+    EXPECT_THAT(drawn(18, 2), ElementsAre("rr.rr.g.rr.rr.b..r", "rr.rr.g.rr.rr.b..r"));
 }
 
 TEST_F(Drawing, ANineSliceKeepsItsCornersAndShrinksThemOnlyWhenItMust) {
