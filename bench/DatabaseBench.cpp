@@ -122,7 +122,8 @@ bool doubleTheBag() {
             values +=
                 (values.empty() ? "" : ", ") + (column == "have_id" ? fmt::format("have_id + {}", offset) : column);
         }
-        sql::run(fmt::format("insert into {0} ({1}) select {2} from {0}", *table, list, values));
+        // A copy that fails costs the commit its answer.
+        if (!sql::run(fmt::format("insert into {0} ({1}) select {2} from {0}", *table, list, values))) break;
     }
     return whole.commit();
 }

@@ -123,7 +123,8 @@ GoodsList ItemData::selectAllItem(TOLM_MODE mode, bool runCopy, SAVE_TYPE place)
             sql::append(deletions, item->makeDeleteSql(runCopy));
         }
     }
-    if (!deletions.empty()) sql::run(deletions);
+    // Empty stacks that stay in the table are left out again at the next read.
+    if (!deletions.empty() && !sql::run(deletions)) logInfo("selectAllItem: empty stacks stay in the table");
     return stacks;
 }
 

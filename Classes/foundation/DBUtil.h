@@ -60,9 +60,9 @@ public:
 
     // A write that fails inside a transaction makes its commit answer false and keep nothing, however it was run.
 
-    static bool excSql(const std::string& statement);  ///< logs a failure
+    [[nodiscard]] static bool excSql(const std::string& statement);  ///< logs a failure
     /// Runs a statement with `?` for each of `values`, compiled once for the connection; logs a failure.
-    static bool excBound(std::string_view statement, std::span<const sql::Value> values);
+    [[nodiscard]] static bool excBound(std::string_view statement, std::span<const sql::Value> values);
     /// While one lives, the statements that fail are still logged and counted, but cost the transaction around them
     /// nothing, SQLite having undone each of them alone: for statements that may fail by design, such as an upgrade's
     /// column that a save already holds. A file or a transaction that SQLite gave up is lost all the same.

@@ -26,7 +26,7 @@ public:
 
     static sql::Rows selectExc(const std::string& query, const std::string& fileName = DB_NAME);
     /// One transaction. A failing statement is logged and makes the answer false, but the others are kept.
-    static bool excSqlVec(const sql::Statements& statements);
+    [[nodiscard]] static bool excSqlVec(const sql::Statements& statements);
     static bool excSqlVecNoUseTransaction(const sql::Statements& statements);
     /// Adds the columns that the table lacks; false when there is no such table. The game never calls it: a table of
     /// the save gains its missing columns from its declaration (`sql::Table`).

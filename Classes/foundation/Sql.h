@@ -14,10 +14,10 @@ namespace sql {
 
 // Whole accesses to the game database. They may be used inside another access or transaction.
 
-bool run(const std::string& statement);
+[[nodiscard]] bool run(const std::string& statement);
 /// False when a statement failed. Alone, the batch is a transaction that keeps the statements that succeeded; within
 /// another, a failure costs that one its commit.
-bool run(const Statements& batch);
+[[nodiscard]] bool run(const Statements& batch);
 Rows query(const std::string& statement);
 /// Like `query`, but tells a failed query from one without rows.
 std::optional<Rows> tryQuery(const std::string& statement);

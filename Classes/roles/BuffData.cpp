@@ -112,7 +112,8 @@ std::vector<std::string> BuffData::makeDeleteSql() const {
 }
 
 BuffList BuffData::readSaved() {
-    sql::run(makeInitSql());  // A new game reads before it has ever saved.
+    // A new game reads before it has ever saved; without the table it reads no buffs.
+    if (!sql::run(makeInitSql())) return {};
     BuffList buffs;
     for (const sql::Row& row : sql::query(sql::select(kTable))) {
         const BuffPtr buff = create(row.getInt(kIdColumn), {.timerValue = row.getInt(kTimerColumn)});

@@ -138,4 +138,4 @@ SkillList Skill::readAllSaveSkill(TOLM_MODE mode) {
     return skills;
 }
 
-void Skill::clearAllSave(TOLM_MODE mode) { sql::run(makeDeleteAllSql(mode)); }
+bool Skill::clearAllSave(TOLM_MODE mode) { return sql::run(makeDeleteAllSql(mode)); }

@@ -108,7 +108,7 @@ const sql::Table& tableFor(Target target) {
 
 std::string tableOf(Target target) { return tableFor(target).name(); }
 
-void createIfMissing(Target target) { DBUtil::excSql(tableFor(target).createSql()); }
+bool createIfMissing(Target target) { return DBUtil::excSql(tableFor(target).createSql()); }
 
 /// Adds to an existing table the declared columns that it lacks, each filled with its seed.
 void addMissing(Target target) { tableFor(target).addMissingColumns(); }

@@ -85,13 +85,13 @@ std::vector<Entry> entriesWhere(const std::string& condition) {
     return entries;
 }
 
-void insert(const std::string& id, Source source, bool asked, const std::string& detail,
+bool insert(const std::string& id, Source source, bool asked, const std::string& detail,
             const std::string& rewardText) {
-    sql::run(sql::insert(kTable, {{"owedId", id},
-                                  {"source", nameOf(source)},
-                                  {"asked", asked},
-                                  {"detail", detail},
-                                  {"rewardText", rewardText}}));
+    return sql::run(sql::insert(kTable, {{"owedId", id},
+                                         {"source", nameOf(source)},
+                                         {"asked", asked},
+                                         {"detail", detail},
+                                         {"rewardText", rewardText}}));
 }
 
 void takeOverOlderTables() {
@@ -115,7 +115,8 @@ void takeOverOlderTables() {
         };
         if (const int kind = cell(kSpinnerKindRow); kind != 0) {
             oweWheelPrize(kind, std::to_string(cell(kSpinnerRewardRow)));
-            sql::run(fmt::format("update {} set {} = 0", kSpinnerTable, kSpinnerOwed));
+            // Within the transaction that makes the table, which answers for it.
+            if (!sql::run(fmt::format("update {} set {} = 0", kSpinnerTable, kSpinnerOwed))) return;
         }
     }
 }
@@ -137,15 +138,13 @@ bool keepAskedIn(const std::string& fileName) {
                                                       {"detail", request.getString("detail")},
                                                       {"rewardText", request.getString("rewardText")}}));
     }
-    if (!written) kept.abandon();
-    return written && kept.commit();
+    return kept.commit() && written;
 }
 
 bool ensureTable() {
     sql::Transaction together;
-    if (DBUtil::tableIsExist(kTable)) return true;
-    sql::run(kOwedTable.createSql());
-    takeOverOlderTables();
+    if (DBUtil::tableIsExist(kTable)) return together.commit();
+    if (sql::run(kOwedTable.createSql())) takeOverOlderTables();
     return together.commit();
 }
 
@@ -153,8 +152,8 @@ long long owe(Source source, const std::string& rewardText, const std::string& d
     ensureTable();
     sql::Transaction together;
     const long long row = nextRow();
-    insert(fmt::format("owed-{}", row), source, false, detail, rewardText);
-    return together.commit() ? row : 0;
+    const bool owed = insert(fmt::format("owed-{}", row), source, false, detail, rewardText);
+    return together.commit() && owed ? row : 0;
 }
 
 std::string ask(Source source, const std::string& detail, const std::string& rewardText) {
@@ -163,28 +162,26 @@ std::string ask(Source source, const std::string& detail, const std::string& rew
     // The player's id and the time keep it apart from the ids of other saves and other players at the service.
     const std::string id =
         fmt::format("{}-{}-{}", DataController::getWebUserID(), engine::clock::nowMilliseconds(), nextRow());
-    insert(id, source, true, detail, rewardText);
-    return written.commit() ? id : std::string();
+    const bool asked = insert(id, source, true, detail, rewardText);
+    return written.commit() && asked ? id : std::string();
 }
 
 bool credit(const std::string& id, const std::string& rewardText) {
     const std::optional<Entry> entry = find(id);
     if (!entry || !entry->asked) return false;
-    if (rewardText.empty())
-        drop(entry->row);
-    else
-        sql::run(sql::update(kTable, {{"asked", false}, {"rewardText", rewardText}}, sql::equals("rowid", entry->row)));
-    return true;
+    if (rewardText.empty()) return drop(entry->row);
+    return sql::run(
+        sql::update(kTable, {{"asked", false}, {"rewardText", rewardText}}, sql::equals("rowid", entry->row)));
 }
 
-void drop(long long row) {
+bool drop(long long row) {
     ensureTable();
-    sql::run(sql::deleteFrom(kTable, sql::equals("rowid", row)));
+    return sql::run(sql::deleteFrom(kTable, sql::equals("rowid", row)));
 }
 
-void drop(const std::string& id) {
+bool drop(const std::string& id) {
     ensureTable();
-    sql::run(sql::deleteFrom(kTable, sql::equals("owedId", id)));
+    return sql::run(sql::deleteFrom(kTable, sql::equals("owedId", id)));
 }
 
 std::optional<Entry> find(const std::string& id) {
@@ -212,11 +209,11 @@ int count(Source source) { return static_cast<int>(entriesWhere(sql::equals("sou
 bool oweWheelPrize(int kind, const std::string& reward) {
     sql::Transaction together;
     // Settling a save that owes nothing yet leaves it without the table.
-    if (kind == 0 && !DBUtil::tableIsExist(kTable)) return true;
+    if (kind == 0 && !DBUtil::tableIsExist(kTable)) return together.commit();
     ensureTable();
-    sql::run(sql::deleteFrom(kTable, sql::equals("source", nameOf(Source::Wheel))));
-    if (kind != 0) owe(Source::Wheel, reward, std::to_string(kind));
-    return together.commit();
+    const bool settled = sql::run(sql::deleteFrom(kTable, sql::equals("source", nameOf(Source::Wheel))));
+    const bool owed = kind == 0 || owe(Source::Wheel, reward, std::to_string(kind)) != 0;
+    return together.commit() && settled && owed;
 }
 
 std::pair<int, std::string> wheelPrize() {

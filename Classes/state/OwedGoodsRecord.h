@@ -38,12 +38,13 @@ long long owe(Source source, const std::string& rewardText, const std::string& d
 /// could not be written: the request must not be sent then.
 std::string ask(Source source, const std::string& detail, const std::string& rewardText = {});
 /// The service credited the request `id`: from now on `rewardText` is owed (nothing when it is empty). False when the
-/// request is not waiting, as when it was credited before. Part of the caller's transaction.
+/// request is not waiting, as when it was credited before, or when the save refused it. Part of the caller's
+/// transaction.
 bool credit(const std::string& id, const std::string& rewardText);
 /// The row goes: its goods are in the bag or let go, or the service refused the request. Part of the caller's
 /// transaction.
-void drop(long long row);
-void drop(const std::string& id);
+bool drop(long long row);
+bool drop(const std::string& id);
 
 std::optional<Entry> find(const std::string& id);
 std::optional<Entry> find(long long row);

@@ -53,8 +53,8 @@ TEST_F(DataRecordsTest, ASuitBonusReadsItsEffects) {
 
 TEST_F(DataRecordsTest, HeroPlusesSurviveARunExceptInADream) {
     for (const TOLM_MODE mode : {kEndless, kDream}) {
-        sql::run(HeroData::makeInitSql(mode, false));
-        sql::run(HeroData::makeTransferSql(mode, false, true));
+        EXPECT_TRUE(sql::run(HeroData::makeInitSql(mode, false)));
+        EXPECT_TRUE(sql::run(HeroData::makeTransferSql(mode, false, true)));
         EXPECT_FALSE(HeroData::readPlusData(mode, true));
 
         HeroData* pluses = HeroData::create();
@@ -62,7 +62,7 @@ TEST_F(DataRecordsTest, HeroPlusesSurviveARunExceptInADream) {
         ASSERT_TRUE(sql::run(pluses->makeUpdateSql(mode, true)));
         EXPECT_EQ(static_cast<Attributes&>(*HeroData::readPlusData(mode, true)),
                   (Attributes{.mp = 5, .coin_extra = 3}));
-        sql::run(HeroData::makeTransferSql(mode, true, false));
+        EXPECT_TRUE(sql::run(HeroData::makeTransferSql(mode, true, false)));
     }
     EXPECT_EQ(HeroData::readPlusData(kNormal, false)->mp, 5);
     EXPECT_FALSE(HeroData::readPlusData(kDream, false));
@@ -92,8 +92,8 @@ TEST_F(DataRecordsTest, AHeroLevelThatLacksAValueReadsItAsZeroAndSaysWhich) {
 }
 
 TEST_F(DataRecordsTest, APetIsRestedUnlessItIsReadFromARun) {
-    sql::run(sql::Statements{PetData::makeInitSql(kNormal, false), PetData::makeInitSql(kNormal, true),
-                             "insert into pet_attr (id) values (1000)"});
+    EXPECT_TRUE(sql::run(sql::Statements{PetData::makeInitSql(kNormal, false), PetData::makeInitSql(kNormal, true),
+                                         "insert into pet_attr (id) values (1000)"}));
     PetData* pet = PetData::analysisPetID(kNormal, 102);
     pet->updateDataByLevel(3);
     pet->now_hp = 12.7f;
@@ -101,7 +101,7 @@ TEST_F(DataRecordsTest, APetIsRestedUnlessItIsReadFromARun) {
     pet->skill_two_level = 99;
     for (const char* skin : {"a'b", "", "c"}) pet->addSkinID(skin);
     for (int save = 0; save < 2; ++save) ASSERT_TRUE(sql::run(pet->makeUpdateSql(kNormal, false)));
-    sql::run(PetData::makeTransferSql(kNormal, false, true));
+    EXPECT_TRUE(sql::run(PetData::makeTransferSql(kNormal, false, true)));
 
     PetDataList read;
     for (const bool run : {false, true}) PetData::readSqlAllData(kDream, run, read);
@@ -140,14 +140,14 @@ TEST_F(DataRecordsTest, PetSkillsGrowFromTheirSecondLevelAndOneLendsLightAttack)
 }
 
 TEST_F(DataRecordsTest, AnExpeditionSpotHasOneRow) {
-    sql::run(PetExploreData::makeInitSql(kNormal));
+    EXPECT_TRUE(sql::run(PetExploreData::makeInitSql(kNormal)));
     PetExploreData* spot = PetExploreData::create();
     spot->id = 7;
     spot->box_id = "3";
-    sql::run(spot->makeUpdateSql(kNormal));
+    EXPECT_TRUE(sql::run(spot->makeUpdateSql(kNormal)));
     spot->box_id.clear();
     spot->team_ids = "101_103";
-    sql::run(spot->makeUpdateSql(kDream));
+    EXPECT_TRUE(sql::run(spot->makeUpdateSql(kDream)));
 
     PetExploreList read;
     PetExploreData::readSqlAllData(kNormal, read);
@@ -196,11 +196,11 @@ TEST_F(DataRecordsTest, SkillsAndRunesOfADreamAreWrittenOnlyToItsRun) {
     rune->runes_judge_use = true;
     for (const TOLM_MODE mode : {kNormal, kDream}) {
         for (const bool run : {false, true, true}) {
-            sql::run(SkillData::create(1)->makeSaveSql(mode, run));
-            sql::run(rune->makeSaveSql(mode, run));
+            EXPECT_TRUE(sql::run(SkillData::create(1)->makeSaveSql(mode, run)));
+            EXPECT_TRUE(sql::run(rune->makeSaveSql(mode, run)));
         }
-        sql::run(SkillData::makeTransferSql(mode, true, false));
-        sql::run(RunesData::makeTransferSql(mode, true, false));
+        EXPECT_TRUE(sql::run(SkillData::makeTransferSql(mode, true, false)));
+        EXPECT_TRUE(sql::run(RunesData::makeTransferSql(mode, true, false)));
         EXPECT_EQ(RunesData::selectAll(mode, true),
                   (sql::Rows{{{"runes_id", "7"}, {"runes_level", "2"}, {"runes_judge_use", "1"}}}));
         EXPECT_EQ(SkillData::selectAll(mode, false).size() + RunesData::selectAll(mode, false).size(),

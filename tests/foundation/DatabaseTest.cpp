@@ -107,7 +107,7 @@ TEST_F(Database, ClosingEmptiesTheHandleAndRollsBackWhatIsUnfinished) {
     startWithNotes();
     DBUtil::initDB(path());
     DBUtil::beginTransaction();
-    DBUtil::excSql("insert into notes values('unfinished')");
+    EXPECT_TRUE(DBUtil::excSql("insert into notes values('unfinished')"));
     DBUtil::closeDB();
 
     EXPECT_EQ(DBUtil::pDB, nullptr);
@@ -183,13 +183,13 @@ TEST_F(Database, AKeptQueryFollowsItsTableThroughChanges) {
     const std::string query = sql::select("notes");
     ASSERT_EQ(sql::query(query).size(), 1u);
 
-    sql::run("alter table notes add column stars integer default 2");
+    EXPECT_TRUE(sql::run("alter table notes add column stars integer default 2"));
     EXPECT_TRUE(add("second"));
     const sql::Rows rows = sql::query(query);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1], (sql::Row{{"stars", "2"}, {"note", "second"}}));
 
-    sql::run(sql::dropTable("notes"));
+    EXPECT_TRUE(sql::run(sql::dropTable("notes")));
     EXPECT_TRUE(sql::query(query).empty());
     EXPECT_EQ(log.count("no such table: notes"), 1);
 
@@ -223,7 +223,8 @@ TEST_F(Database, AKeptBatchIsSentAgainOnlyWhenItChangedOrItsTableWasWrittenSince
         {"the same batch", [] {}, "a", false},
         {"another batch", [] {}, "b", true},
         {"the same after another write", [] { add("x"); }, "b", true},
-        {"the same after a write elsewhere", [] { sql::run("create table others (n integer)"); }, "b", false},
+        {"the same after a write elsewhere", [] { EXPECT_TRUE(sql::run("create table others (n integer)")); }, "b",
+         false},
         {"the same after a rollback",
          [] {
              sql::Transaction abandoned;
@@ -275,7 +276,7 @@ TEST_F(Database, KeptRowsReplaceThoseStartingAlikeUnlessTheyAreAlreadyTheRowAlon
         {"the same once replaced", [] {}, row(2, 2, 5), false, {"1,1,5", "2,2,5", "2,3,5"}},
         {"another radius", [] {}, row(2, 3, 4), true, {"1,1,5", "2,2,5", "2,3,4"}},
         {"the same after another write",
-         [] { sql::run("insert into circles values (1, 1, 9)"); },
+         [] { EXPECT_TRUE(sql::run("insert into circles values (1, 1, 9)")); },
          row(1, 1, 5),
          true,
          {"1,1,5", "2,2,5", "2,3,4"}},
@@ -419,7 +420,7 @@ TEST_F(Database, ATransferHappensWholeOrNotAtAll) {
     EXPECT_TRUE(kNotes.transfer(false, true));
     EXPECT_THAT(notes(true), ElementsAre("first"));
 
-    sql::run(sql::dropTable("notes_temp"));
+    EXPECT_TRUE(sql::run(sql::dropTable("notes_temp")));
     for (const auto runner : {DataController::excSqlVec, DataController::excSqlVecNoUseTransaction}) {
         EXPECT_FALSE(runner(kNotes.transferSql(true, false)));
         EXPECT_THAT(notes(), ElementsAre("first"));
@@ -473,7 +474,7 @@ TEST_F(Database, ATransactionKeepsOnlyWhatItsCommitAnswered) {
         sql::Transaction outer;
         {
             sql::Transaction inner;
-            sql::run(sql::Statements{"delete from notes"});
+            EXPECT_TRUE(sql::run(sql::Statements{"delete from notes"}));
             EXPECT_TRUE(inner.commit());
         }
         EXPECT_THAT(DataController::selectExc("select * from sqlite_master", "other.db"), IsEmpty());
@@ -588,7 +589,7 @@ TEST_F(Database, ACommitOnAFileThatRefusesWritesAnswersThatNothingIsKept) {
 
 TEST_F(Database, AFullDiskKeepsNothingOfTheTransaction) {
     startWithNotes();
-    sql::run("pragma max_page_count = 8");
+    EXPECT_TRUE(sql::run("pragma max_page_count = 8"));
     EXPECT_FALSE(
         sql::run(sql::Statements{"delete from notes", sql::insert("notes", {{"note", std::string(50000, 'x')}}),
                                  "insert into notes values('after')"}));
@@ -601,7 +602,7 @@ TEST_F(Database, AWriteCutShortByTheProcessEndingLeavesTheEarlierData) {
     DBUtil::releaseFiles();
     const std::string before = bytes();
     if (fork() == 0) {
-        sql::run("pragma cache_size = 1");
+        EXPECT_TRUE(sql::run("pragma cache_size = 1"));
         [[maybe_unused]] sql::Transaction transaction;
         kNotes.clear(false);
         for (int i = 0; i < 200; ++i) add(std::string(2000, 'x'));

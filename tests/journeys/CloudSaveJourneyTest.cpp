@@ -258,7 +258,7 @@ TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBef
 TEST_F(DamagedDownload, SpendsAtTheServicesStillUnansweredHereStayOwedInTheDownloadedSaveAndAreCreditedOnce) {
     // Made after the upload, and their answers lost: the coupon service took 100 coupons for 500 diamonds, and the
     // gift code service marked its code used for 100 diamonds, 500 gold and two potions.
-    sql::run("insert into coupon_spends values ('spend-1715000000000-1', 100, 1, '500', 0, '')");
+    EXPECT_TRUE(sql::run("insert into coupon_spends values ('spend-1715000000000-1', 100, 1, '500', 0, '')"));
     ASSERT_TRUE(engine::files::write(engine::files::getWritablePath() + "coupons.txt", "900\nspend-1715000000000-1 0"));
     const std::string code = owed::ask(owed::Source::GiftCode, "WELCOME");
     ASSERT_FALSE(code.empty());

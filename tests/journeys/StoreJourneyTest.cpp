@@ -212,7 +212,8 @@ TEST_F(StoreJourney, AnOrderDeliveredAgainByTheRestoreIsCreditedOnce) {
     files::write(folder + "desk-1-1", "50101 1714996800");
     files::write(folder + "desk-1-2", "50102 1714996800");
     PackGrants::ensureTable();
-    sql::run(sql::insert(PackGrants::kTable, {{"orderId", "desk-1-1"}, {"productType", 50101}, {"packGranted", true}}));
+    EXPECT_TRUE(sql::run(
+        sql::insert(PackGrants::kTable, {{"orderId", "desk-1-1"}, {"productType", 50101}, {"packGranted", true}})));
 
     ASSERT_TRUE(openStore());
     ASSERT_TRUE(driver.until("TipsLayer")) << "the store offers to restore them";

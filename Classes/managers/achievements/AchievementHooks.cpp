@@ -131,8 +131,8 @@ void AchievementManager::advance(const Hook& hook, int value) {
     write(advanced, hook.mode == WriteMode::Both);
 }
 
-void AchievementManager::write(const std::vector<AchieveEntity*>& advanced, bool toBothTables) {
-    if (!toBothTables && !writeToDb) return;
+bool AchievementManager::write(const std::vector<AchieveEntity*>& advanced, bool toBothTables) {
+    if (!toBothTables && !writeToDb) return true;
     sql::Statements updates;
     for (const AchieveEntity* entry : advanced) {
         if (toBothTables) {
@@ -143,7 +143,7 @@ void AchievementManager::write(const std::vector<AchieveEntity*>& advanced, bool
         }
     }
     std::erase(updates, std::string());
-    DataController::excSqlVec(updates);
+    return DataController::excSqlVec(updates);
 }
 
 // Fights

@@ -175,12 +175,12 @@ private:
     AchievementManager();
 
     void advance(const achievements::Hook& hook, int value = -1);
-    void write(const std::vector<AchieveEntity*>& advanced, bool toBothTables);
+    bool write(const std::vector<AchieveEntity*>& advanced, bool toBothTables);
     /// The progress of one entry, from the database while writing through.
     int totalOf(int achievementId);
     bool seedMissingRows();
     /// Lets a commit find the row of an achievement without reading the whole table.
-    void indexById();
+    bool indexById();
     /// Puts the marks of what the last commit sent back on, unless nothing has been rolled back since.
     void markAgainWhatAnUndoneCommitSent();
 

@@ -126,7 +126,7 @@ bool AchievementManager::updateTable() {
     return whole.commit() && seeded;
 }
 
-void AchievementManager::indexById() { sql::run(achievementTable().indexSql()); }
+bool AchievementManager::indexById() { return sql::run(achievementTable().indexSql()); }
 
 void AchievementManager::dropTable() { achievementTable().drop(); }
 
@@ -242,7 +242,7 @@ AchievementManager::Collection AchievementManager::collectReward(int achievement
     const AchieveEntity& entry = *found->second;
     GameController& game = *GameController::getInstance();
     sql::Transaction together;
-    if (!setIsGotRewards(achievementId, true)) together.abandon();
+    setIsGotRewards(achievementId, true);
     if (entry.rewardCoins > 0) game.addGold(TOLM_MODE_NORMAL, entry.rewardCoins);
     if (entry.rewardGems > 0) GameController::addDiamond(entry.rewardGems);
     if (!together.commit()) {

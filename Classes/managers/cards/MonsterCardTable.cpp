@@ -148,7 +148,7 @@ bool MonsterCardManager::inOneCommit(const std::function<void()>& change, const 
     const std::string casting = castingText, owned = cardDataText;
     sql::Transaction together;
     change();
-    if (!commitDataToDB()) together.abandon();
+    commitDataToDB();
     if (together.commit()) {
         updateCardDatas();
         return true;

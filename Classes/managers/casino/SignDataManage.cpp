@@ -38,33 +38,33 @@ SignDataManage* SignDataManage::getInstance() {
     return soleInstance<SignDataManage>([](void* at) { new (at) SignDataManage; });
 }
 
-void SignDataManage::initTable() {
+bool SignDataManage::initTable() {
     sql::Fields zeros;
     for (const char* column : kColumns) zeros.push_back({column, 0});
-    sql::run(sql::Statements{kLampTable.createSql(), kLampTable.insertSql(zeros)});
+    return sql::run(sql::Statements{kLampTable.createSql(), kLampTable.insertSql(zeros)});
 }
 
-void SignDataManage::setSignLampNumber() {
-    sql::run(fmt::format("update {0} set {1} = case when {1} >= {2} then 0 else {1} + 1 end", kLampTable.name(),
-                         COL_NAME_LAMP_SIGAN_NUM, kLamps));
+bool SignDataManage::setSignLampNumber() {
+    return sql::run(fmt::format("update {0} set {1} = case when {1} >= {2} then 0 else {1} + 1 end", kLampTable.name(),
+                                COL_NAME_LAMP_SIGAN_NUM, kLamps));
 }
 
 bool SignDataManage::lightForSpin() {
     if (getSignLampNumber() >= kLamps) return false;
-    setSignLampNumber();
-    return true;
+    // Within the spin's transaction, whose commit answers for the lamp.
+    return setSignLampNumber();
 }
 
 int SignDataManage::getSignLampNumber() { return lastValue(COL_NAME_LAMP_SIGAN_NUM); }
 
 int SignDataManage::getSignType() { return lastValue(COL_NAME_LAMP_TYPE); }
 
-void SignDataManage::setRewardData(const std::string& type, const std::string& id, const std::string& number) {
+bool SignDataManage::setRewardData(const std::string& type, const std::string& id, const std::string& number) {
     // Only numbers go into the statement.
     const auto number_ = [](const std::string& text) { return std::atoi(text.c_str()); };
-    sql::run(kLampTable.updateSql({{COL_NAME_LAMP_TYPE, number_(type)},
-                                   {COL_NAME_LAMP_ID, number_(id)},
-                                   {COL_NAME_LAMP_NUMBER, number_(number)}}));
+    return sql::run(kLampTable.updateSql({{COL_NAME_LAMP_TYPE, number_(type)},
+                                          {COL_NAME_LAMP_ID, number_(id)},
+                                          {COL_NAME_LAMP_NUMBER, number_(number)}}));
 }
 
 std::vector<std::map<std::string, std::string>> SignDataManage::getRewardData() {

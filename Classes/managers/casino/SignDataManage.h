@@ -28,13 +28,13 @@ public:
     static SignDataManage* getInstance();
 
     /// Creates the table when it is missing and adds a row of zeros, as the start-up of a new game does.
-    void initTable();
+    bool initTable();
     /// One more lamp, or none again after the seventh.
-    void setSignLampNumber();
+    bool setSignLampNumber();
     /// The lamp of a spin: one more, unless all are lit. Part of the caller's transaction; true when one was lit.
     bool lightForSpin();
     int getSignLampNumber();
-    void setRewardData(const std::string& type, const std::string& id, const std::string& number);
+    bool setRewardData(const std::string& type, const std::string& id, const std::string& number);
     /// Kind, id and count of every row, by column name.
     std::vector<std::map<std::string, std::string>> getRewardData();
     int getSignType();

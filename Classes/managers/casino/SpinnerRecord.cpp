@@ -65,13 +65,13 @@ bool SpinnerRecord::initTable() {
         fields.push_back({kCanRotate, 1});
         return kSpinnerTable.insertSql(fields);
     };
-    sql::run(sql::Statements{kSpinnerTable.createSql(), row(kSpinRow), row(kDayRow)});
-    return true;
+    return sql::run(sql::Statements{kSpinnerTable.createSql(), row(kSpinRow), row(kDayRow)});
 }
 
-void SpinnerRecord::dropTable() {
-    sql::run(kSpinnerTable.dropSql());
+bool SpinnerRecord::dropTable() {
+    const bool dropped = sql::run(kSpinnerTable.dropSql());
     settle();
+    return dropped;
 }
 
 bool SpinnerRecord::exists() {
@@ -80,19 +80,19 @@ bool SpinnerRecord::exists() {
 }
 
 int SpinnerRecord::spins() { return readCell(kTimes, kSpinRow); }
-void SpinnerRecord::setSpins(int count) { sql::run(writeCell(kTimes, kSpinRow, count)); }
+bool SpinnerRecord::setSpins(int count) { return sql::run(writeCell(kTimes, kSpinRow, count)); }
 int SpinnerRecord::uncounted() { return readCell(kUncounted, kSpinRow); }
-void SpinnerRecord::setUncounted(int spins) { sql::run(writeCell(kUncounted, kSpinRow, spins)); }
+bool SpinnerRecord::setUncounted(int spins) { return sql::run(writeCell(kUncounted, kSpinRow, spins)); }
 bool SpinnerRecord::canRotate() { return readCell(kCanRotate, kSpinRow) != 0; }
-void SpinnerRecord::setCanRotate(bool can) { sql::run(writeCell(kCanRotate, kSpinRow, can ? 1 : 0)); }
+bool SpinnerRecord::setCanRotate(bool can) { return sql::run(writeCell(kCanRotate, kSpinRow, can ? 1 : 0)); }
 // Read through a 32-bit cell and widened without sign, as server times in seconds fit.
 long long SpinnerRecord::day() { return static_cast<unsigned>(readCell(kTimes, kDayRow)); }
-void SpinnerRecord::setDay(long long stamp) { sql::run(writeCell(kTimes, kDayRow, stamp)); }
+bool SpinnerRecord::setDay(long long stamp) { return sql::run(writeCell(kTimes, kDayRow, stamp)); }
 
 std::string SpinnerRecord::areaColumn(int area) { return kAreaColumns[area >= 1 && area <= kAreas ? area - 1 : 0]; }
 
-void SpinnerRecord::setArea(int area, int kind, int rewardId) {
-    sql::run(
+bool SpinnerRecord::setArea(int area, int kind, int rewardId) {
+    return sql::run(
         sql::Statements{writeCell(areaColumn(area), kSpinRow, rewardId), writeCell(areaColumn(area), kDayRow, kind)});
 }
 

@@ -35,19 +35,20 @@ public:
     /// Creates the table with its two rows; false when it exists already, which then gains the owed prize's column
     /// if an older game made it without one.
     static bool initTable();
-    static void dropTable();
+    static bool dropTable();
     /// Whether the wheel has made its table.
     static bool exists();
+    // Each write answers whether it held; within a transaction, its commit answers for it too.
     static int spins();
-    static void setSpins(int count);
+    static bool setSpins(int count);
     static bool canRotate();
-    static void setCanRotate(bool can);
+    static bool setCanRotate(bool can);
     /// The day's stamp, in server seconds.
     static long long day();
-    static void setDay(long long stamp);
+    static bool setDay(long long stamp);
     /// The column of an area from 1 to kAreas; that of area 1 for any other.
     static std::string areaColumn(int area);
-    static void setArea(int area, int kind, int rewardId);
+    static bool setArea(int area, int kind, int rewardId);
     static int areaKind(int area);
     static int areaReward(int area);
     /// The prize won and not yet in the bag: its kind (0 when none is owed), the area's reward and, of goods, the
@@ -62,7 +63,7 @@ public:
     static void settle() { owe(0, 0); }
     /// Spins whose achievement, pass and task counts wait for the wheel to stop.
     static int uncounted();
-    static void setUncounted(int spins);
+    static bool setUncounted(int spins);
 
     // Its step of the save cycle: a reset of the game drops the record.
     void dropTables() override { dropTable(); }

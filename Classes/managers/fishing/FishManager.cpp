@@ -61,7 +61,8 @@ void FishManager::createTables() {
     DataController::setLastFishingUpdate(0);
 }
 
-void FishManager::dropTables() { sql::run(catchTable().dropSql()); }
+// Within the reset's transaction, whose commit answers for it.
+void FishManager::dropTables() { (void)sql::run(catchTable().dropSql()); }
 
 int FishManager::catchesToday() {
     const std::optional<sql::Row> row = catchTable().read();
@@ -98,7 +99,7 @@ FishManager::Restock FishManager::restockTownPond() {
     if (GameController::getDiamond(DataController::DB_NAME) < price) return Restock::TooFewDiamonds;
     sql::Transaction together;
     GameController::addDiamond(-price);
-    if (!storeCatches(0, countedAt())) together.abandon();
+    storeCatches(0, countedAt());
     if (!together.commit()) return Restock::NotSaved;
     DataController::setFishingRefreshNum(DataController::getFishingRefreshNum() + 1);
     return Restock::Restocked;

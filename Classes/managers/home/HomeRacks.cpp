@@ -115,7 +115,7 @@ bool HomeManager::closeRacks() {
     {
         sql::Transaction buffsAndHome;
         TolmBuffManager::getInstance()->refreshHomeBuff();
-        if (!commitDataToDB()) buffsAndHome.abandon();
+        commitDataToDB();
         if (buffsAndHome.commit()) return true;
     }
     TolmBuffManager::getInstance()->readOldData();

@@ -141,8 +141,8 @@ public:
     GoodsList getGoodsDataSave(SAVE_TYPE place) const;
     /// Appends, except that the spin wheel's list is replaced.
     bool addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods);
-    void clearAllGoodsDataSave(SAVE_TYPE place);
-    void clearAllSpinnerData();
+    bool clearAllGoodsDataSave(SAVE_TYPE place);
+    bool clearAllSpinnerData();
     void deleteGoodsDataSave(GoodsData* goods);
 
     // Upgrades (InventoryUpgrades.cpp). A bonus is null for an equipment level without a row.
@@ -166,7 +166,7 @@ public:
 
     bool initTable();
     bool updateTable();
-    void dropTable();
+    bool dropTable();
     void addInitEquipment(TOLM_MODE mode);
     void switchToWriteToTemp(bool on) { writeToTemp_ = on; }
     bool writesToRunCopy() const { return writeToTemp_; }
@@ -176,7 +176,7 @@ public:
     void commitEquipData(TOLM_MODE mode);
     bool transferData(TOLM_MODE mode, bool fromRun, bool toRun);
     /// Removes what a return to town does not carry over.
-    void cleanData(TOLM_MODE mode, bool run);
+    bool cleanData(TOLM_MODE mode, bool run);
     /// What a commit clears besides the goods: the worn pieces, the choices and the boosts.
     static sql::Statements makeDeleteOwnedSql(TOLM_MODE mode, bool run, SAVE_TYPE place);
     static sql::Statements makeDeleteDataSql(TOLM_MODE mode, bool run, SAVE_TYPE place);
@@ -189,7 +189,7 @@ public:
     void readSaveEquip(TOLM_MODE mode, bool run);
     void readWearEquipData(TOLM_MODE mode, bool run);
     void readSaveItem(TOLM_MODE mode, bool run);
-    void readSaveItemChoice(TOLM_MODE mode, bool run);
+    bool readSaveItemChoice(TOLM_MODE mode, bool run);
     void readSaveItemPlus(TOLM_MODE mode);
     /// Takes the snapshot that `GOODS_TYPE::RareGained` compares against.
     void readOldData(TOLM_MODE mode, bool run);
@@ -252,7 +252,7 @@ private:
     GoodsList makeStartingGoods(TOLM_MODE mode) const;
     void startDream();
     void takeWingsIntoDream();
-    void giveWingsBack() const;
+    bool giveWingsBack() const;
     sql::Statements makeWearRowsSql(TOLM_MODE mode, bool run) const;
     /// All of the statements take effect, or none.
     static bool runWhole(const sql::Statements& statements);

@@ -77,15 +77,15 @@ void EquipmentManager::readSaveItem(TOLM_MODE mode, bool run) {
     sortWareHouse();
 }
 
-void EquipmentManager::readSaveItemChoice(TOLM_MODE mode, bool run) {
+bool EquipmentManager::readSaveItemChoice(TOLM_MODE mode, bool run) {
     choices_ = ItemChoiceData::selectAllChoice(mode, run);
-    if (std::ssize(choices_) >= ItemChoiceData::kSlotCount) return;
+    if (std::ssize(choices_) >= ItemChoiceData::kSlotCount) return true;
     sql::Statements insertions;
     for (int slot = 1; slot <= ItemChoiceData::kSlotCount; ++slot) {
         if (std::ranges::find(choices_, slot, &ItemChoiceData::choice) == choices_.end())
             insertions.push_back(choices_.emplace_back(ItemChoiceData::create(slot))->makeSaveSql(mode, run));
     }
-    sql::run(insertions);
+    return sql::run(insertions);
 }
 
 void EquipmentManager::startDream() {

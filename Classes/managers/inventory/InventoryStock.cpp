@@ -29,8 +29,8 @@ bool EquipmentManager::addGoodsDataSave(SAVE_TYPE place, const GoodsList& goods)
     return transaction.commit();
 }
 
-void EquipmentManager::clearAllGoodsDataSave(SAVE_TYPE place) {
-    if (!isStock(place)) return;
+bool EquipmentManager::clearAllGoodsDataSave(SAVE_TYPE place) {
+    if (!isStock(place)) return true;
     stock_.erase(place);
     // Emptying a table that is empty already still writes it, and every flight of stairs clears the merchant's stock:
     // it would be a transaction, and so a few flushes of the disk, of its own.
@@ -41,21 +41,21 @@ void EquipmentManager::clearAllGoodsDataSave(SAVE_TYPE place) {
         tables.push_back(ItemData::tableOf(place, run));
     }
     if (std::ranges::none_of(tables, [](const std::string& table) { return DataController::getCount(table) > 0; }))
-        return;
+        return true;
     sql::Statements statements;
     for (const bool run : {true, false}) {
         sql::append(statements, EquipmentData::makeDeleteAllDataSql(run, place));
         sql::append(statements, ItemData::makeDeleteAllDataSql(run, place));
     }
-    sql::run(statements);
+    return sql::run(statements);
 }
 
-void EquipmentManager::clearAllSpinnerData() {
+bool EquipmentManager::clearAllSpinnerData() {
     sql::Statements statements;
     for (const GoodsData* prize : stock_[SAVE_TYPE::Spinner])
         sql::append(statements, prize->makeDeleteSql(writeToTemp_));
     stock_.erase(SAVE_TYPE::Spinner);
-    if (!statements.empty()) sql::run(statements);
+    return statements.empty() || sql::run(statements);
 }
 
 void EquipmentManager::deleteGoodsDataSave(GoodsData* goods) {

@@ -52,16 +52,17 @@ bool EquipmentManager::updateTable() {
     return EquipmentData::upgradeTables() && made;
 }
 
-void EquipmentManager::dropTable() {
+bool EquipmentManager::dropTable() {
     sql::Statements statements;
     for (const SAVE_TYPE place : kAllPlaces) {
         for (const bool run : {false, true}) sql::append(statements, makeDropTableSql(run, place));
     }
-    sql::run(statements);
+    const bool dropped = sql::run(statements);
     warehouse_.clear();
     stock_.erase(SAVE_TYPE::CampShop);
     homeArms_.clear();
     homeSuits_.clear();
+    return dropped;
 }
 
 sql::Statements EquipmentManager::makeDropTableSql(bool run, SAVE_TYPE place) {
@@ -130,19 +131,19 @@ void EquipmentManager::carryHome(TOLM_MODE mode) {
 }
 
 /// The dream borrows the normal bag's wings; those that it used up are missing there afterwards.
-void EquipmentManager::giveWingsBack() const {
+bool EquipmentManager::giveWingsBack() const {
     const GoodsData* left = getGoldPointItem(kWingsGoodsId, true);
     ItemData* lent = selectItem(TOLM_MODE_NORMAL, SAVE_TYPE::Bag, kWingsGoodsId, false);
-    if (!left || !lent || lent->have_num < left->have_num) return;
+    if (!left || !lent || lent->have_num < left->have_num) return true;
     lent->setHaveNum(left->have_num);
-    sql::run(lent->makeBaseChangeSql(false));
+    return sql::run(lent->makeBaseChangeSql(false));
 }
 
-void EquipmentManager::cleanData(TOLM_MODE mode, bool run) {
-    if (!bagOf(mode)) return;
+bool EquipmentManager::cleanData(TOLM_MODE mode, bool run) {
+    if (!bagOf(mode)) return true;
     sql::Statements statements = EquipmentData::makeCleanSql(run, *bagOf(mode));
     sql::append(statements, ItemData::makeCleanSql(run, *bagOf(mode)));
-    sql::run(statements);
+    return sql::run(statements);
 }
 
 sql::Statements EquipmentManager::makeSaveItemPlusSql() const {

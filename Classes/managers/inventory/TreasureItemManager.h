@@ -56,7 +56,7 @@ public:
 
     // The wings box (WingsBox.cpp). Its table has no run copy.
 
-    void initTreasureWingsTable();
+    bool initTreasureWingsTable();
     void dropTable();
     /// Draws the three floors of the coming ten that can hold the wings.
     void updateTreasureWings(TOLM_MODE mode);

@@ -36,20 +36,20 @@ const sql::Table kWingsTable{TABLE_TREASURE_WINGS,
                               {COL_NAME_APPEAR3, "integer"},
                               {COL_NAME_CAN_GET_WINGS, "integer"}}};
 
-void store(const sql::Fields& fields) { sql::run(sql::update(TABLE_TREASURE_WINGS, fields)); }
+bool store(const sql::Fields& fields) { return sql::run(sql::update(TABLE_TREASURE_WINGS, fields)); }
 
 bool wingsAreRationed(TOLM_MODE mode) { return mode == TOLM_MODE_NORMAL || mode == TOLM_MODE_ENDLESS; }
 
 }  // namespace
 
-void TreasureItemManager::initTreasureWingsTable() {
-    if (DataController::tableIsExist(TABLE_TREASURE_WINGS)) return;
+bool TreasureItemManager::initTreasureWingsTable() {
+    if (DataController::tableIsExist(TABLE_TREASURE_WINGS)) return true;
     const sql::Fields firstRow{{COL_NAME_ISFIRST_PLAY, true},
                                {COL_NAME_APPEAR1, 0},
                                {COL_NAME_APPEAR2, 0},
                                {COL_NAME_APPEAR3, 0},
                                {COL_NAME_CAN_GET_WINGS, false}};
-    sql::run(sql::Statements{kWingsTable.createSql(), kWingsTable.insertSql(firstRow)});
+    return sql::run(sql::Statements{kWingsTable.createSql(), kWingsTable.insertSql(firstRow)});
 }
 
 void TreasureItemManager::dropTable() { kWingsTable.drop(); }

@@ -80,9 +80,10 @@ FashionManager::FashionManager() : fashionConfig(Table::load("equipfashion.plist
 
 // The row
 
-void FashionManager::initTable() {
-    DataController::excSqlVec({makeInitSql(TOLM_MODE_NORMAL)});
+bool FashionManager::initTable() {
+    const bool made = DataController::excSqlVec({makeInitSql(TOLM_MODE_NORMAL)});
     readSqlData(TOLM_MODE_NORMAL);
+    return made;
 }
 
 void FashionManager::updateTable() {
@@ -123,8 +124,8 @@ void FashionManager::dropTable() {
 
 // Owning and wearing
 
-void FashionManager::updateFashionData() {
-    DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL));
+bool FashionManager::updateFashionData() {
+    const bool written = DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL));
     readSqlData(TOLM_MODE_NORMAL);
     const std::vector<std::string> owned = idsOf(fashionIds);
     const std::vector<std::string> worn = idsOf(fashionWears);
@@ -139,6 +140,7 @@ void FashionManager::updateFashionData() {
         costume->isWorn = holdsNumber(worn, costume->id);
     }
     TolmBuffManager::getInstance()->refreshFashionBuff();
+    return written;
 }
 
 void FashionManager::updateFashionIds() {
@@ -199,10 +201,11 @@ std::vector<FashionData*> FashionManager::getWearsFashionData() const {
     return result;
 }
 
-void FashionManager::updateFashionWearAndHeroExterior() {
-    DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL));
+bool FashionManager::updateFashionWearAndHeroExterior() {
+    const bool written = DataController::excSqlVec(makeUpdateSql(TOLM_MODE_NORMAL));
     if (Hero* hero = currentHero())
         hero->refreshAllEquipShow(EquipmentManager::getInstance()->getGoodsVec(GOODS_TYPE::Worn));
+    return written;
 }
 
 // Listing

@@ -19,7 +19,7 @@ public:
     static FashionManager* getInstance();
     FashionManager();
 
-    void initTable();
+    bool initTable();
     /// Creates the table and, the first time, the records of the catalogue.
     void updateTable();
     void dropTable();
@@ -34,7 +34,7 @@ public:
     void revertTempEventData();
 
     /// Stores the worn list, reads the row back and works out what is owned and worn, and the costume buffs.
-    void updateFashionData();
+    bool updateFashionData();
     /// Unlocks the costumes of the equipment that the player holds.
     void updateFashionIds();
     /// Makes these ids, joined by ";", owned.
@@ -49,7 +49,7 @@ public:
     /// The records whose ids stand in the worn list, in catalogue order.
     std::vector<FashionData*> getWearsFashionData() const;
     /// Stores the row and redraws the hero of the floor or the town with the worn costumes.
-    void updateFashionWearAndHeroExterior();
+    bool updateFashionWearAndHeroExterior();
 
     engine::Table fashionConfig;
     std::string fashionWears;

@@ -139,8 +139,8 @@ void PetExploreManager::dropTable() {
 
 bool PetExploreManager::updateExploreData() {
     PetExploreManager& manager = *getInstance();
-    DataController::excSqlVec(manager.makeUpdateSql(TOLM_MODE_NORMAL));
-    return manager.readSqlData(TOLM_MODE_NORMAL);
+    const bool written = DataController::excSqlVec(manager.makeUpdateSql(TOLM_MODE_NORMAL));
+    return manager.readSqlData(TOLM_MODE_NORMAL) && written;
 }
 
 bool PetExploreManager::loadAllPetFromSql() {
@@ -165,18 +165,20 @@ bool PetExploreManager::canReward(const PetExploreData* record) {
     return toLong(record->end_time) < DataController::getNetworkTime();
 }
 
-void PetExploreManager::recallPetExploreData() {
+bool PetExploreManager::recallPetExploreData() {
     PetExploreManager& manager = *getInstance();
     manager.loadAllPetFromSql();
+    bool written = true;
     for (PetExploreData* record : manager.records_) {
         record->start_time.clear();
         record->team_ids.clear();
         record->end_time.clear();
-        DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL));
+        written = DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL)) && written;
     }
     for (Pet* pet : pets().getPetList()) {
         if (pet->getPetData()->now_act_status == PetState::kExploring) rest(pet);
     }
+    return written;
 }
 
 void PetExploreManager::faultToleranceExploreData() {
@@ -208,8 +210,8 @@ bool PetExploreManager::sendParty(PetExploreData& record, const std::vector<int>
     const int bonus = getExploreBuffValue(record.team_ids, PET_EXPLORE_BUFF::Duration, 0, 0, 0);
     const long long seconds = std::max(0LL, static_cast<long long>(minutes - bonus) * 60);
     record.end_time = std::to_string(now + seconds);
-    DataController::excSqlVec(record.makeUpdateSql(TOLM_MODE_NORMAL));
-    return together.commit();
+    const bool sent = DataController::excSqlVec(record.makeUpdateSql(TOLM_MODE_NORMAL));
+    return together.commit() && sent;
 }
 
 void PetExploreManager::sendHome(const std::string& petIds) {

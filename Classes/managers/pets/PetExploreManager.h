@@ -73,7 +73,7 @@ public:
     /// outing is counted and marked, and the point's record written, all together. False when the save did not keep it.
     [[nodiscard]] bool sendParty(PetExploreData& record, const std::vector<int>& petIds, long long now);
     /// Calls every party home without rewards; the boxes stay.
-    static void recallPetExploreData();
+    static bool recallPetExploreData();
     /// Puts back to rest every pet marked as away that no record lists.
     void faultToleranceExploreData();
 
@@ -88,7 +88,7 @@ public:
     /// A box kind drawn by weight, or 0.
     int getRandomBox() const;
     /// Rolls every idle point anew and writes its record; the loaded records are left as they were.
-    void createMapBox();
+    bool createMapBox();
     /// Rolls one point anew and writes its record.
     bool refreshMapDataById(int pointId);
 
@@ -134,9 +134,9 @@ public:
     /// hears whether the goods went. False when the save did not keep the opening.
     [[nodiscard]] bool collectReward(int pointId, bool box, int multiplier, std::function<void(bool)> onGranted);
     /// After the box was opened: clears it while a party is listed, else resets the point.
-    void rewardBoxResetData(int pointId);
+    bool rewardBoxResetData(int pointId);
     /// After the point's reward: frees the party and keeps a box still to open, else resets the point.
-    void rewardMapResetData(int pointId);
+    bool rewardMapResetData(int pointId);
     /// Resets the point and its party, reloads, and tells the map.
     void rewardResetMapData(PetExploreData* record);
     /// Rolls the point anew and sends its party back to rest.

@@ -111,15 +111,17 @@ void PetExploreManager::countBox(const std::string& boxId) {
     updateExploreData();
 }
 
-void PetExploreManager::createMapBox() {
+bool PetExploreManager::createMapBox() {
+    bool written = true;
     for (const Table entry : exploreConfig) {
         if (entry["type"].asInt() != kPointEntry) continue;
         const int pointId = entry.intKey();
         if (const PetExploreData* loaded = recordOf(pointId); loaded && !loaded->team_ids.empty()) continue;
         const RefPtr<PetExploreData> fresh = rollPoint(pointId);
         if (!fresh->box_id.empty()) countBox(fresh->box_id);
-        DataController::excSqlVec(fresh->makeUpdateSql(TOLM_MODE_NORMAL));
+        written = DataController::excSqlVec(fresh->makeUpdateSql(TOLM_MODE_NORMAL)) && written;
     }
+    return written;
 }
 
 bool PetExploreManager::refreshMapDataById(int pointId) {

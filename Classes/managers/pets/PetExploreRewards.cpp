@@ -136,25 +136,25 @@ bool PetExploreManager::collectReward(int pointId, bool box, int multiplier, std
     return together.commit();
 }
 
-void PetExploreManager::rewardBoxResetData(int pointId) {
+bool PetExploreManager::rewardBoxResetData(int pointId) {
     PetExploreData* record = recordOf(pointId);
-    if (!record) return;
+    if (!record) return true;
     if (record->team_ids.empty()) {
         rewardResetMapData(record);
-        return;
+        return true;
     }
     record->box_id.clear();
-    DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL));
+    return DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL));
 }
 
-void PetExploreManager::rewardMapResetData(int pointId) {
+bool PetExploreManager::rewardMapResetData(int pointId) {
     PetExploreData* record = recordOf(pointId);
-    if (!record) return;
+    if (!record) return true;
     if (record->box_id.empty()) {
         rewardResetMapData(record);
-        return;
+        return true;
     }
     sendHome(record->team_ids);
     record->team_ids.clear();
-    DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL));
+    return DataController::excSqlVec(record->makeUpdateSql(TOLM_MODE_NORMAL));
 }

@@ -289,12 +289,14 @@ void CloudStorageManager::saveTopPlayersDataToDB(Players players) {
     }
 
     const sql::Access access(kCacheFile);
+    bool written = true;
     for (const sql::Table* table : {&kPlayers, &kEquipments})
-        for (const std::string& statement : table->dropSql()) DBUtil::excSql(statement);
-    for (const sql::Table* table : {&kPlayers, &kEquipments}) DBUtil::excSql(table->createSql());
+        for (const std::string& statement : table->dropSql()) written = DBUtil::excSql(statement) && written;
+    for (const sql::Table* table : {&kPlayers, &kEquipments}) written = DBUtil::excSql(table->createSql()) && written;
     DBUtil::beginTransaction();
-    for (const BoundStatement& insert : inserts) DBUtil::excBound(insert.text, insert.values);
-    DBUtil::endTransaction();
+    for (const BoundStatement& insert : inserts) written = written && DBUtil::excBound(insert.text, insert.values);
+    // A cache that was not written whole is read as it stands, and written anew with the next answer.
+    if (!DBUtil::endTransaction() || !written) engine::logError("The top players could not be kept in {}", kCacheFile);
 }
 
 CloudStorageManager::Players CloudStorageManager::loadTopPlayersDataFromDB() {

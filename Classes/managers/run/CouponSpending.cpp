@@ -112,7 +112,7 @@ const sql::Table kSpendTable{CouponSpending::kTable,
                               {"state", "integer"},
                               {"given", "text"}}};
 
-void ensureTable() { sql::run(kSpendTable.createSql()); }
+bool ensureTable() { return sql::run(kSpendTable.createSql()); }
 
 /// The spends still owed, or whose coupons are still to go back.
 std::string unsettledCondition() {
@@ -199,8 +199,7 @@ bool CouponSpending::keepUnsettledIn(const std::string& fileName) {
                                                       {"state", spend.getInt("state")},
                                                       {"given", spend.getString("given")}}));
     }
-    if (!written) kept.abandon();
-    return written && kept.commit();
+    return kept.commit() && written;
 }
 
 void CouponSpending::ask(const std::string& spendId, int coupons) {
@@ -220,7 +219,9 @@ void CouponSpending::answered(const std::string& spendId, WebServices::CouponAns
     // The service may have taken the coupons: the spend stays owed until it is asked again.
     if (answer == WebServices::CouponAnswer::Unanswered) return settle(onSettled, {CouponSpendOutcome::Unanswered});
     if (answer == WebServices::CouponAnswer::Refused) {
-        sql::run(sql::deleteFrom(kTable, sql::equals("spendId", spendId)));
+        // A spend that stays is asked again, and refused again.
+        if (!sql::run(sql::deleteFrom(kTable, sql::equals("spendId", spendId))))
+            logError("The refused coupon spend {} stays owed", spendId);
         return settle(onSettled, {CouponSpendOutcome::Refused});
     }
 
@@ -256,6 +257,8 @@ void CouponSpending::giveBack(const std::string& spendId, int coupons) {
     webServices().changeCouponsOnce(coupons, givingBackId(spendId), [spendId](WebServices::CouponAnswer answer) {
         // Until the service has them back, the next town asks again.
         if (answer != WebServices::CouponAnswer::Changed) return;
-        sql::run(sql::update(kTable, {{"state", kGivenBack}}, sql::equals("spendId", spendId)));
+        // The next town asks again under the same id, which the service answers as the first time.
+        if (!sql::run(sql::update(kTable, {{"state", kGivenBack}}, sql::equals("spendId", spendId))))
+            logError("The coupons of the spend {} went back, which the save did not keep", spendId);
     });
 }

@@ -192,10 +192,10 @@ bool GameLogic::continueNextLevel() {
     floorChangeStep_ = FloorChangeStep::None;
     // Taken out first, so that the commit does not come back here.
     const std::unique_ptr<sql::Transaction> whole = std::move(floorChange_);
-    if (!commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor)) whole->abandon();
+    const bool runWritten = commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
     // The run goes on from memory, and its next commit writes the floor again; a kill before then resumes on the
     // floor that it left.
-    if (!whole->commit()) tellNotSaved();
+    if (!whole->commit() || !runWritten) tellNotSaved();
     return true;
 }
 

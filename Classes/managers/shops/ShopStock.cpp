@@ -53,18 +53,18 @@ bool ShopStock::save() const {
     sql::Transaction whole;
     // A table of this layout is only emptied: making a table anew, like dropping one, has every statement of the
     // connection compiled again.
+    bool emptied = true;
     if (hasOwnLayout()) {
-        sql::run(sql::deleteFrom(table_));
+        emptied = sql::run(sql::deleteFrom(table_));
         if (layout_.place) inventory().clearAllGoodsDataSave(*layout_.place);
     } else {
-        clearSaved();
-        createTable();
+        emptied = clearSaved() && createTable();
     }
     sql::Statements rows;
     for (const GoodsData* goods : goods_) rows.push_back(saveSql(goods));
-    sql::run(rows);
+    const bool written = sql::run(rows);
     if (layout_.place) inventory().addGoodsDataSave(*layout_.place, goods_);
-    return whole.commit();
+    return whole.commit() && emptied && written;
 }
 
 sql::Statements ShopStock::savedForm(bool runCopy) const {
@@ -89,9 +89,10 @@ bool ShopStock::hasOwnLayout() const {
         [](const Column& column) { return std::string(column.name); });
 }
 
-void ShopStock::clearSaved() const {
-    sql::run(sql::dropTable(table_));
+bool ShopStock::clearSaved() const {
+    const bool dropped = sql::run(sql::dropTable(table_));
     if (layout_.place) inventory().clearAllGoodsDataSave(*layout_.place);
+    return dropped;
 }
 
 bool ShopStock::replaceWith(GoodsList goods) const {
@@ -121,7 +122,7 @@ sql::Columns ShopStock::tableColumns(std::span<const Column> priceColumns) {
     return columns;
 }
 
-void ShopStock::createTable() const { sql::run(layout_.table->createSql()); }
+bool ShopStock::createTable() const { return sql::run(layout_.table->createSql()); }
 
 std::string ShopStock::saveSql(const GoodsData* goods) const {
     if (!goods) return {};

@@ -41,7 +41,7 @@ public:
     /// Rewrites the whole table and the stored records.
     bool save() const;
     /// Leaves the list as it is.
-    void clearSaved() const;
+    bool clearSaved() const;
     bool replaceWith(GoodsList goods) const;
     void sort() const;
 
@@ -54,7 +54,7 @@ public:
     /// Whether the inventory holds the records of the place as `save` leaves them: those of the list, in its order.
     bool recordsFollowList() const;
 
-    void createTable() const;
+    bool createTable() const;
     // Empty for null goods.
     std::string saveSql(const GoodsData* goods) const;
     std::string updateSql(const GoodsData* goods) const;

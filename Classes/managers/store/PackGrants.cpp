@@ -57,7 +57,7 @@ PackGrants* PackGrants::getInstance() {
     return soleInstance<PackGrants>([](void* at) { new (at) PackGrants; });
 }
 
-void PackGrants::ensureTable() { sql::run(kOrderTable.createSql()); }
+bool PackGrants::ensureTable() { return sql::run(kOrderTable.createSql()); }
 
 bool PackGrants::owe(int packId) {
     ensureTable();
@@ -91,7 +91,7 @@ void PackGrants::grantOwed() {
         // The order is marked given in the commit that owes its goods, which wait with the other goods owed.
         sql::Transaction together;
         if (pack->petId != 0) PetManager::getInstance()->addPetAndView(pack->petId, false);
-        sql::run(sql::update(kTable, {{"packGranted", true}}, sql::equals("orderId", orderId)));
+        const bool marked = sql::run(sql::update(kTable, {{"packGranted", true}}, sql::equals("orderId", orderId)));
         const std::string reward = pack->rewardText();
         const owed::Entry given{.source = owed::Source::Pack, .detail = detailOf(packId, pack->packType)};
         if (reward.empty())
@@ -99,7 +99,7 @@ void PackGrants::grantOwed() {
         else
             owed::owe(owed::Source::Pack, reward, given.detail);
         // The pack stays owed, to be given at the next chance.
-        if (!together.commit()) return saveCycle::tellNotSaved();
+        if (!together.commit() || !marked) return saveCycle::tellNotSaved();
     }
     OwedGoods::getInstance()->offerOwed();
 }

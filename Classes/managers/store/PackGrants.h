@@ -25,6 +25,6 @@ public:
     static int owedCount();
 
     /// Creates the table of credited orders when it is missing.
-    static void ensureTable();
+    static bool ensureTable();
     static constexpr char kTable[] = "iap_credited_orders";
 };

@@ -28,7 +28,7 @@ std::optional<std::vector<int>> CartoonManager::collectEpisodes(const std::vecto
     if (collected.empty()) return collected;
     {
         sql::Transaction seen;
-        if (!commitDataToDB()) seen.abandon();
+        commitDataToDB();
         if (seen.commit()) return collected;
     }
     setUpFromDB(false);

@@ -63,7 +63,7 @@ int StoryStore::countTables() const {
     return DBUtil::tableIsExist(table_.name(true)) + DBUtil::tableIsExist(table_.name(false));
 }
 
-void StoryStore::insertMissingRows() {
+bool StoryStore::insertMissingRows() {
     sql::Statements inserts;
     for (const bool runCopy : {true, false}) {
         std::set<int> stored;
@@ -72,7 +72,7 @@ void StoryStore::insertMissingRows() {
             if (!stored.contains(id)) inserts.push_back(page->insertSQL(runCopy));
         }
     }
-    sql::run(inserts);
+    return sql::run(inserts);
 }
 
 bool StoryStore::initTable() {
@@ -107,7 +107,8 @@ void StoryStore::setUpFromDB(bool fromRunCopy) {
         page->isNew = row.getBool("isNew");
         pages_[page->id] = page;
     }
-    sql::run(table_.createSql(false));
+    // A save that lacks the table is given it again at the next load, the failure having been logged.
+    (void)sql::run(table_.createSql(false));
     buildChapters();
 }
 

@@ -51,7 +51,7 @@ private:
     virtual void buildChapters() = 0;
 
     int countTables() const;
-    void insertMissingRows();
+    bool insertMissingRows();
     /// What was changed in one account's game must not be written into another's.
     void forgetChangesOfOtherDatabase();
 

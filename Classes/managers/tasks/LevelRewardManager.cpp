@@ -99,7 +99,8 @@ std::vector<engine::RefPtr<LevelRewardData>> LevelRewardManager::configuredRungs
     return rungs;
 }
 
-void LevelRewardManager::initTable() {
+bool LevelRewardManager::initTable() {
+    bool made = true;
     {
         const sql::Access access;
         rewards_.clear();
@@ -108,14 +109,15 @@ void LevelRewardManager::initTable() {
             if (!rewards_.empty()) {
                 sql::Statements batch{LevelRewardData::createSQL()};
                 for (const auto& rung : rewards_) batch.push_back(rung->insertSQL());
-                sql::run(batch);
+                made = sql::run(batch);
             }
         }
     }
     sortDatas();
+    return made;
 }
 
-void LevelRewardManager::updateTable() {
+bool LevelRewardManager::updateTable() {
     std::vector<int> stored;
     {
         const sql::Access access;
@@ -131,14 +133,17 @@ void LevelRewardManager::updateTable() {
         rewards_.push_back(rung);
         inserts.push_back(rung->insertSQL());
     }
-    if (!inserts.empty()) sql::run(inserts);
+    return inserts.empty() || sql::run(inserts);
 }
 
 void LevelRewardManager::setUpFromDB() {
     sql::Rows rows;
     {
         const sql::Access access;
-        if (!DBUtil::tableIsExist(kTable)) return initTable();
+        if (!DBUtil::tableIsExist(kTable)) {
+            initTable();
+            return;
+        }
         rows = DBUtil::searchData(sql::select(kTable));
     }
     rewards_.clear();
@@ -166,9 +171,7 @@ LevelRewardData* LevelRewardManager::getData(int difficulty) const {
     return nullptr;
 }
 
-void LevelRewardManager::updateData(LevelRewardData* reward) {
-    if (reward) sql::run(reward->updateSQL());
-}
+bool LevelRewardManager::updateData(LevelRewardData* reward) { return reward && sql::run(reward->updateSQL()); }
 
 LevelRewardManager::Won LevelRewardManager::rewardsOf(const LevelRewardData& reward) {
     Won won;
@@ -215,4 +218,4 @@ void LevelRewardManager::sortDatas() {
     });
 }
 
-void LevelRewardManager::dropTable() { sql::run(sql::dropTable(kTable)); }
+bool LevelRewardManager::dropTable() { return sql::run(sql::dropTable(kTable)); }

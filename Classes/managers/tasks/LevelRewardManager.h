@@ -35,12 +35,12 @@ public:
     static LevelRewardManager* getInstance();
 
     bool init();  ///< The game never calls it.
-    void initTable();
-    void updateTable();
+    bool initTable();
+    bool updateTable();
     void setUpFromDB();
     /// The uncollected rung with the lowest floor of a difficulty, or null.
     LevelRewardData* getData(int difficulty) const;
-    void updateData(LevelRewardData* reward);
+    bool updateData(LevelRewardData* reward);
     /// What a rung gives: its gold, its diamonds and its goods, made golden as every granted reward is.
     struct Won {
         int gold = 0, diamonds = 0;
@@ -52,7 +52,7 @@ public:
     /// commit that fails nothing is granted nor marked.
     Collection collect(LevelRewardData& reward);
     void sortDatas();
-    void dropTable();
+    bool dropTable();
 
     // Its steps of the save cycle
     void createTables() override { initTable(); }

@@ -51,7 +51,7 @@ public:
     // The stored row (NewTaskStore.cpp)
 
     void initData();
-    void initTable();
+    bool initTable();
     void updateTable();
     void dropTable();
     void readSqlData(TOLM_MODE mode);

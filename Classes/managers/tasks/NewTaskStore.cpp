@@ -63,7 +63,7 @@ void NewTaskManager::clearState() {
 
 std::vector<std::string> NewTaskManager::makeInitSql(TOLM_MODE) const { return {kTaskBook.createSql()}; }
 
-void NewTaskManager::initTable() { DataController::excSqlVec(makeInitSql(TOLM_MODE_NORMAL)); }
+bool NewTaskManager::initTable() { return DataController::excSqlVec(makeInitSql(TOLM_MODE_NORMAL)); }
 
 void NewTaskManager::updateTable() { initTable(); }
 

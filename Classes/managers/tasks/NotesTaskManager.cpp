@@ -163,7 +163,8 @@ bool NotesTaskManager::addAllTableToDB() {
     {
         sql::Transaction whole;
         if (!DBUtil::tableIsExist(TABLE_TASK)) {
-            for (const std::string& statement : kTaskTable.createAllSql()) DBUtil::excSql(statement);
+            for (const std::string& statement : kTaskTable.createAllSql())
+                if (!DBUtil::excSql(statement)) break;
             for (const auto& mission : getAllTaskEntityFromPlist()) {
                 if (isStored(mission->id)) continue;
                 DBUtil::insertData(insertSql(true, *mission));
@@ -273,9 +274,11 @@ bool NotesTaskManager::updataTable() {
     return raised;
 }
 
-void NotesTaskManager::dropTable() {
+bool NotesTaskManager::dropTable() {
     const sql::Access access;
-    for (const std::string& statement : kTaskTable.dropSql()) DBUtil::excSql(statement);
+    bool dropped = true;
+    for (const std::string& statement : kTaskTable.dropSql()) dropped = DBUtil::excSql(statement) && dropped;
+    return dropped;
 }
 
 void NotesTaskManager::commitData() {

@@ -48,7 +48,7 @@ public:
     void initTable();
     bool addAllTableToDB();
     bool updataTable();  ///< The game never calls it.
-    void dropTable();
+    bool dropTable();
     void commitData();  ///< The game never calls it.
     void intoTolm();
     void saveTempToOfficial();  ///< The game never calls it.

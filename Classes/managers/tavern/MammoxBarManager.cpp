@@ -44,7 +44,7 @@ constexpr Seat kSeats[] = {
 constexpr std::string_view kPlaceholders[] = {"|value1", "|value2", "|value3", "|value4", "|value5", "|value5",
                                               "|value6", "|value7", "|value8", "|value9", "|value10"};
 
-void save(const RaceData& race) { sql::run(race.makeUpdateSql(TOLM_MODE_NORMAL, false)); }
+bool save(const RaceData& race) { return sql::run(race.makeUpdateSql(TOLM_MODE_NORMAL, false)); }
 
 bool payFor(const RaceData& race) {
     const auto price = MammoxBarManager::unlockNumbers(race);

@@ -249,4 +249,4 @@ bool MapManager::saveHeroCoordToDB(Vec2 coord) {
     return saved;
 }
 
-void MapManager::saveShadow(Vec2 centre, int radius) { sql::run(replaceShadow(centre, radius)); }
+bool MapManager::saveShadow(Vec2 centre, int radius) { return sql::run(replaceShadow(centre, radius)); }

@@ -15,7 +15,7 @@ constexpr int kRetiredOccupant = 20000;
 
 bool hasRareColumn(const sql::Rows& tiles) { return !tiles.empty() && tiles.front().contains("rare"); }
 
-void renumberOccupants(const sql::Rows& tiles, const std::function<int(int)>& renumbered) {
+bool renumberOccupants(const sql::Rows& tiles, const std::function<int(int)>& renumbered) {
     sql::Statements batch;
     for (const sql::Row& row : tiles) {
         const int occupant = row.getInt("occupyType");
@@ -23,7 +23,7 @@ void renumberOccupants(const sql::Rows& tiles, const std::function<int(int)>& re
         batch.push_back(sql::update(kTileTable, {{"occupyType", renumbered(occupant)}},
                                     whereCell(row.getInt("x"), row.getInt("y"))));
     }
-    sql::run(batch);
+    return sql::run(batch);
 }
 
 sql::Rows savedTiles() {
@@ -37,10 +37,10 @@ void MapManager::updateDBMapData() {
     for (const char* table : {kConfigTable, kTileTable}) sql::upgradeDeclared(table);
 }
 
-void MapManager::updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion) {
+bool MapManager::updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion) {
     const bool crossesVersion = storedVersion <= kFishPondVersion && kFishPondVersion < appVersion;
-    if (crossesVersion && hasRareColumn(savedTiles()))
-        sql::run(sql::update(kTileTable, {{"fishingNumber", 0}, {"fishPondRefreshNumber", 0}}));
+    if (!crossesVersion || !hasRareColumn(savedTiles())) return true;
+    return sql::run(sql::update(kTileTable, {{"fishingNumber", 0}, {"fishPondRefreshNumber", 0}}));
 }
 
 /// One release alone numbered the occupants one higher.

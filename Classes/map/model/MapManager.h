@@ -339,7 +339,7 @@ public:
     bool loadMapFromDB();
     void updateDBMapData();
     void updateDBMapData(const std::string& fromVersion, const std::string& toVersion);  ///< The game never calls it.
-    void updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion);
+    bool updateTolmFishingDBMapData(const std::string& storedVersion, const std::string& appVersion);
 
 private:
     using Placement = void (MapManager::*)(engine::Vec2, int);
@@ -408,7 +408,7 @@ private:
     engine::Vec2 placeAround(engine::Vec2 point, int objectID, Placement place);
 
     // The save (FloorRestore.cpp, FloorSave.cpp).
-    static void saveShadow(engine::Vec2 centre, int radius);
+    static bool saveShadow(engine::Vec2 centre, int radius);
     void loadConfigs();
     void loadFloorRow();
     void loadTiles();

@@ -80,7 +80,7 @@ bool ActivityManager::grantTownBuff() {
     }
     {
         sql::Transaction buffsKept;
-        if (!buffs.commitDataToDB()) buffsKept.abandon();
+        buffs.commitDataToDB();
         if (buffsKept.commit()) return true;
     }
     buffs.readOldData();

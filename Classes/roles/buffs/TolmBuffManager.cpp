@@ -144,13 +144,13 @@ bool TolmBuffManager::revertTempEventData() {
 
     sql::Statements batch = BuffData::makeInitSql();
     sql::append(batch, makeDeleteDataSql());
-    DataController::excSqlVec(batch);
+    const bool emptied = DataController::excSqlVec(batch);
 
     refreshFashionBuff();
     refreshHomeBuff();
     refreshRaceBuff();
     refreshCardBuff();
-    return true;
+    return emptied;
 }
 
 bool TolmBuffManager::dropTable() { return DataController::excSqlVecNoUseTransaction(makeDropTableSql()); }

@@ -116,9 +116,9 @@ void MonsterManager::commitDataToDB(TOLM_MODE mode) const {
     });
 }
 
-void MonsterManager::initTable() {
+bool MonsterManager::initTable() {
     dropTable();
-    sql::run(kKnownMonsters.createSql());
+    return sql::run(kKnownMonsters.createSql());
 }
 
 void MonsterManager::dropTable() { kKnownMonsters.drop(); }

@@ -63,7 +63,7 @@ public:
     void updateAllKnownMonsters();
     void commitDataToDB(TOLM_MODE mode) const;
     /// Starts the table afresh.
-    static void initTable();
+    static bool initTable();
     static void dropTable();
     static void updateTable();
 

@@ -116,11 +116,11 @@ TEST_F(AchievementScreen, OpenedInARunItShowsTheProgressNotYetCommitted) {
 TEST_F(AchievementScreen, TheSliderFollowsTheListFromTopToBottom) {
     Table::provide("achievementAttribute.plist", Value::map());
     for (int id = 300000; id < 300030; ++id) {
-        sql::run(sql::insert("table_Achievement", {{"_achieveId", id},
-                                                   {"_achieveName", 512008},
-                                                   {"_achieveGoal", 1},
-                                                   {"_achieveCurValue", 0},
-                                                   {"_achieveGot", 0}}));
+        EXPECT_TRUE(sql::run(sql::insert("table_Achievement", {{"_achieveId", id},
+                                                               {"_achieveName", 512008},
+                                                               {"_achieveGoal", 1},
+                                                               {"_achieveCurValue", 0},
+                                                               {"_achieveGot", 0}})));
     }
     store.updateData(false);
     screen->removeFromParent();

@@ -36,8 +36,8 @@ TEST_F(MissionCards, AFinishedMissionPaysAndMakesRoomForAnother) {
         coins = mission->rewardCoins;
         goal = std::max(1, mission->maxNum);
     }
-    sql::run("update table_Task set _taskStatus = " + std::to_string(goal) +
-             " where _taskId = " + std::to_string(finished));
+    EXPECT_TRUE(sql::run("update table_Task set _taskStatus = " + std::to_string(goal) +
+                         " where _taskId = " + std::to_string(finished)));
     const int gold = game().getGold(TOLM_MODE_NORMAL);
     auto* list = NotesTaskLayer::NotesTaskLayerCreate([] {});
     runningScene()->addChild(list);

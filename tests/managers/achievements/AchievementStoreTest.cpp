@@ -100,7 +100,7 @@ TEST_F(AchievementTest, EachHookCountsOnlyInTheModesAndScenesOfItsRule) {
     };
     for (const auto& each : cases) {
         achievements.updateData(false);
-        sql::run(sql::update("table_Achievement", {{"_achieveCurValue", 0}}));
+        EXPECT_TRUE(sql::run(sql::update("table_Achievement", {{"_achieveCurValue", 0}})));
         achievements.updateData(false);
         game().setChooseTolmMode(each.mode);
         game().currentScene = each.scene;

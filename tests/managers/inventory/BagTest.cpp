@@ -289,7 +289,7 @@ TEST_F(BagTest, UsableItemsFillTheEmptyQuickSlots) {
     for (const int goodsId : {kTooth, kExpBoost, kSkillBook, kPotion, kPotion, kMap, kPick, kElixir}) gain(goodsId);
     EXPECT_EQ(slots(), (std::vector{kPotion, 2019, kMap, kPick}));
 
-    sql::run("delete from item_choice where choice = 3");
+    EXPECT_TRUE(sql::run("delete from item_choice where choice = 3"));
     reloadInTown();
     EXPECT_EQ(slots(), (std::vector{0, 2019, 0, 0})) << "only a commit stores what was placed automatically";
     EXPECT_EQ(DataController::getCount("item_choice"), 4);

@@ -371,10 +371,11 @@ TEST_F(GoodsRunTest, ACommitStoresTheSameValuesAsTheGoodsOwnStatements) {
 }
 
 TEST_F(GoodsRunTest, LoadingSkipsWhatItCannotUseAndNeverReusesASerial) {
-    sql::run(sql::Statements{"insert into item_base2 values (900, 90030, 1, 0, 2, 2, 0)",
-                             "insert into item_base2 values (901, 90050, 0, 0, 0, 2, 0)",
-                             "insert into equip_base2 (have_id, goods_id, in_ware_house) values (800, 19999, 2)",
-                             "insert into equip_wear values (800, 1)", "update equip_wear set wear_number = -1"});
+    EXPECT_TRUE(
+        sql::run(sql::Statements{"insert into item_base2 values (900, 90030, 1, 0, 2, 2, 0)",
+                                 "insert into item_base2 values (901, 90050, 0, 0, 0, 2, 0)",
+                                 "insert into equip_base2 (have_id, goods_id, in_ware_house) values (800, 19999, 2)",
+                                 "insert into equip_wear values (800, 1)", "update equip_wear set wear_number = -1"}));
     reloadInTown();
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor, kPotion}));
     EXPECT_EQ(DataController::getCount("item_base2"), 1);

@@ -40,7 +40,7 @@ protected:
         record->box_id = std::move(box);
         if (start) record->start_time = std::to_string(start);
         if (end) record->end_time = std::to_string(end);
-        DataController::excSqlVec(record->makeUpdateSql(kNormal));
+        EXPECT_TRUE(DataController::excSqlVec(record->makeUpdateSql(kNormal)));
         explore().loadAllPetFromSql();
         return explore().recordOf(pointId);
     }

@@ -55,7 +55,7 @@ TEST_F(StoryProgress, APageReachesThePermanentTableOnlyWithAReturnToTown) {
 }
 
 TEST_F(StoryProgress, AFailedCopyIsReportedAndLosesNothing) {
-    sql::run(sql::dropTable("drama_temp"));
+    EXPECT_TRUE(sql::run(sql::dropTable("drama_temp")));
     EXPECT_FALSE(story.saveTemp());
     EXPECT_EQ(stored("drama", kPage), "0 0");
 }
@@ -105,13 +105,13 @@ TEST_F(StoryProgress, UnwrittenChangesDoNotFollowIntoAnotherGame) {
 }
 
 TEST_F(StoryProgress, AnUpdateAddsMissingRowsAndOnlyToAWholePairOfTables) {
-    sql::run(sql::Statements{sql::deleteFrom("drama", sql::equals("id", kPage)),
-                             sql::update("drama_temp", {{"collected", 1}})});
+    EXPECT_TRUE(sql::run(sql::Statements{sql::deleteFrom("drama", sql::equals("id", kPage)),
+                                         sql::update("drama_temp", {{"collected", 1}})}));
     story.updateTable();
     EXPECT_EQ(stored("drama", kPage), "0 0");
     EXPECT_EQ(stored("drama_temp", kPage), "1 0");
 
-    sql::run(sql::Statements{sql::dropTable("drama_temp"), sql::deleteFrom("drama")});
+    EXPECT_TRUE(sql::run(sql::Statements{sql::dropTable("drama_temp"), sql::deleteFrom("drama")}));
     story.initTable();
     story.updateTable();
     story.setUpFromDB(false);

@@ -26,7 +26,7 @@ protected:
     }
 
     static void setCurrentBlock(int block) {
-        sql::run("update table_Task set _taskDes = " + std::to_string(block) + " where _taskId = 100001");
+        EXPECT_TRUE(sql::run("update table_Task set _taskDes = " + std::to_string(block) + " where _taskId = 100001"));
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(BlockMissions, TheFirstLoadDrawsThreeMissionsOfTheCurrentBlock) {
 TEST_F(BlockMissions, ABlockWithFewerMissionsThanPlacesGivesWhatItHas) {
     missions().initTable();
     for (const int id : workingIds())
-        sql::run("update table_Task set _taskStatus = -1 where _taskId = " + std::to_string(id));
+        EXPECT_TRUE(sql::run("update table_Task set _taskStatus = -1 where _taskId = " + std::to_string(id)));
     setCurrentBlock(11);  // one mission only
     missions().initLocalData();
     int drawn = 0;
@@ -129,7 +129,7 @@ TEST_F(BlockMissions, RandomIndexesAreDistinctAndInRange) {
 
 TEST_F(BlockMissions, ARunStartCopiesTheMissionsUnlessTheLastRunWasCut) {
     missions().initTable();
-    sql::run("update table_Task set _taskStatus = 3 where _taskId = 4");
+    EXPECT_TRUE(sql::run("update table_Task set _taskStatus = 3 where _taskId = 4"));
     DataController::setIsCrash(true);
     missions().intoTolm();
     EXPECT_NE(sql::firstRow("select * from table_Task_temp where _taskId = 4")->getInt("_taskStatus"), 3);

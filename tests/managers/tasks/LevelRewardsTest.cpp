@@ -42,7 +42,7 @@ TEST_F(LevelRewards, AnUpgradeAddsOnlyTheMissingRungsAndKeepsWhatWasCollected) {
     LevelRewardData* first = rewards().getData(2);
     first->received = true;
     rewards().updateData(first);
-    sql::run("delete from levelReward where rewardId = 20003");
+    EXPECT_TRUE(sql::run("delete from levelReward where rewardId = 20003"));
     rewards().setUpFromDB();
     rewards().updateTable();
     rewards().setUpFromDB();

@@ -11,10 +11,10 @@ protected:
     MissionRewards() {
         missions().initTable();
         finished = missions().missions()[2]->id;
-        sql::run(
-            "update table_Task set _taskCountType = 0, _taskStatus = 1, _taskRewardCoins = 300, "
-            "_taskRewardGems = 20, _taskRewardItems = " +
-            std::to_string(sample::kPotion) + " where _taskId = " + std::to_string(finished));
+        EXPECT_TRUE(
+            sql::run("update table_Task set _taskCountType = 0, _taskStatus = 1, _taskRewardCoins = 300, "
+                     "_taskRewardGems = 20, _taskRewardItems = " +
+                     std::to_string(sample::kPotion) + " where _taskId = " + std::to_string(finished)));
         missions().initLocalData();
     }
 

@@ -110,7 +110,7 @@ TEST_F(HeroRecordTest, ARunKeepsItsGainsOnlyWhenCopiedBackAndADreamNever) {
 
 TEST_F(HeroRecordTest, AFailedCopyLeavesThePermanentRecord) {
     record().addNowExp(31);
-    sql::run(sql::dropTable("hero_attr_temp"));
+    EXPECT_TRUE(sql::run(sql::dropTable("hero_attr_temp")));
     EXPECT_FALSE(record().transferData(kNormal, true, false));
     EXPECT_EQ(record().getHeroLevel(DataController::DB_NAME), 2);
 }

@@ -152,10 +152,10 @@ TEST_F(Monsters, TheBookListsEachBossAfterItsTwelve) {
 }
 
 TEST_F(Monsters, AnOlderTableGainsTheFourthDifficulty) {
-    sql::run(sql::Statements{
+    EXPECT_TRUE(sql::run(sql::Statements{
         "create table table_Monsters(_monsterId integer, _monster_diffculty1 integer, _monster_diffculty2 integer,"
         " _monster_diffculty3 integer)",
-        "insert into table_Monsters values (1001, 1, 0, 0)"});
+        "insert into table_Monsters values (1001, 1, 0, 0)"}));
     MonsterManager::updateTable();
     manager().updateAllKnownMonsters();
     manager().addNewMonster(kNormal, 1001, kFourth);

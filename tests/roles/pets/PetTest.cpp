@@ -124,7 +124,7 @@ TEST_F(PetTest, APetGrantedInARunKeepsTheOthersAndReachesHomeOnlyWithTheRun) {
 
 TEST_F(PetTest, AReadThatFailsKeepsThePetsAndAResetForgetsThem) {
     pets().addPetAndView(kPup, false);
-    sql::run(sql::dropTable("pet_attr"));
+    EXPECT_TRUE(sql::run(sql::dropTable("pet_attr")));
     EXPECT_FALSE(pets().loadAllPetFromSql(false));
     EXPECT_EQ(pets().getMyPetCount(), 1);
 

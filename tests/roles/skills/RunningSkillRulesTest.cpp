@@ -10,9 +10,9 @@ TEST_F(RunningSkill, IsSavedInWholeSecondsAndOnlyWhenItsSourceCanBeFoundAgain) {
     poison->atkNum = 12;
     poison->psitionNum = 3;
     poison->prepareRemove = true;
-    sql::run(poison->makeSaveSqlVec(kEndless));
+    EXPECT_TRUE(sql::run(poison->makeSaveSqlVec(kEndless)));
     poison->suitData->suitId = 77;
-    sql::run(poison->makeSaveSqlVec(kNormal));
+    EXPECT_TRUE(sql::run(poison->makeSaveSqlVec(kNormal)));
     EXPECT_TRUE(Skill::create(SKILL_EFFECT_TYPE::ItemBonus, nullptr)->makeSaveSqlVec(kNormal).empty());
 
     EXPECT_TRUE(Skill::readAllSaveSkill(kDream).empty());
@@ -27,7 +27,8 @@ TEST_F(RunningSkill, IsSavedInWholeSecondsAndOnlyWhenItsSourceCanBeFoundAgain) {
 
 TEST_F(RunningSkill, ClearingTheSavedEffectsLeavesTheRunesAlone) {
     skills().unlockRunes(kNormal, skills().getRunesData(3001));
-    sql::run(Skill::create(SKILL_EFFECT_TYPE::HeroSkill, skills().getSkillData(2001))->makeSaveSqlVec(kDream));
+    EXPECT_TRUE(
+        sql::run(Skill::create(SKILL_EFFECT_TYPE::HeroSkill, skills().getSkillData(2001))->makeSaveSqlVec(kDream)));
     Skill::clearAllSave(kNormal);
     EXPECT_TRUE(Skill::readAllSaveSkill(kDream).empty());
     skills().updateData(kNormal, false);

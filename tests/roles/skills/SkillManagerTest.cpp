@@ -166,7 +166,7 @@ TEST_F(Skills, ACommitStoresAChangeOfTheSkillsAloneAndSendsNothingWhileNoneChang
 
 TEST_F(Skills, AFailedSaveSaysSoAndAFailedCopyLosesNothing) {
     ASSERT_TRUE(learn(kMight));
-    sql::run(sql::dropTable("runes_temp"));
+    EXPECT_TRUE(sql::run(sql::dropTable("runes_temp")));
     EXPECT_FALSE(SkillManager::transferData(kNormal, true, false));
     skills().updateData(kNormal, false);
     EXPECT_EQ(level(kMight), 1);

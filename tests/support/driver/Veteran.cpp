@@ -155,7 +155,8 @@ void giveCompanions() {
         expedition.team_ids = party;
         expedition.start_time = std::to_string(now);
         expedition.end_time = std::to_string(now + game().generalConfig["adventureTime"].asInt() * 60LL);
-        DataController::excSqlVec(expedition.makeUpdateSql(kNormal));
+        // Within the veteran's one transaction, whose commit answers for it.
+        (void)DataController::excSqlVec(expedition.makeUpdateSql(kNormal));
         explore.loadAllPetFromSql();
     }
 
