@@ -42,7 +42,12 @@ Transaction::Transaction(std::string_view fileName) : access_(fileName) {
 Transaction::~Transaction() = default;
 
 bool Transaction::commit() {
-    if (std::exchange(finished_, true) || abandoned_) return false;
+    if (std::exchange(finished_, true)) return false;
+    // What an abandoned scope wrote is undone at once, so that what is read next is the save as it stands.
+    if (abandoned_) {
+        DBUtil::rollbackTransaction();
+        return false;
+    }
     return DBUtil::endTransaction();
 }
 

@@ -2,6 +2,10 @@
 
 #include "foundation/GameModes.h"
 
+namespace sql {
+class Transaction;
+}
+
 /// A manager that keeps part of the player's state in the save, as seen by the save cycle (docs/architecture.md).
 /// Each step does nothing unless the manager takes part in it, so a manager overrides only its own. A new stored
 /// manager derives from this and adds itself to `kStoredManagers` in managers/run/SaveCycle.cpp, which stands above
@@ -78,7 +82,12 @@ void leaveRun(TOLM_MODE mode);
 void carryHome(TOLM_MODE mode);
 void forgetCache();
 /// After a commit that the save did not keep: out of a run, what the town holds in memory is read again from the save,
-/// which stands where it was; then the player is told that it was not saved.
+/// which stands where it was. In a run, memory goes on and the run's next commit writes it again.
+void readBack();
+/// `readBack`, then the player is told that it was not saved.
 void tellNotSaved();
+/// Commits an operation's transaction and answers whether the save kept it. When it did not, memory follows the save
+/// (`readBack`), unless an outer transaction answers for it; the screen that asked tells the player.
+[[nodiscard]] bool committed(sql::Transaction& operation);
 
 }  // namespace saveCycle

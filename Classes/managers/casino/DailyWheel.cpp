@@ -110,13 +110,6 @@ void countSpin(bool withPrize) {
         NewTaskManager::NewTaskDegreeOfCompletionType::SpinWheel);
 }
 
-/// A commit of the wheel's that failed: what the managers took into memory is read again from the save.
-bool kept(sql::Transaction& together) {
-    if (together.commit()) return true;
-    saveCycle::loadForTown(TOLM_MODE_NORMAL);
-    return false;
-}
-
 }  // namespace
 
 SpinPrize DailyWheel::handOver() {
@@ -149,7 +142,7 @@ SpinPrize DailyWheel::handOver() {
         }
         SpinnerRecord::settle();
     }
-    if (!kept(together)) {
+    if (!saveCycle::committed(together)) {
         prize.outcome = SpinPrize::NotSaved;
         return prize;
     }
@@ -161,7 +154,7 @@ SpinPrize DailyWheel::handOver() {
 bool DailyWheel::letGo() {
     sql::Transaction together;
     SpinnerRecord::settle();
-    return kept(together);
+    return saveCycle::committed(together);
 }
 
 SpinPrice DailyWheel::spinPrice(int boughtToday, int tickets) {
@@ -195,7 +188,7 @@ SpinPurchase DailyWheel::buySpin() {
         case SpinPrice::Gold: game->addGold(chosenMode(), -amount); break;
     }
     SpinnerRecord::setSpins(bought + 1);
-    if (!together.commit()) purchase.outcome = SpinPurchase::NotSaved;
+    if (!saveCycle::committed(together)) purchase.outcome = SpinPurchase::NotSaved;
     return purchase;
 }
 

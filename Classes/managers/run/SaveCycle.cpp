@@ -1,3 +1,4 @@
+#include "foundation/Sql.h"
 #include "state/StoredManager.h"
 
 #include <type_traits>
@@ -96,9 +97,19 @@ void leaveRun(TOLM_MODE mode) { walk(&StoredManager::leaveRun, mode); }
 void carryHome(TOLM_MODE mode) { walk(&StoredManager::carryHome, mode); }
 void forgetCache() { walk(&StoredManager::forgetCache); }
 
-void tellNotSaved() {
+void readBack() {
     if (!inDungeon()) loadForTown(TOLM_MODE_NORMAL);
+}
+
+void tellNotSaved() {
+    readBack();
     ::tellNotSaved();
+}
+
+bool committed(sql::Transaction& operation) {
+    if (operation.commit()) return true;
+    if (!operation.nested()) readBack();
+    return false;
 }
 
 }  // namespace saveCycle

@@ -6,6 +6,7 @@
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/profile/KTPlayManager.h"
 #include "state/CurrentGame.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ void reportToLeaderboards() {
 void reportCleared(TOLM_DIFFICULTY difficulty) {
     if (difficulty == TOLM_DIFFICULTY_NORMAL) AchievementManager::getInstance()->doAchieveUnlockDreamDiffculty1();
     if (difficulty == TOLM_DIFFICULTY_NIGHTMARE) AchievementManager::getInstance()->doAchieveUnlockDreamDiffculty2();
-}
-
-/// A settlement that the save did not keep leaves nothing in the town's bag either.
-bool kept(sql::Transaction& settlement) {
-    if (settlement.commit()) return true;
-    EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
-    return false;
 }
 
 }  // namespace
@@ -55,7 +49,7 @@ DreamSettlement settleDream(int floor, bool cleared) {
     GameController::addDreamScore(settled.score + settled.bonus);
     GameController::addMaxDreamScore(settled.score + settled.bonus);
     GameController::setNeedShowDreamModeGameOver(false);
-    settled.saved = kept(whole);
+    settled.saved = saveCycle::committed(whole);
     if (!settled.saved) return settled;
     if (game().onlineMode == OnlineMode::Cloud) reportToLeaderboards();
     if (cleared) reportCleared(difficulty);
@@ -82,7 +76,7 @@ EndlessSettlement settleEndless() {
     GameController::setNeedShowEndlessModeGameOver(false);
     DataController::setEndlessDifficulty(1);
     DataController::setDailyDungeonStyleIndex(kNoStyle);
-    settled.saved = kept(whole);
+    settled.saved = saveCycle::committed(whole);
     if (!settled.saved) game().setChooseTolmMode(chosenBefore);
     return settled;
 }

@@ -14,6 +14,7 @@
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "state/GameServices.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -84,11 +85,8 @@ bool deliver(ShopCounter counter, GoodsData* goods, int count) {
     return delivered;
 }
 
-/// A trade that the save did not keep is forgotten in the town's bag too, which writes through.
-TradeOutcome committed(sql::Transaction& trade, ShopCounter counter) {
-    if (trade.commit()) return TradeOutcome::Done;
-    if (counter != ShopCounter::Merchant) inventory().updateData(TOLM_MODE_NORMAL, false);
-    return TradeOutcome::NotSaved;
+TradeOutcome committed(sql::Transaction& trade) {
+    return saveCycle::committed(trade) ? TradeOutcome::Done : TradeOutcome::NotSaved;
 }
 
 struct Stack {
@@ -109,7 +107,7 @@ Sale sellStacks(ShopCounter counter, const std::vector<Stack>& stacks) {
     }
     if (sale.outcome == TradeOutcome::Nothing) return sale;
     if (sale.gold > 0) HeroManager::getInstance()->addNowCoin(shop_trade::modeOf(counter), sale.gold);
-    sale.outcome = committed(goodsAndPayment, counter);
+    sale.outcome = committed(goodsAndPayment);
     return sale;
 }
 
@@ -133,13 +131,13 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     if (!deliver(counter, goods, count)) {
         paymentAndGoods.abandon();
         // With room in the bag, goods that did not come in were refused by the save.
-        if (inventory().judgeJoinBag(GoodsList{goods})) return committed(paymentAndGoods, counter);
+        if (inventory().judgeJoinBag(GoodsList{goods})) return committed(paymentAndGoods);
         return TradeOutcome::BagFull;
     }
     pay(counter, total);
     const bool inDiamonds = total.currency == ShopCurrency::Diamonds;
     if (inDiamonds && counter == ShopCounter::Merchant) gameServices().commitRun();
-    const TradeOutcome outcome = committed(paymentAndGoods, counter);
+    const TradeOutcome outcome = committed(paymentAndGoods);
     if (outcome == TradeOutcome::Done && inDiamonds) reportDiamonds(counter, *goods, count, total.amount);
     return outcome;
 }

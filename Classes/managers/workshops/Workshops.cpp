@@ -6,17 +6,7 @@
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/owed/OwedGoods.h"
 #include "state/CurrentGame.h"
-
-namespace {
-
-/// What the town's bag, which writes through, lost in a commit that the save did not keep comes back from it.
-bool kept(sql::Transaction& work) {
-    if (work.commit()) return true;
-    if (!inDungeon()) EquipmentManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);
-    return false;
-}
-
-}  // namespace
+#include "state/StoredManager.h"
 
 namespace workshops {
 
@@ -40,12 +30,8 @@ Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
     if (terms.specialMaterial > 0) game().addErms(mode, -terms.specialMaterial);
     Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
     reward->goods.push_back(found);
-    if (!OwedGoods::getInstance()->grantBundle(reward)) {
-        pieceForFind.abandon();
-        if (!inDungeon()) inventory.updateData(TOLM_MODE_NORMAL, false);
-        return Analysis::NotSaved;
-    }
-    return kept(pieceForFind) ? Analysis::Found : Analysis::NotSaved;
+    if (!OwedGoods::getInstance()->grantBundle(reward)) pieceForFind.abandon();
+    return saveCycle::committed(pieceForFind) ? Analysis::Found : Analysis::NotSaved;
 }
 
 bool smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode) {
@@ -54,7 +40,7 @@ bool smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode) 
     if (yield.normalMaterial > 0) game().addErmn(mode, yield.normalMaterial);
     if (yield.specialMaterial > 0) game().addErms(mode, yield.specialMaterial);
     if (yield.ore > 0) game().addStrengtheningStone(mode, yield.ore);
-    return kept(piecesForYield);
+    return saveCycle::committed(piecesForYield);
 }
 
 }  // namespace workshops

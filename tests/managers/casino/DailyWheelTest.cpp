@@ -2,6 +2,7 @@
 
 #include "data/GoodsData.h"
 #include "managers/casino/SignDataManage.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace sample;
 
@@ -137,6 +138,24 @@ TEST_F(DailyWheelTest, ABoughtSpinIsPaidWithTheSpinOrNotAtAll) {
     EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::Bought);
     EXPECT_EQ(diamonds(), 0);
     EXPECT_EQ(SpinnerRecord::spins(), 6);
+}
+
+// A spin bought with tickets that the save refuses is not bought, and the bag in memory holds what the save holds.
+TEST_F(DailyWheelTest, ABoughtSpinThatTheSaveRefusesLeavesTheTicketsInTheBag) {
+    SpinnerRecord::setCanRotate(false);
+    ASSERT_TRUE(SpinnerRecord::setSpins(5));
+    gain(DailyWheel::kTicketId, 3);
+    {
+        const RefusedWrites full;
+        const SpinPurchase refused = DailyWheel::buySpin();
+        EXPECT_EQ(refused.outcome, SpinPurchase::NotSaved);
+        EXPECT_EQ(refused.price.currency, SpinPrice::Tickets);
+    }
+    EXPECT_EQ(bag().getUseItemNum(DailyWheel::kTicketId), 3) << "in memory";
+    EXPECT_FALSE(SpinnerRecord::canRotate());
+    EXPECT_EQ(SpinnerRecord::spins(), 5);
+    reloadInTown();
+    EXPECT_EQ(bag().getUseItemNum(DailyWheel::kTicketId), 3) << "in the save";
 }
 
 TEST_F(DailyWheelTest, ASpinIsCountedOnceWhenTheWheelStopsWhateverBecomesOfItsPrize) {
