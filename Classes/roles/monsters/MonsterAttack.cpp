@@ -4,6 +4,7 @@
 #include "data/SkillData.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
 #include "roles/HeroSkills.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -30,7 +31,7 @@ int rollBetween(int low, int high) { return random::between(low, std::max(low, h
 int withDamageBuffs(int value) {
     const float addition = TolmBuffManager::getInstance()->monsterDamageAddition;
     if (std::abs(addition) <= kBuffEpsilon) return value;
-    return static_cast<int>(static_cast<float>(value) * std::max(0.0f, 1 + addition));
+    return whole::of(static_cast<float>(value) * std::max(0.0f, 1 + addition));
 }
 
 int attackSound(int id) {
@@ -121,11 +122,11 @@ void MonsterBase::eventListener(const SkeletonEvent& event) {
 int MonsterBase::rollAttack() const { return rollBetween(currentAtkMin, currentAtkMax); }
 
 int MonsterBase::physicalDamage(int roll) const {
-    const float curve =
-        static_cast<float>(level * level) + (static_cast<float>(level) * defenceCurveLinear + defenceCurveConstant);
+    const float curve = static_cast<float>(whole::product(level, level)) +
+                        (static_cast<float>(level) * defenceCurveLinear + defenceCurveConstant);
     const float armour = static_cast<float>(getHero()->getAttr(ATTR_TYPE::Defence)) / curve;
     const auto reduction = static_cast<float>(1.0 / (armour + 1.0));
-    return static_cast<int>(std::ceil(reduction * (skillDamageRate * (attackReduceRate * static_cast<float>(roll)))));
+    return whole::of(std::ceil(reduction * (skillDamageRate * (attackReduceRate * static_cast<float>(roll)))));
 }
 
 void MonsterBase::trigerOneAttack() {
@@ -137,7 +138,9 @@ void MonsterBase::trigerOneAttack() {
     bool hasMagic = false;
     for (const MAGIC_ATTR_TYPE element : kElements) {
         hasMagic |= elementAttack(element) != 0;
-        magic += std::max(withDamageBuffs(elementAttack(element)) - hero->getAttr(defenceAgainst(element)), 0);
+        const int past =
+            whole::difference(withDamageBuffs(elementAttack(element)), hero->getAttr(defenceAgainst(element)));
+        whole::add(magic, std::max(past, 0));
     }
     if (!hasMagic || judgeSealMagic(isBoss)) magic = kNoDamage;
     hero->beAttack(physical, magic, ATTACK_TYPE::Normal, ATTACK_TYPE_LITTLE::None, false);
@@ -160,7 +163,8 @@ void MonsterBase::meetFirstTime(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {
 void MonsterBase::reduceAtk(SkillData* skill) {
     if (!skill || skill->skill_id != kSkillUnbalance) return;
     attackReduceStacks = std::min(attackReduceStacks + 1, kMaxWeakeningStacks);
-    attackReduceRate = static_cast<float>(1 + attackReduceStacks * skill->skill_attr.attribute1 / -100.0);
+    attackReduceRate =
+        static_cast<float>(1 + whole::product(attackReduceStacks, skill->skill_attr.attribute1) / -100.0);
 }
 
 void MonsterBase::frozen(float seconds) {

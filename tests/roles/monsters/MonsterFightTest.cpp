@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include "managers/events/TolmEventManager.h"
 #include "tests/roles/ArenaTest.h"
 
@@ -10,11 +13,16 @@ class MonsterFight : public ArenaTest {
 protected:
     /// Level 1, so that 31 defence halves its hits; it attacks every 1.2 seconds and strikes 0.54 seconds into each.
     MonsterFight() {
+        meetAFreshOne();
+        attributes().defence = 0;
+    }
+
+    void meetAFreshOne() {
+        buffs().clearMonsterAllBuffData();
         engage(1001);
         enemy->maxHp = 1000;
         enemy->atkMin = enemy->atkMax = 21;
         enemy->restoreFightValues();
-        attributes().defence = 0;
     }
 
     Hit nextHit() {
@@ -73,6 +81,45 @@ TEST_F(MonsterFight, ThreeDodgesWeakenItAndAFourthDoesNot) {
         EXPECT_FLOAT_EQ(enemy->attackReduceRate, rate);
     }
     EXPECT_EQ(nextHit(), Hit{15});
+}
+
+TEST_F(MonsterFight, AHitFromTheEndsOfTheRangeStopsThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    const auto attack = [this](int value) { enemy->currentAtkMin = enemy->currentAtkMax = value; };
+    const auto doubled = [this] { afflict({.code = kMonsterDamage, .value = 100}); };
+    const auto elements = [this](int value) {
+        for (const MAGIC_ATTR_TYPE element : kElements) enemy->elementAttack(element) = value;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> set;
+        Hit hit;
+    } cases[] = {
+        {"a middle attack doubled", doubled, Hit{42}},
+        {"the largest attack", [&] { attack(kLargest); }, Hit{kLargest}},
+        {"the largest attack doubled", [&] { attack(kLargest), doubled(); }, Hit{kLargest}},
+        {"the lowest attack doubled", [&] { attack(kLowest), doubled(); }, Hit{kLowest}},
+        // Level 10 makes 220 defence halve a blow; at either end of the levels that defence is as nothing.
+        {"a middle level", [&] { enemy->level = 10, attributes().defence = 220; }, Hit{11}},
+        {"the largest level", [&] { enemy->level = kLargest, attributes().defence = 220; }, Hit{21}},
+        {"the lowest level", [&] { enemy->level = kLowest, attributes().defence = 220; }, Hit{21}},
+        {"middle elements", [&] { enemy->atkFire = 30, enemy->atkDark = 9, attributes().def_fire = 10; }, {21, 29}},
+        {"the largest elements", [&] { elements(kLargest); }, {21, kLargest}},
+        {"the largest elements doubled", [&] { elements(kLargest), doubled(); }, {42, kLargest}},
+        {"the lowest elements against a defence", [&] { elements(kLowest), attributes().def_fire = 1; }, {21, 0}},
+    };
+    for (const auto& [what, set, hit] : cases) {
+        meetAFreshOne();
+        for (int Attributes::*field : {&Attributes::defence, &Attributes::def_fire}) attributes().*field = 0;
+        set();
+        EXPECT_EQ(nextHit(), hit) << what;
+    }
+
+    // Every dodge weakens it by the skill's value; three of the largest stop at the end of the range.
+    SkillData* feint = skills().createSkill(2012);
+    feint->skill_attr.attribute1 = kLargest;
+    for (int dodge = 0; dodge < 3; ++dodge) enemy->reduceAtk(feint);
+    EXPECT_FLOAT_EQ(enemy->attackReduceRate, static_cast<float>(1 + kLargest / -100.0));
 }
 
 TEST_F(MonsterFight, AFightThatIsGivenUpLeavesItWholeAndAtHome) {
