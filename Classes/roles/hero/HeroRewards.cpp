@@ -81,14 +81,14 @@ void Hero::cheer(bool forHp) {
 void Hero::addCoin(int amount, ADD_COIN_TYPE source) {
     if (source != ADD_COIN_TYPE::Drop) {
         const bool doubled = source == ADD_COIN_TYPE::Chest && calculationCoinPurseAdd() > 0;
-        amount = withGainBonus(amount + attributes().coin_extra, buffs().coinPercent, doubled ? 2 : 1);
+        amount = withGainBonus(whole::sum(amount, attributes().coin_extra), buffs().coinPercent, doubled ? 2 : 1);
     }
     stored().addNowCoin(chosenMode(), amount);
     runAddAttrBuff(HERO_ATTR_TYPE::Coin, amount);
 }
 
 void Hero::addExp(int amount) {
-    amount = withGainBonus(amount + attributes().exp_extra, buffs().expPercent);
+    amount = withGainBonus(whole::sum(amount, attributes().exp_extra), buffs().expPercent);
     const int levelBefore = stored().getBaseData()->hero_level;
     stored().addNowExp(amount);
     if (stored().getBaseData()->hero_level != levelBefore) {

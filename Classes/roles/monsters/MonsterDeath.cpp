@@ -2,6 +2,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "map/model/MapManager.h"
 #include "map/model/TileData.h"
 #include "roles/FloorView.h"
@@ -89,10 +90,11 @@ void MonsterBase::payKillReward() {
     if (!hero) return;
     // The hero adds the flat bonus of what he receives; that of the converted half is added here.
     const TolmBuffManager* store = TolmBuffManager::getInstance();
+    const std::int64_t both = std::int64_t{exp} + coin;
     if (store->expToCoin) {
-        hero->addCoin(exp + coin + hero->getHeroData()->exp_extra, ADD_COIN_TYPE::Monster);
+        hero->addCoin(whole::sum(both, hero->getHeroData()->exp_extra), ADD_COIN_TYPE::Monster);
     } else if (store->coinToExp) {
-        hero->addExp(exp + coin + hero->getHeroData()->coin_extra);
+        hero->addExp(whole::sum(both, hero->getHeroData()->coin_extra));
     } else {
         hero->addExp(exp);
         hero->addCoin(coin, ADD_COIN_TYPE::Monster);

@@ -145,7 +145,7 @@ void MonsterBase::beHurtShakeAnim() {
 }
 
 HurtResult MonsterBase::doHurt(int physical, int magic, ATTACK_TYPE type, bool critical) {
-    currentHp -= Hit{physical, magic, critical}.total();
+    currentHp = whole::difference(currentHp, Hit{physical, magic, critical}.total());
 
     const auto numberKind = [=](DAMAGE_TYPE usual) {
         return type == ATTACK_TYPE::Effect ? DAMAGE_TYPE::Effect : usual;

@@ -200,6 +200,53 @@ TEST_F(MonsterFight, ABuffTurnsTheWholeRewardIntoGold) {
     EXPECT_EQ(game().getGold(kNormal), gold + enemy->exp + enemy->coin);
 }
 
+TEST_F(MonsterFight, ItsHitPointsAndItsRewardStopAtTheEndsOfTheRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    const struct {
+        int hp, blow, left;
+        HurtResult result;
+    } blows[] = {{1000, 400, 600, HurtResult::Hurt},
+                 {kLowest, 1, kLowest, HurtResult::Killed},
+                 {kLargest, kLargest, 0, HurtResult::Killed}};
+    for (const auto [hp, blow, left, result] : blows) {
+        meetAFreshOne();
+        enemy->maxHp = hp;
+        enemy->restoreFightValues();
+        EXPECT_EQ(strike(blow), result) << hp;
+        EXPECT_EQ(enemy->currentHp, left) << hp;
+    }
+
+    // The bonuses of experience and gold that the hero wears come on top of what he receives.
+    constexpr int kNoConversion = 0;
+    const struct {
+        const char* what;
+        int conversion, exp, coin, extra;
+        int experience, gold;
+    } rewards[] = {
+        {"a middle reward", kNoConversion, 30, 20, 5, 30 + 5, 20 + 5},
+        {"a middle reward as gold", kExpToCoin, 30, 20, 5, 0, 30 + 20 + 5 + 5},
+        {"a middle reward as experience", kCoinToExp, 30, 20, 5, 30 + 20 + 5 + 5, 0},
+        {"the largest reward", kNoConversion, kLargest, kLargest, 5, kLargest, kLargest},
+        {"the largest reward as gold", kExpToCoin, kLargest, kLargest, 5, 0, kLargest},
+        {"the largest reward as experience", kCoinToExp, kLargest, kLargest, 5, kLargest, 0},
+        {"the lowest reward", kNoConversion, kLowest, kLowest, -5, kLowest, 0},
+    };
+    EquipmentData* charm = wear(nullptr);
+    for (const auto& [what, conversion, exp, coin, extra, experience, gold] : rewards) {
+        meetAFreshOne();
+        const BuffPtr converting = conversion != kNoConversion ? give({.code = conversion}) : nullptr;
+        game().addGold(kNormal, -game().getGold(kNormal));
+        record().nowExp = 0;
+        charm->exp_extra = charm->coin_extra = extra;
+        hero->refreshAttrData();
+        enemy->exp = exp, enemy->coin = coin;
+        ASSERT_EQ(strike(enemy->currentHp), HurtResult::Killed) << what;
+        EXPECT_EQ(hero->getExp(), experience) << what;
+        EXPECT_EQ(game().getGold(kNormal), gold) << what;
+        if (converting) buffs().removeBuff(converting->id);
+    }
+}
+
 TEST_F(MonsterFight, MakesWayAtOnceForWhatItsEventLeavesBehind) {
     drawRoom(3);
     at(enemy->coordinate).transmitNPCObject = 6001;
