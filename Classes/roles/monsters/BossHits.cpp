@@ -7,6 +7,7 @@
 #include "data/EquipmentSuitData.h"
 #include "engine/core/Random.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "roles/RoleViews.h"
 #include "roles/Skill.h"
 #include "roles/hero/Hero.h"
@@ -44,7 +45,7 @@ Amount late(int hell, int purgatory, int normal, int dreamNightmare, int dream) 
 /// The endless mode has no ceiling, so there the amount grows with one of the boss's own values.
 Amount orEndless(Amount usual, double factor, int MonsterRecord::*value) {
     return [=](const MonsterBase& boss) {
-        return chosenMode() == TOLM_MODE_ENDLESS ? static_cast<int>(factor * (boss.*value)) : usual(boss);
+        return chosenMode() == TOLM_MODE_ENDLESS ? whole::of(factor * (boss.*value)) : usual(boss);
     };
 }
 
@@ -53,7 +54,7 @@ HurtResult hit(Hero& hero, int physical, int magic, ATTACK_TYPE type = ATTACK_TY
 }
 
 int pastDefence(Hero& hero, int damage, MAGIC_ATTR_TYPE element) {
-    return std::max(damage - hero.getAttr(defenceAgainst(element)), 0);
+    return std::max(whole::difference(damage, hero.getAttr(defenceAgainst(element))), 0);
 }
 
 // Steps that many attacks share.
@@ -81,7 +82,7 @@ Step piercingMagic(Amount amount) {
 
 Step heal(Amount amount) {
     return [=](MonsterBase& boss, Hero&) {
-        boss.currentHp = std::min(boss.hp, boss.currentHp + amount(boss));
+        boss.currentHp = std::min(boss.hp, whole::sum(boss.currentHp, amount(boss)));
         boss.showNumber(amount(boss), DAMAGE_TYPE::HpGain);
     };
 }
@@ -103,7 +104,7 @@ void countSkill(MonsterBase& boss, Hero&) { ++boss.skillCount; }
 void noteLastMomentHeal(MonsterBase& boss, Hero&) { boss.lowHpHealed |= isNearlyDead(boss); }
 
 void weakenedCurse(MonsterBase& boss, Hero&) {
-    curseHero(boss, 30002, static_cast<int>(boss.attackReduceRate * static_cast<float>(boss.rollAttack())));
+    curseHero(boss, 30002, whole::of(boss.attackReduceRate * static_cast<float>(boss.rollAttack())));
 }
 
 void darkCurse(MonsterBase& boss, Hero&) {
@@ -123,7 +124,9 @@ void mimicSound(MonsterBase& boss, Hero&) {
 
 void noteDamageTaken(MonsterBase& boss, Hero& hero) { boss.fightDamageTaken = hero.getBeAttackTotalDamage(); }
 void soulHit(MonsterBase& boss, Hero&) { boss.callSoul(); }
-void finishingBlow(MonsterBase&, Hero& hero) { hit(hero, 10 * hero.getMaxHp(), kNoDamage, ATTACK_TYPE::Pure); }
+void finishingBlow(MonsterBase&, Hero& hero) {
+    hit(hero, whole::product(10, hero.getMaxHp()), kNoDamage, ATTACK_TYPE::Pure);
+}
 void halveLife(MonsterBase&, Hero& hero) { hit(hero, hero.getHp() / 2, kNoDamage, ATTACK_TYPE::Pure); }
 
 void payInBlood(MonsterBase& boss, Hero&) {
@@ -135,9 +138,8 @@ void payInBlood(MonsterBase& boss, Hero&) {
 /// A tenth stronger for every tenth of its hit points lost.
 void vengeance(MonsterBase& boss, Hero& hero) {
     const int base = late(12000, 22000, kNoDamage, 10000, kNoDamage)(boss);
-    const long long tenthsLost = boss.hp != 0 ? (boss.hp - boss.currentHp) * 10LL / boss.hp : 0;
-    hit(hero, base == kNoDamage ? kNoDamage : static_cast<int>((static_cast<double>(tenthsLost) * 0.1 + 1.0) * base),
-        0);
+    const std::int64_t tenthsLost = boss.hp != 0 ? (std::int64_t{boss.hp} - boss.currentHp) * 10 / boss.hp : 0;
+    hit(hero, base == kNoDamage ? kNoDamage : whole::of((static_cast<double>(tenthsLost) * 0.1 + 1.0) * base), 0);
 }
 
 struct BossHit {

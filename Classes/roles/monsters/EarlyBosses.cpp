@@ -2,6 +2,7 @@
 
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/BossEndings.h"
@@ -188,7 +189,7 @@ void MonsterBase::bossSecondFight(float) {
                           bossFx2->setAnimation(0, "change1", false);
                           bossFx2->addAnimation(0, "change2", true);
                       }
-                      hp *= 3;
+                      hp = whole::product(hp, 3);
                       currentHp = hp;
                   }));
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/BossEndings.h"
@@ -221,7 +222,7 @@ private:
 
     static void enterNextStage(MonsterBase& boss) {
         constexpr double kShareOfHp[] = {0.25, 0.3, 0.35, 1};
-        boss.hp = boss.currentHp = static_cast<int>(kShareOfHp[boss.bossStage] * boss.maxHp);
+        boss.hp = boss.currentHp = whole::of(kShareOfHp[boss.bossStage] * boss.maxHp);
         boss.stageChanged = true;
         if (++boss.bossStage == kTrueForm) boss.attackCount = 0;
     }

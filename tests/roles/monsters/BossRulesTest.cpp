@@ -1,5 +1,7 @@
+#include <limits>
 #include <set>
 
+#include "data/EquipmentSuitData.h"
 #include "engine/io/Bridge.h"
 #include "roles/monsters/BossHits.h"
 #include "tests/roles/monsters/BossTest.h"
@@ -67,6 +69,70 @@ TEST_F(Boss, SkillsDealTheAmountOfTheirModeAndDifficulty) {
         strikeAsBoss(*enemy);
         EXPECT_THAT(hero->hits, ElementsAre(test.hit)) << test.boss << " kind " << test.kind;
     }
+}
+
+TEST_F(Boss, SkillsOnValuesAtTheEndsOfTheRangeStopThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    const auto magic = [](int amount) { return Hit{kNoDamage, amount, ATTACK_TYPE::Skill}; };
+    const struct {
+        const char* what;
+        int boss, kind;
+        TOLM_MODE mode;
+        std::function<void(MonsterBase&)> set;
+        Hit hit;
+    } cases[] = {
+        {"twice the largest dark attack", 5004, 1, kEndless, [](MonsterBase& boss) { boss.atkDark = kLargest; },
+         magic(kLargest - 100)},
+        {"twice the lowest dark attack", 5004, 1, kEndless, [](MonsterBase& boss) { boss.atkDark = kLowest; },
+         magic(0)},
+        {"two and a half times the largest", 5101, 3, kEndless, [](MonsterBase& boss) { boss.atkDark = kLargest; },
+         magic(kLargest - 100)},
+        // A tenth stronger for each tenth lost: the middle loses half and strikes half as hard again.
+        {"vengeance for half its hit points",
+         5105,
+         9,
+         kNormal,
+         [](MonsterBase& boss) { boss.hp = 1000, boss.currentHp = 500; },
+         {18000, 0, ATTACK_TYPE::Skill}},
+        {"vengeance for all there is",
+         5105,
+         9,
+         kNormal,
+         [](MonsterBase& boss) { boss.hp = 1, boss.currentHp = kLowest; },
+         {kLargest, 0, ATTACK_TYPE::Skill}},
+        {"a finishing blow on the largest health",
+         5105,
+         5,
+         kNormal,
+         [](MonsterBase&) { attributes().hp = kLargest; },
+         {kLargest, kNoDamage, ATTACK_TYPE::Pure}},
+    };
+    for (const auto& [what, boss, kind, mode, set, hit] : cases) {
+        play(mode, mode == kNormal ? 3 : 1);
+        engage(boss).attackKind = kind;
+        attributes().def_dark = 100, attributes().hp = 100;
+        set(*enemy);
+        strikeAsBoss(*enemy);
+        EXPECT_THAT(hero->hits, ElementsAre(hit)) << what;
+    }
+
+    // Ten times the largest attack heals it no further than its ceiling.
+    play(kEndless, 1);
+    engage(5004).attackKind = 3;
+    enemy->atkMin = kLargest;
+    enemy->hp = 1000, enemy->currentHp = 450;
+    strikeAsBoss(*enemy);
+    EXPECT_EQ(enemy->currentHp, 1000);
+
+    // The curse of the lesser twilight takes the weakened roll, which stops at the range's end.
+    play(kNormal, 1);
+    engage(5005).attackKind = 6;
+    enemy->currentAtkMin = enemy->currentAtkMax = kLargest;
+    strikeAsBoss(*enemy);
+    const auto curse = std::ranges::find_if(
+        hero->runningSkills, [](const auto& effect) { return effect->suitData && effect->suitData->suitId == 30002; });
+    ASSERT_NE(curse, hero->runningSkills.end());
+    EXPECT_EQ((*curse)->atkNum, kLargest);
 }
 
 TEST_F(Boss, TheKrakenGoesWildAfterNineAttacksAndCalmsDownWhenLeftAlone) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/roles/monsters/BossTest.h"
 
 using namespace engine;
@@ -28,21 +30,27 @@ protected:
 };
 
 TEST_F(Boss, NobodyRisesAgainThreeTimesAsToughAndKeepsAttacking) {
-    engage(5005);
-    strike(0);
-    driver.wait(0.3f);
-    EXPECT_EQ(strike(enemy->maxHp), HurtResult::Hurt);
-    EXPECT_EQ(strike(5), HurtResult::Hurt);
-    ASSERT_TRUE(driver.until("BlackTextLayer"));
-    readInterlude();
-    ASSERT_TRUE(driver.until([&] { return enemy->secondPhase; }));
-    ASSERT_TRUE(driver.until([&] { return enemy->attackKind == 6; }));
-    EXPECT_EQ(enemy->currentHp, 3 * enemy->maxHp);
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    // Its table's hit points, and the most there are, which it cannot pass.
+    for (const bool largest : {false, true}) {
+        engage(5005);
+        if (largest) enemy->maxHp = kLargest, enemy->restoreFightValues();
+        const int risen = largest ? kLargest : 3 * enemy->maxHp;
+        strike(0);
+        driver.wait(0.3f);
+        EXPECT_EQ(strike(enemy->maxHp), HurtResult::Hurt);
+        EXPECT_EQ(strike(5), HurtResult::Hurt);
+        ASSERT_TRUE(driver.until("BlackTextLayer"));
+        readInterlude();
+        ASSERT_TRUE(driver.until([&] { return enemy->secondPhase; }));
+        ASSERT_TRUE(driver.until([&] { return enemy->attackKind == 6; }));
+        EXPECT_EQ(enemy->currentHp, risen);
 
-    enemy->cancelAttack();
-    driver.wait(1);
-    EXPECT_EQ(enemy->hp, enemy->maxHp);
-    EXPECT_EQ(enemy->skeleton->getCurrentAnimation(MonsterBase::idleTrack), "idle1");
+        enemy->cancelAttack();
+        driver.wait(1);
+        EXPECT_EQ(enemy->hp, enemy->maxHp);
+        EXPECT_EQ(enemy->skeleton->getCurrentAnimation(MonsterBase::idleTrack), "idle1");
+    }
 }
 
 TEST_F(Boss, EveryOneCanBeFoughtToItsDeath) {
