@@ -117,9 +117,9 @@ class KeptBatch {
 public:
     /// Runs `batch` as `sql::run` does, unless it is the batch last run and its tables are as it left them. False
     /// when a statement failed.
-    bool run(const Statements& batch);
+    [[nodiscard]] bool run(const Statements& batch);
     /// The same, where `write` sends what `batch` stands for in a way of its own.
-    bool run(const Statements& batch, const std::function<bool()>& write);
+    [[nodiscard]] bool run(const Statements& batch, const std::function<bool()>& write);
     /// Whether `batch` would not be sent.
     bool holds(const Statements& batch) const;
     void forget() { known_ = false; }

@@ -84,7 +84,7 @@ public:
     void switchToWriteToDb(bool on) { isWriteToDb = on; }
     void switchToWriteToTemp(bool on) { isWriteToTemp = on; }
     void updateData(TOLM_MODE mode, bool fromRunTwin);
-    void commitDataToDB(TOLM_MODE mode);
+    bool commitDataToDB(TOLM_MODE mode);
     static bool copyOfficialToTemp(TOLM_MODE mode);
     static bool saveTempToOfficial(TOLM_MODE mode);
     /// Makes the managers of the long-term features forget what they hold.
@@ -99,7 +99,7 @@ public:
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void enterRun(TOLM_MODE mode) override { copyOfficialToTemp(mode); }
-    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
     void carryHome(TOLM_MODE mode) override { saveTempToOfficial(mode); }
 
     // The archive point (GameControllerArchive.cpp)

@@ -57,7 +57,7 @@ void GameController::loadModeAndDifficulties(TOLM_MODE mode, bool fromRunTwin) {
     chooseTolmMode = DB_getChooseTolmMode();
 }
 
-void GameController::commitDataToDB(TOLM_MODE mode) {
+bool GameController::commitDataToDB(TOLM_MODE mode) {
     {
         sql::Transaction transaction;
         {
@@ -70,10 +70,11 @@ void GameController::commitDataToDB(TOLM_MODE mode) {
             setMaxHaveID(getMaxHaveID());
         }
         // The commit around this one, which the failure takes down, tells of it.
-        if (!transaction.commit()) return;
+        if (!transaction.commit()) return false;
     }
     // Last, because its listeners read what was just written.
     DB_setChooseTolmMode(chooseTolmMode);
+    return true;
 }
 
 void GameController::commitProgressOfMode(TOLM_MODE mode) const {

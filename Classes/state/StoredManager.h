@@ -13,7 +13,7 @@ class Transaction;
 ///
 ///     class KennelManager : public StoredManager {
 ///         void createTables() override { initTable(); }
-///         void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+///         bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
 ///     };
 class StoredManager {
 public:
@@ -51,8 +51,9 @@ public:
     virtual void enterRun(TOLM_MODE /*mode*/) {}
     /// At the resume of an interrupted run, after `loadForRun` from the run copies.
     virtual void resumeRun(TOLM_MODE /*mode*/) {}
-    /// Writes what waits in memory to the tables that its switches select, inside the commit's one transaction.
-    virtual void commitToSave(TOLM_MODE /*mode*/) {}
+    /// Writes what waits in memory to the tables that its switches select, inside the commit's one transaction, and
+    /// answers whether what it wrote held.
+    [[nodiscard]] virtual bool commitToSave(TOLM_MODE /*mode*/) { return true; }
     /// On a return alive, after the last commit and while it still uses the run copies.
     virtual void leaveRun(TOLM_MODE /*mode*/) {}
     /// On a return alive, back on its permanent tables: moves what the run copies hold to them.
@@ -76,8 +77,9 @@ void useRunTables(bool on);
 void writeThrough(bool on);
 void enterRun(TOLM_MODE mode);
 void resumeRun(TOLM_MODE mode);
-/// Callers hold the transaction, so that a commit is written whole or not at all.
-void commitToSave(TOLM_MODE mode);
+/// Callers hold the transaction, so that a commit is written whole or not at all. Answers whether every manager's
+/// writes held; after the first that did not, the rest are not asked, since the transaction keeps nothing anyway.
+[[nodiscard]] bool commitToSave(TOLM_MODE mode);
 void leaveRun(TOLM_MODE mode);
 void carryHome(TOLM_MODE mode);
 void forgetCache();

@@ -168,7 +168,7 @@ public:
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void enterRun(TOLM_MODE) override { copyOfficialToTemp(); }
-    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
     void carryHome(TOLM_MODE) override { saveTempToOfficial(); }
 
 private:

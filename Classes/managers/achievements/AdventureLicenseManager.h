@@ -97,7 +97,7 @@ public:
         updateTable();
         readSqlData(mode);
     }
-    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
     void forgetCache() override { revertData(); }
 
 private:

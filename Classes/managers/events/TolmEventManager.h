@@ -97,7 +97,7 @@ public:
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void resumeRun(TOLM_MODE mode) override { updateData(mode, true); }
-    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
     void carryHome(TOLM_MODE mode) override;
 
 private:

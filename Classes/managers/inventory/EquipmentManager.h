@@ -172,7 +172,7 @@ public:
     bool writesToRunCopy() const { return writeToTemp_; }
     /// While off, single records are not written: a run stores its bag whole, at each commit.
     void switchToWriteToDb(bool on) { writeToDb_ = on; }
-    void commitDataToDB(TOLM_MODE mode);
+    bool commitDataToDB(TOLM_MODE mode);
     void commitEquipData(TOLM_MODE mode);
     bool transferData(TOLM_MODE mode, bool fromRun, bool toRun);
     /// Removes what a return to town does not carry over.
@@ -226,7 +226,7 @@ public:
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void enterRun(TOLM_MODE mode) override;
-    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
     void leaveRun(TOLM_MODE mode) override { cleanEatPlus(mode); }
     void carryHome(TOLM_MODE mode) override;
 

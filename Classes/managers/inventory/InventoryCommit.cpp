@@ -171,8 +171,8 @@ WrittenBag& writtenBag() {
 
 }  // namespace
 
-void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
-    if (!loaded_ || !bagOf(mode)) return;
+bool EquipmentManager::commitDataToDB(TOLM_MODE mode) {
+    if (!loaded_ || !bagOf(mode)) return true;
     // In town the normal bag is loaded whatever mode is chosen; its rows must not land in another mode's tables.
     if (bagOf(mode) != bagOf(mode_)) return commitDataToDB(mode_);
     const SAVE_TYPE place = *bagOf(mode);
@@ -196,10 +196,10 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
         sql::Transaction together;
         if (!runWhole(elsewhere) || !written.write(own, writeToTemp_, makeDeleteDataSql(mode, writeToTemp_, place))) {
             together.abandon();
-            return;
+            return false;
         }
         // Rows that the file refused at the commit are not the rows on record.
-        if (!together.commit()) return;
+        if (!together.commit()) return false;
     }
     written.note();
     sql::Statements setUp = makeDeleteOwnedSql(mode, writeToTemp_, place);
@@ -209,7 +209,7 @@ void EquipmentManager::commitDataToDB(TOLM_MODE mode) {
 
     // The worn set, the item bar and the boosts are rewritten whole, and mostly stay as the last commit left them.
     sql::KeptBatch& writtenSetUp = *soleInstance<sql::KeptBatch>([](void* at) { new (at) sql::KeptBatch; });
-    writtenSetUp.run(setUp, [&] { return runWhole(sql::joinInserts(setUp)); });
+    return writtenSetUp.run(setUp, [&] { return runWhole(sql::joinInserts(setUp)); });
 }
 
 void EquipmentManager::commitEquipData(TOLM_MODE mode) { saveEquipmentWear(mode, writeToTemp_); }

@@ -70,14 +70,14 @@ public:
     bool isCanGetWings() const { return canGetWings_; }    ///< The game never calls it.
     void setCanGetWings(bool can) { canGetWings_ = can; }  ///< The game never calls it.
     void updateWingsData(TOLM_MODE mode);
-    void commitDataToDB();
+    bool commitDataToDB();
 
     // Its steps of the save cycle
     void createTables() override { initTreasureWingsTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { updateWingsData(mode); }
     void loadForRun(TOLM_MODE mode, bool) override { updateWingsData(mode); }
-    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
 
 private:
     TreasureItemManager();

@@ -102,8 +102,8 @@ void TreasureItemManager::updateWingsData(TOLM_MODE mode) {
     if (mode == TOLM_MODE_NORMAL) canGetWings_ = DB_isCanGetWings();
 }
 
-void TreasureItemManager::commitDataToDB() {
+bool TreasureItemManager::commitDataToDB() {
     // Mostly as the last commit left it, and then not sent again.
     static sql::KeptBatch written;
-    written.run({sql::update(TABLE_TREASURE_WINGS, {{COL_NAME_CAN_GET_WINGS, canGetWings_}})});
+    return written.run({sql::update(TABLE_TREASURE_WINGS, {{COL_NAME_CAN_GET_WINGS, canGetWings_}})});
 }

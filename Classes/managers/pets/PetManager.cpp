@@ -100,20 +100,21 @@ struct WrittenPets {
 
 }  // namespace
 
-void PetManager::commitDataToDB(TOLM_MODE) {
+bool PetManager::commitDataToDB(TOLM_MODE) {
     // A commit mostly finds the pets as the last one left them, and then neither makes their statements nor sends them.
     static WrittenPets written;
     const sql::Access access;
-    if (written.holds(pets_, writeToTemp_)) return;
+    if (written.holds(pets_, writeToTemp_)) return true;
     written.known = false;
     sql::Statements batch;
     for (const Pet* pet : pets_) sql::append(batch, pet->getPetData()->makeUpdateSql(TOLM_MODE_NORMAL, writeToTemp_));
-    if (!written.kept.run(batch)) return;
+    if (!written.kept.run(batch)) return false;
     written.pets.clear();
     for (const Pet* pet : pets_) written.pets.push_back(pet->getPetData()->saved());
     written.batch = std::move(batch);
     written.runCopy = writeToTemp_;
     written.known = true;
+    return true;
 }
 
 bool PetManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy) {

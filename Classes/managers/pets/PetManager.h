@@ -30,7 +30,7 @@ public:
     void dropTable();
     /// False, with the owned pets kept as they were, when the table cannot be read.
     bool loadAllPetFromSql(bool runCopy);
-    void commitDataToDB(TOLM_MODE mode);
+    bool commitDataToDB(TOLM_MODE mode);
     /// Skill beans are spent within one run: every transfer sets them to 0.
     bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
     void switchToWriteToTemp(bool on);
@@ -113,7 +113,7 @@ public:
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void enterRun(TOLM_MODE mode) override { transferData(mode, false, true); }
-    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
     void carryHome(TOLM_MODE mode) override { transferData(mode, true, false); }
 
 private:

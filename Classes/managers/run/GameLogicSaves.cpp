@@ -70,7 +70,8 @@ bool GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE type) {
     getInstance()->finishNextLevel();
     // A process killed half way must not leave the gold spent and the goods unsaved.
     sql::Transaction whole;
-    saveCycle::commitToSave(chosenMode());
-    if (type == COMMIT_DATA_TYPE::WithFloor) MapManager::getInstance()->commitDataToDB(true);
+    const bool written = saveCycle::commitToSave(chosenMode()) &&
+                         (type != COMMIT_DATA_TYPE::WithFloor || MapManager::getInstance()->commitDataToDB(true));
+    if (!written) whole.abandon();
     return whole.commit();
 }

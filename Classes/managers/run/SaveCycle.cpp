@@ -92,7 +92,13 @@ void useRunTables(bool on) { walk(&StoredManager::useRunTables, on); }
 void writeThrough(bool on) { walk(&StoredManager::writeThrough, on); }
 void enterRun(TOLM_MODE mode) { walk(&StoredManager::enterRun, mode); }
 void resumeRun(TOLM_MODE mode) { walk(&StoredManager::resumeRun, mode); }
-void commitToSave(TOLM_MODE mode) { walk(&StoredManager::commitToSave, mode); }
+bool commitToSave(TOLM_MODE mode) {
+    // A write that did not hold costs the commit's transaction everything, so the managers after it would write in
+    // vain.
+    for (const Stored& manager : kStoredManagers)
+        if (!manager.instance()->commitToSave(mode)) return false;
+    return true;
+}
 void leaveRun(TOLM_MODE mode) { walk(&StoredManager::leaveRun, mode); }
 void carryHome(TOLM_MODE mode) { walk(&StoredManager::carryHome, mode); }
 void forgetCache() { walk(&StoredManager::forgetCache); }

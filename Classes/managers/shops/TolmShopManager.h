@@ -105,7 +105,7 @@ public:
     // Its steps of the save cycle
     void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
-    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
     void carryHome(TOLM_MODE) override { clearSaveData(); }
 
 private:

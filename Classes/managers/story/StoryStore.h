@@ -29,7 +29,7 @@ public:
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE) override { setUpFromDB(false); }
     void loadForRun(TOLM_MODE, bool fromRunCopy) override { setUpFromDB(fromRunCopy); }
-    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
 
 protected:
     enum class CommitTarget { Permanent, RunCopy };

@@ -55,7 +55,7 @@ public:
     void updateTable();
     void dropTable();
     void readSqlData(TOLM_MODE mode);
-    void commitDataToDB();
+    bool commitDataToDB();
     /// Empties everything and forgets the instance; the next `getInstance` reads the tables afresh.
     void revertData();
     void switchToWriteToDb(bool on) { writeThrough_ = on; }  ///< The game never calls it.
@@ -116,7 +116,7 @@ public:
     void upgradeSchema() override { updateTable(); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { readSqlData(mode); }
-    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
     void forgetCache() override { revertData(); }
 
     int dailyTaskLimit = 0;

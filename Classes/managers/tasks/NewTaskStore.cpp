@@ -77,9 +77,9 @@ std::vector<std::string> NewTaskManager::makeUpdateSql(TOLM_MODE) const {
     return kTaskBook.writeSql(fields);
 }
 
-void NewTaskManager::commitDataToDB() {
+bool NewTaskManager::commitDataToDB() {
     static sql::KeptBatch written;
-    written.run(makeUpdateSql(TOLM_MODE_NORMAL));
+    return written.run(makeUpdateSql(TOLM_MODE_NORMAL));
 }
 
 void NewTaskManager::readSqlData(TOLM_MODE) {

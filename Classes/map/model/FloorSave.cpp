@@ -174,8 +174,9 @@ bool MapManager::dropTable() {
 }
 
 bool MapManager::commitDataToDB(bool onlyWithDeadBoss) {
-    if (!mapData) return false;
-    if (onlyWithDeadBoss && getLevelType(currentFloor()) == LevelType::Boss && !mapData->isBossDead) return false;
+    // A floor that waits has nothing to write, and so nothing that failed.
+    if (!mapData) return true;
+    if (onlyWithDeadBoss && getLevelType(currentFloor()) == LevelType::Boss && !mapData->isBossDead) return true;
 
     sql::Transaction transaction;
     const auto fail = [&](const char* reason) {

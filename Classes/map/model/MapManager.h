@@ -330,7 +330,8 @@ public:
 
     bool initTable();
     bool dropTable();
-    /// Saves the floor, all or nothing. With `onlyWithDeadBoss` a boss floor is skipped while its boss lives.
+    /// Saves the floor, all or nothing, and answers whether it held. With `onlyWithDeadBoss` a boss floor is skipped
+    /// while its boss lives, as is a floor not yet made; a skip holds.
     bool commitDataToDB(bool onlyWithDeadBoss);
     bool saveBaseMapDataToDB();
     bool saveBackRoomDataToDB();

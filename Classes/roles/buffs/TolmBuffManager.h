@@ -155,7 +155,7 @@ public:
     // Its steps of the save cycle
     void dropTables() override { dropTable(); }
     void resumeRun(TOLM_MODE) override { generateMapFromDB(); }
-    void commitToSave(TOLM_MODE) override { commitDataToDB(); }
+    bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
     void carryHome(TOLM_MODE) override { revertTempEventData(); }
     void forgetCache() override { revertTempEventData(); }
 

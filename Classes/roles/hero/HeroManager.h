@@ -131,7 +131,7 @@ public:
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     void enterRun(TOLM_MODE mode) override;
-    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
     void leaveRun(TOLM_MODE mode) override;
     void carryHome(TOLM_MODE mode) override { transferData(mode, true, false); }
 

@@ -95,14 +95,14 @@ void MonsterManager::updateAllKnownMonsters() {
     }
 }
 
-void MonsterManager::commitDataToDB(TOLM_MODE mode) const {
-    if (!keepsRecord(mode)) return;
+bool MonsterManager::commitDataToDB(TOLM_MODE mode) const {
+    if (!keepsRecord(mode)) return true;
     // A commit mostly finds every monster as the last one left it, and then looks up none of them.
     static sql::KeptBatch written;
     sql::Statements record;
     for (const Struct_KnownMonster& known : knownMonsters)
         record.push_back(sql::insert(TABLE_MONSTERS, savedFields(known)));
-    written.run(record, [this] {
+    return written.run(record, [this] {
         sql::Transaction transaction;
         bool stored = true;
         for (const Struct_KnownMonster& known : knownMonsters) {

@@ -61,7 +61,7 @@ public:
     /// The ids met in the difficulty's band, in the order of the monster book.
     std::vector<std::string> getKnownMonstersID(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) const;
     void updateAllKnownMonsters();
-    void commitDataToDB(TOLM_MODE mode) const;
+    bool commitDataToDB(TOLM_MODE mode) const;
     /// Starts the table afresh.
     static bool initTable();
     static void dropTable();
@@ -83,7 +83,7 @@ public:
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE) override { updateAllKnownMonsters(); }
     void loadForRun(TOLM_MODE, bool) override { updateAllKnownMonsters(); }
-    void commitToSave(TOLM_MODE mode) override { commitDataToDB(mode); }
+    bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
 
 private:
     MonsterManager() = default;

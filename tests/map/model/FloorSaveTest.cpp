@@ -180,7 +180,7 @@ TEST_F(FloorSave, AProcessKilledBeforeTheSaveEndsKeepsThePreviousFloor) {
 TEST_F(FloorSave, ABossFloorWaitsForItsBossAndComesBackWithoutBarriers) {
     enter(1003);
     ASSERT_TRUE(map().commitDataToDB(false));
-    EXPECT_FALSE(map().commitDataToDB(true));
+    EXPECT_TRUE(map().commitDataToDB(true));
     resume();
     EXPECT_THAT(cellsWith(OccupyType::Barrier), Not(IsEmpty()));
 
