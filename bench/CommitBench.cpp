@@ -289,10 +289,10 @@ private:
 
 /// The commit that is measured, apart, so that counting its instructions leaves out the commits that set the run up.
 /// Returns the pages that it wrote.
-[[gnu::noinline]] int measuredCommit() {
+[[gnu::noinline]] int measuredCommit(benchmark::State& state) {
     const sql::Access access;
     pagesWrittenBy(DBUtil::pDB);
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    if (!GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor)) state.SkipWithError("a measured commit failed");
     return pagesWrittenBy(DBUtil::pDB);
 }
 
@@ -333,7 +333,8 @@ struct Commit : Stage<GameTest> {
     void measure(benchmark::State& state) {
         if (!setUp()) return state.SkipWithError("the veteran did not reach floor 100");
         if (!reportSaveUsesEveryFeature(state)) return;
-        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+        if (!GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor))
+            return state.SkipWithError("the first commit failed");
         BareCommit bare;
         Samples commits, commitsCpu, bares, baresCpu, pages, barePages, rows;
         int round = 0;
@@ -343,7 +344,7 @@ struct Commit : Stage<GameTest> {
             bare.before();
             state.ResumeTiming();
             const Stopwatch commit;
-            pages.add(measuredCommit());
+            pages.add(measuredCommit(state));
             state.SetIterationTime(commit.wall() / 1000);
             commits.add(commit.wall());
             commitsCpu.add(commit.cpu());

@@ -22,6 +22,7 @@
 #include "foundation/DesignSize.h"
 #include "foundation/FileUtil.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Notices.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
@@ -167,7 +168,8 @@ void AppDelegate::applicationDidEnterBackground() {
     const GameController* game = GameController::getInstance();
     if (game->currentScene == GameScene::Dungeon && !game->isAbandonRun) {
         // Until the floor is up there is no hero, and a commit would wipe what a resumed run has saved of him.
-        if (!LoadingLayer::isShowing()) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+        // One that the save refused is told to the player when he comes back; the run goes on from memory.
+        if (!LoadingLayer::isShowing() && !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor)) tellNotSaved();
     } else if (game->currentScene == GameScene::Town) {
         CloudStorageManager::getInstance()->saveCurrentPlayer([] {
             if (usesGameServer()) NetworkManager::getInstance()->disconnect();

@@ -136,12 +136,14 @@ void reportToCommunityBoards() {
     community->reportScore(LeaderboardType::Gold, achievements->getMaxCoins());
 }
 
-void closeRunTables(TOLM_MODE mode) {
+/// False when the run's last commit did not hold: nothing of the run is then carried home.
+bool closeRunTables(TOLM_MODE mode) {
     DataController::setNextTolmRewardIDs("");
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::EndOfRun);
+    if (!GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::EndOfRun)) return false;
     saveCycle::leaveRun(mode);
     saveCycle::writeThrough(true);
     saveCycle::useRunTables(false);
+    return true;
 }
 
 void carryRunHome(TOLM_MODE mode) {
@@ -153,11 +155,12 @@ void carryRunHome(TOLM_MODE mode) {
 void keepRun(int step, TOLM_MODE mode) {
     if (step != 1) return;
     const bool isHome = handOver([mode] {
-        closeRunTables(mode);
+        if (!closeRunTables(mode)) return false;
         carryRunHome(mode);
         queueGameOverBoard(mode, true);
         GameLogic::getInstance()->commitExplorerDiamond();
         markRunCopySpent();
+        return true;
     });
     if (!isHome) return;
     forgetInterruptedRun();

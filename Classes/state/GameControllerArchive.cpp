@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
@@ -22,8 +23,12 @@ void GameController::saveTolmArchivePoint() {
     if (floor < kFirstArchiveFloor || floor > kLastArchiveFloor) return;
     if (gameServices().floorMode() != TOLM_MODE_NORMAL) return;
 
-    gameServices().commitRun();
-    MyUtil::copyFile(DataController::DB_NAME, DataController::DB_ARCHIVE_POINT_NAME);
+    if (gameServices().commitRun() && MyUtil::copyFile(DataController::DB_NAME, DataController::DB_ARCHIVE_POINT_NAME))
+        return;
+    // An archive point of an earlier floor would be offered as this one's, and its restore would undo what the run
+    // saved since: none stands rather than that.
+    logError("The archive point of floor {} could not be taken", floor);
+    removeTolmArchivePoint();
 }
 
 bool GameController::tolmReadFiles() {

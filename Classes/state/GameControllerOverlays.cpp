@@ -68,10 +68,12 @@ void GameController::showItsGameTime(bool limitReachedInPlay, float) {
     if (inDungeon && gameServices().isHeroBusy()) return;
     if (gameTimeTips) return;
 
-    // The run is saved first, as the application ends with the box.
-    if (inDungeon && !isAbandonRun) gameServices().commitRun();
+    // The run is saved first, as the application ends with the box. When the save refused it, the player reads so
+    // over the box before he ends the game, and the next start continues from the run's last commit that held.
+    const bool runKept = !inDungeon || isAbandonRun || gameServices().commitRun();
     gameTimeTips = notices().tell(limitReachedInPlay ? kLimitReachedText : kComeBackTomorrowText, endApplication);
     isGameTimeTipsShown = true;
+    if (!runKept) tellNotSaved();
 }
 
 void GameController::showFirstAATips() {

@@ -21,8 +21,9 @@ public:
 
     /// Whether the hero is in the middle of a move or a fight.
     virtual bool isHeroBusy() { return false; }
-    /// Writes the whole run, its floor included, to the save.
-    virtual void commitRun() {}
+    /// Writes the whole run, its floor included, to the save, and answers whether the save kept it; without a run there
+    /// is nothing to lose.
+    [[nodiscard]] virtual bool commitRun() { return true; }
     /// Drops the hero of the run, so that the next loading builds him anew.
     virtual void dropHero() {}
     /// The mode of the floor on screen; none without one.

@@ -33,7 +33,7 @@ protected:
         return nullptr;
     }
 
-    static void save() { GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); }
+    static void save() { ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor)); }
 
     void restoreArchivePoint() {
         ASSERT_TRUE(GameController::tolmReadFiles());

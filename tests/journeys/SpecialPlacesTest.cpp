@@ -100,7 +100,7 @@ TEST_P(SecretRoom, HoldsItsMainPageEvenAfterACrash) {
     }));
     const int page = map().getMapConfig().mainDramaID.back();
     ASSERT_TRUE(walkTo(map().mapData->backRoomEntrance));
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     killAndResume();
 
     const TileData* spot = cellWith(OccupyType::StoryTrigger);

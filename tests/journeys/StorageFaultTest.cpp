@@ -157,25 +157,28 @@ TEST_F(StorageFault, ACommitThatRunsOutOfRoomAtAnyWriteIsLoggedAndChangesNothing
     enterDungeon();
     game().addGold(kNormal, 50);
     int writesLeft = 0;
+    bool kept = false;
     for (;; writesLeft += 3) {
         const LogCapture log;
         {
             DiskTap disk;
             fillUp(disk, writesLeft);
-            GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+            kept = GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
         }
         if (GameController::DB_getGold(kNormal, true) == gold + 50) break;
+        ASSERT_FALSE(kept) << writesLeft;
         ASSERT_GT(log.count("disk is full"), 0) << writesLeft;
         ASSERT_EQ(GameController::DB_getGold(kNormal, true), gold);
         ASSERT_EQ(sql::query("pragma integrity_check").at(0).getString("integrity_check"), "ok");
     }
+    EXPECT_TRUE(kept);
     EXPECT_GT(writesLeft, 10);
 }
 
 TEST_F(StorageFault, AFullDiskOnTheWayHomeEndsTheGameAndKeepsTheRun) {
     enterDungeon();
     game().addGold(kNormal, 50);
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     {
         DiskTap disk;
         fillUp(disk, 20);

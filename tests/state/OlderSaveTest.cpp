@@ -72,7 +72,7 @@ TEST_F(OlderSave, OpensGainsEveryDeclaredColumnAndPlaysOn) {
     const std::optional<std::string> stairs = takeStairs(driver);
     ASSERT_FALSE(stairs) << *stairs;
     game().addGold(kNormal, 7);
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     EXPECT_EQ(GameController::DB_getGold(kNormal, true), kGold + 7);
     EXPECT_EQ(GameController::DB_getCurrentFloor(true), game().getCurrentFloor());
 }

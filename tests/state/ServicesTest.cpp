@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "state/GameServices.h"
 #include "state/WebServices.h"
 #include "tests/state/StateTest.h"
@@ -47,11 +49,15 @@ struct RecordedRequests final : WebServices {
 struct RecordedRun final : GameServices {
     void goldChanged(int amount) override { changes.push_back(amount); }
     std::string nameOfItemOrBuff(int id) override { return "goods " + std::to_string(id); }
-    void commitRun() override { ++commits; }
+    bool commitRun() override {
+        ++commits;
+        return kept;
+    }
     std::optional<TOLM_MODE> floorMode() override { return mode; }
 
     std::vector<int> changes;
     int commits = 0;
+    bool kept = true;
     std::optional<TOLM_MODE> mode;
 };
 
@@ -149,4 +155,27 @@ TEST_F(StateServices, TheArchivePointIsKeptOnlyOnTheFloorsOfANormalRun) {
     }
     EXPECT_EQ(game().getItemOrBuffName(0), "");
     EXPECT_EQ(game().getItemOrBuffName(90010), "goods 90010");
+}
+
+TEST_F(StateServices, AnArchivePointStandsOnlyForACommitThatHeldCopiedWhole) {
+    RecordedRun run;
+    run.mode = kNormal;
+    serveGameServices(&run);
+    game().setCurrentFloor(2001);
+    const std::string archive = DataController::databasePath(DataController::DB_ARCHIVE_POINT_NAME);
+    game().saveTolmArchivePoint();
+    ASSERT_TRUE(engine::files::exists(archive));
+
+    // An older point would pass for this floor's.
+    run.kept = false;
+    game().saveTolmArchivePoint();
+    EXPECT_FALSE(engine::files::exists(archive)) << "copied after a refused commit";
+
+    run.kept = true;
+    game().saveTolmArchivePoint();
+    ASSERT_TRUE(engine::files::exists(archive));
+    std::filesystem::create_directory(archive + ".new");
+    game().saveTolmArchivePoint();
+    EXPECT_FALSE(engine::files::exists(archive)) << "kept after a copy that failed";
+    EXPECT_FALSE(GameController::tolmReadFiles());
 }

@@ -2,7 +2,10 @@
 #include "Layer/common/LockViewLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/ui/Slider.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/Text.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -70,6 +73,23 @@ TEST_F(StateViews, TheLastPlayTimeBoxComesOnce) {
     driver.find<TipsLayer>()->okCallback();
     driver.wait(1);
     EXPECT_TRUE(driver.getExitStatus());
+}
+
+TEST_F(StateViews, ARunThatTheSaveRefusedBeforeTheLastPlayTimeBoxIsToldOverIt) {
+    game().currentScene = GameScene::Dungeon;
+    const RefusedRunCommits refused;
+    game().showItsGameTime(true);
+    EXPECT_EQ(refused.asked, 1);
+    ASSERT_EQ(countOf<TipsLayer>(), 2);
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(1);
+    EXPECT_FALSE(driver.sees(localText(kNotSavedText)));
+    EXPECT_TRUE(driver.sees("超过一个半小时"));
+    EXPECT_FALSE(driver.getExitStatus());
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(1);
+    EXPECT_TRUE(driver.getExitStatus());
+    game().currentScene = GameScene::Town;
 }
 
 TEST_F(StateViews, TheSliderButtonsStayBetweenOneAndTheMaximum) {

@@ -307,7 +307,7 @@ bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::
     if (const auto hook = onHandOver_.find(entry.source); hook != onHandOver_.end() && hook->second)
         hook->second(entry);
     // A run's bag waits in memory for the run's next save: the goods are written with the end of their debt.
-    if (inDungeon()) gameServices().commitRun();
+    if (inDungeon() && !gameServices().commitRun()) together.abandon();
     return together.commit();
 }
 

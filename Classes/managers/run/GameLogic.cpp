@@ -97,7 +97,7 @@ MapData* GameLogic::prepareLevelData(int step) {
         } else {
             GameController::removeTolmArchivePoint();
             TolmShopManager::getInstance()->clearSaveData();
-            if (!handOver([this] { initTolmData(); })) return nullptr;
+            if (!handOver([this] { return initTolmData(); })) return nullptr;
         }
         DataController::setIsCrash(true);
         if (step == 1) return nullptr;

@@ -49,7 +49,8 @@ public:
     // The run (GameLogic.cpp, GameLogicSaves.cpp).
     /// Step 1 switches the managers to the run, step 2 makes the floor; any other step does both.
     MapData* prepareLevelData(int step);
-    bool initTolmData();
+    /// Switches the managers to a new run's copies in one commit, and answers whether the save kept it.
+    [[nodiscard]] bool initTolmData();
     void initCrashData();
     void enterTolm();
     void updateMapToLevel(int floor);
@@ -64,7 +65,9 @@ public:
     /// Does every step left of the floor change.
     void finishNextLevel();
     bool doCheckPoint();
-    static bool commitAllDataToDb(COMMIT_DATA_TYPE type);
+    /// Writes every manager's state, and with `WithFloor` the floor's, in one transaction; answers whether the save
+    /// kept it.
+    [[nodiscard]] static bool commitAllDataToDb(COMMIT_DATA_TYPE type);
 
     // Floor numbers (GameLogic.cpp).
     int getNextLevel(int floor);

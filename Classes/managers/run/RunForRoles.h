@@ -47,5 +47,5 @@ public:
     void heroTakesStairs() override;
     void heroLeftFloor() override;
     void heroReturned(ItemData* item) override;
-    void commitWithFloor() override;
+    [[nodiscard]] bool commitWithFloor() override;
 };

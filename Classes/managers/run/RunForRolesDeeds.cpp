@@ -102,4 +102,4 @@ void RunForRoles::heroReturned(ItemData* item) {
     GameLogic::getInstance()->successBackToTowns();
 }
 
-void RunForRoles::commitWithFloor() { GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); }
+bool RunForRoles::commitWithFloor() { return GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); }

@@ -24,9 +24,9 @@ SaveLossEnding& saveLossEnding() {
 
 }  // namespace
 
-bool handOver(const std::function<void()>& transfer) {
+bool handOver(const std::function<bool()>& transfer) {
     sql::Transaction whole;
-    transfer();
+    if (!transfer()) whole.abandon();
     if (whole.commit()) return true;
     engine::logError("The game cannot be saved and ends here. The save is as it was before.");
     if (const auto end = saveLossEnding().end) {

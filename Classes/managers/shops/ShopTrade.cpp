@@ -136,7 +136,7 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     }
     pay(counter, total);
     const bool inDiamonds = total.currency == ShopCurrency::Diamonds;
-    if (inDiamonds && counter == ShopCounter::Merchant) gameServices().commitRun();
+    if (inDiamonds && counter == ShopCounter::Merchant && !gameServices().commitRun()) paymentAndGoods.abandon();
     const TradeOutcome outcome = committed(paymentAndGoods);
     if (outcome == TradeOutcome::Done && inDiamonds) reportDiamonds(counter, *goods, count, total.amount);
     return outcome;

@@ -69,7 +69,7 @@ Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const G
     if (!resultText.empty())
         NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
             NewTaskManager::NewTaskDegreeOfCompletionType::Enchant);
-    if (inDungeon()) gameServices().commitRun();
+    if (inDungeon() && !gameServices().commitRun()) work.abandon();
     if (work.commit()) return {Outcome::Done, std::move(resultText)};
 
     piece.plusData = enchantmentBefore;

@@ -156,7 +156,7 @@ bool TreasureItem::addGoodsToBagIfNotFull() {
 
     const RefPtr<GoodsData> goods = std::exchange(goods_, nullptr);
     Hero::addEquipmenOrItem(goods);
-    if (objectID == kPaidChestId) GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    if (objectID == kPaidChestId && !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor)) tellNotSaved();
     showingIcon(Sprite::createWithFrameName(goods->getIconName()), kIconRiseSeconds);
     if (callback_) callback_(true);
     return false;

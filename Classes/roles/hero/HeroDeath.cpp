@@ -5,6 +5,7 @@
 #include "data/EquipmentData.h"
 #include "data/PetData.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
 #include "map/model/MapData.h"
@@ -156,7 +157,8 @@ void Hero::completeRevival(bool byEquipment, bool byBuff) {
     clearFightEffects(SKILL_STATUS_TYPE::FightEnd);
     clearMapStatus();
     showPetMenu(true);
-    roleRun().commitWithFloor();
+    // The run goes on from memory when the save refused it, and its next commit writes him again.
+    if (!roleRun().commitWithFloor()) tellNotSaved();
     if (const PetData* pet = warPet() ? warPet()->getPetData() : nullptr)
         for (PetSkillData* skill : pet->skills) buffs().addPetGiveHeroBuff(skill);
 }

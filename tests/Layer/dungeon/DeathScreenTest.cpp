@@ -1,7 +1,9 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/io/Files.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
 #include "tests/support/FightTest.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 
@@ -61,6 +63,18 @@ TEST_F(DeathScreen, TheFirstRevivalIsFreeAndTheNextCostsTwentyCoupons) {
     ASSERT_TRUE(isBackOnHisFeet());
     EXPECT_EQ(game().couponNumber, 0);
     EXPECT_EQ(GameController::getRevivalTimes(), 2);
+}
+
+TEST_F(DeathScreen, ARevivalThatTheSaveRefusedIsToldAndTheRunGoesOn) {
+    enterRoom();
+    die();
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.tap(kRevive));
+        ASSERT_TRUE(driver.until(localText(kNotSavedText)));
+    }
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    EXPECT_TRUE(isBackOnHisFeet());
 }
 
 TEST_F(DeathScreen, TwoVideosADayReviveHimAndLeaveTheFreeRevivalUnspent) {

@@ -73,7 +73,7 @@ TEST_F(DungeonScreen, AContinuedFloorShowsTheStairsButtonThatItShowed) {
     for (int steps = 0; steps < 3; ++steps) step(Direction::Left);
     ASSERT_TRUE(driver.sees("ui_btn_downstairs.png"));
 
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     killAndResume();
     ASSERT_TRUE(untilStatus(HERO_STATUS::Free));
     EXPECT_EQ(hero().getVec(), Vec2(6, 7));

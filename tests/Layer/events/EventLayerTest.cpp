@@ -289,7 +289,7 @@ TEST_F(EventFloors, ASecretRoomKeepsItsEventsThroughACrash) {
     ASSERT_NE(event, 0);
     driver.wait(3);
     ASSERT_TRUE(walkTo(map().mapData->backRoomEntrance));
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     killAndResume();
 
     const auto spots = map().getTileDatas(map().mapData->backRoomRect);

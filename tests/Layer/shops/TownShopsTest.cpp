@@ -104,7 +104,7 @@ TEST_F(TownShops, TheCampsStockOutlastsARunWhicheverWayItEnds) {
     const std::vector<int> stock = serials(camp());
     for (const LOADING_TYPE end : {LOADING_TYPE::KeepRun, LOADING_TYPE::GiveUpRun}) {
         enterDungeon();
-        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::EndOfRun);
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::EndOfRun));
         LoadingLayer::start(end);
         ASSERT_TRUE(driver.until("TownsRootLayer"));
         shops().initCampData();

@@ -54,7 +54,7 @@ TEST_F(RunSummary, AKillAtAnyWriteOfTheReturnByWingsLeavesTheRunToBeContinuedWit
     enterRoom();
     gain(kWings, 3);
     const int wings = bag().getUseItemNum(kWings);
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     const int kills = killAtEveryWrite(
         [this] {
             present(TotalLayer::create(static_cast<ItemData*>(held(kWings))));

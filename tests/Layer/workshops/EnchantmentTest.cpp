@@ -89,7 +89,7 @@ struct Enchanted {
 
 TEST_F(EnchantmentDesk, AKillAtAnyWriteLeavesTheMpAndMaterialsTakenExactlyWhenTheEnchantmentIsThereAndCounted) {
     countEnchantments();
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     for (const int id : {kWornSword, kTooth, kMoss}) dragFromBag(id);
     const Enchanted before{false, hero().getMp(), 3, 2, 0};
     const Enchanted after{true, before.mp - 2 * kMpPerMaterial, 2, 1, 1};

@@ -143,7 +143,7 @@ TEST_F(EventRun, AResumedRunKeepsItsOwnState) {
 
 TEST_F(EventRun, ADreamKeepsItsStateOnlyUntilItEnds) {
     playRun(TOLM_MODE_DREAM);
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     killAndResume();
     expectTheRunsState();
     returnToTown();
@@ -153,7 +153,7 @@ TEST_F(EventRun, ADreamKeepsItsStateOnlyUntilItEnds) {
 
 TEST_F(EventRun, ALostDreamLeavesNothingForTheTownToStore) {
     playRun(TOLM_MODE_DREAM);
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor));
     run().returnToTown();
     ASSERT_TRUE(driver.until("TownsRootLayer"));
     apply({53}, {8});

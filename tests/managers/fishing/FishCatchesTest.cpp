@@ -171,6 +171,12 @@ TEST_F(FishCatches, RestockingADungeonPondPaysForItWithTheRunsSaveOrLeavesItSpen
     }
     EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(5, 0));
     EXPECT_EQ(diamonds(), 100);
+    {
+        const RefusedRunCommits refused;
+        EXPECT_EQ(FishManager::restockDungeonPond(pond), FishManager::Restock::NotSaved);
+    }
+    EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(5, 0));
+    EXPECT_EQ(diamonds(), 100);
     EXPECT_EQ(FishManager::restockDungeonPond(pond), FishManager::Restock::Restocked);
     EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(0, 1));
     EXPECT_EQ(diamonds(), 50);

@@ -29,14 +29,14 @@ protected:
         driver.launch();
         ASSERT_TRUE(startAsVeteran(driver));
         ASSERT_TRUE(descend(driver, TOLM_MODE_NORMAL, 30));
-        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     }
 
     /// The tables that a commit wrote to.
     static std::vector<std::string> tablesWrittenByACommit() {
         const sql::Access access;
         const DBUtil::WriteCounts before = DBUtil::writeCounts();
-        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+        EXPECT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
         std::vector<std::string> written;
         for (const auto& [table, writes] : DBUtil::writeCounts()) {
             const auto earlier = before.find(table);
@@ -131,11 +131,11 @@ TEST_F(Commits, AChangeThatAnUndoneCommitHeldIsWrittenByTheNext) {
         // The statements run; the file refuses the commit, which is then rolled back.
         DiskTap disk;
         disk.allowWrite = [] { return false; };
-        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+        EXPECT_FALSE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     }
     for (const WaitingChange& change : changes) ASSERT_EQ(change.stored(), 0) << change.what << " was kept";
 
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     EXPECT_EQ(changes[0].stored(), 1) << changes[0].what;
     EXPECT_EQ(changes[1].stored(), 1) << changes[1].what;
     EXPECT_EQ(changes[2].stored(), 7) << changes[2].what;
@@ -158,24 +158,24 @@ TEST_F(Commits, ACellIsWrittenWhenItChangedOrItsRowWasWrittenBySomethingElse) {
     const int before = cell.fishingNumber;
 
     cell.fishingNumber = before + 3;
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     EXPECT_EQ(storedFishing(cell), before + 3);
     EXPECT_THAT(tablesWrittenByACommit(), IsEmpty()) << "unchanged since";
 
     ASSERT_TRUE(
         sql::run(fmt::format("update tile_data set fishingNumber = 99 where x = {} and y = {}", cell.x, cell.y)));
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     EXPECT_EQ(storedFishing(cell), before + 3) << "the cell as it stands, though it did not change";
 
     cell.fishingNumber = before;
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     EXPECT_EQ(storedFishing(cell), before);
 }
 
 TEST_F(Commits, TheFogCirclesAreWrittenWhenOneOpenedOrTheirTableWasWrittenBySomethingElse) {
     const engine::Vec2 centre = unopenedCircle();
     MapManager::getInstance()->openShadowAtCoord(centre, 2);
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     EXPECT_EQ(storedCircles(centre), 1);
     const auto [stored, opened] = circlesStoredAndOpened();
     EXPECT_EQ(stored, opened);
@@ -185,7 +185,7 @@ TEST_F(Commits, TheFogCirclesAreWrittenWhenOneOpenedOrTheirTableWasWrittenBySome
          {"delete from open_shadow where radius = 2", "insert into open_shadow values (0, 0, 9)"}) {
         SCOPED_TRACE(elsewhere);
         ASSERT_TRUE(sql::run(elsewhere));
-        GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
         const auto [storedAgain, openedAgain] = circlesStoredAndOpened();
         EXPECT_EQ(storedAgain, openedAgain);
     }

@@ -1,8 +1,10 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/shell/LoadingLayer.h"
 #include "engine/io/Files.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
+#include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "map/objects/DramaObject.h"
@@ -14,6 +16,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 
@@ -71,7 +74,7 @@ TEST_F(DungeonRun, ACommitIsOneTransaction) {
                             ++triggers, change, table.getString("name"))));
         }
     }
-    GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor);
+    EXPECT_FALSE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor));
     EXPECT_EQ(GameController::DB_getGold(kNormal, true), before);
 }
 
@@ -124,6 +127,21 @@ TEST_F(DungeonRun, QuittingToTheTitleLeavesNothingForTheNextRun) {
     game().addGold(kNormal, 30);
     driver.enterBackground();
     EXPECT_EQ(GameController::DB_getGold(kNormal, true), gold + 30) << "the new run is saved in the background";
+}
+
+TEST_F(DungeonRun, ARunThatTheSaveRefusedInTheBackgroundIsToldAndSavedNextTime) {
+    enterDungeon(1);
+    const int gold = game().getGold(kNormal);
+    game().addGold(kNormal, 30);
+    {
+        const RefusedWrites full;
+        driver.enterBackground();
+    }
+    driver.enterForeground();
+    ASSERT_TRUE(driver.until(localText(kNotSavedText)));
+    EXPECT_EQ(GameController::DB_getGold(kNormal, true), gold);
+    driver.enterBackground();
+    EXPECT_EQ(GameController::DB_getGold(kNormal, true), gold + 30);
 }
 
 TEST_F(DungeonRun, AFreshRunDeletesTheArchivePointOfAnAbandonedOne) {

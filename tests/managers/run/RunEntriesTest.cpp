@@ -1,6 +1,7 @@
 #include "managers/run/RunEntries.h"
 
 #include "foundation/DataController.h"
+#include "managers/run/RunHandover.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
@@ -15,6 +16,23 @@ protected:
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
     static void setDailyScore(int score) { GameController::addEndlessScore(score - GameController::getEndlessScore()); }
 };
+
+TEST_F(RunEntries, AHandOverWhoseOwnCommitDidNotHoldKeepsNothingAndEndsTheGame) {
+    setDiamonds(100);
+    int endings = 0;
+    setSaveLossEnding(this, [&endings] { ++endings; });
+    const auto transfer = [](bool ownCommitHeld) {
+        return [ownCommitHeld] {
+            GameController::addDiamond(40);
+            return ownCommitHeld;
+        };
+    };
+    EXPECT_FALSE(handOver(transfer(false)));
+    EXPECT_EQ(std::pair(diamonds(), endings), std::pair(100, 1));
+    EXPECT_TRUE(handOver(transfer(true)));
+    EXPECT_EQ(std::pair(diamonds(), endings), std::pair(140, 1));
+    clearSaveLossEnding(this);
+}
 
 TEST_F(RunEntries, TheDreamOpensAtItsFirstDifficultyOnceTheNormalNightmareIsUnlockedAndKeepsBothOrNeither) {
     using run_entry::DreamGate;

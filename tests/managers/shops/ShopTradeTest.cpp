@@ -138,4 +138,16 @@ TEST_F(ShopTrade, ATradeThatTheSaveCannotKeepLeavesTheBagAndThePurseAsTheyWere) 
     EXPECT_NE(held(kKingsRing), nullptr);
 }
 
+TEST_F(ShopTrade, TheMerchantsWaresForDiamondsAreKeptOnlyWithTheRunsCommit) {
+    const RefPtr<GoodsData> ring = make(kKingsRing);
+    {
+        const RefusedRunCommits refused;
+        EXPECT_EQ(shop_trade::buy(ShopCounter::Merchant, ring, 1, {ShopCurrency::Diamonds, 200}),
+                  TradeOutcome::NotSaved);
+        EXPECT_EQ(refused.asked, 1);
+    }
+    EXPECT_EQ(diamonds(), 500);
+    EXPECT_EQ(held(kKingsRing), nullptr);
+}
+
 }  // namespace

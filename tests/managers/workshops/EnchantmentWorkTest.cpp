@@ -2,7 +2,9 @@
 
 #include "data/ItemData.h"
 #include "managers/inventory/EnchantmentRules.h"
+#include "state/StoredManager.h"
 #include "tests/roles/HeroTest.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -36,6 +38,25 @@ TEST_F(EnchantmentWork, WithoutTheMpOrOutsideARunNothingIsTakenNorDrawn) {
     EXPECT_EQ(enchant(), enchantment_work::Outcome::LacksMp);
     EXPECT_EQ(tooth->have_num, 1);
     EXPECT_FALSE(piece->plusData);
+}
+
+TEST_F(EnchantmentWork, InARunTheWorkIsKeptOnlyWithTheRunsCommit) {
+    saveCycle::createTables();
+    hero->addMp(offer.mpCost - hero->getMp(), false);
+    alwaysRoll(0);
+    game().currentScene = GameScene::Dungeon;
+    {
+        const RefusedRunCommits refused;
+        EXPECT_EQ(enchant(), enchantment_work::Outcome::NotSaved);
+        EXPECT_EQ(refused.asked, 1);
+    }
+    EXPECT_EQ(hero->getMp(), offer.mpCost);
+    EXPECT_EQ(tooth->have_num, 1);
+    EXPECT_FALSE(piece->plusData);
+
+    EXPECT_EQ(enchant(), enchantment_work::Outcome::Done);
+    EXPECT_EQ(hero->getMp(), 0);
+    game().currentScene = GameScene::Town;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/EquipmentData.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "state/StoredManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
 
@@ -76,6 +77,20 @@ TEST_F(SmithyWork, WorkThatTheSaveCannotKeepLeavesThePiecesAndThePurse) {
     EXPECT_EQ(stones(), 10);
     ASSERT_NE(held(kGoldenHelm), nullptr);
     EXPECT_EQ(held(kPlainHelm)->strengthen_level, 0);
+}
+
+TEST_F(SmithyWork, InARunWorkIsKeptOnlyWithTheRunsCommit) {
+    saveCycle::createTables();
+    game().currentScene = GameScene::Dungeon;
+    {
+        const RefusedRunCommits refused;
+        EXPECT_EQ(smithy_work::remodel(price(Currency::Diamonds, 30), target, 0), Outcome::NotSaved);
+        EXPECT_EQ(refused.asked, 1);
+    }
+    EXPECT_EQ(diamonds(), 100);
+    EXPECT_EQ(smithy_work::remodel(price(Currency::Diamonds, 30), target, 0), Outcome::Done);
+    EXPECT_EQ(diamonds(), 70);
+    game().currentScene = GameScene::Town;
 }
 
 }  // namespace
