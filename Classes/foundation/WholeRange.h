@@ -29,6 +29,9 @@ constexpr int difference(std::int64_t first, std::int64_t second) { return narro
 
 constexpr int product(int first, int second) { return narrowed(std::int64_t{first} * second); }
 
+/// How far from 0: that of the lowest int stops at the largest.
+constexpr int magnitude(std::int64_t value) { return narrowed(value < 0 ? -value : value); }
+
 /// Adds to a running total, which stops at the ends.
 constexpr void add(int& total, std::int64_t amount) { total = sum(total, amount); }
 

@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
+#include "foundation/WholeRange.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "state/GameController.h"
 
@@ -42,7 +42,7 @@ int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {
     const bool ordinary = kind == MONSTER_CARD_UPGRADE_TYPE::Ordinary;
     if (!ordinary && kind != MONSTER_CARD_UPGRADE_TYPE::Special) return 4;
     int& count = ordinary ? ordinaryNumber : specialNumber;
-    const engine::Table refine = refineConfig[count + 1];
+    const engine::Table refine = refineConfig[whole::sum(count, 1)];
     if (!refine) return 4;
 
     GameController* game = GameController::getInstance();
@@ -58,15 +58,15 @@ int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {
     const bool kept = inOneCommit(
         [&] {
             if (ordinary) {
-                game->addGold(mode, -std::abs(price));
+                game->addGold(mode, -whole::magnitude(price));
             } else {
-                GameController::addDiamond(-std::abs(price));
+                GameController::addDiamond(-whole::magnitude(price));
             }
             ++count;
             levelRose = gainBookExp(gain);
         },
         [&] {
-            if (ordinary) refundGold(mode, std::abs(price));
+            if (ordinary) refundGold(mode, whole::magnitude(price));
         });
     if (!kept) return kNotSaved;
     if (belowTop) announceBookExp(levelRose);
@@ -83,13 +83,14 @@ void MonsterCardManager::updateCardBookExp(int gain) {
 bool MonsterCardManager::gainBookExp(int gain) {
     if (cardBookLevel >= kTopBookLevel) return false;
     const int need = bookConfig[cardBookLevel]["exp"].asInt();
-    if (cardBookExp + gain < need) {
-        cardBookExp += gain;
+    const std::int64_t total = std::int64_t{cardBookExp} + gain;
+    if (total < need) {
+        cardBookExp = whole::narrowed(total);
         return false;
     }
     // One level at most: what is left over waits for the next gain.
     ++cardBookLevel;
-    cardBookExp += gain - need;
+    cardBookExp = whole::difference(total, need);
     return true;
 }
 

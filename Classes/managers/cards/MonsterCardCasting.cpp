@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "state/GameController.h"
 
@@ -69,19 +69,19 @@ int MonsterCardManager::intoTheCardSlotUpgrade(const CastingData* slot) {
     const int slotNumber = slot->slot, cardId = slot->cardId;
     const bool kept = inOneCommit(
         [&] {
-            game->addGold(mode, -std::abs(price));
+            game->addGold(mode, -whole::magnitude(price));
             rewriteCasting(slotNumber, cardId, end, true);
         },
-        [&] { refundGold(mode, std::abs(price)); });
+        [&] { refundGold(mode, whole::magnitude(price)); });
     return kept ? 0 : kNotSaved;
 }
 
 int MonsterCardManager::calculateEraseCDCose(const CastingData* slot) const {
-    const int remaining = static_cast<int>(slot->endTime) - static_cast<int>(now());
+    const int remaining = whole::difference(whole::narrowed(slot->endTime), whole::narrowed(now()));
     if (remaining < 1) return 0;
     // Whole minutes and one more, so that exactly a minute left costs two units.
     const double unit = GameController::getInstance()->generalConfig["monstercardEraseCD"].asInt();
-    return static_cast<int>(unit * (remaining / kSecondsAMinute + 1));
+    return whole::of(unit * (remaining / kSecondsAMinute + 1));
 }
 
 int MonsterCardManager::accelerationCastingTime(const CastingData* slot) {
@@ -90,7 +90,7 @@ int MonsterCardManager::accelerationCastingTime(const CastingData* slot) {
     const int slotNumber = slot->slot, cardId = slot->cardId;
     const bool kept = inOneCommit(
         [&] {
-            GameController::addDiamond(-std::abs(price));
+            GameController::addDiamond(-whole::magnitude(price));
             rewriteCasting(slotNumber, cardId, now(), false);
         },
         [] {});
@@ -108,7 +108,7 @@ int MonsterCardManager::castingCardCompleteUpgrade(const CastingData* slot) {
     const int cardId = current->cardId;
     rewriteCasting(current->slot, cardId, 0, false);
     rewriteOwned([cardId](CardData& card) {
-        if (card.cardId == cardId) ++card.level;
+        if (card.cardId == cardId) whole::add(card.level, 1);
     });
     storeAndRebuild();
     return 0;

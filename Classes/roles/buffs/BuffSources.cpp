@@ -3,6 +3,7 @@
 #include "data/CardData.h"
 #include "data/FashionData.h"
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
 #include "roles/SuitKind.h"
@@ -73,7 +74,7 @@ BuffList cardBuffs(const CardData& card, const Table& row) {
 
 void addFirstValues(BuffData& held, const BuffData& more) {
     for (const auto list : {&BuffData::targetValues, &BuffData::targetValues2, &BuffData::targetValues3}) {
-        if (!(held.*list).empty() && !(more.*list).empty()) (held.*list).front() += (more.*list).front();
+        if (!(held.*list).empty() && !(more.*list).empty()) whole::add((held.*list).front(), (more.*list).front());
     }
 }
 

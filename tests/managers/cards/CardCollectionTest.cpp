@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <tuple>
 
 #include "engine/input/Events.h"
 #include "foundation/Sql.h"
 #include "tests/managers/cards/CardsTest.h"
+#include "tests/support/Values.h"
 
 using namespace engine;
 using namespace sample;
@@ -155,6 +157,36 @@ TEST_F(CardsTest, AGainRaisesTheBookOneLevelAtMostAndNothingPastTwenty) {
     EXPECT_EQ(cards().cardBookExp, 215);
     EXPECT_EQ(storedColumn("exp"), "215");
     listener->remove();
+}
+
+TEST_F(CardsTest, RefinesAndTheBookAtTheEndsOfTheRangeStopThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    cards().ordinaryNumber = kLargest;
+    EXPECT_EQ(cards().addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Ordinary), 4) << "no refine follows the last";
+    cards().ordinaryNumber = 0;
+
+    // A price below nothing passes the check of what is held; what it takes leaves no less than nothing.
+    cards().refineConfig = Table::of(mapOf(
+        {{"1", mapOf({{"goldconsume", kLowest}, {"goldexp", 0}, {"diamondconsume", kLowest}, {"diamondexp", 0}})}}));
+    setGold(0);
+    setDiamonds(0);
+    EXPECT_EQ(cards().addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Ordinary), 0);
+    EXPECT_EQ(cards().addCardBookExp(MONSTER_CARD_UPGRADE_TYPE::Special), 0);
+    EXPECT_EQ(game().getGold(kNormal), 0);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 0);
+
+    // Level 1 needs 30.
+    const struct {
+        int exp, gain;
+        int level, left;
+    } gains[] = {{20, 15, 2, 5}, {kLargest, kLargest, 2, kLargest}, {kLowest, kLowest, 1, kLowest}};
+    for (const auto [exp, gain, level, left] : gains) {
+        cards().cardBookLevel = 1;
+        cards().cardBookExp = exp;
+        cards().updateCardBookExp(gain);
+        EXPECT_EQ(std::pair(cards().cardBookLevel, cards().cardBookExp), std::pair(level, left))
+            << exp << " + " << gain;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The casting slots, in which a card gains a level on the server clock.
 
+#include <limits>
+
 #include "foundation/Sql.h"
 #include "tests/managers/cards/CardsTest.h"
+#include "tests/support/Values.h"
 
 using namespace sample;
 
@@ -82,6 +85,50 @@ TEST_F(CastingSlots, ASpeedUpCostsTheMinutesLeftAndOneMore) {
     EXPECT_EQ(cards().calculateEraseCDCose(slot(2).get()), 0);
     EXPECT_EQ(cards().castingCardCompleteUpgrade(slot(2).get()), 0);
     EXPECT_EQ(levelOf(kDemonCard), 2);
+}
+
+TEST_F(CastingSlots, PricesAndLevelsAtTheEndsOfTheRangeStopThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    const engine::Table config = game().generalConfig;
+    const struct {
+        int unit;
+        std::int64_t endTime;
+        int price;
+    } speedUps[] = {
+        {kMinutePrice, kMonday + 60, 2 * kMinutePrice},
+        {kLargest, kMonday + 60, kLargest},
+        {kLowest, kMonday + 60, kLowest},
+        {kLargest, kLargest, kLargest},
+        {kMinutePrice, kLowest, 0},
+    };
+    for (const auto [unit, endTime, price] : speedUps) {
+        game().generalConfig = engine::Table::of(mapOf({{"monstercardEraseCD", unit}}));
+        const CastingData upgrading{.slot = 1, .cardId = kMouseCard, .endTime = endTime};
+        EXPECT_EQ(cards().calculateEraseCDCose(&upgrading), price) << unit << " until " << endTime;
+    }
+    game().generalConfig = config;
+
+    // A price below nothing passes the check of the gold held; what it takes leaves no less than nothing.
+    cards().consumeConfig =
+        engine::Table::of(mapOf({{"1", mapOf({{"consume", listOf({kLowest, kLowest, kLowest, kLowest})},
+                                              {"time", listOf({kLargest, kLargest, kLargest, kLargest})}})}}));
+    cards().intoTheCardSlot(1, cards().getCardDataById(kMouseCard).get());
+    setGold(0);
+    ASSERT_EQ(cards().intoTheCardSlotUpgrade(slot(1).get()), 0);
+    EXPECT_EQ(game().getGold(kNormal), 0);
+    EXPECT_EQ(slot(1)->endTime, kLargest) << "as the text keeps it";
+    game().generalConfig = engine::Table::of(mapOf({{"monstercardEraseCD", kLowest}}));
+    setDiamonds(0);
+    ASSERT_EQ(cards().accelerationCastingTime(slot(1).get()), 0);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 0);
+    game().generalConfig = config;
+
+    // A card of the last level there is stays at it.
+    cards().cardDataText = "11;2147483647;0;0;0";
+    cards().castingText = "1;11;" + std::to_string(kMonday);
+    cards().updateCardDatas();
+    EXPECT_EQ(cards().castingCardCompleteUpgrade(slot(1).get()), 0);
+    EXPECT_EQ(levelOf(kMouseCard), kLargest);
 }
 
 TEST_F(CastingSlots, OnlyTheLastCardsNewMarkDecidesWhetherTheMarksAreCleared) {

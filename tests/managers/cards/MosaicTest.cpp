@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/text/Label.h"
 #include "tests/managers/cards/CardsTest.h"
+#include "tests/support/Values.h"
 
 using namespace engine;
 using namespace sample;
@@ -97,6 +100,19 @@ TEST_F(Mosaic, SlottedCardsAndCompleteDecksGiveTheirBonusesThroughTheBuffStore) 
     cards().mosaicCardForSlot(cards().getCardDataById(kBatCard).get(), 0, 0);
     EXPECT_EQ(bonus(kVerminBuff), 0);
     EXPECT_EQ(bonus(kDodgeBonus), 0);
+}
+
+TEST_F(Mosaic, EqualBonusesAtTheEndsOfTheRangeAddUpToTheirEnd) {
+    own({kMouseCard, kDemonCard});
+    // The mouse's attack, and the demon's attack, critical and experience.
+    for (const int end : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        const std::string value = std::to_string(end);
+        cards().attributeConfig = Table::of(
+            mapOf({{"11", mapOf({{"value", listOf({value})}})}, {"17", mapOf({{"value", listOf({value + ";1;5"})}})}}));
+        set(kMouseCard, 1, 1);
+        set(kDemonCard, 1, 2);
+        EXPECT_EQ(bonus(kAttackBonus), end);
+    }
 }
 
 }  // namespace
