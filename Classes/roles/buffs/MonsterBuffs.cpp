@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/WholeRange.h"
 #include "roles/HeroSkills.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleViews.h"
@@ -77,9 +78,10 @@ int dealersAttack(const DamageOverTime& damage) {
 
 void addToTotals(MonsterBuffTotals& totals, RoleBase& monster, const BuffData::Target& target, int stacks) {
     // A loss is cut to a whole number for each stack, a gain only once.
-    const auto loss = [&](int defence) { return stacks * percentOf(defence, target.value); };
+    const auto loss = [&](int defence) { return whole::product(stacks, percentOf(defence, target.value)); };
     const auto lowerElement = [&](MAGIC_ATTR_TYPE element) {
-        totals.monsterElementDefAddition(element) -= loss(monster.plainDefence(element));
+        int& addition = totals.monsterElementDefAddition(element);
+        addition = whole::difference(addition, loss(monster.plainDefence(element)));
     };
     switch (target.code) {
         case kMonsterFireWeak:
@@ -87,16 +89,19 @@ void addToTotals(MonsterBuffTotals& totals, RoleBase& monster, const BuffData::T
             totals.monsterFireWeak = true;
             break;
         case kMonsterDefencesDown:
-            totals.monsterDefenceAddition -= loss(monster.plainDefence(MAGIC_ATTR_TYPE::None));
+            totals.monsterDefenceAddition =
+                whole::difference(totals.monsterDefenceAddition, loss(monster.plainDefence(MAGIC_ATTR_TYPE::None)));
             std::ranges::for_each(kElements, lowerElement);
             break;
         case kMonsterDefence:
-            totals.monsterDefenceAddition = static_cast<int>(
-                totals.monsterDefenceAddition +
-                static_cast<double>(target.value) * monster.plainDefence(MAGIC_ATTR_TYPE::None) * stacks / 100);
+            totals.monsterDefenceAddition = whole::of(totals.monsterDefenceAddition +
+                                                      static_cast<double>(target.value) *
+                                                          monster.plainDefence(MAGIC_ATTR_TYPE::None) * stacks / 100);
             break;
-        case kMonsterDamage: totals.monsterDamageAddition += fractionOf(target.value * stacks); break;
-        case kMonsterAttackSpeed: totals.monsterAttackSpeedAddition += fractionOf(target.value * stacks); break;
+        case kMonsterDamage: totals.monsterDamageAddition += fractionOf(whole::product(target.value, stacks)); break;
+        case kMonsterAttackSpeed:
+            totals.monsterAttackSpeedAddition += fractionOf(whole::product(target.value, stacks));
+            break;
         case kMonsterLightWeak: totals.monsterLightWeak = true; break;
         default: break;
     }
@@ -110,7 +115,7 @@ void tearWounds(TolmBuffManager& store) {
     }
     if (const Skill* wound = openWound()) {
         RoleBase* monster = livingMonster();
-        const auto damage = static_cast<int>(RoleBase::calculationEndAtk(monster, static_cast<float>(wound->atkNum)));
+        const int damage = whole::of(RoleBase::calculationEndAtk(monster, static_cast<float>(wound->atkNum)));
         monster->beAttack(damage, kNoDamage, ATTACK_TYPE::OverTime, woundSort(), false);
     }
 }
@@ -196,7 +201,7 @@ void TolmBuffManager::triggerMonsterHotBuff(BuffData* buff) {
     for (const BuffData::Target& target : buff->targets()) {
         const auto* damage = std::ranges::find(kDamagesOverTime, target.code, &DamageOverTime::code);
         if (damage == std::end(kDamagesOverTime) || !livingMonster()) continue;
-        const int amount = percentOf(dealersAttack(*damage), target.value * stacks);
+        const int amount = percentOf(dealersAttack(*damage), whole::product(target.value, stacks));
         if (amount != 0) livingMonster()->beAttack(amount, kNoDamage, ATTACK_TYPE::OverTime, damage->sort, false);
     }
 }

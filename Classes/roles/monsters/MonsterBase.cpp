@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/WholeRange.h"
 #include "roles/FloorView.h"
 #include "roles/RoleRun.h"
 #include "roles/RoleViews.h"
@@ -37,11 +38,11 @@ void MonsterBase::act(float dt) {
 
 int MonsterBase::getAttr(ATTR_TYPE type) const {
     if (type != ATTR_TYPE::Defence) return 0;
-    return std::max(0, defence + TolmBuffManager::getInstance()->monsterDefenceAddition);
+    return std::max(0, whole::sum(defence, TolmBuffManager::getInstance()->monsterDefenceAddition));
 }
 
 int MonsterBase::getElementDefence(MAGIC_ATTR_TYPE element) {
-    return elementDefence(element) + TolmBuffManager::getInstance()->monsterElementDefAddition(element);
+    return whole::sum(elementDefence(element), TolmBuffManager::getInstance()->monsterElementDefAddition(element));
 }
 
 int MonsterBase::plainDefence(MAGIC_ATTR_TYPE element) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include "roles/Skill.h"
 #include "tests/roles/ArenaTest.h"
 
@@ -16,10 +19,10 @@ protected:
         attributes().atk_min = attributes().atk_max = 100;
     }
 
-    void openWound(int stacks) {
+    void openWound(int stacks, int damage = 7) {
         for (int i = 0; i < stacks; ++i) {
             Skill* wound = Skill::create(SKILL_EFFECT_TYPE::HeroSkill, skills().getSkillData(2011));
-            wound->atkNum = 7;
+            wound->atkNum = damage;
             wound->triggerInterval = 1;
             hero->addSkillToEnemy(wound, enemy);
         }
@@ -40,6 +43,76 @@ TEST_F(MonsterBuffs, DefencesAreLoweredForEachStackUpToTheLimit) {
     EXPECT_EQ(enemy->getAttr(ATTR_TYPE::Defence), 55 + 11);
     afflict({.code = kMonsterDefencesDown, .value = 300, .id = 3});
     EXPECT_EQ(enemy->getAttr(ATTR_TYPE::Defence), 0);
+}
+
+TEST_F(MonsterBuffs, DefencesAtTheEndsOfTheRangeStopThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    const std::function<int()> defence = [this] { return enemy->getAttr(ATTR_TYPE::Defence); };
+    const std::function<int()> fireDefence = [this] { return enemy->getDefFire(); };
+    const struct {
+        const char* what;
+        int defences;
+        BuffRow buff;
+        const std::function<int()>& value;
+        int expected;
+    } cases[] = {
+        {"a middle defence raised", 55, {.code = kMonsterDefence, .value = 10, .stacks = 2}, defence, 55 + 11},
+        {"the largest defence raised",
+         kLargest,
+         {.code = kMonsterDefence, .value = 100, .stacks = 2},
+         defence,
+         kLargest},
+        {"the largest defence lowered by every stack",
+         kLargest,
+         {.code = kMonsterDefencesDown, .value = 100, .stacks = 3, .limit = 3},
+         defence,
+         0},
+        {"the largest element lowered by every stack",
+         kLargest,
+         {.code = kMonsterDefencesDown, .value = 100, .stacks = 3, .limit = 3},
+         fireDefence,
+         0},
+        {"the lowest element lowered", kLowest, {.code = kMonsterFireWeak, .value = -100}, fireDefence, kLowest},
+        {"the largest defence lowered below nothing",
+         kLargest,
+         {.code = kMonsterDefencesDown, .value = -100, .stacks = 2, .limit = 2},
+         defence,
+         kLargest},
+        {"the largest element lowered below nothing",
+         kLargest,
+         {.code = kMonsterDefencesDown, .value = -100, .stacks = 2, .limit = 2},
+         fireDefence,
+         kLargest},
+    };
+    for (const auto& [what, defences, buff, value, expected] : cases) {
+        buffs().clearMonsterAllBuffData();
+        enemy->defence = enemy->defFire = defences;
+        afflict(buff);
+        EXPECT_EQ(value(), expected) << what;
+    }
+
+    // Its damage and its pace, and the hero's burning and tearing wounds on it.
+    buffs().clearMonsterAllBuffData();
+    afflict({.code = kMonsterDamage, .value = kLargest, .stacks = 2});
+    afflict({.code = kMonsterAttackSpeed, .value = kLargest, .stacks = 2});
+    EXPECT_FLOAT_EQ(buffs().monsterDamageAddition, static_cast<float>(kLargest) / 100);
+    EXPECT_FLOAT_EQ(buffs().monsterAttackSpeedAddition, static_cast<float>(kLargest) / 100);
+    buffs().clearMonsterAllBuffData();
+    skills().addTestSkills("2011:1");
+    strike(0);
+    openWound(1, kLargest);
+    give({.code = kWoundTear, .value = 50, .stacks = 2});
+    buffs().heroTriggerOneHurt();
+    driver.wait(0.6f);
+    EXPECT_FALSE(enemy->judgeAlive()) << "torn open";
+
+    engage(1001).maxHp = kLargest;
+    enemy->restoreFightValues();
+    attributes().atk_min = attributes().atk_max = 100;
+    strike(0);
+    afflict({.code = kMonsterBurning, .value = kLargest, .timer = kSeconds, .count = 3, .stacks = 2});
+    driver.wait(1.1f);
+    EXPECT_EQ(enemy->currentHp, 0) << "burnt at once";
 }
 
 TEST_F(MonsterBuffs, TheHerosBonusesFollowEveryChangeOfTheStacks) {
