@@ -54,8 +54,8 @@ float Hero::calculationDamageBonus() { return essence_ == DREAM_ESSENCE_TYPE::Re
 
 float Hero::calculationPhysicalReduce() {
     if (!monster_) return 1;
-    const int penetration = attributes().penetrate + buffs().penetrateAddition;
-    const int armour = std::max(monster_->getAttr(ATTR_TYPE::Defence) - penetration, 0);
+    const int penetration = whole::sum(attributes().penetrate, buffs().penetrateAddition);
+    const int armour = std::max(whole::difference(monster_->getAttr(ATTR_TYPE::Defence), penetration), 0);
     const double level = getHeroData() ? getHeroData()->hero_level : 0;
     const auto factor = static_cast<float>(1 / (armour / (level * level + (10 * level + 20)) + 1));
     logInfo("monster 物理免伤比={:f}", factor);

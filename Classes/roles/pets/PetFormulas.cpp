@@ -54,7 +54,7 @@ int Pet::getAttr(ATTR_TYPE type) {
 float Pet::calculationPhysicalReduce() const {
     const MonsterBase* monster = heroMonster();
     if (!monster || !record_) return 1;
-    const int armour = std::max(monster->getAttr(ATTR_TYPE::Defence) - record_->penetrate, 0);
+    const int armour = std::max(whole::difference(monster->getAttr(ATTR_TYPE::Defence), record_->penetrate), 0);
     const double level = record_->now_level;
     const auto factor = static_cast<float>(1 / (armour / (level * level + 10 * level + 20) + 1));
     logInfo("monster 物理免伤比={:f}", factor);

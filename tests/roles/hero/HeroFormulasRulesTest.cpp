@@ -22,6 +22,27 @@ TEST_F(HeroFormulas, ArmourCountsAgainstLevelAndPenetration) {
     EXPECT_EQ(hero->calculationPhysicalReduce(), 1.0f);
 }
 
+TEST_F(HeroFormulas, ArmourAndPenetrationAtTheEndsOfTheRangeStopThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    // At level 1, armour 31 halves a blow.
+    const struct {
+        int defence, penetration, penetrationBonus;
+        float reduce;
+    } cases[] = {
+        {41, 10, 0, 0.5f},
+        {kLargest, kLowest, 0, static_cast<float>(1 / (kLargest / 31.0 + 1))},
+        {kLargest, kLargest, 50, 1},
+    };
+    for (const auto [defence, penetration, penetrationBonus, reduce] : cases) {
+        opponent->defence = defence;
+        gear->penetrate = penetration;
+        hero->refreshAttrData();
+        if (penetrationBonus != 0) bless(BuffData::kPenetratePercent, penetrationBonus);
+        EXPECT_FLOAT_EQ(hero->calculationPhysicalReduce(), reduce) << defence << " against " << penetration;
+        buffs().removeBuff(9'000'000 + BuffData::kPenetratePercent);
+    }
+}
+
 TEST_F(HeroFormulas, ElementsMeetResistanceAndWeakness) {
     EXPECT_EQ(hero->calculationMagicAtk(0, false), kNoDamage);
     attributes().atk_fire = 20;

@@ -302,6 +302,12 @@ TEST_F(PetTest, ElementsAndValuesAtTheEndOfTheRangeStopThere) {
     pet->addMp(10, false);
     pet->addSkillBean(10);
     EXPECT_EQ(std::tuple(record.now_mp, record.now_skillbean), std::tuple(kLargest, kLargest));
+
+    // The largest armour against the lowest penetration leaves next to nothing of a blow; at level 1, 31 halves it.
+    monster->defence = kLargest;
+    record.penetrate = std::numeric_limits<int>::min();
+    record.now_level = 1;
+    EXPECT_FLOAT_EQ(pet->calculationPhysicalReduce(), static_cast<float>(1 / (kLargest / 31.0 + 1)));
 }
 
 // Growth
