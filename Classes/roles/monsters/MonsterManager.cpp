@@ -5,6 +5,7 @@
 #include "foundation/DataController.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
+#include "foundation/WholeRange.h"
 #include "map/model/FloorCodes.h"
 #include "roles/monsters/MonsterBase.h"
 #include "roles/monsters/MonsterSkeletons.h"
@@ -48,18 +49,19 @@ Table eventMonsterAttributeMap() { return Table::load("tolmEventMonsterAttribute
 
 /// In single precision and in this order, which the balance rests on: 100 percent of 15 is 16.
 int scaled(int coefficient, int base) {
-    return static_cast<int>(std::ceil(static_cast<float>(coefficient) * (static_cast<float>(base) / 100)));
+    return whole::of(std::ceil(static_cast<float>(coefficient) * (static_cast<float>(base) / 100)));
 }
 
 /// The base values of event monsters here. Keys count bands in their hundreds and steps from 1 to 10 below.
 Table eventBaseValues(TOLM_DIFFICULTY difficulty, int floor, int eliteLevel) {
     const Table table = eventMonsterAttributeMap();
     if (GameController::getInstance()->getChooseTolmMode() != TOLM_MODE_ENDLESS) {
-        return table[100 * difficulty + 1 + (floor - 1) / 10];
+        return table[100 * difficulty + 1 + whole::difference(floor, 1) / 10];
     }
-    const auto atStep = [&](int step) { return table[100 * (step / 10) + step % 10 + 101]; };
+    const auto atStep = [&](int step) { return table[whole::sum(whole::product(100, step / 10), step % 10 + 101)]; };
     const int stage = DataController::getEndlessDifficulty();
-    return eliteLevel > 0 && atStep(stage + 1) ? atStep(stage + 1) : atStep(stage - 1);
+    const int harder = whole::sum(stage, 1);
+    return eliteLevel > 0 && atStep(harder) ? atStep(harder) : atStep(whole::difference(stage, 1));
 }
 
 /// A monster with what both kinds of table give in the same way.

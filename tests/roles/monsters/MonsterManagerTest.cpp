@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <optional>
+
 #include "engine/core/Value.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/DBUtil.h"
@@ -25,8 +28,8 @@ protected:
 
     static MonsterManager& manager() { return *MonsterManager::getInstance(); }
 
-    /// Base values whose level is their key.
-    static void provideBases(std::initializer_list<int> keys) {
+    /// Base values whose level is their key; all the others are `every` when it is given.
+    static void provideBases(std::initializer_list<int> keys, std::optional<int> every = std::nullopt) {
         const std::pair<const char*, int> values[] = {{"hp", 1000},    {"atk_min", 13},    {"atk_max", 17},
                                                       {"defence", 15}, {"element_atk", 0}, {"element_def", 33},
                                                       {"exp", 1},      {"gold", 2}};
@@ -34,7 +37,7 @@ protected:
         for (const int key : keys) {
             Value row = Value::map();
             row.set("level", key);
-            for (const auto& [name, value] : values) row.set(name, value);
+            for (const auto& [name, value] : values) row.set(name, every.value_or(value));
             table.set(std::to_string(key), row);
         }
         Table::provide("tolmEventMonsterAttribute.plist", table);
@@ -90,6 +93,26 @@ TEST_F(Monsters, EventValuesAreRoundedUpInSinglePrecision) {
     EXPECT_EQ(bat->currentAtkMax, 15);
     EXPECT_EQ(bat->defence, 16);
     EXPECT_EQ(bat->coin, 2);
+}
+
+TEST_F(Monsters, EventValuesAtTheEndsOfTheRangeStopThere) {
+    // The bat has its base hit points and a little more than its base defence.
+    for (const int end : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        provideBases({101}, end);
+        const MonsterBase* bat = manager().createEventMonster(300002, kFirst, 1, false, 0);
+        EXPECT_EQ(bat->currentHp, end);
+        EXPECT_EQ(bat->defence, end);
+    }
+
+    // A stage or a floor at the ends of the range finds no base values, and no monster.
+    provideBases({105});
+    game().setChooseTolmMode(kEndless);
+    for (const int stage : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        DataController::setEndlessDifficulty(stage);
+        EXPECT_FALSE(manager().createEventMonster(300001, kFirst, 1, false, 1)) << stage;
+    }
+    game().setChooseTolmMode(kNormal);
+    EXPECT_FALSE(manager().createEventMonster(300001, kFirst, std::numeric_limits<int>::min(), false, 0));
 }
 
 TEST_F(Monsters, EventMonstersGrowWithTheFloorOrTheEndlessStage) {
