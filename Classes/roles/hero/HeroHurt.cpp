@@ -57,7 +57,7 @@ HurtResult Hero::beAttack(int physical, int magic, ATTACK_TYPE type, ATTACK_TYPE
     Damage taken{essence_ == DREAM_ESSENCE_TYPE::Yellow ? 0 : std::max(physical, 0),
                  essence_ == DREAM_ESSENCE_TYPE::Purple || magic == kNoDamage ? 0 : magic};
     if (type == ATTACK_TYPE::Normal && dodges(physical)) {
-        showNumber(DAMAGE_TYPE::Miss, taken.physical + taken.magic);
+        showNumber(DAMAGE_TYPE::Miss, whole::sum(taken.physical, taken.magic));
         dodgeTrigger();
         return HurtResult::Dodged;
     }
@@ -69,7 +69,7 @@ HurtResult Hero::beAttack(int physical, int magic, ATTACK_TYPE type, ATTACK_TYPE
     }
     if (type != ATTACK_TYPE::Pure) taken = afterDefences(taken, type, little);
 
-    const int total = taken.physical + taken.magic;
+    const int total = whole::sum(taken.physical, taken.magic);
     loseHp(total);
     if (isBlow) strikeBackWithThorns(taken.physical);
     const bool isEffect = type == ATTACK_TYPE::Effect;
@@ -154,7 +154,7 @@ void Hero::absorbWithShields(Damage& taken) {
 
 void Hero::loseHp(int amount) {
     if (DataController::getHeroInvincible()) return;
-    damageTaken_ += amount;
+    whole::add(damageTaken_, amount);
     if (buffs().skillThreeArmed && getHp() < amount) buffs().triggerPetMusicianForSkillThree();
     if (!buffs().hurtImmune) addHp(-amount, false);
     buffs().triggerPetMusicianForSkillFive();
@@ -168,7 +168,7 @@ void Hero::strikeBackWithThorns(int physical) {
         runes.last(RuneEffect::kThornsFromDamage).fraction() + fractionOf(thorns->skill_attr.attribute1);
     const float damage =
         std::ceil(physical * share) + runes.last(RuneEffect::kThornsFromAttack).fraction() * getBaseAtk();
-    if (damage >= 1) hitMonster({static_cast<int>(damage), kNoDamage}, ATTACK_TYPE::Skill, false);
+    if (damage >= 1) hitMonster({whole::of(damage), kNoDamage}, ATTACK_TYPE::Skill, false);
 }
 
 void Hero::recoil() {
@@ -187,7 +187,7 @@ int Hero::calculationBeAttackMagicAtk(int fire, int water, int wood, int light, 
     if (attacks == decltype(attacks){}) return kNoDamage;
     int damage = 0;
     for (std::size_t i = 0; i < attacks.size(); ++i)
-        damage += std::max(attacks[i] - getAttr(defenceAgainst(kElements[i])), 0);
+        whole::add(damage, std::max(whole::difference(attacks[i], getAttr(defenceAgainst(kElements[i]))), 0));
     return damage;
 }
 

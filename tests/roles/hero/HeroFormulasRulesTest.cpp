@@ -223,6 +223,28 @@ TEST_F(HeroFormulas, AShieldStopsMagicFirstAndPureDamageNotAtAll) {
     EXPECT_EQ(hero->getBeAttackTotalDamage(), 7);
 }
 
+TEST_F(HeroFormulas, BlowsOnHimAtTheEndsOfTheRangeStopThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    EXPECT_EQ(hero->calculationBeAttackMagicAtk(kLargest, kLargest, kLargest, kLargest, kLargest), kLargest);
+    attributes().def_fire = 1;
+    EXPECT_EQ(hero->calculationBeAttackMagicAtk(kLowest, 0, 0, 0, 0), 0);
+    EXPECT_EQ(hero->calculationBeAttackMagicAtk(30, 20, 0, 0, 0), 29 + 20);
+
+    // Dodged, then taken: the thorns return twice the physical part, and what he took stops at the range's end.
+    attributes().dodge = 90;
+    alwaysRoll(0);
+    EXPECT_EQ(hurt(kLargest, kLargest, ATTACK_TYPE::Normal), HurtResult::Dodged);
+    alwaysRoll(99);
+    learn(kSkillThorns, 200);
+    gear->hp = kLargest;
+    hero->refreshAttrData();
+    record().nowHp = kLargest;
+    EXPECT_EQ(hurt(1 << 30, kNoDamage, ATTACK_TYPE::Skill), HurtResult::Hurt);
+    EXPECT_FALSE(opponent->judgeAlive());
+    EXPECT_EQ(hurt(5, kLargest), HurtResult::Killed);
+    EXPECT_EQ(hero->getBeAttackTotalDamage(), kLargest);
+}
+
 TEST_F(HeroFormulas, AnEssenceWardsOffOnePartUntilTheNextReplacesIt) {
     hero->triggerDreamEssence(DREAM_ESSENCE_TYPE::Yellow);
     EXPECT_EQ(hurt(10), HurtResult::Unhurt);
