@@ -1,15 +1,15 @@
 #include "foundation/Weights.h"
 
-#include <numeric>
-
+#include "foundation/WholeRange.h"
 #include "foundation/XqUtils.h"
 
 std::optional<std::size_t> drawByWeight(std::span<const int> weights) {
-    const int total = std::accumulate(weights.begin(), weights.end(), 0);
+    int total = 0;
+    for (const int weight : weights) whole::add(total, weight);
     if (total < 1) return std::nullopt;
     int ticket = XqUtils::getRandomInt(1, total);
     std::size_t position = 0;
-    while ((ticket -= weights[position]) > 0) ++position;
+    while ((ticket = whole::difference(ticket, weights[position])) > 0) ++position;
     return position;
 }
 

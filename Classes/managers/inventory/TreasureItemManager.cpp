@@ -9,6 +9,7 @@
 #include "foundation/Text.h"
 #include "foundation/TreasureTables.h"
 #include "foundation/Weights.h"
+#include "foundation/WholeRange.h"
 #include "managers/run/CurrentHero.h"
 #include "map/model/FloorCodes.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -34,7 +35,7 @@ bool isRollable(const Table& list) { return !list["award_id"].empty() && !list["
 int heroLuck() {
     const Hero* hero = currentHero();
     const int own = hero && hero->getHeroData() ? hero->getHeroData()->luck : 0;
-    return own + TolmBuffManager::getInstance()->luckAddition;
+    return whole::sum(own, TolmBuffManager::getInstance()->luckAddition);
 }
 
 /// The award lists of a pool that can be drawn.
@@ -45,14 +46,14 @@ struct Candidates {
 
 /// Luck favours every list but the pool's first, which is the commonplace one.
 Candidates candidatesOf(const Table& pool, bool countLuck) {
-    const int luckFactor = countLuck ? (pool["extra_luck"].asInt() + heroLuck()) / kLuckPerMultiple + 1 : 1;
+    const int luckFactor = countLuck ? whole::sum(pool["extra_luck"].asInt(), heroLuck()) / kLuckPerMultiple + 1 : 1;
     Candidates candidates;
     for (int index = 0; index < pool["weight"].size(); ++index) {
         const int weight = pool["weight"][index].asInt();
         std::string list = pool["award_pool"][index].asString();
         if (weight <= 0 || !isRollable(awardList(list))) continue;
         candidates.lists.push_back(std::move(list));
-        candidates.weights.push_back(index == 0 ? weight : weight * luckFactor);
+        candidates.weights.push_back(index == 0 ? weight : whole::product(weight, luckFactor));
     }
     return candidates;
 }
@@ -73,7 +74,7 @@ int rollAwardList(const std::string& id) {
 /// Each goods id is won from its own threshold up to the next; a roll below the first wins nothing.
 int rollThresholds(const Table& pool, bool countLuck) {
     if (!pool) return kNoGoods;
-    const int roll = random::between(1, kThresholdRollMax) + (countLuck ? heroLuck() : 0);
+    const int roll = whole::sum(random::between(1, kThresholdRollMax), countLuck ? heroLuck() : 0);
     const Table thresholds = pool[KEY_PROBABILITY];
     int passed = 0;
     while (passed < thresholds.size() && roll >= thresholds[passed].asInt()) ++passed;
@@ -88,7 +89,7 @@ int eventPool(int eventAwardId, int band) {
     return row[fmt::format("award{}", difficulty)][band].asInt();
 }
 
-int bandOf(int floor) { return (floor - 1) / TreasureItemManager::kFloorsPerBand; }
+int bandOf(int floor) { return whole::difference(floor, 1) / TreasureItemManager::kFloorsPerBand; }
 
 }  // namespace
 
@@ -106,9 +107,9 @@ Table TreasureItemManager::getTreasureItemDictionary(TOLM_MODE mode, int difficu
 Table TreasureItemManager::getPrizePoolDictionary(TOLM_MODE mode) const { return Table::load(prizePoolFile(mode)); }
 
 Table TreasureItemManager::getFloorTreasure(TOLM_MODE mode, int difficulty, int floorCode) const {
-    const int stagesDone = mode == TOLM_MODE_ENDLESS ? DataController::getEndlessDifficulty() - 1 : 0;
-    const int shift = floorCode <= kBossFloorBase ? kFloorsPerBand * stagesDone : stagesDone;
-    return getTreasureItemDictionary(mode, difficulty)[floorCode + shift];
+    const int stagesDone = mode == TOLM_MODE_ENDLESS ? whole::difference(DataController::getEndlessDifficulty(), 1) : 0;
+    const int shift = floorCode <= kBossFloorBase ? whole::product(kFloorsPerBand, stagesDone) : stagesDone;
+    return getTreasureItemDictionary(mode, difficulty)[whole::sum(floorCode, shift)];
 }
 
 std::vector<int> TreasureItemManager::getMonsterPrizePoolID(TOLM_MODE mode, int difficulty, int monsterId,

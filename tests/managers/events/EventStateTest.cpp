@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "foundation/Sql.h"
 #include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
@@ -176,6 +178,13 @@ TEST_F(EventChoice, AWeightedDrawFollowsTheRunningSum) {
     }
     EXPECT_FALSE(drawByWeight(Ints{0, 0}));
     EXPECT_FALSE(drawByWeight(Ints{1}, Ints{1, 1}));
+
+    // Weights at the ends of the range sum within it, and the running sum passes a weight below nothing.
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    fixDraws(kLargest - 1);
+    EXPECT_EQ(drawByWeight(Ints{kLargest, kLargest}), 0u);
+    fixDraws(1);
+    EXPECT_EQ(drawByWeight(Ints{1, kLowest, kLargest, kLargest}), 2u);
 }
 
 TEST_F(EventChoice, TheTownHasThreeDrawsADayAndBeginsWithItsFixedEvent) {

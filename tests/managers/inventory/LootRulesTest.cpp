@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/managers/inventory/LootTest.h"
 
 using namespace engine;
@@ -33,6 +35,40 @@ TEST_F(LootTest, WeightedRollsFollowTheirWeightsAndLuckFavoursAllButTheFirstList
         }
         EXPECT_EQ(won, (std::map<int, int>{{11, 9}, {21, 2 * (total - 3)}, {22, total - 3}})) << "luck " << luck;
     }
+}
+
+TEST_F(LootTest, LuckAndStagesAtTheEndsOfTheRangeStopThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max(), kLowest = std::numeric_limits<int>::min();
+    Table::provide(
+        "prizePoolAttribute.plist",
+        mapOf({{"7", mapOf({{KEY_TREASURE_ID, listOf({1, 2, 3})}, {KEY_PROBABILITY, listOf({300, 500, 1005})}})}}));
+    for (const auto [luck, draw, goodsId] : {std::tuple{kLargest, 0u, 3}, {kLowest, 999u, 0}}) {
+        setLuck(luck);
+        willDraw({draw});
+        EXPECT_EQ(loot().createEquipItemID(kEndless, 7, true), goodsId) << "luck " << luck;
+    }
+
+    // The largest luck multiplies the weight of every list but the first up to the range's end.
+    provideWeightedTables();
+    Table::provide("newAwardPoolList.plist", mapOf({{"8000000", pool({1, 2}, {3, 1000})}}));
+    setLuck(kLargest);
+    for (const auto [first, goodsId] : {std::pair{2u, 11}, {3u, 21}, {kLargest - 1u, 21}}) {
+        willDraw({first, 0});
+        EXPECT_EQ(loot().createEquipItemID(kNormal, 8000000, true), goodsId) << first;
+    }
+
+    // An endless stage or a floor at the ends of the range finds no chests.
+    game().setChooseTolmMode(kEndless);
+    for (const int stage : {kLargest, kLowest}) {
+        DataController::setEndlessDifficulty(stage);
+        EXPECT_FALSE(loot().getFloorTreasure(kEndless, 1, 3)) << stage;
+        EXPECT_FALSE(loot().getFloorTreasure(kEndless, 1, 1001)) << stage;
+    }
+    Table::provide("tolmEventAwardIndex.plist",
+                   mapOf({{"5", mapOf({{"award1", listOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}})}}));
+    game().setChooseTolmMode(kNormal);
+    game().setCurrentFloor(kLowest);
+    EXPECT_EQ(loot().getEventPrizePoolId(5), 0);
 }
 
 TEST_F(LootTest, AWallBrokenOnAnOrdinaryFloorHidesAChestEightTimesInAHundred) {

@@ -245,6 +245,13 @@ TEST_F(MonsterFight, ItsHitPointsAndItsRewardStopAtTheEndsOfTheRange) {
         EXPECT_EQ(game().getGold(kNormal), gold) << what;
         if (converting) buffs().removeBuff(converting->id);
     }
+
+    // Its chest is drawn with the luck that he wears and the luck of his buffs.
+    charm->luck = 20;
+    hero->refreshAttrData();
+    give({.code = kLuck, .value = kLargest});
+    meetAFreshOne();
+    EXPECT_EQ(strike(enemy->currentHp), HurtResult::Killed);
 }
 
 TEST_F(MonsterFight, MakesWayAtOnceForWhatItsEventLeavesBehind) {
