@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/EquipmentData.h"
@@ -75,6 +76,16 @@ public:
     bool addEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew);
     /// One every tenth of a second, for as long as the running scene lasts.
     void addDelayEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew);
+    /// What the bag holds in memory. A run's bag waits there for the run's commit, so a gain in a run that the save did
+    /// not keep is undone by putting back what the bag held before it.
+    struct Held {
+        GoodsList equipment;
+        GoodsList items;
+        std::vector<int> counts;                             ///< of the items, in their order
+        std::vector<std::pair<int, HERO_USE_TYPE>> choices;  ///< what each quick-use slot holds
+    };
+    Held held() const;
+    void putBack(const Held& before);
 
     // Moving and losing goods (EquipmentManager.cpp, InventoryChanges.cpp)
 

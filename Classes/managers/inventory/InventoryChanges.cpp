@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "data/ModeTable.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -102,6 +104,23 @@ void EquipmentManager::receiveEquipment(TOLM_MODE mode, const EquipmentData* sou
     saveEquipment(piece, writeToTemp_);
     sortEquipment();
     triggerAchievement(source);
+}
+
+EquipmentManager::Held EquipmentManager::held() const {
+    Held held{equipment_, items_, {}, {}};
+    for (const GoodsData* stack : items_) held.counts.push_back(stack->have_num);
+    for (const ItemChoiceData* slot : choices_) held.choices.emplace_back(slot->goods_id, slot->type);
+    return held;
+}
+
+void EquipmentManager::putBack(const Held& before) {
+    equipment_ = before.equipment;
+    items_ = before.items;
+    for (std::size_t stack = 0; stack < items_.size(); ++stack) items_[stack]->have_num = before.counts[stack];
+    // A gain fills an empty slot in place.
+    for (std::size_t slot = 0; slot < choices_.size() && slot < before.choices.size(); ++slot)
+        std::tie(choices_[slot]->goods_id, choices_[slot]->type) = before.choices[slot];
+    floorView().refreshItemChoice();
 }
 
 GoodsData* EquipmentManager::startStack(TOLM_MODE mode, const GoodsData* source, bool isNew) {

@@ -294,8 +294,9 @@ void OwedGoods::offer(const Entry& entry) {
 }
 
 bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::vector<int>& amounts) {
-    sql::Transaction together;
     EquipmentManager* inventory = EquipmentManager::getInstance();
+    const EquipmentManager::Held bagBefore = inventory->held();
+    sql::Transaction together;
     for (GoodsData* each : goods) {
         if (bundleRules(entry.source) && !each->wasEquipment() && !inDungeon()) each->gild();
         inventory->addEquipmenOrItem(TOLM_MODE_NORMAL, each, true);
@@ -308,7 +309,11 @@ bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::
         hook->second(entry);
     // A run's bag waits in memory for the run's next save: the goods are written with the end of their debt.
     if (inDungeon() && !gameServices().commitRun()) together.abandon();
-    return together.commit();
+    if (together.commit()) return true;
+    // The debt stays in the save, so the goods must not stay in a run's bag, which waits in memory; the town's is read
+    // back from the save.
+    if (inDungeon()) inventory->putBack(bagBefore);
+    return false;
 }
 
 void OwedGoods::letGo(const Entry& entry) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/Notices.h"
 #include "foundation/ScreenListeners.h"
 #include "map/model/MapTypes.h"
 #include "map/objects/FloorFigure.h"
@@ -76,6 +77,10 @@ private:
 
     void askForPrice();
     void payAndOpen(int price);
+    /// A paid chest's price and the bag as it was, while the opening that they pay for waits for its commit.
+    struct PaidOpening;
+    [[nodiscard]] bool keepPaidOpening(bool withGoods);
+    void closeAgain(const PaidOpening& paid);
     void openChest();
     void takePickup();
     int roll(bool countLuck) const;
@@ -89,6 +94,9 @@ private:
     std::function<void(bool)> callback_;
     /// Held from the roll until the bag takes it or the player discards it.
     engine::RefPtr<GoodsData> goods_;
+    /// The question of a full bag, while it waits for the player.
+    Notice noRoom_;
+    PaidOpening* paying_ = nullptr;
     /// The half of a crystal's or an essence's burst that is drawn over the hero.
     engine::WeakRef<engine::Skeleton> cover_;
     engine::RefPtr<engine::Sprite> flyingIcon_;

@@ -5,12 +5,14 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
+#include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "map/model/MapManager.h"
 #include "map/objects/TreasureItem.h"
 #include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
@@ -58,6 +60,11 @@ void TreasureItem::askForPrice() {
     notices().ask(localText(kPriceQuestion, price), keepingAlive(this, accept), keepingAlive(this, decline));
 }
 
+struct TreasureItem::PaidOpening {
+    sql::Transaction price;
+    EquipmentManager::Held bagBefore = EquipmentManager::getInstance()->held();
+};
+
 void TreasureItem::payAndOpen(int price) {
     if (opened_) return;
     if (GameController::getDiamond(DataController::DB_NAME) < price) {
@@ -65,10 +72,45 @@ void TreasureItem::payAndOpen(int price) {
                       [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
         return;
     }
+    // The price is kept with the goods that it pays for, or with nothing when there are none for the bag yet; a save
+    // that keeps neither leaves the chest closed and the diamonds where they were.
+    PaidOpening paid;
+    paying_ = &paid;
     GameController::addDiamond(-price);
-    countForTasks();
     doOpenItFunc();
+    if (paying_ && !keepPaidOpening(false)) return;
+    if (!opened_) return;
+    countForTasks();
     UMengUtil::useCrystal(COST_CRYSTAL::SecretRoomChest, 1, price);
+}
+
+/// Saves what a paid chest gave, its goods with the whole run, together with its price while that waits for them.
+/// Goods that came after the price was kept, once the bag had room, go on from memory when the save refused them, and
+/// the run's next commit writes them.
+bool TreasureItem::keepPaidOpening(bool withGoods) {
+    PaidOpening* paid = std::exchange(paying_, nullptr);
+    const bool runKept = !withGoods || GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
+    if (!paid) {
+        if (!runKept) tellNotSaved();
+        return true;
+    }
+    if (!runKept) paid->price.abandon();
+    if (paid->price.commit()) return true;
+    closeAgain(*paid);
+    return false;
+}
+
+/// The save kept nothing of a paid opening: the chest stands closed as the save holds it, and may be opened again.
+void TreasureItem::closeAgain(const PaidOpening& paid) {
+    opened_ = false;
+    EquipmentManager::getInstance()->putBack(paid.bagBefore);
+    if (TileData* tile = MapManager::getInstance()->getTileDataAtCoord(coordinate)) tile->isTriggered = false;
+    if (skeleton_) skeleton_->setAnimation(0, "idle", true);
+    if (std::exchange(goods_, nullptr)) {
+        noRoom_.withdraw();
+        hideGoodsPopup();
+    }
+    tellNotSaved();
 }
 
 void TreasureItem::countForTasks() {
@@ -138,6 +180,8 @@ void TreasureItem::handOut(int goodsId) {
     const RefPtr<GoodsData> goods = goods_;
     if (!goods) return;
     const bool added = !addGoodsToBagIfNotFull();
+    // A paid chest whose opening the save refused has closed again.
+    if (!opened_) return;
     floorView().showFoundGoods(goods, added);
 }
 
@@ -149,14 +193,14 @@ bool TreasureItem::addGoodsToBagIfNotFull() {
             hideGoodsPopup();
             goods_.reset();
         };
-        notices().showNoRoom({goods_}, {TIPS_CURRENCY_TYPE::Gold, TIPS_CURRENCY_TYPE::Diamond}, {0, 0},
-                             whileAlive(this, makeRoom), keepingAlive(this, leaveBehind));
+        noRoom_ = notices().showNoRoom({goods_}, {TIPS_CURRENCY_TYPE::Gold, TIPS_CURRENCY_TYPE::Diamond}, {0, 0},
+                                       whileAlive(this, makeRoom), keepingAlive(this, leaveBehind));
         return true;
     }
 
     const RefPtr<GoodsData> goods = std::exchange(goods_, nullptr);
     Hero::addEquipmenOrItem(goods);
-    if (objectID == kPaidChestId && !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor)) tellNotSaved();
+    if (objectID == kPaidChestId && !keepPaidOpening(true)) return true;
     showingIcon(Sprite::createWithFrameName(goods->getIconName()), kIconRiseSeconds);
     if (callback_) callback_(true);
     return false;

@@ -137,6 +137,23 @@ TEST_F(OwedGoodsRules, InARunOnlyTheRunsOwnFindsAreHandedOverAndTheTownsDebtsWai
     EXPECT_EQ(OwedGoods::owedCount(), 0);
 }
 
+TEST_F(OwedGoodsRules, InARunAFindIsHandedOverOnlyWithTheRunsCommit) {
+    saveCycle::createTables();
+    game().currentScene = GameScene::Dungeon;
+    {
+        const RefusedRunCommits refused;
+        goods().grantBundle(bundle(0, {{sample::kMap, 1}}));
+        EXPECT_EQ(refused.asked, 1);
+    }
+    EXPECT_EQ(OwedGoods::owedCount(), 1) << "the find waits in the save";
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 0);
+
+    takeAllOwed();
+    EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1);
+    EXPECT_EQ(OwedGoods::owedCount(), 0);
+    game().currentScene = GameScene::Town;
+}
+
 TEST_F(OwedGoodsRules, ARequestIsCreditedOnceHoweverOftenItsAnswerComes) {
     const int diamonds = GameController::DB_getDiamond(DataController::DB_NAME);
     const std::string asked = owed::ask(Source::Mail, "11", "93002,50");

@@ -1,15 +1,22 @@
 #include "Layer/common/TipsLayer.h"
 #include "map/objects/TreasureItem.h"
 
+#include <optional>
+#include <tuple>
+
 #include "data/GoodsData.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "map/view/MapLayer.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/DungeonTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/driver/DiskTap.h"
 
 using namespace engine;
 
@@ -107,6 +114,63 @@ TEST_F(Chests, ThePaidChestOpensOnlyForItsPriceAndStaysOpenAfterACrash) {
     killAndResume();
     EXPECT_EQ(goodsInBag(), before + 1);
     EXPECT_TRUE(run().getTreasureForVec(cell)->isOpened());
+}
+
+TEST_F(Chests, APaidChestThatTheSaveRefusedStaysClosedAndCostsNothing) {
+    const Vec2 cell = besideHero();
+    TreasureItem* chest = putChest(cell, TreasureItem::kPaidChestId);
+    const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
+    GameController::addDiamond(price - diamonds());
+    std::optional<bool> answer;
+    chest->openIt([&](bool gave) { answer = gave; });
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    }
+    EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+    EXPECT_FALSE(chest->isOpened());
+    EXPECT_FALSE(map().getTileDataAtCoord(cell)->isTriggered);
+    EXPECT_EQ(std::tuple(goodsInBag(), diamonds(), answer), std::tuple(before, price, std::nullopt));
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+
+    step(Direction::Right);
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    EXPECT_EQ(std::pair(goodsInBag(), diamonds()), std::pair(before + 1, 0));
+
+    // With the bag full, the price alone is refused, and the question of room goes with the chest's goods.
+    fillBag();
+    GameController::addDiamond(price);
+    TreasureItem* another = putChest({6, 7}, TreasureItem::kPaidChestId);
+    another->openIt({});
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    }
+    EXPECT_FALSE(another->isOpened());
+    EXPECT_EQ(diamonds(), price);
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.sees("TipsLayer"));
+}
+
+TEST_F(Chests, APaidChestsPriceIsKeptOnlyWithItsGoods) {
+    const Vec2 cell = besideHero();
+    TreasureItem* chest = putChest(cell, TreasureItem::kPaidChestId);
+    const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
+    GameController::addDiamond(price - diamonds());
+    chest->openIt({});
+    {
+        // The disk fills up as soon as one commit has taken effect.
+        DiskTap disk;
+        bool committed = false;
+        disk.afterCommit = [&committed] { committed = true; };
+        disk.allowWrite = [&committed] { return !committed; };
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    }
+    killAndResume();
+    const bool paid = diamonds() == 0;
+    EXPECT_EQ(goodsInBag(), before + (paid ? 1 : 0)) << (paid ? "paid without goods" : "goods without pay");
+    EXPECT_EQ(run().getTreasureForVec(cell)->isOpened(), paid);
 }
 
 TEST_F(Chests, AFullBagKeepsTheGoodsWaitingUntilThereIsRoomOrItIsDiscarded) {
