@@ -11,7 +11,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/Events.h"
 #include "foundation/CommonTexts.h"
-#include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
@@ -132,7 +131,7 @@ void MonsterCastingCardCell::buildCard(const CardPtr& card) {
                               {width - 14 - panelSize.width / 2, height - 19 - panelSize.height / 2});
         Label* left = place(panel, textLabel(localText(560017), 1, kInk), {panelSize.width * 0.5f, 39});
         left->setScale(std::min(120 / std::max(widthOf(left), 1.0f), 0.55f));
-        remaining_ = static_cast<int>(data_->endTime) - static_cast<int>(DataController::getNetworkTime());
+        remaining_ = MonsterCardManager::getInstance()->secondsLeft(data_.get());
         countdown_ = place(panel, titleLabel(GameController::transformationTimeString(remaining_), 0.55f, kPale),
                            {panelSize.width * 0.5f, 16});
         countdown_->runAction(

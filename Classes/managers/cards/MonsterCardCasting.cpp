@@ -76,8 +76,12 @@ int MonsterCardManager::intoTheCardSlotUpgrade(const CastingData* slot) {
     return kept ? 0 : kNotSaved;
 }
 
+int MonsterCardManager::secondsLeft(const CastingData* slot) const {
+    return whole::difference(whole::narrowed(slot->endTime), whole::narrowed(now()));
+}
+
 int MonsterCardManager::calculateEraseCDCose(const CastingData* slot) const {
-    const int remaining = whole::difference(whole::narrowed(slot->endTime), whole::narrowed(now()));
+    const int remaining = secondsLeft(slot);
     if (remaining < 1) return 0;
     // Whole minutes and one more, so that exactly a minute left costs two units.
     const double unit = GameController::getInstance()->generalConfig["monstercardEraseCD"].asInt();

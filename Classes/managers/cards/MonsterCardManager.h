@@ -73,6 +73,8 @@ public:
     int calculateCardUpgradeTime(const CardData* card) const;
     void intoTheCardSlot(int slot, const CardData* card);
     int intoTheCardSlotUpgrade(const CastingData* slot);
+    /// The slot's end time less the stored server time, both as 32-bit values.
+    int secondsLeft(const CastingData* slot) const;
     int calculateEraseCDCose(const CastingData* slot) const;
     int accelerationCastingTime(const CastingData* slot);
     int castingCardCompleteUpgrade(const CastingData* slot);

@@ -1,5 +1,7 @@
 // The casting tab by touches, with the server time answered by a loopback peer.
 
+#include <limits>
+
 #include "Layer/cards/MonsterCastingCardLayer.h"
 #include "engine/core/Clock.h"
 #include "foundation/CommonTexts.h"
@@ -120,6 +122,18 @@ TEST_F(CastingScreen, ASpeedUpShowsItsPriceAndChargesItOnce) {
     EXPECT_EQ(answerBox(false), localText(kTooFewDiamondsText));
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 1);
     EXPECT_EQ(row(1)->getState(), MonsterCastingCardCell::kUpgrading);
+}
+
+TEST_F(CastingScreen, AServerTimePastTheRangeCountsFromItsEnd) {
+    // The end that the casting text can hold, and a server time beyond it: nothing is left.
+    cards().castingText = "1;11;" + std::to_string(std::numeric_limits<int>::max());
+    cards().commitDataToDB();
+    cards().updateCardDatas();
+    answerTime(99'999'999'999);
+    open(MonsterCastingCardLayer::create(1));
+    ASSERT_TRUE(row(1));
+    EXPECT_EQ(row(1)->getState(), MonsterCastingCardCell::kUpgrading) << "by the device clock";
+    EXPECT_TRUE(driver.sees("00:00:00"));
 }
 
 TEST_F(CastingScreen, ACountdownAtZeroAsksOnceAtATimeAndAfterAFailureWaitsForThePlayer) {

@@ -107,6 +107,12 @@ TEST_F(CastingSlots, PricesAndLevelsAtTheEndsOfTheRangeStopThere) {
         EXPECT_EQ(cards().calculateEraseCDCose(&upgrading), price) << unit << " until " << endTime;
     }
     game().generalConfig = config;
+    // A server time at the lowest end leaves as many seconds as there are.
+    DataController::setNetWorkTime(kLowest);
+    const CastingData farOff{.slot = 1, .cardId = kMouseCard, .endTime = kLargest};
+    EXPECT_EQ(cards().secondsLeft(&farOff), kLargest);
+    EXPECT_EQ(cards().calculateEraseCDCose(&farOff), (kLargest / 60 + 1) * kMinutePrice);
+    DataController::setNetWorkTime(kMonday);
 
     // A price below nothing passes the check of the gold held; what it takes leaves no less than nothing.
     cards().consumeConfig =
