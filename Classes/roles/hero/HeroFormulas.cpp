@@ -63,8 +63,8 @@ float Hero::calculationPhysicalReduce() {
 }
 
 int Hero::calculationAtk(bool critical, float rate) {
-    const int attack = static_cast<int>(getAttr(ATTR_TYPE::Attack) * rate);
-    return withGoldBonus(static_cast<int>(criticalFactor(critical) * (calculationPhysicalReduce() * attack)));
+    const int attack = whole::of(getAttr(ATTR_TYPE::Attack) * rate);
+    return withGoldBonus(whole::of(criticalFactor(critical) * (calculationPhysicalReduce() * attack)));
 }
 
 // Element damage

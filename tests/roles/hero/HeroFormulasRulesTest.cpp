@@ -41,6 +41,14 @@ TEST_F(HeroFormulas, ArmourAndPenetrationAtTheEndsOfTheRangeStopThere) {
         EXPECT_FLOAT_EQ(hero->calculationPhysicalReduce(), reduce) << defence << " against " << penetration;
         buffs().removeBuff(9'000'000 + BuffData::kPenetratePercent);
     }
+
+    // Through no armour, the largest attack struck critically or at a share above the whole stops at the end.
+    opponent->defence = 0;
+    gear->atk_min = gear->atk_max = kLargest;
+    hero->refreshAttrData();
+    EXPECT_EQ(hero->calculationAtk(true, 1), kLargest);
+    EXPECT_EQ(hero->calculationAtk(false, 2), kLargest);
+    EXPECT_EQ(hero->calculationAtk(false, 0.5f), 1073741824) << "half of the attack, as a float holds it";
 }
 
 TEST_F(HeroFormulas, ElementsMeetResistanceAndWeakness) {
