@@ -127,6 +127,7 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     if (!inventory().judgeJoinBag(GoodsList{goods})) return TradeOutcome::BagFull;
     if (const TradeOutcome lacking = affordability(counter, total); lacking != TradeOutcome::Done) return lacking;
 
+    const EquipmentManager::Held bagBefore = inventory().held();
     sql::Transaction paymentAndGoods;
     if (!deliver(counter, goods, count)) {
         paymentAndGoods.abandon();
@@ -139,6 +140,8 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     if (inDiamonds && counter == ShopCounter::Merchant && !gameServices().commitRun()) paymentAndGoods.abandon();
     const TradeOutcome outcome = committed(paymentAndGoods);
     if (outcome == TradeOutcome::Done && inDiamonds) reportDiamonds(counter, *goods, count, total.amount);
+    // The town's bag was read back from the save; a run's waits in memory.
+    if (outcome == TradeOutcome::NotSaved && inDungeon()) inventory().putBack(bagBefore);
     return outcome;
 }
 

@@ -140,6 +140,7 @@ TEST_F(ShopTrade, ATradeThatTheSaveCannotKeepLeavesTheBagAndThePurseAsTheyWere) 
 
 TEST_F(ShopTrade, TheMerchantsWaresForDiamondsAreKeptOnlyWithTheRunsCommit) {
     const RefPtr<GoodsData> ring = make(kKingsRing);
+    game().currentScene = GameScene::Dungeon;
     {
         const RefusedRunCommits refused;
         EXPECT_EQ(shop_trade::buy(ShopCounter::Merchant, ring, 1, {ShopCurrency::Diamonds, 200}),
@@ -147,7 +148,8 @@ TEST_F(ShopTrade, TheMerchantsWaresForDiamondsAreKeptOnlyWithTheRunsCommit) {
         EXPECT_EQ(refused.asked, 1);
     }
     EXPECT_EQ(diamonds(), 500);
-    EXPECT_EQ(held(kKingsRing), nullptr);
+    EXPECT_EQ(held(kKingsRing), nullptr) << "the run's bag holds what its save holds";
+    game().currentScene = GameScene::Town;
 }
 
 }  // namespace
