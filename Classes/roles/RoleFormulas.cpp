@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/Percent.h"
+#include "foundation/WholeRange.h"
 #include "roles/RoleBase.h"
 #include "roles/RoleViews.h"
 #include "roles/Skill.h"
@@ -114,7 +115,7 @@ int RoleBase::calculationAttackReduce(int physical, int magic, ATTACK_TYPE type,
     SuitList suits;
     if (little == ATTACK_TYPE_LITTLE::Bleed) suits = suitsOfKind(SuitKind::BleedReduce);
     if (little == ATTACK_TYPE_LITTLE::Poison) suits = suitsOfKind(SuitKind::PoisonReduce);
-    return suits.empty() ? 0 : percentRoundedUp(physical + magic, suits.back()->Value1);
+    return suits.empty() ? 0 : percentRoundedUp(whole::sum(physical, magic), suits.back()->Value1);
 }
 
 int RoleBase::calculationMagicAtkReduce(int magic) {

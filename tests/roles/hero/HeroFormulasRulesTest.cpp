@@ -253,6 +253,22 @@ TEST_F(HeroFormulas, BlowsOnHimAtTheEndsOfTheRangeStopThere) {
     EXPECT_EQ(hero->getBeAttackTotalDamage(), kLargest);
 }
 
+TEST_F(HeroFormulas, BleedingOfTheLargestPartsIsEasedWithinTheRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    wear(suit(SuitKind::BleedReduce, 50));
+    gear->hp = kLargest;
+    hero->refreshAttrData();
+    // Half of the whole is eased from the physical part; the largest parts together take all there is.
+    const struct {
+        int physical, magic, lost;
+    } cases[] = {{10, 10, 10}, {1 << 30, 0, 1 << 29}, {kLargest, kLargest, kLargest}};
+    for (const auto [physical, magic, lost] : cases) {
+        record().nowHp = kLargest;
+        hero->beAttack(physical, magic, ATTACK_TYPE::OverTime, ATTACK_TYPE_LITTLE::Bleed, false);
+        EXPECT_EQ(kLargest - hero->getHp(), lost) << physical << " and " << magic;
+    }
+}
+
 TEST_F(HeroFormulas, AnEssenceWardsOffOnePartUntilTheNextReplacesIt) {
     hero->triggerDreamEssence(DREAM_ESSENCE_TYPE::Yellow);
     EXPECT_EQ(hurt(10), HurtResult::Unhurt);
