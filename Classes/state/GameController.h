@@ -98,7 +98,7 @@ public:
     void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
-    void enterRun(TOLM_MODE mode) override { copyOfficialToTemp(mode); }
+    bool enterRun(TOLM_MODE mode) override { return copyOfficialToTemp(mode); }
     bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
     void carryHome(TOLM_MODE mode) override { saveTempToOfficial(mode); }
 

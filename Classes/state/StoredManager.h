@@ -47,8 +47,9 @@ public:
     virtual void useRunTables(bool /*on*/) {}
     /// With this on (out of a run), each change is written at once; with it off, changes wait for the next commit.
     virtual void writeThrough(bool /*on*/) {}
-    /// At the start of a new run, once it uses its run copies: fills them from the permanent tables.
-    virtual void enterRun(TOLM_MODE /*mode*/) {}
+    /// At the start of a new run, once it uses its run copies: fills them from the permanent tables, and answers
+    /// whether what it wrote held.
+    [[nodiscard]] virtual bool enterRun(TOLM_MODE /*mode*/) { return true; }
     /// At the resume of an interrupted run, after `loadForRun` from the run copies.
     virtual void resumeRun(TOLM_MODE /*mode*/) {}
     /// Writes what waits in memory to the tables that its switches select, inside the commit's one transaction, and
@@ -75,7 +76,8 @@ void settleInTown();
 void loadForRun(TOLM_MODE mode, bool fromRunCopy);
 void useRunTables(bool on);
 void writeThrough(bool on);
-void enterRun(TOLM_MODE mode);
+/// Answers whether every manager's writes held, and stops at the first that did not, as `commitToSave` does.
+[[nodiscard]] bool enterRun(TOLM_MODE mode);
 void resumeRun(TOLM_MODE mode);
 /// Callers hold the transaction, so that a commit is written whole or not at all. Answers whether every manager's
 /// writes held; after the first that did not, the rest are not asked, since the transaction keeps nothing anyway.

@@ -48,7 +48,7 @@ public:
     bool commitDataToDB();
     void switchToWriteToTemp(bool on) { writeToTemp = on; }
     void switchToWriteToDb(bool on) { writeToDb = on; }
-    void copyOfficialToTemp();
+    bool copyOfficialToTemp();
     void saveTempToOfficial();
 
     // Entries, in ascending order of their ids (AchievementStore.cpp)
@@ -167,7 +167,7 @@ public:
     void loadForRun(TOLM_MODE, bool fromRunCopy) override { updateData(fromRunCopy); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
-    void enterRun(TOLM_MODE) override { copyOfficialToTemp(); }
+    bool enterRun(TOLM_MODE) override { return copyOfficialToTemp(); }
     bool commitToSave(TOLM_MODE) override { return commitDataToDB(); }
     void carryHome(TOLM_MODE) override { saveTempToOfficial(); }
 

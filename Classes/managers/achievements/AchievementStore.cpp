@@ -130,7 +130,7 @@ bool AchievementManager::indexById() { return sql::run(achievementTable().indexS
 
 void AchievementManager::dropTable() { achievementTable().drop(); }
 
-void AchievementManager::copyOfficialToTemp() { achievementTable().transfer(false, true); }
+bool AchievementManager::copyOfficialToTemp() { return achievementTable().transfer(false, true); }
 
 void AchievementManager::saveTempToOfficial() { achievementTable().transfer(true, false); }
 

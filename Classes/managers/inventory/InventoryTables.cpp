@@ -119,10 +119,10 @@ bool EquipmentManager::transferData(TOLM_MODE mode, bool fromRun, bool toRun) {
     return transaction.commit();
 }
 
-void EquipmentManager::enterRun(TOLM_MODE mode) {
-    transferData(mode, false, true);
+bool EquipmentManager::enterRun(TOLM_MODE mode) {
+    if (!transferData(mode, false, true)) return false;
     // A dream's equipment was made just now and is in no table yet.
-    if (mode == TOLM_MODE_DREAM) commitDataToDB(mode);
+    return mode != TOLM_MODE_DREAM || commitDataToDB(mode);
 }
 
 void EquipmentManager::carryHome(TOLM_MODE mode) {

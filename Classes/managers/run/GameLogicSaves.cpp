@@ -52,7 +52,7 @@ bool GameLogic::initTolmData() {
     // Empty, not missing: a kill before the first floor is saved resumes from them.
     MapManager::getInstance()->dropTable();
     MapManager::getInstance()->initTable();
-    saveCycle::enterRun(mode);
+    if (!saveCycle::enterRun(mode)) whole.abandon();
     return whole.commit();
 }
 

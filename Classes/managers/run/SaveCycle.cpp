@@ -70,6 +70,15 @@ void walk(void (StoredManager::*step)(Args...), Args... args) {
     for (const Stored& manager : kStoredManagers) (manager.instance()->*step)(args...);
 }
 
+/// For the steps that write inside their caller's one transaction. A write that did not hold costs that transaction
+/// everything, so the managers after it would write in vain.
+template <class... Args>
+bool walkWhileHeld(bool (StoredManager::*step)(Args...), Args... args) {
+    for (const Stored& manager : kStoredManagers)
+        if (!(manager.instance()->*step)(args...)) return false;
+    return true;
+}
+
 }  // namespace
 
 namespace saveCycle {
@@ -90,15 +99,9 @@ void settleInTown() { walk(&StoredManager::settleInTown); }
 void loadForRun(TOLM_MODE mode, bool fromRunCopy) { walk(&StoredManager::loadForRun, mode, fromRunCopy); }
 void useRunTables(bool on) { walk(&StoredManager::useRunTables, on); }
 void writeThrough(bool on) { walk(&StoredManager::writeThrough, on); }
-void enterRun(TOLM_MODE mode) { walk(&StoredManager::enterRun, mode); }
 void resumeRun(TOLM_MODE mode) { walk(&StoredManager::resumeRun, mode); }
-bool commitToSave(TOLM_MODE mode) {
-    // A write that did not hold costs the commit's transaction everything, so the managers after it would write in
-    // vain.
-    for (const Stored& manager : kStoredManagers)
-        if (!manager.instance()->commitToSave(mode)) return false;
-    return true;
-}
+bool enterRun(TOLM_MODE mode) { return walkWhileHeld(&StoredManager::enterRun, mode); }
+bool commitToSave(TOLM_MODE mode) { return walkWhileHeld(&StoredManager::commitToSave, mode); }
 void leaveRun(TOLM_MODE mode) { walk(&StoredManager::leaveRun, mode); }
 void carryHome(TOLM_MODE mode) { walk(&StoredManager::carryHome, mode); }
 void forgetCache() { walk(&StoredManager::forgetCache); }

@@ -289,10 +289,10 @@ void NotesTaskManager::commitData() {
     }
 }
 
-void NotesTaskManager::intoTolm() {
+bool NotesTaskManager::intoTolm() {
     runCopy_ = true;
-    if (DataController::getIsCrash()) return;
-    kTaskTable.transfer(false, true);
+    if (DataController::getIsCrash()) return true;
+    return kTaskTable.transfer(false, true);
 }
 
 void NotesTaskManager::saveTempToOfficial() {

@@ -50,7 +50,7 @@ public:
     bool updataTable();  ///< The game never calls it.
     bool dropTable();
     void commitData();  ///< The game never calls it.
-    void intoTolm();
+    bool intoTolm();
     void saveTempToOfficial();  ///< The game never calls it.
     void switchToWriteToTemp(bool on) { runCopy_ = on; }
     void switchToWriteToDb(bool on) { savedDatabase_ = on; }
@@ -87,7 +87,7 @@ public:
     void createTables() override { initTable(); }
     void dropTables() override { dropTable(); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
-    void enterRun(TOLM_MODE) override { intoTolm(); }
+    bool enterRun(TOLM_MODE) override { return intoTolm(); }
     void resumeRun(TOLM_MODE) override { switchToWriteToDb(false); }
 
     /// The missions that the card list shows, 0 where unset.

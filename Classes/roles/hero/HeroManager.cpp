@@ -276,10 +276,10 @@ bool HeroManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy)
     return sql::run(batch) && wholeOrNothing.commit();
 }
 
-void HeroManager::enterRun(TOLM_MODE mode) {
-    transferData(mode, false, true);
+bool HeroManager::enterRun(TOLM_MODE mode) {
+    if (!transferData(mode, false, true)) return false;
     // A dream's hero was made just now and is in no table yet.
-    if (mode == TOLM_MODE_DREAM) commitDataToDB(mode);
+    return mode != TOLM_MODE_DREAM || commitDataToDB(mode);
 }
 
 void HeroManager::leaveRun(TOLM_MODE mode) {

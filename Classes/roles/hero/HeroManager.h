@@ -130,7 +130,7 @@ public:
     void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
     void useRunTables(bool on) override { switchToWriteToTemp(on); }
     void writeThrough(bool on) override { switchToWriteToDb(on); }
-    void enterRun(TOLM_MODE mode) override;
+    bool enterRun(TOLM_MODE mode) override;
     bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
     void leaveRun(TOLM_MODE mode) override;
     void carryHome(TOLM_MODE mode) override { transferData(mode, true, false); }
