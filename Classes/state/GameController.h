@@ -84,7 +84,7 @@ public:
     void switchToWriteToDb(bool on) { isWriteToDb = on; }
     void switchToWriteToTemp(bool on) { isWriteToTemp = on; }
     void updateData(TOLM_MODE mode, bool fromRunTwin);
-    bool commitDataToDB(TOLM_MODE mode);
+    [[nodiscard]] bool commitDataToDB(TOLM_MODE mode);
     static bool copyOfficialToTemp(TOLM_MODE mode);
     static bool saveTempToOfficial(TOLM_MODE mode);
     /// Makes the managers of the long-term features forget what they hold.

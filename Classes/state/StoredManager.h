@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/GameModes.h"
 
 namespace sql {
@@ -93,5 +95,9 @@ void tellNotSaved();
 /// Commits an operation's transaction and answers whether the save kept it. When it did not, memory follows the save
 /// (`readBack`), unless an outer transaction answers for it; the screen that asked tells the player.
 [[nodiscard]] bool committed(sql::Transaction& operation);
+/// For a write that is all an operation stores, as a changed record of the town: runs it in a transaction of its own
+/// and answers whether the save kept it. When it did not and no outer transaction answers for it, the player is told
+/// (`tellNotSaved`).
+bool keptOrTold(const std::function<bool()>& write);
 
 }  // namespace saveCycle

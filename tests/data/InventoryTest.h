@@ -101,12 +101,12 @@ protected:
         bag().updateData(mode, false);
         writeToRun(true);
         bag().transferData(mode, false, true);
-        if (mode == kDream) bag().commitDataToDB(mode);
+        if (mode == kDream) EXPECT_TRUE(bag().commitDataToDB(mode));
         bag().readOldData(mode, false);
     }
 
     static void returnFromRun(TOLM_MODE mode) {
-        bag().commitDataToDB(mode);
+        EXPECT_TRUE(bag().commitDataToDB(mode));
         writeToRun(false);
         bag().cleanData(mode, true);
         bag().transferData(mode, true, false);

@@ -219,7 +219,7 @@ protected:
         bridge::setLanguage(LANGUAGE_CHINESE);
         game().isCellPhoneBinding = true;
         HeroManager::getInstance()->addNowExp(300);
-        HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL);
+        EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL));
         driver.wait(1);
         while (driver.sees("TipsLayer")) answer(true);
     }

@@ -64,7 +64,7 @@ public:
         enterTown();
         game().addGold(kNormal, kExtraGold);
         game().setMaxFloor(kNormal, 37, 1);
-        game().commitDataToDB(kNormal);
+        EXPECT_TRUE(game().commitDataToDB(kNormal));
         gain(kRing);
         gain(kPotion, 3);
         openBag("option");
@@ -144,7 +144,7 @@ protected:
         confirm();
         closeBag();
         game().addGold(kNormal, kExtraGold);
-        game().commitDataToDB(kNormal);
+        EXPECT_TRUE(game().commitDataToDB(kNormal));
         gold = game().getGold(kNormal);
     }
 
@@ -242,7 +242,7 @@ TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBef
     enterTown();
 
     game().addGold(kNormal, 1);
-    game().commitDataToDB(kNormal);
+    EXPECT_TRUE(game().commitDataToDB(kNormal));
     EXPECT_EQ(GameController::getGold(kNormal, false), uploadedGold + 1);
     ASSERT_EQ(DBUtil::initDB(DataController::databasePath()), SQLITE_OK);
     EXPECT_EQ(DBUtil::getDataCount("select count(*) from sqlite_master where type in ('trigger', 'view') or name in "

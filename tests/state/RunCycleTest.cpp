@@ -55,7 +55,7 @@ TEST_P(WakingRun, ACrashResumesFromTheLastCommitAndADeathDropsIt) {
     enterRun(GetParam());
     gainOfEverything(GetParam());
     game().setCurrentFloor(7);
-    game().commitDataToDB(GetParam());
+    EXPECT_TRUE(game().commitDataToDB(GetParam()));
     game().addGold(GetParam(), 500);
 
     crashAndResume();
@@ -83,7 +83,7 @@ TEST_F(RunCycle, ACommitAfterAnotherWriteOrARollbackStillStoresEverything) {
         [] {
             sql::Transaction abandoned;
             game().addGold(kNormal, 5);
-            game().commitDataToDB(kNormal);
+            EXPECT_TRUE(game().commitDataToDB(kNormal));
             abandoned.abandon();
         },
     };
@@ -91,9 +91,9 @@ TEST_F(RunCycle, ACommitAfterAnotherWriteOrARollbackStillStoresEverything) {
         SCOPED_TRACE(round);
         game().addGold(kNormal, 1);
         game().setCurrentFloor(static_cast<int>(round) + 20);
-        game().commitDataToDB(kNormal);
+        EXPECT_TRUE(game().commitDataToDB(kNormal));
         meddlers[round]();
-        game().commitDataToDB(kNormal);
+        EXPECT_TRUE(game().commitDataToDB(kNormal));
         EXPECT_EQ(GameController::getGold(kNormal, true), game().getGold(kNormal));
         EXPECT_EQ(GameController::DB_getCurrentFloor(true), game().getCurrentFloor());
     }
@@ -103,7 +103,7 @@ TEST_F(RunCycle, OfADreamOnlyTheBestFloorIsBroughtHome) {
     enterRun(kDream);
     gainOfEverything(kDream);
     game().setMaxFloor(kDream, 12, 2);
-    game().commitDataToDB(kDream);
+    EXPECT_TRUE(game().commitDataToDB(kDream));
 
     crashAndResume();
     EXPECT_EQ(counters(kDream), (Counters{301, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -123,7 +123,7 @@ TEST_F(RunCycle, BestFloorsNeedAReturnButVisitsAndSingleValuesOutliveADeath) {
         game().setVisitMaxFloor(kNormal, 4, 36);
         game().setChooseEquipID(kNormal, 2);
         GameController::setRevivalTimes(3);
-        game().commitDataToDB(kNormal);
+        EXPECT_TRUE(game().commitDataToDB(kNormal));
         survives ? returnAlive() : die();
 
         EXPECT_EQ(game().getMaxFloor(kNormal, 4), survives ? 35 : 0);
@@ -148,7 +148,7 @@ TEST_F(RunCycle, ADifficultyWonBeforeACrashIsStillWon) {
     enterRun(kNormal);
     game().setFinishDiffculty(kNormal, 1);
     game().setUnlockDifficulty(kNormal, 2);
-    game().commitDataToDB(kNormal);
+    EXPECT_TRUE(game().commitDataToDB(kNormal));
     crashAndResume();
     returnAlive();
     EXPECT_TRUE(game().getIsFinishDiffculty(kNormal, 1));

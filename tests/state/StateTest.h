@@ -45,7 +45,7 @@ protected:
 
     static void returnAlive() {
         const TOLM_MODE mode = game().getChooseTolmMode();
-        game().commitDataToDB(mode);
+        EXPECT_TRUE(game().commitDataToDB(mode));
         switchToRun(false);
         GameController::saveTempToOfficial(mode);
     }

@@ -43,7 +43,7 @@ TEST_F(StateValues, EveryCommitAnnouncesTheMode) {
     Listener* listener =
         events::listen("CHANGE_MODE_EVENT", [&](const Event& event) { heard.push_back(event.value<int>()); });
     enterRun(kDream);
-    game().commitDataToDB(kDream);
+    EXPECT_TRUE(game().commitDataToDB(kDream));
     listener->remove();
     EXPECT_EQ(heard, (std::vector{2, 2}));
 }

@@ -23,7 +23,7 @@ TownTest::TownTest() {
     GlobalSchedule::start(0, 0);
     enterTown();
     CartoonManager::getInstance()->collectCartoonWithID(kFirstEpisode);
-    CartoonManager::getInstance()->commitDataToDB();
+    EXPECT_TRUE(CartoonManager::getInstance()->commitDataToDB());
 }
 
 TownTest::~TownTest() { GlobalSchedule::stop(); }

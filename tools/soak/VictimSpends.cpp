@@ -74,7 +74,7 @@ void Victim::playSlotMachine() {
     noteStep();
     // The lucky gauge, filled, forces the jackpot: a play that the next process settles draws what this one drew.
     OneArmBanditManager::getInstance()->getCurrentOData()->lucky = OneArmBanditManager::kLuckyPlays;
-    OneArmBanditManager::commitDataToDB();
+    require(OneArmBanditManager::commitDataToDB(), "the forced jackpot is not saved");
     noteStep();
     const bool inCoupons = game().getSlotMachine(TOLM_MODE_NORMAL) < 1;
     require(driver_.tap("ui_turntable_buy_01.png"), "the machine has no single play");

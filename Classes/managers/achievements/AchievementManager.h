@@ -45,7 +45,7 @@ public:
     bool updateTable();
     void dropTable();
     void updateData(bool fromRunCopy);
-    bool commitDataToDB();
+    [[nodiscard]] bool commitDataToDB();
     void switchToWriteToTemp(bool on) { writeToTemp = on; }
     void switchToWriteToDb(bool on) { writeToDb = on; }
     bool copyOfficialToTemp();

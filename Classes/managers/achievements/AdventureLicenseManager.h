@@ -38,7 +38,7 @@ public:
     sql::Statements makeUpdateSql(TOLM_MODE mode) const;
     sql::Statements makeDropTableSql(TOLM_MODE mode, bool temp) const;
     void switchToWriteToDb(bool on) { writeToDb = on; }  ///< The game never calls it.
-    bool commitDataToDB();
+    [[nodiscard]] bool commitDataToDB();
     bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& key, const std::string& value);
     /// Creates the table when missing and rebuilds both tracks from the configuration.

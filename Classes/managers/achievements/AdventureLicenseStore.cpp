@@ -7,6 +7,7 @@
 #include "managers/achievements/RequiredTable.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -107,7 +108,9 @@ bool AdventureLicenseManager::commitDataToDB() {
     return written.run(makeUpdateSql(TOLM_MODE_NORMAL));
 }
 
-void AdventureLicenseManager::writeRow() { commitDataToDB(); }
+void AdventureLicenseManager::writeRow() {
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+}
 
 void AdventureLicenseManager::readRowBeforeFirstWrite() {
     if (!rowRead_) readSqlData(TOLM_MODE_NORMAL);

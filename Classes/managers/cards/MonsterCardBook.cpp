@@ -8,6 +8,7 @@
 #include "foundation/WholeRange.h"
 #include "managers/cards/MonsterCardManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {
 void MonsterCardManager::updateCardBookExp(int gain) {
     if (cardBookLevel >= kTopBookLevel) return;
     const bool levelRose = gainBookExp(gain);
-    commitDataToDB();
+    if (!saveCycle::keptOrTold([this] { return commitDataToDB(); })) return;
     announceBookExp(levelRose);
 }
 

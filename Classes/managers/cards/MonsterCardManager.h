@@ -33,7 +33,7 @@ public:
     std::vector<std::string> makeUpdateSql(TOLM_MODE mode) const;
     std::vector<std::string> makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
     /// False when the row could not be written.
-    bool commitDataToDB();
+    [[nodiscard]] bool commitDataToDB();
     void dropTable();
     /// Forgets everything in memory; records that screens hold stay readable.
     MonsterCardManager* revertData();

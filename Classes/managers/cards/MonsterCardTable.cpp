@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <algorithm>
+#include <utility>
 
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
@@ -9,6 +10,7 @@
 #include "managers/cards/MonsterCardManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -134,7 +136,7 @@ MonsterCardManager* MonsterCardManager::revertData() {
 }
 
 void MonsterCardManager::storeAndRebuild() {
-    commitDataToDB();
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
     updateCardDatas();
 }
 
@@ -148,7 +150,7 @@ bool MonsterCardManager::inOneCommit(const std::function<void()>& change, const 
     const std::string casting = castingText, owned = cardDataText;
     sql::Transaction together;
     change();
-    commitDataToDB();
+    if (!commitDataToDB()) together.abandon();
     if (together.commit()) {
         updateCardDatas();
         return true;
@@ -191,10 +193,15 @@ void MonsterCardManager::updateCardDatas() {
 
     const long long now = DataController::getNetworkTime();
     if (now > kNoServerTimeValue && DataController::isAfterOneDayCross12PM(toLong(refineTime), now)) {
-        refineTime = GameController::ltos(now);
-        ordinaryNumber = 0;
-        specialNumber = 0;
-        commitDataToDB();
+        const std::string lastRefine = std::exchange(refineTime, GameController::ltos(now));
+        const int ordinary = std::exchange(ordinaryNumber, 0), special = std::exchange(specialNumber, 0);
+        // A day that the save did not start goes on as the last one, as the cards are read again from it; the next
+        // look starts it.
+        if (!commitDataToDB()) {
+            refineTime = lastRefine;
+            ordinaryNumber = ordinary;
+            specialNumber = special;
+        }
     }
 
     const Table buffTable = GameController::getInstance()->tolmEventBuffConfig;

@@ -18,6 +18,7 @@
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "state/OwedGoodsRecord.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -209,7 +210,7 @@ std::vector<std::string> OneArmBanditManager::randomOneArmBandit(int count, bool
         owedRow_ = grantPlay(rewardText);
         lastRewardText = rewardText;
     }
-    commitDataToDB();
+    saveCycle::keptOrTold([] { return commitDataToDB(); });
     return results;
 }
 

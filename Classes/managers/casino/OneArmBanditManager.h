@@ -76,7 +76,7 @@ public:
     std::string makeDeleteSql(TOLM_MODE mode) const;  ///< The game never calls it.
     sql::Statements makeUpdateSql(TOLM_MODE mode) const;
     /// Saves the record; false when the save did not keep it.
-    static bool commitDataToDB();
+    [[nodiscard]] static bool commitDataToDB();
     sql::Statements makeDropTableSql(TOLM_MODE mode, bool runCopy) const;
     bool dropTable();
     /// Forgets the record, as a manager made anew would have it.

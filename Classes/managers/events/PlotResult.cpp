@@ -12,6 +12,7 @@
 #include "managers/town/TownsNPCManager.h"
 #include "map/model/MapManager.h"
 #include "state/CurrentGame.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -98,7 +99,7 @@ void PlotResult::switchEvent(int eventId) {
 }
 
 void PlotResult::changeEventState(ResultKind kind, int value) {
-    const auto commit = [this] { events_.commitDataToDB(chosenMode()); };
+    const auto commit = [this] { saveCycle::keptOrTold([this] { return events_.commitDataToDB(chosenMode()); }); };
     switch (kind) {
         case ResultKind::SwitchEvent: return switchEvent(value);
         case ResultKind::EndTownEvent:

@@ -27,6 +27,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -103,7 +104,7 @@ void useUpGoods(int goodsId) {
 void grantComic(int episode) {
     if (inDungeon()) return;
     CartoonManager::getInstance()->collectCartoonWithID(episode);
-    CartoonManager::getInstance()->commitDataToDB();
+    if (!saveCycle::keptOrTold([] { return CartoonManager::getInstance()->commitDataToDB(); })) return;
     if (episode == kAchievementComic) AchievementManager::getInstance()->doAchieveCartoon1();
     screens().openCartoon(episode);
 }

@@ -26,7 +26,7 @@ public:
     bool dropTable();
     void switchToWriteToTemp(bool on) { writeToTemp = on; }
     void switchToWriteToDb(bool on) { writeToDb = on; }
-    bool commitDataToDB(TOLM_MODE mode);
+    [[nodiscard]] bool commitDataToDB(TOLM_MODE mode);
     /// An empty table leaves the lists as they are.
     void readAllData(TOLM_MODE mode, bool fromRunCopy);
     void updateData(TOLM_MODE mode, bool fromRunCopy) { readAllData(mode, fromRunCopy); }

@@ -8,6 +8,7 @@
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/RewardCurrencies.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -86,7 +87,7 @@ void HomeManager::deliverHomeMaterial(int goodsId, int count) {
     }
     if (!found) delivered.push_back({std::to_string(goodsId), std::to_string(count)});
     unlockRate = records::write(delivered);
-    commitDataToDB();
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }
 
 void HomeManager::refreshBuildTask() {
@@ -108,7 +109,7 @@ void HomeManager::refreshBuildTask() {
         for (std::string& id : drawn) tasks.push_back({std::move(id), "0"});
         buildTask = records::write(tasks);
     }
-    commitDataToDB();
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }
 
 std::vector<HomeUnlockDeliverData> HomeManager::getBuildHomeDatas() const {
@@ -131,11 +132,11 @@ void HomeManager::deliverHomeBuild(const HomeUnlockDeliverData& done) {
     }
     if (std::string rebuilt = records::write(tasks); !rebuilt.empty()) buildTask = std::move(rebuilt);
     whole::add(exp, done.exp);
-    commitDataToDB();
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }
 
 void HomeManager::universalHomeBuild(int goodsId, int count) {
     if (count <= 0 || !useDeliverGoods(goodsId, count)) return;
     whole::add(exp, count);
-    commitDataToDB();
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }

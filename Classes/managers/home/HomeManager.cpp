@@ -10,6 +10,7 @@
 #include "foundation/Text.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -157,7 +158,7 @@ void HomeManager::unlockHouse() {
         if (furnitureShowView.empty()) furnitureShowView = kDefaultLooks;
     }
     exp = 0;
-    commitDataToDB();
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
     events::post(HOUSE_UNLOCK_LISTENER);
 }
 
@@ -201,7 +202,7 @@ bool HomeManager::unlockFurnitureLevel(ROMM_FURNITURE_TYPE type) {
 
 void HomeManager::upgradeFurnitureLevel(ROMM_FURNITURE_TYPE type) {
     if (int* column = levelColumn(type)) *column = *column >= kMaxLevel - 1 ? kMaxLevel : *column + 1;
-    commitDataToDB();
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }
 
 int HomeManager::getFurnitureLevel(ROMM_FURNITURE_TYPE type) const { return lookField(furnitureShowView, type, 1); }
@@ -216,6 +217,6 @@ void HomeManager::changeFurnitureShowView(ROMM_FURNITURE_TYPE type, int shownLev
         if (toInt(entry[0]) == type) entry = {std::to_string(type), std::to_string(shownLevel), std::to_string(index)};
     }
     if (std::string rebuilt = records::write(looks); !rebuilt.empty()) furnitureShowView = std::move(rebuilt);
-    commitDataToDB();
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
     events::post(HOUSE_CHAGE_DECORATION);
 }

@@ -81,7 +81,7 @@ public:
     bool updateTable();
     bool readSqlData(TOLM_MODE mode);
     void caseKeyToAttr(const std::string& key, const std::string& value);
-    bool commitDataToDB();
+    [[nodiscard]] bool commitDataToDB();
     void dropTable();
     void revertData();
     // Its steps of the save cycle

@@ -114,8 +114,7 @@ void HomeManager::sortRack(RackEntries& entries) {
 bool HomeManager::closeRacks() {
     {
         sql::Transaction buffsAndHome;
-        TolmBuffManager::getInstance()->refreshHomeBuff();
-        commitDataToDB();
+        if (!TolmBuffManager::getInstance()->refreshHomeBuff() || !commitDataToDB()) buffsAndHome.abandon();
         if (buffsAndHome.commit()) return true;
     }
     TolmBuffManager::getInstance()->readOldData();

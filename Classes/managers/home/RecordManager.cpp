@@ -10,6 +10,7 @@
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -60,8 +61,8 @@ bool RecordManager::readSqlData(TOLM_MODE) {
     return true;
 }
 
-void RecordManager::commitDataToDB() {
-    recordTable().write({{"unlockMusics", unlockMusics}, {"useMusics", useMusics}});
+bool RecordManager::commitDataToDB() {
+    return recordTable().write({{"unlockMusics", unlockMusics}, {"useMusics", useMusics}});
 }
 
 void RecordManager::dropTable() {
@@ -157,7 +158,7 @@ void RecordManager::changeRecordData(int place, const std::string& track, std::f
         entry = {std::to_string(number), number == place ? track : (entry.size() > 1 ? entry[1] : "")};
     }
     useMusics = records::write(entries);
-    commitDataToDB();
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
     updateRecordDatas();
     if (onDone) onDone();
 }
@@ -175,5 +176,5 @@ void RecordManager::checkUnlockMusics() {
 void RecordManager::assignUnlockMusics(const std::string& track) {
     if (records::listHas(unlockMusics, track)) return;
     unlockMusics += ";" + track;
-    commitDataToDB();
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }

@@ -43,7 +43,7 @@ public:
 
     bool updateTable();
     bool readSqlData(TOLM_MODE mode);
-    void commitDataToDB();
+    [[nodiscard]] bool commitDataToDB();
     void dropTable();
     void revertData();
     // Its steps of the save cycle

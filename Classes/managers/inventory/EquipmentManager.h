@@ -183,7 +183,7 @@ public:
     bool writesToRunCopy() const { return writeToTemp_; }
     /// While off, single records are not written: a run stores its bag whole, at each commit.
     void switchToWriteToDb(bool on) { writeToDb_ = on; }
-    bool commitDataToDB(TOLM_MODE mode);
+    [[nodiscard]] bool commitDataToDB(TOLM_MODE mode);
     void commitEquipData(TOLM_MODE mode);
     bool transferData(TOLM_MODE mode, bool fromRun, bool toRun);
     /// Removes what a return to town does not carry over.

@@ -70,7 +70,7 @@ public:
     bool isCanGetWings() const { return canGetWings_; }    ///< The game never calls it.
     void setCanGetWings(bool can) { canGetWings_ = can; }  ///< The game never calls it.
     void updateWingsData(TOLM_MODE mode);
-    bool commitDataToDB();
+    [[nodiscard]] bool commitDataToDB();
 
     // Its steps of the save cycle
     void createTables() override { initTreasureWingsTable(); }

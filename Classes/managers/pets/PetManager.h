@@ -30,7 +30,7 @@ public:
     void dropTable();
     /// False, with the owned pets kept as they were, when the table cannot be read.
     bool loadAllPetFromSql(bool runCopy);
-    bool commitDataToDB(TOLM_MODE mode);
+    [[nodiscard]] bool commitDataToDB(TOLM_MODE mode);
     /// Skill beans are spent within one run: every transfer sets them to 0.
     bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
     void switchToWriteToTemp(bool on);

@@ -11,6 +11,7 @@
 #include "roles/monsters/MonsterManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -76,7 +77,7 @@ void GameLogic::setupMap(int floor) {
 
     maps->setHeroCoord(entrance);
     // On the stairs the floor is saved in a step of its own.
-    if (!floorChange_) maps->commitDataToDB(false);
+    if (!floorChange_) saveCycle::keptOrTold([maps] { return maps->commitDataToDB(false); });
     TolmBuffManager::getInstance()->updateBuffAttribute(false);
 }
 

@@ -186,7 +186,7 @@ bool GameLogic::continueNextLevel() {
     if (!floorChange_) return false;
     if (floorChangeStep_ == FloorChangeStep::SaveFloor) {
         floorChangeStep_ = FloorChangeStep::CommitRun;
-        MapManager::getInstance()->commitDataToDB(false);
+        if (!MapManager::getInstance()->commitDataToDB(false)) floorChange_->abandon();
         return true;
     }
     floorChangeStep_ = FloorChangeStep::None;
@@ -235,7 +235,7 @@ void GameLogic::returnToLoginMainScene() {
 }
 
 void GameLogic::doFunctionBeforeExitTolm() {
-    MonsterManager::getInstance()->commitDataToDB(chosenMode());
+    saveCycle::keptOrTold([] { return MonsterManager::getInstance()->commitDataToDB(chosenMode()); });
     DataController::setIsCrash(false);
     DataController::setNextTolmRewardIDs("");
     saveCycle::useRunTables(false);

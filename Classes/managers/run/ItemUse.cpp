@@ -29,6 +29,7 @@
 #include "roles/skills/SkillManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -164,7 +165,7 @@ bool takeBoost(ItemData* boost) {
     return consumeFor(boost, [=] {
         buffs->addBuff(buffId);
         notices().flutter(TipsFlutterType::Buff, buffId, 0);
-        buffs->commitDataToDB();
+        saveCycle::keptOrTold([buffs] { return buffs->commitDataToDB(); });
     });
 }
 

@@ -27,7 +27,7 @@ GiveUp giveUp(From from) {
     sql::Transaction whole;
     EquipmentManager::getInstance()->cleanEatPlus(mode);
     HeroManager::getInstance()->cleanHeroSkill(mode);
-    MonsterManager::getInstance()->commitDataToDB(mode);
+    if (!MonsterManager::getInstance()->commitDataToDB(mode)) whole.abandon();
     HeroManager::getInstance()->revertTempExplorerData(mode);
     if (from != From::RunToTown || mode != TOLM_MODE_NORMAL) TolmEventManager::getInstance()->revertTempEventData(mode);
     TolmBuffManager::getInstance()->revertTempEventData();

@@ -65,6 +65,10 @@ constexpr Stored kStoredManagers[] = {
     stored<FishManager>,
 };
 
+/// While the town is read back from the save. What a manager writes as it loads and the save refuses then is not
+/// told again: the player hears once of the failure that started the read.
+bool readingBack = false;
+
 template <class... Args>
 void walk(void (StoredManager::*step)(Args...), Args... args) {
     for (const Stored& manager : kStoredManagers) (manager.instance()->*step)(args...);
@@ -107,7 +111,12 @@ void carryHome(TOLM_MODE mode) { walk(&StoredManager::carryHome, mode); }
 void forgetCache() { walk(&StoredManager::forgetCache); }
 
 void readBack() {
-    if (!inDungeon()) loadForTown(TOLM_MODE_NORMAL);
+    if (inDungeon() || readingBack) return;
+    struct Reading {
+        Reading() { readingBack = true; }
+        ~Reading() { readingBack = false; }
+    } reading;
+    loadForTown(TOLM_MODE_NORMAL);
 }
 
 void tellNotSaved() {
@@ -118,6 +127,14 @@ void tellNotSaved() {
 bool committed(sql::Transaction& operation) {
     if (operation.commit()) return true;
     if (!operation.nested()) readBack();
+    return false;
+}
+
+bool keptOrTold(const std::function<bool()>& write) {
+    sql::Transaction alone;
+    if (!write()) alone.abandon();
+    if (alone.commit()) return true;
+    if (!alone.nested() && !readingBack) tellNotSaved();
     return false;
 }
 

@@ -58,7 +58,7 @@ Drink drink(const GoodsData& potion) {
     if (isBoost(potion.itemType)) {
         drunk.buffId = boostOf(potion).buffId;
         TolmBuffManager::getInstance()->addBuff(drunk.buffId);
-        TolmBuffManager::getInstance()->commitDataToDB();
+        if (!TolmBuffManager::getInstance()->commitDataToDB()) effectAndPayment.abandon();
     }
     if (potion.itemType == ItemType::SkillBook) SkillManager::getInstance()->resetLearnSkill(TOLM_MODE_NORMAL);
     if (potion.itemType == ItemType::RuneBook) {

@@ -30,7 +30,7 @@ public:
 
     /// A saved stock wins over that of `merchantId`; `kNoMerchant` discards the stock.
     void initData(int merchantId);
-    bool commitDataToDB();
+    [[nodiscard]] bool commitDataToDB();
     void readAllSaveData() { merchant().read(); }
     void saveAllData() { merchant().save(); }
     void clearSaveData() { merchant().clearSaved(); }

@@ -28,7 +28,7 @@ std::optional<std::vector<int>> CartoonManager::collectEpisodes(const std::vecto
     if (collected.empty()) return collected;
     {
         sql::Transaction seen;
-        commitDataToDB();
+        if (!commitDataToDB()) seen.abandon();
         if (seen.commit()) return collected;
     }
     setUpFromDB(false);

@@ -19,7 +19,7 @@ public:
     bool updateTable();
     /// Replaces the pages by the stored ones and builds the chapters; nothing changes when there is no row.
     void setUpFromDB(bool fromRunCopy);
-    bool commitDataToDB();
+    [[nodiscard]] bool commitDataToDB();
     /// Copies the run copy over the permanent table.
     bool saveTemp();
     bool dropTable();

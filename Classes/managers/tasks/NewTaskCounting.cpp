@@ -12,6 +12,7 @@
 #include "roles/monsters/MonsterBase.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void NewTaskManager::updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType 
     for (const NewTaskData::NewTaskType type :
          {NewTaskData::Main, NewTaskData::Branch, NewTaskData::Daily, NewTaskData::Week})
         updateTaskDegreeOfCompletion(action, type, NewTaskList(recordsOf(type)), monster, chest);
-    if (game().currentScene != GameScene::Dungeon) commitDataToDB();
+    if (game().currentScene != GameScene::Dungeon) saveCycle::keptOrTold([this] { return commitDataToDB(); });
     engine::events::post(kChangeTownsTaskEvent);
     floorView().refreshMissions();
 }

@@ -8,6 +8,7 @@
 #include "managers/tasks/TaskRules.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -144,5 +145,5 @@ void NewTaskManager::updateNewTaskDatas() {
     updateOrCreateBranchTaskDatas();
     updateOrCreateDailyTaskDatas();
     updateOrCreateWeekTaskDatas();
-    commitDataToDB();
+    saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }

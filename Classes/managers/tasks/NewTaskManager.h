@@ -55,7 +55,7 @@ public:
     void updateTable();
     void dropTable();
     void readSqlData(TOLM_MODE mode);
-    bool commitDataToDB();
+    [[nodiscard]] bool commitDataToDB();
     /// Empties everything and forgets the instance; the next `getInstance` reads the tables afresh.
     void revertData();
     void switchToWriteToDb(bool on) { writeThrough_ = on; }  ///< The game never calls it.

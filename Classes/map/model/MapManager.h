@@ -332,7 +332,7 @@ public:
     bool dropTable();
     /// Saves the floor, all or nothing, and answers whether it held. With `onlyWithDeadBoss` a boss floor is skipped
     /// while its boss lives, as is a floor not yet made; a skip holds.
-    bool commitDataToDB(bool onlyWithDeadBoss);
+    [[nodiscard]] bool commitDataToDB(bool onlyWithDeadBoss);
     bool saveBaseMapDataToDB();
     bool saveBackRoomDataToDB();
     bool saveHeroCoordToDB(engine::Vec2 coord);

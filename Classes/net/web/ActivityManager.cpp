@@ -80,7 +80,7 @@ bool ActivityManager::grantTownBuff() {
     }
     {
         sql::Transaction buffsKept;
-        buffs.commitDataToDB();
+        if (!buffs.commitDataToDB()) buffsKept.abandon();
         if (buffsKept.commit()) return true;
     }
     buffs.readOldData();

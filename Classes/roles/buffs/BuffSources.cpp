@@ -104,27 +104,27 @@ bool TolmBuffManager::regrant(BuffData::Source source, const BuffList& grants) {
     return dropped || !grants.empty();
 }
 
-void TolmBuffManager::settleSourceChange(bool changed) {
-    if (!changed) return;
+bool TolmBuffManager::settleSourceChange(bool changed) {
+    if (!changed) return true;
     updateBuffAttribute(false);
-    commitDataToDB();
+    return commitDataToDB();
 }
 
-void TolmBuffManager::refreshFashionBuff() { settleSourceChange(regrant(BuffData::kCostume, costumeBuffs())); }
+bool TolmBuffManager::refreshFashionBuff() { return settleSourceChange(regrant(BuffData::kCostume, costumeBuffs())); }
 
-void TolmBuffManager::refreshHomeBuff() {
+bool TolmBuffManager::refreshHomeBuff() {
     const bool homeChanged = regrant(BuffData::kHome, homeBuffs());
     const bool costumesChanged = regrant(BuffData::kCostume, costumeBuffs());
-    settleSourceChange(homeChanged || costumesChanged);
+    return settleSourceChange(homeChanged || costumesChanged);
 }
 
-void TolmBuffManager::refreshRaceBuff() { settleSourceChange(regrant(BuffData::kRace, raceBuffs())); }
+bool TolmBuffManager::refreshRaceBuff() { return settleSourceChange(regrant(BuffData::kRace, raceBuffs())); }
 
-void TolmBuffManager::removeRaceBuff() { settleSourceChange(dropSource(BuffData::kRace)); }
+bool TolmBuffManager::removeRaceBuff() { return settleSourceChange(dropSource(BuffData::kRace)); }
 
-void TolmBuffManager::removePetGiveHeroBuff() { settleSourceChange(dropSource(BuffData::kWarPet)); }
+bool TolmBuffManager::removePetGiveHeroBuff() { return settleSourceChange(dropSource(BuffData::kWarPet)); }
 
-void TolmBuffManager::refreshCardBuff() {
+bool TolmBuffManager::refreshCardBuff() {
     bool changed = dropSource(BuffData::kCard);
     for (const auto& [card, row] : roleRun().slottedCards()) {
         if (!row) continue;
@@ -142,7 +142,7 @@ void TolmBuffManager::refreshCardBuff() {
         if (ids == "0") continue;
         for (const int id : splitNumbers(ids, ";")) addBuff(id);
     }
-    settleSourceChange(changed);
+    return settleSourceChange(changed);
 }
 
 void TolmBuffManager::refreshEquipSuitBuff() {

@@ -42,7 +42,7 @@ public:
     void initSpecialAttributes();
     /// For the end of the dungeon scene.
     void initDataAndBuffLayer();
-    bool commitDataToDB();
+    [[nodiscard]] bool commitDataToDB();
     void readOldData();
     void generateMapFromDB() { readOldData(); }
     /// Discards the run's buffs; only the lasting ones come back.
@@ -52,18 +52,19 @@ public:
     static std::vector<std::string> makeDeleteDataSql();
 
     // Lasting sources: each takes its buffs out and grants what the source gives now (BuffSources.cpp,
-    // MusicianBuffs.cpp).
+    // MusicianBuffs.cpp). Those that answer say whether the save took the change: an operation that stores its source
+    // reads it in its commit; elsewhere the buffs are drawn from their sources again at the next load.
 
-    void refreshFashionBuff();
-    void refreshHomeBuff();
-    void refreshRaceBuff();
-    void removeRaceBuff();
-    void refreshCardBuff();
+    bool refreshFashionBuff();
+    bool refreshHomeBuff();
+    bool refreshRaceBuff();
+    bool removeRaceBuff();
+    bool refreshCardBuff();
     void refreshEquipSuitBuff();
     /// The game never calls it.
     void refreshEquipSuitBuffTest(const std::vector<engine::RefPtr<EquipmentSuitData>>& suits);
     void addPetGiveHeroBuff(PetSkillData* skill);
-    void removePetGiveHeroBuff();
+    bool removePetGiveHeroBuff();
 
     // Icons and effect animations (BuffDisplay.cpp).
 
@@ -174,7 +175,7 @@ private:
     /// These answer whether they changed anything.
     bool dropSource(BuffData::Source source);
     bool regrant(BuffData::Source source, const BuffList& grants);
-    void settleSourceChange(bool changed);
+    bool settleSourceChange(bool changed);
 
     /// The speed that a buff gives for the HP lost; its icon shows only while there is any.
     int speedFromLostHp(BuffData& buff, const BuffData::Target& target);

@@ -46,7 +46,7 @@ public:
     int getHeroLevel(const std::string& databaseFile);
     bool updateAttrData(TOLM_MODE mode, bool toRunCopy);
     bool updatePlusData(TOLM_MODE mode, bool toRunCopy);
-    bool commitDataToDB(TOLM_MODE mode);
+    [[nodiscard]] bool commitDataToDB(TOLM_MODE mode);
     bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
     bool cleanHeroSkill(TOLM_MODE mode);
     Statements makeUpdateAttrSql(TOLM_MODE mode, bool runCopy);

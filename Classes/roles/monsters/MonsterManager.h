@@ -61,7 +61,7 @@ public:
     /// The ids met in the difficulty's band, in the order of the monster book.
     std::vector<std::string> getKnownMonstersID(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) const;
     void updateAllKnownMonsters();
-    bool commitDataToDB(TOLM_MODE mode) const;
+    [[nodiscard]] bool commitDataToDB(TOLM_MODE mode) const;
     /// Starts the table afresh.
     static bool initTable();
     static void dropTable();

@@ -72,7 +72,7 @@ public:
     bool updateSaveRunes(TOLM_MODE mode, RunesData* rune, bool toTemp) const;
     bool updateAllSaveSkill(TOLM_MODE mode, bool toTemp) const;
     bool updateAllSaveRunes(TOLM_MODE mode, bool toTemp) const;
-    bool commitDataToDB(TOLM_MODE mode) const;
+    [[nodiscard]] bool commitDataToDB(TOLM_MODE mode) const;
     static bool transferData(TOLM_MODE mode, bool fromTemp, bool toTemp);
     static bool initTable();
     static bool updateTable() { return initTable(); }

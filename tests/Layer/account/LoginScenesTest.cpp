@@ -87,7 +87,7 @@ TEST_F(LoginScenes, AnotherAccountDoesNotInheritWhatTheManagersHeld) {
     slots.initTable();
     OneArmBanditManager::readSqlData(kNormal);
     slots.getCurrentOData()->lucky = 17;
-    OneArmBanditManager::commitDataToDB();
+    EXPECT_TRUE(OneArmBanditManager::commitDataToDB());
     const std::string first = DataController::DB_NAME;
 
     AndroidMainScene::setupAccountId();

@@ -36,7 +36,7 @@ protected:
         store.doAchieveFunc(100000, 4);
         store.doAchieveFunc(99999, 1);
         store.doAchieveFunc(100005, 5);
-        store.commitDataToDB();
+        EXPECT_TRUE(store.commitDataToDB());
         store.setIsGotRewards(100005, true);
         loadSheets({"ui_noticeboard.plist"});  // as the notice board, whose tab this is
         screen = present(AchievementLayer::createWithCallback([this] { ++collections; }));
@@ -106,7 +106,7 @@ TEST_F(AchievementScreen, OpenedInARunItShowsTheProgressNotYetCommitted) {
     engine::takeMissing();
     driver.tap(banner(100001));
     EXPECT_TRUE(driver.sees(localText(512008) + "4/5"));
-    store.commitDataToDB();
+    EXPECT_TRUE(store.commitDataToDB());
     EXPECT_EQ(sql::firstRow(sql::select("table_Achievement_temp", sql::equals("_achieveId", 100001)))
                   ->getInt("_achieveCurValue"),
               4)

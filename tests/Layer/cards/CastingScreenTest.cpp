@@ -17,7 +17,7 @@ protected:
     CastingScreen() {
         cards().addCardDataByCardId(kMouseCard);
         cards().cardBookLevel = 2;
-        cards().commitDataToDB();
+        EXPECT_TRUE(cards().commitDataToDB());
         cards().updateCardDatas();
         setGold(10'000);
     }
@@ -127,7 +127,7 @@ TEST_F(CastingScreen, ASpeedUpShowsItsPriceAndChargesItOnce) {
 TEST_F(CastingScreen, AServerTimePastTheRangeCountsFromItsEnd) {
     // The end that the casting text can hold, and a server time beyond it: nothing is left.
     cards().castingText = "1;11;" + std::to_string(std::numeric_limits<int>::max());
-    cards().commitDataToDB();
+    ASSERT_TRUE(cards().commitDataToDB());
     cards().updateCardDatas();
     answerTime(99'999'999'999);
     open(MonsterCastingCardLayer::create(1));

@@ -275,7 +275,7 @@ TEST_F(EventFloors, AnEventIsMetOnAGeneratedFloor) {
 
 TEST_F(EventFloors, ASecretRoomKeepsItsEventsThroughACrash) {
     HeroManager::getInstance()->nowLevel = 3;
-    HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL);
+    EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL));
     enterDungeon();
     makeHeroMighty();
     int event = 0;
@@ -332,7 +332,7 @@ TEST_F(TownDialogue, SartosOffersHisTaskAndTakesItBack) {
 
 TEST_F(TownDialogue, TheGuidepostStandsAsideWhileTheTownIsZoomedInOnAnNpc) {
     HeroManager::getInstance()->nowLevel = 8;
-    HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL);
+    EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL));
     reachFloor(20);
     enterTown();
     turnTo(TOWNS_BUILDING::Crack);
@@ -355,7 +355,7 @@ TEST_F(TownDialogue, TheOtherThreeOfferTheirTasksAndTakeThemBack) {
                    {TOWNS_BUILDING::Crack, "bound_2", "1003"}};
     TownsNPCManager& npcs = *TownsNPCManager::getInstance();
     HeroManager::getInstance()->nowLevel = 8;
-    HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL);
+    EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(TOLM_MODE_NORMAL));
     const auto talkToAll = [&](const char* answer, int timesHeld) {
         for (const auto& patron : patrons) {
             enterTown();

@@ -61,7 +61,7 @@ TEST_F(MissionStrip, AKillAChestAndAFloorOfARunAdvanceTheirTasks) {
     makeHeroMighty();
     enterDungeon();
     holdTasks("1002;0", "1201;0,1202;0");
-    tasks().commitDataToDB();
+    EXPECT_TRUE(tasks().commitDataToDB());
     ASSERT_TRUE(dungeon::missionStrip());
 
     ASSERT_TRUE(slay(putMonster(freeCellBesideHero())));

@@ -57,7 +57,7 @@ protected:
     }
 
     void leaveAchievementRun(bool alive) {
-        achievements.commitDataToDB();
+        EXPECT_TRUE(achievements.commitDataToDB());
         achievements.switchToWriteToTemp(false);
         achievements.switchToWriteToDb(true);
         if (alive) achievements.saveTempToOfficial();

@@ -62,7 +62,7 @@ TEST_F(CardsTest, TheRowComesBackWholeAndRecordsHeldOutliveAReload) {
     cards().ordinaryNumber = 3;
     cards().specialNumber = 2;
     cards().castingText = "1;11;0,2;0;0";
-    cards().commitDataToDB();
+    EXPECT_TRUE(cards().commitDataToDB());
 
     reload();
     EXPECT_EQ(std::tuple(cards().cardBookLevel, cards().cardBookExp, cards().ordinaryNumber, cards().specialNumber),
@@ -152,7 +152,7 @@ TEST_F(CardsTest, AGainRaisesTheBookOneLevelAtMostAndNothingPastTwenty) {
     EXPECT_EQ(storedColumn("level"), "3");
 
     cards().cardBookLevel = 20;
-    cards().commitDataToDB();
+    EXPECT_TRUE(cards().commitDataToDB());
     cards().updateCardBookExp(500);
     EXPECT_EQ(cards().cardBookExp, 215);
     EXPECT_EQ(storedColumn("exp"), "215");

@@ -140,7 +140,7 @@ TEST_F(CastingSlots, PricesAndLevelsAtTheEndsOfTheRangeStopThere) {
 TEST_F(CastingSlots, OnlyTheLastCardsNewMarkDecidesWhetherTheMarksAreCleared) {
     cards().cardDataText = "11;1;1;0;0,17;1;0;0;0";
     cards().updateCardDatas();
-    cards().commitDataToDB();
+    EXPECT_TRUE(cards().commitDataToDB());
     cards().clearNewCardSlot();
     EXPECT_EQ(storedColumn("cardData"), "11;1;1;0;0,17;1;0;0;0");
 

@@ -16,7 +16,7 @@ void store(bool runCopy, Ints keys, Ints values, Ints conditions, Ints triggers)
     std::tie(plots().eventChainKeys, plots().eventChainValues) = std::tie(keys, values);
     std::tie(plots().eventConditions, plots().eventOptionTriggers) = std::tie(conditions, triggers);
     plots().switchToWriteToTemp(runCopy);
-    plots().commitDataToDB(kNormal);
+    EXPECT_TRUE(plots().commitDataToDB(kNormal));
     plots().switchToWriteToTemp(false);
 }
 
@@ -214,7 +214,7 @@ TEST_F(EventChoice, OnlyFittingRowsAreDrawn) {
     plots().eventConditions = {8};
     HeroManager::getInstance()->addNowExp(40);
     HeroManager::getInstance()->refreshUpgrade(kNormal, true);
-    HeroManager::getInstance()->commitDataToDB(kNormal);
+    EXPECT_TRUE(HeroManager::getInstance()->commitDataToDB(kNormal));
     EXPECT_EQ(drawTownEvents(5), (Ints{1, 2, 3, 5, 1}));
 }
 

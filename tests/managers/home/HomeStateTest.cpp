@@ -38,7 +38,7 @@ TEST_F(HomeState, ANewHouseIsLockedAndEachRaiseIsStoredUntilTheFifthLevel) {
 
 TEST_F(HomeState, UnlockingRestoresLooksThatWereSavedEmpty) {
     home().furnitureShowView.clear();
-    home().commitDataToDB();
+    EXPECT_TRUE(home().commitDataToDB());
     reloadHome();
     EXPECT_EQ(home().getFurnitureLevel(FURNITURE_BED), 1);
     home().unlockHouse();

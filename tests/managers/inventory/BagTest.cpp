@@ -223,7 +223,7 @@ TEST_F(BagTest, WhatIsDoneToASplitOffPieceLeavesItsStackAlone) {
     GoodsData* stack = gain(kTooth, 5);
     GoodsData* one = bag().split(stack, 1);
     EXPECT_EQ(std::pair(one->have_id, stack->have_num), std::pair(stack->have_id, 4));
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
     one->setLock(true);
     one->setWasNew(true);
     EXPECT_TRUE(bag().useItem(one, 1));

@@ -51,7 +51,7 @@ TEST_F(GoodsRunTest, ADeathLeavesTheSavedGoodsAsTheyWereButSeen) {
     bag().useItem(held(kPotion), 4);
     bag().doStrengthen(held(kGoldenHelm), held(kSword), true);
     for (const int goodsId : {kPotion, kGoldenHelm}) held(goodsId)->setWasNew(false);
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
 
     reloadInTown();
     EXPECT_EQ(std::pair(held(kPotion)->have_num, held(kGoldenHelm)->strengthen_level), std::pair(5, 0));
@@ -65,7 +65,7 @@ TEST_F(GoodsRunTest, ACrashResumesFromTheLastCommit) {
         gain(kPotion, 2, false, mode);
         bag().wearEquipment(gain(kPlainHelm, 1, false, mode)->asEquipment(), kChosenWearer);
         for (const int boost : {kGoldBoost, kGoldBoost, kLuckBoost}) bag().drinkItem(make(boost));
-        bag().commitDataToDB(mode);
+        EXPECT_TRUE(bag().commitDataToDB(mode));
         gain(kMap, 1, false, mode);
 
         bag().updateData(mode, true);
@@ -96,7 +96,7 @@ TEST_F(GoodsRunTest, GoodsOfTheNormalTablesThatJoinADreamAreSavedWithIt) {
     startRun(kDream);
     gain(kPotion, 4, false, kNormal);
     gain(kGoldenHelm, 1, false, kNormal);
-    bag().commitDataToDB(kDream);
+    EXPECT_TRUE(bag().commitDataToDB(kDream));
     bag().updateData(kDream, true);
     EXPECT_EQ(bag().getUseItemNum(kPotion), 4);
     EXPECT_NE(held(kGoldenHelm), nullptr);
@@ -110,14 +110,14 @@ TEST_F(GoodsRunTest, ATransferOrCommitThatFailsLeavesTheSavedBag) {
     EXPECT_EQ(ids(GOODS_TYPE::Bag), (std::vector{kSword, kArmor}));
 
     refuseInserts("equip_base2");
-    bag().commitDataToDB(kNormal);
+    EXPECT_FALSE(bag().commitDataToDB(kNormal));
     reloadInTown();
     EXPECT_EQ(ids(GOODS_TYPE::Worn), (std::vector{kSword, kArmor}));
 }
 
 TEST_F(GoodsRunTest, ACommitInTownStoresTheNormalBagWhateverModeIsChosen) {
     gain(kPotion);
-    bag().commitDataToDB(kDream);
+    EXPECT_TRUE(bag().commitDataToDB(kDream));
     reloadInTown();
     EXPECT_EQ(bag().getItemChoices()[0]->goods_id, kPotion);
     EXPECT_EQ(DataController::getCount("item_choice_dl"), 0);
@@ -134,7 +134,7 @@ TEST_F(GoodsRunTest, EachCommitKeepsTheWholeBagThoughItWritesOnlyWhatChanged) {
     startRun(kNormal);
     gain(kPotion, 2);
     gain(kGoldenHelm);
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
 
     const std::function<void()> steps[] = {
         [] { bag().useItem(held(kPotion), 1); },
@@ -146,14 +146,14 @@ TEST_F(GoodsRunTest, EachCommitKeepsTheWholeBagThoughItWritesOnlyWhatChanged) {
         [] {
             sql::Transaction abandoned;
             gain(kPlainHelm);
-            bag().commitDataToDB(kNormal);
+            EXPECT_TRUE(bag().commitDataToDB(kNormal));
             abandoned.abandon();
         },
     };
     for (std::size_t step = 0; step < std::size(steps); ++step) {
         SCOPED_TRACE(step);
         steps[step]();
-        bag().commitDataToDB(kNormal);
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
         const auto committed = bagAsItIs();
         bag().updateData(kNormal, true);
         EXPECT_EQ(bagAsItIs(), committed);
@@ -163,14 +163,14 @@ TEST_F(GoodsRunTest, EachCommitKeepsTheWholeBagThoughItWritesOnlyWhatChanged) {
 
 TEST_F(GoodsRunTest, TheWornSetItemBarAndBoostsAreWrittenOnlyWhenChangedOrWrittenBySomethingElse) {
     startRun(kNormal);
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
     const auto writes = [] {
         const sql::Access access;
         return DBUtil::writesTo("equip_wear_temp") + DBUtil::writesTo("item_choice_temp") +
                DBUtil::writesTo("item_plus_temp");
     };
     const std::uint64_t before = writes();
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
     EXPECT_EQ(writes(), before) << "nothing changed";
 
     const std::function<void()> changes[] = {
@@ -185,7 +185,7 @@ TEST_F(GoodsRunTest, TheWornSetItemBarAndBoostsAreWrittenOnlyWhenChangedOrWritte
         SCOPED_TRACE(change);
         changes[change]();
         const std::uint64_t earlier = writes();
-        bag().commitDataToDB(kNormal);
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
         EXPECT_GT(writes(), earlier);
     }
     bag().updateData(kNormal, true);
@@ -198,14 +198,14 @@ TEST_F(GoodsRunTest, SeeingAPieceBetweenCommitsLeavesTheOtherPiecesUnwritten) {
     constexpr int kRings = 10;
     startRun(kNormal);
     for (int ring = 0; ring < kRings; ++ring) gain(kKingsRing);
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
     const auto rowsChanged = [] {
         const sql::Access access;
         return sqlite3_total_changes(DBUtil::pDB);
     };
     held(kArmor)->setWasNew(!held(kArmor)->new_goods);
     const int before = rowsChanged();
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
     EXPECT_LT(rowsChanged() - before, kRings) << "rewriting the bag would delete and insert each piece";
 
     const bool seen = !held(kArmor)->new_goods;
@@ -260,24 +260,24 @@ TEST_F(GoodsRunTest, ACommitWritesTheRowsOfWhatChangedAloneAndAfterAFailedOneThe
     startRun(kNormal);
     for (int ring = 0; ring < kRings; ++ring) gain(kKingsRing);
     GoodsData* potion = gain(kPotion, 3);
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
     EquipmentData* ring = held(kKingsRing)->asEquipment();
     ASSERT_FALSE(ring->addAttrVec.empty());
 
     ring->reform_num += 1;
     potion->setHaveNum(potion->have_num + 2);
     int before = rowsChangedSoFar();
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
     EXPECT_EQ(rowsChangedSoFar() - before, 2) << "the ring's row and the potions' alone";
     EXPECT_EQ(storedBag(), bagAsARewriteLeavesIt());
 
     ring->addAttrVec.front()->crit += 5;
     {
         const RefusedWrites refused;
-        bag().commitDataToDB(kNormal);
+        EXPECT_FALSE(bag().commitDataToDB(kNormal));
     }
     EXPECT_NE(storedBag(), bagAsARewriteLeavesIt()) << "the refused commit kept nothing";
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
     EXPECT_EQ(storedBag(), bagAsARewriteLeavesIt()) << "the next commit wrote the ring's blocks";
 
     // A commit of a change that the file refuses at each of its writes in turn, up to one that it takes whole.
@@ -286,18 +286,20 @@ TEST_F(GoodsRunTest, ACommitWritesTheRowsOfWhatChangedAloneAndAfterAFailedOneThe
         ASSERT_LT(allowed, 100);
         ring->reform_num += 1;
         int writes = 0;
+        bool held = false;
         {
             DiskTap disk;
             disk.allowWrite = [&] { return ++writes <= allowed; };
-            bag().commitDataToDB(kNormal);
+            held = bag().commitDataToDB(kNormal);
         }
-        bag().commitDataToDB(kNormal);
+        EXPECT_EQ(held, writes <= allowed) << "the commit answers whether the disk took all of it";
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
         EXPECT_EQ(storedBag(), bagAsARewriteLeavesIt()) << "the next commit wrote the ring's row";
         if (writes <= allowed) break;
     }
 
     before = rowsChangedSoFar();
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
     EXPECT_EQ(rowsChangedSoFar(), before) << "nothing changed since";
 }
 
@@ -308,7 +310,7 @@ TEST_F(GoodsRunTest, TheBagAfterEachChangeAndCommitIsWhatARewriteOfEveryGoodsLea
     gain(kKingsRing);
     gain(kThiefsDagger);
     gain(kGoldenHelm);
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
     const auto dagger = [] { return held(kThiefsDagger)->asEquipment(); };
     const auto ring = [] { return held(kKingsRing)->asEquipment(); };
 
@@ -338,7 +340,7 @@ TEST_F(GoodsRunTest, TheBagAfterEachChangeAndCommitIsWhatARewriteOfEveryGoodsLea
     for (std::size_t change = 0; change < std::size(changes); ++change) {
         SCOPED_TRACE(change);
         changes[change]();
-        bag().commitDataToDB(kNormal);
+        EXPECT_TRUE(bag().commitDataToDB(kNormal));
         EXPECT_EQ(storedBag(), bagAsARewriteLeavesIt());
     }
 }
@@ -360,7 +362,7 @@ TEST_F(GoodsRunTest, ACommitStoresTheSameValuesAsTheGoodsOwnStatements) {
     ASSERT_FALSE(dagger->addAttrVec.empty());
     dagger->addAttrVec.front()->speed = 1.0f / 3;
     dagger->addAttrVec.front()->hp = -2;
-    bag().commitDataToDB(kNormal);
+    EXPECT_TRUE(bag().commitDataToDB(kNormal));
     const std::vector<std::string> bound = storedBag();
 
     sql::Statements written = EquipmentManager::makeDeleteDataSql(kNormal, true, SAVE_TYPE::Bag);

@@ -51,7 +51,7 @@ TEST_F(ItemUseTest, BooksUsedInTownResetAndRefundTheNormalModeWhicheverIsChosen)
     const int runeId = rune->runes_id, skillId = rune->skill_id, paid = rune->unlock_price;
     skills->unlockRunes(kNormal, rune);
     skills->getSkillData(skillId)->setLevel(1);
-    skills->commitDataToDB(kNormal);
+    EXPECT_TRUE(skills->commitDataToDB(kNormal));
     const int score = game().getRunesScore(kNormal);
 
     game().setChooseTolmMode(kDream);

@@ -57,7 +57,7 @@ TEST_F(ShopStocks, TheMerchantsSavedStockWinsUntilTheHeroLeavesTheFloor) {
     shops().refreshData(stock[2]);
     stock[1]->setHaveNum(0);
     shops().refreshData(stock[1]);
-    shops().commitDataToDB();
+    EXPECT_TRUE(shops().commitDataToDB());
     shops().removeData(stock[0]);
     restart();
     shops().initData(kOtherMerchant);

@@ -38,7 +38,7 @@ protected:
 TEST_F(StoryProgress, APageReachesThePermanentTableOnlyWithAReturnToTown) {
     story.collectDramaWithID(kPage);
     story.collectDramaWithID(4711);
-    story.commitDataToDB();
+    EXPECT_TRUE(story.commitDataToDB());
     EXPECT_EQ(stored("drama_temp", kPage), "1 1");
     EXPECT_EQ(stored("drama", kPage), "0 0");
     for (const bool resumed : {false, true}) {
@@ -49,7 +49,7 @@ TEST_F(StoryProgress, APageReachesThePermanentTableOnlyWithAReturnToTown) {
 
     story.readDramaWithID(kPage);
     story.collectDramaWithID(kPage);
-    story.commitDataToDB();
+    EXPECT_TRUE(story.commitDataToDB());
     EXPECT_TRUE(story.saveTemp());
     EXPECT_EQ(stored("drama", kPage), "1 0");
 }
@@ -62,7 +62,7 @@ TEST_F(StoryProgress, AFailedCopyIsReportedAndLosesNothing) {
 
 TEST_F(StoryProgress, AComicIsKeptAtOnceAndSurvivesAResume) {
     comics.collectCartoonWithID(kEpisode);
-    comics.commitDataToDB();
+    EXPECT_TRUE(comics.commitDataToDB());
     EXPECT_EQ(stored("cartoon", kEpisode), "1 1");
     EXPECT_EQ(stored("cartoon_temp", kEpisode), "0 0");
     comics.setUpFromDB(true);
@@ -97,8 +97,8 @@ TEST_F(StoryProgress, UnwrittenChangesDoNotFollowIntoAnotherGame) {
         changeGame();
         story.initTable();
         comics.initTable();
-        story.commitDataToDB();
-        comics.commitDataToDB();
+        EXPECT_TRUE(story.commitDataToDB());
+        EXPECT_TRUE(comics.commitDataToDB());
         EXPECT_EQ(stored("drama_temp", kPage), "0 0");
         EXPECT_EQ(stored("cartoon", kEpisode), "0 0");
     }
@@ -125,7 +125,7 @@ TEST_F(StoryProgress, AChapterEarnsItsAchievementWithItsLastPageEvenInARunGivenU
     collectChapter(5);
     EXPECT_FALSE(story.getChapters()[0]->awarded);
     EXPECT_TRUE(story.getChapters()[4]->awarded);
-    story.commitDataToDB();
+    EXPECT_TRUE(story.commitDataToDB());
 
     story.setUpFromDB(false);
     EXPECT_TRUE(story.getEarnedAchievements().empty());

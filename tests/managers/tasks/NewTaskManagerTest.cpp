@@ -155,7 +155,7 @@ TEST_F(Tasks, ATaskStaysToCollectUntilItsRewardIsInTheBagOrThePlayerLetsItGo) {
     const auto finish = [](NewTaskList& list, std::string& text) {
         for (const auto& task : list) task->progress = task->quantity;
         text = task_rules::listText(list);
-        tasks().commitDataToDB();
+        EXPECT_TRUE(tasks().commitDataToDB());
     };
     // Forgets all that the game holds in memory, a question left open included, and loads the save as the game does.
     const auto reopen = [&player] {

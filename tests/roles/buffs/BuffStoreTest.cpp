@@ -145,17 +145,17 @@ TEST_F(BuffStore, BuffsSurviveARestartWithTheirStacksTimersAndFirstValues) {
 }
 
 TEST_F(BuffStore, ARefreshTakesOutOnlyTheBuffsOfItsSource) {
-    const std::pair<BuffData::Source, void (TolmBuffManager::*)()> refreshes[] = {
-        {BuffData::kSuit, &TolmBuffManager::refreshEquipSuitBuff},
-        {BuffData::kCostume, &TolmBuffManager::refreshFashionBuff},
-        {BuffData::kHome, &TolmBuffManager::refreshHomeBuff},
-        {BuffData::kRace, &TolmBuffManager::removeRaceBuff},
-        {BuffData::kCard, &TolmBuffManager::refreshCardBuff},
-        {BuffData::kWarPet, &TolmBuffManager::removePetGiveHeroBuff}};
+    const std::pair<BuffData::Source, std::function<void()>> refreshes[] = {
+        {BuffData::kSuit, [] { buffs().refreshEquipSuitBuff(); }},
+        {BuffData::kCostume, [] { EXPECT_TRUE(buffs().refreshFashionBuff()); }},
+        {BuffData::kHome, [] { EXPECT_TRUE(buffs().refreshHomeBuff()); }},
+        {BuffData::kRace, [] { EXPECT_TRUE(buffs().removeRaceBuff()); }},
+        {BuffData::kCard, [] { EXPECT_TRUE(buffs().refreshCardBuff()); }},
+        {BuffData::kWarPet, [] { EXPECT_TRUE(buffs().removePetGiveHeroBuff()); }}};
     for (const auto& [source, refresh] : refreshes) give({.code = kLuck, .value = 1})->source = source;
     for (const auto& [source, refresh] : refreshes) {
         const int before = buffs().luckAddition;
-        (buffs().*refresh)();
+        refresh();
         EXPECT_EQ(buffs().luckAddition, before - 1) << "source " << source;
     }
 }

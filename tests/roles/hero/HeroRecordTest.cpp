@@ -91,7 +91,7 @@ TEST_F(HeroRecordTest, ARunKeepsItsGainsOnlyWhenCopiedBackAndADreamNever) {
         record().addNowExp(31);
         record().addNowHp(-18);
         record().addAttr(HERO_ATTR_TYPE::Attack, 5);
-        record().commitDataToDB(mode);
+        EXPECT_TRUE(record().commitDataToDB(mode));
 
         record().updateData(mode, true);
         EXPECT_EQ(record().nowHp, 100);

@@ -137,11 +137,11 @@ TEST_F(Monsters, MetOnesAreKeptByDifficultyInTheNormalModeOnly) {
     MonsterManager::initTable();
     manager().addNewMonster(kNormal, 1005, kSecond);
     manager().addNewMonster(kDream, 1006, kFirst);
-    manager().commitDataToDB(kNormal);
+    EXPECT_TRUE(manager().commitDataToDB(kNormal));
     manager().addNewMonster(kNormal, 1005, kFourth);
-    manager().commitDataToDB(kNormal);
+    EXPECT_TRUE(manager().commitDataToDB(kNormal));
     manager().addNewMonster(kNormal, 1005, kFirst);
-    manager().commitDataToDB(kDream);
+    EXPECT_TRUE(manager().commitDataToDB(kDream));
 
     manager().updateAllKnownMonsters();
     ASSERT_EQ(manager().knownMonsters.size(), 1u);
@@ -153,15 +153,15 @@ TEST_F(Monsters, MetOnesAreKeptByDifficultyInTheNormalModeOnly) {
 TEST_F(Monsters, ACommitWritesTheRecordAgainOnlyWhenItOrItsTableChanged) {
     MonsterManager::initTable();
     manager().addNewMonster(kNormal, 1005, kSecond);
-    manager().commitDataToDB(kNormal);
+    EXPECT_TRUE(manager().commitDataToDB(kNormal));
     {
         const sql::Access access;
         const std::uint64_t before = DBUtil::writesTo(TABLE_MONSTERS);
-        manager().commitDataToDB(kNormal);
+        EXPECT_TRUE(manager().commitDataToDB(kNormal));
         EXPECT_EQ(DBUtil::writesTo(TABLE_MONSTERS), before);
     }
     ASSERT_TRUE(sql::run(sql::deleteFrom(TABLE_MONSTERS)));
-    manager().commitDataToDB(kNormal);
+    EXPECT_TRUE(manager().commitDataToDB(kNormal));
     manager().updateAllKnownMonsters();
     EXPECT_TRUE(manager().getIsKnownMonster(kNormal, 1005, kSecond));
 }
@@ -182,7 +182,7 @@ TEST_F(Monsters, AnOlderTableGainsTheFourthDifficulty) {
     MonsterManager::updateTable();
     manager().updateAllKnownMonsters();
     manager().addNewMonster(kNormal, 1001, kFourth);
-    manager().commitDataToDB(kNormal);
+    EXPECT_TRUE(manager().commitDataToDB(kNormal));
     manager().updateAllKnownMonsters();
     EXPECT_THAT(metOn(manager().knownMonsters.at(0)), ElementsAre(1, 0, 0, 1));
 }

@@ -139,7 +139,7 @@ TEST_F(PetTest, AReadThatFailsKeepsThePetsAndAResetForgetsThem) {
 TEST_F(PetTest, ACommitStoresWhatChangedAfterARefusedOneOrAnotherWriteAndOtherwiseSendsNothing) {
     pets().addPetAndView(kPup, false);
     pets().addPetAndView(kSprite, false);
-    pets().commitDataToDB(kNormal);
+    EXPECT_TRUE(pets().commitDataToDB(kNormal));
     const auto writes = [] {
         const sql::Access access;
         return DBUtil::writesTo("pet_attr");
@@ -155,7 +155,7 @@ TEST_F(PetTest, ACommitStoresWhatChangedAfterARefusedOneOrAnotherWriteAndOtherwi
         return fmt::format("{} {} {} {}", pet.now_exp, pet.now_hp, pet.pet_using_skin_id, pet.pet_skin_ids);
     };
     const std::uint64_t unchanged = writes();
-    pets().commitDataToDB(kNormal);
+    EXPECT_TRUE(pets().commitDataToDB(kNormal));
     EXPECT_EQ(writes(), unchanged) << "nothing changed";
 
     // Each change alone, a commit that the file refuses first.
@@ -171,9 +171,9 @@ TEST_F(PetTest, ACommitStoresWhatChangedAfterARefusedOneOrAnotherWriteAndOtherwi
         changes[change]();
         {
             const RefusedWrites refused;
-            pets().commitDataToDB(kNormal);
+            EXPECT_FALSE(pets().commitDataToDB(kNormal));
         }
-        pets().commitDataToDB(kNormal);
+        EXPECT_TRUE(pets().commitDataToDB(kNormal));
         for (const int petId : {kPup, kSprite}) EXPECT_EQ(stored(petId), asThePetIs(petId)) << petId;
     }
 }

@@ -73,11 +73,11 @@ void giveMoney() {
 }
 
 /// Tables that lack what is asked for leave the veteran without it; the game itself says what is missing.
-void trainHero() {
+bool trainHero() {
     const HeroData* below = HeroManager::create(kNormal, kHeroLevel - 1);
-    if (!below) return;
+    if (!below) return true;
     HeroManager::getInstance()->addNowExp(below->exp + 1);
-    HeroManager::getInstance()->commitDataToDB(kNormal);
+    if (!HeroManager::getInstance()->commitDataToDB(kNormal)) return false;
     // Half of the points are left to spend.
     SkillManager& skills = *SkillManager::getInstance();
     for (int draw = 0; draw < kMostDraws && !skills.skillVec.empty() && skills.freeSkillPoint > kHeroLevel / 2;
@@ -85,6 +85,7 @@ void trainHero() {
         SkillData* skill = skills.skillVec[random::between(0, std::ssize(skills.skillVec) - 1)];
         if (skills.judgeLearnSkill(skill)) skills.upgradeSkill(kNormal, skill);
     }
+    return true;
 }
 
 void gain(int goodsId) {
@@ -171,7 +172,7 @@ void giveCompanions() {
 }
 
 /// A house of a few levels with furniture raised and changed in looks, and a set on each rack.
-void furnishHouse() {
+bool furnishHouse() {
     HomeManager& home = *HomeManager::getInstance();
     for (int level = 0; level < kHouseLevel; ++level) home.unlockHouse();
     for (const ROMM_FURNITURE_TYPE piece : {FURNITURE_HOUSE_NUMBER, FURNITURE_STREET_LAMP, FURNITURE_FENCE,
@@ -184,7 +185,7 @@ void furnishHouse() {
         if (!sets.empty()) home.setHomeWeaponOrSuitExhibitionSwitch(sets.front().id, rack);
         home.updateRackDatas(rack);
     }
-    home.commitDataToDB();
+    return home.commitDataToDB();
 }
 
 /// The tasks of the notice board handed out and under way, achievements reached, and the pass's tasks counted.
@@ -216,15 +217,16 @@ void advanceTasks() {
 }
 
 /// The town's NPCs have handed in every task and so offer their services, the card sage his cards; the house stands.
-void settleTown() {
+bool settleTown() {
     TolmEventManager& events = *TolmEventManager::getInstance();
     const Table& index = TownsNPCManager::getInstance()->missionIndex;
     for (const TOWNS_NPC_TYPE npc :
          {TOWNS_NPC_TYPE::Sartos, TOWNS_NPC_TYPE::Amanda, TOWNS_NPC_TYPE::Laotaipo, TOWNS_NPC_TYPE::Merlin}) {
         for (const Table task : index[static_cast<int>(npc)]) events.setChain(task["event_0"].asInt(), 0);
     }
-    events.commitDataToDB(kNormal);
+    if (!events.commitDataToDB(kNormal)) return false;
     if (HomeManager::getInstance()->isUnlock == 0) HomeManager::getInstance()->unlockHouse();
+    return true;
 }
 
 /// He has caught today's fish already, so that the town's pond first offers him more.
@@ -244,13 +246,14 @@ bool startAsVeteran(Driver& driver) {
         for (int step = 0; step <= kLastLoadingStep; ++step) runLoadingStep(LOADING_TYPE::TitleToTown, step);
         openEverything();
         giveMoney();
-        trainHero();
+        bool written = trainHero();
         giveGoods();
         giveCompanions();
-        furnishHouse();
+        written = furnishHouse() && written;
         advanceTasks();
-        settleTown();
+        written = settleTown() && written;
         fishOutToday();
+        if (!written) whole.abandon();
         if (!whole.commit()) return false;
     }
     GlobalSchedule::start(0, 0);
