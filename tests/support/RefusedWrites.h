@@ -1,6 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 #include "foundation/Sql.h"
 #include "state/GameServices.h"
@@ -30,4 +34,25 @@ public:
 
 private:
     GameServices& before_;
+};
+
+/// While one lives, every insert, update and delete of one table fails, while the other tables take their writes: a
+/// commit that writes it keeps nothing, also of what it wrote elsewhere before.
+class RefusedTable {
+public:
+    explicit RefusedTable(std::string table) : table_(std::move(table)) {
+        for (const char* change : kChanges)
+            EXPECT_TRUE(sql::run(fmt::format(
+                "create trigger refused_{0}_{1} before {1} on {0} begin select raise(abort, 'refused'); end", table_,
+                change)));
+    }
+    RefusedTable(const RefusedTable&) = delete;
+    ~RefusedTable() {
+        for (const char* change : kChanges)
+            EXPECT_TRUE(sql::run(fmt::format("drop trigger refused_{}_{}", table_, change)));
+    }
+
+private:
+    static constexpr const char* kChanges[] = {"insert", "update", "delete"};
+    std::string table_;
 };

@@ -35,15 +35,29 @@ int HomeManager::getItemOrCurrencyNumberByGoodsId(int goodsId) const {
     return stack ? stack->have_num : 0;
 }
 
+bool HomeManager::canDeliver(int goodsId, int count) const {
+    if (const RewardCurrency* currency = findRewardCurrency(goodsId)) return currency->held() >= count;
+    const ItemData* stack = stackOf(goodsId);
+    return stack && stack->have_num >= count;
+}
+
 bool HomeManager::useDeliverGoods(int goodsId, int count) {
+    if (!canDeliver(goodsId, count)) return false;
     if (const RewardCurrency* currency = findRewardCurrency(goodsId)) {
-        if (currency->held() < count) return false;
         currency->grant(-count);
         return true;
     }
-    ItemData* stack = stackOf(goodsId);
-    if (!stack || stack->have_num < count) return false;
-    return EquipmentManager::getInstance()->useItem(stack, count);
+    return EquipmentManager::getInstance()->useItem(stackOf(goodsId), count);
+}
+
+bool HomeManager::spendAndStore(int goodsId, int count, const std::function<void()>& change) {
+    if (!canDeliver(goodsId, count)) return false;
+    // The goods leave the bag in the commit that stores what they were given for.
+    return saveCycle::keptOrTold([&] {
+        if (!useDeliverGoods(goodsId, count)) return false;
+        change();
+        return commitDataToDB();
+    });
 }
 
 HomeUnlockDeliverData HomeManager::deliveryOf(const std::string& donateId) const {
@@ -77,17 +91,18 @@ std::optional<HomeUnlockDeliverData> HomeManager::getHomeUnlockDataByGoodsId(int
 }
 
 void HomeManager::deliverHomeMaterial(int goodsId, int count) {
-    if (count <= 0 || !useDeliverGoods(goodsId, count)) return;
-    std::vector<records::Fields> delivered = records::read(unlockRate);
-    bool found = false;
-    for (records::Fields& record : delivered) {
-        if (record.size() < 2 || toInt(record[0]) != goodsId) continue;
-        record[1] = std::to_string(toInt(record[1]) + count);
-        found = true;
-    }
-    if (!found) delivered.push_back({std::to_string(goodsId), std::to_string(count)});
-    unlockRate = records::write(delivered);
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    if (count <= 0) return;
+    spendAndStore(goodsId, count, [this, goodsId, count] {
+        std::vector<records::Fields> delivered = records::read(unlockRate);
+        bool found = false;
+        for (records::Fields& record : delivered) {
+            if (record.size() < 2 || toInt(record[0]) != goodsId) continue;
+            record[1] = std::to_string(toInt(record[1]) + count);
+            found = true;
+        }
+        if (!found) delivered.push_back({std::to_string(goodsId), std::to_string(count)});
+        unlockRate = records::write(delivered);
+    });
 }
 
 void HomeManager::refreshBuildTask() {
@@ -125,18 +140,17 @@ std::vector<HomeUnlockDeliverData> HomeManager::getBuildHomeDatas() const {
 }
 
 void HomeManager::deliverHomeBuild(const HomeUnlockDeliverData& done) {
-    if (!useDeliverGoods(done.goodsId, done.needNum)) return;
-    std::vector<records::Fields> tasks = records::read(buildTask);
-    for (records::Fields& entry : tasks) {
-        if (entry[0] == done.donateId) entry = {entry[0], "1"};
-    }
-    if (std::string rebuilt = records::write(tasks); !rebuilt.empty()) buildTask = std::move(rebuilt);
-    whole::add(exp, done.exp);
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    spendAndStore(done.goodsId, done.needNum, [this, &done] {
+        std::vector<records::Fields> tasks = records::read(buildTask);
+        for (records::Fields& entry : tasks) {
+            if (entry[0] == done.donateId) entry = {entry[0], "1"};
+        }
+        if (std::string rebuilt = records::write(tasks); !rebuilt.empty()) buildTask = std::move(rebuilt);
+        whole::add(exp, done.exp);
+    });
 }
 
 void HomeManager::universalHomeBuild(int goodsId, int count) {
-    if (count <= 0 || !useDeliverGoods(goodsId, count)) return;
-    whole::add(exp, count);
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    if (count <= 0) return;
+    spendAndStore(goodsId, count, [this, count] { whole::add(exp, count); });
 }

@@ -158,7 +158,7 @@ void HomeManager::unlockHouse() {
         if (furnitureShowView.empty()) furnitureShowView = kDefaultLooks;
     }
     exp = 0;
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    if (!saveCycle::keptOrTold([this] { return commitDataToDB(); })) return;
     events::post(HOUSE_UNLOCK_LISTENER);
 }
 
@@ -195,14 +195,17 @@ bool HomeManager::unlockFurnitureLevel(ROMM_FURNITURE_TYPE type) {
     if (!entry) return false;
     const int count = entry["number"].intOr(0);
     const int goods = entry["unlockItem"].intOr(0);
-    if (count == 0 || goods == 0 || !useDeliverGoods(goods, count)) return false;
-    upgradeFurnitureLevel(type);
-    return true;
+    if (count == 0 || goods == 0) return false;
+    return spendAndStore(goods, count, [this, type] { raiseFurnitureLevel(type); });
 }
 
 void HomeManager::upgradeFurnitureLevel(ROMM_FURNITURE_TYPE type) {
-    if (int* column = levelColumn(type)) *column = *column >= kMaxLevel - 1 ? kMaxLevel : *column + 1;
+    raiseFurnitureLevel(type);
     saveCycle::keptOrTold([this] { return commitDataToDB(); });
+}
+
+void HomeManager::raiseFurnitureLevel(ROMM_FURNITURE_TYPE type) {
+    if (int* column = levelColumn(type)) *column = *column >= kMaxLevel - 1 ? kMaxLevel : *column + 1;
 }
 
 int HomeManager::getFurnitureLevel(ROMM_FURNITURE_TYPE type) const { return lookField(furnitureShowView, type, 1); }
@@ -217,6 +220,6 @@ void HomeManager::changeFurnitureShowView(ROMM_FURNITURE_TYPE type, int shownLev
         if (toInt(entry[0]) == type) entry = {std::to_string(type), std::to_string(shownLevel), std::to_string(index)};
     }
     if (std::string rebuilt = records::write(looks); !rebuilt.empty()) furnitureShowView = std::move(rebuilt);
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    if (!saveCycle::keptOrTold([this] { return commitDataToDB(); })) return;
     events::post(HOUSE_CHAGE_DECORATION);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -138,6 +139,7 @@ public:
 
     /// By the id of bag goods or of a currency (93001 to 93011).
     int getItemOrCurrencyNumberByGoodsId(int goodsId) const;
+    bool canDeliver(int goodsId, int count) const;
     bool useDeliverGoods(int goodsId, int count);
     std::vector<HomeUnlockDeliverData> getHomeUnlockDatas() const;
     std::optional<HomeUnlockDeliverData> getHomeUnlockDataByGoodsId(int goodsId) const;  ///< The game never calls it.
@@ -182,6 +184,10 @@ private:
 
     sql::Fields rowFields() const;
     int* levelColumn(ROMM_FURNITURE_TYPE type);
+    void raiseFurnitureLevel(ROMM_FURNITURE_TYPE type);
+    /// Spends the goods and stores what `change` makes of the house in one commit; when the save does not keep it, the
+    /// town is read back and the player told. False as well when too few goods are held, and then nothing is spent.
+    bool spendAndStore(int goodsId, int count, const std::function<void()>& change);
     void sortRack(RackEntries& entries);
     HomeUnlockDeliverData deliveryOf(const std::string& donateId) const;
 };

@@ -158,7 +158,7 @@ void RecordManager::changeRecordData(int place, const std::string& track, std::f
         entry = {std::to_string(number), number == place ? track : (entry.size() > 1 ? entry[1] : "")};
     }
     useMusics = records::write(entries);
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    if (!saveCycle::keptOrTold([this] { return commitDataToDB(); })) return;
     updateRecordDatas();
     if (onDone) onDone();
 }

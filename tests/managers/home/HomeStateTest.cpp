@@ -1,9 +1,12 @@
 #include <limits>
 
 #include "engine/input/Events.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/managers/home/HomeTest.h"
+#include "tests/support/AgreeingPlayer.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 
@@ -120,6 +123,43 @@ TEST_F(HomeState, DeliveriesTowardTheUnlockAddUpByGoodsInTheirOrder) {
     EXPECT_EQ(deliveries[0].needNum, 10);
     EXPECT_EQ(home().getHomeUnlockDataByGoodsId(kTooth)->haveDeliverNum, 3);
     EXPECT_FALSE(home().getHomeUnlockDataByGoodsId(kFlint));
+}
+
+TEST_F(HomeState, WhatTheSaveRefusesToKeepOfTheHouseCostsNoGoodsAndIsTold) {
+    AgreeingPlayer player;
+    serveNotices(&player);
+    gain(kBrick, 8);
+    setGold(1000);
+    home().level = 2;
+    ASSERT_TRUE(home().commitDataToDB());
+    const std::pair<const char*, std::function<void()>> spendings[] = {
+        {"a delivery toward the unlock", [] { home().deliverHomeMaterial(kBrick, 5); }},
+        {"a construction task",
+         [] { home().deliverHomeBuild({.goodsId = kBrick, .needNum = 5, .exp = 10, .donateId = "101"}); }},
+        {"a donation", [] { home().universalHomeBuild(kBrick, 5); }},
+        {"a furniture level", [] { EXPECT_FALSE(home().unlockFurnitureLevel(FURNITURE_TABLE)); }},
+    };
+    const auto asSaved = [] {
+        EXPECT_EQ(bag().getUseItemNum(kBrick), 8);
+        EXPECT_EQ(game().getGold(kNormal), 1000);
+        EXPECT_EQ(home().unlockRate, "");
+        EXPECT_EQ(home().exp, 0);
+        EXPECT_EQ(home().tableLevel, 1);
+    };
+    for (const auto& [spending, spend] : spendings) {
+        SCOPED_TRACE(spending);
+        player.told.clear();
+        {
+            const RefusedTable full("hero_home_appearance");
+            spend();
+        }
+        EXPECT_THAT(player.told, testing::ElementsAre(localText(kNotSavedText)));
+        asSaved();
+        reloadInTown();
+        reloadHome();
+        asSaved();
+    }
+    serveNotices(nullptr);
 }
 
 class HomeBuilding : public HomeTest {

@@ -3,8 +3,12 @@
 #include <thread>
 
 #include "engine/io/Audio.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/SingleRowTable.h"
+#include "foundation/Text.h"
 #include "tests/managers/home/HomeTest.h"
+#include "tests/support/AgreeingPlayer.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 
@@ -113,6 +117,23 @@ TEST_F(RecordPlayer, APreviewReportsItsEndOnceAndAStoppedOneNever) {
     for (int frame = 0; frame < 30; ++frame) driver.step();
     audio::closeDevice();
     EXPECT_EQ(finished, (std::vector<std::string>{"1002.mp3"}));
+}
+
+TEST_F(RecordPlayer, ATrackChoiceThatTheSaveRefusesIsToldAndLeavesThePlaceAsSaved) {
+    AgreeingPlayer player;
+    serveNotices(&player);
+    ASSERT_TRUE(records().commitDataToDB());
+    const std::string saved = storedPlaces();
+    bool done = false;
+    {
+        const RefusedWrites full;
+        records().changeRecordData(1, "1005", [&] { done = true; });
+    }
+    serveNotices(nullptr);
+    EXPECT_THAT(player.told, testing::ElementsAre(localText(kNotSavedText)));
+    EXPECT_FALSE(done) << "the picker stays open";
+    EXPECT_EQ(records().useMusics, saved) << "the record player is read again from the save";
+    EXPECT_EQ(storedPlaces(), saved);
 }
 
 }  // namespace
