@@ -8,6 +8,7 @@
 #include "engine/input/Events.h"
 #include "foundation/Sql.h"
 #include "tests/managers/cards/CardsTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Values.h"
 
 using namespace engine;
@@ -92,6 +93,21 @@ TEST_F(CardsTest, RefinesResetOnTheFirstRebuildOfALaterServerDay) {
     DataController::setNetWorkTime(1400000000);
     cards().updateCardDatas();
     EXPECT_EQ(cards().ordinaryNumber, 4) << "nothing resets while no server time was ever received";
+}
+
+TEST_F(CardsTest, ADayThatTheSaveRefusesToStartGoesOnAsTheLastUntilItCan) {
+    cards().ordinaryNumber = 2;
+    ASSERT_TRUE(cards().commitDataToDB());
+    DataController::setNetWorkTime(kMonday + 12 * 3600);
+    {
+        const RefusedWrites full;
+        cards().updateCardDatas();
+    }
+    EXPECT_EQ(std::pair(cards().ordinaryNumber, cards().refineTime), std::pair(2, std::to_string(kMonday)))
+        << "the refines of the day that the save holds";
+    cards().updateCardDatas();
+    EXPECT_EQ(cards().ordinaryNumber, 0);
+    EXPECT_EQ(storedColumn("refineTime"), std::to_string(kMonday + 12 * 3600));
 }
 
 TEST_F(CardsTest, CardsAreAddedOnceAndSurviveADeathInARun) {
