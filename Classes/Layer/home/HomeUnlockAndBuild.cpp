@@ -53,8 +53,12 @@ void UnlockHeroHomeLayer::afterList(const std::vector<HomeDeliveryCell*>& cells)
 void UnlockHeroHomeLayer::unlock() {
     const std::vector<std::string> price = records::readList(
         GameController::getInstance()->getPlistDictionary("generalConfig.plist")["unlockVilla"].stringOr(""));
-    if (price.size() < 2 || !house().useDeliverGoods(toInt(price[0]), toInt(price[1]))) return home::tell(700048);
-    house().unlockHouse();
+    const HomeManager::HouseRaise raised = price.size() < 2
+                                               ? HomeManager::HouseRaise::TooFewGoods
+                                               : house().payAndRaiseHouse(toInt(price[0]), toInt(price[1]));
+    if (raised == HomeManager::HouseRaise::TooFewGoods) return home::tell(700048);
+    // One that the save refused has been told.
+    if (raised == HomeManager::HouseRaise::NotSaved) return;
     closeOutside();
 }
 
@@ -116,8 +120,9 @@ void HomeBuildLayer::afterList(const std::vector<HomeDeliveryCell*>&) {
 void HomeBuildLayer::upgrade() {
     HomeManager& home = house();
     const Table level = home.levelEntry(home.level);
-    if (!home.useDeliverGoods(level["item"].intOr(0), level["number"].intOr(0))) return home::tell(700048);
-    home.unlockHouse();
+    const HomeManager::HouseRaise raised = home.payAndRaiseHouse(level["item"].intOr(0), level["number"].intOr(0));
+    if (raised == HomeManager::HouseRaise::TooFewGoods) return home::tell(700048);
+    if (raised == HomeManager::HouseRaise::NotSaved) return;
     closeOutside();
 }
 

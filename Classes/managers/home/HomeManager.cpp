@@ -149,17 +149,31 @@ void HomeManager::revertData() { *getInstance() = HomeManager(); }
 
 // House and furniture
 
-void HomeManager::unlockHouse() {
+bool HomeManager::atTopLevel() const { return isUnlock != 0 && level >= kMaxLevel; }
+
+void HomeManager::raiseHouse() {
     if (isUnlock != 0) {
-        if (level >= kMaxLevel) return;
         ++level;
     } else {
         isUnlock = 1;
         if (furnitureShowView.empty()) furnitureShowView = kDefaultLooks;
     }
     exp = 0;
+}
+
+void HomeManager::unlockHouse() {
+    if (atTopLevel()) return;
+    raiseHouse();
     if (!saveCycle::keptOrTold([this] { return commitDataToDB(); })) return;
     events::post(HOUSE_UNLOCK_LISTENER);
+}
+
+HomeManager::HouseRaise HomeManager::payAndRaiseHouse(int goodsId, int count) {
+    if (atTopLevel()) return HouseRaise::AtTop;
+    if (!canDeliver(goodsId, count)) return HouseRaise::TooFewGoods;
+    if (!spendAndStore(goodsId, count, [this] { raiseHouse(); })) return HouseRaise::NotSaved;
+    events::post(HOUSE_UNLOCK_LISTENER);
+    return HouseRaise::Raised;
 }
 
 int* HomeManager::levelColumn(ROMM_FURNITURE_TYPE type) {

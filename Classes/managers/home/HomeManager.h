@@ -101,6 +101,10 @@ public:
 
     /// Unlocks the house, or raises its level; the caller has taken the price.
     void unlockHouse();
+    enum class HouseRaise { Raised, AtTop, TooFewGoods, NotSaved };
+    /// Takes the price of the unlock or of the next level and raises the house in one commit; a commit that the save
+    /// refused is told and leaves the goods and the house as saved.
+    HouseRaise payAndRaiseHouse(int goodsId, int count);
     int getFurnitureOpenMaxLevel(ROMM_FURNITURE_TYPE type) const;
     bool unlockFurnitureLevel(ROMM_FURNITURE_TYPE type);
     void upgradeFurnitureLevel(ROMM_FURNITURE_TYPE type);
@@ -184,6 +188,8 @@ private:
 
     sql::Fields rowFields() const;
     int* levelColumn(ROMM_FURNITURE_TYPE type);
+    bool atTopLevel() const;
+    void raiseHouse();
     void raiseFurnitureLevel(ROMM_FURNITURE_TYPE type);
     /// Spends the goods and stores what `change` makes of the house in one commit; when the save does not keep it, the
     /// town is read back and the player told. False as well when too few goods are held, and then nothing is spent.

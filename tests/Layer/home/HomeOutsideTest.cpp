@@ -4,11 +4,13 @@
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "tests/support/Player.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
@@ -128,6 +130,24 @@ TEST_F(HomeBuilt, ADayTaskAndADonationGiveExperienceAndTheRaiseIsPaidOnce) {
     EXPECT_EQ(home().exp, 0);
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), 800);
     EXPECT_FALSE(driver.sees("HeroHomeOutSideRoomRootLayer"));
+}
+
+TEST_F(HomeBuilt, ARaiseThatTheSaveRefusesIsToldAndKeepsItsPrice) {
+    setGold(1000);
+    home().exp = 30;
+    ASSERT_TRUE(home().commitDataToDB());
+    openHousePart("bound_level_house");
+    ASSERT_TRUE(driver.sees("upgrade"));
+    {
+        const RefusedTable full("hero_home_appearance");
+        press("upgrade");
+    }
+    EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+    EXPECT_EQ(GameController::getGold(TOLM_MODE_NORMAL, false), 1000) << "the save keeps the price";
+    EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), 1000);
+    EXPECT_EQ(home().level, 1);
+    answer(true);
+    EXPECT_TRUE(driver.sees("HomeBuildLayer")) << "the raise can be asked again";
 }
 
 TEST_F(HomeBuilt, ATaskTextStaysClearOfItsGoodsIconAndItsButton) {

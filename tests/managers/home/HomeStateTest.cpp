@@ -138,6 +138,7 @@ TEST_F(HomeState, WhatTheSaveRefusesToKeepOfTheHouseCostsNoGoodsAndIsTold) {
          [] { home().deliverHomeBuild({.goodsId = kBrick, .needNum = 5, .exp = 10, .donateId = "101"}); }},
         {"a donation", [] { home().universalHomeBuild(kBrick, 5); }},
         {"a furniture level", [] { EXPECT_FALSE(home().unlockFurnitureLevel(FURNITURE_TABLE)); }},
+        {"the unlock", [] { EXPECT_EQ(home().payAndRaiseHouse(kBrick, 5), HomeManager::HouseRaise::NotSaved); }},
     };
     const auto asSaved = [] {
         EXPECT_EQ(bag().getUseItemNum(kBrick), 8);
@@ -145,6 +146,7 @@ TEST_F(HomeState, WhatTheSaveRefusesToKeepOfTheHouseCostsNoGoodsAndIsTold) {
         EXPECT_EQ(home().unlockRate, "");
         EXPECT_EQ(home().exp, 0);
         EXPECT_EQ(home().tableLevel, 1);
+        EXPECT_EQ(home().isUnlock, 0);
     };
     for (const auto& [spending, spend] : spendings) {
         SCOPED_TRACE(spending);
@@ -160,6 +162,12 @@ TEST_F(HomeState, WhatTheSaveRefusesToKeepOfTheHouseCostsNoGoodsAndIsTold) {
         asSaved();
     }
     serveNotices(nullptr);
+
+    EXPECT_EQ(home().payAndRaiseHouse(kBrick, 9), HomeManager::HouseRaise::TooFewGoods);
+    EXPECT_EQ(home().payAndRaiseHouse(kBrick, 5), HomeManager::HouseRaise::Raised);
+    reloadInTown();
+    reloadHome();
+    EXPECT_EQ(std::pair(home().isUnlock, bag().getUseItemNum(kBrick)), std::pair(1, 3));
 }
 
 class HomeBuilding : public HomeTest {
