@@ -193,8 +193,9 @@ bool TreasureItem::addGoodsToBagIfNotFull() {
             hideGoodsPopup();
             goods_.reset();
         };
+        // The chest holds its box, so the box must not hold the chest: what a gone chest leaves behind is gone with it.
         noRoom_ = notices().showNoRoom({goods_}, {TIPS_CURRENCY_TYPE::Gold, TIPS_CURRENCY_TYPE::Diamond}, {0, 0},
-                                       whileAlive(this, makeRoom), keepingAlive(this, leaveBehind));
+                                       whileAlive(this, makeRoom), whileAlive(this, leaveBehind));
         return true;
     }
 

@@ -193,6 +193,17 @@ TEST_F(Chests, AFullBagKeepsTheGoodsWaitingUntilThereIsRoomOrItIsDiscarded) {
     EXPECT_TRUE(bag().judgeBagFull());
 }
 
+// The box that asks to make room lives in the scene, not in the chest: a floor let go of while it is up frees its
+// chest.
+TEST_F(Chests, AChestWhoseFullBagBoxIsUpGoesWithItsFloor) {
+    fillBag();
+    const WeakRef<TreasureItem> chest = putChest(besideHero(), kGoldenChest);
+    chest.get()->openIt([](bool) {});
+    ASSERT_TRUE(driver.find(TipsLayer::kDiscardPicture));
+    forgetAsAKillWould();
+    EXPECT_FALSE(chest.get());
+}
+
 TEST_F(Chests, TheFactoriesAnswerNothingWhereTheTablesHaveNothing) {
     DataController::setEndlessDifficulty(1);
     TreasureItemManager& loot = *TreasureItemManager::getInstance();
