@@ -73,6 +73,8 @@ void GameLogic::destroyGameLogic() {
 GameLogic::GameLogic() = default;
 
 GameLogic::~GameLogic() {
+    // The hero goes with this run, and is no longer looked at.
+    if (hero_ && currentHero() == hero_.get()) lookAtCurrentHero(nullptr);
     finishNextLevel();
     MapManager::getInstance()->removeListener(this);
 }

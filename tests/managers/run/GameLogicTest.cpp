@@ -3,10 +3,12 @@
 #include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/CurrentHero.h"
 #include "map/objects/DramaObject.h"
 #include "map/objects/NPCNode.h"
 #include "map/objects/TreasureItem.h"
@@ -127,6 +129,19 @@ TEST_F(DungeonRun, QuittingToTheTitleLeavesNothingForTheNextRun) {
     game().addGold(kNormal, 30);
     driver.enterBackground();
     EXPECT_EQ(GameController::DB_getGold(kNormal, true), gold + 30) << "the new run is saved in the background";
+}
+
+TEST_F(DungeonRun, ARunMadeAnewLooksAtNoHeroOfTheRunBefore) {
+    enterDungeon(1);
+    ASSERT_NE(currentHero(), nullptr);
+    EXPECT_EQ(currentHero(), run().getHero());
+    GameLogic::destroyGameLogic();
+    EXPECT_EQ(currentHero(), nullptr) << "the run let go of its hero";
+
+    enterDungeon(1);
+    ASSERT_NE(currentHero(), nullptr);
+    sole::makeAllAnew();
+    EXPECT_EQ(currentHero(), nullptr) << "the run that bound it is made anew too";
 }
 
 TEST_F(DungeonRun, ARunThatTheSaveRefusedInTheBackgroundIsToldAndSavedNextTime) {
