@@ -6,6 +6,7 @@
 #include "data/PetData.h"
 #include "engine/core/Log.h"
 #include "foundation/MyUtil.h"
+#include "foundation/SoleInstance.h"
 #include "foundation/WholeRange.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/pets/PetManager.h"
@@ -74,8 +75,17 @@ int heroMaximum(int (Hero::*buffed)() const, int Attributes::*plain) {
 
 }  // namespace
 
+GameStatusLayer* GameStatusLayer::ofThisLife(GameStatusLayer*& instance) {
+    if (instance && instance->generation_ != sole::generation()) {
+        instance->removeFromParent();
+        instance->release();
+        instance = nullptr;
+    }
+    return instance;
+}
+
 GameStatusLayer* GameStatusLayer::shared(GameStatusLayer*& instance, TAGET_TYPE target) {
-    if (!instance) {
+    if (!ofThisLife(instance)) {
         instance = create(target);
         instance->retain();  // for the life of the process
     }
@@ -85,7 +95,7 @@ GameStatusLayer* GameStatusLayer::shared(GameStatusLayer*& instance, TAGET_TYPE 
     return instance;
 }
 
-GameStatusLayer::GameStatusLayer(TAGET_TYPE target) : target_(target) {
+GameStatusLayer::GameStatusLayer(TAGET_TYPE target) : target_(target), generation_(sole::generation()) {
     loadSheets({"game_ui_playerstate.plist", "general_ui_symbol.plist"});
     setType(STATUS_TYPE::Dungeon);
     addTouchListener(true)->began = [this](const Touch& touch) {

@@ -26,7 +26,7 @@ public:
     static GameStatusLayer* getInstance() { return shared(heroInstance_, TAGET_TYPE::Hero); }
     static GameStatusLayer* getPetInstance() { return shared(petInstance_, TAGET_TYPE::Pet); }
     /// The hero's bars if a screen has asked for them yet; there is nothing to refresh before that.
-    static GameStatusLayer* existing() { return heroInstance_; }
+    static GameStatusLayer* existing() { return ofThisLife(heroInstance_); }
     static GameStatusLayer* create(TAGET_TYPE target) { return engine::make<GameStatusLayer>(target); }
     explicit GameStatusLayer(TAGET_TYPE target);
     ~GameStatusLayer() override;
@@ -63,6 +63,9 @@ private:
     using Progress = std::tuple<int, int, int>;
 
     static GameStatusLayer* shared(GameStatusLayer*& instance, TAGET_TYPE target);
+    /// The instance, unless the managers whose values it shows were made anew since it was made: then it is let go
+    /// of with them, and the next screen that asks makes another.
+    static GameStatusLayer* ofThisLife(GameStatusLayer*& instance);
     bool isPet() const { return target_ == TAGET_TYPE::Pet; }
     bool inBag() const { return type_ == STATUS_TYPE::Bag; }
 
@@ -86,6 +89,7 @@ private:
     static inline GameStatusLayer* petInstance_ = nullptr;
 
     const TAGET_TYPE target_;
+    const unsigned generation_;
     STATUS_TYPE type_ = STATUS_TYPE::Dungeon;
     float barWidth = 0;
     float labelCentreX = 0;
