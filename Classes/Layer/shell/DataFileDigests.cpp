@@ -12,6 +12,7 @@
 #include "engine/core/Value.h"
 #include "engine/io/Files.h"
 #include "foundation/MD5.h"
+#include "foundation/SoleInstance.h"
 
 using namespace engine;
 
@@ -61,9 +62,9 @@ struct Work {
     }
 };
 
+/// What the launch read, kept for the process; its readers are joined as the process ends.
 Work& work() {
-    static Work shared;
-    return shared;
+    return *soleInstance<Work>([](void* at) { new (at) Work; }, sole::Unmake<Work>{}, sole::Lasting::ToTheEnd);
 }
 
 std::optional<std::string> readWhole(const std::string& path) {
