@@ -171,16 +171,19 @@ void keepRun(int step, TOLM_MODE mode) {
 void giveUpRun(int step, TOLM_MODE mode) {
     if (step == 1) {
         game().isAbandonRun = false;
-        // A give-up that the save did not keep has told the player; the run copy is left behind all the same.
-        (void)run_give_up::giveUp(run_give_up::From::RunToTown);
+        // A give-up that the save did not keep has told the player. Its commit marks the run copy as spent, so the
+        // steps after it ask the save whether the run was let go.
+        if (run_give_up::giveUp(run_give_up::From::RunToTown) == run_give_up::GiveUp::NotSaved)
+            engine::logError("The run was not given up; the town offers it again.");
     } else if (step == 2) {
-        forgetInterruptedRun();
+        // The town always reads its own tables; a run that the save still holds waits there to be continued.
+        if (isRunCopySpent()) forgetInterruptedRun();
         saveCycle::useRunTables(false);
         saveCycle::writeThrough(true);
     } else if (step == 3) {
         TolmShopManager::getInstance()->clearSaveData();
         MapManager::getInstance()->cleanUpAllMapCaches();
-        queueGameOverBoard(mode, false);
+        if (isRunCopySpent()) queueGameOverBoard(mode, false);
     }
 }
 

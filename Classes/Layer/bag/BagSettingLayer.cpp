@@ -4,6 +4,7 @@
 #include "Layer/common/LongWords.h"
 #include "Layer/common/ShareLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "engine/core/Log.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DesignSize.h"
 #include "foundation/Screens.h"
@@ -237,7 +238,9 @@ void BagSettingLayer::leave() {
             GameLogic::getInstance()->returnToTown();
         });
     } else {
-        // A quit that the save did not keep has told the player, and the run goes on.
-        TipsLayer::ask(localText(kAbandonQuestion), [] { (void)GameLogic::quitToTitle("设置里面退出游戏"); });
+        TipsLayer::ask(localText(kAbandonQuestion), [] {
+            // A quit that the save did not keep has told the player; the run goes on behind the open bag.
+            if (!GameLogic::quitToTitle("设置里面退出游戏")) engine::logError("The run was not left for the title.");
+        });
     }
 }

@@ -20,6 +20,7 @@
 #include "net/GamePlayer.h"
 #include "platform/AndroidAccountManager.h"
 #include "tests/Layer/ScreenTest.h"
+#include "tests/support/RefusedWrites.h"
 
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,29 @@ TEST_F(Loading, ARunsGoldComesHomeOnlyWhenItsResultsAreKept) {
         EXPECT_TRUE(game().isWriteToDb && !game().isWriteToTemp);
         EXPECT_FALSE(DataController::getIsCrash());
     }
+}
+
+TEST_F(Loading, ARunGivenUpThatTheSaveRefusedStillWaitsInTown) {
+    const auto load = [](LOADING_TYPE type, int from) {
+        for (int step = from; step <= 7; ++step) runLoadingStep(type, step);
+    };
+    load(LOADING_TYPE::StartUp, 0);
+    load(LOADING_TYPE::TitleToTown, 0);
+    game().setChooseTolmMode(TOLM_MODE_DREAM);
+    game().setCurrentFloor(1);
+    load(LOADING_TYPE::EnterDungeon, 0);
+    DataController::setIsCrash(true);
+    GameController::setNeedShowDreamModeGameOver(false);
+    runLoadingStep(LOADING_TYPE::GiveUpRun, 0);
+    {
+        RefusedWrites refused;
+        runLoadingStep(LOADING_TYPE::GiveUpRun, 1);
+    }
+    load(LOADING_TYPE::GiveUpRun, 2);
+    // The town reads its own tables and offers the run again, and no board sums up a run that goes on.
+    EXPECT_TRUE(game().isWriteToDb && !game().isWriteToTemp);
+    EXPECT_TRUE(DataController::getIsCrash());
+    EXPECT_FALSE(GameController::getNeedShowDreamModeGameOver());
 }
 
 TEST_F(Loading, LoggingOutTakesItsTimeAndReturningToLoginStays) {
