@@ -128,6 +128,8 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     if (const TradeOutcome lacking = affordability(counter, total); lacking != TradeOutcome::Done) return lacking;
 
     const EquipmentManager::Held bagBefore = inventory().held();
+    const GoodsList waresBefore = shops().tolmShopGoods;
+    const int stockBefore = goods->have_num;
     sql::Transaction paymentAndGoods;
     if (!deliver(counter, goods, count)) {
         paymentAndGoods.abandon();
@@ -140,8 +142,12 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
     if (inDiamonds && counter == ShopCounter::Merchant && !gameServices().commitRun()) paymentAndGoods.abandon();
     const TradeOutcome outcome = committed(paymentAndGoods);
     if (outcome == TradeOutcome::Done && inDiamonds) reportDiamonds(counter, *goods, count, total.amount);
-    // The town's bag was read back from the save; a run's waits in memory.
-    if (outcome == TradeOutcome::NotSaved && inDungeon()) inventory().putBack(bagBefore);
+    // The town was read back from the save; a run's bag and merchant wait in memory, as its save holds them.
+    if (outcome == TradeOutcome::NotSaved && inDungeon()) {
+        inventory().putBack(bagBefore);
+        shops().tolmShopGoods = waresBefore;
+        goods->setHaveNum(stockBefore);
+    }
     return outcome;
 }
 

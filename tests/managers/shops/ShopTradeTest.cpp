@@ -140,15 +140,26 @@ TEST_F(ShopTrade, ATradeThatTheSaveCannotKeepLeavesTheBagAndThePurseAsTheyWere) 
 
 TEST_F(ShopTrade, TheMerchantsWaresForDiamondsAreKeptOnlyWithTheRunsCommit) {
     const RefPtr<GoodsData> ring = make(kKingsRing);
+    const RefPtr<GoodsData> potions = make(kPotion, 2);
+    GoodsList& wares = TolmShopManager::getInstance()->tolmShopGoods;
+    wares = {ring, potions};
     game().currentScene = GameScene::Dungeon;
     {
         const RefusedRunCommits refused;
+        // Sold out, an equipment and an item stack both leave the list when the sale holds.
         EXPECT_EQ(shop_trade::buy(ShopCounter::Merchant, ring, 1, {ShopCurrency::Diamonds, 200}),
                   TradeOutcome::NotSaved);
-        EXPECT_EQ(refused.asked, 1);
+        EXPECT_EQ(shop_trade::buy(ShopCounter::Merchant, potions, 2, {ShopCurrency::Diamonds, 10}),
+                  TradeOutcome::NotSaved);
+        EXPECT_EQ(refused.asked, 2);
     }
     EXPECT_EQ(diamonds(), 500);
     EXPECT_EQ(held(kKingsRing), nullptr) << "the run's bag holds what its save holds";
+    EXPECT_EQ(carried(kPotion), 0);
+    EXPECT_EQ(wares, (GoodsList{ring, potions})) << "the merchant still offers what the save holds";
+    EXPECT_EQ(ring->have_num, 1);
+    EXPECT_EQ(potions->have_num, 2);
+    wares.clear();
     game().currentScene = GameScene::Town;
 }
 
