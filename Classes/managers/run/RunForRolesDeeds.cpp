@@ -17,6 +17,7 @@
 #include "managers/town/TownsNPCManager.h"
 #include "roles/monsters/MonsterBase.h"
 #include "state/CurrentGame.h"
+#include "state/GameServices.h"
 
 namespace {
 
@@ -102,4 +103,5 @@ void RunForRoles::heroReturned(ItemData* item) {
     GameLogic::getInstance()->successBackToTowns();
 }
 
-bool RunForRoles::commitWithFloor() { return GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor); }
+// The roles commit the run as every operation of it does, so that a refusal answers them alike.
+bool RunForRoles::commitWithFloor() { return gameServices().commitRun(); }

@@ -7,6 +7,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/SoundController.h"
+#include "foundation/Sql.h"
 #include "foundation/UMengUtil.h"
 #include "map/model/MapData.h"
 #include "map/model/MapManager.h"
@@ -145,6 +146,8 @@ void Hero::playRevivalEffect(bool byEquipment, bool byBuff) {
 }
 
 void Hero::completeRevival(bool byEquipment, bool byBuff) {
+    // The revival is counted in the run's commit, and a save that refused it holds no count of it.
+    sql::Transaction revival;
     if (byBuff)
         buffs().canResurrection(true);
     else if (!byEquipment)
@@ -158,7 +161,8 @@ void Hero::completeRevival(bool byEquipment, bool byBuff) {
     clearMapStatus();
     showPetMenu(true);
     // The run goes on from memory when the save refused it, and its next commit writes him again.
-    if (!roleRun().commitWithFloor()) tellNotSaved();
+    if (!roleRun().commitWithFloor()) revival.abandon();
+    if (!revival.commit()) tellNotSaved();
     if (const PetData* pet = warPet() ? warPet()->getPetData() : nullptr)
         for (PetSkillData* skill : pet->skills) buffs().addPetGiveHeroBuff(skill);
 }

@@ -67,14 +67,23 @@ TEST_F(DeathScreen, TheFirstRevivalIsFreeAndTheNextCostsTwentyCoupons) {
 
 TEST_F(DeathScreen, ARevivalThatTheSaveRefusedIsToldAndTheRunGoesOn) {
     enterRoom();
-    die();
-    {
-        const RefusedWrites full;
-        ASSERT_TRUE(driver.tap(kRevive));
-        ASSERT_TRUE(driver.until(localText(kNotSavedText)));
-    }
-    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
-    EXPECT_TRUE(isBackOnHisFeet());
+    /// He dies with a free revival left and takes it while the refusal lasts.
+    const auto reviveRefusedBy = [this]<class Refusal>(const Refusal*) {
+        game().isFirstRebirthRevive = true;
+        die();
+        {
+            const Refusal refused;
+            ASSERT_TRUE(driver.tap(kRevive));
+            ASSERT_TRUE(driver.until(localText(kNotSavedText)));
+        }
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        EXPECT_TRUE(isBackOnHisFeet());
+    };
+    const int counted = GameController::getRevivalTimes();
+    reviveRefusedBy(static_cast<const RefusedWrites*>(nullptr));
+    // Refused by the run's commit alone, the revival is not counted either, as the save holds it.
+    reviveRefusedBy(static_cast<const RefusedRunCommits*>(nullptr));
+    EXPECT_EQ(GameController::getRevivalTimes(), counted);
 }
 
 TEST_F(DeathScreen, TwoVideosADayReviveHimAndLeaveTheFreeRevivalUnspent) {

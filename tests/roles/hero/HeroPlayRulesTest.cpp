@@ -1,6 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/text/Label.h"
 #include "map/model/TriggerObjectData.h"
+#include "state/StoredManager.h"
 #include "tests/roles/HeroTest.h"
 
 using namespace engine;
@@ -162,6 +163,8 @@ TEST_F(HeroTest, HisOwnShieldRaisesMagicAndEndsWithTheFight) {
 }
 
 TEST_F(HeroTest, TheScreensRevivalIsCountedAndStepsHimOutOfTheFight) {
+    // The revival is counted in the run's commit, which needs every table of the save.
+    saveCycle::createTables();
     game().isFirstRebirthRevive = game().isVideoRevive = true;
     fight(1000, Direction::Left);
     EXPECT_EQ(hurt(500), HurtResult::Killed);
