@@ -103,11 +103,16 @@ void TreasureItem::openAnim() {
     skeleton_->setAnimation(0, "open1", false);
 }
 
-void TreasureItem::announceOpening() const {
+void TreasureItem::announceOpening(bool counted) const {
     const Look* look = lookOf(kind, pictureId_);
     if (!look) return;
-    if (look->achievement) (AchievementManager::getInstance()->*look->achievement)();
+    if (counted) countOpening();
     SoundController::PlaySoundWithType(look->sound);
+}
+
+void TreasureItem::countOpening() const {
+    const Look* look = lookOf(kind, pictureId_);
+    if (look && look->achievement) (AchievementManager::getInstance()->*look->achievement)();
 }
 
 void TreasureItem::setColor(Color color) {

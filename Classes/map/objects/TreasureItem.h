@@ -73,7 +73,9 @@ private:
     void playOpening(const char* clip);
     void animateSkeletons(bool animating) override;
     /// Counts the achievement and plays the sound.
-    void announceOpening() const;
+    /// Its sound, and unless `counted` is false its achievement, which `countOpening` then counts.
+    void announceOpening(bool counted = true) const;
+    void countOpening() const;
 
     void askForPrice();
     void payAndOpen(int price);

@@ -80,6 +80,7 @@ void TreasureItem::payAndOpen(int price) {
     doOpenItFunc();
     if (paying_ && !keepPaidOpening(false)) return;
     if (!opened_) return;
+    countOpening();
     countForTasks();
     UMengUtil::useCrystal(COST_CRYSTAL::SecretRoomChest, 1, price);
 }
@@ -121,7 +122,8 @@ void TreasureItem::countForTasks() {
 void TreasureItem::doOpenItFunc() {
     const RefPtr<TreasureItem> keep = this;
     opened_ = true;
-    announceOpening();
+    // A paid chest is counted once the save has kept its opening; the sound goes with the lid.
+    announceOpening(objectID != kPaidChestId);
     if (kind == kMonsterDrop || kind == kWallLoot) return handOut(roll(true));
     if (kind == kEventChest) return handOut(roll(eventResultKind == kEquipmentAward));
     if (kind == OccupyType::Chest) return openChest();

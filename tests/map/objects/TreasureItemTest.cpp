@@ -10,6 +10,7 @@
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "map/view/MapLayer.h"
@@ -23,6 +24,8 @@ using namespace engine;
 namespace {
 
 constexpr int kGoldenChest = 2004, kSword = 10000;
+/// A chest drawn as a golden box counts toward the golden boxes' achievements, the first of them this one.
+constexpr int kGoldenBoxPicture = 4, kFirstGoldenBoxes = 208001;
 
 class Chests : public DungeonTest {
 protected:
@@ -31,6 +34,9 @@ protected:
     static EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
     static int goodsInBag() { return static_cast<int>(bag().getGoodsVec(GOODS_TYPE::Bag).size()); }
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
+    static int goldenBoxesOpened() {
+        return AchievementManager::getInstance()->getAllAchieveEntity(false).at(kFirstGoldenBoxes)->curValue;
+    }
 
     static void fillBag() {
         while (!bag().judgeBagFull()) Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, kSword));
@@ -119,7 +125,9 @@ TEST_F(Chests, ThePaidChestOpensOnlyForItsPriceAndStaysOpenAfterACrash) {
 TEST_F(Chests, APaidChestThatTheSaveRefusedStaysClosedAndCostsNothing) {
     const Vec2 cell = besideHero();
     TreasureItem* chest = putChest(cell, TreasureItem::kPaidChestId);
+    chest->setImgAnimation(kGoldenBoxPicture);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
+    const int opened = goldenBoxesOpened();
     GameController::addDiamond(price - diamonds());
     std::optional<bool> answer;
     chest->openIt([&](bool gave) { answer = gave; });
@@ -131,11 +139,13 @@ TEST_F(Chests, APaidChestThatTheSaveRefusedStaysClosedAndCostsNothing) {
     EXPECT_FALSE(chest->isOpened());
     EXPECT_FALSE(map().getTileDataAtCoord(cell)->isTriggered);
     EXPECT_EQ(std::tuple(goodsInBag(), diamonds(), answer), std::tuple(before, price, std::nullopt));
+    EXPECT_EQ(goldenBoxesOpened(), opened) << "a chest that the save holds closed is not counted as opened";
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
 
     step(Direction::Right);
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     EXPECT_EQ(std::pair(goodsInBag(), diamonds()), std::pair(before + 1, 0));
+    EXPECT_EQ(goldenBoxesOpened(), opened + 1);
 
     // With the bag full, the price alone is refused, and the question of room goes with the chest's goods.
     fillBag();
