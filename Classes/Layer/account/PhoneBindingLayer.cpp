@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "foundation/SoleInstance.h"
 #include "platform/DravestSDKUtil.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -22,8 +23,15 @@ constexpr int kPhoneReport = 3;
 constexpr int kSent = 100;
 constexpr int kRewardTitle = 1200011;
 
-/// Bindings asked of the kit and not yet answered. The kit's word that a phone is bound pays only for one of them.
-int awaitedBindings = 0;
+/// Bindings asked of the kit and not yet answered, for the process. The kit's word that a phone is bound pays only for
+/// one of them.
+struct AwaitedBindings {
+    int count = 0;
+};
+
+int& awaitedBindings() {
+    return soleInstance<AwaitedBindings>([](void* at) { new (at) AwaitedBindings; })->count;
+}
 
 const std::map<int, const char*> kCodeAnswers = {
     {101, "参数缺失"},
@@ -95,7 +103,7 @@ void PhoneBindingLayer::requestCode(const std::string& number) {
 }
 
 void PhoneBindingLayer::requestBinding(const std::string& number, const std::string& code) {
-    ++awaitedBindings;
+    ++awaitedBindings();
     DravestSDKUtil::sendPhoneBinding(number, code);
 }
 
@@ -120,8 +128,8 @@ void Java_com_orvane_game_account_DravestSDKUtil_responsSMSVerification(int code
 }
 
 void Java_com_orvane_game_account_DravestSDKUtil_responsPhoneBinding(int code, const std::string& message) {
-    if (awaitedBindings == 0) return logInfo("An answer to no phone binding was ignored: {}", code);
-    --awaitedBindings;
+    if (awaitedBindings() == 0) return logInfo("An answer to no phone binding was ignored: {}", code);
+    --awaitedBindings();
     PhoneBindingLayer* form = PhoneBindingLayer::findOpen();
     if (code != kSent) {
         BindingFormLayer::showAnswerTip(code, message, kBindingAnswers);
