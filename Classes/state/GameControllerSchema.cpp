@@ -134,7 +134,10 @@ Declarations state::allDeclaredColumns(const NewGame& start) {
 
 bool GameController::initRootTable() {
     sql::Transaction transaction;
-    if (DBUtil::tableIsExist(TABLE_ROOT_TABLE)) return true;
+    if (DBUtil::tableIsExist(TABLE_ROOT_TABLE)) {
+        transaction.abandon();
+        return true;
+    }
     createIfMissing(Target::Root);
     insertSeedRow(Target::Root, {});
     return transaction.commit();

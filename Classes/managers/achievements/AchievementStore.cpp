@@ -111,7 +111,10 @@ bool AchievementManager::seedMissingRows() {
 
 bool AchievementManager::initTable() {
     sql::Transaction whole;
-    if (DataController::tableIsExist(TABLE_ACHIEVEMENT)) return true;
+    if (DataController::tableIsExist(TABLE_ACHIEVEMENT)) {
+        whole.abandon();
+        return true;
+    }
     achievementTable().create();
     indexById();
     const bool seeded = seedMissingRows();
@@ -120,7 +123,10 @@ bool AchievementManager::initTable() {
 
 bool AchievementManager::updateTable() {
     sql::Transaction whole;
-    if (!DataController::tableIsExist(TABLE_ACHIEVEMENT)) return false;
+    if (!DataController::tableIsExist(TABLE_ACHIEVEMENT)) {
+        whole.abandon();
+        return false;
+    }
     indexById();
     const bool seeded = seedMissingRows();
     return whole.commit() && seeded;

@@ -105,7 +105,10 @@ Sale sellStacks(ShopCounter counter, const std::vector<Stack>& stacks) {
         whole::add(sale.gold, whole::product(goods->sell_price, count));
         sale.wornSold = sale.wornSold || worn;
     }
-    if (sale.outcome == TradeOutcome::Nothing) return sale;
+    if (sale.outcome == TradeOutcome::Nothing) {
+        goodsAndPayment.abandon();
+        return sale;
+    }
     if (sale.gold > 0) HeroManager::getInstance()->addNowCoin(shop_trade::modeOf(counter), sale.gold);
     sale.outcome = committed(goodsAndPayment);
     return sale;

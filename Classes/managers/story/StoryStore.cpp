@@ -78,7 +78,10 @@ bool StoryStore::insertMissingRows() {
 bool StoryStore::initTable() {
     loadDefinitions();
     sql::Transaction allOrNothing;
-    if (countTables() != 0) return true;
+    if (countTables() != 0) {
+        allOrNothing.abandon();
+        return true;
+    }
     table_.create();
     insertMissingRows();
     return allOrNothing.commit();

@@ -273,7 +273,8 @@ bool HeroManager::transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy)
         sql::append(batch, table->transferSql(fromRunCopy, toRunCopy));
 
     sql::Transaction wholeOrNothing;
-    return sql::run(batch) && wholeOrNothing.commit();
+    if (!sql::run(batch)) wholeOrNothing.abandon();
+    return wholeOrNothing.commit();
 }
 
 bool HeroManager::enterRun(TOLM_MODE mode) {

@@ -126,7 +126,8 @@ bool SkillManager::transferData(TOLM_MODE mode, bool fromTemp, bool toTemp) {
     sql::append(batch, RunesData::makeTransferSql(mode, fromTemp, toTemp));
     // A copy first empties its target, so one that fails halfway must leave nothing behind.
     sql::Transaction transaction;
-    return sql::run(batch) && transaction.commit();
+    if (!sql::run(batch)) transaction.abandon();
+    return transaction.commit();
 }
 
 bool SkillManager::initTable() { return runOnEveryTable(SkillData::makeInitSql, RunesData::makeInitSql); }
