@@ -18,6 +18,9 @@ add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 if(TOLM_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # A transaction left neither committed nor abandoned stops the program, so that a test passing through a forgotten
+    # commit fails there.
+    add_compile_definitions(TOLM_STOP_AT_OPEN_TRANSACTION)
 endif()
 
 # Objects hold no absolute path, so one cache serves every clone.

@@ -1,5 +1,8 @@
 #include "foundation/Sql.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <utility>
 
 #include "foundation/DBUtil.h"
@@ -31,15 +34,34 @@ Access::Access() : Access(DataController::DB_NAME) {}
 Access::Access(std::string_view fileName) { DBUtil::initDB(DataController::databasePath(fileName)); }
 Access::~Access() { DBUtil::closeDB(); }
 
-Transaction::Transaction() : Transaction(DataController::DB_NAME) {}
+Transaction::Transaction(std::source_location openedAt) : Transaction(DataController::DB_NAME, openedAt) {}
 
-Transaction::Transaction(std::string_view fileName) : access_(fileName) {
+Transaction::Transaction(std::string_view fileName, [[maybe_unused]] std::source_location openedAt)
+    : access_(fileName) {
+#ifdef TOLM_STOP_AT_OPEN_TRANSACTION
+    fileName_ = fileName;
+    openedAt_ = openedAt;
+    exceptionsAtStart_ = std::uncaught_exceptions();
+#endif
     nested_ = DBUtil::inTransaction();
     DBUtil::beginTransaction();
 }
 
-// Closing the access rolls back whatever was not committed by name.
-Transaction::~Transaction() = default;
+// Closing the access rolls back whatever was not committed by name. The check build stops first where an outermost
+// scope was left open, unless an exception that came after its start is leaving it.
+Transaction::~Transaction() {
+#ifdef TOLM_STOP_AT_OPEN_TRANSACTION
+    const bool unwinding = std::uncaught_exceptions() > exceptionsAtStart_;
+    if (!nested_ && !finished_ && !abandoned_ && !unwinding) {
+        std::fprintf(stderr,
+                     "A transaction on %s was left neither committed nor abandoned: it was opened at %s:%u in %s\n",
+                     fileName_.c_str(), openedAt_.file_name(), static_cast<unsigned>(openedAt_.line()),
+                     openedAt_.function_name());
+        std::fflush(stderr);
+        std::abort();
+    }
+#endif
+}
 
 bool Transaction::commit() {
     if (std::exchange(finished_, true)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -40,10 +41,14 @@ public:
 ///     sql::Transaction together;
 ///     ...
 ///     if (!together.commit()) return Outcome::NotSaved;
+///
+/// An outermost scope ends either committed or abandoned, unless an exception leaves it. The check build stops at once
+/// where one is left otherwise, since that is a commit forgotten on the way out; other builds keep nothing of it.
 class Transaction {
 public:
-    Transaction();  ///< the game database
-    explicit Transaction(std::string_view fileName);
+    /// the game database
+    explicit Transaction(std::source_location openedAt = std::source_location::current());
+    explicit Transaction(std::string_view fileName, std::source_location openedAt = std::source_location::current());
     ~Transaction();
 
     /// Nothing written within this scope will be kept, even by a later `commit`.
@@ -56,6 +61,11 @@ public:
 
 private:
     Access access_;
+#ifdef TOLM_STOP_AT_OPEN_TRANSACTION
+    std::string fileName_;
+    std::source_location openedAt_;
+    int exceptionsAtStart_ = 0;
+#endif
     bool nested_ = false;
     bool abandoned_ = false;
     bool finished_ = false;

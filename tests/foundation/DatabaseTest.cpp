@@ -444,10 +444,12 @@ TEST_F(Database, AnUpgradeComparesWholeColumnNames) {
 // outer scope, it stands or falls with that.
 TEST_F(Database, ATransactionKeepsOnlyWhatItsCommitAnswered) {
     startWithNotes();
+#ifndef TOLM_STOP_AT_OPEN_TRANSACTION
     {
         sql::Transaction leftUncommitted;
         add("left");
     }
+#endif
     {
         sql::Transaction outer;
         add("kept");
@@ -479,6 +481,7 @@ TEST_F(Database, ATransactionKeepsOnlyWhatItsCommitAnswered) {
         }
         EXPECT_THAT(DataController::selectExc("select * from sqlite_master", "other.db"), IsEmpty());
         EXPECT_THAT(notes(), IsEmpty());
+        outer.abandon();
     }
     EXPECT_THAT(notes(), ElementsAre("first", "kept", "kept inside"));
     sql::Transaction afterAnException;
@@ -491,6 +494,88 @@ TEST_F(Database, ATransactionKeepsOnlyWhatItsCommitAnswered) {
         std::runtime_error);
     EXPECT_TRUE(afterAnException.commit());
     EXPECT_THAT(notes(), ElementsAre("first", "kept", "kept inside"));
+}
+
+// Where an outermost scope is left neither committed nor abandoned, the check build stops at once and says where it was
+// opened. A scope that ends as it should, an inner scope and one that an exception leaves do not stop it; a scope
+// opened while an exception was already on its way out answers for itself.
+TEST_F(Database, AnOutermostTransactionLeftOpenStopsTheCheckBuild) {
+#ifndef TOLM_STOP_AT_OPEN_TRANSACTION
+    GTEST_SKIP() << "only the check build stops at a transaction left open";
+#else
+    startWithNotes();
+    struct OpensOnTheWayOut {
+        ~OpensOnTheWayOut() {
+            sql::Transaction leftOpen;
+            add("on the way out");
+        }
+    };
+    const struct {
+        const char* what;
+        void (*end)();
+        bool stops;
+    } cases[] = {
+        {"left by a return",
+         [] {
+             sql::Transaction leftOpen;
+             add("left");
+         },
+         true},
+        {"opened while an exception was unwinding",
+         [] {
+             try {
+                 const OpensOnTheWayOut opens;
+                 throw std::runtime_error("thrown");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         true},
+        {"committed",
+         [] {
+             sql::Transaction committed;
+             add("committed");
+             EXPECT_TRUE(committed.commit());
+         },
+         false},
+        {"abandoned",
+         [] {
+             sql::Transaction abandoned;
+             add("abandoned");
+             abandoned.abandon();
+         },
+         false},
+        {"an inner scope left open",
+         [] {
+             sql::Transaction outer;
+             {
+                 sql::Transaction inner;
+                 add("inner");
+             }
+             EXPECT_TRUE(outer.commit());
+         },
+         false},
+        {"left by an exception",
+         [] {
+             try {
+                 sql::Transaction thrown;
+                 add("thrown");
+                 throw std::runtime_error("thrown");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         false},
+    };
+    const std::string stop = "A transaction on " + DataController::DB_NAME +
+                             " was left neither committed nor abandoned: it was opened at .*DatabaseTest\\.cpp:[0-9]+";
+    for (const auto& [what, end, stops] : cases) {
+        SCOPED_TRACE(what);
+        if (stops) {
+            EXPECT_DEATH(end(), stop);
+        } else {
+            EXPECT_EXIT((end(), _exit(0)), testing::ExitedWithCode(0), "");
+        }
+    }
+#endif
 }
 
 // A statement that fails inside a transaction, however it was run, costs the whole transaction its commit.
