@@ -250,6 +250,7 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
         if (sale.price != 0) reportPayment(*this, sale, orderId);
         if (!recordOrder(productType, orderId, sale.notices)) {
             logError("The purchase {} of product {} could not be saved; it stays unfinished", orderId, productType);
+            transaction.abandon();
             return false;
         }
         if (!transaction.commit()) {

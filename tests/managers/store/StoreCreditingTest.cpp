@@ -9,6 +9,7 @@
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "tests/net/web/WebTest.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -74,6 +75,20 @@ TEST_F(StoreCrediting, AMoneyPackIsCountedReportedAndAnnouncedOnce) {
     buy(102003, "order-2");
     EXPECT_EQ(credited, 1);
     EXPECT_EQ(DataController::getPurchasedNumber(), "2_0");
+}
+
+// A purchase that the save refuses stays unfinished, and its next delivery credits it once.
+TEST_F(StoreCrediting, APurchaseThatTheSaveRefusesIsCreditedByItsNextDelivery) {
+    DataController::setAllPackagesId("102003_3001");
+    DataController::setPurchasedNumber("0_0");
+    {
+        const RefusedWrites full;
+        buy(102003, "order-1");
+    }
+    EXPECT_FALSE(IapShopDataManage::isOrderCredited("order-1"));
+    buy(102003, "order-1");
+    EXPECT_THAT(settled, ElementsAre(false, true));
+    EXPECT_TRUE(IapShopDataManage::isOrderCredited("order-1"));
 }
 
 TEST_F(StoreCrediting, ADiamondTierIsDoubledOnItsFirstPurchaseOnly) {
