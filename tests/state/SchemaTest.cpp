@@ -298,6 +298,9 @@ TEST_F(Schema, AnOlderSaveGainsTheDeclaredColumnsOfEveryFeaturesTables) {
         {"table_Task", missions, "100001, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1", {{"_taskDesName", "0"}}},
         {"table_Task_temp", missions, "100001, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1", {{"_taskDesName", "0"}}},
     };
+    // Every save holds its game state before it is upgraded, and the upgrade reads it.
+    GameController::initRootTable();
+    GameController::initTable();
     std::map<std::string, sql::Row> before;
     for (const OlderTable& table : tables) {
         ASSERT_TRUE(sql::run(sql::Statements{fmt::format("create table {} ({})", table.name, table.columns),
@@ -306,7 +309,9 @@ TEST_F(Schema, AnOlderSaveGainsTheDeclaredColumnsOfEveryFeaturesTables) {
     }
 
     // As the start-up upgrades a save: its schema first, then its rows.
+    const std::uint64_t failuresBefore = DBUtil::failures();
     saveCycle::upgradeSchema();
+    EXPECT_EQ(DBUtil::failures(), failuresBefore) << "a failed statement has the upgrade tried again at each start";
     saveCycle::upgradeTables();
 
     for (const OlderTable& table : tables) {

@@ -24,8 +24,9 @@ bool wipeSave(std::int64_t now) {
         sql::Transaction whole;
         GameController::setResetTime(now);
         GameController::setVersion("");
-        saveCycle::dropTables();
+        // The floor's tables go while the game state that its manager is made from is still there to read.
         MapManager::getInstance()->dropTable();
+        saveCycle::dropTables();
         schema_mark::clear();
         GameController::DB_setDiamond(0);
         if (!whole.commit()) {
