@@ -112,12 +112,10 @@ void noteRow(void* connection, int, const char*, const char* table, sqlite3_int6
     if (table) countWrite(connection, table);
 }
 
-enum class Kind { Write, Query };
-
-/// A write that fails costs the running transaction its commit, unless failures are allowed where it runs: SQLite has
-/// undone that statement alone, but the operation around it did not happen as written. A query that fails loses the
-/// transaction only when the file or SQLite gave it up.
-void noteFailure(int result, Kind kind) {
+/// A statement that fails costs the running transaction its commit, unless failures are allowed where it runs: SQLite
+/// has undone that statement alone, but the operation around it did not happen as written. A read counts as a write
+/// does, since what the operation went on to write stood on rows that it never saw.
+void noteFailure(int result) {
     ++failedStatements;
     auto& [path, connection] = *accesses.back().file;
     const bool storageFault = database_file::isStorageFault(result);
@@ -127,8 +125,7 @@ void noteFailure(int result, Kind kind) {
 
     const bool givenUp = sqlite3_get_autocommit(DBUtil::pDB);
     if (givenUp) sqlite3_exec(DBUtil::pDB, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
-    const bool writeFailed = kind == Kind::Write && failuresAllowed == 0;
-    if (givenUp || storageFault || writeFailed) connection.transactionLost = true;
+    if (givenUp || storageFault || failuresAllowed == 0) connection.transactionLost = true;
 }
 
 int execute(const std::string& statement, std::string& error, DBUtil::RowReader reader, void* context) {
@@ -148,7 +145,7 @@ int execute(const std::string& statement, std::string& error, DBUtil::RowReader 
         sqlite3_free(message);
     }
 
-    if (result != SQLITE_OK) noteFailure(result, reader ? Kind::Query : Kind::Write);
+    if (result != SQLITE_OK) noteFailure(result);
     connection.lastResult = result;
     return result;
 }
@@ -215,7 +212,7 @@ int search(const std::string& query, std::string& error, sql::Rows& rows) {
         return execute(query, error, searchDataCallback, &read);
     }
     error = outcome->message;
-    if (outcome->result != SQLITE_OK) noteFailure(outcome->result, Kind::Query);
+    if (outcome->result != SQLITE_OK) noteFailure(outcome->result);
     connection.lastResult = outcome->result;
     return outcome->result;
 }
@@ -322,7 +319,7 @@ bool DBUtil::excBound(std::string_view statement, std::span<const sql::Value> va
     const sql::PreparedInserts::Outcome outcome = connection.inserts.runBound(pDB, statement, values);
     errMsg = outcome.message;
     if (outcome.result != SQLITE_OK) {
-        noteFailure(outcome.result, Kind::Write);
+        noteFailure(outcome.result);
         engine::logError("The statement failed, error {}: {} sql={}", outcome.result, errMsg, statement);
     }
     connection.lastResult = outcome.result;

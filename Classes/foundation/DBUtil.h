@@ -58,7 +58,8 @@ public:
 
     // Statements on the open access (DBUtil.cpp)
 
-    // A write that fails inside a transaction makes its commit answer false and keep nothing, however it was run.
+    // A statement that fails inside a transaction, a read as well as a write, makes its commit answer false and keep
+    // nothing, however it was run.
 
     [[nodiscard]] static bool excSql(const std::string& statement);  ///< logs a failure
     /// Runs a statement with `?` for each of `values`, compiled once for the connection; logs a failure.

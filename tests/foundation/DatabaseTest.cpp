@@ -605,6 +605,14 @@ TEST_F(Database, AFailedStatementMakesTheCommitAnswerFalseAndKeepNothing) {
              const bool ran = sql::run(missingColumn);
              return inner.commit() || ran;
          }},
+        // What the operation went on to write stood on rows that it never saw.
+        {"a query of a missing table", [] { return sql::tryQuery("select * from lost_notes").has_value(); }},
+        {"a query of a missing column", [] { return !sql::query("select stars from notes").empty(); }},
+        {"a count of a missing table",
+         [] {
+             const sql::Access access;
+             return DBUtil::getDataCount("select count(*) from lost_notes") > 0;
+         }},
     };
     for (const auto& [what, fail] : cases) {
         SCOPED_TRACE(what);
@@ -619,6 +627,15 @@ TEST_F(Database, AFailedStatementMakesTheCommitAnswerFalseAndKeepNothing) {
     ASSERT_TRUE(add("next"));
     EXPECT_TRUE(next.commit()) << "the next transaction is kept";
     EXPECT_THAT(notes(), ElementsAre("first", "next"));
+
+    sql::Transaction probing;
+    ASSERT_TRUE(add("probed"));
+    {
+        const DBUtil::FailuresAllowed mayBeMissing;
+        EXPECT_FALSE(sql::tryQuery("select * from lost_notes"));
+    }
+    EXPECT_TRUE(probing.commit()) << "a read that may fail says so where it runs";
+    EXPECT_THAT(notes(), ElementsAre("first", "next", "probed"));
 }
 
 // An older save whose table already holds a column that its upgrade adds again keeps the rest of its upgrade: that
