@@ -151,7 +151,7 @@ private:
     std::string& textOf(int type);
     /// Marks the task of the list collected, if it still waits for it, saves the lists and counts a mission done
     /// (NewTaskRewards.cpp).
-    bool markCollected(const std::string& taskID, const NewTaskList& list);
+    [[nodiscard]] bool markCollected(const std::string& taskID, const NewTaskList& list);
     NewTaskList& recordsOf(int type);
     /// Rebuilds the records of a list from its text.
     void rebuild(NewTaskData::NewTaskType type);

@@ -92,13 +92,12 @@ void NewTaskManager::receiveNewTaskRewards(const std::shared_ptr<NewTaskData>& t
     MultifunctionControlManager::getInstance()->getRewardAndView(
         rewards, [taskID = task->taskID, type = task->type, onDone = std::move(onDone)](bool) {
             NewTaskManager& tasks = *getInstance();
-            tasks.markCollected(taskID, NewTaskList(tasks.listOf(type)));
+            if (!tasks.markCollected(taskID, NewTaskList(tasks.listOf(type)))) saveCycle::tellNotSaved();
             if (onDone) onDone();
         });
 }
 
 bool NewTaskManager::markCollected(const std::string& taskID, const NewTaskList& list) {
-    sql::Transaction together;
     bool collected = false;
     NewTaskList kept;
     int type = 0;
@@ -117,7 +116,9 @@ bool NewTaskManager::markCollected(const std::string& taskID, const NewTaskList&
                                  record->taskID);
         }
     }
+    // Collected already, by an earlier answer: the save stands as it is.
     if (!collected) return true;
+    sql::Transaction together;
     textOf(type) = task_rules::listText(kept);
     updateNewTaskDatas();
     AchievementManager::getInstance()->doAchieveCompleteMission();

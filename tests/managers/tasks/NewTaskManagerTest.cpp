@@ -2,6 +2,7 @@
 #include "managers/tasks/NewTaskManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/input/Events.h"
@@ -204,6 +205,27 @@ TEST_F(Tasks, ATaskStaysToCollectUntilItsRewardIsInTheBagOrThePlayerLetsItGo) {
     reopen();
     EXPECT_EQ(tasks().completedBranchTasks, "1204");
     EXPECT_EQ(bag().getUseItemNum(sample::kPick), 2) << "in the bag once";
+}
+
+// Two questions about one task's reward into a full bag: the first answer collects it, the second finds it collected
+// and leaves the save as it is.
+TEST_F(Tasks, ATaskWhoseRewardWasLetGoTwiceIsCollectedOnce) {
+    FullBagAnswers player;
+    tasks().updateNewTaskDatas();
+    const auto main = tasks().mainTaskDatas.front();
+    main->progress = main->quantity;
+    fillBag(sample::kSword);
+    int done = 0;
+    tasks().receiveNewTaskRewards(main, tasks().mainTaskDatas, [&done] { ++done; });
+    const Notices::Answer first = std::exchange(player.letGo, {});
+    tasks().receiveNewTaskRewards(main, tasks().mainTaskDatas, [&done] { ++done; });
+    const Notices::Answer second = std::exchange(player.letGo, {});
+    ASSERT_TRUE(first) << "the bag-full question was not asked";
+    ASSERT_TRUE(second) << "the bag-full question was not asked again";
+    first();
+    second();
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(tasks().completedMainTasks, "1001") << "collected once";
 }
 
 TEST_F(Tasks, TheNinthPaidReplacementInARowDrawsOnlyAmongRareTasks) {
