@@ -5,6 +5,9 @@
 /// A sample boss on the bare stage, in the mode and difficulty that a test plays.
 class BossArena : public ArenaTest {
 protected:
+    // A kill counts toward the tasks, which only the town writes at once.
+    BossArena() { game().currentScene = GameScene::Dungeon; }
+
     static void play(TOLM_MODE mode, int difficulty) {
         game().setChooseTolmMode(mode);
         game().setUnlockDifficulty(mode, difficulty);
