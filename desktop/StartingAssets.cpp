@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -29,13 +30,29 @@ std::vector<std::filesystem::path> languageFolders(const std::string& folder) {
     return found;
 }
 
-bool isAnywhere(const std::string& name, const std::vector<std::filesystem::path>& languages) {
-    if (files::exists(name)) return true;
+/// Where the file lies: in the folder, or else in one of its language folders.
+std::optional<std::string> locate(const std::string& name, const std::vector<std::filesystem::path>& languages) {
+    if (files::exists(name)) return name;
     std::error_code error;
     for (const std::filesystem::path& language : languages) {
-        if (std::filesystem::is_regular_file(language / name, error)) return true;
+        if (std::filesystem::is_regular_file(language / name, error)) return (language / name).string();
     }
-    return false;
+    return std::nullopt;
+}
+
+/// A data file that is there but could not serve the game: unreadable, empty, or a table that is no property list.
+bool isReadable(const std::string& name, const std::string& path) {
+    const std::optional<std::string> bytes = files::read(path);
+    if (!bytes || bytes->empty()) return false;
+    return !name.ends_with(".plist") || files::tryParsePropertyList(*bytes).has_value();
+}
+
+/// "a, b, c and 4 more".
+std::string named(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t at = 0; at < names.size() && at < kNamed; ++at) text += (at == 0 ? "" : ", ") + names[at];
+    if (names.size() > kNamed) text += fmt::format(" and {} more", names.size() - kNamed);
+    return text;
 }
 
 }  // namespace
@@ -49,17 +66,25 @@ void requireStartingAssets(const std::string& folder) {
                         folder, kDigestList, listBytes ? "not a property list" : "not there"));
     }
     const std::vector<std::filesystem::path> languages = languageFolders(folder);
-    std::vector<std::string> missing;
+    std::vector<std::string> missing, unreadable;
     for (const std::string& name : list.keys()) {
-        if (!isAnywhere(name, languages)) missing.push_back(name);
+        const std::optional<std::string> path = locate(name, languages);
+        if (!path)
+            missing.push_back(name);
+        else if (!isReadable(name, *path))
+            unreadable.push_back(name);
     }
-    if (missing.empty()) return;
-    std::string named;
-    for (std::size_t at = 0; at < missing.size() && at < kNamed; ++at) named += (at == 0 ? "" : ", ") + missing[at];
-    if (missing.size() > kNamed) named += fmt::format(" and {} more", missing.size() - kNamed);
-    throw std::runtime_error(
-        fmt::format("the asset folder {} lacks {} of the {} data files that the game needs to start: {}", folder,
-                    missing.size(), list.keys().size(), named));
+    if (!missing.empty()) {
+        throw std::runtime_error(
+            fmt::format("the asset folder {} lacks {} of the {} data files that the game needs to start: {}", folder,
+                        missing.size(), list.keys().size(), named(missing)));
+    }
+    if (!unreadable.empty()) {
+        throw std::runtime_error(
+            fmt::format("the asset folder {} has {} of the {} data files that the game needs to start that cannot be "
+                        "read: {}",
+                        folder, unreadable.size(), list.keys().size(), named(unreadable)));
+    }
 }
 
 }  // namespace desktop

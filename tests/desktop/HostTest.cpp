@@ -78,6 +78,18 @@ TEST_F(DesktopHost, RefusesAnAssetFolderWithoutWhatTheGameNeedsToStart) {
 
     std::filesystem::create_symlink(sample / "monsterBuff.plist", options.assetFolder + "/monsterBuff.plist");
     EXPECT_NO_THROW(start());
+
+    // A table that is there but cannot serve the game is refused as a missing one is, by its name.
+    const std::string table = options.assetFolder + "/tolmEvent.plist";
+    for (const char* bytes : {"", "<plist><dict><key>1</key>", "not a table"}) {
+        std::filesystem::remove(table);
+        files::write(table, bytes, files::Durability::Kill);
+        EXPECT_THAT([&] { start(); },
+                    ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr("data files that the game needs to start that cannot be read: tolmEvent.plist"),
+                              Not(HasSubstr("monsterBuff")))))
+            << '"' << bytes << '"';
+    }
 }
 
 TEST_F(DesktopHost, ReadsSettingsAndNamesAFaultyLineWithoutShowingIt) {
