@@ -8,6 +8,7 @@
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
@@ -29,6 +30,7 @@
 #include "roles/skills/SkillManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 #include "state/StoredManager.h"
 
 using namespace engine;
@@ -157,16 +159,30 @@ bool revealFloor(ItemData* map) {
     return hero && consumeFor(map, reveal, kRevealSound);
 }
 
+/// The boost leaves the bag in the commit that keeps its buff, so that the save never holds both or neither. In a run
+/// that is the run's commit, as the run's bag waits in memory for it; one that the save refused puts the boost back.
 bool takeBoost(ItemData* boost) {
     const int buffId = kFirstBoostBuff + static_cast<int>(boost->itemType) - static_cast<int>(ItemType::ExpBoost);
     auto* buffs = TolmBuffManager::getInstance();
     const bool inEffect = std::ranges::any_of(buffs->heroBuffs, [=](const auto& buff) { return buff->id == buffId; });
-    if (inEffect || EquipmentManager::getInstance()->judgeEatPlus(boost)) return false;
-    return consumeFor(boost, [=] {
-        buffs->addBuff(buffId);
-        notices().flutter(TipsFlutterType::Buff, buffId, 0);
-        saveCycle::keptOrTold([buffs] { return buffs->commitDataToDB(); });
-    });
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    if (inEffect || bag.judgeEatPlus(boost) || boost->have_num < 1) return false;
+
+    const EquipmentManager::Held bagBefore = bag.held();
+    sql::Transaction drink;
+    consumeOne(boost);
+    buffs->addBuff(buffId);
+    if (!(inDungeon() ? gameServices().commitRun() : buffs->commitDataToDB())) drink.abandon();
+    if (!drink.commit()) {
+        buffs->removeBuff(buffId);
+        if (inDungeon()) bag.putBack(bagBefore);
+        // The town's bag is read back from the save.
+        saveCycle::tellNotSaved();
+        return false;
+    }
+    SoundController::PlaySoundWithType(kUseSound);
+    notices().flutter(TipsFlutterType::Buff, buffId, 0);
+    return true;
 }
 
 void askToReturn(RefPtr<ItemData> scroll, const Done& done) {
