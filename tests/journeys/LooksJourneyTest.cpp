@@ -11,6 +11,7 @@
 #include "data/ItemData.h"
 #include "engine/io/HttpClient.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -23,6 +24,7 @@
 #include "roles/pets/Pet.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/Player.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/WebPeer.h"
 #include "widgets/Builders.h"
 
@@ -312,6 +314,28 @@ TEST_F(LooksJourney, TheBarberTakesHisTokenOrElseDiamondsOnce) {
         EXPECT_EQ(bag.getItem(TOLM_MODE_NORMAL, kFaceToken, false), nullptr);
         before = face();
     }
+}
+
+TEST_F(LooksJourney, AFaceThatTheSaveRefusesCostsNothingAndIsTold) {
+    game().addDiamond(1000 - GameController::getDiamond(DataController::DB_NAME));
+    enterTown();
+    const HeroManager& stored = *HeroManager::getInstance();
+    const auto face = [&stored] { return std::tuple(stored.modelEye, stored.modelHelm, stored.modelMouth); };
+    const auto before = face();
+    openAt(TOWNS_BUILDING::Shop, {"bound_1", "toucharea_right"}, "PayFaceChange");
+    PayFaceChangeCell* row = driver.find<PayFaceChangeCell>();
+    ASSERT_TRUE(row);
+    driver.tap(row->getWorldBoundingBox().centre() + Vec2{60, 0});
+    driver.wait(0.3f);
+    {
+        const RefusedTable faces("hero_model");
+        ASSERT_TRUE(driver.tap("ui_facechange_btn_change.png")) << driver.tree();
+        EXPECT_TRUE(driver.until(localText(kNotSavedText))) << driver.tree();
+    }
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 1000);
+    EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), 1000);
+    EXPECT_EQ(face(), before);
+    EXPECT_TRUE(driver.sees("PayFaceChange")) << "the choice stays, to be tried again";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FaceChange.h"
@@ -139,11 +140,16 @@ void PayFaceChange::contrastFace() {
 
 void PayFaceChange::getStartCallTest() {
     playTapSound();
-    if (face_change::pay() == face_change::Paid::TooFewDiamonds) {
-        TipsLayer::ask(localText(kTooFewDiamondsText), [] { screens().openStore(kStoreDefaultTab, kStoreZOrder); });
-        return;
+    const FaceModel chosen{
+        .eye = face_.model(FacePart::Eyes), .mouth = face_.model(FacePart::Mouth), .helm = face_.model(FacePart::Hair)};
+    switch (face_change::change(chosen)) {
+        case face_change::Outcome::TooFewDiamonds:
+            TipsLayer::ask(localText(kTooFewDiamondsText), [] { screens().openStore(kStoreDefaultTab, kStoreZOrder); });
+            return;
+        case face_change::Outcome::NotSaved: tellNotSaved(); return;
+        case face_change::Outcome::ChangedForToken:
+        case face_change::Outcome::ChangedForDiamonds: break;
     }
-    previewHero->commitModel();
     if (Hero* hero = GameLogic::getInstance()->getHero()) hero->refreshStoredModel();
     removeFromParent();
 }

@@ -36,7 +36,7 @@ public:
     void updataHeroView(FacePart part, int index);
     /// The change button works only while the chosen face differs from the stored one.
     void contrastFace();
-    /// Pays and stores the chosen face.
+    /// Asks the barber for the chosen face, and shows what he answered.
     void getStartCallTest();
 
     void onTouchEnded(const engine::Touch& touch) override;

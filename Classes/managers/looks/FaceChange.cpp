@@ -1,9 +1,12 @@
 #include "managers/looks/FaceChange.h"
 
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace face_change {
 namespace {
@@ -17,14 +20,19 @@ ItemData* heldToken() {
 
 bool tokenHeld() { return heldToken() != nullptr; }
 
-Paid pay() {
-    if (ItemData* token = heldToken()) {
-        EquipmentManager::getInstance()->useItem(token, 1);
-        return Paid::WithToken;
+Outcome change(const FaceModel& face) {
+    ItemData* token = heldToken();
+    if (!token && GameController::getDiamond(DataController::DB_NAME) < kDiamondPrice) return Outcome::TooFewDiamonds;
+    const Outcome changed = token ? Outcome::ChangedForToken : Outcome::ChangedForDiamonds;
+
+    sql::Transaction priceAndFace;
+    if (token) {
+        if (!EquipmentManager::getInstance()->useItem(token, 1)) priceAndFace.abandon();
+    } else {
+        GameController::addDiamond(-kDiamondPrice);
     }
-    if (GameController::getDiamond(DataController::DB_NAME) < kDiamondPrice) return Paid::TooFewDiamonds;
-    GameController::addDiamond(-kDiamondPrice);
-    return Paid::WithDiamonds;
+    if (!HeroManager::getInstance()->setModel(face.eye, face.helm, face.mouth)) priceAndFace.abandon();
+    return saveCycle::committed(priceAndFace) ? changed : Outcome::NotSaved;
 }
 
 }  // namespace face_change

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "roles/hero/HeroTypes.h"
+
 /// What a change of the hero's face costs, at the barber's of the shop building.
 namespace face_change {
 
@@ -10,8 +12,14 @@ inline constexpr int kDiamondPrice = 300;
 /// Whether the bag of the chosen mode holds a token, which pays in place of the diamonds.
 bool tokenHeld();
 
-enum class Paid { WithToken, WithDiamonds, TooFewDiamonds };
-/// Pays for one change: a token when one is held, else the diamonds when there are enough, else nothing.
-Paid pay();
+enum class Outcome {
+    ChangedForToken,
+    ChangedForDiamonds,
+    TooFewDiamonds,  ///< no token and too few diamonds; nothing is taken
+    NotSaved,        ///< the save kept neither the price nor the face; memory is read back from it
+};
+/// Takes the price of a change, a token when one is held or else the diamonds, and stores `face` as the hero's, in
+/// one commit.
+[[nodiscard]] Outcome change(const FaceModel& face);
 
 }  // namespace face_change
