@@ -27,6 +27,7 @@
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/run/GameLogic.h"
+#include "managers/story/NoviceGuideManage.h"
 #include "net/NetworkManager.h"
 #include "net/web/DiscoveryDataManager.h"
 #include "state/GameController.h"
@@ -145,6 +146,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!database_file::isSetUp(DBUtil::setUpDB(save)) || !DBUtil::isUsable(save)) return false;
     if (hadSave) upgrades::runAtLaunch();
     GameController::getInstance()->initRootTable();
+    NoviceGuideManage::dueAgainIfUnread();
     // The host may put the game on the leaderboard server; nothing in the game itself does.
     if (bridge::getSetting("onlineMode") == "2") GameController::getInstance()->onlineMode = OnlineMode::GameServer;
     initVendors();

@@ -1,5 +1,9 @@
 #include <algorithm>
 
+#include "Layer/common/TipsLayer.h"
+#include "Layer/guide/NoviceGuideLayer.h"
+#include "engine/io/Preferences.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/inventory/Inventory.h"
@@ -53,6 +57,40 @@ TEST_F(NewcomerJourney, FromTheFirstStartPastTheFirstBossAndHome) {
     ASSERT_TRUE(player.talkToKeeper({"I will do it", "Thank you"}));
     EXPECT_TRUE(DataController::getDailyDuplicateSwitch());
     EXPECT_TRUE(DataController::getHomeSwitch());
+}
+
+TEST_F(NewcomerJourney, TheFirstFloorsGuideThatTheGameClosedOverIsDueAgainAfterTheNextStart) {
+    constexpr int kWalkStep = 1000007;
+    Player player(driver);
+    const auto guideShows = [this] {
+        return driver.until([this] {
+            const auto* guide = driver.find<NoviceGuideLayer>();
+            return guide && guide->getStep() == kWalkStep && driver.sees("ui_guide_btn_iknow.png");
+        });
+    };
+    // Closed as the window closes it, then started again as a new process reads the data folder.
+    const auto closeAndStartAgain = [&](const char* runAnswer) {
+        driver.close();
+        preferences::flush();
+        // The next process's frames play from its start.
+        Director::getInstance()->startAnimation();
+        preferences::reload();
+        DBUtil::releaseFiles();
+        driver.launch();
+        ASSERT_TRUE(driver.until("MainScene"));
+        closeAnnouncementBoard();
+        ASSERT_TRUE(player.press("ui_main_btn_startgame.png"));
+        ASSERT_TRUE(player.press(runAnswer));
+    };
+    ASSERT_TRUE(player.arriveInTown());
+    ASSERT_TRUE(player.tapBox("bound_1"));
+    ASSERT_TRUE(guideShows());
+
+    closeAndStartAgain(TipsLayer::kOkPicture);
+    EXPECT_TRUE(guideShows()) << "in the continued run";
+    closeAndStartAgain(TipsLayer::kCancelPicture);
+    ASSERT_TRUE(driver.until("TownsRootLayer"));
+    EXPECT_FALSE(DataController::getIsFinishGuide(kWalkStep)) << "due in the next run's Camp, after a give-up";
 }
 
 /// A new hero who is given the progress that a journey needs, to spare it the floors.

@@ -43,6 +43,7 @@ void NoviceGuideLayer::show() {
     floorView().hideAtlasMap();
     present(this);
     DataController::setIsFinishGuide(step_, true);
+    NoviceGuideManage::noteOnScreen(step_);
     initDtat();
 }
 
@@ -139,6 +140,7 @@ void NoviceGuideLayer::onKeyReleased(Key key) {
 
 void NoviceGuideLayer::callbackFun() {
     if (!content_ || std::exchange(closing_, true)) return;
+    NoviceGuideManage::noteRead(step_);
     playTapSound();
     content_->removeAllChildren();
     outline_ = button_ = label_ = nullptr;

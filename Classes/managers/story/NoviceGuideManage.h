@@ -26,6 +26,14 @@ public:
     /// Every step is due again.
     static void setFistGuideData();
 
+    /// A step counts as finished from the moment it is shown, but one whose overlay was still up when the game ended
+    /// was never read: it is noted while it is up, from its showing until the player acknowledges it, and the next
+    /// start makes it due again.
+    static void noteOnScreen(int stepId);
+    static void noteRead(int stepId);
+    /// At the start, before any step can show.
+    static void dueAgainIfUnread();
+
 private:
     std::vector<NoviceGuideEntity> steps_ = getAllTaskEntityFromPlist();
 };

@@ -55,6 +55,16 @@ TEST_F(Guide, AStepStopsTheSceneUntilItsButtonOrBackClosesIt) {
     EXPECT_FALSE(DataController::getIsFinishGuide(kWalkStep));
 }
 
+TEST_F(Guide, AStepReadStaysFinishedAndOneStillUpAtTheEndIsDueAtTheNextStart) {
+    show(kWalkStep);
+    acknowledge();
+    show(kSkillStep);
+    EXPECT_TRUE(DataController::getIsFinishGuide(kSkillStep)) << "from its showing on";
+    NoviceGuideManage::dueAgainIfUnread();
+    EXPECT_TRUE(DataController::getIsFinishGuide(kWalkStep));
+    EXPECT_FALSE(DataController::getIsFinishGuide(kSkillStep));
+}
+
 TEST_F(Guide, ChainedAndStackedStepsRestartOnlyWhatTheyStopped) {
     Node* underTheBag = present(Node::create(), 0);
     underTheBag->onExit();
