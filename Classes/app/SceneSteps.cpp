@@ -138,7 +138,6 @@ void reportToCommunityBoards() {
 
 /// False when the run's last commit did not hold: nothing of the run is then carried home.
 bool closeRunTables(TOLM_MODE mode) {
-    DataController::setNextTolmRewardIDs("");
     if (!GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::EndOfRun)) return false;
     saveCycle::leaveRun(mode);
     saveCycle::writeThrough(true);
@@ -163,6 +162,8 @@ void keepRun(int step, TOLM_MODE mode) {
         return true;
     });
     if (!isHome) return;
+    // The next stairs' cards wait with a run that the save did not carry home.
+    DataController::setNextTolmRewardIDs("");
     forgetInterruptedRun();
     if (mode == TOLM_MODE_NORMAL && game().onlineMode == OnlineMode::Cloud) reportToCommunityBoards();
     game().isBackFromRun = true;

@@ -23,7 +23,6 @@ bool canContinueCutOffRun() {
 
 GiveUp giveUp(From from) {
     const TOLM_MODE mode = chosenMode();
-    DataController::setNextTolmRewardIDs("");
     sql::Transaction whole;
     EquipmentManager::getInstance()->cleanEatPlus(mode);
     HeroManager::getInstance()->cleanHeroSkill(mode);
@@ -43,6 +42,8 @@ GiveUp giveUp(From from) {
         saveCycle::tellNotSaved();
         return GiveUp::NotSaved;
     }
+    // The next stairs' cards belong to the run, which waits with them while the save has not let it go.
+    DataController::setNextTolmRewardIDs("");
     DataController::setIsCrash(false);
     if (from == From::Town && mode == TOLM_MODE_ENDLESS) recordDailyDifficulty();
     return GiveUp::Given;

@@ -98,6 +98,20 @@ TEST_F(Loading, ARunGivenUpThatTheSaveRefusedStillWaitsInTown) {
     EXPECT_FALSE(GameController::getNeedShowDreamModeGameOver());
 }
 
+TEST_F(Loading, ARunThatTheSaveDidNotCarryHomeKeepsTheNextStairsCards) {
+    for (const LOADING_TYPE type : {LOADING_TYPE::StartUp, LOADING_TYPE::TitleToTown, LOADING_TYPE::EnterDungeon})
+        for (int step = 0; step <= 7; ++step) runLoadingStep(type, step);
+    DataController::setIsCrash(true);
+    DataController::setNextTolmRewardIDs("93001,5;93002,1");
+    runLoadingStep(LOADING_TYPE::KeepRun, 0);
+    {
+        RefusedWrites refused;
+        runLoadingStep(LOADING_TYPE::KeepRun, 1);
+    }
+    EXPECT_TRUE(DataController::getIsCrash());
+    EXPECT_EQ(DataController::getNextTolmRewardIDs(), "93001,5;93002,1");
+}
+
 TEST_F(Loading, LoggingOutTakesItsTimeAndReturningToLoginStays) {
     LoadingLayer::start(LOADING_TYPE::ChannelLogin);
     driver.wait(5);

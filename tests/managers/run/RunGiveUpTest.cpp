@@ -83,6 +83,7 @@ TEST_F(RunGiveUp, ACutOffRunGivenUpAtAKillOfAnyWriteStillWaitsWholeOrIsLetGoWhol
 
 TEST_F(RunGiveUp, AGiveUpThatTheSaveRefusesLeavesTheRunWaiting) {
     cutOffRun(TOLM_MODE_ENDLESS);
+    DataController::setNextTolmRewardIDs("93001,5;93002,1");
     const Save before = wholeSave();
     {
         const RefusedWrites full;
@@ -92,4 +93,8 @@ TEST_F(RunGiveUp, AGiveUpThatTheSaveRefusesLeavesTheRunWaiting) {
     EXPECT_TRUE(DataController::getIsCrash());
     EXPECT_FALSE(isRunCopySpent());
     EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_ENDLESS) << "what the town holds is read again";
+    EXPECT_EQ(DataController::getNextTolmRewardIDs(), "93001,5;93002,1") << "the stairs' cards wait with the run";
+
+    EXPECT_EQ(run_give_up::giveUp(run_give_up::From::Town), run_give_up::GiveUp::Given);
+    EXPECT_EQ(DataController::getNextTolmRewardIDs(), "");
 }
