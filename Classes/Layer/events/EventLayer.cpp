@@ -7,7 +7,6 @@
 #include "data/ItemData.h"
 #include "data/SkillData.h"
 #include "foundation/CommonTexts.h"
-#include "foundation/DataController.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
@@ -156,7 +155,7 @@ void EventLayer::listenToPlot() {
 
 int EventLayer::getObjectID() const {
     if (givenEventId != 0) return givenEventId;
-    if (!inDungeon()) return DataController::getTownsEventObjectID();
+    if (!inDungeon()) return manager().townEvent();
     const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(eventCell);
     if (!tile) return 0;
     return tile->currentResult != 0 ? tile->currentResult : tile->objectID;

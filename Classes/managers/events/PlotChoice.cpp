@@ -1,4 +1,3 @@
-#include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/Weights.h"
 #include "managers/events/EventRules.h"
@@ -41,7 +40,7 @@ void tell(const Table& result, ClickControl control) {
 void markAsCurrent(Vec2 cell, int resultId) {
     MapManager& map = *MapManager::getInstance();
     if (!inDungeon()) {
-        if (!isTaskId(resultId)) DataController::setTownsEventObjectID(resultId);
+        if (!isTaskId(resultId)) TolmEventManager::getInstance()->setTownEvent(resultId);
     } else if (TileData* tile = map.getTileDataAtCoord(cell)) {
         tile->currentResult = resultId;
         map.updateEventDialogueIDs(tile->objectID, resultId);

@@ -94,7 +94,7 @@ void PlotResult::switchEvent(int eventId) {
         record->objectID = eventId;
         MapManager::getInstance()->updateEventDialogueIDs(oldEventId_, eventId);
     } else if (!inDungeon_ && !isTaskId(id_)) {
-        DataController::setTownsEventObjectID(eventId);
+        events_.setTownEvent(eventId);
     }
 }
 
@@ -103,10 +103,10 @@ void PlotResult::changeEventState(ResultKind kind, int value) {
     switch (kind) {
         case ResultKind::SwitchEvent: return switchEvent(value);
         case ResultKind::EndTownEvent:
-            if (!inDungeon_ && !isTaskId(id_)) DataController::setTownsEventObjectID(0);
+            if (!inDungeon_ && !isTaskId(id_)) events_.setTownEvent(0);
             return;
         case ResultKind::CrackEvent:
-            DataController::setTownsEventObjectID(value);
+            events_.setTownEvent(value);
             DataController::setCrackEventID(std::to_string(value));
             return events::post(kNpcTaskUpdateEvent);
         case ResultKind::AdvanceChain:

@@ -19,10 +19,14 @@ bool PrizeWheel::settle() {
     if (!drawn_) return true;
     const int sector = *std::exchange(drawn_, std::nullopt);
     TolmEventManager& events = *TolmEventManager::getInstance();
+    TolmEventManager::HeldTownEvent townEvent;
     sql::Transaction together;
     if (const Table prize = table_["award_pool"][sector]) events.analysisPlotResult(events.eventTile, prize.asInt());
     events.choosePlotTrend(events.eventTile, table_["result"].asInt());
-    if (together.commit()) return true;
-    saveCycle::tellNotSaved();
-    return false;
+    if (!together.commit()) {
+        saveCycle::tellNotSaved();
+        return false;
+    }
+    townEvent.keep();
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,20 @@ public:
     /// The row of `table` at which the chain that begins with `first` stands; nothing once it has ended.
     engine::Table currentLink(const engine::Table& table, const engine::Table& first) const;
 
+    /// The town's pending event, kept in the settings; 0 for none. While an operation holds it, a change waits for
+    /// the operation's commit and is read from there.
+    int townEvent() const;
+    void setTownEvent(int eventId);
+    /// While one lives, the town's event is held: `keep` writes what it came to once the operation's commit held, and
+    /// an end without it forgets the change.
+    class HeldTownEvent {
+    public:
+        HeldTownEvent();
+        HeldTownEvent(const HeldTownEvent&) = delete;
+        ~HeldTownEvent();
+        void keep();
+    };
+
     // Playing them (PlotChoice.cpp, PlotResult.cpp). In the town the cell means nothing.
 
     /// Draws the option's result, and applies it, shows it in the dialogue or starts its game.
@@ -110,4 +125,6 @@ private:
 
     bool writeToTemp = false;
     bool writeToDb = false;
+    bool holdingTownEvent_ = false;
+    std::optional<int> heldTownEvent_;
 };

@@ -268,7 +268,10 @@ TEST_F(Wheel, ASpinsPrizeIsKeptWholeOrNotAtAllWhereverTheGameIsKilled) {
 }
 
 TEST_F(Wheel, APrizeThatTheSaveRefusesIsToldAndNotPaid) {
-    defineResult(Table::load("turnTableGame.plist")["award_pool"][3].asInt(), {112}, {0});
+    // The prize of sector 3 also puts the crack's event in the town.
+    constexpr int kCrackEvent = 2990001;
+    defineResult(Table::load("turnTableGame.plist")["award_pool"][3].asInt(), {112, 130}, {0, kCrackEvent});
+    DataController::setTownsEventObjectID(0);
     const int diamonds = GameController::getDiamond(DataController::DB_NAME);
     fixDraws(40);
     sweep({10, 30, 60});
@@ -278,6 +281,7 @@ TEST_F(Wheel, APrizeThatTheSaveRefusesIsToldAndNotPaid) {
     }
     EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds);
+    EXPECT_EQ(DataController::getTownsEventObjectID(), 0) << "the town's event waits for the commit of the prize";
 }
 
 TEST_F(Wheel, OnlyAFlingSpinsItAndLeavingWinsNothing) {
