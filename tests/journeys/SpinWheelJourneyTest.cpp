@@ -5,10 +5,13 @@
 #include "Layer/common/TipsLayer.h"
 #include "data/GoodsData.h"
 #include "engine/core/Random.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/casino/SignDataManage.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/WriteKills.h"
 #include "tests/support/driver/DiskTap.h"
@@ -184,6 +187,37 @@ TEST_F(SpinWheel, ABoughtSpinIsPaidOnceAndSevenLampsGiveTheRewardToATap) {
     EXPECT_EQ(lamps().getSignLampNumber(), 0) << "the ring starts again";
     if (kind == SignDataManage::kGold) EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold + count);
     EXPECT_TRUE(driver.sees("TipsLayer"));
+}
+
+TEST_F(SpinWheel, AVideoGivesASpinAndLeavesTheCountOfBoughtSpins) {
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(swipe(*wheel));
+    spinOut(*wheel);
+    ASSERT_FALSE(SpinnerLayer::getCanRotate());
+    ASSERT_TRUE(driver.tap("ui_spin_btn_free.png"));
+    driver.wait(0.5f);
+    EXPECT_TRUE(SpinnerLayer::getCanRotate());
+    EXPECT_EQ(SpinnerLayer::getSpinnerTimes(), 0);
+    EXPECT_FALSE(driver.sees("ui_spin_btn_free.png")) << "one video a day";
+    EXPECT_TRUE(swipe(*wheel));
+}
+
+TEST_F(SpinWheel, AVideoSpinThatTheSaveRefusesIsToldAndLeavesTheWheelCovered) {
+    SpinnerLayer* wheel = openWheel();
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(swipe(*wheel));
+    spinOut(*wheel);
+    {
+        const RefusedWrites full;
+        ASSERT_TRUE(driver.tap("ui_spin_btn_free.png"));
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+    }
+    EXPECT_FALSE(SpinnerLayer::getCanRotate());
+    ASSERT_TRUE(driver.tap("ui_tips_btn"));
+    driver.wait(0.5f);
+    EXPECT_FALSE(swipe(*wheel)) << "the cover stays over the wheel";
 }
 
 TEST_F(SpinWheel, ANewDaysAnswerWaitsUntilTheTurningWheelHasStopped) {

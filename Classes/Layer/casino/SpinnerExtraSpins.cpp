@@ -2,6 +2,7 @@
 #include "Layer/common/StoreOffer.h"
 #include "Layer/common/TipsLayer.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "platform/UPManager.h"
 #include "state/GameController.h"
@@ -35,17 +36,18 @@ void SpinnerLayer::againRotateMenuCallback() {
 void SpinnerLayer::adRotateMenuCallback() {
     // The video covers the game; should the wheel be gone when it ends, the spin is kept for the next visit.
     UPManager::getInstance()->checkADReady(AdEventType::SpinWheel, kVideoPlace, [shown = WeakRef<SpinnerLayer>(this)] {
-        if (!shown) return setCanRotate(true);
+        if (!DailyWheel::grantVideoSpin()) {
+            tellNotSaved();
+            return;
+        }
+        if (!shown) return;
         shown->runAction(act::after(0.1f, [shown] {
             if (!shown) return;
             SpinnerLayer& wheel = *shown;
             SoundController::PlaySoundWithType(kButtonSound);
-            const int bought = getSpinnerTimes();
             wheel._inspection = GameController::getIsInspection();
-            setCanRotate(true);
             discard(wheel._resultSkeleton);
             wheel.dismissCantRotateBg();
-            setSpinnerTimes(bought);
             wheel.showAgainMenu(0, false);
             wheel._videoMenu->setVisible(UPManager::getInstance()->isReady(AdEventType::SpinWheel));
         }));

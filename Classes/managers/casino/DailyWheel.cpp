@@ -1,6 +1,7 @@
 #include "managers/casino/DailyWheel.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "data/GoodsData.h"
@@ -165,6 +166,19 @@ SpinPrice DailyWheel::spinPrice(int boughtToday, int tickets) {
                                   : SpinPrice{SpinPrice::Diamonds, diamonds};
 }
 
+namespace {
+
+/// Makes a spin ready in one commit with its price, paid by `pay`, and the day's count of bought spins.
+bool openSpin(int boughtToday, const std::function<bool()>& pay) {
+    sql::Transaction together;
+    SpinnerRecord::setCanRotate(true);
+    if (!pay()) together.abandon();
+    SpinnerRecord::setSpins(boughtToday);
+    return saveCycle::committed(together);
+}
+
+}  // namespace
+
 SpinPurchase DailyWheel::buySpin() {
     const int bought = SpinnerRecord::spins();
     EquipmentManager* inventory = EquipmentManager::getInstance();
@@ -177,19 +191,24 @@ SpinPurchase DailyWheel::buySpin() {
     if (purchase.price.currency == SpinPrice::Diamonds && GameController::getDiamond(DataController::DB_NAME) < amount)
         return {SpinPurchase::TooFewDiamonds, purchase.price};
 
-    sql::Transaction together;
-    SpinnerRecord::setCanRotate(true);
-    switch (purchase.price.currency) {
-        case SpinPrice::Tickets: inventory->useItem(stack, amount); break;
-        case SpinPrice::Diamonds:
-            GameController::addDiamond(-amount);
-            UMengUtil::useCrystal(COST_CRYSTAL::Spin, 1, amount);
-            break;
-        case SpinPrice::Gold: game->addGold(chosenMode(), -amount); break;
+    const bool kept = openSpin(bought + 1, [&] {
+        switch (purchase.price.currency) {
+            case SpinPrice::Tickets: return inventory->useItem(stack, amount);
+            case SpinPrice::Diamonds: GameController::addDiamond(-amount); return true;
+            case SpinPrice::Gold: game->addGold(chosenMode(), -amount); return true;
+        }
+        return false;
+    });
+    if (!kept) {
+        purchase.outcome = SpinPurchase::NotSaved;
+    } else if (purchase.price.currency == SpinPrice::Diamonds) {
+        UMengUtil::useCrystal(COST_CRYSTAL::Spin, 1, amount);
     }
-    SpinnerRecord::setSpins(bought + 1);
-    if (!saveCycle::committed(together)) purchase.outcome = SpinPurchase::NotSaved;
     return purchase;
+}
+
+bool DailyWheel::grantVideoSpin() {
+    return openSpin(SpinnerRecord::spins(), [] { return true; });
 }
 
 GoodsData* DailyWheel::makePrize(int goodsId, bool golden) {

@@ -117,6 +117,9 @@ public:
     /// Buys one more spin for today at its price, from the chosen mode's gold or tickets or the diamonds, in one
     /// commit with the spin and the count of spins bought.
     static SpinPurchase buySpin();
+    /// The spin that a rewarded video gives: made ready in one commit, the count of bought spins left as it is. False
+    /// when the save did not keep it, and the wheel stays as saved.
+    [[nodiscard]] static bool grantVideoSpin();
 
     /// The goods of an area, made as the reward service makes them; the golden prizes gilded. Null for an unknown id.
     static GoodsData* makePrize(int goodsId, bool golden);
