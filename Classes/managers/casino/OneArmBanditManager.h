@@ -100,8 +100,8 @@ public:
     /// Whether the machine's huge gold coins pay for `price` of the coin shop.
     static bool coinsPay(int price);
     /// Buys `count` of the goods `goodsId` from the coin shop for `price` huge gold coins. The coins leave in the
-    /// commit that brings the goods into the bag, or as the player gives them up on a full bag (as he is warned), and
-    /// `done` hears of either.
+    /// commit that brings the goods into the bag, or in one of their own as the player gives the goods up on a full bag
+    /// (as he is warned); `done` hears of either once the save has kept it.
     [[nodiscard]] static CoinShopPurchase buyFromShop(int goodsId, int count, int price, std::function<void()> done);
     bool isRewardWeekBox(const std::string& id) const;
     bool canRewardWeekBoxOfId(const std::string& id) const;

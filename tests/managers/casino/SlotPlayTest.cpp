@@ -8,16 +8,15 @@
 #include "foundation/Text.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/FullBagAnswers.h"
 #include "tests/support/RefusedWrites.h"
 
 using namespace sample;
 
 namespace {
 
-/// The texts that the player was told.
-struct Told final : Notices {
-    Told() { serveNotices(this); }
-    ~Told() override { serveNotices(nullptr); }
+/// The texts that the player was told, and his answer to a full bag's question.
+struct Told final : FullBagAnswers {
     Notice tell(std::string text, Answer onOk) override {
         texts.push_back(std::move(text));
         if (onOk) onOk();
@@ -118,6 +117,34 @@ TEST_F(SlotPlayTest, TheCoinShopTakesItsPriceWithTheGoodsOrNothingAtAll) {
     EXPECT_EQ(hugeCoins(), 0);
     EXPECT_EQ(potions(), potionsBefore + 3);
     EXPECT_EQ(buy(), CoinShopPurchase::TooFewCoins);
+}
+
+TEST_F(SlotPlayTest, GoodsLetGoForAFullBagTakeTheCoinsInACommitOfTheirOwnOrAreToldAndTakeNothing) {
+    constexpr int kPrice = 40;
+    const auto hugeCoins = [] { return GameController::DB_getHugeGoldCoin(kNormal, false); };
+    int done = 0;
+    const auto buy = [&done] { return OneArmBanditManager::buyFromShop(kPlainHelm, 1, kPrice, [&done] { ++done; }); };
+    fillBag(kSword);
+    game().addHugeGoldCoin(kNormal, 2 * kPrice);
+    const int helms = static_cast<int>(std::ranges::count(ids(GOODS_TYPE::Bag), kPlainHelm));
+
+    ASSERT_EQ(buy(), CoinShopPurchase::Bought);
+    ASSERT_TRUE(told.letGo) << "the bag has no room: the player is asked";
+    EXPECT_EQ(hugeCoins(), 2 * kPrice) << "nothing is taken while he is asked";
+    {
+        const RefusedWrites full;
+        std::exchange(told.letGo, {})();
+    }
+    EXPECT_EQ(told.texts, std::vector<std::string>{localText(kNotSavedText)});
+    EXPECT_EQ(done, 0) << "the window stays for another try";
+    EXPECT_EQ(hugeCoins(), 2 * kPrice);
+    EXPECT_EQ(game().getHugeGoldCoin(kNormal), 2 * kPrice) << "what the game holds is read again";
+
+    ASSERT_EQ(buy(), CoinShopPurchase::Bought);
+    std::exchange(told.letGo, {})();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(hugeCoins(), kPrice) << "the coins go with the goods given up";
+    EXPECT_EQ(static_cast<int>(std::ranges::count(ids(GOODS_TYPE::Bag), kPlainHelm)), helms);
 }
 
 TEST_F(SlotPlayTest, WeightsAtTheEndOfTheRangeStillDrawAPrizeForEveryPlay) {
