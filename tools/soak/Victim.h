@@ -100,6 +100,8 @@ private:
     void catchFish();
     /// A costume bought with coupons in the wardrobe, and a task of the day or the week replaced on the task board.
     void buyCostume();
+    /// A face changed at the barber's, for his token or diamonds.
+    void changeFace();
     void replaceTask();
     /// The cards' casting tab, opened from the card sage; the refine of the book from there; and the cards closed.
     void openCasting();

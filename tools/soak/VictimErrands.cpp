@@ -36,6 +36,7 @@
 #include "managers/run/CouponSpending.h"
 #include "managers/store/PackGrants.h"
 #include "platform/PurchasePlatform.h"
+#include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
 #include "state/OwedGoodsRecord.h"
 #include "tests/support/driver/Veteran.h"
@@ -200,6 +201,7 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::catchFish, "a fishing catch"},
         {&Victim::buyCostume, "a costume bought with coupons", true},
         {&Victim::replaceTask, "a task replaced for coupons"},
+        {&Victim::changeFace, "a face changed at the barber's"},
         {&Victim::buyRelic, "a relic bought with coupons", true, true},
         {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},
     };
@@ -604,10 +606,12 @@ std::string Victim::spendsAndLasting() {
 
 /// Runs find cards and diamonds too, so these are held only to what an errand may have left.
 std::string Victim::everything() {
-    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {} | {} | {}", holdings(), lasting(),
-                       MonsterCardManager::getInstance()->cardDataText,
+    const HeroManager& hero = *HeroManager::getInstance();
+    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {} | {} | {} | face {}:{}:{}", holdings(),
+                       lasting(), MonsterCardManager::getInstance()->cardDataText,
                        GameController::DB_getDiamond(DataController::DB_NAME), serverCoupons(),
-                       servicesHeld(dataFolder_), wheelHeld(), marksHeld());
+                       servicesHeld(dataFolder_), wheelHeld(), marksHeld(), hero.modelEye, hero.modelHelm,
+                       hero.modelMouth);
 }
 
 void Victim::readOn() {

@@ -1,8 +1,8 @@
 // The errands of what is paid for with coupons, diamonds or gold in town and what a feat or a catch gives: the
 // diamond exchange, the slot machine, a costume and a task's replacement paid at the coupon service, the card book's
-// refine, an achievement's claim and a catch at the town's pond. Each is one commit of its cost, its gain and its
-// marks, or a spend owed at the service and settled by one; the next process must find the save before or after it, and
-// the coupon service's orders each credited once or given back.
+// refine, an achievement's claim, a catch at the town's pond and a face changed at the barber's. Each is one commit of
+// its cost, its gain and its marks, or a spend owed at the service and settled by one; the next process must find the
+// save before or after it, and the coupon service's orders each credited once or given back.
 
 #include <fmt/format.h>
 
@@ -33,6 +33,9 @@ constexpr char kExchanges[][16] = {"250 Diamonds", "500 Diamonds"};
 constexpr char kPartTabs[][36] = {"ui_transmogrify_btn_arms01.png", "ui_transmogrify_btn_helmet01.png",
                                   "ui_transmogrify_btn_armor01.png"};
 constexpr int kMostMarks = 40;
+/// The barber's six arrows, two for each part of the face.
+constexpr int kFaceArrows = 6;
+constexpr char kFaceArrow[] = "ui_facechange_btn_arrow.png";
 
 template <typename Ancestor>
 Ancestor* ancestorOf(Node* node) {
@@ -277,4 +280,31 @@ void Victim::replaceTask() {
     }
     require(!driver_.sees("NotesRootLayer"), "the notice board does not close");
     reach(offer != nullptr, "no task offers its replacement");
+}
+
+void Victim::changeFace() {
+    readOn();
+    reach(turnTo(TOWNS_BUILDING::Shop), "the town does not turn");
+    reach(tapBox("bound_1") && tapBox("toucharea_right") && driver_.until("PayFaceChange", 3),
+          "the barber does not open");
+    driver_.wait(1);
+    // The player steps a part or two away from the face he has, and pays with a token or diamonds.
+    for (int steps = 1 + static_cast<int>(random_() % 2); steps > 0; --steps) {
+        (void)driver_.tap(fmt::format("{}#{}", kFaceArrow, 1 + random_() % kFaceArrows));
+        driver_.wait(0.3f);
+    }
+    const bool asked = driver_.tap("ui_facechange_btn_change.png");
+    driver_.wait(1);
+    // Too few diamonds lead to the store, where the player does not go.
+    const bool tooFew = driver_.sees("TipsLayer") && driver_.tap(kCancel);
+    driver_.wait(0.5f);
+    answerTips();
+    if (asked) tally(tooFew ? "faces with too few diamonds" : "faces changed");
+    for (int closes = 0; closes < 3 && driver_.sees("PayFaceChange"); ++closes) {
+        driver_.tap(Vec2{5, 5});
+        driver_.wait(0.5f);
+        answerTips();
+    }
+    require(!driver_.sees("PayFaceChange"), "the barber does not close");
+    reach(asked, "the face chosen is the one he has");
 }
