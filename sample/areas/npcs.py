@@ -62,7 +62,7 @@ flyer.clip("idle1", 1.6, bob(10)).clip("happy", 0.6, sway(14)).clip("fly", 1.2, 
 # The smithy's menu: the dungeon's smith ("smith") offers two services and the town's ("shop") four, in one row with
 # the dungeon's two in the middle. In town the row stays below the mission strip and the task arrow at the left edge.
 SERVICES = {"left02": ("🎲 Remodel", -54, 40), "left01": ("⚒️ Strengthen", 54, 40),
-            "right01": ("🔥 Smelt", 162, 40), "right02": ("♻️ Break down", -162, 40)}
+            "right01": ("🔥 Smelt", 162, 40), "right02": ("🔍 Analyse", -162, 40)}
 for name in ("fx_btn_town", "fx_btm_dream_smith"):
     menu = skeleton(name).bone("menu").skin("smith")
     for area, (mark, x, y) in SERVICES.items():

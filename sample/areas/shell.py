@@ -28,7 +28,7 @@ LOADING_TIPS = [
     "Pieces of one suit grow stronger together.",
     "Keep a potion in the item bar for hard fights.",
     "The smith can strengthen a piece up to fifteen times.",
-    "Break down spare equipment for repair materials.",
+    "Smelt spare equipment for repair materials.",
     "Monsters resist some elements and fear others.",
     "A floor map lifts the fog from the whole floor.",
     "Traps hurt less when you walk around them.",
