@@ -136,6 +136,7 @@ def add_wardrobe(figure, view, suffix, head_slot, skin):
         rod = drawing(130, 90, ("line", "wood", (128, 62, 12, 4)), ("line", "white", (12, 4, 4, 88)))
         figure.slot("prop", x=-22, y=-2, parent="body").attach("prop", "rod", rod, x=-62, y=16)
         figure.attach("prop", "mug", icon("🍺", 28), x=-4, y=6)
+        figure.attach("prop", "snore", icon("💤", 30), x=34, y=78)
 
 
 def stride(degrees=24):
@@ -193,7 +194,8 @@ def add_pastimes(figure):
     figure.clip(["idle1_town", "idle1_01_town", "idle1_bag"], 1.6, stand, empty_handed)
     figure.clip(["idle2_town", "idle1_02_town", "idle2_bag"], 1.0, swing)
     figure.clip(["idle1_03_town", "idle3_bag"], 0.8, hop(12)).clip("idle1_04_town", 1.2, sway(7))
-    figure.clip("sleep_town", 2.4, keys("rotate", "body", (0, 80), (0.5, 84), (1, 80)), keys("translate", "body", (0, (10, -14))))
+    # Asleep on his feet, his sword put away: lying down would look like the fallen hero of the dungeon.
+    figure.clip("sleep_town", 2.4, stand(1), holding("snore"))
     figure.clip("touchable", 0.6, pulse(1.1, "shadow"), blink(0.7, "hero-helm"))
     figure.clip("touchable_end", 0.6, pulse(1, "shadow"), blink(1, "hero-helm"))
     figure.clip("sit_idle", 2.0, stand(1), holding("mug"))
