@@ -22,7 +22,7 @@ texts({
     700057: "This save needs a newer version of the game.",
     700062: "Replace your game with the save of level %d with %d diamonds?",
     700088: "Your cloud save belongs to another account. Please sign in with that one.",
-    700093: "Replace your cloud save with this game?",
+    700093: "Upload this game to the cloud? It replaces any save already there.",
     700095: "This account already has a cloud save. Please sign in with another.",
     700108: "The cloud save is damaged.",
     1200015: "Please wait %d min before using the cloud again.",
