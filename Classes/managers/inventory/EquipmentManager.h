@@ -146,6 +146,8 @@ public:
     bool judgeEatPlus(const GoodsData* goods) const;
     void drinkItem(GoodsData* goods);  ///< The game never calls it.
     void cleanEatPlus(TOLM_MODE mode);
+    /// After an operation of a run that the save did not keep, as the run's boosts wait in memory for its commit.
+    void putBackBoosts(const GoodsList& before);
 
     // The stock of the shops and the spin wheel (InventoryStock.cpp)
 

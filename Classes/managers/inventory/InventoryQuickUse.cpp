@@ -45,3 +45,8 @@ void EquipmentManager::cleanEatPlus(TOLM_MODE) {
     saveItemPlusUse();
     if (Hero* hero = currentHero()) hero->clearItemPlusStatus();
 }
+
+void EquipmentManager::putBackBoosts(const GoodsList& before) {
+    itemPlus_ = before;
+    if (Hero* hero = currentHero()) hero->refreshItemPlus();
+}

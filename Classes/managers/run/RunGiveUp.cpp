@@ -23,13 +23,18 @@ bool canContinueCutOffRun() {
 
 GiveUp giveUp(From from) {
     const TOLM_MODE mode = chosenMode();
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    TolmBuffManager& buffs = *TolmBuffManager::getInstance();
+    // A run that the save did not let go goes on with the boosts and buffs that its next commit keeps.
+    const GoodsList boostsBefore = bag.getGoodsVec(GOODS_TYPE::ItemPlus);
+    const TolmBuffManager::Held buffsBefore = buffs.held();
     sql::Transaction whole;
-    EquipmentManager::getInstance()->cleanEatPlus(mode);
+    bag.cleanEatPlus(mode);
     HeroManager::getInstance()->cleanHeroSkill(mode);
     if (!MonsterManager::getInstance()->commitDataToDB(mode)) whole.abandon();
     HeroManager::getInstance()->revertTempExplorerData(mode);
     if (from != From::RunToTown || mode != TOLM_MODE_NORMAL) TolmEventManager::getInstance()->revertTempEventData(mode);
-    TolmBuffManager::getInstance()->revertTempEventData();
+    buffs.revertTempEventData();
     if (from == From::Town && mode == TOLM_MODE_ENDLESS) {
         GameController::setNeedShowEndlessModeGameOver(true);
         game().setChooseTolmMode(TOLM_MODE_NORMAL);
@@ -39,6 +44,8 @@ GiveUp giveUp(From from) {
     }
     markRunCopySpent();
     if (!whole.commit()) {
+        bag.putBackBoosts(boostsBefore);
+        buffs.putBack(buffsBefore);
         saveCycle::tellNotSaved();
         return GiveUp::NotSaved;
     }

@@ -153,6 +153,22 @@ bool TolmBuffManager::revertTempEventData() {
     return emptied;
 }
 
+TolmBuffManager::Held TolmBuffManager::held() const {
+    return {heroBuffs, heroDurationBuffs, monsterBuffs, *this, *this, *this};
+}
+
+void TolmBuffManager::putBack(const Held& before) {
+    for (const BuffPtr& buff : heroBuffs)
+        if (!holds(before.hero, buff)) removeBuffEffectShow(buff.get(), false);
+    heroBuffs = before.hero;
+    heroDurationBuffs = before.heroDuration;
+    monsterBuffs = before.monster;
+    static_cast<HeroBuffTotals&>(*this) = before.heroTotals;
+    static_cast<BattleCounters&>(*this) = before.counters;
+    static_cast<MonsterBuffTotals&>(*this) = before.monsterTotals;
+    if (BuffRow* row = getBuffLayer()) row->initEventBuff();
+}
+
 bool TolmBuffManager::dropTable() { return DataController::excSqlVecNoUseTransaction(makeDropTableSql()); }
 
 std::vector<std::string> TolmBuffManager::makeDropTableSql() { return {sql::dropTable(BuffData::kTable)}; }

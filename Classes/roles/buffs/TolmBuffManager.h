@@ -47,6 +47,16 @@ public:
     void generateMapFromDB() { readOldData(); }
     /// Discards the run's buffs; only the lasting ones come back.
     bool revertTempEventData();
+    /// What the store holds. A run's buffs wait in memory for the run's commit, so an operation of a run that the save
+    /// did not keep puts back what the store held before it.
+    struct Held {
+        BuffList hero, heroDuration, monster;
+        HeroBuffTotals heroTotals;
+        BattleCounters counters;
+        MonsterBuffTotals monsterTotals;
+    };
+    Held held() const;
+    void putBack(const Held& before);
     static bool dropTable();
     static std::vector<std::string> makeDropTableSql();
     static std::vector<std::string> makeDeleteDataSql();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "Layer/bag/BagSettingLayer.h"
@@ -8,6 +9,7 @@
 #include "foundation/CommonUtils.h"
 #include "foundation/MyUtil.h"
 #include "platform/AndroidAccountManager.h"
+#include "roles/buffs/TolmBuffManager.h"
 #include "tests/Layer/bag/BagTest.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -71,10 +73,16 @@ TEST_F(SettingsTab, ANormalRunIsLeftForTheTitleAndOffersNoCloudOrReset) {
     EXPECT_TRUE(driver.until("MainScene"));
 }
 
-TEST_F(SettingsTab, ANormalRunLeftForTheTitleEndsItsBoostsInOneCommitOrStaysWhenTheSaveRefuses) {
+TEST_F(SettingsTab, ANormalRunLeftForTheTitleEndsItsBoostsAndBuffsInOneCommitOrKeepsThemWhenTheSaveRefuses) {
     enterDungeon();
     EquipmentManager& bag = *EquipmentManager::getInstance();
     bag.drinkItem(bag.createEquipmentOrItem(TOLM_MODE_NORMAL, sample::kGoldBoost));
+    bool drunk = false;
+    gain(sample::kExpBoost)->use([&drunk](bool used) { drunk = used; }, true);
+    ASSERT_TRUE(drunk);
+    const auto boosted = [](const BuffList& buffs) {
+        return std::ranges::any_of(buffs, [](const BuffPtr& buff) { return buff->id == 5090001; });
+    };
     DataController::setDailyDungeonStyleIndex(3);
     openBag("option");
     {
@@ -89,6 +97,11 @@ TEST_F(SettingsTab, ANormalRunLeftForTheTitleEndsItsBoostsInOneCommitOrStaysWhen
     EXPECT_TRUE(DataController::getIsCrash());
     EXPECT_EQ(DataController::getDailyDungeonStyleIndex(), 3);
     EXPECT_FALSE(game().isAbandonRun) << "it is still saved as it goes";
+    EXPECT_EQ(bag.getGoodsVec(GOODS_TYPE::ItemPlus).size(), 1u);
+    EXPECT_TRUE(boosted(TolmBuffManager::getInstance()->heroBuffs));
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    EXPECT_FALSE(sql::query("select * from item_plus_temp where one > 0").empty());
+    EXPECT_TRUE(boosted(BuffData::readSaved()));
 
     confirm();
     press("ui_option_btn_totitle.png");
@@ -97,6 +110,7 @@ TEST_F(SettingsTab, ANormalRunLeftForTheTitleEndsItsBoostsInOneCommitOrStaysWhen
     EXPECT_FALSE(DataController::getIsCrash());
     EXPECT_EQ(DataController::getDailyDungeonStyleIndex(), -1);
     EXPECT_TRUE(sql::query("select * from item_plus_temp where one > 0").empty());
+    EXPECT_FALSE(boosted(BuffData::readSaved()));
 }
 
 TEST_F(SettingsTab, ADreamIsLeftForTheTown) {
