@@ -163,6 +163,8 @@ public:
     // the balance: it stops at 0, so whoever spends compares first.
 
     void addGold(TOLM_MODE mode, int amount);
+    /// Takes back gold that an operation credited in memory and the save did not keep; nothing else hears of it.
+    void takeBackGold(TOLM_MODE mode, int amount) { addCounter(Counter::Gold, mode, -amount); }
     int getGold(TOLM_MODE mode) const { return getCounter(Counter::Gold, mode); }
     static int getGold(TOLM_MODE mode, bool runTwin) { return DB_getGold(mode, runTwin); }
     static int DB_getGold(TOLM_MODE mode, bool runTwin);

@@ -1,20 +1,19 @@
 #include "Layer/dungeon/DownstairsChoiceLayer.h"
 
 #include <algorithm>
-#include <map>
 
 #include "Layer/common/TipsFlutterManager.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/CommonSounds.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/inventory/Inventory.h"
+#include "managers/run/StairsReward.h"
 #include "platform/UPManager.h"
-#include "roles/buffs/TolmBuffManager.h"
 #include "state/GameController.h"
-#include "state/RewardCurrencies.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -29,59 +28,8 @@ constexpr float kLargestCaption = 0.7f;
 
 Table buffRow(int id) { return GameController::getInstance()->tolmEventBuffConfig[id]; }
 
-/// What the chosen cards give besides buffs. It goes to the normal mode, whatever mode the run is in.
-class Prize {
-public:
-    void add(int id, int count) { counts_[id] += count; }
-    bool empty() const { return counts_.empty(); }
-
-    GoodsList makeGoods() const {
-        GoodsList list;
-        for (const auto [id, count] : counts_) {
-            GoodsData* goods = isCurrency(id) ? nullptr : inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, id);
-            if (!goods) continue;
-            if (goods->wasEquipment()) {
-                for (int piece = 0; piece < count; ++piece)
-                    list.emplace_back(inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, id));
-            } else {
-                goods->setHaveNum(count);
-                list.emplace_back(goods);
-            }
-        }
-        return list;
-    }
-
-    void creditCurrencies() const {
-        for (const RewardCurrency& currency : currencies())
-            if (amountOf(currency) >= 1) currency.grant(amountOf(currency));
-    }
-
-    static std::vector<TIPS_CURRENCY_TYPE> kinds() {
-        std::vector<TIPS_CURRENCY_TYPE> kinds;
-        for (const RewardCurrency& currency : currencies()) kinds.push_back(currency.viewSlot);
-        return kinds;
-    }
-
-    std::vector<int> amounts() const {
-        std::vector<int> amounts;
-        for (const RewardCurrency& currency : currencies()) amounts.push_back(amountOf(currency));
-        return amounts;
-    }
-
-private:
-    /// From gold to pet books.
-    static std::span<const RewardCurrency> currencies() { return rewardCurrencies().first(7); }
-    static bool isCurrency(int id) { return std::ranges::count(currencies(), id, &RewardCurrency::id) > 0; }
-    int amountOf(const RewardCurrency& currency) const {
-        return counts_.contains(currency.id) ? counts_.at(currency.id) : 0;
-    }
-
-    std::map<int, int> counts_;
-};
-
-void applyBuff(int id) {
-    TolmBuffManager::getInstance()->addBuff(id);
-    TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Buff, id, 0);
+void showBuffs(const std::vector<int>& buffs) {
+    for (const int id : buffs) TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Buff, id, 0);
 }
 
 }  // namespace
@@ -205,36 +153,49 @@ void DownstairsChoiceLayer::watchVideo() {
     UPManager::getInstance()->checkADReady(AdEventType::StoreGift, "ad_video_packs", whileAlive(this, reward));
 }
 
+std::vector<stairs_reward::Card> DownstairsChoiceLayer::chosenCards() const {
+    std::vector<stairs_reward::Card> chosen;
+    for (const Card& card : cards_) {
+        if (card.chosen) chosen.push_back({card.id, card.count});
+    }
+    return chosen;
+}
+
+/// The rules grant the cards; what the panel shows after that was kept.
 void DownstairsChoiceLayer::giveReward() {
-    Prize prize;
-    for (Card& card : cards_) {
-        if (!card.chosen) continue;
-        if (!buffRow(card.id))
-            prize.add(card.id, card.count);
-        else if (!std::exchange(card.buffApplied, true))
-            applyBuff(card.id);
+    const stairs_reward::Reward reward = stairs_reward::take(chosenCards());
+    if (reward.outcome == stairs_reward::Outcome::NotSaved) {
+        tellNotSaved();
+        return;
     }
-    if (prize.empty()) return leave(proceed_);
+    if (reward.outcome == stairs_reward::Outcome::BagFull) return askForRoom(reward);
 
-    const GoodsList goods = prize.makeGoods();
-    if (inventory().judgeJoinBag(goods)) {
-        SoundController::PlaySoundWithType(kRewardSound);
-        inventory().addDelayEquipmentOrItemVec(TOLM_MODE_NORMAL, goods, true);
-        prize.creditCurrencies();
-        TipsLayer::createNewProductShotNotFull(goods, Prize::kinds(), prize.amounts(), [] {})->show();
-        return leave(proceed_);
-    }
+    showBuffs(reward.buffs);
+    if (!reward.shown) return leave(proceed_);
+    SoundController::PlaySoundWithType(kRewardSound);
+    TipsLayer::createNewProductShotNotFull(reward.goods, stairs_reward::currencyKinds(), reward.amounts, [] {})->show();
+    leave(proceed_);
+}
 
+void DownstairsChoiceLayer::askForRoom(const stairs_reward::Reward& reward) {
     const auto makeRoom = [this] {
         inBag_ = true;
         GameLayer::getInstance()->openBagLayer(this);
     };
+    // The goods and currencies are given up; the buffs are still granted.
     const auto forfeit = [this] {
         GameLayer::getInstance()->hideAnimGoodsLayer();
+        const stairs_reward::Reward buffsAlone = stairs_reward::take(chosenCards(), true);
+        if (buffsAlone.outcome == stairs_reward::Outcome::NotSaved) {
+            tellNotSaved();
+            return;
+        }
+        showBuffs(buffsAlone.buffs);
         leave(proceed_);
     };
-    TipsLayer* bagFull = TipsLayer::createNewProductShotFull(goods, Prize::kinds(), prize.amounts(),
-                                                             whileAlive(this, makeRoom), whileAlive(this, forfeit));
+    TipsLayer* bagFull =
+        TipsLayer::createNewProductShotFull(reward.goods, stairs_reward::currencyKinds(), reward.amounts,
+                                            whileAlive(this, makeRoom), whileAlive(this, forfeit));
     bagFull->show();
     dialog_ = bagFull;
 }

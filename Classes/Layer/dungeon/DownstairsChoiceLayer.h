@@ -6,6 +6,7 @@
 
 #include "Layer/common/BaseLayer.h"
 #include "foundation/ScreenListeners.h"
+#include "managers/run/StairsReward.h"
 
 namespace engine {
 class Label;
@@ -31,7 +32,6 @@ private:
         int id = 0;
         int count = 0;
         bool chosen = false;
-        bool buffApplied = false;
         engine::Node* frame = nullptr;
         engine::Node* checkMark = nullptr;
     };
@@ -48,7 +48,9 @@ private:
 
     void goDown();
     void watchVideo();
+    std::vector<stairs_reward::Card> chosenCards() const;
     void giveReward();
+    void askForRoom(const stairs_reward::Reward& reward);
     void leave(const Callback& callback);
 
     Callback proceed_;

@@ -5,6 +5,7 @@
 #include "Layer/dungeon/DungeonParts.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
+#include "managers/run/StairsReward.h"
 #include "roles/hero/Hero.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr int kGoDownText = 700016;
 
-/// A stored list comes first, so that a restart shows the same cards.
-std::string stairsRewards() {
-    const std::string prepared = DataController::getNextTolmRewardIDs();
-    return prepared.empty() ? game().getDownstairsChoiceReward() : prepared;
-}
-
 }  // namespace
 
 void offerStairs(Hero* hero, std::function<void()> leave) {
@@ -30,7 +25,7 @@ void offerStairs(Hero* hero, std::function<void()> leave) {
         DataController::setNextTolmRewardIDs("");
         leave();
     };
-    const std::string rewards = stairsRewards();
+    const std::string rewards = stairs_reward::cardsToOffer();
     if (rewards.empty() && !GameController::getExitFlag()) return take();
 
     if (GameUiLayer* controls = dungeon::controls()) controls->fadeRocker();
@@ -39,7 +34,6 @@ void offerStairs(Hero* hero, std::function<void()> leave) {
     if (rewards.empty()) {
         TipsLayer::ask(localText(kGoDownText), take, stay);
     } else {
-        DataController::setNextTolmRewardIDs(rewards);
         present(DownstairsChoiceLayer::create(rewards, game().downstairsChoicePrice(), take, stay));
     }
 }

@@ -1,56 +1,16 @@
 #include "managers/workshops/EnchantmentWork.h"
 
-#include <array>
-#include <tuple>
-#include <utility>
-#include <vector>
-
 #include "data/EquipmentData.h"
 #include "foundation/Sql.h"
-#include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EnchantmentRules.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/run/CountsBefore.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameServices.h"
-
-namespace {
-
-/// The counts of the tasks and the achievements as they stood. In a run they wait in memory for the run's commit, so
-/// what they counted of work that the save did not keep is taken back from them.
-class CountsBefore {
-public:
-    CountsBefore() : texts_{tasks().mainTasks, tasks().branchTasks, tasks().dailyTasks, tasks().weekTasks} {
-        for (const auto& [id, entry] : AchievementManager::getInstance()->getAllAchieveEntity(false))
-            achievements_.emplace_back(entry, entry->curValue, entry->changed);
-        for (const NewTaskList* list : lists())
-            for (const auto& task : *list) tasks_.emplace_back(task, task->progress);
-    }
-
-    void putBack() const {
-        for (const auto& [entry, value, changed] : achievements_) {
-            entry->curValue = value;
-            entry->changed = changed;
-        }
-        for (const auto& [task, progress] : tasks_) task->progress = progress;
-        std::tie(tasks().mainTasks, tasks().branchTasks, tasks().dailyTasks, tasks().weekTasks) = texts_;
-    }
-
-private:
-    static NewTaskManager& tasks() { return *NewTaskManager::getInstance(); }
-    static std::array<const NewTaskList*, 4> lists() {
-        return {&tasks().mainTaskDatas, &tasks().branchTaskDatas, &tasks().dailyTaskDatas, &tasks().weekTaskDatas};
-    }
-
-    std::tuple<std::string, std::string, std::string, std::string> texts_;
-    std::vector<std::tuple<engine::RefPtr<AchieveEntity>, int, bool>> achievements_;
-    std::vector<std::pair<std::shared_ptr<NewTaskData>, int>> tasks_;
-};
-
-}  // namespace
 
 namespace enchantment_work {
 

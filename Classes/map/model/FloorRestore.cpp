@@ -44,6 +44,7 @@ void readFloor(const sql::Row& row, MapData& floor) {
     floor.backRoomRect = XqUtils::string2Rect(row.getString("backRoomRect"));
     floor.isBossDead = row.getBool("isBossDead");
     floor.exitSeen = row.getBool("exitSeen");
+    floor.stairsRewardTaken = row.getBool("stairsRewardTaken");
 }
 
 void readTile(const sql::Row& row, TileData& tile) {

@@ -25,7 +25,8 @@ const sql::Table kMaps{kMapTable,
                         {"backRoomAdjustChecking", "text"},
                         {"backRoomRect", "text"},
                         {"isBossDead", "integer"},
-                        {"exitSeen", "integer", "0"}},
+                        {"exitSeen", "integer", "0"},
+                        {"stairsRewardTaken", "integer", "0"}},
                        sql::Copies::WithRunCopy};
 
 std::string tableName(bool temp) { return kMaps.name(temp); }
@@ -116,7 +117,8 @@ const std::vector<std::string>& MapData::savedColumns() {
                                                    "backRoomAdjustChecking",
                                                    "backRoomRect",
                                                    "isBossDead",
-                                                   "exitSeen"};
+                                                   "exitSeen",
+                                                   "stairsRewardTaken"};
     return kColumns;
 }
 
@@ -134,7 +136,8 @@ std::vector<sql::Value> MapData::savedValues(int mapID) const {
             valueOf(XqUtils::vec2String(backRoomAdjustChecking)),
             valueOf(XqUtils::rect2String(backRoomRect)),
             valueOf(isBossDead),
-            valueOf(exitSeen)};
+            valueOf(exitSeen),
+            valueOf(stairsRewardTaken)};
 }
 
 sql::Statements MapData::makeSaveSql(bool temp, int mapID) const {

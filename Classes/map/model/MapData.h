@@ -64,6 +64,8 @@ public:
     bool isBossDead = false;
     /// The hero has seen the stairs from close by, so that a run continued here offers them as it did.
     bool exitSeen = false;
+    /// The reward cards of the floor's stairs were granted: a run continued here offers none.
+    bool stairsRewardTaken = false;
 
     // Cells.
     TileDatas tileDatas;      ///< every cell, row by row from the bottom

@@ -1,5 +1,11 @@
 #include "Layer/common/TipsLayer.h"
+#include "engine/io/Preferences.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/Text.h"
+#include "managers/run/StairsReward.h"
 #include "tests/support/FightTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 
@@ -111,6 +117,59 @@ TEST_F(StairsReward, DiscardingForfeitsTheCurrencyToo) {
     ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
     EXPECT_TRUE(goesDown());
     EXPECT_EQ(game().getGold(TOLM_MODE_NORMAL), gold);
+}
+
+/// What a game finds of the two cards of gold and potions at the stairs.
+struct Found {
+    int gold, potions;
+    bool offered;
+
+    bool operator==(const Found&) const = default;
+};
+
+TEST_F(StairsReward, AKillAtAnyWriteLeavesTheCardsOfferedAndNothingGivenOrAllGivenAndNoCards) {
+    constexpr const char* kCards = "93001,250;90030,2";
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    const Found before{game().getGold(TOLM_MODE_NORMAL), inBag(kHealingPotion), true};
+    const Found after{before.gold + 250, before.potions + 2, false};
+    reachStairs(kCards);
+
+    const int kills = killAtEveryWrite(
+        [this] {
+            DataController::setNextTolmRewardIDs(kCards);
+            takeBoth();
+        },
+        [this, before, after] {
+            engine::preferences::reload();
+            killAndResume();
+            const Found found{game().getGold(TOLM_MODE_NORMAL), inBag(kHealingPotion),
+                              !stairs_reward::taken() && DataController::getNextTolmRewardIDs() == kCards};
+            const bool whole = found == before || found == after;
+            EXPECT_TRUE(whole) << "gold " << found.gold << ", potions " << found.potions << ", offered "
+                               << found.offered;
+            return whole;
+        });
+    EXPECT_GE(kills, 1);
+}
+
+TEST_F(StairsReward, AGrantThatTheSaveRefusesIsToldAndLeavesTheBuffTheBagAndTheCardsAsTheyWere) {
+    const int potions = inBag(kHealingPotion);
+    reachStairs("5000001,1;90030,2");
+    {
+        const RefusedWrites full;
+        takeBoth();
+    }
+    EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+    closeScreen();
+    ASSERT_TRUE(driver.sees(kPanel));
+    EXPECT_FALSE(buffs().getBuffDataByBuffId(kMightBuff));
+    EXPECT_EQ(inBag(kHealingPotion), potions);
+    EXPECT_EQ(DataController::getNextTolmRewardIDs(), "5000001,1;90030,2");
+
+    ASSERT_TRUE(driver.tap(kVideo));
+    ASSERT_TRUE(goesDown());
+    EXPECT_EQ(buffs().getBuffDataByBuffId(kMightBuff)->stacks(), 1);
+    EXPECT_EQ(inBag(kHealingPotion), potions + 2);
 }
 
 }  // namespace
