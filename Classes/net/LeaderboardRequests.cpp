@@ -25,11 +25,6 @@ std::map<LeaderboardType, std::uint8_t> serverClientLeaderboardTypeMapping = {
     {LeaderboardType::DreamNightmareFloor, kDreamNightmareFloorBoard},
 };
 
-/// A board's answer by a number that no board has is the hero level's.
-LeaderboardType boardAnswered(std::uint32_t serverBoard) {
-    return NetworkManager::clientBoardOf(serverBoard).value_or(LeaderboardType::HeroLevel);
-}
-
 NetworkManager::Players playersOf(const SC_GetPlayerDetail& answer) {
     NetworkManager::Players players;
     for (std::size_t i = 0; i < answer.count; ++i) {
@@ -44,11 +39,11 @@ NetworkManager::Players playersOf(const SC_GetPlayerDetail& answer) {
 
 std::uint8_t NetworkManager::serverBoardOf(LeaderboardType type) { return serverClientLeaderboardTypeMapping[type]; }
 
-std::optional<LeaderboardType> NetworkManager::clientBoardOf(std::uint32_t serverBoard) {
+LeaderboardType NetworkManager::clientBoardOf(std::uint32_t serverBoard) {
     for (const auto& [type, board] : serverClientLeaderboardTypeMapping) {
         if (board == serverBoard) return type;
     }
-    return std::nullopt;
+    return LeaderboardType::HeroLevel;
 }
 
 // Boards
@@ -81,7 +76,7 @@ std::uint32_t NetworkManager::getLeaderboard(LeaderboardType type, BoardAnswer o
 bool NetworkManager::onBoardHead(const CPack& pack) {
     SC_GetLeaderboardHead head;
     if (!head.From(pack)) return true;
-    const LeaderboardType type = boardAnswered(head.board);
+    const LeaderboardType type = clientBoardOf(head.board);
     ownRank = head.ownRank;
     pendingBoardVersions[type] = head.version;
     answered(boardHeadKey);
@@ -110,7 +105,7 @@ bool NetworkManager::onBoardRows(const CPack& pack) {
     if (!rows.From(pack)) return true;
     if (expectedRowCount == 0) return true;
     pendingRows.insert(pendingRows.end(), rows.rows.begin(), rows.rows.begin() + rows.count);
-    if (pendingRows.size() == expectedRowCount) completeBoard(boardAnswered(rows.board), pendingRows);
+    if (pendingRows.size() == expectedRowCount) completeBoard(clientBoardOf(rows.board), pendingRows);
     return true;
 }
 
@@ -141,11 +136,12 @@ std::uint32_t NetworkManager::getPlayerDetail(std::uint32_t playerId, std::funct
         if (generation != detailGeneration_) return;
         playerDetailKey = registerOnce(kPlayerDetails, [playerId, onAnswer](const CPack& pack) {
             SC_GetPlayerDetail answer;
-            // A late answer to an earlier request is not this one's.
-            if (!answer.From(pack) || answer.count == 0 || answer.details[0].playerId != playerId)
-                return Reply::NotMine;
+            if (!answer.From(pack)) return Reply::NotMine;
+            // A record of another player is a late answer to an earlier request. No record at all is this one's: the
+            // server knows no such player, and the caller gets an empty profile.
+            if (answer.count > 0 && answer.details[0].playerId != playerId) return Reply::NotMine;
             auto* player = engine::make<GamePlayer>();
-            fillPlayerFromDetail(answer.details[0], player);
+            fillPlayerFromDetail(answer.count > 0 ? answer.details[0] : PlayerDetail(), player);
             if (onAnswer) onAnswer(player);
             return Reply::Done;
         });

@@ -158,8 +158,7 @@ std::uint32_t NetworkManager::logIn(std::function<void(bool)> onDone) {
                 loggedIn = true;
                 for (std::size_t i = 0; i < answer.count; ++i) {
                     const LeaderboardTailScore& tail = answer.tailScores[i];
-                    if (const std::optional<LeaderboardType> type = clientBoardOf(tail.board))
-                        tailScores[*type] = tail.score;
+                    tailScores[clientBoardOf(tail.board)] = tail.score;
                 }
                 engine::logInfo("logged in to the game server as player {}", userId);
                 callCopy(loginResultCallback, true);
@@ -171,9 +170,9 @@ std::uint32_t NetworkManager::logIn(std::function<void(bool)> onDone) {
     if (client.canConnect()) connectInBackground();
     if (!client.isRunning()) return 0;
     if (!isVerified()) {
-        // A refused client does not log in.
+        // Whatever the verification answers: a refusal is the server's to enforce, and shows in `isUnavailable`.
         verify([this] {
-            if (isVerified() && !loggedIn) callCopy(loginSender);
+            if (!loggedIn) callCopy(loginSender);
         });
     } else if (!loggedIn) {
         callCopy(loginSender);
@@ -186,9 +185,7 @@ bool NetworkManager::request(std::function<void()> sender, Verification verifica
     if (!client.isRunning()) return false;
     const bool verified = isVerified() && (verification == Verification::StatusAlone || gotVerificationKey());
     if (!verified) {
-        verify([this, sender] {
-            if (isVerified()) logIn([sender](bool) { sender(); });
-        });
+        verify([this, sender] { logIn([sender](bool) { sender(); }); });
     } else if (loggedIn) {
         sender();
     } else {

@@ -99,8 +99,8 @@ public:
 
     /// The server's board number of a board; a board without one is sent as 0 and from then on has it.
     static std::uint8_t serverBoardOf(LeaderboardType type);
-    /// None for a board number that no board has.
-    static std::optional<LeaderboardType> clientBoardOf(std::uint32_t serverBoard);
+    /// The first board with that number; a number that no board has is the hero level's.
+    static LeaderboardType clientBoardOf(std::uint32_t serverBoard);
 
     // Link fields
 

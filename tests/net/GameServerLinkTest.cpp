@@ -101,19 +101,27 @@ protected:
     RefusingServer() : GameServerLink({.refuse = true}) {}
 };
 
-TEST_F(RefusingServer, ARefusedClientSendsNoLogIn) {
+// The refusal is the server's to enforce: the client logs in all the same, and a request goes on to its log-in.
+TEST_F(RefusingServer, ARefusedClientStillSendsItsLogIn) {
     link->connectInBackground();
     ASSERT_TRUE(settle([this] { return link->client.isRunning(); }));
     bool answered = false;
     link->logIn([&answered](bool) { answered = true; });
     ASSERT_TRUE(settle([this] { return link->isUnavailable(); }));
     // A second verification is answered after anything that the first one's answer made the client send.
-    bool verifiedAgain = false;
-    link->verify([&verifiedAgain] { verifiedAgain = true; });
-    ASSERT_TRUE(settle([&verifiedAgain] { return verifiedAgain; }));
+    const auto verifyAgain = [this] {
+        bool verified = false;
+        link->verify([&verified] { verified = true; });
+        return settle([&verified] { return verified; });
+    };
+    ASSERT_TRUE(verifyAgain());
+    EXPECT_THAT(idsOf(peer.takeReceived()), ElementsAre(kVerify, kLogIn, kVerify));
 
-    EXPECT_THAT(idsOf(peer.takeReceived()), ElementsAre(kVerify, kVerify));
-    EXPECT_FALSE(answered);
+    // The request verifies, and its log-in verifies once more before it goes.
+    link->getPlayerDetail(2002, [&answered](GamePlayer*) { answered = true; });
+    ASSERT_TRUE(settle([this] { return std::ranges::count(idsOf(peer.takeReceived()), kLogIn) > 0; }));
+    ASSERT_TRUE(verifyAgain());
+    EXPECT_FALSE(answered) << "the server refuses the log-in, so nothing is sent after it";
     EXPECT_FALSE(link->isLoggedIn());
 }
 
@@ -131,8 +139,8 @@ TEST_F(BoardServer, AChangedProfileGoesUpAndComesBackOnTheBoardAndInTheDetail) {
     rival.characterLevel = 12;
     peer.storePlayer(rival);
     ASSERT_TRUE(logIn());
-    // A board that the client does not know is left out.
-    EXPECT_EQ(link->tailScores, (std::map<LeaderboardType, std::uint32_t>{{LeaderboardType::HeroLevel, 3}}));
+    // A board that the client does not know is filed under the hero level, after the hero level's own.
+    EXPECT_EQ(link->tailScores, (std::map<LeaderboardType, std::uint32_t>{{LeaderboardType::HeroLevel, 5}}));
 
     ASSERT_TRUE(upload());
     ASSERT_TRUE(peer.storedPlayer(link->userId));
@@ -231,23 +239,31 @@ TEST_F(GameServerLink, ABoardNumberThatNoBoardHasIsFiledUnderTheHeroLevel) {
     EXPECT_EQ(board.rows, rows);
 }
 
-TEST_F(GameServerLink, AOneIdDetailTakesOnlyThePlayerItAskedFor) {
+TEST_F(GameServerLink, AOneIdDetailTakesOnlyThePlayerItAskedForOrNoRecordAtAll) {
     ASSERT_TRUE(logIn());
-    std::vector<std::uint32_t> answered;
-    link->getPlayerDetail(3003, [&answered](GamePlayer* player) { answered.push_back(player->playerId); });
-    // The peer knows no such player and answers with no record, which is not the answer either.
-    ASSERT_TRUE(roundTrip());
-    EXPECT_EQ(link->msgMap.Count(kPlayerDetails), 1u);
+    std::vector<std::pair<std::uint32_t, std::string>> answered;
+    const auto record = [&answered](GamePlayer* player) {
+        answered.emplace_back(player->playerId, player->getNickName());
+    };
+    // The peer knows no such player and answers with no record: an empty profile.
+    link->getPlayerDetail(3003, record);
+    ASSERT_TRUE(settle([&answered] { return !answered.empty(); }));
+    EXPECT_THAT(answered, ElementsAre(std::pair(0u, std::string())));
+    EXPECT_EQ(link->msgMap.Count(kPlayerDetails), 0u);
 
+    answered.clear();
+    peer.setSilent(true);
+    link->getPlayerDetail(3003, record);
     PlayerDetail late, asked;
     late.playerId = 2002;
+    late.nickName = "Bo";
     asked.playerId = 3003;
+    asked.nickName = "Cy";
     peer.sendMessage(kPlayerDetails, detailsOf({late}));
     peer.sendMessage(kPlayerDetails, detailsOf({asked}));
     ASSERT_TRUE(settle([&answered] { return !answered.empty(); }));
-    ASSERT_TRUE(roundTrip());
 
-    EXPECT_THAT(answered, ElementsAre(3003u));
+    EXPECT_THAT(answered, ElementsAre(std::pair(3003u, std::string("Cy"))));
     EXPECT_EQ(link->msgMap.Count(kPlayerDetails), 0u);
 }
 
