@@ -23,6 +23,8 @@ public:
 
     /// Until the stand-ins' work under way is done, so that its answers come in the next frame.
     void awaitStandIns();
+    /// The leaderboard server on loopback, for a test to steer; null when the settings ask for none.
+    GameServerPeer* gameServer() { return gameServer_ ? &*gameServer_ : nullptr; }
 
 private:
     /// Keeps other processes out of a folder; the system lets go of it even when this one is killed.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,6 +38,14 @@ const std::vector<std::string> g_words = [] {
     return words;
 }();
 std::uint32_t echoCounter = 0;
+
+std::string_view lossText(SocketClient::ECloseReason reason) {
+    switch (reason) {
+        case SocketClient::ECloseReason::HeartbeatLost: return "the server answered no heartbeat in time";
+        case SocketClient::ECloseReason::BadFrame: return "the server sent a frame that does not read";
+        default: return "the server closed it";
+    }
+}
 
 std::uint16_t portSetting(std::uint16_t fallback) {
     const std::string text = engine::bridge::getSetting("gameServerPort");
@@ -213,7 +222,7 @@ std::uint32_t NetworkManager::awaiting(std::uint32_t key) {
 void NetworkManager::answered(std::uint32_t key) { std::erase(awaitedReplies_, key); }
 
 bool NetworkManager::awaitsServer() {
-    if (client.isConnecting()) return true;
+    if (client.isConnecting() || client.isWaitingClose() || client.heartbeatDue()) return true;
     std::erase_if(awaitedReplies_, [this](std::uint32_t key) { return !msgMap.Has(key); });
     return client.isRunning() && !awaitedReplies_.empty() && !client.hasReceived();
 }
@@ -239,6 +248,12 @@ void NetworkManager::setUp() {
 }
 
 void NetworkManager::updateClient(float) {
+    // The socket thread may have ended before a tick saw the connection waiting to close; the loss is kept for it.
+    if (const std::optional<SocketClient::ECloseReason> lost = client.takeLoss()) {
+        engine::logInfo("the connection to the game server was lost: {}; the next request connects again",
+                        lossText(*lost));
+        clearLogIn();
+    }
     if (client.isWaitingClose()) return clearLogIn();
     while (client.isRunning()) {
         CPack pack = client.recv();

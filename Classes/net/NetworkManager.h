@@ -62,11 +62,12 @@ public:
     void sayContent();
     void startTimeoutCheck(const std::string& key, std::function<void()> onTimeout);  ///< The game never calls it.
     void endTimeoutCheck(const std::string& key);                                     ///< The game never calls it.
-    /// Whether the link waits for the server: while it connects, or while a request's reply is still to come and none
-    /// has been received. What plays faster than real time lets the server answer first.
+    /// Whether the link waits for the server or its own threads: while it connects or closes, while a heartbeat's
+    /// answer is due, or while a request's reply is still to come and none has been received. What plays faster than
+    /// real time lets them finish first.
     bool awaitsServer();
-    /// Grows with each connection begun and each reply asked for.
-    std::uint64_t requestCount() const { return requestCount_; }
+    /// Grows with each connection begun, each reply asked for and each heartbeat.
+    std::uint64_t requestCount() const { return requestCount_ + client.heartbeatsAsked(); }
 
     // Requests (LeaderboardRequests.cpp)
 

@@ -47,6 +47,7 @@ bool SocketClient::connect(const std::string& host, std::uint16_t port, Packer p
 
     packer_ = std::move(packer);
     packer_->InitConnectChunk(chunk_);
+    heartbeatAnswered();
     // An earlier socket thread has ended by now: it leaves the state at 0 as its last step.
     joinThread();
     thread_ = std::thread(&SocketClient::run, this);
@@ -90,9 +91,29 @@ void SocketClient::reset() {
     lastHeartChkReq_ = 0;
 }
 
-void SocketClient::markClosing() {
+void SocketClient::markClosing(ECloseReason reason) {
     EState running = EState::Running;
-    state_.compare_exchange_strong(running, EState::WaitingClose, std::memory_order_acq_rel);
+    if (state_.compare_exchange_strong(running, EState::WaitingClose, std::memory_order_acq_rel) &&
+        reason != ECloseReason::Local)
+        loss_.store(static_cast<std::uint8_t>(reason) + 1, std::memory_order_release);
+}
+
+std::optional<SocketClient::ECloseReason> SocketClient::takeLoss() {
+    const std::uint8_t loss = loss_.exchange(0, std::memory_order_acq_rel);
+    if (loss == 0) return std::nullopt;
+    return static_cast<ECloseReason>(loss - 1);
+}
+
+void SocketClient::heartbeatAnswered() {
+    lastHeartbeat_.store(chunk_.lastHeartChk, std::memory_order_release);
+    heartbeatInterval_.store(packer_->GetHeartChkDur(), std::memory_order_release);
+}
+
+bool SocketClient::heartbeatDue() const {
+    // Reckoned as the heartbeat rule reckons, in the low 32 bits of the seconds.
+    const auto since =
+        static_cast<std::uint32_t>(engine::clock::nowSeconds()) - lastHeartbeat_.load(std::memory_order_acquire);
+    return isRunning() && since > heartbeatInterval_.load(std::memory_order_acquire);
 }
 
 void SocketClient::run() {
@@ -115,10 +136,11 @@ void SocketClient::run() {
 
 void SocketClient::heartCheck() {
     if (!isRunning()) return;
-    if (!packer_->HeartChk(chunk_)) return markClosing();
+    if (!packer_->HeartChk(chunk_)) return markClosing(ECloseReason::HeartbeatLost);
     const std::int64_t now = engine::clock::nowSeconds();
     if (lastHeartChkReq_ != 0 && now <= lastHeartChkReq_ + packer_->GetHeartChkDur()) return;
     lastHeartChkReq_ = now;
+    heartbeatsAsked_.fetch_add(1, std::memory_order_relaxed);
     staging_.push_front(packer_->MakeHeartChkReqPack(chunk_, &cache_));
 }
 
@@ -160,11 +182,13 @@ void SocketClient::onRecv(std::uint32_t n) {
 }
 
 void SocketClient::dealLocalSystemMsg(const CPack& pack) {
-    if (pack.GetProto() == kLocalClose) markClosing();
+    if (pack.GetProto() == kLocalClose) markClosing(ECloseReason::Local);
 }
 
 void SocketClient::dealServerSystemMsg(const CPack& pack) {
-    if (pack.GetProto() == kHeartChkAsw) packer_->DealHeartChkAswPack(chunk_, pack);
+    if (pack.GetProto() != kHeartChkAsw) return;
+    packer_->DealHeartChkAswPack(chunk_, pack);
+    heartbeatAnswered();
 }
 
-void SocketClient::notifyShutDown(ECloseReason) { markClosing(); }
+void SocketClient::notifyShutDown(ECloseReason reason) { markClosing(reason); }

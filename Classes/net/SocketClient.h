@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -57,6 +58,13 @@ public:
     bool hasReceived() const { return !recvRing_->empty(); }
     EState getState() const { return state_.load(std::memory_order_acquire); }
     void setState(EState state) { state_.store(state, std::memory_order_release); }
+    /// The running connection has gone a heartbeat's interval without an answer: one is asked for or about to be.
+    /// A game clock that runs ahead of the wall clock must wait for it here, or the server would seem dead.
+    bool heartbeatDue() const;
+    /// Grows with each heartbeat asked for.
+    std::uint64_t heartbeatsAsked() const { return heartbeatsAsked_.load(std::memory_order_relaxed); }
+    /// Why the last connection was lost, once; none after a close that the game asked for.
+    std::optional<ECloseReason> takeLoss();
 
     // The socket thread
 
@@ -73,8 +81,9 @@ public:
 private:
     using Ring = Orvane::Algorithm::CCycleQueue_lf<CPack, kRingCapacity>;
 
-    /// Moves a state of 3 to 4.
-    void markClosing();
+    /// Moves a state of 3 to 4, keeping the reason of a loss for `takeLoss`.
+    void markClosing(ECloseReason reason);
+    void heartbeatAnswered();
     void joinThread();
 
     std::unique_ptr<ODSocket> socket_;
@@ -90,4 +99,10 @@ private:
     Orvane::NetEngine::CPackGarbage cache_;
     Orvane::NetEngine::INetPacking::PackList staging_;
     std::int64_t lastHeartChkReq_ = 0;
+    /// The chunk's last heartbeat time and the packer's interval, for the engine thread.
+    std::atomic<std::uint32_t> lastHeartbeat_ = 0;
+    std::atomic<std::uint32_t> heartbeatInterval_ = 0;
+    std::atomic<std::uint64_t> heartbeatsAsked_ = 0;
+    /// The reason of a loss not yet taken, plus 1; 0 for none.
+    std::atomic<std::uint8_t> loss_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "net/NetworkManager.h"
 #include "state/GameController.h"
 #include "tests/support/GameServerTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/driver/Boards.h"
@@ -46,6 +47,14 @@ protected:
     desktop::Options options;
     std::optional<Driver> driver;
 };
+
+/// Opens the leaderboard and waits for its first tab; null when it does not come full and done.
+const LeaderboardLayer* fullBoard(Driver& driver) {
+    if (!openOnlineBoard(driver, "leaderboard")) return nullptr;
+    const auto* board = driver.find<LeaderboardLayer>();
+    const bool full = board && driver.until([board] { return !board->isLoading && !board->rows.empty(); });
+    return full ? board : nullptr;
+}
 
 bool showsRowOf(const Driver& driver, const std::string& name) {
     return std::ranges::any_of(driver.shownNodes(), [&name](Node* node) {
@@ -180,4 +189,48 @@ TEST_F(OnlineBoardJourney, PlainWaitsLetTheServerAnswerBeforeTheTitleGivesUp) {
     const auto* board = driver->find<LeaderboardLayer>();
     ASSERT_NE(board, nullptr);
     EXPECT_FALSE(board->rows.empty()) << driver->tree();
+}
+
+// The frames play far faster than the server answers its heartbeats, as they do over a slow network; they wait for each
+// answer that is due, so that the link never seems dead for the time that the game's clock ran ahead.
+TEST_F(OnlineBoardJourney, TheLinkHoldsThroughAMinuteOfPlayThatRunsAheadOfTheServer) {
+    driver->launch();
+    ASSERT_TRUE(startAsVeteran(*driver));
+    NetworkManager* link = NetworkManager::getInstance();
+    ASSERT_TRUE(settle([link] { return link->isLoggedIn(); }));
+    GameServerPeer* server = driver->host().gameServer();
+    ASSERT_NE(server, nullptr);
+    server->setHeartbeatDelay(std::chrono::milliseconds(1500));
+    LogCapture log;
+
+    driver->wait(60);
+    EXPECT_EQ(log.count("was lost"), 0);
+    EXPECT_TRUE(link->isLoggedIn());
+    const LeaderboardLayer* board = fullBoard(*driver);
+    ASSERT_NE(board, nullptr) << driver->tree();
+    EXPECT_GE(board->playerIndex, 0) << "the veteran is ranked";
+}
+
+TEST_F(OnlineBoardJourney, ALinkThatTheServerLeftIsToldInTheLogAndComesBackWithTheNextBoards) {
+    driver->launch();
+    ASSERT_TRUE(startAsVeteran(*driver));
+    NetworkManager* link = NetworkManager::getInstance();
+    ASSERT_TRUE(settle([link] { return link->isLoggedIn(); }));
+    GameServerPeer* server = driver->host().gameServer();
+    ASSERT_NE(server, nullptr);
+    LogCapture log;
+
+    server->setDeafToHeartbeats(true);
+    driver->wait(60);
+    EXPECT_EQ(log.count("the connection to the game server was lost: the server answered no heartbeat in time"), 1);
+    EXPECT_FALSE(link->isLoggedIn());
+    server->setDeafToHeartbeats(false);
+
+    // The first board after the loss finds no connection and starts one; the next comes from the server.
+    ASSERT_TRUE(openOnlineBoard(*driver, "leaderboard"));
+    driver->wait(1);
+    driver->back();
+    driver->step();
+    ASSERT_NE(fullBoard(*driver), nullptr) << driver->tree();
+    EXPECT_TRUE(link->isLoggedIn());
 }

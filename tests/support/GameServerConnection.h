@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <utility>
 #include <vector>
 
 #include "tests/support/GameServerPeer.h"
@@ -18,4 +20,6 @@ struct GameServerPeer::Connection {
     std::chrono::steady_clock::time_point lastHeard = std::chrono::steady_clock::now();
     /// When the unfinished frame at the start of `buffer` began to arrive.
     std::chrono::steady_clock::time_point frameBegun;
+    /// Heartbeat answers held back, each with the moment it goes.
+    std::deque<std::pair<std::chrono::steady_clock::time_point, Orvane::NetEngine::CPack>> lateAnswers;
 };

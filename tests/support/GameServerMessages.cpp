@@ -60,7 +60,14 @@ void GameServerPeer::deal(Connection& connection, const CPack& pack) {
     FieldReader read(pack);
     switch (id) {
         case kHeartChkReq:
-            if (!deafToHeartbeats_) out.push_back(packer_.MakeHeartChkAswPack(connection.chunk, pack, false, nullptr));
+            if (deafToHeartbeats_) break;
+            if (const std::chrono::milliseconds delay = heartbeatDelay_; delay.count() > 0) {
+                connection.lateAnswers.emplace_back(
+                    std::chrono::steady_clock::now() + delay,
+                    packer_.MakeHeartChkAswPack(connection.chunk, pack, false, nullptr));
+                break;
+            }
+            out.push_back(packer_.MakeHeartChkAswPack(connection.chunk, pack, false, nullptr));
             break;
         case kVerify: dealVerify(read, out); break;
         case kLogIn: dealLogIn(connection, read, out); break;

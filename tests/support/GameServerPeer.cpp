@@ -103,6 +103,7 @@ void GameServerPeer::serve() {
             ::close(connection->socket);
             return true;
         });
+        for (const auto& connection : connections_) sendLate(*connection);
         if (watched[0].revents & POLLIN) acceptFrom(verifyListener_, false);
         if (watched[1].revents & POLLIN) acceptFrom(gameListener_, true);
     }
@@ -168,6 +169,15 @@ void GameServerPeer::sendFrames(Connection& connection, INetPacking::PackList& p
         if (!connection.broken) connection.outgoing.insert(connection.outgoing.end(), frame, frame + length);
     }
     if (!flush(connection)) connection.broken = true;
+}
+
+void GameServerPeer::sendLate(Connection& connection) {
+    INetPacking::PackList due;
+    while (!connection.lateAnswers.empty() && connection.lateAnswers.front().first <= Clock::now()) {
+        due.push_back(std::move(connection.lateAnswers.front().second));
+        connection.lateAnswers.pop_front();
+    }
+    if (!due.empty()) sendFrames(connection, due);
 }
 
 bool GameServerPeer::flush(Connection& connection) {

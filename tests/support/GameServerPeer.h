@@ -79,6 +79,8 @@ public:
     void setSilent(bool silent) { silent_ = silent; }
     /// Leaves heartbeats unanswered from now on, and answers everything else.
     void setDeafToHeartbeats(bool deaf) { deafToHeartbeats_ = deaf; }
+    /// Answers heartbeats that much later from now on, as over a slow network.
+    void setHeartbeatDelay(std::chrono::milliseconds delay) { heartbeatDelay_ = delay; }
     /// Sends bytes as they are to the newest connection.
     void sendRaw(const std::vector<std::uint8_t>& bytes);
     /// Sends one message in a frame of its own to the newest connection.
@@ -109,6 +111,8 @@ private:
     void sendFrames(Connection& connection, PackList& packs);
     /// Sends what the client will take now; false when the connection must go.
     bool flush(Connection& connection);
+    /// Sends the held-back answers whose moment has come.
+    void sendLate(Connection& connection);
     /// Whether the connection must go, as it broke or overstayed.
     bool isDone(const Connection& connection) const;
 
@@ -134,6 +138,7 @@ private:
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> silent_ = false;
     std::atomic<bool> deafToHeartbeats_ = false;
+    std::atomic<std::chrono::milliseconds> heartbeatDelay_{};
     std::atomic<std::size_t> accepted_ = 0;
 
     mutable std::mutex mutex_;

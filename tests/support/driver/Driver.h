@@ -112,6 +112,8 @@ public:
 
     /// The status with which the game has asked to end, if it has.
     std::optional<int> getExitStatus() const { return exitStatus_; }
+    /// What stands in for the platform and the services around the game.
+    desktop::Host& host() { return host_; }
 
 private:
     /// How long, in real time, a frame waits for the leaderboard server's answers.
