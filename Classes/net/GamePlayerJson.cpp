@@ -1,12 +1,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
 #include "data/AttributePairs.h"
 #include "data/BaseData.h"
 #include "data/EquipmentData.h"
 #include "foundation/Json.h"
+#include "foundation/WholeRange.h"
 #include "net/GamePlayer.h"
 #include "net/ProfileJson.h"
 
@@ -18,11 +19,8 @@ constexpr int kNoReformedBlock = -1;
 
 /// Numbers arrive as any JSON number and are cut toward zero; one that no int holds counts as missing.
 std::optional<int> wholeNumber(const Json& member) {
-    constexpr double kBelowLeast = std::numeric_limits<int>::min() - 1.0;
-    constexpr double kAboveMost = std::numeric_limits<int>::max() + 1.0;
     const std::optional<double> number = member.asDouble();
-    if (!number || !(*number > kBelowLeast && *number < kAboveMost)) return std::nullopt;
-    return static_cast<int>(*number);
+    return number ? whole::exact(*number) : std::nullopt;
 }
 
 void takeNumber(const Json& object, const char* name, GamePlayer* player, void (GamePlayer::*set)(int)) {

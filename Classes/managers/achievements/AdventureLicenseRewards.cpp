@@ -17,7 +17,7 @@ bool isDue(const AdventureLicenseData& record, int exp) { return !record.receive
 void addTo(RewardSum& sum, const std::string& reward) {
     for (const std::string& element : GameController::split(reward, ",")) {
         const std::vector<std::string> parts = GameController::split(element, ";");
-        if (parts.size() >= 2) sum[parts[0]] += toInt(parts[1]);
+        if (parts.size() >= 2) whole::add(sum[parts[0]], toInt(parts[1]));
     }
 }
 

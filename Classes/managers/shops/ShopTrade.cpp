@@ -1,6 +1,7 @@
 #include "managers/shops/ShopTrade.h"
 
-#include <limits>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -124,9 +125,9 @@ TOLM_MODE modeOf(ShopCounter counter) {
 
 TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice unitPrice) {
     if (!goods || goods->have_num <= 0 || goods->lock || count < 1) return TradeOutcome::Nothing;
-    const long long wholePrice = static_cast<long long>(unitPrice.amount) * count;
-    if (wholePrice < 0 || wholePrice > std::numeric_limits<int>::max()) return TradeOutcome::Nothing;
-    const ShopPrice total{unitPrice.currency, static_cast<int>(wholePrice)};
+    const std::optional<int> wholePrice = whole::exact(std::int64_t{unitPrice.amount} * count);
+    if (!wholePrice || *wholePrice < 0) return TradeOutcome::Nothing;
+    const ShopPrice total{unitPrice.currency, *wholePrice};
     if (!inventory().judgeJoinBag(GoodsList{goods})) return TradeOutcome::BagFull;
     if (const TradeOutcome lacking = affordability(counter, total); lacking != TradeOutcome::Done) return lacking;
 

@@ -206,6 +206,15 @@ TEST_F(AdventurePass, CountsAndExperienceStopAtTheEndOfTheRange) {
     EXPECT_EQ(pass().exp, kLargest);
 }
 
+TEST_F(AdventurePass, TheRewardsOfSeveralLevelsAddUpToTheEndOfTheRangeAtMost) {
+    const std::pair<const char*, const char*> cases[] = {{"93001;2147483000", "93001;2147483647"},
+                                                         {"93001;-2147483000", "93001;-2147483648"}};
+    for (const auto [each, summed] : cases) {
+        for (AdventureLicenseData& record : pass().advancedLicenseDatas) record.reward = each;
+        EXPECT_EQ(pass().getUnlockRewardString(), summed) << each;
+    }
+}
+
 TEST_F(AdventurePass, ADiscardedPassReadsItsRowBeforeItWritesIt) {
     pass().exp = 120;
     pass().updateAdventureData();

@@ -56,6 +56,8 @@ TEST_F(ShopTrade, WhatCannotBePaidOrCarriedIsNotBought) {
                           {{ShopCurrency::Diamonds, 501}, 1, TradeOutcome::TooFewDiamonds},
                           {{ShopCurrency::DreamCrystals, 1}, 1, TradeOutcome::TooFewCrystals},
                           {{ShopCurrency::Gold, 1 << 30}, 4, TradeOutcome::Nothing},
+                          {{ShopCurrency::Gold, std::numeric_limits<int>::max()}, 1, TradeOutcome::TooLittleGold},
+                          {{ShopCurrency::Gold, std::numeric_limits<int>::min()}, 2, TradeOutcome::Nothing},
                           {{ShopCurrency::Gold, 10}, 0, TradeOutcome::Nothing}};
     for (const auto& [price, count, outcome] : cases) {
         const RefPtr<GoodsData> potions = make(kPotion, 5);
