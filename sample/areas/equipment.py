@@ -1,7 +1,7 @@
 """Equipment for the hero and for pets.
 
 An id is category * 10000 + number. Categories 1 to 8 are the hero's slots with fixed values, 21 to 28 the same slots
-with a level that follows the player, and 12 is for pets.
+with a level that follows how deep the player has gone, ten floors a level, and 12 is for pets.
 """
 
 from areas import suits
