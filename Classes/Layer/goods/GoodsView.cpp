@@ -116,8 +116,14 @@ void GoodsView::doGoldPoint() {
 }
 
 void GoodsView::addViewTouchListener() {
+    // A tap counts where the frame is drawn: cells shown smaller, as the pass's rewards, would otherwise take taps on
+    // their neighbours too, and one tap would open two panels.
     const auto hits = [this](Vec2 point) {
-        return isVisible() && getClickRect().contains(point) && getCellRect().contains(point);
+        const float scale = convertToWorldSpace({1, 0}).x - convertToWorldSpace({}).x;
+        const Rect cell = getCellRect();
+        const Size drawn{cell.size.width * scale, cell.size.height * scale};
+        return isVisible() && getClickRect().contains(point) &&
+               Rect(cell.centre() - drawn.centre(), drawn).contains(point);
     };
     onTap(this, hits, [this] { openPopup(); });
 }
