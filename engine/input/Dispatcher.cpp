@@ -104,7 +104,6 @@ void Dispatcher::endTouch(std::function<void(const Touch&)> TouchListener::*hand
 }
 
 void Dispatcher::tapKey(Key key) {
-    ++keyPresses_;
     keyKept_ = false;
     for (const auto& listener : frontToBack<KeyListener>()) {
         const RefPtr<Node> keepNode = listener->getNode();
@@ -126,7 +125,6 @@ void input::touchMoved(Vec2 location) { Dispatcher::instance().moveTouch(locatio
 void input::touchCancelled() { Dispatcher::instance().endTouch(&TouchListener::cancelled); }
 void input::keyTapped(Key key) { Dispatcher::instance().tapKey(key); }
 void input::keepKey() { Dispatcher::instance().keepKey(); }
-int input::keyPresses() { return Dispatcher::instance().keyPresses(); }
 
 void input::touchEnded(Vec2 location) {
     touchMoved(location);

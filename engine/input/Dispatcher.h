@@ -32,7 +32,6 @@ public:
     void endTouch(std::function<void(const Touch&)> TouchListener::*handler);
     void tapKey(Key key);
     void keepKey() { keyKept_ = true; }
-    int keyPresses() const { return keyPresses_; }
 
 private:
     using EventListeners = std::vector<RefPtr<EventListener>>;
@@ -42,7 +41,6 @@ private:
     std::map<std::string, EventListeners, std::less<>> listenersByEvent_;
     Touch touch_;
     std::vector<RefPtr<TouchListener>> claimants_;
-    int keyPresses_ = 0;
     bool keyKept_ = false;
 };
 

@@ -96,8 +96,6 @@ void touchCancelled();
 void keyTapped(Key key);
 /// Called by a key listener: the press being delivered goes no further back.
 void keepKey();
-/// How many key presses there have been, the one being delivered included.
-int keyPresses();
 }  // namespace input
 
 }  // namespace engine

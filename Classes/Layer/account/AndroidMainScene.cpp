@@ -54,7 +54,7 @@ void AndroidMainScene::onEnterTransitionDidFinish() { BaseLayer::onEnterTransiti
 
 void AndroidMainScene::onKeyReleased(Key key) {
     logKeyReleased("AndroidMainScene", key);
-    if (key == Key::Back && !isBackKeyTaken()) CommonUtils::triggerExitGame();
+    if (key == Key::Back) CommonUtils::triggerExitGame();
 }
 
 const char* AndroidMainScene::backgroundSkin(int language) {

@@ -106,5 +106,5 @@ void DravestMainScene::onEnterTransitionDidFinish() {
 
 void DravestMainScene::onKeyReleased(Key key) {
     logInfo("MainScene Key with onKeyReleased {} release", static_cast<int>(key));
-    if (key == Key::Back && !isBackKeyTaken()) CommonUtils::triggerExitGame();
+    if (key == Key::Back) CommonUtils::triggerExitGame();
 }

@@ -127,9 +127,7 @@ bool AdventureLicenseLayer::init() {
 
 void AdventureLicenseLayer::onKeyReleased(Key key) {
     logKeyReleased("AdventureLicenseLayer", key);
-    if (key != Key::Back || isBackKeyTaken()) return;  // a press taken in front closed a dialog
-    takeBackKey();
-    close();
+    if (key == Key::Back) close();
 }
 
 void AdventureLicenseLayer::close() {

@@ -1,6 +1,7 @@
 #include "Layer/achievements/AdventureRewardPreviewLayer.h"
 
 #include "Layer/achievements/PassRewardGoods.h"
+#include "Layer/common/BaseLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "data/GoodsData.h"
 #include "engine/actions/Actions.h"
@@ -36,6 +37,7 @@ AdventureRewardPreviewLayer::AdventureRewardPreviewLayer() {
 }
 
 bool AdventureRewardPreviewLayer::init(std::string rewardText) {
+    BaseLayer::staysOnBack(this);
     rewardText_ = std::move(rewardText);
     panel = dimmedPopup(this, "ui_tips_paper_01.png", kAreaHalfWidth, 0, [this] { removeFromParent(); });
     initView();

@@ -140,10 +140,6 @@ void BagRootLayer::onKeyPressed(Key key) {
 void BagRootLayer::onKeyReleased(Key key) {
     logKeyReleased("BagRootLayer", key);
     if (key != Key::Back) return BaseLayer::onKeyReleased(key);
-    // A press that closed a question over the bag was meant for the question alone.
-    if (isBackKeyTaken()) return;
-    takeBackKey();
-
     if (auto* equipment = dynamic_cast<BagEquipLayer*>(page_); equipment && equipment->isDestroying())
         return equipment->dismissDestroy();
     // The opener would store what is worn now into the save that has just been downloaded.

@@ -266,9 +266,6 @@ void SpinnerLayer::httpRequestTimeServerCallback(bool ok) {
 
 void SpinnerLayer::onKeyReleased(Key key) {
     logKeyReleased("SpinnerLayer", key);
-    // Back waits for the wheel, and a press that closed the bag in front was meant for the bag alone: its question
-    // comes back over the wheel, whose button must still find it.
-    if (key != Key::Back || _isRotating || isBackKeyTaken()) return;
-    takeBackKey();
-    removeFromParent();
+    // Back waits for the wheel.
+    if (key == Key::Back && !_isRotating) removeFromParent();
 }

@@ -10,9 +10,6 @@ using namespace engine;
 
 namespace {
 
-/// The number of the key press that a screen has answered; 0 before any.
-int pressTaken = 0;
-
 /// Shown on the running scene: neither closed nor hidden.
 bool stands(const Node* screen) {
     const Node* node = screen;
@@ -22,11 +19,12 @@ bool stands(const Node* screen) {
     return node == runningScene();
 }
 
-/// `screen` hears every key; a Back that leaves it standing goes no further back.
+/// `screen` hears every key; a Back that it heard while it stood goes no further back, whatever it did with it.
 void hearKeys(Node* screen, std::function<void(Key)> hear) {
     screen->addKeyListener([screen, hear = std::move(hear)](Key key) {
+        const bool front = key == Key::Back && stands(screen);
         hear(key);
-        if (key == Key::Back && stands(screen)) input::keepKey();
+        if (front) input::keepKey();
     });
 }
 
@@ -47,18 +45,12 @@ void BaseLayer::onKeyPressed(Key key) {
 
 void BaseLayer::onKeyReleased(Key key) {
     logKeyReleased("BaseLayer", key);
-    if (key != Key::Back) return;
-    takeBackKey();
-    removeFromParent();
+    if (key == Key::Back) removeFromParent();
 }
-void BaseLayer::takeBackKey() { pressTaken = input::keyPresses(); }
-bool BaseLayer::isBackKeyTaken() { return pressTaken != 0 && pressTaken == input::keyPresses(); }
 
 void BaseLayer::closeOnBack(Node* screen, std::function<void()> close) {
     hearKeys(screen, [close = std::move(close)](Key key) {
-        if (key != Key::Back || isBackKeyTaken()) return;
-        takeBackKey();
-        close();
+        if (key == Key::Back) close();
     });
 }
 

@@ -6,10 +6,9 @@
 
 #include "engine/scene/Layer.h"
 
-/// The base of screens and popups: the Back key closes it unless it decides otherwise. One press goes to the open
-/// screens front to back, and stops at the first that is still open once it has heard it: a screen that stays on
-/// Back keeps the key from every screen beneath it, while one that closes lets it on, so that two plain screens both
-/// close on one press.
+/// The base of screens and popups: the Back key closes it unless it decides otherwise. One press goes to the front
+/// screen alone: the first open screen, front to back, that hears it keeps it, whether it closes on it or stays, so
+/// nothing beneath a screen ever acts on the press that it was given. A hidden screen lets the key go on.
 class BaseLayer : public engine::Layer {
 public:
     /// Starts listening to keys. A screen's own `init` calls it, unless the screen wants no keys at all.
@@ -18,11 +17,7 @@ public:
     virtual void onKeyPressed(engine::Key key);
     virtual void onKeyReleased(engine::Key key);
 
-    /// A screen that closes something on the Back key says so, and the screens behind it, which get the same press
-    /// later, can tell that it has been answered.
-    static void takeBackKey();
-    static bool isBackKeyTaken();
-    /// For a screen that is no `BaseLayer`: the Back key runs `close`, unless a screen in front has answered it.
+    /// For a screen that is no `BaseLayer`: the Back key runs `close`.
     static void closeOnBack(engine::Node* screen, std::function<void()> close);
     /// For a screen that has no Back of its own and stays open on it: the key stops there.
     static void staysOnBack(engine::Node* screen);

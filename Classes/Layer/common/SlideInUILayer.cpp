@@ -57,10 +57,7 @@ void SlideInUILayer::onEnter() {
 }
 
 void SlideInUILayer::onKeyReleased(Key key) {
-    // A press that closed a dialog in front of the panels was meant for the dialog alone.
-    if (key != Key::Back || !isShown || isBackKeyTaken()) return;
-    takeBackKey();
-    cancel();
+    if (key == Key::Back && isShown) cancel();
 }
 
 void SlideInUILayer::cancel() {

@@ -208,10 +208,8 @@ void TipsLayer::onKeyReleased(Key key) {
     logKeyReleased("TipsLayer", key);
     if (key != Key::Back)
         BaseLayer::onKeyReleased(key);
-    else if (showCancel && buttonKind == enumBtImage::OkCancel && !shieldBack) {
-        takeBackKey();
+    else if (showCancel && buttonKind == enumBtImage::OkCancel && !shieldBack)
         closeWith(cancelHandler);
-    }
 }
 
 int TipsLayer::getStringLength(std::string_view text) {

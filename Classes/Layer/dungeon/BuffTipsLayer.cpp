@@ -57,6 +57,8 @@ Node* buffEntry(const Table& definition, const BuffData& buff, bool separated) {
 BuffTipsLayer* BuffTipsLayer::create() { return make<BuffTipsLayer>(); }
 
 BuffTipsLayer::BuffTipsLayer() {
+    // A note that any touch closes goes with the Back key too, which nothing beneath it hears.
+    BaseLayer::init();
     loadSheets({"game_ui_details.plist"});
     initShow();
     listenToTouches(false);

@@ -75,7 +75,7 @@ void GameLayer::showMonsterBoxLayerWithMonster(MonsterBase* monster) {
     monsterBox_ = MonsterBoxLayer::createWithMonster(monster);
     if (!monsterBox_) return;
     addChild(monsterBox_, kPanelZ);
-    monsterBox_->addKeyListener([this](Key) { dismissMonsterBoxLayer(); });
+    BaseLayer::closeOnBack(monsterBox_, [this] { dismissMonsterBoxLayer(); });
 }
 
 void GameLayer::dismissMonsterBoxLayer() { discard(monsterBox_); }

@@ -1,5 +1,6 @@
 #include "Layer/goods/UnknownItemPanelLayer.h"
 
+#include "Layer/common/BaseLayer.h"
 #include "Layer/goods/GoodsDescription.h"
 #include "Layer/goods/GoodsDetailBox.h"
 #include "Layer/goods/GoodsView.h"
@@ -131,6 +132,7 @@ void UnknownItemPanelLayer::scrollViewDidScroll(ScrollView* view) {
 }
 
 void UnknownItemPanelLayer::addViewTouchListener() {
+    BaseLayer::staysOnBack(this);
     TouchListener* listener = addTouchListener(false);
     listener->began = [this, listener](const Touch& touch) {
         listener->swallows = Rect(worldPositionOf(this), getContentSize()).contains(touch.location);

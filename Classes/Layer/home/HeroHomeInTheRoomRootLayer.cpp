@@ -176,7 +176,5 @@ void HeroHomeInTheRoomRootLayer::back() {
 }
 
 void HeroHomeInTheRoomRootLayer::onKeyReleased(Key key) {
-    if (key != Key::Back) return;
-    takeBackKey();
-    back();
+    if (key == Key::Back) back();
 }

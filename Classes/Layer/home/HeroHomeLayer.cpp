@@ -234,11 +234,6 @@ void HeroHomeLayer::heroRunning(bool toFront) {
                                    })}));
 }
 
-void HeroHomeLayer::onKeyReleased(Key key) {
-    if (key == Key::Back && isBackKeyTaken()) return logKeyReleased("HeroHomeLayer", key);
-    BaseLayer::onKeyReleased(key);
-}
-
 void HeroHomeLayer::back() {
     GameController::getInstance()->lockView(false, true);
     doorLight->setAnimation(kLeaveUp, "trigger-lightup", false);

@@ -23,9 +23,6 @@ public:
     void back();
     void checkGuide();
 
-    /// The Back key leaves the house, unless it closed a screen in front of the room.
-    void onKeyReleased(engine::Key key) override;
-
     bool isHeroRunning() const { return isRunning; }
     bool isHeroAtFront() const { return heroAtFront; }
 

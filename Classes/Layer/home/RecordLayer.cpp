@@ -128,7 +128,5 @@ void RecordLayer::close() {
 }
 
 void RecordLayer::onKeyReleased(Key key) {
-    if (key != Key::Back) return;
-    takeBackKey();
-    close();
+    if (key == Key::Back) close();
 }

@@ -115,8 +115,6 @@ void PetRootLayer::onKeyReleased(Key key) {
         BaseLayer::onKeyReleased(key);
         return;
     }
-    if (isBackKeyTaken()) return;  // it closed a dialog in front
-    takeBackKey();
     if (equipTab_ && equipTab_->isDestroying()) {
         equipTab_->dismissDestroy();
         return;

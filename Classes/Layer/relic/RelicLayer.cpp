@@ -193,8 +193,7 @@ void RelicLayer::pay(const std::string& rewardText) {
 }
 
 void RelicLayer::onKeyReleased(Key key) {
-    // A press taken in front closed a dialog over the relic.
-    if (key == Key::Back && !isBackKeyTaken()) close(false);
+    if (key == Key::Back) close(false);
 }
 
 void RelicLayer::close(bool bought) {

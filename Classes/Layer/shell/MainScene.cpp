@@ -78,7 +78,7 @@ void MainScene::onEnterTransitionDidFinish() {
 
 void MainScene::onKeyReleased(Key key) {
     logKeyReleased("MainScene", key);
-    if (key == Key::Back && !isBackKeyTaken()) CommonUtils::triggerExitGame();
+    if (key == Key::Back) CommonUtils::triggerExitGame();
 }
 
 bool MainScene::onTouchBegan(const Touch& touch) {

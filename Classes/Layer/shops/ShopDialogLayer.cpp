@@ -138,7 +138,6 @@ void ShopDialogLayer::onTouchCancelled(const Touch&) { logInfo("touch cancelled 
 void ShopDialogLayer::onKeyReleased(Key key) {
     logKeyReleased("ShopDialogLayer", key);
     if (key != Key::Back) return BaseLayer::onKeyReleased(key);
-    takeBackKey();
     clickNumCancel();
 }
 

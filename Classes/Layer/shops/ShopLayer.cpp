@@ -168,10 +168,7 @@ void ShopLayer::nodeDidShow() {
 
 void ShopLayer::onKeyReleased(Key key) {
     logKeyReleased(_LAYER_ID, key);
-    if (key == Key::Back && selection_.isActive()) {
-        takeBackKey();
-        return dismissDestroy();
-    }
+    if (key == Key::Back && selection_.isActive()) return dismissDestroy();
     SlideInUILayer::onKeyReleased(key);
 }
 

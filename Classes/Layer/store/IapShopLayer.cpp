@@ -290,9 +290,7 @@ void IapShopLayer::callBackLightIcon() {
 void IapShopLayer::onKeyReleased(Key key) {
     logInfo("IapShopLayer Key with onKeyReleased {} released, _LAYER_ID : {} ", static_cast<int>(key), _LAYER_ID);
     if (key != Key::Back) return BaseLayer::onKeyReleased(key);
-    // A press taken in front closed a dialog over the store.
-    if (!backKeyEnabled || isBackKeyTaken()) return;
-    takeBackKey();
+    if (!backKeyEnabled) return;
     if (closeCallback) closeCallback();
     removeFromParent();
 }

@@ -262,6 +262,6 @@ void PayStatusLayer::refreshRestoreStatus(int count) {
 void PayStatusLayer::onKeyReleased(Key key) {
     logKeyReleased("PayStatusLayer", key);
     // Back never closes the overlay, nor the screen behind it while a purchase is under way.
-    if (key == Key::Back) return takeBackKey();
+    if (key == Key::Back) return;
     BaseLayer::onKeyReleased(key);
 }

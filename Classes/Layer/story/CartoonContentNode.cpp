@@ -1,5 +1,6 @@
 #include "Layer/story/CartoonContentNode.h"
 
+#include "Layer/common/BaseLayer.h"
 #include "managers/story/CartoonData.h"
 #include "state/GameController.h"
 
@@ -57,6 +58,7 @@ bool CartoonContentNode::init(int episodeId, bool showAll) {
 
     showView(0, false);
     swallowTouches(this)->ended = [this](const Touch&) { advance(); };
+    BaseLayer::staysOnBack(this);
     closeButton_ = place(this, pictureButton(kClosePicture, [this] { this->close(); }), corner, 999);
     closeButton_->setVisible(isOnLastPanel());
     return true;

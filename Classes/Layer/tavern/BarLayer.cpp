@@ -110,9 +110,7 @@ Rect BarLayer::closingArea() const {
 
 void BarLayer::onKeyReleased(Key key) {
     logKeyReleased("BarLayer", key);
-    if (key != Key::Back || !ready_ || isBackKeyTaken()) return;
-    takeBackKey();
-    close();
+    if (key == Key::Back && ready_) close();
 }
 
 void BarLayer::close() {

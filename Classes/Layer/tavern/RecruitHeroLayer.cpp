@@ -86,9 +86,7 @@ bool RecruitHeroLayer::init(RaceData* race, std::function<void()> callback) {
 
 void RecruitHeroLayer::onKeyReleased(Key key) {
     logKeyReleased("RecruitHeroLayer", key);
-    if (key != Key::Back || isBackKeyTaken()) return;
-    takeBackKey();
-    removeFromParent();
+    if (key == Key::Back) removeFromParent();
 }
 
 void RecruitHeroLayer::showView() {

@@ -108,10 +108,7 @@ void SelectModeLayer::showSelectModeNode(TOLM_MODE mode) {
     markChoice(game().getChooseDifficulty(mode));
     if (!isDream()) addScrollButtons(background);
 
-    panel->addKeyListener([this](Key) {
-        BaseLayer::takeBackKey();
-        discard(panel_);
-    });
+    BaseLayer::closeOnBack(panel, [this] { discard(panel_); });
     const Rect box = background->getBoundingBox();
     const Rect inside{box.origin, {box.size.width - 20, box.size.height - 80}};
     swallowTouches(panel)->ended = [this, inside](const Touch& touch) {

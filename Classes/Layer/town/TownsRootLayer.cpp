@@ -248,8 +248,7 @@ void TownsRootLayer::onKeyPressed(Key key) {
 
 void TownsRootLayer::onKeyReleased(Key key) {
     logKeyReleased("TownsRootLayer", key);
-    // Every open screen gets the same press, those in front first.
-    if (key != Key::Back || isBackKeyTaken()) return;
+    if (key != Key::Back) return;
     // Logging out would go past the start-up load, which upgrades a downloaded save and empties the caches.
     if (gameServices().awaitsRestart()) return;
     if (KTPlayManager* community = KTPlayManager::getInstance(); community->isShowing()) community->hide();

@@ -119,10 +119,7 @@ void TownsTolmLayer::showSelectStageNode(int checkpoint, TOLM_DIFFICULTY difficu
     }
     place(background, LevelRewardNode::create(), {50, 30}, anchor::kBottomLeft);
 
-    panel->addKeyListener([this](Key) {
-        BaseLayer::takeBackKey();
-        closeStagePanel(true);
-    });
+    BaseLayer::closeOnBack(panel, [this] { closeStagePanel(true); });
     swallowTouches(panel)->ended = [this, background](const Touch& touch) {
         if (!background->containsWorldPoint(touch.location)) closeStagePanel(false);
     };

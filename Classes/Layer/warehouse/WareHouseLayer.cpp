@@ -130,7 +130,6 @@ void WareHouseLayer::close() {
 void WareHouseLayer::onKeyReleased(Key key) {
     logKeyReleased("WareHouseLayer", key);
     if (key != Key::Back || !destroySelection_.isActive()) return SlideInUILayer::onKeyReleased(key);
-    takeBackKey();
     dismissDestroy();
 }
 

@@ -117,7 +117,9 @@ void MiniMap::hide() {
 }
 
 void MiniMap::onKeyReleased(Key key) {
-    if (isLarge() && key == Key::Back) closeLargeMap();
+    if (!isLarge() || key != Key::Back) return;
+    closeLargeMap();
+    input::keepKey();
 }
 
 void MiniMap::setMiniMapScaleLevel(MiniMapScaleLevel level) {

@@ -155,14 +155,16 @@ TEST_F(Popups, HelpStaysReadyToCloseAfterATouchThatCameDownOutside) {
     EXPECT_EQ(driver.find<HelperLayer>(), nullptr) << "the mark still stood";
 }
 
-TEST_F(Popups, OneBackReachesEveryScreenOnTheScene) {
+TEST_F(Popups, OneBackClosesTheFrontScreenAlone) {
     const RefPtr<BaseLayer> below = makeWithInit<BaseLayer>();
     const RefPtr<BaseLayer> above = makeWithInit<BaseLayer>();
     present(below.get());
     present(above.get());
     driver.back();
     EXPECT_FALSE(above->getParent());
-    EXPECT_FALSE(below->getParent()) << "a screen that closes lets the key on";
+    EXPECT_TRUE(below->getParent()) << "a screen that closes on the key keeps it too";
+    driver.back();
+    EXPECT_FALSE(below->getParent());
 }
 
 TEST_F(Popups, AScreenThatStaysOnBackKeepsItFromTheScreensBeneath) {

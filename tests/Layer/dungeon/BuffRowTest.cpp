@@ -62,10 +62,14 @@ TEST_F(BuffRow, ATapOpensTheTipsAndTheTapThatClosesThemAlsoMovesTheHero) {
     EXPECT_EQ(hero().getVec(), kRoomCentre + Vec2(0, -1));
 }
 
-TEST_F(BuffRow, TheTipsAreNoScreenThatHoldsBackTheQuitBox) {
+TEST_F(BuffRow, TheTipsGoWithBackAndTheNextBackAsksToQuit) {
     buffs().addBuff(kMightBuff);
     ASSERT_TRUE(driver.tap(iconOf(kMightBuff)));
     ASSERT_TRUE(driver.sees("BuffTipsLayer"));
+    driver.step();
+    driver.back();
+    EXPECT_FALSE(driver.sees("BuffTipsLayer"));
+    EXPECT_FALSE(driver.sees("TipsLayer")) << "the press was the tips' alone";
     driver.step();
     driver.back();
     EXPECT_TRUE(driver.sees("TipsLayer"));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -6,15 +7,23 @@
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/HelperLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/goods/BagBox.h"
+#include "Layer/goods/DestroySelection.h"
+#include "Layer/goods/GoodsView.h"
+#include "Layer/goods/UnknownItemPanelLayer.h"
+#include "Layer/home/RecordLayer.h"
 #include "Layer/town/EndlessLoginInformLayer.h"
 #include "Layer/town/LoginInformLayer.h"
+#include "Layer/warehouse/WareHouseLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/Text.h"
 #include "managers/fishing/FishManager.h"
+#include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/pets/PetManager.h"
+#include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/BackCases.h"
 #include "tests/support/TownTest.h"
@@ -30,6 +39,10 @@ constexpr int kSword = 10000;
 constexpr int kLeaveTownText = 700101;
 constexpr int kReceivedText = 700067;
 constexpr int kRefusedCodeText = 700106;
+/// "Spend %d diamonds on ten more places?"
+constexpr int kBuySectionText = 700021;
+constexpr int kMightBuff = 5000001;
+constexpr int kFirstEpisode = 90101;
 
 /// The town with a pet, deep enough for every button of its feature column.
 class TownBack : public TownTest {
@@ -84,6 +97,23 @@ protected:
         openScreen();
         driver.wait(1);
         TipsLayer::ask("A question", [] {});
+    }
+
+    void tapAt(Vec2 point) {
+        driver.tap(point);
+        driver.wait(1);
+    }
+
+    int panels() const {
+        const auto shown = driver.shownNodes();
+        return static_cast<int>(std::count_if(shown.begin(), shown.end(), [](const Node* node) {
+            return dynamic_cast<const UnknownItemPanelLayer*>(node) != nullptr;
+        }));
+    }
+
+    static void gain(int goods) {
+        EquipmentManager& bag = *EquipmentManager::getInstance();
+        ASSERT_TRUE(bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, goods), false));
     }
 
     /// A fresh town for the next case.
@@ -192,6 +222,81 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
          [&] { town().addChild(EndlessLoginInformLayer::create(), zorder::kScreen); },
          {"EndlessLoginInformLayer"},
          {}},
+        {"the pass's unlock preview",
+         [&] {
+             open(ScreenKind::PassLevels);
+             tapOn("ui_btn_license_unlock.png");
+         },
+         {"AdventureLicenseLayer", "AdventureRewardPreviewLayer"},
+         {}},
+        {"a reward's panel over the pass",
+         [&] {
+             open(ScreenKind::PassLevels);
+             tapAt({420, 760});
+             EXPECT_EQ(panels(), 1) << "one tap, one panel";
+         },
+         {"AdventureLicenseLayer", "UnknownItemPanelLayer"},
+         {}},
+        {"a reward's panel over the explorers' supplies",
+         [&] {
+             screens().openExplorerSupply({});
+             driver.wait(1);
+             tapAt({132, 685});
+         },
+         {"ExplorerSupplyLayer", "UnknownItemPanelLayer"},
+         {}},
+        {"a prize's panel over the slot machine",
+         [&] {
+             open(ScreenKind::SlotMachine);
+             tapAt({492, 306});
+         },
+         {"OneArmBanditLayer", "UnknownItemPanelLayer"},
+         {}},
+        {"the slot machine's coin shop",
+         [&] {
+             open(ScreenKind::SlotMachine);
+             tapAt({320, 724});
+         },
+         {"OneArmBanditLayer"},
+         {"OneArmBanditShopLayer"}},
+        {"the buff tips",
+         [&] {
+             TolmBuffManager::getInstance()->addBuff(kMightBuff);
+             rebuildTown();
+             tapAt({460, 1100});
+         },
+         {},
+         {"BuffTipsLayer"},
+         [&] { TolmBuffManager::getInstance()->removeBuff(kMightBuff); }},
+        {"the story pages", [&] { screens().openCartoon(kFirstEpisode, zorder::kScreen); }, {"CartoonContentNode"}, {}},
+        {"the record player's tracks",
+         [&] {
+             present(RecordLayer::create(), zorder::kScreen);
+             tapOn("ui_record_btn_list.png");
+         },
+         {"RecordLayer"},
+         {"RecordPickLayer"}},
+        {"the building's donation",
+         [&] {
+             gain(HomeManager::kUniversalMaterial);
+             screens().openHomeRooms(OUT_SIDE_CONSTRUCTION, 0, zorder::kScreen, nullptr);
+             driver.wait(1);
+             tapOn("donate");
+         },
+         {"HeroHomeOutSideRoomRootLayer"},
+         {"HomeDonateLayer"}},
+        {"a question over the warehouse's choice",
+         [&] {
+             gain(kSword);
+             present(WareHouseLayer::create(), zorder::kScreen);
+             driver.wait(1);
+             tapOn(DestroySelection::kDestroyPictures[0]);
+             driver.tap(driver.find<BagBox>()->pageGoodsViews.front().get());
+             tapAt({600, 60});  // beside the goods' panel, in the bag
+             tapOn("x1000");
+         },
+         {"WareHouseLayer", DestroySelection::kDestroyPictures[2]},
+         {localText(kBuySectionText, 1000)}},
         // The bag stays full from here on.
         {"the slot machine's full bag",
          [&] {

@@ -105,7 +105,9 @@ TEST_F(Warehouse, ATapDescribesGoodsAndPickedOnesAreDestroyed) {
     press(kDestroyButton);
     driver.tap(placeOf(helm));
     driver.back();
+    ASSERT_TRUE(driver.sees(kConfirmDestroyButton)) << "the goods' panel in front takes the press";
     driver.find("UnknownItemPanelLayer")->removeFromParent();
+    driver.back();
     EXPECT_FALSE(driver.sees("TipsLayer")) << "the town offers to be left as well";
     EXPECT_EQ(closings, 0);
     EXPECT_TRUE(held(kHelm));
