@@ -135,6 +135,10 @@ constexpr bool isItemId(int goodsId) {
 }
 
 constexpr bool isBoost(ItemType type) { return type >= ItemType::ExpBoost && type <= ItemType::LuckBoost; }
+/// The buff that a boost gives for the rest of the run, in the order of the boosts' types.
+constexpr int boostBuffOf(ItemType boost) {
+    return 5090001 + static_cast<int>(boost) - static_cast<int>(ItemType::ExpBoost);
+}
 
 /// These bags exist only for the length of a run: their permanent tables are never written.
 constexpr bool isRunOnly(SAVE_TYPE place) { return place == SAVE_TYPE::DreamBag || place == SAVE_TYPE::SpareBag; }

@@ -11,6 +11,7 @@
 #include "managers/run/CurrentHero.h"
 #include "map/model/Direction.h"
 #include "map/model/MapManager.h"
+#include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/pets/Pet.h"
@@ -42,7 +43,6 @@ bool survivesTheWayHome(const GoodsData& goods) {
 }
 
 std::string floorMark() { return fmt::format("floor {} ", game().getCurrentFloor()); }
-std::string runHoldings() { return floorMark() + holdings(); }
 
 /// Some talks cost or give what no ledger expects.
 bool wouldTalk(const TileData& tile) {
@@ -74,6 +74,14 @@ std::string holdings(bool onlyWhatSurvives) {
     }
     for (const auto& [id, pet] : pets) text += pet;
     return text;
+}
+
+std::string runHoldings() {
+    std::string boosts;
+    for (const ItemType boost : {ItemType::ExpBoost, ItemType::GoldBoost, ItemType::LuckBoost})
+        if (TolmBuffManager::getInstance()->getBuffDataByBuffId(boostBuffOf(boost)))
+            boosts += fmt::format(" {}", static_cast<int>(boost));
+    return fmt::format("{}{} boosts{}", floorMark(), holdings(), boosts);
 }
 
 Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, const std::string& keptFolder,

@@ -16,6 +16,8 @@ enum class TOWNS_BUILDING;
 /// What the ledger follows through runs: gold, experience, goods, the pets' growth and their books. From memory only,
 /// as it is read in mid-write; `onlyWhatSurvives` leaves out the goods that do not survive the way home.
 std::string holdings(bool onlyWhatSurvives = false);
+/// In a run: its floor, the holdings, and the boosts whose buffs the hero holds, which end with the run.
+std::string runHoldings();
 
 /// What no run changes: the casting slots and the card book, each expedition and the map's counters, the orders
 /// credited, the first-purchase marks of the coupon tiers and what is still owed of packs, and the account the save
@@ -77,11 +79,13 @@ private:
     const Errand& chooseErrand();
     /// The errand whose turn it is, while it is to be played.
     const Errand* errandInTurn() const;
-    /// The errands of the run, in VictimDungeon.cpp: a relic's goods and a revival, bought with coupons on a floor.
-    /// What the errand may leave is held to the spends alone, as the run's holdings are the run's ledger's.
+    /// The errands of the run, in VictimDungeon.cpp: a relic's goods and a revival, bought with coupons on a floor,
+    /// and a boost drunk from the bag. What the errand may leave is held to the spends alone, as the run's holdings
+    /// are the run's ledger's.
     void runDungeonErrand();
     void buyRelic();
     void reviveForCoupons();
+    void drinkBoost();
     std::string spendsAndLasting();
     void growPet();
     void castCard();

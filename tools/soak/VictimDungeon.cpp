@@ -1,4 +1,5 @@
-// The errands of a run: a relic's goods and a revival, each bought with coupons on the floor where the run starts.
+// The errands of a run, on the floor where it starts: a relic's goods and a revival, each bought with coupons, and a
+// boost drunk from the bag.
 //
 // The run's holdings are held to the run's ledger as on any floor; the errand writes down what it may leave of the
 // rest, the coupons at the service, the spends credited and the goods still owed, before its spend and after it. A
@@ -6,12 +7,15 @@
 
 #include <fmt/format.h>
 
+#include "Layer/goods/BagBox.h"
+#include "Layer/goods/GoodsView.h"
 #include "Layer/relic/RelicCell.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/run/CurrentHero.h"
 #include "map/model/FloorCodes.h"
+#include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
 #include "tests/support/driver/Setups.h"
@@ -32,6 +36,7 @@ constexpr char kSelect[] = "ui_btn_relic_select.png";
 constexpr std::size_t kMostPicks = 3;
 /// The first revival of a save is free; the next is paid.
 constexpr int kMostFalls = 2;
+constexpr int kBagPages = 3;
 
 GameController& game() { return *GameController::getInstance(); }
 
@@ -43,7 +48,7 @@ void Victim::runDungeonErrand() {
     settle();
     // The player leaves the game a moment, which saves the run: the errand starts from what the save holds.
     driver_.enterBackground();
-    ledger_.note(Saved, fmt::format("floor {} {}", game().getCurrentFloor(), holdings()));
+    ledger_.note(Saved, runHoldings());
     driver_.enterForeground();
     noteRunErrandBegins();
     ledger_.note(MayLast, spendsAndLasting());
@@ -149,4 +154,35 @@ void Victim::reviveForCoupons() {
         tally(paid ? "revivals bought with coupons" : "revivals for free");
     }
     risen();
+}
+
+void Victim::drinkBoost() {
+    // A boost whose buff the run holds already is not drunk: the player looks for one of another kind.
+    const auto drinkable = [](const GoodsData* goods) {
+        return goods && isBoost(goods->itemType) && goods->have_num > 0 && goods->judgeUse() &&
+               !TolmBuffManager::getInstance()->getBuffDataByBuffId(boostBuffOf(goods->itemType));
+    };
+    reach(driver_.tap("ui_icon_package.png") && driver_.until("BagEquipLayer", 3), "the bag does not open");
+    driver_.wait(0.5f);
+    const GoodsView* boost = nullptr;
+    for (int page = 1; page <= kBagPages && !boost; ++page) {
+        (void)driver_.tap(fmt::format("ui_btn_equipment_page{}_0.png", page));
+        driver_.wait(0.3f);
+        for (const GoodsView* cell : driver_.find<BagBox>()->pageGoodsViews)
+            if (!boost && drinkable(cell->getGoodsData())) boost = cell;
+    }
+    if (!boost) {
+        (void)driver_.tap("ui_icon_package_back.png");
+        reach(false, "the bag holds no boost to drink");
+    }
+    const int buffId = boostBuffOf(boost->getGoodsData()->itemType);
+    // Used by a double tap.
+    const Vec2 place = worldPositionOf(boost);
+    driver_.tap(place);
+    driver_.tap(place);
+    driver_.wait(1);
+    answerTips();
+    require(driver_.tap("ui_icon_package_back.png") && driver_.until([this] { return !driver_.sees("BagEquipLayer"); }),
+            "the bag does not close");
+    tally(TolmBuffManager::getInstance()->getBuffDataByBuffId(buffId) ? "boosts drunk" : "boosts not drunk");
 }

@@ -204,6 +204,7 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::changeFace, "a face changed at the barber's"},
         {&Victim::buyRelic, "a relic bought with coupons", true, true},
         {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},
+        {&Victim::drinkBoost, "a boost drunk in a run", true, true},
     };
     return kErrands;
 }

@@ -42,7 +42,6 @@ using Done = GoodsData::UseCallback;
 constexpr int kRevealSound = 100;
 constexpr int kUsedText = 513078;
 constexpr int kReturnWithFullBagQuestion = 1200006;
-constexpr int kFirstBoostBuff = 5090001;
 /// This explorer brings nothing that needs room in the bag.
 constexpr int kExplorerWithoutGoods = 3;
 constexpr int kPackageZOrder = 999;
@@ -162,7 +161,7 @@ bool revealFloor(ItemData* map) {
 /// The boost leaves the bag in the commit that keeps its buff, so that the save never holds both or neither. In a run
 /// that is the run's commit, as the run's bag waits in memory for it; one that the save refused puts the boost back.
 bool takeBoost(ItemData* boost) {
-    const int buffId = kFirstBoostBuff + static_cast<int>(boost->itemType) - static_cast<int>(ItemType::ExpBoost);
+    const int buffId = boostBuffOf(boost->itemType);
     auto* buffs = TolmBuffManager::getInstance();
     const bool inEffect = std::ranges::any_of(buffs->heroBuffs, [=](const auto& buff) { return buff->id == buffId; });
     EquipmentManager& bag = *EquipmentManager::getInstance();
