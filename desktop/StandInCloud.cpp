@@ -111,7 +111,7 @@ struct StandInCloud::State {
     /// The digests still being worked out; none outlives the cloud.
     std::vector<Digest> digesting;
 
-    explicit State(std::string path) : folder(std::move(path)) {}
+    explicit State(std::string path) : folder(std::move(path), StandInFiles::Folder::Own) {}
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() { awaitDigests(); }

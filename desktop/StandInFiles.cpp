@@ -39,9 +39,15 @@ bool writeMakingFolder(const std::string& path, std::string_view bytes) {
     return files::write(path, bytes);
 }
 
+/// A draft, or what a kill left of one before it was whole.
+bool isDraft(const std::string& path) { return path.ends_with(kDraft) || path.ends_with(files::draftOf(kDraft)); }
+
+/// What a kill left of any file's replacement.
+bool isUnfinished(const std::string& path) { return path.ends_with(files::draftOf("")); }
+
 }  // namespace
 
-StandInFiles::StandInFiles(std::string folder) : folder_(std::move(folder)) {
+StandInFiles::StandInFiles(std::string folder, Folder kind) : folder_(std::move(folder)), own_(kind == Folder::Own) {
     if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
     const std::scoped_lock one(turn());
     if (finish()) removeStrayDrafts();
@@ -74,8 +80,13 @@ void StandInFiles::removeStrayDrafts() const {
     std::vector<std::filesystem::path> drafts;
     std::error_code error;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, error)) {
-        if (entry.is_regular_file(error) && entry.path().string().ends_with(kDraft)) drafts.push_back(entry.path());
+        const std::string found = entry.path().string();
+        if (entry.is_regular_file(error) && (isDraft(found) || (own_ && isUnfinished(found))))
+            drafts.push_back(entry.path());
     }
+    // The list's own replacement may have been cut short too, before it named anything.
+    if (!own_ && std::filesystem::exists(files::draftOf(path(kChangeList)), error))
+        drafts.emplace_back(files::draftOf(path(kChangeList)));
     for (const std::filesystem::path& draft : drafts) {
         aboutToChange();
         if (!std::filesystem::remove(draft, error)) logError("cannot remove {}: {}", draft.string(), error.message());

@@ -16,7 +16,7 @@ namespace desktop {
 /// Each new content is first written beside its file as a draft; then the list of the drafts is written, and from that
 /// moment the change is made: the drafts take their files' places, and a change that a kill cut short is carried on by
 /// the next read or change of the folder. Drafts that no list names are never used, and the next stand-in made on the
-/// folder removes them.
+/// folder removes them, with whatever a kill left of a draft or of the list that was still being written.
 class StandInFiles {
 public:
     /// A file of the folder, by its name there (which may lead into a folder below), and what it is to hold.
@@ -25,8 +25,12 @@ public:
         std::string_view bytes;
     };
 
+    /// Whether the folder holds the stand-in's files alone, so that whatever a kill left of a file's replacement in it
+    /// is the stand-in's.
+    enum class Folder { Shared, Own };
+
     /// Carries on or clears away what a kill left in the folder.
-    explicit StandInFiles(std::string folder);
+    explicit StandInFiles(std::string folder, Folder kind = Folder::Shared);
 
     const std::string& folder() const { return folder_; }
     std::string path(const std::string& name) const { return folder_ + name; }
@@ -47,10 +51,12 @@ public:
 private:
     /// Carries on a change that was cut short after its list was written; false when a file could not take its place.
     bool finish() const;
-    /// The drafts of a change that a kill cut short before its list was written, anywhere below the folder.
+    /// The drafts of a change that a kill cut short before its list was written, anywhere below the folder, and what a
+    /// kill left of a draft or of the list while it was being written; in a folder of its own, of any file.
     void removeStrayDrafts() const;
 
     std::string folder_;
+    bool own_;
 };
 
 }  // namespace desktop

@@ -26,6 +26,7 @@
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
+#include "managers/profile/iCloudManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/story/NoviceGuideManage.h"
 #include "net/NetworkManager.h"
@@ -133,6 +134,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The upgrades read the stored version, which a plain save of an earlier build only yields once it is encrypted.
     const std::string save = DataController::databasePath();
     const bool hadSave = files::exists(save);
+    iCloudManager::discardDownload();
     // Keying the save derives its page key, which is slow: a thread of its own does it, while this one starts what
     // needs no save, the title's data check, and reads the tables and loads the pictures of the way to the title.
     DBUtil::openAhead(save);

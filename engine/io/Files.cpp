@@ -19,6 +19,11 @@ std::string assetRoot = "./";
 std::vector<std::string> searchPaths{""};
 std::string writablePath = "./";
 ZipArchive expansion;
+std::function<void()> writeWatcher;
+
+void aboutToChange() {
+    if (writeWatcher) writeWatcher();
+}
 
 std::string withSeparator(std::string folder) {
     if (!folder.empty() && !folder.ends_with('/')) folder += '/';
@@ -105,12 +110,19 @@ std::optional<std::string> read(const std::string& name) {
     return bytes;
 }
 
+std::string draftOf(const std::string& path) { return path + ".new"; }
+
+void watchWrites(std::function<void()> beforeStep) { writeWatcher = std::move(beforeStep); }
+
 bool write(const std::string& path, std::string_view bytes, Durability durability) {
-    const std::string draft = path + ".new";
+    const std::string draft = draftOf(path);
+    aboutToChange();
     const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor >= 0) aboutToChange();
     bool written = descriptor >= 0 && writeAll(descriptor, bytes);
     if (written && durability == Durability::PowerLoss) written = ::fsync(descriptor) == 0;
     if (descriptor >= 0 && ::close(descriptor) != 0) written = false;
+    if (written) aboutToChange();
     if (written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
     logError("cannot write {}: {}", path, std::strerror(errno));
     ::unlink(draft.c_str());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,13 @@ std::string fullPathIn(const std::vector<std::string>& folders, const std::strin
 std::optional<std::string> read(const std::string& name);
 /// What a written file survives.
 enum class Durability { Kill, PowerLoss };
-/// Replaces the file whole or not at all.
+/// Replaces the file whole or not at all: the bytes go to a draft beside it (`draftOf`), which then takes its place.
+/// A kill in between leaves the draft, whole or cut short, and the file as it was.
 bool write(const std::string& path, std::string_view bytes, Durability durability = Durability::PowerLoss);
+std::string draftOf(const std::string& path);
+/// Runs before each step by which `write` changes the disk (making the draft, filling it, putting it in place), until
+/// it is given an empty one: a trial kills the process there.
+void watchWrites(std::function<void()> beforeStep);
 bool remove(const std::string& path);
 bool createDirectory(const std::string& path);
 

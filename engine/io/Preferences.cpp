@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 
+#include <filesystem>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -18,8 +19,14 @@ struct Store {
     bool flushed = true;
 
     void load();
+    void finishDraft() const;
     void save(files::Durability durability);
 };
+
+bool parse(const std::string& text, rapidjson::Document& document) {
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    return !document.HasParseError() && document.IsObject();
+}
 
 Store cached;
 
@@ -33,14 +40,28 @@ Store& store() {
 }
 
 void Store::load() {
+    finishDraft();
     const auto text = files::read(path);
     if (!text) return;
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text->data(), text->size());
-    if (document.HasParseError() || !document.IsObject()) return logError("{} is damaged; starting without it", path);
+    if (!parse(*text, document)) return logError("{} is damaged; starting without it", path);
     for (const auto& [name, value] : document.GetObject()) {
         if (value.IsString()) entries[name.GetString()].assign(value.GetString(), value.GetStringLength());
     }
+}
+
+/// A whole draft was to take the file's place, as it would have a moment later; a draft cut short never did.
+void Store::finishDraft() const {
+    const std::string draft = files::draftOf(path);
+    const auto text = files::read(draft);
+    if (!text) return;
+    rapidjson::Document document;
+    std::error_code error;
+    if (parse(*text, document))
+        std::filesystem::rename(draft, path, error);
+    else
+        files::remove(draft);
+    if (error) logError("cannot put {} in its place: {}", draft, error.message());
 }
 
 void Store::save(files::Durability durability) {

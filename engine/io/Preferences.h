@@ -5,7 +5,8 @@
 
 #include "engine/core/Value.h"
 
-/// The persistent key-value store, in the writable path. Every change survives a kill, flushed or not.
+/// The persistent key-value store, in the writable path. Every change survives a kill, flushed or not. A replacement of
+/// the file that a kill cut short is finished by the next start when its draft is whole, and forgotten otherwise.
 namespace engine::preferences {
 
 bool has(std::string_view key);

@@ -4,17 +4,21 @@
 #include <filesystem>
 
 #include "Layer/profile/LeaderboardLayer.h"
+#include "desktop/StandInCloud.h"
 #include "desktop/Window.h"
 #include "engine/core/Log.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "engine/render/GlContext.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "net/NetworkManager.h"
 #include "tests/support/GameServerTest.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/WriteKills.h"
 #include "tests/support/driver/Boards.h"
 #include "tests/support/driver/Veteran.h"
 
@@ -90,6 +94,47 @@ TEST_F(DesktopHost, RefusesAnAssetFolderWithoutWhatTheGameNeedsToStart) {
                               Not(HasSubstr("monsterBuff")))))
             << '"' << bytes << '"';
     }
+}
+
+TEST_F(DesktopHost, AStartFinishesAWholeReplacementThatAKillCutShortAndRemovesWhatIsLeftOfTheOthers) {
+    const std::string data = options.dataFolder + "/", settings = data + "preferences.json";
+    const std::string cloud = desktop::StandInCloud::folderFor(options.dataFolder) + "/";
+    const std::string download = data + DataController::DB_TEMP_NAME;
+    {
+        Driver first(options);
+        first.launch();
+        ASSERT_TRUE(first.until("MainScene"));
+        DBUtil::releaseFiles();
+        files::write(download, files::read(DataController::databasePath()).value_or(""));
+        // Killed while the download was being checked, which leaves its journal hot.
+        const ProcessEnd checking = inAnotherProcess([] {
+            sql::Transaction check(DataController::DB_TEMP_NAME);
+            (void)DBUtil::excSql("update table_root_table set _gems = _gems + 1");
+            std::raise(SIGKILL);
+            return 0;
+        });
+        ASSERT_TRUE(checking.killed());
+    }
+    ASSERT_TRUE(std::filesystem::exists(download + "-journal"));
+    // The settings' replacement killed before its draft took the file's place.
+    std::string whole = files::read(settings).value_or("");
+    whole.insert(whole.rfind('}'), ", \"leftover\": \"finished\"");
+    files::write(files::draftOf(settings), whole);
+    // The stand-in cloud killed while it wrote a draft, and the list of a change.
+    const std::string cutShort[] = {cloud + "files/someone.gameSave.draft.new", cloud + "standin_change.txt.new"};
+    for (const std::string& path : cutShort) {
+        files::createDirectory(std::filesystem::path(path).parent_path());
+        files::write(path, "{\"cut");
+    }
+
+    Driver second(options);
+    second.launch();
+    ASSERT_TRUE(second.until("MainScene"));
+    EXPECT_EQ(preferences::getString("leftover"), "finished");
+    for (const std::string& path :
+         {files::draftOf(settings), cutShort[0], cutShort[1], download, download + "-journal"})
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    EXPECT_TRUE(std::filesystem::exists(DataController::databasePath()));
 }
 
 TEST_F(DesktopHost, ReadsSettingsAndNamesAFaultyLineWithoutShowingIt) {

@@ -35,46 +35,20 @@ using desktop::StandInFiles;
 
 namespace {
 
-/// Every file under some folders, to be put back as it was: changed files rewritten, new ones removed.
-class FolderCopy {
-public:
-    explicit FolderCopy(std::vector<std::string> folders) : folders_(std::move(folders)) {
-        for (const std::string& folder : folders_)
-            for (const std::string& path : filesUnder(folder)) held_[path] = files::read(path).value_or("");
-    }
-
-    void putBack() const {
-        for (const std::string& folder : folders_)
-            for (const std::string& path : filesUnder(folder))
-                if (!held_.contains(path)) files::remove(path);
-        for (const auto& [path, bytes] : held_)
-            if (files::read(path) != bytes) files::write(path, bytes);
-    }
-
-private:
-    static std::vector<std::string> filesUnder(const std::string& folder) {
-        std::vector<std::string> paths;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
-            if (entry.is_regular_file()) paths.push_back(entry.path().string());
-        return paths;
-    }
-
-    std::vector<std::string> folders_;
-    std::map<std::string, std::string> held_;
-};
-
 /// Plays `change` in a process killed before the first change that a stand-in makes to its files, then before the
 /// second, and so on, the folders put back after each. A kill inside one file's replacement leaves that file as it was,
-/// so these are all the moments that differ.
+/// so these are all the moments at which the files differ; `insideReplacements` kills inside each replacement too,
+/// where only what a kill leaves beside the file differs.
 int killAtEveryStandInChange(const std::vector<std::string>& folders, const std::function<void()>& change,
-                             const std::function<bool()>& isWhole) {
+                             const std::function<bool()>& isWhole, bool insideReplacements = false) {
     DBUtil::releaseFiles();
     const FolderCopy before(folders);
-    const auto armAt = [](int killAt) {
-        StandInFiles::watchChanges([changes = 0, killAt]() mutable {
-            if (++changes == killAt) std::raise(SIGKILL);
-        });
+    const auto armAt = [insideReplacements](int killAt) {
+        const auto count = [changes = std::make_shared<int>(0), killAt] {
+            if (++*changes == killAt) std::raise(SIGKILL);
+        };
+        StandInFiles::watchChanges(count);
+        if (insideReplacements) files::watchWrites(count);
         return std::shared_ptr<void>();
     };
     return killAtEveryMoment(
@@ -274,10 +248,13 @@ protected:
 
     std::string cloudFolder() const { return folder.path() + "cloud/"; }
 
+    /// Drafts, and what a kill left of a file's replacement.
     static std::vector<std::string> draftsIn(const std::string& folder) {
         std::vector<std::string> drafts;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            if (entry.path().string().ends_with(".draft")) drafts.push_back(entry.path().string());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string path = entry.path().string();
+            if (path.ends_with(".draft") || path.ends_with(files::draftOf(""))) drafts.push_back(path);
+        }
         return drafts;
     }
 
@@ -298,7 +275,8 @@ TEST_F(StandInCloudKills,
             if (!whole) ADD_FAILURE() << "kept '" << save << "' attached to '" << attached << "'";
             if (!drafts.empty()) ADD_FAILURE() << "the restarted cloud left " << drafts.front();
             return whole && drafts.empty();
-        });
+        },
+        true);
     EXPECT_GE(kills, 1);
     upload(kNewSave, "guest");
     EXPECT_EQ(kept(), std::pair(std::string(kNewSave), std::string("guest")));

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "foundation/DBUtil.h"
@@ -90,3 +93,32 @@ inline int killAtEveryWrite(const std::function<void()>& commit, const std::func
     };
     return killAtEveryMoment(killAtWrite, putBack, commit, isWhole, "write");
 }
+
+/// Every file under some folders, to be put back as it was: changed files rewritten, new ones removed.
+class FolderCopy {
+public:
+    explicit FolderCopy(std::vector<std::string> folders) : folders_(std::move(folders)) {
+        for (const std::string& folder : folders_)
+            for (const std::string& path : filesUnder(folder)) held_[path] = engine::files::read(path).value_or("");
+    }
+
+    void putBack() const {
+        for (const std::string& folder : folders_)
+            for (const std::string& path : filesUnder(folder))
+                if (!held_.contains(path)) engine::files::remove(path);
+        for (const auto& [path, bytes] : held_)
+            if (engine::files::read(path) != bytes) engine::files::write(path, bytes, engine::files::Durability::Kill);
+    }
+
+private:
+    static std::vector<std::string> filesUnder(const std::string& folder) {
+        std::vector<std::string> paths;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+            if (entry.is_regular_file()) paths.push_back(entry.path().string());
+        return paths;
+    }
+
+    std::vector<std::string> folders_;
+    std::map<std::string, std::string> held_;
+};

@@ -11,6 +11,7 @@
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
+#include "managers/profile/iCloudManager.h"
 #include "net/web/AnnouncementManager.h"
 #include "platform/AndroidAccountManager.h"
 #include "state/GameController.h"
@@ -109,6 +110,8 @@ void AndroidMainScene::setupAccountId() {
     logInfo("AndroidMainScene playerId:   {}", key);
 
     GameController::openAccountSave(MyUtil::string_replace2(key, "/", "_"), accountId);
+    // The account's own download, which a kill may have left.
+    iCloudManager::discardDownload();
 }
 
 void AndroidMainScene::beginGame() {

@@ -63,7 +63,9 @@ void iCloudManager::loadFromiCloud(iCloudListener* listener) {
 
 void iCloudManager::discardDownload() {
     DBUtil::releaseFiles();
-    engine::files::remove(DataController::databasePath(DataController::DB_TEMP_NAME));
+    const std::string path = DataController::databasePath(DataController::DB_TEMP_NAME);
+    // A journal left by a kill would be played back into the next download.
+    for (const std::string& file : {path, path + "-journal", engine::files::draftOf(path)}) engine::files::remove(file);
 }
 
 iCloudManager::Applied iCloudManager::applyDownload(bool sameAccount) {

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 
 #include "engine/core/Table.h"
 #include "engine/io/Audio.h"
@@ -89,6 +90,22 @@ TEST_F(FilesTest, PreferencesSurviveAKillWithoutAFlush) {
     EXPECT_FALSE(preferences::getBool("first", true));
     EXPECT_EQ(preferences::getString("name"), " \"Åsa\"\n");
     EXPECT_EQ(preferences::getDouble("time"), 1234567890.25);
+}
+
+TEST_F(FilesTest, TheNextStartFinishesAWholeDraftOfThePreferencesAndForgetsOneCutShort) {
+    const std::string draft = files::draftOf(folder + "preferences.json");
+    const struct {
+        const char* bytes;
+        int volume;
+    } cases[] = {{"{\"volume\": \"8\", \"name\": \"Åsa\"}", 8}, {"{\"volume\": \"8\", \"na", 3}, {"", 3}};
+    for (const auto& [bytes, volume] : cases) {
+        preferences::set("volume", 3);
+        files::write(draft, bytes);
+        preferences::reload();
+        EXPECT_EQ(preferences::getInt("volume"), volume) << bytes;
+        EXPECT_FALSE(std::filesystem::exists(draft)) << bytes;
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(FilesTest, DamagedPreferencesAreNamedAndReplaced) {
