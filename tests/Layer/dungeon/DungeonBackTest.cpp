@@ -82,6 +82,14 @@ TEST_F(DungeonBack, OneBackDoesWhatTheFrontScreenSaysAndTheRunAsksToEndOnlyWithN
              driver.wait(0.5f);
              driver.back();
          }},
+        {"a monster's box",
+         [&] {
+             putMonster({9, 7});
+             driver.wait(0.5f);
+             driver.hold(pointOf({9, 7}), 0.6f);
+         },
+         {},
+         {"MonsterBoxLayer"}},
         {"a card found",
          [&] { screens().openMonsterCard(kFirstCard, {}); },
          {"GetMonsterCardLayer"},
