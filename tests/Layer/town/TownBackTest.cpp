@@ -23,6 +23,7 @@
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/story/CartoonManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/BackCases.h"
@@ -114,6 +115,15 @@ protected:
     static void gain(int goods) {
         EquipmentManager& bag = *EquipmentManager::getInstance();
         ASSERT_TRUE(bag.addEquipmenOrItem(TOLM_MODE_NORMAL, bag.createEquipmentOrItem(TOLM_MODE_NORMAL, goods), false));
+    }
+
+    /// The town's story of a player who has come back from the floors, as it starts over the town: its text and then
+    /// its comics. False when the town did not start it.
+    bool tellTheStory() {
+        CartoonManager::getInstance()->getCartoonDataWithID(kFirstEpisode)->setCollected(false);
+        town().showComics();
+        driver.wait(1);
+        return driver.sees("BlackTextLayer");
     }
 
     /// A fresh town for the next case.
@@ -269,21 +279,39 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
          {"BuffTipsLayer"},
          [&] { TolmBuffManager::getInstance()->removeBuff(kMightBuff); }},
         {"the story pages", [&] { screens().openCartoon(kFirstEpisode, zorder::kScreen); }, {"CartoonContentNode"}, {}},
+        {"the returning player's story text",
+         [&] { ASSERT_TRUE(tellTheStory()); },
+         {"BlackTextLayer"},
+         {},
+         [&] { CartoonManager::getInstance()->collectCartoonWithID(kFirstEpisode); }},
+        {"the returning player's story pages",
+         [&] {
+             ASSERT_TRUE(tellTheStory());
+             driver.wait(10);
+             tapAt(windowCentre());
+             ASSERT_TRUE(driver.until("CartoonContentNode", 3)) << driver.tree();
+         },
+         {"CartoonContentNode"},
+         {}},
         {"the record player's tracks",
          [&] {
-             present(RecordLayer::create(), zorder::kScreen);
+             screens().openHome({});
+             driver.wait(2);
+             tapAt({530, 668});  // the record player
              tapOn("ui_record_btn_list.png");
          },
-         {"RecordLayer"},
+         {"HeroHomeLayer", "RecordLayer"},
          {"RecordPickLayer"}},
         {"the building's donation",
          [&] {
              gain(HomeManager::kUniversalMaterial);
-             screens().openHomeRooms(OUT_SIDE_CONSTRUCTION, 0, zorder::kScreen, nullptr);
-             driver.wait(1);
+             screens().openHome({});
+             driver.wait(2);
+             tapOn("bound-shafa");
+             tapOn("ui_home_btn_build.png");
              tapOn("donate");
          },
-         {"HeroHomeOutSideRoomRootLayer"},
+         {"HeroHomeLayer", "HeroHomeOutSideRoomRootLayer"},
          {"HomeDonateLayer"}},
         {"a question over the warehouse's choice",
          [&] {
@@ -296,6 +324,14 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
              tapOn("x1000");
          },
          {"WareHouseLayer", DestroySelection::kDestroyPictures[2]},
+         {localText(kBuySectionText, 1000)}},
+        {"a question over the warehouse",
+         [&] {
+             present(WareHouseLayer::create(), zorder::kScreen);
+             driver.wait(1);
+             tapOn("x1000");
+         },
+         {"WareHouseLayer", DestroySelection::kDestroyPictures[0]},
          {localText(kBuySectionText, 1000)}},
         // The bag stays full from here on.
         {"the slot machine's full bag",
