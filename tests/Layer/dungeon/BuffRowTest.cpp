@@ -11,6 +11,8 @@ using namespace engine;
 namespace {
 
 constexpr int kSwiftness = 5000002, kIronSkin = 5000003, kWeakness = 5000021, kConfusion = 5090004;
+/// Held without an icon, as what a second life leaves for the rest of the floor.
+constexpr int kUnshown = 5000015;
 
 std::string iconOf(int buffId) { return fmt::format("icon_buff_{}.png", buffId); }
 
@@ -60,6 +62,23 @@ TEST_F(BuffRow, ATapOpensTheTipsAndTheTapThatClosesThemAlsoMovesTheHero) {
     step(Direction::Down);
     EXPECT_FALSE(driver.sees("BuffTipsLayer"));
     EXPECT_EQ(hero().getVec(), kRoomCentre + Vec2(0, -1));
+}
+
+// The separator goes by how many buffs are held, not by how many entries the tips show.
+TEST_F(BuffRow, AnEntryIsSeparatedWhenMoreBuffsAreHeldThanItsNumber) {
+    const struct {
+        std::vector<int> held;
+        bool separated;
+    } cases[] = {{{kMightBuff}, false}, {{kMightBuff, kUnshown}, true}, {{kUnshown, kMightBuff}, true}};
+    for (const auto& [held, separated] : cases) {
+        for (const int id : held) buffs().addBuff(id);
+        ASSERT_TRUE(driver.tap(iconOf(kMightBuff)));
+        ASSERT_TRUE(driver.sees("desNode1"));
+        EXPECT_FALSE(driver.sees("desNode2"));
+        EXPECT_EQ(driver.sees("ui_details_line.png"), separated) << held.size() << " held";
+        driver.back();
+        for (const int id : held) buffs().removeBuff(id);
+    }
 }
 
 TEST_F(BuffRow, TheTipsGoWithBackAndTheNextBackAsksToQuit) {
