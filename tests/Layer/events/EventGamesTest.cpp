@@ -267,22 +267,31 @@ TEST_F(Wheel, ASpinsPrizeIsKeptWholeOrNotAtAllWhereverTheGameIsKilled) {
     EXPECT_GE(kills, 1);
 }
 
-TEST_F(Wheel, APrizeThatTheSaveRefusesIsToldAndNotPaid) {
-    // The prize of sector 3 also puts the crack's event in the town.
+class CrackPrize : public Wheel, public testing::WithParamInterface<bool> {};
+
+// The prize of sector 3 pays diamonds and puts the crack's event in the town, which waits for the prize's commit.
+TEST_P(CrackPrize, MovesTheTownsEventOnlyWithTheDiamondsThatTheSaveKept) {
+    const bool refused = GetParam();
     constexpr int kCrackEvent = 2990001;
     defineResult(Table::load("turnTableGame.plist")["award_pool"][3].asInt(), {112, 130}, {0, kCrackEvent});
     DataController::setTownsEventObjectID(0);
+    DataController::setCrackEventID({});
     const int diamonds = GameController::getDiamond(DataController::DB_NAME);
     fixDraws(40);
     sweep({10, 30, 60});
     {
-        const RefusedWrites full;
+        std::optional<RefusedWrites> full;
+        if (refused) full.emplace();
         driver.wait(6.5f);
     }
-    EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
-    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds);
-    EXPECT_EQ(DataController::getTownsEventObjectID(), 0) << "the town's event waits for the commit of the prize";
+    EXPECT_EQ(driver.sees(localText(kNotSavedText)), refused);
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds + (refused ? 0 : 100));
+    EXPECT_EQ(DataController::getTownsEventObjectID(), refused ? 0 : kCrackEvent);
+    EXPECT_EQ(DataController::getCrackEventID(), refused ? "" : std::to_string(kCrackEvent));
 }
+
+INSTANTIATE_TEST_SUITE_P(Wheel, CrackPrize, testing::Values(false, true),
+                         [](const auto& refused) { return refused.param ? "Refused" : "Kept"; });
 
 TEST_F(Wheel, OnlyAFlingSpinsItAndLeavingWinsNothing) {
     sweep({10, 40, 45});
