@@ -8,6 +8,7 @@
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/dungeon/GameUiLayer.h"
+#include "data/EquipmentData.h"
 #include "data/PetData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Table.h"
@@ -32,6 +33,7 @@
 #include "managers/tasks/NewTaskManager.h"
 #include "map/model/MapManager.h"
 #include "roles/pets/Pet.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Player.h"
@@ -383,6 +385,24 @@ TEST_F(Veteran, HasCaughtTodaysFishSoTheTownsPondFirstOffersToRestock) {
     ASSERT_TRUE(driver.tap("ui_fish_btn_bait.png"));
     driver.wait(0.5f);
     EXPECT_TRUE(driver.sees("FishTipsLayer"));
+}
+
+// A piece whose level follows the player's progress, made in town, takes the deepest difficulty open: one of Purgatory
+// would give a hero of his level many times his own life.
+TEST_F(Veteran, CarriesGoodsOfTheFloorsThatHisLevelBelongsTo) {
+    driver.launch();
+    ASSERT_TRUE(startAsVeteran(driver));
+    int scaled = 0;
+    for (const GOODS_TYPE store : {GOODS_TYPE::Bag, GOODS_TYPE::Warehouse}) {
+        for (GoodsData* goods : inventory().getGoodsVec(store)) {
+            const EquipmentData* piece = goods->asEquipment();
+            if (!piece || !piece->isLevelScaled()) continue;
+            ++scaled;
+            EXPECT_EQ(piece->level, 9) << goods->getGoodsName() << " " << goods->goods_id;
+        }
+    }
+    EXPECT_GT(scaled, 0);
+    EXPECT_EQ(game().getUnlockDifficulty(TOLM_MODE_NORMAL), TOLM_DIFFICULTY_PURGATORY) << "the deeper ones open after";
 }
 
 /// The benchmarks measure the veteran's save, so it must hold something of every feature that a commit writes.

@@ -46,20 +46,31 @@ constexpr int kHouseLevel = 3, kTaskRounds = 5;
 /// The name he gave his hero when he began, which the town's greeting and his own row on the boards show.
 constexpr char kHeroName[] = "Maren";
 
-void openEverything() {
-    GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
-    game().setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE);
-    game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_PURGATORY);
-    game().setFinishDiffculty(kNormal, TOLM_DIFFICULTY_HELL);
-    for (int difficulty = TOLM_DIFFICULTY_NORMAL; difficulty <= TOLM_DIFFICULTY_PURGATORY; ++difficulty) {
+void reach(TOLM_DIFFICULTY deepest) {
+    game().setUnlockDifficulty(kNormal, deepest);
+    for (int difficulty = TOLM_DIFFICULTY_NORMAL; difficulty <= deepest; ++difficulty) {
         game().setMaxFloor(kNormal, kDeepestFloor, difficulty);
         game().setVisitMaxFloor(kNormal, difficulty, kDeepestFloor);
         game().setCheckPoint(kNormal, difficulty, kCheckpoints);
     }
+}
+
+void openEverything() {
+    GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
+    game().setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE);
+    reach(TOLM_DIFFICULTY_NORMAL);
     for (const auto unlock : {GameController::DB_setUnlockDailyDuplicate, GameController::DB_setUnlockRunes,
                               GameController::DB_setUnlockPet, GameController::DB_setUnlockPetExplore,
                               GameController::DB_setUnlockHome, GameController::DB_setCardSwitch})
         unlock(true);
+}
+
+/// Goods whose level follows the player's progress take it from the deepest difficulty open, where a hero of his level
+/// could not stand: so his goods are those of the first difficulty's floors, where his level belongs, and the deeper
+/// difficulties open after them.
+void openDeeperDifficulties() {
+    reach(TOLM_DIFFICULTY_PURGATORY);
+    game().setFinishDiffculty(kNormal, TOLM_DIFFICULTY_HELL);
 }
 
 void giveMoney() {
@@ -248,6 +259,7 @@ bool startAsVeteran(Driver& driver) {
         giveMoney();
         bool written = trainHero();
         giveGoods();
+        openDeeperDifficulties();
         giveCompanions();
         written = furnishHouse() && written;
         advanceTasks();
