@@ -28,6 +28,7 @@
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/iCloudManager.h"
 #include "managers/run/GameLogic.h"
+#include "managers/run/GameReset.h"
 #include "managers/story/NoviceGuideManage.h"
 #include "net/NetworkManager.h"
 #include "net/web/DiscoveryDataManager.h"
@@ -146,6 +147,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUpView();
     // Playing on would look like a new game of which nothing is ever kept.
     if (!database_file::isSetUp(DBUtil::setUpDB(save)) || !DBUtil::isUsable(save)) return false;
+    // The upgrades and the scenes read the settings that a reset cut short would have left as the old game's.
+    game_reset::finishAtStart();
     if (hadSave) upgrades::runAtLaunch();
     GameController::getInstance()->initRootTable();
     NoviceGuideManage::dueAgainIfUnread();

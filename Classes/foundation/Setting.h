@@ -4,7 +4,12 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/io/Preferences.h"
+
 enum class Flush { Later, Now };
+
+/// While one lives, the settings changed go to the store in one write: a kill finds all of them or none.
+using SettingsTogether = engine::preferences::Together;
 
 /// The name under which a setting is stored: the same for every account.
 inline std::string storedSettingKey(std::string_view key) { return std::string(key); }

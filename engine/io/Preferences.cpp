@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -29,6 +30,17 @@ bool parse(const std::string& text, rapidjson::Document& document) {
 }
 
 Store cached;
+/// The scopes of changes made together that are alive, and what they hold back.
+int together = 0;
+bool changedTogether = false, flushTogether = false;
+
+/// A change goes to the file at once, as a kill must find it there, but for one made together with others.
+void changed() {
+    if (together > 0)
+        changedTogether = true;
+    else
+        cached.save(files::Durability::Kill);
+}
 
 Store& store() {
     const std::string path = files::getWritablePath() + "preferences.json";
@@ -95,18 +107,31 @@ std::string getString(std::string_view key, std::string fallback) { return get(k
 
 void set(std::string_view key, const Value& value) {
     const auto [entry, isNew] = store().entries.try_emplace(std::string(key));
-    if (std::exchange(entry->second, value.asString()) != value.asString() || isNew)
-        cached.save(files::Durability::Kill);
+    if (std::exchange(entry->second, value.asString()) != value.asString() || isNew) changed();
 }
 
 void remove(std::string_view key) {
-    if (store().entries.erase(std::string(key))) cached.save(files::Durability::Kill);
+    if (store().entries.erase(std::string(key))) changed();
 }
 
 void flush() {
-    if (!store().flushed) cached.save(files::Durability::PowerLoss);
+    if (together > 0)
+        flushTogether = true;
+    else if (!store().flushed)
+        cached.save(files::Durability::PowerLoss);
 }
 
 void reload() { cached = {}; }
+
+Together::Together() { ++together; }
+
+Together::~Together() {
+    if (--together > 0) return;
+    const bool flushing = std::exchange(flushTogether, false);
+    if (std::exchange(changedTogether, false))
+        store().save(flushing ? files::Durability::PowerLoss : files::Durability::Kill);
+    else if (flushing)
+        flush();
+}
 
 }  // namespace engine::preferences

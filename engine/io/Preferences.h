@@ -24,4 +24,14 @@ void flush();
 /// Forgets what is in memory, so that the next use reads the file.
 void reload();
 
+/// While one lives, changes wait in memory and go to the file in one replacement as the last ends, survive a loss of
+/// power there if a flush was asked for meanwhile: a kill finds all of them or none. Scopes nest.
+class Together {
+public:
+    Together();
+    Together(const Together&) = delete;
+    Together& operator=(const Together&) = delete;
+    ~Together();
+};
+
 }  // namespace engine::preferences

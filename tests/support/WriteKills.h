@@ -122,3 +122,24 @@ private:
     std::vector<std::string> folders_;
     std::map<std::string, std::string> held_;
 };
+
+/// Plays `change` as `killAtEveryWrite` does, in processes killed at each write to the save and at each step of a
+/// replacement of another file, the writable folder put back after each. Answers the number of processes killed.
+inline int killAtEveryFileChange(const std::function<void()>& change, const std::function<bool()>& isWhole) {
+    DBUtil::releaseFiles();
+    const FolderCopy before({engine::files::getWritablePath()});
+    const auto armAt = [](int killAt) {
+        const auto count = [changes = std::make_shared<int>(0), killAt] {
+            if (++*changes == killAt) std::raise(SIGKILL);
+            return true;
+        };
+        auto disk = std::make_shared<DiskTap>();
+        disk->allowWrite = count;
+        engine::files::watchWrites([count] { count(); });
+        return std::shared_ptr<void>(disk.get(), [disk](void*) mutable {
+            engine::files::watchWrites({});
+            disk.reset();
+        });
+    };
+    return killAtEveryMoment(armAt, [&before] { before.putBack(); }, change, isWhole, "change");
+}

@@ -12,6 +12,7 @@
 #include "foundation/SoundController.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/profile/iCloudManager.h"
+#include "managers/run/GameReset.h"
 #include "net/web/AnnouncementManager.h"
 #include "platform/AndroidAccountManager.h"
 #include "state/GameController.h"
@@ -110,8 +111,9 @@ void AndroidMainScene::setupAccountId() {
     logInfo("AndroidMainScene playerId:   {}", key);
 
     GameController::openAccountSave(MyUtil::string_replace2(key, "/", "_"), accountId);
-    // The account's own download, which a kill may have left.
+    // The account's own download, which a kill may have left, and its reset.
     iCloudManager::discardDownload();
+    game_reset::finishAtStart();
 }
 
 void AndroidMainScene::beginGame() {

@@ -1,7 +1,12 @@
 #include "managers/run/GameReset.h"
 
+#include <fmt/format.h>
+
+#include <sstream>
+
 #include "foundation/DataController.h"
 #include "foundation/SchemaMark.h"
+#include "foundation/Setting.h"
 #include "foundation/Sql.h"
 #include "managers/story/NoviceGuideManage.h"
 #include "map/model/MapManager.h"
@@ -10,6 +15,28 @@
 #include "state/GameController.h"
 #include "state/StoredManager.h"
 
+namespace {
+
+/// The reset time and the save of a reset under way, as "<time> <save file>"; empty when none is.
+constexpr Setting<std::string> kResetUnderWay{"KEY_RESET_UNDER_WAY", "", Flush::Now};
+
+/// A new game's settings outside the save, in one write with the end of the reset's mark.
+void settingsOfANewGame() {
+    const SettingsTogether together;
+    DataController::setIsFirstPlayGame(true);
+    DataController::setNeedShowBlackText(true);
+    DataController::setShowBattleInfo(true);
+    NoviceGuideManage::setFistGuideData();
+    DataController::setIsDoneTheSlideGuide(false);
+    DataController::setIsFirstTownsEvent(true);
+    DataController::setTownsEventObjectID(0);
+    DataController::setTownsEventNum(0);
+    DataController::setWebUserID("");
+    kResetUnderWay.set("");
+}
+
+}  // namespace
+
 namespace game_reset {
 
 bool allowed(std::int64_t lastReset, std::int64_t now) {
@@ -17,9 +44,9 @@ bool allowed(std::int64_t lastReset, std::int64_t now) {
 }
 
 bool wipeSave(std::int64_t now) {
-    // The flag goes first, so that no start can find the tables gone and not make them anew.
-    const bool firstPlay = DataController::getIsFirstPlayGame();
-    DataController::setIsFirstPlayGame(true);
+    // The save and the settings are two files: the mark, written first, names the reset that the settings wait for,
+    // and the reset time that the save keeps with its commit tells a start whether it took place.
+    kResetUnderWay.set(fmt::format("{} {}", now, DataController::DB_NAME));
     {
         sql::Transaction whole;
         GameController::setResetTime(now);
@@ -30,15 +57,25 @@ bool wipeSave(std::int64_t now) {
         schema_mark::clear();
         GameController::DB_setDiamond(0);
         if (!whole.commit()) {
-            DataController::setIsFirstPlayGame(firstPlay);
+            kResetUnderWay.set("");
             return false;
         }
     }
-    DataController::setNeedShowBlackText(true);
-    DataController::setShowBattleInfo(true);
-    NoviceGuideManage::setFistGuideData();
-    DataController::setIsDoneTheSlideGuide(false);
+    settingsOfANewGame();
     return true;
+}
+
+void finishAtStart() {
+    std::istringstream mark(kResetUnderWay.get());
+    std::int64_t resetTime = 0;
+    std::string save;
+    // A mark of another account's save waits for that save to be opened.
+    if (!(mark >> resetTime) || !std::getline(mark >> std::ws, save) || save != DataController::DB_NAME) return;
+    if (GameController::getResetTime() == resetTime) {
+        settingsOfANewGame();
+    } else {
+        kResetUnderWay.set("");
+    }
 }
 
 void forgetOutside() {
@@ -47,11 +84,7 @@ void forgetOutside() {
         NetworkManager::getInstance()->deleteCurrentPlayer();
         NetworkManager::getInstance()->reset();
     }
-    DataController::setIsFirstTownsEvent(true);
-    DataController::setTownsEventObjectID(0);
-    DataController::setTownsEventNum(0);
     MailManager::getInstance()->initData();
-    DataController::setWebUserID("");
 }
 
 }  // namespace game_reset

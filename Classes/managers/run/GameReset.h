@@ -9,11 +9,14 @@ namespace game_reset {
 
 /// The day has turned since the last reset, by the server's clock.
 bool allowed(std::int64_t lastReset, std::int64_t now);
-/// Drops the tables of the game's state in one commit and puts the guides and hints back to a new game's. False when
-/// the save could not keep it: then nothing has changed.
+/// Drops the tables of the game's state in one commit and puts the settings outside the save back to a new game's
+/// (the guides, the hints, the town's event and the web services' user) in one write. False when the save could not
+/// keep it: then nothing has changed. A kill leaves the next start the old game or the new one, with its settings.
 bool wipeSave(std::int64_t now);
-/// What the game keeps outside the save for a player: his place on the game's server, the town's event, the mail
-/// read and the web services' user.
+/// At a start, before the settings are read: ends the reset that a kill cut short as the save's commit ended it.
+void finishAtStart();
+/// What the game keeps outside the save and the settings for a player: his place on the game's server and the mail
+/// read.
 void forgetOutside();
 
 }  // namespace game_reset

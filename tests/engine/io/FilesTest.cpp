@@ -108,6 +108,35 @@ TEST_F(FilesTest, TheNextStartFinishesAWholeDraftOfThePreferencesAndForgetsOneCu
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+TEST_F(FilesTest, PreferencesChangedTogetherReplaceTheFileOnceAsTheOutermostScopeEnds) {
+    preferences::set("time", 5);
+    int steps = 0;
+    files::watchWrites([&steps] { ++steps; });
+    {
+        const preferences::Together together;
+        preferences::set("volume", 4);
+        {
+            const preferences::Together inner;
+            preferences::set("name", "Åsa");
+            preferences::remove("time");
+            preferences::flush();
+        }
+        EXPECT_EQ(steps, 0);
+    }
+    const int oneReplacement = steps;
+    {
+        const preferences::Together unchanged;
+        preferences::set("volume", 4);
+    }
+    files::watchWrites({});
+    EXPECT_EQ(steps, oneReplacement) << "nothing changed, nothing written";
+    EXPECT_EQ(oneReplacement, 3) << "making the draft, filling it, putting it in place";
+    preferences::reload();
+    EXPECT_EQ(preferences::getInt("volume"), 4);
+    EXPECT_EQ(preferences::getString("name"), "Åsa");
+    EXPECT_FALSE(preferences::has("time"));
+}
+
 TEST_F(FilesTest, DamagedPreferencesAreNamedAndReplaced) {
     files::write(folder + "preferences.json", "{\"volume\": \"3");
     EXPECT_EQ(preferences::getInt("volume", 9), 9);

@@ -1,9 +1,13 @@
 #include "managers/run/GameReset.h"
 
+#include "engine/io/Preferences.h"
 #include "foundation/SchemaMark.h"
+#include "foundation/TimeUnits.h"
+#include "managers/story/NoviceGuideManage.h"
 
 #include "tests/data/InventoryTest.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
 
 namespace {
 
@@ -47,6 +51,48 @@ TEST_F(GameReset, AResetThatTheSaveCannotKeepChangesNothing) {
     EXPECT_EQ(tables(), before);
     EXPECT_EQ(diamonds(), 700);
     EXPECT_FALSE(DataController::getIsFirstPlayGame());
+}
+
+/// What a start finds of a game and of its settings outside the save.
+struct Found {
+    bool stateTable;
+    int diamonds;
+    bool firstPlay, guideDone, slideGuideDone;
+    int townEvents;
+    std::string webUser;
+
+    bool operator==(const Found&) const = default;
+};
+
+TEST_F(GameReset, AKillAtAnyChangeOfAResetLeavesTheNextStartTheOldGameOrTheNewOne) {
+    const int guideStep = NoviceGuideManage::getAllTaskEntityFromPlist().at(0).stepId;
+    DataController::setIsFinishGuide(guideStep, true);
+    DataController::setIsDoneTheSlideGuide(true);
+    DataController::setTownsEventNum(2);
+    DataController::setWebUserID("4711");
+    const auto found = [guideStep] {
+        return Found{hasStateTable(),
+                     diamonds(),
+                     DataController::getIsFirstPlayGame(),
+                     DataController::getIsFinishGuide(guideStep),
+                     DataController::getIsDoneTheSlideGuide(),
+                     DataController::getTownsEventNum(),
+                     DataController::getWebUserID()};
+    };
+    const Found oldGame = found(), newGame{false, 0, true, false, false, 0, ""};
+    ASSERT_EQ(oldGame, (Found{true, 700, false, true, true, 2, "4711"}));
+    constexpr std::int64_t now = kStartTime + kDay;
+    const int kills = killAtEveryFileChange([] { EXPECT_TRUE(game_reset::wipeSave(now)); },
+                                            [&] {
+                                                DBUtil::releaseFiles();
+                                                engine::preferences::reload();
+                                                game_reset::finishAtStart();
+                                                const Found next = found();
+                                                return next == oldGame || next == newGame;
+                                            });
+    EXPECT_GE(kills, 3);
+    engine::preferences::reload();
+    EXPECT_EQ(found(), oldGame) << "the trial puts the files back";
 }
 
 }  // namespace
