@@ -71,6 +71,20 @@ protected:
         driver.wait(0.5f);
     }
 
+    /// The hero's face as the game holds it.
+    static std::tuple<int, int, int> heldFace() {
+        const HeroManager& stored = *HeroManager::getInstance();
+        return {stored.modelEye, stored.modelHelm, stored.modelMouth};
+    }
+
+    /// At the barber's, the next face of the first row is chosen.
+    void chooseAnotherFace() {
+        const PayFaceChangeCell* row = driver.find<PayFaceChangeCell>();
+        ASSERT_TRUE(row) << driver.tree();
+        driver.tap(row->getWorldBoundingBox().centre() + Vec2{60, 0});
+        driver.wait(0.3f);
+    }
+
     /// From the town through the warehouse's back door, up to the keeper.
     void visitTheKeeper() {
         game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1);
@@ -293,40 +307,28 @@ TEST_F(LooksJourney, TheBarberTakesHisTokenOrElseDiamondsOnce) {
     ASSERT_TRUE(bag.addEquipmentOrItemVec(TOLM_MODE_NORMAL, {token}, true));
     game().addDiamond(1000 - GameController::getDiamond(DataController::DB_NAME));
     enterTown();
-    const auto face = [] {
-        const HeroManager& stored = *HeroManager::getInstance();
-        return std::tuple(stored.modelEye, stored.modelHelm, stored.modelMouth);
-    };
-    auto before = face();
+    auto before = heldFace();
 
     for (const bool withToken : {true, false}) {
         openAt(TOWNS_BUILDING::Shop, {"bound_1", "toucharea_right"}, "PayFaceChange");
         ASSERT_EQ(driver.sees("icon_9031_shape"), withToken) << "the price shown";
-        PayFaceChangeCell* row = driver.find<PayFaceChangeCell>();
-        ASSERT_TRUE(row);
-        driver.tap(row->getWorldBoundingBox().centre() + Vec2{60, 0});
-        driver.wait(0.3f);
+        chooseAnotherFace();
         ASSERT_TRUE(driver.tap("ui_facechange_btn_change.png")) << driver.tree();
         driver.wait(0.5f);
         EXPECT_FALSE(driver.sees("PayFaceChange"));
-        EXPECT_NE(face(), before);
+        EXPECT_NE(heldFace(), before);
         EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), withToken ? 1000 : 700);
         EXPECT_EQ(bag.getItem(TOLM_MODE_NORMAL, kFaceToken, false), nullptr);
-        before = face();
+        before = heldFace();
     }
 }
 
 TEST_F(LooksJourney, AFaceThatTheSaveRefusesCostsNothingAndIsTold) {
     game().addDiamond(1000 - GameController::getDiamond(DataController::DB_NAME));
     enterTown();
-    const HeroManager& stored = *HeroManager::getInstance();
-    const auto face = [&stored] { return std::tuple(stored.modelEye, stored.modelHelm, stored.modelMouth); };
-    const auto before = face();
+    const auto before = heldFace();
     openAt(TOWNS_BUILDING::Shop, {"bound_1", "toucharea_right"}, "PayFaceChange");
-    PayFaceChangeCell* row = driver.find<PayFaceChangeCell>();
-    ASSERT_TRUE(row);
-    driver.tap(row->getWorldBoundingBox().centre() + Vec2{60, 0});
-    driver.wait(0.3f);
+    chooseAnotherFace();
     {
         const RefusedTable faces("hero_model");
         ASSERT_TRUE(driver.tap("ui_facechange_btn_change.png")) << driver.tree();
@@ -334,7 +336,7 @@ TEST_F(LooksJourney, AFaceThatTheSaveRefusesCostsNothingAndIsTold) {
     }
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 1000);
     EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), 1000);
-    EXPECT_EQ(face(), before);
+    EXPECT_EQ(heldFace(), before);
     EXPECT_TRUE(driver.sees("PayFaceChange")) << "the choice stays, to be tried again";
 }
 

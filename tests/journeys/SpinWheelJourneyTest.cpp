@@ -62,6 +62,14 @@ protected:
         return spins;
     }
 
+    /// The wheel with today's free spin, and the spins that it gave, used up; null when it would not turn.
+    SpinnerLayer* spentWheel() {
+        SpinnerLayer* wheel = openWheel();
+        if (!wheel || !swipe(*wheel)) return nullptr;
+        spinOut(*wheel);
+        return wheel;
+    }
+
     static Vec2 windowCentre() { return {320, 568}; }
 
     static EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
@@ -152,10 +160,8 @@ TEST_F(SpinWheel, ASpinThatTheSaveNoLongerHoldsTurnsNothingAndCoversTheWheel) {
 TEST_F(SpinWheel, ABoughtSpinIsPaidOnceAndSevenLampsGiveTheRewardToATap) {
     game().addGold(TOLM_MODE_NORMAL, 30000);
     GameController::addDiamond(100);
-    SpinnerLayer* wheel = openWheel();
-    ASSERT_TRUE(wheel);
-    ASSERT_TRUE(swipe(*wheel));
-    spinOut(*wheel);
+    SpinnerLayer* wheel = spentWheel();
+    ASSERT_TRUE(wheel) << driver.tree();
 
     for (int bought = 0; bought < 6; ++bought) {
         const int gold = game().getGold(TOLM_MODE_NORMAL);
@@ -190,10 +196,8 @@ TEST_F(SpinWheel, ABoughtSpinIsPaidOnceAndSevenLampsGiveTheRewardToATap) {
 }
 
 TEST_F(SpinWheel, AVideoGivesASpinAndLeavesTheCountOfBoughtSpins) {
-    SpinnerLayer* wheel = openWheel();
-    ASSERT_TRUE(wheel);
-    ASSERT_TRUE(swipe(*wheel));
-    spinOut(*wheel);
+    SpinnerLayer* wheel = spentWheel();
+    ASSERT_TRUE(wheel) << driver.tree();
     ASSERT_FALSE(SpinnerLayer::getCanRotate());
     ASSERT_TRUE(driver.tap("ui_spin_btn_free.png"));
     driver.wait(0.5f);
@@ -204,10 +208,8 @@ TEST_F(SpinWheel, AVideoGivesASpinAndLeavesTheCountOfBoughtSpins) {
 }
 
 TEST_F(SpinWheel, AVideoSpinThatTheSaveRefusesIsToldAndLeavesTheWheelCovered) {
-    SpinnerLayer* wheel = openWheel();
-    ASSERT_TRUE(wheel);
-    ASSERT_TRUE(swipe(*wheel));
-    spinOut(*wheel);
+    SpinnerLayer* wheel = spentWheel();
+    ASSERT_TRUE(wheel) << driver.tree();
     {
         const RefusedWrites full;
         ASSERT_TRUE(driver.tap("ui_spin_btn_free.png"));

@@ -38,6 +38,15 @@ protected:
                 GameController::DB_getDiamond(DataController::DB_NAME),
                 {.eye = row.getInt("model_eye"), .mouth = row.getInt("model_mouth"), .helm = row.getInt("model_helm")}};
     }
+    /// The bag holds `heldTokens` tokens and the player 1000 diamonds; answers what the save then holds.
+    static Saved holding(int heldTokens) {
+        if (heldTokens > 0) gain(face_change::kToken, heldTokens);
+        setDiamonds(1000);
+        return saved();
+    }
+    static void dropTokens() {
+        while (tokens() > 0) ASSERT_TRUE(bag().useItem(bag().getItem(kNormal, face_change::kToken, false), 1));
+    }
 };
 
 TEST_F(FaceChanges, AChangeIsPaidWithATokenBeforeThreeHundredDiamondsAndNotAtAllWithLess) {
@@ -63,15 +72,13 @@ TEST_F(FaceChanges, AChangeIsPaidWithATokenBeforeThreeHundredDiamondsAndNotAtAll
         const FaceModel expected = c.outcome == TooFewDiamonds ? kOldFace : kNewFace;
         EXPECT_EQ(face(), expected) << c.diamonds;
         EXPECT_EQ(saved(), (Saved{c.tokensAfter, c.diamondsAfter, expected})) << c.diamonds;
-        while (tokens() > 0) ASSERT_TRUE(bag().useItem(bag().getItem(kNormal, face_change::kToken, false), 1));
+        dropTokens();
     }
 }
 
 TEST_F(FaceChanges, AFaceThatTheSaveRefusesLeavesThePriceAndTheFaceAsSaved) {
     for (const int heldTokens : {0, 1}) {
-        if (heldTokens > 0) gain(face_change::kToken, heldTokens);
-        setDiamonds(1000);
-        const Saved before = saved();
+        const Saved before = holding(heldTokens);
         {
             const RefusedTable faces("hero_model");
             EXPECT_EQ(face_change::change(kNewFace), face_change::Outcome::NotSaved) << heldTokens;
@@ -85,16 +92,14 @@ TEST_F(FaceChanges, AFaceThatTheSaveRefusesLeavesThePriceAndTheFaceAsSaved) {
 
 TEST_F(FaceChanges, AKillAtAnyWriteOfAChangeLeavesThePriceAndTheFaceTogether) {
     for (const int heldTokens : {0, 1}) {
-        if (heldTokens > 0) gain(face_change::kToken, heldTokens);
-        setDiamonds(1000);
-        const Saved before = saved();
+        const Saved before = holding(heldTokens);
         const Saved after = heldTokens > 0 ? Saved{0, 1000, kNewFace} : Saved{0, 700, kNewFace};
         const int kills =
             killAtEveryWrite([] { EXPECT_NE(face_change::change(kNewFace), face_change::Outcome::NotSaved); },
                              [&] { return saved() == before || saved() == after; });
         EXPECT_GE(kills, 1) << heldTokens;
         EXPECT_EQ(saved(), before) << "the trial puts the save back";
-        while (tokens() > 0) ASSERT_TRUE(bag().useItem(bag().getItem(kNormal, face_change::kToken, false), 1));
+        dropTokens();
     }
 }
 
