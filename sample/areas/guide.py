@@ -18,7 +18,7 @@ STEPS = {
     6: (SHELVES, "What you store here is safe, whatever becomes of you below. Drag a thing to move it."),
     7: (SPOT, "Tap the floor to walk there. Walk into things to open, talk or fight, and look for the stairs down."),
     8: (STRIP, "Potions and tools that you find wait on this bar until you tap them."),
-    9: (SQUARE, "You found equipment! Open your bag and drag the piece onto its slot to wear it."),
+    9: (SQUARE, "You found equipment! In your bag, tap it to see what it gives, and drag it onto its slot to wear it."),
     10: (SPOT, "Press and hold a monster to learn its strength and its weakness before you fight."),
     11: (NONE, "You have reached a checkpoint. From now on the gate in town can send you straight here."),
     12: (SQUARE, "You have gained a level! Open your bag and spend your new points on skills."),
