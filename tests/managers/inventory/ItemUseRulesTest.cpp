@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "engine/input/Events.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "map/model/MapManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/managers/inventory/ItemUseTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 using namespace sample;
@@ -12,6 +16,10 @@ namespace {
 constexpr int kHellKey = 90217, kSupplyVoucher = 90240, kEgg = 90501;
 
 using ItemUseTest = ItemUseStage;
+
+bool goldBuffed(const BuffList& buffs) {
+    return std::ranges::any_of(buffs, [](const BuffPtr& buff) { return buff->id == 5090002; });
+}
 
 TEST_F(ItemUseTest, WhatCanBeUsedDependsOnTheSceneTheFloorAndTheHero) {
     EXPECT_EQ(usableTypes(), (std::vector{7, 9, 10, 11, 12, 18, 24, 28, 30, 101, 110}));
@@ -52,6 +60,36 @@ TEST_F(ItemUseTest, ABoostIsRefusedOnlyWhileItsOwnBuffLasts) {
     EXPECT_EQ(use(gold), Told{false});
     EXPECT_EQ(gold->have_num, 2);
     EXPECT_EQ(TolmBuffManager::getInstance()->heroBuffs.back()->id, 5090002);
+}
+
+TEST_F(ItemUseTest, ABoostThatTheSaveRefusesInTownStaysInTheBagWithoutItsBuff) {
+    gain(kGoldBoost, 2);
+    {
+        const RefusedWrites full;
+        EXPECT_EQ(use(bag().getItem(kNormal, kGoldBoost, false)), Told{false});
+    }
+    EXPECT_EQ(bag().getUseItemNum(kGoldBoost), 2);
+    EXPECT_FALSE(goldBuffed(TolmBuffManager::getInstance()->heroBuffs));
+    EXPECT_FALSE(goldBuffed(BuffData::readSaved()));
+    reloadInTown();
+    EXPECT_EQ(bag().getUseItemNum(kGoldBoost), 2) << "as the save holds it";
+
+    EXPECT_EQ(use(bag().getItem(kNormal, kGoldBoost, false)), Told{true}) << "a second try is not refused";
+    reloadInTown();
+    EXPECT_EQ(bag().getUseItemNum(kGoldBoost), 1);
+    EXPECT_TRUE(goldBuffed(BuffData::readSaved()));
+}
+
+TEST_F(ItemUseTest, AKillAtAnyWriteOfABoostDrunkInTownLeavesTheBoostInTheBagOrItsBuff) {
+    gain(kGoldBoost, 2);
+    const int kills = killAtEveryWrite([this] { EXPECT_EQ(use(bag().getItem(kNormal, kGoldBoost, false)), Told{true}); },
+                                       [] {
+                                           reloadInTown();
+                                           const int left = bag().getUseItemNum(kGoldBoost);
+                                           const bool buff = goldBuffed(BuffData::readSaved());
+                                           return (left == 2 && !buff) || (left == 1 && buff);
+                                       });
+    EXPECT_GE(kills, 1);
 }
 
 TEST_F(ItemUseTest, APotionIsDrunkOnlyWhenItHeals) {
