@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "foundation/Sql.h"
 #include "managers/casino/OneArmBanditManager.h"
@@ -18,15 +19,30 @@ CoinShopPurchase OneArmBanditManager::buyFromShop(int goodsId, int count, int pr
         game().addHugeGoldCoin(TOLM_MODE_NORMAL, -coins);
         return true;
     };
+    // An answer given before the purchase's own commit waits for it to hold before `done` hears of it.
+    struct Answer {
+        std::function<void()> done;
+        bool awaitingCommit = true;
+        bool doneDue = false;
+    };
+    const auto answer = std::make_shared<Answer>(Answer{.done = std::move(done)});
     sql::Transaction purchase;
     MultifunctionControlManager::getInstance()->getRewardAndView(
-        fmt::format("{},{}", goodsId, count), [takeCoins, done = std::move(done)](bool granted) {
+        fmt::format("{},{}", goodsId, count), [takeCoins, answer](bool granted) {
             // Goods granted take the coins in the commit that brings them into the bag; goods let go for a full bag
             // take them in a commit of their own, told when the save refuses it.
             if (granted ? !takeCoins() : !saveCycle::keptOrTold(takeCoins)) return;
-            if (done) done();
+            if (answer->awaitingCommit) {
+                answer->doneDue = true;
+            } else if (answer->done) {
+                answer->done();
+            }
         });
-    if (purchase.commit()) return CoinShopPurchase::Bought;
+    answer->awaitingCommit = false;
+    if (purchase.commit()) {
+        if (answer->doneDue && answer->done) answer->done();
+        return CoinShopPurchase::Bought;
+    }
     saveCycle::tellNotSaved();
     return CoinShopPurchase::NotSaved;
 }

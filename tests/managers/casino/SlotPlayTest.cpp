@@ -110,8 +110,8 @@ TEST_F(SlotPlayTest, TheCoinShopTakesItsPriceWithTheGoodsOrNothingAtAll) {
     EXPECT_EQ(hugeCoins(), kPrice);
     EXPECT_EQ(game().getHugeGoldCoin(kNormal), kPrice) << "what the game holds is read again";
     EXPECT_EQ(potions(), potionsBefore);
+    EXPECT_EQ(done, 0) << "the window stays for another try";
 
-    done = 0;
     EXPECT_EQ(buy(), CoinShopPurchase::Bought);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(hugeCoins(), 0);
