@@ -28,6 +28,7 @@ public:
     /// nothing in errands, and none may be running on the clock.
     bool allowsErrands() const { return phase_ == Phase::Errand || tick_ != Tick::Millisecond || !lit_; }
     bool hasBurnt() const { return burnt_; }
+    bool inErrand() const { return inErrand_; }
     /// Lit on the clock: it kills the process by itself once its time has come, however few runs that takes.
     bool burnsOnTheClock() const { return lit_ && tick_ == Tick::Millisecond && phase_ != Phase::Errand; }
     bool awaitsErrand() const { return phase_ == Phase::Errand && !burnt_; }

@@ -70,6 +70,17 @@ void Ledger::apply(Entry entry, const std::string& text) {
         case Entry::Uploaded: uploaded = text; break;
         case Entry::FullBag: ++fullBagFetches; break;
         case Entry::Forgone: forgone.insert(text); break;
+        case Entry::ResetBegins: resetFrom = text; break;
+        case Entry::Reset: {
+            // The time of day goes on, as do the orders that the coupon service took, which the save still knows.
+            Ledger fresh(std::string{});
+            fresh.clock = clock;
+            fresh.fullBagFetches = fullBagFetches;
+            fresh.forgone = std::move(forgone);
+            fresh.path_ = std::move(path_);
+            *this = std::move(fresh);
+            break;
+        }
         case Entry::Clock: clock = std::max(clock, std::int64_t{std::stoll(text)}); break;
     }
 }

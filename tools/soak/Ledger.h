@@ -27,6 +27,8 @@ public:
         AfterWait = 'O',     ///< once the waiting run has ended, the spends and what lasts may be this
         WaitOver = 'X',      ///< the spends that waited with the run are settled
         RunGoods = 'R',      ///< once continued, the run holds goods of these ids at these counts; empty: no demand
+        ResetBegins = 'Z',   ///< a reset of the game begins with these settings outside the save; empty: it is over
+        Reset = 'N',         ///< the game has been reset: nothing written down before holds for the new one
     };
 
     /// Reads what is in the file already.
@@ -57,6 +59,8 @@ public:
     std::set<std::string> afterWait;
     /// Goods by id ("id:count", a word each) that the run must hold once it is continued.
     std::string runGoods;
+    /// The settings outside the save that the old game had as a reset under way began; empty when none is.
+    std::string resetFrom;
     /// The latest time of day written down; the next process starts after it, as time goes on while a game is down.
     std::int64_t clock = 0;
     int fullBagFetches = 0;

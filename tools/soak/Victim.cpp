@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/PetData.h"
+#include "engine/io/Files.h"
 #include "foundation/DataController.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/pets/PetManager.h"
@@ -108,7 +109,13 @@ Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, c
     disk_.afterCommit = [this] {
         if (fuse_) fuse_->count(Fuse::Tick::Commit);
     };
+    // The other files that an errand changes, the settings among them, are written as a save's page is.
+    files::watchWrites([this] {
+        if (fuse_ && fuse_->inErrand()) fuse_->count(Fuse::Tick::Write);
+    });
 }
+
+Victim::~Victim() { files::watchWrites({}); }
 
 void Victim::live() {
     enter(Fuse::Phase::StartUp, "start-up");
@@ -149,6 +156,7 @@ void Victim::reachTown() {
 
 void Victim::enterTown() {
     require(driver_.until("MainScene"), "the title does not come");
+    takeUpReset();
     // The title opens the board of announcements over itself while there are any.
     if (driver_.until("AnnouncementLayer", 3)) driver_.back();
     if (GameController::getIsCreatedCharacter()) {

@@ -24,6 +24,10 @@ std::string runHoldings();
 /// belongs to.
 std::string lasting();
 
+/// What a reset of the game puts back outside the save, and what it puts there.
+std::string resetSettings();
+std::string newGameSettings();
+
 /// After a process that an errand's fuse killed: puts back the files that it kept. False when it kept none.
 bool putBackKeptFiles(const std::string& dataFolder, const std::string& keptFolder);
 
@@ -46,6 +50,8 @@ public:
     /// opens an expedition's chests.
     Victim(const desktop::Options& options, const std::string& ledgerPath, const std::string& keptFolder,
            std::uint32_t seed, Doom doom, bool fillsBagToFetch);
+
+    ~Victim();
 
     void live();
 
@@ -107,6 +113,10 @@ private:
     /// A face changed at the barber's, for his token or diamonds.
     void changeFace();
     void replaceTask();
+    /// The reset of the game, in VictimReset.cpp, and what a start finds of one under way: the old game with the
+    /// settings that it had, or a new game's settings and no hero, whereupon the ledger starts anew.
+    void resetGame();
+    void takeUpReset();
     /// The cards' casting tab, opened from the card sage; the refine of the book from there; and the cards closed.
     void openCasting();
     void refineBook();

@@ -202,6 +202,7 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::buyCostume, "a costume bought with coupons", true},
         {&Victim::replaceTask, "a task replaced for coupons"},
         {&Victim::changeFace, "a face changed at the barber's"},
+        {&Victim::resetGame, "a reset of the game", true},
         {&Victim::buyRelic, "a relic bought with coupons", true, true},
         {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},
         {&Victim::drinkBoost, "a boost drunk in a run", true, true},
