@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "Layer/common/TipsLayer.h"
 #include "Layer/guide/NoviceGuideLayer.h"
@@ -13,6 +14,7 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
+#include "tests/support/Banners.h"
 #include "tests/support/Player.h"
 #include "tests/support/TownTest.h"
 
@@ -91,6 +93,22 @@ TEST_F(NewcomerJourney, TheFirstFloorsGuideThatTheGameClosedOverIsDueAgainAfterT
     closeAndStartAgain(TipsLayer::kCancelPicture);
     ASSERT_TRUE(driver.until("TownsRootLayer"));
     EXPECT_FALSE(DataController::getIsFinishGuide(kWalkStep)) << "due in the next run's Camp, after a give-up";
+}
+
+TEST_F(NewcomerJourney, TheBannersOfTheFirstFloorShowOneAtATime) {
+    Player player(driver);
+    ASSERT_TRUE(player.arriveInTown());
+    ASSERT_TRUE(player.tapBox("bound_1"));
+    ASSERT_TRUE(driver.until("ui_guide_btn_iknow.png"));
+    ASSERT_TRUE(driver.tap("ui_guide_btn_iknow.png"));
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        driver.step();
+        const auto banners = bannersShown();
+        ASSERT_LE(banners.size(), 1u) << "frame " << frame << " after \"Got it\"\n" << driver.tree();
+        for (const ShownBanner& banner : banners) seen.insert(banner.says);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"checkpoint", "Delver I"})) << "each in its turn";
 }
 
 /// A new hero who is given the progress that a journey needs, to spare it the floors.

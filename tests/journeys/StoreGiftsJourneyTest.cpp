@@ -11,6 +11,7 @@
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "platform/PurchasePlatform.h"
+#include "tests/support/Banners.h"
 #include "tests/support/TownTest.h"
 
 using namespace engine;
@@ -86,6 +87,27 @@ TEST_F(StoreGifts, ACancelledOrRefusedPurchaseCreditsNothingAndFreesTheScreen) {
     EXPECT_TRUE(GameController::getIsFirstPay());
     EXPECT_EQ(GameController::getRechargeCumulativeAmount(), 0);
     EXPECT_EQ(purchases::unfinishedCount(), 0);
+}
+
+TEST_F(StoreGifts, TheBannerOfTheFirstPurchaseWaitsUntilTheSupplysTitleHasGone) {
+    ASSERT_TRUE(openSupply());
+    ASSERT_TRUE(driver.tap("ui_fund_btn.png"));
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        driver.step();
+        const Node* title = driver.find("ui_fund_figure.png");
+        ASSERT_TRUE(title) << "the supply stays open with its chests";
+        for (const ShownBanner& banner : bannersShown())
+            ASSERT_FALSE(banner.bounds.intersects(title->getWorldBoundingBox()))
+                << banner.says << " at frame " << frame << "\n"
+                << driver.tree();
+    }
+    driver.tap(Vec2{20, 20});
+    bool shown = false;
+    for (int frame = 0; frame < 60 && !shown; ++frame) {
+        driver.step();
+        for (const ShownBanner& banner : bannersShown()) shown = shown || banner.says == "Patron";
+    }
+    EXPECT_TRUE(shown) << "over the town";
 }
 
 TEST_F(StoreGifts, TheSupplyPaysEachRowOnceOnTheServersClock) {

@@ -9,6 +9,7 @@
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
+#include "managers/achievements/AchievementManager.h"
 #include "managers/run/GameLogic.h"
 #include "map/model/MapManager.h"
 #include "roles/hero/Hero.h"
@@ -101,12 +102,23 @@ void GameLayer::startItemSkillUsage(ItemSkillUsageType type, std::function<void(
 }
 
 void GameLayer::showCheckPoint() {
-    const bool lettered = GameController::getIsInspection();
-    Skeleton* effect = passingEffect("fx_checkpoint", lettered ? "achievement" : "checkpoint");
-    if (Node* slot = lettered ? effect->getSlotNode("text_achievement") : nullptr)
-        slot->addChild(textLabel(localText(kCheckpointText), 0.8f, {235, 201, 110}));
-    effect->setEventListener([](const SkeletonEvent& event) {
-        if (event.name == "guide") announceCheckpoint();
-    });
-    place(this, effect, windowCentre() + Vec2{0, 300}, kCameraZ);
+    // It drops in where the unlock popups do, so it takes its turn among them.
+    const auto start = [](ShowAchieveView& banner) {
+        const bool lettered = GameController::getIsInspection();
+        Skeleton* effect = passingEffect("fx_checkpoint", lettered ? "achievement" : "checkpoint", 1,
+                                         [weak = WeakRef<ShowAchieveView>(&banner)] {
+                                             if (ShowAchieveView* shown = weak.get()) {
+                                                 shown->finished = true;
+                                                 shown->removeFromParent();
+                                             }
+                                         });
+        if (Node* slot = lettered ? effect->getSlotNode("text_achievement") : nullptr)
+            slot->addChild(textLabel(localText(kCheckpointText), 0.8f, {235, 201, 110}));
+        effect->setEventListener([](const SkeletonEvent& event) {
+            if (event.name == "guide") announceCheckpoint();
+        });
+        effect->setTag(AchievementManager::popupTag);
+        place(&banner, effect, windowCentre() + Vec2{0, 300});
+    };
+    AchievementManager::getInstance()->queueBanner(ShowAchieveView::createOn(this, kCameraZ, start));
 }

@@ -8,6 +8,7 @@
 #include "foundation/DataController.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
+#include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "state/GameController.h"
@@ -72,6 +73,8 @@ bool ExplorerSupplyLayer::init() {
     priceLabel =
         place(panel, titleLabel((yuan ? "￥" : "$") + prices[kSupplyPriceLevel].asString(), 1, kPriceColour), buyAt, 1);
     place(panel, sprite("ui_fund_up.png"), {53, 179}, {0, 0}, 2);
+    // The title stands where the banners drop in; they wait until the screen has closed.
+    AchievementManager::getInstance()->keepBannersBackWhile(this);
 
     refreshView(true);
     listen(EXPLORER_SUPPLY_LAYER_REFRESH, [this] {

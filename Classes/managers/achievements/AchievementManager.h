@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,14 +17,24 @@ namespace achievements {
 struct Hook;
 }
 
-/// An unlock popup waiting in the queue, and then on the scene while its animation plays.
+/// A banner in the line of those that drop in above the middle of the window: waiting for its turn, and then shown
+/// while its animation plays. The unlock popups go on the running scene. Another feature's banner goes on a node of its
+/// own, and is dropped when that node is gone before its turn.
 class ShowAchieveView : public engine::Node {
 public:
+    using Start = std::function<void(ShowAchieveView& banner)>;
+
     static ShowAchieveView* create() { return engine::make<ShowAchieveView>(); }
+    /// `start` plays the banner once it stands on `stage`, and marks it finished when it has played.
+    static ShowAchieveView* createOn(engine::Node* stage, int zOrder, Start start);
     ~ShowAchieveView() override { finished = true; }
 
     bool started = false;
     bool finished = false;
+
+    engine::WeakRef<engine::Node> stage;
+    int stageZOrder = 0;
+    Start start;
 };
 
 /// Counts the player's feats and announces those that reach their goal.
@@ -93,6 +104,11 @@ public:
     void showAchieve(AchieveEntity* entry);
     void doShowAchieveFunc(float seconds);
     void updateAchieveSeq();
+    /// Lines up another feature's banner that drops in where the unlock popups do: it starts at once when none shows
+    /// or waits before it and nothing keeps them back, and otherwise in its turn.
+    void queueBanner(ShowAchieveView* banner);
+    /// No banner starts while `screen` is shown: what it draws lies where they drop in.
+    void keepBannersBackWhile(engine::Node* screen);
 
     /// Advances one entry by a step (a negative value) or to a value, if higher; null when there is no such entry.
     AchieveEntity* doAchieveFunc(int achievementId, int value);
@@ -192,6 +208,10 @@ private:
         const void* connection = nullptr;
     } lastSent_;
 
+    void startNextBanner();
+    bool bannersKeptBack();
+
     std::vector<engine::RefPtr<ShowAchieveView>> popupQueue;
+    std::vector<engine::WeakRef<engine::Node>> bannerKeepers_;
     Entries achieveDict;
 };

@@ -32,22 +32,57 @@ void AchievementManager::showAchieve(AchieveEntity* entry) {
     popupQueue.emplace_back(view);
 }
 
+ShowAchieveView* ShowAchieveView::createOn(Node* stage, int zOrder, Start start) {
+    ShowAchieveView* banner = create();
+    banner->stage = stage;
+    banner->stageZOrder = zOrder;
+    banner->start = std::move(start);
+    return banner;
+}
+
 void AchievementManager::updateAchieveSeq() {
-    // A popup whose scene went away is dropped; one still waiting goes on to the next scene.
+    // A popup whose scene went away is dropped; one still waiting goes on to the next scene. Another feature's banner
+    // waits only as long as the node that it goes on.
     std::erase_if(popupQueue, [](const RefPtr<ShowAchieveView>& view) {
-        const bool done = view->finished || (view->started && !view->getParent());
+        const bool done = view->finished || (view->started && !view->getParent()) ||
+                          (!view->started && view->start && !view->stage.get());
         if (done) view->removeFromParent();
         return done;
     });
 }
 
+void AchievementManager::queueBanner(ShowAchieveView* banner) {
+    popupQueue.emplace_back(banner);
+    startNextBanner();
+}
+
+void AchievementManager::keepBannersBackWhile(Node* screen) { bannerKeepers_.emplace_back(screen); }
+
+bool AchievementManager::bannersKeptBack() {
+    std::erase_if(bannerKeepers_, [](const WeakRef<Node>& keeper) { return !keeper.get(); });
+    return std::ranges::any_of(bannerKeepers_,
+                               [](const WeakRef<Node>& keeper) { return keeper->isRunning() && keeper->isVisible(); });
+}
+
 void AchievementManager::doShowAchieveFunc(float) {
     updateAchieveSeq();
-    if (popupQueue.empty() || popupQueue.front()->started) return;
+    startNextBanner();
+}
+
+void AchievementManager::startNextBanner() {
+    if (popupQueue.empty() || popupQueue.front()->started || bannersKeptBack()) return;
+    ShowAchieveView* view = popupQueue.front();
+    if (view->start) {
+        Node* stage = view->stage.get();
+        if (!stage) return;
+        view->started = true;
+        stage->addChild(view, view->stageZOrder);
+        view->start(*view);
+        return;
+    }
     Scene* scene = runningScene();
     if (!scene) return;
 
-    ShowAchieveView* view = popupQueue.front();
     view->started = true;
     auto* popup = static_cast<Skeleton*>(view->getChildByTag(popupTag));
     popup->setAnimation(0, "achievement", false);

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
@@ -79,6 +80,47 @@ TEST_F(AchievementTest, PopupsShowOneAtATimeAndAWaitingOneSurvivesASceneChange) 
     EXPECT_EQ(popupName(shownPopups()[0]), "201003");
     driver.wait(3);
     EXPECT_TRUE(shownPopups().empty());
+}
+
+TEST_F(AchievementTest, AnotherFeaturesBannerTakesItsTurnInTheLineAndAKeepingScreenHoldsTheLine) {
+    for (const auto& [id, entry] : achievements.getAllAchieveEntity(false)) entry->setAchieveName(std::to_string(id));
+    // A banner of one second, which marks itself finished at its end.
+    std::vector<std::string> started;
+    const auto bannerOn = [&](Node* stage, std::string name) {
+        return ShowAchieveView::createOn(stage, 5, [&started, name](ShowAchieveView& banner) {
+            started.push_back(name);
+            banner.runAction(act::sequence({act::delay(1), act::call([&banner] { banner.finished = true; })}));
+        });
+    };
+    driver.show(Node::create());
+    Node* stage = runningScene()->getChildren().front();
+    achievements.doAchieveLevel(10);
+    driver.step();
+    achievements.queueBanner(bannerOn(stage, "first"));
+    RefPtr<Node> gone = Node::create();
+    achievements.queueBanner(bannerOn(gone, "gone"));
+    achievements.doAchieveLevel(20);
+    EXPECT_TRUE(started.empty()) << "the popup shown holds the line";
+
+    driver.wait(3);
+    ASSERT_EQ(started, std::vector<std::string>{"first"});
+    EXPECT_TRUE(shownPopups().empty());
+    EXPECT_EQ(stage->getChildren().size(), 1u) << "on its own node";
+    gone = nullptr;
+    driver.wait(1.1f);
+    ASSERT_EQ(shownPopups().size(), 1u) << "the banner whose node went is dropped";
+    EXPECT_EQ(popupName(shownPopups()[0]), "201002");
+    EXPECT_EQ(started.size(), 1u);
+
+    Node* screen = Node::create();
+    runningScene()->addChild(screen);
+    achievements.keepBannersBackWhile(screen);
+    achievements.queueBanner(bannerOn(stage, "kept"));
+    driver.wait(4);
+    EXPECT_EQ(started.size(), 1u) << "nothing starts while the screen shows";
+    screen->removeFromParent();
+    driver.step();
+    EXPECT_EQ(started.back(), "kept");
 }
 
 TEST_F(AchievementTest, EachHookCountsOnlyInTheModesAndScenesOfItsRule) {

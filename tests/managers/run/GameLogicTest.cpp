@@ -16,6 +16,7 @@
 #include "map/view/MapLayer.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/monsters/MonsterBase.h"
+#include "tests/support/Banners.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RefusedWrites.h"
@@ -41,17 +42,20 @@ TEST_F(DungeonRun, GoingDownRecordsTheDepthAndEachCheckpointOnce) {
     EXPECT_EQ(game().getVisitMaxFloor(kNormal, 1), 20);
     EXPECT_LT(GameController::DB_getMaxFloor(kNormal, 1, false), 20) << "the permanent tables wait for the way home";
 
+    // The banner takes its turn among those of the achievements, which use the same skeleton.
+    const auto checkpointShows = [this] {
+        for (int frame = 0; frame < 10 * 60; ++frame, driver.step()) {
+            if (std::ranges::any_of(bannersShown(), [](const ShownBanner& each) { return each.says == "checkpoint"; }))
+                return true;
+        }
+        return false;
+    };
     run().enterNextLevel();
     EXPECT_EQ(game().getCheckPoint(kNormal, 1), 3);
-    EXPECT_TRUE(driver.sees("fx_checkpoint"));
+    EXPECT_TRUE(checkpointShows());
     driver.wait(3);
     run().updateMapToLevel(2003);
-    // The same skeleton announces achievements, which come and go by themselves.
-    const auto banners = driver.shownNodes();
-    EXPECT_TRUE(std::ranges::none_of(banners, [](const Node* node) {
-        return node->describe().find("fx_checkpoint") != std::string::npos &&
-               !dynamic_cast<const ShowAchieveView*>(node->getParent());
-    }));
+    EXPECT_FALSE(checkpointShows());
 }
 
 TEST_F(DungeonRun, ThereIsNothingBelowTheLastBoss) {
