@@ -94,16 +94,14 @@ void EnchantmentLayer::unplaceItem() {
 }
 
 void EnchantmentLayer::putInto(Slot& slot, GoodsData* goods) {
-    GoodsData* placed = isMaterial(goods) ? EquipmentManager::getInstance()->split(goods, 1) : goods;
-    if (!placed) return;
+    GoodsData* stack = stackOf(goods);
+    if (!stack) return;
     takeOut(slot);
-    slot.put(placed);
+    isMaterial(stack) ? putPieceOf(slot, stack) : slot.put(stack);
 }
 
-void EnchantmentLayer::takeOut(Slot& slot) {
-    if (isMaterial(slot.goods())) returnToBag(slot.goods(), false);
-    slot.clear();
-}
+/// A material's piece never left its stack.
+void EnchantmentLayer::takeOut(Slot& slot) { slot.clear(); }
 
 void EnchantmentLayer::refreshSetup() {
     updateBag();
@@ -112,7 +110,7 @@ void EnchantmentLayer::refreshSetup() {
     updateConfirmButton();
 }
 
-/// The run is saved right after the application has left, and the saved bag must hold these pieces.
+/// The application may never come back: the pieces are taken out of the slots, and laid there again if it does.
 void EnchantmentLayer::unplaceAllMaterials() {
     if (enchanting_) return;
     cancelDragging();
@@ -166,7 +164,7 @@ void EnchantmentLayer::doEnchantment() {
     removeEnchantmentResultInfo();
     GoodsList materials;
     for (const Slot& slot : materials_) {
-        if (slot) materials.push_back(slot.goods());
+        if (slot) materials.push_back(slot.source ? slot.source.get() : slot.goods());
     }
     const enchantment_work::Enchantment done =
         enchantment_work::doEnchantment(offer_, *equipment_.goods()->asEquipment(), materials);
@@ -178,6 +176,8 @@ void EnchantmentLayer::doEnchantment() {
             return updateConfirmButton();
         case enchantment_work::Outcome::Done: break;
     }
+    // The pieces are used up; their cells show until the result.
+    for (Slot& slot : materials_) slot.source = nullptr;
 
     enchanting_ = true;
     SoundController::PlaySoundWithType(kMagicSound);

@@ -14,7 +14,8 @@ enum class EnchantmentIndicateType { Ready = 0, NeedsEquipment = 1, NeedsMateria
 
 /// The enchantment desk: one piece of equipment, up to three materials and some MP for a chance at an attribute.
 ///
-/// The equipment stays in the inventory; a material is split off its stack while it lies in a slot.
+/// The equipment stays in the inventory, and so does a material laid in a slot: its stack keeps the piece, and the
+/// bag's grid shows the stack without it, until the enchantment uses it up.
 class EnchantmentLayer : public SlotWorkshopLayer {
 public:
     static EnchantmentLayer* create() { return engine::makeWithInit<EnchantmentLayer>(); }

@@ -1,5 +1,7 @@
 #include "Layer/workshops/SlotWorkshopLayer.h"
 
+#include <map>
+
 #include "Layer/goods/GoodsView.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "state/GameController.h"
@@ -26,7 +28,10 @@ void SlotWorkshopLayer::Slot::put(GoodsData* goods, float scale) {
     cell->setLockSp(false);
 }
 
-void SlotWorkshopLayer::Slot::clear() { discard(cell); }
+void SlotWorkshopLayer::Slot::clear() {
+    discard(cell);
+    source = nullptr;
+}
 
 SlotWorkshopLayer::SlotWorkshopLayer(std::initializer_list<const char*> ownSheets) : WorkshopLayer(ownSheets) {}
 
@@ -73,6 +78,50 @@ GoodsView* SlotWorkshopLayer::getGoodsItemInBg(const GoodsData& goods) const {
     return alike;
 }
 
+void SlotWorkshopLayer::putPieceOf(Slot& slot, GoodsData* stack, float scale) {
+    slot.put(EquipmentManager::getInstance()->pieceOf(stack, 1), scale);
+    if (slot) slot.source = stack;
+}
+
+GoodsData* SlotWorkshopLayer::stackOf(GoodsData* shown) const {
+    for (const auto& [copy, stack] : shownStacks_) {
+        if (copy.get() == shown) return stack.get();
+    }
+    return shown;
+}
+
+void SlotWorkshopLayer::updateBag() {
+    GoodsList goods = EquipmentManager::getInstance()->getGoodsVec(furnishing().goods);
+    for (const auto& placed : goodsOnWorkbench()) std::erase(goods, placed);
+    std::map<const GoodsData*, int> laid;
+    for (const Slot* slot : slots()) {
+        if (*slot && slot->source) ++laid[slot->source.get()];
+    }
+    shownStacks_.clear();
+    for (auto& shown : goods) {
+        const auto found = laid.find(shown);
+        if (found == laid.end()) continue;
+        const int rest = shown->have_num - found->second;
+        GoodsData* stack = shown;
+        shown = rest >= 1 ? EquipmentManager::getInstance()->pieceOf(stack, rest) : nullptr;
+        if (!shown) continue;
+        shown->new_goods = stack->new_goods;
+        shownStacks_.emplace_back(shown, stack);
+    }
+    std::erase(goods, nullptr);
+    bagBox_->updateBag(goods);
+    updateBagItemsStatus();
+}
+
+void SlotWorkshopLayer::detailBoxCallback(GoodsData* goods) {
+    for (const auto& [shown, stack] : shownStacks_) {
+        if (stack.get() == goods) shown->lock = goods->lock;
+    }
+    for (GoodsView* cell : bagBox_->pageGoodsViews) {
+        if (stackOf(cell->getGoodsData()) == goods) cell->updateView();
+    }
+}
+
 void SlotWorkshopLayer::returnToBag(GoodsData* piece, bool isNew) {
     EquipmentManager::getInstance()->addEquipmenOrItem(GameController::getInstance()->getChooseTolmMode(), piece,
                                                        isNew);
@@ -90,7 +139,7 @@ void SlotWorkshopLayer::fingerDown(const Touch& touch) {
     if (slot) cell = slot->cell;
     if (!cell) return;
 
-    detailBox_->showGoodsBox(cell->getGoodsData());
+    detailBox_->showGoodsBox(slot ? cell->getGoodsData() : stackOf(cell->getGoodsData()));
     detailBox_->setCanUseLock(!slot);
     if (!canDrag(*cell)) return;
 

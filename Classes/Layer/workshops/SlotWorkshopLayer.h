@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Layer/workshops/WorkshopLayer.h"
 
@@ -12,6 +14,9 @@ public:
 
     void setIndicatorVisible(bool visible) override;
     void switchPageCallback() override;
+    /// Shows the bag without what lies on the workbench, and its stacks without the pieces laid in the slots.
+    void updateBag() override;
+    void detailBoxCallback(GoodsData* goods) override;
 
 protected:
     /// A place on the workbench, and the cell that lies in it.
@@ -25,6 +30,9 @@ protected:
 
         engine::Node* frame = nullptr;
         GoodsView* cell = nullptr;
+        /// The bag's stack that a piece shown in the slot belongs to. The stack keeps the piece, in memory and in the
+        /// save, until the work takes it; the bag's grid shows it without.
+        engine::RefPtr<GoodsData> source;
     };
 
     static constexpr int kSlotSound = 112;
@@ -61,6 +69,10 @@ protected:
     GoodsView* getGoodsItemInBg(const GoodsData& goods) const;
     /// For a piece that was split off its stack.
     static void returnToBag(GoodsData* piece, bool isNew);
+    /// Lays one piece of the stack in the slot, while the stack keeps it.
+    static void putPieceOf(Slot& slot, GoodsData* stack, float scale = 0.9f);
+    /// The bag's own stack that a cell of the grid shows.
+    GoodsData* stackOf(GoodsData* shown) const;
 
     /// Plays the clip once, taking no input meanwhile. `onResult` runs at its event `moment`.
     engine::Skeleton* playResult(const std::string& stem, std::string_view clip, std::string moment, Handler onResult,
@@ -78,4 +90,6 @@ private:
 
     int dragSlotZ_ = 0;
     bool bagCellSelected_ = false;
+    /// What the grid shows of the stacks that have pieces in the slots, and the stacks themselves.
+    std::vector<std::pair<engine::RefPtr<GoodsData>, engine::RefPtr<GoodsData>>> shownStacks_;
 };

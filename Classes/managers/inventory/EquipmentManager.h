@@ -103,6 +103,9 @@ public:
     bool useItem(GoodsData* item, int count);
     /// Takes `count` off a stack, as a record that is neither listed nor stored.
     GoodsData* split(GoodsData* goods, int count);
+    /// A record of `count` of a stack, neither listed nor stored, which the stack goes on holding: what a screen shows
+    /// of goods that an operation will take.
+    GoodsData* pieceOf(const GoodsData* goods, int count) const;
     bool merge(GoodsData* target, const GoodsData* source);
     bool changeLockEquipmentOrItem(GoodsData* goods);
     void sortEquipment();

@@ -229,7 +229,7 @@ EquipmentManager::Destruction EquipmentManager::destroyGoods(const GoodsList& pi
     return Destruction::NotSaved;
 }
 
-GoodsData* EquipmentManager::split(GoodsData* goods, int count) {
+GoodsData* EquipmentManager::pieceOf(const GoodsData* goods, int count) const {
     if (!goods || goods->have_num < count) return nullptr;
     GoodsData* piece = createEquipmentOrItem(effectiveMode(), goods->goods_id);
     if (!piece) return nullptr;
@@ -239,6 +239,12 @@ GoodsData* EquipmentManager::split(GoodsData* goods, int count) {
     piece->setGoldPoint(goods->gold_point);
     piece->lock = goods->lock;
     piece->in_ware_house = goods->in_ware_house;
+    return piece;
+}
+
+GoodsData* EquipmentManager::split(GoodsData* goods, int count) {
+    GoodsData* piece = pieceOf(goods, count);
+    if (!piece) return nullptr;
     goods->setHaveNum(goods->have_num - count);
     if (goods->have_num <= 0) destoryEqupmentOrItem(goods);
     return piece;

@@ -20,12 +20,13 @@ Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const G
 
     const engine::RefPtr<BaseData> enchantmentBefore = piece.plusData;
     const CountsBefore counts;
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    const EquipmentManager::Held bagBefore = bag.held();
     sql::Transaction work;
     std::string resultText = offer.applyTo(piece);
     hero->addMp(-offer.mpCost, false);
-    GoodsList used;
     for (GoodsData* material : materials)
-        if (EquipmentManager::getInstance()->useItem(material, 1)) used.push_back(material);
+        if (!bag.useItem(material, 1)) work.abandon();
     if (!resultText.empty())
         NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
             NewTaskManager::NewTaskDegreeOfCompletionType::Enchant);
@@ -36,7 +37,7 @@ Enchantment doEnchantment(EnchantmentOffer& offer, EquipmentData& piece, const G
     piece.refreshEndData();
     HeroManager::getInstance()->addNowMp(offer.mpCost);
     hero->addMp(0, false);  // redraws the bars
-    for (GoodsData* material : used) material->setHaveNum(material->have_num + 1);
+    bag.putBack(bagBefore);
     counts.putBack();
     return {Outcome::NotSaved};
 }

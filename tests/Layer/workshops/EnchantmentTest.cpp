@@ -166,22 +166,32 @@ TEST_F(EnchantmentDesk, EveryPieceIsEitherInASlotOrInTheBag) {
     for (int i = 0; i < 3; ++i) dragFromBag(kTooth);
     dragFromBag(kMoss);
     EXPECT_EQ(materials(), (std::array{kTooth, kTooth, kTooth}));
-    EXPECT_FALSE(held(kTooth));
+    EXPECT_FALSE(inGrid(kTooth));
 
     dragFromBag(kMoss, slotPlace(2));
     driver.drag(slotPlace(1), kOnBag);
     driver.drag(slotPlace(0), slotPlace(1));
     EXPECT_EQ(materials(), (std::array{kTooth, 0, kMoss}));
-    EXPECT_EQ(std::pair(stackSize(kTooth), stackSize(kMoss)), std::pair(2, 1));
+    EXPECT_EQ(std::pair(shownInGrid(kTooth), shownInGrid(kMoss)), std::pair(2, 1));
 
     driver.enterBackground();
-    EXPECT_EQ(std::pair(stackSize(kTooth), stackSize(kMoss)), std::pair(3, 2));
+    EXPECT_EQ(std::pair(shownInGrid(kTooth), shownInGrid(kMoss)), std::pair(3, 2));
     driver.enterForeground();
     EXPECT_EQ(materials(), (std::array{kTooth, kMoss, 0}));
+    EXPECT_EQ(std::pair(shownInGrid(kTooth), shownInGrid(kMoss)), std::pair(2, 1));
 
     driver.back();
     visitBackground();
     driver.wait(1);
+    EXPECT_EQ(std::pair(stackSize(kTooth), stackSize(kMoss)), std::pair(3, 2));
+}
+
+TEST_F(EnchantmentDesk, PiecesInTheSlotsStayInTheBagThatTheRunSaves) {
+    for (const int id : {kWornSword, kTooth, kTooth, kMoss}) dragFromBag(id);
+    EXPECT_EQ(std::pair(stackSize(kTooth), stackSize(kMoss)), std::pair(3, 2));
+    // As any commit of the run while they lie there, the play-time limit's among them.
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    killAndResume();
     EXPECT_EQ(std::pair(stackSize(kTooth), stackSize(kMoss)), std::pair(3, 2));
 }
 
@@ -193,7 +203,8 @@ TEST_F(EnchantmentDesk, ADragIsCalledOffByTheBackgroundAndByTheBackKey) {
         leaves ? visitBackground() : driver.back();
         driver.wait(0.2f);
         input::touchEnded(kOnBag);
-        EXPECT_EQ(stackSize(kTooth), leaves ? 2 : 3);
+        if (leaves) EXPECT_EQ(shownInGrid(kTooth), 2) << "the piece lies in its slot again";
+        EXPECT_EQ(stackSize(kTooth), 3);
     }
 }
 

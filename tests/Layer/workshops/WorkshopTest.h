@@ -77,6 +77,15 @@ protected:
         return std::nullopt;
     }
 
+    /// How many of that id the bag grid's page shows.
+    int shownInGrid(int goodsId) {
+        int count = 0;
+        for (GoodsView* cell : driver.template find<BagBox>()->pageGoodsViews) {
+            if (cell->getGoodsData()->goods_id == goodsId) count += cell->getGoodsData()->have_num;
+        }
+        return count;
+    }
+
     Vec2 placeOf(std::string_view name) {
         const engine::Node* node = driver.find(name);
         EXPECT_TRUE(node) << name;
