@@ -10,6 +10,7 @@
 #include "managers/inventory/Inventory.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/run/StairsReward.h"
 #include "map/model/Direction.h"
 #include "map/model/MapManager.h"
 #include "roles/buffs/TolmBuffManager.h"
@@ -82,7 +83,9 @@ std::string runHoldings() {
     for (const ItemType boost : {ItemType::ExpBoost, ItemType::GoldBoost, ItemType::LuckBoost})
         if (TolmBuffManager::getInstance()->getBuffDataByBuffId(boostBuffOf(boost)))
             boosts += fmt::format(" {}", static_cast<int>(boost));
-    return fmt::format("{}{} boosts{}", floorMark(), holdings(), boosts);
+    // Cards still offered with their reward in the bag would be taken twice.
+    return fmt::format("{}{} boosts{} stairs {}", floorMark(), holdings(), boosts,
+                       stairs_reward::taken() ? "taken" : "offered");
 }
 
 Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, const std::string& keptFolder,
@@ -239,13 +242,14 @@ void Victim::playFloor() {
     tally("stairs taken");
 }
 
-bool Victim::walkTo(Vec2 goal) {
+bool Victim::walkTo(Vec2 goal, bool answersAtGoal) {
     const int floor = game().getCurrentFloor();
     for (int steps = 0; steps < kMostStepsOfAWalk && game().getCurrentFloor() == floor; ++steps) {
         const Direction ahead = steering::firstStep(currentHero()->getVec(), goal, wouldTalk);
         if (ahead == Direction::None) return false;
         const bool isLast = neighbourCell(currentHero()->getVec(), ahead) == goal;
         steering::step(driver_, currentHero()->judgeConfuse() ? opposite(ahead) : ahead);
+        if (isLast && !answersAtGoal) return true;
         settle();
         if (isLast) return true;
     }

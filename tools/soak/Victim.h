@@ -16,7 +16,8 @@ enum class TOWNS_BUILDING;
 /// What the ledger follows through runs: gold, experience, goods, the pets' growth and their books. From memory only,
 /// as it is read in mid-write; `onlyWhatSurvives` leaves out the goods that do not survive the way home.
 std::string holdings(bool onlyWhatSurvives = false);
-/// In a run: its floor, the holdings, and the boosts whose buffs the hero holds, which end with the run.
+/// In a run: its floor, the holdings, the boosts whose buffs the hero holds, which end with the run, and whether the
+/// floor's stairs' cards were taken.
 std::string runHoldings();
 
 /// What no run changes: the casting slots and the card book, each expedition and the map's counters, the orders
@@ -66,7 +67,8 @@ private:
     bool takeUpSave();
     void startRun();
     void playFloor();
-    bool walkTo(engine::Vec2 goal);
+    /// Without `answersAtGoal`, what the last step brings up is left for the caller.
+    bool walkTo(engine::Vec2 goal, bool answersAtGoal = true);
     void settle();
     void goHome();
     /// The errands, in VictimErrands.cpp: the long-term features' commits, made in town with no run under way.
@@ -86,12 +88,14 @@ private:
     /// The errand whose turn it is, while it is to be played.
     const Errand* errandInTurn() const;
     /// The errands of the run, in VictimDungeon.cpp: a relic's goods and a revival, bought with coupons on a floor,
-    /// and a boost drunk from the bag. What the errand may leave is held to the spends alone, as the run's holdings
-    /// are the run's ledger's.
+    /// a boost drunk from the bag, the stairs' reward and the work of the dungeon's workshops. What the errand may leave
+    /// is held to the spends alone, as the run's holdings are the run's ledger's.
     void runDungeonErrand();
     void buyRelic();
     void reviveForCoupons();
     void drinkBoost();
+    /// The stairs of the floor taken with one of their reward cards, or both for a video.
+    void takeStairsReward();
     std::string spendsAndLasting();
     void growPet();
     void castCard();

@@ -1,5 +1,5 @@
-// The errands of a run, on the floor where it starts: a relic's goods and a revival, each bought with coupons, and a
-// boost drunk from the bag.
+// The errands of a run, on the floor where it starts: a relic's goods and a revival, each bought with coupons, a boost
+// drunk from the bag, and the reward of the floor's stairs.
 //
 // The run's holdings are held to the run's ledger as on any floor; the errand writes down what it may leave of the
 // rest, the coupons at the service, the spends credited and the goods still owed, before its spend and after it. A
@@ -14,7 +14,9 @@
 #include "foundation/DataController.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/run/StairsReward.h"
 #include "map/model/FloorCodes.h"
+#include "map/model/MapManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
@@ -37,6 +39,8 @@ constexpr std::size_t kMostPicks = 3;
 /// The first revival of a save is free; the next is paid.
 constexpr int kMostFalls = 2;
 constexpr int kBagPages = 3;
+constexpr char kStairsPanel[] = "DownstairsChoiceLayer", kGoDown[] = "ui_btn_godownstairs.png";
+constexpr char kVideo[] = "ui_btn_godownstairs1.png";
 
 GameController& game() { return *GameController::getInstance(); }
 
@@ -185,4 +189,30 @@ void Victim::drinkBoost() {
     require(driver_.tap("ui_icon_package_back.png") && driver_.until([this] { return !driver_.sees("BagEquipLayer"); }),
             "the bag does not close");
     tally(TolmBuffManager::getInstance()->getBuffDataByBuffId(buffId) ? "boosts drunk" : "boosts not drunk");
+}
+
+void Victim::takeStairsReward() {
+    // A run taken up after a kill may stand where the cards were taken already.
+    reach(!stairs_reward::taken(), "the floor's stairs' cards were taken");
+    const TileDatas& tiles = MapManager::getInstance()->mapData->tileDatas;
+    const auto stairs = std::ranges::find_if(tiles, [](const TileData* tile) { return tile->type == TileType::Exit; });
+    reach(stairs != tiles.end(), "the floor has no stairs");
+    const int floor = game().getCurrentFloor();
+    reach(walkTo((*stairs)->coord(), false) && driver_.until(kStairsPanel, 3), "the stairs offer no cards");
+    driver_.wait(0.5f);
+    // The first card comes chosen: the player keeps it, takes the second instead, or both for a video.
+    const auto toggle = [this](int card) {
+        require(driver_.tap(fmt::format("ui_downstairs_card_01.png#{}", 2 - card)),
+                "the stairs' card cannot be chosen");
+        driver_.wait(0.2f);
+    };
+    const auto choice = random_() % 3;
+    if (choice == 1) toggle(0);
+    if (choice != 0) toggle(1);
+    require(driver_.tap(choice == 2 ? kVideo : kGoDown), "the stairs' panel cannot be left with a reward");
+    // The reward's notice, or the full bag's question, whose goods are let go.
+    settle();
+    require(driver_.until([&] { return game().getCurrentFloor() != floor && !driver_.sees(kStairsPanel); }, kPatience),
+            "the stairs are not taken");
+    tally(choice == 2 ? "stairs' rewards taken with both cards" : "stairs' rewards taken with one card");
 }

@@ -206,6 +206,7 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::buyRelic, "a relic bought with coupons", true, true},
         {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},
         {&Victim::drinkBoost, "a boost drunk in a run", true, true},
+        {&Victim::takeStairsReward, "a stairs' reward taken", true, true},
     };
     return kErrands;
 }
