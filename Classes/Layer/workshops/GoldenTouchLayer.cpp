@@ -6,9 +6,8 @@
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
-#include "managers/inventory/EquipmentManager.h"
-#include "managers/tasks/NewTaskManager.h"
-#include "roles/FloorView.h"
+#include "managers/workshops/GoldenTouchWork.h"
+#include "map/objects/NPCNode.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -79,67 +78,62 @@ void GoldenTouchLayer::highlightBanner(bool lit) {
 
 // The slot
 
-void GoldenTouchLayer::prepareGoldenTouch(GoodsData* goods) {
-    if (stage_ != Stage::Waiting || lacksRoomForPiece()) return cancelDragging();
+void GoldenTouchLayer::prepareGoldenTouch(GoodsData* shown) {
+    if (stage_ != Stage::Waiting) return cancelDragging();
+    GoodsData* goods = stackOf(shown);
     keptGoods_ = goods;
     endDragging();
-    emptySlot(true);
-    if (isMaterial(goods)) keptGoods_ = EquipmentManager::getInstance()->split(goods, 1);
-    slot_.put(keptGoods_, 1);
-
-    updateBag();
-    touchButton_->setEnabled(keptGoods_ && !keptGoods_->gold_point);
+    lay(goods);
+    touchButton_->setEnabled(slot_ && !goods->gold_point);
     inspect(slot_);
     SoundController::PlaySoundWithType(kSlotSound);
 }
 
+void GoldenTouchLayer::lay(GoodsData* goods) {
+    emptySlot();
+    isMaterial(goods) ? putPieceOf(slot_, goods, 1) : slot_.put(goods, 1);
+    updateBag();
+}
+
 void GoldenTouchLayer::cancelGoldenTouch(bool releaseKept) {
     if (!slot_) return;
-    if (lacksRoomForPiece()) {
-        TipsLayer::tell(localText(kBagFullText));
-        cancelDragging();
-    } else {
-        endDragging();
-        unselectGoodsItem();
-        touchButton_->setEnabled(false);
-        emptySlot(false);
-        updateBag();
-        detailBox_->showGoodsBox(nullptr);
-    }
+    endDragging();
+    unselectGoodsItem();
+    touchButton_->setEnabled(false);
+    emptySlot();
+    updateBag();
+    detailBox_->showGoodsBox(nullptr);
     if (releaseKept) keptGoods_ = nullptr;
     SoundController::PlaySoundWithType(kSlotSound);
 }
 
-bool GoldenTouchLayer::lacksRoomForPiece() const {
-    return isMaterial(slot_.goods()) && !EquipmentManager::getInstance()->judgeJoinBag(GoodsList{slot_.goods()});
-}
+/// What lies in the slot never left the bag: emptying it gives nothing back.
+void GoldenTouchLayer::emptySlot() { slot_.clear(); }
 
-void GoldenTouchLayer::emptySlot(bool isNew) {
-    if (isMaterial(slot_.goods())) returnToBag(slot_.goods(), isNew);
-    slot_.clear();
-}
-
+/// The gilded piece is in the bag already, so the screen needs no room to close.
 void GoldenTouchLayer::showCleanBagTips() {
-    if (!lacksRoomForPiece()) {
-        emptySlot(true);
-        return removeFromParent();
-    }
-    const auto makeRoom = [this] { floorView().openBag(this); };
-    const auto giveUp = [this] { removeFromParent(); };
-    TipsLayer::createProductShotFull({slot_.goods()}, 0, 0, whileAlive(this, makeRoom), whileAlive(this, giveUp))
-        ->show();
-}
-
-void GoldenTouchLayer::closeBagCallback() {
-    if (EquipmentManager::getInstance()->judgeBagFull()) return showCleanBagTips();
-    emptySlot(false);
+    emptySlot();
     removeFromParent();
 }
+
+void GoldenTouchLayer::closeBagCallback() { showCleanBagTips(); }
 
 // The touch
 
 void GoldenTouchLayer::doGoldenTouch() {
-    if (!isShown || stage_ != Stage::Waiting) return;
+    if (!isShown || stage_ != Stage::Waiting || !slot_) return;
+    const auto* npc = dynamic_cast<const NPCNode*>(getOwner());
+    const golden_touch::Touch touch = golden_touch::gild(slot_.source ? *slot_.source : *slot_.goods(),
+                                                         npc ? std::optional(npc->coordinate) : std::nullopt);
+    if (touch.outcome != golden_touch::Outcome::Gilded) {
+        TipsLayer::tell(localText(touch.outcome == golden_touch::Outcome::BagFull ? kBagFullText : kNotSavedText));
+        return;
+    }
+    // The slot holds a piece of the gilded goods from now on; it shows it gilded at the result.
+    keptGoods_ = touch.gilded;
+    if (slot_.source) slot_.source = touch.gilded;
+    updateBag();
+
     stage_ = Stage::Touching;
     touchButton_->setEnabled(false);
     unselectGoodsItem();
@@ -162,13 +156,11 @@ void GoldenTouchLayer::doGoldenTouch() {
 void GoldenTouchLayer::gild() {
     if (stage_ != Stage::Touching) return;
     stage_ = Stage::Spent;
-    if (slot_) slot_.cell->doGoldPoint();
+    if (slot_) lay(keptGoods_);
     if (confirmHandler) confirmHandler();
-    NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
-        NewTaskManager::NewTaskDegreeOfCompletionType::GoldenTouch);
 }
 
-// The application may never come back, and the run is saved right after it has left.
+// The application may never come back: the slot is emptied, and laid again if it does.
 
 void GoldenTouchLayer::enterBackground() {
     cancelDragging();

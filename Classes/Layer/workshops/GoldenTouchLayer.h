@@ -5,8 +5,9 @@
 
 /// Gilds one piece of goods, so that it survives the return to town.
 ///
-/// Equipment stays in the inventory while it lies in the slot. A material is split off its stack, and until the screen
-/// hands it back it exists nowhere else.
+/// Whatever lies in the slot stays in the inventory: equipment is only hidden from the grid, and a material's stack
+/// keeps the piece, which the grid shows it without. The touch's own commit gilds it, where the piece then joins the
+/// golden stack of its id.
 class GoldenTouchLayer : public SlotWorkshopLayer, public BagRootLayerListener {
 public:
     static GoldenTouchLayer* create() { return engine::makeWithInit<GoldenTouchLayer>(); }
@@ -32,11 +33,13 @@ private:
     void endDragging() override;
     void highlightBanner(bool lit);
 
-    void prepareGoldenTouch(GoodsData* goods);
+    /// `shown` is what the grid shows of the goods.
+    void prepareGoldenTouch(GoodsData* shown);
+    /// Into the slot: equipment itself, or one piece of a material's stack.
+    void lay(GoodsData* goods);
     /// With `releaseKept` the goods do not come back after a stay in the background.
     void cancelGoldenTouch(bool releaseKept);
-    bool lacksRoomForPiece() const;
-    void emptySlot(bool isNew);
+    void emptySlot();
     void showCleanBagTips();
 
     void doGoldenTouch();
