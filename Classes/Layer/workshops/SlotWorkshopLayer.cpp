@@ -4,7 +4,6 @@
 
 #include "Layer/goods/GoodsView.h"
 #include "managers/inventory/EquipmentManager.h"
-#include "state/GameController.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -120,11 +119,6 @@ void SlotWorkshopLayer::detailBoxCallback(GoodsData* goods) {
     for (GoodsView* cell : bagBox_->pageGoodsViews) {
         if (stackOf(cell->getGoodsData()) == goods) cell->updateView();
     }
-}
-
-void SlotWorkshopLayer::returnToBag(GoodsData* piece, bool isNew) {
-    EquipmentManager::getInstance()->addEquipmenOrItem(GameController::getInstance()->getChooseTolmMode(), piece,
-                                                       isNew);
 }
 
 // Dragging

@@ -67,8 +67,6 @@ protected:
     void inspect(const Slot& slot);
     /// The cell of the shown page with these very goods, or else with goods of their id and gold mark.
     GoodsView* getGoodsItemInBg(const GoodsData& goods) const;
-    /// For a piece that was split off its stack.
-    static void returnToBag(GoodsData* piece, bool isNew);
     /// Lays one piece of the stack in the slot, while the stack keeps it.
     static void putPieceOf(Slot& slot, GoodsData* stack, float scale = 0.9f);
     /// The bag's own stack that a cell of the grid shows.

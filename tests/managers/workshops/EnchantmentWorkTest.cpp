@@ -14,7 +14,7 @@ class EnchantmentWork : public HeroTest {
 protected:
     EnchantmentWork() {
         piece = receive(kSword)->asEquipment();
-        tooth = bag().split(receive(kTooth), 1);
+        tooth = receive(kTooth);
         offer = EnchantmentOffer::of(piece->level, {tooth->asItem()}, bag().getZoneDict());
     }
 
@@ -56,6 +56,7 @@ TEST_F(EnchantmentWork, InARunTheWorkIsKeptOnlyWithTheRunsCommit) {
 
     EXPECT_EQ(enchant(), enchantment_work::Outcome::Done);
     EXPECT_EQ(hero->getMp(), 0);
+    EXPECT_FALSE(bag().getGoldPointItem(kTooth, false)) << "the material's stack is used up";
     game().currentScene = GameScene::Town;
 }
 
