@@ -72,7 +72,7 @@ const char kScriptHelp[] = R"(Commands, one a line on standard input:
                          give the diamonds or the web service's coupons that many, as spending or buying them would,
                          or the town pond that many catches today
   meet EVENT             on the dungeon screen: put the floor event beside the hero and step into it
-  meet relic | merchant | explorer | enchanter
+  meet relic | merchant | explorer | enchanter | golden toucher
                          on the dungeon screen: put that character beside the hero and step into it
   fall                   on the dungeon screen: step into a foe that the hero cannot beat and fight until he falls
 SPAN is like 45s, 15m, 2h, 3d, 1w or 1d12h; DATE is YYYY-MM-DD, and all times are UTC.
@@ -332,8 +332,9 @@ private:
         if (rest == "merchant") return setups::meetMerchant(driver_);
         if (rest == "explorer") return setups::meetExplorer(driver_);
         if (rest == "enchanter") return setups::meetEnchanter(driver_);
+        if (rest == "golden toucher") return setups::meetGoldenToucher(driver_);
         int event = 0;
-        if (!wholeNumber(rest, event)) return "expected relic, merchant, explorer, enchanter or EVENT";
+        if (!wholeNumber(rest, event)) return "expected relic, merchant, explorer, enchanter, golden toucher or EVENT";
         return setups::meetEvent(driver_, event);
     }
 

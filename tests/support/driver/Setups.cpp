@@ -181,6 +181,16 @@ setups::Failure setups::meetExplorer(Driver& driver) {
     });
 }
 
+setups::Failure setups::meetGoldenToucher(Driver& driver) {
+    return meet(driver, false, [](Vec2 cell) {
+        MapManager& map = *MapManager::getInstance();
+        TileData* tile = map.getTileDataAtCoord(cell);
+        tile->isTriggered = false;
+        tile->occupy(OccupyType::Npc, NpcId::kGoldenTouch);
+        map.updateTile(cell, OccupyType::Npc, true);
+    });
+}
+
 setups::Failure setups::meetEnchanter(Driver& driver) {
     return meet(driver, false, [](Vec2 cell) {
         MapManager::getInstance()->makeEventMonsterTransmitNPCObject(cell, NpcId::kEnchantment);

@@ -41,6 +41,9 @@ Failure meetExplorer(Driver& driver);
 /// On the dungeon screen: puts the enchanter on a free cell beside the hero, as an event's outcome leaves him, and
 /// steps into him, so that his enchantment desk opens.
 Failure meetEnchanter(Driver& driver);
+/// On the dungeon screen: puts the NPC of the golden touch on a free cell beside the hero, as a floor places him, and
+/// steps into him, so that his screen opens.
+Failure meetGoldenToucher(Driver& driver);
 
 /// A monster on the cell that no hero survives, whose blows are ten times his health.
 MonsterBase* putUnbeatableFoe(engine::Vec2 cell);
