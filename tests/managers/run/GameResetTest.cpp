@@ -11,9 +11,11 @@
 
 namespace {
 
-class GameReset : public InventoryTest {
+/// A save of a new game, with its bag or without.
+template <class Save>
+class SaveToReset : public Save {
 protected:
-    GameReset() {
+    SaveToReset() {
         GameController::addDiamond(700 - diamonds());
         DataController::setIsFirstPlayGame(false);
     }
@@ -28,6 +30,10 @@ protected:
                     .empty();
     }
 };
+
+using GameReset = SaveToReset<InventoryTest>;
+/// Fewer tables, so fewer writes to kill at.
+using SmallGameReset = SaveToReset<StateTest>;
 
 TEST_F(GameReset, TheSaveKeepsOnlyItsRootAndTheNextStartMakesANewHero) {
     ASSERT_TRUE(hasStateTable());
@@ -64,7 +70,7 @@ struct Found {
     bool operator==(const Found&) const = default;
 };
 
-TEST_F(GameReset, AKillAtAnyChangeOfAResetLeavesTheNextStartTheOldGameOrTheNewOne) {
+TEST_F(SmallGameReset, AKillAtAnyChangeOfAResetLeavesTheNextStartTheOldGameOrTheNewOne) {
     const int guideStep = NoviceGuideManage::getAllTaskEntityFromPlist().at(0).stepId;
     DataController::setIsFinishGuide(guideStep, true);
     DataController::setIsDoneTheSlideGuide(true);
