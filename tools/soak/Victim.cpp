@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "data/EquipmentData.h"
 #include "data/PetData.h"
 #include "engine/io/Files.h"
 #include "foundation/DataController.h"
@@ -31,6 +32,10 @@ namespace {
 constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 constexpr int kMostRuns = 10, kMostFloorsOfARun = 3, kMostStepsOfAWalk = 200, kMostAnswers = 200;
 constexpr int kMerchantFloors = 9, kRoomForLoot = 12;
+/// The first floors of the normal mode, each followed by another one.
+constexpr int kPlainFloorsBeforeMerchant = 9;
+/// The golden touch's NPCs have the ids from its own on.
+constexpr int kGoldenTouchIds = 1000;
 constexpr int kFirstBossFloor = 1001, kBossFloors = 5;
 /// How long the game stays down after a kill.
 constexpr std::int64_t kRestartPause = 5 * 60;
@@ -54,13 +59,14 @@ bool wouldTalk(const TileData& tile) {
 
 }  // namespace
 
-/// Each piece of equipment by its serial number, the items by their sums, and each pet by its level, experience, skill
-/// levels, what it is busy with and its outings of the day.
+/// Each piece of equipment by its serial number, the items by their sums, plain and golden apart, and each pet by its
+/// level, experience, skill levels, what it is busy with and its outings of the day.
 std::string holdings(bool onlyWhatSurvives) {
     std::map<std::string, int> counts;
     for (const GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
         if (onlyWhatSurvives && !survivesTheWayHome(*goods)) continue;
-        counts[fmt::format("{}#{}", goods->goods_id, goods->wasEquipment() ? goods->have_id : 0)] += goods->have_num;
+        counts[fmt::format("{}#{}{}", goods->goods_id, goods->wasEquipment() ? goods->have_id : 0,
+                           goods->gold_point ? "g" : "")] += goods->have_num;
     }
     std::string text = fmt::format("gold {} exp {}", game().getGold(kNormal), HeroManager::getInstance()->nowExp);
     for (const auto& [goods, count] : counts) text += fmt::format(" {}x{}", goods, count);
@@ -83,8 +89,18 @@ std::string runHoldings() {
     for (const ItemType boost : {ItemType::ExpBoost, ItemType::GoldBoost, ItemType::LuckBoost})
         if (TolmBuffManager::getInstance()->getBuffDataByBuffId(boostBuffOf(boost)))
             boosts += fmt::format(" {}", static_cast<int>(boost));
-    // Cards still offered with their reward in the bag would be taken twice.
-    return fmt::format("{}{} boosts{} stairs {}", floorMark(), holdings(), boosts,
+    int enchanted = 0;
+    for (GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag))
+        if (const EquipmentData* piece = goods->asEquipment(); piece && piece->plusData) ++enchanted;
+    int touched = 0;
+    for (const TileData* tile : MapManager::getInstance()->mapData ? tiles() : TileDatas{})
+        if (tile->occupyType == OccupyType::Npc && tile->isTriggered && tile->objectID >= NpcId::kGoldenTouch &&
+            tile->objectID < NpcId::kGoldenTouch + kGoldenTouchIds)
+            ++touched;
+    // What a workshop's work takes and gives, and whether the stairs' cards were taken: cards still offered with
+    // their reward in the bag, or a touch given again, would be granted twice.
+    return fmt::format("{}{} boosts{} mp {} enchanted {} touched {} stairs {}", floorMark(), holdings(), boosts,
+                       HeroManager::getInstance()->nowMp, enchanted, touched,
                        stairs_reward::taken() ? "taken" : "offered");
 }
 
@@ -207,11 +223,20 @@ bool Victim::takeUpSave() {
 // Playing
 
 void Victim::startRun() {
-    // The relics stand on the boss floors, whose offers they sell.
+    // The relics stand on the boss floors, whose offers they sell. The merchants' floors have few chests with goods to
+    // gild and offer no stairs' cards, which only some plain floors' stairs do.
     const Errand* inTurn = errandInTurn();
     const bool atRelic = inTurn && inTurn->play == &Victim::buyRelic;
-    const int floor = atRelic ? kFirstBossFloor + static_cast<int>(random_() % kBossFloors)
-                              : kMerchantFloorBase + 1 + static_cast<int>(random_() % kMerchantFloors);
+    const bool atCards = inTurn && inTurn->play == &Victim::takeStairsReward;
+    const bool onPlainFloor = atCards || (inTurn && inTurn->play == &Victim::gildAtTheGoldenTouch);
+    std::vector<int> plainFloors;
+    for (int plain = 1; plain <= kPlainFloorsBeforeMerchant; ++plain) {
+        const bool offersCards = !game().downstairsChoiceConfig[plain]["dropListID"].stringOr({}).empty();
+        if (!atCards || offersCards) plainFloors.push_back(plain);
+    }
+    int floor = kMerchantFloorBase + 1 + static_cast<int>(random_() % kMerchantFloors);
+    if (atRelic) floor = kFirstBossFloor + static_cast<int>(random_() % kBossFloors);
+    if (onPlainFloor && !plainFloors.empty()) floor = plainFloors[random_() % plainFloors.size()];
     require(descend(driver_, kNormal, floor), "the dungeon does not come");
     ledger_.note(OnFloor, floorMark());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -12,12 +13,13 @@
 #include "tools/soak/Ledger.h"
 
 enum class TOWNS_BUILDING;
+class GoodsData;
 
 /// What the ledger follows through runs: gold, experience, goods, the pets' growth and their books. From memory only,
 /// as it is read in mid-write; `onlyWhatSurvives` leaves out the goods that do not survive the way home.
 std::string holdings(bool onlyWhatSurvives = false);
-/// In a run: its floor, the holdings, the boosts whose buffs the hero holds, which end with the run, and whether the
-/// floor's stairs' cards were taken.
+/// In a run: its floor, the holdings, the boosts whose buffs the hero holds, which end with the run, the hero's MP, the
+/// enchanted pieces, the golden touches given on the floor, and whether the floor's stairs' cards were taken.
 std::string runHoldings();
 
 /// What no run changes: the casting slots and the card book, each expedition and the map's counters, the orders
@@ -88,14 +90,23 @@ private:
     /// The errand whose turn it is, while it is to be played.
     const Errand* errandInTurn() const;
     /// The errands of the run, in VictimDungeon.cpp: a relic's goods and a revival, bought with coupons on a floor,
-    /// a boost drunk from the bag, the stairs' reward and the work of the dungeon's workshops. What the errand may leave
-    /// is held to the spends alone, as the run's holdings are the run's ledger's.
+    /// a boost drunk from the bag, the stairs' reward and the work of the dungeon's workshops. What the errand may
+    /// leave is held to the spends alone, as the run's holdings are the run's ledger's.
     void runDungeonErrand();
     void buyRelic();
     void reviveForCoupons();
     void drinkBoost();
     /// The stairs of the floor taken with one of their reward cards, or both for a video.
     void takeStairsReward();
+    /// In VictimWorkshops.cpp: a piece of equipment enchanted with one to three materials, and a piece gilded by the
+    /// golden touch, each at its NPC met beside the hero.
+    void enchant();
+    void gildAtTheGoldenTouch();
+    /// Waits for the workshop of that class to take input.
+    bool openWorkshop(const char* screen);
+    /// Drags the first goods of the bag's pages that the workshop takes and that are `wanted` onto its bench.
+    bool layOnBench(const std::function<bool(const GoodsData&)>& wanted);
+    void leaveWorkshop();
     std::string spendsAndLasting();
     void growPet();
     void castCard();

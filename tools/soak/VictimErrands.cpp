@@ -207,6 +207,8 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},
         {&Victim::drinkBoost, "a boost drunk in a run", true, true},
         {&Victim::takeStairsReward, "a stairs' reward taken", true, true},
+        {&Victim::enchant, "an enchantment at the desk", true, true},
+        {&Victim::gildAtTheGoldenTouch, "a golden touch", true, true},
     };
     return kErrands;
 }
