@@ -127,6 +127,7 @@ Renderer::Renderer(const Viewport& viewport, const Rect& world)
       world_(world),
       pixelsPerPoint_(viewport.width / world.size.width, viewport.height / world.size.height),
       clip_(world),
+      clipEdges_(world),
       batches_(std::exchange(keptBatches(), {})) {}
 
 // The next frame's drawing takes over the room of this one's batches; a drawing within a drawing starts without.
@@ -165,13 +166,13 @@ void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target
     const float left = source.minX() + insetX, right = source.maxX() - insetX;
     const float top = source.minY() + insetY, bottom = source.maxY() - insetY;
     const Vec2 texels[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-    if (isWithin(bounds, clip_) || !isUpright(corners))
+    if (isWithin(bounds, clipEdges_) || !isUpright(corners))
         return addPolygon(texture, texels, corners, bounds, tint, paint);
 
     // An upright quad that the clip cuts is cut here instead, along the edges of the pixels where the graphics library
     // would cut it, so that it needs no clip of its own and joins the batches of its sheet round the clip. Only the
     // coordinates that move change, along the quad's own mapping of points to texels.
-    const Rect kept = bounds.intersection(pixelEdgesOf(clip_));
+    const Rect kept = bounds.intersection(clipEdges_);
     if (kept.isEmpty()) return;
     const float texelsAPointX = (texels[1].x - texels[0].x) / (corners[1].x - corners[0].x);
     const float texelsAPointY = (texels[3].y - texels[0].y) / (corners[3].y - corners[0].y);
@@ -423,19 +424,20 @@ bool Renderer::Area::overlaps(const Rect& bounds) const {
 // A shape may be drawn with an earlier batch of its texture and paint when nothing drawn after that batch overlaps
 // it: the pixels then blend in the same order. It joins the earliest such batch, so that shapes drawn later in its
 // place find the batches after it clear. The search goes back a few batches only, so that it stays cheap.
-// A clip matters only to the shapes that it cuts. One that lies wholly inside the clip in force may join a batch that
-// cuts nothing, or whose clip it lies wholly inside too; one that the clip cuts, a batch of that clip, or one that
-// cuts nothing and lies wholly inside it.
+// A clip matters only to the shapes that it cuts, and it cuts along the edges of whole pixels, so a shape that crosses
+// it only inside a pixel through which its edge runs is not cut. One that lies wholly inside the clip in force may join
+// a batch that cuts nothing, or whose clip it lies wholly inside too; one that the clip cuts, a batch of that clip, or
+// one that cuts nothing and lies wholly inside it.
 Renderer::Batch& Renderer::batchFor(Texture* texture, const Paint& paint, const Rect& bounds, std::size_t corners) {
     // Its corners are numbered in 16 bits.
     constexpr std::size_t kMostVertices = 65536;
     constexpr std::size_t kBatchesLookedBack = 8;
     texture->noteDrawn();
-    const bool cut = !isWithin(bounds, clip_);
+    const bool cut = !isWithin(bounds, clipEdges_);
     const auto clipsAlike = [&](const Batch& batch) {
-        if (!cut) return !batch.clip || isWithin(bounds, *batch.clip);
+        if (!cut) return !batch.clip || isWithin(bounds, pixelEdgesOf(*batch.clip));
         if (batch.clip) return *batch.clip == clip_;
-        return std::ranges::all_of(batch.area.boxes(), [this](const Rect& box) { return isWithin(box, clip_); });
+        return std::ranges::all_of(batch.area.boxes(), [this](const Rect& box) { return isWithin(box, clipEdges_); });
     };
     Batch* joined = nullptr;
     for (std::size_t looked = 0; looked < batchCount_ && looked < kBatchesLookedBack; ++looked) {
@@ -488,7 +490,10 @@ void Renderer::flush() {
 }
 
 // What is drawn waits with its clip, so that a picture drawn later over all of it can still hide it.
-void Renderer::setClip(const Rect& clip) { clip_ = clip; }
+void Renderer::setClip(const Rect& clip) {
+    clip_ = clip;
+    clipEdges_ = pixelEdgesOf(clip);
+}
 
 Rect Renderer::pixelEdgesOf(const Rect& clip) const {
     const auto column = [this](float x) { return std::round((x - world_.minX()) * pixelsPerPoint_.x); };

@@ -115,6 +115,8 @@ private:
     Rect world_;
     Vec2 pixelsPerPoint_;
     Rect clip_;
+    /// The clip as the scissor cuts it: a shape within these edges draws the same pixels with the scissor or without.
+    Rect clipEdges_;
     int stencilDepth_ = 0;
     bool writesStencil_ = false;
     float alphaThreshold_ = 1;

@@ -212,6 +212,23 @@ TEST_F(Drawing, ShapesThatTheirClipDoesNotCutShareACallWithTheirSheetOutsideIt) 
     EXPECT_THAT(drawn(18, 2), ElementsAre("rr.rr.g.rr.rr.b..r", "rr.rr.g.rr.rr.b..r"));
 }
 
+// The graphics library cuts along the edges of whole pixels: a shape that crosses its clip's edge only inside the pixel
+// through which that edge runs draws the same pixels cut or not, and draws with its sheet.
+TEST_F(Drawing, AShapeThatCrossesItsClipOnlyInsideAPixelSharesACallWithItsSheet) {
+    SpriteFrame* red = frameOf({"rr", "rr"});
+    put(Sprite::createWithFrame(red), {0, 0});
+    auto* window = put(RectClip::create({3, 0, 4, 2}));
+    put(Sprite::createWithFrame(red), {6, 0}, window);
+    const auto drawScene = [this](Renderer& renderer) { scene->visit(renderer, {}); };
+    // Two points a pixel: the window's edges at 3 and 7 points run through pixels, which it takes from 4 to 8.
+    EXPECT_EQ(Renderer::renderFrame({0, 0, 9, 1}, {0, 0, 18, 2}, drawScene).drawCalls, 1);
+    // At a point a pixel the edge at 7 is a pixel's, and the shape is cut there, still in the one call.
+    Renderer::Statistics statistics;
+    Renderer::renderImage({10, 2}, colors::kBlack, drawScene, &statistics);
+    EXPECT_EQ(statistics.drawCalls, 1);
+    EXPECT_THAT(drawn(10, 2), ElementsAre("rr....r...", "rr....r..."));
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsCornersAndShrinksThemOnlyWhenItMust) {
     auto* slice = put(make<NineSlice>(frameOf({"rrwg", "wwkw", "bbwr"}), Rect(2, 1, 1, 1)));
     slice->setContentSize({6, 4});
