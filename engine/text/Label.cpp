@@ -113,13 +113,17 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
         return;
     const Color fade = colors::kWhite.withAlpha(getDisplayedColor().a);
     if (shadow_) drawLetters(renderer, toWorld, shadow_->offset, shadow_->color * fade);
-    if (outline_) drawOutline(renderer, toWorld, outline_->color * fade);
-    drawLetters(renderer, toWorld, {}, std::nullopt);
+    if (!outline_) return drawLetters(renderer, toWorld, {}, std::nullopt);
+    const Color outlineColor = outline_->color * fade;
+    // Letters of their outline's colour are one more of its copies, as a bold title's are.
+    const bool withLetters = !underlined_ && runColors_.empty() && getDisplayedColor() * textColor_ == outlineColor;
+    drawOutline(renderer, toWorld, outlineColor, withLetters);
+    if (!withLetters) drawLetters(renderer, toWorld, {}, std::nullopt);
 }
 
 // Copies of one colour compose the same in any order, so each letter's may be drawn at once, and in one pass where its
-// page leaves room to sample it round about.
-void Label::drawOutline(Renderer& renderer, const Affine& toWorld, Color color) const {
+// page leaves room to sample it round about; so may the letter itself when it has that colour.
+void Label::drawOutline(Renderer& renderer, const Affine& toWorld, Color color, bool withLetters) const {
     const float width = outline_->width;
     const int clearance = outlineClearance(width);
     const auto margin = static_cast<float>(outlineMargin(width));
@@ -132,9 +136,10 @@ void Label::drawOutline(Renderer& renderer, const Affine& toWorld, Color color) 
         const Vec2 corner = pen + Vec2(glyph.offset.x, -glyph.offset.y - glyph.source.size.height);
         if (glyph.clearAround >= clearance &&
             renderer.drawQuadWithMargin(glyph.texture, glyph.source, {corner, glyph.source.size}, margin, toWorld,
-                                        color, outlinePaint(width, glyph.texture->getSize())))
+                                        color, outlinePaint(width, glyph.texture->getSize(), withLetters)))
             continue;
         for (const Vec2 step : kOutlineSteps) drawGlyph(renderer, toWorld, glyph, pen + step * width, color);
+        if (withLetters) drawGlyph(renderer, toWorld, glyph, pen, color);
     }
     if (!underlined_) return;
     for (const Vec2 step : kOutlineSteps) drawUnderlines(renderer, toWorld, step * width, color, page);

@@ -90,7 +90,8 @@ private:
     void layOut();
     Rect measureInk();
     void drawLetters(Renderer& renderer, const Affine& toWorld, Vec2 offset, std::optional<Color> color) const;
-    void drawOutline(Renderer& renderer, const Affine& toWorld, Color color) const;
+    /// With `withLetters`, the letters too, which are of the outline's colour.
+    void drawOutline(Renderer& renderer, const Affine& toWorld, Color color, bool withLetters) const;
     void drawGlyph(Renderer& renderer, const Affine& toWorld, const Glyph& glyph, Vec2 pen, Color color) const;
     /// `page` is that of the letters, on which a white point may draw the lines with them.
     void drawUnderlines(Renderer& renderer, const Affine& toWorld, Vec2 offset, Color lineColor, Texture* page) const;

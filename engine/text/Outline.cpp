@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -11,6 +12,7 @@ namespace {
 constexpr char kOutlineShader[] = R"(
 uniform sampler2D u_texture;
 uniform vec2 u_step;
+uniform float u_letters;
 varying vec2 v_texCoord;
 varying vec4 v_fragmentColor;
 float leaves(vec2 direction) {
@@ -18,7 +20,8 @@ float leaves(vec2 direction) {
 }
 void main() {
     float left = leaves(vec2(1.0, 0.0)) * leaves(vec2(-1.0, 0.0)) * leaves(vec2(0.0, 1.0)) * leaves(vec2(0.0, -1.0)) *
-                 leaves(vec2(0.8, 0.8)) * leaves(vec2(0.8, -0.8)) * leaves(vec2(-0.8, 0.8)) * leaves(vec2(-0.8, -0.8));
+                 leaves(vec2(0.8, 0.8)) * leaves(vec2(0.8, -0.8)) * leaves(vec2(-0.8, 0.8)) * leaves(vec2(-0.8, -0.8)) *
+                 (1.0 - u_letters * v_fragmentColor.a * texture2D(u_texture, v_texCoord).a);
     float cover = 1.0 - left;
     vec3 color = v_fragmentColor.a > 0.0 ? v_fragmentColor.rgb / v_fragmentColor.a : vec3(0.0);
     gl_FragColor = vec4(color * cover, cover);
@@ -37,11 +40,14 @@ int outlineMargin(float width) { return static_cast<int>(std::ceil(std::abs(widt
 // pixel further.
 int outlineClearance(float width) { return static_cast<int>(std::ceil(outlineMargin(width) + std::abs(width) + 0.5f)); }
 
-Paint outlinePaint(float width, Size page) {
+Paint outlinePaint(float width, Size page, bool withLetters) {
     // Paints only point at their uniforms, which must outlive the frame; there are few widths and pages.
-    static auto* kept = new std::map<std::pair<float, std::pair<float, float>>, Uniforms>;
-    Uniforms& uniforms = (*kept)[{width, {page.width, page.height}}];
-    if (uniforms.empty()) uniforms["u_step"] = {width / page.width, width / page.height};
+    static auto* kept = new std::map<std::tuple<float, float, float, bool>, Uniforms>;
+    Uniforms& uniforms = (*kept)[{width, page.width, page.height, withLetters}];
+    if (uniforms.empty()) {
+        uniforms["u_step"] = {width / page.width, width / page.height};
+        uniforms["u_letters"] = {withLetters ? 1.0f : 0.0f};
+    }
     return {Blend::Normal, outlineProgram(), &uniforms};
 }
 

@@ -16,7 +16,8 @@ int outlineClearance(float width);
 
 /// Draws a white letter's picture, grown by the margin on every side, as all of its outline's copies would compose:
 /// every pixel samples the picture in each direction as the copies would and lets through what each lets through,
-/// so its cover is one less the product of what each leaves. `page` is the size of the picture's texture.
-Paint outlinePaint(float width, Size page);
+/// so its cover is one less the product of what each leaves. `page` is the size of the picture's texture. `withLetters`
+/// counts the picture itself among the copies, as a letter drawn over its outline in the outline's colour composes.
+Paint outlinePaint(float width, Size page, bool withLetters = false);
 
 }  // namespace engine

@@ -195,6 +195,43 @@ TEST_F(Labels, AnOutlineIsOneShapeALetterAndLooksLikeItsCopies) {
     }
 }
 
+// Letters outlined in their own colour, as a bold title is, are drawn with their outline: a shape and no call of their
+// own, or, enlarged, one more copy among its copies. They look as the outline with the letters over it.
+TEST_F(Labels, LettersOutlinedInTheirOwnColourAreDrawnWithTheirOutline) {
+    constexpr char kText[] = "Gift, Wq!";
+    constexpr int kLetters = 8;
+    constexpr Color kColor{122, 59, 0}, kBehind{200, 180, 140};
+    const auto drawScene = [this](Renderer& renderer) { scene->visit(renderer, {}); };
+    const std::tuple<float, int, int> cases[] = {{1, 1, 1}, {0.83f, 1, 1}, {1.3f, 9, 1}};
+    for (const auto& [scale, shapesALetter, calls] : cases) {
+        const auto outlined = [&](Color letters) {
+            scene->removeAllChildren();
+            Node* holder = put(Node::create(), {80, 25});
+            holder->setScale(scale);
+            Label* label = Label::createWithSystemFont(kText, "Helvetica-Bold", 25);
+            label->setColor(letters);
+            label->enableOutline(kColor, 1);
+            holder->addChild(label);
+        };
+        // Letters of another colour by a shade draw apart from their outline, as the outline with the letters over it.
+        outlined({kColor.r, kColor.g, static_cast<std::uint8_t>(kColor.b + 1)});
+        const Image apart = renderToImage(*scene, {160, 50}, kBehind);
+
+        outlined(kColor);
+        Renderer::Statistics statistics;
+        const Image together = Renderer::renderImage({160, 50}, kBehind, drawScene, &statistics);
+        EXPECT_EQ(statistics.drawCalls, calls) << "at scale " << scale;
+        EXPECT_EQ(statistics.triangles, 2 * shapesALetter * kLetters) << "at scale " << scale;
+        int most = 0;
+        for (std::size_t i = 0; i < together.getPixels().size(); ++i) {
+            const Color a = together.getPixels()[i], b = apart.getPixels()[i];
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(most, 3) << "at scale " << scale;
+    }
+    scene->removeAllChildren();
+}
+
 TEST_F(Labels, RunsHaveTheirOwnColours) {
     Label* label = tiny("");
     label->setRuns({{"a ", colors::kRed}, {"a", colors::kBlue}});
