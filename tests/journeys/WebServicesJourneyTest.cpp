@@ -7,6 +7,8 @@
 #include "Layer/mail/MailBoxLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
 #include "data/GoodsData.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/CommonTexts.h"
@@ -175,6 +177,37 @@ TEST_F(WebJourney, AHundredMailsScrollToTheLastWhichOpensAndLeavesTheListWhereIt
     ASSERT_TRUE(driver.tap("ui_btn_receive.png"));
     ASSERT_TRUE(driver.until([&] { return diamonds() == diamondsBefore + 50; }));
     EXPECT_EQ(inBag(kPotion), 3);
+}
+
+// Rows cut by the list's edges and the outlined titles draw with the other rows: one call for the dimmer, the panel
+// with its rows, the titles, the dates, the buttons and the list's frame, however many mails, on one pixel as the
+// frame benchmark draws or on the whole window.
+TEST_F(WebJourney, TheMailBoxScrolledDrawsACallForEachSheetAndFont) {
+    openMailBox();
+    ASSERT_TRUE(driver.until(kMailTitle));
+    MailManager& mails = *MailManager::getInstance();
+    const MailData first = *mails.mailDatas.front();
+    for (const int count : {10, 100}) {
+        std::vector<std::unique_ptr<MailData>> made;
+        for (int n = 0; n < count; ++n) {
+            made.push_back(std::make_unique<MailData>(first));
+            made.back()->id = first.id + n;
+        }
+        mails.replaceMails(std::move(made));
+        events::post(kMailBoxRefreshEvent);
+        driver.wait(1);
+        auto* list = driver.find<ScrollView>();
+        ASSERT_NE(list, nullptr) << driver.tree();
+        // Half way down, where the list's edges cut a row at either end.
+        list->setContentOffset({list->getContentOffset().x, list->getMinOffset().y / 2});
+        MailBoxLayer* box = driver.find<MailBoxLayer>();
+        const auto drawBox = [box](Renderer& renderer) { box->visit(renderer, box->getParent()->getNodeToWorld()); };
+        const Size window = windowSize();
+        for (const Viewport& viewport :
+             {Viewport{0, 0, 1, 1}, Viewport{0, 0, static_cast<int>(window.width), static_cast<int>(window.height)}})
+            EXPECT_LE(Renderer::renderFrame(viewport, {{}, window}, drawBox).drawCalls, 6)
+                << count << " mails on " << viewport.width << " pixels";
+    }
 }
 
 TEST_F(WebJourney, AnOpenMailsRewardsStandBetweenItsTextAndItsButton) {
