@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kFrames = 1800;
 constexpr double kMostTimesTheTown = 2;
-constexpr int kMails = 100;
 constexpr int kBoardRows = 100;
 
 /// Opens a screen from the building in front of the town by the boxes of its menu, as a player would.
@@ -142,9 +141,10 @@ ScrollView* listIn(Driver& driver, const Node* screen) {
     return nullptr;
 }
 
-/// The mail box with a hundred mails, each a copy of the one that the stand-in service sends.
+/// The mail box with `kMails` mails, each a copy of the one that the stand-in service sends.
+template <int kMails>
 struct MailBox {
-    static constexpr const char* kName = "mail box with 100 mails";
+    static inline const std::string kName = fmt::format("mail box with {} mails", kMails);
     static constexpr Vec2 kList{320, 560};
 
     static bool open(Driver& driver) {
@@ -153,7 +153,7 @@ struct MailBox {
             ADD_FAILURE() << "the mail box did not open:\n" << driver.tree();
             return false;
         }
-        // The box asks the service for the list as it opens; the hundred mails replace what it answers.
+        // The box asks the service for the list as it opens; the mails made here replace what it answers.
         driver.wait(2);
         if (!mail->checkIsThereMail()) {
             ADD_FAILURE() << "no mail came";
@@ -170,7 +170,7 @@ struct MailBox {
         driver.wait(1);
         // The tree lists the rows on view only.
         if (mail->mailDatas.size() != kMails || driver.tree().find("MailBoxCell") == std::string::npos) {
-            ADD_FAILURE() << "the list does not show the hundred mails:\n" << driver.tree();
+            ADD_FAILURE() << "the list does not show the " << kMails << " mails:\n" << driver.tree();
             return false;
         }
         return true;
@@ -273,7 +273,8 @@ struct House {
     }
 };
 
-BENCHMARK(play<ScreenFrame<MailBox>>)->Name("MailBoxFrame")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(play<ScreenFrame<MailBox<10>>>)->Name("MailBoxOf10Frame")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(play<ScreenFrame<MailBox<100>>>)->Name("MailBoxOf100Frame")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(play<ScreenFrame<Store>>)->Name("StoreFrame")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(play<ScreenFrame<Leaderboard>>)->Name("LeaderboardFrame")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(play<ScreenFrame<CardBook>>)->Name("CardBookFrame")->Iterations(1)->Unit(benchmark::kMillisecond);
