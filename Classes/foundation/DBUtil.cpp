@@ -304,6 +304,13 @@ void DBUtil::beginTransaction() {
 
 bool DBUtil::endTransaction() { return finishTransaction(true); }
 void DBUtil::rollbackTransaction() { finishTransaction(false); }
+
+void DBUtil::loseTransaction() {
+    if (accesses.empty() || !accesses.back().inTransaction) return;
+    Connection& connection = currentConnection();
+    finishTransaction(false);
+    if (connection.transactions > 0) connection.transactionLost = true;
+}
 bool DBUtil::inTransaction() { return !accesses.empty() && currentConnection().transactions > 0; }
 
 bool DBUtil::excSql(const std::string& statement) {

@@ -53,6 +53,9 @@ public:
     static void beginTransaction();
     static bool endTransaction();  ///< false when there was none, or when it could not be committed
     static void rollbackTransaction();
+    /// Rolls back the open access's transaction, as `rollbackTransaction` does; within another, that one then keeps
+    /// nothing either.
+    static void loseTransaction();
     /// Whether the open access's file is inside a transaction, which a write would then join.
     static bool inTransaction();
 

@@ -37,30 +37,28 @@ Access::~Access() { DBUtil::closeDB(); }
 Transaction::Transaction(std::source_location openedAt) : Transaction(DataController::DB_NAME, openedAt) {}
 
 Transaction::Transaction(std::string_view fileName, [[maybe_unused]] std::source_location openedAt)
-    : access_(fileName) {
+    : access_(fileName), exceptionsAtStart_(std::uncaught_exceptions()) {
 #ifdef TOLM_STOP_AT_OPEN_TRANSACTION
     fileName_ = fileName;
     openedAt_ = openedAt;
-    exceptionsAtStart_ = std::uncaught_exceptions();
 #endif
     nested_ = DBUtil::inTransaction();
     DBUtil::beginTransaction();
 }
 
-// Closing the access rolls back whatever was not committed by name. The check build stops first where an outermost
-// scope was left open, unless an exception that came after its start is leaving it.
+// Closing the access rolls back whatever was not committed by name. A scope left open, unless an exception that came
+// after its start is leaving it, is a commit forgotten: the check build stops there first, and an inner one costs the
+// scope around it its commit, which would otherwise keep the operation with this part of it missing.
 Transaction::~Transaction() {
+    if (finished_ || abandoned_ || std::uncaught_exceptions() > exceptionsAtStart_) return;
 #ifdef TOLM_STOP_AT_OPEN_TRANSACTION
-    const bool unwinding = std::uncaught_exceptions() > exceptionsAtStart_;
-    if (!nested_ && !finished_ && !abandoned_ && !unwinding) {
-        std::fprintf(stderr,
-                     "A transaction on %s was left neither committed nor abandoned: it was opened at %s:%u in %s\n",
-                     fileName_.c_str(), openedAt_.file_name(), static_cast<unsigned>(openedAt_.line()),
-                     openedAt_.function_name());
-        std::fflush(stderr);
-        std::abort();
-    }
+    std::fprintf(stderr, "A transaction on %s was left neither committed nor abandoned: it was opened at %s:%u in %s\n",
+                 fileName_.c_str(), openedAt_.file_name(), static_cast<unsigned>(openedAt_.line()),
+                 openedAt_.function_name());
+    std::fflush(stderr);
+    std::abort();
 #endif
+    if (nested_) DBUtil::loseTransaction();
 }
 
 bool Transaction::commit() {

@@ -42,8 +42,10 @@ public:
 ///     ...
 ///     if (!together.commit()) return Outcome::NotSaved;
 ///
-/// An outermost scope ends either committed or abandoned, unless an exception leaves it. The check build stops at once
-/// where one is left otherwise, since that is a commit forgotten on the way out; other builds keep nothing of it.
+/// A scope ends either committed or abandoned, unless an exception leaves it. The check build stops at once where one
+/// is left otherwise, outermost or inner, since that is a commit forgotten on the way out; other builds keep nothing of
+/// it, and an inner one left so costs the scope around it its commit too. An inner scope abandoned, or left by an
+/// exception, takes back only its own part: the function that abandoned it answers for that.
 class Transaction {
 public:
     /// the game database
@@ -64,8 +66,8 @@ private:
 #ifdef TOLM_STOP_AT_OPEN_TRANSACTION
     std::string fileName_;
     std::source_location openedAt_;
-    int exceptionsAtStart_ = 0;
 #endif
+    int exceptionsAtStart_ = 0;
     bool nested_ = false;
     bool abandoned_ = false;
     bool finished_ = false;

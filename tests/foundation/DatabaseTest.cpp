@@ -441,7 +441,8 @@ TEST_F(Database, AnUpgradeComparesWholeColumnNames) {
 }
 
 // What a scope writes is kept once its commit has answered so, and not when the scope is left without one; within an
-// outer scope, it stands or falls with that.
+// outer scope, it stands or falls with that. An inner scope left without a commit costs the outer one its commit too,
+// since the operation around it did not happen as written; one abandoned on purpose takes only its own part back.
 TEST_F(Database, ATransactionKeepsOnlyWhatItsCommitAnswered) {
     startWithNotes();
 #ifndef TOLM_STOP_AT_OPEN_TRANSACTION
@@ -449,6 +450,16 @@ TEST_F(Database, ATransactionKeepsOnlyWhatItsCommitAnswered) {
         sql::Transaction leftUncommitted;
         add("left");
     }
+    {
+        sql::Transaction outer;
+        add("lost with the inner scope");
+        {
+            sql::Transaction inner;
+            add("left inside");
+        }
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_THAT(notes(), ElementsAre("first"));
 #endif
     {
         sql::Transaction outer;
@@ -457,10 +468,6 @@ TEST_F(Database, ATransactionKeepsOnlyWhatItsCommitAnswered) {
             sql::Transaction inner;
             add("kept inside");
             EXPECT_TRUE(inner.commit());
-        }
-        {
-            sql::Transaction inner;
-            add("left inside");
         }
         {
             sql::Transaction inner;
@@ -496,10 +503,10 @@ TEST_F(Database, ATransactionKeepsOnlyWhatItsCommitAnswered) {
     EXPECT_THAT(notes(), ElementsAre("first", "kept", "kept inside"));
 }
 
-// Where an outermost scope is left neither committed nor abandoned, the check build stops at once and says where it was
-// opened. A scope that ends as it should, an inner scope and one that an exception leaves do not stop it; a scope
-// opened while an exception was already on its way out answers for itself.
-TEST_F(Database, AnOutermostTransactionLeftOpenStopsTheCheckBuild) {
+// Where a scope, outermost or inner, is left neither committed nor abandoned, the check build stops at once and says
+// where it was opened. A scope that ends as it should and one that an exception leaves do not stop it; a scope opened
+// while an exception was already on its way out answers for itself.
+TEST_F(Database, ATransactionLeftOpenStopsTheCheckBuild) {
 #ifndef TOLM_STOP_AT_OPEN_TRANSACTION
     GTEST_SKIP() << "only the check build stops at a transaction left open";
 #else
@@ -550,6 +557,29 @@ TEST_F(Database, AnOutermostTransactionLeftOpenStopsTheCheckBuild) {
              {
                  sql::Transaction inner;
                  add("inner");
+             }
+             outer.abandon();
+         },
+         true},
+        {"an inner scope abandoned",
+         [] {
+             sql::Transaction outer;
+             {
+                 sql::Transaction inner;
+                 add("inner");
+                 inner.abandon();
+             }
+             EXPECT_TRUE(outer.commit());
+         },
+         false},
+        {"an inner scope left by an exception",
+         [] {
+             sql::Transaction outer;
+             try {
+                 sql::Transaction thrown;
+                 add("thrown");
+                 throw std::runtime_error("thrown");
+             } catch (const std::runtime_error&) {
              }
              EXPECT_TRUE(outer.commit());
          },

@@ -161,7 +161,8 @@ sql::Statements dropStatements() {
 
 bool runAllOrNothing(const sql::Statements& batch) {
     sql::Transaction transaction;
-    return sql::run(batch) && transaction.commit();
+    if (!sql::run(batch)) transaction.abandon();
+    return transaction.commit();
 }
 
 }  // namespace
