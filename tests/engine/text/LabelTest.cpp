@@ -202,14 +202,15 @@ TEST_F(Labels, LettersOutlinedInTheirOwnColourAreDrawnWithTheirOutline) {
     constexpr int kLetters = 8;
     constexpr Color kColor{122, 59, 0}, kBehind{200, 180, 140};
     const auto drawScene = [this](Renderer& renderer) { scene->visit(renderer, {}); };
-    const std::tuple<float, int, int> cases[] = {{1, 1, 1}, {0.83f, 1, 1}, {1.3f, 9, 1}};
-    for (const auto& [scale, shapesALetter, calls] : cases) {
+    const std::tuple<float, int, int> cases[] = {{1, 255, 1}, {0.83f, 255, 1}, {1, 128, 1}, {1.3f, 255, 9}};
+    for (const auto& [scale, opacity, shapesALetter] : cases) {
         const auto outlined = [&](Color letters) {
             scene->removeAllChildren();
             Node* holder = put(Node::create(), {80, 25});
             holder->setScale(scale);
             Label* label = Label::createWithSystemFont(kText, "Helvetica-Bold", 25);
             label->setColor(letters);
+            label->setOpacity(opacity);
             label->enableOutline(kColor, 1);
             holder->addChild(label);
         };
@@ -220,14 +221,15 @@ TEST_F(Labels, LettersOutlinedInTheirOwnColourAreDrawnWithTheirOutline) {
         outlined(kColor);
         Renderer::Statistics statistics;
         const Image together = Renderer::renderImage({160, 50}, kBehind, drawScene, &statistics);
-        EXPECT_EQ(statistics.drawCalls, calls) << "at scale " << scale;
-        EXPECT_EQ(statistics.triangles, 2 * shapesALetter * kLetters) << "at scale " << scale;
+        EXPECT_EQ(statistics.drawCalls, 1) << "at scale " << scale << ", opacity " << opacity;
+        EXPECT_EQ(statistics.triangles, 2 * shapesALetter * kLetters)
+            << "at scale " << scale << ", opacity " << opacity;
         int most = 0;
         for (std::size_t i = 0; i < together.getPixels().size(); ++i) {
             const Color a = together.getPixels()[i], b = apart.getPixels()[i];
             most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
         }
-        EXPECT_LE(most, 3) << "at scale " << scale;
+        EXPECT_LE(most, 3) << "at scale " << scale << ", opacity " << opacity;
     }
     scene->removeAllChildren();
 }
