@@ -43,7 +43,7 @@ std::string_view lossText(SocketClient::ECloseReason reason) {
     switch (reason) {
         case SocketClient::ECloseReason::HeartbeatLost: return "the server answered no heartbeat in time";
         case SocketClient::ECloseReason::BadFrame: return "the server sent a frame that does not read";
-        default: return "the server closed it";
+        default: return "the server closed it or it broke";
     }
 }
 

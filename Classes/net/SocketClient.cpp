@@ -1,5 +1,6 @@
 #include "net/SocketClient.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -126,8 +127,13 @@ void SocketClient::run() {
             const int sent = socket_->Send(reinterpret_cast<const char*>(sendBuffer_), sendLen_, 0);
             if (sent >= 1) onSend(static_cast<std::uint32_t>(sent));
         }
-        const int received = socket_->Recv(reinterpret_cast<char*>(received_.room()), received_.roomLen(), 0);
+        const std::uint16_t room = received_.roomLen();
+        const int received = socket_->Recv(reinterpret_cast<char*>(received_.room()), room, 0);
         if (received >= 1) onRecv(static_cast<std::uint32_t>(received));
+        // The end of the stream, or a connection broken: nothing more can come, and what is sent would be lost.
+        const bool ended = room > 0 && received == 0;
+        if (ended || (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            notifyShutDown(ECloseReason::Server);
         std::this_thread::sleep_for(kPassGap);
     }
     socket_->Shutdown();

@@ -334,6 +334,25 @@ TEST_F(GameServerLink, ASilentServerIsFoundDeadByTheHeartbeatAndTheLinkIsMadeAga
     ASSERT_TRUE(settle([&loggedIn] { return loggedIn; }));
 }
 
+/// Cuts a connection that has said nothing for half a second, as the game's does between heartbeats while its clock
+/// stands still.
+class ImpatientServer : public GameServerLink {
+protected:
+    ImpatientServer() : GameServerLink({.silenceDeadline = std::chrono::milliseconds(500)}) {}
+};
+
+TEST_F(ImpatientServer, AConnectionThatTheServerClosesIsToldAndTheNextLogInMakesItAgain) {
+    ASSERT_TRUE(logIn());
+    LogCapture log;
+    ASSERT_TRUE(settle([this] { return link->client.canConnect(); }));
+    EXPECT_EQ(log.count("the connection to the game server was lost: the server closed it or it broke"), 1);
+    EXPECT_FALSE(link->isLoggedIn());
+    EXPECT_EQ(link->userId, 0u);
+
+    ASSERT_TRUE(logIn());
+    EXPECT_TRUE(roundTrip());
+}
+
 class GameMasterServer : public GameServerLink {
 protected:
     GameMasterServer() : GameServerLink({.gameMasterPassword = "open sesame"}) {}

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/io/Bridge.h"
@@ -131,20 +135,24 @@ TEST_F(Socket, FramesComeInWholeAndInOrderAndTheServersHeartbeatsGoUnanswered) {
     EXPECT_TRUE(eventually([&] { return peer.connectionsOpen() == 0; }));
 }
 
-TEST_F(Socket, AServerThatHasGoneDoesNotEndTheProcess) {
+TEST_F(Socket, AServerThatHasGoneEndsTheConnectionAsALossAndWritingToItDoesNotEndTheProcess) {
     auto peer = std::make_unique<GameServerPeer>();
     ASSERT_TRUE(client.connect(GameServerPeer::kHost, peer->port(), packer()));
     ASSERT_TRUE(eventually([&] { return peer->connectionsOpen() == 1; }));
     peer.reset();
-    // Writing to a closed socket would raise a broken-pipe signal, which ends a process by default.
-    for (int i = 0; i < 20; ++i) {
-        CPack pack = packetOf(1029, 100);
-        client.send(pack);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_TRUE(client.isRunning());
-    client.close();
-    EXPECT_EQ(client.getState(), State::Idle);
+    ASSERT_TRUE(eventually([&] { return client.canConnect(); }));
+    EXPECT_EQ(client.takeLoss(), SocketClient::ECloseReason::Server);
+    EXPECT_EQ(client.takeLoss(), std::nullopt) << "a loss is told once";
+
+    // The second write to a closed connection would raise a broken-pipe signal, which ends a process by default.
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    ::close(ends[1]);
+    ODSocket gone(ends[0]);
+    const char bytes[100] = {};
+    EXPECT_EQ(gone.Send(bytes, sizeof bytes, 0), -1);
+    EXPECT_EQ(gone.Send(bytes, sizeof bytes, 0), -1);
+    gone.Close();
 }
 
 TEST_F(Socket, AFloodOfAnswersIsHeldToTheRingAndTheLinkGoesOn) {
