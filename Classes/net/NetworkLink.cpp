@@ -128,6 +128,7 @@ void NetworkManager::connectInBackground() {
 }
 
 void NetworkManager::disconnect() {
+    relink_ = Relink::None;
     if (!client.isRunning()) return;
     client.close();
     clearLogIn();
@@ -247,14 +248,36 @@ void NetworkManager::setUp() {
     });
 }
 
+void NetworkManager::relinkAfterLoss() {
+    switch (relink_) {
+        case Relink::None: return;
+        case Relink::Connect:
+            if (client.canConnect()) {
+                relink_ = Relink::LogIn;
+                return connectInBackground();
+            }
+            // A request may have connected first; until the old socket thread has ended nothing can start.
+            if (client.isRunning()) relink_ = Relink::LogIn;
+            return;
+        case Relink::LogIn:
+            if (client.isConnecting()) return;
+            relink_ = Relink::None;
+            if (!client.isRunning())
+                return engine::logInfo("the game server could not be reached again; the next request tries");
+            // A request that came first is logging in already, and its log-in must not be replaced.
+            if (!loggedIn && !msgMap.Has(loginHandlerKey)) logIn({});
+    }
+}
+
 void NetworkManager::updateClient(float) {
     // The socket thread may have ended before a tick saw the connection waiting to close; the loss is kept for it.
     if (const std::optional<SocketClient::ECloseReason> lost = client.takeLoss()) {
-        engine::logInfo("the connection to the game server was lost: {}; the next request connects again",
-                        lossText(*lost));
+        engine::logInfo("the connection to the game server was lost: {}; it is made again", lossText(*lost));
         clearLogIn();
+        relink_ = Relink::Connect;
     }
     if (client.isWaitingClose()) return clearLogIn();
+    relinkAfterLoss();
     while (client.isRunning()) {
         CPack pack = client.recv();
         if (pack.Empty()) break;

@@ -172,6 +172,8 @@ private:
         if (Callback copy = callback) copy(std::forward<Args>(args)...);
     }
     void clearLogIn();
+    /// After a lost connection: connects again once the socket thread has ended, then logs in, once each.
+    void relinkAfterLoss();
     /// The host that the verification handed out, or else the configured one.
     Target target() const;
     /// Connects, verifies and logs in as far as needed, then runs `sender`; false when no connection was usable, and
@@ -211,4 +213,6 @@ private:
     /// The handlers of replies still to come, as far as they are still registered.
     std::vector<std::uint32_t> awaitedReplies_;
     std::uint64_t requestCount_ = 0;
+    /// What the link still has to do to come back from a lost connection.
+    enum class Relink { None, Connect, LogIn } relink_ = Relink::None;
 };

@@ -211,7 +211,7 @@ TEST_F(OnlineBoardJourney, TheLinkHoldsThroughAMinuteOfPlayThatRunsAheadOfTheSer
     EXPECT_GE(board->playerIndex, 0) << "the veteran is ranked";
 }
 
-TEST_F(OnlineBoardJourney, ALinkThatTheServerLeftIsToldInTheLogAndComesBackWithTheNextBoards) {
+TEST_F(OnlineBoardJourney, ALinkThatTheServerLeftIsToldInTheLogAndMadeAgainBeforeTheNextBoards) {
     driver->launch();
     ASSERT_TRUE(startAsVeteran(*driver));
     NetworkManager* link = NetworkManager::getInstance();
@@ -223,14 +223,13 @@ TEST_F(OnlineBoardJourney, ALinkThatTheServerLeftIsToldInTheLogAndComesBackWithT
     server->setDeafToHeartbeats(true);
     driver->wait(60);
     EXPECT_EQ(log.count("the connection to the game server was lost: the server answered no heartbeat in time"), 1);
-    EXPECT_FALSE(link->isLoggedIn());
     server->setDeafToHeartbeats(false);
+    EXPECT_TRUE(link->isLoggedIn()) << "logged in again on a new connection";
 
-    // The first board after the loss finds no connection and starts one; the next comes from the server.
-    ASSERT_TRUE(openOnlineBoard(*driver, "leaderboard"));
-    driver->wait(1);
-    driver->back();
-    driver->step();
-    ASSERT_NE(fullBoard(*driver), nullptr) << driver->tree();
-    EXPECT_TRUE(link->isLoggedIn());
+    driver->wait(60);
+    EXPECT_EQ(log.count("was lost"), 1);
+    // The own profile goes up ahead of the first board, which therefore ranks the player.
+    const LeaderboardLayer* board = fullBoard(*driver);
+    ASSERT_NE(board, nullptr) << driver->tree();
+    EXPECT_GE(board->playerIndex, 0) << driver->tree();
 }

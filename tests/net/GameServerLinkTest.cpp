@@ -51,6 +51,14 @@ protected:
         return settle([&answered] { return answered; });
     }
 
+    /// Waits for the link to tell of one more lost connection, and then to have logged in again by itself.
+    [[nodiscard]] bool lostAndMadeAgain(const LogCapture& log) {
+        const int told = log.count(kLost);
+        return settle([&] { return log.count(kLost) > told; }) && settle([this] { return link->isLoggedIn(); });
+    }
+
+    static constexpr const char* kLost = "the connection to the game server was lost: ";
+
     [[nodiscard]] bool upload() {
         bool saved = false;
         link->saveCurrentPlayer([&saved](StatusCode) { saved = true; });
@@ -276,24 +284,24 @@ TEST_F(GameServerLink, AnUnknownMessageIsLeftAlone) {
     EXPECT_TRUE(link->isLoggedIn());
 }
 
-TEST_F(GameServerLink, AFrameThatDoesNotReadDropsTheLinkAndItCanBeMadeAgain) {
+TEST_F(GameServerLink, AFrameThatDoesNotReadDropsTheLinkWhichIsMadeAgain) {
     const ProtocolKeys keys = *ProtocolKeys::fromSettings();
     // A frame of 12 bytes whose one message announces 100 bytes of body.
     std::vector<std::uint8_t> overlong = {0, 0, 0, 12, 0, 0, 0, 0, 0x04, 0x01, 0, 100};
     CodeNetPackHead(overlong.data(), keys.maskFor(keys.initialKey), keys.initialKey);
     const std::vector<std::uint8_t> badHead = {1, 2, 3, 4, 5, 6, 7, 8};
 
-    for (const auto& frame : {badHead, overlong}) {
-        ASSERT_TRUE(logIn());
-        peer.sendRaw(frame);
-        ASSERT_TRUE(settle([this] { return link->client.canConnect(); }));
-        EXPECT_EQ(link->client.getState(), SocketClient::EState::Idle);
-    }
+    LogCapture log;
     ASSERT_TRUE(logIn());
+    for (const auto& frame : {badHead, overlong}) {
+        peer.sendRaw(frame);
+        ASSERT_TRUE(lostAndMadeAgain(log));
+    }
+    EXPECT_EQ(log.count("the server sent a frame that does not read"), 2);
     EXPECT_TRUE(roundTrip());
 }
 
-TEST_F(GameServerLink, AFrameThatClaimsMoreThanComesSwallowsTheAnswersUntilTheHeartbeatDropsTheLink) {
+TEST_F(GameServerLink, AFrameThatClaimsMoreThanComesSwallowsTheAnswersUntilTheHeartbeatDropsTheLinkForANewOne) {
     ASSERT_TRUE(logIn());
     const ProtocolKeys keys = *ProtocolKeys::fromSettings();
     // The longest frame there can be, of which a few bytes come: the heartbeats' answers then only fill it up.
@@ -306,10 +314,13 @@ TEST_F(GameServerLink, AFrameThatClaimsMoreThanComesSwallowsTheAnswersUntilTheHe
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(link->client.isRunning());
 
+    LogCapture log;
     engine::clock::advance(CTolmNetPacking::kHeartChkPatience + 1);
-    ASSERT_TRUE(settle([this] { return link->client.canConnect(); }));
+    ASSERT_TRUE(settle([&log] { return log.count(kLost) > 0; }));
+    EXPECT_EQ(log.count("the server answered no heartbeat in time"), 1);
     EXPECT_FALSE(answered);
-    EXPECT_FALSE(link->isLoggedIn());
+    // The verification whose answer was swallowed gave out a new key, which the link has to fetch before it logs in.
+    ASSERT_TRUE(settle([this] { return link->client.isRunning(); }));
     ASSERT_TRUE(logIn());
     EXPECT_TRUE(roundTrip());
 }
@@ -325,13 +336,12 @@ TEST_F(GameServerLink, ASilentServerIsFoundDeadByTheHeartbeatAndTheLinkIsMadeAga
     ASSERT_TRUE(roundTrip());
     EXPECT_TRUE(link->client.isRunning());
 
+    LogCapture log;
     engine::clock::advance(1);
-    ASSERT_TRUE(settle([this] { return link->client.canConnect(); }));
+    ASSERT_TRUE(lostAndMadeAgain(log));
+    EXPECT_EQ(log.count("the server answered no heartbeat in time"), 1);
     peer.setDeafToHeartbeats(false);
-    ASSERT_TRUE(link->connect());
-    bool loggedIn = false;
-    link->logIn([&loggedIn](bool answer) { loggedIn = answer; });
-    ASSERT_TRUE(settle([&loggedIn] { return loggedIn; }));
+    EXPECT_TRUE(roundTrip());
 }
 
 /// Cuts a connection that has said nothing for half a second, as the game's does between heartbeats while its clock
@@ -341,15 +351,16 @@ protected:
     ImpatientServer() : GameServerLink({.silenceDeadline = std::chrono::milliseconds(500)}) {}
 };
 
-TEST_F(ImpatientServer, AConnectionThatTheServerClosesIsToldAndTheNextLogInMakesItAgain) {
+TEST_F(ImpatientServer, AConnectionThatTheServerClosesIsToldAndMadeAgainAtOnce) {
     ASSERT_TRUE(logIn());
     LogCapture log;
-    ASSERT_TRUE(settle([this] { return link->client.canConnect(); }));
-    EXPECT_EQ(log.count("the connection to the game server was lost: the server closed it or it broke"), 1);
+    ASSERT_TRUE(settle([&log] { return log.count(kLost) > 0; }));
+    EXPECT_EQ(log.count("the server closed it or it broke"), 1);
     EXPECT_FALSE(link->isLoggedIn());
     EXPECT_EQ(link->userId, 0u);
 
-    ASSERT_TRUE(logIn());
+    ASSERT_TRUE(settle([this] { return link->isLoggedIn(); }));
+    EXPECT_EQ(link->userId, 1001u);
     EXPECT_TRUE(roundTrip());
 }
 
