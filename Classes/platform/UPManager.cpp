@@ -87,8 +87,9 @@ void UPManager::checkADReady(AdEventType kind, const std::string& place, std::fu
 void UPManager::DidGive() {
     const std::function<void()> reward = std::exchange(m_rewardCallback, nullptr);
     if (!reward) return;
+    viewForgone_ = false;
     reward();
-    ADCount();
+    if (!std::exchange(viewForgone_, false)) ADCount();
 }
 
 void Java_com_orvane_game_util_CommonUtil_DidGive() {

@@ -19,6 +19,8 @@ public:
     /// counted, and not after the scene has changed; a screen that can close earlier binds it with `whileAlive`.
     void checkADReady(AdEventType kind, const std::string& place, std::function<void()> reward);
     void DidGive();
+    /// Called by a reward that the save could not keep: this view is not counted, so that the player may watch again.
+    void forgoView() { viewForgone_ = true; }
     /// A video watched for diamonds, in town or through the channel's kit, gives this many.
     static constexpr int kVideoDiamonds = 15;
     /// Gives the diamonds of a video watched for them, and answers how many.
@@ -46,6 +48,7 @@ private:
     AdEventType m_adEventType = AdEventType::Town;
     std::function<void()> m_rewardCallback;
     bool muted_ = false;
+    bool viewForgone_ = false;
 };
 
 /// The publisher's own advert kit, which this edition does not use.

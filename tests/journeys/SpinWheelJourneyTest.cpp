@@ -207,7 +207,7 @@ TEST_F(SpinWheel, AVideoGivesASpinAndLeavesTheCountOfBoughtSpins) {
     EXPECT_TRUE(swipe(*wheel));
 }
 
-TEST_F(SpinWheel, AVideoSpinThatTheSaveRefusesIsToldAndLeavesTheWheelCovered) {
+TEST_F(SpinWheel, AVideoSpinThatTheSaveRefusesIsToldAndLeavesTheWheelCoveredAndTheVideoToWatchAgain) {
     SpinnerLayer* wheel = spentWheel();
     ASSERT_TRUE(wheel) << driver.tree();
     {
@@ -220,6 +220,14 @@ TEST_F(SpinWheel, AVideoSpinThatTheSaveRefusesIsToldAndLeavesTheWheelCovered) {
     ASSERT_TRUE(driver.tap("ui_tips_btn"));
     driver.wait(0.5f);
     EXPECT_FALSE(swipe(*wheel)) << "the cover stays over the wheel";
+
+    // Nothing has changed, as the player is told: the day's video is still his, and this time the spin is kept.
+    ASSERT_TRUE(driver.sees("ui_spin_btn_free.png"));
+    ASSERT_TRUE(driver.tap("ui_spin_btn_free.png"));
+    driver.wait(0.5f);
+    EXPECT_TRUE(SpinnerLayer::getCanRotate());
+    EXPECT_FALSE(driver.sees("ui_spin_btn_free.png")) << "one video a day";
+    EXPECT_TRUE(swipe(*wheel));
 }
 
 TEST_F(SpinWheel, ANewDaysAnswerWaitsUntilTheTurningWheelHasStopped) {

@@ -37,6 +37,7 @@ void SpinnerLayer::adRotateMenuCallback() {
     // The video covers the game; should the wheel be gone when it ends, the spin is kept for the next visit.
     UPManager::getInstance()->checkADReady(AdEventType::SpinWheel, kVideoPlace, [shown = WeakRef<SpinnerLayer>(this)] {
         if (!DailyWheel::grantVideoSpin()) {
+            UPManager::getInstance()->forgoView();
             tellNotSaved();
             return;
         }
