@@ -192,7 +192,10 @@ std::uint32_t NetworkManager::logIn(std::function<void(bool)> onDone) {
 
 bool NetworkManager::request(std::function<void()> sender, Verification verification) {
     if (client.canConnect()) connectInBackground();
-    if (!client.isRunning()) return false;
+    if (!client.isRunning()) {
+        engine::logInfo("no connection to the game server runs yet: a request is dropped, to be asked again");
+        return false;
+    }
     const bool verified = isVerified() && (verification == Verification::StatusAlone || gotVerificationKey());
     if (!verified) {
         verify([this, sender] { logIn([sender](bool) { sender(); }); });

@@ -275,6 +275,16 @@ TEST_F(GameServerLink, AOneIdDetailTakesOnlyThePlayerItAskedForOrNoRecordAtAll) 
     EXPECT_EQ(link->msgMap.Count(kPlayerDetails), 0u);
 }
 
+TEST_F(GameServerLink, ARequestWithoutARunningConnectionIsAnsweredEmptyToldInTheLogAndStartsOne) {
+    LogCapture log;
+    BoardAnswer board;
+    link->getLeaderboard(LeaderboardType::HeroLevel, board.recorder());
+    EXPECT_TRUE(board.came);
+    EXPECT_TRUE(board.rows.empty());
+    EXPECT_EQ(log.count("a request is dropped"), 1);
+    EXPECT_TRUE(settle([this] { return link->client.isRunning(); }));
+}
+
 TEST_F(GameServerLink, AnUnknownMessageIsLeftAlone) {
     ASSERT_TRUE(logIn());
     peer.sendMessage(1500, {1, 2, 3});
