@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -94,6 +95,7 @@ bool NetworkManager::connect() {
     if (connecting_.joinable()) connecting_.join();
     client.reset();
     clearLogIn();
+    loggedInOnConnection_ = false;
     return connectSocket();
 }
 
@@ -115,6 +117,7 @@ void NetworkManager::connectInBackground() {
     if (connecting_.joinable()) connecting_.join();
     client.reset();
     clearLogIn();
+    loggedInOnConnection_ = false;
     // The target and the keys are read here, on the engine thread; the connecting thread only connects.
     Target to = target();
     if (!to.packer) return client.setState(SocketClient::EState::ConnectFailed);
@@ -166,6 +169,7 @@ std::uint32_t NetworkManager::logIn(std::function<void(bool)> onDone) {
                 userId = answer.userId;
                 blackListed = answer.status != 0;
                 loggedIn = true;
+                loggedInOnConnection_ = true;
                 for (std::size_t i = 0; i < answer.count; ++i) {
                     const LeaderboardTailScore& tail = answer.tailScores[i];
                     tailScores[clientBoardOf(tail.board)] = tail.score;
@@ -275,9 +279,13 @@ void NetworkManager::relinkAfterLoss() {
 void NetworkManager::updateClient(float) {
     // The socket thread may have ended before a tick saw the connection waiting to close; the loss is kept for it.
     if (const std::optional<SocketClient::ECloseReason> lost = client.takeLoss()) {
-        engine::logInfo("the connection to the game server was lost: {}; it is made again", lossText(*lost));
+        // Only a connection that had served is made again at once: one that the server drops before the log-in would
+        // otherwise be made and dropped over and over.
+        const bool served = std::exchange(loggedInOnConnection_, false);
+        engine::logInfo("the connection to the game server was lost: {}; {}", lossText(*lost),
+                        served ? "it is made again" : "the next request connects again");
         clearLogIn();
-        relink_ = Relink::Connect;
+        relink_ = served ? Relink::Connect : Relink::None;
     }
     if (client.isWaitingClose()) return clearLogIn();
     relinkAfterLoss();

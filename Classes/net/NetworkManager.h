@@ -215,4 +215,6 @@ private:
     std::uint64_t requestCount_ = 0;
     /// What the link still has to do to come back from a lost connection.
     enum class Relink { None, Connect, LogIn } relink_ = Relink::None;
+    /// The running connection has been logged in.
+    bool loggedInOnConnection_ = false;
 };

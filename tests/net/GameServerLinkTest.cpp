@@ -374,6 +374,18 @@ TEST_F(ImpatientServer, AConnectionThatTheServerClosesIsToldAndMadeAgainAtOnce) 
     EXPECT_TRUE(roundTrip());
 }
 
+TEST_F(ImpatientServer, AConnectionLostBeforeItLoggedInIsLeftToTheNextRequest) {
+    LogCapture log;
+    link->connectInBackground();
+    ASSERT_TRUE(settle([this] { return link->client.isRunning(); }));
+    ASSERT_TRUE(settle([&log] { return log.count(kLost) > 0; }));
+    EXPECT_EQ(log.count("the next request connects again"), 1);
+    ASSERT_TRUE(settle([this] { return link->client.canConnect(); }));
+    for (int i = 0; i < 20; ++i) engine::Director::getInstance()->step();
+    EXPECT_TRUE(link->client.canConnect()) << "not made again by itself";
+    EXPECT_EQ(peer.connectionsOpen(), 0u);
+}
+
 class GameMasterServer : public GameServerLink {
 protected:
     GameMasterServer() : GameServerLink({.gameMasterPassword = "open sesame"}) {}
