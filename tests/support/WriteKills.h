@@ -1,10 +1,12 @@
 #pragma once
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,6 +31,27 @@ inline ProcessEnd inAnotherProcess(const std::function<int()>& body) {
 
 /// The status of a judge that found what was kept broken.
 constexpr int kNotWhole = 3;
+/// The status of a victim or a judge in which an expectation failed: the test's own process never hears of it else.
+constexpr int kExpectationFailed = 4;
+
+/// Runs `body` and answers whether an expectation of it failed, printing those that did.
+inline bool failsAnExpectation(const std::function<void()>& body) {
+    testing::TestPartResultArray reported;
+    {
+        const testing::ScopedFakeTestPartResultReporter held(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
+        body();
+    }
+    bool failed = false;
+    for (int part = 0; part < reported.size(); ++part) {
+        const testing::TestPartResult& result = reported.GetTestPartResult(part);
+        if (!result.failed()) continue;
+        failed = true;
+        std::fprintf(stderr, "%s:%d: Failure in another process\n%s\n", result.file_name() ? result.file_name() : "?",
+                     result.line_number(), result.message());
+    }
+    return failed;
+}
 
 /// Plays `commit` in a process killed at its first moment of some kind, then in one killed at its second, and so on
 /// until one lives to its end; after each, `isWhole` judges in yet another process what was kept, and `putBack` puts
@@ -45,17 +68,23 @@ inline int killAtEveryMoment(const std::function<std::shared_ptr<void>(int)>& ar
         putBack();
         const ProcessEnd victim = inAnotherProcess([&armAt, &commit, killAt] {
             const std::shared_ptr<void> armed = armAt(killAt);
-            commit();
-            return 0;
+            return failsAnExpectation(commit) ? kExpectationFailed : 0;
         });
-        const ProcessEnd judge = inAnotherProcess([&isWhole] { return isWhole() ? 0 : kNotWhole; });
+        const ProcessEnd judge = inAnotherProcess([&isWhole] {
+            bool whole = false;
+            if (failsAnExpectation([&] { whole = isWhole(); })) return kExpectationFailed;
+            return whole ? 0 : kNotWhole;
+        });
         const std::string when = "armed to be killed at " + std::string(moment) + " " + std::to_string(killAt);
+        const auto endOf = [](const ProcessEnd& end) {
+            return end.exitedWith(kExpectationFailed) ? std::string("failed an expectation, as printed above")
+                                                      : end.cause();
+        };
         if (!judge.lived())
             ADD_FAILURE() << when << ": "
-                          << (judge.exitedWith(kNotWhole) ? "what was kept is not whole"
-                                                          : "the judge " + judge.cause());
+                          << (judge.exitedWith(kNotWhole) ? "what was kept is not whole" : "the judge " + endOf(judge));
         if (!victim.killed()) {
-            if (!victim.lived()) ADD_FAILURE() << when << ", the victim " << victim.cause();
+            if (!victim.lived()) ADD_FAILURE() << when << ", the victim " << endOf(victim);
             break;
         }
         ++killed;

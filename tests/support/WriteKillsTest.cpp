@@ -119,3 +119,23 @@ TEST(KillTrials, AJudgeThatFindsWhatWasKeptBrokenOrDoesNotLiveFailsTheTrial) {
             << what << ": " << failures[0];
     }
 }
+
+// Each runs in a process of its own, whose failures the test would never hear of.
+TEST(KillTrials, AnExpectationThatFailsInTheVictimThatLivesOrInAJudgeFailsTheTrial) {
+    int played = 0, kills = 0;
+    std::vector<std::string> failures =
+        failuresOf([&] { kills = trial([] { ADD_FAILURE() << "victim"; }, whole, played); });
+    EXPECT_EQ(kills, kMoments);
+    ASSERT_EQ(failures.size(), 1u) << "those that were killed tell nothing";
+    EXPECT_NE(failures[0].find("armed to be killed at moment 4, the victim failed an expectation"), std::string::npos)
+        << failures[0];
+
+    const auto failingJudge = [] {
+        ADD_FAILURE() << "judge";
+        return true;
+    };
+    failures = failuresOf([&] { trial({}, failingJudge, played); });
+    ASSERT_EQ(failures.size(), static_cast<std::size_t>(kMoments + 1));
+    EXPECT_NE(failures[0].find("armed to be killed at moment 1: the judge failed an expectation"), std::string::npos)
+        << failures[0];
+}
