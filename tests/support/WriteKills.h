@@ -170,5 +170,6 @@ inline int killAtEveryFileChange(const std::function<void()>& change, const std:
             disk.reset();
         });
     };
-    return killAtEveryMoment(armAt, [&before] { before.putBack(); }, change, isWhole, "change");
+    return killAtEveryMoment(
+        armAt, [&before] { before.putBack(); }, change, isWhole, "change");
 }

@@ -82,13 +82,14 @@ TEST_F(ItemUseTest, ABoostThatTheSaveRefusesInTownStaysInTheBagWithoutItsBuff) {
 
 TEST_F(ItemUseTest, AKillAtAnyWriteOfABoostDrunkInTownLeavesTheBoostInTheBagOrItsBuff) {
     gain(kGoldBoost, 2);
-    const int kills = killAtEveryWrite([this] { EXPECT_EQ(use(bag().getItem(kNormal, kGoldBoost, false)), Told{true}); },
-                                       [] {
-                                           reloadInTown();
-                                           const int left = bag().getUseItemNum(kGoldBoost);
-                                           const bool buff = goldBuffed(BuffData::readSaved());
-                                           return (left == 2 && !buff) || (left == 1 && buff);
-                                       });
+    const int kills =
+        killAtEveryWrite([this] { EXPECT_EQ(use(bag().getItem(kNormal, kGoldBoost, false)), Told{true}); },
+                         [] {
+                             reloadInTown();
+                             const int left = bag().getUseItemNum(kGoldBoost);
+                             const bool buff = goldBuffed(BuffData::readSaved());
+                             return (left == 2 && !buff) || (left == 1 && buff);
+                         });
     EXPECT_GE(kills, 1);
 }
 
