@@ -89,14 +89,14 @@ public:
     using WriteCounts = std::map<std::string, std::uint64_t, std::less<>>;
     /// `writesTo` of every table that has been written to on the connection of the open access.
     static const WriteCounts& writeCounts();
-    static int insertData(const std::string& statement);
-    static int updateData(const std::string& statement);
+    [[nodiscard]] static int insertData(const std::string& statement);
+    [[nodiscard]] static int updateData(const std::string& statement);
     static int deleteData(const std::string& statement);  ///< The game never calls it.
     /// When it is missing. The game never calls it: its tables are made from their declarations (`sql::Table`).
     static void createTable(const std::string& statement, const std::string& table);
     static void deleteTable(const std::string& statement, const std::string& table);  ///< when it exists
     /// Runs the statements so that all of them take effect or none.
-    static bool excSqlTogether(const sql::Statements& statements);
+    [[nodiscard]] static bool excSqlTogether(const sql::Statements& statements);
 
     static bool tableIsExist(const std::string& table);
     static bool checkColumnExist(const std::string& table, const std::string& column);

@@ -27,9 +27,9 @@ public:
     static sql::Rows selectExc(const std::string& query, const std::string& fileName = DB_NAME);
     /// One transaction. A failing statement is logged and makes the answer false, but the others are kept.
     [[nodiscard]] static bool excSqlVec(const sql::Statements& statements);
-    static bool excSqlVecNoUseTransaction(const sql::Statements& statements);
-    /// Adds the columns that the table lacks; false when there is no such table. The game never calls it: a table of
-    /// the save gains its missing columns from its declaration (`sql::Table`).
+    [[nodiscard]] static bool excSqlVecNoUseTransaction(const sql::Statements& statements);
+    /// Adds the columns that the table lacks; false when there is no such table or the save did not keep them. The game
+    /// never calls it: a table of the save gains its missing columns from its declaration (`sql::Table`).
     static bool alterColumnVec(const std::vector<AlterData>& columns, const std::string& table);
     static int getCount(const std::string& table);
     static bool tableIsExist(const std::string& table);
@@ -259,77 +259,77 @@ public:
     // Columns of the permanent game-state row: the store's bookkeeping (DataControllerRecords.cpp)
 
     static long long getRefreshCrossDaysTime();
-    static void setRefreshCrossDaysTime(long long value);
+    static bool setRefreshCrossDaysTime(long long value);
     static long long getRefreshEveryWeekTime();
-    static void setRefreshEveryWeekTime(long long value);
+    static bool setRefreshEveryWeekTime(long long value);
     static long long getLimitedTime();
-    static void setLimitedTime(long long value);
+    static bool setLimitedTime(long long value);
     static long long getLifelongLimitedTime();
-    static void setLifelongLimitedTime(long long value);
+    static bool setLifelongLimitedTime(long long value);
     static std::string getAllPackagesId();
-    static void setAllPackagesId(const std::string& value);
+    static bool setAllPackagesId(const std::string& value);
     static std::string getLifelongLimitedPackagesId();                   ///< The game never calls it.
-    static void setLifelongLimitedPackagesId(const std::string& value);  ///< The game never calls it.
+    static bool setLifelongLimitedPackagesId(const std::string& value);  ///< The game never calls it.
     static std::string getOneTimeGiftBagId();
-    static void setOneTimeGiftBagId(const std::string& value);
+    static bool setOneTimeGiftBagId(const std::string& value);
     static std::string getPurchasedNumber();
-    static void setPurchasedNumber(const std::string& value);
+    static bool setPurchasedNumber(const std::string& value);
     static bool getIsFirstPayOne();              ///< The game never calls it.
-    static void setIsFirstPayOne(bool value);    ///< The game never calls it.
+    static bool setIsFirstPayOne(bool value);    ///< The game never calls it.
     static bool getIsFirstPayTwo();              ///< The game never calls it.
-    static void setIsFirstPayTwo(bool value);    ///< The game never calls it.
+    static bool setIsFirstPayTwo(bool value);    ///< The game never calls it.
     static bool getIsFirstPayThree();            ///< The game never calls it.
-    static void setIsFirstPayThree(bool value);  ///< The game never calls it.
+    static bool setIsFirstPayThree(bool value);  ///< The game never calls it.
     static bool getIsFirstPayFour();             ///< The game never calls it.
-    static void setIsFirstPayFour(bool value);   ///< The game never calls it.
+    static bool setIsFirstPayFour(bool value);   ///< The game never calls it.
     static bool getIsFirstPayFive();             ///< The game never calls it.
-    static void setIsFirstPayFive(bool value);   ///< The game never calls it.
+    static bool setIsFirstPayFive(bool value);   ///< The game never calls it.
     static bool getIsFirstPaySix();              ///< The game never calls it.
-    static void setIsFirstPaySix(bool value);    ///< The game never calls it.
+    static bool setIsFirstPaySix(bool value);    ///< The game never calls it.
 
     // Columns of the permanent game-state row: the endless mode (DataControllerRecords.cpp)
 
     static int getDailyDungeonStyleIndex();
-    static void setDailyDungeonStyleIndex(int value);
+    static bool setDailyDungeonStyleIndex(int value);
     static long long getEndlessGoldTime();
-    static void setEndlessGoldTime(long long value);  ///< The game never calls it.
+    static bool setEndlessGoldTime(long long value);  ///< The game never calls it.
     static long long getEndlessEquipmentTime();
-    static void setEndlessEquipmentTime(long long value);  ///< The game never calls it.
+    static bool setEndlessEquipmentTime(long long value);  ///< The game never calls it.
     static int getEndlessDifficulty();
-    static void setEndlessDifficulty(int value);
+    static bool setEndlessDifficulty(int value);
     static int getEndlessAchievementsDifficulty();
-    static void setEndlessAchievementsDifficulty(int value);
+    static bool setEndlessAchievementsDifficulty(int value);
     static bool getIsKillBoss();
-    static void setIsKillBoss(bool value);
+    static bool setIsKillBoss(bool value);
 
     // Columns of the permanent game-state row: town tasks and feature unlocks (DataControllerRecords.cpp)
 
     static std::string getSartosTaskID();
-    static void setSartosTaskID(const std::string& value);
+    static bool setSartosTaskID(const std::string& value);
     static std::string getAmandaTaskID();
-    static void setAmandaTaskID(const std::string& value);
+    static bool setAmandaTaskID(const std::string& value);
     static std::string getLaotaipoTaskID();
-    static void setLaotaipoTaskID(const std::string& value);
+    static bool setLaotaipoTaskID(const std::string& value);
     static std::string getMerlinTaskID();
-    static void setMerlinTaskID(const std::string& value);
+    static bool setMerlinTaskID(const std::string& value);
     static std::string getCrackEventID();
-    static void setCrackEventID(const std::string& value);
+    static bool setCrackEventID(const std::string& value);
     static bool getDailyDuplicateSwitch();
-    static void setDailyDuplicateSwitch(bool value);
+    static bool setDailyDuplicateSwitch(bool value);
     static std::string getNewTaskString();
-    static void setNewTaskString(const std::string& value);
+    static bool setNewTaskString(const std::string& value);
     static std::string getIsKillBossIds();
-    static void setIsKillBossIds(const std::string& value);
+    static bool setIsKillBossIds(const std::string& value);
     static bool getRunesSwitch();
-    static void setRunesSwitch(bool value);
+    static bool setRunesSwitch(bool value);
     static bool getPetSwitch();
-    static void setPetSwitch(bool value);
+    static bool setPetSwitch(bool value);
     static bool getHomeSwitch();
-    static void setHomeSwitch(bool value);
+    static bool setHomeSwitch(bool value);
     static bool getCardSwitch();
-    static void setCardSwitch(bool value);
+    static bool setCardSwitch(bool value);
     static long long getDailyDuplicateTime();
-    static void setDailyDuplicateTime(long long value);
+    static bool setDailyDuplicateTime(long long value);
     static bool getPetExploreSwitch();
-    static void setPetExploreSwitch(bool value);
+    static bool setPetExploreSwitch(bool value);
 };

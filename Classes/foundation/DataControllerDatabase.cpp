@@ -94,8 +94,7 @@ bool DataController::alterColumnVec(const std::vector<AlterData>& columns, const
     // A column named twice is tried twice, and is already there the second time.
     const DBUtil::FailuresAllowed columnAlreadyThere;
     runBatch(statements, "alterColumnVec");
-    DBUtil::endTransaction();
-    return true;
+    return DBUtil::endTransaction();
 }
 
 int DataController::getCount(const std::string& table) {

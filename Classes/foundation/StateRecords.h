@@ -56,10 +56,11 @@ public:
 
     /// A flag (1 or 0), an integer or a time.
     virtual std::int64_t number(StateRecord /*record*/) { return 0; }
-    virtual void setNumber(StateRecord /*record*/, std::int64_t /*value*/) {}
+    /// A write answers whether the save kept it.
+    virtual bool setNumber(StateRecord /*record*/, std::int64_t /*value*/) { return false; }
     virtual std::string text(StateRecord /*record*/) { return {}; }
     /// `literal` is the text as an SQL string literal.
-    virtual void setText(StateRecord /*record*/, const std::string& /*literal*/) {}
+    virtual bool setText(StateRecord /*record*/, const std::string& /*literal*/) { return false; }
 
     virtual bool soundOn() { return false; }
 };
@@ -80,10 +81,10 @@ T readRecord(StateRecord record) {
 }
 
 template <class T>
-void writeRecord(StateRecord record, const T& value) {
+bool writeRecord(StateRecord record, const T& value) {
     if constexpr (std::is_same_v<T, std::string>) {
-        stateRecords().setText(record, sql::quote(value));
+        return stateRecords().setText(record, sql::quote(value));
     } else {
-        stateRecords().setNumber(record, value);
+        return stateRecords().setNumber(record, value);
     }
 }

@@ -69,8 +69,8 @@ bool updateRow(const std::string& table, const sql::Fields& changed, const std::
     return DBUtil::excBound(statement, values);
 }
 
-void flush(Place place, RowWrites& row) {
-    if (row.waiting.empty()) return;
+bool flush(Place place, RowWrites& row) {
+    if (row.waiting.empty()) return true;
     const sql::Access access;
     const std::string table = tableOf(place);
     const bool trusted = row.known && row.epoch == DBUtil::writeEpoch() && row.connection == DBUtil::pDB &&
@@ -93,10 +93,14 @@ void flush(Place place, RowWrites& row) {
         row.known = true;
     }
     row.waiting.clear();
+    return stored;
 }
 
-void flushAll() {
-    for (auto& [place, row] : gathered) flush(place, row);
+/// Answers whether every row held.
+bool flushAll() {
+    bool stored = true;
+    for (auto& [place, row] : gathered) stored = flush(place, row) && stored;
+    return stored;
 }
 
 void read(const char* column, Place place, const std::string& file, DBUtil::RowReader reader, void* target) {
@@ -121,43 +125,45 @@ std::string readText(const char* column, Place place, std::string fallback, cons
     return fallback;
 }
 
-void write(const char* column, Place place, const sql::Literal& value) {
-    if (!column) return;
+bool write(const char* column, Place place, const sql::Literal& value) {
+    if (!column) return true;
     if (isGathered(place)) {
         gathered[place].waiting[column] = value.text();
-        return;
+        return true;
     }
-    flushAll();
+    // Rows that a gathering scope kept waiting go first, and the write answers for them too.
+    const bool earlierHeld = flushAll();
     // A write of its own goes the way of a gathered one, so that an unchanged value is not sent and the other columns
     // that this process wrote to the row need not be sent again at the next commit.
     if (place == Place::StateRow || place == Place::RunRow) {
         RowWrites& row = gathered[place];
         row.waiting[column] = value.text();
-        return flush(place, row);
+        return flush(place, row) && earlierHeld;
     }
     const sql::Access access;
-    DBUtil::updateData(sql::update(tableOf(place), {{column, value}}, conditionOf(place)));
+    return DBUtil::updateData(sql::update(tableOf(place), {{column, value}}, conditionOf(place))) == SQLITE_OK &&
+           earlierHeld;
 }
 
-void write(const char* column, Place place, const sql::Literal& value, const std::string& file) {
+bool write(const char* column, Place place, const sql::Literal& value, const std::string& file) {
     if (file == DataController::DB_NAME) return write(column, place, value);
-    if (!column) return;
+    if (!column) return true;
     const sql::Access access(file);
-    DBUtil::updateData(sql::update(tableOf(place), {{column, value}}, conditionOf(place)));
+    return DBUtil::updateData(sql::update(tableOf(place), {{column, value}}, conditionOf(place))) == SQLITE_OK;
 }
 
 GatheredWrites::GatheredWrites() { ++gatheringScopes; }
 
+// A row that fails here costs the transaction around the scope its commit, which answers for it.
 GatheredWrites::~GatheredWrites() {
     if (--gatheringScopes == 0) flushAll();
 }
 
 int clampedSum(int balance, int amount) { return std::max(0, whole::sum(balance, amount)); }
 
-int addTo(const Column<int>& balance, int amount) {
+Added addTo(const Column<int>& balance, int amount) {
     const int total = clampedSum(balance.get(), amount);
-    balance.set(total);
-    return total;
+    return {total, balance.set(total)};
 }
 
 }  // namespace state

@@ -15,8 +15,8 @@ int select_gamecontroller_calback_string(void* text, int columnCount, char** val
 /// The text handler, for the root table.
 int select_rootTable_calback(void* text, int columnCount, char** values, char** columnNames);
 
-/// Single values of the save, each read or written in one access. A failed read gives the column's fallback and a
-/// failed write changes nothing; neither is reported.
+/// Single values of the save, each read or written in one access. A failed read gives the column's fallback. A write
+/// answers whether it held; one that fails changes nothing, and inside a transaction costs that its commit.
 namespace state {
 
 /// Stands for "long ago" in stored times.
@@ -33,9 +33,10 @@ constexpr Place stateRow(bool runTwin) { return runTwin ? Place::RunRow : Place:
 
 int readInt(const char* column, Place place, int fallback, const std::string& file);
 std::string readText(const char* column, Place place, std::string fallback, const std::string& file);
-void write(const char* column, Place place, const sql::Literal& value);
+/// Within a gathering scope a write of row 1 waits and answers true: the transaction around the scope answers for it.
+[[nodiscard]] bool write(const char* column, Place place, const sql::Literal& value);
 /// The same in the save `file`, at once; the rows of the game database gathered for it are not touched.
-void write(const char* column, Place place, const sql::Literal& value, const std::string& file);
+[[nodiscard]] bool write(const char* column, Place place, const sql::Literal& value, const std::string& file);
 
 /// An int, a bool or a 64-bit time. A null name stands for a value that is not stored.
 template <class T>
@@ -51,8 +52,8 @@ struct Column {
             return static_cast<T>(readInt(name, place, fallback, file));
         }
     }
-    void set(T value) const { write(name, place, value); }
-    void set(T value, const std::string& file) const { write(name, place, value, file); }
+    [[nodiscard]] bool set(T value) const { return write(name, place, value); }
+    [[nodiscard]] bool set(T value, const std::string& file) const { return write(name, place, value, file); }
 };
 
 /// A time of which saves keep the low 32 bits, as a signed number.
@@ -60,7 +61,7 @@ struct StampColumn {
     const char* name;
 
     std::int64_t get() const { return static_cast<std::uint32_t>(Column<int>{name}.get()); }
-    void set(std::int64_t time) const { Column<int>{name}.set(static_cast<std::int32_t>(time)); }
+    [[nodiscard]] bool set(std::int64_t time) const { return Column<int>{name}.set(static_cast<std::int32_t>(time)); }
 };
 
 struct TextColumn {
@@ -68,8 +69,10 @@ struct TextColumn {
     Place place = Place::StateRow;
 
     std::string get(const std::string& file = DataController::DB_NAME) const { return readText(name, place, {}, file); }
-    void set(const std::string& text) const { write(name, place, text); }
-    void setLiteral(const std::string& literal) const { write(name, place, sql::Literal::raw(literal)); }
+    [[nodiscard]] bool set(const std::string& text) const { return write(name, place, text); }
+    [[nodiscard]] bool setLiteral(const std::string& literal) const {
+        return write(name, place, sql::Literal::raw(literal));
+    }
 };
 
 /// While one lives, the writes to row 1 of the game-state table and of its run twin wait. When it ends they go out as
@@ -150,7 +153,11 @@ Declarations allDeclaredColumns(const NewGame& start = {});
 
 /// A balance after a gain or a loss: never below 0, and never wrapping around.
 int clampedSum(int balance, int amount);
+struct Added {
+    int total;
+    bool stored;  ///< whether the save kept the new balance
+};
 /// Adds to a stored balance and answers the new one.
-int addTo(const Column<int>& balance, int amount);
+Added addTo(const Column<int>& balance, int amount);
 
 }  // namespace state

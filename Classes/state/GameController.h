@@ -113,160 +113,164 @@ public:
     // Progress (GameControllerProgress.cpp)
 
     TOLM_MODE getChooseTolmMode() const;
-    void setChooseTolmMode(TOLM_MODE mode);
+    bool setChooseTolmMode(TOLM_MODE mode);
     static int getUnlockTolmMode();
-    static void setUnlockTolmMode(int mode);
+    static bool setUnlockTolmMode(int mode);
     TOLM_DIFFICULTY getChooseDifficulty(TOLM_MODE mode) const;
-    void setChooseDifficulty(TOLM_MODE mode, int difficulty);
+    bool setChooseDifficulty(TOLM_MODE mode, int difficulty);
     int getUnlockDifficulty(TOLM_MODE mode) const;
-    void setUnlockDifficulty(TOLM_MODE mode, int difficulty);
+    bool setUnlockDifficulty(TOLM_MODE mode, int difficulty);
     int getFinishDiffculty(TOLM_MODE mode) const;
     /// Only ever raises the finished difficulty.
-    void setFinishDiffculty(TOLM_MODE mode, int difficulty);
+    bool setFinishDiffculty(TOLM_MODE mode, int difficulty);
     bool getIsFinishDiffculty(TOLM_MODE mode, int difficulty) const;
     int getCurrentFloor() const;
-    void setCurrentFloor(int floor);
+    bool setCurrentFloor(int floor);
     int getMaxFloor(TOLM_MODE mode, int difficulty) const;
     /// Unlike its neighbours, takes the floor before the difficulty.
-    void setMaxFloor(TOLM_MODE mode, int floor, int difficulty);
+    bool setMaxFloor(TOLM_MODE mode, int floor, int difficulty);
     int getVisitMaxFloor(TOLM_MODE mode, int difficulty) const;
-    void setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor);
+    bool setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor);
     int getCheckPoint(TOLM_MODE mode, int difficulty) const;
-    void setCheckPoint(TOLM_MODE mode, int difficulty, int floor);
+    bool setCheckPoint(TOLM_MODE mode, int difficulty, int floor);
     /// Floors mastered in the normal mode, counted through all difficulties; at least 1.
     int getCompleteMaxTolmLevel() const;
     int getMaxHaveID();
-    void setMaxHaveID(int id);
+    bool setMaxHaveID(int id);
     /// The set of worn equipment, 1 or 2, that is active in a mode.
     int getChooseEquipID(TOLM_MODE mode);
-    void setChooseEquipID(TOLM_MODE mode, int set);
+    bool setChooseEquipID(TOLM_MODE mode, int set);
 
     static TOLM_MODE DB_getChooseTolmMode();
-    static void DB_setChooseTolmMode(TOLM_MODE mode);
+    static bool DB_setChooseTolmMode(TOLM_MODE mode);
     static int DB_getChooseDifficulty(TOLM_MODE mode);
-    static void DB_setChooseDifficulty(TOLM_MODE mode, int difficulty);
+    static bool DB_setChooseDifficulty(TOLM_MODE mode, int difficulty);
     static int DB_getUnlockDifficulty(TOLM_MODE mode, bool runTwin);
-    static void DB_setUnlockDifficulty(TOLM_MODE mode, int difficulty, bool runTwin);
+    static bool DB_setUnlockDifficulty(TOLM_MODE mode, int difficulty, bool runTwin);
     static int DB_getFinishDiffculty(TOLM_MODE mode, bool runTwin);
-    static void DB_setFinishDiffculty(TOLM_MODE mode, int difficulty, bool runTwin);
+    static bool DB_setFinishDiffculty(TOLM_MODE mode, int difficulty, bool runTwin);
     static int DB_getCurrentFloor(bool runTwin);
-    static void DB_setCurrentFloor(int floor, bool runTwin);
+    static bool DB_setCurrentFloor(int floor, bool runTwin);
     static int DB_getMaxFloor(TOLM_MODE mode, int difficulty, bool runTwin);
-    static void DB_setMaxFloor(TOLM_MODE mode, int floor, int difficulty, bool runTwin);
+    static bool DB_setMaxFloor(TOLM_MODE mode, int floor, int difficulty, bool runTwin);
     static int DB_getVisitMaxFloor(TOLM_MODE mode, int difficulty);
-    static void DB_setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor);
+    static bool DB_setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor);
     static int DB_getCheckPoint(TOLM_MODE mode, int difficulty, bool runTwin);
-    static void DB_setCheckPoint(TOLM_MODE mode, int difficulty, int floor, bool runTwin);
+    static bool DB_setCheckPoint(TOLM_MODE mode, int difficulty, int floor, bool runTwin);
     static int DB_getMaxHaveID();
 
     // Counters (GameControllerCounters.cpp; `addGold` also tells the achievements and the pass). An add never checks
     // the balance: it stops at 0, so whoever spends compares first.
 
-    void addGold(TOLM_MODE mode, int amount);
+    bool addGold(TOLM_MODE mode, int amount);
     /// Takes back gold that an operation credited in memory and the save did not keep; nothing else hears of it.
-    void takeBackGold(TOLM_MODE mode, int amount) { addCounter(Counter::Gold, mode, -amount); }
+    bool takeBackGold(TOLM_MODE mode, int amount) { return addCounter(Counter::Gold, mode, -amount); }
     int getGold(TOLM_MODE mode) const { return getCounter(Counter::Gold, mode); }
     static int getGold(TOLM_MODE mode, bool runTwin) { return DB_getGold(mode, runTwin); }
     static int DB_getGold(TOLM_MODE mode, bool runTwin);
-    static void DB_setGold(TOLM_MODE mode, int value, bool runTwin);
+    static bool DB_setGold(TOLM_MODE mode, int value, bool runTwin);
 
-    void addErmn(TOLM_MODE mode, int amount) { addCounter(Counter::Ermn, mode, amount); }
+    bool addErmn(TOLM_MODE mode, int amount) { return addCounter(Counter::Ermn, mode, amount); }
     int getErmn(TOLM_MODE mode) const { return getCounter(Counter::Ermn, mode); }
     /// The game never calls it.
     static int getErmn(TOLM_MODE mode, bool runTwin) { return DB_getErmn(mode, runTwin); }
     static int DB_getErmn(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static void DB_setErmn(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static bool DB_setErmn(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    void addErms(TOLM_MODE mode, int amount) { addCounter(Counter::Erms, mode, amount); }
+    bool addErms(TOLM_MODE mode, int amount) { return addCounter(Counter::Erms, mode, amount); }
     int getErms(TOLM_MODE mode) const { return getCounter(Counter::Erms, mode); }
     /// The game never calls it.
     static int getErms(TOLM_MODE mode, bool runTwin) { return DB_getErms(mode, runTwin); }
     static int DB_getErms(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static void DB_setErms(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static bool DB_setErms(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    void addRunesScore(TOLM_MODE mode, int amount) { addCounter(Counter::RunesScore, mode, amount); }
+    bool addRunesScore(TOLM_MODE mode, int amount) { return addCounter(Counter::RunesScore, mode, amount); }
     int getRunesScore(TOLM_MODE mode) const { return getCounter(Counter::RunesScore, mode); }
     /// The game never calls it.
     static int getRunesScore(TOLM_MODE mode, bool runTwin) { return DB_getRunesScore(mode, runTwin); }
     static int DB_getRunesScore(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static void DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static bool DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    void addPetBook(TOLM_MODE mode, int amount) { addCounter(Counter::PetBook, mode, amount); }
+    bool addPetBook(TOLM_MODE mode, int amount) { return addCounter(Counter::PetBook, mode, amount); }
     int getPetBook(TOLM_MODE mode) const { return getCounter(Counter::PetBook, mode); }
     /// The game never calls it.
     static int getPetBook(TOLM_MODE mode, bool runTwin) { return DB_getPetBook(mode, runTwin); }
     static int DB_getPetBook(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static void DB_setPetBook(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static bool DB_setPetBook(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    void addSlotMachine(TOLM_MODE mode, int amount) { addCounter(Counter::SlotMachine, mode, amount); }
+    bool addSlotMachine(TOLM_MODE mode, int amount) { return addCounter(Counter::SlotMachine, mode, amount); }
     int getSlotMachine(TOLM_MODE mode) const { return getCounter(Counter::SlotMachine, mode); }
     /// The game never calls it.
     static int getSlotMachine(TOLM_MODE mode, bool runTwin) { return DB_getSlotMachine(mode, runTwin); }
     static int DB_getSlotMachine(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static void DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static bool DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    void addHugeGoldCoin(TOLM_MODE mode, int amount) { addCounter(Counter::HugeGoldCoin, mode, amount); }
+    bool addHugeGoldCoin(TOLM_MODE mode, int amount) { return addCounter(Counter::HugeGoldCoin, mode, amount); }
     int getHugeGoldCoin(TOLM_MODE mode) const { return getCounter(Counter::HugeGoldCoin, mode); }
     /// The game never calls it.
     static int getHugeGoldCoin(TOLM_MODE mode, bool runTwin) { return DB_getHugeGoldCoin(mode, runTwin); }
     static int DB_getHugeGoldCoin(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static void DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static bool DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    void addStrengtheningStone(TOLM_MODE mode, int amount) { addCounter(Counter::StrengtheningStone, mode, amount); }
+    bool addStrengtheningStone(TOLM_MODE mode, int amount) {
+        return addCounter(Counter::StrengtheningStone, mode, amount);
+    }
     int getStrengtheningStone(TOLM_MODE mode) const { return getCounter(Counter::StrengtheningStone, mode); }
     /// The game never calls it.
     static int getStrengtheningStone(TOLM_MODE mode, bool runTwin) { return DB_getStrengtheningStone(mode, runTwin); }
     static int DB_getStrengtheningStone(TOLM_MODE mode, bool runTwin);
-    static void DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static bool DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    void addModificationHammer(TOLM_MODE mode, int amount) { addCounter(Counter::ModificationHammer, mode, amount); }
+    bool addModificationHammer(TOLM_MODE mode, int amount) {
+        return addCounter(Counter::ModificationHammer, mode, amount);
+    }
     int getModificationHammer(TOLM_MODE mode) const { return getCounter(Counter::ModificationHammer, mode); }
     /// The game never calls it.
     static int getModificationHammer(TOLM_MODE mode, bool runTwin) { return DB_getModificationHammer(mode, runTwin); }
     static int DB_getModificationHammer(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static void DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static bool DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    static void addDiamond(int amount);
+    static bool addDiamond(int amount);
     static int getDiamond(const std::string& fileName) { return DB_getDiamond(fileName); }
     static int DB_getDiamond(const std::string& fileName);
-    static void DB_setDiamond(int value);
+    static bool DB_setDiamond(int value);
     static int getPurchasedDiamond();
-    static void setPurchasedDiamond(int value);  ///< The game never calls it.
+    static bool setPurchasedDiamond(int value);  ///< The game never calls it.
 
     // Settings and single values (GameController.cpp, GameControllerSettings.cpp)
 
     bool getSoundFlag();
-    void setSoundFlag(bool on);
+    bool setSoundFlag(bool on);
     /// Sets the cache alone; `kNotLoaded` makes the next get read the stored setting again.
     void setSoundFlag(int cached) { soundFlag = cached; }
     bool getMusicFlag();
-    void setMusicFlag(bool on);
+    bool setMusicFlag(bool on);
     static bool DB_getSoundFlag();
     static bool DB_getMusicFlag();
     static OperationType getOperationType();
-    static void setOperationType(OperationType type);
+    static bool setOperationType(OperationType type);
     static std::int64_t getGiveCommentTime();
-    static void setCommentTime(std::int64_t time);
+    static bool setCommentTime(std::int64_t time);
     static int getBagPageCount();
-    static void setBagPageCount(int value);
+    static bool setBagPageCount(int value);
     static int getWarehouseBagPageCount();
-    static void setWarehouseBagPageCount(int value);
+    static bool setWarehouseBagPageCount(int value);
     static int getRefreshShopTime();
-    static void setRefreshShopTime(int value);
+    static bool setRefreshShopTime(int value);
     static int getRevivalTimes();
-    static void setRevivalTimes(int value);
+    static bool setRevivalTimes(int value);
     static bool getExitFlag();
-    static void setExitFlag(bool value);
+    static bool setExitFlag(bool value);
     static std::int64_t getShareTime();
-    static void setShareTime(std::int64_t time);
+    static bool setShareTime(std::int64_t time);
     static bool getIsCreatedCharacter();
-    static void setIsCreatedCharacter(bool value);
+    static bool setIsCreatedCharacter(bool value);
     static int DB_getDravestInvestigation();  ///< The game never calls it.
-    static void DB_setDravestInvestigation(int value);
+    static bool DB_setDravestInvestigation(int value);
     static std::int64_t DB_getSLWebTime();           ///< The game never calls it.
-    static void DB_setSLWebTime(std::int64_t time);  ///< The game never calls it.
+    static bool DB_setSLWebTime(std::int64_t time);  ///< The game never calls it.
     static int DB_getSLWebNumber();                  ///< The game never calls it.
-    static void DB_setSLWebNumber(int value);        ///< The game never calls it.
+    static bool DB_setSLWebNumber(int value);        ///< The game never calls it.
 
     /// The price of the next revive, in coupons.
     int calculationReviveDiamond() const;
@@ -396,9 +400,10 @@ private:
     T cachedOrStored(T cached, Read read) const {
         return isWriteToDb ? static_cast<T>(read(isWriteToTemp)) : cached;
     }
+    /// Answers whether the save kept what it took, and true when it took nothing.
     template <class Write>
-    void storeIfWritingThrough(Write write) const {
-        if (isWriteToDb) write(isWriteToTemp);
+    bool storeIfWritingThrough(Write write) const {
+        return !isWriteToDb || write(isWriteToTemp);
     }
     /// The values that stand outside the run's switches are read from the save on first use and answered from the
     /// cache until `kNotLoaded` is put back.
@@ -412,14 +417,15 @@ private:
     static int highestSerialInSave();
     void loadMaxHaveID();
 
-    void addCounter(Counter counter, TOLM_MODE mode, int amount);
+    /// Answers whether the save kept the new balance, when it is written through.
+    [[nodiscard]] bool addCounter(Counter counter, TOLM_MODE mode, int amount);
     int getCounter(Counter counter, TOLM_MODE mode) const;
     int& cachedCounter(Counter counter);
     static int readCounter(Counter counter, TOLM_MODE mode, bool runTwin);
-    static void writeCounter(Counter counter, TOLM_MODE mode, int value, bool runTwin);
+    [[nodiscard]] static bool writeCounter(Counter counter, TOLM_MODE mode, int value, bool runTwin);
     /// Tells the screens every announced currency as it now stands, as after it was read again from the save.
     void announceCounters(TOLM_MODE mode) const;
     void loadModeAndDifficulties(TOLM_MODE mode, bool fromRunTwin);
-    void commitProgressOfMode(TOLM_MODE mode) const;
+    [[nodiscard]] bool commitProgressOfMode(TOLM_MODE mode) const;
     static bool copyRunValues(TOLM_MODE mode, bool toRunTwin);
 };

@@ -136,7 +136,7 @@ Declarations state::storeColumns() {
 
 std::string AccountRecords::getAccountID(const std::string& fileName) { return kAccountId.get(fileName); }
 std::string Java_com_orvane_game_util_CommonUtil_getAccountId() { return kAccountId.get(DataController::DB_NAME); }
-void AccountRecords::setAccountID(const std::string& id) { kAccountId.set(id); }
+bool AccountRecords::setAccountID(const std::string& id) { return kAccountId.set(id); }
 
 void GameController::openAccountSave(const std::string& fileKey, const std::string& accountId) {
     const std::string previous = DataController::DB_NAME;
@@ -152,87 +152,99 @@ void GameController::openAccountSave(const std::string& fileKey, const std::stri
 std::string AccountRecords::getVersion(const std::string& fileName) { return kVersion.get(fileName); }
 // Every start stores the running version, which is mostly the one stored already: a write of the same text would
 // still cost the start a commit to the disk.
-void AccountRecords::setVersion(const std::string& version) {
-    if (kVersion.get() != version) kVersion.set(version);
+bool AccountRecords::setVersion(const std::string& version) {
+    return kVersion.get() == version || kVersion.set(version);
 }
 std::int64_t AccountRecords::getIcloudDownloadTime() { return kIcloudDownloadTime.get(); }
-void AccountRecords::setIcloudDownloadTime(std::int64_t time, const std::string& fileName) {
-    kIcloudDownloadTime.set(time, fileName);
+bool AccountRecords::setIcloudDownloadTime(std::int64_t time, const std::string& fileName) {
+    return kIcloudDownloadTime.set(time, fileName);
 }
-void AccountRecords::setIcloudDownloadTime(std::int64_t time) { kIcloudDownloadTime.set(time); }
+bool AccountRecords::setIcloudDownloadTime(std::int64_t time) { return kIcloudDownloadTime.set(time); }
 std::int64_t AccountRecords::getPrevPayGiftTime() { return kPrevPayGiftTime.get(); }
-void AccountRecords::setPrevPayGiftTime(std::int64_t time) { kPrevPayGiftTime.set(time); }
+bool AccountRecords::setPrevPayGiftTime(std::int64_t time) { return kPrevPayGiftTime.set(time); }
 std::int64_t AccountRecords::getCurrentPayGiftTime() { return kCurrentPayGiftTime.get(); }
-void AccountRecords::setCurrentPayGiftTime(std::int64_t time) { kCurrentPayGiftTime.set(time); }
+bool AccountRecords::setCurrentPayGiftTime(std::int64_t time) { return kCurrentPayGiftTime.set(time); }
 std::int64_t AccountRecords::getResetTime() { return kResetTime.get(); }
-void AccountRecords::setResetTime(std::int64_t time) { kResetTime.set(time); }
+bool AccountRecords::setResetTime(std::int64_t time) { return kResetTime.set(time); }
 bool AccountRecords::getIsFirstPay() { return kIsFirstPay.get(); }
-void AccountRecords::setIsFirstPay(bool value) { kIsFirstPay.set(value); }
+bool AccountRecords::setIsFirstPay(bool value) { return kIsFirstPay.set(value); }
 bool AccountRecords::getIsGivenIsFirstPay() { return kIsGivenIsFirstPay.get(); }
-void AccountRecords::setIsGivenIsFirstPay(bool value) { kIsGivenIsFirstPay.set(value); }
+bool AccountRecords::setIsGivenIsFirstPay(bool value) { return kIsGivenIsFirstPay.set(value); }
 bool AccountRecords::getIsGotGiveCommentReward() { return kIsGotGiveCommentReward.get(); }
-void AccountRecords::setIsGotGiveCommentReward(bool value) { kIsGotGiveCommentReward.set(value); }
+bool AccountRecords::setIsGotGiveCommentReward(bool value) { return kIsGotGiveCommentReward.set(value); }
 int AccountRecords::getMoreGameReceiveVersion() { return kMoreGameReceiveVersion.get(); }
-void AccountRecords::setMoreGameReceiveVersion(int value) { kMoreGameReceiveVersion.set(value); }
+bool AccountRecords::setMoreGameReceiveVersion(int value) { return kMoreGameReceiveVersion.set(value); }
 bool AccountRecords::getIsInBlackList() { return kIsInBlackList.get(); }
-void AccountRecords::setIsInBlackList(bool value) { kIsInBlackList.set(value); }
+bool AccountRecords::setIsInBlackList(bool value) { return kIsInBlackList.set(value); }
 bool AccountRecords::getIsRefillGiftPack() { return kIsRefillGiftPack.get(); }
-void AccountRecords::setIsRefillGiftPack(bool value) { kIsRefillGiftPack.set(value); }
+bool AccountRecords::setIsRefillGiftPack(bool value) { return kIsRefillGiftPack.set(value); }
 int AccountRecords::getRechargeCumulativeAmount() { return kRechargeCumulativeAmount.get(); }
-void AccountRecords::setRechargeCumulativeAmount(int value) { kRechargeCumulativeAmount.set(value); }
+bool AccountRecords::setRechargeCumulativeAmount(int value) { return kRechargeCumulativeAmount.set(value); }
 
 // The store
 
 bool AccountRecords::isFirstPurchase(FirstPurchase tier) { return firstPurchaseColumn(tier).get(); }
-void AccountRecords::setFirstPurchase(FirstPurchase tier, bool value) { firstPurchaseColumn(tier).set(value); }
+bool AccountRecords::setFirstPurchase(FirstPurchase tier, bool value) { return firstPurchaseColumn(tier).set(value); }
 
 bool AccountRecords::DB_getIsFirstPayOne() { return isFirstPurchase(FirstPurchase::DiamondOne); }
-void AccountRecords::DB_setIsFirstPayOne(bool value) { setFirstPurchase(FirstPurchase::DiamondOne, value); }
+bool AccountRecords::DB_setIsFirstPayOne(bool value) { return setFirstPurchase(FirstPurchase::DiamondOne, value); }
 bool AccountRecords::DB_getIsFirstPayTwo() { return isFirstPurchase(FirstPurchase::DiamondTwo); }
-void AccountRecords::DB_setIsFirstPayTwo(bool value) { setFirstPurchase(FirstPurchase::DiamondTwo, value); }
+bool AccountRecords::DB_setIsFirstPayTwo(bool value) { return setFirstPurchase(FirstPurchase::DiamondTwo, value); }
 bool AccountRecords::DB_getIsFirstPayThree() { return isFirstPurchase(FirstPurchase::DiamondThree); }
-void AccountRecords::DB_setIsFirstPayThree(bool value) { setFirstPurchase(FirstPurchase::DiamondThree, value); }
+bool AccountRecords::DB_setIsFirstPayThree(bool value) { return setFirstPurchase(FirstPurchase::DiamondThree, value); }
 bool AccountRecords::DB_getIsFirstPayFour() { return isFirstPurchase(FirstPurchase::DiamondFour); }
-void AccountRecords::DB_setIsFirstPayFour(bool value) { setFirstPurchase(FirstPurchase::DiamondFour, value); }
+bool AccountRecords::DB_setIsFirstPayFour(bool value) { return setFirstPurchase(FirstPurchase::DiamondFour, value); }
 bool AccountRecords::DB_getIsFirstPayFive() { return isFirstPurchase(FirstPurchase::DiamondFive); }
-void AccountRecords::DB_setIsFirstPayFive(bool value) { setFirstPurchase(FirstPurchase::DiamondFive, value); }
+bool AccountRecords::DB_setIsFirstPayFive(bool value) { return setFirstPurchase(FirstPurchase::DiamondFive, value); }
 bool AccountRecords::DB_getIsFirstPaySix() { return isFirstPurchase(FirstPurchase::DiamondSix); }
-void AccountRecords::DB_setIsFirstPaySix(bool value) { setFirstPurchase(FirstPurchase::DiamondSix, value); }
+bool AccountRecords::DB_setIsFirstPaySix(bool value) { return setFirstPurchase(FirstPurchase::DiamondSix, value); }
 bool AccountRecords::DB_getIsFirstCouponPayOne() { return isFirstPurchase(FirstPurchase::CouponOne); }
-void AccountRecords::DB_setIsFirstCouponPayOne(bool value) { setFirstPurchase(FirstPurchase::CouponOne, value); }
+bool AccountRecords::DB_setIsFirstCouponPayOne(bool value) { return setFirstPurchase(FirstPurchase::CouponOne, value); }
 bool AccountRecords::DB_getIsFirstCouponPayTwo() { return isFirstPurchase(FirstPurchase::CouponTwo); }
-void AccountRecords::DB_setIsFirstCouponPayTwo(bool value) { setFirstPurchase(FirstPurchase::CouponTwo, value); }
+bool AccountRecords::DB_setIsFirstCouponPayTwo(bool value) { return setFirstPurchase(FirstPurchase::CouponTwo, value); }
 bool AccountRecords::DB_getIsFirstCouponPayThree() { return isFirstPurchase(FirstPurchase::CouponThree); }
-void AccountRecords::DB_setIsFirstCouponPayThree(bool value) { setFirstPurchase(FirstPurchase::CouponThree, value); }
+bool AccountRecords::DB_setIsFirstCouponPayThree(bool value) {
+    return setFirstPurchase(FirstPurchase::CouponThree, value);
+}
 bool AccountRecords::DB_getIsFirstCouponPayFour() { return isFirstPurchase(FirstPurchase::CouponFour); }
-void AccountRecords::DB_setIsFirstCouponPayFour(bool value) { setFirstPurchase(FirstPurchase::CouponFour, value); }
+bool AccountRecords::DB_setIsFirstCouponPayFour(bool value) {
+    return setFirstPurchase(FirstPurchase::CouponFour, value);
+}
 bool AccountRecords::DB_getIsFirstCouponPayFive() { return isFirstPurchase(FirstPurchase::CouponFive); }
-void AccountRecords::DB_setIsFirstCouponPayFive(bool value) { setFirstPurchase(FirstPurchase::CouponFive, value); }
+bool AccountRecords::DB_setIsFirstCouponPayFive(bool value) {
+    return setFirstPurchase(FirstPurchase::CouponFive, value);
+}
 bool AccountRecords::DB_getIsFirstCouponPaySix() { return isFirstPurchase(FirstPurchase::CouponSix); }
-void AccountRecords::DB_setIsFirstCouponPaySix(bool value) { setFirstPurchase(FirstPurchase::CouponSix, value); }
+bool AccountRecords::DB_setIsFirstCouponPaySix(bool value) { return setFirstPurchase(FirstPurchase::CouponSix, value); }
 bool AccountRecords::DB_getIsFirstCouponPaySeven() { return isFirstPurchase(FirstPurchase::CouponSeven); }
-void AccountRecords::DB_setIsFirstCouponPaySeven(bool value) { setFirstPurchase(FirstPurchase::CouponSeven, value); }
+bool AccountRecords::DB_setIsFirstCouponPaySeven(bool value) {
+    return setFirstPurchase(FirstPurchase::CouponSeven, value);
+}
 bool AccountRecords::DB_getIsFirstCouponPayEight() { return isFirstPurchase(FirstPurchase::CouponEight); }
-void AccountRecords::DB_setIsFirstCouponPayEight(bool value) { setFirstPurchase(FirstPurchase::CouponEight, value); }
+bool AccountRecords::DB_setIsFirstCouponPayEight(bool value) {
+    return setFirstPurchase(FirstPurchase::CouponEight, value);
+}
 std::int64_t AccountRecords::DB_getRefreshCrossDaysTime() { return kRefreshCrossDaysTime.get(); }
-void AccountRecords::DB_setRefreshCrossDaysTime(std::int64_t time) { kRefreshCrossDaysTime.set(time); }
+bool AccountRecords::DB_setRefreshCrossDaysTime(std::int64_t time) { return kRefreshCrossDaysTime.set(time); }
 std::int64_t AccountRecords::DB_getRefreshEveryWeekTime() { return kRefreshEveryWeekTime.get(); }
-void AccountRecords::DB_setRefreshEveryWeekTime(std::int64_t time) { kRefreshEveryWeekTime.set(time); }
+bool AccountRecords::DB_setRefreshEveryWeekTime(std::int64_t time) { return kRefreshEveryWeekTime.set(time); }
 std::int64_t AccountRecords::DB_getLimitedTime() { return kLimitedTime.get(); }
-void AccountRecords::DB_setLimitedTime(std::int64_t time) { kLimitedTime.set(time); }
+bool AccountRecords::DB_setLimitedTime(std::int64_t time) { return kLimitedTime.set(time); }
 std::int64_t AccountRecords::DB_getLifelongLimitedTime() { return kLifelongLimitedTime.get(); }
-void AccountRecords::DB_setLifelongLimitedTime(std::int64_t time) { kLifelongLimitedTime.set(time); }
+bool AccountRecords::DB_setLifelongLimitedTime(std::int64_t time) { return kLifelongLimitedTime.set(time); }
 std::string AccountRecords::DB_getLifelongLimitedPackagesId() { return kLifelongLimitedPackagesId.get(); }
-void AccountRecords::DB_setLifelongLimitedPackagesId(const std::string& literal) {
-    kLifelongLimitedPackagesId.setLiteral(literal);
+bool AccountRecords::DB_setLifelongLimitedPackagesId(const std::string& literal) {
+    return kLifelongLimitedPackagesId.setLiteral(literal);
 }
 std::string AccountRecords::DB_getOneTimeGiftBagId() { return kOneTimeGiftBagId.get(); }
-void AccountRecords::DB_setOneTimeGiftBagId(const std::string& literal) { kOneTimeGiftBagId.setLiteral(literal); }
+bool AccountRecords::DB_setOneTimeGiftBagId(const std::string& literal) {
+    return kOneTimeGiftBagId.setLiteral(literal);
+}
 std::string AccountRecords::DB_getAllPackagesId() { return kAllPackagesId.get(); }
-void AccountRecords::DB_setAllPackagesId(const std::string& literal) { kAllPackagesId.setLiteral(literal); }
+bool AccountRecords::DB_setAllPackagesId(const std::string& literal) { return kAllPackagesId.setLiteral(literal); }
 std::string AccountRecords::DB_getPurchasedNumber() { return kPurchasedNumber.get(); }
-void AccountRecords::DB_setPurchasedNumber(const std::string& literal) { kPurchasedNumber.setLiteral(literal); }
+bool AccountRecords::DB_setPurchasedNumber(const std::string& literal) { return kPurchasedNumber.setLiteral(literal); }
 std::string AccountRecords::DB_getWebPackagesIdAndLimitNum() { return kWebPackagesIdAndLimitNum.get(); }
-void AccountRecords::DB_setWebPackagesIdAndLimitNum(const std::string& literal) {
-    kWebPackagesIdAndLimitNum.setLiteral(literal);
+bool AccountRecords::DB_setWebPackagesIdAndLimitNum(const std::string& literal) {
+    return kWebPackagesIdAndLimitNum.setLiteral(literal);
 }

@@ -79,10 +79,10 @@ int GameController::readCounter(Counter counter, TOLM_MODE mode, bool runTwin) {
     return columnOf(counter, mode, runTwin).get();
 }
 
-void GameController::writeCounter(Counter counter, TOLM_MODE mode, int value, bool runTwin) {
+bool GameController::writeCounter(Counter counter, TOLM_MODE mode, int value, bool runTwin) {
     // Nothing gained or spent in a dream outlasts it.
-    if (mode == TOLM_MODE_DREAM && !runTwin) return;
-    columnOf(counter, mode, runTwin).set(value);
+    if (mode == TOLM_MODE_DREAM && !runTwin) return true;
+    return columnOf(counter, mode, runTwin).set(value);
 }
 
 int GameController::getCounter(Counter counter, TOLM_MODE mode) const {
@@ -90,11 +90,13 @@ int GameController::getCounter(Counter counter, TOLM_MODE mode) const {
                           [=](bool runTwin) { return readCounter(counter, mode, runTwin); });
 }
 
-void GameController::addCounter(Counter counter, TOLM_MODE mode, int amount) {
+bool GameController::addCounter(Counter counter, TOLM_MODE mode, int amount) {
     const int total = clampedSum(getCounter(counter, mode), amount);
     cachedCounter(counter) = total;
-    storeIfWritingThrough([=](bool runTwin) { writeCounter(counter, mode, total, runTwin); });
+    const bool stored =
+        storeIfWritingThrough([=](bool runTwin) { return writeCounter(counter, mode, total, runTwin); });
     if (const char* event = ruleOf(counter).event) events::postValue(event, total);
+    return stored;
 }
 
 void GameController::announceCounters(TOLM_MODE mode) const {
@@ -108,68 +110,79 @@ void GameController::announceCounters(TOLM_MODE mode) const {
 }
 
 int GameController::DB_getGold(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Gold, mode, runTwin); }
-void GameController::addGold(TOLM_MODE mode, int amount) {
-    addCounter(Counter::Gold, mode, amount);
+bool GameController::addGold(TOLM_MODE mode, int amount) {
+    const bool stored = addCounter(Counter::Gold, mode, amount);
     gameServices().goldChanged(amount);
+    return stored;
 }
 
-void GameController::DB_setGold(TOLM_MODE mode, int value, bool runTwin) {
-    writeCounter(Counter::Gold, mode, value, runTwin);
+bool GameController::DB_setGold(TOLM_MODE mode, int value, bool runTwin) {
+    return writeCounter(Counter::Gold, mode, value, runTwin);
 }
 int GameController::DB_getErmn(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Ermn, mode, runTwin); }
-void GameController::DB_setErmn(TOLM_MODE mode, int value, bool runTwin) {
-    writeCounter(Counter::Ermn, mode, value, runTwin);
+bool GameController::DB_setErmn(TOLM_MODE mode, int value, bool runTwin) {
+    return writeCounter(Counter::Ermn, mode, value, runTwin);
 }
 int GameController::DB_getErms(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::Erms, mode, runTwin); }
-void GameController::DB_setErms(TOLM_MODE mode, int value, bool runTwin) {
-    writeCounter(Counter::Erms, mode, value, runTwin);
+bool GameController::DB_setErms(TOLM_MODE mode, int value, bool runTwin) {
+    return writeCounter(Counter::Erms, mode, value, runTwin);
 }
 int GameController::DB_getRunesScore(TOLM_MODE mode, bool runTwin) {
     return readCounter(Counter::RunesScore, mode, runTwin);
 }
-void GameController::DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin) {
-    writeCounter(Counter::RunesScore, mode, value, runTwin);
+bool GameController::DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin) {
+    return writeCounter(Counter::RunesScore, mode, value, runTwin);
 }
 int GameController::DB_getPetBook(TOLM_MODE mode, bool runTwin) { return readCounter(Counter::PetBook, mode, runTwin); }
-void GameController::DB_setPetBook(TOLM_MODE mode, int value, bool runTwin) {
-    writeCounter(Counter::PetBook, mode, value, runTwin);
+bool GameController::DB_setPetBook(TOLM_MODE mode, int value, bool runTwin) {
+    return writeCounter(Counter::PetBook, mode, value, runTwin);
 }
 int GameController::DB_getSlotMachine(TOLM_MODE mode, bool runTwin) {
     return readCounter(Counter::SlotMachine, mode, runTwin);
 }
-void GameController::DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin) {
-    writeCounter(Counter::SlotMachine, mode, value, runTwin);
+bool GameController::DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin) {
+    return writeCounter(Counter::SlotMachine, mode, value, runTwin);
 }
 int GameController::DB_getHugeGoldCoin(TOLM_MODE mode, bool runTwin) {
     return readCounter(Counter::HugeGoldCoin, mode, runTwin);
 }
-void GameController::DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin) {
-    writeCounter(Counter::HugeGoldCoin, mode, value, runTwin);
+bool GameController::DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin) {
+    return writeCounter(Counter::HugeGoldCoin, mode, value, runTwin);
 }
 int GameController::DB_getStrengtheningStone(TOLM_MODE mode, bool runTwin) {
     return readCounter(Counter::StrengtheningStone, mode, runTwin);
 }
-void GameController::DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin) {
-    writeCounter(Counter::StrengtheningStone, mode, value, runTwin);
+bool GameController::DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin) {
+    return writeCounter(Counter::StrengtheningStone, mode, value, runTwin);
 }
 int GameController::DB_getModificationHammer(TOLM_MODE mode, bool runTwin) {
     return readCounter(Counter::ModificationHammer, mode, runTwin);
 }
-void GameController::DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin) {
-    writeCounter(Counter::ModificationHammer, mode, value, runTwin);
+bool GameController::DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin) {
+    return writeCounter(Counter::ModificationHammer, mode, value, runTwin);
 }
 
-void GameController::addDiamond(int amount) { events::postValue(SET_DIAMOND_EVENT, addTo(kDiamonds, amount)); }
+bool GameController::addDiamond(int amount) {
+    const state::Added added = addTo(kDiamonds, amount);
+    events::postValue(SET_DIAMOND_EVENT, added.total);
+    return added.stored;
+}
 int GameController::DB_getDiamond(const std::string& fileName) { return kDiamonds.get(fileName); }
-void GameController::DB_setDiamond(int value) { kDiamonds.set(value); }
+bool GameController::DB_setDiamond(int value) { return kDiamonds.set(value); }
 int GameController::getPurchasedDiamond() { return kPurchasedDiamonds.get(); }
-void GameController::setPurchasedDiamond(int value) { kPurchasedDiamonds.set(std::max(value, 0)); }
+bool GameController::setPurchasedDiamond(int value) { return kPurchasedDiamonds.set(std::max(value, 0)); }
 
 int FeatureRecords::getDreamScore() { return kDreamScore.get(); }
-void FeatureRecords::addDreamScore(int amount) { events::postValue(SET_DREAMSCORE_EVENT, addTo(kDreamScore, amount)); }
+bool FeatureRecords::addDreamScore(int amount) {
+    const state::Added added = addTo(kDreamScore, amount);
+    events::postValue(SET_DREAMSCORE_EVENT, added.total);
+    return added.stored;
+}
 int FeatureRecords::getMaxDreamScore() { return kTotalDreamScore.get(); }
-void FeatureRecords::addMaxDreamScore(int amount) { addTo(kTotalDreamScore, amount); }
+bool FeatureRecords::addMaxDreamScore(int amount) { return addTo(kTotalDreamScore, amount).stored; }
 int FeatureRecords::getEndlessScore() { return kEndlessScore.get(); }
-void FeatureRecords::addEndlessScore(int amount) {
-    events::postValue(SET_ENDLESSSCORE_EVENT, addTo(kEndlessScore, amount));
+bool FeatureRecords::addEndlessScore(int amount) {
+    const state::Added added = addTo(kEndlessScore, amount);
+    events::postValue(SET_ENDLESSSCORE_EVENT, added.total);
+    return added.stored;
 }

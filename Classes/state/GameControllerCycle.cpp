@@ -61,13 +61,17 @@ bool GameController::commitDataToDB(TOLM_MODE mode) {
     {
         sql::Transaction transaction;
         {
+            // The writes wait for the end of this scope, and a statement of theirs that fails costs the transaction
+            // its commit.
             const state::GatheredWrites changedColumnsOnly;
-            commitProgressOfMode(mode);
-            DB_setUnlockDifficulty(TOLM_MODE_NORMAL, unlockDifficulty, isWriteToTemp);
-            DB_setUnlockDifficulty(TOLM_MODE_DREAM, unlockDifficultyDream, isWriteToTemp);
-            DB_setCurrentFloor(currentFloor, isWriteToTemp);
-            for (const Counter counter : kCounters) writeCounter(counter, mode, cachedCounter(counter), isWriteToTemp);
-            setMaxHaveID(getMaxHaveID());
+            bool written = commitProgressOfMode(mode);
+            written = DB_setUnlockDifficulty(TOLM_MODE_NORMAL, unlockDifficulty, isWriteToTemp) && written;
+            written = DB_setUnlockDifficulty(TOLM_MODE_DREAM, unlockDifficultyDream, isWriteToTemp) && written;
+            written = DB_setCurrentFloor(currentFloor, isWriteToTemp) && written;
+            for (const Counter counter : kCounters)
+                written = writeCounter(counter, mode, cachedCounter(counter), isWriteToTemp) && written;
+            written = setMaxHaveID(getMaxHaveID()) && written;
+            if (!written) transaction.abandon();
         }
         // The commit around this one, which the failure takes down, tells of it.
         if (!transaction.commit()) return false;
@@ -77,23 +81,24 @@ bool GameController::commitDataToDB(TOLM_MODE mode) {
     return true;
 }
 
-void GameController::commitProgressOfMode(TOLM_MODE mode) const {
+bool GameController::commitProgressOfMode(TOLM_MODE mode) const {
+    bool written = true;
     if (mode == TOLM_MODE_NORMAL) {
-        DB_setVisitMaxFloor(mode, TOLM_DIFFICULTY_NORMAL, visitMaxFloor[0]);
-        DB_setVisitMaxFloor(mode, TOLM_DIFFICULTY_HELL, visitMaxFloor[1]);
+        written = DB_setVisitMaxFloor(mode, TOLM_DIFFICULTY_NORMAL, visitMaxFloor[0]) && written;
+        written = DB_setVisitMaxFloor(mode, TOLM_DIFFICULTY_HELL, visitMaxFloor[1]) && written;
         for (const int difficulty : kDifficulties) {
-            DB_setMaxFloor(mode, maxFloor[difficulty - 1], difficulty, isWriteToTemp);
-            DB_setCheckPoint(mode, difficulty, checkPoint[difficulty - 1], isWriteToTemp);
+            written = DB_setMaxFloor(mode, maxFloor[difficulty - 1], difficulty, isWriteToTemp) && written;
+            written = DB_setCheckPoint(mode, difficulty, checkPoint[difficulty - 1], isWriteToTemp) && written;
         }
-        DB_setChooseDifficulty(mode, chooseDifficulty);
-        DB_setFinishDiffculty(mode, finishDifficulty, isWriteToTemp);
+        written = DB_setChooseDifficulty(mode, chooseDifficulty) && written;
+        written = DB_setFinishDiffculty(mode, finishDifficulty, isWriteToTemp) && written;
     } else if (mode == TOLM_MODE_DREAM) {
-        for (const int difficulty : kDreamDifficulties) {
-            DB_setMaxFloor(mode, maxFloorDream[difficulty - 1], difficulty, isWriteToTemp);
-        }
-        DB_setChooseDifficulty(mode, chooseDifficultyDream);
-        DB_setFinishDiffculty(mode, finishDifficultyDream, isWriteToTemp);
+        for (const int difficulty : kDreamDifficulties)
+            written = DB_setMaxFloor(mode, maxFloorDream[difficulty - 1], difficulty, isWriteToTemp) && written;
+        written = DB_setChooseDifficulty(mode, chooseDifficultyDream) && written;
+        written = DB_setFinishDiffculty(mode, finishDifficultyDream, isWriteToTemp) && written;
     }
+    return written;
 }
 
 bool GameController::copyOfficialToTemp(TOLM_MODE mode) { return copyRunValues(mode, true); }
@@ -102,18 +107,21 @@ bool GameController::saveTempToOfficial(TOLM_MODE mode) { return copyRunValues(m
 bool GameController::copyRunValues(TOLM_MODE mode, bool toRunTwin) {
     const bool fromRunTwin = !toRunTwin;
     sql::Transaction transaction;
+    bool written = true;
     for (const Counter counter : kCounters)
-        writeCounter(counter, mode, readCounter(counter, mode, fromRunTwin), toRunTwin);
-    DB_setCurrentFloor(DB_getCurrentFloor(fromRunTwin), toRunTwin);
+        written = writeCounter(counter, mode, readCounter(counter, mode, fromRunTwin), toRunTwin) && written;
+    written = DB_setCurrentFloor(DB_getCurrentFloor(fromRunTwin), toRunTwin) && written;
     for (const int difficulty : kDifficulties) {
-        DB_setMaxFloor(mode, DB_getMaxFloor(mode, difficulty, fromRunTwin), difficulty, toRunTwin);
-        DB_setCheckPoint(mode, difficulty, DB_getCheckPoint(mode, difficulty, fromRunTwin), toRunTwin);
+        written = DB_setMaxFloor(mode, DB_getMaxFloor(mode, difficulty, fromRunTwin), difficulty, toRunTwin) && written;
+        written =
+            DB_setCheckPoint(mode, difficulty, DB_getCheckPoint(mode, difficulty, fromRunTwin), toRunTwin) && written;
     }
     // A run of any mode can open a difficulty of another.
     for (const TOLM_MODE each : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM}) {
-        DB_setUnlockDifficulty(each, DB_getUnlockDifficulty(each, fromRunTwin), toRunTwin);
-        DB_setFinishDiffculty(each, DB_getFinishDiffculty(each, fromRunTwin), toRunTwin);
+        written = DB_setUnlockDifficulty(each, DB_getUnlockDifficulty(each, fromRunTwin), toRunTwin) && written;
+        written = DB_setFinishDiffculty(each, DB_getFinishDiffculty(each, fromRunTwin), toRunTwin) && written;
     }
+    if (!written) transaction.abandon();
     return transaction.commit();
 }
 

@@ -98,49 +98,51 @@ void FeatureRecords::createPlayerMarkID() {
 std::string FeatureRecords::DB_getPlayerMarkID() { return kPlayerMarkId.get(); }
 std::string FeatureRecords::getPlayerMarkID(const std::string& fileName) { return kPlayerMarkId.get(fileName); }
 
-void FeatureRecords::DB_setPlayerMarkID(const std::string& literal) {
-    if (DB_getPlayerMarkID().empty()) kPlayerMarkId.setLiteral(literal);
+bool FeatureRecords::DB_setPlayerMarkID(const std::string& literal) {
+    return !DB_getPlayerMarkID().empty() || kPlayerMarkId.setLiteral(literal);
 }
 
 bool FeatureRecords::DB_getUnlockDailyDuplicate() { return kUnlockDailyDuplicate.get(); }
-void FeatureRecords::DB_setUnlockDailyDuplicate(bool value) { kUnlockDailyDuplicate.set(value); }
+bool FeatureRecords::DB_setUnlockDailyDuplicate(bool value) { return kUnlockDailyDuplicate.set(value); }
 bool FeatureRecords::DB_getUnlockRunes() { return kUnlockRunes.get(); }
-void FeatureRecords::DB_setUnlockRunes(bool value) { kUnlockRunes.set(value); }
+bool FeatureRecords::DB_setUnlockRunes(bool value) { return kUnlockRunes.set(value); }
 bool FeatureRecords::DB_getUnlockPet() { return kUnlockPet.get(); }
-void FeatureRecords::DB_setUnlockPet(bool value) { kUnlockPet.set(value); }
+bool FeatureRecords::DB_setUnlockPet(bool value) { return kUnlockPet.set(value); }
 bool FeatureRecords::DB_getUnlockPetExplore() { return kUnlockPetExplore.get(); }
-void FeatureRecords::DB_setUnlockPetExplore(bool value) { kUnlockPetExplore.set(value); }
+bool FeatureRecords::DB_setUnlockPetExplore(bool value) { return kUnlockPetExplore.set(value); }
 bool FeatureRecords::DB_getUnlockHome() { return kUnlockHome.get(); }
-void FeatureRecords::DB_setUnlockHome(bool value) { kUnlockHome.set(value); }
+bool FeatureRecords::DB_setUnlockHome(bool value) { return kUnlockHome.set(value); }
 bool FeatureRecords::DB_getCardSwitch() { return kCardSwitch.get(); }
-void FeatureRecords::DB_setCardSwitch(bool value) { kCardSwitch.set(value); }
+bool FeatureRecords::DB_setCardSwitch(bool value) { return kCardSwitch.set(value); }
 std::int64_t FeatureRecords::DB_getDailyDuplicateTime() { return kDailyDuplicateTime.get(); }
-void FeatureRecords::DB_setDailyDuplicateTime(std::int64_t time) { kDailyDuplicateTime.set(time); }
+bool FeatureRecords::DB_setDailyDuplicateTime(std::int64_t time) { return kDailyDuplicateTime.set(time); }
 std::string FeatureRecords::DB_getNewTaskString() { return kNewTaskString.get(); }
-void FeatureRecords::DB_setNewTaskString(const std::string& literal) { kNewTaskString.setLiteral(literal); }
+bool FeatureRecords::DB_setNewTaskString(const std::string& literal) { return kNewTaskString.setLiteral(literal); }
 std::string FeatureRecords::DB_getSartosTaskID() { return kSartosTaskID.get(); }
-void FeatureRecords::DB_setSartosTaskID(const std::string& literal) { kSartosTaskID.setLiteral(literal); }
+bool FeatureRecords::DB_setSartosTaskID(const std::string& literal) { return kSartosTaskID.setLiteral(literal); }
 std::string FeatureRecords::DB_getAmandaTaskID() { return kAmandaTaskID.get(); }
-void FeatureRecords::DB_setAmandaTaskID(const std::string& literal) { kAmandaTaskID.setLiteral(literal); }
+bool FeatureRecords::DB_setAmandaTaskID(const std::string& literal) { return kAmandaTaskID.setLiteral(literal); }
 std::string FeatureRecords::DB_getLaotaipoTaskID() { return kLaotaipoTaskID.get(); }
-void FeatureRecords::DB_setLaotaipoTaskID(const std::string& literal) { kLaotaipoTaskID.setLiteral(literal); }
+bool FeatureRecords::DB_setLaotaipoTaskID(const std::string& literal) { return kLaotaipoTaskID.setLiteral(literal); }
 std::string FeatureRecords::DB_getMerlinTaskID() { return kMerlinTaskID.get(); }
-void FeatureRecords::DB_setMerlinTaskID(const std::string& literal) { kMerlinTaskID.setLiteral(literal); }
+bool FeatureRecords::DB_setMerlinTaskID(const std::string& literal) { return kMerlinTaskID.setLiteral(literal); }
 std::string FeatureRecords::DB_getBossRelicIds() { return kBossRelicIds.get(); }
-void FeatureRecords::DB_setBossRelicIds(const std::string& literal) { kBossRelicIds.setLiteral(literal); }
+bool FeatureRecords::DB_setBossRelicIds(const std::string& literal) { return kBossRelicIds.setLiteral(literal); }
 std::string FeatureRecords::DB_getIsKillBossIds() { return kIsKillBossIds.get(); }
-void FeatureRecords::DB_setIsKillBossIds(const std::string& literal) { kIsKillBossIds.setLiteral(literal); }
+bool FeatureRecords::DB_setIsKillBossIds(const std::string& literal) { return kIsKillBossIds.setLiteral(literal); }
 bool FeatureRecords::DB_getIsKillBoss() { return kIsKillBoss.get(); }
-void FeatureRecords::DB_setIsKillBoss(bool value) { kIsKillBoss.set(value); }
+bool FeatureRecords::DB_setIsKillBoss(bool value) { return kIsKillBoss.set(value); }
 std::string FeatureRecords::DB_getCrackEventID() { return kCrackEventID.get(); }
-void FeatureRecords::DB_setCrackEventID(const std::string& literal) { kCrackEventID.setLiteral(literal); }
+bool FeatureRecords::DB_setCrackEventID(const std::string& literal) { return kCrackEventID.setLiteral(literal); }
 int FeatureRecords::DB_getEndlessAchievementsDifficulty() { return kEndlessAchievementsDifficulty.get(); }
-void FeatureRecords::DB_setEndlessAchievementsDifficulty(int value) { kEndlessAchievementsDifficulty.set(value); }
+bool FeatureRecords::DB_setEndlessAchievementsDifficulty(int value) {
+    return kEndlessAchievementsDifficulty.set(value);
+}
 int FeatureRecords::DB_getEndlessDifficulty() { return kEndlessDifficulty.get(); }
-void FeatureRecords::DB_setEndlessDifficulty(int value) { kEndlessDifficulty.set(value); }
+bool FeatureRecords::DB_setEndlessDifficulty(int value) { return kEndlessDifficulty.set(value); }
 int FeatureRecords::DB_getDailyDungeonStyleIndex() { return kDailyDungeonStyleIndex.get(); }
-void FeatureRecords::DB_setDailyDungeonStyleIndex(int value) { kDailyDungeonStyleIndex.set(value); }
+bool FeatureRecords::DB_setDailyDungeonStyleIndex(int value) { return kDailyDungeonStyleIndex.set(value); }
 std::int64_t FeatureRecords::DB_getEndlessEquipmentTime() { return kEndlessEquipmentTime.get(); }
-void FeatureRecords::DB_setEndlessEquipmentTime(std::int64_t time) { kEndlessEquipmentTime.set(time); }
+bool FeatureRecords::DB_setEndlessEquipmentTime(std::int64_t time) { return kEndlessEquipmentTime.set(time); }
 std::int64_t FeatureRecords::DB_getEndlessGoldTime() { return kEndlessGoldTime.get(); }
-void FeatureRecords::DB_setEndlessGoldTime(std::int64_t time) { kEndlessGoldTime.set(time); }
+bool FeatureRecords::DB_setEndlessGoldTime(std::int64_t time) { return kEndlessGoldTime.set(time); }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/input/Events.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
@@ -144,20 +145,21 @@ TOLM_MODE GameController::getChooseTolmMode() const {
     return cachedOrStored(chooseTolmMode, [](bool) { return DB_getChooseTolmMode(); });
 }
 
-void GameController::setChooseTolmMode(TOLM_MODE mode) {
+bool GameController::setChooseTolmMode(TOLM_MODE mode) {
     chooseTolmMode = mode;
-    storeIfWritingThrough([mode](bool) { DB_setChooseTolmMode(mode); });
+    return storeIfWritingThrough([mode](bool) { return DB_setChooseTolmMode(mode); });
 }
 
 TOLM_MODE GameController::DB_getChooseTolmMode() { return static_cast<TOLM_MODE>(kChosenMode.get()); }
 
-void GameController::DB_setChooseTolmMode(TOLM_MODE mode) {
-    kChosenMode.set(mode);
+bool GameController::DB_setChooseTolmMode(TOLM_MODE mode) {
+    const bool stored = kChosenMode.set(mode);
     events::postValue<int>(CHANGE_MODE_EVENT, mode);
+    return stored;
 }
 
 int GameController::getUnlockTolmMode() { return kUnlockedMode.get(); }
-void GameController::setUnlockTolmMode(int mode) { kUnlockedMode.set(mode); }
+bool GameController::setUnlockTolmMode(int mode) { return kUnlockedMode.set(mode); }
 
 // Difficulties
 
@@ -167,15 +169,15 @@ TOLM_DIFFICULTY GameController::getChooseDifficulty(TOLM_MODE mode) const {
     return static_cast<TOLM_DIFFICULTY>(cachedOrStored(cached, [mode](bool) { return DB_getChooseDifficulty(mode); }));
 }
 
-void GameController::setChooseDifficulty(TOLM_MODE mode, int difficulty) {
+bool GameController::setChooseDifficulty(TOLM_MODE mode, int difficulty) {
     (isNormal(mode) ? chooseDifficulty : chooseDifficultyDream) = difficulty;
-    storeIfWritingThrough([=](bool) { DB_setChooseDifficulty(mode, difficulty); });
+    return storeIfWritingThrough([=](bool) { return DB_setChooseDifficulty(mode, difficulty); });
 }
 
 int GameController::DB_getChooseDifficulty(TOLM_MODE mode) { return chosenDifficultyColumn(mode).get(); }
 
-void GameController::DB_setChooseDifficulty(TOLM_MODE mode, int difficulty) {
-    chosenDifficultyColumn(mode).set(difficulty);
+bool GameController::DB_setChooseDifficulty(TOLM_MODE mode, int difficulty) {
+    return chosenDifficultyColumn(mode).set(difficulty);
 }
 
 int GameController::getUnlockDifficulty(TOLM_MODE mode) const {
@@ -183,17 +185,17 @@ int GameController::getUnlockDifficulty(TOLM_MODE mode) const {
                           [mode](bool runTwin) { return DB_getUnlockDifficulty(mode, runTwin); });
 }
 
-void GameController::setUnlockDifficulty(TOLM_MODE mode, int difficulty) {
+bool GameController::setUnlockDifficulty(TOLM_MODE mode, int difficulty) {
     (isNormal(mode) ? unlockDifficulty : unlockDifficultyDream) = difficulty;
-    storeIfWritingThrough([=](bool runTwin) { DB_setUnlockDifficulty(mode, difficulty, runTwin); });
+    return storeIfWritingThrough([=](bool runTwin) { return DB_setUnlockDifficulty(mode, difficulty, runTwin); });
 }
 
 int GameController::DB_getUnlockDifficulty(TOLM_MODE mode, bool runTwin) {
     return unlockedDifficultyColumn(mode, runTwin).get();
 }
 
-void GameController::DB_setUnlockDifficulty(TOLM_MODE mode, int difficulty, bool runTwin) {
-    unlockedDifficultyColumn(mode, runTwin).set(difficulty);
+bool GameController::DB_setUnlockDifficulty(TOLM_MODE mode, int difficulty, bool runTwin) {
+    return unlockedDifficultyColumn(mode, runTwin).set(difficulty);
 }
 
 int GameController::getFinishDiffculty(TOLM_MODE mode) const {
@@ -201,10 +203,10 @@ int GameController::getFinishDiffculty(TOLM_MODE mode) const {
                           [mode](bool runTwin) { return DB_getFinishDiffculty(mode, runTwin); });
 }
 
-void GameController::setFinishDiffculty(TOLM_MODE mode, int difficulty) {
-    if (getFinishDiffculty(mode) > difficulty) return;
+bool GameController::setFinishDiffculty(TOLM_MODE mode, int difficulty) {
+    if (getFinishDiffculty(mode) > difficulty) return true;
     (isNormal(mode) ? finishDifficulty : finishDifficultyDream) = difficulty;
-    storeIfWritingThrough([=](bool runTwin) { DB_setFinishDiffculty(mode, difficulty, runTwin); });
+    return storeIfWritingThrough([=](bool runTwin) { return DB_setFinishDiffculty(mode, difficulty, runTwin); });
 }
 
 bool GameController::getIsFinishDiffculty(TOLM_MODE mode, int difficulty) const {
@@ -215,21 +217,21 @@ int GameController::DB_getFinishDiffculty(TOLM_MODE mode, bool runTwin) {
     return finishedDifficultyColumn(mode, runTwin).get();
 }
 
-void GameController::DB_setFinishDiffculty(TOLM_MODE mode, int difficulty, bool runTwin) {
-    if (mode != TOLM_MODE_ENDLESS) finishedDifficultyColumn(mode, runTwin).set(difficulty);
+bool GameController::DB_setFinishDiffculty(TOLM_MODE mode, int difficulty, bool runTwin) {
+    return mode == TOLM_MODE_ENDLESS || finishedDifficultyColumn(mode, runTwin).set(difficulty);
 }
 
 // Floors
 
 int GameController::getCurrentFloor() const { return cachedOrStored(currentFloor, DB_getCurrentFloor); }
 
-void GameController::setCurrentFloor(int floor) {
+bool GameController::setCurrentFloor(int floor) {
     currentFloor = floor;
-    storeIfWritingThrough([floor](bool runTwin) { DB_setCurrentFloor(floor, runTwin); });
+    return storeIfWritingThrough([floor](bool runTwin) { return DB_setCurrentFloor(floor, runTwin); });
 }
 
 int GameController::DB_getCurrentFloor(bool runTwin) { return currentFloorColumn(runTwin).get(); }
-void GameController::DB_setCurrentFloor(int floor, bool runTwin) { currentFloorColumn(runTwin).set(floor); }
+bool GameController::DB_setCurrentFloor(int floor, bool runTwin) { return currentFloorColumn(runTwin).set(floor); }
 
 int GameController::getMaxFloor(TOLM_MODE mode, int difficulty) const {
     const int cached = isNormal(mode)                  ? entryFor(maxFloor, difficulty)
@@ -238,13 +240,13 @@ int GameController::getMaxFloor(TOLM_MODE mode, int difficulty) const {
     return cachedOrStored(cached, [=](bool runTwin) { return DB_getMaxFloor(mode, difficulty, runTwin); });
 }
 
-void GameController::setMaxFloor(TOLM_MODE mode, int floor, int difficulty) {
+bool GameController::setMaxFloor(TOLM_MODE mode, int floor, int difficulty) {
     if (isNormal(mode)) {
         setEntry(maxFloor, difficulty, floor);
     } else {
         setEntry(maxFloorDream, difficulty, floor);
     }
-    storeIfWritingThrough([=](bool runTwin) { DB_setMaxFloor(mode, floor, difficulty, runTwin); });
+    return storeIfWritingThrough([=](bool runTwin) { return DB_setMaxFloor(mode, floor, difficulty, runTwin); });
 }
 
 int GameController::DB_getMaxFloor(TOLM_MODE mode, int difficulty, bool runTwin) {
@@ -254,8 +256,8 @@ int GameController::DB_getMaxFloor(TOLM_MODE mode, int difficulty, bool runTwin)
     return maxFloorColumn(mode, difficulty, runTwin).get();
 }
 
-void GameController::DB_setMaxFloor(TOLM_MODE mode, int floor, int difficulty, bool runTwin) {
-    maxFloorColumn(mode, difficulty, runTwin).set(floor);
+bool GameController::DB_setMaxFloor(TOLM_MODE mode, int floor, int difficulty, bool runTwin) {
+    return maxFloorColumn(mode, difficulty, runTwin).set(floor);
 }
 
 int GameController::getVisitMaxFloor(TOLM_MODE mode, int difficulty) const {
@@ -264,21 +266,21 @@ int GameController::getVisitMaxFloor(TOLM_MODE mode, int difficulty) const {
     return cachedOrStored(cached, [=](bool) { return DB_getVisitMaxFloor(mode, difficulty); });
 }
 
-void GameController::setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor) {
+bool GameController::setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor) {
     if (isNormal(mode)) {
         visitMaxFloor[isBeyondNightmare(difficulty) ? 1 : 0] = floor;
     } else {
         setEntry(visitMaxFloorDream, difficulty, floor);
     }
-    storeIfWritingThrough([=](bool) { DB_setVisitMaxFloor(mode, difficulty, floor); });
+    return storeIfWritingThrough([=](bool) { return DB_setVisitMaxFloor(mode, difficulty, floor); });
 }
 
 int GameController::DB_getVisitMaxFloor(TOLM_MODE mode, int difficulty) {
     return visitedFloorColumn(mode, difficulty).get();
 }
 
-void GameController::DB_setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor) {
-    visitedFloorColumn(mode, difficulty).set(floor);
+bool GameController::DB_setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor) {
+    return visitedFloorColumn(mode, difficulty).set(floor);
 }
 
 int GameController::getCheckPoint(TOLM_MODE mode, int difficulty) const {
@@ -288,18 +290,18 @@ int GameController::getCheckPoint(TOLM_MODE mode, int difficulty) const {
     return cachedOrStored(cached, [=](bool runTwin) { return DB_getCheckPoint(mode, difficulty, runTwin); });
 }
 
-void GameController::setCheckPoint(TOLM_MODE mode, int difficulty, int floor) {
+bool GameController::setCheckPoint(TOLM_MODE mode, int difficulty, int floor) {
     if (isNormal(mode)) setEntry(checkPoint, difficulty, floor);
     if (isDream(mode)) setEntry(checkPointDream, difficulty, floor);
-    storeIfWritingThrough([=](bool runTwin) { DB_setCheckPoint(mode, difficulty, floor, runTwin); });
+    return storeIfWritingThrough([=](bool runTwin) { return DB_setCheckPoint(mode, difficulty, floor, runTwin); });
 }
 
 int GameController::DB_getCheckPoint(TOLM_MODE mode, int difficulty, bool runTwin) {
     return checkPointColumn(mode, difficulty, runTwin).get();
 }
 
-void GameController::DB_setCheckPoint(TOLM_MODE mode, int difficulty, int floor, bool runTwin) {
-    checkPointColumn(mode, difficulty, runTwin).set(floor);
+bool GameController::DB_setCheckPoint(TOLM_MODE mode, int difficulty, int floor, bool runTwin) {
+    return checkPointColumn(mode, difficulty, runTwin).set(floor);
 }
 
 int GameController::getCompleteMaxTolmLevel() const {
@@ -315,17 +317,17 @@ int GameController::getMaxHaveID() { return loadedOnce(maxHaveID, highestSerialI
 
 // A serial joins a commit that is under way; outside one it stays in memory until the next, so that goods only shown
 // cost the save nothing. Goods stored meanwhile carry their serial, and the next start counts from the highest stored.
-void GameController::setMaxHaveID(int id) {
+bool GameController::setMaxHaveID(int id) {
     maxHaveID = id;
-    storeIfWritingThrough([id](bool) {
-        if (DBUtil::inTransaction()) kMaxHaveId.set(id);
-    });
+    return storeIfWritingThrough([id](bool) { return !DBUtil::inTransaction() || kMaxHaveId.set(id); });
 }
 
 void GameController::loadMaxHaveID() {
     maxHaveID = highestSerialInSave();
     // Once a start, the save catches up with the serials that its goods carry.
-    if (isWriteToDb && maxHaveID > DB_getMaxHaveID()) kMaxHaveId.set(maxHaveID);
+    // The goods hold their serials already, so a refused catch-up costs nothing but the same work at the next start.
+    if (isWriteToDb && maxHaveID > DB_getMaxHaveID() && !kMaxHaveId.set(maxHaveID))
+        engine::logError("The highest serial of the goods could not be stored");
 }
 
 int GameController::highestSerialInSave() {
@@ -358,7 +360,7 @@ int GameController::readEquipmentSet(TOLM_MODE mode) {
     return kFirstEquipmentSet;
 }
 
-void GameController::setChooseEquipID(TOLM_MODE mode, int set) {
+bool GameController::setChooseEquipID(TOLM_MODE mode, int set) {
     (isDream(mode) ? chooseEquipIDDream : chooseEquipID) = set;
-    equipmentSetColumn(mode).set(set);
+    return equipmentSetColumn(mode).set(set);
 }

@@ -1,3 +1,5 @@
+#include <sqlcipher/sqlite3.h>
+
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -113,11 +115,11 @@ bool createIfMissing(Target target) { return DBUtil::excSql(tableFor(target).cre
 /// Adds to an existing table the declared columns that it lacks, each filled with its seed.
 void addMissing(Target target) { tableFor(target).addMissingColumns(); }
 
-void insertSeedRow(Target target, const NewGame& start) {
+bool insertSeedRow(Target target, const NewGame& start) {
     sql::Fields seeds;
     for (const sql::Column& column : columnsOf(target, start))
         seeds.push_back({column.columnName, sql::Literal::raw(column.defaultValue)});
-    DBUtil::insertData(sql::insert(tableOf(target), seeds));
+    return DBUtil::insertData(sql::insert(tableOf(target), seeds)) == SQLITE_OK;
 }
 
 bool isEmpty(Target target) { return DBUtil::getDataCount("select count(*) from " + tableOf(target)) == 0; }
@@ -139,7 +141,7 @@ bool GameController::initRootTable() {
         return true;
     }
     createIfMissing(Target::Root);
-    insertSeedRow(Target::Root, {});
+    if (!insertSeedRow(Target::Root, {})) transaction.abandon();
     return transaction.commit();
 }
 
@@ -160,8 +162,8 @@ bool GameController::initCommonDatabase(int gold, int floor, int maxFloor, int b
     }
     const bool newGame = isEmpty(Target::State);
     // A run twin without its row would keep nothing of a run and bring only zeros home.
-    if (newGame || isEmpty(Target::RunTwin)) insertSeedRow(Target::RunTwin, start);
-    if (newGame) insertSeedRow(Target::State, start);
+    const bool seeded = (!newGame && !isEmpty(Target::RunTwin)) || insertSeedRow(Target::RunTwin, start);
+    if (!seeded || (newGame && !insertSeedRow(Target::State, start))) transaction.abandon();
     return transaction.commit();
 }
 

@@ -70,20 +70,21 @@ Declarations state::settingColumns(const NewGame& start) {
 
 bool GameController::getSoundFlag() { return loadedOnce(soundFlag, DB_getSoundFlag) != 0; }
 
-void GameController::setSoundFlag(bool on) {
+bool GameController::setSoundFlag(bool on) {
     soundFlag = on;
     if (on) {
         SoundController::OpenEFFECT();
     } else {
         SoundController::StopEFFECT();
     }
-    kSound.set(on);
+    const bool stored = kSound.set(on);
     DataController::setPromotedMazeSoundFlag(on);
+    return stored;
 }
 
 bool GameController::getMusicFlag() { return loadedOnce(musicFlag, DB_getMusicFlag) != 0; }
 
-void GameController::setMusicFlag(bool on) {
+bool GameController::setMusicFlag(bool on) {
     // First, because the record player asks for it.
     musicFlag = on;
     if (on) {
@@ -91,8 +92,9 @@ void GameController::setMusicFlag(bool on) {
     } else {
         SoundController::StopBGM();
     }
-    kMusic.set(on);
+    const bool stored = kMusic.set(on);
     DataController::setPromotedMazeMusicSoundFlag(on);
+    return stored;
 }
 
 int GameController::calculationReviveDiamond() const {
@@ -106,43 +108,43 @@ int GameController::getLocalRunTime() const {
 bool GameController::DB_getSoundFlag() { return kSound.get(); }
 bool GameController::DB_getMusicFlag() { return kMusic.get(); }
 OperationType GameController::getOperationType() { return static_cast<OperationType>(kOperationType.get()); }
-void GameController::setOperationType(OperationType type) { kOperationType.set(static_cast<int>(type)); }
+bool GameController::setOperationType(OperationType type) { return kOperationType.set(static_cast<int>(type)); }
 std::int64_t GameController::getGiveCommentTime() { return kCommentTime.get(); }
-void GameController::setCommentTime(std::int64_t time) { kCommentTime.set(time); }
+bool GameController::setCommentTime(std::int64_t time) { return kCommentTime.set(time); }
 int GameController::getBagPageCount() { return kBagPageCount.get(); }
-void GameController::setBagPageCount(int value) { kBagPageCount.set(value); }
+bool GameController::setBagPageCount(int value) { return kBagPageCount.set(value); }
 int GameController::getWarehouseBagPageCount() { return kWarehouseBagPageCount.get(); }
-void GameController::setWarehouseBagPageCount(int value) { kWarehouseBagPageCount.set(value); }
+bool GameController::setWarehouseBagPageCount(int value) { return kWarehouseBagPageCount.set(value); }
 int GameController::getRefreshShopTime() { return kRefreshShopTime.get(); }
-void GameController::setRefreshShopTime(int value) { kRefreshShopTime.set(value); }
+bool GameController::setRefreshShopTime(int value) { return kRefreshShopTime.set(value); }
 int GameController::getRevivalTimes() { return kRevivalTimes.get(); }
-void GameController::setRevivalTimes(int value) { kRevivalTimes.set(value); }
+bool GameController::setRevivalTimes(int value) { return kRevivalTimes.set(value); }
 bool GameController::getExitFlag() { return kExitFlag.get(); }
-void GameController::setExitFlag(bool value) { kExitFlag.set(value); }
+bool GameController::setExitFlag(bool value) { return kExitFlag.set(value); }
 std::int64_t GameController::getShareTime() { return kShareTime.get(); }
-void GameController::setShareTime(std::int64_t time) { kShareTime.set(time); }
+bool GameController::setShareTime(std::int64_t time) { return kShareTime.set(time); }
 bool GameController::getIsCreatedCharacter() { return kIsCreatedCharacter.get(); }
-void GameController::setIsCreatedCharacter(bool value) { kIsCreatedCharacter.set(value); }
+bool GameController::setIsCreatedCharacter(bool value) { return kIsCreatedCharacter.set(value); }
 int GameController::DB_getDravestInvestigation() { return kDravestInvestigation.get(); }
-void GameController::DB_setDravestInvestigation(int value) { kDravestInvestigation.set(value); }
+bool GameController::DB_setDravestInvestigation(int value) { return kDravestInvestigation.set(value); }
 std::int64_t GameController::DB_getSLWebTime() { return kSLWebTime.get(); }
-void GameController::DB_setSLWebTime(std::int64_t time) { kSLWebTime.set(time); }
+bool GameController::DB_setSLWebTime(std::int64_t time) { return kSLWebTime.set(time); }
 int GameController::DB_getSLWebNumber() { return kSLWebNumber.get(); }
-void GameController::DB_setSLWebNumber(int value) { kSLWebNumber.set(value); }
+bool GameController::DB_setSLWebNumber(int value) { return kSLWebNumber.set(value); }
 
 // Dream and endless records
 
 std::int64_t FeatureRecords::getDreamShopTime() { return kDreamShopTime.get(); }
-void FeatureRecords::setDreamShopTime(std::int64_t time) { kDreamShopTime.set(time); }
+bool FeatureRecords::setDreamShopTime(std::int64_t time) { return kDreamShopTime.set(time); }
 bool FeatureRecords::getDreamModeIsSuccessToTown() { return kDreamModeIsSuccessToTown.get(); }
-void FeatureRecords::setDreamModeIsSuccessToTown(bool value) { kDreamModeIsSuccessToTown.set(value); }
+bool FeatureRecords::setDreamModeIsSuccessToTown(bool value) { return kDreamModeIsSuccessToTown.set(value); }
 bool FeatureRecords::getNeedShowDreamModeGameOver() { return kNeedShowDreamModeGameOver.get(); }
-void FeatureRecords::setNeedShowDreamModeGameOver(bool value) { kNeedShowDreamModeGameOver.set(value); }
+bool FeatureRecords::setNeedShowDreamModeGameOver(bool value) { return kNeedShowDreamModeGameOver.set(value); }
 int FeatureRecords::getReachDreamLandFloor() { return kReachDreamLandFloor.get(); }
-void FeatureRecords::setReachDreamLandFloor(int value) { kReachDreamLandFloor.set(value); }
+bool FeatureRecords::setReachDreamLandFloor(int value) { return kReachDreamLandFloor.set(value); }
 bool FeatureRecords::getCompleteDreamLand() { return kCompleteDreamLand.get(); }
-void FeatureRecords::setCompleteDreamLand(bool value) { kCompleteDreamLand.set(value); }
+bool FeatureRecords::setCompleteDreamLand(bool value) { return kCompleteDreamLand.set(value); }
 int FeatureRecords::getReachEndlessLandFloor() { return kReachEndlessLandFloor.get(); }
-void FeatureRecords::setReachEndlessLandFloor(int value) { kReachEndlessLandFloor.set(value); }
+bool FeatureRecords::setReachEndlessLandFloor(int value) { return kReachEndlessLandFloor.set(value); }
 bool FeatureRecords::getNeedShowEndlessModeGameOver() { return kNeedShowEndlessModeGameOver.get(); }
-void FeatureRecords::setNeedShowEndlessModeGameOver(bool value) { kNeedShowEndlessModeGameOver.set(value); }
+bool FeatureRecords::setNeedShowEndlessModeGameOver(bool value) { return kNeedShowEndlessModeGameOver.set(value); }

@@ -10,20 +10,20 @@ namespace {
 template <class T>
 struct ArgumentOf;
 template <class T>
-struct ArgumentOf<void (*)(T)> {
+struct ArgumentOf<bool (*)(T)> {
     using type = T;
 };
 
 /// A flag, integer or time column, seen as a 64-bit number.
 struct NumberAccess {
     std::int64_t (*get)();
-    void (*set)(std::int64_t);
+    bool (*set)(std::int64_t);
 };
 
 template <auto Get, auto Set>
 constexpr NumberAccess number() {
     return {[] { return static_cast<std::int64_t>(Get()); },
-            [](std::int64_t value) { Set(static_cast<typename ArgumentOf<decltype(Set)>::type>(value)); }};
+            [](std::int64_t value) { return Set(static_cast<typename ArgumentOf<decltype(Set)>::type>(value)); }};
 }
 
 struct NumberColumn {
@@ -33,7 +33,7 @@ struct NumberColumn {
 
 struct TextAccess {
     std::string (*get)();
-    void (*set)(const std::string&);
+    bool (*set)(const std::string&);
 };
 
 struct TextColumn {
@@ -114,8 +114,9 @@ std::int64_t GameStateRecords::number(StateRecord record) {
     return column ? column->access.get() : 0;
 }
 
-void GameStateRecords::setNumber(StateRecord record, std::int64_t value) {
-    if (const NumberColumn* column = columnOf(kNumbers, record)) column->access.set(value);
+bool GameStateRecords::setNumber(StateRecord record, std::int64_t value) {
+    const NumberColumn* column = columnOf(kNumbers, record);
+    return column && column->access.set(value);
 }
 
 std::string GameStateRecords::text(StateRecord record) {
@@ -123,8 +124,9 @@ std::string GameStateRecords::text(StateRecord record) {
     return column ? column->access.get() : std::string();
 }
 
-void GameStateRecords::setText(StateRecord record, const std::string& literal) {
-    if (const TextColumn* column = columnOf(kTexts, record)) column->access.set(literal);
+bool GameStateRecords::setText(StateRecord record, const std::string& literal) {
+    const TextColumn* column = columnOf(kTexts, record);
+    return column && column->access.set(literal);
 }
 
 bool GameStateRecords::soundOn() { return GameController::getInstance()->getSoundFlag(); }

@@ -8,9 +8,9 @@
 
 namespace {
 
-template <void (GameController::*Add)(TOLM_MODE, int)>
-void inNormalMode(int amount) {
-    (GameController::getInstance()->*Add)(TOLM_MODE_NORMAL, amount);
+template <bool (GameController::*Add)(TOLM_MODE, int)>
+bool inNormalMode(int amount) {
+    return (GameController::getInstance()->*Add)(TOLM_MODE_NORMAL, amount);
 }
 
 template <int (GameController::*Get)(TOLM_MODE) const>

@@ -15,8 +15,10 @@ inline constexpr int kGold = 93001, kDiamonds = 93002, kEndlessScore = 93003, kO
 struct RewardCurrency {
     int id;
     TIPS_CURRENCY_TYPE viewSlot;
-    void (*grant)(int amount);  ///< to the normal mode, whatever mode is being played; negative to pay
-    int (*held)();              ///< in the normal mode
+    /// To the normal mode, whatever mode is being played; negative to pay. Answers whether the save kept it, when the
+    /// balance is written through.
+    bool (*grant)(int amount);
+    int (*held)();  ///< in the normal mode
 };
 
 /// In the order in which they are granted and shown.

@@ -98,6 +98,6 @@ void tellNotSaved();
 /// For a write that is all an operation stores, as a changed record of the town: runs it in a transaction of its own
 /// and answers whether the save kept it. When it did not and no outer transaction answers for it, the player is told
 /// (`tellNotSaved`).
-bool keptOrTold(const std::function<bool()>& write);
+[[nodiscard]] bool keptOrTold(const std::function<bool()>& write);
 
 }  // namespace saveCycle

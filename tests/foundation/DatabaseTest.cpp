@@ -685,6 +685,16 @@ TEST_F(Database, AnOlderSaveIsStillUpgradedWhereAColumnIsAlreadyThere) {
     EXPECT_EQ(rows[0].getString("mood"), "calm");
 }
 
+// Columns added inside a transaction that a failed statement has already cost its commit answer that they were not
+// kept.
+TEST_F(Database, ColumnsAddedAnswerWhatTheirCommitAnswered) {
+    startWithNotes();
+    sql::Transaction upgrade;
+    EXPECT_FALSE(sql::run(sql::update("notes", {{"stars", 3}})));
+    EXPECT_FALSE(DataController::alterColumnVec({{"mood", "text", "'calm'"}}, "notes"));
+    EXPECT_FALSE(upgrade.commit());
+}
+
 // A file that takes no writes, as a full disk, makes the commit answer that nothing of the scope was kept: neither
 // what came before the refusal nor what an inner scope had committed.
 TEST_F(Database, ACommitOnAFileThatRefusesWritesAnswersThatNothingIsKept) {

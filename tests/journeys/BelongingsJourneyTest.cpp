@@ -94,7 +94,7 @@ TEST_F(Belongings, NormalModeRewardsWonInADreamAreSavedWithTheDreamBag) {
     bag().addDelayEquipmentOrItemVec(kNormal, {make(kPick, 2), make(kKingsRing)}, true);
     driver.wait(0.5f);
     save();
-    bag().addEquipmenOrItem(TOLM_MODE_DREAM, make(kGoldenHelm), true);
+    ASSERT_TRUE(bag().addEquipmenOrItem(TOLM_MODE_DREAM, make(kGoldenHelm), true));
     save();
 
     killAndResume();

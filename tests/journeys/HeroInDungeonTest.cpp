@@ -302,8 +302,8 @@ TEST_F(HeroInDungeon, ThePortalAndTheWingsBothBringHimHomeWithHisGold) {
         const int gold = game().getGold(TOLM_MODE_NORMAL);
         const int wings = inBag(kWingsGoodsId);
         if (byWings) {
-            bag().addEquipmenOrItem(TOLM_MODE_NORMAL, bag().createEquipmentOrItem(TOLM_MODE_NORMAL, kWingsGoodsId),
-                                    true);
+            ASSERT_TRUE(bag().addEquipmenOrItem(TOLM_MODE_NORMAL,
+                                                bag().createEquipmentOrItem(TOLM_MODE_NORMAL, kWingsGoodsId), true));
             bag().getUseItem(kWingsGoodsId)->use([](bool) {}, true);
             ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
         } else {

@@ -59,8 +59,8 @@ class PetJourney : public TownTest {
 protected:
     PetJourney() {
         for (const int petId : {kPup, kIceSprite, kRabbit}) {
-            inventory().addEquipmenOrItem(TOLM_MODE_NORMAL,
-                                          inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, kEggBase + petId), true);
+            EXPECT_TRUE(inventory().addEquipmenOrItem(
+                TOLM_MODE_NORMAL, inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, kEggBase + petId), true));
         }
     }
 
@@ -150,8 +150,8 @@ TEST_F(PetJourney, HatchedPetsGoOnAnExpeditionAndBringItsRewardsHomeOnceTheServe
 TEST_F(PetJourney, AnEggOfAPetAlreadyHatchedIsGreyedAndKept) {
     ASSERT_TRUE(hatch(driver, kRabbit));
     closeBag();
-    inventory().addEquipmenOrItem(TOLM_MODE_NORMAL,
-                                  inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, kEggBase + kRabbit), true);
+    ASSERT_TRUE(inventory().addEquipmenOrItem(
+        TOLM_MODE_NORMAL, inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, kEggBase + kRabbit), true));
     ASSERT_FALSE(hatch(driver, kRabbit));
     EXPECT_EQ(goodsCount(kEggBase + kRabbit), 1) << "nothing hatched, nothing taken";
     EXPECT_FALSE(driver.sees("PetPerformLayer"));

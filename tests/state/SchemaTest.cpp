@@ -229,7 +229,7 @@ TEST_F(Schema, EachFirstPurchaseFlagKeepsItsOwnStoredColumn) {
     GameController::initTable();
     struct Flag {
         bool (*get)();
-        void (*set)(bool);
+        bool (*set)(bool);
         const char* stored;
     };
     const Flag flags[] = {

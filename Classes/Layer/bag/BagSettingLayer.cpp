@@ -43,18 +43,18 @@ struct Switch {
     const char* icon;
     float y;
     bool (*read)();
-    void (*write)(bool);
+    bool (*write)(bool);
 };
 
 /// In the order of their tags.
 constexpr Switch kSwitches[] = {
     {513008, "ui_option_icon_music.png", 954, [] { return game().getMusicFlag(); },
-     [](bool on) { game().setMusicFlag(on); }},
+     [](bool on) { return game().setMusicFlag(on); }},
     {513009, "ui_option_icon_sound.png", 872, [] { return game().getSoundFlag(); },
-     [](bool on) { game().setSoundFlag(on); }},
+     [](bool on) { return game().setSoundFlag(on); }},
     {513010, nullptr, 790, GameController::getExitFlag, GameController::setExitFlag},
     {521075, nullptr, 708, [] { return HeroManager::getInstance()->equipSwitch; },
-     [](bool on) { HeroManager::getInstance()->setModelEquipSwitch(on); }},
+     [](bool on) { return HeroManager::getInstance()->setModelEquipSwitch(on); }},
 };
 
 /// A point of the design frame in the window.

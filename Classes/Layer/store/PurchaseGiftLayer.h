@@ -22,7 +22,7 @@ public:
         engine::Vec2 speechAt;
         const char* grantEvent;
         bool (*earned)();  ///< whether the button grants
-        void (*markTaken)(bool);
+        bool (*markTaken)(bool);
     };
 
     explicit PurchaseGiftLayer(const GiftLook& look);

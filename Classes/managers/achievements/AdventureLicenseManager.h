@@ -104,7 +104,7 @@ private:
     AdventureLicenseManager() { initData(); }
 
     void clearState();
-    void writeRow();
+    bool writeRow();
     /// A manager as new has not read the row yet, and writing first would overwrite the player's pass.
     void readRowBeforeFirstWrite();
     void rewriteTask(const std::string& taskId, const std::function<void(int& count, int& mark)>& change);

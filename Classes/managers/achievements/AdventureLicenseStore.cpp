@@ -108,8 +108,8 @@ bool AdventureLicenseManager::commitDataToDB() {
     return written.run(makeUpdateSql(TOLM_MODE_NORMAL));
 }
 
-void AdventureLicenseManager::writeRow() {
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+bool AdventureLicenseManager::writeRow() {
+    return saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }
 
 void AdventureLicenseManager::readRowBeforeFirstWrite() {
@@ -221,7 +221,8 @@ void AdventureLicenseManager::resetAdventureData() {
 }
 
 void AdventureLicenseManager::dropTable() {
-    DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    // Memory is made new only with the save: a drop that failed costs the reset its commit.
+    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     revertData();
 }
 

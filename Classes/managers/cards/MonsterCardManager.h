@@ -133,7 +133,8 @@ private:
     bool rewriteOwned(const std::function<void(CardData&)>& change);
     /// Writes the casting slots back as text, with the targeted slot's new values.
     void rewriteCasting(int slot, int cardId, std::int64_t endTime, bool appendWhenMissing);
-    void storeAndRebuild();
+    /// Answers whether the save kept the cards; the records are rebuilt from what memory then holds either way.
+    bool storeAndRebuild();
     /// Adds the experience and answers whether the book rose a level; writes and tells nothing.
     bool gainBookExp(int gain);
     static void announceBookExp(bool levelRose);

@@ -125,7 +125,8 @@ void MonsterCardManager::caseKeyToAttr(const std::string& column, const std::str
 bool MonsterCardManager::commitDataToDB() { return sql::run(getInstance()->makeUpdateSql(TOLM_MODE_NORMAL)); }
 
 void MonsterCardManager::dropTable() {
-    DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    // Memory is made new only with the save: a drop that failed costs the reset its commit.
+    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     revertData();
 }
 
@@ -135,9 +136,10 @@ MonsterCardManager* MonsterCardManager::revertData() {
     return this;
 }
 
-void MonsterCardManager::storeAndRebuild() {
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+bool MonsterCardManager::storeAndRebuild() {
+    const bool kept = saveCycle::keptOrTold([this] { return commitDataToDB(); });
     updateCardDatas();
+    return kept;
 }
 
 void MonsterCardManager::refundGold(TOLM_MODE mode, int amount) {

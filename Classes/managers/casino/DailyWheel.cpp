@@ -137,8 +137,9 @@ SpinPrize DailyWheel::handOver() {
                 GameController::getInstance()->addStrengtheningStone(TOLM_MODE_NORMAL, owed);
                 break;
             default:
-                if (prize.goods)
-                    EquipmentManager::getInstance()->addEquipmenOrItem(TOLM_MODE_NORMAL, prize.goods.get(), true);
+                if (prize.goods &&
+                    !EquipmentManager::getInstance()->addEquipmenOrItem(TOLM_MODE_NORMAL, prize.goods.get(), true))
+                    together.abandon();
                 break;
         }
         SpinnerRecord::settle();

@@ -190,7 +190,7 @@ std::string OneArmBanditManager::drawOne(bool coinPlay, int total) {
     return drawn;
 }
 
-std::vector<std::string> OneArmBanditManager::randomOneArmBandit(int count, bool coinPlay) {
+std::optional<std::vector<std::string>> OneArmBanditManager::randomOneArmBandit(int count, bool coinPlay) {
     lastRewardText.clear();
     std::vector<std::string> results;
     std::string rewardText;
@@ -210,7 +210,7 @@ std::vector<std::string> OneArmBanditManager::randomOneArmBandit(int count, bool
         owedRow_ = grantPlay(rewardText);
         lastRewardText = rewardText;
     }
-    saveCycle::keptOrTold([] { return commitDataToDB(); });
+    if (!saveCycle::keptOrTold([] { return commitDataToDB(); })) return std::nullopt;
     return results;
 }
 
@@ -236,12 +236,13 @@ SlotPlay OneArmBanditManager::playWithCoins(int count) {
     if (game->getSlotMachine(TOLM_MODE_NORMAL) < count) return {.outcome = SlotPlay::TooFewCoins};
     const OneArmBanditData before = record_;
     const std::string rewardBefore = lastRewardText;
-    std::vector<std::string> drawn;
+    std::optional<std::vector<std::string>> drawn;
     {
         // The coins go out of the save together with the prizes coming in, or with their debt.
         sql::Transaction together;
         game->addSlotMachine(TOLM_MODE_NORMAL, -count);
         drawn = randomOneArmBandit(count, true);
+        if (!drawn) together.abandon();
         if (!together.commit()) {
             putBack(before, rewardBefore);
             tellNotSaved();
@@ -249,15 +250,16 @@ SlotPlay OneArmBanditManager::playWithCoins(int count) {
         }
     }
     offerOwedPrizes(owedRow_);
-    return {.drawn = std::move(drawn), .rewardText = lastRewardText};
+    return {.drawn = std::move(*drawn), .rewardText = lastRewardText};
 }
 
 SlotPlay OneArmBanditManager::playPaid(int count) {
-    std::vector<std::string> drawn = randomOneArmBandit(count, false);
+    std::optional<std::vector<std::string>> drawn = randomOneArmBandit(count, false);
+    if (!drawn) return {.outcome = SlotPlay::NotSaved};
     // The commit is the caller's, which ends after this returns: the goods owed are offered in the next frame, and
     // only when it kept them.
     if (owedRow_ != 0) scheduler::post([row = owedRow_] { offerOwedPrizes(row); });
-    return {.drawn = std::move(drawn), .rewardText = lastRewardText};
+    return {.drawn = std::move(*drawn), .rewardText = lastRewardText};
 }
 
 bool OneArmBanditManager::isRewardWeekBox(const std::string& id) const {

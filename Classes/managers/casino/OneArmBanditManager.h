@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,8 +128,8 @@ public:
 private:
     OneArmBanditManager();
     /// Draws `count` plays, counts them for the week, grants their prizes at once (owing those that do not fit) and
-    /// saves; the entry ids drawn. Only a paid play reaches it.
-    std::vector<std::string> randomOneArmBandit(int count, bool coinPlay);
+    /// saves; the entry ids drawn, or none when the save did not keep them. Only a paid play reaches it.
+    std::optional<std::vector<std::string>> randomOneArmBandit(int count, bool coinPlay);
     std::string drawOne(bool coinPlay, int total);
     /// The record as the save holds it, a new one when it has no row; left as it is when the save cannot be read.
     void readAgain();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
@@ -99,7 +100,10 @@ void PlotResult::switchEvent(int eventId) {
 }
 
 void PlotResult::changeEventState(ResultKind kind, int value) {
-    const auto commit = [this] { saveCycle::keptOrTold([this] { return events_.commitDataToDB(chosenMode()); }); };
+    const auto commit = [this] {
+        if (!saveCycle::keptOrTold([this] { return events_.commitDataToDB(chosenMode()); }))
+            engine::logError("The event's progress could not be saved");
+    };
     switch (kind) {
         case ResultKind::SwitchEvent: return switchEvent(value);
         case ResultKind::EndTownEvent:

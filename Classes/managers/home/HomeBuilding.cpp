@@ -105,14 +105,14 @@ void HomeManager::deliverHomeMaterial(int goodsId, int count) {
     });
 }
 
-void HomeManager::refreshBuildTask() {
+bool HomeManager::refreshBuildTask() {
     const long long now = DataController::getNetworkTime();
-    if (now <= kNoServerTime) return;
+    if (now <= kNoServerTime) return true;
     if (DataController::isAfterOneDayCross12PM(toLong(buildTime), now)) {
         buildTime = std::to_string(now);
         buildTask.clear();
         const Table group = donateGroupMap[std::to_string(levelEntry(level)["donateGroupID"].intOr(0))];
-        if (!group) return;
+        if (!group) return true;
         std::vector<std::string> drawn = records::readList(group["donateId"].stringOr(""), ',');
         const Table draw = group["donateParameter"];
         const std::vector<int> candidates = numbersOf(draw["donateIdRate"].stringOr(""));
@@ -124,7 +124,7 @@ void HomeManager::refreshBuildTask() {
         for (std::string& id : drawn) tasks.push_back({std::move(id), "0"});
         buildTask = records::write(tasks);
     }
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    return saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }
 
 std::vector<HomeUnlockDeliverData> HomeManager::getBuildHomeDatas() const {

@@ -213,9 +213,9 @@ bool HomeManager::unlockFurnitureLevel(ROMM_FURNITURE_TYPE type) {
     return spendAndStore(goods, count, [this, type] { raiseFurnitureLevel(type); });
 }
 
-void HomeManager::upgradeFurnitureLevel(ROMM_FURNITURE_TYPE type) {
+bool HomeManager::upgradeFurnitureLevel(ROMM_FURNITURE_TYPE type) {
     raiseFurnitureLevel(type);
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    return saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }
 
 void HomeManager::raiseFurnitureLevel(ROMM_FURNITURE_TYPE type) {

@@ -107,7 +107,7 @@ public:
     HouseRaise payAndRaiseHouse(int goodsId, int count);
     int getFurnitureOpenMaxLevel(ROMM_FURNITURE_TYPE type) const;
     bool unlockFurnitureLevel(ROMM_FURNITURE_TYPE type);
-    void upgradeFurnitureLevel(ROMM_FURNITURE_TYPE type);
+    bool upgradeFurnitureLevel(ROMM_FURNITURE_TYPE type);
     int getFurnitureLevel(ROMM_FURNITURE_TYPE type) const;
     int getFurnitureIndex(ROMM_FURNITURE_TYPE type) const;
     void changeFurnitureShowView(ROMM_FURNITURE_TYPE type, int level, int index);
@@ -148,7 +148,7 @@ public:
     std::vector<HomeUnlockDeliverData> getHomeUnlockDatas() const;
     std::optional<HomeUnlockDeliverData> getHomeUnlockDataByGoodsId(int goodsId) const;  ///< The game never calls it.
     void deliverHomeMaterial(int goodsId, int count);
-    void refreshBuildTask();
+    bool refreshBuildTask();
     std::vector<HomeUnlockDeliverData> getBuildHomeDatas() const;
     void deliverHomeBuild(const HomeUnlockDeliverData& task);
     void universalHomeBuild(int goodsId, int count);

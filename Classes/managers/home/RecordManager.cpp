@@ -173,8 +173,8 @@ void RecordManager::checkUnlockMusics() {
     }
 }
 
-void RecordManager::assignUnlockMusics(const std::string& track) {
-    if (records::listHas(unlockMusics, track)) return;
+bool RecordManager::assignUnlockMusics(const std::string& track) {
+    if (records::listHas(unlockMusics, track)) return true;
     unlockMusics += ";" + track;
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    return saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }

@@ -63,7 +63,7 @@ public:
     RecordList getUseListRecordData(const RecordData& place) const;
     void changeRecordData(int place, const std::string& track, std::function<void()> onDone);
     void checkUnlockMusics();
-    void assignUnlockMusics(const std::string& track);
+    bool assignUnlockMusics(const std::string& track);
 
     /// The track table's file name of a track.
     static std::string fileOf(const std::string& track) { return track + ".mp3"; }

@@ -71,7 +71,7 @@ public:
 
     // Gaining goods (InventoryChanges.cpp). The goods handed in are only read: the bag makes records of its own.
 
-    bool addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool isNew);
+    [[nodiscard]] bool addEquipmenOrItem(TOLM_MODE mode, GoodsData* goods, bool isNew);
     /// Stops, with false, at the first goods that does not fit.
     bool addEquipmentOrItemVec(TOLM_MODE mode, const GoodsList& goods, bool isNew);
     /// One every tenth of a second, for as long as the running scene lasts.

@@ -2,6 +2,7 @@
 
 #include "data/ModeTable.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
@@ -10,6 +11,7 @@
 #include "managers/inventory/LooksView.h"
 #include "roles/FloorView.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 using namespace goods_list;
@@ -67,7 +69,8 @@ void EquipmentManager::addDelayEquipmentOrItemVec(TOLM_MODE mode, const GoodsLis
             if (!gift) return;
             gift->setGoldPoint(inTown);
             gift->setHaveNum(count);
-            addEquipmenOrItem(mode, gift, isNew);
+            if (!judgeJoinBag(GoodsList{gift})) return engine::logError("No room in the bag for goods {}", goodsId);
+            if (!addEquipmenOrItem(mode, gift, isNew)) saveCycle::tellNotSaved();
         }));
     }
 }
@@ -269,8 +272,9 @@ bool EquipmentManager::changeLockEquipmentOrItem(GoodsData* goods) {
 
 void EquipmentManager::addTestEquipments(const std::string& ids) {
     for (const std::string& id : GameController::split(ids, ";")) {
-        if (!withId(equipment_, toInt(id)))
-            addEquipmenOrItem(effectiveMode(), createEquipmentOrItem(effectiveMode(), toInt(id)), true);
+        if (!withId(equipment_, toInt(id)) &&
+            !addEquipmenOrItem(effectiveMode(), createEquipmentOrItem(effectiveMode(), toInt(id)), true))
+            engine::logError("Test equipment {} did not join the bag", id);
     }
 }
 
@@ -282,13 +286,15 @@ void EquipmentManager::addTestItems(const std::string& idsAndCounts) {
         if (!items) continue;
         items->gild();
         items->setHaveNum(toInt(fields[1]));
-        addEquipmenOrItem(effectiveMode(), items, true);
+        if (!addEquipmenOrItem(effectiveMode(), items, true))
+            engine::logError("Test items {} did not join the bag", entry);
     }
 }
 
 void EquipmentManager::addTestPluss(const std::string& ids) {
     for (const std::string& id : GameController::split(ids, ";")) {
         GoodsData* boost = createEquipmentOrItem(effectiveMode(), toInt(id));
-        if (boost && boost->goodsType == GOODS_TYPE::ItemPlus) addEquipmenOrItem(effectiveMode(), boost, true);
+        if (boost && boost->goodsType == GOODS_TYPE::ItemPlus && !addEquipmenOrItem(effectiveMode(), boost, true))
+            engine::logError("Test boost {} did not join the bag", id);
     }
 }

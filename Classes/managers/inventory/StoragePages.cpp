@@ -11,7 +11,7 @@ namespace {
 struct PagedStoreRules {
     COST_CRYSTAL spending;
     int (*owned)();
-    void (*setOwned)(int);
+    bool (*setOwned)(int);
 };
 
 constexpr PagedStoreRules kBag{COST_CRYSTAL::BagPage, GameController::getBagPageCount, GameController::setBagPageCount};
@@ -56,7 +56,7 @@ PagePurchase buy(const PageOffer& offer) {
     if (offer.owned >= limit(offer.store)) return PagePurchase::AtLimit;
     if (!canPay(offer.price)) return offer.price.inGold ? PagePurchase::TooLittleGold : PagePurchase::TooFewDiamonds;
     sql::Transaction pageAndPayment;
-    rules.setOwned(offer.owned + 1);
+    if (!rules.setOwned(offer.owned + 1)) pageAndPayment.abandon();
     pay(offer.price);
     if (!pageAndPayment.commit()) return PagePurchase::NotSaved;
     UMengUtil::useCrystal(rules.spending, 1, offer.price.amount);

@@ -118,7 +118,8 @@ std::vector<std::string> FashionManager::makeDropTableSql(TOLM_MODE mode, bool t
 void FashionManager::revertTempEventData() { *this = FashionManager(); }
 
 void FashionManager::dropTable() {
-    DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    // Memory is made new only with the save: a drop that failed costs the reset its commit.
+    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     revertTempEventData();
 }
 

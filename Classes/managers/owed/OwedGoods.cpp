@@ -299,7 +299,7 @@ bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::
     sql::Transaction together;
     for (GoodsData* each : goods) {
         if (bundleRules(entry.source) && !each->wasEquipment() && !inDungeon()) each->gild();
-        inventory->addEquipmenOrItem(TOLM_MODE_NORMAL, each, true);
+        if (!inventory->addEquipmenOrItem(TOLM_MODE_NORMAL, each, true)) together.abandon();
     }
     for (const RewardCurrency& currency : rewardCurrencies()) {
         if (const int amount = amounts[static_cast<int>(currency.viewSlot)]; amount >= 1) currency.grant(amount);

@@ -132,7 +132,8 @@ sql::Statements PetExploreManager::makeDropTableSql(TOLM_MODE mode, bool runCopy
 }
 
 void PetExploreManager::dropTable() {
-    DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    // Memory is made new only with the save: a drop that failed costs the reset its commit.
+    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     // Whoever asks next finds a manager as new.
     *this = PetExploreManager{};
 }

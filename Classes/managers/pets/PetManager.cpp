@@ -62,7 +62,8 @@ sql::Statements PetManager::makeDropTableSql(TOLM_MODE mode, bool runCopy) {
 void PetManager::dropTable() {
     sql::Statements batch = makeDropTableSql(TOLM_MODE_NORMAL, false);
     sql::append(batch, makeDropTableSql(TOLM_MODE_NORMAL, true));
-    DataController::excSqlVecNoUseTransaction(batch);
+    // Memory is made new only with the save: a drop that failed costs the reset its commit.
+    if (!DataController::excSqlVecNoUseTransaction(batch)) return;
     // Whoever asks next finds a manager as new, with its tables read again.
     *this = PetManager{};
 }

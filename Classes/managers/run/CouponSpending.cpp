@@ -70,9 +70,10 @@ Given oweRelicGoods(const std::string& detail) {
 }
 
 Given playSlotMachine(const std::string& detail) {
-    const std::vector<std::string> results = OneArmBanditManager::getInstance()->playPaid(toInt(detail)).drawn;
+    const SlotPlay play = OneArmBanditManager::getInstance()->playPaid(toInt(detail));
+    if (play.outcome == SlotPlay::NotSaved) return std::nullopt;
     std::string given;
-    for (const std::string& result : results) given += (given.empty() ? "" : ";") + result;
+    for (const std::string& result : play.drawn) given += (given.empty() ? "" : ";") + result;
     return given;
 }
 

@@ -77,7 +77,8 @@ void GameLogic::setupMap(int floor) {
 
     maps->setHeroCoord(entrance);
     // On the stairs the floor is saved in a step of its own.
-    if (!floorChange_) saveCycle::keptOrTold([maps] { return maps->commitDataToDB(false); });
+    if (!floorChange_ && !saveCycle::keptOrTold([maps] { return maps->commitDataToDB(false); }))
+        logError("Floor {} as entered could not be saved", floor);
     TolmBuffManager::getInstance()->updateBuffAttribute(false);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
@@ -237,7 +238,9 @@ void GameLogic::returnToLoginMainScene() {
 }
 
 void GameLogic::doFunctionBeforeExitTolm() {
-    saveCycle::keptOrTold([] { return MonsterManager::getInstance()->commitDataToDB(chosenMode()); });
+    // The run is left all the same: what the save did not keep of the floor's monsters is told and logged.
+    if (!saveCycle::keptOrTold([] { return MonsterManager::getInstance()->commitDataToDB(chosenMode()); }))
+        logError("The floor's monsters could not be saved on leaving the run");
     DataController::setIsCrash(false);
     DataController::setNextTolmRewardIDs("");
     saveCycle::useRunTables(false);

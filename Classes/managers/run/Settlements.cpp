@@ -32,8 +32,9 @@ void reportCleared(TOLM_DIFFICULTY difficulty) {
 bool grantDreamRewards(const GoodsList& rewards) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
     if (!rewards.empty() && !bag.judgeJoinBag(rewards)) return false;
-    for (GoodsData* goods : rewards) bag.addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true);
-    return true;
+    bool granted = true;
+    for (GoodsData* goods : rewards) granted = bag.addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true) && granted;
+    return granted;
 }
 
 DreamSettlement settleDream(int floor, bool cleared) {

@@ -97,7 +97,8 @@ bool ExploreSupplyManager::initTable() { return sql::run(sql::Statements{makeIni
 bool ExploreSupplyManager::updateTable() { return supplyTable().upgrade(); }
 
 void ExploreSupplyManager::dropTable() {
-    DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    // Memory is made new only with the save: a drop that failed costs the reset its commit.
+    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     revertData();
 }
 

@@ -125,12 +125,14 @@ void NewTaskManager::updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType 
     if (!text.empty()) textOf(listType) = text;
 }
 
-void NewTaskManager::updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action, MonsterBase* monster,
+bool NewTaskManager::updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action, MonsterBase* monster,
                                                   TreasureItem* chest) {
     for (const NewTaskData::NewTaskType type :
          {NewTaskData::Main, NewTaskData::Branch, NewTaskData::Daily, NewTaskData::Week})
         updateTaskDegreeOfCompletion(action, type, NewTaskList(recordsOf(type)), monster, chest);
-    if (game().currentScene != GameScene::Dungeon) saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    const bool kept =
+        game().currentScene == GameScene::Dungeon || saveCycle::keptOrTold([this] { return commitDataToDB(); });
     engine::events::post(kChangeTownsTaskEvent);
     floorView().refreshMissions();
+    return kept;
 }

@@ -140,10 +140,10 @@ void NewTaskManager::updateOrCreateDailyTaskDatas() { updateOrCreateCycleTaskDat
 
 void NewTaskManager::updateOrCreateWeekTaskDatas() { updateOrCreateCycleTaskDatas(NewTaskData::Week); }
 
-void NewTaskManager::updateNewTaskDatas() {
+bool NewTaskManager::updateNewTaskDatas() {
     updateOrCreateMainTaskDatas();
     updateOrCreateBranchTaskDatas();
     updateOrCreateDailyTaskDatas();
     updateOrCreateWeekTaskDatas();
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    return saveCycle::keptOrTold([this] { return commitDataToDB(); });
 }

@@ -73,7 +73,7 @@ public:
     void updateOrCreateDailyTaskDatas();
     void updateOrCreateWeekTaskDatas();
     /// Brings the four lists up to date and saves them.
-    void updateNewTaskDatas();
+    bool updateNewTaskDatas();
 
     // Records and draws (NewTaskCounting.cpp, NewTaskCreation.cpp)
 
@@ -85,7 +85,8 @@ public:
 
     // Counting (NewTaskCounting.cpp)
 
-    void updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action, MonsterBase* monster = nullptr,
+    /// Answers whether the save kept the count, which the town stores at once and a run with its next commit.
+    bool updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action, MonsterBase* monster = nullptr,
                                       TreasureItem* chest = nullptr);
     void updateTaskDegreeOfCompletion(NewTaskDegreeOfCompletionType action, NewTaskData::NewTaskType listType,
                                       const NewTaskList& list, MonsterBase* monster, TreasureItem* chest);
@@ -98,7 +99,8 @@ public:
     static constexpr int kLuckyRefreshes = 9;
     /// Whether the next paid replacement of a list whose luck counter stands at `counter` is the lucky one.
     static bool nextReplacementIsLucky(int counter) { return counter + 1 >= kLuckyRefreshes; }
-    /// The paid replacement of one daily or weekly task; null when nothing was left to draw and the task went.
+    /// The paid replacement of one daily or weekly task; null when nothing was left to draw and the task went, or when
+    /// the save did not keep the draw.
     std::shared_ptr<NewTaskData> refreshDailyOrWeekTaskData(const std::string& taskID, NewTaskData::NewTaskType type);
     /// Collects a finished task that is not collected yet; `onDone` follows the grant of its reward, or the player's
     /// choice to let it go, which is when the task is marked collected.

@@ -62,7 +62,7 @@ std::shared_ptr<NewTaskData> NewTaskManager::refreshDailyOrWeekTaskData(const st
     textOf(type) = text;
     updateOrCreateCycleTaskDatas(type);
     refreshTaskCompletionProgress(type, recordsOf(type));
-    saveCycle::keptOrTold([this] { return commitDataToDB(); });
+    if (!saveCycle::keptOrTold([this] { return commitDataToDB(); })) return nullptr;
 
     if (drawnId.empty()) return nullptr;
     const NewTaskList& records = recordsOf(type);

@@ -103,7 +103,8 @@ std::vector<std::string> NewTaskManager::makeDropTableSql(TOLM_MODE mode, bool r
 }
 
 void NewTaskManager::dropTable() {
-    DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false));
+    // Memory is made new only with the save: a drop that failed costs the reset its commit.
+    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     revertData();
 }
 

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include <fmt/format.h>
+#include <sqlcipher/sqlite3.h>
 
 #include "data/GoodsData.h"
 #include "engine/core/Random.h"
@@ -110,12 +111,15 @@ bool isStored(int id) { return !kTaskTable.rows(false, ofMission(id)).empty(); }
 
 unsigned randomWord() { return engine::random::next(); }
 
-/// Points the bookkeeping at a block, of which nothing is drawn yet.
-void moveToBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int to) {
-    DBUtil::updateData(setBookkeepingSql(kBlockRowId, to));
-    DBUtil::updateData(setBookkeepingSql(kDrawRowId, 0));
+[[nodiscard]] bool written(const std::string& statement) { return DBUtil::updateData(statement) == SQLITE_OK; }
+[[nodiscard]] bool inserted(const std::string& statement) { return DBUtil::insertData(statement) == SQLITE_OK; }
+
+/// Points the bookkeeping at a block, of which nothing is drawn yet; answers whether the save took both marks.
+[[nodiscard]] bool moveToBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int to) {
+    const bool moved = written(setBookkeepingSql(kBlockRowId, to)) && written(setBookkeepingSql(kDrawRowId, 0));
     block.des = to;
     drawn.des = 0;
+    return moved;
 }
 
 }  // namespace
@@ -163,21 +167,23 @@ bool NotesTaskManager::addAllTableToDB() {
     {
         sql::Transaction whole;
         if (!DBUtil::tableIsExist(TABLE_TASK)) {
+            bool made = true;
             for (const std::string& statement : kTaskTable.createAllSql())
                 if (!DBUtil::excSql(statement)) break;
             for (const auto& mission : getAllTaskEntityFromPlist()) {
                 if (isStored(mission->id)) continue;
-                DBUtil::insertData(insertSql(true, *mission));
-                DBUtil::insertData(insertSql(false, *mission));
+                made = inserted(insertSql(true, *mission)) && inserted(insertSql(false, *mission)) && made;
             }
             const sql::Literal highest = sql::Literal::raw("(" + highestBlockSql() + ")");
             for (const bool runCopy : {true, false}) {
-                DBUtil::insertData(
-                    kTaskTable.insertSql({{COL_NAME_TASK_ID, kBlockRowId}, {COL_NAME_TASK_DES, 1}}, runCopy));
-                DBUtil::insertData(kTaskTable.insertSql(
-                    {{COL_NAME_TASK_ID, kDrawRowId}, {COL_NAME_TASK_DES, 0}, {COL_NAME_TASK_TARGET, highest}},
-                    runCopy));
+                made = inserted(
+                           kTaskTable.insertSql({{COL_NAME_TASK_ID, kBlockRowId}, {COL_NAME_TASK_DES, 1}}, runCopy)) &&
+                       inserted(kTaskTable.insertSql(
+                           {{COL_NAME_TASK_ID, kDrawRowId}, {COL_NAME_TASK_DES, 0}, {COL_NAME_TASK_TARGET, highest}},
+                           runCopy)) &&
+                       made;
             }
+            if (!made) whole.abandon();
         }
         if (!whole.commit()) return false;
     }
@@ -229,7 +235,7 @@ bool NotesTaskManager::initLocalData() {
             if (wanted > 0) {
                 for (const int pick : GetRandom(wanted, static_cast<int>(block.size()) - 1)) {
                     rows.push_back(block[pick]);
-                    DBUtil::updateData(setStatusSql(0, toInt(block[pick][COL_NAME_TASK_ID])));
+                    if (!written(setStatusSql(0, toInt(block[pick][COL_NAME_TASK_ID])))) whole.abandon();
                 }
             }
         } else if (found != kWorkingSetSize && !rebuildTried_) {
@@ -255,11 +261,12 @@ bool NotesTaskManager::updataTable() {
     {
         sql::Transaction whole;
         before = DBUtil::getDataCount(maxBlock);
+        bool added = true;
         for (const auto& mission : getAllTaskEntityFromPlist()) {
             if (isStored(mission->id)) continue;
-            DBUtil::insertData(insertSql(true, *mission));
-            DBUtil::insertData(insertSql(false, *mission));
+            added = inserted(insertSql(true, *mission)) && inserted(insertSql(false, *mission)) && added;
         }
+        if (!added) whole.abandon();
         if (!whole.commit()) return false;
     }
     const sql::Access access;
@@ -281,12 +288,14 @@ bool NotesTaskManager::dropTable() {
     return dropped;
 }
 
-void NotesTaskManager::commitData() {
+bool NotesTaskManager::commitData() {
     const sql::Access access;
+    bool committed = true;
     for (const auto& mission : workingSet_) {
         if (mission->id == getNowBlockId() || mission->id == getExtractNum()) continue;
-        DBUtil::updateData(setStatusSql(mission->status, mission->id, runCopy_));
+        committed = written(setStatusSql(mission->status, mission->id, runCopy_)) && committed;
     }
+    return committed;
 }
 
 bool NotesTaskManager::intoTolm() {
@@ -317,9 +326,9 @@ bool NotesTaskManager::completeSingleTask(int id) {
     UMengUtil::userOperation(USER_OPERATION_KEY::FinishTask);
     {
         sql::Transaction whole;
-        DBUtil::updateData(setStatusSql(-1, id));
+        const bool ended = written(setStatusSql(-1, id));
         deleteTaskArr(id);
-        insertTaskArr(0);
+        if (!insertTaskArr(0) || !ended) whole.abandon();
         if (!whole.commit()) return false;
     }
     const bool drawn = initLocalData();
@@ -357,13 +366,13 @@ NotesTaskManager::Collection NotesTaskManager::collectMission(int id) {
     return Collection::Collected;
 }
 
-void NotesTaskManager::insertTaskArr(int) {
+bool NotesTaskManager::insertTaskArr(int) {
     int blockRow = 0, drawRow = 0;
     for (int i = 0; i < static_cast<int>(workingSet_.size()); ++i) {
         if (workingSet_[i]->id == getNowBlockId()) blockRow = i;
         if (workingSet_[i]->id == getExtractNum()) drawRow = i;
     }
-    if (workingSet_.empty()) return;
+    if (workingSet_.empty()) return true;
     // The records stay where they are when the working set grows.
     NotesTaskEntity& block = *workingSet_[blockRow];
     NotesTaskEntity& drawn = *workingSet_[drawRow];
@@ -371,43 +380,43 @@ void NotesTaskManager::insertTaskArr(int) {
 
     const std::string notDrawn = sql::equals(COL_NAME_TASK_STATUS, -1);
     std::string query;
+    bool stored = true;
     if (block.des < reached) {
         query = kTaskTable.selectSql(fmt::format("{} and {}", sql::equals(COL_NAME_TASK_BLOCKID, reached), notDrawn));
-        moveToBlock(block, drawn, reached);
+        stored = moveToBlock(block, drawn, reached);
     } else {
         query = kTaskTable.selectSql(fmt::format("{} = {} and {}", COL_NAME_TASK_BLOCKID, currentBlockSql(), notDrawn));
     }
-    if (drawMission(query)) advanceBlock(block, drawn, reached);
+    bool drew = false;
+    if (!drawMission(query, drew)) return false;
+    return stored && (!drew || advanceBlock(block, drawn, reached));
 }
 
-bool NotesTaskManager::drawMission(const std::string& query) {
+bool NotesTaskManager::drawMission(const std::string& query, bool& drew) {
     const sql::Rows rows = DBUtil::searchData(query);
-    if (rows.empty()) return false;
+    if (rows.empty()) return true;
     const sql::Row& picked = rows[randomWord() % rows.size()];
     workingSet_.push_back(std::make_unique<NotesTaskEntity>());
     fill(*workingSet_.back(), Row(picked.begin(), picked.end()));
-    DBUtil::updateData(setStatusSql(0, workingSet_.back()->id));
-    return true;
+    drew = true;
+    return written(setStatusSql(0, workingSet_.back()->id));
 }
 
-void NotesTaskManager::advanceBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int reached) {
+bool NotesTaskManager::advanceBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int reached) {
     const int highest = drawn.target;
     if (block.des >= highest) return moveToBlock(block, drawn, highest);
     const auto first = std::ranges::find_if(workingSet_, [&](const auto& mission) {
         return mission->id != getNowBlockId() && mission->id != getExtractNum() && mission->blockId == block.des;
     });
-    if (first == workingSet_.end()) return;
-    if (reached > block.des) {
-        moveToBlock(block, drawn, reached);
-    } else if (drawn.des < (*first)->target - 2) {
-        DBUtil::updateData(setBookkeepingSql(kDrawRowId, oneMore()));
+    if (first == workingSet_.end()) return true;
+    if (reached > block.des) return moveToBlock(block, drawn, reached);
+    if (drawn.des < (*first)->target - 2) {
         ++drawn.des;
-    } else {
-        DBUtil::updateData(setBookkeepingSql(kBlockRowId, oneMore()));
-        DBUtil::updateData(setBookkeepingSql(kDrawRowId, 0));
-        ++block.des;
-        drawn.des = 0;
+        return written(setBookkeepingSql(kDrawRowId, oneMore()));
     }
+    ++block.des;
+    drawn.des = 0;
+    return written(setBookkeepingSql(kBlockRowId, oneMore())) && written(setBookkeepingSql(kDrawRowId, 0));
 }
 
 void NotesTaskManager::deleteTaskArr(int id) {
@@ -425,8 +434,9 @@ void NotesTaskManager::findTaskInTable(TASK_TYPE kind, int value, bool) {
         const sql::Access access;
         for (const auto& mission : workingSet_) {
             if (mission->type != Anywhere) continue;
-            DBUtil::updateData(setStatusSql(mission->status + 1, mission->id));
-            ++mission->status;
+            // Memory counts the step once the save holds it.
+            if (saveCycle::keptOrTold([&] { return written(setStatusSql(mission->status + 1, mission->id)); }))
+                ++mission->status;
         }
         return;
     }

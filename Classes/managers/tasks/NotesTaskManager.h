@@ -49,7 +49,7 @@ public:
     bool addAllTableToDB();
     bool updataTable();  ///< The game never calls it.
     bool dropTable();
-    void commitData();  ///< The game never calls it.
+    bool commitData();  ///< The game never calls it.
     bool intoTolm();
     void saveTempToOfficial();  ///< The game never calls it.
     void switchToWriteToTemp(bool on) { runCopy_ = on; }
@@ -68,10 +68,11 @@ public:
 
     // Progress
 
-    int getNowBlockId() const;                                     ///< The game never calls it.
-    int getExtractNum() const;                                     ///< The game never calls it.
-    bool completeSingleTask(int id);                               ///< The game never calls it.
-    void insertTaskArr(int unused);                                ///< The game never calls it.
+    int getNowBlockId() const;        ///< The game never calls it.
+    int getExtractNum() const;        ///< The game never calls it.
+    bool completeSingleTask(int id);  ///< The game never calls it.
+    /// Answers whether the save took the drawn mission and the bookkeeping.
+    [[nodiscard]] bool insertTaskArr(int unused);                  ///< The game never calls it.
     void deleteTaskArr(int id);                                    ///< The game never calls it.
     void findTaskInTable(TASK_TYPE kind, int value, bool unused);  ///< The game never calls it.
     /// 1 finished, 2 counting, 3 not done, 0 unclassified.
@@ -98,11 +99,11 @@ private:
     static void fill(NotesTaskEntity& mission, const Row& row);
     /// Where the player's progress places the block missions.
     void computeReachedBlock();
-    /// Adds one of the missions that the query finds, at random; false when it finds none.
-    bool drawMission(const std::string& query);
+    /// Adds one of the missions that the query finds, at random, and sets `drew`; false when the save did not take it.
+    [[nodiscard]] bool drawMission(const std::string& query, bool& drew);
     /// After a draw: held at the highest block, moved at once to the block reached, or on to the next once enough of
-    /// this one are drawn.
-    void advanceBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int reached);
+    /// this one are drawn. Answers whether the save took the bookkeeping.
+    [[nodiscard]] bool advanceBlock(NotesTaskEntity& block, NotesTaskEntity& drawn, int reached);
 
     std::vector<std::unique_ptr<NotesTaskEntity>> workingSet_;
     bool runCopy_ = false;

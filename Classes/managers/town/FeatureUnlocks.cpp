@@ -13,7 +13,7 @@ enum class Payment { Never, FirstTime, EveryTime };
 
 struct Feature {
     bool (*isOn)();
-    void (*switchOn)(bool);
+    bool (*switchOn)(bool);
     int text;
     Payment payment = Payment::Never;
     /// The task of the index that names the reward.

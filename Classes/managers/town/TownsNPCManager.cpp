@@ -25,7 +25,7 @@ std::string joinIds(const Ids& ids) { return XqUtils::combine(ids, '_'); }
 /// A list of ids that the save holds as one text.
 struct StoredList {
     std::string (*read)();
-    void (*write)(const std::string&);
+    bool (*write)(const std::string&);
 
     Ids get() const { return splitIds(read()); }
     void set(const Ids& ids) const { write(joinIds(ids)); }

@@ -84,7 +84,7 @@ protected:
         for (const int id : {kWings, kMana, kHealing, kHealing, kHealing, kMaterial}) {
             GoodsData* goods = inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, id);
             goods->setHaveNum(1);
-            inventory().addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true);
+            EXPECT_TRUE(inventory().addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true));
         }
         assign({kHealing, kMana, 0, 0});
         HeroManager::getInstance()->nowHp = 1;

@@ -100,7 +100,7 @@ TEST_F(PetScreens, ASkinIsPreviewedThenUnlockedWithItsTokenButNotWorn) {
     EXPECT_EQ(sprite.getPetData()->pet_using_skin_id, "normal");
 
     EquipmentManager& bag = *EquipmentManager::getInstance();
-    bag.addEquipmenOrItem(kNormal, bag.createEquipmentOrItem(kNormal, kFrostCrownToken), true);
+    ASSERT_TRUE(bag.addEquipmenOrItem(kNormal, bag.createEquipmentOrItem(kNormal, kFrostCrownToken), true));
     events::post("PET_LAYER_REFRESH");
     driver.wait(0.2f);
     ASSERT_TRUE(driver.tap("ui_prepare_btn_lock.png"));
@@ -127,7 +127,7 @@ TEST_F(PetScreens, ASkinIsPreviewedThenUnlockedWithItsTokenButNotWorn) {
 TEST_F(PetScreens, AnUnlockThatTheSaveCannotKeepIsToldAndLeavesTheTokenAndTheCardLocked) {
     pets().setGotoWarPet(pets().getPetByPetID(kSprite), true);
     EquipmentManager& bag = *EquipmentManager::getInstance();
-    bag.addEquipmenOrItem(kNormal, bag.createEquipmentOrItem(kNormal, kFrostCrownToken), true);
+    ASSERT_TRUE(bag.addEquipmenOrItem(kNormal, bag.createEquipmentOrItem(kNormal, kFrostCrownToken), true));
     open(PetWarehouseLayer::create());
     ASSERT_TRUE(driver.tap("ui_prepare_btn_skin.png"));
     driver.wait(0.5f);

@@ -78,7 +78,7 @@ TEST_F(LampRewards, NothingIsGrantedBeforeTheRingIsLitNorIntoAFullBag) {
 
     lightAllFor(elixirs);
     while (bag().judgeJoinBag(GoodsList{make(sample::kSword)}))
-        bag().addEquipmenOrItem(kNormal, make(sample::kSword), true);
+        ASSERT_TRUE(bag().addEquipmenOrItem(kNormal, make(sample::kSword), true));
     const int before = elixirsSaved();
     EXPECT_EQ(lamps().collectReward(), Collection::BagFull);
     EXPECT_EQ(elixirsSaved(), before);

@@ -115,7 +115,7 @@ TEST_F(BagTest, AFullBagTakesOnlyWhatJoinsAStack) {
 TEST_F(BagTest, AGainedPieceIsANewRecordWithTheSourcesExtraAttributes) {
     EquipmentData* source = piece(kKingsRing);
     source->setStrengthenLevel(3);
-    bag().addEquipmenOrItem(kNormal, source, true);
+    ASSERT_TRUE(bag().addEquipmenOrItem(kNormal, source, true));
     const EquipmentData* gained = held(kKingsRing)->asEquipment();
     EXPECT_GT(gained->have_id, source->have_id);
     EXPECT_EQ(gained->getDesAttr(), source->getDesAttr());
@@ -129,7 +129,7 @@ TEST_F(BagTest, AGainedPieceHasTheLevelAndBaseValuesOfTheOneShown) {
     shown->baseData->base_def += 17;
     shown->baseData->defence += 17;
     shown->refreshEndData();
-    bag().addEquipmenOrItem(kNormal, shown, true);
+    ASSERT_TRUE(bag().addEquipmenOrItem(kNormal, shown, true));
     reloadInTown();
     const EquipmentData* gained = held(kScaledArmor)->asEquipment();
     EXPECT_EQ(std::tuple(gained->level, gained->defence, gained->hp),
@@ -261,7 +261,8 @@ TEST_F(BagTest, NoGoodsIsLostOrDoubledByAnySequenceOfChanges) {
                 if (inBag && bag().sellEquipmentOrItem(goods, count)) expected[goods->goods_id] -= count;
                 break;
             case 4:
-                if (inBag && bag().judgeJoinBag(0)) bag().addEquipmenOrItem(kNormal, bag().split(goods, count), false);
+                if (inBag && bag().judgeJoinBag(0))
+                    EXPECT_TRUE(bag().addEquipmenOrItem(kNormal, bag().split(goods, count), false));
                 break;
             case 5:
                 bag().commitEquipData(kNormal);

@@ -65,7 +65,7 @@ TEST_F(LevelRewardCollection, AReachedChestIsCollectedOnceAndOnlyWithRoomForItsG
 TEST_F(LevelRewardCollection, AChestWhoseGoodsFindNoRoomGivesNothingAndStaysToCollect) {
     game().setMaxFloor(kNormal, 10, 1);
     while (bag().judgeJoinBag(GoodsList{make(sample::kSword)}))
-        bag().addEquipmenOrItem(kNormal, make(sample::kSword), true);
+        ASSERT_TRUE(bag().addEquipmenOrItem(kNormal, make(sample::kSword), true));
     const int gold = goldSaved();
     EXPECT_EQ(rewards().collect(*chest), Collection::BagFull);
     EXPECT_FALSE(receivedSaved(chest->rewardId));

@@ -55,7 +55,7 @@ TEST_F(MissionRewards, ACollectionGrantsAndCompletesOnlyAFinishedMissionWithRoom
     EXPECT_EQ(missions().collectMission(999), NotesTaskManager::Collection::NotFinished);
 
     while (bag().judgeJoinBag(GoodsList{make(sample::kSword)}))
-        bag().addEquipmenOrItem(kNormal, make(sample::kSword), true);
+        ASSERT_TRUE(bag().addEquipmenOrItem(kNormal, make(sample::kSword), true));
     EXPECT_EQ(missions().collectMission(finished), NotesTaskManager::Collection::BagFull);
     EXPECT_EQ(statusSaved(finished), 1);
     EXPECT_EQ(goldSaved(), gold) << "nothing is granted on a full bag";

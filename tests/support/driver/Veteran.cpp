@@ -99,12 +99,13 @@ bool trainHero() {
     return true;
 }
 
-void gain(int goodsId) {
+/// Answers whether the goods joined the bag, which a draw that does not fit leaves as it was.
+bool gain(int goodsId) {
     GoodsData* goods = inventory().createEquipmentOrItem(kNormal, goodsId);
-    if (!goods) return;
+    if (!goods) return false;
     goods->setHaveNum(goods->wasEquipment() ? 1 : random::between(1, 30));
     goods->gild();
-    inventory().addEquipmenOrItem(kNormal, goods, true);
+    return inventory().addEquipmenOrItem(kNormal, goods, true);
 }
 
 /// Any row of the two tables, except those that only let a currency be shown as goods.
