@@ -4,6 +4,7 @@
 #include "engine/render/Clipping.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/DrawNode.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/ProgressNode.h"
 #include "tests/engine/PictureTest.h"
@@ -220,6 +221,8 @@ TEST_F(Drawing, AShapeThatCrossesItsClipOnlyInsideAPixelSharesACallWithItsSheet)
     auto* window = put(RectClip::create({3, 0, 4, 2}));
     put(Sprite::createWithFrame(red), {6, 0}, window);
     const auto drawScene = [this](Renderer& renderer) { scene->visit(renderer, {}); };
+    // A frame is drawn into the window's context, which the game always has and a test alone has not yet made.
+    ASSERT_TRUE(gl::ensureContext());
     // Two points a pixel: the window's edges at 3 and 7 points run through pixels, which it takes from 4 to 8.
     EXPECT_EQ(Renderer::renderFrame({0, 0, 9, 1}, {0, 0, 18, 2}, drawScene).drawCalls, 1);
     // At a point a pixel the edge at 7 is a pixel's, and the shape is cut there, still in the one call.
