@@ -1,5 +1,7 @@
 #include "foundation/Notices.h"
 
+#include <utility>
+
 #include "engine/scene/Node.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/Text.h"
@@ -49,4 +51,4 @@ void Notices::flutter(TipsFlutterType, int, int, const std::string&) {}
 
 void Notices::withdraw(engine::Node* box) { box->removeFromParent(); }
 
-Notice tellNotSaved() { return notices().tell(localText(kNotSavedText)); }
+Notice tellNotSaved(Notices::Answer onOk) { return notices().tell(localText(kNotSavedText), std::move(onOk)); }

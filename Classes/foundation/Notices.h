@@ -84,5 +84,6 @@ inline Notices& notices() { return Served<Notices>::get(); }
 inline void serveNotices(Notices* server) { Served<Notices>::serve(server); }
 
 inline void floatingTip(const std::string& text) { notices().flutter(TipsFlutterType::Text, 0, 0, text); }
-/// Tells the player that what he just did could not be saved, and so did not happen.
-Notice tellNotSaved();
+/// Tells the player that what he just did could not be saved, and so did not happen: the one way every screen and rule
+/// says so. `onOk` follows the player's OK.
+Notice tellNotSaved(Notices::Answer onOk = {});

@@ -90,14 +90,14 @@ void forgetCache();
 /// After a commit that the save did not keep: out of a run, what the town holds in memory is read again from the save,
 /// which stands where it was. In a run, memory goes on and the run's next commit writes it again.
 void readBack();
-/// `readBack`, then the player is told that it was not saved.
-void tellNotSaved();
+/// `readBack`, then the player is told that it was not saved (`tellNotSaved`).
+void readBackAndTell();
 /// Commits an operation's transaction and answers whether the save kept it. When it did not, memory follows the save
 /// (`readBack`), unless an outer transaction answers for it; the screen that asked tells the player.
 [[nodiscard]] bool committed(sql::Transaction& operation);
 /// For a write that is all an operation stores, as a changed record of the town: runs it in a transaction of its own
 /// and answers whether the save kept it. When it did not and no outer transaction answers for it, the player is told
-/// (`tellNotSaved`).
+/// (`readBackAndTell`).
 [[nodiscard]] bool keptOrTold(const std::function<bool()>& write);
 
 }  // namespace saveCycle

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "roles/skills/RunePurchases.h"
@@ -230,7 +231,7 @@ void BagRunesLayer::upgrade(RunesData* rune) {
 void BagRunesLayer::buy(RunesData* rune) {
     switch (rune_purchases::buy(rune)) {
         case rune_purchases::Outcome::TooLittleScore: TipsLayer::tell(localText(kScoreTooLowText)); return;
-        case rune_purchases::Outcome::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case rune_purchases::Outcome::NotSaved: tellNotSaved(); return;
         case rune_purchases::Outcome::TopLevel: return;
         // Score and rune are stored together or not yet, but the purchase sounds either way.
         case rune_purchases::Outcome::NotStored:

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/TimeUnits.h"
 #include "managers/run/GameReset.h"
@@ -21,7 +22,7 @@ constexpr int kMinutesText = 700073;
 
 void resetGame() {
     if (!game_reset::wipeSave(DataController::getNetworkTime())) {
-        TipsLayer::tell(localText(kNotSavedText));
+        tellNotSaved();
         return;
     }
     screens().startLoading(LOADING_TYPE::StartUp);

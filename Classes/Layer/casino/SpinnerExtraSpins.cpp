@@ -24,7 +24,7 @@ void SpinnerLayer::againRotateMenuCallback() {
             TipsLayer::createSingle(localText(kTooLittleGoldText), "", {})->show();
             return;
         case SpinPurchase::TooFewDiamonds: return offerStoreForDiamonds();
-        case SpinPurchase::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case SpinPurchase::NotSaved: tellNotSaved(); return;
         case SpinPurchase::Bought: break;
     }
     _inspection = GameController::getIsInspection();

@@ -5,6 +5,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/core/Random.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
@@ -131,7 +132,7 @@ int SpinnerLayer::getResult() {
     const SpinDraw draw = DailyWheel::spin();
     switch (draw.outcome) {
         case SpinDraw::Drawn: return draw.area;
-        case SpinDraw::NotSaved: TipsLayer::tell(localText(kNotSavedText)); break;
+        case SpinDraw::NotSaved: tellNotSaved(); break;
         // The wheel was shown spinnable without a spin in the save: it is covered as the save has it.
         case SpinDraw::NoSpin: refreshButtons(); break;
     }
@@ -158,7 +159,7 @@ void SpinnerLayer::checkGoodsIfBagFull() {
 
 void SpinnerLayer::handOverPrize() {
     const SpinPrize prize = DailyWheel::handOver();
-    if (prize.outcome == SpinPrize::NotSaved) TipsLayer::tell(localText(kNotSavedText));
+    if (prize.outcome == SpinPrize::NotSaved) tellNotSaved();
     _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
     if (_pendingGoods) offerRoom();
 }
@@ -176,7 +177,7 @@ void SpinnerLayer::offerRoom() {
                                                         discard(_resultSkeleton);
                                                         enableButtonsAfterResult();
                                                     }
-                                                    if (!DailyWheel::letGo()) TipsLayer::tell(localText(kNotSavedText));
+                                                    if (!DailyWheel::letGo()) tellNotSaved();
                                                     _pendingGoods = nullptr;
                                                 }))
         ->show();

@@ -3,11 +3,12 @@
 #include "data/GoodsData.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Text.h"
 
 bool SpinnerLayer::initRewardData() {
     WheelDay day = DailyWheel::today(DataController::getNetworkTime());
-    if (!day.saved) TipsLayer::tell(localText(kNotSavedText));
+    if (!day.saved) tellNotSaved();
     _areaKinds = std::move(day.areaKinds);
     _rewardGoods = std::move(day.goods);
     return day.built && day.saved;
@@ -20,6 +21,6 @@ GoodsData* SpinnerLayer::rewardGoods(int kind) const {
 
 void SpinnerLayer::takeOwedPrize() {
     const SpinPrize prize = DailyWheel::handOver();
-    if (prize.outcome == SpinPrize::NotSaved) TipsLayer::tell(localText(kNotSavedText));
+    if (prize.outcome == SpinPrize::NotSaved) tellNotSaved();
     _pendingGoods = prize.outcome == SpinPrize::NeedsRoom ? prize.goods : nullptr;
 }

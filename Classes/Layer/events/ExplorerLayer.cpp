@@ -6,6 +6,7 @@
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/MyUtil.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
 #include "managers/events/ExplorerHire.h"
@@ -178,7 +179,7 @@ void ExplorerLayer::hire() {
     switch (explorer_hire::hire(selectedLevel)) {
         case explorer_hire::Outcome::AlreadyHired: return;
         case explorer_hire::Outcome::TooLittleGold: TipsLayer::tell(localText(kTooLittleGoldText)); return;
-        case explorer_hire::Outcome::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case explorer_hire::Outcome::NotSaved: tellNotSaved(); return;
         case explorer_hire::Outcome::Hired: break;
     }
     SoundController::PlaySoundWithType(kTradeSound);

@@ -7,6 +7,7 @@
 #include "data/GoodsData.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "managers/inventory/StoragePages.h"
 #include "state/GameController.h"
@@ -33,7 +34,7 @@ bool bought(PagePurchase outcome) {
             TipsLayer::ask(localText(kTooFewDiamondsText),
                            [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
             return false;
-        case PagePurchase::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return false;
+        case PagePurchase::NotSaved: tellNotSaved(); return false;
     }
     return false;
 }

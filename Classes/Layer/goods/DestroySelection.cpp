@@ -5,6 +5,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "widgets/Builders.h"
 
@@ -54,7 +55,7 @@ bool DestroySelection::destroyGoods() const {
     switch (EquipmentManager::getInstance()->destroyGoods(picked_)) {
         case Destroyed: return true;
         case Nothing: return false;
-        case NotSaved: TipsLayer::tell(localText(kNotSavedText)); return true;
+        case NotSaved: tellNotSaved(); return true;
     }
     return false;
 }

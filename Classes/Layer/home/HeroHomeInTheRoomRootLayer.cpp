@@ -7,6 +7,7 @@
 #include "data/GoodsData.h"
 #include "engine/render/Sprite.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "widgets/Builders.h"
@@ -172,7 +173,7 @@ void HeroHomeInTheRoomRootLayer::homeEquipmentMoveToBag(GoodsView* cell, bool fr
 void HeroHomeInTheRoomRootLayer::back() {
     playTapSound();
     removeFromParent();
-    if (!house().closeRacks()) home::tell(kNotSavedText);
+    if (!house().closeRacks()) tellNotSaved();
 }
 
 void HeroHomeInTheRoomRootLayer::onKeyReleased(Key key) {

@@ -253,7 +253,7 @@ void PetExploreDetailsLayer::send() {
     }
     if (!explore().sendParty(*expedition_, party, DataController::getNetworkTime())) {
         // The map beneath is drawn anew, from the records read again, as this closes.
-        saveCycle::tellNotSaved();
+        saveCycle::readBackAndTell();
     } else if (rabbit) {
         AchievementManager::getInstance()->doAchieveRabbitPetExplore();
     }

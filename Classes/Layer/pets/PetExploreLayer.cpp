@@ -412,7 +412,7 @@ void PetExploreLayer::refreshNow(int cost, bool paid) {
     if (explore().refreshByHand(paid, cost)) {
         TipsFlutterManager::getInstance()->addNormal(TipsFlutterType::Text, 0, 0, localText(kRefreshedText));
     } else {
-        saveCycle::tellNotSaved();
+        saveCycle::readBackAndTell();
     }
     // The old records are gone: the map must not keep pointing at them until the time comes.
     refreshView();

@@ -89,7 +89,7 @@ bool PetExploreOverRewardLayer::tryOpen(Skeleton*& chest, Vec2 touch) {
 
 /// The chests stand on their points as the records read again hold them, to be opened another time.
 void PetExploreOverRewardLayer::notSaved() {
-    saveCycle::tellNotSaved();
+    saveCycle::readBackAndTell();
     if (getParent()) removeFromParent();
 }
 

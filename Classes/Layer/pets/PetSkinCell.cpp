@@ -6,6 +6,7 @@
 #include "data/PetData.h"
 #include "engine/input/Events.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "foundation/Text.h"
 #include "managers/pets/PetManager.h"
@@ -75,7 +76,7 @@ bool PetSkinCell::init(int petId, const std::string& skinId) {
         if (owned_ && record_) {
             PetManager& pets = *PetManager::getInstance();
             if (pets.wearSkin(pets.getPetByPetID(petId_), skinName_) == PetManager::SkinChange::NotSaved)
-                TipsLayer::tell(localText(kNotSavedText));
+                tellNotSaved();
         }
         events::postValue(kPetLayerTopSpineEvent, skinName_);
         playTapSound();
@@ -100,7 +101,7 @@ void PetSkinCell::unlock() {
     PetManager& pets = *PetManager::getInstance();
     switch (pets.unlockSkin(pets.getPetByPetID(petId_), skinId_)) {
         case PetManager::SkinChange::Closed: return;
-        case PetManager::SkinChange::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case PetManager::SkinChange::NotSaved: tellNotSaved(); return;
         case PetManager::SkinChange::Done: break;
     }
     events::post(kPetLayerRefreshEvent);

@@ -8,6 +8,7 @@
 #include "Layer/settlement/DreamScoreIconNode.h"
 #include "Layer/settlement/RewardBox.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "managers/run/Settlements.h"
@@ -50,7 +51,7 @@ bool DreamGameOverLayerM::init() {
     const bool cleared = GameController::getCompleteDreamLand();
     if (!settle(floor, cleared)) {
         // The board comes again at the next visit to the town.
-        TipsLayer::tell(localText(kNotSavedText));
+        tellNotSaved();
         runAction(act::after(0, [this] { removeFromParent(); }));
         return true;
     }

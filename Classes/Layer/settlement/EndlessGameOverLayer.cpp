@@ -5,6 +5,7 @@
 #include "Layer/settlement/RewardBox.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "managers/run/Settlements.h"
 #include "widgets/Builders.h"
@@ -39,7 +40,7 @@ bool EndlessGameOverLayer::init() {
 void EndlessGameOverLayer::settle() {
     const EndlessSettlement settled = settleEndless();
     if (!settled.saved) {
-        TipsLayer::tell(localText(kNotSavedText), whileAlive(this, [this] { removeFromParent(); }));
+        tellNotSaved(whileAlive(this, [this] { removeFromParent(); }));
         return;
     }
     reward_ = settled.reward;

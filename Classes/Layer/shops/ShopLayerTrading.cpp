@@ -4,6 +4,7 @@
 #include "Layer/shops/ShopLayer.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -77,7 +78,7 @@ void ShopLayer::tellWhyNot(TradeOutcome outcome) {
         case TradeOutcome::BagFull: return tell(kBagFullText);
         case TradeOutcome::TooLittleGold: return tell(kTooLittleGoldText);
         case TradeOutcome::TooFewCrystals: return tell(kTooFewCrystalsText);
-        case TradeOutcome::NotSaved: return tell(kNotSavedText);
+        case TradeOutcome::NotSaved: tellNotSaved(); return;
         case TradeOutcome::TooFewDiamonds:
             TipsLayer::ask(localText(kTooFewDiamondsText), whileAlive(this, [this] {
                                screens().openStore(kStoreDefaultTab, zorder::kOverScreen, {}, this);

@@ -14,6 +14,7 @@
 #include "engine/input/Events.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/CouponSpending.h"
 #include "managers/store/GiftPackageManager.h"
@@ -89,7 +90,7 @@ bool record(const StorePack& pack, int diamonds) {
         case PackPurchase::TooFewDiamonds:
             TipsLayer::ask(localText(kTooFewDiamondsText), [] { openTab(kExchangeTab); });
             return false;
-        default: TipsLayer::tell(localText(kNotSavedText)); return false;
+        default: tellNotSaved(); return false;
     }
 }
 
@@ -114,7 +115,7 @@ void startMoneyPurchase(int productType, const std::function<void()>& onCredited
 void claim(const StorePack& pack) {
     switch (claimChargeGift(pack)) {
         case PackPurchase::NotDue: TipsLayer::tell(localText(kNotClaimable)); return;
-        case PackPurchase::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case PackPurchase::NotSaved: tellNotSaved(); return;
         default: break;
     }
     sentReward(pack);

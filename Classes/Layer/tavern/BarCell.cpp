@@ -4,6 +4,7 @@
 #include "Layer/tavern/RaceFigure.h"
 #include "Layer/tavern/RecruitHeroLayer.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
 #include "managers/tavern/MammoxBarManager.h"
@@ -161,7 +162,7 @@ void BarCell::chooseRace() {
     }
     TipsLayer::ask(localText(kConfirmChangeText), [id = raceId_, callback = callback_] {
         if (!MammoxBarManager::getInstance()->setOffRace(id)) {
-            TipsLayer::tell(localText(kNotSavedText));
+            tellNotSaved();
             return;
         }
         if (callback) callback();

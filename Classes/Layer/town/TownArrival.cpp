@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
@@ -49,7 +50,7 @@ void showOpeningEpisodes() {
     for (int id = kLastEpisode; id >= kFirstEpisode; --id) episodes.push_back(id);
     const std::optional<std::vector<int>> seen = CartoonManager::getInstance()->collectEpisodes(episodes);
     if (!seen) {
-        TipsLayer::tell(localText(kNotSavedText));
+        tellNotSaved();
         return;
     }
     for (const int id : *seen) screens().openCartoon(id, zorder::kScreen + kLastEpisode - id);
@@ -91,7 +92,7 @@ void TownsRootLayer::onEnterTransitionDidFinish() {
     // A run that waits to be continued would carry its bag home over the mails' goods; they come after it.
     if (!DataController::getIsCrash()) MailManager::getInstance()->grantKeptRewards();
     GameController::transformDravestNoAccountToNewArchive();
-    if (!ActivityManager::getInstance()->grantTownBuff()) TipsLayer::tell(localText(kNotSavedText));
+    if (!ActivityManager::getInstance()->grantTownBuff()) tellNotSaved();
     showComics();
 }
 

@@ -7,6 +7,7 @@
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "foundation/XqUtils.h"
@@ -77,7 +78,7 @@ void TownsTolmLayer::enterDream() {
     switch (run_entry::openDreamGate()) {
         case run_entry::DreamGate::Open: return town().takePortal(TOLM_MODE_DREAM);
         case run_entry::DreamGate::Locked: TipsLayer::tell(localText(700102)); return;
-        case run_entry::DreamGate::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case run_entry::DreamGate::NotSaved: tellNotSaved(); return;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "managers/inventory/StoragePages.h"
 #include "widgets/Builders.h"
@@ -145,7 +146,7 @@ void WareHouseBox::buySection(int price) {
             TipsLayer::ask(localText(kTooFewDiamondsText),
                            [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
             return;
-        case PagePurchase::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case PagePurchase::NotSaved: tellNotSaved(); return;
         default: return;
     }
 }

@@ -5,6 +5,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "data/EquipmentData.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "managers/workshops/Workshops.h"
 #include "state/GameController.h"
@@ -95,7 +96,7 @@ void CampEquipAnalyzeLayer::clickMultiselectMenu() {
 void CampEquipAnalyzeLayer::analyze(GoodsData& piece) {
     switch (workshops::analyze(piece, payingMode())) {
         case workshops::Analysis::TooFewMaterials: TipsLayer::tell(localText(kTooFewMaterialsText)); return;
-        case workshops::Analysis::NotSaved: TipsLayer::tell(localText(kNotSavedText)); return;
+        case workshops::Analysis::NotSaved: tellNotSaved(); return;
         case workshops::Analysis::NothingFound: return;
         case workshops::Analysis::Found: SoundController::PlaySoundWithType(kWorkSound); return;
     }

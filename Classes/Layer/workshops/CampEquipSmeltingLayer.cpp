@@ -6,6 +6,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/core/Log.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/RepairRules.h"
@@ -96,7 +97,7 @@ void CampEquipSmeltingLayer::clickMultiselectMenu() {
     const GoodsList pieces = selectedEquipment();
     const SmeltingYield yield = SmeltingYield::of(pieces);
     if (!workshops::smelt(pieces, yield, payingMode())) {
-        TipsLayer::tell(localText(kNotSavedText));
+        tellNotSaved();
         return clearSelection();
     }
     SoundController::PlaySoundWithType(kWorkSound);

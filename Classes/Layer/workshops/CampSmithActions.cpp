@@ -2,6 +2,7 @@
 #include "Layer/goods/GoodsView.h"
 #include "Layer/workshops/CampSmithLayer.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -84,7 +85,7 @@ bool CampSmithLayer::accepted(smithy_work::Outcome outcome) {
             return false;
         case smithy_work::Outcome::NotSaved:
             // The bag is read back from the save, so what lay on the anvil lies in it again.
-            TipsLayer::tell(localText(kNotSavedText));
+            tellNotSaved();
             for (Slot* slot : slots()) slot->clear();
             updateBag();
             updateActionButtonStatus();

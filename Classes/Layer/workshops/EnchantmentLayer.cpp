@@ -3,6 +3,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
@@ -171,7 +172,7 @@ void EnchantmentLayer::doEnchantment() {
     switch (done.outcome) {
         case enchantment_work::Outcome::LacksMp: return updateIndicatorText(EnchantmentIndicateType::LacksMp);
         case enchantment_work::Outcome::NotSaved:
-            TipsLayer::tell(localText(kNotSavedText));
+            tellNotSaved();
             updateEnchantmentResultInfo();
             return updateConfirmButton();
         case enchantment_work::Outcome::Done: break;

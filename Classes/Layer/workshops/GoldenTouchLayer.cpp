@@ -3,6 +3,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/goods/GoodsView.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoundController.h"
 #include "foundation/UMengUtil.h"
@@ -126,7 +127,11 @@ void GoldenTouchLayer::doGoldenTouch() {
     const golden_touch::Touch touch = golden_touch::gild(slot_.source ? *slot_.source : *slot_.goods(),
                                                          npc ? std::optional(npc->coordinate) : std::nullopt);
     if (touch.outcome != golden_touch::Outcome::Gilded) {
-        TipsLayer::tell(localText(touch.outcome == golden_touch::Outcome::BagFull ? kBagFullText : kNotSavedText));
+        if (touch.outcome == golden_touch::Outcome::BagFull) {
+            TipsLayer::tell(localText(kBagFullText));
+        } else {
+            tellNotSaved();
+        }
         return;
     }
     // The slot holds a piece of the gilded goods from now on; it shows it gilded at the result.

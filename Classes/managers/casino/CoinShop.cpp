@@ -43,6 +43,6 @@ CoinShopPurchase OneArmBanditManager::buyFromShop(int goodsId, int count, int pr
         if (answer->doneDue && answer->done) answer->done();
         return CoinShopPurchase::Bought;
     }
-    saveCycle::tellNotSaved();
+    saveCycle::readBackAndTell();
     return CoinShopPurchase::NotSaved;
 }

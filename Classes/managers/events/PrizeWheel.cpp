@@ -24,7 +24,7 @@ bool PrizeWheel::settle() {
     if (const Table prize = table_["award_pool"][sector]) events.analysisPlotResult(events.eventTile, prize.asInt());
     events.choosePlotTrend(events.eventTile, table_["result"].asInt());
     if (!together.commit()) {
-        saveCycle::tellNotSaved();
+        saveCycle::readBackAndTell();
         return false;
     }
     townEvent.keep();

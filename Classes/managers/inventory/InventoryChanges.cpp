@@ -70,7 +70,7 @@ void EquipmentManager::addDelayEquipmentOrItemVec(TOLM_MODE mode, const GoodsLis
             gift->setGoldPoint(inTown);
             gift->setHaveNum(count);
             if (!judgeJoinBag(GoodsList{gift})) return engine::logError("No room in the bag for goods {}", goodsId);
-            if (!addEquipmenOrItem(mode, gift, isNew)) saveCycle::tellNotSaved();
+            if (!addEquipmenOrItem(mode, gift, isNew)) saveCycle::readBackAndTell();
         }));
     }
 }

@@ -118,7 +118,7 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
             sql::Transaction withTheAnswer;
             grant(reward);
             request.answer(true);
-            if (!withTheAnswer.commit() && !withTheAnswer.nested()) saveCycle::tellNotSaved();
+            if (!withTheAnswer.commit() && !withTheAnswer.nested()) saveCycle::readBackAndTell();
             return;
         }
 
@@ -130,7 +130,7 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
                 grant(reward);
                 request.answer(true);
                 if (!withTheAnswer.commit()) {
-                    if (!withTheAnswer.nested()) saveCycle::tellNotSaved();
+                    if (!withTheAnswer.nested()) saveCycle::readBackAndTell();
                     return;
                 }
                 show(reward);

@@ -122,7 +122,7 @@ std::string requestBody(const std::string& code) { return bodyOf(code).dump(); }
 void redeem(const std::string& code) {
     const std::string askedId = owed::ask(owed::Source::GiftCode, code);
     if (askedId.empty()) {
-        notices().tell(localText(kNotSavedText));
+        tellNotSaved();
         return;
     }
     send(code, askedId);

@@ -169,7 +169,7 @@ bool OwedGoods::grantBundle(Struct_OrvaneReward* bundle, Source source, const st
         if (alsoWrite && !alsoWrite()) together.abandon();
         if (!together.commit()) {
             shown_.erase(row);
-            tellNotSaved();
+            saveCycle::readBackAndTell();
             return false;
         }
     }
@@ -188,7 +188,7 @@ bool OwedGoods::creditBundle(const std::string& askedId, Struct_OrvaneReward* bu
         owed::drop(asked->row);
         if (!together.commit()) {
             shown_.erase(row);
-            tellNotSaved();
+            saveCycle::readBackAndTell();
             return false;
         }
     }
@@ -210,7 +210,7 @@ bool OwedGoods::creditAsked(const std::vector<std::string>& askedIds) {
     for (const Entry& asked : credited) owed::drop(asked.row);
     if (!rewardText.empty()) owed::owe(credited.front().source, rewardText);
     if (together.commit()) return true;
-    tellNotSaved();
+    saveCycle::readBackAndTell();
     return false;
 }
 
@@ -224,7 +224,7 @@ bool OwedGoods::oweAndOffer(Source source, const std::string& rewardText, std::f
         sql::Transaction together;
         row = owed::owe(source, rewardText);
         if (!together.commit()) {
-            tellNotSaved();
+            saveCycle::readBackAndTell();
             return false;
         }
     }
@@ -275,7 +275,7 @@ void OwedGoods::offer(const Entry& entry) {
     if (owing.goods.empty() || EquipmentManager::getInstance()->judgeJoinBag(owing.goods)) {
         if (!handOver(entry, owing.goods, owing.amounts)) {
             offering_.reset();
-            return tellNotSaved();
+            return saveCycle::readBackAndTell();
         }
         if (!bundleRules(entry.source)) SoundController::PlaySoundWithType(kRewardSound);
         if (const auto done = onDone_.extract(entry.row); done && done.mapped()) done.mapped()();
@@ -326,7 +326,7 @@ void OwedGoods::letGo(const Entry& entry) {
         owed::drop(entry.row);
         if (!together.commit()) {
             offering_.reset();
-            return tellNotSaved();
+            return saveCycle::readBackAndTell();
         }
     }
     if (bundleRules(entry.source) && onDungeonScreen()) floorView().hideFoundGoods();
@@ -356,5 +356,3 @@ void OwedGoods::closeBagCallback() {
     if (const std::optional<Entry> entry = owed::find(row)) return this->offer(*entry);
     finished(row);
 }
-
-void OwedGoods::tellNotSaved() { saveCycle::tellNotSaved(); }

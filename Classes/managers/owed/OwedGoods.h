@@ -75,7 +75,6 @@ private:
     void openBag();
     /// Writes down what `bundle` gives: currencies granted, goods owed; inside the caller's transaction.
     long long takeBundle(Struct_OrvaneReward& bundle, owed::Source source);
-    static void tellNotSaved();
 
     std::map<long long, Shown> shown_;
     std::map<long long, std::function<void()>> onDone_;

@@ -162,7 +162,7 @@ void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::fun
                                                         {"given", ""}}));
         if (!owed) {
             logError("The spend of {} coupons could not be saved, so it is not asked for", spend.coupons);
-            notices().tell(localText(kNotSavedText));
+            tellNotSaved();
             return settle(onSettled, {CouponSpendOutcome::NotSaved});
         }
         waiting_[spendId] = onSettled;

@@ -176,7 +176,7 @@ bool takeBoost(ItemData* boost) {
         buffs->removeBuff(buffId);
         if (inDungeon()) bag.putBack(bagBefore);
         // The town's bag is read back from the save.
-        saveCycle::tellNotSaved();
+        saveCycle::readBackAndTell();
         return false;
     }
     SoundController::PlaySoundWithType(kUseSound);

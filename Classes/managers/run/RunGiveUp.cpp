@@ -46,7 +46,7 @@ GiveUp giveUp(From from) {
     if (!whole.commit()) {
         bag.putBackBoosts(boostsBefore);
         buffs.putBack(buffsBefore);
-        saveCycle::tellNotSaved();
+        saveCycle::readBackAndTell();
         return GiveUp::NotSaved;
     }
     // The next stairs' cards belong to the run, which waits with them while the save has not let it go.

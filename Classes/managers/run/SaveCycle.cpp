@@ -119,7 +119,7 @@ void readBack() {
     loadForTown(TOLM_MODE_NORMAL);
 }
 
-void tellNotSaved() {
+void readBackAndTell() {
     readBack();
     ::tellNotSaved();
 }
@@ -134,7 +134,7 @@ bool keptOrTold(const std::function<bool()>& write) {
     sql::Transaction alone;
     if (!write()) alone.abandon();
     if (alone.commit()) return true;
-    if (!alone.nested() && !readingBack) tellNotSaved();
+    if (!alone.nested() && !readingBack) readBackAndTell();
     return false;
 }
 

@@ -99,7 +99,7 @@ void PackGrants::grantOwed() {
         else
             owed::owe(owed::Source::Pack, reward, given.detail);
         // The pack stays owed, to be given at the next chance.
-        if (!together.commit() || !marked) return saveCycle::tellNotSaved();
+        if (!together.commit() || !marked) return saveCycle::readBackAndTell();
     }
     OwedGoods::getInstance()->offerOwed();
 }

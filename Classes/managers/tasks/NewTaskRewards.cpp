@@ -83,7 +83,7 @@ void NewTaskManager::receiveNewTaskRewards(const std::shared_ptr<NewTaskData>& t
     }
     const std::string rewards = (*collected)->Rewards;
     if (rewards.empty()) {
-        if (!markCollected(task->taskID, list)) saveCycle::tellNotSaved();
+        if (!markCollected(task->taskID, list)) saveCycle::readBackAndTell();
         return;
     }
 
@@ -92,7 +92,7 @@ void NewTaskManager::receiveNewTaskRewards(const std::shared_ptr<NewTaskData>& t
     MultifunctionControlManager::getInstance()->getRewardAndView(
         rewards, [taskID = task->taskID, type = task->type, onDone = std::move(onDone)](bool) {
             NewTaskManager& tasks = *getInstance();
-            if (!tasks.markCollected(taskID, NewTaskList(tasks.listOf(type)))) saveCycle::tellNotSaved();
+            if (!tasks.markCollected(taskID, NewTaskList(tasks.listOf(type)))) saveCycle::readBackAndTell();
             if (onDone) onDone();
         });
 }

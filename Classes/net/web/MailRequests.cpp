@@ -152,7 +152,7 @@ void WebClient::requestMailRewards(std::vector<int> ids) {
             owed::ask(owed::Source::Mail, std::to_string(id),
                       MailManager::rewardTextOf(mail ? mail->rewards : std::vector<MailRewardData>()));
         if (askedId.empty()) {
-            notices().tell(localText(kNotSavedText));
+            tellNotSaved();
             break;
         }
         asked.emplace_back(id, askedId);
