@@ -24,20 +24,29 @@ CoinShopPurchase OneArmBanditManager::buyFromShop(int goodsId, int count, int pr
         std::function<void()> done;
         bool awaitingCommit = true;
         bool doneDue = false;
+
+        void kept() {
+            if (awaitingCommit) {
+                doneDue = true;
+            } else if (done) {
+                done();
+            }
+        }
     };
     const auto answer = std::make_shared<Answer>(Answer{.done = std::move(done)});
     sql::Transaction purchase;
-    MultifunctionControlManager::getInstance()->getRewardAndView(
-        fmt::format("{},{}", goodsId, count), [takeCoins, answer](bool granted) {
-            // Goods granted take the coins in the commit that brings them into the bag; goods let go for a full bag
-            // take them in a commit of their own, told when the save refuses it.
-            if (granted ? !takeCoins() : !saveCycle::keptOrTold(takeCoins)) return;
-            if (answer->awaitingCommit) {
-                answer->doneDue = true;
-            } else if (answer->done) {
-                answer->done();
+    MultifunctionControlManager::getInstance()->getRewardAndViewOnceKept(
+        fmt::format("{},{}", goodsId, count),
+        [takeCoins, answer](bool granted) {
+            // Goods granted take the coins in the commit that brings them into the bag, which tells when it held;
+            // goods let go for a full bag take them in a commit of their own, told when the save refuses it.
+            if (granted) {
+                takeCoins();
+            } else if (saveCycle::keptOrTold(takeCoins)) {
+                answer->kept();
             }
-        });
+        },
+        [answer] { answer->kept(); });
     answer->awaitingCommit = false;
     if (purchase.commit()) {
         if (answer->doneDue && answer->done) answer->done();

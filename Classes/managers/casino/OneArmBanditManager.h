@@ -102,8 +102,8 @@ public:
     static bool coinsPay(int price);
     /// Buys `count` of the goods `goodsId` from the coin shop for `price` huge gold coins. The coins leave in the
     /// commit that brings the goods into the bag, or in one of their own as the player gives the goods up on a full bag
-    /// (as he is warned); `done` hears of either once the save has kept it, except for goods granted once the player
-    /// has made room, which it hears of as the bag's commit takes them.
+    /// (as he is warned); `done` hears of either once the save has kept it, also for goods granted once the player
+    /// has made room. What the save refuses is told and leaves `done` unheard.
     [[nodiscard]] static CoinShopPurchase buyFromShop(int goodsId, int count, int price, std::function<void()> done);
     bool isRewardWeekBox(const std::string& id) const;
     bool canRewardWeekBoxOfId(const std::string& id) const;

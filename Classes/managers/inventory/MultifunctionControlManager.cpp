@@ -90,6 +90,17 @@ MultifunctionControlManager* MultifunctionControlManager::getInstance() {
 void MultifunctionControlManager::getRewardAndView(const std::string& rewardText, RewardCallback callback,
                                                    bool swapSeparators, MultifunctionRewardType kind,
                                                    bool tipWhenFull) {
+    ask(rewardText, std::move(callback), {}, swapSeparators, kind, tipWhenFull);
+}
+
+void MultifunctionControlManager::getRewardAndViewOnceKept(const std::string& rewardText, RewardCallback callback,
+                                                           std::function<void()> onKept) {
+    ask(rewardText, std::move(callback), std::move(onKept), false, MultifunctionRewardType::GrantAndShow, false);
+}
+
+void MultifunctionControlManager::ask(const std::string& rewardText, RewardCallback callback,
+                                      std::function<void()> onKept, bool swapSeparators, MultifunctionRewardType kind,
+                                      bool tipWhenFull) {
     auto live = std::make_shared<bool>(true);
     lastAsked_ = live;
     const auto answer = [this, callback = std::move(callback), live](bool granted) {
@@ -98,8 +109,11 @@ void MultifunctionControlManager::getRewardAndView(const std::string& rewardText
         callback(granted);
         answering_ = outer;
     };
+    const auto kept = [onKept = std::move(onKept), live] {
+        if (onKept && *live) onKept();
+    };
     if (rewardText.empty()) return answer(false);
-    offer({rewardText, swapSeparators, answer}, kind, tipWhenFull);
+    offer({rewardText, swapSeparators, answer, kept}, kind, tipWhenFull);
 }
 
 void MultifunctionControlManager::clearRewardFunc() {
@@ -118,7 +132,8 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
             sql::Transaction withTheAnswer;
             grant(reward);
             request.answer(true);
-            if (!withTheAnswer.commit() && !withTheAnswer.nested()) saveCycle::readBackAndTell();
+            if (withTheAnswer.commit()) return request.kept();
+            if (!withTheAnswer.nested()) saveCycle::readBackAndTell();
             return;
         }
 
@@ -133,6 +148,7 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
                     if (!withTheAnswer.nested()) saveCycle::readBackAndTell();
                     return;
                 }
+                request.kept();
                 show(reward);
                 return;
             }

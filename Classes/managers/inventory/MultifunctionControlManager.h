@@ -26,6 +26,10 @@ public:
     void getRewardAndView(const std::string& rewardText, RewardCallback callback = {}, bool swapSeparators = false,
                           MultifunctionRewardType kind = MultifunctionRewardType::GrantAndShow,
                           bool tipWhenFull = false);
+    /// Grants and shows as kind 0 with the dialog for a full bag. `onKept` runs once the commit that took the goods,
+    /// with what the callback wrote on hearing of them, held: within a caller's transaction, once this one's part did,
+    /// the caller's commit answering for the rest. A grant that the save refuses is told, and `onKept` never runs.
+    void getRewardAndViewOnceKept(const std::string& rewardText, RewardCallback callback, std::function<void()> onKept);
     /// Drops the callback of the reward whose answer is running, or else of the last reward asked for, so that no
     /// later answer reaches the caller that gave it. Other rewards that wait for room keep theirs.
     void clearRewardFunc();
@@ -40,9 +44,12 @@ private:
     struct Offer {
         std::string text;
         bool swapSeparators;
-        RewardCallback answer;  ///< never empty
+        RewardCallback answer;         ///< never empty
+        std::function<void()> kept;    ///< never empty
     };
 
+    void ask(const std::string& rewardText, RewardCallback callback, std::function<void()> onKept, bool swapSeparators,
+             MultifunctionRewardType kind, bool tipWhenFull);
     void offer(const Offer& request, MultifunctionRewardType kind, bool tipWhenFull);
     void openBagFor(const Offer& request);
 

@@ -7,6 +7,7 @@
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/casino/OneArmBanditManager.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "tests/data/InventoryTest.h"
 #include "tests/support/FullBagAnswers.h"
 #include "tests/support/RefusedWrites.h"
@@ -145,6 +146,40 @@ TEST_F(SlotPlayTest, GoodsLetGoForAFullBagTakeTheCoinsInACommitOfTheirOwnOrAreTo
     EXPECT_EQ(done, 1);
     EXPECT_EQ(hugeCoins(), kPrice) << "the coins go with the goods given up";
     EXPECT_EQ(static_cast<int>(std::ranges::count(ids(GOODS_TYPE::Bag), kPlainHelm)), helms);
+}
+
+TEST_F(SlotPlayTest, GoodsGrantedOnceThePlayerMadeRoomCloseTheWindowOnlyOnceTheSaveKeptThem) {
+    constexpr int kPrice = 40;
+    const auto hugeCoins = [] { return GameController::DB_getHugeGoldCoin(kNormal, false); };
+    const auto helms = [] { return static_cast<int>(std::ranges::count(ids(GOODS_TYPE::Bag), kPlainHelm)); };
+    int done = 0;
+    const auto buy = [&done] { return OneArmBanditManager::buyFromShop(kPlainHelm, 1, kPrice, [&done] { ++done; }); };
+    fillBag(kSword);
+    game().addHugeGoldCoin(kNormal, 2 * kPrice);
+    const int helmsBefore = helms();
+
+    ASSERT_EQ(buy(), CoinShopPurchase::Bought);
+    ASSERT_TRUE(told.makeRoom);
+    makeRoom(kSword, 1);
+    std::exchange(told.makeRoom, {})();
+    {
+        const RefusedWrites full;
+        MultifunctionControlManager::getInstance()->closeBagCallback();
+    }
+    EXPECT_EQ(told.texts, std::vector<std::string>{localText(kNotSavedText)});
+    EXPECT_EQ(done, 0) << "the window stays for another try";
+    EXPECT_EQ(hugeCoins(), 2 * kPrice);
+    EXPECT_EQ(game().getHugeGoldCoin(kNormal), 2 * kPrice) << "what the game holds is read again";
+    EXPECT_EQ(helms(), helmsBefore);
+
+    fillBag(kSword);
+    ASSERT_EQ(buy(), CoinShopPurchase::Bought);
+    makeRoom(kSword, 1);
+    std::exchange(told.makeRoom, {})();
+    MultifunctionControlManager::getInstance()->closeBagCallback();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(hugeCoins(), kPrice);
+    EXPECT_EQ(helms(), helmsBefore + 1);
 }
 
 TEST_F(SlotPlayTest, WeightsAtTheEndOfTheRangeStillDrawAPrizeForEveryPlay) {
