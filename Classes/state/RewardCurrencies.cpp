@@ -1,6 +1,7 @@
 #include "state/RewardCurrencies.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
@@ -51,4 +52,11 @@ std::span<const RewardCurrency> rewardCurrencies() { return kCurrencies; }
 const RewardCurrency* findRewardCurrency(int id) {
     const auto* found = std::ranges::find(kCurrencies, id, &RewardCurrency::id);
     return found == std::end(kCurrencies) ? nullptr : found;
+}
+
+void grantRewardCurrencies(std::span<const int> amounts) {
+    for (const RewardCurrency& currency : kCurrencies) {
+        const auto slot = static_cast<std::size_t>(currency.viewSlot);
+        if (slot < amounts.size() && amounts[slot] >= 1) currency.grant(amounts[slot]);
+    }
 }

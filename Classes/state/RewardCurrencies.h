@@ -25,3 +25,6 @@ struct RewardCurrency {
 std::span<const RewardCurrency> rewardCurrencies();
 /// Null for a goods id.
 const RewardCurrency* findRewardCurrency(int id);
+/// Grants each currency whose amount, by its view slot, is at least 1, in the order of `rewardCurrencies`; the slots
+/// that `amounts` does not reach grant nothing. Within the caller's transaction, whose commit answers for them.
+void grantRewardCurrencies(std::span<const int> amounts);

@@ -72,9 +72,7 @@ Reward parseReward(const std::string& text, bool swapSeparators) {
 /// Within the caller's transaction, which the answer joins.
 void grant(const Reward& reward) {
     EquipmentManager::getInstance()->addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true);
-    for (const RewardCurrency& currency : rewardCurrencies()) {
-        if (const int amount = reward.amounts[static_cast<int>(currency.viewSlot)]; amount >= 1) currency.grant(amount);
-    }
+    grantRewardCurrencies(reward.amounts);
 }
 
 void show(const Reward& reward) {

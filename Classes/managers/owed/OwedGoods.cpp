@@ -301,9 +301,7 @@ bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::
         if (bundleRules(entry.source) && !each->wasEquipment() && !inDungeon()) each->gild();
         if (!inventory->addEquipmenOrItem(TOLM_MODE_NORMAL, each, true)) together.abandon();
     }
-    for (const RewardCurrency& currency : rewardCurrencies()) {
-        if (const int amount = amounts[static_cast<int>(currency.viewSlot)]; amount >= 1) currency.grant(amount);
-    }
+    grantRewardCurrencies(amounts);
     owed::drop(entry.row);
     if (const auto hook = onHandOver_.find(entry.source); hook != onHandOver_.end() && hook->second)
         hook->second(entry);

@@ -114,11 +114,6 @@ private:
     std::vector<int> held_;
 };
 
-void credit(const std::vector<int>& amounts) {
-    for (std::size_t i = 0; i < amounts.size(); ++i)
-        if (amounts[i] >= 1) currencies()[i].grant(amounts[i]);
-}
-
 void markTaken(bool taken) {
     if (MapData* floor = MapManager::getInstance()->mapData.get()) floor->stairsRewardTaken = taken;
 }
@@ -170,7 +165,7 @@ Reward take(const std::vector<Card>& chosen, bool forfeitGoods) {
     sql::Transaction whole;
     for (const int buff : reward.buffs) TolmBuffManager::getInstance()->addBuff(buff);
     if (!reward.goods.empty() && !bag.addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true)) whole.abandon();
-    credit(reward.amounts);
+    grantRewardCurrencies(reward.amounts);
     markTaken(true);
     if (!gameServices().commitRun()) whole.abandon();
     if (whole.commit()) {
