@@ -54,6 +54,12 @@ const RewardCurrency* findRewardCurrency(int id) {
     return found == std::end(kCurrencies) ? nullptr : found;
 }
 
+std::vector<TIPS_CURRENCY_TYPE> viewSlotsOf(std::span<const RewardCurrency> currencies) {
+    std::vector<TIPS_CURRENCY_TYPE> slots;
+    for (const RewardCurrency& currency : currencies) slots.push_back(currency.viewSlot);
+    return slots;
+}
+
 void grantRewardCurrencies(std::span<const int> amounts) {
     for (const RewardCurrency& currency : kCurrencies) {
         const auto slot = static_cast<std::size_t>(currency.viewSlot);

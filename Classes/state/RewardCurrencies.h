@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 enum class TIPS_CURRENCY_TYPE;
 
@@ -25,6 +26,8 @@ struct RewardCurrency {
 std::span<const RewardCurrency> rewardCurrencies();
 /// Null for a goods id.
 const RewardCurrency* findRewardCurrency(int id);
+/// The view slot of each of `currencies`, in their order: the kinds that a reward view lists its amounts by.
+std::vector<TIPS_CURRENCY_TYPE> viewSlotsOf(std::span<const RewardCurrency> currencies = rewardCurrencies());
 /// Grants each currency whose amount, by its view slot, is at least 1, in the order of `rewardCurrencies`; the slots
 /// that `amounts` does not reach grant nothing. Within the caller's transaction, whose commit answers for them.
 void grantRewardCurrencies(std::span<const int> amounts);

@@ -29,12 +29,6 @@ struct Reward {
     std::vector<int> amounts = std::vector<int>(rewardCurrencies().size());  ///< by view slot
 };
 
-std::vector<TIPS_CURRENCY_TYPE> viewSlots() {
-    std::vector<TIPS_CURRENCY_TYPE> slots;
-    for (const RewardCurrency& currency : rewardCurrencies()) slots.push_back(currency.viewSlot);
-    return slots;
-}
-
 GoodsData* createGolden(int goodsId) {
     GoodsData* goods = EquipmentManager::getInstance()->createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId, true, false);
     if (goods) goods->gild();
@@ -76,7 +70,7 @@ void grant(const Reward& reward) {
 }
 
 void show(const Reward& reward) {
-    notices().showGoods(reward.goods, viewSlots(), reward.amounts, [] {});
+    notices().showGoods(reward.goods, viewSlotsOf(), reward.amounts, [] {});
 }
 
 }  // namespace
@@ -157,7 +151,7 @@ void MultifunctionControlManager::offer(const Offer& request, MultifunctionRewar
             }
             const auto makeRoom = [this, request] { openBagFor(request); };
             const auto giveUp = [request] { request.answer(false); };
-            notices().showNoRoom(reward.goods, viewSlots(), reward.amounts, makeRoom, giveUp);
+            notices().showNoRoom(reward.goods, viewSlotsOf(), reward.amounts, makeRoom, giveUp);
     }
 }
 

@@ -28,12 +28,6 @@ using owed::Source;
 
 namespace {
 
-std::vector<TIPS_CURRENCY_TYPE> viewSlots() {
-    std::vector<TIPS_CURRENCY_TYPE> slots;
-    for (const RewardCurrency& currency : rewardCurrencies()) slots.push_back(currency.viewSlot);
-    return slots;
-}
-
 std::vector<int> noAmounts() { return std::vector<int>(rewardCurrencies().size()); }
 
 int& amountOf(std::vector<int>& amounts, TIPS_CURRENCY_TYPE slot) { return amounts[static_cast<int>(slot)]; }
@@ -279,12 +273,12 @@ void OwedGoods::offer(const Entry& entry) {
         }
         if (!bundleRules(entry.source)) SoundController::PlaySoundWithType(kRewardSound);
         if (const auto done = onDone_.extract(entry.row); done && done.mapped()) done.mapped()();
-        notices().showGoods(owing.goods, viewSlots(), amounts, [this, row = entry.row, answerable] { finished(row); });
+        notices().showGoods(owing.goods, viewSlotsOf(), amounts, [this, row = entry.row, answerable] { finished(row); });
         return;
     }
     // A bundle's currencies were paid when it came: the question names only what waits with the goods.
     notices().showNoRoom(
-        owing.goods, viewSlots(), owing.amounts,
+        owing.goods, viewSlotsOf(), owing.amounts,
         [this, row = entry.row, answerable] {
             waitingForRoom_ = row;
             waitingOffer_ = answerable;

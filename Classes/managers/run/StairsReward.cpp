@@ -182,10 +182,6 @@ Reward take(const std::vector<Card>& chosen, bool forfeitGoods) {
     return reward;
 }
 
-std::vector<TIPS_CURRENCY_TYPE> currencyKinds() {
-    std::vector<TIPS_CURRENCY_TYPE> kinds;
-    for (const RewardCurrency& currency : currencies()) kinds.push_back(currency.viewSlot);
-    return kinds;
-}
+std::vector<TIPS_CURRENCY_TYPE> currencyKinds() { return viewSlotsOf(currencies()); }
 
 }  // namespace stairs_reward
