@@ -44,8 +44,8 @@ private:
     struct Offer {
         std::string text;
         bool swapSeparators;
-        RewardCallback answer;         ///< never empty
-        std::function<void()> kept;    ///< never empty
+        RewardCallback answer;       ///< never empty
+        std::function<void()> kept;  ///< never empty
     };
 
     void ask(const std::string& rewardText, RewardCallback callback, std::function<void()> onKept, bool swapSeparators,

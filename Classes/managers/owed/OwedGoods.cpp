@@ -273,7 +273,8 @@ void OwedGoods::offer(const Entry& entry) {
         }
         if (!bundleRules(entry.source)) SoundController::PlaySoundWithType(kRewardSound);
         if (const auto done = onDone_.extract(entry.row); done && done.mapped()) done.mapped()();
-        notices().showGoods(owing.goods, viewSlotsOf(), amounts, [this, row = entry.row, answerable] { finished(row); });
+        notices().showGoods(owing.goods, viewSlotsOf(), amounts,
+                            [this, row = entry.row, answerable] { finished(row); });
         return;
     }
     // A bundle's currencies were paid when it came: the question names only what waits with the goods.
