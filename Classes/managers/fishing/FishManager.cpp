@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/input/Events.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/SoleInstance.h"
@@ -62,7 +63,7 @@ void FishManager::createTables() {
 }
 
 // Within the reset's transaction, whose commit answers for it.
-void FishManager::dropTables() { (void)sql::run(catchTable().dropSql()); }
+void FishManager::dropTables() { notActedOn(sql::run(catchTable().dropSql()), "transaction"); }
 
 int FishManager::catchesToday() {
     const std::optional<sql::Row> row = catchTable().read();

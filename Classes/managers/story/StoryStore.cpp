@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Value.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 
@@ -111,7 +112,7 @@ void StoryStore::setUpFromDB(bool fromRunCopy) {
         pages_[page->id] = page;
     }
     // A save that lacks the table is given it again at the next load, the failure having been logged.
-    (void)sql::run(table_.createSql(false));
+    notActedOn(sql::run(table_.createSql(false)), "loading");
     buildChapters();
 }
 
