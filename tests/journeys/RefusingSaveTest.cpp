@@ -1,0 +1,174 @@
+// Every operation that pays or rewards, tried while the save refuses every write: the save stays as it was, the rules
+// hold in memory what they held before, and the player is told once that it was not saved.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Layer/casino/SpinnerLayer.h"
+#include "Layer/looks/PayFaceChange.h"
+#include "Layer/pets/PetWarehouseLayer.h"
+#include "data/GoodsData.h"
+#include "data/PetData.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/DataController.h"
+#include "foundation/Notices.h"
+#include "foundation/Text.h"
+#include "managers/casino/DailyWheel.h"
+#include "managers/casino/OneArmBanditManager.h"
+#include "managers/casino/SpinnerRecord.h"
+#include "managers/inventory/EquipmentManager.h"
+#include "managers/looks/FaceChange.h"
+#include "managers/pets/PetManager.h"
+#include "managers/store/ExploreSupplyManager.h"
+#include "managers/store/IapShopDataManage.h"
+#include "platform/PurchasePlatform.h"
+#include "roles/hero/HeroManager.h"
+#include "roles/pets/Pet.h"
+#include "state/GameController.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/TownTest.h"
+#include "tests/support/WholeSave.h"
+#include "widgets/Builders.h"
+
+using namespace engine;
+
+namespace {
+
+GameController& game() { return *GameController::getInstance(); }
+EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
+
+void gain(int goodsId, int count) {
+    GoodsData* goods = bag().createEquipmentOrItem(TOLM_MODE_NORMAL, goodsId);
+    goods->setHaveNum(count);
+    ASSERT_TRUE(bag().addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true)) << goodsId;
+}
+
+void holdDiamonds(int diamonds) {
+    ASSERT_TRUE(GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
+}
+
+/// What the rules hold in memory of the player's belongings, in one text to compare.
+std::string heldInMemory() {
+    std::string held = fmt::format("coupons {}", game().couponNumber);
+    const GameController& counters = game();
+    constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
+    held += fmt::format(" gold {} ermn {} erms {} runes {} petbooks {} slot {} coins {} stones {} hammers {}",
+                        counters.getGold(kNormal), counters.getErmn(kNormal), counters.getErms(kNormal),
+                        counters.getRunesScore(kNormal), counters.getPetBook(kNormal), counters.getSlotMachine(kNormal),
+                        counters.getHugeGoldCoin(kNormal), counters.getStrengtheningStone(kNormal),
+                        counters.getModificationHammer(kNormal));
+    held += "\nbag";
+    for (const GOODS_TYPE list : {GOODS_TYPE::Bag, GOODS_TYPE::Worn, GOODS_TYPE::Warehouse})
+        for (const GoodsData* goods : bag().getGoodsVec(list))
+            held += fmt::format(" {}:{}x{}", goods->have_id, goods->goods_id, goods->have_num);
+    const HeroManager& hero = *HeroManager::getInstance();
+    held += fmt::format("\nface {} {} {}", hero.modelEye, hero.modelMouth, hero.modelHelm);
+    held += "\npets";
+    for (const RefPtr<Pet>& pet : PetManager::getInstance()->getPetList()) {
+        held += fmt::format(" {}:{}", pet->getPetData()->id, pet->getPetData()->pet_using_skin_id);
+        for (const std::string& skin : pet->getPetData()->getSkinIDVector()) held += "+" + skin;
+    }
+    const ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
+    held += fmt::format("\nsupply {} {}", supply.getAdventurerIsPay(), supply.getAdventurerRewardRecord());
+    held += fmt::format("\nstore first {} recharge {} packs {} once {}", GameController::getIsFirstPay(),
+                        GameController::getRechargeCumulativeAmount(), DataController::getPurchasedNumber(),
+                        DataController::getOneTimeGiftBagId());
+    return held;
+}
+
+/// One operation: what it needs before, made while the save takes writes, and the player's asking for it, as its screen
+/// asks, while the save refuses them. Both stand on the town of a launched game.
+struct Refusal {
+    const char* name;
+    std::function<void(Driver&)> prepare;
+    std::function<void(Driver&)> act;
+};
+
+constexpr int kPotion = 90030;
+
+const Refusal kRefusals[] = {
+    {"a face changed at the barber's", [](Driver&) { holdDiamonds(1000); },
+     [](Driver&) {
+         PayFaceChange* barber = PayFaceChange::create();
+         runningScene()->addChild(barber);
+         barber->updataHeroView(FacePart::Hair, 1);
+         barber->getStartCallTest();
+     }},
+    {"a spin of the wheel bought with tickets",
+     [](Driver& driver) {
+         gain(DailyWheel::kTicketId, 3);
+         // The day's wheel, its free spin used and five bought, so that the next is paid with a ticket.
+         runningScene()->addChild(SpinnerLayer::create(), zorder::kScreen);
+         driver.wait(1);
+         ASSERT_TRUE(SpinnerRecord::setCanRotate(false));
+         ASSERT_TRUE(SpinnerRecord::setSpins(5));
+     },
+     [](Driver& driver) {
+         auto* wheel = dynamic_cast<SpinnerLayer*>(driver.find("SpinnerLayer"));
+         ASSERT_NE(wheel, nullptr) << driver.tree();
+         wheel->againRotateMenuCallback();
+     }},
+    {"goods of the slot machine's coin shop",
+     [](Driver&) { ASSERT_TRUE(game().addHugeGoldCoin(TOLM_MODE_NORMAL, 40)); },
+     [](Driver&) { (void)OneArmBanditManager::buyFromShop(kPotion, 3, 40, {}); }},
+};
+
+void PrintTo(const Refusal& operation, std::ostream* out) { *out << operation.name; }
+
+class RefusingSave : public TownTest, public testing::WithParamInterface<Refusal> {
+protected:
+    /// Says yes to every question, and counts what it was told.
+    struct Player final : Notices {
+        Notice tell(std::string text, Answer onOk) override {
+            told.push_back(std::move(text));
+            if (onOk) onOk();
+            return {};
+        }
+        Notice ask(std::string, Answer onYes, Answer) override {
+            if (onYes) onYes();
+            return {};
+        }
+        std::vector<std::string> told;
+    };
+};
+
+TEST_P(RefusingSave, ChangesNothingAndTellsThePlayerOnce) {
+    const Refusal& operation = GetParam();
+    operation.prepare(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    const WholeSave saveBefore = wholeSave();
+    const std::string memoryBefore = heldInMemory();
+
+    Notices& served = notices();
+    Player player;
+    serveNotices(&player);
+    {
+        const RefusedWrites full;
+        operation.act(driver);
+    }
+    serveNotices(&served);
+
+    EXPECT_EQ(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{});
+    EXPECT_EQ(heldInMemory(), memoryBefore);
+    EXPECT_EQ(player.told, std::vector{localText(kNotSavedText)});
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusingSave, testing::ValuesIn(kRefusals), [](const auto& row) {
+    std::string name;
+    bool capital = true;
+    for (const char letter : std::string(row.param.name)) {
+        if (!std::isalnum(static_cast<unsigned char>(letter))) {
+            capital = true;
+            continue;
+        }
+        name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+        capital = false;
+    }
+    return name;
+});
+
+}  // namespace
