@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """SIGTERM, SIGINT and SIGHUP close the game as closing its window does. The driver, stopped on a floor after the hero
-has walked, while it plays a wait or awaits its next command, keeps the run where he stands; the window ends by the
-signal once it has closed, and leaves the run in its save to be continued. Each program ends by the signal that closed
-it. Usage: closing_signals.py drive DRIVE | closing_signals.py window DRIVE WINDOW"""
+has walked, while it plays a wait or awaits its next command, keeps the run where he stands, and stopped while the game
+is still starting, closes it before its first frame; the window ends by the signal once it has closed, and leaves the
+run in its save to be continued. Each program ends by the signal that closed it.
+Usage: closing_signals.py drive DRIVE | closing_signals.py window DRIVE WINDOW"""
 
 import os
 import signal
@@ -106,6 +107,32 @@ def check_drive(drive):
                 failures.append(f"{name}: {error}")
             finally:
                 process.stdin.close()
+    return check_drive_starting(drive, failures)
+
+
+def check_drive_starting(drive, failures):
+    """The first line of the log comes while the game starts, well before its first frame has played, and the signal
+    follows it at once."""
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        name = f"{signal.Signals(number).name} while starting"
+        with tempfile.TemporaryDirectory() as folder:
+            data = os.path.join(folder, "data")
+            process = subprocess.Popen([drive, "--data", data, "--verbose"], stdin=subprocess.PIPE,
+                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            try:
+                process.stdin.write("wait 30\n")
+                process.stdin.flush()
+                shown = process.stdout.readline()
+                process.send_signal(number)
+                shown += process.communicate(timeout=PATIENCE)[0]
+                if process.returncode != -number:
+                    failures.append(f"{name}: it ended with {process.returncode}:\n{shown[-2000:]}")
+                play(drive, data, "until MainScene 30\n")
+            except (AssertionError, subprocess.TimeoutExpired) as error:
+                failures.append(f"{name}: {error}")
+            finally:
+                if process.poll() is None:
+                    process.kill()
     return failures
 
 

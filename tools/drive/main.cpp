@@ -39,11 +39,12 @@ private:
 
 int play(const desktop::Options& options, std::uint32_t seed, std::int64_t start) {
     Driver driver(options, seed, start);
-    driver.launch();
-    InputUntilClosing input;
-    std::istream script(&input);
     bool succeeded = false;
+    // A signal may come while the game is still starting: its first frame then closes it, as any later frame would.
     try {
+        driver.launch();
+        InputUntilClosing input;
+        std::istream script(&input);
         succeeded = runScript(driver, script, std::cout) && !desktop::closingSignal();
     } catch (const Driver::Closing&) {
         engine::logInfo("closing on a signal: {}", strsignal(desktop::closingSignal()));
