@@ -335,6 +335,22 @@ TEST_F(Driving, TheMonkeyStopsWhereTheGameEndsOnAFault) {
     EXPECT_THAT(output, HasSubstr("line 1: monkey 120: the game ended with status 1"));
 }
 
+TEST_F(Driving, TheMonkeyCountsAsStandingStillOnlyTheTimeThatItPlays) {
+    // A button that opens its screen anew, so that the game answers whenever the monkey finds it.
+    std::function<void()> openAnew = [&openAnew] {
+        Node* fresh = ColorLayer::create(colors::kBlue);
+        fresh->addChild(Menu::create(MenuItemLabel::create("anew", [&openAnew] { openAnew(); })));
+        Director::getInstance()->replaceScene(Scene::with(fresh));
+    };
+    openAnew();
+    for (const char* between : {"clock +1d", "away 3h", "clock +1d\ntap 320 568", "clock 2024-05-01", "wait 300"}) {
+        ASSERT_TRUE(play(fmt::format("monkey 20\n{}", between))) << between << '\n' << output;
+        const std::int64_t start = clock::nowSeconds();
+        EXPECT_TRUE(play("monkey 60")) << between << '\n' << output;
+        EXPECT_GE(clock::nowSeconds() - start, 60) << between;
+    }
+}
+
 using Veteran = GameTest;
 
 TEST_F(Veteran, GoesWithoutWhatEmptyHeroAndGoodsTablesCannotGive) {

@@ -28,16 +28,23 @@ Itinerary::Whereabouts Itinerary::locate() {
     return here;
 }
 
+void Itinerary::resume() { lastLook_ = clock::nowMilliseconds(); }
+
 void Itinerary::look() {
     const Whereabouts now = locate();
-    if (now != last_ || runningScene() != scene_.get()) lastChange_ = clock::nowMilliseconds();
+    const std::int64_t time = clock::nowMilliseconds();
+    const bool changed = now != last_ || runningScene() != scene_.get();
+    millisecondsAtStandstill_ = changed ? 0 : millisecondsAtStandstill_ + (time - lastLook_);
+    lastLook_ = time;
     countMoves(now);
     countScreens();
     last_ = now;
     scene_ = runningScene();
 }
 
-float Itinerary::secondsAtStandstill() const { return (clock::nowMilliseconds() - lastChange_) / 1000.0f; }
+float Itinerary::secondsAtStandstill() const {
+    return static_cast<float>(millisecondsAtStandstill_ + (clock::nowMilliseconds() - lastLook_)) / 1000.0f;
+}
 
 void Itinerary::countMoves(const Whereabouts& now) {
     if (now.building >= 0 && now.building != last_.building) ++counts_[fmt::format("building {}", now.building)];

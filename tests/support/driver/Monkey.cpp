@@ -95,6 +95,7 @@ TownsRootLayer* ring() {
 
 bool Monkey::play(float seconds) {
     const std::int64_t end = clock::nowMilliseconds() + static_cast<std::int64_t>(seconds * 1000.0);
+    itinerary_.resume();
     for (;; driver_.wait(upTo(0.5f))) {
         if (endsOnAFault(driver_)) return true;
         itinerary_.look();
