@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "Layer/account/RIRUSignInLayer.h"
 #include "Layer/casino/SpinnerLayer.h"
+#include "Layer/common/TipsLayer.h"
 #include "Layer/looks/PayFaceChange.h"
 #include "Layer/pets/PetWarehouseLayer.h"
+#include "Layer/store/ExplorerSupplyLayer.h"
 #include "data/GoodsData.h"
 #include "data/PetData.h"
 #include "foundation/CommonTexts.h"
@@ -26,6 +29,7 @@
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "platform/PurchasePlatform.h"
+#include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
@@ -72,8 +76,11 @@ std::string heldInMemory() {
         held += fmt::format(" {}:{}", pet->getPetData()->id, pet->getPetData()->pet_using_skin_id);
         for (const std::string& skin : pet->getPetData()->getSkinIDVector()) held += "+" + skin;
     }
+    held += "\nbuffs";
+    for (const BuffPtr& buff : TolmBuffManager::getInstance()->heroBuffs) held += fmt::format(" {}", buff->id);
     const ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
     held += fmt::format("\nsupply {} {}", supply.getAdventurerIsPay(), supply.getAdventurerRewardRecord());
+    for (const RefPtr<SupplyDataRef>& row : supply.rows()) held += fmt::format(" {}:{}", row->id, row->received);
     held += fmt::format("\nstore first {} recharge {} packs {} once {}", GameController::getIsFirstPay(),
                         GameController::getRechargeCumulativeAmount(), DataController::getPurchasedNumber(),
                         DataController::getOneTimeGiftBagId());
@@ -88,7 +95,7 @@ struct Refusal {
     std::function<void(Driver&)> act;
 };
 
-constexpr int kPotion = 90030;
+constexpr int kPotion = 90030, kGoldBoost = 110020, kSprite = 102, kFrostCrownToken = 90603;
 
 const Refusal kRefusals[] = {
     {"a face changed at the barber's", [](Driver&) { holdDiamonds(1000); },
@@ -115,6 +122,67 @@ const Refusal kRefusals[] = {
     {"goods of the slot machine's coin shop",
      [](Driver&) { ASSERT_TRUE(game().addHugeGoldCoin(TOLM_MODE_NORMAL, 40)); },
      [](Driver&) { (void)OneArmBanditManager::buyFromShop(kPotion, 3, 40, {}); }},
+    {"a boost drunk in town", [](Driver&) { gain(kGoldBoost, 2); },
+     [](Driver&) { bag().getItem(TOLM_MODE_NORMAL, kGoldBoost, false)->use({}, false); }},
+    {"a pet's skin unlocked with its token",
+     [](Driver& driver) {
+         PetManager& pets = *PetManager::getInstance();
+         pets.addPetAndView(kSprite, false);
+         driver.wait(1);
+         // The new pet's show and the banner of the pets' unlock would stand over the screen.
+         for (const char* over : {"PetPerformLayer", "UnlockBanner"})
+             while (Node* show = driver.find(over)) show->removeFromParent();
+         gain(kFrostCrownToken, 1);
+         runningScene()->addChild(PetWarehouseLayer::create(), zorder::kScreen);
+         driver.wait(0.5f);
+         ASSERT_TRUE(driver.tap("ui_prepare_btn_skin.png")) << driver.tree();
+         driver.wait(0.5f);
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_prepare_btn_lock.png"));
+         driver.wait(0.5f);
+     }},
+    {"a mail's reward received",
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_mail_icon.png"));
+         ASSERT_TRUE(driver.until("A gift for the road")) << driver.tree();
+         ASSERT_TRUE(driver.tap("ui_mailbox_article_01.png"));
+         ASSERT_TRUE(driver.until("ui_mailbox_open_bg.png"));
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("ui_btn_receive.png"));
+         driver.wait(1);
+     }},
+    {"a gift code redeemed",
+     [](Driver& driver) {
+         runningScene()->addChild(RIRUSignInLayer::create(), zorder::kScreen);
+         ASSERT_TRUE(driver.tap("4399_btn_exchange.png"));
+         ASSERT_TRUE(driver.until("RedeemManageLayer"));
+         ASSERT_TRUE(driver.tap("EditBox"));
+         ASSERT_TRUE(driver.type("WELCOME"));
+     },
+     [](Driver& driver) {
+         ASSERT_TRUE(driver.tap("4399_btn_exchange.png"));
+         driver.wait(1);
+     }},
+    {"a chest of the explorer supply taken",
+     [](Driver& driver) {
+         ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
+         ASSERT_TRUE(supply.setAdventurerIsPay(1));
+         game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1);
+         game().setMaxFloor(TOLM_MODE_NORMAL, 10, 1);
+         supply.refreshESVectorAndSort();
+         ASSERT_TRUE(driver.tap("ui_left_btn_fund.png"));
+         driver.wait(1.5f);
+     },
+     [](Driver& driver) {
+         SupplyInfoCell* first = nullptr;
+         for (Node* node : driver.shownNodes())
+             if (auto* cell = dynamic_cast<SupplyInfoCell*>(node); cell && cell->row().id == 1) first = cell;
+         ASSERT_TRUE(first && first->getChest()) << driver.tree();
+         driver.tap(first->getChest());
+         driver.wait(1);
+     }},
 };
 
 void PrintTo(const Refusal& operation, std::ostream* out) { *out << operation.name; }

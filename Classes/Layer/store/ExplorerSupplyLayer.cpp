@@ -258,19 +258,12 @@ void SupplyInfoCell::onTouchEnded(const Touch&) {
 
 void SupplyInfoCell::takeReward() {
     // The reward may wait for room in the bag while this row is rebuilt or closed, so what it does at the end knows
-    // the row only by its id, and the chest only while it is shown.
-    const int rowId = supplyRow->id;
+    // the chest only while it is shown.
     WeakRef<Skeleton> shownChest(chest);
-    MultifunctionControlManager::getInstance()->getRewardAndView(
-        supplyRewardText(*supplyRow), [rowId, shownChest](bool) {
-            ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
-            if (!supplyRecordHolds(supply.getAdventurerRewardRecord(), rowId)) {
-                supply.setAdventurerRewardRecord(supplyRecordWith(supply.getAdventurerRewardRecord(), rowId));
-                supply.setIsReceive(rowId);
-            }
-            if (Skeleton* open = shownChest.get()) open->removeFromParent();
-            events::post(EXPLORER_SUPPLY_LAYER_REFRESH);
-            MultifunctionControlManager::getInstance()->clearRewardFunc();
-        });
+    ExploreSupplyManager::getInstance()->takeRow(supplyRow->id, [shownChest] {
+        if (Skeleton* open = shownChest.get()) open->removeFromParent();
+        events::post(EXPLORER_SUPPLY_LAYER_REFRESH);
+        MultifunctionControlManager::getInstance()->clearRewardFunc();
+    });
     GameController::getInstance()->unLockView();
 }

@@ -8,8 +8,10 @@
 #include "foundation/SingleRowTable.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/Text.h"
+#include "managers/inventory/MultifunctionControlManager.h"
 #include "state/GameController.h"
 #include "state/RewardCurrencies.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -118,19 +120,24 @@ sql::Statements ExploreSupplyManager::makeDropTableSql(TOLM_MODE mode, bool temp
 }
 
 bool ExploreSupplyManager::writeRow() const {
-    if (!sql::run(makeUpdateSql(TOLM_MODE_NORMAL)))
-        logError("The explorer supply could not be saved (paid {}, record '{}')", adventurerIsPay,
-                 adventurerRewardRecord);
-    return true;
+    if (sql::run(makeUpdateSql(TOLM_MODE_NORMAL))) return true;
+    logError("The explorer supply could not be saved (paid {}, record '{}')", adventurerIsPay, adventurerRewardRecord);
+    return false;
 }
 
 bool ExploreSupplyManager::readSqlData(TOLM_MODE) {
     const std::optional<sql::Rows> rows = sql::tryQuery(sql::select(supplyTable().name(), sql::equals("id", 1)));
     if (!rows) return true;
-    for (const sql::Row& row : *rows)
+    for (const sql::Row& row : *rows) {
+        // What the row holds replaces memory whole, also where it holds nothing, as after a change it did not keep.
+        adventurerIsPay = 0;
+        adventurerCountdown.clear();
+        adventurerRewardRecord.clear();
         for (const char* column : {COL_NAME_ADVENTURER_SUPPLY_IS_PAY, COL_NAME_ADVENTURER_SUPPLY_TIME,
                                    COL_NAME_ADVENTURER_SUPPLY_REWARD_RECORD})
             if (row.contains(column)) caseKeyToAttr(column, row.getString(column));
+    }
+    if (!esVector.empty()) refreshESVectorAndSort();
     return true;
 }
 
@@ -191,6 +198,27 @@ bool ExploreSupplyManager::isThereAReward() {
 bool ExploreSupplyManager::rewardIsOver() {
     if (esVector.empty()) refreshESVector();
     return std::ranges::all_of(esVector, [](const RefPtr<SupplyDataRef>& row) { return row->received; });
+}
+
+void ExploreSupplyManager::takeRow(int id, std::function<void()> onTaken) {
+    const auto row = std::ranges::find_if(esVector, [id](const RefPtr<SupplyDataRef>& each) { return each->id == id; });
+    if (row == esVector.end() || !(*row)->claimable() || supplyRecordHolds(adventurerRewardRecord, id)) return;
+    const auto taken = [this, id, onTaken = std::move(onTaken)] {
+        setIsReceive(id);
+        if (onTaken) onTaken();
+    };
+    // The row is marked in the commit that grants its reward, or alone when the player lets the reward go for a full
+    // bag; either way the save never holds the reward without the mark.
+    const auto mark = [this, id, taken](bool granted) {
+        if (supplyRecordHolds(adventurerRewardRecord, id)) return;
+        const std::string before = adventurerRewardRecord;
+        if (!saveCycle::keptOrTold([&] { return setAdventurerRewardRecord(supplyRecordWith(before, id)); })) {
+            adventurerRewardRecord = before;
+            return;
+        }
+        if (!granted) taken();
+    };
+    MultifunctionControlManager::getInstance()->getRewardAndViewOnceKept(supplyRewardText(**row), mark, taken);
 }
 
 void ExploreSupplyManager::setIsReceive(int id) {

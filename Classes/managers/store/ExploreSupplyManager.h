@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
     /// Whether nothing is left to take, as when there are no rows.
     bool rewardIsOver();
     void setIsReceive(int id);
+    /// Grants a reachable row's reward and marks the row as taken in one commit; `onTaken` follows once the save kept
+    /// both, or the mark alone when the player let the reward go for want of room. What the save refused is told.
+    void takeRow(int id, std::function<void()> onTaken);
 
     /// The rows in the order the screen shows them.
     const std::vector<engine::RefPtr<SupplyDataRef>>& rows() const { return esVector; }
