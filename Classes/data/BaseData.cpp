@@ -23,9 +23,13 @@ constexpr auto kDescribedAttributes = [] {
     return attributes;
 }();
 
+/// Formed in single precision, as the blocks have always been summed: 10 at 0.7 makes 7, where a double would make 6.
 /// Tables can hold values near the ends of the range, which a sum or a factor would carry past them.
 int scaledSum(int own, int added, float factor) {
-    return whole::of(static_cast<double>(own) + static_cast<double>(added) * static_cast<double>(factor));
+    // Two statements, so that no fused multiply-add rounds the product and the sum as one.
+    const float scaled = static_cast<float>(added) * factor;
+    const float sum = static_cast<float>(own) + scaled;
+    return whole::of(sum);
 }
 
 void takeLargerIdentity(Attributes& block, const Attributes& other) {

@@ -36,6 +36,23 @@ TEST_F(AttributesTest, ScaledSumFoldsAttackIntoTheRangeAndTruncates) {
                                          .reform = true}));
 }
 
+TEST_F(AttributesTest, AScaledSumIsFormedInSinglePrecisionBeforeItIsTruncated) {
+    struct Case {
+        int own, added;
+        float factor;
+        int sum, base;
+    };
+    // In double precision 10 x 0.7 is just below 7, and 10 x 0.9 just below 9.
+    const Case cases[] = {
+        {0, 10, 0.7f, 7, 7}, {0, 10, 0.9f, 9, 9}, {5, 10, 0.7f, 12, 7}, {0, -10, 0.7f, -7, 0}, {0, 3, 0.5f, 1, 1}};
+    for (const auto [own, added, factor, sum, base] : cases) {
+        BaseData* total = block({.base_hp = own, .hp = own, .atk_min = own});
+        total->addOneData(block({.base_hp = added, .hp = added, .atk = added}), factor);
+        EXPECT_EQ(std::tuple(total->hp, total->atk_min, total->base_hp), std::tuple(sum, sum, base))
+            << own << " + " << added << " x " << factor;
+    }
+}
+
 TEST_F(AttributesTest, AScaledSumBeyondTheRangeOfItsValuesStopsAtTheEnd) {
     constexpr int kHuge = 2'000'000'000;
     BaseData* sum = block({.hp = kHuge, .mp = -kHuge, .defence = 7});

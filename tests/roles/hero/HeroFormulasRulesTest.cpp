@@ -463,8 +463,9 @@ TEST_F(HeroFormulas, BuffsOnARecordAtTheEndsOfTheRangeStopThere) {
         // What is fought with is never below 0.
         {BuffData::kFlatAttack, kAtTheEnd, {&Attributes::atk_min, &Attributes::atk_max}, attack, kLargest, 0},
         {BuffData::kFlatDefence, kAtTheEnd, {&Attributes::defence}, defence, kLargest, 0},
-        // Half of the record's magic, 10 of which a new player has of his own.
-        {BuffData::kMagePercent, 50, {&Attributes::mage}, mageBonus, kLargest / 2, (kLowest + 10) / 2},
+        // Half of the record's magic. The 10 that a new player has of his own are lost at the ends of the range, where
+        // the record's single-precision sum cannot hold them.
+        {BuffData::kMagePercent, 50, {&Attributes::mage}, mageBonus, kLargest / 2, kLowest / 2},
         {BuffData::kPenetratePercent, 50, {&Attributes::penetrate}, penetrationBonus, kLargest / 2, kLowest / 2},
     };
     for (const auto& [code, amount, fields, value, atLargest, atLowest] : cases) {
