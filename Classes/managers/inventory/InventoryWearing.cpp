@@ -90,9 +90,11 @@ SuitList EquipmentManager::getTriggerSuitVec(const GoodsList& pieces) const {
     std::set<int> countedSuits;
     for (GoodsData* goods : pieces) {
         const EquipmentData* piece = goods->asEquipment();
-        if (!piece) continue;
+        // Once a suit is counted its other pieces are done with, their special bonuses too.
+        if (!piece || countedSuits.contains(piece->suitId)) continue;
         if (piece->specialSuit) inForce.push_back(piece->specialSuit);
-        if (piece->suitVec.empty() || !countedSuits.insert(piece->suitId).second) continue;
+        if (piece->suitVec.empty()) continue;
+        countedSuits.insert(piece->suitId);
         const int count = getEquipSuitNum(piece, pieces);
         std::ranges::copy(piece->getEquipmentSuitVec(SUIT_CONDITION_TYEP::Reached, count), std::back_inserter(inForce));
     }

@@ -209,6 +209,23 @@ TEST_F(HeroTest, ASetThatSavesHimLosesOneOfItsPieces) {
     EXPECT_EQ(hero->getHeroStatus(), Dead);
 }
 
+TEST_F(HeroTest, TheOtherPiecesOfACountedSuitAddNoSpecialBonusOfTheirOwn) {
+    EquipmentSuitData* special = suit(SuitKind::Hp, 10);
+    EquipmentSuitData* tier = suit(SuitKind::Hp, 20);
+    EquipmentSuitData* alone = suit(SuitKind::Hp, 40);
+    for (const EquipSlot slot : {EquipSlot::Ring, EquipSlot::Necklace}) {
+        EquipmentData* piece = wear(special, slot);
+        piece->suitId = 777;
+        piece->suitNum = 2;
+        piece->suitVec = {tier};
+    }
+    // A piece of no suit keeps its own.
+    wear(alone, EquipSlot::Weapon);
+    const SuitList inForce = HeroManager::getInstance()->getTriggerSuitVec();
+    EXPECT_EQ(std::vector<EquipmentSuitData*>(inForce.begin(), inForce.end()),
+              (std::vector<EquipmentSuitData*>{special, tier, alone}));
+}
+
 TEST_F(HeroTest, AResurrectionBuffGoesFirstAndLeavesNoFreeRescueBehind) {
     EquipmentData* ring = wear(suit(SuitKind::AgainstDeath));
     hero->refreshAttrData();
