@@ -1,6 +1,7 @@
 #include "Layer/common/NotesTaskTolm.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/actions/Actions.h"
 #include "engine/render/NineSlice.h"
@@ -39,9 +40,10 @@ Label* rowLabel(const std::string& text, float wrap = 0) { return textLabel(text
 bool npcGoalShownDone(int goal, int condition, bool& known) {
     known = goal == kFloorGoal || goal == kBossGoal;
     if (goal == kFloorGoal) {
-        // The progress that the NPCs judge by, whichever difficulty is chosen for the next run.
+        // The chosen difficulty counts here, where the NPCs' own test counts the highest one open.
         const int unlocked = game().getUnlockDifficulty(TOLM_MODE_NORMAL);
-        return 100 * std::max(unlocked - 1, 0) + game().getMaxFloor(TOLM_MODE_NORMAL, unlocked) >= condition;
+        const int bestFloor = game().getMaxFloor(TOLM_MODE_NORMAL, unlocked);
+        return std::int64_t{100} * chosenDifficulty() + bestFloor - 100 >= condition;
     }
     if (goal == kBossGoal) {
         const std::vector<std::string> bosses = GameController::split(DataController::getIsKillBossIds(), "_");

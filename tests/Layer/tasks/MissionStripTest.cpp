@@ -7,7 +7,9 @@
 #include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/tasks/NewTaskManager.h"
+#include "managers/town/TownsNPCManager.h"
 #include "map/model/FloorCodes.h"
+#include "state/CurrentGame.h"
 #include "tests/support/JourneyTest.h"
 
 using namespace engine;
@@ -159,6 +161,33 @@ TEST_F(StripFolding, RowsStartAtTheListsEdgeAndATasksProgressKeepsItsSize) {
         EXPECT_EQ(label->getPosition().x, 0) << label->getText();
     }
     EXPECT_GT(descriptions, 0);
+}
+
+/// The label under the node, shown or scrolled away, whose text this is.
+Label* labelWithText(Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<Label*>(node); label && label->getText() == text) return label;
+    for (const RefPtr<Node>& child : node->getChildren())
+        if (Label* found = labelWithText(child.get(), text)) return found;
+    return nullptr;
+}
+
+TEST_F(MissionStrip, ATownPersonsFloorGoalIsJudgedByTheChosenDifficulty) {
+    driver.show(Node::create());
+    NotesTaskTolm* strip = NotesTaskTolm::create();
+    runningScene()->addChild(strip);
+    // Amanda's pup waits on floor 15; the best floor at the second difficulty, the highest open, is 5.
+    constexpr int kPupTask = 1003, kPupGoalText = 2800103;
+    TownsNPCManager::getInstance()->addNPCTask(std::to_string(kPupTask));
+    ASSERT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 2));
+    ASSERT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 5, 2));
+    for (const auto [chosen, done] : {std::pair{1, false}, {2, true}}) {
+        ASSERT_TRUE(game().setChooseDifficulty(TOLM_MODE_NORMAL, chosen));
+        strip->refreshNewTask();
+        const Label* goal = labelWithText(strip, localText(kPupGoalText));
+        ASSERT_TRUE(goal) << chosen;
+        EXPECT_EQ(goal->getColor(), done ? Color(113, 92, 44) : Color(151, 126, 63)) << "difficulty " << chosen;
+        EXPECT_TRUE(labelWithText(strip, localText(done ? 521068 : 521052))) << "difficulty " << chosen;
+    }
 }
 
 TEST_F(StripFolding, AFightFoldsAnOpenStripAndItsEndOpensItAgain) {
