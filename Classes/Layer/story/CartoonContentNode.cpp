@@ -58,9 +58,12 @@ bool CartoonContentNode::init(int episodeId, bool showAll) {
 
     showView(0, false);
     swallowTouches(this)->ended = [this](const Touch&) { advance(); };
-    BaseLayer::staysOnBack(this);
     closeButton_ = place(this, pictureButton(kClosePicture, [this] { this->close(); }), corner, 999);
     closeButton_->setVisible(isOnLastPanel());
+    // Back does what the close button does once it shows, and nothing before.
+    BaseLayer::closeOnBack(this, [this] {
+        if (closeButton_->isVisible()) this->close();
+    });
     return true;
 }
 

@@ -6,7 +6,8 @@
 /// One comic episode: revealed panel by panel as the player taps, or whole at once. Collecting it is up to the caller.
 class CartoonContentNode : public engine::Node {
 public:
-    /// Null for an episode that is not defined. Its close button removes its grandparent, as `open` arranges.
+    /// Null for an episode that is not defined. Its close button, and Back once the button shows, remove its
+    /// grandparent, as `open` arranges.
     static CartoonContentNode* create(int episodeId, bool showAll) {
         return engine::makeWithInit<CartoonContentNode>(episodeId, showAll);
     }

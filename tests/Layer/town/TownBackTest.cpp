@@ -44,6 +44,8 @@ constexpr int kRefusedCodeText = 700106;
 constexpr int kBuySectionText = 700021;
 constexpr int kMightBuff = 5000001;
 constexpr int kFirstEpisode = 90101;
+constexpr int kPanelsOfAnEpisode = 3;
+constexpr const char* kCloseComicPicture = "ui_comic_btn_close.png";
 
 /// The town with a pet, deep enough for every button of its feature column.
 class TownBack : public TownTest {
@@ -124,6 +126,13 @@ protected:
         town().showComics();
         driver.wait(1);
         return driver.sees("BlackTextLayer");
+    }
+
+    /// Reveals the front comic's panels up to its last, which brings up its close button.
+    void readToTheLastPanel() {
+        driver.wait(1);
+        for (int panel = 1; panel < kPanelsOfAnEpisode; ++panel) tapAt(windowCentre());
+        ASSERT_TRUE(driver.sees(kCloseComicPicture)) << driver.tree();
     }
 
     /// A fresh town for the next case.
@@ -293,6 +302,26 @@ TEST_F(TownBack, OneBackDoesWhatTheFrontScreenSaysAndTheTownAsksToLeaveOnlyWithN
          },
          {"CartoonContentNode"},
          {}},
+        {"the story pages once their close button shows",
+         [&] {
+             screens().openCartoon(kFirstEpisode, zorder::kScreen);
+             readToTheLastPanel();
+         },
+         {},
+         {"CartoonContentNode"}},
+        {"the returning player's first story page once its close button shows",
+         [&] {
+             // All three pages, so that the next lies beneath.
+             for (const int episode : {kFirstEpisode + 1, kFirstEpisode + 2})
+                 CartoonManager::getInstance()->getCartoonDataWithID(episode)->setCollected(false);
+             ASSERT_TRUE(tellTheStory());
+             driver.wait(10);
+             tapAt(windowCentre());
+             ASSERT_TRUE(driver.until("CartoonContentNode", 3)) << driver.tree();
+             readToTheLastPanel();
+         },
+         {"CartoonContentNode"},
+         {"In the morning there were stairs."}},
         {"the record player's tracks",
          [&] {
              screens().openHome({});
