@@ -5,6 +5,7 @@
 #include "Layer/common/ShareLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "engine/core/Log.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DesignSize.h"
 #include "foundation/Screens.h"
@@ -17,6 +18,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -188,7 +190,8 @@ void BagSettingLayer::clickFunction(Node* sender) {
         case kExitNotice:
         case kEquipShow: {
             const Switch& row = kSwitches[tag - kMusic];
-            row.write(!row.read());
+            // A switch that the save refused is told, and shows what the town read back.
+            notActedOn(saveCycle::keptOrTold([&row] { return row.write(!row.read()); }), "told");
             return refreshSwitch(tag);
         }
         case kTapMode: return chooseOperation(OperationType::Click);
@@ -219,8 +222,8 @@ void BagSettingLayer::showOperation(OperationType type) {
 }
 
 void BagSettingLayer::chooseOperation(OperationType type) {
+    if (!saveCycle::keptOrTold([type] { return GameController::setOperationType(type); })) return;
     showOperation(type);
-    GameController::setOperationType(type);
     floorView().setOperationType(type);
 }
 

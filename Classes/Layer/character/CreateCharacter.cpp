@@ -178,12 +178,16 @@ void CreateCharacter::getStartCallTest() {
     if (!previewHero || !approveName(name)) return;
 
     createTablesOfNewGame();
-    previewHero->commitModel();
+    // The face and the mark that the character exists are kept together, or the player is told and may start again.
+    if (!saveCycle::keptOrTold([this] {
+            previewHero->commitModel();
+            return GameController::setIsCreatedCharacter(true);
+        }))
+        return;
     DravestLogmonitorUtil::setRoleCreateFlag(true);
     KTPlayManager::getInstance()->setNickName(name);
     DataController::setKTPlayUserNickName(name);
     UMengUtil::onCreateRole(name);
-    GameController::setIsCreatedCharacter(true);
     DataController::setNeedShowBlackText(true);
     screens().startLoading(LOADING_TYPE::TitleToTown);
     removeFromParent();

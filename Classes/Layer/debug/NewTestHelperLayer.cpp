@@ -9,8 +9,10 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "state/CurrentGame.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -201,11 +203,16 @@ void NewTestHelperLayer::storeToggles() {
 void NewTestHelperLayer::applyElsewhere() {
     const TOLM_MODE mode = chosenMode();
     const RefPtr kept(this);
-    for (const Row& row : cheatrows::rows()) {
-        if (!(row.where & cheatrows::kElsewhere) || !row.apply || row.control != Control::Text) continue;
-        const std::string text = textBoxOf(row.number)->getText();
-        if (isTyped(row, text)) row.apply({text, cheats::typedNumber(text), false, mode, *this});
-    }
+    // The rows typed in are kept together, or the developer is told that none of them was.
+    const bool held = saveCycle::keptOrTold([&] {
+        for (const Row& row : cheatrows::rows()) {
+            if (!(row.where & cheatrows::kElsewhere) || !row.apply || row.control != Control::Text) continue;
+            const std::string text = textBoxOf(row.number)->getText();
+            if (isTyped(row, text)) row.apply({text, cheats::typedNumber(text), false, mode, *this});
+        }
+        return true;
+    });
+    notActedOn(held, "told");
 }
 
 bool NewTestHelperLayer::onTouchBegan(const Touch& touch) {

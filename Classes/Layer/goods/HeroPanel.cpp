@@ -6,6 +6,7 @@
 #include "managers/run/GameLogic.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -102,7 +103,9 @@ void HeroPanel::dress(const Goods& worn) {
 void HeroPanel::changeEquipment() {
     playTapSound();
     const int set = setOneItem->isVisible() ? 2 : 1;
-    GameController::getInstance()->setChooseEquipID(EquipmentManager::effectiveMode(), set);
+    const TOLM_MODE mode = EquipmentManager::effectiveMode();
+    if (!saveCycle::keptOrTold([mode, set] { return GameController::getInstance()->setChooseEquipID(mode, set); }))
+        return;
     showSet(set);
     if (listener) listener->switchEquipCallback();
 }

@@ -10,6 +10,7 @@
 #include "Layer/town/GameModeInfer.h"
 #include "foundation/SoundController.h"
 #include "state/CurrentGame.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -166,8 +167,8 @@ void SelectModeLayer::clickMode(const Node* item) {
         TipsLayer::tell(localText(700105), whileAlive(this, [this] { dismissSelectModeNode(); }));
         return;
     }
+    if (!saveCycle::keptOrTold([this, difficulty] { return game().setChooseDifficulty(mode_, difficulty); })) return;
     markChoice(difficulty);
-    game().setChooseDifficulty(mode_, difficulty);
     dismissSelectModeNode();
     if (listener_) listener_->gameModeCallBack();
 }

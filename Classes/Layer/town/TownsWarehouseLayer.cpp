@@ -12,6 +12,7 @@
 #include "map/model/FloorCodes.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -93,8 +94,8 @@ void TownsWarehouseLayer::enterTavern() {
                                 zorder::kScreen);
         light->setCompleteListener([](const ClipEvent&) {
             game().unLockView();
-            game().setCurrentFloor(kTavernFloor);
-            screens().startLoading(LOADING_TYPE::Tavern);
+            if (saveCycle::keptOrTold([] { return game().setCurrentFloor(kTavernFloor); }))
+                screens().startLoading(LOADING_TYPE::Tavern);
         });
     });
 }
