@@ -20,6 +20,7 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Text.h"
+#include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/casino/DailyWheel.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/casino/SpinnerRecord.h"
@@ -81,6 +82,7 @@ std::string heldInMemory() {
     const ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
     held += fmt::format("\nsupply {} {}", supply.getAdventurerIsPay(), supply.getAdventurerRewardRecord());
     for (const RefPtr<SupplyDataRef>& row : supply.rows()) held += fmt::format(" {}:{}", row->id, row->received);
+    held += fmt::format("\npass {}", AdventureLicenseManager::getInstance()->getAdventureLicenseIsPay());
     held += fmt::format("\nstore first {} recharge {} packs {} once {}", GameController::getIsFirstPay(),
                         GameController::getRechargeCumulativeAmount(), DataController::getPurchasedNumber(),
                         DataController::getOneTimeGiftBagId());
@@ -95,6 +97,7 @@ struct Refusal {
     std::function<void(Driver&)> act;
 };
 
+constexpr std::int64_t kPurchaseTime = 1'714'996'800;
 constexpr int kPotion = 90030, kGoldBoost = 110020, kSprite = 102, kFrostCrownToken = 90603;
 
 const Refusal kRefusals[] = {
@@ -183,6 +186,12 @@ const Refusal kRefusals[] = {
          driver.tap(first->getChest());
          driver.wait(1);
      }},
+    {"a purchase of diamonds delivered", [](Driver&) {},
+     [](Driver&) { purchases::purchaseDelivered(kDiamondTierOne, kPurchaseTime, "desk-1-1"); }},
+    {"a purchase of the explorer supply delivered", [](Driver&) {},
+     [](Driver&) { purchases::purchaseDelivered(kExplorerSupply, kPurchaseTime, "desk-1-2"); }},
+    {"a purchase of the adventure pass delivered", [](Driver&) {},
+     [](Driver&) { purchases::purchaseDelivered(kAdventurePass, kPurchaseTime, "desk-1-3"); }},
 };
 
 void PrintTo(const Refusal& operation, std::ostream* out) { *out << operation.name; }

@@ -5,6 +5,7 @@
 #include "engine/input/Events.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/DataController.h"
+#include "foundation/Notices.h"
 #include "foundation/PriceTiers.h"
 #include "foundation/SoundController.h"
 #include "foundation/Sql.h"
@@ -13,11 +14,14 @@
 #include "managers/achievements/AchievementManager.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/profile/ChannelView.h"
+#include "managers/run/CountsBefore.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/GiftPackageManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/PackGrants.h"
+#include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -111,11 +115,18 @@ struct Announcements {
     bool refreshStore = false;
 };
 
+/// The analytics' report of a tier bought: its key and the amount that it brought.
+struct TierReport {
+    CONSUME_KEY key;
+    int amount;
+};
+
 /// What a purchase was worth and what it brought.
 struct Sale {
     int price = 0;
     int reportIndex = 0;  ///< into the tier amounts
     Announcements notices;
+    std::optional<TierReport> tier;
 };
 
 /// A pack, a supply or the adventure pass, all bought with money.
@@ -149,35 +160,54 @@ Sale creditPack(const IapShopDataManage& store, int productType) {
 }
 
 /// Gives what the product brings.
-Sale creditProduct(const IapShopDataManage& store, int productType, const std::string& orderId) {
+Sale creditProduct(const IapShopDataManage& store, int productType) {
     const std::vector<int> tierAmounts = store.getIapNum();
     if (const Tier* tier = diamondTier(productType)) {
         const int amount = tierAmount(*tier, tierAmounts[static_cast<std::size_t>(tier->index)]);
         tier->clearFirst();
-        UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(tier->priceTier), 1, amount, productType);
         GameController::addDiamond(amount);
-        return {tier->price(), tier->index};
+        return {tier->price(), tier->index, {}, TierReport{static_cast<CONSUME_KEY>(tier->priceTier), amount}};
     }
     if (const Tier* coupons = couponTier(productType)) {
         const int amount = tierAmount(*coupons, tierAmounts[static_cast<std::size_t>(coupons->index)]);
         coupons->clearFirst();
-        UMengUtil::pay_Crystal(orderId, static_cast<CONSUME_KEY>(coupons->priceTier), 1, amount, productType);
-        return {coupons->price(), coupons->index};
+        return {coupons->price(), coupons->index, {}, TierReport{static_cast<CONSUME_KEY>(coupons->priceTier), amount}};
     }
     return creditPack(store, productType);
 }
 
-/// Tells the channel of the payment and adds it to the recharge total.
-void reportPayment(const IapShopDataManage& store, const Sale& sale, const std::string& orderId) {
-    const std::vector<int> tierAmounts = store.getIapNum();
-    channelView().reportPayment(sale.price, tierAmounts[static_cast<std::size_t>(sale.reportIndex)], orderId);
-    logInfo("IapShopDataManage   playSuccess end dispatcher   1");
+/// Adds the payment to the recharge total.
+void countPayment(const IapShopDataManage& store, const Sale& sale) {
     if (const std::optional<int> level = priceLevel(sale.price)) {
         const double value = store.priceOfLevel(*level);
         GameController::setRechargeCumulativeAmount(GameController::getRechargeCumulativeAmount() +
                                                     static_cast<int>(value + 0.5));
     }
 }
+
+/// Tells the channel of the payment.
+void reportPayment(const IapShopDataManage& store, const Sale& sale, const std::string& orderId) {
+    const std::vector<int> tierAmounts = store.getIapNum();
+    channelView().reportPayment(sale.price, tierAmounts[static_cast<std::size_t>(sale.reportIndex)], orderId);
+    logInfo("IapShopDataManage   playSuccess end dispatcher   1");
+}
+
+/// What a purchase changes in memory besides the save. Out of a run the town is read back from the save after a
+/// refusal; in a run the counts wait in memory for the run's commit, so what the crediting counted there is taken back,
+/// and the supply and the pass, which keep no run copy, are read again.
+class HeldBefore {
+public:
+    void putBack() const {
+        if (!inDungeon()) return;
+        counts_.putBack();
+        ExploreSupplyManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
+        AdventureLicenseManager::getInstance()->readSqlData(TOLM_MODE_NORMAL);
+        events::postValue(SET_DIAMOND_EVENT, GameController::DB_getDiamond(DataController::DB_NAME));
+    }
+
+private:
+    CountsBefore counts_;
+};
 
 /// Notes the order as credited, with whether its pack is still owed; false when the save refused it.
 bool recordOrder(int productType, const std::string& orderId, const Announcements& notices) {
@@ -238,28 +268,29 @@ void IapShopDataManage::playSuccess(int productType, std::int64_t purchaseTime, 
 
 bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const std::string& orderId) {
     SoundController::PlaySoundWithType(kTradeSound);
+    const HeldBefore before;
     Sale sale;
-    {
-        sql::Transaction transaction;
-        ensureOrdersTable();
-        setPlayTime(purchaseTime);
-        if (GameController::getIsFirstPay()) GameController::setIsFirstPay(false);
-        AchievementManager::getInstance()->doAchieveFirstPay();
-        logInfo("IapShopDataManage   playSuccess start dispatcher   1");
-        sale = creditProduct(*this, productType, orderId);
-        if (sale.price != 0) reportPayment(*this, sale, orderId);
-        if (!recordOrder(productType, orderId, sale.notices)) {
-            logError("The purchase {} of product {} could not be saved; it stays unfinished", orderId, productType);
-            transaction.abandon();
-            return false;
-        }
-        if (!transaction.commit()) {
-            logError("The purchase {} of product {} could not be saved; it stays unfinished", orderId, productType);
-            return false;
-        }
+    sql::Transaction transaction;
+    ensureOrdersTable();
+    setPlayTime(purchaseTime);
+    if (GameController::getIsFirstPay()) GameController::setIsFirstPay(false);
+    AchievementManager::getInstance()->doAchieveFirstPay();
+    logInfo("IapShopDataManage   playSuccess start dispatcher   1");
+    sale = creditProduct(*this, productType);
+    countPayment(*this, sale);
+    if (!recordOrder(productType, orderId, sale.notices)) transaction.abandon();
+    if (!saveCycle::committed(transaction)) {
+        logError("The purchase {} of product {} could not be saved; it stays unfinished", orderId, productType);
+        before.putBack();
+        tellNotSaved();
+        return false;
     }
 
+    // The payment is reported only once the save holds what it bought, so that an order delivered again after a
+    // refusal is reported once.
+    if (sale.tier) UMengUtil::pay_Crystal(orderId, sale.tier->key, 1, sale.tier->amount, productType);
     announce(sale.notices);
+    if (sale.price != 0) reportPayment(*this, sale, orderId);
     if (successCallback) {
         const std::function<void()> onCredited = std::move(successCallback);
         successCallback = nullptr;

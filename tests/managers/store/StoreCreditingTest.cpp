@@ -2,13 +2,19 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/Events.h"
+#include "engine/io/Bridge.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/PriceTiers.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Text.h"
+#include "foundation/UMengUtil.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/inventory/EquipmentManager.h"
+#include "managers/profile/ChannelView.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "tests/net/web/WebTest.h"
+#include "tests/support/AgreeingPlayer.h"
 #include "tests/support/RefusedWrites.h"
 
 using namespace engine;
@@ -89,6 +95,68 @@ TEST_F(StoreCrediting, APurchaseThatTheSaveRefusesIsCreditedByItsNextDelivery) {
     buy(102003, "order-1");
     EXPECT_THAT(settled, ElementsAre(false, true));
     EXPECT_TRUE(IapShopDataManage::isOrderCredited("order-1"));
+}
+
+/// The channel's log of payments, by order.
+struct PaymentLog final : ChannelView {
+    void reportPayment(int, int, const std::string& orderId) override { orders.push_back(orderId); }
+    std::vector<std::string> orders;
+};
+
+// What a refused purchase changed is taken back, in a run as in town, and nothing of it is reported: the channel and
+// the analytics hear of each order once, when the save holds it.
+TEST_F(StoreCrediting, APurchaseThatTheSaveRefusesIsToldTakenBackAndReportedOnlyOnceCredited) {
+    PaymentLog channel;
+    serveChannelView(&channel);
+    AgreeingPlayer player;
+    serveNotices(&player);
+    std::vector<std::string> analytics;
+    bridge::define(UMengUtil::kPlatformClass, "pay", [&analytics](const bridge::Arguments& arguments) {
+        analytics.push_back(arguments.at(2).asString());
+        return Value();
+    });
+    ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
+    AdventureLicenseManager& pass = *AdventureLicenseManager::getInstance();
+    for (const GameScene scene : {GameScene::Town, GameScene::Dungeon}) {
+        game().currentScene = scene;
+        const std::string diamondOrder = fmt::format("diamonds-{}", static_cast<int>(scene));
+        const std::string supplyOrder = fmt::format("supply-{}", static_cast<int>(scene));
+        const std::string passOrder = fmt::format("pass-{}", static_cast<int>(scene));
+        const int before = diamonds();
+        ASSERT_TRUE(supply.setAdventurerIsPay(0));
+        pass.setAdventureLicenseIsPay(0);
+        {
+            const RefusedWrites full;
+            buy(50001, diamondOrder);
+            buy(200001, supplyOrder);
+            buy(200002, passOrder);
+        }
+        EXPECT_EQ(player.told, std::vector<std::string>(3, localText(kNotSavedText)));
+        EXPECT_THAT(channel.orders, testing::IsEmpty());
+        EXPECT_THAT(analytics, testing::IsEmpty());
+        EXPECT_EQ(supply.getAdventurerIsPay(), 0) << "in memory";
+        EXPECT_EQ(pass.getAdventureLicenseIsPay(), 0) << "in memory";
+        EXPECT_EQ(diamonds(), before);
+        EXPECT_THAT(posted, testing::IsEmpty());
+
+        buy(50001, diamondOrder);
+        buy(200001, supplyOrder);
+        buy(200002, passOrder);
+        EXPECT_THAT(channel.orders, ElementsAre(diamondOrder, supplyOrder, passOrder));
+        EXPECT_EQ(analytics.size(), 1u) << "the tier alone goes to the analytics";
+        EXPECT_EQ(supply.getAdventurerIsPay(), 1);
+        EXPECT_GT(diamonds(), before);
+        EXPECT_EQ(pass.getAdventureLicenseIsPay(), 1);
+        EXPECT_THAT(settled, ElementsAre(false, false, false, true, true, true));
+        player.told.clear();
+        channel.orders.clear();
+        analytics.clear();
+        posted.clear();
+        settled.clear();
+    }
+    game().currentScene = GameScene::Town;
+    serveNotices(nullptr);
+    serveChannelView(nullptr);
 }
 
 TEST_F(StoreCrediting, ADiamondTierIsDoubledOnItsFirstPurchaseOnly) {
