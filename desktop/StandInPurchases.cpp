@@ -35,14 +35,41 @@ struct Order {
     std::int64_t time = 0;
 };
 
+std::optional<Order> parseOrder(const std::string& id, const std::string& text) {
+    Order order{id};
+    std::istringstream fields(text);
+    if (!(fields >> order.productType >> order.time)) return std::nullopt;
+    return order;
+}
+
 std::optional<Order> readOrder(const std::string& id) {
     if (!isOrderId(id)) return std::nullopt;
     const std::optional<std::string> text = orders().read(id);
     if (!text) return std::nullopt;
-    Order order{id};
-    std::istringstream fields(*text);
-    if (!(fields >> order.productType >> order.time)) return std::nullopt;
-    return order;
+    return parseOrder(id, *text);
+}
+
+/// An order's text ends its line, so that a draft which a kill cut short is told from a whole one.
+std::string orderText(int productType, std::int64_t time) { return fmt::format("{} {}\n", productType, time); }
+
+/// What a kill left of an order's file while the platform kept it: a whole draft was to take the file's place a moment
+/// later, and does so now; one cut short never became an order, and goes.
+void settleLeftDrafts() {
+    const std::string unfinished = files::draftOf("");
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(error) || !name.ends_with(unfinished)) continue;
+        const std::string id = name.substr(0, name.size() - unfinished.size());
+        const std::optional<std::string> text = StandInFiles::readFile(entry.path().string());
+        const bool whole = isOrderId(id) && text && text->ends_with('\n') && parseOrder(id, *text);
+        std::error_code placing;
+        if (whole && !std::filesystem::exists(folder() / id, placing))
+            std::filesystem::rename(entry.path(), folder() / id, placing);
+        else
+            std::filesystem::remove(entry.path(), placing);
+        if (placing) logError("cannot settle {}: {}", entry.path().string(), placing.message());
+    }
 }
 
 std::vector<std::string> unfinishedIds() {
@@ -63,7 +90,7 @@ std::optional<Order> pay(int productType) {
     static int serial = 0;
     const std::int64_t now = clock::nowSeconds();
     Order order{fmt::format("desk-{}-{}", clock::nowMicroseconds(), ++serial), productType, now};
-    if (!orders().write(order.id, fmt::format("{} {}", productType, now))) return std::nullopt;
+    if (!orders().write(order.id, orderText(productType, now))) return std::nullopt;
     return order;
 }
 
@@ -103,6 +130,7 @@ bool always(const bridge::Arguments&) { return true; }
 }  // namespace
 
 void definePretendPurchases() {
+    settleLeftDrafts();
     const auto define = [](std::string_view name, bridge::Method method) {
         bridge::define(purchases::kPlatformClass, name, std::move(method));
     };

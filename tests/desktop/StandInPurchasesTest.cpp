@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "desktop/StandInPurchases.h"
@@ -121,6 +122,60 @@ TEST_F(StandInPurchases, AKillAtAnyWriteOfTheCreditEndsWithOneCredit) {
     };
     EXPECT_GE(killAtEveryMoment(killAtWrite, putBack, buy, creditedOnce, "write"), 2)
         << "the credit writes more than once";
+}
+
+// A kill while the platform keeps a new order leaves the order's draft beside it, whole or cut short; the next start
+// takes a whole one as the order it was to become and removes one cut short, so that no leftover outlives it and the
+// order is credited once or never.
+TEST_F(StandInPurchases, AStartFinishesAnOrderThatAKillLeftWholeAndRemovesOneCutShort) {
+    const int before = diamonds();
+    const std::string save = DataController::databasePath();
+    const std::filesystem::path folder = std::filesystem::path(files::getWritablePath()) / "purchases";
+    DBUtil::releaseFiles();
+    const std::string bytes = files::read(save).value_or("");
+    ASSERT_FALSE(bytes.empty());
+
+    const auto putBack = [&] {
+        files::write(save, bytes);
+        files::remove(save + "-journal");
+        std::filesystem::remove_all(folder);
+    };
+    const auto armAt = [](int killAt) {
+        files::watchWrites([changes = std::make_shared<int>(0), killAt] {
+            if (++*changes == killAt) std::raise(SIGKILL);
+        });
+        return std::shared_ptr<void>(nullptr, [](void*) { files::watchWrites({}); });
+    };
+    const auto buy = [this] {
+        purchases::buy(kDiamondTier);
+        driver.step();
+    };
+    const auto startsTwice = [&] {
+        for (int start = 0; start < 2; ++start) {
+            DBUtil::releaseFiles();
+            desktop::definePretendPurchases();
+            purchases::restoreAll();
+            driver.step();
+        }
+        DBUtil::releaseFiles();
+        const std::vector<std::string> left = orderFiles();
+        EXPECT_THAT(left, testing::IsEmpty());
+        const int gained = diamonds() - before;
+        EXPECT_TRUE(gained == 0 || gained == 120) << gained;
+        return left.empty() && (gained == 0 || gained == 120);
+    };
+    EXPECT_GE(killAtEveryMoment(armAt, putBack, buy, startsTwice, "step of the order's file"), 3);
+
+    // Both drafts at once: the whole one is credited as the order, the one cut short is not.
+    files::createDirectory(folder.string());
+    files::write((folder / "desk-1-1.new").string(), "50001 1714996800\n");
+    files::write((folder / "desk-1-2.new").string(), "5000");
+    desktop::definePretendPurchases();
+    EXPECT_THAT(orderFiles(), ElementsAre("desk-1-1"));
+    purchases::restoreAll();
+    driver.step();
+    EXPECT_EQ(diamonds(), before + 120);
+    EXPECT_TRUE(orderFiles().empty());
 }
 
 TEST_F(StandInPurchases, AnOrderPaidButNeverHeardOfIsCreditedOnRestore) {
