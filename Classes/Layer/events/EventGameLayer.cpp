@@ -1,6 +1,8 @@
 #include "Layer/events/EventGameLayer.h"
 
 #include "Layer/common/TipsLayer.h"
+#include "foundation/Answers.h"
+#include "foundation/Notices.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
 #include "state/GameController.h"
@@ -57,13 +59,16 @@ void EventGameLayer::askToLeave(std::function<void()> leave) {
     question_ = TipsLayer::ask(localText(kLeaveQuestionText), std::move(leave));
 }
 
-void EventGameLayer::award(int resultId) {
+void EventGameLayer::finish(int plotTrendId, const std::vector<int>& prizes, bool prizesAsTrends) {
     TolmEventManager& events = *TolmEventManager::getInstance();
-    events.analysisPlotResult(events.eventTile, resultId);
-}
-
-void EventGameLayer::finish(int plotTrendId) {
-    TolmEventManager& events = *TolmEventManager::getInstance();
-    events.choosePlotTrend(events.eventTile, plotTrendId);
+    const TolmEventManager::Outcome settled = events.inOneCommit([&] {
+        for (const int prize : prizes) {
+            notActedOn(prizesAsTrends ? events.choosePlotTrend(events.eventTile, prize)
+                                      : events.analysisPlotResult(events.eventTile, prize),
+                       "transaction");
+        }
+        notActedOn(events.choosePlotTrend(events.eventTile, plotTrendId), "transaction");
+    });
+    if (settled == TolmEventManager::Outcome::NotSaved) tellNotSaved();
     removeFromParent();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Layer/common/BaseLayer.h"
 
@@ -29,9 +30,9 @@ protected:
     static engine::Label* fittedText(const std::string& text, engine::Color color, engine::Size room, float wrap = 0);
 
     void askToLeave(std::function<void()> leave);
-    static void award(int resultId);
-    /// Chooses the closing trend and removes the game.
-    void finish(int plotTrendId);
+    /// Applies the prizes, or offers them as trends, then chooses the closing trend, in one commit, and removes the
+    /// game; one that the save did not keep is told.
+    void finish(int plotTrendId, const std::vector<int>& prizes = {}, bool prizesAsTrends = false);
 
 private:
     const char* sheet_;

@@ -7,6 +7,7 @@
 #include "data/ItemData.h"
 #include "data/SkillData.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/Notices.h"
 #include "managers/events/TolmEventManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/run/GameLogic.h"
@@ -243,7 +244,9 @@ void EventLayer::addOption(const Table& trend, Vec2 position) {
     const auto choose = [this, trend] {
         if (!canClick || closing_) return;
         playTapSound();
-        if (stateOf(trend, true) == OptionState::Usable) manager().choosePlotTrend(eventCell, trend.intKey());
+        if (stateOf(trend, true) == OptionState::Usable &&
+            manager().choosePlotTrend(eventCell, trend.intKey()) == TolmEventManager::Outcome::NotSaved)
+            tellNotSaved();
     };
     const char* picture = stateOf(trend) == OptionState::Greyed ? kGreyedOptionPicture : kOptionPicture;
     const Button* button = place(optionBack, pictureButton(picture, choose), position);
@@ -300,7 +303,13 @@ void EventLayer::runExitFunction() {
     if (heldResultId == 0) return close();
 
     if (clickControl == ClickControl::CloseFirst) close();
-    manager().analysisPlotResult(eventCell, std::exchange(heldResultId, 0));
+    const int resultId = std::exchange(heldResultId, 0);
+    if (manager().analysisPlotResult(eventCell, resultId) == TolmEventManager::Outcome::NotSaved) {
+        // The result waits for the next time the player leaves the dialogue.
+        heldResultId = resultId;
+        tellNotSaved();
+        return;
+    }
     if (clickControl == ClickControl::Rebuild) events::post(kRefreshDialogueEvent);
 }
 

@@ -140,10 +140,7 @@ void FlipPokerGameLayer::endIfOver() {
         runAction(act::after(kSettlementDelay, [this] { gameOverResult(); }));
 }
 
-void FlipPokerGameLayer::gameOverResult() {
-    for (const int prize : wonResults) award(prize);
-    finish(closingTrend());
-}
+void FlipPokerGameLayer::gameOverResult() { finish(closingTrend(), wonResults); }
 
 int FlipPokerGameLayer::closingTrend() const { return config_["result"][cardPairsResult(pairsFound)].asInt(); }
 
@@ -155,8 +152,6 @@ void FlipPokerGameLayer::onTouchEnded(const Touch& touch) {
 
     askToLeave([this] {
         // Offered as trends, which they seldom are, so that a player who leaves early forfeits his prizes.
-        TolmEventManager& events = *TolmEventManager::getInstance();
-        for (const int prize : wonResults) events.choosePlotTrend(events.eventTile, prize);
-        finish(closingTrend());
+        finish(closingTrend(), wonResults, true);
     });
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "foundation/Notices.h"
 #include "foundation/SoundController.h"
 #include "widgets/Builders.h"
 
@@ -121,7 +122,7 @@ void SpinnerGameLayer::updateRotationSound() {
 }
 
 void SpinnerGameLayer::getReward() {
-    // One that the save did not keep has been told to the player; the game closes all the same.
-    rules_.settle();
+    // One that the save did not keep is told; the game closes all the same.
+    if (rules_.settle() == TolmEventManager::Outcome::NotSaved) tellNotSaved();
     removeFromParent();
 }

@@ -38,31 +38,6 @@ void TolmEventManager::createTownsEventObjectID() {
     DataController::setTownsEventNum(DataController::getTownsEventNum() + 1);
 }
 
-int TolmEventManager::townEvent() const { return heldTownEvent_.value_or(DataController::getTownsEventObjectID()); }
-
-void TolmEventManager::setTownEvent(int eventId) {
-    if (holdingTownEvent_) {
-        heldTownEvent_ = eventId;
-    } else {
-        DataController::setTownsEventObjectID(eventId);
-    }
-}
-
-TolmEventManager::HeldTownEvent::HeldTownEvent() { getInstance()->holdingTownEvent_ = true; }
-
-TolmEventManager::HeldTownEvent::~HeldTownEvent() {
-    TolmEventManager& events = *getInstance();
-    events.holdingTownEvent_ = false;
-    events.heldTownEvent_.reset();
-}
-
-void TolmEventManager::HeldTownEvent::keep() {
-    TolmEventManager& events = *getInstance();
-    events.holdingTownEvent_ = false;
-    if (const std::optional<int> changed = std::exchange(events.heldTownEvent_, std::nullopt))
-        DataController::setTownsEventObjectID(*changed);
-}
-
 int TolmEventManager::createTolmEventObjectIDOfFishPond() {
     if (!inDungeon()) return 0;
     return drawEvent(EventType::Pond, EventType::PondChain, game().getCurrentFloor());

@@ -63,12 +63,12 @@ void startGame(MiniGame game) {
 
 }  // namespace
 
-void TolmEventManager::choosePlotTrend(Vec2 cell, int plotTrendId) {
+TolmEventManager::Outcome TolmEventManager::choosePlotTrend(Vec2 cell, int plotTrendId) {
     lastButtonType = kNoButtonType;
     const Table trend = plotTrendTable[plotTrendId];
-    if (!trend) return;
+    if (!trend) return Outcome::Applied;
     const std::optional<int> drawn = drawByWeight(trend["result_list"].asInts(), trend["probability_list"].asInts());
-    if (!drawn) return;
+    if (!drawn) return Outcome::Applied;
 
     const int resultId = *drawn;
     const Table result = plotResultTable[resultId];
@@ -88,11 +88,11 @@ void TolmEventManager::choosePlotTrend(Vec2 cell, int plotTrendId) {
             markAsCurrent(cell, resultId);
             if (refresh == RefreshType::TellAndShake) shakeView();
             if (refresh == RefreshType::TellAndReact) showTargetTriggerLoopOne(cell, {});
-            return;
-        case RefreshType::TellAndGoOn: return tell(result, ClickControl::Rebuild);
-        case RefreshType::CardPairs: return startGame(MiniGame::CardPairs);
-        case RefreshType::PrizeWheel: return startGame(MiniGame::PrizeWheel);
-        case RefreshType::PicturePuzzle: return startGame(MiniGame::PicturePuzzle);
+            return Outcome::Applied;
+        case RefreshType::TellAndGoOn: tell(result, ClickControl::Rebuild); return Outcome::Applied;
+        case RefreshType::CardPairs: startGame(MiniGame::CardPairs); return Outcome::Applied;
+        case RefreshType::PrizeWheel: startGame(MiniGame::PrizeWheel); return Outcome::Applied;
+        case RefreshType::PicturePuzzle: startGame(MiniGame::PicturePuzzle); return Outcome::Applied;
         default: return analysisPlotResult(cell, resultId);
     }
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
@@ -51,7 +50,9 @@ void removeFirst(std::vector<int>& list, int value) {
 
 }  // namespace
 
-void TolmEventManager::analysisPlotResult(Vec2 cell, int resultId) { PlotResult(cell, resultId).apply(); }
+TolmEventManager::Outcome TolmEventManager::analysisPlotResult(Vec2 cell, int resultId) {
+    return inOneCommit([cell, resultId] { PlotResult(cell, resultId).apply(); });
+}
 
 PlotResult::PlotResult(Vec2 cell, int resultId)
     : events_(*TolmEventManager::getInstance()), cell_(cell), id_(resultId), inDungeon_(inDungeon()) {}
@@ -68,7 +69,7 @@ void PlotResult::apply() {
     }
     if (isEventId(id_)) {
         switchEvent(id_);
-        return events::post(kRefreshDialogueEvent);
+        return events_.whenKept([] { events::post(kRefreshDialogueEvent); });
     }
 
     const Table row = events_.plotResultTable[id_];
@@ -100,10 +101,7 @@ void PlotResult::switchEvent(int eventId) {
 }
 
 void PlotResult::changeEventState(ResultKind kind, int value) {
-    const auto commit = [this] {
-        if (!saveCycle::keptOrTold([this] { return events_.commitDataToDB(chosenMode()); }))
-            engine::logError("The event's progress could not be saved");
-    };
+    const auto commit = [this] { events_.wrote(events_.commitDataToDB(chosenMode())); };
     switch (kind) {
         case ResultKind::SwitchEvent: return switchEvent(value);
         case ResultKind::EndTownEvent:
@@ -111,8 +109,8 @@ void PlotResult::changeEventState(ResultKind kind, int value) {
             return;
         case ResultKind::CrackEvent:
             events_.setTownEvent(value);
-            DataController::setCrackEventID(std::to_string(value));
-            return events::post(kNpcTaskUpdateEvent);
+            events_.wrote(DataController::setCrackEventID(std::to_string(value)));
+            return events_.whenKept([] { events::post(kNpcTaskUpdateEvent); });
         case ResultKind::AdvanceChain:
             if (const Table tag = events_.eventCreateTable[value]["chain_tag"]) {
                 events_.setChain(tag.asInt(), value);
@@ -135,8 +133,8 @@ void PlotResult::settleTask(ResultKind kind, int task) {
 
     TownsNPCManager& npcs = *TownsNPCManager::getInstance();
     npcs.npcCompleteSettlement(std::to_string(task), step->accepts, step->unlocks);
-    if (step->unlocks == Feature::Runes) events::post(kRefreshGuideEvent);
+    if (step->unlocks == Feature::Runes) events_.whenKept([] { events::post(kRefreshGuideEvent); });
     if (step->takenFrom) npcs.removeNPCTaskId(*step->takenFrom, step->takenId != 0 ? step->takenId : task);
     npcs.settlementNPCTaskData(LOADING_TYPE::KeepRun);
-    events::post("REFRESH_NEW_TASK_PANEL");
+    events_.whenKept([] { events::post("REFRESH_NEW_TASK_PANEL"); });
 }

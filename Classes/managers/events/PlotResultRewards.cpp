@@ -2,7 +2,9 @@
 
 #include "data/HeroData.h"
 #include "data/ItemData.h"
+#include "data/PetData.h"
 #include "data/Struct_OrvaneReward.h"
+#include "engine/input/Events.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
@@ -13,6 +15,7 @@
 #include "managers/achievements/AchievementManager.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/PlotResult.h"
+#include "managers/events/TolmEventManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/owed/OwedGoods.h"
@@ -25,6 +28,7 @@
 #include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
+#include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "state/StoredManager.h"
@@ -45,9 +49,20 @@ constexpr int kSurveyDiamonds = 300;
 constexpr int kShortSurveyDiamonds = 100;
 constexpr float kSurveyRewardDelay = 0.5f;
 
+TolmEventManager& results() { return *TolmEventManager::getInstance(); }
+
+void playRewardSound() {
+    results().whenKept([] { SoundController::PlaySoundWithType(kRewardSound); });
+}
+
+/// Owed in the result's commit, and offered once it is kept.
 void grant(Struct_OrvaneReward* reward) {
-    OwedGoods::getInstance()->grantBundle(reward);
-    SoundController::PlaySoundWithType(kRewardSound);
+    OwedGoods& owed = *OwedGoods::getInstance();
+    const long long row = owed.oweBundle(reward);
+    results().wrote(row != 0);
+    results().unlessKept([row] { OwedGoods::getInstance()->forgetUnkept(row); });
+    results().whenKept([] { OwedGoods::getInstance()->offerOwed(); });
+    playRewardSound();
 }
 
 void grant(int Struct_OrvaneReward::*currency, int amount) {
@@ -96,48 +111,60 @@ void grantTownGoods(int awardId) {
 
 void useUpGoods(int goodsId) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
-    if (ItemData* item = bag.getItem(chosenMode(), goodsId, false)) bag.useItem(item, 1);
-    floorView().refreshItemCounts();
+    if (ItemData* item = bag.getItem(chosenMode(), goodsId, false)) results().wrote(bag.useItem(item, 1));
+    results().whenKept([] { floorView().refreshItemCounts(); });
     notices().flutter(TipsFlutterType::Goods, goodsId, 0);
 }
 
 void grantComic(int episode) {
     if (inDungeon()) return;
     CartoonManager::getInstance()->collectCartoonWithID(episode);
-    if (!saveCycle::keptOrTold([] { return CartoonManager::getInstance()->commitDataToDB(); })) return;
+    results().wrote(CartoonManager::getInstance()->commitDataToDB());
     if (episode == kAchievementComic) AchievementManager::getInstance()->doAchieveCartoon1();
-    screens().openCartoon(episode);
+    results().whenKept([episode] { screens().openCartoon(episode); });
 }
 
 void grantPet(int petId) {
     PetManager& pets = *PetManager::getInstance();
     TownsNPCManager& npcs = *TownsNPCManager::getInstance();
-    pets.addPetAndView(petId, inDungeon());
-    if (petId == kCrackPet) DataController::setCrackEventID({});
-    events::post(kNpcTaskUpdateEvent);
+    if (Pet* pet = pets.getPetByPetID(petId) ? nullptr : pets.createPet(petId)) {
+        pets.addPetToList(pet);
+        if (pets.getMyPetCount() == 1) pets.setGotoWarPet(pet, true);
+        results().wrote(pets.updateAttrData(petId, true));
+        results().whenKept([petId] { screens().showPetObtained(petId, PetData::getPetPerform(chosenMode(), petId)); });
+    }
+    if (petId == kCrackPet) results().wrote(DataController::setCrackEventID({}));
+    results().whenKept([] { events::post(kNpcTaskUpdateEvent); });
     if (pets.getMyPetCount() == 1) npcs.npcCompleteSettlement(kFirstPetTask, false, UNLOCK_FEATURES::None);
     if (petId == kSecondPet) npcs.settlementNPCTaskData(LOADING_TYPE::KeepRun);
 }
 
 void grantDailyEntries(int count) {
     showGain(TIPS_CURRENCY_TYPE::Daily, count);
-    SoundController::PlaySoundWithType(kRewardSound);
-    GameController::addEndlessScore(count);
-    DataController::setDailyDuplicateTime(DataController::getNetworkTime());
+    playRewardSound();
+    results().wrote(GameController::addEndlessScore(count));
+    results().wrote(DataController::setDailyDuplicateTime(DataController::getNetworkTime()));
     TownsNPCManager::getInstance()->removeNPCTaskId(TOWNS_NPC_TYPE::Sartos, TownsNPCManager::kDailyEvent);
     TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun);
 }
 
+/// The diamonds are paid in the result's commit, whenever they are shown.
 void payForSurvey(int diamonds) {
-    GameController::addDiamond(diamonds);
-    GameController::DB_setDravestInvestigation(0);
-    showGain(TIPS_CURRENCY_TYPE::Diamond, diamonds);
+    results().wrote(GameController::addDiamond(diamonds));
+    results().wrote(GameController::DB_setDravestInvestigation(0));
 }
 
 void openSurvey() {
-    if (Scene* scene = runningScene())
-        scene->runAction(act::after(kSurveyRewardDelay, [] { payForSurvey(kSurveyDiamonds); }));
-    CommonUtils::openDravestWebView();
+    payForSurvey(kSurveyDiamonds);
+    results().whenKept([] {
+        if (Scene* scene = runningScene()) {
+            scene->runAction(
+                act::after(kSurveyRewardDelay, [] { showGain(TIPS_CURRENCY_TYPE::Diamond, kSurveyDiamonds); }));
+        } else {
+            showGain(TIPS_CURRENCY_TYPE::Diamond, kSurveyDiamonds);
+        }
+        CommonUtils::openDravestWebView();
+    });
 }
 
 }  // namespace
@@ -155,7 +182,9 @@ void PlotResult::reward(ResultKind kind, int value) {
         case ResultKind::PetBooks: return grant(&Struct_OrvaneReward::_petBookNum, drawPrizeAmount(value));
         case ResultKind::DailyEntries: return grantDailyEntries(value);
         case ResultKind::Survey: return openSurvey();
-        case ResultKind::SurveyReward: return payForSurvey(kShortSurveyDiamonds);
+        case ResultKind::SurveyReward:
+            payForSurvey(kShortSurveyDiamonds);
+            return showGain(TIPS_CURRENCY_TYPE::Diamond, kShortSurveyDiamonds);
         default: return;
     }
 }
@@ -174,7 +203,7 @@ void PlotResult::payPrize(int amount) {
 
 void PlotResult::changeGold(int amount) {
     if (!inDungeon_ && amount > 0) return grant(&Struct_OrvaneReward::_goldNum, amount);
-    game().addGold(TOLM_MODE_NORMAL, amount);
+    events_.wrote(game().addGold(TOLM_MODE_NORMAL, amount));
     if (Hero* hero = currentHero(); hero && inDungeon_) hero->runAddAttrBuff(HERO_ATTR_TYPE::Coin, amount);
     if (amount < 0) showGoldLoss(-amount);
 }

@@ -3,10 +3,9 @@
 #include <utility>
 
 #include "engine/core/Random.h"
-#include "foundation/Sql.h"
+#include "foundation/Answers.h"
 #include "managers/events/EventRules.h"
 #include "managers/events/TolmEventManager.h"
-#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -15,18 +14,13 @@ int PrizeWheel::spin() {
     return *drawn_;
 }
 
-bool PrizeWheel::settle() {
-    if (!drawn_) return true;
+TolmEventManager::Outcome PrizeWheel::settle() {
+    if (!drawn_) return TolmEventManager::Outcome::Applied;
     const int sector = *std::exchange(drawn_, std::nullopt);
     TolmEventManager& events = *TolmEventManager::getInstance();
-    TolmEventManager::HeldTownEvent townEvent;
-    sql::Transaction together;
-    if (const Table prize = table_["award_pool"][sector]) events.analysisPlotResult(events.eventTile, prize.asInt());
-    events.choosePlotTrend(events.eventTile, table_["result"].asInt());
-    if (!together.commit()) {
-        saveCycle::readBackAndTell();
-        return false;
-    }
-    townEvent.keep();
-    return true;
+    return events.inOneCommit([&] {
+        if (const Table prize = table_["award_pool"][sector])
+            notActedOn(events.analysisPlotResult(events.eventTile, prize.asInt()), "transaction");
+        notActedOn(events.choosePlotTrend(events.eventTile, table_["result"].asInt()), "transaction");
+    });
 }

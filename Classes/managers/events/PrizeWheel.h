@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Table.h"
+#include "managers/events/TolmEventManager.h"
 
 /// The prize wheel that a floor event can start. A fling draws one of its sectors, whose plot result is the prize once
 /// the wheel has stopped on it; every spin, and a leave, ends with the table's closing trend.
@@ -14,9 +15,8 @@ public:
     /// Draws the sector that the wheel is to stop on; its prize waits for `settle`.
     int spin();
     /// The drawn sector's prize, when the table gives it one, and the closing trend, for the event whose dialogue is
-    /// open, in one commit. One that the save did not keep is told to the player, and answers false. Before a spin,
-    /// and after its settlement, nothing is given.
-    bool settle();
+    /// open, in one commit. Before a spin, and after its settlement, nothing is given.
+    [[nodiscard]] TolmEventManager::Outcome settle();
 
 private:
     engine::Table table_ = engine::Table::load(kTable);

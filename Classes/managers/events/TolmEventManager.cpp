@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Text.h"
 #include "foundation/TwinTable.h"
 #include "foundation/XqUtils.h"
 #include "managers/town/EventsView.h"
@@ -19,6 +20,7 @@ constexpr const char* CHAIN_MAP_KEY = "chain_map_key";
 constexpr const char* CHAIN_MAP_VALUE = "chain_map_value";
 constexpr const char* EVENT_CONDITION = "event_condition";
 constexpr const char* EVENT_OPTION_TIRGGER = "event_option_trigger";
+constexpr const char* TOWN_RESULTS = "town_results";
 
 constexpr std::pair<const char*, std::vector<int> TolmEventManager::*> kStoredLists[] = {
     {CHAIN_MAP_KEY, &TolmEventManager::eventChainKeys},
@@ -27,9 +29,12 @@ constexpr std::pair<const char*, std::vector<int> TolmEventManager::*> kStoredLi
     {EVENT_OPTION_TIRGGER, &TolmEventManager::eventOptionTriggers},
 };
 
-const sql::TwinTable kState{
-    TABLE_TOLM_EVENT,
-    {{CHAIN_MAP_KEY, "text"}, {CHAIN_MAP_VALUE, "text"}, {EVENT_CONDITION, "text"}, {EVENT_OPTION_TIRGGER, "text"}}};
+const sql::TwinTable kState{TABLE_TOLM_EVENT,
+                            {{CHAIN_MAP_KEY, "text"},
+                             {CHAIN_MAP_VALUE, "text"},
+                             {EVENT_CONDITION, "text"},
+                             {EVENT_OPTION_TIRGGER, "text"},
+                             {TOWN_RESULTS, "integer", "0"}}};
 
 /// The event chains as the town's NPCs see them.
 class EventChains : public EventsView {
@@ -71,6 +76,7 @@ std::string TolmEventManager::makeDropTableSql(bool runCopy) const { return sql:
 std::string TolmEventManager::makeSaveSql(bool runCopy) const {
     sql::Fields fields;
     for (const auto& [column, list] : kStoredLists) fields.push_back({column, XqUtils::intVecToString(this->*list)});
+    fields.push_back({TOWN_RESULTS, townResults_});
     return sql::insert(kState.name(runCopy), fields);
 }
 
@@ -107,9 +113,16 @@ void TolmEventManager::loadSide(bool runCopy, bool append) {
         if (!append) list.clear();
         std::ranges::copy(XqUtils::stringToIntVec(row->getString(column)), std::back_inserter(list));
     }
+    const long long townResults = toLong(row->getString(TOWN_RESULTS));
+    townResults_ = append ? std::max(townResults_, townResults) : townResults;
     const std::size_t chains = std::min(eventChainKeys.size(), eventChainValues.size());
     eventChainKeys.resize(chains);
     eventChainValues.resize(chains);
+}
+
+long long TolmEventManager::savedTownResults() const {
+    const std::optional<sql::Row> row = sql::firstRow(sql::select(kState.name(false)));
+    return row ? toLong(row->getString(TOWN_RESULTS)) : 0;
 }
 
 void TolmEventManager::readAllData(TOLM_MODE mode, bool fromRunCopy) {

@@ -59,26 +59,34 @@ public:
     /// The row of `table` at which the chain that begins with `first` stands; nothing once it has ended.
     engine::Table currentLink(const engine::Table& table, const engine::Table& first) const;
 
-    /// The town's pending event, kept in the settings; 0 for none. While an operation holds it, a change waits for
-    /// the operation's commit and is read from there.
+    /// The town's pending event, kept in the settings; 0 for none. While a result's commit is open, a change waits for
+    /// it and is read from there.
     int townEvent() const;
     void setTownEvent(int eventId);
-    /// While one lives, the town's event is held: `keep` writes what it came to once the operation's commit held, and
-    /// an end without it forgets the change.
-    class HeldTownEvent {
-    public:
-        HeldTownEvent();
-        HeldTownEvent(const HeldTownEvent&) = delete;
-        ~HeldTownEvent();
-        void keep();
+
+    // Playing them (PlotChoice.cpp, PlotResult.cpp, ResultCommit.cpp). In the town the cell means nothing.
+
+    enum class Outcome {
+        Applied,
+        NotSaved,  ///< the save kept none of it and nothing changed; the screen that asked tells the player
     };
-
-    // Playing them (PlotChoice.cpp, PlotResult.cpp). In the town the cell means nothing.
-
     /// Draws the option's result, and applies it, shows it in the dialogue or starts its game.
-    void choosePlotTrend(engine::Vec2 cell, int plotTrendId);
-    /// Applies a result. An event's id puts that event in place of the current one.
-    void analysisPlotResult(engine::Vec2 cell, int resultId);
+    [[nodiscard]] Outcome choosePlotTrend(engine::Vec2 cell, int plotTrendId);
+    /// Applies a result in one commit with all it uses up and gives. An event's id puts that event in place of the
+    /// current one.
+    [[nodiscard]] Outcome analysisPlotResult(engine::Vec2 cell, int resultId);
+    /// Runs `steps`, the results and trends of one settlement, in one commit; within another it joins that one.
+    [[nodiscard]] Outcome inOneCommit(const std::function<void()>& steps);
+    /// What a result shows (a box, a sound, a notice) waits for its commit and goes with it when it was not kept;
+    /// outside one it shows at once. In a run memory goes on, so there it shows in any case.
+    void whenKept(std::function<void()> show);
+    /// What puts back memory that a result changed outside the save, when its commit was not kept.
+    void unlessKept(std::function<void()> undo);
+    /// A write of the result that did not hold costs it its commit.
+    void wrote(bool held);
+    /// Mends, at the town's load, what a game ended between a result's commit and the settings' change left apart.
+    void settleInTown() override;
+
     void showTargetTriggerLoopOne(engine::Vec2 cell, std::function<void()> done);
     /// Plays the puff that covers an object's appearance on a cell.
     void showCommonCoverLoopOne(engine::Vec2 cell);
@@ -116,15 +124,21 @@ public:
     void carryHome(TOLM_MODE mode) override;
 
 private:
+    class ResultCommit;
+
     enum class EventType { Town = 3, TownChain = 4, Pond = 5, PondChain = 6 };
 
     TolmEventManager();
 
     void loadSide(bool runCopy, bool append);
     int drawEvent(EventType plain, EventType chained, int floor) const;
+    /// The count of the town's results whose event change the permanent table holds.
+    long long savedTownResults() const;
 
     bool writeToTemp = false;
     bool writeToDb = false;
-    bool holdingTownEvent_ = false;
-    std::optional<int> heldTownEvent_;
+    /// The outermost result's commit while it is open.
+    ResultCommit* openCommit_ = nullptr;
+    /// The count of the town's results whose event change the save kept, stored with the event state.
+    long long townResults_ = 0;
 };

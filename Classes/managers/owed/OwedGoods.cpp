@@ -171,6 +171,17 @@ bool OwedGoods::grantBundle(Struct_OrvaneReward* bundle, Source source, const st
     return true;
 }
 
+long long OwedGoods::oweBundle(Struct_OrvaneReward* bundle, Source source) {
+    if (!bundle) return 0;
+    const engine::RefPtr<Struct_OrvaneReward> kept(bundle);
+    return takeBundle(*bundle, source);
+}
+
+void OwedGoods::forgetUnkept(long long row) {
+    shown_.erase(row);
+    madeInThisGame_.erase(row);
+}
+
 bool OwedGoods::creditBundle(const std::string& askedId, Struct_OrvaneReward* bundle) {
     const engine::RefPtr<Struct_OrvaneReward> kept(bundle);
     const std::optional<Entry> asked = owed::find(askedId);

@@ -29,6 +29,11 @@ public:
     /// the caller keeps with the grant, in the same commit; its false gives up the whole.
     bool grantBundle(Struct_OrvaneReward* bundle, owed::Source source = owed::Source::Bundle,
                      const std::function<bool()>& alsoWrite = {});
+    /// The same within an operation that commits it, as a plot's result: nothing is told or offered here. Answers the
+    /// row owed, 0 when it could not be written. Once the operation's commit held, `offerOwed` offers the goods; when
+    /// it did not, `forgetUnkept` forgets the row.
+    long long oweBundle(Struct_OrvaneReward* bundle, owed::Source source = owed::Source::Bundle);
+    void forgetUnkept(long long row);
     /// The same for a bundle that a service gives for the request `askedId` (`owed::ask`), in the commit that ends the
     /// request. False when it could not be saved: the request stays asked, to be asked again. A request that is no
     /// longer asked (credited before) grants nothing again and answers true.

@@ -13,6 +13,7 @@
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
 #include "tests/managers/events/EventTest.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 
@@ -309,6 +310,29 @@ TEST_F(TownDialogue, TheCrackGivesItsEventAndForgetsIt) {
     EXPECT_EQ(gold(), before + 200);
     EXPECT_EQ(DataController::getTownsEventObjectID(), 0);
     EXPECT_FALSE(driver.sees("EventLayer"));
+}
+
+TEST_F(TownDialogue, AResultThatTheSaveRefusesIsToldOnceAndWaitsOnTheEvent) {
+    turnTo(TOWNS_BUILDING::Crack);
+    const int before = gold();
+    tapBox("bound_3");
+    choose("Hold them out");
+    const int shown = DataController::getTownsEventObjectID();
+    ASSERT_GE(shown, 4000000);
+    {
+        const RefusedWrites full;
+        choose("Leave");
+    }
+    EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+    answer(true);
+    EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(DataController::getTownsEventObjectID(), shown) << "the result waits";
+
+    tapBox("bound_3");
+    choose("Leave");
+    EXPECT_EQ(gold(), before + 200);
+    EXPECT_EQ(DataController::getTownsEventObjectID(), 0);
 }
 
 TEST_F(TownDialogue, SartosOffersHisTaskAndTakesItBack) {

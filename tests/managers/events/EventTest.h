@@ -63,7 +63,7 @@ protected:
 
     void apply(const Ints& kinds, const Ints& values, int id = kResult) {
         defineResult(id, kinds, values);
-        plots().analysisPlotResult(cell, id);
+        EXPECT_EQ(plots().analysisPlotResult(cell, id), TolmEventManager::Outcome::Applied);
     }
 
     /// Taps what matches, and waits for the dialogue's fade or slide to end.

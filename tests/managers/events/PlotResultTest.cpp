@@ -289,8 +289,11 @@ TEST_F(TownResults, ComicsSurveysAndDailyEntries) {
     EXPECT_EQ(GameController::getEndlessScore(), entries + 3);
     EXPECT_EQ(DataController::getDailyDuplicateTime(), DataController::getNetworkTime());
     EXPECT_EQ(GameController::DB_getDravestInvestigation(), 0);
-    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds + 100);
+    // The survey's page pays with the result and shows its diamonds half a second later.
+    EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds + 400);
+    EXPECT_FALSE(driver.sees("300"));
     driver.wait(0.6f);
+    EXPECT_TRUE(driver.sees("300"));
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamonds + 400);
 }
 
