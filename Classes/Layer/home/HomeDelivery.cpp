@@ -7,6 +7,7 @@
 #include "Layer/home/HomeListViewLayer.h"
 #include "data/GoodsData.h"
 #include "engine/render/Sprite.h"
+#include "foundation/Notices.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -118,7 +119,11 @@ void HomeBuildCell::deliver() {
     const int target = home.levelEntry(home.level)["completion"].intOr(0);
     if (home.exp >= target || home.level >= kHouseLevels) return home::tell(514021);
     if (home.getItemOrCurrencyNumberByGoodsId(record_.goodsId) < record_.needNum) return home::tell(514014);
-    home.deliverHomeBuild(record_);
+    switch (home.deliverHomeBuild(record_)) {
+        case HomeManager::Delivery::NotSaved: tellNotSaved(); return;
+        case HomeManager::Delivery::NotPaid: return home::tell(514014);
+        case HomeManager::Delivery::Delivered: break;
+    }
     home::tell(514018);
     if (afterDelivery_) afterDelivery_();
 }

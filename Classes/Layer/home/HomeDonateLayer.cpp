@@ -8,6 +8,7 @@
 #include "data/GoodsData.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
+#include "foundation/Notices.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -102,10 +103,14 @@ void HomeDonateLayer::give() {
     playTapSound();
     if (target_ <= record_.haveDeliverNum) return;
     HomeManager& home = *HomeManager::getInstance();
-    if (construction_)
-        home.universalHomeBuild(goodsId_, target_ - record_.haveDeliverNum);
-    else
-        home.deliverHomeMaterial(goodsId_, target_ - record_.haveDeliverNum);
+    const int count = target_ - record_.haveDeliverNum;
+    const HomeManager::Delivery given =
+        construction_ ? home.universalHomeBuild(goodsId_, count) : home.deliverHomeMaterial(goodsId_, count);
+    if (given == HomeManager::Delivery::NotSaved) {
+        tellNotSaved();
+        return;
+    }
+    if (given == HomeManager::Delivery::NotPaid) return home::tell(514014);
     home::tell(514018);
     given_ = true;
     if (onGiven_) onGiven_();

@@ -2,6 +2,7 @@
 #include "Layer/home/HomeDonateLayer.h"
 #include "engine/render/ProgressNode.h"
 #include "engine/render/Sprite.h"
+#include "foundation/Notices.h"
 #include "foundation/RecordText.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
@@ -57,8 +58,10 @@ void UnlockHeroHomeLayer::unlock() {
                                                ? HomeManager::HouseRaise::TooFewGoods
                                                : house().payAndRaiseHouse(toInt(price[0]), toInt(price[1]));
     if (raised == HomeManager::HouseRaise::TooFewGoods) return home::tell(700048);
-    // One that the save refused has been told.
-    if (raised == HomeManager::HouseRaise::NotSaved) return;
+    if (raised == HomeManager::HouseRaise::NotSaved) {
+        tellNotSaved();
+        return;
+    }
     closeOutside();
 }
 
@@ -122,7 +125,10 @@ void HomeBuildLayer::upgrade() {
     const Table level = home.levelEntry(home.level);
     const HomeManager::HouseRaise raised = home.payAndRaiseHouse(level["item"].intOr(0), level["number"].intOr(0));
     if (raised == HomeManager::HouseRaise::TooFewGoods) return home::tell(700048);
-    if (raised == HomeManager::HouseRaise::NotSaved) return;
+    if (raised == HomeManager::HouseRaise::NotSaved) {
+        tellNotSaved();
+        return;
+    }
     closeOutside();
 }
 

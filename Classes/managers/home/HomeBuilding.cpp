@@ -2,6 +2,7 @@
 
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "foundation/Weights.h"
 #include "foundation/WholeRange.h"
@@ -43,21 +44,19 @@ bool HomeManager::canDeliver(int goodsId, int count) const {
 
 bool HomeManager::useDeliverGoods(int goodsId, int count) {
     if (!canDeliver(goodsId, count)) return false;
-    if (const RewardCurrency* currency = findRewardCurrency(goodsId)) {
-        currency->grant(-count);
-        return true;
-    }
+    if (const RewardCurrency* currency = findRewardCurrency(goodsId)) return currency->grant(-count);
     return EquipmentManager::getInstance()->useItem(stackOf(goodsId), count);
 }
 
-bool HomeManager::spendAndStore(int goodsId, int count, const std::function<void()>& change) {
-    if (!canDeliver(goodsId, count)) return false;
-    // The goods leave the bag in the commit that stores what they were given for.
-    return saveCycle::keptOrTold([&] {
-        if (!useDeliverGoods(goodsId, count)) return false;
-        change();
-        return commitDataToDB();
-    });
+HomeManager::Delivery HomeManager::spendAndStore(int goodsId, int count, const std::function<void()>& change) {
+    if (count <= 0 || !canDeliver(goodsId, count)) return Delivery::NotPaid;
+    // The goods leave the bag in the commit that stores what they were given for. What `change` changed in memory is
+    // read back from the save when the commit was refused.
+    sql::Transaction goodsForHouse;
+    if (!useDeliverGoods(goodsId, count)) goodsForHouse.abandon();
+    change();
+    if (!commitDataToDB()) goodsForHouse.abandon();
+    return saveCycle::committed(goodsForHouse) ? Delivery::Delivered : Delivery::NotSaved;
 }
 
 HomeUnlockDeliverData HomeManager::deliveryOf(const std::string& donateId) const {
@@ -90,9 +89,8 @@ std::optional<HomeUnlockDeliverData> HomeManager::getHomeUnlockDataByGoodsId(int
     return std::nullopt;
 }
 
-void HomeManager::deliverHomeMaterial(int goodsId, int count) {
-    if (count <= 0) return;
-    spendAndStore(goodsId, count, [this, goodsId, count] {
+HomeManager::Delivery HomeManager::deliverHomeMaterial(int goodsId, int count) {
+    return spendAndStore(goodsId, count, [this, goodsId, count] {
         std::vector<records::Fields> delivered = records::read(unlockRate);
         bool found = false;
         for (records::Fields& record : delivered) {
@@ -139,8 +137,8 @@ std::vector<HomeUnlockDeliverData> HomeManager::getBuildHomeDatas() const {
     return tasks;
 }
 
-void HomeManager::deliverHomeBuild(const HomeUnlockDeliverData& done) {
-    spendAndStore(done.goodsId, done.needNum, [this, &done] {
+HomeManager::Delivery HomeManager::deliverHomeBuild(const HomeUnlockDeliverData& done) {
+    return spendAndStore(done.goodsId, done.needNum, [this, &done] {
         std::vector<records::Fields> tasks = records::read(buildTask);
         for (records::Fields& entry : tasks) {
             if (entry[0] == done.donateId) entry = {entry[0], "1"};
@@ -150,7 +148,6 @@ void HomeManager::deliverHomeBuild(const HomeUnlockDeliverData& done) {
     });
 }
 
-void HomeManager::universalHomeBuild(int goodsId, int count) {
-    if (count <= 0) return;
-    spendAndStore(goodsId, count, [this, count] { whole::add(exp, count); });
+HomeManager::Delivery HomeManager::universalHomeBuild(int goodsId, int count) {
+    return spendAndStore(goodsId, count, [this, count] { whole::add(exp, count); });
 }

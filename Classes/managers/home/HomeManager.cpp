@@ -1,9 +1,12 @@
 #include "managers/home/HomeManager.h"
 
+#include "foundation/Notices.h"
+
 #include <algorithm>
 #include <array>
 
 #include "engine/input/Events.h"
+#include "foundation/Notices.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
 #include "foundation/SoleInstance.h"
@@ -171,7 +174,7 @@ void HomeManager::unlockHouse() {
 HomeManager::HouseRaise HomeManager::payAndRaiseHouse(int goodsId, int count) {
     if (atTopLevel()) return HouseRaise::AtTop;
     if (!canDeliver(goodsId, count)) return HouseRaise::TooFewGoods;
-    if (!spendAndStore(goodsId, count, [this] { raiseHouse(); })) return HouseRaise::NotSaved;
+    if (spendAndStore(goodsId, count, [this] { raiseHouse(); }) != Delivery::Delivered) return HouseRaise::NotSaved;
     events::post(HOUSE_UNLOCK_LISTENER);
     return HouseRaise::Raised;
 }
@@ -210,7 +213,12 @@ bool HomeManager::unlockFurnitureLevel(ROMM_FURNITURE_TYPE type) {
     const int count = entry["number"].intOr(0);
     const int goods = entry["unlockItem"].intOr(0);
     if (count == 0 || goods == 0) return false;
-    return spendAndStore(goods, count, [this, type] { raiseFurnitureLevel(type); });
+    switch (spendAndStore(goods, count, [this, type] { raiseFurnitureLevel(type); })) {
+        case Delivery::Delivered: return true;
+        case Delivery::NotSaved: tellNotSaved(); return false;
+        case Delivery::NotPaid: return false;
+    }
+    return false;
 }
 
 bool HomeManager::upgradeFurnitureLevel(ROMM_FURNITURE_TYPE type) {

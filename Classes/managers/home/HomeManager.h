@@ -102,8 +102,8 @@ public:
     /// Unlocks the house, or raises its level; the caller has taken the price.
     void unlockHouse();
     enum class HouseRaise { Raised, AtTop, TooFewGoods, NotSaved };
-    /// Takes the price of the unlock or of the next level and raises the house in one commit; a commit that the save
-    /// refused is told and leaves the goods and the house as saved.
+    /// Takes the price of the unlock or of the next level and raises the house in one commit; one that the save
+    /// refused leaves the goods and the house as saved, for the screen to tell.
     HouseRaise payAndRaiseHouse(int goodsId, int count);
     int getFurnitureOpenMaxLevel(ROMM_FURNITURE_TYPE type) const;
     bool unlockFurnitureLevel(ROMM_FURNITURE_TYPE type);
@@ -144,14 +144,23 @@ public:
     /// By the id of bag goods or of a currency (93001 to 93011).
     int getItemOrCurrencyNumberByGoodsId(int goodsId) const;
     bool canDeliver(int goodsId, int count) const;
-    bool useDeliverGoods(int goodsId, int count);
+    /// Pays within the operation that stores what the goods are given for.
+    [[nodiscard]] bool useDeliverGoods(int goodsId, int count);
     std::vector<HomeUnlockDeliverData> getHomeUnlockDatas() const;
     std::optional<HomeUnlockDeliverData> getHomeUnlockDataByGoodsId(int goodsId) const;  ///< The game never calls it.
-    void deliverHomeMaterial(int goodsId, int count);
+
+    enum class Delivery {
+        Delivered,
+        NotPaid,   ///< nothing to give, or fewer goods held than given; nothing changes
+        NotSaved,  ///< the save kept neither the goods nor the delivery; memory is read back from it
+    };
+    /// Each pays its goods and stores what they were given for in one commit; the screen tells the player what came
+    /// of it.
+    [[nodiscard]] Delivery deliverHomeMaterial(int goodsId, int count);
     bool refreshBuildTask();
     std::vector<HomeUnlockDeliverData> getBuildHomeDatas() const;
-    void deliverHomeBuild(const HomeUnlockDeliverData& task);
-    void universalHomeBuild(int goodsId, int count);
+    [[nodiscard]] Delivery deliverHomeBuild(const HomeUnlockDeliverData& task);
+    [[nodiscard]] Delivery universalHomeBuild(int goodsId, int count);
 
     // The row
     std::string unlockProgress;
@@ -192,8 +201,8 @@ private:
     void raiseHouse();
     void raiseFurnitureLevel(ROMM_FURNITURE_TYPE type);
     /// Spends the goods and stores what `change` makes of the house in one commit; when the save does not keep it, the
-    /// town is read back and the player told. False as well when too few goods are held, and then nothing is spent.
-    bool spendAndStore(int goodsId, int count, const std::function<void()>& change);
+    /// town is read back. When too few goods are held nothing is spent.
+    Delivery spendAndStore(int goodsId, int count, const std::function<void()>& change);
     void sortRack(RackEntries& entries);
     HomeUnlockDeliverData deliveryOf(const std::string& donateId) const;
 };

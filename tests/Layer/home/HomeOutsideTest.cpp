@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Layer/goods/GoodsView.h"
 #include "Layer/home/HeroHomeOutSideRoomRootLayer.h"
 #include "Layer/home/HomeDelivery.h"
@@ -148,6 +150,45 @@ TEST_F(HomeBuilt, ARaiseThatTheSaveRefusesIsToldAndKeepsItsPrice) {
     EXPECT_EQ(home().level, 1);
     answer(true);
     EXPECT_TRUE(driver.sees("HomeBuildLayer")) << "the raise can be asked again";
+}
+
+TEST_F(HomeBuilt, GoodsGivenThatTheSaveRefusesAreToldOnceAndNotThanked) {
+    constexpr int kMoss = 90131;
+    gain(kMoss, 4);
+    gain(kBrick, 40);
+    const struct {
+        const char* what;
+        std::function<void()> give;
+    } givings[] = {
+        {"a day task", [this] { press("ui_home_btn_deliver.png"); }},
+        {"a donation",
+         [this] {
+             press("donate");
+             ASSERT_TRUE(driver.tap("ui_btn_donate_plus.png"));
+             press("give");
+         }},
+    };
+    for (const auto& giving : givings) {
+        SCOPED_TRACE(giving.what);
+        openHousePart("bound_level_house");
+        ASSERT_TRUE(driver.sees("HomeBuildLayer"));
+        {
+            const RefusedTable full("hero_home_appearance");
+            giving.give();
+        }
+        EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+        EXPECT_FALSE(driver.sees(localText(514018))) << "nothing was given";
+        answer(true);
+        EXPECT_FALSE(driver.sees("TipsLayer")) << "told once";
+        EXPECT_EQ(home().exp, 0);
+        EXPECT_EQ(home().buildTask, "101,0;102,0;102,0");
+        EXPECT_EQ(home().getItemOrCurrencyNumberByGoodsId(kMoss), 4);
+        EXPECT_EQ(home().getItemOrCurrencyNumberByGoodsId(kBrick), 40);
+        driver.back();
+        driver.wait(0.5f);
+        driver.back();
+        driver.wait(0.5f);
+    }
 }
 
 TEST_F(HomeBuilt, ATaskTextStaysClearOfItsGoodsIconAndItsButton) {

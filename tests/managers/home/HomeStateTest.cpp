@@ -108,12 +108,13 @@ TEST_F(HomeState, HoldingsAndPaymentsGoThroughTheCurrencyOrTheBagStack) {
 TEST_F(HomeState, DeliveriesTowardTheUnlockAddUpByGoodsInTheirOrder) {
     gain(kBrick, 8);
     gain(kTooth, 3);
-    home().deliverHomeMaterial(kBrick, 0);
-    home().deliverHomeMaterial(kBrick, 9);
+    using enum HomeManager::Delivery;
+    EXPECT_EQ(home().deliverHomeMaterial(kBrick, 0), NotPaid);
+    EXPECT_EQ(home().deliverHomeMaterial(kBrick, 9), NotPaid);
     EXPECT_EQ(home().unlockRate, "") << "nothing is recorded unless paid";
-    home().deliverHomeMaterial(kBrick, 5);
-    home().deliverHomeMaterial(kTooth, 3);
-    home().deliverHomeMaterial(kBrick, 3);
+    EXPECT_EQ(home().deliverHomeMaterial(kBrick, 5), Delivered);
+    EXPECT_EQ(home().deliverHomeMaterial(kTooth, 3), Delivered);
+    EXPECT_EQ(home().deliverHomeMaterial(kBrick, 3), Delivered);
     reloadHome();
     EXPECT_EQ(home().unlockRate, "90328,8;90130,3");
     const auto deliveries = home().getHomeUnlockDatas();
@@ -125,20 +126,26 @@ TEST_F(HomeState, DeliveriesTowardTheUnlockAddUpByGoodsInTheirOrder) {
     EXPECT_FALSE(home().getHomeUnlockDataByGoodsId(kFlint));
 }
 
-TEST_F(HomeState, WhatTheSaveRefusesToKeepOfTheHouseCostsNoGoodsAndIsTold) {
+TEST_F(HomeState, WhatTheSaveRefusesToKeepOfTheHouseCostsNoGoodsAndIsToldOnce) {
     AgreeingPlayer player;
     serveNotices(&player);
     gain(kBrick, 8);
     setGold(1000);
     home().level = 2;
     ASSERT_TRUE(home().commitDataToDB());
-    const std::pair<const char*, std::function<void()>> spendings[] = {
-        {"a delivery toward the unlock", [] { home().deliverHomeMaterial(kBrick, 5); }},
+    using enum HomeManager::Delivery;
+    // The screen that asked tells of the deliveries and the unlock; the furniture level tells of itself.
+    const std::tuple<const char*, std::function<void()>, bool> spendings[] = {
+        {"a delivery toward the unlock", [] { EXPECT_EQ(home().deliverHomeMaterial(kBrick, 5), NotSaved); }, false},
         {"a construction task",
-         [] { home().deliverHomeBuild({.goodsId = kBrick, .needNum = 5, .exp = 10, .donateId = "101"}); }},
-        {"a donation", [] { home().universalHomeBuild(kBrick, 5); }},
-        {"a furniture level", [] { EXPECT_FALSE(home().unlockFurnitureLevel(FURNITURE_TABLE)); }},
-        {"the unlock", [] { EXPECT_EQ(home().payAndRaiseHouse(kBrick, 5), HomeManager::HouseRaise::NotSaved); }},
+         [] {
+             EXPECT_EQ(home().deliverHomeBuild({.goodsId = kBrick, .needNum = 5, .exp = 10, .donateId = "101"}),
+                       NotSaved);
+         },
+         false},
+        {"a donation", [] { EXPECT_EQ(home().universalHomeBuild(kBrick, 5), NotSaved); }, false},
+        {"a furniture level", [] { EXPECT_FALSE(home().unlockFurnitureLevel(FURNITURE_TABLE)); }, true},
+        {"the unlock", [] { EXPECT_EQ(home().payAndRaiseHouse(kBrick, 5), HomeManager::HouseRaise::NotSaved); }, false},
     };
     const auto asSaved = [] {
         EXPECT_EQ(bag().getUseItemNum(kBrick), 8);
@@ -148,14 +155,14 @@ TEST_F(HomeState, WhatTheSaveRefusesToKeepOfTheHouseCostsNoGoodsAndIsTold) {
         EXPECT_EQ(home().tableLevel, 1);
         EXPECT_EQ(home().isUnlock, 0);
     };
-    for (const auto& [spending, spend] : spendings) {
+    for (const auto& [spending, spend, tellsItself] : spendings) {
         SCOPED_TRACE(spending);
         player.told.clear();
         {
             const RefusedTable full("hero_home_appearance");
             spend();
         }
-        EXPECT_THAT(player.told, testing::ElementsAre(localText(kNotSavedText)));
+        EXPECT_EQ(player.told, tellsItself ? std::vector{localText(kNotSavedText)} : std::vector<std::string>{});
         asSaved();
         reloadInTown();
         reloadHome();
@@ -168,6 +175,45 @@ TEST_F(HomeState, WhatTheSaveRefusesToKeepOfTheHouseCostsNoGoodsAndIsTold) {
     reloadInTown();
     reloadHome();
     EXPECT_EQ(std::pair(home().isUnlock, bag().getUseItemNum(kBrick)), std::pair(1, 3));
+}
+
+TEST_F(HomeState, AKillAtAnyWriteOfADeliveryLeavesTheGoodsAndTheHouseTogether) {
+    gain(kBrick, 8);
+    home().buildTask = "101,0";
+    ASSERT_TRUE(home().commitDataToDB());
+    struct Saved {
+        int bricks;
+        std::string unlockRate, buildTask;
+        int exp;
+        bool operator==(const Saved&) const = default;
+    };
+    const auto saved = [] {
+        int bricks = 0;
+        for (const GoodsData* goods : ItemData::selectAllItem(kNormal, false, SAVE_TYPE::Bag))
+            if (goods->goods_id == kBrick) bricks += goods->have_num;
+        const sql::Row row = sql::firstRow(sql::select("hero_home_appearance")).value_or(sql::Row{});
+        return Saved{bricks, row.getString("unlockRate"), row.getString("buildTask"), row.getInt("exp")};
+    };
+    const Saved before = saved();
+    const struct {
+        const char* what;
+        HomeManager::Delivery (*give)();
+        Saved after;
+    } givings[] = {
+        {"a delivery toward the unlock",
+         [] { return home().deliverHomeMaterial(kBrick, 5); },
+         {3, "90328,5", "101,0", 0}},
+        {"a construction task",
+         [] { return home().deliverHomeBuild({.goodsId = kBrick, .needNum = 5, .exp = 10, .donateId = "101"}); },
+         {3, "", "101,1", 10}},
+        {"a donation", [] { return home().universalHomeBuild(kBrick, 5); }, {3, "", "101,0", 5}},
+    };
+    for (const auto& giving : givings) {
+        SCOPED_TRACE(giving.what);
+        const int kills = killAtEveryWrite([&] { EXPECT_EQ(giving.give(), HomeManager::Delivery::Delivered); },
+                                           [&] { return saved() == before || saved() == giving.after; });
+        EXPECT_GE(kills, 1);
+    }
 }
 
 class HomeBuilding : public HomeTest {
@@ -191,8 +237,8 @@ TEST_F(HomeBuilding, TasksAreDrawnOnceAServerDayBeginsAndDonationsGiveAPointAUni
     ASSERT_EQ(tasks.size(), 3u);
     EXPECT_EQ(tasks[0].goodsId, kFlint);
     EXPECT_EQ(tasks[0].exp, 10);
-    home().deliverHomeBuild(tasks[0]);
-    home().deliverHomeBuild(tasks[1]);  // no moss: nothing
+    EXPECT_EQ(home().deliverHomeBuild(tasks[0]), HomeManager::Delivery::Delivered);
+    EXPECT_EQ(home().deliverHomeBuild(tasks[1]), HomeManager::Delivery::NotPaid) << "no moss";
     serverTime(kMay6Noon + 11 * 3600);
     home().refreshBuildTask();
     reloadHome();
@@ -200,8 +246,8 @@ TEST_F(HomeBuilding, TasksAreDrawnOnceAServerDayBeginsAndDonationsGiveAPointAUni
     EXPECT_EQ(home().exp, 10);
 
     gain(kBrick, 3);
-    home().universalHomeBuild(kBrick, 0);
-    home().universalHomeBuild(kBrick, 3);
+    EXPECT_EQ(home().universalHomeBuild(kBrick, 0), HomeManager::Delivery::NotPaid);
+    EXPECT_EQ(home().universalHomeBuild(kBrick, 3), HomeManager::Delivery::Delivered);
     EXPECT_EQ(home().exp, 13);
     EXPECT_EQ(home().getItemOrCurrencyNumberByGoodsId(kBrick), 0);
 
@@ -214,7 +260,7 @@ TEST_F(HomeBuilding, TasksAreDrawnOnceAServerDayBeginsAndDonationsGiveAPointAUni
 TEST_F(HomeBuilding, ATaskDrawnTwiceIsDoneTwiceForOnePayment) {
     home().buildTask = "102,0;101,0;102,0";
     gain(kMoss, 5);
-    home().deliverHomeBuild(home().getBuildHomeDatas()[0]);
+    EXPECT_EQ(home().deliverHomeBuild(home().getBuildHomeDatas()[0]), HomeManager::Delivery::Delivered);
     EXPECT_EQ(home().buildTask, "102,1;101,0;102,1");
     EXPECT_EQ(home().exp, 8);
     EXPECT_EQ(home().getItemOrCurrencyNumberByGoodsId(kMoss), 3);
@@ -226,9 +272,9 @@ TEST_F(HomeBuilding, PointsStopAtTheEndOfTheRange) {
     gain(kMoss, 2);
     gain(kBrick, 3);
     home().exp = kLargest - 1;
-    home().deliverHomeBuild(home().getBuildHomeDatas()[0]);
+    EXPECT_EQ(home().deliverHomeBuild(home().getBuildHomeDatas()[0]), HomeManager::Delivery::Delivered);
     EXPECT_EQ(home().exp, kLargest);
-    home().universalHomeBuild(kBrick, 3);
+    EXPECT_EQ(home().universalHomeBuild(kBrick, 3), HomeManager::Delivery::Delivered);
     EXPECT_EQ(home().exp, kLargest);
 }
 
