@@ -26,6 +26,9 @@ std::string runHoldings();
 /// credited, the first-purchase marks of the coupon tiers and what is still owed of packs, and the account the save
 /// belongs to.
 std::string lasting();
+/// In VictimTown.cpp: what a town event's result changes beside the holdings, and the house's building.
+std::string townEventsHeld();
+std::string houseHeld();
 
 /// What a reset of the game puts back outside the save, and what it puts there.
 std::string resetSettings();
@@ -127,6 +130,9 @@ private:
     void buyCostume();
     /// A face changed at the barber's, for his token or diamonds.
     void changeFace();
+    /// In VictimTown.cpp.
+    void takeTownEventResult();
+    void giveToTheHouse();
     void replaceTask();
     /// The reset of the game, in VictimReset.cpp, and what a start finds of one under way: the old game with the
     /// settings that it had, or a new game's settings and no hero, whereupon the ledger starts anew.

@@ -202,6 +202,8 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::buyCostume, "a costume bought with coupons", true},
         {&Victim::replaceTask, "a task replaced for coupons"},
         {&Victim::changeFace, "a face changed at the barber's"},
+        {&Victim::takeTownEventResult, "a town event's result"},
+        {&Victim::giveToTheHouse, "the house's delivered goods"},
         {&Victim::resetGame, "a reset of the game", true},
         {&Victim::buyRelic, "a relic bought with coupons", true, true},
         {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},
@@ -612,11 +614,11 @@ std::string Victim::spendsAndLasting() {
 /// Runs find cards and diamonds too, so these are held only to what an errand may have left.
 std::string Victim::everything() {
     const HeroManager& hero = *HeroManager::getInstance();
-    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {} | {} | {} | face {}:{}:{}", holdings(),
-                       lasting(), MonsterCardManager::getInstance()->cardDataText,
+    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {} | {} | {} | face {}:{}:{} | {} | {}",
+                       holdings(), lasting(), MonsterCardManager::getInstance()->cardDataText,
                        GameController::DB_getDiamond(DataController::DB_NAME), serverCoupons(),
                        servicesHeld(dataFolder_), wheelHeld(), marksHeld(), hero.modelEye, hero.modelHelm,
-                       hero.modelMouth);
+                       hero.modelMouth, townEventsHeld(), houseHeld());
 }
 
 void Victim::readOn() {
