@@ -15,6 +15,7 @@
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -46,14 +47,10 @@ constexpr std::string_view kPlaceholders[] = {"|value1", "|value2", "|value3", "
 
 bool save(const RaceData& race) { return sql::run(race.makeUpdateSql(TOLM_MODE_NORMAL, false)); }
 
+/// Within the recruit's commit; the price is known to be at hand.
 bool payFor(const RaceData& race) {
     const auto price = MammoxBarManager::unlockNumbers(race);
-    if (!price) return false;
-    const auto [goodsId, count] = *price;
-    HomeManager* purse = HomeManager::getInstance();
-    if (purse->getItemOrCurrencyNumberByGoodsId(goodsId) >= count) return purse->useDeliverGoods(goodsId, count);
-    notices().tell(localText(kCannotAffordText));
-    return false;
+    return price && HomeManager::getInstance()->useDeliverGoods(price->first, price->second);
 }
 
 Hero* drinker(RaceData* race, const Seat& seat) {
@@ -188,14 +185,25 @@ bool MammoxBarManager::hasReachedUnlockFloor(const RaceData& race) const {
 void MammoxBarManager::recruitRace(RaceData* race, const std::function<void()>& recruited) {
     if (!race) return;
     const bool earned = race->unlockType == RaceData::kByProgress && hasReachedUnlockFloor(*race);
-    if (!earned && !(race->unlockType == RaceData::kByPayment && payFor(*race))) return;
-    addRaceAndView(race->id);
+    const bool bought = !earned && race->unlockType == RaceData::kByPayment && unlockNumbers(*race);
+    if (!earned && !bought) return;
+    if (bought && !canRecruit(*race)) {
+        notices().tell(localText(kCannotAffordText));
+        return;
+    }
+    // The price leaves with the race's record, in one commit.
+    RaceData* recruit = RaceData::analysisRaceID(race->id);
+    if (!saveCycle::keptOrTold([&] { return (!bought || payFor(*race)) && save(*recruit); })) return;
+    showRecruit(recruit);
     if (recruited) recruited();
 }
 
 void MammoxBarManager::addRaceAndView(int id) {
     RaceData* race = RaceData::analysisRaceID(id);
-    save(*race);
+    if (saveCycle::keptOrTold([race] { return save(*race); })) showRecruit(race);
+}
+
+void MammoxBarManager::showRecruit(RaceData* race) {
     loadAllRaceFromSql(false);
     refreshDrinkHero();
     screens().openHeroUnlock(race);

@@ -44,8 +44,11 @@ public:
     static std::optional<std::pair<int, int>> unlockNumbers(const RaceData& race);
     /// Whether recruiting the race now would succeed: its floor is reached, or its price is at hand.
     bool canRecruit(const RaceData& race) const;
+    /// Takes the price of a race bought, and stores the race, in one commit; one that the save refused is told.
     void recruitRace(RaceData* race, const std::function<void()>& recruited);
     void addRaceAndView(int id);
+    /// The tavern as it stands once a race is stored, and the new race's banner.
+    void showRecruit(RaceData* race);
     void refreshDrinkHero();
 
     engine::Table raceHeroMap;

@@ -1,8 +1,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/Text.h"
 #include "managers/tavern/RaceData.h"
 #include "map/view/WeatherSystemManager.h"
 #include "tests/roles/HeroTest.h"
+#include "tests/support/AgreeingPlayer.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 
@@ -37,6 +42,30 @@ TEST_F(Tavern, ARaceIsRecruitedOnceItsFloorIsReached) {
     ASSERT_EQ(bar().raceList.size(), 1u);
     EXPECT_EQ(bar().getRaceNameByData(bar().raceList[0]), "[Forager]Raccoon");
     EXPECT_EQ(bar().getSetOffRace(), nullptr);
+}
+
+TEST_F(Tavern, ABoughtRaceIsPaidForWithItsRecordOrNotAtAll) {
+    constexpr int kGoblin = 300, kPrice = 200, kHeld = 1000;
+    const auto diamonds = [] { return GameController::DB_getDiamond(DataController::DB_NAME); };
+    ASSERT_TRUE(GameController::addDiamond(kHeld - diamonds()));
+    const auto owned = [=] { return !sql::query(sql::select(RaceData::kTable, sql::equals("id", kGoblin))).empty(); };
+    AgreeingPlayer player;
+    serveNotices(&player);
+    int recruits = 0;
+    {
+        const RefusedTable races(RaceData::kTable);
+        bar().recruitRace(RaceData::analysisRaceID(kGoblin), [&] { ++recruits; });
+    }
+    serveNotices(nullptr);
+    EXPECT_EQ(player.told, std::vector{localText(kNotSavedText)});
+    EXPECT_EQ(recruits, 0);
+    EXPECT_EQ(diamonds(), kHeld) << "the price stays with the player";
+    EXPECT_FALSE(owned());
+
+    const int kills =
+        killAtEveryWrite([&] { bar().recruitRace(RaceData::analysisRaceID(kGoblin), [&] { ++recruits; }); },
+                         [&] { return owned() ? diamonds() == kHeld - kPrice : diamonds() == kHeld; });
+    EXPECT_GE(kills, 1);
 }
 
 TEST_F(Tavern, TheChosenRaceIsStoredAndBringsItsLooksAndTalents) {
