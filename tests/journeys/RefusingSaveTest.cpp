@@ -11,6 +11,7 @@
 #include "Layer/account/RIRUSignInLayer.h"
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/events/EventLayer.h"
 #include "Layer/looks/PayFaceChange.h"
 #include "Layer/pets/PetWarehouseLayer.h"
 #include "Layer/store/ExplorerSupplyLayer.h"
@@ -20,10 +21,13 @@
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Text.h"
+#include "foundation/XqUtils.h"
 #include "managers/achievements/AdventureLicenseManager.h"
 #include "managers/casino/DailyWheel.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/casino/SpinnerRecord.h"
+#include "managers/events/TolmEventManager.h"
+#include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FaceChange.h"
 #include "managers/pets/PetManager.h"
@@ -83,6 +87,12 @@ std::string heldInMemory() {
     held += fmt::format("\nsupply {} {}", supply.getAdventurerIsPay(), supply.getAdventurerRewardRecord());
     for (const RefPtr<SupplyDataRef>& row : supply.rows()) held += fmt::format(" {}:{}", row->id, row->received);
     held += fmt::format("\npass {}", AdventureLicenseManager::getInstance()->getAdventureLicenseIsPay());
+    const TolmEventManager& events = *TolmEventManager::getInstance();
+    held += fmt::format("\ntown event {} conditions {} triggers {}", DataController::getTownsEventObjectID(),
+                        XqUtils::intVecToString(events.eventConditions),
+                        XqUtils::intVecToString(events.eventOptionTriggers));
+    const HomeManager& home = *HomeManager::getInstance();
+    held += fmt::format("\nhouse {} {} [{}] [{}]", home.level, home.exp, home.buildTask, home.unlockRate);
     held += fmt::format("\nstore first {} recharge {} packs {} once {}", GameController::getIsFirstPay(),
                         GameController::getRechargeCumulativeAmount(), DataController::getPurchasedNumber(),
                         DataController::getOneTimeGiftBagId());
@@ -99,6 +109,8 @@ struct Refusal {
 
 constexpr std::int64_t kPurchaseTime = 1'714'996'800;
 constexpr int kPotion = 90030, kGoldBoost = 110020, kSprite = 102, kFrostCrownToken = 90603;
+/// The crack's first event, whose one option shows a result of gold that leaving the dialogue gives.
+constexpr int kFirstTownEvent = 2990001;
 
 const Refusal kRefusals[] = {
     {"a face changed at the barber's", [](Driver&) { holdDiamonds(1000); },
@@ -185,6 +197,19 @@ const Refusal kRefusals[] = {
          ASSERT_TRUE(first && first->getChest()) << driver.tree();
          driver.tap(first->getChest());
          driver.wait(1);
+     }},
+    {"a town event's result",
+     [](Driver& driver) {
+         DataController::setTownsEventObjectID(kFirstTownEvent);
+         runningScene()->addChild(EventLayer::create({}, 0), zorder::kScreen);
+         driver.wait(1);
+         ASSERT_TRUE(driver.tap("Hold them out")) << driver.tree();
+         driver.wait(1);
+     },
+     [](Driver& driver) {
+         // Leaving the dialogue applies the result that it shows.
+         driver.tap(Vec2{20, 600});
+         driver.wait(0.6f);
      }},
     {"a purchase of diamonds delivered", [](Driver&) {},
      [](Driver&) { purchases::purchaseDelivered(kDiamondTierOne, kPurchaseTime, "desk-1-1"); }},
