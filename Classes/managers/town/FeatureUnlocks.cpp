@@ -1,8 +1,12 @@
+#include <optional>
+
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
+#include "foundation/Sql.h"
 #include "managers/town/TownsNPCManager.h"
 #include "roles/TownView.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -40,19 +44,18 @@ const Feature* featureOf(UNLOCK_FEATURES id) {
     return index >= 0 && index < std::ssize(kFeatures) ? &kFeatures[index] : nullptr;
 }
 
-/// False for a currency that no unlock pays in.
-bool grant(TIPS_CURRENCY_TYPE currency, int amount) {
+/// Whether the grant's write held; nothing for a currency that no unlock pays in.
+std::optional<bool> grant(TIPS_CURRENCY_TYPE currency, int amount) {
     GameController& game = *GameController::getInstance();
     switch (currency) {
-        case TIPS_CURRENCY_TYPE::Gold: game.addGold(TOLM_MODE_NORMAL, amount); break;
-        case TIPS_CURRENCY_TYPE::Diamond: GameController::addDiamond(amount); break;
-        case TIPS_CURRENCY_TYPE::OrdinaryMaterial: game.addErmn(TOLM_MODE_NORMAL, amount); break;
-        case TIPS_CURRENCY_TYPE::SeniorMaterial: game.addErms(TOLM_MODE_NORMAL, amount); break;
-        case TIPS_CURRENCY_TYPE::Daily: GameController::addEndlessScore(amount); break;
-        case TIPS_CURRENCY_TYPE::RuneScore: game.addRunesScore(TOLM_MODE_NORMAL, amount); break;
-        default: return false;
+        case TIPS_CURRENCY_TYPE::Gold: return game.addGold(TOLM_MODE_NORMAL, amount);
+        case TIPS_CURRENCY_TYPE::Diamond: return GameController::addDiamond(amount);
+        case TIPS_CURRENCY_TYPE::OrdinaryMaterial: return game.addErmn(TOLM_MODE_NORMAL, amount);
+        case TIPS_CURRENCY_TYPE::SeniorMaterial: return game.addErms(TOLM_MODE_NORMAL, amount);
+        case TIPS_CURRENCY_TYPE::Daily: return GameController::addEndlessScore(amount);
+        case TIPS_CURRENCY_TYPE::RuneScore: return game.addRunesScore(TOLM_MODE_NORMAL, amount);
+        default: return std::nullopt;
     }
-    return true;
 }
 
 /// Names a new feature. However it leaves its scene, it makes way for the next show.
@@ -72,23 +75,42 @@ public:
 
 }  // namespace
 
-void TownsNPCManager::unlockFeatures(UNLOCK_FEATURES id) {
-    if (const Feature* feature = featureOf(id)) {
-        const bool isNew = !feature->isOn();
-        if (isNew) feature->switchOn(true);
-        if (feature->payment == Payment::EveryTime || (feature->payment == Payment::FirstTime && isNew))
-            issueRewards(missionIndex[static_cast<int>(feature->npc)][feature->task]);
-        unlockShowQueue.push(id);
-    }
+bool TownsNPCManager::unlockFeatures(UNLOCK_FEATURES id) {
+    FeatureUnlock unlock;
+    if (!saveCycle::keptOrTold([&] { return (unlock = keepUnlock(id)).kept; })) return false;
+    showUnlock(unlock);
+    return true;
+}
+
+FeatureUnlock TownsNPCManager::keepUnlock(UNLOCK_FEATURES id) {
+    FeatureUnlock unlock{.feature = id};
+    const Feature* feature = featureOf(id);
+    if (!feature) return unlock;
+    // The switch and its reward go in one commit, since the reward is paid only while the switch is off.
+    const bool isNew = !feature->isOn();
+    if (isNew) unlock.kept = feature->switchOn(true);
+    if (feature->payment == Payment::EveryTime || (feature->payment == Payment::FirstTime && isNew))
+        unlock.kept = issueRewards(missionIndex[static_cast<int>(feature->npc)][feature->task], unlock) && unlock.kept;
+    return unlock;
+}
+
+void TownsNPCManager::showUnlock(const FeatureUnlock& unlock) {
+    if (unlock.currency >= 0) notices().showGoods({}, {TIPS_CURRENCY_TYPE{unlock.currency}}, {unlock.amount}, {});
+    if (featureOf(unlock.feature)) unlockShowQueue.push(unlock.feature);
     unlockShowView();
     townView().refreshCorner();
 }
 
-void TownsNPCManager::issueRewards(const Table& reward) {
-    if (!reward.has("coin_type") || !reward.has("num")) return;
+bool TownsNPCManager::issueRewards(const Table& reward, FeatureUnlock& unlock) {
+    if (!reward.has("coin_type") || !reward.has("num")) return true;
     const TIPS_CURRENCY_TYPE currency{reward["coin_type"].asInt()};
     const int amount = reward["num"].asInt();
-    if (amount > 0 && grant(currency, amount)) notices().showGoods({}, {currency}, {amount}, {});
+    if (amount < 1) return true;
+    const std::optional<bool> granted = grant(currency, amount);
+    if (!granted) return true;
+    unlock.currency = static_cast<int>(currency);
+    unlock.amount = amount;
+    return *granted;
 }
 
 void TownsNPCManager::unlockShowView() {

@@ -12,6 +12,7 @@
 #include "managers/town/EventsView.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -28,20 +29,21 @@ struct StoredList {
     bool (*write)(const std::string&);
 
     Ids get() const { return splitIds(read()); }
-    void set(const Ids& ids) const { write(joinIds(ids)); }
+    /// Answers whether the save kept it.
+    bool set(const Ids& ids) const { return write(joinIds(ids)); }
 
     bool contains(const std::string& id) const { return std::ranges::count(get(), id) > 0; }
 
-    void add(const std::string& id, bool toFront = false) const {
+    bool add(const std::string& id, bool toFront = false) const {
         Ids ids = get();
-        if (std::ranges::count(ids, id) > 0) return;
+        if (std::ranges::count(ids, id) > 0) return true;
         ids.insert(toFront ? ids.begin() : ids.end(), id);
-        set(ids);
+        return set(ids);
     }
 
-    void remove(const std::string& id) const {
+    bool remove(const std::string& id) const {
         Ids ids = get();
-        if (std::erase(ids, id) > 0) set(ids);
+        return std::erase(ids, id) == 0 || set(ids);
     }
 };
 
@@ -134,21 +136,27 @@ void TownsNPCManager::settlementNPCTaskData(LOADING_TYPE) {
     events::post(kNpcTaskUpdateEvent);
 }
 
-void TownsNPCManager::npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature) {
-    if (accept) {
-        addNPCTask(taskId);
-    } else {
-        completeNPCTask(taskId);
-        unlockFeatures(feature);
-    }
-    updateAllNPCEventID();
+bool TownsNPCManager::npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature) {
+    std::optional<FeatureUnlock> unlock;
+    const bool kept = saveCycle::keptOrTold([&] {
+        if (accept) return kAcceptedTasks.add(taskId) && updateAllNPCEventID();
+        // The task leaves the list in the commit that pays for it, so that it is closed once and paid once.
+        const bool completed = kAcceptedTasks.remove(taskId);
+        unlock = keepUnlock(feature);
+        return completed && unlock->kept && updateAllNPCEventID();
+    });
+    if (!kept) return false;
+    if (unlock) showUnlock(*unlock);
+    return true;
 }
 
-void TownsNPCManager::updateAllNPCEventID() {
-    for (const TOWNS_NPC_TYPE npc : kNpcs) updateNPCEventID(npc);
+bool TownsNPCManager::updateAllNPCEventID() {
+    bool kept = true;
+    for (const TOWNS_NPC_TYPE npc : kNpcs) kept = updateNPCEventID(npc) && kept;
+    return kept;
 }
 
-void TownsNPCManager::updateNPCEventID(TOWNS_NPC_TYPE npc) {
+bool TownsNPCManager::updateNPCEventID(TOWNS_NPC_TYPE npc) {
     Ids ids;
     if (npc == TOWNS_NPC_TYPE::Sartos && isDailyEventDue()) ids.push_back(std::to_string(kDailyEvent));
     for (const Table& task : tasksOf(missionIndex, npc)) {
@@ -157,19 +165,20 @@ void TownsNPCManager::updateNPCEventID(TOWNS_NPC_TYPE npc) {
         ids.push_back(event);
         break;
     }
-    eventsOf(npc).set(ids);
-    taskCompleteSettlement();
+    const bool kept = eventsOf(npc).set(ids);
+    return taskCompleteSettlement() && kept;
 }
 
-void TownsNPCManager::taskCompleteSettlement() {
+bool TownsNPCManager::taskCompleteSettlement() {
     const Ids accepted = kAcceptedTasks.get();
-    if (accepted.empty()) return;
+    bool kept = true;
     for (const TOWNS_NPC_TYPE npc : kNpcs) {
         for (const Table& task : tasksOf(missionIndex, npc)) {
             if (std::ranges::count(accepted, task.key()) > 0 && goalIsMet(task))
-                addNPCTaskIds(npc, task["event_1"].asInt(), true);
+                kept = addNPCTaskIds(npc, task["event_1"].asInt(), true) && kept;
         }
     }
+    return kept;
 }
 
 // The accepted tasks
@@ -181,8 +190,8 @@ void TownsNPCManager::addKillBossIds(const std::string& bossId) { kKilledBosses.
 
 // An NPC's events
 
-void TownsNPCManager::addNPCTaskIds(TOWNS_NPC_TYPE npc, int id, bool toFront) {
-    eventsOf(npc).add(std::to_string(id), toFront);
+bool TownsNPCManager::addNPCTaskIds(TOWNS_NPC_TYPE npc, int id, bool toFront) {
+    return eventsOf(npc).add(std::to_string(id), toFront);
 }
 
 void TownsNPCManager::removeNPCTaskId(TOWNS_NPC_TYPE npc, int id) { eventsOf(npc).remove(std::to_string(id)); }

@@ -10,6 +10,16 @@ enum class LOADING_TYPE;
 enum class TOWNS_NPC_TYPE { Sartos = 1, Amanda = 2, Laotaipo = 3, Merlin = 4 };
 enum class UNLOCK_FEATURES { None, DailyDungeon, Runes, Pets, PetExpedition, Home, MonsterCards };
 
+/// What an unlock stored, for its show once the save has kept it.
+struct FeatureUnlock {
+    UNLOCK_FEATURES feature = UNLOCK_FEATURES::None;
+    /// The reward granted, as the reward box names its currency; no currency when none was.
+    int currency = -1;
+    int amount = 0;
+    /// Whether the writes held.
+    bool kept = true;
+};
+
 /// The NPCs' current events have been worked out anew.
 inline constexpr char kNpcTaskUpdateEvent[] = "NPC_TASK_UPDATE";
 /// The buildings' task marks have changed.
@@ -35,12 +45,14 @@ public:
 
     /// Rebuilds all four lists and tells the buildings. The loading type makes no difference.
     void settlementNPCTaskData(LOADING_TYPE type);
-    /// Accepts a task, or else completes it and unlocks `feature`.
-    void npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature);
-    void updateNPCEventID(TOWNS_NPC_TYPE npc);
-    void updateAllNPCEventID();
+    /// Accepts a task, or else completes it and unlocks `feature`, in one commit with the NPCs' lists rebuilt. Answers
+    /// whether the save kept it; one refused is told.
+    bool npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature);
+    /// These answer whether the save kept the lists.
+    bool updateNPCEventID(TOWNS_NPC_TYPE npc);
+    bool updateAllNPCEventID();
     /// Puts the closing event of every accepted task whose goal is met in front of its NPC's list.
-    void taskCompleteSettlement();
+    bool taskCompleteSettlement();
 
     // The accepted tasks (TownsNPCManager.cpp)
 
@@ -51,7 +63,7 @@ public:
 
     // An NPC's events (TownsNPCManager.cpp)
 
-    void addNPCTaskIds(TOWNS_NPC_TYPE npc, int id, bool toFront);
+    bool addNPCTaskIds(TOWNS_NPC_TYPE npc, int id, bool toFront);
     void removeNPCTaskId(TOWNS_NPC_TYPE npc, int id);
     /// 0 when the NPC holds none.
     int getNPCLocalTaskId(TOWNS_NPC_TYPE npc) const;
@@ -67,8 +79,16 @@ public:
 
     // Feature unlocks (FeatureUnlocks.cpp)
 
-    void unlockFeatures(UNLOCK_FEATURES feature);
-    void issueRewards(const engine::Table& reward);
+    /// Switches the feature on and grants its reward in one commit, and once the save has kept both, shows it. One
+    /// that the save refused is told, and leaves the town as the save holds it. Answers whether the save kept it.
+    bool unlockFeatures(UNLOCK_FEATURES feature);
+    /// The writes of `unlockFeatures`, for an operation that keeps more in the same commit; `showUnlock` follows once
+    /// that is kept.
+    [[nodiscard]] FeatureUnlock keepUnlock(UNLOCK_FEATURES feature);
+    /// The reward box of what was granted, the feature's banner and the town's feature buttons.
+    void showUnlock(const FeatureUnlock& unlock);
+    /// Grants one reward dictionary into `unlock`; false when a write did not hold.
+    [[nodiscard]] bool issueRewards(const engine::Table& reward, FeatureUnlock& unlock);
     /// Announces the first queued feature, unless a show is running.
     void unlockShowView();
 

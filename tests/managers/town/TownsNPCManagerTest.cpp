@@ -1,12 +1,20 @@
 #include "managers/town/TownsNPCManager.h"
 
+#include <gmock/gmock.h>
+
+#include <tuple>
+
 #include "Layer/shell/LoadingLayer.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/events/TolmEventManager.h"
 #include "roles/hero/HeroManager.h"
+#include "tests/support/AgreeingPlayer.h"
 #include "tests/support/Player.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/WriteKills.h"
 
 using namespace engine;
 using enum TOWNS_NPC_TYPE;
@@ -112,6 +120,37 @@ TEST_F(NpcTasks, TheDailyDungeonPaysOnceAndTheExpeditionsEveryTime) {
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 100);
     driver.wait(4 * 3.6f);
     EXPECT_TRUE(npcs().unlockShowQueue.empty());
+}
+
+TEST_F(NpcTasks, AHandedInTaskLeavesTheListWithItsFeatureAndItsRewardOrNotAtAll) {
+    ASSERT_TRUE(npcs().npcCompleteSettlement("1001", true, UNLOCK_FEATURES::None));
+    const auto saved = [] {
+        return std::tuple(DataController::getNewTaskString(), DataController::getDailyDuplicateSwitch(),
+                          GameController::getEndlessScore());
+    };
+    const auto before = saved();
+    const auto after = std::tuple(std::string(), true, std::get<2>(before) + 3);
+    ASSERT_EQ(std::get<0>(before), "1001");
+    ASSERT_FALSE(std::get<1>(before));
+
+    AgreeingPlayer player;
+    serveNotices(&player);
+    {
+        const RefusedWrites full;
+        EXPECT_FALSE(npcs().npcCompleteSettlement("1001", false, UNLOCK_FEATURES::DailyDungeon));
+        EXPECT_FALSE(npcs().unlockFeatures(UNLOCK_FEATURES::DailyDungeon));
+    }
+    serveNotices(nullptr);
+    EXPECT_THAT(player.told, testing::ElementsAre(localText(kNotSavedText), localText(kNotSavedText)));
+    EXPECT_TRUE(npcs().unlockShowQueue.empty()) << "nothing is announced";
+    EXPECT_EQ(saved(), before);
+
+    const int kills = killAtEveryWrite(
+        [] { EXPECT_TRUE(npcs().npcCompleteSettlement("1001", false, UNLOCK_FEATURES::DailyDungeon)); },
+        [&] { return saved() == before || saved() == after; });
+    EXPECT_GE(kills, 1);
+    EXPECT_TRUE(npcs().npcCompleteSettlement("1001", false, UNLOCK_FEATURES::DailyDungeon));
+    EXPECT_EQ(saved(), after);
 }
 
 TEST_F(NpcTasks, UnlocksAreAnnouncedInTurnAndAlsoAfterASceneChangeCutOneShort) {
