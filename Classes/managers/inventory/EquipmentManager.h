@@ -100,6 +100,7 @@ public:
     /// Destroys whole stacks, in the order picked, in one commit. One that the save did not keep leaves the bag as the
     /// save holds it.
     Destruction destroyGoods(const GoodsList& picked);
+    /// Takes `count` off a stack; false when it holds fewer, or when the save did not keep the stack's row.
     bool useItem(GoodsData* item, int count);
     /// Takes `count` off a stack, as a record that is neither listed nor stored.
     GoodsData* split(GoodsData* goods, int count);
@@ -261,7 +262,8 @@ private:
     void receiveEquipment(TOLM_MODE mode, const EquipmentData* source, bool isNew);
     GoodsData* startStack(TOLM_MODE mode, const GoodsData* source, bool isNew);
     /// Stores a stack's lowered count, or does away with it when it is empty.
-    void settleStack(GoodsData* stack);
+    /// Answers whether the save kept the stack's row.
+    bool settleStack(GoodsData* stack);
     void relocate(GoodsData* goods, SAVE_TYPE to);
 
     void file(SAVE_TYPE place, const GoodsList& loaded);
@@ -272,7 +274,8 @@ private:
     sql::Statements makeWearRowsSql(TOLM_MODE mode, bool run) const;
     /// All of the statements take effect, or none.
     static bool runWhole(const sql::Statements& statements);
-    /// The same, unless single records are not being written.
+    /// The same, unless single records are not being written: they then wait in memory for the run's commit, which
+    /// is no refusal.
     bool write(const sql::Statements& statements) const;
 
     bool loaded_ = false;

@@ -191,7 +191,7 @@ bool EquipmentManager::sellEquipmentOrItem(GoodsData* goods, int count) {
     } else if (goods->have_num > 0) {
         return false;
     }
-    goods->wasEquipment() ? void(destoryEqupmentOrItem(goods)) : settleStack(goods);
+    goods->wasEquipment() ? void(destoryEqupmentOrItem(goods)) : void(settleStack(goods));
     floorView().refreshItemUse();
     return true;
 }
@@ -199,25 +199,21 @@ bool EquipmentManager::sellEquipmentOrItem(GoodsData* goods, int count) {
 bool EquipmentManager::useItem(GoodsData* item, int count) {
     if (!item || item->have_num < count) return false;
     item->setHaveNum(item->have_num - count);
-    settleStack(item);
-    return true;
+    return settleStack(item);
 }
 
-void EquipmentManager::settleStack(GoodsData* stack) {
-    if (stack->have_num < 1) {
-        destoryEqupmentOrItem(stack);
-    } else if (holds(stack)) {
-        updateItem(stack, writeToTemp_);
-    }
+bool EquipmentManager::settleStack(GoodsData* stack) {
+    if (stack->have_num < 1) return destoryEqupmentOrItem(stack);
+    return !holds(stack) || updateItem(stack, writeToTemp_);
 }
 
 bool EquipmentManager::destoryEqupmentOrItem(GoodsData* goods) {
     if (!goods) return false;
     if (!holds(goods)) return true;
     takeOffEquipment(goods->asEquipment());
-    write(goods->makeDeleteSql(writeToTemp_));
+    const bool written = write(goods->makeDeleteSql(writeToTemp_));
     remove(listAt(goods->in_ware_house, goods), goods);
-    return true;
+    return written;
 }
 
 EquipmentManager::Destruction EquipmentManager::destroyGoods(const GoodsList& picked) {

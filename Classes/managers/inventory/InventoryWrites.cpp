@@ -8,7 +8,7 @@ bool EquipmentManager::runWhole(const sql::Statements& statements) {
     return DBUtil::excSqlTogether(statements);
 }
 
-bool EquipmentManager::write(const sql::Statements& statements) const { return writeToDb_ && runWhole(statements); }
+bool EquipmentManager::write(const sql::Statements& statements) const { return !writeToDb_ || runWhole(statements); }
 
 bool EquipmentManager::saveEquipment(const GoodsData* equipment, bool run) {
     return equipment && write(equipment->makeSaveSql(run));

@@ -210,26 +210,47 @@ Pet* PetManager::createPet(int petId) {
     return pet;
 }
 
-void PetManager::addPetToList(Pet* pet) {
-    if (!pet) return;
+bool PetManager::addPetToList(Pet* pet) {
+    if (!pet) return false;
+    const bool first = !DataController::getPetSwitch();
+    const bool listed = listPet(pet);
+    if (first) announcePets();
+    return listed;
+}
+
+bool PetManager::listPet(Pet* pet) {
     if (!getPetByPetID(pet->getPetId())) pets_.push_back(pet);
-    updateAttrData(pet->getPetId(), writeToTemp_, false);
-    if (DataController::getPetSwitch()) return;
-    DataController::setPetSwitch(true);
+    const bool listed = updateAttrData(pet->getPetId(), writeToTemp_, false);
+    return (DataController::getPetSwitch() || DataController::setPetSwitch(true)) && listed;
+}
+
+void PetManager::announcePets() {
     TownsNPCManager* town = TownsNPCManager::getInstance();
     town->unlockShowQueue.push(UNLOCK_FEATURES::Pets);
     town->unlockShowView();
 }
 
-void PetManager::addPetAndView(int petId, bool) {
-    if (getPetByPetID(petId)) return;
+bool PetManager::keepNewPet(int petId) {
+    if (getPetByPetID(petId)) return true;
     Pet* pet = createPet(petId);
-    if (!pet) return;
+    if (!pet) return false;
     // The pets already owned stay as they are: a reload would lose what they gained since the last commit.
-    addPetToList(pet);
+    bool kept = listPet(pet);
     if (getMyPetCount() == 1) setGotoWarPet(pet, true);
-    updateAttrData(petId, writeToTemp_, true);
+    return updateAttrData(petId, writeToTemp_, true) && kept;
+}
+
+void PetManager::showNewPet(int petId, bool first) {
+    if (first) announcePets();
     screens().showPetObtained(petId, PetData::getPetPerform(chosenMode(), petId));
+}
+
+bool PetManager::addPetAndView(int petId, bool) {
+    if (getPetByPetID(petId)) return true;
+    const bool first = !DataController::getPetSwitch();
+    const bool kept = keepNewPet(petId);
+    if (kept) showNewPet(petId, first);
+    return kept;
 }
 
 bool PetManager::isFollow() const { return follow_ && getGotoWarPet(); }

@@ -57,9 +57,16 @@ public:
 
     /// A level-1 pet that is not owned yet; null for an id without a definition.
     Pet* createPet(int petId);
-    void addPetToList(Pet* pet);
-    /// Grants a pet that is not owned yet, with its show. The first pet goes to war at once.
-    void addPetAndView(int petId, bool inDungeon);
+    /// Adds the pet, and with the first one the pets' switch and its banner. Answers whether the writes held.
+    bool addPetToList(Pet* pet);
+    /// Grants a pet that is not owned yet, with its show. The first pet goes to war at once. Answers whether the save
+    /// kept it, or true for one owned already.
+    bool addPetAndView(int petId, bool inDungeon);
+    /// What `addPetAndView` stores, without a show, for an operation that keeps more in the same commit: the pet, the
+    /// pets' switch with the first one, and the first at war. Answers whether the writes held.
+    [[nodiscard]] bool keepNewPet(int petId);
+    /// What the player sees of a pet that `keepNewPet` kept: the pets' banner for the first one, then the pet.
+    void showNewPet(int petId, bool first);
 
     /// Following is switched on and a pet is at war.
     bool isFollow() const;
@@ -117,6 +124,11 @@ public:
     void carryHome(TOLM_MODE mode) override { transferData(mode, true, false); }
 
 private:
+    /// The pet in the list and its row, and the pets' switch on; answers whether the writes held.
+    bool listPet(Pet* pet);
+    /// The banner of the pets' feature, shown once the first pet is kept.
+    static void announcePets();
+
     std::vector<engine::RefPtr<Pet>> pets_;
     int uiShowPetId_ = -1;
     bool writeToTemp_ = false;

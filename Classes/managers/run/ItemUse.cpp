@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <optional>
 
 #include "data/ItemData.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Director.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
+#include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
 #include "foundation/SoundController.h"
@@ -60,62 +62,85 @@ bool isPackage(ItemType type) { return type == ItemType::Package || type == Item
 
 bool consumeOne(ItemData* item) { return EquipmentManager::getInstance()->useItem(item, 1); }
 
+/// A use's course: one piece goes, and the effect follows. The piece leaves the bag in the commit that keeps the
+/// whole effect, so that a game ended at any write of it finds the item or what it gave, never neither. `keep` makes
+/// the effect's writes and answers whether they held; `show` follows only once the save has kept both. One that the
+/// save refused is told, and leaves the town as the save holds it. In a run, the writes wait in memory for the run's
+/// commit.
+bool consumeFor(ItemData* item, const std::function<bool()>& keep, const std::function<void()>& show = {},
+                int sound = kUseSound) {
+    if (item->have_num < 1) return false;
+    if (!saveCycle::keptOrTold([&] { return consumeOne(item) && keep(); })) return false;
+    SoundController::PlaySoundWithType(sound);
+    if (show) show();
+    return true;
+}
+
+void tellUsed() { notices().tell(localText(kUsedText)); }
+
 /// A key never locks again what is open already.
-void unlockDifficulty(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {
+bool unlockDifficulty(TOLM_MODE mode, TOLM_DIFFICULTY difficulty) {
     auto* state = GameController::getInstance();
-    if (mode == TOLM_MODE_NORMAL) state->setFinishDiffculty(mode, difficulty - 1);
-    state->setUnlockDifficulty(mode, std::max<int>(difficulty, state->getUnlockDifficulty(mode)));
+    const bool finished = mode != TOLM_MODE_NORMAL || state->setFinishDiffculty(mode, difficulty - 1);
+    return state->setUnlockDifficulty(mode, std::max<int>(difficulty, state->getUnlockDifficulty(mode))) && finished;
 }
 
-void unlockDream(const ItemData&) {
-    GameController::setUnlockTolmMode(std::max<int>(TOLM_MODE_DREAM, GameController::getUnlockTolmMode()));
-    unlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL);
+bool unlockDream(int) {
+    const bool mode =
+        GameController::setUnlockTolmMode(std::max<int>(TOLM_MODE_DREAM, GameController::getUnlockTolmMode()));
+    const bool difficulty = unlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL);
     AchievementManager::getInstance()->doAchieveUnlockDiffculty2();
+    return mode && difficulty;
 }
 
-void unlockHell(const ItemData&) {
-    unlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_HELL);
+bool unlockHell(int) {
+    const bool unlocked = unlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_HELL);
     AchievementManager::getInstance()->doAchieveUnlockDiffculty3();
+    return unlocked;
 }
 
-void unlockPurgatory(const ItemData&) {
-    unlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_PURGATORY);
+bool unlockPurgatory(int) {
+    const bool unlocked = unlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_PURGATORY);
     AchievementManager::getInstance()->doAchieveUnlockDiffculty4();
+    return unlocked;
 }
 
-void unlockExplorerSupply(const ItemData&) {
-    ExploreSupplyManager::getInstance()->setAdventurerIsPay(1);
+void showExplorerSupply() {
     ExploreSupplyManager::getInstance()->refreshESVectorAndSort();
     events::post(EXPLORER_SUPPLY_LAYER_REFRESH);
 }
 
-void unlockAdventurePass(const ItemData&) {
-    AdventureLicenseManager::getInstance()->setAdventureLicenseIsPay(1);
-    AdventureLicenseManager::getInstance()->updateAdventureData();
-    townView().refreshCorner();
+bool unlockAdventurePass(int) {
+    AdventureLicenseManager& pass = *AdventureLicenseManager::getInstance();
+    pass.setAdventureLicenseIsPay(1);
+    pass.updateAdventureData();
+    return true;
 }
 
-/// An item that unlocks something for good. These are used in town, and say so when they have worked.
+bool unlockCostume(int goodsId) {
+    FashionManager::getInstance()->unlockBuyFahion(std::to_string(goodsId));
+    return true;
+}
+
+/// An item that unlocks something for good. These are used in town, and say so when they have worked. What they
+/// unlock is stored by `keep`, from the item's goods id, read before the piece goes; `show` follows once the save has
+/// kept it.
 struct Unlock {
     ItemType type;
-    void (*apply)(const ItemData&);
+    bool (*keep)(int goodsId);
+    void (*show)() = nullptr;
 };
 
 constexpr Unlock kUnlocks[] = {
-    {ItemType::DailyDungeonKey,
-     [](const ItemData&) { TownsNPCManager::getInstance()->unlockFeatures(UNLOCK_FEATURES::DailyDungeon); }},
-    {ItemType::RuneKey,
-     [](const ItemData&) { TownsNPCManager::getInstance()->unlockFeatures(UNLOCK_FEATURES::Runes); }},
     {ItemType::DreamKey, unlockDream},
-    {ItemType::DreamNightmareKey,
-     [](const ItemData&) { unlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE); }},
-    {ItemType::NightmareKey, [](const ItemData&) { unlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_NIGHTMARE); }},
+    {ItemType::DreamNightmareKey, [](int) { return unlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE); }},
+    {ItemType::NightmareKey, [](int) { return unlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_NIGHTMARE); }},
     {ItemType::HellKey, unlockHell},
     {ItemType::PurgatoryKey, unlockPurgatory},
-    {ItemType::ExplorerSupplyVoucher, unlockExplorerSupply},
-    {ItemType::AdventurePassVoucher, unlockAdventurePass},
-    {ItemType::Costume,
-     [](const ItemData& item) { FashionManager::getInstance()->unlockBuyFahion(std::to_string(item.goods_id)); }},
+    {ItemType::ExplorerSupplyVoucher, [](int) { return ExploreSupplyManager::getInstance()->setAdventurerIsPay(1); },
+     showExplorerSupply},
+    {ItemType::AdventurePassVoucher, unlockAdventurePass, [] { townView().refreshCorner(); }},
+    {ItemType::Costume, unlockCostume},
 };
 
 const Unlock* unlockOf(ItemType type) {
@@ -123,28 +148,67 @@ const Unlock* unlockOf(ItemType type) {
     return found == std::end(kUnlocks) ? nullptr : found;
 }
 
-bool isForTownOnly(ItemType type) { return unlockOf(type) || isPackage(type) || isEgg(type); }
-
-void resetRunes() {
-    const TOLM_MODE mode = EquipmentManager::effectiveMode();
-    const int refund = SkillManager::getInstance()->resetLearnRunes(mode);
-    if (refund < 1) return;
-    game().addRunesScore(mode, refund);
-    notices().showGoods({}, {TIPS_CURRENCY_TYPE::RuneScore}, {refund}, {});
+/// The keys that switch on a feature of the town, which may pay a reward.
+std::optional<UNLOCK_FEATURES> featureOf(ItemType type) {
+    if (type == ItemType::DailyDungeonKey) return UNLOCK_FEATURES::DailyDungeon;
+    if (type == ItemType::RuneKey) return UNLOCK_FEATURES::Runes;
+    return std::nullopt;
 }
 
-/// The common course of a use: one piece goes, and the effect follows.
-bool consumeFor(ItemData* item, const std::function<void()>& effect, int sound = kUseSound) {
-    if (!consumeOne(item)) return false;
-    SoundController::PlaySoundWithType(sound);
-    effect();
-    return true;
+bool isForTownOnly(ItemType type) { return unlockOf(type) || featureOf(type) || isPackage(type) || isEgg(type); }
+
+bool useUnlock(ItemData* item, const Unlock& unlock) {
+    const int goodsId = item->goods_id;
+    const auto show = [&] {
+        if (unlock.show) unlock.show();
+        tellUsed();
+    };
+    return consumeFor(
+        item, [&] { return unlock.keep(goodsId); }, show);
+}
+
+bool switchOnFeature(ItemData* key, UNLOCK_FEATURES feature) {
+    TownsNPCManager& town = *TownsNPCManager::getInstance();
+    FeatureUnlock unlock;
+    const auto show = [&] {
+        town.showUnlock(unlock);
+        tellUsed();
+    };
+    return consumeFor(
+        key, [&] { return (unlock = town.keepUnlock(feature)).kept; }, show);
+}
+
+bool hatch(ItemData* egg) {
+    const int petId = static_cast<int>(egg->itemType);
+    PetManager& pets = *PetManager::getInstance();
+    const bool first = !DataController::getPetSwitch();
+    return consumeFor(
+        egg, [&] { return pets.keepNewPet(petId); }, [&] { pets.showNewPet(petId, first); });
+}
+
+bool resetSkills(ItemData* book) {
+    const TOLM_MODE mode = EquipmentManager::effectiveMode();
+    return consumeFor(book, [mode] { return SkillManager::getInstance()->resetLearnSkill(mode); });
+}
+
+bool resetRunes(ItemData* book) {
+    const TOLM_MODE mode = EquipmentManager::effectiveMode();
+    int refund = 0;
+    const auto keep = [&] {
+        refund = SkillManager::getInstance()->resetLearnRunes(mode);
+        return refund < 1 || game().addRunesScore(mode, refund);
+    };
+    return consumeFor(book, keep, [&] {
+        if (refund >= 1) notices().showGoods({}, {TIPS_CURRENCY_TYPE::RuneScore}, {refund}, {});
+    });
 }
 
 bool drinkPotion(ItemData* potion, bool showEffect) {
     if (potion->have_num < 1) return false;
     Hero* hero = currentHero();
-    const bool drunk = !hero ? consumeOne(potion) : showEffect ? hero->eatPotion(potion) : hero->eatPotionData(potion);
+    const bool drunk = !hero        ? saveCycle::keptOrTold([potion] { return consumeOne(potion); })
+                       : showEffect ? hero->eatPotion(potion)
+                                    : hero->eatPotionData(potion);
     if (drunk) SoundController::PlaySoundWithType(kUseSound);
     return drunk;
 }
@@ -154,8 +218,9 @@ bool revealFloor(ItemData* map) {
     const auto reveal = [hero] {
         MapManager::getInstance()->ISeeDeadPeople();
         hero->runISeeDeadPeople();
+        return true;
     };
-    return hero && consumeFor(map, reveal, kRevealSound);
+    return hero && consumeFor(map, reveal, {}, kRevealSound);
 }
 
 /// The boost leaves the bag in the commit that keeps its buff, so that the save never holds both or neither. In a run
@@ -169,7 +234,7 @@ bool takeBoost(ItemData* boost) {
 
     const EquipmentManager::Held bagBefore = bag.held();
     sql::Transaction drink;
-    consumeOne(boost);
+    if (!consumeOne(boost)) drink.abandon();
     buffs->addBuff(buffId);
     if (!(inDungeon() ? gameServices().commitRun() : buffs->commitDataToDB())) drink.abandon();
     if (!drink.commit()) {
@@ -244,23 +309,19 @@ void GoodsInInventory::use(ItemData& item, const Done& done, bool showEffect) {
         case ItemType::ExpBoost:
         case ItemType::GoldBoost:
         case ItemType::LuckBoost: return tell(takeBoost(used));
-        case ItemType::SkillBook:
-            return tell(consumeFor(
-                used, [] { SkillManager::getInstance()->resetLearnSkill(EquipmentManager::effectiveMode()); }));
-        case ItemType::RuneBook: return tell(consumeFor(used, resetRunes));
+        case ItemType::SkillBook: return tell(resetSkills(used));
+        case ItemType::RuneBook: return tell(resetRunes(used));
         case ItemType::Package:
         case ItemType::ChoicePackage: return openPackage(used);
         default: break;
     }
     if (const Unlock* unlock = unlockOf(itemType)) {
-        tell(consumeFor(used, [&] {
-            unlock->apply(item);
-            notices().tell(localText(kUsedText));
-        }));
+        tell(useUnlock(used, *unlock));
+    } else if (const std::optional<UNLOCK_FEATURES> feature = featureOf(itemType)) {
+        tell(switchOnFeature(used, *feature));
     } else if (isSpentEgg(itemType)) {
         tell(false);
     } else if (isEgg(itemType)) {
-        tell(consumeFor(
-            used, [itemType] { PetManager::getInstance()->addPetAndView(static_cast<int>(itemType), inDungeon()); }));
+        tell(hatch(used));
     }
 }

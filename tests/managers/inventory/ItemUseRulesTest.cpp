@@ -1,10 +1,19 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "engine/input/Events.h"
+#include "foundation/CommonTexts.h"
+#include "foundation/Text.h"
+#include "managers/achievements/AdventureLicenseManager.h"
+#include "managers/looks/FashionManager.h"
+#include "managers/pets/PetManager.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "map/model/MapManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/managers/inventory/ItemUseTest.h"
+#include "tests/support/AgreeingPlayer.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/WriteKills.h"
 
@@ -14,6 +23,11 @@ using namespace sample;
 namespace {
 
 constexpr int kHellKey = 90217, kSupplyVoucher = 90240, kEgg = 90501;
+constexpr int kDailyKey = 90212, kFeverKey = 90215, kPassVoucher = 90250, kCoat = 90280;
+/// The egg of the pet 104.
+constexpr int kLynxEgg = 90504, kLynx = 104;
+/// The daily points that the daily dungeon's unlock pays, the first time only.
+constexpr int kDailyUnlockReward = 3;
 
 using ItemUseTest = ItemUseStage;
 
@@ -116,6 +130,142 @@ TEST_F(ItemUseTest, AMapLiftsTheFogButNeedsAHero) {
     EXPECT_EQ(use(maps), Told{true});
     EXPECT_NE(floor->openedShadows, openedBefore);
     EXPECT_EQ(maps->have_num, 1);
+}
+
+/// Using an item from the bag in town, as the save holds it afterwards.
+class KeptItemUse : public ItemUseTest {
+protected:
+    /// The pieces of the item in the save's bag, and what the items of these tests give, as the save holds them.
+    struct Saved {
+        int pieces = 0;
+        bool lynx = false, petsOn = false;
+        int dreamDifficulty = 0;
+        bool dailyOn = false;
+        int dailyPoints = 0;
+        bool operator==(const Saved&) const = default;
+    };
+    static Saved saved(int goodsId) {
+        int pieces = 0;
+        for (const GoodsData* goods : ItemData::selectAllItem(kNormal, false, SAVE_TYPE::Bag))
+            if (goods->goods_id == goodsId) pieces += goods->have_num;
+        const bool lynx = !sql::query(fmt::format("select id from pet_attr where id = {}", kLynx)).empty();
+        return {pieces,
+                lynx,
+                DataController::getPetSwitch(),
+                GameController::DB_getUnlockDifficulty(kDream, false),
+                DataController::getDailyDuplicateSwitch(),
+                GameController::getEndlessScore()};
+    }
+
+    /// Uses one piece of two more of the item, first killed at each of its writes, then whole: answers what the save
+    /// held before and after, and fails where a kill left anything else.
+    std::pair<Saved, Saved> killedAtEveryWrite(int goodsId) {
+        gain(goodsId, 2);
+        const Saved before = saved(goodsId);
+        const int kills =
+            killAtEveryWrite([&] { EXPECT_EQ(use(bag().getItem(kNormal, goodsId, false)), Told{true}) << goodsId; },
+                             [&] { return saved(goodsId) == before || saved(goodsId) == wholeAfter(goodsId, before); });
+        EXPECT_GE(kills, 1) << goodsId;
+        EXPECT_EQ(saved(goodsId), before) << "the trial puts the save back";
+        EXPECT_EQ(use(bag().getItem(kNormal, goodsId, false)), Told{true}) << goodsId;
+        const Saved after = saved(goodsId);
+        EXPECT_EQ(after, wholeAfter(goodsId, before)) << goodsId;
+        return {before, after};
+    }
+
+    /// What the save holds once one piece was used whole.
+    static Saved wholeAfter(int goodsId, Saved held) {
+        --held.pieces;
+        switch (goodsId) {
+            case kLynxEgg: held.lynx = held.petsOn = true; break;
+            case kFeverKey: held.dreamDifficulty = std::max(held.dreamDifficulty, 2); break;
+            case kDailyKey:
+                if (!held.dailyOn) held.dailyPoints += kDailyUnlockReward;
+                held.dailyOn = true;
+                break;
+            default: break;
+        }
+        return held;
+    }
+
+    /// Uses one of two pieces while the save refuses every write: answers what the player was told, and fails where
+    /// the use was told as done or left the bag or the save otherwise than before.
+    std::vector<std::string> refused(int goodsId) {
+        gain(goodsId, 2);
+        const Saved before = saved(goodsId);
+        AgreeingPlayer player;
+        serveNotices(&player);
+        {
+            const RefusedWrites full;
+            EXPECT_EQ(use(bag().getItem(kNormal, goodsId, false)), Told{false}) << goodsId;
+        }
+        serveNotices(nullptr);
+        EXPECT_EQ(bag().getUseItemNum(goodsId), 2) << "the bag is read back, " << goodsId;
+        EXPECT_EQ(saved(goodsId), before) << goodsId;
+        return player.told;
+    }
+};
+
+TEST_F(KeptItemUse, AnEggLeavesTheBagOnlyWithItsPet) {
+    const auto [before, after] = killedAtEveryWrite(kLynxEgg);
+    EXPECT_FALSE(before.lynx);
+    EXPECT_TRUE(after.lynx);
+    EXPECT_NE(PetManager::getInstance()->getPetByPetID(kLynx), nullptr);
+}
+
+TEST_F(KeptItemUse, AKeyLeavesTheBagOnlyWithTheDifficultyThatItOpens) {
+    const auto [before, after] = killedAtEveryWrite(kFeverKey);
+    EXPECT_LT(before.dreamDifficulty, 2);
+    EXPECT_EQ(after.dreamDifficulty, 2);
+    EXPECT_EQ(game().getUnlockDifficulty(kDream), 2);
+}
+
+TEST_F(KeptItemUse, TheDailyKeySwitchesTheDailyDungeonOnWithItsPointsTheFirstTimeOnly) {
+    for (const bool switchedOn : {false, true}) {
+        const auto [before, after] = killedAtEveryWrite(kDailyKey);
+        EXPECT_EQ(before.dailyOn, switchedOn);
+        EXPECT_TRUE(after.dailyOn);
+        EXPECT_EQ(after.dailyPoints - before.dailyPoints, switchedOn ? 0 : kDailyUnlockReward) << switchedOn;
+    }
+}
+
+TEST_F(KeptItemUse, AnEggAKeyOrTheDailyKeyThatTheSaveRefusesIsToldOnceAndChangesNothing) {
+    for (const int goodsId : {kLynxEgg, kFeverKey, kDailyKey})
+        EXPECT_THAT(refused(goodsId), testing::ElementsAre(localText(kNotSavedText))) << goodsId;
+    EXPECT_EQ(PetManager::getInstance()->getPetByPetID(kLynx), nullptr) << "the pets are read back";
+    EXPECT_LT(game().getUnlockDifficulty(kDream), 2);
+    EXPECT_FALSE(DataController::getDailyDuplicateSwitch());
+}
+
+TEST_F(KeptItemUse, AVoucherACostumeOrABookThatTheSaveRefusesIsToldOnceAndChangesNothing) {
+    // A skill and a rune learnt, for the books to reset.
+    SkillManager& skills = *SkillManager::getInstance();
+    RunesData* rune = skills.runesVec.front();
+    const int runeId = rune->runes_id, skillId = rune->skill_id;
+    skills.unlockRunes(kNormal, rune);
+    skills.getSkillData(skillId)->setLevel(1);
+    ASSERT_TRUE(skills.commitDataToDB(kNormal));
+    const auto learnt = [&] {
+        return std::pair(skills.getSkillData(skillId)->skill_level, skills.getRunesData(runeId)->runes_level);
+    };
+    ASSERT_EQ(learnt(), std::pair(1, 1));
+
+    const struct {
+        int goodsId;
+        /// What the use would change, read once the town is read back from the save.
+        std::function<std::string()> effect;
+    } cases[] = {
+        {kSupplyVoucher, [] { return std::to_string(ExploreSupplyManager::getInstance()->getAdventurerIsPay()); }},
+        {kPassVoucher, [] { return std::to_string(AdventureLicenseManager::getInstance()->unlock); }},
+        {kCoat, [] { return FashionManager::getInstance()->fashionIds; }},
+        {kSkillBook, [&] { return fmt::format("{} {}", learnt().first, skills.freeSkillPoint); }},
+        {kRuneBook, [&] { return fmt::format("{} {}", learnt().second, game().getRunesScore(kNormal)); }},
+    };
+    for (const auto& [goodsId, effect] : cases) {
+        const std::string before = effect();
+        EXPECT_THAT(refused(goodsId), testing::ElementsAre(localText(kNotSavedText))) << goodsId;
+        EXPECT_EQ(effect(), before) << goodsId;
+    }
 }
 
 }  // namespace

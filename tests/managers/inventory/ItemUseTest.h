@@ -7,15 +7,18 @@
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/skills/SkillManager.h"
+#include "state/StoredManager.h"
 #include "tests/data/InventoryTest.h"
 #include "widgets/Builders.h"
 
-/// A new game's inventory with the hero's record and skills loaded, on a bare stage, in the normal mode.
+/// A new game's inventory with the hero's record and skills loaded, on a bare stage, in the normal mode. The save holds
+/// every table, as what items give reaches many features.
 class ItemUseStage : public InventoryTest {
 protected:
     using Told = std::vector<bool>;
 
     ItemUseStage() {
+        saveCycle::createTables();
         loadSheets({"general_icon_effect.plist"});  // as the town's hero would have
         SkillManager::initTable();
         HeroManager::getInstance()->initTable();
