@@ -6,6 +6,7 @@
 #include "engine/input/Events.h"
 #include "foundation/DataController.h"
 #include "foundation/SoleInstance.h"
+#include "foundation/Sql.h"
 #include "foundation/XqUtils.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/PetsView.h"
@@ -131,9 +132,13 @@ TownsNPCManager* TownsNPCManager::getInstance() {
 
 // Settling
 
-void TownsNPCManager::settlementNPCTaskData(LOADING_TYPE) {
-    updateAllNPCEventID();
+bool TownsNPCManager::settlementNPCTaskData(LOADING_TYPE) {
+    // The lists follow from the tasks, so that lists that the save did not keep are made again at the next settlement.
+    sql::Transaction lists;
+    if (!updateAllNPCEventID()) lists.abandon();
+    const bool kept = lists.commit();
     events::post(kNpcTaskUpdateEvent);
+    return kept;
 }
 
 bool TownsNPCManager::npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature) {

@@ -43,8 +43,9 @@ public:
 
     // Settling (TownsNPCManager.cpp)
 
-    /// Rebuilds all four lists and tells the buildings. The loading type makes no difference.
-    void settlementNPCTaskData(LOADING_TYPE type);
+    /// Rebuilds all four lists in one commit and tells the buildings; answers whether the save kept them. The loading
+    /// type makes no difference.
+    bool settlementNPCTaskData(LOADING_TYPE type);
     /// Accepts a task, or else completes it and unlocks `feature`, in one commit with the NPCs' lists rebuilt. Answers
     /// whether the save kept it; one refused is told.
     bool npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature);
