@@ -30,6 +30,7 @@
 #include "managers/home/HomeManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/looks/FaceChange.h"
+#include "managers/looks/FashionManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
@@ -93,6 +94,9 @@ std::string heldInMemory() {
                         XqUtils::intVecToString(events.eventOptionTriggers));
     const HomeManager& home = *HomeManager::getInstance();
     held += fmt::format("\nhouse {} {} [{}] [{}]", home.level, home.exp, home.buildTask, home.unlockRate);
+    held += fmt::format("\nunlocks {}:{}:{} costumes {}", GameController::getUnlockTolmMode(),
+                        game().getUnlockDifficulty(TOLM_MODE_NORMAL), game().getUnlockDifficulty(TOLM_MODE_DREAM),
+                        FashionManager::getInstance()->fashionIds);
     held += fmt::format("\nstore first {} recharge {} packs {} once {}", GameController::getIsFirstPay(),
                         GameController::getRechargeCumulativeAmount(), DataController::getPurchasedNumber(),
                         DataController::getOneTimeGiftBagId());
@@ -111,6 +115,18 @@ constexpr std::int64_t kPurchaseTime = 1'714'996'800;
 constexpr int kPotion = 90030, kGoldBoost = 110020, kSprite = 102, kFrostCrownToken = 90603;
 /// The crack's first event, whose one option shows a result of gold that leaving the dialogue gives.
 constexpr int kFirstTownEvent = 2990001;
+
+/// Items used from the bag in town, each of which gives what lasts, as the bag's screen uses them once the player has
+/// tapped one twice: a piece of each is in the bag.
+Refusal usedFromBag(const char* name, std::vector<int> goodsIds) {
+    return {name,
+            [goodsIds](Driver&) {
+                for (const int goodsId : goodsIds) gain(goodsId, 1);
+            },
+            [goodsIds](Driver&) {
+                for (const int goodsId : goodsIds) bag().getItem(TOLM_MODE_NORMAL, goodsId, false)->use({}, false);
+            }};
+}
 
 const Refusal kRefusals[] = {
     {"a face changed at the barber's", [](Driver&) { holdDiamonds(1000); },
@@ -217,6 +233,14 @@ const Refusal kRefusals[] = {
      [](Driver&) { purchases::purchaseDelivered(kExplorerSupply, kPurchaseTime, "desk-1-2"); }},
     {"a purchase of the adventure pass delivered", [](Driver&) {},
      [](Driver&) { purchases::purchaseDelivered(kAdventurePass, kPurchaseTime, "desk-1-3"); }},
+    usedFromBag("an egg used from the bag", {90504}),
+    usedFromBag("a key used from the bag", {90215}),
+    usedFromBag("the daily key's unlock", {90212}),
+    usedFromBag("the explorer supply's voucher used from the bag", {90240}),
+    usedFromBag("the adventure pass's voucher used from the bag", {90250}),
+    usedFromBag("a costume used from the bag", {90280}),
+    usedFromBag("a book of skills used from the bag", {110040}),
+    usedFromBag("a book of runes used from the bag", {110050}),
 };
 
 void PrintTo(const Refusal& operation, std::ostream* out) { *out << operation.name; }
