@@ -30,6 +30,9 @@ std::string lasting();
 std::string townEventsHeld();
 std::string houseHeld();
 
+/// What the save holds of what the bag's keys open: the modes and difficulties, and the daily dungeon with its points.
+std::string unlocksHeld();
+
 /// What a reset of the game puts back outside the save, and what it puts there.
 std::string resetSettings();
 std::string newGameSettings();
@@ -133,6 +136,13 @@ private:
     /// In VictimTown.cpp.
     void takeTownEventResult();
     void giveToTheHouse();
+    /// In VictimItems.cpp: an egg of a pet not yet owned, a key of a difficulty, and the daily dungeon's key on a save
+    /// where it is closed, each used from the bag; what is not in the bag is found first, in a commit of its own.
+    void hatchEgg();
+    void useKey();
+    void unlockDailyDungeon();
+    void bringToBag(int goodsId, bool closeDailyDungeon);
+    void useFromBag(int goodsId);
     void replaceTask();
     /// The reset of the game, in VictimReset.cpp, and what a start finds of one under way: the old game with the
     /// settings that it had, or a new game's settings and no hero, whereupon the ledger starts anew.

@@ -204,6 +204,9 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::changeFace, "a face changed at the barber's"},
         {&Victim::takeTownEventResult, "a town event's result"},
         {&Victim::giveToTheHouse, "the house's delivered goods"},
+        {&Victim::hatchEgg, "an egg used from the bag", true},
+        {&Victim::useKey, "a key used from the bag"},
+        {&Victim::unlockDailyDungeon, "the daily key's unlock", true},
         {&Victim::resetGame, "a reset of the game", true},
         {&Victim::buyRelic, "a relic bought with coupons", true, true},
         {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},
@@ -614,11 +617,11 @@ std::string Victim::spendsAndLasting() {
 /// Runs find cards and diamonds too, so these are held only to what an errand may have left.
 std::string Victim::everything() {
     const HeroManager& hero = *HeroManager::getInstance();
-    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {} | {} | {} | face {}:{}:{} | {} | {}",
+    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {} | {} | {} | face {}:{}:{} | {} | {} | {}",
                        holdings(), lasting(), MonsterCardManager::getInstance()->cardDataText,
                        GameController::DB_getDiamond(DataController::DB_NAME), serverCoupons(),
                        servicesHeld(dataFolder_), wheelHeld(), marksHeld(), hero.modelEye, hero.modelHelm,
-                       hero.modelMouth, townEventsHeld(), houseHeld());
+                       hero.modelMouth, townEventsHeld(), houseHeld(), unlocksHeld());
 }
 
 void Victim::readOn() {
