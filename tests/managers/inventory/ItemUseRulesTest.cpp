@@ -10,6 +10,7 @@
 #include "managers/looks/FashionManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/store/ExploreSupplyManager.h"
+#include "managers/town/TownsNPCManager.h"
 #include "map/model/MapManager.h"
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/managers/inventory/ItemUseTest.h"
@@ -188,10 +189,10 @@ protected:
         return held;
     }
 
-    /// Uses one of two pieces while the save refuses every write: answers what the player was told, and fails where
-    /// the use was told as done or left the bag or the save otherwise than before.
+    /// Uses one of two more pieces while the save refuses every write: answers what the player was told, and fails
+    /// where the use was told as done or left the bag or the save otherwise than before.
     std::vector<std::string> refused(int goodsId) {
-        gain(goodsId, 2);
+        const int pieces = gain(goodsId, 2)->have_num;
         const Saved before = saved(goodsId);
         AgreeingPlayer player;
         serveNotices(&player);
@@ -200,7 +201,7 @@ protected:
             EXPECT_EQ(use(bag().getItem(kNormal, goodsId, false)), Told{false}) << goodsId;
         }
         serveNotices(nullptr);
-        EXPECT_EQ(bag().getUseItemNum(goodsId), 2) << "the bag is read back, " << goodsId;
+        EXPECT_EQ(bag().getUseItemNum(goodsId), pieces) << "the bag is read back, " << goodsId;
         EXPECT_EQ(saved(goodsId), before) << goodsId;
         return player.told;
     }
@@ -235,6 +236,11 @@ TEST_F(KeptItemUse, AnEggAKeyOrTheDailyKeyThatTheSaveRefusesIsToldOnceAndChanges
     EXPECT_EQ(PetManager::getInstance()->getPetByPetID(kLynx), nullptr) << "the pets are read back";
     EXPECT_LT(game().getUnlockDifficulty(kDream), 2);
     EXPECT_FALSE(DataController::getDailyDuplicateSwitch());
+
+    // Once the daily dungeon is open, its key only goes; refused, it stays.
+    ASSERT_TRUE(TownsNPCManager::getInstance()->unlockFeatures(UNLOCK_FEATURES::DailyDungeon));
+    EXPECT_THAT(refused(kDailyKey), testing::ElementsAre(localText(kNotSavedText)));
+    EXPECT_TRUE(DataController::getDailyDuplicateSwitch());
 }
 
 TEST_F(KeptItemUse, AVoucherACostumeOrABookThatTheSaveRefusesIsToldOnceAndChangesNothing) {
