@@ -3,6 +3,7 @@
 #include "Layer/town/TownsRootLayer.h"
 #include "Layer/town/WealthStatusLayer.h"
 #include "engine/render/NineSlice.h"
+#include "engine/scene/Layer.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "managers/achievements/AdventureLicenseManager.h"
@@ -142,6 +143,10 @@ void TownsRootLayer::createRightTopNode() {
     showColumnButtons(!columnFolded_);
     layOutColumn(columnFolded_ ? kFoldedHeight : 20 - columnBottom_);
     updateGuidepost();
+}
+
+void TownsRootLayer::refreshCorner() {
+    if (const Scene* scene = getScene(); scene && scene->isRunning()) createRightTopNode();
 }
 
 void TownsRootLayer::showFeatureColumn(bool shown) {

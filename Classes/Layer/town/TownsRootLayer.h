@@ -87,7 +87,8 @@ public:
     engine::Node* screenNode() const override { return const_cast<TownsRootLayer*>(this); }
     void shake(int cycles, float amplitude) override { shakeEffect(cycles, amplitude); }
     void changeSky() override { changeSkyOfWeather(); }
-    void refreshCorner() override { createRightTopNode(); }
+    /// Not while the town leaves with its scene, as after a reset, whose dropped tables the drawing would write to.
+    void refreshCorner() override;
     void refreshBagMenu() override { createBagMenu(); }
     int buildingInFront() const override { return static_cast<int>(currentBuilding_); }
     void cancelTaps() override { cancelAllClick(); }

@@ -3,6 +3,7 @@
 
 #include "Layer/bag/BagSettingLayer.h"
 #include "Layer/common/TipsLayer.h"
+#include "Layer/store/NewFirstPayLayer.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "foundation/CommonTexts.h"
@@ -12,6 +13,7 @@
 #include "roles/buffs/TolmBuffManager.h"
 #include "tests/Layer/bag/BagTest.h"
 #include "tests/data/InventoryTest.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RefusedWrites.h"
 
 using namespace engine;
@@ -302,6 +304,23 @@ TEST_F(SettingsTab, AResetAsksTwiceWipesTheGameAndIsRefusedForTheRestOfTheDay) {
     openBag("option");
     press("ui_option_btn_resetgame.png");
     EXPECT_TRUE(untilSaid(localText(700071, "14 " + localText(700072))));
+}
+
+// A panel of the store still in the town's scene closes with the town when the reset leads to the title, and nothing
+// of the town writes to the save whose tables the reset has just dropped.
+TEST_F(SettingsTab, AResetWithTheFirstPurchaseGiftOpenWritesNothingBeforeTheNewGamesTablesExist) {
+    enterTown();
+    openBag("option");
+    // Below the bag, as a panel that the bag was opened over.
+    runningScene()->addChild(NewFirstPayLayer::create(), -1);
+    driver.wait(0.5f);
+    const LogCapture log;
+    press("ui_option_btn_resetgame.png");
+    confirm();
+    confirm();
+    ASSERT_TRUE(driver.until("MainScene"));
+    EXPECT_EQ(log.count("no such table"), 0);
+    EXPECT_EQ(log.count("could not be saved"), 0);
 }
 
 }  // namespace
