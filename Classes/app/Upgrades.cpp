@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/io/Files.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -19,8 +21,10 @@ constexpr long long kEarliestServerTime = 1400000000;
 /// Version 2.6.3 brought a new first-purchase gift, which those who had the old one may claim too.
 void offerFirstPurchaseGiftAgain() {
     if (!GameController::getIsGivenIsFirstPay()) return;
-    GameController::setIsGivenIsFirstPay(false);
-    GameController::setIsFirstPay(true);
+    // Both marks or neither, so that the gift is not offered before a purchase nor lost with the old one.
+    notActedOn(saveCycle::keptOrTold(
+                   [] { return GameController::setIsGivenIsFirstPay(false) && GameController::setIsFirstPay(true); }),
+               "told");
 }
 
 void removeAnalyticsCaches() {
@@ -35,7 +39,9 @@ void startExplorerSupplyCountdown() {
     const long long minutes = GameController::getInstance()->generalConfig["explorerSupply"].asInt();
     ExploreSupplyManager* supply = ExploreSupplyManager::getInstance();
     supply->readSqlData(TOLM_MODE_NORMAL);
-    supply->setAdventurerCountdown(std::to_string(now + minutes * 60));
+    notActedOn(
+        saveCycle::keptOrTold([&] { return supply->setAdventurerCountdown(std::to_string(now + minutes * 60)); }),
+        "told");
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ bool ExploreSupplyManager::updateTable() { return supplyTable().upgrade(); }
 
 void ExploreSupplyManager::dropTable() {
     // Memory is made new only with the save: a drop that failed costs the reset its commit.
-    if (!DataController::excSqlVecNoUseTransaction(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
+    if (!sql::run(makeDropTableSql(TOLM_MODE_NORMAL, false))) return;
     revertData();
 }
 

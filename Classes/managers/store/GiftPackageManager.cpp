@@ -34,7 +34,7 @@ int GiftPackageManager::getPackagePurchasedNumberById(int id) const {
     return 0;
 }
 
-void GiftPackageManager::addPackagePurchasedNumberById(int id) {
+bool GiftPackageManager::addPackagePurchasedNumberById(int id) {
     std::string counts;
     bool found = false;
     const auto append = [&counts](const std::string& record) { counts += (counts.empty() ? "" : "_") + record; };
@@ -53,7 +53,7 @@ void GiftPackageManager::addPackagePurchasedNumberById(int id) {
         }
     }
     if (!found) append(std::to_string(id) + "x1");
-    GameController::DB_setWebPackagesIdAndLimitNum(sql::quote(counts));
+    return GameController::DB_setWebPackagesIdAndLimitNum(sql::quote(counts));
 }
 
 int GiftPackageManager::getPackageRechargeAmountById(int id) const {

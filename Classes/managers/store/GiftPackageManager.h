@@ -15,8 +15,8 @@ public:
     std::shared_ptr<GiftPackageData> getPackageDataById(int id) const;
     /// How often the pack has been bought, whether or not it is still listed; 0 when never.
     int getPackagePurchasedNumberById(int id) const;
-    /// Counts one more purchase and stores the counts at once.
-    void addPackagePurchasedNumberById(int id);
+    /// Counts one more purchase, in the purchase's commit; false when the save refused it.
+    [[nodiscard]] bool addPackagePurchasedNumberById(int id);
     /// The price of a listed pack in the player's currency, as a whole number; 0 for an unlisted pack or a price level
     /// that the price table lacks.
     int getPackageRechargeAmountById(int id) const;  ///< The game never calls it.

@@ -127,6 +127,7 @@ struct Sale {
     int reportIndex = 0;  ///< into the tier amounts
     Announcements notices;
     std::optional<TierReport> tier;
+    bool counted = true;  ///< whether the save took the purchase count
 };
 
 /// A pack, a supply or the adventure pass, all bought with money.
@@ -149,11 +150,11 @@ Sale creditPack(const IapShopDataManage& store, int productType) {
         sale.price = kOneTimePrice;
     }
     if (notices.packId != 0) {
-        store.updatePackagePurchasedNumberById(std::to_string(notices.packId));
+        sale.counted = store.updatePackagePurchasedNumberById(std::to_string(notices.packId));
     } else if (GiftPackageManager::getInstance()->getPackageDataById(productType)) {
         // A server package: counted, and its goods owed, but no price of ours to report.
         notices.serverPackage = productType;
-        GiftPackageManager::getInstance()->addPackagePurchasedNumberById(productType);
+        sale.counted = GiftPackageManager::getInstance()->addPackagePurchasedNumberById(productType);
     }
     notices.refreshStore = true;
     return sale;
@@ -278,7 +279,7 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
     logInfo("IapShopDataManage   playSuccess start dispatcher   1");
     sale = creditProduct(*this, productType);
     countPayment(*this, sale);
-    if (!recordOrder(productType, orderId, sale.notices)) transaction.abandon();
+    if (!sale.counted || !recordOrder(productType, orderId, sale.notices)) transaction.abandon();
     if (!saveCycle::committed(transaction)) {
         logError("The purchase {} of product {} could not be saved; it stays unfinished", orderId, productType);
         before.putBack();

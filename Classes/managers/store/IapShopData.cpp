@@ -55,13 +55,13 @@ int IapShopDataManage::getPackagePurchasedNumberById(const std::string& id) cons
     return count;
 }
 
-void IapShopDataManage::updatePackagePurchasedNumberById(const std::string& id) const {
+bool IapShopDataManage::updatePackagePurchasedNumberById(const std::string& id) const {
     store::DrawnPacks drawn = store::DrawnPacks::stored();
     for (std::size_t i = 0; i < drawn.ids.size() && i < drawn.counts.size(); ++i) {
         if (drawn.ids[i] == id) drawn.counts[i] = std::to_string(drawn.count(i) + 1);
     }
     const std::string counts = store::joined(drawn.counts);
-    if (!counts.empty()) DataController::setPurchasedNumber(counts);
+    return counts.empty() || DataController::setPurchasedNumber(counts);
 }
 
 bool IapShopDataManage::isFreePacks() const {

@@ -56,8 +56,9 @@ public:
     engine::Value getPackageConfByID(const std::string& id) const;
     /// How often a pack of the drawn list has been bought; 0 when it is not in the list.
     int getPackagePurchasedNumberById(const std::string& id) const;
-    /// Counts one purchase at every place of that pack in the drawn list.
-    void updatePackagePurchasedNumberById(const std::string& id) const;
+    /// Counts one purchase at every place of that pack in the drawn list, in the purchase's commit; false when the save
+    /// refused it.
+    [[nodiscard]] bool updatePackagePurchasedNumberById(const std::string& id) const;
     /// Whether a pack that costs nothing can still be taken.
     bool isFreePacks() const;
     /// The recharge total at which the cumulative gift may be taken.
@@ -125,6 +126,8 @@ private:
     friend struct std::default_delete<IapShopDataManage>;
 
     std::vector<engine::Value> candidates(IapShopType kind, bool anyFloor) const;
+    /// Draws the list anew or carries it on; false when the save refused a part of it.
+    bool drawPackages(bool force);
     /// Writes the purchase and its order id to the save together; false when the save refused it.
     bool credit(int productType, std::int64_t purchaseTime, const std::string& orderId);
 

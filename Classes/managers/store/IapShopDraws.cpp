@@ -6,6 +6,7 @@
 #include "managers/store/IapShopDataManage.h"
 #include "managers/store/StoreLists.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -62,9 +63,9 @@ struct NewList {
         counts.push_back(count);
         store.addTagPackageVector(id);
     }
-    void save() const {
-        DataController::setAllPackagesId(store::joined(ids));
-        DataController::setPurchasedNumber(store::joined(counts));
+    bool save() const {
+        return DataController::setAllPackagesId(store::joined(ids)) &&
+               DataController::setPurchasedNumber(store::joined(counts));
     }
 };
 
@@ -159,6 +160,13 @@ int IapShopDataManage::weekSecondsLeft(long long now) {
 }
 
 void IapShopDataManage::refreshOrCreateIapPackage(bool force) {
+    // The drawn list, its counts and the times of its draws are kept together, or the list stays as it was drawn.
+    if (saveCycle::keptOrTold([this, force] { return drawPackages(force); })) return;
+    for (auto& list : tagPackageLists) list.clear();
+    for (const std::string& id : store::DrawnPacks::stored().ids) addTagPackageVector(id);
+}
+
+bool IapShopDataManage::drawPackages(bool force) {
     for (auto& list : tagPackageLists) list.clear();
     const std::int64_t time = now();
     const store::DrawnPacks stored = store::DrawnPacks::stored();
@@ -170,16 +178,14 @@ void IapShopDataManage::refreshOrCreateIapPackage(bool force) {
         fresh.add(*this, createAdvertisingGiftPacks());
         const std::string lifelong = createLifelongTimeLimitedGiftPacks();
         fresh.add(*this, lifelong);
-        if (!lifelong.empty()) DataController::setLifelongLimitedTime(time);
-        fresh.save();
-        DataController::setRefreshCrossDaysTime(time);
-        DataController::setRefreshEveryWeekTime(time);
-        DataController::setLimitedTime(time);
-        return;
+        return (lifelong.empty() || DataController::setLifelongLimitedTime(time)) && fresh.save() &&
+               DataController::setRefreshCrossDaysTime(time) && DataController::setRefreshEveryWeekTime(time) &&
+               DataController::setLimitedTime(time);
     }
 
     const std::int64_t crossDays = DataController::getRefreshCrossDaysTime();
     bool redrawn = false;
+    bool kept = true;
     fresh.add(*this, createOneTimeGiftPacks());
     for (std::size_t i = 0; i < stored.ids.size(); ++i) {
         const Table row = giftPackTable.has(stored.ids[i]) ? giftPackTable[stored.ids[i]] : Table();
@@ -192,13 +198,13 @@ void IapShopDataManage::refreshOrCreateIapPackage(bool force) {
         const std::string daily = createDailyGiftPacks();
         const std::string advertising = createAdvertisingGiftPacks();
         fresh.add(*this, daily.empty() ? advertising : daily + "_" + advertising);
-        DataController::setRefreshCrossDaysTime(time);
+        kept = DataController::setRefreshCrossDaysTime(time) && kept;
         redrawn = true;
     }
     if (DataController::isAfterXHour(DataController::getLifelongLimitedTime(), time, kLifelongHours)) {
         const std::string lifelong = createLifelongTimeLimitedGiftPacks();
         fresh.add(*this, lifelong);
-        if (!lifelong.empty()) DataController::setLifelongLimitedTime(time);
+        if (!lifelong.empty()) kept = DataController::setLifelongLimitedTime(time) && kept;
     }
-    fresh.save();
+    return fresh.save() && kept;
 }

@@ -13,12 +13,11 @@ PackPurchase recordPurchase(const StorePack& pack, int diamonds) {
     if (diamonds > 0 && GameController::getDiamond(DataController::DB_NAME) < diamonds)
         return PackPurchase::TooFewDiamonds;
     sql::Transaction together;
-    if (diamonds > 0) GameController::addDiamond(-diamonds);
-    if (pack.server)
-        GiftPackageManager::getInstance()->addPackagePurchasedNumberById(pack.id);
-    else
-        IapShopDataManage::getInstance()->updatePackagePurchasedNumberById(std::to_string(pack.id));
-    PackGrants::owe(pack.id);
+    const bool paid = diamonds <= 0 || GameController::addDiamond(-diamonds);
+    const bool counted =
+        pack.server ? GiftPackageManager::getInstance()->addPackagePurchasedNumberById(pack.id)
+                    : IapShopDataManage::getInstance()->updatePackagePurchasedNumberById(std::to_string(pack.id));
+    if (!(paid && counted && PackGrants::owe(pack.id))) together.abandon();
     return together.commit() ? PackPurchase::Bought : PackPurchase::NotSaved;
 }
 

@@ -32,7 +32,7 @@ TEST_F(ServerPackCounts, AreKeptAsOneRecordForEachPackBought) {
                  {"7x2__x_9x1", 9, "7x2_9x2"}};  // a damaged record is dropped
     for (const auto& c : cases) {
         GameController::DB_setWebPackagesIdAndLimitNum(sql::quote(c.stored));
-        packs().addPackagePurchasedNumberById(c.bought);
+        EXPECT_TRUE(packs().addPackagePurchasedNumberById(c.bought));
         EXPECT_EQ(GameController::DB_getWebPackagesIdAndLimitNum(), c.after) << c.stored << " + " << c.bought;
     }
     EXPECT_EQ(packs().getPackagePurchasedNumberById(9), 2);
@@ -45,7 +45,7 @@ TEST_F(ServerPackCounts, OpenAFreeOrAdvertPackUntilItsLimit) {
     EXPECT_FALSE(IapShopDataManage::getInstance()->isFreePacks());
     listed(9, "advert", 1);
     EXPECT_TRUE(IapShopDataManage::getInstance()->isFreePacks());
-    packs().addPackagePurchasedNumberById(9);
+    EXPECT_TRUE(packs().addPackagePurchasedNumberById(9));
     EXPECT_FALSE(IapShopDataManage::getInstance()->isFreePacks());
 }
 
