@@ -142,17 +142,19 @@ bool TownsNPCManager::settlementNPCTaskData(LOADING_TYPE) {
 }
 
 bool TownsNPCManager::npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature) {
-    std::optional<FeatureUnlock> unlock;
-    const bool kept = saveCycle::keptOrTold([&] {
-        if (accept) return kAcceptedTasks.add(taskId) && updateAllNPCEventID();
-        // The task leaves the list in the commit that pays for it, so that it is closed once and paid once.
-        const bool completed = kAcceptedTasks.remove(taskId);
-        unlock = keepUnlock(feature);
-        return completed && unlock->kept && updateAllNPCEventID();
-    });
-    if (!kept) return false;
-    if (unlock) showUnlock(*unlock);
+    FeatureUnlock settled;
+    if (!saveCycle::keptOrTold([&] { return (settled = keepSettlement(taskId, accept, feature)).kept; })) return false;
+    if (!accept) showUnlock(settled);
     return true;
+}
+
+FeatureUnlock TownsNPCManager::keepSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature) {
+    if (accept) return {.kept = kAcceptedTasks.add(taskId) && updateAllNPCEventID()};
+    // The task leaves the list in the commit that pays for it, so that it is closed once and paid once.
+    const bool completed = kAcceptedTasks.remove(taskId);
+    FeatureUnlock unlock = keepUnlock(feature);
+    unlock.kept = completed && unlock.kept && updateAllNPCEventID();
+    return unlock;
 }
 
 bool TownsNPCManager::updateAllNPCEventID() {
