@@ -102,6 +102,19 @@ protected:
                        << h.townEvent;
         }
     };
+    /// What the save holds once the whole result is kept; Sartos's list is worked out anew and left as `before` has it.
+    static Saved kept(const Saved& before) {
+        Saved after = before;
+        after.potions = 1;
+        after.entries += kEntries;
+        after.diamonds += kSurveyDiamonds;
+        after.survey = 0;
+        after.gold += kGold;
+        after.tasks = std::to_string(kSartosTask);
+        after.conditions = std::to_string(kCondition);
+        after.townEvent = 0;
+        return after;
+    }
     static Held held() {
         return {bag().getUseItemNum(kPotion), game().getGold(kNormal),
                 std::ranges::count(plots().eventConditions, kCondition) > 0, plots().townEvent()};
@@ -113,19 +126,9 @@ protected:
 TEST_F(TownResult, GivesAndUsesUpWhatItListsAndEndsTheEvent) {
     const Saved before = saved();
     EXPECT_EQ(plots().analysisPlotResult({}, kResult), TolmEventManager::Outcome::Applied);
-    Saved expected = before;
-    expected.potions = 1;
-    expected.entries += kEntries;
-    expected.diamonds += kSurveyDiamonds;
-    expected.survey = 0;
-    expected.gold += kGold;
-    expected.tasks = std::to_string(kSartosTask);
-    expected.townEvent = 0;
-    const Saved after = saved();
-    expected.conditions = after.conditions;
-    expected.sartos = after.sartos;
-    EXPECT_EQ(after, expected);
-    EXPECT_EQ(after.conditions, std::to_string(kCondition));
+    Saved after = saved();
+    after.sartos = before.sartos;
+    EXPECT_EQ(after, kept(before));
     EXPECT_EQ(held(), (Held{1, before.gold + kGold, true, 0}));
     EXPECT_TRUE(player.told.empty());
 }
@@ -152,16 +155,7 @@ TEST_F(TownResult, OneThatTheSaveRefusesChangesNothingAndTellsNothingItself) {
 }
 
 TEST_F(TownResult, AKillAtAnyChangeKeepsTheWholeResultOrNoneOfIt) {
-    const Saved before = saved();
-    Saved after = before;
-    after.potions = 1;
-    after.entries += kEntries;
-    after.diamonds += kSurveyDiamonds;
-    after.survey = 0;
-    after.gold += kGold;
-    after.tasks = std::to_string(kSartosTask);
-    after.conditions = std::to_string(kCondition);
-    after.townEvent = 0;
+    const Saved before = saved(), after = kept(before);
     const int kills = killAtEveryFileChange(
         [] { EXPECT_EQ(plots().analysisPlotResult({}, kResult), TolmEventManager::Outcome::Applied); },
         [&] {
