@@ -132,9 +132,10 @@ void PlotResult::settleTask(ResultKind kind, int task) {
     if (step == std::end(kTaskKinds)) return;
 
     TownsNPCManager& npcs = *TownsNPCManager::getInstance();
-    npcs.npcCompleteSettlement(std::to_string(task), step->accepts, step->unlocks);
+    events_.wrote(npcs.npcCompleteSettlement(std::to_string(task), step->accepts, step->unlocks));
     if (step->unlocks == Feature::Runes) events_.whenKept([] { events::post(kRefreshGuideEvent); });
-    if (step->takenFrom) npcs.removeNPCTaskId(*step->takenFrom, step->takenId != 0 ? step->takenId : task);
-    npcs.settlementNPCTaskData(LOADING_TYPE::KeepRun);
+    if (step->takenFrom)
+        events_.wrote(npcs.removeNPCTaskId(*step->takenFrom, step->takenId != 0 ? step->takenId : task));
+    events_.wrote(npcs.settlementNPCTaskData(LOADING_TYPE::KeepRun));
     events_.whenKept([] { events::post("REFRESH_NEW_TASK_PANEL"); });
 }

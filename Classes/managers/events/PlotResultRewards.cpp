@@ -2,7 +2,6 @@
 
 #include "data/HeroData.h"
 #include "data/ItemData.h"
-#include "data/PetData.h"
 #include "data/Struct_OrvaneReward.h"
 #include "engine/input/Events.h"
 #include "foundation/CommonSounds.h"
@@ -28,7 +27,6 @@
 #include "roles/FloorView.h"
 #include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
-#include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "state/StoredManager.h"
@@ -127,16 +125,16 @@ void grantComic(int episode) {
 void grantPet(int petId) {
     PetManager& pets = *PetManager::getInstance();
     TownsNPCManager& npcs = *TownsNPCManager::getInstance();
-    if (Pet* pet = pets.getPetByPetID(petId) ? nullptr : pets.createPet(petId)) {
-        pets.addPetToList(pet);
-        if (pets.getMyPetCount() == 1) pets.setGotoWarPet(pet, true);
-        results().wrote(pets.updateAttrData(petId, true));
-        results().whenKept([petId] { screens().showPetObtained(petId, PetData::getPetPerform(chosenMode(), petId)); });
+    if (!pets.getPetByPetID(petId)) {
+        const bool first = !DataController::getPetSwitch();
+        results().wrote(pets.keepNewPet(petId));
+        results().whenKept([petId, first] { PetManager::getInstance()->showNewPet(petId, first); });
     }
     if (petId == kCrackPet) results().wrote(DataController::setCrackEventID({}));
     results().whenKept([] { events::post(kNpcTaskUpdateEvent); });
-    if (pets.getMyPetCount() == 1) npcs.npcCompleteSettlement(kFirstPetTask, false, UNLOCK_FEATURES::None);
-    if (petId == kSecondPet) npcs.settlementNPCTaskData(LOADING_TYPE::KeepRun);
+    if (pets.getMyPetCount() == 1)
+        results().wrote(npcs.npcCompleteSettlement(kFirstPetTask, false, UNLOCK_FEATURES::None));
+    if (petId == kSecondPet) results().wrote(npcs.settlementNPCTaskData(LOADING_TYPE::KeepRun));
 }
 
 void grantDailyEntries(int count) {
@@ -144,8 +142,9 @@ void grantDailyEntries(int count) {
     playRewardSound();
     results().wrote(GameController::addEndlessScore(count));
     results().wrote(DataController::setDailyDuplicateTime(DataController::getNetworkTime()));
-    TownsNPCManager::getInstance()->removeNPCTaskId(TOWNS_NPC_TYPE::Sartos, TownsNPCManager::kDailyEvent);
-    TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun);
+    results().wrote(
+        TownsNPCManager::getInstance()->removeNPCTaskId(TOWNS_NPC_TYPE::Sartos, TownsNPCManager::kDailyEvent));
+    results().wrote(TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun));
 }
 
 /// The diamonds are paid in the result's commit, whenever they are shown.

@@ -201,7 +201,7 @@ bool TownsNPCManager::addNPCTaskIds(TOWNS_NPC_TYPE npc, int id, bool toFront) {
     return eventsOf(npc).add(std::to_string(id), toFront);
 }
 
-void TownsNPCManager::removeNPCTaskId(TOWNS_NPC_TYPE npc, int id) { eventsOf(npc).remove(std::to_string(id)); }
+bool TownsNPCManager::removeNPCTaskId(TOWNS_NPC_TYPE npc, int id) { return eventsOf(npc).remove(std::to_string(id)); }
 
 int TownsNPCManager::getNPCLocalTaskId(TOWNS_NPC_TYPE npc) const {
     const Ids ids = eventsOf(npc).get();

@@ -68,7 +68,8 @@ public:
     // An NPC's events (TownsNPCManager.cpp)
 
     bool addNPCTaskIds(TOWNS_NPC_TYPE npc, int id, bool toFront);
-    void removeNPCTaskId(TOWNS_NPC_TYPE npc, int id);
+    /// Answers whether the save kept the list.
+    bool removeNPCTaskId(TOWNS_NPC_TYPE npc, int id);
     /// 0 when the NPC holds none.
     int getNPCLocalTaskId(TOWNS_NPC_TYPE npc) const;
     /// The mark for an event that offers or closes a task; empty for any other.
