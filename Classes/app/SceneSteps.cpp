@@ -158,8 +158,7 @@ void keepRun(int step, TOLM_MODE mode) {
         carryRunHome(mode);
         queueGameOverBoard(mode, true);
         GameLogic::getInstance()->commitExplorerDiamond();
-        markRunCopySpent();
-        return true;
+        return markRunCopySpent();
     });
     if (!isHome) return;
     // The next stairs' cards wait with a run that the save did not carry home.

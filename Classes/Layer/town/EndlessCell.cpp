@@ -153,6 +153,6 @@ bool DifficultBtnCell::init(int difficulty) {
 }
 
 void DifficultBtnCell::startRun() const {
-    run_entry::payForDaily(difficulty_);
+    run_entry::askForDaily(difficulty_);
     startRunAt(1);
 }

@@ -83,7 +83,7 @@ void LoginInformLayer::addMaxFloor() {
 }
 
 void LoginInformLayer::enterTolm() {
-    if (!run_entry::payForDream()) {
+    if (!run_entry::askForDream()) {
         const int diamonds = GameController::getDiamond(DataController::DB_NAME);
         TipsLayer::ask(localText(700017, diamonds), [] { screens().openStore(kStoreDefaultTab, zorder::kScreen); });
         return;

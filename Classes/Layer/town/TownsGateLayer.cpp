@@ -4,6 +4,7 @@
 #include "Layer/town/SelectModeLayer.h"
 #include "Layer/town/TownsRootLayer.h"
 #include "foundation/Screens.h"
+#include "managers/run/RunEntries.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -22,7 +23,6 @@ void TownsGateLayer::checkSpineDiffculty() {
 }
 
 void startRunAt(int floor) {
-    GameController::getInstance()->setCurrentFloor(floor);
-    GameController::setRevivalTimes(0);
+    run_entry::startAt(floor);
     screens().startLoading(LOADING_TYPE::EnterDungeon);
 }

@@ -24,5 +24,6 @@ private:
 /// The merchant floor before floor 1.
 inline constexpr int kFirstMerchantFloor = 2001;
 
-/// Leaves the town for a run of the chosen mode.
+/// Leaves the town for a run of the chosen mode, or of what the gate asked for, on `floor`; the loading scene makes it
+/// in one commit with what it costs.
 void startRunAt(int floor);

@@ -19,6 +19,7 @@
 #include "managers/inventory/TreasureItemManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/run/CurrentHero.h"
+#include "managers/run/RunEntries.h"
 #include "managers/run/RunGiveUp.h"
 #include "managers/run/RunHandover.h"
 #include "managers/shops/TolmShopManager.h"
@@ -96,13 +97,12 @@ MapData* GameLogic::prepareLevelData(int step) {
         game().isAbandonRun = false;
         game().isCrashResume = DataController::getIsCrash();
         if (game().isCrashResume) {
+            run_entry::forgetEntry();
             initCrashData();
         } else {
             GameController::removeTolmArchivePoint();
-            TolmShopManager::getInstance()->clearSaveData();
-            if (!handOver([this] { return initTolmData(); })) return nullptr;
+            if (!startAfresh()) return nullptr;
         }
-        DataController::setIsCrash(true);
         if (step == 1) return nullptr;
     }
     if (chosenMode() == TOLM_MODE_ENDLESS) {
@@ -110,6 +110,22 @@ MapData* GameLogic::prepareLevelData(int step) {
         GameController::setNeedShowEndlessModeGameOver(false);
     }
     return MapManager::getInstance()->getMapData(game().getCurrentFloor());
+}
+
+bool GameLogic::startAfresh() {
+    // The interrupted-run mark lives in the settings, which cannot change in the same instant as the save. It is set
+    // while the run copy still counts as spent, so that a start which finds both knows that no run was made and nothing
+    // paid for it; the commit that makes the run, with what its gate asked to pay, is the one that makes the copy live.
+    if (!isRunCopySpent() && !handOver(markRunCopySpent)) return false;
+    DataController::setIsCrash(true);
+    const bool made = handOver([this] {
+        if (!run_entry::settleEntry()) return false;
+        // Of the mode that the entry chose.
+        TolmShopManager::getInstance()->clearSaveData();
+        return initTolmData();
+    });
+    if (!made) DataController::setIsCrash(false);
+    return made;
 }
 
 void GameLogic::chooseDailyStyle() {

@@ -51,6 +51,8 @@ public:
     MapData* prepareLevelData(int step);
     /// Switches the managers to a new run's copies in one commit, and answers whether the save kept it.
     [[nodiscard]] bool initTolmData();
+    /// Makes a new run, with what its gate asked to pay, wholly or not at all; false when the save did not keep it.
+    [[nodiscard]] bool startAfresh();
     void initCrashData();
     void enterTolm();
     void updateMapToLevel(int floor);

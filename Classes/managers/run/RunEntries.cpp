@@ -1,6 +1,8 @@
 #include "managers/run/RunEntries.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
@@ -15,6 +17,34 @@ namespace {
 /// Every difficulty of the normal mode opens ten stages of the normal list, one for each ten floors of it.
 constexpr int kStagesADifficulty = 10, kFloorsAStage = 10;
 constexpr int kFirstDreamFloor = kMerchantFloorBase + 1, kFirstDailyFloor = 1;
+
+/// What a gate asked for: the run's price and start, kept until the loading scene makes the run.
+struct Entry {
+    enum class Price { None, Dream, Daily } price = Price::None;
+    int dailyDifficulty = 0;
+    std::optional<int> floor;
+};
+
+std::optional<Entry>& asked() {
+    static std::optional<Entry> entry;
+    return entry;
+}
+
+bool payForDream() {
+    if (GameController::getDiamond(DataController::DB_NAME) < kDreamPrice) return false;
+    GameController& game = *GameController::getInstance();
+    return GameController::addDiamond(-kDreamPrice) && game.setChooseEquipID(game.getChooseTolmMode(), 1) &&
+           GameController::setReachDreamLandFloor(GameLogic::get1To100Floor(kFirstDreamFloor)) &&
+           GameController::setCompleteDreamLand(false);
+}
+
+bool payForDaily(int difficulty) {
+    return canPayForDaily() && DataController::setEndlessDifficulty(difficulty) &&
+           GameController::addEndlessScore(-kDailyEntryCost) &&
+           GameController::getInstance()->setChooseTolmMode(TOLM_MODE_ENDLESS) &&
+           GameController::setReachEndlessLandFloor(GameLogic::get1To100Floor(kFirstDailyFloor)) &&
+           DataController::setIsKillBoss(false);
+}
 
 }  // namespace
 
@@ -33,25 +63,36 @@ DreamGate openDreamGate() {
     return GameController::getUnlockTolmMode() == TOLM_MODE_DREAM ? DreamGate::Open : DreamGate::Locked;
 }
 
-bool payForDream() {
+bool askForDream() {
     if (GameController::getDiamond(DataController::DB_NAME) < kDreamPrice) return false;
-    GameController& game = *GameController::getInstance();
-    GameController::addDiamond(-kDreamPrice);
-    game.setChooseEquipID(game.getChooseTolmMode(), 1);
-    GameController::setReachDreamLandFloor(GameLogic::get1To100Floor(kFirstDreamFloor));
-    GameController::setCompleteDreamLand(false);
+    asked() = Entry{.price = Entry::Price::Dream};
     return true;
 }
 
 bool canPayForDaily() { return GameController::getEndlessScore() >= kDailyEntryCost; }
 
-void payForDaily(int difficulty) {
-    DataController::setEndlessDifficulty(difficulty);
-    GameController::addEndlessScore(-kDailyEntryCost);
-    GameController::getInstance()->setChooseTolmMode(TOLM_MODE_ENDLESS);
-    GameController::setReachEndlessLandFloor(GameLogic::get1To100Floor(kFirstDailyFloor));
-    DataController::setIsKillBoss(false);
+void askForDaily(int difficulty) { asked() = Entry{.price = Entry::Price::Daily, .dailyDifficulty = difficulty}; }
+
+void startAt(int floor) {
+    if (!asked()) asked() = Entry{};
+    asked()->floor = floor;
 }
+
+bool settleEntry() {
+    const std::optional<Entry> entry = std::exchange(asked(), std::nullopt);
+    if (!entry) return true;
+    bool paid = true;
+    switch (entry->price) {
+        case Entry::Price::None: break;
+        case Entry::Price::Dream: paid = payForDream(); break;
+        case Entry::Price::Daily: paid = payForDaily(entry->dailyDifficulty); break;
+    }
+    if (!paid) return false;
+    if (entry->floor && !GameController::getInstance()->setCurrentFloor(*entry->floor)) return false;
+    return GameController::setRevivalTimes(0);
+}
+
+void forgetEntry() { asked().reset(); }
 
 int timedCardSecondsLeft(long long openedAt, long long now) {
     return static_cast<int>(std::max(0LL, kTimedCardSeconds - (now - openedAt)));

@@ -11,9 +11,10 @@ DreamGate openDreamGate();
 
 /// A dream run costs this many diamonds.
 inline constexpr int kDreamPrice = 100;
-/// Pays for a dream run and readies its start: worn set 1, the dream's progress from its first floor, not completed.
-/// False, with nothing spent or changed, when the diamonds fall short.
-bool payForDream();
+/// Asks for a dream run. It is paid and readied in the commit that makes it (`settleEntry`): its diamonds leave, and it
+/// starts on worn set 1, with the dream's progress from its first floor, not completed. False, with nothing asked, when
+/// the diamonds fall short.
+bool askForDream();
 
 /// A run of the daily dungeon costs this many points of the daily score.
 inline constexpr int kDailyEntryCost = 1;
@@ -24,9 +25,20 @@ inline constexpr long long kTimedCardSeconds = 3 * 60 * 60;
 
 /// Whether the daily score pays for a run.
 bool canPayForDaily();
-/// Pays for a run of the daily dungeon at `difficulty` (1-40 the normal list, 41-80 the hard one) and readies its start
-/// on its first floor.
-void payForDaily(int difficulty);
+/// Asks for a run of the daily dungeon at `difficulty` (1-40 the normal list, 41-80 the hard one), paid and readied on
+/// its first floor in the commit that makes it (`settleEntry`).
+void askForDaily(int difficulty);
+
+/// The run asked for at a gate starts on `floor`, with no revival used; a gate that asks for nothing else starts a run
+/// of the chosen mode.
+void startAt(int floor);
+/// Pays for the run asked for at a gate and sets its start, within the transaction that makes the run, so that a run is
+/// paid for exactly when it exists; what was asked is forgotten. False when a write did not hold or the price can no
+/// longer be paid; true when nothing was asked.
+[[nodiscard]] bool settleEntry();
+/// Forgets what was asked: a run taken up again is not paid for anew.
+void forgetEntry();
+
 /// What is left of a timed card opened at `openedAt`, at `now`, in seconds.
 int timedCardSecondsLeft(long long openedAt, long long now);
 /// The open stages of the normal list, from the best floor of the highest difficulty opened, or of the hard list, from

@@ -42,7 +42,7 @@ GiveUp giveUp(From from) {
         GameController::setNeedShowDreamModeGameOver(true);
         GameController::setDreamModeIsSuccessToTown(false);
     }
-    markRunCopySpent();
+    if (!markRunCopySpent()) whole.abandon();
     if (!whole.commit()) {
         bag.putBackBoosts(boostsBefore);
         buffs.putBack(buffsBefore);

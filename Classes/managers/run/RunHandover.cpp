@@ -45,5 +45,5 @@ void clearSaveLossEnding(const void* screen) {
     if (saveLossEnding().screen == screen) saveLossEnding() = {};
 }
 
-void markRunCopySpent() { GameController::DB_setCurrentFloor(kSpentFloor, true); }
+bool markRunCopySpent() { return GameController::DB_setCurrentFloor(kSpentFloor, true); }
 bool isRunCopySpent() { return GameController::DB_getCurrentFloor(true) == kSpentFloor; }

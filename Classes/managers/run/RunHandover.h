@@ -14,5 +14,5 @@ void clearSaveLossEnding(const void* screen);
 
 /// The interrupted-run flag lives in the settings and cannot change in the same instant as the save. So the hand-over
 /// that brings a run home also marks its copy as spent, and a flag that outlived it counts for nothing.
-void markRunCopySpent();
+[[nodiscard]] bool markRunCopySpent();
 bool isRunCopySpent();

@@ -1,13 +1,18 @@
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/EndlessCell.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Preferences.h"
+#include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/run/GameLogic.h"
+#include "managers/run/RunHandover.h"
 #include "managers/story/CartoonManager.h"
 #include "map/model/MapManager.h"
 #include "roles/hero/HeroManager.h"
 #include "state/StoredManager.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
+#include "tests/support/WriteKills.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -17,6 +22,8 @@ namespace {
 class DungeonEntries : public TownTest {
 protected:
     static constexpr Vec2 kOutside{6, 700};
+    /// The notice that ends a game whose save no longer takes its writes.
+    static constexpr int kSaveLostText = 700170;
 
     static std::string floorButton(int floor) { return localText(521009, floor); }
 
@@ -62,6 +69,46 @@ protected:
     }
 
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
+
+    /// The run that the next start offers to continue, by the floor that it stands on; 0 when it offers none.
+    static int runOffered() {
+        return DataController::getIsCrash() && !isRunCopySpent() ? GameController::DB_getCurrentFloor(true) : 0;
+    }
+    /// Taps `button`, whose entry starts a run, with the save refusing every write from the run's making on: the
+    /// player is told once, and no run is offered.
+    void refuseEntry(std::string_view button) {
+        ASSERT_TRUE(markRunCopySpent()) << "so that the refusal meets the commit that makes the run";
+        {
+            const RefusedWrites full;
+            ASSERT_TRUE(driver.tap(button));
+            ASSERT_TRUE(driver.until(localText(kSaveLostText)));
+        }
+        driver.wait(1);
+        EXPECT_FALSE(driver.sees(localText(kSaveLostText) + "#2"));
+        EXPECT_FALSE(driver.sees("GameLayer"));
+        engine::preferences::reload();
+        EXPECT_EQ(runOffered(), 0);
+    }
+
+    /// Taps `button`, whose entry starts a run, in processes killed at each change of the files until the loading
+    /// has made the run, and holds what each kill left to the next start: `isBefore` or `isAfter`, judged on what is
+    /// read afresh from the files.
+    void killAtEveryChangeOfEntry(std::string_view button, const std::function<bool()>& isBefore,
+                                  const std::function<bool()>& isAfter) {
+        const int kills = killAtEveryFileChange(
+            [this, button] {
+                ASSERT_TRUE(driver.tap(button));
+                EXPECT_TRUE(driver.until([] { return runOffered() != 0; }));
+            },
+            [&] {
+                DBUtil::releaseFiles();
+                engine::preferences::reload();
+                const bool before = isBefore(), after = isAfter();
+                EXPECT_TRUE(before || after) << "a run on floor " << runOffered() << " with neither its entry's state";
+                return before || after;
+            });
+        EXPECT_GE(kills, 3);
+    }
 };
 
 class TownArrival : public DungeonEntries {};
@@ -171,6 +218,63 @@ TEST_F(DungeonEntries, ADreamCostsAHundredDiamondsAndGivingItUpShowsItsSettlemen
     killAndComeBack();
     answer(false);
     EXPECT_TRUE(driver.sees("DreamGameOverLayerM"));
+}
+
+TEST_F(DungeonEntries, AKillAtAnyChangeOfADreamEntryLeavesTheDreamRunWithItsDiamondsPaidOrNeither) {
+    reachFloor(5, 2);
+    GameController::addDiamond(250 - diamonds());
+    GameController::setReachDreamLandFloor(37);
+    GameController::setCompleteDreamLand(true);
+    GameController::setRevivalTimes(2);
+    takePortal("bound_5");
+    tapBox("bound_1");
+    const auto held = [](int run, int paid, int reached, bool completed, int revivals) {
+        return runOffered() == run && GameController::DB_getDiamond(DataController::DB_NAME) == paid &&
+               GameController::getReachDreamLandFloor() == reached &&
+               GameController::getCompleteDreamLand() == completed && GameController::getRevivalTimes() == revivals;
+    };
+    killAtEveryChangeOfEntry(
+        "ui_dream_stageselect_btn_start.png", [&] { return held(0, 250, 37, true, 2); },
+        [&] { return held(2001, 150, 1, false, 0); });
+}
+
+TEST_F(DungeonEntries, AKillAtAnyChangeOfADailyEntryLeavesTheDailyRunWithItsEntryPaidOrNeither) {
+    DataController::setEndlessAchievementsDifficulty(41);
+    DataController::setEndlessDifficulty(7);
+    DataController::setIsKillBoss(true);
+    GameController::setRevivalTimes(2);
+    openDailyDungeon(1);
+    choose("Hard Trial");
+    const auto held = [](int run, TOLM_MODE mode, int score, int difficulty, bool bossKilled, int revivals) {
+        return runOffered() == run && GameController::DB_getChooseTolmMode() == mode &&
+               GameController::getEndlessScore() == score && DataController::getEndlessDifficulty() == difficulty &&
+               DataController::getIsKillBoss() == bossKilled && GameController::getRevivalTimes() == revivals;
+    };
+    killAtEveryChangeOfEntry(
+        "Stage 2", [&] { return held(0, TOLM_MODE_NORMAL, 1, 7, true, 2); },
+        [&] { return held(1, TOLM_MODE_ENDLESS, 0, 42, false, 0); });
+}
+
+TEST_F(DungeonEntries, ADreamEntryThatTheSaveRefusesIsToldOnceAndPaysNothing) {
+    reachFloor(5, 2);
+    GameController::addDiamond(250 - diamonds());
+    takePortal("bound_5");
+    tapBox("bound_1");
+    GameController::setRevivalTimes(2);
+    refuseEntry("ui_dream_stageselect_btn_start.png");
+    EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), 250);
+    EXPECT_EQ(GameController::getRevivalTimes(), 2);
+}
+
+TEST_F(DungeonEntries, ADailyEntryThatTheSaveRefusesIsToldOnceAndPaysNothing) {
+    DataController::setEndlessDifficulty(7);
+    reachFloor(10);
+    openDailyDungeon(1);
+    choose("Normal Trial");
+    refuseEntry("Stage 1");
+    EXPECT_EQ(GameController::getEndlessScore(), 1);
+    EXPECT_EQ(DataController::getEndlessDifficulty(), 7);
+    EXPECT_EQ(GameController::DB_getChooseTolmMode(), TOLM_MODE_NORMAL);
 }
 
 TEST_F(DungeonEntries, DailyStagesOpenWithProgress) {

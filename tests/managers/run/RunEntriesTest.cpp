@@ -64,23 +64,43 @@ TEST_F(RunEntries, TheDreamOpensAtItsFirstDifficultyOnceTheNormalNightmareIsUnlo
     EXPECT_EQ(game().getUnlockDifficulty(kDream), TOLM_DIFFICULTY_NIGHTMARE) << "an open dream is not opened again";
 }
 
-TEST_F(RunEntries, ADreamRunCostsAHundredDiamondsAndStartsTheDreamAfresh) {
+TEST_F(RunEntries, ADreamRunCostsAHundredDiamondsAndStartsTheDreamAfreshOnlyAsTheRunIsMade) {
     game().setChooseTolmMode(TOLM_MODE_DREAM);
     game().updateData(TOLM_MODE_DREAM, false);
     GameController::setReachDreamLandFloor(37);
     GameController::setCompleteDreamLand(true);
+    GameController::setRevivalTimes(2);
     setDiamonds(99);
-    EXPECT_FALSE(run_entry::payForDream());
+    EXPECT_FALSE(run_entry::askForDream());
+    EXPECT_TRUE(run_entry::settleEntry()) << "nothing was asked";
     EXPECT_EQ(diamonds(), 99);
     EXPECT_EQ(GameController::getReachDreamLandFloor(), 37) << "nothing changes";
     EXPECT_TRUE(GameController::getCompleteDreamLand());
 
     setDiamonds(100);
-    EXPECT_TRUE(run_entry::payForDream());
+    EXPECT_TRUE(run_entry::askForDream());
+    run_entry::startAt(2001);
+    EXPECT_EQ(diamonds(), 100) << "paid with the run";
+    EXPECT_EQ(GameController::getRevivalTimes(), 2);
+    EXPECT_TRUE(run_entry::settleEntry());
     EXPECT_EQ(diamonds(), 0);
     EXPECT_EQ(GameController::getReachDreamLandFloor(), 1);
     EXPECT_FALSE(GameController::getCompleteDreamLand());
     EXPECT_EQ(game().getChooseEquipID(TOLM_MODE_DREAM), 1);
+    EXPECT_EQ(GameController::DB_getCurrentFloor(false), 2001);
+    EXPECT_EQ(GameController::getRevivalTimes(), 0);
+
+    setDiamonds(100);
+    EXPECT_TRUE(run_entry::settleEntry()) << "paid once";
+    EXPECT_EQ(diamonds(), 100);
+    EXPECT_TRUE(run_entry::askForDream());
+    run_entry::forgetEntry();
+    EXPECT_TRUE(run_entry::settleEntry());
+    EXPECT_EQ(diamonds(), 100) << "a run taken up again pays nothing";
+    EXPECT_TRUE(run_entry::askForDream());
+    setDiamonds(60);
+    EXPECT_FALSE(run_entry::settleEntry()) << "the diamonds went since the gate asked";
+    EXPECT_EQ(diamonds(), 60);
 }
 
 TEST_F(RunEntries, ADailyRunCostsOnePointOfTheDailyScoreAndStartsAtItsDifficulty) {
@@ -89,12 +109,18 @@ TEST_F(RunEntries, ADailyRunCostsOnePointOfTheDailyScoreAndStartsAtItsDifficulty
     setDailyScore(1);
     EXPECT_TRUE(run_entry::canPayForDaily());
     DataController::setIsKillBoss(true);
-    run_entry::payForDaily(41);
+    run_entry::askForDaily(41);
+    run_entry::startAt(1);
+    EXPECT_EQ(GameController::getEndlessScore(), 1) << "paid with the run";
+    EXPECT_TRUE(run_entry::settleEntry());
     EXPECT_EQ(GameController::getEndlessScore(), 0);
     EXPECT_EQ(DataController::getEndlessDifficulty(), 41);
     EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_ENDLESS);
+    EXPECT_EQ(GameController::DB_getChooseTolmMode(), TOLM_MODE_ENDLESS);
     EXPECT_FALSE(DataController::getIsKillBoss());
     EXPECT_FALSE(run_entry::canPayForDaily());
+    run_entry::askForDaily(41);
+    EXPECT_FALSE(run_entry::settleEntry()) << "no point left to pay with";
 }
 
 TEST_F(RunEntries, ATimedCardStaysThreeHoursAfterItOpened) {
