@@ -117,13 +117,13 @@ void enterDungeon(int step, TOLM_MODE mode) {
 
 // Out of the dungeon
 
-/// The town sums up a dream or an endless run on a board of its own.
-void queueGameOverBoard(TOLM_MODE mode, bool resultsKept) {
+/// The town sums up a dream or an endless run brought home on a board of its own; one given up queues it itself.
+void queueGameOverBoard(TOLM_MODE mode) {
     if (mode == TOLM_MODE_ENDLESS) {
         DataController::setDailyDungeonStyleIndex(-1);
         GameController::setNeedShowEndlessModeGameOver(true);
     } else if (mode == TOLM_MODE_DREAM) {
-        GameController::setDreamModeIsSuccessToTown(resultsKept);
+        GameController::setDreamModeIsSuccessToTown(true);
         GameController::setNeedShowDreamModeGameOver(true);
     }
 }
@@ -156,7 +156,7 @@ void keepRun(int step, TOLM_MODE mode) {
     const bool isHome = handOver([mode] {
         if (!closeRunTables(mode)) return false;
         carryRunHome(mode);
-        queueGameOverBoard(mode, true);
+        queueGameOverBoard(mode);
         GameLogic::getInstance()->commitExplorerDiamond();
         return markRunCopySpent();
     });
@@ -168,7 +168,7 @@ void keepRun(int step, TOLM_MODE mode) {
     game().isBackFromRun = true;
 }
 
-void giveUpRun(int step, TOLM_MODE mode) {
+void giveUpRun(int step) {
     if (step == 1) {
         game().isAbandonRun = false;
         // A give-up that the save did not keep has told the player. Its commit marks the run copy as spent, so the
@@ -183,7 +183,6 @@ void giveUpRun(int step, TOLM_MODE mode) {
     } else if (step == 3) {
         TolmShopManager::getInstance()->clearSaveData();
         MapManager::getInstance()->cleanUpAllMapCaches();
-        if (isRunCopySpent()) queueGameOverBoard(mode, false);
     }
 }
 
@@ -237,7 +236,7 @@ void run(LOADING_TYPE type, int step) {
         case LOADING_TYPE::StartUp: return startUp(step, mode);
         case LOADING_TYPE::EnterDungeon: return enterDungeon(step, mode);
         case LOADING_TYPE::KeepRun: keepRun(step, mode); break;
-        case LOADING_TYPE::GiveUpRun: giveUpRun(step, mode); break;
+        case LOADING_TYPE::GiveUpRun: giveUpRun(step); break;
         case LOADING_TYPE::TitleToTown: leaveTitle(step); break;
         case LOADING_TYPE::LogOut: return GameController::removeTolmArchivePoint();
         default: return;

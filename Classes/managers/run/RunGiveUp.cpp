@@ -41,6 +41,13 @@ GiveUp giveUp(From from) {
     } else if (from == From::Town && mode == TOLM_MODE_DREAM) {
         GameController::setNeedShowDreamModeGameOver(true);
         GameController::setDreamModeIsSuccessToTown(false);
+    } else if (from == From::RunToTown && mode == TOLM_MODE_ENDLESS) {
+        // Queued with the give-up, so that a game ended on the way home still sums up the run it let go.
+        DataController::setDailyDungeonStyleIndex(-1);
+        GameController::setNeedShowEndlessModeGameOver(true);
+    } else if (from == From::RunToTown && mode == TOLM_MODE_DREAM) {
+        GameController::setDreamModeIsSuccessToTown(false);
+        GameController::setNeedShowDreamModeGameOver(true);
     }
     if (!markRunCopySpent()) whole.abandon();
     if (!whole.commit()) {

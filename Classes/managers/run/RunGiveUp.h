@@ -11,8 +11,8 @@ enum class From {
     /// The town, which a killed game opened on a run that waits to be continued: the town stands on its permanent
     /// tables and queues the board that sums up a dream or a daily run.
     Town,
-    /// The run in play, on the way home through the loading scene, which switches the tables and queues the board
-    /// itself; the town joins the events of a normal run to its own.
+    /// The run in play, on the way home through the loading scene, which switches the tables; the board of a dream or
+    /// a daily run is queued with the give-up, and the town joins the events of a normal run to its own.
     RunToTown,
     /// The run in play, on the way out to the title.
     RunToTitle,

@@ -81,6 +81,34 @@ TEST_F(RunGiveUp, ACutOffRunGivenUpAtAKillOfAnyWriteStillWaitsWholeOrIsLetGoWhol
     }
 }
 
+TEST_F(RunGiveUp, ADreamOrDailyRunGivenUpOnTheWayHomeAtAKillOfAnyWriteIsLetGoWithItsBoardOrStillWaits) {
+    for (const TOLM_MODE mode : {TOLM_MODE_DREAM, TOLM_MODE_ENDLESS}) {
+        enterDungeon(mode == TOLM_MODE_DREAM ? 2001 : 1, mode);
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::NextFloor));
+        run().destroyHero();
+        run().clearAll();
+        const auto boardQueued = [mode] {
+            return mode == TOLM_MODE_DREAM ? GameController::getNeedShowDreamModeGameOver()
+                                           : GameController::getNeedShowEndlessModeGameOver();
+        };
+        ASSERT_FALSE(boardQueued());
+        const int kills = killAtEveryWrite(
+            [] {
+                // The loading's steps that give the run up, before the town is loaded.
+                for (int step = 1; step <= 3; ++step) runLoadingStep(LOADING_TYPE::GiveUpRun, step);
+            },
+            [&] {
+                const bool letGo = isRunCopySpent();
+                EXPECT_EQ(boardQueued(), letGo) << mode;
+                return boardQueued() == letGo;
+            });
+        EXPECT_GE(kills, 1) << mode;
+        for (int step = 0; step <= kLastLoadingStep; ++step) runLoadingStep(LOADING_TYPE::GiveUpRun, step);
+        EXPECT_TRUE(boardQueued());
+        EXPECT_TRUE(isRunCopySpent());
+    }
+}
+
 TEST_F(RunGiveUp, AGiveUpThatTheSaveRefusesLeavesTheRunWaiting) {
     cutOffRun(TOLM_MODE_ENDLESS);
     DataController::setNextTolmRewardIDs("93001,5;93002,1");
