@@ -39,7 +39,7 @@ void Fuse::enter(Phase phase) {
 }
 
 void Fuse::count(Tick tick) {
-    if (!lit_ || tick != tick_ || inErrand_ != (phase_ == Phase::Errand)) return;
+    if (!lit_ || aside_ || tick != tick_ || inErrand_ != (phase_ == Phase::Errand)) return;
     if (phase_ != Phase::Errand) {
         if (--ticksLeft_ == 0) std::raise(SIGKILL);
         return;

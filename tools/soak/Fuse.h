@@ -32,6 +32,9 @@ public:
     /// Lit on the clock: it kills the process by itself once its time has come, however few runs that takes.
     bool burnsOnTheClock() const { return lit_ && tick_ == Tick::Millisecond && phase_ != Phase::Errand; }
     bool awaitsErrand() const { return phase_ == Phase::Errand && !burnt_; }
+    /// While set aside, nothing that the game writes counts: what it hands over then is drawn anew, and no ledger could
+    /// expect it. Only a fuse on the clock still burns.
+    void setAside(bool aside) { aside_ = aside; }
 
     std::function<void()> onBurnt;
 
@@ -45,4 +48,5 @@ private:
     bool lit_ = false;
     bool inErrand_ = false;
     bool burnt_ = false;
+    bool aside_ = false;
 };

@@ -71,6 +71,11 @@ void Ledger::apply(Entry entry, const std::string& text) {
         case Entry::FullBag: ++fullBagFetches; break;
         case Entry::Forgone: forgone.insert(text); break;
         case Entry::ResetBegins: resetFrom = text; break;
+        case Entry::GateEntry:
+            gateEntry = text;
+            gateKept.clear();
+            break;
+        case Entry::GateKept: gateKept = text; break;
         case Entry::Reset: {
             // The time of day goes on, as do the orders that the coupon service took, which the save still knows.
             Ledger fresh(std::string{});

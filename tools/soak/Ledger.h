@@ -29,6 +29,8 @@ public:
         RunGoods = 'R',      ///< once continued, the run holds goods of these ids at these counts; empty: no demand
         ResetBegins = 'Z',   ///< a reset of the game begins with these settings outside the save; empty: it is over
         Reset = 'N',         ///< the game has been reset: nothing written down before holds for the new one
+        GateEntry = 'Y',     ///< a gate's entry: its kind, what it pays with before, its price; empty: it is over
+        GateKept = 'K',      ///< the files were kept as the gate's entry had come this far
     };
 
     /// Reads what is in the file already.
@@ -61,6 +63,10 @@ public:
     std::string runGoods;
     /// The settings outside the save that the old game had as a reset under way began; empty when none is.
     std::string resetFrom;
+    /// The kind of a gate's entry under way, what it was paid with before and its price; empty when none is.
+    std::string gateEntry;
+    /// How far the gate's entry had come at the moment whose files were kept: "none", "made" or "given up".
+    std::string gateKept;
     /// The latest time of day written down; the next process starts after it, as time goes on while a game is down.
     std::int64_t clock = 0;
     int fullBagFetches = 0;

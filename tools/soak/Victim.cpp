@@ -114,7 +114,10 @@ Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, c
       driver_(options, seed, std::max(Driver::kStartTime, ledger_.clock + kRestartPause)) {
     if (doom.killed) {
         fuse_.emplace(random_, doom.errandTurn.has_value());
-        fuse_->onBurnt = [this] { keepFiles(); };
+        fuse_->onBurnt = [this] {
+            keepFiles();
+            if (gateStage_) ledger_.note(GateKept, *gateStage_);
+        };
         errandTurn_ = doom.errandTurn;
     }
     disk_.allowWrite = [this] {
@@ -126,6 +129,7 @@ Victim::Victim(const desktop::Options& options, const std::string& ledgerPath, c
         return true;
     };
     disk_.afterCommit = [this] {
+        followGateEntry();
         if (fuse_) fuse_->count(Fuse::Tick::Commit);
     };
     // The other files that an errand changes, the settings among them, are written as a save's page is.
@@ -192,22 +196,28 @@ void Victim::enterTown() {
 
 bool Victim::takeUpSave() {
     if (!DataController::getIsCrash()) {
-        // A run that was cut short has ended since, and what waited with it comes now.
-        if (!ledger_.town.empty() && !settleWaitingSpends(ledger_.home, "in town, with no run to continue"))
+        // A run that was cut short has ended since, and what waited with it comes now. A gate's run given up has
+        // been summed up anew by its board.
+        if (!ledger_.town.empty() && !gateRunSummedUp_ &&
+            !settleWaitingSpends(ledger_.home, "in town, with no run to continue"))
             requireOneOf(ledger_.home, holdings(), "in town, with no run to continue");
+        readGateBoards();
         ledger_.note(InTown, holdings());
         tally("starts with no run to continue");
         return false;
     }
     // Nothing that the town owes is handed over while the run waits, as the run would carry its own bag home over it.
     requireOneOf({ledger_.town}, holdings(), "in town, with a run to continue");
-    if (random_() % 5 == 0) {
+    // A run that a gate's entry made is not one that the ledger follows.
+    if (gateRunWaits() || random_() % 5 == 0) {
         ledger_.note(GoingHome, ledger_.town);
         require(driver_.tap(kCancelButton) && !DataController::getIsCrash(), "the run cannot be given up");
         // The run's bag goes with it, the relic's goods handed over there too.
         if (!ledger_.runGoods.empty()) ledger_.note(RunGoods, "");
-        if (!settleWaitingSpends({ledger_.town}, "the run given up"))
+        // A gate's run is summed up by its board as it is given up.
+        if (!settleWaitingSpends({ledger_.town}, "the run given up") && !gateRunSummedUp_)
             requireOneOf({ledger_.town}, holdings(), "the run given up");
+        readGateBoards();
         ledger_.note(InTown, holdings());
         tally("runs given up");
         return false;

@@ -148,6 +148,22 @@ private:
     /// settings that it had, or a new game's settings and no hero, whereupon the ledger starts anew.
     void resetGame();
     void takeUpReset();
+    /// In VictimGates.cpp: a dream run entered through the dream gate, and a daily run through the crack, each given
+    /// up at once on the way home.
+    void enterDreamByGate();
+    void enterDailyByGate();
+    void enterByGate(const char* kind, int cost, const std::string& button);
+    /// After a kill in a gate's entry: the save holds the entry as it stood at the moment kept, nothing paid before the
+    /// run was made, and then paid with the run waiting or given up. True when the errand's start must be found whole;
+    /// otherwise the run's board has summed it up, with rewards drawn anew.
+    bool checkGateEntryLeft();
+    /// At each commit of a gate's entry: whether it has made the run, or given it up.
+    void followGateEntry();
+    /// A run entered at a gate waits to be continued; it is always given up.
+    bool gateRunWaits() const;
+    /// Reads the boards that sum up a gate's run given up, set aside from the fuse, and takes the portal back from the
+    /// dream.
+    void readGateBoards();
     /// The cards' casting tab, opened from the card sage; the refine of the book from there; and the cards closed.
     void openCasting();
     void refineBook();
@@ -230,6 +246,12 @@ private:
     bool playingTurn_ = false;
     /// The last process was killed in an errand of the run.
     bool killedInRunErrand_ = false;
+    /// How far the gate's entry under way has come; none while no entry is.
+    std::optional<std::string> gateStage_;
+    /// The player has asked to leave the gate's run: the next commit gives it up.
+    bool leavingGate_ = false;
+    /// The last process left a gate's run made, which the town sums up with rewards drawn anew.
+    bool gateRunSummedUp_ = false;
     DiskTap disk_;
     Driver driver_;
 };

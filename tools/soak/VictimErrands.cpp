@@ -207,6 +207,8 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::hatchEgg, "an egg used from the bag", true},
         {&Victim::useKey, "a key used from the bag"},
         {&Victim::unlockDailyDungeon, "the daily key's unlock", true},
+        {&Victim::enterDreamByGate, "a dream entry through the gate"},
+        {&Victim::enterDailyByGate, "a daily entry through the gate"},
         {&Victim::resetGame, "a reset of the game", true},
         {&Victim::buyRelic, "a relic bought with coupons", true, true},
         {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},
@@ -294,6 +296,11 @@ void Victim::runErrand() {
     tally(fmt::format("errands: {}", name));
     if (beforeTurn && !ledger_.uploaded.empty()) --turnsTried_;
     if (fuse_) fuse_->finishErrand();
+    if (gateStage_) {
+        gateStage_.reset();
+        readGateBoards();
+        ledger_.note(GateEntry, "");
+    }
     ledger_.note(InTown, holdings());
     ledger_.note(Lasting, lasting());
 }
@@ -561,6 +568,10 @@ void Victim::finishPurchases() {
 
 void Victim::checkLasting() {
     const std::string found = lasting();
+    if (!checkGateEntryLeft()) {
+        ledger_.note(Lasting, found);
+        return;
+    }
     if (!ledger_.errand.empty()) {
         // An errand was under way: its commit was made whole or not at all, and a spend at a service is either
         // undone or credited once the service has been asked again.
