@@ -49,8 +49,8 @@ public:
     /// Accepts a task, or else completes it and unlocks `feature`, in one commit with the NPCs' lists rebuilt. Answers
     /// whether the save kept it; one refused is told.
     bool npcCompleteSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature);
-    /// The writes of `npcCompleteSettlement`, for an operation that keeps more in the same commit; for a task completed,
-    /// `showUnlock` of what it answers follows once that is kept.
+    /// The writes of `npcCompleteSettlement`, for an operation that keeps more in the same commit; for a task
+    /// completed, `showUnlock` of what it answers follows once that is kept.
     [[nodiscard]] FeatureUnlock keepSettlement(const std::string& taskId, bool accept, UNLOCK_FEATURES feature);
     /// These answer whether the save kept the lists.
     bool updateNPCEventID(TOWNS_NPC_TYPE npc);
