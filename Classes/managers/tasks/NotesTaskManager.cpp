@@ -300,7 +300,9 @@ bool NotesTaskManager::commitData() {
 
 bool NotesTaskManager::intoTolm() {
     runCopy_ = true;
-    if (DataController::getIsCrash()) return true;
+    // A run taken up again after a crash keeps the copy it left. The interrupted-run mark itself is already set while
+    // a fresh run is made, so what counts is how the run's preparation found it.
+    if (game().isCrashResume) return true;
     return kTaskTable.transfer(false, true);
 }
 

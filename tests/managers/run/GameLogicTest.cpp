@@ -163,6 +163,18 @@ TEST_F(DungeonRun, ARunThatTheSaveRefusedInTheBackgroundIsToldAndSavedNextTime) 
     EXPECT_EQ(GameController::DB_getGold(kNormal, true), gold + 30);
 }
 
+TEST_F(DungeonRun, AFreshRunCopiesTheMissionsThoughTheInterruptedRunMarkIsSetBeforeIt) {
+    const std::optional<sql::Row> mission = sql::firstRow("select _taskId from table_Task");
+    ASSERT_TRUE(mission.has_value());
+    const std::string where = " where _taskId = " + std::to_string(mission->getInt("_taskId"));
+    ASSERT_TRUE(sql::run("update table_Task set _taskStatus = 3" + where));
+    ASSERT_TRUE(sql::run("update table_Task_temp set _taskStatus = 0" + where));
+    DataController::setIsCrash(false);
+    run().prepareLevelData(1);
+    EXPECT_TRUE(DataController::getIsCrash());
+    EXPECT_EQ(sql::firstRow("select _taskStatus from table_Task_temp" + where)->getInt("_taskStatus"), 3);
+}
+
 TEST_F(DungeonRun, AFreshRunDeletesTheArchivePointOfAnAbandonedOne) {
     const std::string archive = DataController::databasePath(DataController::DB_ARCHIVE_POINT_NAME);
     enterDungeon();

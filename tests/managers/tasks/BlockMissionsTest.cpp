@@ -130,12 +130,15 @@ TEST_F(BlockMissions, RandomIndexesAreDistinctAndInRange) {
 TEST_F(BlockMissions, ARunStartCopiesTheMissionsUnlessTheLastRunWasCut) {
     missions().initTable();
     EXPECT_TRUE(sql::run("update table_Task set _taskStatus = 3 where _taskId = 4"));
-    DataController::setIsCrash(true);
+    game().isCrashResume = true;
     missions().intoTolm();
     EXPECT_NE(sql::firstRow("select * from table_Task_temp where _taskId = 4")->getInt("_taskStatus"), 3);
-    DataController::setIsCrash(false);
+    game().isCrashResume = false;
+    // As the mark stands while a fresh run is made.
+    DataController::setIsCrash(true);
     missions().intoTolm();
     EXPECT_EQ(sql::firstRow("select * from table_Task_temp where _taskId = 4")->getInt("_taskStatus"), 3);
+    DataController::setIsCrash(false);
     missions().switchToWriteToTemp(false);
 }
 
