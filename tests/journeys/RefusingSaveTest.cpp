@@ -39,6 +39,7 @@
 #include "roles/hero/HeroManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
+#include "tests/Layer/workshops/WorkshopTest.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TownTest.h"
 #include "tests/support/WholeSave.h"
@@ -246,7 +247,7 @@ const Refusal kRefusals[] = {
 void PrintTo(const Refusal& operation, std::ostream* out) { *out << operation.name; }
 
 class RefusingSave : public TownTest, public testing::WithParamInterface<Refusal> {
-protected:
+public:
     /// Says yes to every question, and counts what it was told.
     struct Player final : Notices {
         Notice tell(std::string text, Answer onOk) override {
@@ -283,10 +284,11 @@ TEST_P(RefusingSave, ChangesNothingAndTellsThePlayerOnce) {
     EXPECT_EQ(player.told, std::vector{localText(kNotSavedText)});
 }
 
-INSTANTIATE_TEST_SUITE_P(, RefusingSave, testing::ValuesIn(kRefusals), [](const auto& row) {
+/// A row's name as a test's: its words run together, each with a capital.
+std::string testName(std::string_view words) {
     std::string name;
     bool capital = true;
-    for (const char letter : std::string(row.param.name)) {
+    for (const char letter : words) {
         if (!std::isalnum(static_cast<unsigned char>(letter))) {
             capital = true;
             continue;
@@ -295,6 +297,95 @@ INSTANTIATE_TEST_SUITE_P(, RefusingSave, testing::ValuesIn(kRefusals), [](const 
         capital = false;
     }
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusingSave, testing::ValuesIn(kRefusals),
+                         [](const auto& row) { return testName(row.param.name); });
+
+class RefusingSaveInARun;
+
+/// The same for an operation of a run, on a floor's empty room: the run's commit is refused, and the run's memory
+/// must be as before it too.
+struct RunRefusal {
+    const char* name;
+    std::function<void(RefusingSaveInARun&)> prepare;
+    std::function<void(RefusingSaveInARun&)> act;
+};
+
+void PrintTo(const RunRefusal& operation, std::ostream* out) { *out << operation.name; }
+
+class RefusingSaveInARun : public DungeonWorkshopTest, public testing::WithParamInterface<RunRefusal> {
+public:
+    using DungeonWorkshopTest::awaitInput;
+    using DungeonWorkshopTest::bumpInto;
+    using DungeonWorkshopTest::dragFromBag;
+    using DungeonWorkshopTest::driver;
+    using DungeonWorkshopTest::gain;
+    using DungeonWorkshopTest::hero;
+    using DungeonWorkshopTest::kMoss;
+    using DungeonWorkshopTest::kTooth;
+    using DungeonWorkshopTest::kWornSword;
+    using DungeonWorkshopTest::press;
+
+    /// The run's memory besides what the town's holds: the hero's health and mana, and whether the floor's NPC beside
+    /// him is used up.
+    std::string heldInTheRun() {
+        const bool usedUp = map().getTileDataAtCoord(npcCell) && map().getTileDataAtCoord(npcCell)->isTriggered;
+        return fmt::format("{}\nhero {} {} npc used {}", heldInMemory(), hero().getHp(), hero().getMp(), usedUp);
+    }
+};
+
+const RunRefusal kRunRefusals[] = {
+    {"a boost drunk in a run",
+     [](RefusingSaveInARun& run) {
+         run.gain(kGoldBoost, 2);
+         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+     },
+     [](RefusingSaveInARun&) { bag().getGoldPointItem(kGoldBoost, false)->use({}, true); }},
+    {"a golden touch",
+     [](RefusingSaveInARun& run) {
+         run.gain(RefusingSaveInARun::kTooth, 2);
+         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+         run.bumpInto(NpcId::kGoldenTouch);
+         run.awaitInput();
+         run.dragFromBag(RefusingSaveInARun::kTooth);
+     },
+     [](RefusingSaveInARun& run) { run.press("ui_goldenfinger_btn_goldenfinger.png"); }},
+    {"an enchantment at the desk",
+     [](RefusingSaveInARun& run) {
+         run.gain(RefusingSaveInARun::kTooth, 3);
+         run.gain(RefusingSaveInARun::kMoss, 2);
+         ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+         run.bumpInto(NpcId::kEnchantment);
+         run.awaitInput();
+         for (const int id : {RefusingSaveInARun::kWornSword, RefusingSaveInARun::kTooth, RefusingSaveInARun::kMoss})
+             run.dragFromBag(id);
+     },
+     [](RefusingSaveInARun& run) { run.press("btn_enchant_enchantconfirm.png"); }},
+};
+
+TEST_P(RefusingSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
+    const RunRefusal& operation = GetParam();
+    operation.prepare(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const WholeSave saveBefore = wholeSave();
+    const std::string memoryBefore = heldInTheRun();
+
+    Notices& served = notices();
+    RefusingSave::Player player;
+    serveNotices(&player);
+    {
+        const RefusedWrites full;
+        operation.act(*this);
+    }
+    serveNotices(&served);
+
+    EXPECT_EQ(tablesThatDiffer(saveBefore, wholeSave()), std::vector<std::string>{});
+    EXPECT_EQ(heldInTheRun(), memoryBefore);
+    EXPECT_EQ(player.told, std::vector{localText(kNotSavedText)});
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusingSaveInARun, testing::ValuesIn(kRunRefusals),
+                         [](const auto& row) { return testName(row.param.name); });
 
 }  // namespace
