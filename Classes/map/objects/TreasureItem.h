@@ -79,10 +79,11 @@ private:
 
     void askForPrice();
     void payAndOpen(int price);
-    /// A paid chest's price and the bag as it was, while the opening that they pay for waits for its commit.
-    struct PaidOpening;
-    [[nodiscard]] bool keepPaidOpening(bool withGoods);
-    void closeAgain(const PaidOpening& paid);
+    /// Takes a paid chest's price, marks it opened and brings `goods` into the bag, or lets the goods go when there are
+    /// none, in one commit of the run. What the save refused leaves the chest closed, as the save holds it.
+    void keepPaidOpening(engine::RefPtr<GoodsData> goods);
+    /// The chest as the save holds it: closed, to be opened again, its goods and their questions gone.
+    void closeAgain();
     void openChest();
     void takePickup();
     int roll(bool countLuck) const;
@@ -98,7 +99,9 @@ private:
     engine::RefPtr<GoodsData> goods_;
     /// The question of a full bag, while it waits for the player.
     Notice noRoom_;
-    PaidOpening* paying_ = nullptr;
+    /// The price of a paid chest opened, from the question until the commit that keeps it with the opening: at once
+    /// when the goods fit into the bag or there are none, else once the player has made room for them or let them go.
+    int priceDue_ = 0;
     /// The half of a crystal's or an essence's burst that is drawn over the hero.
     engine::WeakRef<engine::Skeleton> cover_;
     engine::RefPtr<engine::Sprite> flyingIcon_;

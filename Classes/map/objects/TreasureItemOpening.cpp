@@ -60,11 +60,6 @@ void TreasureItem::askForPrice() {
     notices().ask(localText(kPriceQuestion, price), keepingAlive(this, accept), keepingAlive(this, decline));
 }
 
-struct TreasureItem::PaidOpening {
-    sql::Transaction price;
-    EquipmentManager::Held bagBefore = EquipmentManager::getInstance()->held();
-};
-
 void TreasureItem::payAndOpen(int price) {
     if (opened_) return;
     if (GameController::getDiamond(DataController::DB_NAME) < price) {
@@ -72,46 +67,52 @@ void TreasureItem::payAndOpen(int price) {
                       [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
         return;
     }
-    // The price is kept with the goods that it pays for, or with nothing when there are none for the bag yet; a save
-    // that keeps neither leaves the chest closed and the diamonds where they were.
-    PaidOpening paid;
-    paying_ = &paid;
-    GameController::addDiamond(-price);
+    // Nothing of the price is taken until the commit that keeps it with the chest's opening and its goods, so that a
+    // game ended while the player makes room in a full bag finds the chest closed and the diamonds his.
+    priceDue_ = price;
     doOpenItFunc();
-    if (paying_ && !keepPaidOpening(false)) return;
-    if (!opened_) return;
+    if (priceDue_ > 0 && !goods_) keepPaidOpening(nullptr);
+}
+
+void TreasureItem::keepPaidOpening(RefPtr<GoodsData> goods) {
+    const int price = std::exchange(priceDue_, 0);
+    EquipmentManager& bag = *EquipmentManager::getInstance();
+    if (GameController::getDiamond(DataController::DB_NAME) < price) {
+        closeAgain();
+        notices().ask(localText(kTooFewDiamondsText),
+                      [] { screens().openStore(kStoreDefaultTab, zorder::kOverScreen); });
+        return;
+    }
+    const EquipmentManager::Held bagBefore = bag.held();
+    GameLogic::getInstance()->removeTreasure(this);
+    if (goods) Hero::addEquipmenOrItem(goods);
+    bool kept = false;
+    {
+        sql::Transaction opening;
+        if (!GameController::addDiamond(-price) || !GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor))
+            opening.abandon();
+        kept = opening.commit();
+    }
+    if (!kept) {
+        bag.putBack(bagBefore);
+        closeAgain();
+        tellNotSaved();
+        return;
+    }
     countOpening();
     countForTasks();
     UMengUtil::useCrystal(COST_CRYSTAL::SecretRoomChest, 1, price);
 }
 
-/// Saves what a paid chest gave, its goods with the whole run, together with its price while that waits for them.
-/// Goods that came after the price was kept, once the bag had room, go on from memory when the save refused them, and
-/// the run's next commit writes them.
-bool TreasureItem::keepPaidOpening(bool withGoods) {
-    PaidOpening* paid = std::exchange(paying_, nullptr);
-    const bool runKept = !withGoods || GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor);
-    if (!paid) {
-        if (!runKept) tellNotSaved();
-        return true;
-    }
-    if (!runKept) paid->price.abandon();
-    if (paid->price.commit()) return true;
-    closeAgain(*paid);
-    return false;
-}
-
-/// The save kept nothing of a paid opening: the chest stands closed as the save holds it, and may be opened again.
-void TreasureItem::closeAgain(const PaidOpening& paid) {
+void TreasureItem::closeAgain() {
     opened_ = false;
-    EquipmentManager::getInstance()->putBack(paid.bagBefore);
+    priceDue_ = 0;
     if (TileData* tile = MapManager::getInstance()->getTileDataAtCoord(coordinate)) tile->isTriggered = false;
     if (skeleton_) skeleton_->setAnimation(0, "idle", true);
     if (std::exchange(goods_, nullptr)) {
         noRoom_.withdraw();
         hideGoodsPopup();
     }
-    tellNotSaved();
 }
 
 void TreasureItem::countForTasks() {
@@ -194,16 +195,24 @@ bool TreasureItem::addGoodsToBagIfNotFull() {
         const auto leaveBehind = [this] {
             hideGoodsPopup();
             goods_.reset();
+            if (priceDue_ > 0) keepPaidOpening(nullptr);
         };
+        // A paid chest stays closed in the save until its price is kept with the goods or their end.
+        if (priceDue_ > 0)
+            if (TileData* tile = MapManager::getInstance()->getTileDataAtCoord(coordinate)) tile->isTriggered = false;
         // The chest holds its box, so the box must not hold the chest: what a gone chest leaves behind is gone with it.
         noRoom_ = notices().showNoRoom({goods_}, {TIPS_CURRENCY_TYPE::Gold, TIPS_CURRENCY_TYPE::Diamond}, {0, 0},
                                        whileAlive(this, makeRoom), whileAlive(this, leaveBehind));
         return true;
     }
 
+    const bool paid = priceDue_ > 0;
+    if (paid) {
+        keepPaidOpening(goods_);
+        if (!opened_) return true;
+    }
     const RefPtr<GoodsData> goods = std::exchange(goods_, nullptr);
-    Hero::addEquipmenOrItem(goods);
-    if (objectID == kPaidChestId && !keepPaidOpening(true)) return true;
+    if (!paid) Hero::addEquipmenOrItem(goods);
     showingIcon(Sprite::createWithFrameName(goods->getIconName()), kIconRiseSeconds);
     if (callback_) callback_(true);
     return false;

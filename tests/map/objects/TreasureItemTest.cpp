@@ -1,6 +1,8 @@
 #include "Layer/common/TipsLayer.h"
 #include "map/objects/TreasureItem.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <tuple>
 
@@ -9,14 +11,17 @@
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/TreasureItemManager.h"
+#include "managers/run/GameLogic.h"
 #include "map/view/MapLayer.h"
 #include "roles/hero/HeroManager.h"
 #include "tests/support/DungeonTest.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/WriteKills.h"
 #include "tests/support/driver/DiskTap.h"
 
 using namespace engine;
@@ -147,20 +152,87 @@ TEST_F(Chests, APaidChestThatTheSaveRefusedStaysClosedAndCostsNothing) {
     EXPECT_EQ(std::pair(goodsInBag(), diamonds()), std::pair(before + 1, 0));
     EXPECT_EQ(goldenBoxesOpened(), opened + 1);
 
-    // With the bag full, the price alone is refused, and the question of room goes with the chest's goods.
+    // With the bag full, the price waits for the goods' end, which the save refuses with it: told once, the chest
+    // stands closed and the diamonds where they were.
     fillBag();
     GameController::addDiamond(price);
     TreasureItem* another = putChest({6, 7}, TreasureItem::kPaidChestId);
     another->openIt({});
+    ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+    ASSERT_TRUE(driver.until(TipsLayer::kDiscardPicture, 1));
     {
         const RefusedWrites full;
-        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
     }
     EXPECT_FALSE(another->isOpened());
+    EXPECT_FALSE(map().getTileDataAtCoord({6, 7})->isTriggered);
     EXPECT_EQ(diamonds(), price);
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     driver.wait(0.5f);
-    EXPECT_FALSE(driver.sees("TipsLayer"));
+    EXPECT_FALSE(driver.sees("TipsLayer")) << driver.tree();
+}
+
+TEST_F(Chests, APaidChestWithAFullBagTakesItsPriceOnlyWithItsGoodsOrTheirEnd) {
+    fillBag();
+    const Vec2 cell = besideHero();
+    putChest(cell, TreasureItem::kPaidChestId);
+    const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
+    GameController::addDiamond(price - diamonds());
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    const auto open = [this, cell] {
+        run().getTreasureForVec(cell)->openIt({});
+        ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+        ASSERT_TRUE(driver.until(TipsLayer::kDiscardPicture, 1)) << driver.tree();
+    };
+
+    // A game that ends while the player thinks it over, killed or closed with its run saved, finds the chest closed
+    // and its price his.
+    for (const bool runSaved : {false, true}) {
+        open();
+        EXPECT_EQ(diamonds(), price) << runSaved;
+        if (runSaved) ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+        killAndResume();
+        EXPECT_FALSE(run().getTreasureForVec(cell)->isOpened()) << runSaved;
+        EXPECT_EQ(diamonds(), price) << runSaved;
+    }
+
+    // The goods let go pay for the chest, which stays open without them.
+    open();
+    ASSERT_TRUE(driver.tap(TipsLayer::kDiscardPicture));
+    EXPECT_EQ(diamonds(), 0);
+    killAndResume();
+    EXPECT_TRUE(run().getTreasureForVec(cell)->isOpened());
+    EXPECT_EQ(std::pair(diamonds(), goodsInBag()), std::pair(0, before));
+}
+
+TEST_F(Chests, AKillAtAnyWriteOfAPaidChestsGoodsComingIntoAMadeRoomKeepsThePriceExactlyWithTheOpening) {
+    fillBag();
+    const Vec2 cell = besideHero();
+    putChest(cell, TreasureItem::kPaidChestId);
+    const int price = HeroManager::getInstance()->getOpenBoxDiamond();
+    GameController::addDiamond(price - diamonds());
+    ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    const int kills = killAtEveryWrite(
+        [this, cell] {
+            TreasureItem* chest = run().getTreasureForVec(cell);
+            chest->openIt({});
+            ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
+            // He throws a sword away, which the chest's commit keeps with its goods.
+            const GoodsList held = bag().getGoodsVec(GOODS_TYPE::Equipment);
+            ASSERT_TRUE(bag().destoryEqupmentOrItem(*std::ranges::find(held, false, &GoodsData::isWear)));
+            chest->closeBagCallback();
+            EXPECT_EQ(diamonds(), 0) << "the trial's last process lives to keep it";
+        },
+        [cell, price] {
+            // The chest's cell and the price as the save holds them.
+            const sql::Rows cells =
+                sql::query(fmt::format("select isTriggered from tile_data where x = {} and y = {} and objectID = {}",
+                                       cell.x, cell.y, TreasureItem::kPaidChestId));
+            EXPECT_EQ(cells.size(), 1u);
+            const bool opened = !cells.empty() && cells.front().getBool("isTriggered");
+            return GameController::DB_getDiamond(DataController::DB_NAME) == (opened ? 0 : price);
+        });
+    EXPECT_GE(kills, 1);
 }
 
 TEST_F(Chests, APaidChestsPriceIsKeptOnlyWithItsGoods) {
