@@ -32,6 +32,7 @@
 #include "managers/story/NoviceGuideManage.h"
 #include "net/NetworkManager.h"
 #include "net/web/DiscoveryDataManager.h"
+#include "platform/UPManager.h"
 #include "state/GameController.h"
 
 using namespace engine;
@@ -150,6 +151,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The upgrades and the scenes read the settings that a reset cut short would have left as the old game's.
     game_reset::finishAtStart();
     if (hadSave) upgrades::runAtLaunch();
+    // Before the videos' day counts are first read.
+    UPManager::finishTownVideoAtStart();
     GameController::getInstance()->initRootTable();
     NoviceGuideManage::dueAgainIfUnread();
     // The host may put the game on the leaderboard server; nothing in the game itself does.

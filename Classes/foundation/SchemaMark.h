@@ -8,7 +8,7 @@
 namespace schema_mark {
 
 /// Raise it with every change to what the upgrade adds to the tables of an older save.
-inline constexpr std::int32_t kCurrentSchema = 2;
+inline constexpr std::int32_t kCurrentSchema = 3;
 
 /// The mark of the game's save; 0 when it has none or it cannot be read.
 std::int32_t stored();

@@ -5,10 +5,12 @@
 #include "engine/core/Log.h"
 #include "foundation/DataController.h"
 #include "foundation/PlatformClass.h"
+#include "foundation/Sql.h"
 #include "managers/profile/CloudStorageManager.h"
 #include "platform/OnceOnly.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using engine::Value;
 
@@ -78,9 +80,10 @@ void DravestSDKUtil::sendCardBinding(const std::string& name, const std::string&
 }
 void DravestSDKUtil::sendPhoneBindInfo() { tell("JNI_sendPhoneBindInfo"); }
 
-int DravestSDKUtil::givePhoneBindingReward() {
-    GameController::addDiamond(kPhoneBindingDiamonds);
-    return kPhoneBindingDiamonds;
+bool DravestSDKUtil::givePhoneBindingReward() {
+    sql::Transaction diamonds;
+    if (!GameController::addDiamond(kPhoneBindingDiamonds)) diamonds.abandon();
+    return saveCycle::committed(diamonds);
 }
 
 int DravestSDKUtil::channelIndex(std::string_view kitNumber) {

@@ -64,8 +64,9 @@ public:
     static void sendPhoneBindInfo();
     /// A phone bound to the account is worth this many diamonds.
     static constexpr int kPhoneBindingDiamonds = 1000;
-    /// Gives the diamonds of a phone bound, and answers how many.
-    static int givePhoneBindingReward();
+    /// Gives the diamonds of a phone bound, in one commit; false when the save did not keep them, and then memory
+    /// follows the save.
+    [[nodiscard]] static bool givePhoneBindingReward();
 
     // The distribution channel
 

@@ -1,5 +1,10 @@
 #include "platform/UPManager.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -7,6 +12,7 @@
 #include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
 #include "foundation/NativeEntryPoints.h"
+#include "foundation/Setting.h"
 #include "foundation/SharedConstants.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/SoundController.h"
@@ -14,6 +20,7 @@
 #include "foundation/UMengUtil.h"
 #include "platform/SceneBound.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -26,6 +33,17 @@ struct DailyCap {
 };
 
 constexpr DailyCap kUncounted{999};
+
+/// The town's video whose count waits for the save to keep its diamonds, as "<video> <save file>"; empty when none
+/// does. Videos are numbered on from the last that the save kept.
+constexpr Setting<std::string> kTownVideoUnderWay{"KEY_TOWN_VIDEO_UNDER_WAY", "", Flush::Now};
+
+/// The town's video counted, in one write with the end of its mark.
+void countTownVideo() {
+    const SettingsTogether together;
+    DataController::setADTownNum(DataController::getADTownNum() + 1);
+    kTownVideoUnderWay.set("");
+}
 
 /// By `AdEventType`.
 constexpr DailyCap kDailyCaps[] = {
@@ -62,6 +80,7 @@ void UPManager::updateNum() {
     logInfo("CurrentTime MillSecond {}", now);
     if (!DataController::isAfterOneDayCross12PM(DataController::getLastADUpdate(), now)) return;
 
+    const SettingsTogether together;
     for (const DailyCap& daily : kDailyCaps) daily.setWatched(0);
     DataController::setLastADUpdate(now);
 }
@@ -131,7 +150,37 @@ bool UPManager::giveOfferWallDiamonds(int amount) {
     return true;
 }
 
-int UPManager::giveVideoDiamonds() {
-    GameController::addDiamond(kVideoDiamonds);
-    return kVideoDiamonds;
+UPManager::VideoReward UPManager::giveVideoDiamonds() {
+    sql::Transaction diamonds;
+    if (!GameController::addDiamond(kVideoDiamonds)) diamonds.abandon();
+    return saveCycle::committed(diamonds) ? VideoReward::Given : VideoReward::NotSaved;
+}
+
+UPManager::VideoReward UPManager::giveTownVideoDiamonds() {
+    // The count is kept in the settings and the diamonds in the save, two files: the mark, written first, names the
+    // video whose count waits, and the save keeps that name with the diamonds, which tells a start whether they held.
+    const std::int64_t video = GameController::getTownVideoKept() + 1;
+    kTownVideoUnderWay.set(fmt::format("{} {}", video, DataController::DB_NAME));
+    sql::Transaction diamondsAndName;
+    if (!GameController::addDiamond(kVideoDiamonds) || !GameController::setTownVideoKept(video))
+        diamondsAndName.abandon();
+    if (!saveCycle::committed(diamondsAndName)) {
+        kTownVideoUnderWay.set("");
+        return VideoReward::NotSaved;
+    }
+    countTownVideo();
+    return VideoReward::Given;
+}
+
+void UPManager::finishTownVideoAtStart() {
+    std::istringstream mark(kTownVideoUnderWay.get());
+    std::int64_t video = 0;
+    std::string save;
+    // A mark of another account's save waits for that save to be opened.
+    if (!(mark >> video) || !std::getline(mark >> std::ws, save) || save != DataController::DB_NAME) return;
+    if (GameController::getTownVideoKept() >= video) {
+        countTownVideo();
+    } else {
+        kTownVideoUnderWay.set("");
+    }
 }

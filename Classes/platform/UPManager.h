@@ -19,12 +19,24 @@ public:
     /// counted, and not after the scene has changed; a screen that can close earlier binds it with `whileAlive`.
     void checkADReady(AdEventType kind, const std::string& place, std::function<void()> reward);
     void DidGive();
-    /// Called by a reward that the save could not keep: this view is not counted, so that the player may watch again.
+    /// Called by a reward that the save could not keep, so that the player may watch again, or by one that counts its
+    /// view itself with what it gives: this view is not counted as the reward returns.
     void forgoView() { viewForgone_ = true; }
     /// A video watched for diamonds, in town or through the channel's kit, gives this many.
     static constexpr int kVideoDiamonds = 15;
-    /// Gives the diamonds of a video watched for them, and answers how many.
-    static int giveVideoDiamonds();
+    enum class VideoReward {
+        Given,
+        NotSaved,  ///< the save kept nothing, and the view is not counted; memory follows the save
+    };
+    /// Gives the diamonds of a video watched for them through the channel's kit, which no daily cap counts, in one
+    /// commit.
+    [[nodiscard]] static VideoReward giveVideoDiamonds();
+    /// Gives the diamonds of the town's video and counts it against the town's daily cap: the view counts exactly
+    /// when the save has kept its diamonds, also after a kill at any write of the save or of the settings.
+    [[nodiscard]] static VideoReward giveTownVideoDiamonds();
+    /// At a start, before the day's counts are read: counts the town's video whose count a kill cut short when the
+    /// save kept its diamonds, and otherwise forgets it.
+    static void finishTownVideoAtStart();
     /// Gives the `amount` diamonds that the offer wall credits for a video watched to its end; false when there are
     /// none or the save could not keep them, and then nothing is given.
     static bool giveOfferWallDiamonds(int amount);

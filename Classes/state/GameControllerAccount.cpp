@@ -25,6 +25,7 @@ constexpr Declared COL_NAME_PREVIOUS_PAY_GIFT_TIME =
 constexpr Declared COL_NAME_CURRENT_PAY_GIFT_TIME =
     number("COL_NAME_CURRENT_PAY_GIFT_TIME", "1400000000", Stored::Root);
 constexpr Declared COL_NAME_TIME_RESET = number("COL_NAME_TIME_RESET", "0", Stored::Root);
+constexpr Declared COL_NAME_TOWN_VIDEO_KEPT = number("COL_NAME_TOWN_VIDEO_KEPT", "0", Stored::Root);
 constexpr Declared COL_NAME_IS_IN_BLACKLIST = number("COL_NAME_IS_IN_BLACKLIST", "0", Stored::Root);
 constexpr Declared COL_NAME_IS_NEW_VERSION = number("COL_NAME_IS_NEW_VERSION", "0", Stored::Root);
 constexpr Declared COL_NAME_IS_NEW_VERSION_PAYED = number("COL_NAME_IS_NEW_VERSION_PAYED", "0", Stored::Root);
@@ -63,6 +64,7 @@ constexpr Column<std::int64_t> kIcloudDownloadTime{COL_NAME_TIME_ICLOUD_DOWNLOAD
 constexpr Column<std::int64_t> kPrevPayGiftTime{COL_NAME_PREVIOUS_PAY_GIFT_TIME, kEarliestTime, Place::RootRow};
 constexpr Column<std::int64_t> kCurrentPayGiftTime{COL_NAME_CURRENT_PAY_GIFT_TIME, kEarliestTime, Place::RootRow};
 constexpr Column<std::int64_t> kResetTime{COL_NAME_TIME_RESET, 1, Place::RootRow};
+constexpr Column<std::int64_t> kTownVideoKept{COL_NAME_TOWN_VIDEO_KEPT, 0, Place::RootRow};
 constexpr Column<bool> kIsFirstPay{COL_NAME_ISFIRST_PAY, false, Place::RootRow};
 constexpr Column<bool> kIsGivenIsFirstPay{COL_NAME_ISGIVEN_ISFIRST_PAY_GIFT, true, Place::RootRow};
 constexpr Column<bool> kIsGotGiveCommentReward{COL_NAME_ISGOT_GIVECOMMENT_FLAG, true, Place::RootRow};
@@ -103,7 +105,7 @@ Declarations state::accountColumns() {
                     COL_NAME_ISGIVEN_ISFIRST_PAY_GIFT, COL_NAME_MOREGAME_FLAG, COL_NAME_TIME_ICLOUD_DOWNLOAD,
                     COL_NAME_PREVIOUS_PAY_GIFT_TIME, COL_NAME_CURRENT_PAY_GIFT_TIME, COL_NAME_TIME_RESET,
                     COL_NAME_IS_IN_BLACKLIST, COL_NAME_IS_NEW_VERSION, COL_NAME_IS_NEW_VERSION_PAYED,
-                    COL_NAME_IS_REFILL_GIFT_PACK, COL_NAME_RECHARGE_CUMULATIVE_AMOUNT});
+                    COL_NAME_IS_REFILL_GIFT_PACK, COL_NAME_RECHARGE_CUMULATIVE_AMOUNT, COL_NAME_TOWN_VIDEO_KEPT});
 }
 
 Declarations state::storeColumns() {
@@ -166,6 +168,8 @@ std::int64_t AccountRecords::getCurrentPayGiftTime() { return kCurrentPayGiftTim
 bool AccountRecords::setCurrentPayGiftTime(std::int64_t time) { return kCurrentPayGiftTime.set(time); }
 std::int64_t AccountRecords::getResetTime() { return kResetTime.get(); }
 bool AccountRecords::setResetTime(std::int64_t time) { return kResetTime.set(time); }
+std::int64_t AccountRecords::getTownVideoKept() { return kTownVideoKept.get(); }
+bool AccountRecords::setTownVideoKept(std::int64_t video) { return kTownVideoKept.set(video); }
 bool AccountRecords::getIsFirstPay() { return kIsFirstPay.get(); }
 bool AccountRecords::setIsFirstPay(bool value) { return kIsFirstPay.set(value); }
 bool AccountRecords::getIsGivenIsFirstPay() { return kIsGivenIsFirstPay.get(); }

@@ -73,7 +73,7 @@ constexpr std::string_view kRootColumnOrder[] = {
     "COL_NAME_PREVIOUS_PAY_GIFT_TIME", "COL_NAME_CURRENT_PAY_GIFT_TIME", "COL_NAME_TIME_RESET",
     // As later versions added them.
     "COL_NAME_IS_IN_BLACKLIST", "COL_NAME_IS_NEW_VERSION", "COL_NAME_IS_NEW_VERSION_PAYED",
-    "COL_NAME_IS_REFILL_GIFT_PACK", "COL_NAME_RECHARGE_CUMULATIVE_AMOUNT"};
+    "COL_NAME_IS_REFILL_GIFT_PACK", "COL_NAME_RECHARGE_CUMULATIVE_AMOUNT", "COL_NAME_TOWN_VIDEO_KEPT"};
 
 /// The columns of one table, in the order of the file.
 sql::Columns columnsOf(Target target, const NewGame& start = {}) {

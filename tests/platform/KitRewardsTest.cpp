@@ -2,6 +2,7 @@
 #include "platform/DravestSDKUtil.h"
 #include "platform/UPManager.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/driver/DiskTap.h"
 
 namespace {
@@ -11,12 +12,24 @@ using KitRewards = StateTest;
 TEST_F(KitRewards, AVideoWatchedForDiamondsGivesFifteenEachTimeAndABoundPhoneAThousand) {
     const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
     const int before = diamonds();
-    EXPECT_EQ(UPManager::giveVideoDiamonds(), 15);
+    EXPECT_EQ(UPManager::giveVideoDiamonds(), UPManager::VideoReward::Given);
     EXPECT_EQ(diamonds(), before + 15);
-    EXPECT_EQ(UPManager::giveVideoDiamonds(), 15);
+    EXPECT_EQ(UPManager::giveVideoDiamonds(), UPManager::VideoReward::Given);
     EXPECT_EQ(diamonds(), before + 30);
-    EXPECT_EQ(DravestSDKUtil::givePhoneBindingReward(), 1000);
+    EXPECT_TRUE(DravestSDKUtil::givePhoneBindingReward());
     EXPECT_EQ(diamonds(), before + 1030);
+}
+
+TEST_F(KitRewards, AVideosOrABoundPhonesDiamondsThatTheSaveRefusesAreNotGiven) {
+    const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
+    const int before = diamonds();
+    {
+        const RefusedWrites full;
+        EXPECT_EQ(UPManager::giveVideoDiamonds(), UPManager::VideoReward::NotSaved);
+        EXPECT_FALSE(DravestSDKUtil::givePhoneBindingReward());
+    }
+    EXPECT_EQ(diamonds(), before);
+    EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), before);
 }
 
 TEST_F(KitRewards, TheOfferWallsDiamondsAreGivenOnlyWhenTheSaveKeepsThem) {

@@ -147,7 +147,7 @@ TEST_F(Schema, ANewSaveLaysOutItsColumnsInTheOrderOfTheFile) {
                     "COL_NAME_ISGIVEN_ISFIRST_PAY_GIFT", "COL_NAME_MOREGAME_FLAG", "_icloud_download_time",
                     "COL_NAME_PREVIOUS_PAY_GIFT_TIME", "COL_NAME_CURRENT_PAY_GIFT_TIME", "COL_NAME_TIME_RESET",
                     "COL_NAME_IS_IN_BLACKLIST", "COL_NAME_IS_NEW_VERSION", "COL_NAME_IS_NEW_VERSION_PAYED",
-                    "COL_NAME_IS_REFILL_GIFT_PACK", "COL_NAME_RECHARGE_CUMULATIVE_AMOUNT"));
+                    "COL_NAME_IS_REFILL_GIFT_PACK", "COL_NAME_RECHARGE_CUMULATIVE_AMOUNT", "COL_NAME_TOWN_VIDEO_KEPT"));
 }
 
 // A save of the first version holds the 80 columns in their order, and its run twin may be gone: the start makes the

@@ -4,6 +4,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "foundation/Notices.h"
 #include "foundation/XqUtils.h"
 #include "platform/AndroidAccountManager.h"
 #include "platform/ChannelKits.h"
@@ -40,8 +41,11 @@ void Java_com_orvane_game_account_AndroidAccount_yueyouSwitchAcount() {
 }
 
 void Java_com_orvane_game_account_UCSDKUtil_destoryVideo() {
-    const int diamonds = UPManager::giveVideoDiamonds();
-    RefPtr<TipsLayer> box(
-        TipsLayer::createSingle(XqUtils::formatString(localText(kVideoRewardText), diamonds), "", {}, "CENTER"));
+    if (UPManager::giveVideoDiamonds() == UPManager::VideoReward::NotSaved) {
+        tellNotSaved();
+        return;
+    }
+    RefPtr<TipsLayer> box(TipsLayer::createSingle(
+        XqUtils::formatString(localText(kVideoRewardText), UPManager::kVideoDiamonds), "", {}, "CENTER"));
     if (Scene* scene = runningScene()) scene->runAction(act::after(kVideoTipDelay, [box] { box->show(); }));
 }

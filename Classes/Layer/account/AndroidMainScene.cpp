@@ -15,6 +15,7 @@
 #include "managers/run/GameReset.h"
 #include "net/web/AnnouncementManager.h"
 #include "platform/AndroidAccountManager.h"
+#include "platform/UPManager.h"
 #include "state/GameController.h"
 #include "widgets/Builders.h"
 
@@ -114,6 +115,7 @@ void AndroidMainScene::setupAccountId() {
     // The account's own download, which a kill may have left, and its reset.
     iCloudManager::discardDownload();
     game_reset::finishAtStart();
+    UPManager::finishTownVideoAtStart();
 }
 
 void AndroidMainScene::beginGame() {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "foundation/Notices.h"
 #include "foundation/SoleInstance.h"
 #include "platform/DravestSDKUtil.h"
 #include "state/GameController.h"
@@ -113,8 +114,11 @@ PhoneBindingLayer* PhoneBindingLayer::findOpen() {
 }
 
 void PhoneBindingLayer::grantReward(PhoneBindingLayer* shown) {
-    const int diamonds = DravestSDKUtil::givePhoneBindingReward();
-    TipsLayer* box = TipsLayer::createProductShotNotFull({}, 0, diamonds, [form = RefPtr<PhoneBindingLayer>(shown)] {
+    if (!DravestSDKUtil::givePhoneBindingReward()) {
+        tellNotSaved();
+        return;
+    }
+    TipsLayer* box = TipsLayer::createProductShotNotFull({}, 0, kReward, [form = RefPtr<PhoneBindingLayer>(shown)] {
         if (form && form->getParent()) form->removeFromParent();
     });
     box->setTitle(localText(kRewardTitle));

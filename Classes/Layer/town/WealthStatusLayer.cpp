@@ -189,7 +189,8 @@ void WealthStatusLayer::offerFreeGems() {
     playTapSound();
     TipsLayer::ask(localText(700069), [bar = WeakRef(this)] {
         UPManager::getInstance()->checkADReady(AdEventType::Town, "ad_video_town", [bar] {
-            // The video counts against the day's cap only after this callback has returned.
+            // The video counts against the day's cap with its diamonds, once the save has kept them.
+            UPManager::getInstance()->forgoView();
             scheduler::global().addOnce({}, 0.1f, [bar] { payFreeGems(bar); });
         });
     });
@@ -198,7 +199,11 @@ void WealthStatusLayer::offerFreeGems() {
 }
 
 void WealthStatusLayer::payFreeGems(WeakRef<WealthStatusLayer> bar) {
-    tellDiamondsGained(0.1f, UPManager::giveVideoDiamonds());
+    if (UPManager::giveTownVideoDiamonds() == UPManager::VideoReward::NotSaved) {
+        tellNotSaved();
+        return;
+    }
+    tellDiamondsGained(0.1f, UPManager::kVideoDiamonds);
     if (!bar || UPManager::getInstance()->isReady(AdEventType::Town)) return;
     bar->setVideoOfferWallButtonVisible(false);
     events::post(kMailBoxEvent);

@@ -2,13 +2,16 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/Bridge.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/PlatformClass.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "foundation/UMengUtil.h"
 #include "managers/achievements/AchievementManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace {
 
@@ -61,15 +64,21 @@ void ShareUtil::contentPassive() {
     const long long now = DataController::getNetworkTime();
     if (!DataController::isAfterOneDayCross12PM(GameController::getGiveCommentTime(), now)) return;
     const auto rate = [] {
-        if (GameController::getInstance()->isRateOpen && !GameController::getIsGotGiveCommentReward()) {
-            GameController::addDiamond(kRatingReward);
-            UMengUtil::reward(REWARD::Rating, kRatingReward);
-        }
-        GameController::setIsGotGiveCommentReward(true);
+        // The reward, its mark and the achievement's count are kept together or not at all.
+        const bool rewarded = GameController::getInstance()->isRateOpen && !GameController::getIsGotGiveCommentReward();
+        sql::Transaction rating;
+        if ((rewarded && !GameController::addDiamond(kRatingReward)) ||
+            !GameController::setIsGotGiveCommentReward(true))
+            rating.abandon();
         AchievementManager::getInstance()->doAchieveGiveComment();
+        if (!saveCycle::committed(rating)) {
+            tellNotSaved();
+            return;
+        }
+        if (rewarded) UMengUtil::reward(REWARD::Rating, kRatingReward);
     };
     notices().askToGo(localText(kRatingQuestion), rate);
-    GameController::setCommentTime(now);
+    notActedOn(saveCycle::keptOrTold([now] { return GameController::setCommentTime(now); }), "told");
 }
 
 void MyShareLibs::doShare(SHARE_TYPE target, ShareLayerType, const std::string& content, const std::string& link) {
@@ -84,15 +93,21 @@ SHARE_TYPE MyShareLibs::getShareType() { return static_cast<SHARE_TYPE>(GameCont
 void MyShareLibs::sharedSuccess(SHARE_TYPE target) {
     const long long now = DataController::getNetworkTime();
     const bool newDay = DataController::isAfterOneDayCross12PM(GameController::getShareTime(), now);
-    if (GameController::getInstance()->isShareOpen && newDay) {
-        GameController::addDiamond(kShareReward);
-        UMengUtil::reward(target == SHARE_TYPE::Facebook ? REWARD::FacebookShare : REWARD::WeChatShare, kShareReward);
-        notices().tell(localText(kShareRewardText, kShareReward, kShareReward));
-    } else {
-        notices().tell(localText(kSharedWithoutRewardText));
-    }
-    GameController::setShareTime(now);
+    const bool rewarded = GameController::getInstance()->isShareOpen && newDay;
+    // The day's reward is kept with the time of the share that takes it, and the achievement's count with them.
+    sql::Transaction share;
+    if ((rewarded && !GameController::addDiamond(kShareReward)) || !GameController::setShareTime(now)) share.abandon();
     AchievementManager::getInstance()->doAchieveShare();
+    if (!saveCycle::committed(share)) {
+        tellNotSaved();
+        return;
+    }
+    if (!rewarded) {
+        notices().tell(localText(kSharedWithoutRewardText));
+        return;
+    }
+    UMengUtil::reward(target == SHARE_TYPE::Facebook ? REWARD::FacebookShare : REWARD::WeChatShare, kShareReward);
+    notices().tell(localText(kShareRewardText, kShareReward, kShareReward));
 }
 
 void MyShareLibs::sharedFailed() { notices().tell(localText(kShareFailedText)); }
