@@ -58,6 +58,7 @@ void Ledger::apply(Entry entry, const std::string& text) {
             afterWait.clear();
             break;
         case Entry::RunGoods: runGoods = text; break;
+        case Entry::PaidChest: paidChest = text; break;
         case Entry::Lasting:
             lasting = {text};
             errand.clear();

@@ -31,6 +31,7 @@ public:
         Reset = 'N',         ///< the game has been reset: nothing written down before holds for the new one
         GateEntry = 'Y',     ///< a gate's entry: its kind, what it pays with before, its price; empty: it is over
         GateKept = 'K',      ///< the files were kept as the gate's entry had come this far
+        PaidChest = 'Q',     ///< a paid chest stands at "x y", to be open with these diamonds or closed with those
     };
 
     /// Reads what is in the file already.
@@ -67,6 +68,8 @@ public:
     std::string gateEntry;
     /// How far the gate's entry had come at the moment whose files were kept: "none", "made" or "given up".
     std::string gateKept;
+    /// The paid chest of the latest errand of the run, "x y diamonds-if-closed diamonds-if-open"; empty when none.
+    std::string paidChest;
     /// The latest time of day written down; the next process starts after it, as time goes on while a game is down.
     std::int64_t clock = 0;
     int fullBagFetches = 0;

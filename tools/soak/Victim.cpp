@@ -214,6 +214,7 @@ bool Victim::takeUpSave() {
         require(driver_.tap(kCancelButton) && !DataController::getIsCrash(), "the run cannot be given up");
         // The run's bag goes with it, the relic's goods handed over there too.
         if (!ledger_.runGoods.empty()) ledger_.note(RunGoods, "");
+        if (!ledger_.paidChest.empty()) ledger_.note(PaidChest, "");
         // A gate's run is summed up by its board as it is given up.
         if (!settleWaitingSpends({ledger_.town}, "the run given up") && !gateRunSummedUp_)
             requireOneOf({ledger_.town}, holdings(), "the run given up");
@@ -225,6 +226,7 @@ bool Victim::takeUpSave() {
     require(driver_.tap(kConfirmButton) && driver_.until("GameLayer"), "the run cannot be continued");
     requireOneOf(ledger_.run, runHoldings(), "in the continued run");
     checkRunGoods();
+    checkPaidChest();
     ledger_.note(Saved, runHoldings());
     tally("runs continued");
     return true;

@@ -65,6 +65,9 @@ public:
     void live();
 
     /// The errands, in the order in which the processes killed in errands take their turns.
+    /// Names the errands that take the turns, as the trial's command line chose them; every one when none is named.
+    /// False for a name that the list lacks.
+    static bool chooseErrands(const std::vector<std::string>& names);
     static std::vector<std::string> errandNames();
 
 private:
@@ -143,6 +146,8 @@ private:
     void unlockDailyDungeon();
     void bringToBag(int goodsId, bool closeDailyDungeon);
     void useFromBag(int goodsId);
+    /// The town's video watched for its diamonds, which count against the day's videos with them.
+    void watchTownVideo();
     void replaceTask();
     /// The reset of the game, in VictimReset.cpp, and what a start finds of one under way: the old game with the
     /// settings that it had, or a new game's settings and no hero, whereupon the ledger starts anew.
@@ -205,6 +210,11 @@ private:
     void openChests();
     /// With the bag full, the player makes room for the chest's goods half the time, and otherwise lets them go.
     void answerFullBag();
+    /// In a run: the chest that opens for diamonds, opened with the bag full, its goods let go or given room.
+    void openPaidChest();
+    /// In the run continued after a kill in the paid chest's errand: the chest stands open in it exactly when its price
+    /// has left the diamonds.
+    void checkPaidChest();
     /// Leaves no room in the bag and no stack there that a find could join.
     void fillBag();
     void uploadSave();

@@ -68,6 +68,8 @@ void Victim::runDungeonErrand() {
     ledger_.note(MayLast, spendsAndLasting());
     tally(fmt::format("errands: {}", errand.name));
     if (fuse_) fuse_->finishErrand();
+    // The process lives on: what the run does from here on is held to its ledger alone.
+    if (!ledger_.paidChest.empty()) ledger_.note(PaidChest, "");
     ledger_.note(Lasting, lasting());
     enter(Fuse::Phase::Run, "a run");
 }

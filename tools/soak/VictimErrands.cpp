@@ -209,6 +209,7 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::unlockDailyDungeon, "the daily key's unlock", true},
         {&Victim::enterDreamByGate, "a dream entry through the gate"},
         {&Victim::enterDailyByGate, "a daily entry through the gate"},
+        {&Victim::watchTownVideo, "a video's diamonds in town"},
         {&Victim::resetGame, "a reset of the game", true},
         {&Victim::buyRelic, "a relic bought with coupons", true, true},
         {&Victim::reviveForCoupons, "a revival bought with coupons", true, true},
@@ -216,6 +217,7 @@ const std::vector<Victim::Errand>& Victim::errands() {
         {&Victim::takeStairsReward, "a stairs' reward taken", true, true},
         {&Victim::enchant, "an enchantment at the desk", true, true},
         {&Victim::gildAtTheGoldenTouch, "a golden touch", true, true},
+        {&Victim::openPaidChest, "a paid chest with a full bag", true, true},
     };
     return kErrands;
 }
@@ -230,13 +232,31 @@ namespace {
 
 constexpr int kMostTries = 3;
 
+/// The places in the list of the errands that take the turns; every one of the list when empty.
+std::vector<std::size_t>& chosenErrands() {
+    static std::vector<std::size_t> chosen;
+    return chosen;
+}
+
 }  // namespace
+
+bool Victim::chooseErrands(const std::vector<std::string>& names) {
+    chosenErrands().clear();
+    for (const std::string& name : names) {
+        const auto found = std::ranges::find(errands(), name, [](const Errand& errand) { return errand.name; });
+        if (found == errands().end()) return false;
+        chosenErrands().push_back(static_cast<std::size_t>(found - errands().begin()));
+    }
+    return true;
+}
 
 /// A process killed in an errand plays the one whose turn it is, until one of its moments is kept; if that does not
 /// come about, the turn has come to nothing and the fuse burns in other errands.
 const Victim::Errand* Victim::errandInTurn() const {
     if (fillsBagToFetch_ || !errandTurn_ || !fuse_ || !fuse_->awaitsErrand() || turnsTried_ >= kMostTries)
         return nullptr;
+    const std::vector<std::size_t>& chosen = chosenErrands();
+    if (!chosen.empty()) return &errands()[chosen[static_cast<std::size_t>(*errandTurn_) % chosen.size()]];
     return &errands()[static_cast<std::size_t>(*errandTurn_) % errands().size()];
 }
 
@@ -628,11 +648,12 @@ std::string Victim::spendsAndLasting() {
 /// Runs find cards and diamonds too, so these are held only to what an errand may have left.
 std::string Victim::everything() {
     const HeroManager& hero = *HeroManager::getInstance();
-    return fmt::format("{} | {} | cards [{}] diamonds {} | coupons {} | {} | {} | {} | face {}:{}:{} | {} | {} | {}",
-                       holdings(), lasting(), MonsterCardManager::getInstance()->cardDataText,
-                       GameController::DB_getDiamond(DataController::DB_NAME), serverCoupons(),
-                       servicesHeld(dataFolder_), wheelHeld(), marksHeld(), hero.modelEye, hero.modelHelm,
-                       hero.modelMouth, townEventsHeld(), houseHeld(), unlocksHeld());
+    return fmt::format(
+        "{} | {} | cards [{}] diamonds {} videos {} | coupons {} | {} | {} | {} | face {}:{}:{} | {} | {} | {}",
+        holdings(), lasting(), MonsterCardManager::getInstance()->cardDataText,
+        GameController::DB_getDiamond(DataController::DB_NAME), DataController::getADTownNum(), serverCoupons(),
+        servicesHeld(dataFolder_), wheelHeld(), marksHeld(), hero.modelEye, hero.modelHelm, hero.modelMouth,
+        townEventsHeld(), houseHeld(), unlocksHeld());
 }
 
 void Victim::readOn() {

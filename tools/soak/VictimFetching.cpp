@@ -1,7 +1,13 @@
 // The expedition errand: a party sent down the first trail, waited for, and its chests fetched into the bag.
 //
 // A chest whose goods the bag cannot take stays on the point until the player has made room or let them go, so a kill
-// while he makes room leaves it there to fetch, as the last step written down has it.
+// while he makes room leaves it there to fetch, as the last step written down has it. A paid chest in a run opened
+// with the bag full takes its price in the same commit as the goods or their end.
+
+#include <fmt/format.h>
+
+#include <sstream>
+#include <vector>
 
 #include "Layer/common/TipsLayer.h"
 #include "Layer/town/PopUpMenu.h"
@@ -9,8 +15,18 @@
 #include "data/PetExploreData.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
+#include "foundation/Text.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/pets/PetExploreManager.h"
+#include "managers/run/CurrentHero.h"
+#include "managers/run/GameLogic.h"
+#include "map/model/Direction.h"
+#include "map/model/MapManager.h"
+#include "map/objects/TreasureItem.h"
+#include "roles/hero/Hero.h"
+#include "roles/hero/HeroManager.h"
+#include "state/GameController.h"
+#include "tests/support/driver/Setups.h"
 #include "tools/soak/Errand.h"
 #include "tools/soak/Jobs.h"
 #include "tools/soak/Victim.h"
@@ -26,6 +42,7 @@ constexpr char kChests[][24] = {"pet_expedition_pouch", "pet_expedition_oakbox",
 constexpr int kRoomForAFetch = 4;
 constexpr int kMostPieces = 400;
 constexpr int kMostRoomsMade = 3;
+constexpr int kPriceQuestion = 700074;
 
 /// Pieces of equipment never stack, so a bag full of them takes no find.
 int fillerPiece() {
@@ -155,4 +172,81 @@ void Victim::fillBag() {
         require(oneSweep.commit(), "the filled bag is not saved");
     }
     noteStep();
+}
+
+void Victim::openPaidChest() {
+    const int price = HeroManager::getInstance()->getOpenBoxDiamond();
+    // The player has what the chest asks; what he is given for it comes before the chest stands on the floor.
+    if (GameController::getDiamond(DataController::DB_NAME) < price) GameController::addDiamond(price);
+    const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+    // A bag full of pieces that take no find, which leave it again once the chest is settled.
+    std::vector<RefPtr<GoodsData>> fillers;
+    for (int pieces = 0; pieces < kMostPieces && !inventory().judgeBagFull(); ++pieces) {
+        GoodsData* piece = inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, fillerPiece());
+        if (!piece || !inventory().addEquipmenOrItem(TOLM_MODE_NORMAL, piece, true)) break;
+        fillers.emplace_back(piece);
+    }
+    const auto emptyBag = [this, &fillers] {
+        for (const RefPtr<GoodsData>& piece : fillers)
+            if (piece->have_num > 0)
+                require(inventory().destoryEqupmentOrItem(piece.get()), "a filler piece does not leave the bag");
+    };
+    const Vec2 standing = currentHero()->getVec();
+    if (const setups::Failure failed = setups::meetPaidChest(driver_)) {
+        emptyBag();
+        reach(false, "no cell for a paid chest beside the hero");
+    }
+    TreasureItem* chest = nullptr;
+    for (const Direction side : {Direction::Up, Direction::Down, Direction::Left, Direction::Right})
+        if (TreasureItem* beside = GameLogic::getInstance()->getTreasureForVec(neighbourCell(standing, side));
+            beside && beside->objectID == TreasureItem::kPaidChestId && !beside->isOpened())
+            chest = beside;
+    require(chest != nullptr, "the paid chest does not stand beside the hero");
+    ledger_.note(Ledger::Entry::PaidChest,
+                 fmt::format("{} {} {} {}", chest->coordinate.x, chest->coordinate.y, diamonds, diamonds - price));
+    require(driver_.until(localText(kPriceQuestion, price), 3), "the paid chest asks no price");
+    require(driver_.tap(TipsLayer::kOkPicture), "the price cannot be agreed to");
+    driver_.wait(0.5f);
+    if (driver_.sees(TipsLayer::kCleanPicture)) {
+        require(GameController::getDiamond(DataController::DB_NAME) == diamonds,
+                "the price is taken while the player makes room");
+        if (random_() % 2 == 0) {
+            // He throws a piece away and lets the bag take the goods as it closes.
+            for (const RefPtr<GoodsData>& piece : fillers)
+                if (piece->have_num > 0 && inventory().destoryEqupmentOrItem(piece.get())) break;
+            require(driver_.tap(TipsLayer::kCleanPicture) && driver_.until("BagEquipLayer"),
+                    "the bag does not open to make room");
+            driver_.wait(0.5f);
+            require(driver_.tap("ui_icon_package_back.png") &&
+                        driver_.until([this] { return !driver_.sees("BagEquipLayer"); }),
+                    "the bag does not close");
+            tally("paid chests given room");
+        } else {
+            require(driver_.tap(TipsLayer::kDiscardPicture), "the goods cannot be let go");
+            tally("paid chests let go for a full bag");
+        }
+    } else {
+        tally("paid chests whose goods joined the bag");
+    }
+    driver_.wait(0.5f);
+    answerTips();
+    require(chest->isOpened() && GameController::getDiamond(DataController::DB_NAME) == diamonds - price,
+            "the paid chest is not opened for its price");
+    emptyBag();
+}
+
+void Victim::checkPaidChest() {
+    if (ledger_.paidChest.empty()) return;
+    std::istringstream fields(ledger_.paidChest);
+    int x = 0, y = 0, closed = 0, open = 0;
+    require(static_cast<bool>(fields >> x >> y >> closed >> open), "the paid chest's entry cannot be read");
+    // The chest that a kill cut short before the run was first saved with it is not on the floor.
+    const TileData* tile = MapManager::getInstance()->getTileDataAtCoord(Vec2(x, y));
+    if (tile && tile->objectID == TreasureItem::kPaidChestId) {
+        const int diamonds = GameController::getDiamond(DataController::DB_NAME);
+        require(
+            diamonds == (tile->isTriggered ? open : closed),
+            fmt::format("the paid chest stands {} with {} diamonds", tile->isTriggered ? "open" : "closed", diamonds));
+    }
+    ledger_.note(Ledger::Entry::PaidChest, "");
 }

@@ -1,6 +1,7 @@
 // The errands of what is paid for with coupons, diamonds or gold in town and what a feat or a catch gives: the
 // diamond exchange, the slot machine, a costume and a task's replacement paid at the coupon service, the card book's
-// refine, an achievement's claim, a catch at the town's pond and a face changed at the barber's. Each is one commit of
+// refine, an achievement's claim, a catch at the town's pond, a face changed at the barber's and the diamonds of the
+// town's video, which count against the day's videos with them. Each is one commit of
 // its cost, its gain and its marks, or a spend owed at the service and settled by one; the next process must find the
 // save before or after it, and the coupon service's orders each credited once or given back.
 
@@ -14,8 +15,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "foundation/DataController.h"
+#include "foundation/Text.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/fishing/FishManager.h"
+#include "platform/UPManager.h"
 #include "state/GameController.h"
 #include "tools/soak/Errand.h"
 #include "tools/soak/Jobs.h"
@@ -27,7 +30,7 @@ using namespace engine;
 namespace {
 
 constexpr float kPatience = 15;
-constexpr char kCancel[] = "ui_tips_btn_cancel.png";
+constexpr char kCancel[] = "ui_tips_btn_cancel.png", kOk[] = "ui_tips_btn_ok.png";
 constexpr int kMostDrags = 20;
 constexpr char kExchanges[][16] = {"250 Diamonds", "500 Diamonds"};
 constexpr char kPartTabs[][36] = {"ui_transmogrify_btn_arms01.png", "ui_transmogrify_btn_helmet01.png",
@@ -45,6 +48,8 @@ Ancestor* ancestorOf(Node* node) {
 }
 
 GameController& game() { return *GameController::getInstance(); }
+
+constexpr int kVideoQuestion = 700069, kVideoReward = 700066;
 
 }  // namespace
 
@@ -307,4 +312,21 @@ void Victim::changeFace() {
     }
     require(!driver_.sees("PayFaceChange"), "the barber does not close");
     reach(asked, "the face chosen is the one he has");
+}
+
+void Victim::watchTownVideo() {
+    readOn();
+    const Node* gem = driver_.find("fx-freegem");
+    reach(gem != nullptr, "the town offers no video");
+    const int watched = DataController::getADTownNum();
+    driver_.tap(gem->getPosition());
+    driver_.wait(0.5f);
+    reach(driver_.sees(localText(kVideoQuestion)), "the free diamonds ask nothing");
+    require(driver_.tap(kOk), "the video cannot be agreed to");
+    // The stand-in's video ends at once; its diamonds come a moment later.
+    driver_.wait(1);
+    const bool given = driver_.sees(localText(kVideoReward, UPManager::kVideoDiamonds));
+    answerTips();
+    require(given == (DataController::getADTownNum() == watched + 1), "the video is counted without its diamonds");
+    tally(given ? "town videos watched" : "town videos not saved");
 }

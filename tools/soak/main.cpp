@@ -2,10 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tools/soak/Jobs.h"
 #include "tools/soak/Trials.h"
+#include "tools/soak/Victim.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
     float seconds = 600;
     int parallel = gamesAtATime();
     bool fillingBagToFetch = false;
+    std::vector<std::string> errands;
 
     CLI::App commandLine("Tries to break Tolm: lets the monkey play, and kills the game as it plays.");
     commandLine.option_defaults()->always_capture_default();
@@ -34,9 +38,16 @@ int main(int argc, char** argv) {
     commandLine.add_option("--first-seed", firstSeed);
     commandLine.add_flag("--fetch-into-full-bag", fillingBagToFetch,
                          "Kills only: every errand fetches an expedition, into a bag filled first; fails if none did");
+    commandLine.add_option("--errand", errands,
+                           "Kills only: an errand that takes the errands' turns, by its name in the closing tallies; "
+                           "every errand of the list unless some are named");
     commandLine.add_option("--jobs", parallel, "Games at a time (default: CMAKE_BUILD_PARALLEL_LEVEL, or one a core)")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
+    if (!Victim::chooseErrands(errands)) {
+        fmt::print("the list of errands lacks one of those named\n");
+        return EXIT_FAILURE;
+    }
 
     std::vector<Job> jobs;
     for (int seed = firstSeed, left = kills; left > 0; ++seed, left -= kKillsPerSave)
@@ -49,7 +60,7 @@ int main(int argc, char** argv) {
                         [=] { return surviveMonkey(Save::Veteran, seed, seconds); }});
     }
     // A slice of the kills leaves errands out; a full-size trial must have killed in each.
-    const bool judgesErrands = kills >= kFullKills && !fillingBagToFetch;
+    const bool judgesErrands = kills >= kFullKills && !fillingBagToFetch && errands.empty();
     return runJobs(jobs, parallel, judgesErrands ? killedInEveryErrand : std::function<bool(const Tallies&)>())
                ? EXIT_SUCCESS
                : EXIT_FAILURE;

@@ -333,8 +333,10 @@ private:
         if (rest == "explorer") return setups::meetExplorer(driver_);
         if (rest == "enchanter") return setups::meetEnchanter(driver_);
         if (rest == "golden toucher") return setups::meetGoldenToucher(driver_);
+        if (rest == "paid chest") return setups::meetPaidChest(driver_);
         int event = 0;
-        if (!wholeNumber(rest, event)) return "expected relic, merchant, explorer, enchanter, golden toucher or EVENT";
+        if (!wholeNumber(rest, event))
+            return "expected relic, merchant, explorer, enchanter, golden toucher, paid chest or EVENT";
         return setups::meetEvent(driver_, event);
     }
 

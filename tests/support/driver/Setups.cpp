@@ -13,6 +13,7 @@
 #include "managers/run/GameLogic.h"
 #include "map/model/Direction.h"
 #include "map/model/MapManager.h"
+#include "map/objects/TreasureItem.h"
 #include "roles/hero/Hero.h"
 #include "roles/monsters/MonsterBase.h"
 #include "state/GameController.h"
@@ -161,6 +162,16 @@ setups::Failure setups::meetRelic(Driver& driver) {
     const std::string key = fmt::format("{};{};{}", static_cast<int>(game.getChooseDifficulty(TOLM_MODE_NORMAL)),
                                         game.getCurrentFloor(), boss);
     return meet(driver, true, [&key](Vec2 cell) { MapManager::getInstance()->makeRelicTreasureObject(cell, key); });
+}
+
+setups::Failure setups::meetPaidChest(Driver& driver) {
+    return meet(driver, false, [](Vec2 cell) {
+        MapManager& map = *MapManager::getInstance();
+        TileData* tile = map.getTileDataAtCoord(cell);
+        tile->objectID = TreasureItem::kPaidChestId;
+        tile->isTriggered = false;
+        map.updateTile(cell, OccupyType::Chest, true);
+    });
 }
 
 setups::Failure setups::meetMerchant(Driver& driver) {

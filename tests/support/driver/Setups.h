@@ -32,6 +32,9 @@ Failure meetEvent(Driver& driver, int eventId);
 /// On the dungeon screen of the normal mode: puts the relic that the floor's boss leaves behind, with the floor and
 /// difficulty of its offer, on two free cells beside the hero, and steps into it, so that its choice opens.
 Failure meetRelic(Driver& driver);
+/// On the dungeon screen: puts the chest that opens for diamonds on a free cell beside the hero and steps into it, so
+/// that it asks for its price.
+Failure meetPaidChest(Driver& driver);
 /// On the dungeon screen: puts the merchant's stall on two free cells beside the hero and steps into it, so that his
 /// shop opens.
 Failure meetMerchant(Driver& driver);
