@@ -20,6 +20,7 @@
 #include "foundation/UMengUtil.h"
 #include "platform/SceneBound.h"
 #include "state/GameController.h"
+#include "state/GameServices.h"
 #include "state/StoredManager.h"
 
 using namespace engine;
@@ -133,7 +134,8 @@ void UPManager::openSound() {
     GameController* game = GameController::getInstance();
     const bool musicIsPlaying = game->musicFlag > 0;
     game->musicFlag = game->soundFlag = GameController::kNotLoaded;
-    if (game->getMusicFlag() && !musicIsPlaying) game->setMusicFlag(true);
+    // The stored switch is as the player left it: only the music starts again, nothing is written.
+    if (game->getMusicFlag() && !musicIsPlaying) gameServices().playMusicOfPlace();
 }
 
 bool UPManager::adIsReady(const std::string& place) { return CommonUtils::adIsReady(place); }

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Layer/account/PhoneBindingLayer.h"
 #include "Layer/account/RIRUSignInLayer.h"
 #include "Layer/casino/SpinnerLayer.h"
 #include "Layer/common/TipsLayer.h"
 #include "Layer/events/EventLayer.h"
 #include "Layer/looks/PayFaceChange.h"
 #include "Layer/pets/PetWarehouseLayer.h"
+#include "Layer/shell/LoadingLayer.h"
 #include "Layer/store/ExplorerSupplyLayer.h"
 #include "data/GoodsData.h"
 #include "data/PetData.h"
@@ -32,6 +34,7 @@
 #include "managers/looks/FaceChange.h"
 #include "managers/looks/FashionManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/profile/ShareUtil.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
 #include "platform/PurchasePlatform.h"
@@ -83,6 +86,7 @@ std::string heldInMemory() {
         held += fmt::format(" {}:{}", pet->getPetData()->id, pet->getPetData()->pet_using_skin_id);
         for (const std::string& skin : pet->getPetData()->getSkinIDVector()) held += "+" + skin;
     }
+    held += fmt::format("\nvideos {}", DataController::getADTownNum());
     held += "\nbuffs";
     for (const BuffPtr& buff : TolmBuffManager::getInstance()->heroBuffs) held += fmt::format(" {}", buff->id);
     const ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
@@ -228,6 +232,29 @@ const Refusal kRefusals[] = {
          driver.tap(Vec2{20, 600});
          driver.wait(0.6f);
      }},
+    {"the town's video watched for diamonds",
+     [](Driver& driver) {
+         // The wealth bar offers the video when the town is built with the videos switched on.
+         game().isVideoOpen = true;
+         LoadingLayer::start(LOADING_TYPE::TitleToTown);
+         driver.step(2);
+         ASSERT_TRUE(driver.until("TownsRootLayer"));
+         driver.wait(0.6f);
+         ASSERT_TRUE(driver.sees("fx-freegem")) << driver.tree();
+     },
+     [](Driver& driver) {
+         driver.tap(driver.find("fx-freegem")->getPosition());
+         driver.wait(0.5f);
+         ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture)) << driver.tree();
+         driver.wait(0.5f);
+     }},
+    {"a share rewarded",
+     [](Driver&) {
+         game().isShareOpen = true;
+         ASSERT_TRUE(GameController::setShareTime(kPurchaseTime - 2 * 24 * 3600));
+     },
+     [](Driver&) { MyShareLibs::sharedSuccess(SHARE_TYPE::Facebook); }},
+    {"a bound phone rewarded", [](Driver&) {}, [](Driver&) { PhoneBindingLayer::grantReward(nullptr); }},
     {"a purchase of diamonds delivered", [](Driver&) {},
      [](Driver&) { purchases::purchaseDelivered(kDiamondTierOne, kPurchaseTime, "desk-1-1"); }},
     {"a purchase of the explorer supply delivered", [](Driver&) {},

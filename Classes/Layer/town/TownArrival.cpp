@@ -2,6 +2,7 @@
 #include "Layer/town/TownsRootLayer.h"
 #include "data/HeroData.h"
 #include "engine/core/Clock.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
@@ -106,8 +107,7 @@ void TownsRootLayer::offerRating() {
     TipsLayer* box = TipsLayer::createNormal(localText(700060), {}, ShareUtil::contentActive, {});
     box->switchBtImage(TipsLayer::enumBtImage::GoRefuse);
     box->show();
-    GameController::setIsGotGiveCommentReward(true);
-    GameController::setCommentTime(now);
+    notActedOn(ShareUtil::markRatingOffered(now), "told");
 }
 
 bool TownsRootLayer::offerPhoneBinding() {

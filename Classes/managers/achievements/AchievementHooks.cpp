@@ -5,6 +5,7 @@
 #include "managers/achievements/AchievementManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -241,8 +242,11 @@ void AchievementManager::doAchieveGiveComment() {
 }
 
 void AchievementManager::selDoAchieveGiveComment(float) {
-    advance(kRating);
-    UMengUtil::userOperation(USER_OPERATION_KEY::Rate);
-    GameController::setIsGotGiveCommentReward(true);
-    GameController::setCommentTime(DataController::getNetworkTime());
+    // The rating's count, its mark and its time are kept together, or the player is told.
+    const bool kept = saveCycle::keptOrTold([this] {
+        advance(kRating);
+        return GameController::setIsGotGiveCommentReward(true) &&
+               GameController::setCommentTime(DataController::getNetworkTime());
+    });
+    if (kept) UMengUtil::userOperation(USER_OPERATION_KEY::Rate);
 }

@@ -64,7 +64,7 @@ void ShareUtil::contentPassive() {
     const long long now = DataController::getNetworkTime();
     if (!DataController::isAfterOneDayCross12PM(GameController::getGiveCommentTime(), now)) return;
     const auto rate = [] {
-        // The reward, its mark and the achievement's count are kept together or not at all.
+        // The reward and its mark are kept together or not at all; the achievement counts the rating a moment later.
         const bool rewarded = GameController::getInstance()->isRateOpen && !GameController::getIsGotGiveCommentReward();
         sql::Transaction rating;
         if ((rewarded && !GameController::addDiamond(kRatingReward)) ||
@@ -79,6 +79,11 @@ void ShareUtil::contentPassive() {
     };
     notices().askToGo(localText(kRatingQuestion), rate);
     notActedOn(saveCycle::keptOrTold([now] { return GameController::setCommentTime(now); }), "told");
+}
+
+bool ShareUtil::markRatingOffered(long long now) {
+    return saveCycle::keptOrTold(
+        [now] { return GameController::setIsGotGiveCommentReward(true) && GameController::setCommentTime(now); });
 }
 
 void MyShareLibs::doShare(SHARE_TYPE target, ShareLayerType, const std::string& content, const std::string& link) {

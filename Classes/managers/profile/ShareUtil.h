@@ -19,6 +19,9 @@ public:
     static void contentActive();
     /// Asks the player for a rating, at most once a day until the rating reward is settled. The game never calls it.
     static void contentPassive();
+    /// The town's own rating prompt has been shown at `now`: it is not offered again, in one write with its time.
+    /// False, and told, when the save did not keep it.
+    [[nodiscard]] static bool markRatingOffered(long long now);
 };
 
 /// The platform part's share dialogs, and what they report back.
