@@ -177,7 +177,10 @@ void Victim::fillBag() {
 void Victim::openPaidChest() {
     const int price = HeroManager::getInstance()->getOpenBoxDiamond();
     // The player has what the chest asks; what he is given for it comes before the chest stands on the floor.
-    if (GameController::getDiamond(DataController::DB_NAME) < price) GameController::addDiamond(price);
+    if (GameController::getDiamond(DataController::DB_NAME) < price) {
+        sql::Transaction given;
+        require(GameController::addDiamond(price) && given.commit(), "the diamonds for the chest are not saved");
+    }
     const int diamonds = GameController::getDiamond(DataController::DB_NAME);
     // A bag full of pieces that take no find, which leave it again once the chest is settled.
     std::vector<RefPtr<GoodsData>> fillers;
