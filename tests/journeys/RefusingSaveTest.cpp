@@ -35,10 +35,13 @@
 #include "managers/looks/FashionManager.h"
 #include "managers/pets/PetManager.h"
 #include "managers/profile/ShareUtil.h"
+#include "managers/run/GameLogic.h"
 #include "managers/store/ExploreSupplyManager.h"
 #include "managers/store/IapShopDataManage.h"
+#include "map/objects/TreasureItem.h"
 #include "platform/PurchasePlatform.h"
 #include "roles/buffs/TolmBuffManager.h"
+#include "roles/hero/Hero.h"
 #include "roles/hero/HeroManager.h"
 #include "roles/pets/Pet.h"
 #include "state/GameController.h"
@@ -344,6 +347,7 @@ void PrintTo(const RunRefusal& operation, std::ostream* out) { *out << operation
 class RefusingSaveInARun : public DungeonWorkshopTest, public testing::WithParamInterface<RunRefusal> {
 public:
     using DungeonWorkshopTest::awaitInput;
+    using DungeonWorkshopTest::besideHero;
     using DungeonWorkshopTest::bumpInto;
     using DungeonWorkshopTest::dragFromBag;
     using DungeonWorkshopTest::driver;
@@ -353,6 +357,15 @@ public:
     using DungeonWorkshopTest::kTooth;
     using DungeonWorkshopTest::kWornSword;
     using DungeonWorkshopTest::press;
+    using DungeonWorkshopTest::putChest;
+
+    /// The chest that opens for diamonds beside the hero, with its price in the purse, as the run's save holds it.
+    void putPaidChest() {
+        holdDiamonds(HeroManager::getInstance()->getOpenBoxDiamond());
+        putChest(besideHero(), TreasureItem::kPaidChestId);
+        ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
+    }
+    TreasureItem* paidChest() { return GameLogic::getInstance()->getTreasureForVec(besideHero()); }
 
     /// The run's memory besides what the town's holds: the hero's health and mana, and whether the floor's NPC beside
     /// him is used up.
@@ -389,6 +402,18 @@ const RunRefusal kRunRefusals[] = {
              run.dragFromBag(id);
      },
      [](RefusingSaveInARun& run) { run.press("btn_enchant_enchantconfirm.png"); }},
+    {"a paid chest opened", [](RefusingSaveInARun& run) { run.putPaidChest(); },
+     [](RefusingSaveInARun& run) { run.paidChest()->openIt({}); }},
+    {"a paid chest's goods let go for a full bag",
+     [](RefusingSaveInARun& run) {
+         while (!bag().judgeBagFull()) Hero::addEquipmenOrItem(bag().createEquipmentOrItem(TOLM_MODE_NORMAL, 10000));
+         run.putPaidChest();
+         // The price waits for the goods' end, which the player makes up his mind about.
+         run.paidChest()->openIt({});
+         ASSERT_TRUE(run.driver.tap(TipsLayer::kOkPicture)) << run.driver.tree();
+         ASSERT_TRUE(run.driver.until(TipsLayer::kDiscardPicture, 1)) << run.driver.tree();
+     },
+     [](RefusingSaveInARun& run) { ASSERT_TRUE(run.driver.tap(TipsLayer::kDiscardPicture)); }},
 };
 
 TEST_P(RefusingSaveInARun, ChangesNothingAndTellsThePlayerOnce) {
