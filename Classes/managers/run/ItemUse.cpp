@@ -63,10 +63,10 @@ bool isPackage(ItemType type) { return type == ItemType::Package || type == Item
 bool consumeOne(ItemData* item) { return EquipmentManager::getInstance()->useItem(item, 1); }
 
 /// A use's course: one piece goes, and the effect follows. The piece leaves the bag in the commit that keeps the
-/// whole effect, so that a game ended at any write of it finds the item or what it gave, never neither. `keep` makes
-/// the effect's writes and answers whether they held; `show` follows only once the save has kept both. One that the
-/// save refused is told, and leaves the town as the save holds it. In a run, the writes wait in memory for the run's
-/// commit.
+/// whole effect, so that a game ended at any write of it finds the piece in the bag or all that it gave, and never the
+/// piece gone with only a part of it. `keep` makes the effect's writes and answers whether they held; `show` follows
+/// only once the save has kept both. One that the save refused is told, and leaves the town as the save holds it. In a
+/// run, the writes wait in memory for the run's commit.
 bool consumeFor(ItemData* item, const std::function<bool()>& keep, const std::function<void()>& show = {},
                 int sound = kUseSound) {
     if (item->have_num < 1) return false;
