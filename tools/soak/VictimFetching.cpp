@@ -250,6 +250,9 @@ void Victim::checkPaidChest() {
         require(
             diamonds == (tile->isTriggered ? open : closed),
             fmt::format("the paid chest stands {} with {} diamonds", tile->isTriggered ? "open" : "closed", diamonds));
+        tally(tile->isTriggered ? "paid chests found open with their price paid" : "paid chests found closed unpaid");
+    } else {
+        tally("paid chests killed before the run was saved with them");
     }
     ledger_.note(Ledger::Entry::PaidChest, "");
 }
