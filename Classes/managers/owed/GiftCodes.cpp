@@ -6,10 +6,12 @@
 #include "data/Struct_OrvaneReward.h"
 #include "engine/core/Log.h"
 #include "engine/io/Bridge.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/MD5.h"
 #include "foundation/Notices.h"
+#include "foundation/Sql.h"
 #include "foundation/Text.h"
 #include "managers/inventory/Inventory.h"
 #include "managers/owed/OwedGoods.h"
@@ -139,7 +141,10 @@ void onAnswer(const std::string& askedId, const web::Response& response) {
     const Json success = answer["success"];
     if (!answer.isObject() || !success) return;
     if (success.asBool() != true) {
-        owed::drop(askedId);
+        // A check that the save still holds is asked again at the next start, and refused again.
+        sql::Transaction forgetting;
+        if (!owed::drop(askedId)) forgetting.abandon();
+        notActedOn(forgetting.commit(), "retried");
         return tellRefused();
     }
     OwedGoods::getInstance()->creditBundle(askedId, bundleOf(answer));

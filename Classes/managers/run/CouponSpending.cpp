@@ -113,7 +113,12 @@ const sql::Table kSpendTable{CouponSpending::kTable,
                               {"state", "integer"},
                               {"given", "text"}}};
 
-bool ensureTable() { return sql::run(kSpendTable.createSql()); }
+/// The table goes into the save in a commit of its own, or with the caller's.
+bool ensureTable() {
+    sql::Transaction made;
+    if (!sql::run(kSpendTable.createSql())) made.abandon();
+    return made.commit();
+}
 
 /// The spends still owed, or whose coupons are still to go back.
 std::string unsettledCondition() {
@@ -152,15 +157,17 @@ CouponSpending& CouponSpending::get() {
 
 void CouponSpending::spend(const CouponSpend& spend, Settled onSettled, std::function<void()> onCancel) {
     const auto confirmed = [this, spend, onSettled] {
-        ensureTable();
+        sql::Transaction owing;
+        const bool made = ensureTable();
         const std::string spendId = newSpendId();
-        const bool owed = sql::run(sql::insert(kTable, {{"spendId", spendId},
-                                                        {"coupons", spend.coupons},
-                                                        {"purchase", static_cast<int>(spend.purchase)},
-                                                        {"detail", spend.detail},
-                                                        {"state", kOwed},
-                                                        {"given", ""}}));
-        if (!owed) {
+        if (!made || !sql::run(sql::insert(kTable, {{"spendId", spendId},
+                                                    {"coupons", spend.coupons},
+                                                    {"purchase", static_cast<int>(spend.purchase)},
+                                                    {"detail", spend.detail},
+                                                    {"state", kOwed},
+                                                    {"given", ""}})))
+            owing.abandon();
+        if (!owing.commit()) {
             logError("The spend of {} coupons could not be saved, so it is not asked for", spend.coupons);
             tellNotSaved();
             return settle(onSettled, {CouponSpendOutcome::NotSaved});
@@ -221,8 +228,9 @@ void CouponSpending::answered(const std::string& spendId, WebServices::CouponAns
     if (answer == WebServices::CouponAnswer::Unanswered) return settle(onSettled, {CouponSpendOutcome::Unanswered});
     if (answer == WebServices::CouponAnswer::Refused) {
         // A spend that stays is asked again, and refused again.
-        if (!sql::run(sql::deleteFrom(kTable, sql::equals("spendId", spendId))))
-            logError("The refused coupon spend {} stays owed", spendId);
+        sql::Transaction forgetting;
+        if (!sql::run(sql::deleteFrom(kTable, sql::equals("spendId", spendId)))) forgetting.abandon();
+        if (!forgetting.commit()) logError("The refused coupon spend {} stays owed", spendId);
         return settle(onSettled, {CouponSpendOutcome::Refused});
     }
 
@@ -259,7 +267,8 @@ void CouponSpending::giveBack(const std::string& spendId, int coupons) {
         // Until the service has them back, the next town asks again.
         if (answer != WebServices::CouponAnswer::Changed) return;
         // The next town asks again under the same id, which the service answers as the first time.
-        if (!sql::run(sql::update(kTable, {{"state", kGivenBack}}, sql::equals("spendId", spendId))))
-            logError("The coupons of the spend {} went back, which the save did not keep", spendId);
+        sql::Transaction settled;
+        if (!sql::run(sql::update(kTable, {{"state", kGivenBack}}, sql::equals("spendId", spendId)))) settled.abandon();
+        if (!settled.commit()) logError("The coupons of the spend {} went back, which the save did not keep", spendId);
     });
 }

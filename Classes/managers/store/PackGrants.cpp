@@ -57,7 +57,12 @@ PackGrants* PackGrants::getInstance() {
     return soleInstance<PackGrants>([](void* at) { new (at) PackGrants; });
 }
 
-bool PackGrants::ensureTable() { return sql::run(kOrderTable.createSql()); }
+bool PackGrants::ensureTable() {
+    // In a commit of its own, or with the caller's.
+    sql::Transaction made;
+    if (!sql::run(kOrderTable.createSql())) made.abandon();
+    return made.commit();
+}
 
 bool PackGrants::owe(int packId) {
     ensureTable();
