@@ -32,6 +32,7 @@
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
 #include "state/GameServices.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -182,9 +183,16 @@ void TownsRootLayer::createTolmScene(TOLM_MODE mode, bool animate) {
 void TownsRootLayer::takePortal(TOLM_MODE mode) {
     SoundController::PlaySoundWithType(kPortalSound);
     playPortal("appear_1", [this, mode] {
+        const TOLM_MODE before = chosenMode();
+        const bool kept = saveCycle::keptOrTold([mode, before] {
+            if (game().setChooseTolmMode(mode)) return true;
+            // The town is read back in the mode that the save holds.
+            game().chooseTolmMode = before;
+            return false;
+        });
+        if (!kept) return;
         const bool awake = mode != TOLM_MODE_DREAM;
         if (fishMenu_ && canFish()) fishMenu_->setVisible(awake);
-        game().setChooseTolmMode(mode);
         updateGuidepost();
         createTolmScene(mode, true);
         events::postValue(kTownsTaskEvent, 1);

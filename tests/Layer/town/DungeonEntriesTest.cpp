@@ -2,9 +2,11 @@
 #include "Layer/town/EndlessCell.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Preferences.h"
+#include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "managers/run/GameLogic.h"
+#include "managers/run/RunEntries.h"
 #include "managers/run/RunHandover.h"
 #include "managers/story/CartoonManager.h"
 #include "map/model/MapManager.h"
@@ -180,6 +182,20 @@ TEST_F(DungeonEntries, TheDreamOpensWithTheSecondDifficultyAndHoldsTheRingUntilT
     takePortal("bound_5");
     tapBox("bound_3");
     EXPECT_TRUE(driver.sees("DLShopLayer"));
+}
+
+TEST_F(DungeonEntries, APortalThatTheSaveRefusesIsToldOnceAndLeavesTheTownInTheModeItHolds) {
+    reachFloor(5, 2);
+    ASSERT_EQ(run_entry::openDreamGate(), run_entry::DreamGate::Open);
+    {
+        const RefusedWrites full;
+        takePortal("bound_5");
+    }
+    EXPECT_TRUE(driver.sees(localText(kNotSavedText)));
+    EXPECT_FALSE(driver.sees(localText(kNotSavedText) + "#2"));
+    EXPECT_EQ(game().getChooseTolmMode(), TOLM_MODE_NORMAL);
+    EXPECT_EQ(GameController::DB_getChooseTolmMode(), TOLM_MODE_NORMAL);
+    EXPECT_TRUE(driver.sees("TownsTolmLayer"));
 }
 
 TEST_F(DungeonEntries, TheDreamsNightmareWaitsForHellToBeFinished) {
