@@ -106,8 +106,10 @@ MapData* GameLogic::prepareLevelData(int step) {
         if (step == 1) return nullptr;
     }
     if (chosenMode() == TOLM_MODE_ENDLESS) {
-        chooseDailyStyle();
-        GameController::setNeedShowEndlessModeGameOver(false);
+        // Kept together; a style that the save did not keep is drawn anew when the run is next prepared.
+        sql::Transaction daily;
+        if (!chooseDailyStyle() || !GameController::setNeedShowEndlessModeGameOver(false)) daily.abandon();
+        if (!daily.commit()) logError("The daily dungeon's style could not be saved");
     }
     return MapManager::getInstance()->getMapData(game().getCurrentFloor());
 }
@@ -128,8 +130,9 @@ bool GameLogic::startAfresh() {
     return made;
 }
 
-void GameLogic::chooseDailyStyle() {
+bool GameLogic::chooseDailyStyle() {
     int style = DataController::getDailyDungeonStyleIndex();
+    bool kept = true;
     if (style < 0) {
         const Table styles = Table::load("dailyDungeonStyleIndex.plist")["1"]["style"];
         style = styles[styles.empty() ? 0 : random::between(0, styles.size() - 1)].asInt();
@@ -137,9 +140,10 @@ void GameLogic::chooseDailyStyle() {
             style = kFirstDailyStyle;
             DataController::setFristDailyDuplicate(false);
         }
-        DataController::setDailyDungeonStyleIndex(style);
+        kept = DataController::setDailyDungeonStyleIndex(style);
     }
     MapManager::getInstance()->currentDailyStyle = style;
+    return kept;
 }
 
 void GameLogic::enterTolm() {
@@ -279,7 +283,6 @@ bool GameLogic::quitToTitle(const std::string& reason) {
     if (!discardRunEffects(reason)) return false;
     GameController::clearManagerCache();
     getInstance()->returnToMainScene();
-    DataController::setDailyDungeonStyleIndex(-1);
     return true;
 }
 

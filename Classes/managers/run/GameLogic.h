@@ -148,7 +148,8 @@ public:
     void clearTriggerObjects();  ///< The game never calls it.
 
 private:
-    void chooseDailyStyle();
+    /// Answers whether the save took a style drawn anew.
+    [[nodiscard]] bool chooseDailyStyle();
     void playFloorMusic() const;
     void placeHeroAndPet(Pet* pet, engine::Vec2 cell);
 

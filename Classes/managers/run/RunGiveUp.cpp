@@ -48,6 +48,9 @@ GiveUp giveUp(From from) {
     } else if (from == From::RunToTown && mode == TOLM_MODE_DREAM) {
         GameController::setDreamModeIsSuccessToTown(false);
         GameController::setNeedShowDreamModeGameOver(true);
+    } else if (from == From::RunToTitle) {
+        // The next daily run draws its style anew.
+        DataController::setDailyDungeonStyleIndex(-1);
     }
     if (!markRunCopySpent()) whole.abandon();
     if (!whole.commit()) {
@@ -67,9 +70,11 @@ bool recordDailyDifficulty() {
     const int difficulty = DataController::getEndlessDifficulty();
     if (difficulty <= DataController::getEndlessAchievementsDifficulty() || !DataController::getIsKillBoss())
         return false;
-    DataController::setEndlessAchievementsDifficulty(difficulty);
-    TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun);
-    return true;
+    // The difficulty and the town's people that it settles are kept together.
+    return saveCycle::keptOrTold([difficulty] {
+        return DataController::setEndlessAchievementsDifficulty(difficulty) &&
+               TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun);
+    });
 }
 
 }  // namespace run_give_up
