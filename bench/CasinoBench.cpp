@@ -110,7 +110,7 @@ struct SlotMachineFrame : Stage<TownTest> {
         if (!gl::ensureContext()) return state.SkipWithError("no drawing context");
         reachFloor(31);
         enterTown();
-        game().addSlotMachine(TOLM_MODE_NORMAL, kFrames);
+        if (!game().addSlotMachine(TOLM_MODE_NORMAL, kFrames)) return state.SkipWithError("the save refused the coins");
         const Samples town = townFrames(driver).times;
         waitForRest();
         ASSERT_TRUE(driver.tap("ui_left_btn_Turntable.png"));
@@ -156,8 +156,8 @@ struct WheelFrame : Stage<TownTest> {
     void measure(benchmark::State& state) {
         if (!gl::ensureContext()) return state.SkipWithError("no drawing context");
         enterTown();
-        game().addGold(TOLM_MODE_NORMAL, 100'000'000);
-        GameController::DB_setDiamond(1'000'000);
+        if (!game().addGold(TOLM_MODE_NORMAL, 100'000'000) || !GameController::DB_setDiamond(1'000'000))
+            return state.SkipWithError("the save refused the money");
         const Samples town = townFrames(driver).times;
         waitForRest();
         turnTo(TOWNS_BUILDING::Mission);

@@ -11,6 +11,7 @@
 
 #include "bench/Measure.h"
 #include "bench/SaveContents.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/DatabaseFile.h"
@@ -306,7 +307,7 @@ struct Commit : Stage<GameTest> {
     bool setUp() {
         driver.launch();
         if (!startAsVeteran(driver)) return false;
-        GameController::setBagPageCount(kBagPages);
+        if (!GameController::setBagPageCount(kBagPages)) return false;
         while (inventory().addEquipmenOrItem(TOLM_MODE_NORMAL,
                                              inventory().createEquipmentOrItem(TOLM_MODE_NORMAL, kRareSword), false)) {
         }
@@ -322,7 +323,8 @@ struct Commit : Stage<GameTest> {
         const engine::Vec2 cell = round % 2 ? map.getRandomReachableCoordinate() : map.heroCoord;
         map.setHeroCoord(cell);
         map.openShadowAtCoord(cell, MapManager::kVisionRadius);
-        game().addGold(TOLM_MODE_NORMAL, 1);
+        // The run's gold waits in memory for its commit, which this bench measures.
+        notActedOn(game().addGold(TOLM_MODE_NORMAL, 1), "memory");
         const GoodsList goods = bag();
         GoodsData* seen = goods[static_cast<std::size_t>(round) % goods.size()].get();
         seen->setWasNew(!seen->new_goods);

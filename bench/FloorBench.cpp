@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "bench/Measure.h"
 #include "foundation/DBUtil.h"
@@ -22,10 +23,11 @@ struct LastFloor {
         options.dataFolder = dataFolder.path();
         driver.emplace(options);
         DBUtil::setUpDB(DataController::databasePath());
-        GameController::initRootTable();
-        GameController::initTable();
+        if (!GameController::initRootTable() || !GameController::initTable())
+            throw std::runtime_error("the game state cannot be made");
         GameController::getInstance()->updateData(TOLM_MODE_NORMAL, false);
-        GameController::getInstance()->setCurrentFloor(kLastOrdinaryFloor);
+        if (!GameController::getInstance()->setCurrentFloor(kLastOrdinaryFloor))
+            throw std::runtime_error("the floor cannot be stored");
         map().getMapData(kLastOrdinaryFloor);
         config = map().getMapConfig();
         config.hasBackRoom = true;

@@ -15,6 +15,7 @@
 #include "engine/io/Bridge.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"

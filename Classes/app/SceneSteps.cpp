@@ -3,6 +3,7 @@
 #include "app/Upgrades.h"
 #include "data/HeroData.h"
 #include "engine/core/Log.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/MyUtil.h"
@@ -88,7 +89,7 @@ void startUp(int step, TOLM_MODE mode) {
     } else if (step == 5) {
         upgrades::runOnLoadedSave();
         GameLogic::getInstance()->updateAllTableTwo();
-        GameController::setVersion(CommonUtils::getMyVersion());
+        notActedOn(GameController::setVersion(CommonUtils::getMyVersion()), "loading");
         TolmEventManager::getInstance()->readAllData(mode, false);
         if (DataController::getIsCrash() && isRunCopySpent()) forgetInterruptedRun();
     }
@@ -126,6 +127,10 @@ void queueGameOverBoard(TOLM_MODE mode) {
         GameController::setDreamModeIsSuccessToTown(true);
         GameController::setNeedShowDreamModeGameOver(true);
     }
+    if (mode == TOLM_MODE_DREAM)
+        return GameController::setDreamModeIsSuccessToTown(resultsKept) &&
+               GameController::setNeedShowDreamModeGameOver(true);
+    return true;
 }
 
 void reportToCommunityBoards() {

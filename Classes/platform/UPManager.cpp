@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/DateUtils.h"
@@ -146,7 +147,7 @@ void UPManager::loadAdsAll() { CommonUtils::loadAdsAll(); }
 bool UPManager::giveOfferWallDiamonds(int amount) {
     if (amount <= 0) return false;
     sql::Transaction kept;
-    GameController::addDiamond(amount);
+    if (!GameController::addDiamond(amount)) kept.abandon();
     if (!kept.commit()) return false;
     UMengUtil::reward(REWARD::OfferWall, amount);
     return true;

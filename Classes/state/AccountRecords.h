@@ -10,36 +10,36 @@ public:
     // The account (GameControllerAccount.cpp)
 
     static std::string getAccountID(const std::string& fileName);
-    static bool setAccountID(const std::string& id);
+    [[nodiscard]] static bool setAccountID(const std::string& id);
     static std::string getVersion(const std::string& fileName);
-    static bool setVersion(const std::string& version);
+    [[nodiscard]] static bool setVersion(const std::string& version);
     static std::int64_t getIcloudDownloadTime();
     /// Written in the save `fileName`, the game database unless a download is named.
-    static bool setIcloudDownloadTime(std::int64_t time, const std::string& fileName);
-    static bool setIcloudDownloadTime(std::int64_t time);
+    [[nodiscard]] static bool setIcloudDownloadTime(std::int64_t time, const std::string& fileName);
+    [[nodiscard]] static bool setIcloudDownloadTime(std::int64_t time);
     static std::int64_t getPrevPayGiftTime();
-    static bool setPrevPayGiftTime(std::int64_t time);
+    [[nodiscard]] static bool setPrevPayGiftTime(std::int64_t time);
     static std::int64_t getCurrentPayGiftTime();
-    static bool setCurrentPayGiftTime(std::int64_t time);
+    [[nodiscard]] static bool setCurrentPayGiftTime(std::int64_t time);
     static std::int64_t getResetTime();
     static bool setResetTime(std::int64_t time);
     /// The number of the last town video whose diamonds the save kept, by which a start finds whether its count is due.
     static std::int64_t getTownVideoKept();
     static bool setTownVideoKept(std::int64_t video);
     static bool getIsFirstPay();
-    static bool setIsFirstPay(bool value);
+    [[nodiscard]] static bool setIsFirstPay(bool value);
     static bool getIsGivenIsFirstPay();
-    static bool setIsGivenIsFirstPay(bool value);
+    [[nodiscard]] static bool setIsGivenIsFirstPay(bool value);
     static bool getIsGotGiveCommentReward();
-    static bool setIsGotGiveCommentReward(bool value);
+    [[nodiscard]] static bool setIsGotGiveCommentReward(bool value);
     static int getMoreGameReceiveVersion();
-    static bool setMoreGameReceiveVersion(int value);
+    [[nodiscard]] static bool setMoreGameReceiveVersion(int value);
     static bool getIsInBlackList();
-    static bool setIsInBlackList(bool value);  ///< The game never calls it.
+    [[nodiscard]] static bool setIsInBlackList(bool value);  ///< The game never calls it.
     static bool getIsRefillGiftPack();
-    static bool setIsRefillGiftPack(bool value);
+    [[nodiscard]] static bool setIsRefillGiftPack(bool value);
     static int getRechargeCumulativeAmount();
-    static bool setRechargeCumulativeAmount(int value);
+    [[nodiscard]] static bool setRechargeCumulativeAmount(int value);
 
     // Store bookkeeping (GameControllerAccount.cpp). Text setters take a complete SQL literal, quotes included.
 
@@ -63,52 +63,52 @@ public:
     };
     static constexpr int kFirstPurchaseFlags = 14;
     static bool isFirstPurchase(FirstPurchase tier);
-    static bool setFirstPurchase(FirstPurchase tier, bool value);
+    [[nodiscard]] static bool setFirstPurchase(FirstPurchase tier, bool value);
 
     static bool DB_getIsFirstPayOne();
-    static bool DB_setIsFirstPayOne(bool value);
+    [[nodiscard]] static bool DB_setIsFirstPayOne(bool value);
     static bool DB_getIsFirstPayTwo();
-    static bool DB_setIsFirstPayTwo(bool value);
+    [[nodiscard]] static bool DB_setIsFirstPayTwo(bool value);
     static bool DB_getIsFirstPayThree();
-    static bool DB_setIsFirstPayThree(bool value);
+    [[nodiscard]] static bool DB_setIsFirstPayThree(bool value);
     static bool DB_getIsFirstPayFour();
-    static bool DB_setIsFirstPayFour(bool value);
+    [[nodiscard]] static bool DB_setIsFirstPayFour(bool value);
     static bool DB_getIsFirstPayFive();
-    static bool DB_setIsFirstPayFive(bool value);
+    [[nodiscard]] static bool DB_setIsFirstPayFive(bool value);
     static bool DB_getIsFirstPaySix();
-    static bool DB_setIsFirstPaySix(bool value);
+    [[nodiscard]] static bool DB_setIsFirstPaySix(bool value);
     static bool DB_getIsFirstCouponPayOne();
-    static bool DB_setIsFirstCouponPayOne(bool value);  ///< The game never calls it.
+    [[nodiscard]] static bool DB_setIsFirstCouponPayOne(bool value);  ///< The game never calls it.
     static bool DB_getIsFirstCouponPayTwo();
-    static bool DB_setIsFirstCouponPayTwo(bool value);  ///< The game never calls it.
+    [[nodiscard]] static bool DB_setIsFirstCouponPayTwo(bool value);  ///< The game never calls it.
     static bool DB_getIsFirstCouponPayThree();
-    static bool DB_setIsFirstCouponPayThree(bool value);  ///< The game never calls it.
-    static bool DB_getIsFirstCouponPayFour();             ///< The game never calls it.
-    static bool DB_setIsFirstCouponPayFour(bool value);   ///< The game never calls it.
-    static bool DB_getIsFirstCouponPayFive();             ///< The game never calls it.
-    static bool DB_setIsFirstCouponPayFive(bool value);   ///< The game never calls it.
-    static bool DB_getIsFirstCouponPaySix();              ///< The game never calls it.
-    static bool DB_setIsFirstCouponPaySix(bool value);    ///< The game never calls it.
-    static bool DB_getIsFirstCouponPaySeven();            ///< The game never calls it.
-    static bool DB_setIsFirstCouponPaySeven(bool value);  ///< The game never calls it.
-    static bool DB_getIsFirstCouponPayEight();            ///< The game never calls it.
-    static bool DB_setIsFirstCouponPayEight(bool value);  ///< The game never calls it.
+    [[nodiscard]] static bool DB_setIsFirstCouponPayThree(bool value);  ///< The game never calls it.
+    static bool DB_getIsFirstCouponPayFour();                           ///< The game never calls it.
+    [[nodiscard]] static bool DB_setIsFirstCouponPayFour(bool value);   ///< The game never calls it.
+    static bool DB_getIsFirstCouponPayFive();                           ///< The game never calls it.
+    [[nodiscard]] static bool DB_setIsFirstCouponPayFive(bool value);   ///< The game never calls it.
+    static bool DB_getIsFirstCouponPaySix();                            ///< The game never calls it.
+    [[nodiscard]] static bool DB_setIsFirstCouponPaySix(bool value);    ///< The game never calls it.
+    static bool DB_getIsFirstCouponPaySeven();                          ///< The game never calls it.
+    [[nodiscard]] static bool DB_setIsFirstCouponPaySeven(bool value);  ///< The game never calls it.
+    static bool DB_getIsFirstCouponPayEight();                          ///< The game never calls it.
+    [[nodiscard]] static bool DB_setIsFirstCouponPayEight(bool value);  ///< The game never calls it.
     static std::int64_t DB_getRefreshCrossDaysTime();
-    static bool DB_setRefreshCrossDaysTime(std::int64_t time);
+    [[nodiscard]] static bool DB_setRefreshCrossDaysTime(std::int64_t time);
     static std::int64_t DB_getRefreshEveryWeekTime();
-    static bool DB_setRefreshEveryWeekTime(std::int64_t time);
+    [[nodiscard]] static bool DB_setRefreshEveryWeekTime(std::int64_t time);
     static std::int64_t DB_getLimitedTime();
-    static bool DB_setLimitedTime(std::int64_t time);
+    [[nodiscard]] static bool DB_setLimitedTime(std::int64_t time);
     static std::int64_t DB_getLifelongLimitedTime();
-    static bool DB_setLifelongLimitedTime(std::int64_t time);
+    [[nodiscard]] static bool DB_setLifelongLimitedTime(std::int64_t time);
     static std::string DB_getLifelongLimitedPackagesId();
-    static bool DB_setLifelongLimitedPackagesId(const std::string& literal);
+    [[nodiscard]] static bool DB_setLifelongLimitedPackagesId(const std::string& literal);
     static std::string DB_getOneTimeGiftBagId();
-    static bool DB_setOneTimeGiftBagId(const std::string& literal);
+    [[nodiscard]] static bool DB_setOneTimeGiftBagId(const std::string& literal);
     static std::string DB_getAllPackagesId();
-    static bool DB_setAllPackagesId(const std::string& literal);
+    [[nodiscard]] static bool DB_setAllPackagesId(const std::string& literal);
     static std::string DB_getPurchasedNumber();
-    static bool DB_setPurchasedNumber(const std::string& literal);
+    [[nodiscard]] static bool DB_setPurchasedNumber(const std::string& literal);
     static std::string DB_getWebPackagesIdAndLimitNum();
-    static bool DB_setWebPackagesIdAndLimitNum(const std::string& literal);
+    [[nodiscard]] static bool DB_setWebPackagesIdAndLimitNum(const std::string& literal);
 };

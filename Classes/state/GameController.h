@@ -9,6 +9,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Table.h"
+#include "foundation/Answers.h"
 #include "foundation/GameModes.h"
 #include "state/AccountRecords.h"
 #include "state/FeatureRecords.h"
@@ -66,12 +67,12 @@ public:
 
     // Tables (GameControllerSchema.cpp)
 
-    static bool initRootTable();
+    [[nodiscard]] static bool initRootTable();
     /// Creates the game-state table and its run twin where missing and seeds a new game.
-    static bool initTable();
-    static bool initCommonDatabase(int gold, int floor, int maxFloor, int bagPages, int warehousePages);
+    [[nodiscard]] static bool initTable();
+    [[nodiscard]] static bool initCommonDatabase(int gold, int floor, int maxFloor, int bagPages, int warehousePages);
     /// Adds every column that an older (or a new) save lacks.
-    static bool updateTable();
+    [[nodiscard]] static bool updateTable();
     static void dropTable();
     static bool verifyDBFileCorrectness(const std::string& fileName);
     /// Points the game at the save of a channel account, whose files are named after `fileKey`
@@ -85,14 +86,14 @@ public:
     void switchToWriteToTemp(bool on) { isWriteToTemp = on; }
     void updateData(TOLM_MODE mode, bool fromRunTwin);
     [[nodiscard]] bool commitDataToDB(TOLM_MODE mode);
-    static bool copyOfficialToTemp(TOLM_MODE mode);
-    static bool saveTempToOfficial(TOLM_MODE mode);
+    [[nodiscard]] static bool copyOfficialToTemp(TOLM_MODE mode);
+    [[nodiscard]] static bool saveTempToOfficial(TOLM_MODE mode);
     /// Makes the managers of the long-term features forget what they hold.
     static void clearManagerCache();
 
     // Its steps of the save cycle: each calls the one of the run cycle above
-    void createTables() override { initTable(); }
-    void upgradeSchema() override { updateTable(); }
+    void createTables() override { notActedOn(initTable(), "loading"); }
+    void upgradeSchema() override { notActedOn(updateTable(), "counted"); }
     void dropTables() override { dropTable(); }
     void loadForTown(TOLM_MODE mode) override { updateData(mode, false); }
     void loadForRun(TOLM_MODE mode, bool fromRunCopy) override { updateData(mode, fromRunCopy); }
@@ -100,177 +101,186 @@ public:
     void writeThrough(bool on) override { switchToWriteToDb(on); }
     bool enterRun(TOLM_MODE mode) override { return copyOfficialToTemp(mode); }
     bool commitToSave(TOLM_MODE mode) override { return commitDataToDB(mode); }
-    void carryHome(TOLM_MODE mode) override { saveTempToOfficial(mode); }
+    void carryHome(TOLM_MODE mode) override { notActedOn(saveTempToOfficial(mode), "transaction"); }
 
     // The archive point (GameControllerArchive.cpp)
 
     /// Copies the save aside when the hero leaves one of the first merchant floors of a normal run.
     void saveTolmArchivePoint();
     /// Puts the archive point back and reloads the dungeon; false when that was not possible.
-    static bool tolmReadFiles();
+    [[nodiscard]] static bool tolmReadFiles();
     static void removeTolmArchivePoint();
 
     // Progress (GameControllerProgress.cpp)
 
     TOLM_MODE getChooseTolmMode() const;
-    bool setChooseTolmMode(TOLM_MODE mode);
+    [[nodiscard]] bool setChooseTolmMode(TOLM_MODE mode);
     static int getUnlockTolmMode();
-    static bool setUnlockTolmMode(int mode);
+    [[nodiscard]] static bool setUnlockTolmMode(int mode);
     TOLM_DIFFICULTY getChooseDifficulty(TOLM_MODE mode) const;
-    bool setChooseDifficulty(TOLM_MODE mode, int difficulty);
+    [[nodiscard]] bool setChooseDifficulty(TOLM_MODE mode, int difficulty);
     int getUnlockDifficulty(TOLM_MODE mode) const;
-    bool setUnlockDifficulty(TOLM_MODE mode, int difficulty);
+    [[nodiscard]] bool setUnlockDifficulty(TOLM_MODE mode, int difficulty);
     int getFinishDiffculty(TOLM_MODE mode) const;
     /// Only ever raises the finished difficulty.
-    bool setFinishDiffculty(TOLM_MODE mode, int difficulty);
+    [[nodiscard]] bool setFinishDiffculty(TOLM_MODE mode, int difficulty);
     bool getIsFinishDiffculty(TOLM_MODE mode, int difficulty) const;
     int getCurrentFloor() const;
-    bool setCurrentFloor(int floor);
+    [[nodiscard]] bool setCurrentFloor(int floor);
     int getMaxFloor(TOLM_MODE mode, int difficulty) const;
     /// Unlike its neighbours, takes the floor before the difficulty.
-    bool setMaxFloor(TOLM_MODE mode, int floor, int difficulty);
+    [[nodiscard]] bool setMaxFloor(TOLM_MODE mode, int floor, int difficulty);
     int getVisitMaxFloor(TOLM_MODE mode, int difficulty) const;
-    bool setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor);
+    [[nodiscard]] bool setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor);
     int getCheckPoint(TOLM_MODE mode, int difficulty) const;
-    bool setCheckPoint(TOLM_MODE mode, int difficulty, int floor);
+    [[nodiscard]] bool setCheckPoint(TOLM_MODE mode, int difficulty, int floor);
     /// Floors mastered in the normal mode, counted through all difficulties; at least 1.
     int getCompleteMaxTolmLevel() const;
     int getMaxHaveID();
-    bool setMaxHaveID(int id);
+    [[nodiscard]] bool setMaxHaveID(int id);
     /// The set of worn equipment, 1 or 2, that is active in a mode.
     int getChooseEquipID(TOLM_MODE mode);
-    bool setChooseEquipID(TOLM_MODE mode, int set);
+    [[nodiscard]] bool setChooseEquipID(TOLM_MODE mode, int set);
 
     static TOLM_MODE DB_getChooseTolmMode();
-    static bool DB_setChooseTolmMode(TOLM_MODE mode);
+    [[nodiscard]] static bool DB_setChooseTolmMode(TOLM_MODE mode);
     static int DB_getChooseDifficulty(TOLM_MODE mode);
-    static bool DB_setChooseDifficulty(TOLM_MODE mode, int difficulty);
+    [[nodiscard]] static bool DB_setChooseDifficulty(TOLM_MODE mode, int difficulty);
     static int DB_getUnlockDifficulty(TOLM_MODE mode, bool runTwin);
-    static bool DB_setUnlockDifficulty(TOLM_MODE mode, int difficulty, bool runTwin);
+    [[nodiscard]] static bool DB_setUnlockDifficulty(TOLM_MODE mode, int difficulty, bool runTwin);
     static int DB_getFinishDiffculty(TOLM_MODE mode, bool runTwin);
-    static bool DB_setFinishDiffculty(TOLM_MODE mode, int difficulty, bool runTwin);
+    [[nodiscard]] static bool DB_setFinishDiffculty(TOLM_MODE mode, int difficulty, bool runTwin);
     static int DB_getCurrentFloor(bool runTwin);
-    static bool DB_setCurrentFloor(int floor, bool runTwin);
+    [[nodiscard]] static bool DB_setCurrentFloor(int floor, bool runTwin);
     static int DB_getMaxFloor(TOLM_MODE mode, int difficulty, bool runTwin);
-    static bool DB_setMaxFloor(TOLM_MODE mode, int floor, int difficulty, bool runTwin);
+    [[nodiscard]] static bool DB_setMaxFloor(TOLM_MODE mode, int floor, int difficulty, bool runTwin);
     static int DB_getVisitMaxFloor(TOLM_MODE mode, int difficulty);
-    static bool DB_setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor);
+    [[nodiscard]] static bool DB_setVisitMaxFloor(TOLM_MODE mode, int difficulty, int floor);
     static int DB_getCheckPoint(TOLM_MODE mode, int difficulty, bool runTwin);
-    static bool DB_setCheckPoint(TOLM_MODE mode, int difficulty, int floor, bool runTwin);
+    [[nodiscard]] static bool DB_setCheckPoint(TOLM_MODE mode, int difficulty, int floor, bool runTwin);
     static int DB_getMaxHaveID();
 
     // Counters (GameControllerCounters.cpp; `addGold` also tells the achievements and the pass). An add never checks
     // the balance: it stops at 0, so whoever spends compares first.
 
-    bool addGold(TOLM_MODE mode, int amount);
+    [[nodiscard]] bool addGold(TOLM_MODE mode, int amount);
     /// Takes back gold that an operation credited in memory and the save did not keep; nothing else hears of it.
-    bool takeBackGold(TOLM_MODE mode, int amount) { return addCounter(Counter::Gold, mode, -amount); }
+    [[nodiscard]] bool takeBackGold(TOLM_MODE mode, int amount) { return addCounter(Counter::Gold, mode, -amount); }
     int getGold(TOLM_MODE mode) const { return getCounter(Counter::Gold, mode); }
     static int getGold(TOLM_MODE mode, bool runTwin) { return DB_getGold(mode, runTwin); }
     static int DB_getGold(TOLM_MODE mode, bool runTwin);
-    static bool DB_setGold(TOLM_MODE mode, int value, bool runTwin);
+    [[nodiscard]] static bool DB_setGold(TOLM_MODE mode, int value, bool runTwin);
 
-    bool addErmn(TOLM_MODE mode, int amount) { return addCounter(Counter::Ermn, mode, amount); }
+    [[nodiscard]] bool addErmn(TOLM_MODE mode, int amount) { return addCounter(Counter::Ermn, mode, amount); }
     int getErmn(TOLM_MODE mode) const { return getCounter(Counter::Ermn, mode); }
     /// The game never calls it.
     static int getErmn(TOLM_MODE mode, bool runTwin) { return DB_getErmn(mode, runTwin); }
-    static int DB_getErmn(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static bool DB_setErmn(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static int DB_getErmn(TOLM_MODE mode, bool runTwin);                            ///< The game never calls it.
+    [[nodiscard]] static bool DB_setErmn(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    bool addErms(TOLM_MODE mode, int amount) { return addCounter(Counter::Erms, mode, amount); }
+    [[nodiscard]] bool addErms(TOLM_MODE mode, int amount) { return addCounter(Counter::Erms, mode, amount); }
     int getErms(TOLM_MODE mode) const { return getCounter(Counter::Erms, mode); }
     /// The game never calls it.
     static int getErms(TOLM_MODE mode, bool runTwin) { return DB_getErms(mode, runTwin); }
-    static int DB_getErms(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static bool DB_setErms(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static int DB_getErms(TOLM_MODE mode, bool runTwin);                            ///< The game never calls it.
+    [[nodiscard]] static bool DB_setErms(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    bool addRunesScore(TOLM_MODE mode, int amount) { return addCounter(Counter::RunesScore, mode, amount); }
+    [[nodiscard]] bool addRunesScore(TOLM_MODE mode, int amount) {
+        return addCounter(Counter::RunesScore, mode, amount);
+    }
     int getRunesScore(TOLM_MODE mode) const { return getCounter(Counter::RunesScore, mode); }
     /// The game never calls it.
     static int getRunesScore(TOLM_MODE mode, bool runTwin) { return DB_getRunesScore(mode, runTwin); }
-    static int DB_getRunesScore(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static bool DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static int DB_getRunesScore(TOLM_MODE mode, bool runTwin);                            ///< The game never calls it.
+    [[nodiscard]] static bool DB_setRunesScore(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    bool addPetBook(TOLM_MODE mode, int amount) { return addCounter(Counter::PetBook, mode, amount); }
+    [[nodiscard]] bool addPetBook(TOLM_MODE mode, int amount) { return addCounter(Counter::PetBook, mode, amount); }
     int getPetBook(TOLM_MODE mode) const { return getCounter(Counter::PetBook, mode); }
     /// The game never calls it.
     static int getPetBook(TOLM_MODE mode, bool runTwin) { return DB_getPetBook(mode, runTwin); }
-    static int DB_getPetBook(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static bool DB_setPetBook(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static int DB_getPetBook(TOLM_MODE mode, bool runTwin);                            ///< The game never calls it.
+    [[nodiscard]] static bool DB_setPetBook(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    bool addSlotMachine(TOLM_MODE mode, int amount) { return addCounter(Counter::SlotMachine, mode, amount); }
+    [[nodiscard]] bool addSlotMachine(TOLM_MODE mode, int amount) {
+        return addCounter(Counter::SlotMachine, mode, amount);
+    }
     int getSlotMachine(TOLM_MODE mode) const { return getCounter(Counter::SlotMachine, mode); }
     /// The game never calls it.
     static int getSlotMachine(TOLM_MODE mode, bool runTwin) { return DB_getSlotMachine(mode, runTwin); }
-    static int DB_getSlotMachine(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static bool DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static int DB_getSlotMachine(TOLM_MODE mode, bool runTwin);                            ///< The game never calls it.
+    [[nodiscard]] static bool DB_setSlotMachine(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
 
-    bool addHugeGoldCoin(TOLM_MODE mode, int amount) { return addCounter(Counter::HugeGoldCoin, mode, amount); }
+    [[nodiscard]] bool addHugeGoldCoin(TOLM_MODE mode, int amount) {
+        return addCounter(Counter::HugeGoldCoin, mode, amount);
+    }
     int getHugeGoldCoin(TOLM_MODE mode) const { return getCounter(Counter::HugeGoldCoin, mode); }
     /// The game never calls it.
     static int getHugeGoldCoin(TOLM_MODE mode, bool runTwin) { return DB_getHugeGoldCoin(mode, runTwin); }
-    static int DB_getHugeGoldCoin(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static bool DB_setHugeGoldCoin(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static int DB_getHugeGoldCoin(TOLM_MODE mode, bool runTwin);  ///< The game never calls it.
+    [[nodiscard]] static bool DB_setHugeGoldCoin(TOLM_MODE mode, int value,
+                                                 bool runTwin);  ///< The game never calls it.
 
-    bool addStrengtheningStone(TOLM_MODE mode, int amount) {
+    [[nodiscard]] bool addStrengtheningStone(TOLM_MODE mode, int amount) {
         return addCounter(Counter::StrengtheningStone, mode, amount);
     }
     int getStrengtheningStone(TOLM_MODE mode) const { return getCounter(Counter::StrengtheningStone, mode); }
     /// The game never calls it.
     static int getStrengtheningStone(TOLM_MODE mode, bool runTwin) { return DB_getStrengtheningStone(mode, runTwin); }
     static int DB_getStrengtheningStone(TOLM_MODE mode, bool runTwin);
-    static bool DB_setStrengtheningStone(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    [[nodiscard]] static bool DB_setStrengtheningStone(TOLM_MODE mode, int value,
+                                                       bool runTwin);  ///< The game never calls it.
 
-    bool addModificationHammer(TOLM_MODE mode, int amount) {
+    [[nodiscard]] bool addModificationHammer(TOLM_MODE mode, int amount) {
         return addCounter(Counter::ModificationHammer, mode, amount);
     }
     int getModificationHammer(TOLM_MODE mode) const { return getCounter(Counter::ModificationHammer, mode); }
     /// The game never calls it.
     static int getModificationHammer(TOLM_MODE mode, bool runTwin) { return DB_getModificationHammer(mode, runTwin); }
-    static int DB_getModificationHammer(TOLM_MODE mode, bool runTwin);              ///< The game never calls it.
-    static bool DB_setModificationHammer(TOLM_MODE mode, int value, bool runTwin);  ///< The game never calls it.
+    static int DB_getModificationHammer(TOLM_MODE mode, bool runTwin);  ///< The game never calls it.
+    [[nodiscard]] static bool DB_setModificationHammer(TOLM_MODE mode, int value,
+                                                       bool runTwin);  ///< The game never calls it.
 
-    static bool addDiamond(int amount);
+    [[nodiscard]] static bool addDiamond(int amount);
     static int getDiamond(const std::string& fileName) { return DB_getDiamond(fileName); }
     static int DB_getDiamond(const std::string& fileName);
-    static bool DB_setDiamond(int value);
+    [[nodiscard]] static bool DB_setDiamond(int value);
     static int getPurchasedDiamond();
-    static bool setPurchasedDiamond(int value);  ///< The game never calls it.
+    [[nodiscard]] static bool setPurchasedDiamond(int value);  ///< The game never calls it.
 
     // Settings and single values (GameController.cpp, GameControllerSettings.cpp)
 
     bool getSoundFlag();
-    bool setSoundFlag(bool on);
+    [[nodiscard]] bool setSoundFlag(bool on);
     /// Sets the cache alone; `kNotLoaded` makes the next get read the stored setting again.
     void setSoundFlag(int cached) { soundFlag = cached; }
     bool getMusicFlag();
-    bool setMusicFlag(bool on);
+    [[nodiscard]] bool setMusicFlag(bool on);
     static bool DB_getSoundFlag();
     static bool DB_getMusicFlag();
     static OperationType getOperationType();
-    static bool setOperationType(OperationType type);
+    [[nodiscard]] static bool setOperationType(OperationType type);
     static std::int64_t getGiveCommentTime();
-    static bool setCommentTime(std::int64_t time);
+    [[nodiscard]] static bool setCommentTime(std::int64_t time);
     static int getBagPageCount();
-    static bool setBagPageCount(int value);
+    [[nodiscard]] static bool setBagPageCount(int value);
     static int getWarehouseBagPageCount();
-    static bool setWarehouseBagPageCount(int value);
+    [[nodiscard]] static bool setWarehouseBagPageCount(int value);
     static int getRefreshShopTime();
-    static bool setRefreshShopTime(int value);
+    [[nodiscard]] static bool setRefreshShopTime(int value);
     static int getRevivalTimes();
-    static bool setRevivalTimes(int value);
+    [[nodiscard]] static bool setRevivalTimes(int value);
     static bool getExitFlag();
-    static bool setExitFlag(bool value);
+    [[nodiscard]] static bool setExitFlag(bool value);
     static std::int64_t getShareTime();
-    static bool setShareTime(std::int64_t time);
+    [[nodiscard]] static bool setShareTime(std::int64_t time);
     static bool getIsCreatedCharacter();
-    static bool setIsCreatedCharacter(bool value);
+    [[nodiscard]] static bool setIsCreatedCharacter(bool value);
     static int DB_getDravestInvestigation();  ///< The game never calls it.
-    static bool DB_setDravestInvestigation(int value);
-    static std::int64_t DB_getSLWebTime();           ///< The game never calls it.
-    static bool DB_setSLWebTime(std::int64_t time);  ///< The game never calls it.
-    static int DB_getSLWebNumber();                  ///< The game never calls it.
-    static bool DB_setSLWebNumber(int value);        ///< The game never calls it.
+    [[nodiscard]] static bool DB_setDravestInvestigation(int value);
+    static std::int64_t DB_getSLWebTime();                         ///< The game never calls it.
+    [[nodiscard]] static bool DB_setSLWebTime(std::int64_t time);  ///< The game never calls it.
+    static int DB_getSLWebNumber();                                ///< The game never calls it.
+    [[nodiscard]] static bool DB_setSLWebNumber(int value);        ///< The game never calls it.
 
     /// The price of the next revive, in coupons.
     int calculationReviveDiamond() const;
@@ -402,7 +412,7 @@ private:
     }
     /// Answers whether the save kept what it took, and true when it took nothing.
     template <class Write>
-    bool storeIfWritingThrough(Write write) const {
+    [[nodiscard]] bool storeIfWritingThrough(Write write) const {
         return !isWriteToDb || write(isWriteToTemp);
     }
     /// The values that stand outside the run's switches are read from the save on first use and answered from the
@@ -427,5 +437,5 @@ private:
     void announceCounters(TOLM_MODE mode) const;
     void loadModeAndDifficulties(TOLM_MODE mode, bool fromRunTwin);
     [[nodiscard]] bool commitProgressOfMode(TOLM_MODE mode) const;
-    static bool copyRunValues(TOLM_MODE mode, bool toRunTwin);
+    [[nodiscard]] static bool copyRunValues(TOLM_MODE mode, bool toRunTwin);
 };

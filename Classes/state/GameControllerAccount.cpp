@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/NativeEntryPoints.h"
@@ -148,8 +149,8 @@ void GameController::openAccountSave(const std::string& fileKey, const std::stri
     if (DataController::DB_NAME != previous) clearManagerCache();
 
     DBUtil::setUpDB(DataController::databasePath());
-    initRootTable();
-    setAccountID(accountId);
+    notActedOn(initRootTable(), "loading");
+    notActedOn(setAccountID(accountId), "loading");
 }
 std::string AccountRecords::getVersion(const std::string& fileName) { return kVersion.get(fileName); }
 // Every start stores the running version, which is mostly the one stored already: a write of the same text would

@@ -77,8 +77,7 @@ bool GameController::commitDataToDB(TOLM_MODE mode) {
         if (!transaction.commit()) return false;
     }
     // Last, because its listeners read what was just written.
-    DB_setChooseTolmMode(chooseTolmMode);
-    return true;
+    return DB_setChooseTolmMode(chooseTolmMode);
 }
 
 bool GameController::commitProgressOfMode(TOLM_MODE mode) const {

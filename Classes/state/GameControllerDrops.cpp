@@ -10,6 +10,7 @@
 #include "foundation/Weights.h"
 #include "state/GameController.h"
 #include "state/GameServices.h"
+#include "state/StoredManager.h"
 
 using namespace engine;
 
@@ -117,6 +118,8 @@ void GameController::refreshRelicBox(const Vec2& cell, int monsterId) const {
     const std::string found = DB_getBossRelicIds();
     if (found.find(key) != std::string::npos) return;
 
+    // Marked first, so that a relic box is never placed twice for one boss.
+    if (!saveCycle::keptOrTold([&] { return DB_setBossRelicIds(sql::quote(found.empty() ? key : found + "_" + key)); }))
+        return;
     gameServices().placeRelicBox(cell + Vec2(1, 1), key);
-    DB_setBossRelicIds(sql::quote(found.empty() ? key : found + "_" + key));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/MD5.h"
 #include "state/Column.h"
@@ -92,7 +93,8 @@ void FeatureRecords::createPlayerMarkID() {
     if (!DB_getPlayerMarkID().empty()) return;
     const std::string seed =
         fmt::format("{}_{}_{}", CommonUtils::getIdentifier(), random::between(1, kMarkSaltRange), clock::nowSeconds());
-    DB_setPlayerMarkID(sql::quote(TOLM::MD5(seed).toString()));
+    // A mark that the save did not keep is made anew at the next start.
+    notActedOn(DB_setPlayerMarkID(sql::quote(TOLM::MD5(seed).toString())), "loading");
 }
 
 std::string FeatureRecords::DB_getPlayerMarkID() { return kPlayerMarkId.get(); }

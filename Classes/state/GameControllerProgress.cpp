@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/Sql.h"
 #include "state/Column.h"
@@ -356,7 +357,7 @@ int GameController::readEquipmentSet(TOLM_MODE mode) {
 
     // The save is older than the second set and has not been upgraded yet.
     chooseEquipID = chooseEquipIDDream = kFirstEquipmentSet;
-    updateTable();
+    notActedOn(updateTable(), "loading");
     return kFirstEquipmentSet;
 }
 

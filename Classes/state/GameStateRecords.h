@@ -9,8 +9,8 @@ public:
     static void serve();
 
     std::int64_t number(StateRecord record) override;
-    bool setNumber(StateRecord record, std::int64_t value) override;
+    [[nodiscard]] bool setNumber(StateRecord record, std::int64_t value) override;
     std::string text(StateRecord record) override;
-    bool setText(StateRecord record, const std::string& literal) override;
+    [[nodiscard]] bool setText(StateRecord record, const std::string& literal) override;
     bool soundOn() override;
 };

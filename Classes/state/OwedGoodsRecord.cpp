@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Clock.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/SqlTable.h"
@@ -76,7 +77,7 @@ Entry entryOf(const sql::Row& row) {
 }
 
 std::vector<Entry> entriesWhere(const std::string& condition) {
-    ensureTable();
+    notActedOn(ensureTable(), "loading");
     std::vector<Entry> entries;
     for (const sql::Row& row : sql::query(fmt::format(
              "select rowid as row, owedId, source, asked, detail, rewardText from {} where {} order by rowid", kTable,
@@ -114,9 +115,10 @@ void takeOverOlderTables() {
             return row ? row->getInt(kSpinnerOwed) : 0;
         };
         if (const int kind = cell(kSpinnerKindRow); kind != 0) {
-            oweWheelPrize(kind, std::to_string(cell(kSpinnerRewardRow)));
             // Within the transaction that makes the table, which answers for it.
-            if (!sql::run(fmt::format("update {} set {} = 0", kSpinnerTable, kSpinnerOwed))) return;
+            if (!oweWheelPrize(kind, std::to_string(cell(kSpinnerRewardRow))) ||
+                !sql::run(fmt::format("update {} set {} = 0", kSpinnerTable, kSpinnerOwed)))
+                return;
         }
     }
 }
@@ -124,7 +126,7 @@ void takeOverOlderTables() {
 }  // namespace
 
 bool keepAskedIn(const std::string& fileName) {
-    ensureTable();
+    notActedOn(ensureTable(), "loading");
     const sql::Rows waiting = sql::query(sql::select(kTable, kAskedCondition));
     if (waiting.empty()) return true;
     sql::Transaction kept(fileName);
@@ -149,7 +151,7 @@ bool ensureTable() {
 }
 
 long long owe(Source source, const std::string& rewardText, const std::string& detail) {
-    ensureTable();
+    if (!ensureTable()) return 0;
     sql::Transaction together;
     const long long row = nextRow();
     const bool owed = insert(fmt::format("owed-{}", row), source, false, detail, rewardText);
@@ -157,7 +159,7 @@ long long owe(Source source, const std::string& rewardText, const std::string& d
 }
 
 std::string ask(Source source, const std::string& detail, const std::string& rewardText) {
-    ensureTable();
+    if (!ensureTable()) return {};
     sql::Transaction written;
     // The player's id and the time keep it apart from the ids of other saves and other players at the service.
     const std::string id =
@@ -174,14 +176,10 @@ bool credit(const std::string& id, const std::string& rewardText) {
         sql::update(kTable, {{"asked", false}, {"rewardText", rewardText}}, sql::equals("rowid", entry->row)));
 }
 
-bool drop(long long row) {
-    ensureTable();
-    return sql::run(sql::deleteFrom(kTable, sql::equals("rowid", row)));
-}
+bool drop(long long row) { return ensureTable() && sql::run(sql::deleteFrom(kTable, sql::equals("rowid", row))); }
 
 bool drop(const std::string& id) {
-    ensureTable();
-    return sql::run(sql::deleteFrom(kTable, sql::equals("owedId", id)));
+    return ensureTable() && sql::run(sql::deleteFrom(kTable, sql::equals("owedId", id)));
 }
 
 std::optional<Entry> find(const std::string& id) {
@@ -210,8 +208,8 @@ bool oweWheelPrize(int kind, const std::string& reward) {
     sql::Transaction together;
     // Settling a save that owes nothing yet leaves it without the table.
     if (kind == 0 && !DBUtil::tableIsExist(kTable)) return together.commit();
-    ensureTable();
-    const bool settled = sql::run(sql::deleteFrom(kTable, sql::equals("source", nameOf(Source::Wheel))));
+    const bool settled =
+        ensureTable() && sql::run(sql::deleteFrom(kTable, sql::equals("source", nameOf(Source::Wheel))));
     const bool owed = kind == 0 || owe(Source::Wheel, reward, std::to_string(kind)) != 0;
     return together.commit() && settled && owed;
 }

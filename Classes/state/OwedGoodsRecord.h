@@ -29,7 +29,7 @@ struct Entry {
 inline constexpr char kTable[] = "owed_goods";
 
 /// Creates the table when it is missing, and takes over what an older save kept owed in tables of its own.
-bool ensureTable();
+[[nodiscard]] bool ensureTable();
 
 /// Owes a reward text; part of the caller's transaction, if it has one. Answers its row, or 0 when the save did not
 /// keep it.
@@ -40,11 +40,11 @@ std::string ask(Source source, const std::string& detail, const std::string& rew
 /// The service credited the request `id`: from now on `rewardText` is owed (nothing when it is empty). False when the
 /// request is not waiting, as when it was credited before, or when the save refused it. Part of the caller's
 /// transaction.
-bool credit(const std::string& id, const std::string& rewardText);
+[[nodiscard]] bool credit(const std::string& id, const std::string& rewardText);
 /// The row goes: its goods are in the bag or let go, or the service refused the request. Part of the caller's
 /// transaction.
-bool drop(long long row);
-bool drop(const std::string& id);
+[[nodiscard]] bool drop(long long row);
+[[nodiscard]] bool drop(const std::string& id);
 
 std::optional<Entry> find(const std::string& id);
 std::optional<Entry> find(long long row);
@@ -55,12 +55,12 @@ std::vector<Entry> asked(Source source);
 /// Before a save of the same player replaces this one (a download from the cloud), writes into that file the requests
 /// that wait for their answer, which the service may have marked already, so that the next game asks again and credits
 /// them once. False when the file could not take them: the save must not be replaced then.
-bool keepAskedIn(const std::string& fileName);
+[[nodiscard]] bool keepAskedIn(const std::string& fileName);
 int count(Source source);
 
 /// The wheel's prize that did not fit the bag: its kind and its reward; kind 0 when none is owed. One at a time: a new
 /// one replaces the last, and kind 0 settles it.
-bool oweWheelPrize(int kind, const std::string& reward);
+[[nodiscard]] bool oweWheelPrize(int kind, const std::string& reward);
 std::pair<int, std::string> wheelPrize();
 
 }  // namespace owed

@@ -13,7 +13,7 @@ protected:
         engine::bridge::define(CommonUtils::kPlatformClass, "getVersion",
                                [](const auto&) { return engine::Value(std::string(kRunning)); });
         // As the launch makes it, before the first loading scene.
-        GameController::initRootTable();
+        EXPECT_TRUE(GameController::initRootTable());
     }
     static constexpr char kRunning[] = "2.6.12";
 };
@@ -31,9 +31,9 @@ TEST_F(SceneSteps, TheStartUpMakesTheTablesOfASaveWithoutAGameAndStoresTheRunnin
     EXPECT_FALSE(scene_steps::savedVersionIsOlder());
 
     // Once a hero stands in it, a later start keeps what the game holds.
-    GameController::setIsCreatedCharacter(true);
-    GameController::setBagPageCount(3);
-    GameController::setVersion("2.6.9");
+    EXPECT_TRUE(GameController::setIsCreatedCharacter(true));
+    EXPECT_TRUE(GameController::setBagPageCount(3));
+    EXPECT_TRUE(GameController::setVersion("2.6.9"));
     EXPECT_TRUE(scene_steps::savedVersionIsOlder()) << "9 comes before 12";
     runAllSteps(LOADING_TYPE::StartUp);
     EXPECT_EQ(GameController::getBagPageCount(), 3);

@@ -53,18 +53,18 @@ TEST_F(EquipmentTest, RaritySetsTheNumberOfExtraAttributes) {
 
 TEST_F(EquipmentTest, AScaledPieceFollowsTheFloorOrTheBestProgress) {
     EXPECT_EQ(piece(kScaledArmor)->level, 1);
-    game().setUnlockDifficulty(kNormal, 2);
-    game().setMaxFloor(kNormal, 55, 2);
+    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 2));
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 55, 2));
     EXPECT_EQ(piece(kScaledArmor)->level, 15);
 
     game().currentScene = GameScene::Dungeon;
-    game().setChooseTolmMode(kNormal);
-    game().setChooseDifficulty(kNormal, 2);
+    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    EXPECT_TRUE(game().setChooseDifficulty(kNormal, 2));
     for (const auto [floor, level] : {std::pair{37, 13}, {2001, 10}, {2004, 13}, {1002, 14}, {9999, 40}}) {
-        game().setCurrentFloor(floor);
+        EXPECT_TRUE(game().setCurrentFloor(floor));
         EXPECT_EQ(piece(kScaledArmor)->level, level) << "floor " << floor;
     }
-    game().setChooseTolmMode(kEndless);
+    EXPECT_TRUE(game().setChooseTolmMode(kEndless));
     DataController::setEndlessDifficulty(7);
     EXPECT_EQ(piece(kPetClaws)->level, 7);
 }

@@ -97,7 +97,7 @@ protected:
     }
 
     static void startRun(TOLM_MODE mode) {
-        game().setChooseTolmMode(mode);
+        EXPECT_TRUE(game().setChooseTolmMode(mode));
         bag().updateData(mode, false);
         writeToRun(true);
         bag().transferData(mode, false, true);

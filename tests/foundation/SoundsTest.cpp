@@ -50,12 +50,12 @@ protected:
 };
 
 TEST_F(Sounds, PlayOnlyWhileSwitchedOnAndAllStopTogether) {
-    game().setSoundFlag(false);
+    EXPECT_TRUE(game().setSoundFlag(false));
     EXPECT_EQ(SoundController::PlaySoundWithType(kTap), SoundController::kNoSound);
     EXPECT_EQ(SoundController::PlaySoundWithTypeLoop(kHum), SoundController::kNoSound);
     EXPECT_EQ(playing(), 0);
 
-    game().setSoundFlag(true);
+    EXPECT_TRUE(game().setSoundFlag(true));
     const int tap = SoundController::PlaySoundWithType(kTap);
     const int hum = SoundController::PlaySoundWithTypeLoop(kHum);
     EXPECT_GT(tap, 0);
@@ -70,19 +70,19 @@ TEST_F(Sounds, PlayOnlyWhileSwitchedOnAndAllStopTogether) {
 }
 
 TEST_F(Sounds, TheMusicPausesAlwaysButResumesOnlyWhenSwitchedOn) {
-    game().setSoundFlag(true);
+    EXPECT_TRUE(game().setSoundFlag(true));
     SoundController::PlaySoundWithType(kTap);
     SoundController::PauseBGM();
     EXPECT_EQ(paused(), 0) << "without music nothing pauses";
 
-    game().setMusicFlag(false);
+    EXPECT_TRUE(game().setMusicFlag(false));
     RecordManager::getInstance()->audioId = audio::play("141.mp3", true);
     SoundController::PauseBGM();
     EXPECT_EQ(paused(), 1);
     SoundController::ResumeBGM();
     EXPECT_EQ(paused(), 1);
 
-    game().setMusicFlag(true);
+    EXPECT_TRUE(game().setMusicFlag(true));
     SoundController::ResumeBGM();
     EXPECT_EQ(paused(), 0);
     RecordManager::getInstance()->audioId = 0;

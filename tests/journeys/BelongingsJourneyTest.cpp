@@ -82,9 +82,9 @@ TEST_F(Belongings, ASkillNeedsItsLevelManaAFreeHeroAndNoBoss) {
         EXPECT_EQ(skill->judgeUse(), status == Free || status == Moving || status == Fishing)
             << "status " << static_cast<int>(status);
     }
-    game().setCurrentFloor(1001);
+    EXPECT_TRUE(game().setCurrentFloor(1001));
     EXPECT_FALSE(skill->judgeUse()) << "on a boss floor";
-    game().setCurrentFloor(1);
+    EXPECT_TRUE(game().setCurrentFloor(1));
     --mana;
     EXPECT_FALSE(skill->judgeUse()) << "one point short";
 }
@@ -108,13 +108,13 @@ TEST_F(Belongings, TheLatestArchivePointRestoresEverythingAgainAndAgainAndIsWhat
     enterDungeon(kSecondMerchantFloor);
     game().saveTolmArchivePoint();
     gain(kKingsRing);
-    game().addErmn(kNormal, 7);
+    EXPECT_TRUE(game().addErmn(kNormal, 7));
     game().saveTolmArchivePoint();
 
     for (int death = 0; death < 2; ++death) {
         gain(kGoldenHelm);
-        game().addErmn(kNormal, 100);
-        GameController::addDiamond(50);
+        EXPECT_TRUE(game().addErmn(kNormal, 100));
+        EXPECT_TRUE(GameController::addDiamond(50));
         run().enterNextLevel();
         driver.wait(3);
         ASSERT_NE(game().getCurrentFloor(), kSecondMerchantFloor);
@@ -140,7 +140,7 @@ TEST_F(Belongings, TheLatestArchivePointRestoresEverythingAgainAndAgainAndIsWhat
 
 TEST_F(Belongings, TheLastPlayTimeBoxWaitsForTheFightAndSavesTheRun) {
     enterRoom();
-    game().addGold(kNormal, 250);
+    EXPECT_TRUE(game().addGold(kNormal, 250));
     hero().setHeroStatus(HERO_STATUS::Fighting);
     game().showItsGameTime(true);
     EXPECT_FALSE(driver.sees("TipsLayer"));

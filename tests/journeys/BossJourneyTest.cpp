@@ -53,13 +53,13 @@ protected:
         const Duel& duel = GetParam();
         constexpr int kGoldenWeapon = 210005, kSlots = 8, kIdsPerSlot = 10000;
         const int hall = game().getCurrentFloor();
-        game().setCurrentFloor(20 * duel.number() - 10);
+        EXPECT_TRUE(game().setCurrentFloor(20 * duel.number() - 10));
         for (int slot = 0; slot < kSlots; ++slot) {
             GoodsData* piece = bag().createEquipmentOrItem(duel.mode, kGoldenWeapon + kIdsPerSlot * slot);
             ASSERT_TRUE(bag().addEquipmenOrItem(duel.mode, piece, false));
             ASSERT_TRUE(bag().wearEquipment(piece->asEquipment(), kChosenWearer));
         }
-        game().setCurrentFloor(hall);
+        EXPECT_TRUE(game().setCurrentFloor(hall));
 
         HeroManager::getInstance()->addNowExp(HeroManager::create(duel.mode, duel.heroLevel - 1)->exp + 1);
         SkillManager& skills = *SkillManager::getInstance();
@@ -119,7 +119,7 @@ protected:
 
 TEST_P(BossJourney, IsWonInAFairFightAndEndsAsItShould) {
     const Duel& duel = GetParam();
-    game().setUnlockDifficulty(duel.mode, duel.difficulty);
+    EXPECT_TRUE(game().setUnlockDifficulty(duel.mode, duel.difficulty));
     enterDungeon(kBossFloorBase + duel.number(), duel.mode, duel.difficulty);
     const RefPtr<MonsterBase> boss = *std::ranges::find(run().getMonsters(), true, &MonsterBase::isBoss);
     ASSERT_EQ(boss->monsterId, duel.boss);

@@ -62,8 +62,8 @@ public:
     /// A player with some gold, goods and floors of his own uploads his save.
     void upload(const std::string& ledgerFile) {
         enterTown();
-        game().addGold(kNormal, kExtraGold);
-        game().setMaxFloor(kNormal, 37, 1);
+        EXPECT_TRUE(game().addGold(kNormal, kExtraGold));
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 37, 1));
         EXPECT_TRUE(game().commitDataToDB(kNormal));
         gain(kRing);
         gain(kPotion, 3);
@@ -143,7 +143,7 @@ protected:
         EXPECT_TRUE(says(kUploaded, 15));
         confirm();
         closeBag();
-        game().addGold(kNormal, kExtraGold);
+        EXPECT_TRUE(game().addGold(kNormal, kExtraGold));
         EXPECT_TRUE(game().commitDataToDB(kNormal));
         gold = game().getGold(kNormal);
     }
@@ -241,7 +241,7 @@ TEST_F(DamagedDownload, WhatADownloadedSaveHoldsBeyondTheGamesSchemaIsDroppedBef
     ASSERT_TRUE(driver.until("MainScene", 20));
     enterTown();
 
-    game().addGold(kNormal, 1);
+    EXPECT_TRUE(game().addGold(kNormal, 1));
     EXPECT_TRUE(game().commitDataToDB(kNormal));
     EXPECT_EQ(GameController::getGold(kNormal, false), uploadedGold + 1);
     ASSERT_EQ(DBUtil::initDB(DataController::databasePath()), SQLITE_OK);

@@ -123,7 +123,7 @@ TEST_F(TownFishing, TheTwentyFifthCatchIsRefusedUntilALaterServerDayIsAnswered) 
 
 TEST_F(TownFishing, DiamondsRefreshTheSpentPondAtAPriceThatGrowsThroughTheDay) {
     haveCaught(FishManager::kDailyCatches);
-    GameController::addDiamond(450 - GameController::getDiamond(DataController::DB_NAME));
+    EXPECT_TRUE(GameController::addDiamond(450 - GameController::getDiamond(DataController::DB_NAME)));
     FishPondLayer* pond = openPond();
     ASSERT_TRUE(pond);
     driver.wait(1.2f);
@@ -193,7 +193,7 @@ TEST_F(DungeonFishing, APondGivesFiveFishIsRefreshedOnceAndThenRefuses) {
     ASSERT_TRUE(driver.sees("FishTipsLayer")) << "the sixth is refused";
     EXPECT_EQ(fishing().fishType, FishManager::FISH_NONE);
     EXPECT_TRUE(driver.sees("50"));
-    GameController::addDiamond(80 - GameController::getDiamond(DataController::DB_NAME));
+    EXPECT_TRUE(GameController::addDiamond(80 - GameController::getDiamond(DataController::DB_NAME)));
     ASSERT_TRUE(driver.tap("ui_fish_btn_buy.png"));
     EXPECT_FALSE(driver.sees("FishTipsLayer"));
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 30);

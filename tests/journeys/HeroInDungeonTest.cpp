@@ -298,7 +298,7 @@ TEST_F(HeroInDungeon, AWerewolfTurnsAtNightfallEvenInAFightAndBackAtDawn) {
 TEST_F(HeroInDungeon, ThePortalAndTheWingsBothBringHimHomeWithHisGold) {
     for (const bool byWings : {false, true}) {
         enterRoom();
-        game().addGold(TOLM_MODE_NORMAL, 100);
+        EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 100));
         const int gold = game().getGold(TOLM_MODE_NORMAL);
         const int wings = inBag(kWingsGoodsId);
         if (byWings) {

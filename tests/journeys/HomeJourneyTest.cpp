@@ -29,7 +29,7 @@ protected:
         TownsNPCManager::getInstance()->addKillBossIds(kFirstBoss);
         gain(kBrick, 12);
         gain(kTooth, 3);
-        game().addGold(kNormal, 600 - game().getGold(kNormal));
+        EXPECT_TRUE(game().addGold(kNormal, 600 - game().getGold(kNormal)));
     }
 
     static HomeManager& home() { return *HomeManager::getInstance(); }

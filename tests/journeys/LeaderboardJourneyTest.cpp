@@ -115,7 +115,7 @@ TEST_F(OnlineBoardJourney, TheOnlineBoardsShowTheUploadedProfile) {
     ASSERT_TRUE(settle([] { return NetworkManager::getInstance()->isLoggedIn(); }));
     // More gold than the last of the server's players has, so that the profile stands on a board and goes up.
     constexpr int kGold = 20'000;
-    GameController::getInstance()->addGold(TOLM_MODE_NORMAL, kGold);
+    EXPECT_TRUE(GameController::getInstance()->addGold(TOLM_MODE_NORMAL, kGold));
 
     ASSERT_TRUE(openOnlineBoard(*driver, "dream leaderboard"));
     ASSERT_TRUE(driver->until([this] { return showsRowOf(*driver, "Tester"); })) << driver->tree();

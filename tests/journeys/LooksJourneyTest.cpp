@@ -87,8 +87,8 @@ protected:
 
     /// From the town through the warehouse's back door, up to the keeper.
     void visitTheKeeper() {
-        game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1);
-        game().setMaxFloor(TOLM_MODE_NORMAL, 31, 1);
+        EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1));
+        EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 31, 1));
         openAt(TOWNS_BUILDING::Warehouse, {"bound_3"}, "GameLayer");
         ASSERT_TRUE(tavern().isInBar);
         driver.wait(1);
@@ -136,7 +136,7 @@ protected:
 };
 
 TEST_F(LooksJourney, TheTavernRecruitsByProgressThenByPaymentOnceTheHomeIsBuilt) {
-    game().addDiamond(kGoblinPrice - GameController::getDiamond(DataController::DB_NAME));
+    EXPECT_TRUE(game().addDiamond(kGoblinPrice - GameController::getDiamond(DataController::DB_NAME)));
     enterTown();
     visitTheKeeper();
 
@@ -174,8 +174,8 @@ TEST_F(LooksJourney, ThePetAtWarComesOutOfTheTavernAStepBehindTheHero) {
     pets.setGotoWarPet(pets.getPetByPetID(kPup), true);
     enterTown();
     ASSERT_TRUE(driver.find<Pet>()) << "the pup walks beside the town hero";
-    game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1);
-    game().setMaxFloor(TOLM_MODE_NORMAL, 31, 1);
+    EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1));
+    EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 31, 1));
     openAt(TOWNS_BUILDING::Warehouse, {"bound_3"}, "GameLayer");
     driver.wait(1);
     const Vec2 door = hero().getVec();
@@ -305,7 +305,7 @@ TEST_F(LooksJourney, TheBarberTakesHisTokenOrElseDiamondsOnce) {
     EquipmentManager& bag = *EquipmentManager::getInstance();
     GoodsData* token = bag.createEquipmentOrItem(TOLM_MODE_NORMAL, kFaceToken);
     ASSERT_TRUE(bag.addEquipmentOrItemVec(TOLM_MODE_NORMAL, {token}, true));
-    game().addDiamond(1000 - GameController::getDiamond(DataController::DB_NAME));
+    EXPECT_TRUE(game().addDiamond(1000 - GameController::getDiamond(DataController::DB_NAME)));
     enterTown();
     auto before = heldFace();
 
@@ -324,7 +324,7 @@ TEST_F(LooksJourney, TheBarberTakesHisTokenOrElseDiamondsOnce) {
 }
 
 TEST_F(LooksJourney, AFaceThatTheSaveRefusesCostsNothingAndIsTold) {
-    game().addDiamond(1000 - GameController::getDiamond(DataController::DB_NAME));
+    EXPECT_TRUE(game().addDiamond(1000 - GameController::getDiamond(DataController::DB_NAME)));
     enterTown();
     const auto before = heldFace();
     openAt(TOWNS_BUILDING::Shop, {"bound_1", "toucharea_right"}, "PayFaceChange");

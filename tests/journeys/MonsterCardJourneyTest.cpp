@@ -158,7 +158,7 @@ TEST_F(MonsterCardJourney, TheBooksDividerLeavesItsHeadingReadable) {
 
 TEST_F(MonsterCardJourney, TheMosaicAndACompleteDeckStrengthenTheHeroInARun) {
     for (const int card : {kMouseCard, kBatCard, kThiefCard}) ASSERT_TRUE(cards().addCardDataByCardId(card));
-    GameController::addDiamond(100);
+    EXPECT_TRUE(GameController::addDiamond(100));
     openBook();
     ASSERT_TRUE(driver.tap("ui_card_btn_1_refine_01.png"));
     driver.wait(0.5f);

@@ -118,7 +118,7 @@ protected:
 };
 
 TEST_F(Journey, AHeroWhoGoesTooDeepDiesAndWakesAtTheCampWithWhatHeBrought) {
-    game().setCheckPoint(kNormal, 1, 4);
+    EXPECT_TRUE(game().setCheckPoint(kNormal, 1, 4));
     const int gold = game().getGold(kNormal);
     player.isReckless = player.isThorough = true;
     tapBox("bound_1");

@@ -21,7 +21,7 @@ protected:
     /// Goes down floor by floor until one is as wanted.
     [[nodiscard]] static bool descendUntil(const std::function<bool()>& isWanted) {
         for (int floor = game().getCurrentFloor() + 1; floor <= kLastOrdinaryFloor; ++floor) {
-            game().setCurrentFloor(floor);
+            EXPECT_TRUE(game().setCurrentFloor(floor));
             run().updateMapToLevel(floor);
             if (isWanted()) return true;
         }
@@ -42,12 +42,12 @@ TEST_F(SpecialPlaces, NoWayLeadsPastALivingBoss) {
     const std::pair<TOLM_MODE, int> worlds[] = {
         {TOLM_MODE_NORMAL, 1}, {TOLM_MODE_NORMAL, 3}, {TOLM_MODE_DREAM, 1}, {TOLM_MODE_DREAM, 2}};
     for (const auto& [mode, difficulty] : worlds) {
-        game().setChooseTolmMode(mode);
-        game().setChooseDifficulty(mode, difficulty);
+        EXPECT_TRUE(game().setChooseTolmMode(mode));
+        EXPECT_TRUE(game().setChooseDifficulty(mode, difficulty));
         map().cleanUpAllMapCaches();
         for (const int floor : {1001, 1004, 1005}) {
             SCOPED_TRACE(fmt::format("mode {}, difficulty {}, floor {}", int{mode}, difficulty, floor));
-            game().setCurrentFloor(floor);
+            EXPECT_TRUE(game().setCurrentFloor(floor));
             const MapData& hall = *map().getMapData(floor);
             EXPECT_EQ(std::ranges::count_if(hall.usedTileDatas, isPrize), 3);
             for (const TileData* tile : hall.usedTileDatas) {
@@ -74,7 +74,7 @@ TEST_F(SpecialPlaces, ASidePageLiesOnItsFloorUntilItIsRead) {
 }
 
 TEST_F(SpecialPlaces, TheTavernsDoorLeadsBackToTown) {
-    game().setCurrentFloor(kTavernFloor);
+    EXPECT_TRUE(game().setCurrentFloor(kTavernFloor));
     LoadingLayer::start(LOADING_TYPE::Tavern);
     ASSERT_TRUE(driver.until("fx_pub_door"));
     driver.wait(1);

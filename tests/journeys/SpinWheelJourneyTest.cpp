@@ -158,8 +158,8 @@ TEST_F(SpinWheel, ASpinThatTheSaveNoLongerHoldsTurnsNothingAndCoversTheWheel) {
 }
 
 TEST_F(SpinWheel, ABoughtSpinIsPaidOnceAndSevenLampsGiveTheRewardToATap) {
-    game().addGold(TOLM_MODE_NORMAL, 30000);
-    GameController::addDiamond(100);
+    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 30000));
+    EXPECT_TRUE(GameController::addDiamond(100));
     SpinnerLayer* wheel = spentWheel();
     ASSERT_TRUE(wheel) << driver.tree();
 

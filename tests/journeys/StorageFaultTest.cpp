@@ -52,7 +52,7 @@ private:
 class StorageFault : public DungeonTest {
 protected:
     StorageFault() {
-        game().addGold(kNormal, 4321);
+        EXPECT_TRUE(game().addGold(kNormal, 4321));
         gold = game().getGold(kNormal);
     }
 
@@ -155,7 +155,7 @@ TEST_F(StorageFault, DamagedSettingsDoNotCostTheSave) {
 
 TEST_F(StorageFault, ACommitThatRunsOutOfRoomAtAnyWriteIsLoggedAndChangesNothing) {
     enterDungeon();
-    game().addGold(kNormal, 50);
+    EXPECT_TRUE(game().addGold(kNormal, 50));
     int writesLeft = 0;
     bool kept = false;
     for (;; writesLeft += 3) {
@@ -177,7 +177,7 @@ TEST_F(StorageFault, ACommitThatRunsOutOfRoomAtAnyWriteIsLoggedAndChangesNothing
 
 TEST_F(StorageFault, AFullDiskOnTheWayHomeEndsTheGameAndKeepsTheRun) {
     enterDungeon();
-    game().addGold(kNormal, 50);
+    EXPECT_TRUE(game().addGold(kNormal, 50));
     ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     {
         DiskTap disk;

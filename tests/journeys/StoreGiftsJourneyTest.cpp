@@ -140,7 +140,7 @@ TEST_F(StoreGifts, TheSupplyPaysEachRowOnceOnTheServersClock) {
 }
 
 TEST_F(StoreGifts, AFirstPurchasePaysTheFirstGiftOnceAndReachesTheCumulativeGift) {
-    GameController::DB_setUnlockPet(true);
+    EXPECT_TRUE(GameController::DB_setUnlockPet(true));
     ASSERT_TRUE(driver.tap("effect_shouchong_libao"));
     driver.wait(0.5f);
     ASSERT_TRUE(driver.find<NewFirstPayLayer>());

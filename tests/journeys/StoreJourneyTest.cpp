@@ -226,7 +226,7 @@ TEST_F(StoreJourney, AnOrderDeliveredAgainByTheRestoreIsCreditedOnce) {
 }
 
 TEST_F(StoreJourney, AGiftPackBoughtForDiamondsOrMoneyPaysItsGoodsOnce) {
-    GameController::addDiamond(200);
+    EXPECT_TRUE(GameController::addDiamond(200));
     openGiftsWith("3001_102002");
     const int before = diamonds();
     const int potions = EquipmentManager::getInstance()->getUseItemNum(kHealingPotion);

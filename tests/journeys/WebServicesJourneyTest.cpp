@@ -248,7 +248,7 @@ TEST_F(WebJourney, AMailClaimedOnAFullDiskSaysSoAndIsCreditedOnceAfterTheNextSta
     const int diamondsBefore = diamonds();
     openMailBox();
     openTheMail();
-    owed::ensureTable();
+    EXPECT_TRUE(owed::ensureTable());
     {
         // The receipt is written down and sent; the disk fills up before its answer comes.
         DiskTap disk;

@@ -23,14 +23,14 @@ protected:
     static TileData& at(Vec2 coord) { return *map().getTileDataAtCoord(coord); }
 
     static void choose(TOLM_MODE mode, int difficulty = 1) {
-        game().setChooseTolmMode(mode);
-        game().setChooseDifficulty(mode, difficulty);
+        EXPECT_TRUE(game().setChooseTolmMode(mode));
+        EXPECT_TRUE(game().setChooseDifficulty(mode, difficulty));
         map().cleanUpAllMapCaches();
         map().setUpConfigs();
     }
 
     static MapData& enter(int number) {
-        game().setCurrentFloor(number);
+        EXPECT_TRUE(game().setCurrentFloor(number));
         return *map().getMapData(number);
     }
 

@@ -15,8 +15,8 @@ TEST_F(PlayerProfile, TheOwnProfileIsKeptAndFilledFromTheLocalGame) {
     EXPECT_EQ(link->getCurrentPlayer(false), player);
 
     DataController::setKTPlayUserNickName("Ann");
-    game().addGold(kNormal, 120);
-    GameController::addDiamond(30);
+    EXPECT_TRUE(game().addGold(kNormal, 120));
+    EXPECT_TRUE(GameController::addDiamond(30));
     HeroManager::getInstance()->nowLevel = 7;
     link->pareparePlayerData(player);
 

@@ -80,7 +80,7 @@ TEST_F(Videos, NothingIsPaidWithoutAVideoOrAfterTheSceneHasGone) {
 
 TEST_F(Videos, SkippedVideosLeaveTheSoundSettingsAsTheyWere) {
     platformAnswers("showRewardedVideo", {});
-    state.setSoundFlag(false);
+    EXPECT_TRUE(state.setSoundFlag(false));
     watch(AdEventType::Town);
     watch(AdEventType::Town);
     EXPECT_FALSE(state.getMusicFlag());

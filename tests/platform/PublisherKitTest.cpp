@@ -119,7 +119,7 @@ TEST_F(PublisherKit, AFailedReportIsNotRepeated) {
 
 TEST_F(PublisherKit, TheKitIsToldTheLevelAndDiamondsOfTheSaveInUse) {
     // Not the file of downloaded cloud saves, which holds a level 1 hero without diamonds.
-    GameController::addDiamond(120);
+    EXPECT_TRUE(GameController::addDiamond(120));
     HeroManager& hero = *HeroManager::getInstance();
     hero.initTable();
     hero.updateData(kNormal, false);

@@ -18,7 +18,7 @@ protected:
         tzset();
         clock::useVirtualTime(kMoment);
         bridge::setSetting("publisherLogSigningString", "nine-char");
-        GameController::setAccountID("G7");
+        EXPECT_TRUE(GameController::setAccountID("G7"));
         DataController::setWebUserID("88");
         DravestLogmonitorUtil::m_lastLoginTime = 0;
         bridge::define(CommonUtils::kPlatformClass, "JNI_uptime", [this](const auto&) { return Value(uptime); });
@@ -81,7 +81,7 @@ TEST_F(PublisherLogReports, LoginsCarryTheEditionAndLogoutsTheTimePlayed) {
 }
 
 TEST_F(PublisherLogReports, APurchaseNamesTheChannelTwice) {
-    GameController::addDiamond(300);
+    EXPECT_TRUE(GameController::addDiamond(300));
     DravestLogmonitorUtil::iosPayReport(30, 300, "order-1");
     EXPECT_THAT(onlyBody("api/mg_log!addMgChargeLog.action"),
                 testing::HasSubstr(R"("imei":"","channel":"210009","type":1,"moneyType":1,"moneyChange":300,)"

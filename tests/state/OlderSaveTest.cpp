@@ -71,7 +71,7 @@ TEST_F(OlderSave, OpensGainsEveryDeclaredColumnAndPlaysOn) {
     ASSERT_TRUE(descend(driver, kNormal, 5));
     const std::optional<std::string> stairs = takeStairs(driver);
     ASSERT_FALSE(stairs) << *stairs;
-    game().addGold(kNormal, 7);
+    EXPECT_TRUE(game().addGold(kNormal, 7));
     ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     EXPECT_EQ(GameController::DB_getGold(kNormal, true), kGold + 7);
     EXPECT_EQ(GameController::DB_getCurrentFloor(true), game().getCurrentFloor());

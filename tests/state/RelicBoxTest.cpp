@@ -5,7 +5,7 @@ using RelicBox = FloorTest;
 TEST_F(RelicBox, IsLeftOnceForEachDifficultyFloorAndBoss) {
     const auto boxesAfterKill = [](TOLM_MODE mode, int difficulty) {
         choose(mode, difficulty);
-        game().setCurrentFloor(1001);
+        EXPECT_TRUE(game().setCurrentFloor(1001));
         drawRoom(12);
         game().refreshRelicBox({4, 7}, 5001);
         return cellsWith(OccupyType::Relic);

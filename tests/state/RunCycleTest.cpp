@@ -11,15 +11,15 @@ protected:
     static constexpr Counters kAfterGains{101, 2, 3, 4, 5, 6, 7, 8, 9};
 
     static void gainOfEverything(TOLM_MODE mode) {
-        game().addGold(mode, 1);
-        game().addErmn(mode, 2);
-        game().addErms(mode, 3);
-        game().addRunesScore(mode, 4);
-        game().addPetBook(mode, 5);
-        game().addSlotMachine(mode, 6);
-        game().addHugeGoldCoin(mode, 7);
-        game().addStrengtheningStone(mode, 8);
-        game().addModificationHammer(mode, 9);
+        EXPECT_TRUE(game().addGold(mode, 1));
+        EXPECT_TRUE(game().addErmn(mode, 2));
+        EXPECT_TRUE(game().addErms(mode, 3));
+        EXPECT_TRUE(game().addRunesScore(mode, 4));
+        EXPECT_TRUE(game().addPetBook(mode, 5));
+        EXPECT_TRUE(game().addSlotMachine(mode, 6));
+        EXPECT_TRUE(game().addHugeGoldCoin(mode, 7));
+        EXPECT_TRUE(game().addStrengtheningStone(mode, 8));
+        EXPECT_TRUE(game().addModificationHammer(mode, 9));
     }
 
     static Counters counters(TOLM_MODE mode) {
@@ -54,9 +54,9 @@ TEST_P(WakingRun, AllGainsSurviveAReturnAlive) {
 TEST_P(WakingRun, ACrashResumesFromTheLastCommitAndADeathDropsIt) {
     enterRun(GetParam());
     gainOfEverything(GetParam());
-    game().setCurrentFloor(7);
+    EXPECT_TRUE(game().setCurrentFloor(7));
     EXPECT_TRUE(game().commitDataToDB(GetParam()));
-    game().addGold(GetParam(), 500);
+    EXPECT_TRUE(game().addGold(GetParam(), 500));
 
     crashAndResume();
     EXPECT_EQ(game().getChooseTolmMode(), GetParam());
@@ -82,15 +82,15 @@ TEST_F(RunCycle, ACommitAfterAnotherWriteOrARollbackStillStoresEverything) {
         },
         [] {
             sql::Transaction abandoned;
-            game().addGold(kNormal, 5);
+            EXPECT_TRUE(game().addGold(kNormal, 5));
             EXPECT_TRUE(game().commitDataToDB(kNormal));
             abandoned.abandon();
         },
     };
     for (std::size_t round = 0; round < std::size(meddlers); ++round) {
         SCOPED_TRACE(round);
-        game().addGold(kNormal, 1);
-        game().setCurrentFloor(static_cast<int>(round) + 20);
+        EXPECT_TRUE(game().addGold(kNormal, 1));
+        EXPECT_TRUE(game().setCurrentFloor(static_cast<int>(round) + 20));
         EXPECT_TRUE(game().commitDataToDB(kNormal));
         meddlers[round]();
         EXPECT_TRUE(game().commitDataToDB(kNormal));
@@ -102,7 +102,7 @@ TEST_F(RunCycle, ACommitAfterAnotherWriteOrARollbackStillStoresEverything) {
 TEST_F(RunCycle, OfADreamOnlyTheBestFloorIsBroughtHome) {
     enterRun(kDream);
     gainOfEverything(kDream);
-    game().setMaxFloor(kDream, 12, 2);
+    EXPECT_TRUE(game().setMaxFloor(kDream, 12, 2));
     EXPECT_TRUE(game().commitDataToDB(kDream));
 
     crashAndResume();
@@ -118,11 +118,11 @@ TEST_F(RunCycle, OfADreamOnlyTheBestFloorIsBroughtHome) {
 TEST_F(RunCycle, BestFloorsNeedAReturnButVisitsAndSingleValuesOutliveADeath) {
     for (const bool survives : {false, true}) {
         enterRun(kNormal);
-        game().setMaxFloor(kNormal, 35, 4);
-        game().setCheckPoint(kNormal, 4, 3);
-        game().setVisitMaxFloor(kNormal, 4, 36);
-        game().setChooseEquipID(kNormal, 2);
-        GameController::setRevivalTimes(3);
+        EXPECT_TRUE(game().setMaxFloor(kNormal, 35, 4));
+        EXPECT_TRUE(game().setCheckPoint(kNormal, 4, 3));
+        EXPECT_TRUE(game().setVisitMaxFloor(kNormal, 4, 36));
+        EXPECT_TRUE(game().setChooseEquipID(kNormal, 2));
+        EXPECT_TRUE(GameController::setRevivalTimes(3));
         EXPECT_TRUE(game().commitDataToDB(kNormal));
         survives ? returnAlive() : die();
 
@@ -136,8 +136,8 @@ TEST_F(RunCycle, BestFloorsNeedAReturnButVisitsAndSingleValuesOutliveADeath) {
 }
 
 TEST_F(RunCycle, ARunOfAnotherModeKeepsDifficultiesWonInTown) {
-    game().setFinishDiffculty(kNormal, 1);
-    game().setFinishDiffculty(kDream, 2);
+    EXPECT_TRUE(game().setFinishDiffculty(kNormal, 1));
+    EXPECT_TRUE(game().setFinishDiffculty(kDream, 2));
     enterRun(kEndless);
     returnAlive();
     EXPECT_EQ(game().getFinishDiffculty(kNormal), 1);
@@ -146,8 +146,8 @@ TEST_F(RunCycle, ARunOfAnotherModeKeepsDifficultiesWonInTown) {
 
 TEST_F(RunCycle, ADifficultyWonBeforeACrashIsStillWon) {
     enterRun(kNormal);
-    game().setFinishDiffculty(kNormal, 1);
-    game().setUnlockDifficulty(kNormal, 2);
+    EXPECT_TRUE(game().setFinishDiffculty(kNormal, 1));
+    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 2));
     EXPECT_TRUE(game().commitDataToDB(kNormal));
     crashAndResume();
     returnAlive();
@@ -156,24 +156,24 @@ TEST_F(RunCycle, ADifficultyWonBeforeACrashIsStillWon) {
 }
 
 TEST_F(RunCycle, LoadingAnotherSaveForgetsTheChosenSets) {
-    game().setChooseEquipID(kNormal, 2);
-    game().setChooseEquipID(kDream, 2);
+    EXPECT_TRUE(game().setChooseEquipID(kNormal, 2));
+    EXPECT_TRUE(game().setChooseEquipID(kDream, 2));
     GameController::dropTable();
-    GameController::initTable();
+    EXPECT_TRUE(GameController::initTable());
     game().updateData(kNormal, false);
     EXPECT_EQ(game().getChooseEquipID(kNormal), 1);
     EXPECT_EQ(game().getChooseEquipID(kDream), 1);
 }
 
 TEST_F(RunCycle, ASaveThatLostItsRunTableGetsOneThatBringsTheRunHome) {
-    game().addGold(kNormal, 4000);
+    EXPECT_TRUE(game().addGold(kNormal, 4000));
     ASSERT_TRUE(sql::run("drop table " + DataController::makeTableName(TABLE_GAMECONTROLLER_NAME, true)));
-    GameController::initTable();
-    GameController::initTable();
+    EXPECT_TRUE(GameController::initTable());
+    EXPECT_TRUE(GameController::initTable());
 
     enterRun(kNormal);
-    game().addGold(kNormal, 5);
-    game().setCurrentFloor(2003);
+    EXPECT_TRUE(game().addGold(kNormal, 5));
+    EXPECT_TRUE(game().setCurrentFloor(2003));
     returnAlive();
 
     EXPECT_EQ(game().getGold(kNormal), 4105);

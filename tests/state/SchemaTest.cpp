@@ -52,8 +52,8 @@ void expectEveryDeclaredColumn() {
 }  // namespace
 
 TEST_F(Schema, SeedsBothTwinsOnceFromTheGivenValues) {
-    GameController::initCommonDatabase(250, 5, 3, 2, 4);
-    GameController::initCommonDatabase(1, 1, 1, 1, 1);
+    EXPECT_TRUE(GameController::initCommonDatabase(250, 5, 3, 2, 4));
+    EXPECT_TRUE(GameController::initCommonDatabase(1, 1, 1, 1, 1));
 
     const sql::Row row = onlyRow(kState);
     for (const auto& [column, value] : onlyRow(kTwin)) EXPECT_EQ(row.getString(column), value) << column;
@@ -74,8 +74,8 @@ TEST_F(Schema, SeedsBothTwinsOnceFromTheGivenValues) {
 }
 
 TEST_F(Schema, ANewSaveIsCompleteWithoutWaitingForTheNextStart) {
-    GameController::initRootTable();
-    GameController::initTable();
+    EXPECT_TRUE(GameController::initRootTable());
+    EXPECT_TRUE(GameController::initTable());
 
     expectEveryDeclaredColumn();
     EXPECT_EQ(game().getGold(kNormal), 100);
@@ -88,8 +88,8 @@ TEST_F(Schema, ANewSaveIsCompleteWithoutWaitingForTheNextStart) {
 }
 
 TEST_F(Schema, AnOldSaveIsUpgradedWithoutLosingAValue) {
-    GameController::initRootTable();
-    GameController::DB_setDiamond(55);
+    EXPECT_TRUE(GameController::initRootTable());
+    EXPECT_TRUE(GameController::DB_setDiamond(55));
     // Two of these names contain the name of a column that is still to be added.
     for (const std::string& table : {kState, kTwin}) {
         ASSERT_TRUE(sql::run("create table " + table +
@@ -99,7 +99,7 @@ TEST_F(Schema, AnOldSaveIsUpgradedWithoutLosingAValue) {
     }
     const sql::Row before = onlyRow(kState);
 
-    GameController::updateTable();
+    EXPECT_TRUE(GameController::updateTable());
 
     const sql::Row after = onlyRow(kState);
     for (const auto& [column, value] : before) EXPECT_EQ(after.getString(column), value) << column;
@@ -113,15 +113,15 @@ TEST_F(Schema, AnOldSaveIsUpgradedWithoutLosingAValue) {
     EXPECT_EQ(after.getString("COL_NAME_GOLD_DREAM"), "300");
     EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), 55);
 
-    GameController::updateTable();
+    EXPECT_TRUE(GameController::updateTable());
     EXPECT_EQ(onlyRow(kState), after);
 }
 
 // The order of the columns is part of the file: a new save lays out the game state's 80 first columns as the first
 // version made them and the others as later versions added them, and the root table's with the diamonds third.
 TEST_F(Schema, ANewSaveLaysOutItsColumnsInTheOrderOfTheFile) {
-    GameController::initRootTable();
-    GameController::initTable();
+    EXPECT_TRUE(GameController::initRootTable());
+    EXPECT_TRUE(GameController::initTable());
 
     const std::vector<std::string> state = orderOf(kState), twin = orderOf(kTwin);
     ASSERT_EQ(state.size(), 105u);
@@ -153,8 +153,8 @@ TEST_F(Schema, ANewSaveLaysOutItsColumnsInTheOrderOfTheFile) {
 // A save of the first version holds the 80 columns in their order, and its run twin may be gone: the start makes the
 // twin anew, adds the later columns to the official table in their order, and the values stay where they were.
 TEST_F(Schema, AnOlderSaveInTheOrderOfTheFileKeepsItsValuesBesideATwinMadeNew) {
-    GameController::initRootTable();
-    GameController::initTable();
+    EXPECT_TRUE(GameController::initRootTable());
+    EXPECT_TRUE(GameController::initTable());
     const std::vector<std::string> current = orderOf(kState);
     const std::vector<std::string> firstVersion(current.begin(), current.begin() + 80);
     std::string names;
@@ -166,8 +166,8 @@ TEST_F(Schema, AnOlderSaveInTheOrderOfTheFileKeepsItsValuesBesideATwinMadeNew) {
     ASSERT_EQ(orderOf(kState), firstVersion);
     const sql::Row before = onlyRow(kState);
 
-    GameController::initTable();
-    GameController::updateTable();
+    EXPECT_TRUE(GameController::initTable());
+    EXPECT_TRUE(GameController::updateTable());
 
     EXPECT_EQ(orderOf(kState), current);
     EXPECT_EQ(orderOf(kTwin), std::vector(current.begin(), current.end() - 1));
@@ -177,26 +177,26 @@ TEST_F(Schema, AnOlderSaveInTheOrderOfTheFileKeepsItsValuesBesideATwinMadeNew) {
 
     // And it plays on: a run takes the official values into the twin and brings them home.
     game().updateData(kNormal, false);
-    GameController::copyOfficialToTemp(kNormal);
+    EXPECT_TRUE(GameController::copyOfficialToTemp(kNormal));
     EXPECT_EQ(onlyRow(kTwin).getString("_gold"), "4321");
     EXPECT_EQ(onlyRow(kTwin).getString("_currentFloor"), "37");
     ASSERT_TRUE(sql::run(sql::update(kTwin, {{"_gold", 4400}})));
-    GameController::saveTempToOfficial(kNormal);
+    EXPECT_TRUE(GameController::saveTempToOfficial(kNormal));
     EXPECT_EQ(onlyRow(kState).getString("_gold"), "4400");
     EXPECT_EQ(onlyRow(kState).getString("COL_NAME_UNLOCK_CARD"), "1");
 }
 
 TEST_F(Schema, AResetStartsOverButKeepsTheAccount) {
-    GameController::initRootTable();
-    GameController::initTable();
-    game().addGold(kNormal, 900);
-    GameController::setAccountID("o'brien");
+    EXPECT_TRUE(GameController::initRootTable());
+    EXPECT_TRUE(GameController::initTable());
+    EXPECT_TRUE(game().addGold(kNormal, 900));
+    EXPECT_TRUE(GameController::setAccountID("o'brien"));
     EXPECT_TRUE(GameController::verifyDBFileCorrectness(DataController::DB_NAME));
 
     GameController::dropTable();
     EXPECT_FALSE(GameController::verifyDBFileCorrectness(DataController::DB_NAME));
-    GameController::initRootTable();
-    GameController::initTable();
+    EXPECT_TRUE(GameController::initRootTable());
+    EXPECT_TRUE(GameController::initTable());
 
     EXPECT_EQ(game().getGold(kNormal), 100);
     EXPECT_EQ(onlyRow(TABLE_ROOT_TABLE).getString("_account_id"), "o'brien");
@@ -217,7 +217,7 @@ TEST_F(Schema, UnreadableValuesAnswerTheirFallbacks) {
 }
 
 TEST_F(Schema, AskingForTheEquipmentSetAddsItsMissingColumn) {
-    GameController::initCommonDatabase(100, 2001, 0, 1, 1);
+    EXPECT_TRUE(GameController::initCommonDatabase(100, 2001, 0, 1, 1));
 
     EXPECT_EQ(game().getChooseEquipID(kNormal), 1);
 
@@ -225,8 +225,8 @@ TEST_F(Schema, AskingForTheEquipmentSetAddsItsMissingColumn) {
 }
 
 TEST_F(Schema, EachFirstPurchaseFlagKeepsItsOwnStoredColumn) {
-    GameController::initRootTable();
-    GameController::initTable();
+    EXPECT_TRUE(GameController::initRootTable());
+    EXPECT_TRUE(GameController::initTable());
     struct Flag {
         bool (*get)();
         bool (*set)(bool);
@@ -299,8 +299,8 @@ TEST_F(Schema, AnOlderSaveGainsTheDeclaredColumnsOfEveryFeaturesTables) {
         {"table_Task_temp", missions, "100001, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1", {{"_taskDesName", "0"}}},
     };
     // Every save holds its game state before it is upgraded, and the upgrade reads it.
-    GameController::initRootTable();
-    GameController::initTable();
+    EXPECT_TRUE(GameController::initRootTable());
+    EXPECT_TRUE(GameController::initTable());
     std::map<std::string, sql::Row> before;
     for (const OlderTable& table : tables) {
         ASSERT_TRUE(sql::run(sql::Statements{fmt::format("create table {} ({})", table.name, table.columns),

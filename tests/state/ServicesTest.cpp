@@ -127,13 +127,13 @@ TEST_F(StateServices, GoldTellsTheFeaturesOfEachChangeAndCountsWithoutThem) {
     RecordedRun run;
     serveGameServices(&run);
     const int start = game().getGold(kNormal);
-    game().addGold(kNormal, 300);
-    game().addGold(kNormal, -120);
+    EXPECT_TRUE(game().addGold(kNormal, 300));
+    EXPECT_TRUE(game().addGold(kNormal, -120));
     EXPECT_EQ(run.changes, (std::vector{300, -120}));
     EXPECT_EQ(game().getGold(kNormal), start + 180);
 
     serveGameServices(nullptr);
-    game().addGold(kNormal, 20);
+    EXPECT_TRUE(game().addGold(kNormal, 20));
     EXPECT_EQ(game().getGold(kNormal), start + 200);
     EXPECT_EQ(game().getItemOrBuffName(90010), "");
 }
@@ -149,7 +149,7 @@ TEST_F(StateServices, TheArchivePointIsKeptOnlyOnTheFloorsOfANormalRun) {
     for (const auto& [floor, mode, commits] : cases) {
         run.commits = 0;
         run.mode = mode;
-        game().setCurrentFloor(floor);
+        EXPECT_TRUE(game().setCurrentFloor(floor));
         game().saveTolmArchivePoint();
         EXPECT_EQ(run.commits, commits) << floor;
     }
@@ -161,7 +161,7 @@ TEST_F(StateServices, AnArchivePointStandsOnlyForACommitThatHeldCopiedWhole) {
     RecordedRun run;
     run.mode = kNormal;
     serveGameServices(&run);
-    game().setCurrentFloor(2001);
+    EXPECT_TRUE(game().setCurrentFloor(2001));
     const std::string archive = DataController::databasePath(DataController::DB_ARCHIVE_POINT_NAME);
     game().saveTolmArchivePoint();
     ASSERT_TRUE(engine::files::exists(archive));

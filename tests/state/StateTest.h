@@ -31,23 +31,23 @@ protected:
 class StateTest : public EmptySaveTest {
 protected:
     StateTest() {
-        GameController::initRootTable();
-        GameController::initTable();
+        EXPECT_TRUE(GameController::initRootTable());
+        EXPECT_TRUE(GameController::initTable());
         game().updateData(kNormal, false);
     }
 
     static void enterRun(TOLM_MODE mode) {
-        game().setChooseTolmMode(mode);
+        EXPECT_TRUE(game().setChooseTolmMode(mode));
         game().updateData(mode, false);
         switchToRun(true);
-        GameController::copyOfficialToTemp(mode);
+        EXPECT_TRUE(GameController::copyOfficialToTemp(mode));
     }
 
     static void returnAlive() {
         const TOLM_MODE mode = game().getChooseTolmMode();
         EXPECT_TRUE(game().commitDataToDB(mode));
         switchToRun(false);
-        GameController::saveTempToOfficial(mode);
+        EXPECT_TRUE(GameController::saveTempToOfficial(mode));
     }
 
     static void die() { switchToRun(false); }

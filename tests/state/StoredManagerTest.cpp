@@ -22,7 +22,7 @@ std::set<std::string> tableNames() {
 }  // namespace
 
 TEST_F(StoredManagers, AResetLeavesOnlyTheAccountAndTablesThatNoModeReads) {
-    GameController::initRootTable();
+    EXPECT_TRUE(GameController::initRootTable());
     saveCycle::createTables();
     MapManager::getInstance()->initTable();
     ASSERT_GT(tableNames().size(), 100u);
@@ -40,7 +40,7 @@ TEST_F(StoredManagers, AResetLeavesOnlyTheAccountAndTablesThatNoModeReads) {
 }
 
 TEST_F(StoredManagers, AResetTakesTheDailyWheelsRecordWithIt) {
-    GameController::initRootTable();
+    EXPECT_TRUE(GameController::initRootTable());
     ASSERT_TRUE(SpinnerRecord::initTable());
     SpinnerRecord::setSpins(3);
     {
@@ -56,13 +56,13 @@ TEST_F(StoredManagers, AResetTakesTheDailyWheelsRecordWithIt) {
 // The save's schema is the list of declarations, which a downloaded save is held to: a table that the game makes but
 // no feature declares would be dropped from the download.
 TEST_F(StoredManagers, EveryTableThatTheGameMakesIsDeclared) {
-    GameController::initRootTable();
+    EXPECT_TRUE(GameController::initRootTable());
     saveCycle::createTables();
     MapManager::getInstance()->initTable();
     // Made once they are first needed.
     SpinnerRecord::initTable();
     PackGrants::ensureTable();
-    owed::ensureTable();
+    EXPECT_TRUE(owed::ensureTable());
 
     const std::set<std::string, std::less<>> declared = sql::declaredTables();
     for (const std::string& table : tableNames())

@@ -19,8 +19,10 @@ TEST_F(StateValues, BalancesStayInRangeAndAnnounceTheirNewValue) {
         std::function<int()> get;
     };
     const Balance balances[] = {
-        {"SET_GOLD_EVENT", [](int n) { game().addGold(kEndless, n); }, [] { return game().getGold(kNormal); }},
-        {"SET_ERMS_EVENT", [](int n) { game().addErms(kNormal, n); }, [] { return game().getErms(kNormal); }},
+        {"SET_GOLD_EVENT", [](int n) { EXPECT_TRUE(game().addGold(kEndless, n)); },
+         [] { return game().getGold(kNormal); }},
+        {"SET_ERMS_EVENT", [](int n) { EXPECT_TRUE(game().addErms(kNormal, n)); },
+         [] { return game().getErms(kNormal); }},
         {"SET_DIAMOND_EVENT", GameController::addDiamond,
          [] { return GameController::getDiamond(DataController::DB_NAME); }},
         {"SET_DREAMSCORE_EVENT", GameController::addDreamScore, GameController::getDreamScore},
@@ -49,13 +51,13 @@ TEST_F(StateValues, EveryCommitAnnouncesTheMode) {
 }
 
 TEST_F(StateValues, TheEndlessModeBorrowsFromTheOtherTwo) {
-    game().setUnlockDifficulty(kNormal, 4);
-    game().setUnlockDifficulty(kDream, 2);
-    game().setChooseDifficulty(kNormal, 3);
-    game().setMaxFloor(kNormal, 40, 1);
-    game().setMaxFloor(kEndless, 9, 1);
-    game().setMaxFloor(kDream, 77, 3);
-    game().setCheckPoint(kDream, 1, 5);
+    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 4));
+    EXPECT_TRUE(game().setUnlockDifficulty(kDream, 2));
+    EXPECT_TRUE(game().setChooseDifficulty(kNormal, 3));
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 40, 1));
+    EXPECT_TRUE(game().setMaxFloor(kEndless, 9, 1));
+    EXPECT_TRUE(game().setMaxFloor(kDream, 77, 3));
+    EXPECT_TRUE(game().setCheckPoint(kDream, 1, 5));
 
     for (const bool writeThrough : {true, false}) {
         game().switchToWriteToDb(writeThrough);
@@ -70,12 +72,12 @@ TEST_F(StateValues, TheEndlessModeBorrowsFromTheOtherTwo) {
 
 TEST_F(StateValues, ProgressCountsThroughTheDifficultiesAndNeverFallsBack) {
     EXPECT_EQ(game().getCompleteMaxTolmLevel(), 1);
-    game().setUnlockDifficulty(kNormal, 3);
-    game().setMaxFloor(kNormal, 45, 3);
+    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 3));
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 45, 3));
     EXPECT_EQ(game().getCompleteMaxTolmLevel(), 245);
 
-    game().setFinishDiffculty(kNormal, 2);
-    game().setFinishDiffculty(kNormal, 1);
+    EXPECT_TRUE(game().setFinishDiffculty(kNormal, 2));
+    EXPECT_TRUE(game().setFinishDiffculty(kNormal, 1));
     EXPECT_EQ(game().getFinishDiffculty(kNormal), 2);
 }
 
@@ -83,10 +85,10 @@ TEST_F(StateValues, TimesKeepTheWidthOfTheirColumn) {
     const std::pair<std::int64_t, std::int64_t> stamps[] = {
         {1400000000, 1400000000}, {-1, 4294967295}, {4294967296, 0}};
     for (const auto& [written, read] : stamps) {
-        GameController::DB_setLimitedTime(written);
+        EXPECT_TRUE(GameController::DB_setLimitedTime(written));
         EXPECT_EQ(GameController::DB_getLimitedTime(), read);
     }
-    GameController::setShareTime(5'000'000'000);
+    EXPECT_TRUE(GameController::setShareTime(5'000'000'000));
     EXPECT_EQ(GameController::getShareTime(), 5'000'000'000);
 }
 
@@ -97,16 +99,16 @@ TEST_F(StateValues, TheMarkIdIsMadeOnce) {
     EXPECT_EQ(mark.find_first_not_of("0123456789abcdef"), std::string::npos);
 
     GameController::createPlayerMarkID();
-    GameController::DB_setPlayerMarkID("'other'");
+    EXPECT_TRUE(GameController::DB_setPlayerMarkID("'other'"));
     EXPECT_EQ(GameController::DB_getPlayerMarkID(), mark);
 }
 
 TEST_F(StateValues, ADownloadedSaveIsReadByItsName) {
-    GameController::setVersion("2.6.3");
-    GameController::DB_setDiamond(12);
+    EXPECT_TRUE(GameController::setVersion("2.6.3"));
+    EXPECT_TRUE(GameController::DB_setDiamond(12));
     ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_TEMP_NAME));
-    GameController::setVersion("3.0.0");
-    GameController::DB_setDiamond(0);
+    EXPECT_TRUE(GameController::setVersion("3.0.0"));
+    EXPECT_TRUE(GameController::DB_setDiamond(0));
 
     EXPECT_TRUE(GameController::verifyDBFileCorrectness(DataController::DB_TEMP_NAME));
     EXPECT_EQ(GameController::getVersion(DataController::DB_TEMP_NAME), "2.6.3");
@@ -124,8 +126,8 @@ TEST_F(StateValues, AChannelAccountPlaysInASaveOfItsOwnThatKeepsItsId) {
 }
 
 TEST_F(StateValues, SoundAndMusicAreStoredAndMirroredToTheMaze) {
-    game().setSoundFlag(false);
-    game().setMusicFlag(false);
+    EXPECT_TRUE(game().setSoundFlag(false));
+    EXPECT_TRUE(game().setMusicFlag(false));
     EXPECT_FALSE(DataController::getPromotedMazeSoundFlag());
     EXPECT_FALSE(DataController::getPromotedMazeMusicSoundFlag());
 

@@ -39,9 +39,9 @@ void DungeonTest::loadDungeon() {
 }
 
 void DungeonTest::enterDungeon(int floor, TOLM_MODE mode, int difficulty) {
-    game().setChooseTolmMode(mode);
-    game().setChooseDifficulty(mode, difficulty);
-    game().setCurrentFloor(floor);
+    EXPECT_TRUE(game().setChooseTolmMode(mode));
+    EXPECT_TRUE(game().setChooseDifficulty(mode, difficulty));
+    EXPECT_TRUE(game().setCurrentFloor(floor));
     if (mode == TOLM_MODE_ENDLESS)
         DataController::setEndlessDifficulty(std::max(1, DataController::getEndlessDifficulty()));
     loadDungeon();
@@ -114,7 +114,7 @@ void DungeonTest::makeHeroMighty(bool mighty) {
 }
 
 void DungeonTest::useControls(OperationType operation) {
-    GameController::setOperationType(operation);
+    EXPECT_TRUE(GameController::setOperationType(operation));
     if (GameUiLayer* controls = dungeon::controls()) controls->setOperationType(operation);
 }
 

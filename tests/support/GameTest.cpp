@@ -36,6 +36,6 @@ void GameTest::launchAsOldHand() {
     driver.launch();
     finishEveryGuideStep();
     EXPECT_TRUE(driver.until("MainScene"));
-    GameController::setIsCreatedCharacter(true);
+    EXPECT_TRUE(GameController::setIsCreatedCharacter(true));
     DataController::setNeedShowBlackText(false);
 }

@@ -59,6 +59,6 @@ void TownTest::backClosesOnly(std::string_view screen) {
 }
 
 void TownTest::reachFloor(int floor, int difficulty) {
-    game().setUnlockDifficulty(TOLM_MODE_NORMAL, difficulty);
-    game().setMaxFloor(TOLM_MODE_NORMAL, floor, difficulty);
+    EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, difficulty));
+    EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, floor, difficulty));
 }

@@ -255,7 +255,8 @@ void Victim::startRun() {
     // Gold for goods: a save that kept one side of this trade alone would show it.
     for (GoodsData* goods : inventory().getGoodsVec(GOODS_TYPE::Bag)) {
         if (inventory().judgeJoinBag(kRoomForLoot) && random_() % 8 != 0) continue;
-        if (!goods->isWear && inventory().sellEquipmentOrItem(goods, 1)) game().addGold(kNormal, 100);
+        if (!goods->isWear && inventory().sellEquipmentOrItem(goods, 1))
+            require(game().addGold(kNormal, 100), "the run does not take the gold of a sale");
     }
 }
 

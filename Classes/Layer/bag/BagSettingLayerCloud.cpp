@@ -12,6 +12,7 @@
 #include "platform/AndroidAccountManager.h"
 #include "roles/hero/HeroManager.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -118,10 +119,10 @@ void BagSettingLayer::changeAccount() {
 void BagSettingLayer::offerUpload() {
     if (!isPauseOver()) return;
     const auto upload = [this] {
-        uploadBox_ = showProgress(kUploadingText);
         // What was put on or taken off during this visit of the bag is not in the file yet.
         EquipmentManager::getInstance()->commitEquipData(TOLM_MODE_NORMAL);
-        GameController::setVersion(CommonUtils::getMyVersion());
+        if (!saveCycle::keptOrTold([] { return GameController::setVersion(CommonUtils::getMyVersion()); })) return;
+        uploadBox_ = showProgress(kUploadingText);
         iCloudManager::saveToiCloud(this);
     };
     TipsLayer::ask(localText(kUploadQuestion), whileAlive(this, upload));

@@ -8,6 +8,7 @@
 #include "debug/CheatValues.h"
 #include "debug/TestHelper.h"
 #include "engine/ui/EditBox.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "managers/inventory/EquipmentManager.h"
@@ -24,6 +25,7 @@
 #include "roles/pets/Pet.h"
 #include "roles/skills/SkillManager.h"
 #include "state/CurrentGame.h"
+#include "state/StoredManager.h"
 
 namespace cheatrows {
 namespace {
@@ -87,15 +89,18 @@ void addEvent(const Input& in) { MapManager::getInstance()->makeAroundEventDialo
 
 void unlockDifficulty(const Input& in) {
     if (in.value > cheats::highestDifficulty(in.mode)) return;
-    game().setUnlockDifficulty(in.mode, in.value);
+    if (!saveCycle::keptOrTold([&in] { return game().setUnlockDifficulty(in.mode, in.value); })) return;
     TownsNPCManager::getInstance()->settlementNPCTaskData(LOADING_TYPE::KeepRun);
 }
 
 void unlockMode(const Input& in) {
-    if (cheats::isUnlockableMode(in.value)) GameController::setUnlockTolmMode(in.value);
+    if (!cheats::isUnlockableMode(in.value)) return;
+    notActedOn(saveCycle::keptOrTold([&in] { return GameController::setUnlockTolmMode(in.value); }), "told");
 }
 
-void addEndless(const Input& in) { GameController::addEndlessScore(in.value); }
+void addEndless(const Input& in) {
+    notActedOn(saveCycle::keptOrTold([&in] { return GameController::addEndlessScore(in.value); }), "told");
+}
 
 void newPet(const Input& in) {
     PetManager* pets = PetManager::getInstance();
@@ -111,15 +116,20 @@ void addPetHp(const Input& in) {
 
 // In both
 
-void addGold(const Input& in) { game().addGold(in.mode, in.value); }
-void addDiamond(const Input& in) { GameController::addDiamond(in.value); }
+void addGold(const Input& in) {
+    notActedOn(saveCycle::keptOrTold([&in] { return game().addGold(in.mode, in.value); }), "told");
+}
+void addDiamond(const Input& in) {
+    notActedOn(saveCycle::keptOrTold([&in] { return GameController::addDiamond(in.value); }), "told");
+}
 void addExp(const Input& in) { HeroManager::getInstance()->addNowExp(in.value); }
 
 void addRunes(const Input& in) {
-    game().addRunesScore(in.mode, in.value);
-    game().addErmn(in.mode, in.value);
-    game().addErms(in.mode, in.value);
-    game().addPetBook(in.mode, in.value);
+    const auto add = [&in] {
+        return game().addRunesScore(in.mode, in.value) && game().addErmn(in.mode, in.value) &&
+               game().addErms(in.mode, in.value) && game().addPetBook(in.mode, in.value);
+    };
+    notActedOn(saveCycle::keptOrTold(add), "told");
 }
 
 void addEquipments(const Input& in) {

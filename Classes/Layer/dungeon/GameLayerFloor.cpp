@@ -14,6 +14,7 @@
 #include "map/view/SceneSwitchNode.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -200,8 +201,11 @@ void GameLayer::goToTestLevel(int floor) {
     const TOLM_MODE mode = game->getChooseTolmMode();
     const int difficulty = game->getChooseDifficulty(mode);
     const int ordinal = GameLogic::get1To100Floor(floor);
-    if (game->getMaxFloor(mode, difficulty) < ordinal) game->setMaxFloor(mode, ordinal, difficulty);
-    game->setCurrentFloor(floor);
-    if (mode == TOLM_MODE_DREAM) GameController::setReachDreamLandFloor(ordinal);
+    const auto reach = [&] {
+        return (game->getMaxFloor(mode, difficulty) >= ordinal || game->setMaxFloor(mode, ordinal, difficulty)) &&
+               game->setCurrentFloor(floor) &&
+               (mode != TOLM_MODE_DREAM || GameController::setReachDreamLandFloor(ordinal));
+    };
+    if (!saveCycle::keptOrTold(reach)) return;
     GameLogic::getInstance()->enterTolm();
 }

@@ -20,6 +20,7 @@
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -104,6 +105,11 @@ void TownsRootLayer::offerRating() {
     if (!game().isRateOpen || GameController::getIsGotGiveCommentReward() ||
         !DataController::isAfterOneDayCross12PM(GameController::getGiveCommentTime(), now))
         return;
+    // Asked once: the question is marked as asked before it shows.
+    const auto markAsked = [now] {
+        return GameController::setIsGotGiveCommentReward(true) && GameController::setCommentTime(now);
+    };
+    if (!saveCycle::keptOrTold(markAsked)) return;
     TipsLayer* box = TipsLayer::createNormal(localText(700060), {}, ShareUtil::contentActive, {});
     box->switchBtImage(TipsLayer::enumBtImage::GoRefuse);
     box->show();

@@ -6,6 +6,7 @@
 #include "foundation/Screens.h"
 #include "managers/run/RunEntries.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 bool TownsGateLayer::init() {

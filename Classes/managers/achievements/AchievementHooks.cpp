@@ -1,4 +1,5 @@
 #include "engine/core/Scheduler.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/UMengUtil.h"
 #include "foundation/WholeRange.h"

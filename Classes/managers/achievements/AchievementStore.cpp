@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Scheduler.h"
+#include "foundation/Answers.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
@@ -249,12 +250,13 @@ AchievementManager::Collection AchievementManager::collectReward(int achievement
     GameController& game = *GameController::getInstance();
     sql::Transaction together;
     setIsGotRewards(achievementId, true);
-    if (entry.rewardCoins > 0) game.addGold(TOLM_MODE_NORMAL, entry.rewardCoins);
-    if (entry.rewardGems > 0) GameController::addDiamond(entry.rewardGems);
+    if (entry.rewardCoins > 0 && !game.addGold(TOLM_MODE_NORMAL, entry.rewardCoins)) together.abandon();
+    if (entry.rewardGems > 0 && !GameController::addDiamond(entry.rewardGems)) together.abandon();
     if (!together.commit()) {
         // The diamonds, and out of a run the gold, are read from the save, which is as it was.
         found->second->got = 0;
-        if (entry.rewardCoins > 0 && !game.isWriteToDb) game.addGold(TOLM_MODE_NORMAL, -entry.rewardCoins);
+        if (entry.rewardCoins > 0 && !game.isWriteToDb)
+            notActedOn(game.addGold(TOLM_MODE_NORMAL, -entry.rewardCoins), "memory");
         return Collection::NotSaved;
     }
     UMengUtil::userOperation(USER_OPERATION_KEY::FinishAchievement);

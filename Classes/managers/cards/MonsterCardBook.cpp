@@ -58,13 +58,11 @@ int MonsterCardManager::addCardBookExp(MONSTER_CARD_UPGRADE_TYPE kind) {
     bool levelRose = false;
     const bool kept = inOneCommit(
         [&] {
-            if (ordinary) {
-                game->addGold(mode, -whole::magnitude(price));
-            } else {
-                GameController::addDiamond(-whole::magnitude(price));
-            }
+            const bool paid = ordinary ? game->addGold(mode, -whole::magnitude(price))
+                                       : GameController::addDiamond(-whole::magnitude(price));
             ++count;
             levelRose = gainBookExp(gain);
+            return paid;
         },
         [&] {
             if (ordinary) refundGold(mode, whole::magnitude(price));

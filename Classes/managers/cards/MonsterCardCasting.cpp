@@ -69,8 +69,8 @@ int MonsterCardManager::intoTheCardSlotUpgrade(const CastingData* slot) {
     const int slotNumber = slot->slot, cardId = slot->cardId;
     const bool kept = inOneCommit(
         [&] {
-            game->addGold(mode, -whole::magnitude(price));
             rewriteCasting(slotNumber, cardId, end, true);
+            return game->addGold(mode, -whole::magnitude(price));
         },
         [&] { refundGold(mode, whole::magnitude(price)); });
     return kept ? 0 : kNotSaved;
@@ -94,8 +94,8 @@ int MonsterCardManager::accelerationCastingTime(const CastingData* slot) {
     const int slotNumber = slot->slot, cardId = slot->cardId;
     const bool kept = inOneCommit(
         [&] {
-            GameController::addDiamond(-whole::magnitude(price));
             rewriteCasting(slotNumber, cardId, now(), false);
+            return GameController::addDiamond(-whole::magnitude(price));
         },
         [] {});
     return kept ? 0 : kNotSaved;

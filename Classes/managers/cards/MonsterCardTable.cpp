@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/RecordText.h"
 #include "foundation/SingleRowTable.h"
@@ -144,15 +145,14 @@ bool MonsterCardManager::storeAndRebuild() {
 
 void MonsterCardManager::refundGold(TOLM_MODE mode, int amount) {
     GameController& game = *GameController::getInstance();
-    if (!game.isWriteToDb) game.addGold(mode, amount);
+    if (!game.isWriteToDb) notActedOn(game.addGold(mode, amount), "memory");
 }
 
-bool MonsterCardManager::inOneCommit(const std::function<void()>& change, const std::function<void()>& giveBack) {
+bool MonsterCardManager::inOneCommit(const std::function<bool()>& change, const std::function<void()>& giveBack) {
     const int level = cardBookLevel, exp = cardBookExp, ordinary = ordinaryNumber, special = specialNumber;
     const std::string casting = castingText, owned = cardDataText;
     sql::Transaction together;
-    change();
-    if (!commitDataToDB()) together.abandon();
+    if (!change() || !commitDataToDB()) together.abandon();
     if (together.commit()) {
         updateCardDatas();
         return true;

@@ -93,7 +93,7 @@ SpinDraw DailyWheel::spin() {
 
     sql::Transaction together;
     SpinnerRecord::setCanRotate(false);
-    SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area), serial);
+    if (!SpinnerRecord::owe(draw.kind, prizeOf(draw.kind, draw.area), serial)) together.abandon();
     SpinnerRecord::setUncounted(SpinnerRecord::uncounted() + 1);
     SignDataManage::getInstance()->lightForSpin();
     if (!together.commit()) draw.outcome = SpinDraw::NotSaved;
@@ -129,12 +129,14 @@ SpinPrize DailyWheel::handOver() {
     SpinnerRecord::setUncounted(0);
     if (!needsRoom) {
         switch (prize.kind) {
-            case REWARD_DIAMONDS: GameController::addDiamond(owed); break;
+            case REWARD_DIAMONDS:
+                if (!GameController::addDiamond(owed)) together.abandon();
+                break;
             case REWARD_AGAIN: SpinnerRecord::setCanRotate(true); break;
             case REWARD_STONES_SMALL:
             case REWARD_STONES:
             case REWARD_STONES_LARGE:
-                GameController::getInstance()->addStrengtheningStone(TOLM_MODE_NORMAL, owed);
+                if (!GameController::getInstance()->addStrengtheningStone(TOLM_MODE_NORMAL, owed)) together.abandon();
                 break;
             default:
                 if (prize.goods &&
@@ -142,7 +144,7 @@ SpinPrize DailyWheel::handOver() {
                     together.abandon();
                 break;
         }
-        SpinnerRecord::settle();
+        if (!SpinnerRecord::settle()) together.abandon();
     }
     if (!saveCycle::committed(together)) {
         prize.outcome = SpinPrize::NotSaved;
@@ -155,7 +157,7 @@ SpinPrize DailyWheel::handOver() {
 
 bool DailyWheel::letGo() {
     sql::Transaction together;
-    SpinnerRecord::settle();
+    if (!SpinnerRecord::settle()) together.abandon();
     return saveCycle::committed(together);
 }
 
@@ -195,8 +197,8 @@ SpinPurchase DailyWheel::buySpin() {
     const bool kept = openSpin(bought + 1, [&] {
         switch (purchase.price.currency) {
             case SpinPrice::Tickets: return inventory->useItem(stack, amount);
-            case SpinPrice::Diamonds: GameController::addDiamond(-amount); return true;
-            case SpinPrice::Gold: game->addGold(chosenMode(), -amount); return true;
+            case SpinPrice::Diamonds: return GameController::addDiamond(-amount);
+            case SpinPrice::Gold: return game->addGold(chosenMode(), -amount);
         }
         return false;
     });

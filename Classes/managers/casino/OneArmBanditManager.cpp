@@ -240,9 +240,9 @@ SlotPlay OneArmBanditManager::playWithCoins(int count) {
     {
         // The coins go out of the save together with the prizes coming in, or with their debt.
         sql::Transaction together;
-        game->addSlotMachine(TOLM_MODE_NORMAL, -count);
+        const bool paid = game->addSlotMachine(TOLM_MODE_NORMAL, -count);
         drawn = randomOneArmBandit(count, true);
-        if (!drawn) together.abandon();
+        if (!paid || !drawn) together.abandon();
         if (!together.commit()) {
             putBack(before, rewardBefore);
             tellNotSaved();

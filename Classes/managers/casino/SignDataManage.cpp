@@ -116,9 +116,10 @@ SignDataManage::Collection SignDataManage::collectReward() {
     if (item && !inventory.judgeJoinBag(GoodsList{item.get()})) return Collection::BagFull;
     sql::Transaction together;
     drawReward();
-    if (reward.kind == kGold && reward.count > 0)
-        GameController::getInstance()->addGold(TOLM_MODE_NORMAL, reward.count);
-    if (reward.kind == kDiamonds && reward.count > 0) GameController::addDiamond(reward.count);
+    if (reward.kind == kGold && reward.count > 0 &&
+        !GameController::getInstance()->addGold(TOLM_MODE_NORMAL, reward.count))
+        together.abandon();
+    if (reward.kind == kDiamonds && reward.count > 0 && !GameController::addDiamond(reward.count)) together.abandon();
     if (item && !inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, item.get(), true)) together.abandon();
     setSignLampNumber();
     if (together.commit()) return Collection::Collected;

@@ -70,8 +70,7 @@ bool SpinnerRecord::initTable() {
 
 bool SpinnerRecord::dropTable() {
     const bool dropped = sql::run(kSpinnerTable.dropSql());
-    settle();
-    return dropped;
+    return settle() && dropped;
 }
 
 bool SpinnerRecord::exists() {
@@ -101,9 +100,10 @@ int SpinnerRecord::areaReward(int area) { return readCell(areaColumn(area), kSpi
 
 // The reward is written as the area holds it, followed by the serial where the area names the goods by their id, so
 // that a game that knows no serials still reads the reward.
-void SpinnerRecord::owe(int kind, int rewardId, int serial) {
-    owed::oweWheelPrize(kind, serial == 0 || serial == rewardId ? std::to_string(rewardId)
-                                                                : fmt::format("{}{}{}", rewardId, kSerialMark, serial));
+bool SpinnerRecord::owe(int kind, int rewardId, int serial) {
+    return owed::oweWheelPrize(kind, serial == 0 || serial == rewardId
+                                         ? std::to_string(rewardId)
+                                         : fmt::format("{}{}{}", rewardId, kSerialMark, serial));
 }
 
 int SpinnerRecord::owedKind() { return owed::wheelPrize().first; }

@@ -54,13 +54,13 @@ public:
     /// The prize won and not yet in the bag: its kind (0 when none is owed), the area's reward and, of goods, the
     /// serial of the very goods drawn, which are kept with the wheel. Part of the caller's transaction, so that the
     /// spin and the prize it owes go into the save together.
-    static void owe(int kind, int rewardId, int serial = 0);
+    [[nodiscard]] static bool owe(int kind, int rewardId, int serial = 0);
     static int owedKind();
     static int owedReward();
     /// The serial written with the reward; 0 when none was: for goods whose reward is their serial, and for goods that
     /// older games owed by their id alone.
     static int owedSerial();
-    static void settle() { owe(0, 0); }
+    [[nodiscard]] static bool settle() { return owe(0, 0); }
     /// Spins whose achievement, pass and task counts wait for the wheel to stop.
     static int uncounted();
     static bool setUncounted(int spins);

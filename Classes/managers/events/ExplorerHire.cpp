@@ -37,8 +37,9 @@ Outcome hire(int level) {
     hero.wasExplorer = true;
     sql::Transaction paidAndHired;
     hero.updateExplorerData(TOLM_MODE_NORMAL, true);
-    game().addGold(goldMode(), -price);
-    GameController::DB_setGold(chosenMode(), game().getGold(goldMode()), true);
+    if (!game().addGold(goldMode(), -price) ||
+        !GameController::DB_setGold(chosenMode(), game().getGold(goldMode()), true))
+        paidAndHired.abandon();
     if (paidAndHired.commit()) return Outcome::Hired;
     hero.explorerLevel = levelBefore;
     hero.wasExplorer = false;

@@ -99,7 +99,7 @@ FishManager::Restock FishManager::restockTownPond() {
     const int price = restockPrice(false);
     if (GameController::getDiamond(DataController::DB_NAME) < price) return Restock::TooFewDiamonds;
     sql::Transaction together;
-    GameController::addDiamond(-price);
+    if (!GameController::addDiamond(-price)) together.abandon();
     storeCatches(0, countedAt());
     if (!together.commit()) return Restock::NotSaved;
     DataController::setFishingRefreshNum(DataController::getFishingRefreshNum() + 1);
@@ -111,7 +111,7 @@ FishManager::Restock FishManager::restockDungeonPond(TileData& pond) {
     if (GameController::getDiamond(DataController::DB_NAME) < price) return Restock::TooFewDiamonds;
     const TileData before = pond;
     sql::Transaction together;
-    GameController::addDiamond(-price);
+    if (!GameController::addDiamond(-price)) together.abandon();
     pond.fishingNumber = 0;
     ++pond.fishPondRefreshNumber;
     // Diamonds are stored as they are spent; the pond is kept by the run's save.

@@ -5,6 +5,7 @@
 #include "data/Definitions.h"
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
+#include "foundation/Answers.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/WholeRange.h"
 #include "managers/inventory/GoodsLists.h"
@@ -62,7 +63,8 @@ GoodsData* EquipmentManager::createEquipmentOrItem(TOLM_MODE mode, int goodsId, 
 int EquipmentManager::getMaxHaveId() {
     auto* state = GameController::getInstance();
     const int serial = state->getMaxHaveID() + 1;
-    state->setMaxHaveID(serial);
+    // Stored only within a commit under way, which answers for it.
+    notActedOn(state->setMaxHaveID(serial), "transaction");
     return serial;
 }
 

@@ -1,5 +1,6 @@
 #include "data/ModeTable.h"
 #include "engine/core/Log.h"
+#include "foundation/Answers.h"
 #include "managers/inventory/EquipmentManager.h"
 #include "managers/inventory/GoodsLists.h"
 #include "state/GameController.h"
@@ -43,7 +44,7 @@ void EquipmentManager::file(SAVE_TYPE place, const GoodsList& loaded) {
     auto* state = GameController::getInstance();
     for (GoodsData* goods : loaded) {
         listAt(place, goods).push_back(goods);
-        if (goods->have_id > state->getMaxHaveID()) state->setMaxHaveID(goods->have_id);
+        if (goods->have_id > state->getMaxHaveID()) notActedOn(state->setMaxHaveID(goods->have_id), "loading");
     }
 }
 

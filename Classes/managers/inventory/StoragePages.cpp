@@ -26,12 +26,9 @@ bool canPay(PagePrice price) {
     return GameController::getDiamond(DataController::DB_NAME) >= price.amount;
 }
 
-void pay(PagePrice price) {
-    if (price.inGold) {
-        GameController::getInstance()->addGold(EquipmentManager::effectiveMode(), -price.amount);
-    } else {
-        GameController::addDiamond(-price.amount);
-    }
+[[nodiscard]] bool pay(PagePrice price) {
+    if (price.inGold) return GameController::getInstance()->addGold(EquipmentManager::effectiveMode(), -price.amount);
+    return GameController::addDiamond(-price.amount);
 }
 
 }  // namespace
@@ -56,8 +53,7 @@ PagePurchase buy(const PageOffer& offer) {
     if (offer.owned >= limit(offer.store)) return PagePurchase::AtLimit;
     if (!canPay(offer.price)) return offer.price.inGold ? PagePurchase::TooLittleGold : PagePurchase::TooFewDiamonds;
     sql::Transaction pageAndPayment;
-    if (!rules.setOwned(offer.owned + 1)) pageAndPayment.abandon();
-    pay(offer.price);
+    if (!rules.setOwned(offer.owned + 1) || !pay(offer.price)) pageAndPayment.abandon();
     if (!pageAndPayment.commit()) return PagePurchase::NotSaved;
     UMengUtil::useCrystal(rules.spending, 1, offer.price.amount);
     return PagePurchase::Bought;

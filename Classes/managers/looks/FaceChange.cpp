@@ -28,8 +28,8 @@ Outcome change(const FaceModel& face) {
     sql::Transaction priceAndFace;
     if (token) {
         if (!EquipmentManager::getInstance()->useItem(token, 1)) priceAndFace.abandon();
-    } else {
-        GameController::addDiamond(-kDiamondPrice);
+    } else if (!GameController::addDiamond(-kDiamondPrice)) {
+        priceAndFace.abandon();
     }
     if (!HeroManager::getInstance()->setModel(face.eye, face.helm, face.mouth)) priceAndFace.abandon();
     return saveCycle::committed(priceAndFace) ? changed : Outcome::NotSaved;

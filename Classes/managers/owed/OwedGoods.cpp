@@ -5,6 +5,7 @@
 
 #include "data/GoodsData.h"
 #include "data/Struct_OrvaneReward.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonSounds.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/RecordText.h"
@@ -122,16 +123,18 @@ void OwedGoods::forget() {
 
 long long OwedGoods::takeBundle(Struct_OrvaneReward& bundle, Source source) {
     GameController* game = GameController::getInstance();
+    bool paid = true;
     if (bundle._crystalNum > 0) {
         UMengUtil::reward(REWARD::Mail, bundle._crystalNum);
-        GameController::addDiamond(bundle._crystalNum);
+        paid = GameController::addDiamond(bundle._crystalNum) && paid;
     }
-    if (bundle._goldNum > 0) game->addGold(TOLM_MODE_NORMAL, bundle._goldNum);
-    if (bundle._ticketNum > 0) GameController::addEndlessScore(bundle._ticketNum);
-    if (bundle._bookNum > 0) game->addRunesScore(TOLM_MODE_NORMAL, bundle._bookNum);
-    if (bundle._normalMaterialNum > 0) game->addErmn(TOLM_MODE_NORMAL, bundle._normalMaterialNum);
-    if (bundle._specialMaterialNum > 0) game->addErms(TOLM_MODE_NORMAL, bundle._specialMaterialNum);
-    if (bundle._petBookNum > 0) game->addPetBook(TOLM_MODE_NORMAL, bundle._petBookNum);
+    if (bundle._goldNum > 0) paid = game->addGold(TOLM_MODE_NORMAL, bundle._goldNum) && paid;
+    if (bundle._ticketNum > 0) paid = GameController::addEndlessScore(bundle._ticketNum) && paid;
+    if (bundle._bookNum > 0) paid = game->addRunesScore(TOLM_MODE_NORMAL, bundle._bookNum) && paid;
+    if (bundle._normalMaterialNum > 0) paid = game->addErmn(TOLM_MODE_NORMAL, bundle._normalMaterialNum) && paid;
+    if (bundle._specialMaterialNum > 0) paid = game->addErms(TOLM_MODE_NORMAL, bundle._specialMaterialNum) && paid;
+    if (bundle._petBookNum > 0) paid = game->addPetBook(TOLM_MODE_NORMAL, bundle._petBookNum) && paid;
+    if (!paid) return 0;
 
     std::vector<int> amounts = noAmounts();
     using enum TIPS_CURRENCY_TYPE;
@@ -160,7 +163,7 @@ bool OwedGoods::grantBundle(Struct_OrvaneReward* bundle, Source source, const st
     {
         sql::Transaction together;
         row = takeBundle(*bundle, source);
-        if (alsoWrite && !alsoWrite()) together.abandon();
+        if (row == 0 || (alsoWrite && !alsoWrite())) together.abandon();
         if (!together.commit()) {
             shown_.erase(row);
             saveCycle::readBackAndTell();
@@ -190,7 +193,7 @@ bool OwedGoods::creditBundle(const std::string& askedId, Struct_OrvaneReward* bu
     {
         sql::Transaction together;
         row = takeBundle(*bundle, asked->source);
-        owed::drop(asked->row);
+        if (row == 0 || !owed::drop(asked->row)) together.abandon();
         if (!together.commit()) {
             shown_.erase(row);
             saveCycle::readBackAndTell();
@@ -212,8 +215,9 @@ bool OwedGoods::creditAsked(const std::vector<std::string>& askedIds) {
     }
     if (credited.empty()) return true;
     sql::Transaction together;
-    for (const Entry& asked : credited) owed::drop(asked.row);
-    if (!rewardText.empty()) owed::owe(credited.front().source, rewardText);
+    for (const Entry& asked : credited)
+        if (!owed::drop(asked.row)) together.abandon();
+    if (!rewardText.empty() && owed::owe(credited.front().source, rewardText) == 0) together.abandon();
     if (together.commit()) return true;
     saveCycle::readBackAndTell();
     return false;
@@ -273,7 +277,7 @@ void OwedGoods::offer(const Entry& entry) {
     const std::vector<int>& amounts = kept != shown_.end() ? kept->second.amounts : owing.amounts;
     if (kept == shown_.end() && isEmpty(owing)) {
         // Nothing that the game still knows how to hand over, or a dialog of currencies shown before the game ended.
-        owed::drop(entry.row);
+        notActedOn(owed::drop(entry.row), "retried");
         return finished(entry.row);
     }
 
@@ -308,7 +312,7 @@ bool OwedGoods::handOver(const Entry& entry, const GoodsList& goods, const std::
         if (!inventory->addEquipmenOrItem(TOLM_MODE_NORMAL, each, true)) together.abandon();
     }
     grantRewardCurrencies(amounts);
-    owed::drop(entry.row);
+    if (!owed::drop(entry.row)) together.abandon();
     if (const auto hook = onHandOver_.find(entry.source); hook != onHandOver_.end() && hook->second)
         hook->second(entry);
     // A run's bag waits in memory for the run's next save: the goods are written with the end of their debt.
@@ -327,7 +331,7 @@ void OwedGoods::letGo(const Entry& entry) {
     }
     {
         sql::Transaction together;
-        owed::drop(entry.row);
+        if (!owed::drop(entry.row)) together.abandon();
         if (!together.commit()) {
             offering_.reset();
             return saveCycle::readBackAndTell();

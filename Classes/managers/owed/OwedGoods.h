@@ -78,7 +78,8 @@ private:
     void letGo(const owed::Entry& entry);
     void finished(long long row);
     void openBag();
-    /// Writes down what `bundle` gives: currencies granted, goods owed; inside the caller's transaction.
+    /// Writes down what `bundle` gives: currencies granted, goods owed; inside the caller's transaction. Answers the
+    /// row that owes the goods, or 0 when the save did not take it.
     long long takeBundle(Struct_OrvaneReward& bundle, owed::Source source);
 
     std::map<long long, Shown> shown_;

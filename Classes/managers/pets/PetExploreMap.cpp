@@ -201,7 +201,7 @@ bool PetExploreManager::refreshByHand(bool paid, int price) {
     // Paid and counted with the points it rolls, or a kill could take the diamonds for nothing or give the day's free
     // refresh twice.
     sql::Transaction together;
-    if (price != 0) GameController::addDiamond(-std::abs(price));
+    if (price != 0 && !GameController::addDiamond(-std::abs(price))) together.abandon();
     createMapBox();
     loadAllPetFromSql();
     if (paid) {

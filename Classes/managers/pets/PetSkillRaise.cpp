@@ -3,6 +3,7 @@
 
 #include "data/PetData.h"
 #include "data/PetSkillData.h"
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "managers/pets/PetManager.h"
 #include "roles/pets/Pet.h"
@@ -29,13 +30,13 @@ PetManager::SkillRaise PetManager::raiseSkill(Pet* pet, PetSkillData* skill, int
     int& level = record.*kLevelColumns[position];
     const int levelBefore = level, skillLevelBefore = skill->skill_level;
     sql::Transaction together;
-    game.addPetBook(mode, -cost);
+    if (!game.addPetBook(mode, -cost)) together.abandon();
     skill->setLevel(++level);
     if (!savePetToSql(pet)) together.abandon();
     if (!together.commit()) {
         // The save holds what it held before, and out of a run the books are read from it; in a run they are held
         // in memory.
-        if (!game.isWriteToDb) game.addPetBook(mode, cost);
+        if (!game.isWriteToDb) notActedOn(game.addPetBook(mode, cost), "memory");
         level = levelBefore;
         skill->setLevel(skillLevelBefore);
         return SkillRaise::NotSaved;

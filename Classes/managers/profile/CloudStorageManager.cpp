@@ -1,5 +1,6 @@
 #include "managers/profile/CloudStorageManager.h"
 
+#include "foundation/Answers.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
 #include "foundation/SoleInstance.h"
@@ -27,7 +28,8 @@ std::string CloudStorageManager::getGameUserId() {
     std::string id = GameController::getAccountID(DataController::DB_NAME);
     if (id.empty()) {
         id = kMadeUpIdPrefix + CommonUtils::getIdentifier();
-        GameController::setAccountID(id);
+        // An id that the save did not keep is made up again at the next ask.
+        notActedOn(GameController::setAccountID(id), "retried");
     }
     return id;
 }

@@ -79,9 +79,9 @@ iCloudManager::Applied iCloudManager::applyDownload(bool sameAccount) {
         !sameAccount || ((!sameWebPlayer || CouponSpending::keepUnsettledIn(DataController::DB_TEMP_NAME)) &&
                          owed::keepAskedIn(DataController::DB_TEMP_NAME));
     // The download's time goes in with the save, in the one replacement of the file.
-    if (unsettledKept)
-        GameController::setIcloudDownloadTime(DataController::getNetworkTime(), DataController::DB_TEMP_NAME);
-    if (!unsettledKept || !MyUtil::copyFile(DataController::DB_TEMP_NAME, DataController::DB_NAME)) {
+    const bool timeKept = unsettledKept && GameController::setIcloudDownloadTime(DataController::getNetworkTime(),
+                                                                                 DataController::DB_TEMP_NAME);
+    if (!timeKept || !MyUtil::copyFile(DataController::DB_TEMP_NAME, DataController::DB_NAME)) {
         discardDownload();
         return Applied::NotSaved;
     }

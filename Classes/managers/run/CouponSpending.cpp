@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DBUtil.h"
 #include "foundation/DataController.h"
@@ -33,7 +34,8 @@ constexpr int kNotGivenText = 700191;
 using Given = std::optional<std::string>;
 
 Given giveDiamonds(const std::string& detail) {
-    GameController::addDiamond(toInt(detail));
+    // Within the spend's commit, which answers for it.
+    notActedOn(GameController::addDiamond(toInt(detail)), "transaction");
     return "";
 }
 

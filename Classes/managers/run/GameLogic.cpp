@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Notices.h"
 #include "foundation/Screens.h"
@@ -42,13 +43,15 @@ namespace {
 
 constexpr int kFirstDailyStyle = 6;
 
-void recordDepth(int ordinalFloor) {
+[[nodiscard]] bool recordDepth(int ordinalFloor) {
     const TOLM_MODE mode = chosenMode();
     const int difficulty = chosenDifficulty();
-    if (mode == TOLM_MODE_DREAM) GameController::setReachDreamLandFloor(ordinalFloor);
-    if (game().getMaxFloor(mode, difficulty) < ordinalFloor) game().setMaxFloor(mode, ordinalFloor, difficulty);
+    bool written = mode != TOLM_MODE_DREAM || GameController::setReachDreamLandFloor(ordinalFloor);
+    if (game().getMaxFloor(mode, difficulty) < ordinalFloor)
+        written = game().setMaxFloor(mode, ordinalFloor, difficulty) && written;
     if (game().getVisitMaxFloor(mode, difficulty) < ordinalFloor)
-        game().setVisitMaxFloor(mode, difficulty, ordinalFloor);
+        written = game().setVisitMaxFloor(mode, difficulty, ordinalFloor) && written;
+    return written;
 }
 
 std::optional<RECORD_TYPE> musicOfMode(TOLM_MODE mode) {
@@ -180,8 +183,7 @@ void GameLogic::playFloorMusic() const {
 bool GameLogic::doCheckPoint() {
     const int merchantIndex = game().getCurrentFloor() % kMerchantFloorBase;
     if (merchantIndex <= game().getCheckPoint(chosenMode(), chosenDifficulty())) return false;
-    game().setCheckPoint(chosenMode(), chosenDifficulty(), merchantIndex);
-    return true;
+    return game().setCheckPoint(chosenMode(), chosenDifficulty(), merchantIndex);
 }
 
 void GameLogic::enterNextLevel() {
@@ -197,8 +199,7 @@ void GameLogic::beginNextLevel() {
     floorChange_ = std::make_unique<sql::Transaction>();
     floorChangeStep_ = FloorChangeStep::SaveFloor;
     const int next = getNextLevel(game().getCurrentFloor());
-    game().setCurrentFloor(next);
-    recordDepth(get1To100Floor(next));
+    if (!game().setCurrentFloor(next) || !recordDepth(get1To100Floor(next))) floorChange_->abandon();
     updateMapToLevel(next);
     NewTaskManager::getInstance()->updateTaskDegreeOfCompletion(
         NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
@@ -286,16 +287,17 @@ bool GameLogic::quitToTitle(const std::string& reason) {
     return true;
 }
 
-void GameLogic::commitExplorerDiamond() {
+bool GameLogic::commitExplorerDiamond() {
     const HeroManager& hero = *HeroManager::getInstance();
-    if (!hero.wasExplorer) return;
-    if (hero.explorerDiamond > 0 && hero.explorerLevel == kDiamondExplorerLevel) {
-        GameController::addDiamond(hero.explorerDiamond);
-    } else if (hero.explorerGoodsId != kNoGoods) {
+    if (!hero.wasExplorer) return true;
+    if (hero.explorerDiamond > 0 && hero.explorerLevel == kDiamondExplorerLevel)
+        return GameController::addDiamond(hero.explorerDiamond);
+    if (hero.explorerGoodsId != kNoGoods) {
         GoodsData* find = EquipmentManager::getInstance()->createEquipmentOrItem(chosenMode(), hero.explorerGoodsId);
         if (find) find->gild();
         addGoodsToBagIfNotFullWithExplorer(find);
     }
+    return true;
 }
 
 bool GameLogic::addGoodsToBagIfNotFullWithExplorer(GoodsData* goods) {

@@ -93,7 +93,8 @@ public:
     [[nodiscard]] static bool discardRunEffects(const std::string& reason);
     /// Walks out on the run, as above, and leaves for the title; the daily dungeon's style is drawn anew next time.
     [[nodiscard]] static bool quitToTitle(const std::string& reason);
-    void commitExplorerDiamond();
+    /// Within the return's transaction: false when the save did not take the explorer's diamonds.
+    [[nodiscard]] bool commitExplorerDiamond();
     /// True when nothing was added.
     bool addGoodsToBagIfNotFullWithExplorer(GoodsData* goods);
 

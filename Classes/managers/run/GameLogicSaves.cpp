@@ -31,10 +31,7 @@ bool GameLogic::updateAllTable() {
     return true;
 }
 
-bool GameLogic::updateAllTableTwo() {
-    GameController::setVersion(CommonUtils::getMyVersion());
-    return true;
-}
+bool GameLogic::updateAllTableTwo() { return GameController::setVersion(CommonUtils::getMyVersion()); }
 
 void GameLogic::initSaveData() { saveCycle::loadForTown(chosenMode()); }
 

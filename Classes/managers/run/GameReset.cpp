@@ -49,13 +49,12 @@ bool wipeSave(std::int64_t now) {
     kResetUnderWay.set(fmt::format("{} {}", now, DataController::DB_NAME));
     {
         sql::Transaction whole;
-        GameController::setResetTime(now);
-        GameController::setVersion("");
+        if (!GameController::setResetTime(now) || !GameController::setVersion("")) whole.abandon();
         // The floor's tables go while the game state that its manager is made from is still there to read.
         MapManager::getInstance()->dropTable();
         saveCycle::dropTables();
         schema_mark::clear();
-        GameController::DB_setDiamond(0);
+        if (!GameController::DB_setDiamond(0)) whole.abandon();
         if (!whole.commit()) {
             kResetUnderWay.set("");
             return false;

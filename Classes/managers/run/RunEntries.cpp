@@ -10,6 +10,7 @@
 #include "map/model/FloorCodes.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 
 namespace run_entry {
 namespace {
@@ -53,8 +54,9 @@ DreamGate openDreamGate() {
     if (GameController::getUnlockTolmMode() == TOLM_MODE_NORMAL &&
         game.getUnlockDifficulty(TOLM_MODE_NORMAL) >= TOLM_DIFFICULTY_NIGHTMARE) {
         sql::Transaction unlock;
-        GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
-        game.setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL);
+        if (!GameController::setUnlockTolmMode(TOLM_MODE_DREAM) ||
+            !game.setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NORMAL))
+            unlock.abandon();
         if (!unlock.commit()) {
             game.loadForTown(chosenMode());
             return DreamGate::NotSaved;

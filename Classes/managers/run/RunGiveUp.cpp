@@ -36,8 +36,8 @@ GiveUp giveUp(From from) {
     if (from != From::RunToTown || mode != TOLM_MODE_NORMAL) TolmEventManager::getInstance()->revertTempEventData(mode);
     buffs.revertTempEventData();
     if (from == From::Town && mode == TOLM_MODE_ENDLESS) {
-        GameController::setNeedShowEndlessModeGameOver(true);
-        game().setChooseTolmMode(TOLM_MODE_NORMAL);
+        if (!GameController::setNeedShowEndlessModeGameOver(true) || !game().setChooseTolmMode(TOLM_MODE_NORMAL))
+            whole.abandon();
     } else if (from == From::Town && mode == TOLM_MODE_DREAM) {
         GameController::setNeedShowDreamModeGameOver(true);
         GameController::setDreamModeIsSuccessToTown(false);

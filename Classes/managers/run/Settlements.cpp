@@ -1,5 +1,6 @@
 #include "managers/run/Settlements.h"
 
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Sql.h"
 #include "managers/achievements/AchievementManager.h"
@@ -41,15 +42,18 @@ DreamSettlement settleDream(int floor, bool cleared) {
     DreamSettlement settled;
     const TOLM_DIFFICULTY difficulty = game().getChooseDifficulty(TOLM_MODE_DREAM);
     sql::Transaction whole;
-    if (game().getMaxFloor(TOLM_MODE_DREAM, difficulty) < floor) game().setMaxFloor(TOLM_MODE_DREAM, floor, difficulty);
+    if (game().getMaxFloor(TOLM_MODE_DREAM, difficulty) < floor &&
+        !game().setMaxFloor(TOLM_MODE_DREAM, floor, difficulty))
+        whole.abandon();
     settled.rewards = drawDreamRewards(floor, cleared);
     settled.granted = grantDreamRewards(settled.rewards);
     settled.survived = GameController::getDreamModeIsSuccessToTown();
     settled.score = dreamScore(floor, difficulty, cleared);
     settled.bonus = settled.survived ? dreamSurvivalBonus(settled.score) : 0;
-    GameController::addDreamScore(settled.score + settled.bonus);
-    GameController::addMaxDreamScore(settled.score + settled.bonus);
-    GameController::setNeedShowDreamModeGameOver(false);
+    if (!GameController::addDreamScore(settled.score + settled.bonus) ||
+        !GameController::addMaxDreamScore(settled.score + settled.bonus) ||
+        !GameController::setNeedShowDreamModeGameOver(false))
+        whole.abandon();
     settled.saved = saveCycle::committed(whole);
     if (!settled.saved) return settled;
     if (game().onlineMode == OnlineMode::Cloud) reportToLeaderboards();
@@ -62,8 +66,8 @@ bool grantEndlessReward(const EndlessReward& reward) {
     if (!bag.judgeJoinBag(reward.goods)) return false;
     sql::Transaction together;
     const bool joined = bag.addEquipmentOrItemVec(TOLM_MODE_NORMAL, reward.goods, true);
-    if (reward.runeScore > 0) game().addRunesScore(TOLM_MODE_NORMAL, reward.runeScore);
-    if (reward.petBooks > 0) game().addPetBook(TOLM_MODE_NORMAL, reward.petBooks);
+    if (reward.runeScore > 0 && !game().addRunesScore(TOLM_MODE_NORMAL, reward.runeScore)) together.abandon();
+    if (reward.petBooks > 0 && !game().addPetBook(TOLM_MODE_NORMAL, reward.petBooks)) together.abandon();
     return together.commit() && joined;
 }
 
@@ -73,11 +77,12 @@ EndlessSettlement settleEndless() {
     sql::Transaction whole;
     settled.reward = drawEndlessReward(DataController::getEndlessDifficulty(), DataController::getIsKillBoss());
     settled.granted = grantEndlessReward(settled.reward);
-    game().setChooseTolmMode(TOLM_MODE_NORMAL);
-    GameController::setNeedShowEndlessModeGameOver(false);
+    if (!game().setChooseTolmMode(TOLM_MODE_NORMAL) || !GameController::setNeedShowEndlessModeGameOver(false))
+        whole.abandon();
     DataController::setEndlessDifficulty(1);
     DataController::setDailyDungeonStyleIndex(kNoStyle);
     settled.saved = saveCycle::committed(whole);
-    if (!settled.saved) game().setChooseTolmMode(chosenBefore);
+    // The save holds the mode as it was; only memory is put back.
+    if (!settled.saved) notActedOn(game().setChooseTolmMode(chosenBefore), "memory");
     return settled;
 }

@@ -63,9 +63,10 @@ Drink drink(const GoodsData& potion) {
     if (potion.itemType == ItemType::SkillBook) SkillManager::getInstance()->resetLearnSkill(TOLM_MODE_NORMAL);
     if (potion.itemType == ItemType::RuneBook) {
         drunk.runeRefund = std::max(SkillManager::getInstance()->resetLearnRunes(TOLM_MODE_NORMAL), 0);
-        if (drunk.runeRefund > 0) game().addRunesScore(TOLM_MODE_NORMAL, drunk.runeRefund);
+        if (drunk.runeRefund > 0 && !game().addRunesScore(TOLM_MODE_NORMAL, drunk.runeRefund))
+            effectAndPayment.abandon();
     }
-    GameController::addDiamond(-price);
+    if (!GameController::addDiamond(-price)) effectAndPayment.abandon();
     if (!effectAndPayment.commit()) {
         // What the books and boosts changed in memory is read back from the save as it stands.
         SkillManager::getInstance()->updateData(TOLM_MODE_NORMAL, false);

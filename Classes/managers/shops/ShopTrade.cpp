@@ -59,14 +59,14 @@ TradeOutcome affordability(ShopCounter counter, ShopPrice total) {
     return TradeOutcome::Nothing;
 }
 
-void pay(ShopCounter counter, ShopPrice total) {
+[[nodiscard]] bool pay(ShopCounter counter, ShopPrice total) {
     switch (total.currency) {
         case ShopCurrency::Gold:
-            HeroManager::getInstance()->addNowCoin(shop_trade::modeOf(counter), -total.amount);
-            return;
-        case ShopCurrency::Diamonds: GameController::addDiamond(-total.amount); return;
-        case ShopCurrency::DreamCrystals: GameController::addDreamScore(-total.amount); return;
+            return HeroManager::getInstance()->addNowCoin(shop_trade::modeOf(counter), -total.amount);
+        case ShopCurrency::Diamonds: return GameController::addDiamond(-total.amount);
+        case ShopCurrency::DreamCrystals: return GameController::addDreamScore(-total.amount);
     }
+    return false;
 }
 
 void reportDiamonds(ShopCounter counter, const GoodsData& goods, int count, int total) {
@@ -141,7 +141,7 @@ TradeOutcome buy(ShopCounter counter, GoodsData* goods, int count, ShopPrice uni
         if (inventory().judgeJoinBag(GoodsList{goods})) return committed(paymentAndGoods);
         return TradeOutcome::BagFull;
     }
-    pay(counter, total);
+    if (!pay(counter, total)) paymentAndGoods.abandon();
     const bool inDiamonds = total.currency == ShopCurrency::Diamonds;
     if (inDiamonds && counter == ShopCounter::Merchant && !gameServices().commitRun()) paymentAndGoods.abandon();
     const TradeOutcome outcome = committed(paymentAndGoods);
@@ -174,13 +174,13 @@ TradeOutcome renew(ShopCounter counter, bool free, std::int64_t now) {
     if (!free && GameController::getDiamond(DataController::DB_NAME) < kRenewalPrice)
         return TradeOutcome::TooFewDiamonds;
     sql::Transaction paymentAndStock;
-    if (!free) GameController::addDiamond(-kRenewalPrice);
+    if (!free && !GameController::addDiamond(-kRenewalPrice)) paymentAndStock.abandon();
     if (counter == ShopCounter::Dream) {
         shops().refreshDlPointShop();
-        GameController::setDreamShopTime(now);
+        if (!GameController::setDreamShopTime(now)) paymentAndStock.abandon();
     } else {
         shops().refreshCampShop();
-        GameController::setRefreshShopTime(static_cast<int>(now));
+        if (!GameController::setRefreshShopTime(static_cast<int>(now))) paymentAndStock.abandon();
     }
     if (!paymentAndStock.commit()) {
         counter == ShopCounter::Dream ? shops().initDlData() : shops().initCampData();

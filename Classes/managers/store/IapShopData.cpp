@@ -120,14 +120,16 @@ void IapShopDataManage::playSuccessCallBack(std::function<void()> onCredited) {
     successCallback = std::move(onCredited);
 }
 
-void IapShopDataManage::setDrawTime() { GameController::setPrevPayGiftTime(GameController::getCurrentPayGiftTime()); }
+bool IapShopDataManage::setDrawTime() {
+    return GameController::setPrevPayGiftTime(GameController::getCurrentPayGiftTime());
+}
 
 bool IapShopDataManage::IsCanDraw() const {
     return DataController::isAfterOneDayCross12PM(GameController::getPrevPayGiftTime(),
                                                   GameController::getCurrentPayGiftTime());
 }
 
-void IapShopDataManage::setPlayTime(std::int64_t purchaseTime) {
-    if (DataController::isAfterOneDayCross12PM(GameController::getPrevPayGiftTime(), purchaseTime))
-        GameController::setCurrentPayGiftTime(purchaseTime);
+bool IapShopDataManage::setPlayTime(std::int64_t purchaseTime) {
+    return !DataController::isAfterOneDayCross12PM(GameController::getPrevPayGiftTime(), purchaseTime) ||
+           GameController::setCurrentPayGiftTime(purchaseTime);
 }

@@ -84,9 +84,9 @@ public:
 
     // The daily pay gift (IapShopData.cpp)
 
-    void setDrawTime();
+    [[nodiscard]] bool setDrawTime();
     bool IsCanDraw() const;
-    void setPlayTime(std::int64_t purchaseTime);
+    [[nodiscard]] bool setPlayTime(std::int64_t purchaseTime);
 
     // The drawn pack list (IapShopDraws.cpp)
 

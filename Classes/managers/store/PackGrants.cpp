@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
+#include "foundation/Answers.h"
 #include "foundation/SoleInstance.h"
 #include "foundation/SqlTable.h"
 #include "foundation/Text.h"
@@ -33,7 +34,7 @@ void markGiven(const owed::Entry& entry) {
     const auto [packId, packType] = packOf(entry);
     if (packType == IapShopDataManage::FirstPurchase) {
         UMengUtil::userOperation(USER_OPERATION_KEY::FirstChest);
-        GameController::setIsGivenIsFirstPay(true);
+        notActedOn(GameController::setIsGivenIsFirstPay(true), "transaction");
     }
     engine::logInfo("The goods of pack {} are given", packId);
     engine::events::postValue(PackGrants::kGrantedEvent, packId);

@@ -26,7 +26,7 @@ PackPurchase claimChargeGift(const StorePack& pack) {
     const bool againDue = IapShopDataManage::getInstance()->IsCanDraw() && GameController::getIsGivenIsFirstPay();
     if (!firstDue && !againDue) return PackPurchase::NotDue;
     sql::Transaction together;
-    IapShopDataManage::getInstance()->setDrawTime();
+    if (!IapShopDataManage::getInstance()->setDrawTime()) together.abandon();
     PackGrants::owe(pack.id);
     return together.commit() ? PackPurchase::Bought : PackPurchase::NotSaved;
 }

@@ -199,8 +199,7 @@ LevelRewardManager::Collection LevelRewardManager::collect(LevelRewardData& rewa
     EquipmentManager& inventory = *EquipmentManager::getInstance();
     if (!won.goods.empty() && !inventory.judgeJoinBag(won.goods)) return Collection::BagFull;
     sql::Transaction together;
-    game().addGold(TOLM_MODE_NORMAL, won.gold);
-    GameController::addDiamond(won.diamonds);
+    if (!game().addGold(TOLM_MODE_NORMAL, won.gold) || !GameController::addDiamond(won.diamonds)) together.abandon();
     reward.receive();
     updateData(&reward);
     for (const auto& goods : won.goods)

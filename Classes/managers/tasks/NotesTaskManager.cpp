@@ -352,8 +352,8 @@ NotesTaskManager::Collection NotesTaskManager::collectMission(int id) {
     if (item && !inventory.judgeJoinBag(GoodsList{item.get()})) return Collection::BagFull;
     {
         sql::Transaction together;
-        if (mission.rewardCoins != 0) game().addGold(TOLM_MODE_NORMAL, mission.rewardCoins);
-        if (mission.rewardGems != 0) GameController::addDiamond(mission.rewardGems);
+        if (mission.rewardCoins != 0 && !game().addGold(TOLM_MODE_NORMAL, mission.rewardCoins)) together.abandon();
+        if (mission.rewardGems != 0 && !GameController::addDiamond(mission.rewardGems)) together.abandon();
         if (item && !inventory.addEquipmenOrItem(TOLM_MODE_NORMAL, item.get(), true)) together.abandon();
         AchievementManager::getInstance()->doAchieveCompleteMission();
         if (!completeSingleTask(id)) together.abandon();

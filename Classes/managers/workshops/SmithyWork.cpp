@@ -31,13 +31,14 @@ Outcome affordability(const smithy_work::Payment& price) {
     return Outcome::Done;
 }
 
-void pay(const smithy_work::Payment& price) {
+[[nodiscard]] bool pay(const smithy_work::Payment& price) {
     switch (price.currency) {
-        case Currency::Stones: game().addStrengtheningStone(price.mode, -price.amount); return;
-        case Currency::Gold: game().addGold(price.mode, -price.amount); return;
-        case Currency::Props: inventory().useItem(price.props, price.propsUsed); return;
-        case Currency::Diamonds: GameController::addDiamond(-price.amount); return;
+        case Currency::Stones: return game().addStrengtheningStone(price.mode, -price.amount);
+        case Currency::Gold: return game().addGold(price.mode, -price.amount);
+        case Currency::Props: return inventory().useItem(price.props, price.propsUsed);
+        case Currency::Diamonds: return GameController::addDiamond(-price.amount);
     }
+    return false;
 }
 
 /// Diamonds are stored as they are spent, so the run is saved with them; in town the bag, which writes through, is
@@ -57,7 +58,7 @@ Strengthening strengthen(const Payment& price, EquipmentData* target, EquipmentD
                          GoodsData* blessings, int blessingsUsed) {
     if (const Outcome lacking = affordability(price); lacking != Outcome::Done) return {lacking};
     sql::Transaction work;
-    pay(price);
+    if (!pay(price)) work.abandon();
     const bool success = XqUtils::getRandomInt(0, 99) < successRate;
     if (blessings && blessingsUsed > 0) inventory().useItem(blessings, blessingsUsed);
     inventory().doStrengthen(target, material, success);
@@ -76,7 +77,7 @@ Strengthening strengthen(const Payment& price, EquipmentData* target, EquipmentD
 Outcome remodel(const Payment& price, EquipmentData* target, int index) {
     if (const Outcome lacking = affordability(price); lacking != Outcome::Done) return lacking;
     sql::Transaction work;
-    pay(price);
+    if (!pay(price)) work.abandon();
     inventory().doReform(target, index, false);
     const Outcome outcome = finish(work);
     if (outcome == Outcome::Done && price.currency == Currency::Diamonds)
@@ -86,7 +87,7 @@ Outcome remodel(const Payment& price, EquipmentData* target, int index) {
 
 Outcome unlockRemodel(EquipmentData* target, int hammers, int index, TOLM_MODE mode) {
     sql::Transaction work;
-    game().addModificationHammer(mode, -hammers);
+    if (!game().addModificationHammer(mode, -hammers)) work.abandon();
     target->setUnlockReformNum(target->unlock_reform_num + 1);
     inventory().doReform(target, index, true);
     return finish(work);

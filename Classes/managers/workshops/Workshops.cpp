@@ -26,8 +26,8 @@ Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
     const engine::RefPtr<GoodsData> analysed = &piece;
     sql::Transaction pieceForFind;
     inventory.sellEquipmentOrItem(&piece, 1);
-    if (terms.normalMaterial > 0) game().addErmn(mode, -terms.normalMaterial);
-    if (terms.specialMaterial > 0) game().addErms(mode, -terms.specialMaterial);
+    if (terms.normalMaterial > 0 && !game().addErmn(mode, -terms.normalMaterial)) pieceForFind.abandon();
+    if (terms.specialMaterial > 0 && !game().addErms(mode, -terms.specialMaterial)) pieceForFind.abandon();
     Struct_OrvaneReward* reward = Struct_OrvaneReward::create();
     reward->goods.push_back(found);
     if (!OwedGoods::getInstance()->grantBundle(reward)) pieceForFind.abandon();
@@ -37,9 +37,9 @@ Analysis analyze(GoodsData& piece, TOLM_MODE mode) {
 bool smelt(const GoodsList& pieces, const SmeltingYield& yield, TOLM_MODE mode) {
     sql::Transaction piecesForYield;
     for (GoodsData* piece : pieces) EquipmentManager::getInstance()->sellEquipmentOrItem(piece, 1);
-    if (yield.normalMaterial > 0) game().addErmn(mode, yield.normalMaterial);
-    if (yield.specialMaterial > 0) game().addErms(mode, yield.specialMaterial);
-    if (yield.ore > 0) game().addStrengtheningStone(mode, yield.ore);
+    if (yield.normalMaterial > 0 && !game().addErmn(mode, yield.normalMaterial)) piecesForYield.abandon();
+    if (yield.specialMaterial > 0 && !game().addErms(mode, yield.specialMaterial)) piecesForYield.abandon();
+    if (yield.ore > 0 && !game().addStrengtheningStone(mode, yield.ore)) piecesForYield.abandon();
     return saveCycle::committed(piecesForYield);
 }
 

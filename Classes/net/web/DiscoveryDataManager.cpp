@@ -126,18 +126,17 @@ bool DiscoveryDataManager::judgeReward() const {
     return GameController::getInstance()->isMoreGameOpen && calculationMoreGameStatus() != kDownload;
 }
 
-void DiscoveryDataManager::updateMoreGameReceiveVersion(MoreGameItemData* item) {
-    if (!item || item->identify.empty() || !CommonUtils::checkIsInstalled(item->identify)) return;
-    if (GameController::getMoreGameReceiveVersion() < item->version)
-        GameController::setMoreGameReceiveVersion(item->version);
+bool DiscoveryDataManager::updateMoreGameReceiveVersion(MoreGameItemData* item) {
+    if (!item || item->identify.empty() || !CommonUtils::checkIsInstalled(item->identify)) return true;
+    return GameController::getMoreGameReceiveVersion() >= item->version ||
+           GameController::setMoreGameReceiveVersion(item->version);
 }
 
 DiscoveryDataManager::Bonus DiscoveryDataManager::collectInstallBonus(int& diamonds) {
     if (calculationMoreGameStatus() != kGetBonus) return Bonus::NotOffered;
     MoreGameItemData* featured = featuredIn(moreGameArr);
     sql::Transaction together;
-    GameController::addDiamond(featured->value);
-    updateMoreGameReceiveVersion(featured);
+    if (!GameController::addDiamond(featured->value) || !updateMoreGameReceiveVersion(featured)) together.abandon();
     if (!together.commit()) return Bonus::NotSaved;
     diamonds = featured->value;
     return Bonus::Given;

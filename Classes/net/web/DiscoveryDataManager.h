@@ -30,7 +30,7 @@ public:
     /// Whether a reward can be offered.
     bool judgeReward() const;  ///< The game never calls it.
     /// Notes the entry's offer as taken once its app is installed.
-    void updateMoreGameReceiveVersion(MoreGameItemData* item);
+    [[nodiscard]] bool updateMoreGameReceiveVersion(MoreGameItemData* item);
     enum class Bonus { Given, NotOffered, NotSaved };
     /// With the featured entry's app installed and its offer not yet taken, gives its diamonds and notes the offer as
     /// taken, in one commit; `diamonds` is then what was given.

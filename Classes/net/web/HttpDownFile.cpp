@@ -4,6 +4,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/FileUtil.h"
 #include "foundation/SoleInstance.h"
@@ -55,7 +56,8 @@ void HttpDownFile::receive(const HttpResponse& response) {
     if (!MyImage().judgePicture(path)) files::remove(path);
 
     received_.push_back(item);
-    if (item->id == kPromotedItem) moreGames->updateMoreGameReceiveVersion(item);
+    // Noted again with the next download when the save did not keep it.
+    if (item->id == kPromotedItem) notActedOn(moreGames->updateMoreGameReceiveVersion(item), "retried");
     if (received_.size() < requested_.size()) return;
     DataController::setMoreGameInNetwork(true);
     moreGames->readMoreGameData();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/CommonUtils.h"
 #include "foundation/DataController.h"
@@ -127,7 +128,8 @@ void MailManager::onReceiptAnswer(const web::Response& response, const std::stri
             confirmedRequests.push_back(askedId);
         }
     } else if (answer.refused()) {
-        owed::drop(askedId);
+        // A request that stays written down is asked for again.
+        notActedOn(owed::drop(askedId), "retried");
     }
     if (batchSize == 0) return;
     ++receiveAnswerCount;

@@ -4,6 +4,7 @@
 #include "data/HeroData.h"
 #include "data/RunesData.h"
 #include "data/SkillsView.h"
+#include "foundation/Answers.h"
 #include "foundation/WholeRange.h"
 #include "roles/ElementFields.h"
 #include "roles/RoleRules.h"
@@ -353,7 +354,8 @@ float TolmBuffManager::getBuffDamageAdditionOne() const {
 
 void TolmBuffManager::AtkDeductionOfGold() const {
     GameController* game = GameController::getInstance();
-    if (canPay(goldPerAttack)) game->addGold(game->getChooseTolmMode(), -goldPerAttack);
+    // Only in a run, whose commit keeps the gold.
+    if (canPay(goldPerAttack)) notActedOn(game->addGold(game->getChooseTolmMode(), -goldPerAttack), "memory");
 }
 
 float TolmBuffManager::getCounterAttackPhysicsAddition() const {

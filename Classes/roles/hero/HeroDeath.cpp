@@ -52,12 +52,13 @@ EquipmentData* wornPieceWith(const EquipmentSuitData& suit) {
     return nullptr;
 }
 
-void countScreenRevival() {
-    GameController::setRevivalTimes(GameController::getRevivalTimes() + 1);
+[[nodiscard]] bool countScreenRevival() {
+    const bool counted = GameController::setRevivalTimes(GameController::getRevivalTimes() + 1);
     if (std::exchange(game().isFirstRebirthRevive, false))
         DataController::setFirstRebirth(false);
     else
         game().isVideoRevive = false;
+    return counted;
 }
 
 }  // namespace
@@ -150,9 +151,9 @@ void Hero::completeRevival(bool byEquipment, bool byBuff) {
     sql::Transaction revival;
     if (byBuff)
         buffs().canResurrection(true);
-    else if (!byEquipment)
-        countScreenRevival();
-    else if (const RefPtr<EquipmentData> piece = std::exchange(savingPiece_, nullptr))
+    else if (!byEquipment) {
+        if (!countScreenRevival()) revival.abandon();
+    } else if (const RefPtr<EquipmentData> piece = std::exchange(savingPiece_, nullptr))
         destoryEquipment(piece.get());
 
     addHp(static_cast<float>(getMaxHp()), false);

@@ -75,8 +75,7 @@ bool HeroManager::addNowExp(int amount) {
 
 bool HeroManager::addNowCoin(TOLM_MODE mode, int amount) {
     if (amount < 0 && game().getGold(mode) + amount < 0) return false;
-    game().addGold(mode, amount);
-    return true;
+    return game().addGold(mode, amount);
 }
 
 bool HeroManager::addAttr(HERO_ATTR_TYPE type, int amount) {

@@ -3,12 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "foundation/Answers.h"
 #include "foundation/Screens.h"
 #include "foundation/UMengUtil.h"
 #include "roles/FloorView.h"
 #include "roles/RoleRun.h"
 #include "roles/hero/Hero.h"
 #include "state/GameController.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 namespace {
@@ -43,14 +45,15 @@ void releaseHero() {
 void finishDifficulty(const Ending& ending) {
     GameController* game = GameController::getInstance();
     if (isAtFrontier(TOLM_MODE_NORMAL, ending.difficulty)) {
-        game->setFinishDiffculty(TOLM_MODE_NORMAL, ending.difficulty);
-        if (ending.difficulty < TOLM_DIFFICULTY_PURGATORY) {
-            game->setUnlockDifficulty(TOLM_MODE_NORMAL, ending.difficulty + 1);
-        }
-        if (ending.dreamUnlocked == TOLM_DIFFICULTY_NORMAL) game->setUnlockTolmMode(TOLM_MODE_DREAM);
-        if (ending.dreamUnlocked != TOLM_DIFFICULTY_NONE)
-            game->setUnlockDifficulty(TOLM_MODE_DREAM, ending.dreamUnlocked);
-        roleRun().count(ending.achievement);
+        const auto unlock = [game, &ending] {
+            return game->setFinishDiffculty(TOLM_MODE_NORMAL, ending.difficulty) &&
+                   (ending.difficulty >= TOLM_DIFFICULTY_PURGATORY ||
+                    game->setUnlockDifficulty(TOLM_MODE_NORMAL, ending.difficulty + 1)) &&
+                   (ending.dreamUnlocked != TOLM_DIFFICULTY_NORMAL || game->setUnlockTolmMode(TOLM_MODE_DREAM)) &&
+                   (ending.dreamUnlocked == TOLM_DIFFICULTY_NONE ||
+                    game->setUnlockDifficulty(TOLM_MODE_DREAM, ending.dreamUnlocked));
+        };
+        if (saveCycle::keptOrTold(unlock)) roleRun().count(ending.achievement);
     }
     UMengUtil::TDonCompletedLayer(std::to_string(game->getCurrentFloor()), game->getChooseDifficulty(TOLM_MODE_NORMAL));
 }
@@ -58,8 +61,11 @@ void finishDifficulty(const Ending& ending) {
 void finishDream(BossId boss) {
     const TOLM_DIFFICULTY difficulty = boss == kBossNobody ? TOLM_DIFFICULTY_NORMAL : TOLM_DIFFICULTY_NIGHTMARE;
     if (!isAtFrontier(TOLM_MODE_DREAM, difficulty)) return;
-    GameController::getInstance()->setFinishDiffculty(TOLM_MODE_DREAM, difficulty);
-    GameController::setCompleteDreamLand(true);
+    const auto finish = [difficulty] {
+        return GameController::getInstance()->setFinishDiffculty(TOLM_MODE_DREAM, difficulty) &&
+               GameController::setCompleteDreamLand(true);
+    };
+    notActedOn(saveCycle::keptOrTold(finish), "told");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ Outcome buy(RunesData* rune) {
 
     const int levelBefore = rune->runes_level;
     sql::Transaction together;
-    game().addRunesScore(effectiveMode(), -rune->unlock_price);
+    if (!game().addRunesScore(effectiveMode(), -rune->unlock_price)) together.abandon();
     locked ? skills.unlockRunes(effectiveMode(), rune) : skills.upgradeRunes(effectiveMode(), rune);
     if (together.commit()) return Outcome::Done;
     rune->setLevel(levelBefore);

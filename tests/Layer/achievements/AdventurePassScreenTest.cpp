@@ -161,8 +161,8 @@ TEST_F(PassScreen, ARefreshKeepsTheScrolledTrackAndATabSwitchShowsItsTop) {
 }
 
 TEST_F(PassScreen, FinishedTasksStandFirstAndPayTheirExperienceFromTheirButton) {
-    game().addGold(kNormal, 1000);
-    game().addGold(kNormal, -100);
+    EXPECT_TRUE(game().addGold(kNormal, 1000));
+    EXPECT_TRUE(game().addGold(kNormal, -100));
     pass().addTaskDegreeOfCompletion(PassTaskType::KillMonster, 2);
     open();
     ASSERT_TRUE(driver.tap("ui_license_labe_task_02.png"));

@@ -122,7 +122,7 @@ TEST_F(Archive, AComicIsShownWhole) {
 TEST_F(Archive, TheEncyclopediaListsZonesAndOpensTheMonstersMet) {
     for (const int id : {1002, 1004, 5001})
         MonsterManager::getInstance()->addNewMonster(TOLM_MODE_NORMAL, id, TOLM_DIFFICULTY_NORMAL);
-    game().setVisitMaxFloor(TOLM_MODE_NORMAL, 1, 20);
+    EXPECT_TRUE(game().setVisitMaxFloor(TOLM_MODE_NORMAL, 1, 20));
     openTab("monster");
     const RefPtr<ScrollView> book = &list();
     const auto& rows = book->getContainer()->getChildren();

@@ -36,7 +36,7 @@ protected:
 
     static void skipIntroductions() {
         finishEveryGuideStep();
-        GameController::setIsCreatedCharacter(true);
+        EXPECT_TRUE(GameController::setIsCreatedCharacter(true));
         DataController::setNeedShowBlackText(false);
     }
 

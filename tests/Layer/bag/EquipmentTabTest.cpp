@@ -163,7 +163,7 @@ TEST_F(EquipmentTab, APotionIsGreyedOutInTown) {
 }
 
 TEST_F(EquipmentTab, PickedGoodsAreDestroyedAcrossPagesButNotLockedOnes) {
-    GameController::setBagPageCount(2);
+    EXPECT_TRUE(GameController::setBagPageCount(2));
     enterDungeon();
     fillBag();
     const std::size_t before = bag().getGoodsVec(GOODS_TYPE::Bag).size();

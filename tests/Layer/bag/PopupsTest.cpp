@@ -93,7 +93,7 @@ TEST_F(MonsterCard, ValuesShowOnlyForTheDifficultyOnWhichTheMonsterWasMet) {
     press("ui_monster_icon_monsterinfo_hard_0.png");
     EXPECT_FALSE(driver.sees("???"));
 
-    game().setUnlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_NIGHTMARE);
+    EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_NIGHTMARE));
     show(kWeakMonster, TOLM_DIFFICULTY_NORMAL);
     press("ui_monster_icon_monsterinfo_hard_1.png");
     EXPECT_EQ(count("???"), 12);
@@ -113,8 +113,8 @@ TEST_F(MonsterCard, ThePortraitShowsTheMonstersArea) {
 }
 
 TEST_F(MonsterCard, TheDifficultyCanBeSwitchedInAModeThatLacksTheMonster) {
-    game().setUnlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_NIGHTMARE);
-    game().setChooseTolmMode(TOLM_MODE_ENDLESS);
+    EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, TOLM_DIFFICULTY_NIGHTMARE));
+    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
     show(kWeakMonster, TOLM_DIFFICULTY_NORMAL);
     press("ui_monster_icon_monsterinfo_hard_1.png");
     EXPECT_TRUE(driver.sees("ui_monster_icon_monsterinfo_hard_2.png"));

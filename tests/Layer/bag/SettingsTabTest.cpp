@@ -28,7 +28,7 @@ protected:
 
     /// Leaves a copy of the present save where a download lands.
     static void prepareDownload(const std::string& version) {
-        GameController::setVersion(version);
+        EXPECT_TRUE(GameController::setVersion(version));
         ASSERT_TRUE(MyUtil::copyFile(DataController::DB_NAME, DataController::DB_TEMP_NAME));
     }
     void putOnHelmAndTurnToSettings() {
@@ -180,7 +180,7 @@ TEST_F(SettingsTab, ALoginLeadsOnToTheUploadUnlessTheTabIsGoneByThen) {
 TEST_F(SettingsTab, DownloadsAreAnHourApart) {
     enterTown();
     openBag("option");
-    GameController::setIcloudDownloadTime(clock::nowSeconds() - 30 * 60 + 30);
+    EXPECT_TRUE(GameController::setIcloudDownloadTime(clock::nowSeconds() - 30 * 60 + 30));
     press("ui_option_btn_loadgame.png");
     ASSERT_TRUE(untilSaid(localText(700025)));
     confirm();
@@ -203,9 +203,9 @@ TEST_F(SettingsTab, ADownloadThatIsNoSaveOrTooNewIsRefused) {
 
 TEST_F(SettingsTab, AnAppliedDownloadRestartsTheGameAndBackOffersNoOtherWayOut) {
     enterTown();
-    GameController::DB_setDiamond(77);
+    EXPECT_TRUE(GameController::DB_setDiamond(77));
     prepareDownload(CommonUtils::getMyVersion());
-    GameController::DB_setDiamond(5);
+    EXPECT_TRUE(GameController::DB_setDiamond(5));
     openBag("option");
 
     tab().loadFromiCloudCallback(nullptr);
@@ -230,9 +230,9 @@ TEST_F(SettingsTab, AnAppliedDownloadRestartsTheGameAndBackOffersNoOtherWayOut) 
 TEST_F(SettingsTab, DecliningTheSaveOfAnotherAccountDeletesTheDownload) {
     enterTown();
     const std::string own = GameController::getAccountID(DataController::DB_NAME);
-    GameController::setAccountID("stranger");
+    EXPECT_TRUE(GameController::setAccountID("stranger"));
     prepareDownload(CommonUtils::getMyVersion());
-    GameController::setAccountID(own);
+    EXPECT_TRUE(GameController::setAccountID(own));
     openBag("option");
     tab().loadFromiCloudCallback(nullptr);
     ASSERT_TRUE(says(700055));
@@ -244,7 +244,7 @@ TEST_F(SettingsTab, DecliningTheSaveOfAnotherAccountDeletesTheDownload) {
 TEST_F(SettingsTab, ADownloadThatCannotBeCopiedLeavesTheGameAsItIs) {
     enterTown();
     prepareDownload(CommonUtils::getMyVersion());
-    GameController::DB_setDiamond(5);
+    EXPECT_TRUE(GameController::DB_setDiamond(5));
     openBag("option");
     tab().loadFromiCloudCallback(nullptr);
     std::filesystem::remove(downloadPath());
@@ -257,7 +257,7 @@ TEST_F(SettingsTab, ADownloadThatCannotBeCopiedLeavesTheGameAsItIs) {
 
 TEST_F(SettingsTab, AWaitingBoxKeepsBackFromTheBagAndGoesWithItWithItsAnswerDropped) {
     enterTown();
-    GameController::setResetTime(clock::nowSeconds());
+    EXPECT_TRUE(GameController::setResetTime(clock::nowSeconds()));
     openBag("option");
     const Vec2 reset = worldPositionOf(driver.find("ui_option_btn_resetgame.png")) + Vec2{10, 10};
     input::touchBegan(reset);
@@ -278,7 +278,7 @@ TEST_F(SettingsTab, AWaitingBoxKeepsBackFromTheBagAndGoesWithItWithItsAnswerDrop
 TEST_F(SettingsTab, AResetAsksTwiceWipesTheGameAndIsRefusedForTheRestOfTheDay) {
     enterTown();
     gain(kHelm);
-    GameController::DB_setDiamond(40);
+    EXPECT_TRUE(GameController::DB_setDiamond(40));
     openBag("option");
 
     press("ui_option_btn_resetgame.png");

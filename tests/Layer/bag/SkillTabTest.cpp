@@ -174,11 +174,11 @@ TEST_F(SkillTab, ARuneIsBoughtAtItsExactPriceUsedAndPutAway) {
     EXPECT_TRUE(driver.sees("ui_btn_use_2.png"));
 
     tapRune(keenEdge());
-    game().addRunesScore(TOLM_MODE_NORMAL, keenEdge().unlock_price - 1);
+    EXPECT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, keenEdge().unlock_price - 1));
     press("ui_btn_unlock_1.png");
     ASSERT_TRUE(says(513067));
     confirm();
-    game().addRunesScore(TOLM_MODE_NORMAL, 1);
+    EXPECT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, 1));
     press("ui_btn_unlock_1.png");
     EXPECT_EQ(game().getRunesScore(TOLM_MODE_NORMAL), 0);
     press("ui_btn_use_1.png");
@@ -201,7 +201,7 @@ TEST_F(SkillTab, ARuneIsBoughtAtItsExactPriceUsedAndPutAway) {
 TEST_F(SkillTab, ARuneRisesToLevelElevenAndOnlyForALearnedSkill) {
     DataController::setRunesSwitch(true);
     enterDungeon();
-    game().addRunesScore(TOLM_MODE_NORMAL, 1000);
+    EXPECT_TRUE(game().addRunesScore(TOLM_MODE_NORMAL, 1000));
     learnBloodSword();
     openRunes();
     tapRune(keenEdge());

@@ -47,9 +47,9 @@ protected:
         driver.step(3);
         return shown;
     }
-    static void setGold(int gold) { game().addGold(kNormal, gold - game().getGold(kNormal)); }
+    static void setGold(int gold) { EXPECT_TRUE(game().addGold(kNormal, gold - game().getGold(kNormal))); }
     static void setDiamonds(int diamonds) {
-        GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME));
+        EXPECT_TRUE(GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
 
     WebPeer peer;

@@ -65,11 +65,11 @@ TEST_F(SpinWheelRules, AnOwedPrizeIsReadBackFromTheFileAndAnOlderWheelGainsItsCo
     }
     EXPECT_EQ(SpinnerRecord::uncounted(), 0) << "an older wheel owes no counts";
 
-    SpinnerRecord::owe(REWARD_ZONE3_GOODS, 52);
+    EXPECT_TRUE(SpinnerRecord::owe(REWARD_ZONE3_GOODS, 52));
     DBUtil::releaseFiles();
     EXPECT_EQ(SpinnerRecord::owedKind(), REWARD_ZONE3_GOODS);
     EXPECT_EQ(SpinnerRecord::owedReward(), 52);
-    SpinnerRecord::settle();
+    EXPECT_TRUE(SpinnerRecord::settle());
     DBUtil::releaseFiles();
     EXPECT_EQ(SpinnerRecord::owedKind(), 0);
 }

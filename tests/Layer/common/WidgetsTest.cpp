@@ -64,12 +64,12 @@ TEST_F(Widgets, PanelsSlideToTheirEdgesAndBackClosesOnlyOnceTheyAreThere) {
 }
 
 TEST_F(Widgets, TheWealthBarShowsChangesExceptFromZero) {
-    game().addGold(kNormal, -game().getGold(kNormal));
+    EXPECT_TRUE(game().addGold(kNormal, -game().getGold(kNormal)));
     Node* bar = place(stage, WealthStatusBar::create(kNormal), {20, 500});
-    game().addGold(kNormal, 120);
+    EXPECT_TRUE(game().addGold(kNormal, 120));
     EXPECT_TRUE(driver.sees("120"));
     EXPECT_FALSE(driver.sees("+120"));
-    game().addGold(kNormal, -30);
+    EXPECT_TRUE(game().addGold(kNormal, -30));
     EXPECT_TRUE(driver.sees("90"));
     EXPECT_TRUE(driver.sees("-30"));
     driver.wait(0.8f);
@@ -77,7 +77,7 @@ TEST_F(Widgets, TheWealthBarShowsChangesExceptFromZero) {
 
     bar->removeFromParent();
     driver.step();
-    game().addGold(kNormal, 1);
+    EXPECT_TRUE(game().addGold(kNormal, 1));
 }
 
 class Album : public Node, public DetailLayerListener {

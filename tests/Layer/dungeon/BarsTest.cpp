@@ -29,7 +29,7 @@ TEST_F(StatusBars, FollowTheHeroAndHisGold) {
     EXPECT_EQ(driver.find("ui_gaming_playerstate_hp_2.png")->getScaleX(), maximum / 4 * 208 / maximum);
     EXPECT_TRUE(driver.sees(fmt::format("{}/", maximum / 4)));
 
-    game().addGold(TOLM_MODE_NORMAL, 4321 - game().getGold(TOLM_MODE_NORMAL));
+    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 4321 - game().getGold(TOLM_MODE_NORMAL)));
     EXPECT_TRUE(driver.sees("4321"));
 
     ASSERT_TRUE(driver.tap("LV 1"));

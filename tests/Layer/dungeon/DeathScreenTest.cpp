@@ -131,8 +131,8 @@ TEST_F(DeathScreen, TheEpitaphFollowsFloorDifficultyAndTheKillersForm) {
     } cases[] = {{7, 3, false, 521043},    {1003, 3, false, 521109}, {1003, 2, false, 521038},
                  {1005, 1, false, 521040}, {1005, 1, true, 521041},  {1005, 3, true, 521111}};
     for (const auto [floor, difficulty, secondForm, text] : cases) {
-        game().setCurrentFloor(floor);
-        game().setChooseDifficulty(TOLM_MODE_NORMAL, difficulty);
+        EXPECT_TRUE(game().setCurrentFloor(floor));
+        EXPECT_TRUE(game().setChooseDifficulty(TOLM_MODE_NORMAL, difficulty));
         killer->secondPhase = secondForm;
         screen().showReviveLayer(killer);
         ASSERT_TRUE(driver.tap(kGiveUp));
@@ -146,7 +146,7 @@ TEST_F(DeathScreen, GivingUpANormalRunGoesBackToItsArchivePoint) {
     enterDungeon();
     const int gold = game().getGold(TOLM_MODE_NORMAL);
     game().saveTolmArchivePoint();
-    game().addGold(TOLM_MODE_NORMAL, 500);
+    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 500));
     die();
     ASSERT_TRUE(driver.tap(kGiveUp));
     EXPECT_TRUE(driver.until(localText(521185)));

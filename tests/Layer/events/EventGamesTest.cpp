@@ -251,7 +251,7 @@ TEST_F(Wheel, StopsOnTheDrawnSectorAndIgnoresBackMeanwhile) {
 TEST_F(Wheel, ASpinsPrizeIsKeptWholeOrNotAtAllWhereverTheGameIsKilled) {
     // The prize of sector 3 pays for a survey: the diamonds, and the survey marked as answered.
     defineResult(Table::load("turnTableGame.plist")["award_pool"][3].asInt(), {112}, {0});
-    GameController::DB_setDravestInvestigation(1);
+    EXPECT_TRUE(GameController::DB_setDravestInvestigation(1));
     const int diamonds = GameController::getDiamond(DataController::DB_NAME);
     const int kills = killAtEveryWrite(
         [this] {

@@ -400,7 +400,7 @@ TEST_F(Explorer, IsHiredOnceForHisPrice) {
     EXPECT_EQ((Ints{ExplorerLayer::getCost(0), ExplorerLayer::getCost(1), ExplorerLayer::getCost(2),
                     ExplorerLayer::getCost(3)}),
               (Ints{0, 75, 225, 450}));
-    game().addGold(TOLM_MODE_NORMAL, 225 - gold());
+    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 225 - gold()));
     put(cell, OccupyType::Explorer, NpcId::kExplorer);
     bump();
     EXPECT_FALSE(driver.sees("ui_explore_btn_achievement.png"));
@@ -420,7 +420,7 @@ TEST_F(Explorer, IsHiredOnceForHisPrice) {
     EXPECT_TRUE(record.wasExplorer);
     EXPECT_EQ(record.explorerLevel, 2);
 
-    game().addGold(TOLM_MODE_NORMAL, 500);
+    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 500));
     choose("ui_explore_btn_achievement -disable.png");
     EXPECT_EQ(gold(), 500);
     driver.tap(kBetweenPanels);

@@ -94,7 +94,7 @@ TEST_F(GoodsWidgets, GildingRedrawsTheFrameUnderTheMarks) {
 }
 
 TEST_F(GoodsWidgets, TheGridPagesLooseGoodsAndKeepsWornOnesApart) {
-    GameController::setBagPageCount(2);
+    EXPECT_TRUE(GameController::setBagPageCount(2));
     const GoodsList goods = looseItems(24);
     goods[0]->isWear = goods[1]->isWear = true;
     BagBox* grid = showGrid(stage);
@@ -111,14 +111,14 @@ TEST_F(GoodsWidgets, TheGridPagesLooseGoodsAndKeepsWornOnesApart) {
 }
 
 TEST_F(GoodsWidgets, PagesCostGoldFirstAndDiamondsAfter) {
-    game().addGold(kNormal, 499 - game().getGold(kNormal));
-    GameController::DB_setDiamond(7000);
+    EXPECT_TRUE(game().addGold(kNormal, 499 - game().getGold(kNormal)));
+    EXPECT_TRUE(GameController::DB_setDiamond(7000));
     showGrid(stage);
     buyPage();
     EXPECT_TRUE(driver.sees(localText(kTooLittleGoldText)));
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
 
-    game().addGold(kNormal, 1);
+    EXPECT_TRUE(game().addGold(kNormal, 1));
     for (const int diamondsLeft : {7000, 6000, 3000, 0}) {
         buyPage();
         EXPECT_EQ(GameController::getDiamond(DataController::DB_NAME), diamondsLeft);
@@ -129,7 +129,7 @@ TEST_F(GoodsWidgets, PagesCostGoldFirstAndDiamondsAfter) {
 }
 
 TEST_F(GoodsWidgets, APageIsStillGrantedWhenItsScreenClosedUnderTheQuestion) {
-    game().addGold(kNormal, 500);
+    EXPECT_TRUE(game().addGold(kNormal, 500));
     Node* screen = place(stage, Node::create(), {});
     showGrid(screen)->clickBuyBagPage();
     screen->removeFromParent();

@@ -258,7 +258,7 @@ TEST_F(HomeInside, TheHeroWalksOutAndBackToTheRackThatIsNotBeforeHim) {
 }
 
 TEST_F(HomeInside, WithMusicOffAPreviewOnlyChangesItsLook) {
-    game().setMusicFlag(false);
+    EXPECT_TRUE(game().setMusicFlag(false));
     enterHouse();
     press("record player");
     Node* town = driver.find("place1");

@@ -32,7 +32,9 @@ protected:
         ASSERT_TRUE(EquipmentManager::getInstance()->addEquipmenOrItem(TOLM_MODE_NORMAL, goods, true));
     }
 
-    static void setGold(int gold) { game().addGold(TOLM_MODE_NORMAL, gold - game().getGold(TOLM_MODE_NORMAL)); }
+    static void setGold(int gold) {
+        EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, gold - game().getGold(TOLM_MODE_NORMAL)));
+    }
 
     void openHouseFromTheKeeper() {
         turnTo(Shop);

@@ -17,13 +17,13 @@ class Barber : public HeroRecordTest {
 protected:
     Barber() {
         loadGoodsSheets();
-        game().setChooseTolmMode(kNormal);
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
         record().setModel(1001, 2983, 2001);
         driver.show(ColorLayer::create({40, 44, 60}));
     }
 
     static void setDiamonds(int diamonds) {
-        game().addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME));
+        EXPECT_TRUE(game().addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
     static int tokens() {

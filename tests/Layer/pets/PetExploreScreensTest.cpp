@@ -111,7 +111,7 @@ TEST_F(PetExploreScreens, APaidRefreshKilledAtAnyWriteTakesTheDiamondsOnlyWithTh
     PetExploreManager::updateExploreData();
     UPManager::getInstance()->updateNum();
     DataController::setADPetExploreNum(1);
-    GameController::DB_setDiamond(100);
+    EXPECT_TRUE(GameController::DB_setDiamond(100));
     open(PetExploreLayer::create());
     ASSERT_TRUE(driver.sees("ui_btn_refresh.png")) << driver.tree();
 

@@ -149,7 +149,7 @@ TEST_F(PetScreens, ASkillIsUpgradedForPetBooksOnlyWhenThereAreEnough) {
     PetSkillData* first = pup().getSkillDataById(1001);
     ASSERT_EQ(first->skill_level, 1);
 
-    game().addPetBook(PetSkillLayer::petBookMode(), -game().getPetBook(PetSkillLayer::petBookMode()));
+    EXPECT_TRUE(game().addPetBook(PetSkillLayer::petBookMode(), -game().getPetBook(PetSkillLayer::petBookMode())));
     ASSERT_TRUE(driver.tap("ui_btn_upgrade.png"));
     driver.wait(0.3f);
     EXPECT_TRUE(driver.sees(localText("731014")));
@@ -157,7 +157,7 @@ TEST_F(PetScreens, ASkillIsUpgradedForPetBooksOnlyWhenThereAreEnough) {
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
     driver.wait(0.5f);
 
-    game().addPetBook(PetSkillLayer::petBookMode(), 100);
+    EXPECT_TRUE(game().addPetBook(PetSkillLayer::petBookMode(), 100));
     ASSERT_TRUE(driver.tap("ui_btn_upgrade.png"));
     driver.wait(0.3f);
     EXPECT_EQ(first->skill_level, 2) << driver.tree();
@@ -169,7 +169,7 @@ TEST_F(PetScreens, AnUpgradeThatTheSaveCannotKeepIsToldAndLeavesTheBooksAndTheLe
     open(PetSkillLayer::create());
     PetSkillData* first = pup().getSkillDataById(1001);
     const TOLM_MODE mode = PetSkillLayer::petBookMode();
-    game().addPetBook(mode, 100 - game().getPetBook(mode));
+    EXPECT_TRUE(game().addPetBook(mode, 100 - game().getPetBook(mode)));
     {
         const RefusedWrites full;
         ASSERT_TRUE(driver.tap("ui_btn_upgrade.png"));

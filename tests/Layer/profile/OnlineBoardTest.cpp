@@ -167,8 +167,8 @@ TEST_F(OnlineBoards, AnEmptyOrJustFullTableLeavesTheThumbWhole) {
 
 TEST_F(OnlineBoards, TheDreamFloorTabFollowsTheChosenDifficultyAndTheScoreTabHidesIt) {
     game().onlineMode = OnlineMode::None;
-    game().setChooseTolmMode(TOLM_MODE_DREAM);
-    game().setChooseDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE);
+    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+    EXPECT_TRUE(game().setChooseDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE));
     DreamLeaderboardLayer* board = open(DreamLeaderboardLayer::create());
     EXPECT_EQ(board->currentType, LeaderboardType::DreamNightmareFloor);
     board->selectDifficultyAtIndex(0);

@@ -23,20 +23,20 @@ protected:
     }
 
     void endDream(int floor, int difficulty, bool alive) {
-        game().setChooseDifficulty(TOLM_MODE_DREAM, difficulty);
-        GameController::setReachDreamLandFloor(floor);
-        GameController::setCompleteDreamLand(floor == 100);
-        GameController::setDreamModeIsSuccessToTown(alive);
-        GameController::setNeedShowDreamModeGameOver(true);
+        EXPECT_TRUE(game().setChooseDifficulty(TOLM_MODE_DREAM, difficulty));
+        EXPECT_TRUE(GameController::setReachDreamLandFloor(floor));
+        EXPECT_TRUE(GameController::setCompleteDreamLand(floor == 100));
+        EXPECT_TRUE(GameController::setDreamModeIsSuccessToTown(alive));
+        EXPECT_TRUE(GameController::setNeedShowDreamModeGameOver(true));
         TownsRootLayer::shareTownsRootLayer()->addChild(DreamGameOverLayerM::create(), zorder::kScreen);
         driver.wait(1);
     }
 
     void endEndlessRun(bool bossKilled) {
-        game().setChooseTolmMode(TOLM_MODE_ENDLESS);
+        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
         DataController::setEndlessDifficulty(4);
         DataController::setIsKillBoss(bossKilled);
-        GameController::setNeedShowEndlessModeGameOver(true);
+        EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(true));
         present(EndlessGameOverLayer::create());
         driver.wait(1);
     }
@@ -92,10 +92,10 @@ TEST_F(Settlement, ASurvivorIsPaidAtOnceAndSeesHisBonusBeforeTheBoardCloses) {
 }
 
 TEST_F(Settlement, TheTownsWealthBarShowsTheScoreOfASettlementMetOnArrival) {
-    game().setChooseTolmMode(TOLM_MODE_DREAM);
-    GameController::setReachDreamLandFloor(50);
-    GameController::setDreamModeIsSuccessToTown(false);
-    GameController::setNeedShowDreamModeGameOver(true);
+    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+    EXPECT_TRUE(GameController::setReachDreamLandFloor(50));
+    EXPECT_TRUE(GameController::setDreamModeIsSuccessToTown(false));
+    EXPECT_TRUE(GameController::setNeedShowDreamModeGameOver(true));
     const int before = GameController::getDreamScore();
     driver.show(TownsRootLayer::createScene());
     driver.wait(1);

@@ -44,7 +44,7 @@ TEST_F(NewCharacter, IsNotSeededASecondTime) {
 }
 
 TEST_F(TownRoutes, TheTavernsDoorLeadsBackToTheWarehouse) {
-    game().setCurrentFloor(kTavernFloor);
+    EXPECT_TRUE(game().setCurrentFloor(kTavernFloor));
     LoadingLayer::start(LOADING_TYPE::Tavern);
     ASSERT_TRUE(driver.until("GameLayer"));
     EXPECT_TRUE(MammoxBarManager::getInstance()->isInBar);
@@ -92,7 +92,7 @@ TEST_F(DungeonRoutes, TheFiguresOfAFloorAndTheirPicturesLeaveWithTheRunAndComeBa
 
 TEST_F(DungeonRoutes, LeavingWhileARunIsBeingResumedLeavesItsSaveAlone) {
     enterDungeon(kFirstMerchantFloor);
-    game().addGold(TOLM_MODE_NORMAL, 70);
+    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 70));
     driver.enterBackground();
     driver.enterForeground();
 
@@ -136,7 +136,7 @@ TEST_F(TownRoutes, ARewardThatDidNotFitIsGrantedOnceTheBagHasRoom) {
         EXPECT_FALSE(granted);
         ASSERT_TRUE(driver.tap(TipsLayer::kCleanPicture));
         ASSERT_TRUE(driver.until("BagRootLayer"));
-        GameController::setBagPageCount(pages);
+        EXPECT_TRUE(GameController::setBagPageCount(pages));
         driver.find<BagRootLayer>()->back();
         driver.wait(0.5f);
     }

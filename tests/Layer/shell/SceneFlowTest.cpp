@@ -43,7 +43,7 @@ TEST_F(FirstStart, CreatesACharacterWhichTheNextStartKeeps) {
     ASSERT_TRUE(driver.until("LoadingLayer"));
     EXPECT_EQ(driver.find<LoadingLayer>()->getType(), LOADING_TYPE::TitleToTown);
     EXPECT_EQ(DataController::getKTPlayUserNickName(), "Mira");
-    GameController::setBagPageCount(3);
+    EXPECT_TRUE(GameController::setBagPageCount(3));
 
     LoadingLayer::start(LOADING_TYPE::StartUp);
     ASSERT_TRUE(driver.until("MainScene"));
@@ -62,11 +62,11 @@ TEST_F(Loading, ARunsGoldComesHomeOnlyWhenItsResultsAreKept) {
     load(LOADING_TYPE::TitleToTown);
     for (const auto& [wayHome, gain] : {std::pair{LOADING_TYPE::GiveUpRun, 0}, {LOADING_TYPE::KeepRun, 70}}) {
         const int before = game().getGold(kNormal);
-        game().setCurrentFloor(1);
+        EXPECT_TRUE(game().setCurrentFloor(1));
         load(LOADING_TYPE::EnterDungeon);
         EXPECT_EQ(game().currentScene, GameScene::Dungeon);
         DataController::setIsCrash(true);
-        game().addGold(kNormal, 70);
+        EXPECT_TRUE(game().addGold(kNormal, 70));
         load(wayHome);
         EXPECT_EQ(GameController::DB_getGold(kNormal, false), before + gain);
         EXPECT_EQ(game().isBackFromRun, wayHome == LOADING_TYPE::KeepRun);
@@ -81,11 +81,11 @@ TEST_F(Loading, ARunGivenUpThatTheSaveRefusedStillWaitsInTown) {
     };
     load(LOADING_TYPE::StartUp, 0);
     load(LOADING_TYPE::TitleToTown, 0);
-    game().setChooseTolmMode(TOLM_MODE_DREAM);
-    game().setCurrentFloor(1);
+    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
+    EXPECT_TRUE(game().setCurrentFloor(1));
     load(LOADING_TYPE::EnterDungeon, 0);
     DataController::setIsCrash(true);
-    GameController::setNeedShowDreamModeGameOver(false);
+    EXPECT_TRUE(GameController::setNeedShowDreamModeGameOver(false));
     runLoadingStep(LOADING_TYPE::GiveUpRun, 0);
     {
         RefusedWrites refused;
@@ -131,8 +131,8 @@ TEST_F(Loading, TheTownOpensAtTheBuildingThatSumsUpTheRun) {
         {TOLM_MODE_DREAM, true, TOWNS_BUILDING::Gate},
     };
     for (const auto& [mode, endlessBoardDue, building] : cases) {
-        game().setChooseTolmMode(mode);
-        GameController::setNeedShowEndlessModeGameOver(endlessBoardDue);
+        EXPECT_TRUE(game().setChooseTolmMode(mode));
+        EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(endlessBoardDue));
         LoadingLayer::start(LOADING_TYPE::EventDoor);
         ASSERT_TRUE(driver.until("LoadingLayer"));
         ASSERT_TRUE(driver.until([this] { return driver.find<TownsRootLayer>() != nullptr; }, 4));
@@ -318,7 +318,7 @@ TEST_F(Title, WhatTheLaunchLoadsAheadIsFoundAsTheTitleWillLookAndHeldUntilItStan
 
 TEST_F(Title, InChineseTheGameStartsOnlyWithConsent) {
     bridge::setLanguage(LANGUAGE_CHINESE);
-    GameController::setIsCreatedCharacter(true);
+    EXPECT_TRUE(GameController::setIsCreatedCharacter(true));
     driver.show(MainScene::createScene());
     for (const bool agreed : {false, true}) {
         ASSERT_TRUE(driver.tap("ui_checkbox_1.png"));

@@ -17,7 +17,7 @@ protected:
     static TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
     static int gold(TOLM_MODE mode = TOLM_MODE_NORMAL) { return Place::game().getGold(mode); }
     static void setGold(int amount, TOLM_MODE mode = TOLM_MODE_NORMAL) {
-        Place::game().addGold(mode, amount - gold(mode));
+        EXPECT_TRUE(Place::game().addGold(mode, amount - gold(mode)));
     }
 
     ShopLayer* shop() { return driver.template find<ShopLayer>(); }

@@ -33,7 +33,7 @@ protected:
 
     void openDreamShop() {
         if (!driver.sees("TownsDreamTolmLayer")) {
-            GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
+            EXPECT_TRUE(GameController::setUnlockTolmMode(TOLM_MODE_DREAM));
             enterTown();
             tapBox("bound_5");
             driver.wait(3);
@@ -43,7 +43,7 @@ protected:
     }
 
     void enterDungeon() {
-        game().setCurrentFloor(2001);
+        EXPECT_TRUE(game().setCurrentFloor(2001));
         LoadingLayer::start(LOADING_TYPE::EnterDungeon);
         ASSERT_TRUE(driver.until("GameLayer"));
         driver.wait(1);
@@ -218,7 +218,7 @@ TEST_F(TownShops, TheRuneBookAsksFirstAndRefundsTheRunes) {
     skills.unlockRunes(kNormal, skills.getRunesData(3001));
     const int score = game().getRunesScore(kNormal);
     open(kPotionCounter);
-    game().setChooseTolmMode(TOLM_MODE_DREAM);
+    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
     setDiamonds(300);
     selectPotion(1);
     press("ui_shop_btn_drink.png");
@@ -242,11 +242,11 @@ TEST_F(TownShops, TheDreamShopOpensWithProgressAndTakesCrystals) {
 
     const RefPtr<GoodsData> ware = shops().dlPointShopGoods[1];
     ASSERT_TRUE(ware->wasEquipment());
-    GameController::addDreamScore(ware->point - 1);
+    EXPECT_TRUE(GameController::addDreamScore(ware->point - 1));
     buy(ware->goods_id);
     EXPECT_TRUE(says(kTooFewCrystals));
     answer(true);
-    GameController::addDreamScore(1);
+    EXPECT_TRUE(GameController::addDreamScore(1));
     buy(ware->goods_id);
     EXPECT_EQ(GameController::getDreamScore(), 0);
     EXPECT_FALSE(offered(ware->goods_id));

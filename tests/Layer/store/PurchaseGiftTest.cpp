@@ -37,7 +37,7 @@ TEST_F(PurchaseGift, TheFirstGiftLeadsToTheStoreUntilAPurchaseIsMade) {
     driver.step();
     EXPECT_FALSE(driver.sees("NewFirstPayLayer"));
 
-    GameController::setIsFirstPay(false);
+    EXPECT_TRUE(GameController::setIsFirstPay(false));
     open<NewFirstPayLayer>();
     EXPECT_TRUE(driver.sees("ui_btn_first_receive.png"));
 }
@@ -46,7 +46,7 @@ TEST_F(PurchaseGift, TheCumulativeGiftOpensAtItsThreshold) {
     const int threshold = IapShopDataManage::getInstance()->getReceiveAmount();
     ASSERT_GT(threshold, 0);
     for (const auto [amount, receives] : {std::pair{threshold - 1, false}, {threshold, true}}) {
-        GameController::setRechargeCumulativeAmount(amount);
+        EXPECT_TRUE(GameController::setRechargeCumulativeAmount(amount));
         RefillGiftPackLayer* screen = open<RefillGiftPackLayer>();
         EXPECT_EQ(driver.sees("ui_btn_first_receive.png"), receives) << amount;
         const auto* progress = dynamic_cast<Label*>(driver.find(fmt::format("${}/{}", amount, threshold)));

@@ -80,7 +80,7 @@ TEST_F(StoreCards, ATierShowsItsPriceInThePlayersCurrencyAndItsFirstPurchaseBonu
     bridge::setLanguage(LANGUAGE_ENGLISH);
     showTier(1);
     EXPECT_TRUE(driver.sees("Bonus+60"));
-    GameController::DB_setIsFirstCouponPayOne(false);
+    EXPECT_TRUE(GameController::DB_setIsFirstCouponPayOne(false));
     showTier(1);
     EXPECT_FALSE(driver.sees("Bonus"));
 }

@@ -28,7 +28,7 @@ TEST_F(RunSummary, TheWingsShowWhatTheRunBroughtAndOnlyItsButtonLeadsHome) {
     enterRoom();
     const int wings = gain(kWings)->have_num;
     const GoodsData* helm = gain(kHelm);
-    game().addGold(TOLM_MODE_NORMAL, 4321);
+    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 4321));
     hero().addAttr(HERO_ATTR_TYPE::Hp, 14);
     hero().addAttr(HERO_ATTR_TYPE::Mp, 3);
     openBag();
@@ -88,7 +88,7 @@ TEST_F(RunSummary, AnExplorerBringsGoodsOrDiamondsByHisLevel) {
 }
 
 TEST_F(RunSummary, TheListScrollsFromItsFourthRowOn) {
-    GameController::setBagPageCount(2);
+    EXPECT_TRUE(GameController::setBagPageCount(2));
     enterDungeon();
     for (int piece = 0; piece < 18; ++piece) gain(kHelm);
     showRecord();

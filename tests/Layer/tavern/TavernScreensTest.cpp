@@ -28,7 +28,7 @@ protected:
 
     static MammoxBarManager& tavern() { return *MammoxBarManager::getInstance(); }
     static void setDiamonds(int diamonds) {
-        game().addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME));
+        EXPECT_TRUE(game().addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
     static bool locked() { return game().lockViewLayer && game().lockViewLayer->getParent(); }
 
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(TavernScreens, CardsOrderTheirRacesByWhatCanBeDoneWithThem) {
-    game().setMaxFloor(kNormal, 10, TOLM_DIFFICULTY_NORMAL);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, TOLM_DIFFICULTY_NORMAL));
     setDiamonds(kGoblinPrice - 1);
     openTavern();
     using S = BarCell::State;
@@ -89,7 +89,7 @@ TEST_F(TavernScreens, CardsOrderTheirRacesByWhatCanBeDoneWithThem) {
 }
 
 TEST_F(TavernScreens, AButtonTakesTapsNearItButNotDragsNorTapsBeyondTheList) {
-    game().setMaxFloor(kNormal, 10, TOLM_DIFFICULTY_NORMAL);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, TOLM_DIFFICULTY_NORMAL));
     openTavern();
     const Rect button = card(kRaccoon)->stateButton()->getWorldBoundingBox();
     driver.drag(button.centre(), button.centre() + Vec2{0, -40});
@@ -198,7 +198,7 @@ TEST_F(TavernScreens, TheDetailListsTalentsByTheirNumberAndTurnsItsFigure) {
     }
     EXPECT_EQ(faced, (std::vector{Direction::Down, Direction::Left, Direction::Up, Direction::Right}));
 
-    game().setMaxFloor(kNormal, 19, TOLM_DIFFICULTY_NORMAL);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 19, TOLM_DIFFICULTY_NORMAL));
     ASSERT_TRUE(driver.tap("ui_arrow_btn_recruit_02.png"));
     EXPECT_TRUE(driver.sees(localText(540013)));
     EXPECT_FALSE(tavern().getRaceDataById(kWerewolf));

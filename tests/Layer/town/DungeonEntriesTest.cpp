@@ -52,7 +52,7 @@ protected:
 
     void openDailyDungeon(int entries) {
         DataController::setDailyDuplicateSwitch(true);
-        GameController::addEndlessScore(entries - GameController::getEndlessScore());
+        EXPECT_TRUE(GameController::addEndlessScore(entries - GameController::getEndlessScore()));
         turnTo(TOWNS_BUILDING::Crack);
         tapBox("bound_1");
         tapBox("toucharea_left");
@@ -118,13 +118,13 @@ class TownArrival : public DungeonEntries {};
 }  // namespace
 
 TEST_F(DungeonEntries, WithoutACheckpointTheGateStartsAtTheFirstMerchant) {
-    GameController::setRevivalTimes(2);
+    EXPECT_TRUE(GameController::setRevivalTimes(2));
     tapBox("bound_1");
     expectRun(TOLM_MODE_NORMAL, 2001);
 }
 
 TEST_F(DungeonEntries, EachCheckpointOpensAStage) {
-    game().setCheckPoint(TOLM_MODE_NORMAL, 1, 3);
+    EXPECT_TRUE(game().setCheckPoint(TOLM_MODE_NORMAL, 1, 3));
     tapBox("bound_1");
     EXPECT_FALSE(driver.sees(floorButton(31)));
     driver.tap(kOutside);
@@ -200,7 +200,7 @@ TEST_F(DungeonEntries, APortalThatTheSaveRefusesIsToldOnceAndLeavesTheTownInTheM
 
 TEST_F(DungeonEntries, TheDreamsNightmareWaitsForHellToBeFinished) {
     reachFloor(5, 3);
-    game().setFinishDiffculty(TOLM_MODE_NORMAL, 2);
+    EXPECT_TRUE(game().setFinishDiffculty(TOLM_MODE_NORMAL, 2));
     takePortal("bound_5");
     tapBox("bound_2");
     choose("Nightmare");
@@ -208,7 +208,7 @@ TEST_F(DungeonEntries, TheDreamsNightmareWaitsForHellToBeFinished) {
     answer(true);
     EXPECT_EQ(game().getChooseDifficulty(TOLM_MODE_DREAM), 1);
 
-    game().setFinishDiffculty(TOLM_MODE_NORMAL, 3);
+    EXPECT_TRUE(game().setFinishDiffculty(TOLM_MODE_NORMAL, 3));
     tapBox("bound_2");
     choose("Nightmare");
     EXPECT_EQ(game().getChooseDifficulty(TOLM_MODE_DREAM), 2);
@@ -216,8 +216,8 @@ TEST_F(DungeonEntries, TheDreamsNightmareWaitsForHellToBeFinished) {
 
 TEST_F(DungeonEntries, ADreamCostsAHundredDiamondsAndGivingItUpShowsItsSettlement) {
     reachFloor(5, 2);
-    GameController::addDiamond(99);
-    GameController::setCompleteDreamLand(true);
+    EXPECT_TRUE(GameController::addDiamond(99));
+    EXPECT_TRUE(GameController::setCompleteDreamLand(true));
     takePortal("bound_5");
     tapBox("bound_1");
     choose("ui_dream_stageselect_btn_start.png");
@@ -225,7 +225,7 @@ TEST_F(DungeonEntries, ADreamCostsAHundredDiamondsAndGivingItUpShowsItsSettlemen
     answer(false);
     EXPECT_EQ(diamonds(), 99);
 
-    GameController::addDiamond(1);
+    EXPECT_TRUE(GameController::addDiamond(1));
     choose("ui_dream_stageselect_btn_start.png");
     expectRun(TOLM_MODE_DREAM, 2001);
     EXPECT_EQ(diamonds(), 0);
@@ -310,7 +310,7 @@ TEST_F(DungeonEntries, ADailyRunCostsAnEntryAndAHardStageCountsOnFromForty) {
     EXPECT_TRUE(driver.sees("You have no entries left"));
     answer(true);
 
-    GameController::addEndlessScore(1);
+    EXPECT_TRUE(GameController::addEndlessScore(1));
     choose("Hard Trial");
     EXPECT_FALSE(driver.sees("ui_stageselect_bg_01.png"));
     DataController::setEndlessAchievementsDifficulty(41);
@@ -340,7 +340,7 @@ TEST_F(DungeonEntries, ATimedCardLeavesWhenItsHoursAreOverAndATapOutsideClosesTh
 }
 
 TEST_F(TownArrival, AKilledRunCanBeContinuedOrGivenUp) {
-    game().setCheckPoint(TOLM_MODE_NORMAL, 1, 2);
+    EXPECT_TRUE(game().setCheckPoint(TOLM_MODE_NORMAL, 1, 2));
     tapBox("bound_1");
     choose(floorButton(11));
     expectRun(TOLM_MODE_NORMAL, 2002);
@@ -361,7 +361,7 @@ TEST_F(TownArrival, AKilledRunCanBeContinuedOrGivenUp) {
 TEST_F(TownArrival, ARunOnAFloorThatTheTablesLackIsToldAndGivenUpRatherThanContinued) {
     tapBox("bound_1");
     expectRun(TOLM_MODE_NORMAL, 2001);
-    GameController::DB_setCurrentFloor(101, true);
+    EXPECT_TRUE(GameController::DB_setCurrentFloor(101, true));
 
     killAndComeBack(false);
     EXPECT_FALSE(driver.sees("Your last run was cut short"));
@@ -376,12 +376,12 @@ TEST_F(TownArrival, ARunOnAFloorThatTheTablesLackIsToldAndGivenUpRatherThanConti
 
 TEST_F(TownArrival, AnAbandonedDailyRunCountsOnlyIfItsBossWasKilled) {
     for (const bool killedBoss : {false, true}) {
-        game().setChooseTolmMode(TOLM_MODE_ENDLESS);
-        GameController::setNeedShowEndlessModeGameOver(false);
+        EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
+        EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(false));
         DataController::setEndlessDifficulty(40);
         DataController::setIsKillBoss(killedBoss);
         DataController::setIsCrash(true);
-        GameController::DB_setCurrentFloor(1, true);
+        EXPECT_TRUE(GameController::DB_setCurrentFloor(1, true));
         enterTown();
         answer(false);
         EXPECT_TRUE(driver.sees("EndlessGameOverLayer"));

@@ -325,7 +325,7 @@ TEST_F(TownBuildings, TheGuardsBubbleHidesNeitherTheGuidepostNorTheMissionStrip)
 TEST_F(TownBuildings, BothGatesDifficultySignsStandRightOfTheMissionStrip) {
     reachFloor(5, 2);  // the dream is open
     for (const TOLM_MODE mode : {TOLM_MODE_NORMAL, TOLM_MODE_DREAM}) {
-        game().setChooseTolmMode(mode);
+        EXPECT_TRUE(game().setChooseTolmMode(mode));
         enterTown();
         // The background of the part that folds.
         const Node* panel = driver.find<NotesTaskTolm>()->getChildren()[1]->getChildren()[0].get();

@@ -208,7 +208,7 @@ TEST_F(TownMenus, FishingOpensAtLevelTwoAndHoldsTheRingUntilTheHeroIsBack) {
 }
 
 TEST_F(TownMenus, TheColumnGrowsWithProgressAndStaysFoldedThroughARebuild) {
-    GameController::setIsGivenIsFirstPay(true);
+    EXPECT_TRUE(GameController::setIsGivenIsFirstPay(true));
     ExploreSupplyManager::getInstance()->setAdventurerCountdown("1");  // the supply's offer is over
     reachFloor(30);
     town().createRightTopNode();
@@ -249,15 +249,15 @@ TEST_F(TownMenus, RebuildingTheBagButtonDoublesNeitherItNorItsGuide) {
 }
 
 TEST_F(TownMenus, TheWealthBarFollowsTheCurrenciesAndTheMode) {
-    game().addGold(TOLM_MODE_NORMAL, 1'234'467);
-    GameController::addDiamond(1'234'567'890);
+    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 1'234'467));
+    EXPECT_TRUE(GameController::addDiamond(1'234'567'890));
     EXPECT_TRUE(driver.sees("1234567"));
     EXPECT_TRUE(driver.sees("1.23b"));
 
     const float mailHeight = worldPositionOf(driver.find("ui_mail_icon.png")).y;
     EXPECT_FALSE(driver.sees("symbol_gaming_dreamcrystal.png"));
     game().isVideoOpen = true;
-    game().setChooseTolmMode(TOLM_MODE_DREAM);
+    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
     EXPECT_TRUE(driver.sees("symbol_gaming_dreamcrystal.png"));
     EXPECT_LT(worldPositionOf(driver.find("ui_mail_icon.png")).y, mailHeight);
 }

@@ -78,7 +78,7 @@ TEST_F(Warehouse, AFullSideTakesOnlyWhatJoinsAStack) {
 }
 
 TEST_F(Warehouse, SectionsCostDiamondsAndTheThirdOpensAPage) {
-    GameController::DB_setDiamond(4500);
+    EXPECT_TRUE(GameController::DB_setDiamond(4500));
     open();
     for (const char* price : {"x1000", "x3000"}) {
         EXPECT_EQ(count("ui_btn_equipment_page2_0.png"), 0);

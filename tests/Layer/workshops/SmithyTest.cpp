@@ -34,7 +34,7 @@ protected:
     void setUpLongShot(TOLM_MODE chosen = kNormal) {
         gain(kBaronsHelm);
         gain(kCaptainsHelm);
-        game().addStrengtheningStone(kNormal, 100);
+        EXPECT_TRUE(game().addStrengtheningStone(kNormal, 100));
         open(kStrengthen, chosen);
         dragFromBag(kBaronsHelm);
         dragFromBag(kCaptainsHelm);
@@ -98,7 +98,7 @@ TEST_F(TownSmithy, ABlessingThatIsNoLongerHeldGivesNoBonus) {
 TEST_F(TownSmithy, NothingChangesWithTooFewStonesOrAtTheHighestLevel) {
     gain(kKingsRing)->setStrengthenLevel(kMaxStrengthenLevel);
     setUpLongShot();
-    game().addStrengtheningStone(kNormal, 29 - stones());
+    EXPECT_TRUE(game().addStrengtheningStone(kNormal, 29 - stones()));
     press(kStrengthenButton);
     EXPECT_TRUE(says(700156));
     confirmBox();
@@ -170,7 +170,7 @@ TEST_F(TownSmithy, RemodellingTakesPropsBeforeDiamondsAndLocksTheOtherAttributes
     driver.tap(attributeBanner(0));
     EXPECT_TRUE(says(700155));
     confirmBox();
-    game().addModificationHammer(kNormal, smithy::unlockPrice(*sword) + 1);
+    EXPECT_TRUE(game().addModificationHammer(kNormal, smithy::unlockPrice(*sword) + 1));
     driver.tap(attributeBanner(0));
     confirmBox();
     awaitInput();
@@ -225,7 +225,7 @@ TEST_F(DungeonSmithy, SoDoesARemodel) {
 TEST_F(DungeonSmithy, TheFirstLevelsCostGoldAndTheHeroWalksOnAfterwards) {
     gain(kCaptainsHelm);
     gain(kBaronsHelm);
-    game().addGold(kNormal, 674 - game().getGold(kNormal));
+    EXPECT_TRUE(game().addGold(kNormal, 674 - game().getGold(kNormal)));
     choose("toucharea_left01");
     dragFromBag(kCaptainsHelm);
     dragFromBag(kBaronsHelm);
@@ -233,7 +233,7 @@ TEST_F(DungeonSmithy, TheFirstLevelsCostGoldAndTheHeroWalksOnAfterwards) {
     EXPECT_TRUE(says(kTooLittleGoldText));
     confirmBox();
 
-    game().addGold(kNormal, 1);
+    EXPECT_TRUE(game().addGold(kNormal, 1));
     press(kStrengthenButton);
     awaitInput();
     EXPECT_EQ(game().getGold(kNormal), 0);
@@ -247,7 +247,7 @@ class DreamSmithy : public WorkshopTest<DungeonTest> {};
 TEST_F(DreamSmithy, RemodellingCostsTheDreamsGoldAndNoDiamonds) {
     enterRoom(TOLM_MODE_DREAM);
     const RefPtr<GoodsData> sword = gain(kGoldenSword);
-    game().addGold(TOLM_MODE_DREAM, 20 * sword->level + 30 - game().getGold(TOLM_MODE_DREAM));
+    EXPECT_TRUE(game().addGold(TOLM_MODE_DREAM, 20 * sword->level + 30 - game().getGold(TOLM_MODE_DREAM)));
     setDiamonds(50);
     put(besideHero(), OccupyType::Npc, NpcId::kSmithy);
     step(Direction::Right);

@@ -15,8 +15,8 @@ protected:
 TEST_F(Analysis, TradesTheRelicAndItsPriceForOneGoldenFindWhateverGateIsChosen) {
     const AnalysisTerms terms = AnalysisTerms::of(*gain(kSealedRelic));
     ASSERT_GT(terms.specialMaterial, 0);
-    game().addErmn(kNormal, terms.normalMaterial + 7);
-    game().addErms(kNormal, terms.specialMaterial + 2);
+    EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial + 7));
+    EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial + 2));
     const auto goodsBefore = bag().getGoodsVec(GOODS_TYPE::Bag).size();
     open(kAnalyze, TOLM_MODE_DREAM);
 
@@ -38,8 +38,8 @@ TEST_F(Analysis, TradesTheRelicAndItsPriceForOneGoldenFindWhateverGateIsChosen) 
 
 TEST_F(Analysis, InAFullBagTheFindTakesTheCellThatThePieceFrees) {
     const AnalysisTerms terms = AnalysisTerms::of(*gain(kSealedRelic));
-    game().addErmn(kNormal, terms.normalMaterial);
-    game().addErms(kNormal, terms.specialMaterial);
+    EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial));
+    EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial));
     while (!bag().judgeBagFull()) gain(kPlainHelm);
     const auto goodsBefore = bag().getGoodsVec(GOODS_TYPE::Bag).size();
     open(kAnalyze);
@@ -56,7 +56,7 @@ TEST_F(Analysis, InAFullBagTheFindTakesTheCellThatThePieceFrees) {
 
 TEST_F(Analysis, LackingOneMaterialCostsNothingAndEmptiesTheSlot) {
     const int normal = AnalysisTerms::of(*gain(kSealedRelic)).normalMaterial;
-    game().addErmn(kNormal, normal);
+    EXPECT_TRUE(game().addErmn(kNormal, normal));
     open(kAnalyze);
     dragFromBag(kSealedRelic);
     press(kButton);

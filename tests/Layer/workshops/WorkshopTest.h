@@ -35,7 +35,7 @@ protected:
 
     static EquipmentManager& bag() { return *EquipmentManager::getInstance(); }
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
-    static void setDiamonds(int count) { GameController::addDiamond(count - diamonds()); }
+    static void setDiamonds(int count) { EXPECT_TRUE(GameController::addDiamond(count - diamonds())); }
     /// Every random draw from now on.
     static void alwaysDraw(std::uint32_t number) {
         engine::random::setSource([number] { return number; });
@@ -129,7 +129,7 @@ protected:
 
     void open(const char* bench, TOLM_MODE chosen = kNormal) {
         turnTo(TOWNS_BUILDING::Smithy);
-        game().setChooseTolmMode(chosen);
+        EXPECT_TRUE(game().setChooseTolmMode(chosen));
         tapBox("bound_1");
         tapBox(bench);
         awaitInput();

@@ -144,13 +144,13 @@ TEST_F(AchievementTest, EachHookCountsOnlyInTheModesAndScenesOfItsRule) {
         achievements.updateData(false);
         EXPECT_TRUE(sql::run(sql::update("table_Achievement", {{"_achieveCurValue", 0}})));
         achievements.updateData(false);
-        game().setChooseTolmMode(each.mode);
+        EXPECT_TRUE(game().setChooseTolmMode(each.mode));
         game().currentScene = each.scene;
         (achievements.*each.hook)();
         EXPECT_EQ(progress(each.id), each.expected) << "mode " << each.mode << ", id " << each.id;
     }
 
-    game().setChooseTolmMode(kDream);
+    EXPECT_TRUE(game().setChooseTolmMode(kDream));
     game().currentScene = GameScene::Dungeon;
     achievements.doAchieveKillSpecifyMonster(1001);
     achievements.doAchieveKillSpecifyMonster(1002);

@@ -173,14 +173,14 @@ TEST_F(AdventurePass, TheSummedTextListsGoodsInTheOrderOfTheirIdsAsText) {
 }
 
 TEST_F(AdventurePass, TasksCountFromTheGameAndPayTheirExperienceOnce) {
-    game().addGold(kNormal, 1000);
-    game().addGold(kNormal, -250);
+    EXPECT_TRUE(game().addGold(kNormal, 1000));
+    EXPECT_TRUE(game().addGold(kNormal, -250));
     EXPECT_EQ(pass().findTask("11")->degreeOfCompletion, 250);
     EXPECT_EQ(row().getString("task"), "11;250;0,12;0;0,13;0;0") << "written at once";
 
     pass().taskCompletionReward(pass().findTask("11"), noted("too early"));
     EXPECT_EQ(pass().exp, 0);
-    game().addGold(kNormal, -100);
+    EXPECT_TRUE(game().addGold(kNormal, -100));
     pass().taskCompletionReward(pass().findTask("11"), noted("paid"));
     pass().taskCompletionReward(pass().findTask("11"), noted("again"));
     EXPECT_EQ(pass().exp, 150);

@@ -37,9 +37,9 @@ protected:
     static void own(std::initializer_list<int> ids) {
         for (const int id : ids) ASSERT_TRUE(cards().addCardDataByCardId(id)) << id;
     }
-    static void setGold(int gold) { game().addGold(kNormal, gold - game().getGold(kNormal)); }
+    static void setGold(int gold) { EXPECT_TRUE(game().addGold(kNormal, gold - game().getGold(kNormal))); }
     static void setDiamonds(int diamonds) {
-        GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME));
+        EXPECT_TRUE(GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
     static std::string storedColumn(const char* column) {
         const auto rows = DataController::selectExc("select * from card_table where id = 1");

@@ -117,12 +117,12 @@ TEST_F(DailyWheelTest, GoodsThatTheBagHasNoRoomForStayOwedUntilThereIsRoomOrThey
 TEST_F(DailyWheelTest, ABoughtSpinIsPaidWithTheSpinOrNotAtAll) {
     SpinnerRecord::setCanRotate(false);
     const int gold = game().getGold(kNormal);
-    game().addGold(kNormal, 2000 - gold - 1);
+    EXPECT_TRUE(game().addGold(kNormal, 2000 - gold - 1));
     EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::TooLittleGold);
     EXPECT_FALSE(SpinnerRecord::canRotate());
     EXPECT_EQ(SpinnerRecord::spins(), 0);
 
-    game().addGold(kNormal, 1);
+    EXPECT_TRUE(game().addGold(kNormal, 1));
     const SpinPurchase bought = DailyWheel::buySpin();
     EXPECT_EQ(bought.outcome, SpinPurchase::Bought);
     EXPECT_EQ(bought.price.amount, 2000);
@@ -131,10 +131,10 @@ TEST_F(DailyWheelTest, ABoughtSpinIsPaidWithTheSpinOrNotAtAll) {
     EXPECT_EQ(SpinnerRecord::spins(), 1);
 
     SpinnerRecord::setSpins(5);
-    GameController::DB_setDiamond(49);
+    EXPECT_TRUE(GameController::DB_setDiamond(49));
     EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::TooFewDiamonds);
     EXPECT_EQ(SpinnerRecord::spins(), 5);
-    GameController::DB_setDiamond(50);
+    EXPECT_TRUE(GameController::DB_setDiamond(50));
     EXPECT_EQ(DailyWheel::buySpin().outcome, SpinPurchase::Bought);
     EXPECT_EQ(diamonds(), 0);
     EXPECT_EQ(SpinnerRecord::spins(), 6);

@@ -10,10 +10,10 @@ class ExplorerHire : public HeroRecordTest {
 protected:
     ExplorerHire() {
         record().getBaseData()->hero_level = 10;
-        game().setChooseTolmMode(kNormal);
-        game().setChooseDifficulty(kNormal, 2);
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+        EXPECT_TRUE(game().setChooseDifficulty(kNormal, 2));
         game().currentScene = GameScene::Dungeon;
-        game().addGold(kNormal, 5000 - runGold());
+        EXPECT_TRUE(game().addGold(kNormal, 5000 - runGold()));
     }
 
     static int runGold() { return game().getGold(kNormal); }

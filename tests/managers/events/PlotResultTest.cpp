@@ -283,7 +283,7 @@ TEST_F(TownResults, AChestIsOneGildedPiece) {
 TEST_F(TownResults, ComicsSurveysAndDailyEntries) {
     const int diamonds = GameController::getDiamond(DataController::DB_NAME),
               entries = GameController::getEndlessScore();
-    GameController::DB_setDravestInvestigation(1);
+    EXPECT_TRUE(GameController::DB_setDravestInvestigation(1));
     apply({37, 105, 111, 112}, {80107, 3, 0, 0});
     EXPECT_TRUE(driver.sees("CartoonContentNode"));
     EXPECT_EQ(GameController::getEndlessScore(), entries + 3);

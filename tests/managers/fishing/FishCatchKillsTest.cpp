@@ -12,7 +12,7 @@ namespace {
 FishManager& tenCaughtToday() {
     constexpr long long kNoon = 1'714'996'800;
     DataController::setNetWorkTime(kNoon);
-    owed::ensureTable();
+    EXPECT_TRUE(owed::ensureTable());
     FishManager& fishing = *FishManager::getInstance();
     fishing.createTables();
     FishManager::storeCatches(10, kNoon);

@@ -24,7 +24,7 @@ class FishCatches : public InventoryTest {
 protected:
     FishCatches() {
         DataController::setNetWorkTime(kNoon);
-        owed::ensureTable();
+        EXPECT_TRUE(owed::ensureTable());
         fishing().createTables();
         OwedGoods::getInstance()->forget();
     }
@@ -106,7 +106,7 @@ TEST_F(FishCatches, ATownCatchIsCountedWithItsFishOrNotAtAll) {
 
 TEST_F(FishCatches, RestockingTheTownPondPaysForTheCountInOneCommitAndRaisesTheNextPrice) {
     const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
-    GameController::addDiamond(250 - diamonds());
+    EXPECT_TRUE(GameController::addDiamond(250 - diamonds()));
     FishManager::storeCatches(24, kNoon);
     DataController::setFishingRefreshNum(1);
     EXPECT_EQ(FishManager::restockTownPond(), FishManager::Restock::TooFewDiamonds) << "300 for the second of the day";
@@ -117,7 +117,7 @@ TEST_F(FishCatches, RestockingTheTownPondPaysForTheCountInOneCommitAndRaisesTheN
     EXPECT_EQ(FishManager::catchesToday(), 0);
     EXPECT_EQ(FishManager::restockPrice(false), 300);
 
-    GameController::addDiamond(1000);
+    EXPECT_TRUE(GameController::addDiamond(1000));
     ASSERT_TRUE(sql::run(sql::dropTable("fish_catches")));
     EXPECT_EQ(FishManager::restockTownPond(), FishManager::Restock::NotSaved);
     EXPECT_EQ(diamonds(), 1050);
@@ -162,7 +162,7 @@ TEST_F(FishCatches, ADungeonPondGivesFiveFishAndTheFifthSpendsIt) {
 TEST_F(FishCatches, RestockingADungeonPondPaysForItWithTheRunsSaveOrLeavesItSpent) {
     saveCycle::createTables();
     const auto diamonds = [] { return GameController::getDiamond(DataController::DB_NAME); };
-    GameController::addDiamond(100 - diamonds());
+    EXPECT_TRUE(GameController::addDiamond(100 - diamonds()));
     TileData pond(3, 4);
     pond.fishingNumber = 5;
     {
@@ -181,7 +181,7 @@ TEST_F(FishCatches, RestockingADungeonPondPaysForItWithTheRunsSaveOrLeavesItSpen
     EXPECT_EQ(std::pair(pond.fishingNumber, pond.fishPondRefreshNumber), std::pair(0, 1));
     EXPECT_EQ(diamonds(), 50);
     pond.fishingNumber = 5;
-    GameController::addDiamond(-1);
+    EXPECT_TRUE(GameController::addDiamond(-1));
     EXPECT_EQ(FishManager::restockDungeonPond(pond), FishManager::Restock::TooFewDiamonds);
     EXPECT_EQ(std::pair(pond.fishingNumber, diamonds()), std::pair(5, 49));
 }

@@ -83,7 +83,7 @@ TEST_F(HomeState, AFurnitureLevelIsPaidForAndNeverPassesTheHouse) {
     EXPECT_FALSE(home().unlockFurnitureLevel(FURNITURE_TABLE)) << "no gold for level 3";
     EXPECT_EQ(home().tableLevel, 2);
     home().tableLevel = 5;
-    game().addGold(kNormal, 5000);
+    EXPECT_TRUE(game().addGold(kNormal, 5000));
     EXPECT_FALSE(home().unlockFurnitureLevel(FURNITURE_TABLE));
     reloadHome();
     EXPECT_EQ(home().tableLevel, 2) << "only the paid level was stored";
@@ -91,7 +91,7 @@ TEST_F(HomeState, AFurnitureLevelIsPaidForAndNeverPassesTheHouse) {
 
 TEST_F(HomeState, HoldingsAndPaymentsGoThroughTheCurrencyOrTheBagStack) {
     setGold(50);
-    GameController::addDiamond(4 - GameController::getDiamond(DataController::DB_NAME));
+    EXPECT_TRUE(GameController::addDiamond(4 - GameController::getDiamond(DataController::DB_NAME)));
     gain(kBrick, 3);
     const std::tuple<int, int, int> cases[] = {{kGold, 50, 50}, {kDiamonds, 4, 4}, {kBrick, 3, 3}, {kFlint, 0, 1}};
     for (const auto [goods, held, tooMuch] : cases) {

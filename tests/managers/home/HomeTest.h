@@ -27,7 +27,7 @@ protected:
         home().readSqlData(kNormal);
     }
 
-    static void setGold(int gold) { game().addGold(kNormal, gold - game().getGold(kNormal)); }
+    static void setGold(int gold) { EXPECT_TRUE(game().addGold(kNormal, gold - game().getGold(kNormal))); }
 
     static void display(int goodsId, bool arms = false) {
         GoodsData* goods = gain(goodsId);

@@ -57,7 +57,7 @@ TEST_F(RecordPlayer, EveryPlacePlaysItsChosenTrackLockedOrNot) {
 }
 
 TEST_F(RecordPlayer, WithMusicOffNothingPlaysButThePlaceIsKept) {
-    game().setMusicFlag(false);
+    EXPECT_TRUE(game().setMusicFlag(false));
     records().audioId = 0;
     EXPECT_EQ(play(RECORD_TYPE::Tavern), "");
     EXPECT_EQ(records().currentPlace, RECORD_TYPE::Tavern);

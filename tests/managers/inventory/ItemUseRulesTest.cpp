@@ -43,7 +43,7 @@ TEST_F(ItemUseTest, WhatCanBeUsedDependsOnTheSceneTheFloorAndTheHero) {
 
     Hero* hero = enterDungeon();
     EXPECT_EQ(usableTypes(), (std::vector{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 21, 107}));
-    game().setCurrentFloor(1001);
+    EXPECT_TRUE(game().setCurrentFloor(1001));
     EXPECT_EQ(usableTypes(), (std::vector{2, 4, 7, 9}));
     hero->setHeroStatus(HERO_STATUS::Fighting);
     EXPECT_EQ(usableTypes(), std::vector{4});

@@ -40,7 +40,7 @@ TEST_F(ItemUseTest, KeysOnlyEverRaiseWhatIsUnlocked) {
     EXPECT_EQ(GameController::getUnlockTolmMode(), 2);
     EXPECT_EQ(messageBox()->content, "It has worked!");
 
-    GameController::setUnlockTolmMode(3);
+    EXPECT_TRUE(GameController::setUnlockTolmMode(3));
     use(gain(kDreamKey));
     EXPECT_EQ(GameController::getUnlockTolmMode(), 3);
 }
@@ -54,7 +54,7 @@ TEST_F(ItemUseTest, BooksUsedInTownResetAndRefundTheNormalModeWhicheverIsChosen)
     EXPECT_TRUE(skills->commitDataToDB(kNormal));
     const int score = game().getRunesScore(kNormal);
 
-    game().setChooseTolmMode(kDream);
+    EXPECT_TRUE(game().setChooseTolmMode(kDream));
     use(gain(kSkillBook));
     use(gain(kRuneBook));
     EXPECT_TRUE(messageBox());

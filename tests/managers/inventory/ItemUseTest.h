@@ -24,14 +24,14 @@ protected:
         HeroManager::getInstance()->initTable();
         HeroManager::getInstance()->updateData(kNormal, false);
         SkillManager::getInstance()->updateData(kNormal, false);
-        game().setChooseTolmMode(kNormal);
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
         driver.show(stage = engine::make<engine::Layer>());
     }
     ~ItemUseStage() override { GameLogic::getInstance()->destroyHero(); }
 
     Hero* enterDungeon() {
         game().currentScene = GameScene::Dungeon;
-        game().setCurrentFloor(1);
+        EXPECT_TRUE(game().setCurrentFloor(1));
         Hero* hero = Hero::createGame();
         stage->addChild(hero);
         GameLogic::getInstance()->bindHero(hero);

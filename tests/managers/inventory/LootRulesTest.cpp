@@ -58,7 +58,7 @@ TEST_F(LootTest, LuckAndStagesAtTheEndsOfTheRangeStopThere) {
     }
 
     // An endless stage or a floor at the ends of the range finds no chests.
-    game().setChooseTolmMode(kEndless);
+    EXPECT_TRUE(game().setChooseTolmMode(kEndless));
     for (const int stage : {kLargest, kLowest}) {
         DataController::setEndlessDifficulty(stage);
         EXPECT_FALSE(loot().getFloorTreasure(kEndless, 1, 3)) << stage;
@@ -66,8 +66,8 @@ TEST_F(LootTest, LuckAndStagesAtTheEndsOfTheRangeStopThere) {
     }
     Table::provide("tolmEventAwardIndex.plist",
                    mapOf({{"5", mapOf({{"award1", listOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}})}}));
-    game().setChooseTolmMode(kNormal);
-    game().setCurrentFloor(kLowest);
+    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    EXPECT_TRUE(game().setCurrentFloor(kLowest));
     EXPECT_EQ(loot().getEventPrizePoolId(5), 0);
 }
 
@@ -101,12 +101,12 @@ TEST_F(LootTest, FloorsAndEventsFindTheirPools) {
                    mapOf({{"5", mapOf({{"award1", listOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}})}}));
     for (const auto& [mode, floor, poolId] :
          {std::tuple{kEndless, 45, 1}, {kNormal, 10, 1}, {kNormal, 11, 2}, {kNormal, 100, 10}, {kNormal, 1005, 0}}) {
-        game().setChooseTolmMode(mode);
-        game().setCurrentFloor(floor);
+        EXPECT_TRUE(game().setChooseTolmMode(mode));
+        EXPECT_TRUE(game().setCurrentFloor(floor));
         EXPECT_EQ(loot().getEventPrizePoolId(5), poolId) << "floor " << floor;
     }
     EXPECT_EQ(loot().createTownsEventPrizePoolId(5), 1);
-    game().setMaxFloor(kNormal, 31, 1);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 31, 1));
     EXPECT_EQ(loot().createTownsEventPrizePoolId(5), 4);
     EXPECT_EQ(loot().createTownsEventPrizePoolId(6), 0);
 }
@@ -122,7 +122,7 @@ TEST_F(LootTest, EverySampleChestHoldsRealGoods) {
 }
 
 TEST_F(LootTest, TheFirstWingsBoxHoldsWingsAndLaterOnesOnlyOnTheDrawnFloors) {
-    game().setChooseTolmMode(kNormal);
+    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
     EXPECT_EQ(openWingsBoxOn(3), kWingsGoodsId);
     EXPECT_EQ(openWingsBoxOn(2), kNoGoods);
 
@@ -142,14 +142,14 @@ TEST_F(LootTest, TheFirstWingsBoxHoldsWingsAndLaterOnesOnlyOnTheDrawnFloors) {
 }
 
 TEST_F(LootTest, WingsComeWheneverTheEndlessBagLacksThemAndRarelyInADream) {
-    game().setChooseTolmMode(kDream);
+    EXPECT_TRUE(game().setChooseTolmMode(kDream));
     for (const auto [draw, goodsId] : {std::pair{5u, kWingsGoodsId}, {6u, kNoGoods}}) {
         willDraw({draw - 1});
         EXPECT_EQ(openWingsBoxOn(1), goodsId);
     }
     EXPECT_TRUE(loot().getIsFirstPlayGetWings());
 
-    game().setChooseTolmMode(kEndless);
+    EXPECT_TRUE(game().setChooseTolmMode(kEndless));
     loot().setIsFirstPlayGetWings(false);
     EXPECT_EQ(openWingsBoxOn(1), kWingsGoodsId);
     gain(kWingsGoodsId);

@@ -30,7 +30,7 @@ protected:
     }
 
     static int openWingsBoxOn(int floor, bool anotherOneIsClosed = false) {
-        game().setCurrentFloor(floor);
+        EXPECT_TRUE(game().setCurrentFloor(floor));
         return loot().openWingsBox(0, anotherOneIsClosed);
     }
 };

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(Rewards, GoodsComeGoldenAndCurrenciesAreSummedInTheNormalMode) {
-    game().setChooseTolmMode(kDream);
+    EXPECT_TRUE(game().setChooseTolmMode(kDream));
     const int gold = game().getGold(kNormal);
     const std::size_t held = bag().size();
     reward(";93001,100;93001,50;93002,-5;93011,2;90020,,5;10001,3;90020;90020,1,1;5,1");
@@ -92,7 +92,7 @@ TEST_F(Rewards, AWaitingRewardOutlastsAnotherOneTakenInTheBag) {
     EXPECT_THAT(answers, IsEmpty());
 
     box()->okCallback();
-    GameController::setBagPageCount(3);
+    EXPECT_TRUE(GameController::setBagPageCount(3));
     const std::size_t held = bag().size();
     closeBag();
     closeBag();
@@ -111,7 +111,7 @@ TEST_F(Rewards, BackInTheBagThatTheDialogOpenedTriesTheRewardAgain) {
     ASSERT_TRUE(box()) << "the bag is still too full";
     EXPECT_THAT(answers, IsEmpty());
 
-    GameController::setBagPageCount(3);
+    EXPECT_TRUE(GameController::setBagPageCount(3));
     box()->okCallback();
     const std::size_t held = bag().size();
     driver.back();

@@ -30,8 +30,8 @@ TEST_F(StoragePages, EachStoreSellsItsNextPageAtItsOwnPrice) {
 }
 
 TEST_F(StoragePages, ABoughtPageIsPaidForAndStored) {
-    game().addGold(kNormal, 600);
-    GameController::addDiamond(5000 - diamonds());
+    EXPECT_TRUE(game().addGold(kNormal, 600));
+    EXPECT_TRUE(GameController::addDiamond(5000 - diamonds()));
     const int goldBefore = gold();
     ASSERT_EQ(storage_pages::owned(PagedStore::Bag), 1);
     EXPECT_EQ(storage_pages::buy(storage_pages::offerNext(PagedStore::Bag)), PagePurchase::Bought);
@@ -47,14 +47,14 @@ TEST_F(StoragePages, ABoughtPageIsPaidForAndStored) {
 }
 
 TEST_F(StoragePages, APurchaseThatCannotBePaidOrIsPastTheLimitChangesNothing) {
-    GameController::addDiamond(2000 - diamonds());
-    game().addGold(kNormal, -gold());
+    EXPECT_TRUE(GameController::addDiamond(2000 - diamonds()));
+    EXPECT_TRUE(game().addGold(kNormal, -gold()));
     EXPECT_EQ(storage_pages::buy(storage_pages::offerNext(PagedStore::Bag)), PagePurchase::TooLittleGold);
-    GameController::setBagPageCount(3);
+    EXPECT_TRUE(GameController::setBagPageCount(3));
     EXPECT_EQ(storage_pages::buy(storage_pages::offerNext(PagedStore::Bag)), PagePurchase::TooFewDiamonds);
-    GameController::setBagPageCount(kBagPageLimit);
+    EXPECT_TRUE(GameController::setBagPageCount(kBagPageLimit));
     EXPECT_EQ(storage_pages::buy({PagedStore::Bag, kBagPageLimit, {1000, false}}), PagePurchase::AtLimit);
-    GameController::setWarehouseBagPageCount(kWarehouseSectionLimit);
+    EXPECT_TRUE(GameController::setWarehouseBagPageCount(kWarehouseSectionLimit));
     EXPECT_EQ(storage_pages::buy(storage_pages::offerNext(PagedStore::Warehouse)), PagePurchase::AtLimit);
     EXPECT_EQ(diamonds(), 2000);
     EXPECT_EQ(storage_pages::owned(PagedStore::Bag), kBagPageLimit);
@@ -62,8 +62,8 @@ TEST_F(StoragePages, APurchaseThatCannotBePaidOrIsPastTheLimitChangesNothing) {
 }
 
 TEST_F(StoragePages, APurchaseThatTheSaveCannotKeepKeepsTheDiamondsAndThePages) {
-    GameController::addDiamond(5000 - diamonds());
-    GameController::setBagPageCount(2);
+    EXPECT_TRUE(GameController::addDiamond(5000 - diamonds()));
+    EXPECT_TRUE(GameController::setBagPageCount(2));
     for (const PagedStore store : {PagedStore::Bag, PagedStore::Warehouse}) {
         const int owned = storage_pages::owned(store);
         {

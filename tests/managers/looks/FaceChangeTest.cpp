@@ -16,7 +16,7 @@ protected:
 
     static HeroManager& hero() { return *HeroManager::getInstance(); }
     static void setDiamonds(int diamonds) {
-        GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME));
+        EXPECT_TRUE(GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
     static int tokens() { return bag().getUseItemNum(face_change::kToken); }

@@ -226,7 +226,7 @@ TEST_F(OwedGoodsRules, AnOlderSavesOwedGoodsAreTakenOverAndPaid) {
     EXPECT_EQ(bag().getUseItemNum(sample::kMap), 1);
     EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), diamonds + 20);
     EXPECT_FALSE(DBUtil::tableIsExist("paid_rewards_owed") || DBUtil::tableIsExist("table_mail_kept_rewards"));
-    SpinnerRecord::settle();
+    EXPECT_TRUE(SpinnerRecord::settle());
     EXPECT_EQ(SpinnerRecord::owedKind(), 0);
 }
 

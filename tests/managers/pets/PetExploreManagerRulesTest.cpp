@@ -321,7 +321,7 @@ TEST_F(PetExploreTest, ADayOffersOneFreeRefreshOneByVideoAndThenThePricesInOrder
     DataController::setADPetExploreNum(1);
     EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Free) << "the video gives the free refresh back";
     EXPECT_TRUE(explore().refreshByHand(false, 0));
-    GameController::DB_setDiamond(150);
+    EXPECT_TRUE(GameController::DB_setDiamond(150));
     for (const int price : {20, 40, 80}) {
         EXPECT_EQ(explore().refreshOffer(), MapRefreshOffer::Paid);
         EXPECT_EQ(explore().nextRefreshPrice(), price);

@@ -6,7 +6,7 @@
 using namespace sample;
 
 TEST_F(PetExploreTest, AKillAtAnyWriteOfASkillRaisedLeavesTheBooksSpentExactlyWhenTheLevelIsThere) {
-    game().addPetBook(kNormal, 20 - game().getPetBook(kNormal));
+    EXPECT_TRUE(game().addPetBook(kNormal, 20 - game().getPetBook(kNormal)));
     const int level = petRecord(kPup).skill_one_level;
     const int kills = killAtEveryWrite(
         [] {

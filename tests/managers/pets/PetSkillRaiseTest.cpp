@@ -24,7 +24,7 @@ protected:
 }  // namespace
 
 TEST_F(PetSkillRaise, TheBooksTheLevelAndTheRecordChangeTogetherOrNotAtAll) {
-    game().addPetBook(kNormal, 10 - books());
+    EXPECT_TRUE(game().addPetBook(kNormal, 10 - books()));
     const int level = firstSkill()->skill_level;
     ASSERT_EQ(storedLevel(), level);
 
@@ -44,7 +44,7 @@ TEST_F(PetSkillRaise, TheBooksTheLevelAndTheRecordChangeTogetherOrNotAtAll) {
 }
 
 TEST_F(PetSkillRaise, ARecordThatCannotBeWrittenSpendsNothingAndRaisesNothing) {
-    game().addPetBook(kNormal, 10 - books());
+    EXPECT_TRUE(game().addPetBook(kNormal, 10 - books()));
     const int level = firstSkill()->skill_level;
     ASSERT_TRUE(sql::run(sql::dropTable("pet_attr")));
 

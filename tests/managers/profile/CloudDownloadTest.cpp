@@ -21,10 +21,10 @@ namespace {
 class CloudDownload : public StateTest {
 protected:
     CloudDownload() {
-        GameController::DB_setDiamond(77);
+        EXPECT_TRUE(GameController::DB_setDiamond(77));
         DBUtil::releaseFiles();
         download = engine::files::read(DataController::databasePath()).value_or("");
-        GameController::DB_setDiamond(5);
+        EXPECT_TRUE(GameController::DB_setDiamond(5));
         asked = owed::ask(owed::Source::GiftCode, "WELCOME");
     }
     ~CloudDownload() override {

@@ -37,22 +37,22 @@ protected:
 }  // namespace
 
 TEST_F(ProfileManager, TheGameUserIdIsMadeOnceAndKeptInTheDatabase) {
-    GameController::setAccountID("");
+    EXPECT_TRUE(GameController::setAccountID(""));
     const std::string made = manager->getGameUserId();
     EXPECT_EQ(made, "ORVANE_ANDROID_" + CommonUtils::getIdentifier());
     EXPECT_EQ(GameController::getAccountID(DataController::DB_NAME), made);
     EXPECT_EQ(manager->getGameUserId(), made);
 
-    GameController::setAccountID("ORVANE_ANDROID_elsewhere");
+    EXPECT_TRUE(GameController::setAccountID("ORVANE_ANDROID_elsewhere"));
     EXPECT_EQ(manager->getGameUserId(), "ORVANE_ANDROID_elsewhere");
 }
 
 TEST_F(ProfileManager, TheOwnProfileTakesServerValuesOnlyWhenTheServerIsUsed) {
     DataController::setKTPlayUserNickName("Ann");
-    game().addGold(kNormal, 120);
-    GameController::addDiamond(30);
+    EXPECT_TRUE(game().addGold(kNormal, 120));
+    EXPECT_TRUE(GameController::addDiamond(30));
     HeroManager::getInstance()->nowLevel = 7;
-    game().setMaxFloor(kNormal, 12, 2);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 12, 2));
 
     auto player = engine::make<GamePlayer>();
     player->setIconURL("kept");

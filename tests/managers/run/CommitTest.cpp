@@ -50,12 +50,12 @@ TEST_F(Commits, WriteNothingWhenNothingChangedAndOnlyTheRowsOfWhatDid) {
     EXPECT_THAT(tablesWrittenByACommit(), IsEmpty());
     EXPECT_THAT(tablesWrittenByACommit(), IsEmpty()) << "a second time";
 
-    game().setCurrentFloor(game().getCurrentFloor());
-    GameController::setUnlockTolmMode(GameController::getUnlockTolmMode());
+    EXPECT_TRUE(game().setCurrentFloor(game().getCurrentFloor()));
+    EXPECT_TRUE(GameController::setUnlockTolmMode(GameController::getUnlockTolmMode()));
     EXPECT_THAT(tablesWrittenByACommit(), IsEmpty()) << "values set as they were";
 
     const int gold = game().getGold(TOLM_MODE_NORMAL);
-    game().addGold(TOLM_MODE_NORMAL, 1);
+    EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 1));
     EXPECT_THAT(tablesWrittenByACommit(), testing::Contains("table_GameController_temp"));
     EXPECT_EQ(GameController::DB_getGold(TOLM_MODE_NORMAL, true), gold + 1);
     EXPECT_THAT(tablesWrittenByACommit(), IsEmpty());
@@ -123,7 +123,7 @@ TEST_F(Commits, AChangeThatAnUndoneCommitHeldIsWrittenByTheNext) {
          [=] { return storedCircles(fogCentre); }},
         {"an achievement's progress", [=] { AchievementManager::getInstance()->doAchieveFunc(achievement, -1); },
          [=] { return storedProgress(achievement) - progress; }},
-        {"the gold", [] { game().addGold(TOLM_MODE_NORMAL, 7); },
+        {"the gold", [] { EXPECT_TRUE(game().addGold(TOLM_MODE_NORMAL, 7)); },
          [=] { return GameController::DB_getGold(TOLM_MODE_NORMAL, true) - gold; }},
     };
     for (const WaitingChange& change : changes) change.make();

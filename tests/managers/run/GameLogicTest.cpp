@@ -68,7 +68,7 @@ TEST_F(DungeonRun, ThereIsNothingBelowTheLastBoss) {
 TEST_F(DungeonRun, ACommitIsOneTransaction) {
     enterRoom();
     const int before = GameController::DB_getGold(kNormal, true);
-    game().addGold(kNormal, 50);
+    EXPECT_TRUE(game().addGold(kNormal, 50));
     // The gold is written first; a failure that rolls back while the hero is written must take it along.
     const auto tables = sql::query("select name from sqlite_master where type='table' and name like 'hero%temp'");
     ASSERT_FALSE(tables.empty());
@@ -89,12 +89,12 @@ TEST_F(DungeonRun, AKilledProcessResumesWhereItWasLastSaved) {
     const int gold = game().getGold(kNormal);
     const Vec2 stairs{map().mapData->exitX, map().mapData->exitY};
     const std::size_t monsters = run().getMonsters().size();
-    game().addGold(kNormal, 70);
+    EXPECT_TRUE(game().addGold(kNormal, 70));
     HeroManager::getInstance()->addNowHp(-9);
     const int hp = hero().getHp();
     driver.enterBackground();
     driver.enterForeground();
-    game().addGold(kNormal, 5);
+    EXPECT_TRUE(game().addGold(kNormal, 5));
 
     killAndResume();
     EXPECT_TRUE(game().isCrashResume);
@@ -119,7 +119,7 @@ TEST_F(DungeonRun, AKillBeforeTheFirstFloorIsSavedFindsTheFloorTablesEmpty) {
 TEST_F(DungeonRun, QuittingToTheTitleLeavesNothingForTheNextRun) {
     const int gold = game().getGold(kNormal);
     enterDungeon(1);
-    game().addGold(kNormal, 70);
+    EXPECT_TRUE(game().addGold(kNormal, 70));
     DataController::setNextTolmRewardIDs("93001,5");
     driver.back();
     ASSERT_TRUE(driver.until("TipsLayer"));
@@ -130,7 +130,7 @@ TEST_F(DungeonRun, QuittingToTheTitleLeavesNothingForTheNextRun) {
     EXPECT_EQ(game().getGold(kNormal), gold);
 
     enterDungeon(1);
-    game().addGold(kNormal, 30);
+    EXPECT_TRUE(game().addGold(kNormal, 30));
     driver.enterBackground();
     EXPECT_EQ(GameController::DB_getGold(kNormal, true), gold + 30) << "the new run is saved in the background";
 }
@@ -151,7 +151,7 @@ TEST_F(DungeonRun, ARunMadeAnewLooksAtNoHeroOfTheRunBefore) {
 TEST_F(DungeonRun, ARunThatTheSaveRefusedInTheBackgroundIsToldAndSavedNextTime) {
     enterDungeon(1);
     const int gold = game().getGold(kNormal);
-    game().addGold(kNormal, 30);
+    EXPECT_TRUE(game().addGold(kNormal, 30));
     {
         const RefusedWrites full;
         driver.enterBackground();
@@ -208,12 +208,12 @@ TEST_F(DungeonRun, TheExplorerPaysDiamondsOrElseGildedGoods) {
     record.explorerGoodsId = kSword;
 
     record.explorerLevel = 3;
-    run().commitExplorerDiamond();
+    EXPECT_TRUE(run().commitExplorerDiamond());
     EXPECT_EQ(diamonds(), diamondsBefore + 12);
     EXPECT_EQ(equipment().size(), piecesBefore);
 
     record.explorerLevel = 2;
-    run().commitExplorerDiamond();
+    EXPECT_TRUE(run().commitExplorerDiamond());
     EXPECT_EQ(diamonds(), diamondsBefore + 12);
     ASSERT_EQ(equipment().size(), piecesBefore + 1);
     EXPECT_TRUE(equipment().back()->gold_point && equipment().back()->rare >= kRarityGolden);
@@ -261,7 +261,7 @@ TEST_F(DungeonRun, ADeadMonsterTakesOnlyItsOwnTrapsAlong) {
 }
 
 TEST_F(DungeonRun, TheTavernIsAFloorWithoutARun) {
-    game().setCurrentFloor(kTavernFloor);
+    EXPECT_TRUE(game().setCurrentFloor(kTavernFloor));
     LoadingLayer::start(LOADING_TYPE::Tavern);
     ASSERT_TRUE(driver.until("GameLayer"));
     EXPECT_TRUE(driver.sees("pub-tableandstool"));

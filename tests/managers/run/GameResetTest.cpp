@@ -16,7 +16,7 @@ template <class Save>
 class SaveToReset : public Save {
 protected:
     SaveToReset() {
-        GameController::addDiamond(700 - diamonds());
+        EXPECT_TRUE(GameController::addDiamond(700 - diamonds()));
         DataController::setIsFirstPlayGame(false);
     }
 

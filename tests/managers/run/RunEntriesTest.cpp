@@ -11,10 +11,12 @@ namespace {
 class RunEntries : public StateTest {
 protected:
     static void setDiamonds(int diamonds) {
-        GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME));
+        EXPECT_TRUE(GameController::addDiamond(diamonds - GameController::getDiamond(DataController::DB_NAME)));
     }
     static int diamonds() { return GameController::getDiamond(DataController::DB_NAME); }
-    static void setDailyScore(int score) { GameController::addEndlessScore(score - GameController::getEndlessScore()); }
+    static void setDailyScore(int score) {
+        EXPECT_TRUE(GameController::addEndlessScore(score - GameController::getEndlessScore()));
+    }
 };
 
 TEST_F(RunEntries, AHandOverWhoseOwnCommitDidNotHoldKeepsNothingAndEndsTheGame) {
@@ -23,7 +25,7 @@ TEST_F(RunEntries, AHandOverWhoseOwnCommitDidNotHoldKeepsNothingAndEndsTheGame) 
     setSaveLossEnding(this, [&endings] { ++endings; });
     const auto transfer = [](bool ownCommitHeld) {
         return [ownCommitHeld] {
-            GameController::addDiamond(40);
+            EXPECT_TRUE(GameController::addDiamond(40));
             return ownCommitHeld;
         };
     };
@@ -39,12 +41,12 @@ TEST_F(RunEntries, TheDreamOpensAtItsFirstDifficultyOnceTheNormalNightmareIsUnlo
     const auto dream = [] {
         return std::pair(GameController::getUnlockTolmMode(), GameController::DB_getUnlockDifficulty(kDream, false));
     };
-    game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_NORMAL);
+    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_NORMAL));
     const auto locked = dream();
     EXPECT_EQ(run_entry::openDreamGate(), DreamGate::Locked);
     EXPECT_EQ(dream(), locked);
 
-    game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_NIGHTMARE);
+    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, TOLM_DIFFICULTY_NIGHTMARE));
     {
         const RefusedWrites full;
         EXPECT_EQ(run_entry::openDreamGate(), DreamGate::NotSaved);
@@ -59,7 +61,7 @@ TEST_F(RunEntries, TheDreamOpensAtItsFirstDifficultyOnceTheNormalNightmareIsUnlo
     EXPECT_EQ(run_entry::openDreamGate(), DreamGate::Open);
     EXPECT_EQ(dream(), opened);
 
-    game().setUnlockDifficulty(kDream, TOLM_DIFFICULTY_NIGHTMARE);
+    EXPECT_TRUE(game().setUnlockDifficulty(kDream, TOLM_DIFFICULTY_NIGHTMARE));
     EXPECT_EQ(run_entry::openDreamGate(), DreamGate::Open);
     EXPECT_EQ(game().getUnlockDifficulty(kDream), TOLM_DIFFICULTY_NIGHTMARE) << "an open dream is not opened again";
 }
@@ -135,8 +137,8 @@ TEST_F(RunEntries, TheNormalListOpensTenStagesADifficultyAndOneATenFloorsAndTheH
         int difficulty, floor, stages;
     } normal[] = {{1, 0, 0}, {1, 9, 0}, {1, 10, 1}, {1, 100, 10}, {2, 35, 13}, {4, 100, 40}, {5, 100, 40}};
     for (const auto& c : normal) {
-        game().setUnlockDifficulty(TOLM_MODE_NORMAL, c.difficulty);
-        game().setMaxFloor(TOLM_MODE_NORMAL, c.floor, c.difficulty);
+        EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, c.difficulty));
+        EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, c.floor, c.difficulty));
         EXPECT_EQ(run_entry::openDailyStages(false), c.stages) << c.difficulty << ", floor " << c.floor;
     }
     const std::pair<int, int> hard[] = {{0, 0}, {39, 0}, {40, 1}, {55, 16}, {79, 40}, {120, 40}};

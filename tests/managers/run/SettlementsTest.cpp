@@ -9,11 +9,11 @@ namespace {
 class Settlements : public InventoryTest {
 protected:
     Settlements() {
-        game().setChooseDifficulty(kDream, 1);
-        GameController::setNeedShowDreamModeGameOver(true);
-        GameController::setNeedShowEndlessModeGameOver(true);
+        EXPECT_TRUE(game().setChooseDifficulty(kDream, 1));
+        EXPECT_TRUE(GameController::setNeedShowDreamModeGameOver(true));
+        EXPECT_TRUE(GameController::setNeedShowEndlessModeGameOver(true));
         DataController::setEndlessDifficulty(3);
-        game().setChooseTolmMode(kEndless);
+        EXPECT_TRUE(game().setChooseTolmMode(kEndless));
         scoreBefore = GameController::getDreamScore();
     }
 

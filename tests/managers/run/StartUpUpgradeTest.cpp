@@ -15,8 +15,8 @@ constexpr const char* kRecords = "record_table";
 class StartUpUpgrade : public EmptySaveTest {
 protected:
     StartUpUpgrade() {
-        GameController::initRootTable();
-        GameController::initTable();
+        EXPECT_TRUE(GameController::initRootTable());
+        EXPECT_TRUE(GameController::initTable());
         EXPECT_TRUE(sql::run(std::string("create table ") + kPets + "(id integer)"));
     }
 
@@ -45,7 +45,7 @@ TEST_F(StartUpUpgrade, AnOlderSaveGainsItsTablesAndColumnsAndThenTheMark) {
         ASSERT_TRUE(sql::run(std::string("drop table if exists ") + kRecords));
         ASSERT_TRUE(sql::run(std::string("drop table ") + kPets + "; create table " + kPets + "(id integer)"));
         ASSERT_TRUE(schema_mark::store(each.mark));
-        GameController::setVersion(each.version);
+        EXPECT_TRUE(GameController::setVersion(each.version));
 
         GameLogic::updateAllTable();
 
@@ -56,7 +56,7 @@ TEST_F(StartUpUpgrade, AnOlderSaveGainsItsTablesAndColumnsAndThenTheMark) {
 }
 
 TEST_F(StartUpUpgrade, AnUpgradeThatFailsIsTriedAgainAtTheNextStart) {
-    GameController::setVersion(running());
+    EXPECT_TRUE(GameController::setVersion(running()));
     // The name that the record player's table needs is taken, so that table cannot be made.
     ASSERT_TRUE(sql::run(std::string("create index ") + kRecords + " on " + kPets + "(id)"));
 

@@ -14,7 +14,7 @@ class PotionCounter : public HeroRecordTest {
 protected:
     PotionCounter() {
         game().currentScene = GameScene::Town;
-        GameController::addDiamond(150 - diamonds());
+        EXPECT_TRUE(GameController::addDiamond(150 - diamonds()));
         boost = bag().createEquipmentOrItem(kNormal, kExpBoost);
     }
 
@@ -37,15 +37,15 @@ TEST_F(PotionCounter, ABoostIsPaidForAndKeptOnceAndNotDrunkAgainWhileItLasts) {
     EXPECT_TRUE(boosted(BuffData::readSaved()));
     EXPECT_FALSE(potion_counter::canDrink(*boost));
 
-    GameController::addDiamond(100);
+    EXPECT_TRUE(GameController::addDiamond(100));
     EXPECT_EQ(potion_counter::drink(*boost).outcome, potion_counter::Outcome::InEffect);
     EXPECT_EQ(diamonds(), 150);
 }
 
 TEST_F(PotionCounter, APotionThatCannotBePaidOrKeptChangesNothing) {
-    GameController::addDiamond(-51);
+    EXPECT_TRUE(GameController::addDiamond(-51));
     EXPECT_EQ(potion_counter::drink(*boost).outcome, potion_counter::Outcome::TooFewDiamonds);
-    GameController::addDiamond(51);
+    EXPECT_TRUE(GameController::addDiamond(51));
     {
         const RefusedWrites full;
         EXPECT_EQ(potion_counter::drink(*boost).outcome, potion_counter::Outcome::NotSaved);

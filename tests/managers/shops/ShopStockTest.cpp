@@ -23,8 +23,8 @@ protected:
     static TolmShopManager& shops() { return *TolmShopManager::getInstance(); }
 
     static void reach(int difficulty, int floor) {
-        game().setUnlockDifficulty(kNormal, difficulty);
-        game().setMaxFloor(kNormal, floor, difficulty);
+        EXPECT_TRUE(game().setUnlockDifficulty(kNormal, difficulty));
+        EXPECT_TRUE(game().setMaxFloor(kNormal, floor, difficulty));
     }
 
     static void restart() {
@@ -131,11 +131,11 @@ TEST_F(ShopStocks, ACommitBetweenMerchantsLeavesTheNextOneHisOwnWares) {
 TEST_F(ShopStocks, TheDreamHasAMerchantOfItsOwnAndAResetDropsEveryShop) {
     shops().initData(kMerchant);
     const std::vector<int> normal = ids(shops().tolmShopGoods);
-    game().setChooseTolmMode(kDream);
+    EXPECT_TRUE(game().setChooseTolmMode(kDream));
     shops().initData(kMerchant);
     EXPECT_NE(ids(shops().tolmShopGoods), normal);
     EXPECT_EQ(bag().getGoodsDataSave(SAVE_TYPE::DreamMerchant).size(), shops().tolmShopGoods.size());
-    game().setChooseTolmMode(TOLM_MODE_ENDLESS);
+    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_ENDLESS));
     shops().initData(kOtherMerchant);
     EXPECT_EQ(ids(shops().tolmShopGoods), normal);
 

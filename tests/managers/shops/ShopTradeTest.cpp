@@ -16,8 +16,8 @@ protected:
     ShopTrade() {
         TolmShopManager::getInstance()->initCampTable();
         TolmShopManager::getInstance()->initDlPointShopTable();
-        game().addGold(kNormal, 1000 - gold());
-        GameController::addDiamond(500 - diamonds());
+        EXPECT_TRUE(game().addGold(kNormal, 1000 - gold()));
+        EXPECT_TRUE(GameController::addDiamond(500 - diamonds()));
     }
 
     static int gold() { return game().getGold(kNormal); }
@@ -98,7 +98,7 @@ TEST_F(ShopTrade, TheGoldOfASaleStopsAtTheEndOfTheRange) {
         int price, sale, purse;
     } cases[] = {{1073741823, kLargest, kLargest}, {kLargest, kLargest, kLargest}, {250, 1000, 2000}};
     for (const auto [price, sale, purse] : cases) {
-        game().addGold(kNormal, 1000 - gold());
+        EXPECT_TRUE(game().addGold(kNormal, 1000 - gold()));
         GoodsData* potions = gain(kPotion, 4);
         potions->sell_price = price;
         const Sale four = shop_trade::sell(ShopCounter::Camp, potions, 4);
@@ -117,7 +117,7 @@ TEST_F(ShopTrade, ARenewalIsFreeOrCostsItsDiamondsAndIsStampedWithItsTime) {
     EXPECT_EQ(shop_trade::renew(ShopCounter::Dream, false, kStartTime + 60), TradeOutcome::Done);
     EXPECT_EQ(shop_trade::lastRenewal(ShopCounter::Dream), kStartTime + 60);
     EXPECT_EQ(diamonds(), 500 - shop_trade::kRenewalPrice);
-    GameController::addDiamond(-diamonds());
+    EXPECT_TRUE(GameController::addDiamond(-diamonds()));
     EXPECT_EQ(shop_trade::renew(ShopCounter::Camp, false, kStartTime + 120), TradeOutcome::TooFewDiamonds);
     EXPECT_EQ(shop_trade::lastRenewal(ShopCounter::Camp), kStartTime);
 }

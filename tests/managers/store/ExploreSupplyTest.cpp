@@ -26,8 +26,8 @@ protected:
         supply().revertData();
     }
     static void reach(int unlocked, int difficulty, int floor) {
-        game().setUnlockDifficulty(kNormal, unlocked);
-        game().setMaxFloor(kNormal, floor, difficulty);
+        EXPECT_TRUE(game().setUnlockDifficulty(kNormal, unlocked));
+        EXPECT_TRUE(game().setMaxFloor(kNormal, floor, difficulty));
     }
     static std::vector<int> order() {
         std::vector<int> ids;
@@ -63,7 +63,7 @@ TEST_F(ExploreSupply, ItsStateOutlivesTheInstanceInTheSave) {
 TEST_F(ExploreSupply, RowsBecomeReachableOnlyOncePaid) {
     provide(mapOf({{"1", row(1, 30, 50)}, {"2", row(1, 10, 0)}, {"3", row(2, 20, 80)}}));
     reach(2, 1, 0);  // difficulty 2 open, difficulty 1 never played
-    game().setMaxFloor(kNormal, 20, 2);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 20, 2));
     supply().refreshESVectorAndSort();
     EXPECT_FALSE(supply().isThereAReward());
 

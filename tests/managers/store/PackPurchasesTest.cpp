@@ -16,7 +16,7 @@ protected:
         sole::makeAnew<IapShopDataManage>();
         DataController::setAllPackagesId(std::to_string(kPotionBundle));
         DataController::setPurchasedNumber("0");
-        GameController::addDiamond(80 - diamonds());
+        EXPECT_TRUE(GameController::addDiamond(80 - diamonds()));
     }
     ~PackPurchases() override { sole::makeAnew<IapShopDataManage>(); }
 

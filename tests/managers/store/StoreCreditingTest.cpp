@@ -279,15 +279,15 @@ TEST_F(StoreCrediting, SuppliesPassesAndOneTimePacksKeepTheirOwnRecords) {
 }
 
 TEST_F(StoreCrediting, ThePayGiftDayMovesOnlyOnALaterDay) {
-    GameController::setPrevPayGiftTime(kMonday - 3600);
-    GameController::setCurrentPayGiftTime(kMonday - 3600);
+    EXPECT_TRUE(GameController::setPrevPayGiftTime(kMonday - 3600));
+    EXPECT_TRUE(GameController::setCurrentPayGiftTime(kMonday - 3600));
     buy(50001, "same-day", kMonday);
     EXPECT_EQ(GameController::getCurrentPayGiftTime(), kMonday - 3600);
     EXPECT_FALSE(store().IsCanDraw());
     buy(50001, "next-day", kMonday + 86'400);
     EXPECT_EQ(GameController::getCurrentPayGiftTime(), kMonday + 86'400);
     EXPECT_TRUE(store().IsCanDraw());
-    store().setDrawTime();
+    EXPECT_TRUE(store().setDrawTime());
     EXPECT_FALSE(store().IsCanDraw());
 }
 

@@ -44,8 +44,8 @@ protected:
         DataController::setPurchasedNumber(counts);
     }
     static void reach(int difficulty, int floor) {
-        game().setUnlockDifficulty(kNormal, difficulty);
-        game().setMaxFloor(kNormal, floor, difficulty);
+        EXPECT_TRUE(game().setUnlockDifficulty(kNormal, difficulty));
+        EXPECT_TRUE(game().setMaxFloor(kNormal, floor, difficulty));
     }
     static std::vector<std::string> drawnIds() {
         return GameController::split(DataController::getAllPackagesId(), "_");
@@ -84,9 +84,9 @@ TEST_F(StoreData, AFreePackIsOpenWhileItsLimitIsNotReached) {
 TEST_F(StoreData, TheRefillGiftOpensAtEntryThreeOfThePlayersCurrency) {
     EXPECT_EQ(store().getReceiveAmount(), 5);  // 4.99
     EXPECT_FALSE(store().canReceiveRefillGiftPack());
-    GameController::setRechargeCumulativeAmount(5);
+    EXPECT_TRUE(GameController::setRechargeCumulativeAmount(5));
     EXPECT_TRUE(store().canReceiveRefillGiftPack());
-    GameController::setIsRefillGiftPack(true);
+    EXPECT_TRUE(GameController::setIsRefillGiftPack(true));
     EXPECT_FALSE(store().canReceiveRefillGiftPack());
 
     store().setIapNum(0, "1980.000000");

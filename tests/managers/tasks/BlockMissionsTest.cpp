@@ -85,8 +85,8 @@ TEST_F(BlockMissions, ACompletionIdlesTheMissionDrawsAnotherAndCountsTheDraw) {
 
 TEST_F(BlockMissions, TheReachedBlockTakesOverWhenItLiesAhead) {
     missions().initTable();
-    game().setUnlockDifficulty(kNormal, 1);
-    game().setMaxFloor(kNormal, 15, 1);
+    EXPECT_TRUE(game().setUnlockDifficulty(kNormal, 1));
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 15, 1));
     missions().completeSingleTask(workingIds()[2]);
     EXPECT_EQ(stored(100001, "_taskDes"), 2) << "floors 11 to 20 are block 2";
     EXPECT_EQ(stored(100002, "_taskDes"), 1) << "counted from 0 again, with the draw just made";

@@ -13,8 +13,8 @@ using Collection = LevelRewardManager::Collection;
 class LevelRewardCollection : public InventoryTest {
 protected:
     LevelRewardCollection() {
-        game().setChooseTolmMode(kNormal);
-        game().setChooseDifficulty(kNormal, 1);
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+        EXPECT_TRUE(game().setChooseDifficulty(kNormal, 1));
         rewards().initTable();
         rewards().setUpFromDB();
         chest = rewards().getData(1);
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(LevelRewardCollection, AKillAtAnyWriteOfACollectionLeavesTheChestCollectedExactlyWhenItsRewardsAreThere) {
-    game().setMaxFloor(kNormal, 10, 1);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
     const int gold = goldSaved(), diamonds = diamondsSaved(), potions = itemsSaved(potion), id = chest->rewardId;
     const int kills = killAtEveryWrite([] { rewards().collect(*rewards().getData(1)); },
                                        [gold, diamonds, potions, id, potion = potion] {
@@ -52,7 +52,7 @@ TEST_F(LevelRewardCollection, AKillAtAnyWriteOfACollectionLeavesTheChestCollecte
 
 TEST_F(LevelRewardCollection, AReachedChestIsCollectedOnceAndOnlyWithRoomForItsGoods) {
     EXPECT_EQ(rewards().collect(*chest), Collection::NotReached);
-    game().setMaxFloor(kNormal, 20, 1);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 20, 1));
     const int gold = goldSaved(), diamonds = diamondsSaved(), potions = itemsSaved(potion);
     EXPECT_EQ(rewards().collect(*chest), Collection::Collected);
     EXPECT_TRUE(receivedSaved(chest->rewardId));
@@ -63,7 +63,7 @@ TEST_F(LevelRewardCollection, AReachedChestIsCollectedOnceAndOnlyWithRoomForItsG
 }
 
 TEST_F(LevelRewardCollection, AChestWhoseGoodsFindNoRoomGivesNothingAndStaysToCollect) {
-    game().setMaxFloor(kNormal, 10, 1);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
     while (bag().judgeJoinBag(GoodsList{make(sample::kSword)}))
         ASSERT_TRUE(bag().addEquipmenOrItem(kNormal, make(sample::kSword), true));
     const int gold = goldSaved();
@@ -74,7 +74,7 @@ TEST_F(LevelRewardCollection, AChestWhoseGoodsFindNoRoomGivesNothingAndStaysToCo
 }
 
 TEST_F(LevelRewardCollection, ACollectionThatTheDiskRefusesLeavesTheChestToCollect) {
-    game().setMaxFloor(kNormal, 10, 1);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
     const int gold = goldSaved();
     {
         DiskTap fullDisk;

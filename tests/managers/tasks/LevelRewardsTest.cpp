@@ -9,8 +9,8 @@ namespace {
 class LevelRewards : public StateTest {
 protected:
     LevelRewards() {
-        game().setChooseTolmMode(kNormal);
-        game().setChooseDifficulty(kNormal, 1);
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+        EXPECT_TRUE(game().setChooseDifficulty(kNormal, 1));
     }
 
     static LevelRewardManager& rewards() { return *LevelRewardManager::getInstance(); }
@@ -54,16 +54,16 @@ TEST_F(LevelRewards, ARungIsReachedByItsFloorOrAtTheTopByFinishingTheDifficulty)
     rewards().initTable();
     LevelRewardData* tenth = rewards().getData(1);
     EXPECT_FALSE(tenth->canReceive());
-    game().setMaxFloor(kNormal, 10, 1);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 10, 1));
     EXPECT_TRUE(tenth->canReceive());
     tenth->receive();
     EXPECT_FALSE(tenth->canReceive()) << "once";
 
     LevelRewardData* top = rewards().rewards()[3].get();
     ASSERT_EQ(top->targetLevel, 100);
-    game().setMaxFloor(kNormal, 100, 1);
+    EXPECT_TRUE(game().setMaxFloor(kNormal, 100, 1));
     EXPECT_FALSE(top->canReceive()) << "the last floor is not enough";
-    game().setFinishDiffculty(kNormal, 1);
+    EXPECT_TRUE(game().setFinishDiffculty(kNormal, 1));
     EXPECT_TRUE(top->canReceive());
 }
 

@@ -271,20 +271,20 @@ TEST_F(Tasks, FloorsCountOutsideTheDreamAndTheRowIsSavedEitherWay) {
     tasks().branchTasks = "1202;4";
     tasks().updateOrCreateMainTaskDatas();
     tasks().updateOrCreateBranchTaskDatas();
-    game().setChooseTolmMode(kNormal);
-    game().setCurrentFloor(37);
+    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
+    EXPECT_TRUE(game().setCurrentFloor(37));
     Posts changed(kChangeTownsTaskEvent);
     tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
     EXPECT_EQ(tasks().mainTasks, "1003;37;0") << "the deepest floor of the chosen difficulty";
-    game().setCurrentFloor(1002);
+    EXPECT_TRUE(game().setCurrentFloor(1002));
     tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
     EXPECT_EQ(tasks().mainTasks, "1003;37;0") << "a boss floor is no floor of the scale";
     EXPECT_EQ(changed.count, 2);
     EXPECT_EQ(reloaded().mainTasks, "1003;37;0") << "outside the dungeon every count is saved";
 
     tasks().updateOrCreateMainTaskDatas();
-    game().setChooseTolmMode(kDream);
-    game().setCurrentFloor(50);
+    EXPECT_TRUE(game().setChooseTolmMode(kDream));
+    EXPECT_TRUE(game().setCurrentFloor(50));
     tasks().updateTaskDegreeOfCompletion(NewTaskManager::NewTaskDegreeOfCompletionType::EnterFloor);
     EXPECT_EQ(tasks().mainTasks, "1003;37;0");
     EXPECT_EQ(changed.count, 3);
@@ -296,7 +296,7 @@ TEST_F(Tasks, KillsCountByClassAndById) {
     tasks().branchTasks = "1202;0,1203;0";
     tasks().updateOrCreateMainTaskDatas();
     tasks().updateOrCreateBranchTaskDatas();
-    game().setChooseTolmMode(kNormal);
+    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
     const RefPtr<MonsterBase> rat = MonsterBase::create();
     rat->monsterId = 1001;
     const RefPtr<MonsterBase> elite = MonsterBase::create();
@@ -315,7 +315,7 @@ TEST_F(Tasks, AKillsClassTakesTheTriggerFlagFromTheCellItStoodOnAndNotFromItsId)
     tasks().updateNewTaskDatas();
     tasks().branchTasks = "1202;0";
     tasks().updateOrCreateBranchTaskDatas();
-    game().setChooseTolmMode(kNormal);
+    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
     const RefPtr<MonsterBase> boss = MonsterBase::create();
     boss->monsterId = 1001;
     boss->isBoss = true;

@@ -35,7 +35,7 @@ TEST_F(Tavern, TheTavernOpensAfterThirtyFloors) {
 TEST_F(Tavern, ARaceIsRecruitedOnceItsFloorIsReached) {
     int recruits = 0;
     for (const int floor : {9, 10, 10}) {
-        game().setMaxFloor(kNormal, floor, TOLM_DIFFICULTY_NORMAL);
+        EXPECT_TRUE(game().setMaxFloor(kNormal, floor, TOLM_DIFFICULTY_NORMAL));
         bar().recruitRace(RaceData::analysisRaceID(kRaccoon), [&] { ++recruits; });
     }
     EXPECT_EQ(recruits, 2);

@@ -17,9 +17,9 @@ protected:
     SmithyWork() {
         // A strengthening counts in the tasks.
         NewTaskManager::getInstance()->initTable();
-        game().addStrengtheningStone(kNormal, 10 - stones());
-        game().addGold(kNormal, 1000 - gold());
-        GameController::addDiamond(100 - diamonds());
+        EXPECT_TRUE(game().addStrengtheningStone(kNormal, 10 - stones()));
+        EXPECT_TRUE(game().addGold(kNormal, 1000 - gold()));
+        EXPECT_TRUE(GameController::addDiamond(100 - diamonds()));
         target = gain(kPlainHelm)->asEquipment();
         material = gain(kGoldenHelm)->asEquipment();
     }

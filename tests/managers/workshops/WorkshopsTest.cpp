@@ -25,10 +25,10 @@ TEST_F(Workshops, AnAnalysisTradesThePieceAndItsMaterialsForOneGildedFind) {
     GoodsData* relic = gain(kSealedRelic);
     const AnalysisTerms terms = AnalysisTerms::of(*relic);
     ASSERT_GT(terms.specialMaterial, 0);
-    game().addErms(kNormal, terms.specialMaterial - 1);
+    EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial - 1));
     EXPECT_EQ(workshops::analyze(*relic, kNormal), workshops::Analysis::TooFewMaterials);
-    game().addErmn(kNormal, terms.normalMaterial + 7);
-    game().addErms(kNormal, 3);
+    EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial + 7));
+    EXPECT_TRUE(game().addErms(kNormal, 3));
 
     EXPECT_EQ(workshops::analyze(*relic, kNormal), workshops::Analysis::Found);
     reloadInTown();
@@ -53,8 +53,8 @@ TEST_F(Workshops, SmeltingTradesThePiecesForTheirYield) {
 TEST_F(Workshops, WorkThatTheSaveCannotKeepLeavesThePiecesAndMaterials) {
     GoodsData* relic = gain(kSealedRelic);
     const AnalysisTerms terms = AnalysisTerms::of(*relic);
-    game().addErmn(kNormal, terms.normalMaterial);
-    game().addErms(kNormal, terms.specialMaterial);
+    EXPECT_TRUE(game().addErmn(kNormal, terms.normalMaterial));
+    EXPECT_TRUE(game().addErms(kNormal, terms.specialMaterial));
     const GoodsList helm{gain(kPlainHelm)};
     const int carried = static_cast<int>(bag().getGoodsVec(GOODS_TYPE::Bag).size());
     {

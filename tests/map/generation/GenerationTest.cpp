@@ -230,7 +230,7 @@ TEST_F(Generation, AHeroWhoOutgrewTheFloorsFindsNoCrystals) {
     HeroManager::getInstance()->nowLevel = 21;
     const std::pair<int, bool> cases[] = {{10, false}, {11, true}, {21, true}};
     for (const auto [number, able] : cases) {
-        game().setCurrentFloor(number);
+        EXPECT_TRUE(game().setCurrentFloor(number));
         EXPECT_EQ(map().isAbleToMakeCrystal(), able) << number;
     }
 }

@@ -20,7 +20,7 @@ struct EventRow {
 
 class Plans : public FloorTest {
 protected:
-    Plans() { game().setCurrentFloor(2001); }
+    Plans() { EXPECT_TRUE(game().setCurrentFloor(2001)); }
 
     /// Each row is filed under the id of its event.
     static void provideEvents(std::initializer_list<EventRow> rows) {
@@ -114,7 +114,7 @@ TEST_F(Plans, EventsRespectLevelDifficultyConditionsAndChains) {
     hero.updateAttrData(kNormal, false);
     EXPECT_THAT(plannedEvents(), ElementsAre(1, 2, 4, 9));
 
-    game().setCurrentFloor(20);
+    EXPECT_TRUE(game().setCurrentFloor(20));
     EXPECT_THAT(plannedEvents(), IsEmpty()) << "a boss floor comes next";
 }
 

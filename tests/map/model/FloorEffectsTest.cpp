@@ -27,7 +27,7 @@ protected:
 
     /// Another floor, on which the room's cells exist too.
     static void leaveRoom() {
-        game().setCurrentFloor(2);
+        EXPECT_TRUE(game().setCurrentFloor(2));
         run().updateMapToLevel(2);
     }
 };

@@ -83,12 +83,12 @@ TEST_F(FloorSave, ThePlansOfTheTenFloorsAndTheSecretRoomSurvive) {
     const auto plans = [&] {
         std::vector<std::string> lines;
         for (int other = (number - 1) / 10 * 10 + 1; lines.size() < 10; ++other) {
-            game().setCurrentFloor(other);
+            EXPECT_TRUE(game().setCurrentFloor(other));
             const MapConfig c = map().getMapConfig();
             lines.push_back(PrintToString(std::tuple(c.mapConfigID, c.hasBackRoom, c.hasGoldenTouch, c.hasExplorer,
                                                      c.hasFishPond, c.hasEnchantment, c.mainDramaID, c.subDramaID)));
         }
-        game().setCurrentFloor(number);
+        EXPECT_TRUE(game().setCurrentFloor(number));
         return lines;
     };
     const auto planned = plans();
@@ -156,7 +156,7 @@ TEST_F(FloorSave, ASaveThatFailsHalfWayKeepsThePreviousFloor) {
     enter(2);
     EXPECT_FALSE(map().commitDataToDB(false));
     EXPECT_EQ(savedFloor(), 1);
-    game().setCurrentFloor(1);
+    EXPECT_TRUE(game().setCurrentFloor(1));
     resume();
     EXPECT_EQ(snapshot(), first);
 }

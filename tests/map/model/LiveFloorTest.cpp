@@ -127,7 +127,7 @@ TEST_F(LiveFloor, TheStairsAreSeenFromFourCellsAwayOnOrdinaryFloorsOfTheFirstWor
     for (const auto& [mode, number, hero, fogCleared, seen] : cases) {
         SCOPED_TRACE(testing::Message() << mode << " " << number << " " << hero.x << "," << hero.y);
         choose(mode);
-        game().setCurrentFloor(number);
+        EXPECT_TRUE(game().setCurrentFloor(number));
         drawRoom(30);
         const Vec2 stairs{14, 14};
         at(stairs).type = TileType::Exit;

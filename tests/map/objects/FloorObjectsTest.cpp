@@ -183,8 +183,8 @@ TEST_F(FloorObjects, StandingAtADeskOpensAndCollectsItsPage) {
 
 TEST_F(FloorObjects, TheLastBossFliesAheadOnlyInTheFirstWorld) {
     for (const int difficulty : {2, 3}) {
-        game().setChooseDifficulty(TOLM_MODE_NORMAL, difficulty);
-        game().setCurrentFloor(kLastBossFloor);
+        EXPECT_TRUE(game().setChooseDifficulty(TOLM_MODE_NORMAL, difficulty));
+        EXPECT_TRUE(game().setCurrentFloor(kLastBossFloor));
         put(besideHero(), OccupyType::BossIntro, 0);
         EXPECT_EQ(driver.sees("monster_boss_nobody_fly"), difficulty == 2);
         run().getEventForVec(besideHero())->trigerEventObject();
@@ -196,8 +196,8 @@ TEST_F(FloorObjects, TheLastBossFliesAheadOnlyInTheFirstWorld) {
 }
 
 TEST_F(FloorObjects, AnNpcsIdChoosesItsLookAndPlace) {
-    game().setChooseDifficulty(TOLM_MODE_NORMAL, 3);
-    game().setCurrentFloor(21);
+    EXPECT_TRUE(game().setChooseDifficulty(TOLM_MODE_NORMAL, 3));
+    EXPECT_TRUE(game().setCurrentFloor(21));
     const std::tuple<int, std::string, Vec2> cases[] = {
         {6001, "holeshop_man", {320, 344}},  {7999, "map_angellight", {280, 328}}, {8000, "map_magicdesk", {280, 352}},
         {8001, "map_magicdesk", {240, 320}}, {9100, "fishpond_2_2", {280, 360}},   {9500, "pub-BOSS", {316.4, 176}}};

@@ -103,7 +103,7 @@ TEST_F(Chests, ThePaidChestOpensOnlyForItsPriceAndStaysOpenAfterACrash) {
     const Vec2 cell = besideHero();
     TreasureItem* chest = putChest(cell, TreasureItem::kPaidChestId);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
-    GameController::addDiamond(price - 1 - diamonds());
+    EXPECT_TRUE(GameController::addDiamond(price - 1 - diamonds()));
 
     std::optional<bool> answer;
     chest->openIt([&](bool gave) { answer = gave; });
@@ -116,7 +116,7 @@ TEST_F(Chests, ThePaidChestOpensOnlyForItsPriceAndStaysOpenAfterACrash) {
     ASSERT_TRUE(driver.tap(TipsLayer::kCancelPicture));
     EXPECT_FALSE(chest->isOpened());
 
-    GameController::addDiamond(1);
+    EXPECT_TRUE(GameController::addDiamond(1));
     driver.wait(0.5f);
     step(Direction::Right);
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
@@ -133,7 +133,7 @@ TEST_F(Chests, APaidChestThatTheSaveRefusedStaysClosedAndCostsNothing) {
     chest->setImgAnimation(kGoldenBoxPicture);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
     const int opened = goldenBoxesOpened();
-    GameController::addDiamond(price - diamonds());
+    EXPECT_TRUE(GameController::addDiamond(price - diamonds()));
     std::optional<bool> answer;
     chest->openIt([&](bool gave) { answer = gave; });
     {
@@ -155,7 +155,7 @@ TEST_F(Chests, APaidChestThatTheSaveRefusedStaysClosedAndCostsNothing) {
     // With the bag full, the price waits for the goods' end, which the save refuses with it: told once, the chest
     // stands closed and the diamonds where they were.
     fillBag();
-    GameController::addDiamond(price);
+    EXPECT_TRUE(GameController::addDiamond(price));
     TreasureItem* another = putChest({6, 7}, TreasureItem::kPaidChestId);
     another->openIt({});
     ASSERT_TRUE(driver.tap(TipsLayer::kOkPicture));
@@ -239,7 +239,7 @@ TEST_F(Chests, APaidChestsPriceIsKeptOnlyWithItsGoods) {
     const Vec2 cell = besideHero();
     TreasureItem* chest = putChest(cell, TreasureItem::kPaidChestId);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
-    GameController::addDiamond(price - diamonds());
+    EXPECT_TRUE(GameController::addDiamond(price - diamonds()));
     chest->openIt({});
     {
         // The disk fills up as soon as one commit has taken effect.

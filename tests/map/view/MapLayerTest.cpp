@@ -47,12 +47,12 @@ protected:
 TEST_F(FloorView, EveryStyleDrawsAllItsCellsInFewDrawCalls) {
     enterDungeon(1);
     for (const int difficulty : {1, 3}) {
-        game().setChooseDifficulty(TOLM_MODE_NORMAL, difficulty);
+        EXPECT_TRUE(game().setChooseDifficulty(TOLM_MODE_NORMAL, difficulty));
         map().cleanUpAllMapCaches();
         map().setUpConfigs();
         for (const int floor : {15, 35, 55, 75, 1004, 95, 1005, 2010}) {
             SCOPED_TRACE(floor);
-            game().setCurrentFloor(floor);
+            EXPECT_TRUE(game().setCurrentFloor(floor));
             run().updateMapToLevel(floor);
             driver.step();
             for (const TileData* tile : map().mapData->usedTileDatas)
@@ -179,7 +179,7 @@ TEST_F(FloorView, OnlyTheBackgroundBlocksAroundTheHeroAreShown) {
     for (const Node* block : blocks)
         EXPECT_EQ(block->isVisible(), block->getWorldBoundingBox().intersects({{}, windowSize()}));
 
-    game().setCurrentFloor(1001);
+    EXPECT_TRUE(game().setCurrentFloor(1001));
     run().updateMapToLevel(1001);
     EXPECT_TRUE(std::ranges::all_of(blocks, &Node::isVisible)) << "a boss floor does not inherit the hidden ones";
 }

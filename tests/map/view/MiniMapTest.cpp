@@ -195,7 +195,7 @@ TEST_F(Minimap, TheCornerShowsRockAsDarkAsTheFogAndNotTheFloorBehindIt) {
 TEST_F(Minimap, TheSmallOneNamesTheFloor) {
     enterRoom();
     for (const auto& [floor, title] : {std::pair{37, "Fl. 37"}, {1002, "Boss"}, {2003, "Camp"}, {9999, "TEST"}}) {
-        game().setCurrentFloor(floor);
+        EXPECT_TRUE(game().setCurrentFloor(floor));
         small().updateLevelIndicator();
         EXPECT_TRUE(driver.sees(title)) << title;
     }

@@ -57,7 +57,7 @@ TEST_F(InstallBonus, TheBonusIsGivenOnceAndNotBeforeTheInstall) {
     EXPECT_EQ(games().collectInstallBonus(given), DiscoveryDataManager::Bonus::NotOffered);
     EXPECT_EQ(diamonds(), before + 50);
 
-    GameController::setMoreGameReceiveVersion(0);
+    EXPECT_TRUE(GameController::setMoreGameReceiveVersion(0));
     bridge::define(CommonUtils::kPlatformClass, "judgeInstall", [](const bridge::Arguments&) { return Value(false); });
     EXPECT_EQ(games().collectInstallBonus(given), DiscoveryDataManager::Bonus::NotOffered);
     EXPECT_EQ(diamonds(), before + 50);

@@ -69,7 +69,7 @@ TEST_F(MoreGames, ACompleteDictionaryBecomesTheListWithoutDownloading) {
     EXPECT_TRUE(DataController::getMoreGameInNetwork()) << "nothing is newer, so nothing is downloaded";
     EXPECT_THAT(ids(), ElementsAre(1, 7, 0));
 
-    GameController::setMoreGameReceiveVersion(2);
+    EXPECT_TRUE(GameController::setMoreGameReceiveVersion(2));
     EXPECT_EQ(manager.calculationMoreGameStatus(), DiscoveryDataManager::kDownloadWithBonus);
     installed = true;
     EXPECT_EQ(manager.calculationMoreGameStatus(), DiscoveryDataManager::kGetBonus);

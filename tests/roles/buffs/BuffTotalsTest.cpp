@@ -227,7 +227,7 @@ TEST_F(BuffTotals, NoSlowingStopsTheHeroOrTurnsTimeBack) {
 
 TEST_F(BuffTotals, GoldBuysDamageOnlyWhileItLasts) {
     give({.code = kGoldForDamage, .value = 10, .value2 = 40});
-    game().addGold(kNormal, 19 - game().getGold(kNormal));
+    EXPECT_TRUE(game().addGold(kNormal, 19 - game().getGold(kNormal)));
     EXPECT_FLOAT_EQ(buffs().getBuffDamageAdditionOne(), 0.4f);
     buffs().AtkDeductionOfGold();
     buffs().AtkDeductionOfGold();

@@ -182,7 +182,7 @@ TEST_F(HeroOnFloor, HisEssenceGoesWithHimIntoTheWolf) {
 TEST_F(HeroOnFloor, GuidesPointAtTheFifthFloorsMonsterAndAtLowHealth) {
     constexpr int kMonsterGuide = 1000010, kLowHpGuide = 1000024;
     for (const int guide : {kMonsterGuide, kLowHpGuide}) DataController::setIsFinishGuide(guide, false);
-    game().setCurrentFloor(5);
+    EXPECT_TRUE(game().setCurrentFloor(5));
     putMonster(kRoomCentre + Vec2(2, 0))->maxHp = 1;
     driver.wait(1);
     step(Direction::Right);
@@ -225,7 +225,7 @@ TEST_F(HeroOnFloor, EveryRaceButTheOneInUseDrinksInTheTavern) {
     for (const int race : {kRaccoon, kGoblin, kWerewolf}) recruit(race);
     run().clearAll();
     run().destroyHero();
-    game().setCurrentFloor(kTavernFloor);
+    EXPECT_TRUE(game().setCurrentFloor(kTavernFloor));
     LoadingLayer::start(LOADING_TYPE::Tavern);
     driver.step(2);
     ASSERT_TRUE(driver.until("GameLayer"));

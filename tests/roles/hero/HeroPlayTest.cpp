@@ -6,8 +6,8 @@ using enum HERO_STATUS;
 
 TEST_F(HeroTest, TheStairsAskFirstAndHoldHimUntilTheNextFloor) {
     at({4, 3}).type = TileType::Exit;
-    GameController::setExitFlag(true);
-    game().setCurrentFloor(1);
+    EXPECT_TRUE(GameController::setExitFlag(true));
+    EXPECT_TRUE(game().setCurrentFloor(1));
     hero->uiOperationMove(Direction::Right, OperationType::Click);
     EXPECT_EQ(hero->getHeroStatus(), Held);
     driver.step();
@@ -15,7 +15,7 @@ TEST_F(HeroTest, TheStairsAskFirstAndHoldHimUntilTheNextFloor) {
     EXPECT_EQ(hero->getHeroStatus(), Free);
     EXPECT_EQ(hero->getVec(), kStart);
 
-    GameController::setExitFlag(false);
+    EXPECT_TRUE(GameController::setExitFlag(false));
     hero->uiOperationMove(Direction::Right, OperationType::Click);
     driver.wait(1);
     EXPECT_EQ(hero->getVec(), Vec2(4, 3));

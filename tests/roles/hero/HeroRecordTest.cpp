@@ -83,7 +83,7 @@ TEST_F(HeroRecordTest, WhatCannotBePaidIsRefused) {
 
 TEST_F(HeroRecordTest, ARunKeepsItsGainsOnlyWhenCopiedBackAndADreamNever) {
     for (const auto& [mode, levelAfter] : {std::pair{kNormal, 2}, {kDream, 1}}) {
-        game().setChooseTolmMode(mode);
+        EXPECT_TRUE(game().setChooseTolmMode(mode));
         record().updateData(mode, false);
         record().switchToWriteToTemp(true);
         record().switchToWriteToDb(false);
@@ -174,7 +174,7 @@ TEST_F(HeroRecordTest, FaceAndExplorerAreStored) {
 
 TEST_F(HeroRecordTest, CrystalBoxesCostByTenFloors) {
     for (const auto& [floor, price] : {std::pair{10, 5}, {11, 6}, {1001, 0}}) {
-        game().setCurrentFloor(floor);
+        EXPECT_TRUE(game().setCurrentFloor(floor));
         EXPECT_EQ(record().getOpenBoxDiamond(), price);
     }
 }
@@ -189,7 +189,7 @@ TEST_F(HeroRecordTest, TheExplorersRewardGoesByDepthAndDifficulty) {
     EXPECT_EQ(explorerDiamonds(71, TOLM_DIFFICULTY_PURGATORY), 400);
 
     record().wasExplorer = true;
-    game().setCurrentFloor(3);
+    EXPECT_TRUE(game().setCurrentFloor(3));
     settleExplorerReward();
     const int find = record().explorerGoodsId;
     EXPECT_NE(find, 0);

@@ -65,7 +65,7 @@ TEST_F(Boss, EveryOneCanBeFoughtToItsDeath) {
 
 TEST_F(Boss, EachLastBossOpensTheNextDifficulty) {
     for (int difficulty = 1; difficulty <= 4; ++difficulty) {
-        game().setChooseDifficulty(kNormal, difficulty);
+        EXPECT_TRUE(game().setChooseDifficulty(kNormal, difficulty));
         fightToTheEnd(difficulty <= 2 ? 5005 : 5105);
         EXPECT_EQ(game().getFinishDiffculty(kNormal), difficulty);
         EXPECT_EQ(game().getUnlockDifficulty(kNormal), std::min(difficulty + 1, 4));

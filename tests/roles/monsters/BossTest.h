@@ -9,9 +9,9 @@ protected:
     BossArena() { game().currentScene = GameScene::Dungeon; }
 
     static void play(TOLM_MODE mode, int difficulty) {
-        game().setChooseTolmMode(mode);
-        game().setUnlockDifficulty(mode, difficulty);
-        game().setChooseDifficulty(mode, difficulty);
+        EXPECT_TRUE(game().setChooseTolmMode(mode));
+        EXPECT_TRUE(game().setUnlockDifficulty(mode, difficulty));
+        EXPECT_TRUE(game().setChooseDifficulty(mode, difficulty));
     }
 
     /// Opens the fight and notes the clips of the first attacks.

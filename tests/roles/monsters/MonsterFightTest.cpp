@@ -237,7 +237,7 @@ TEST_F(MonsterFight, ItsHitPointsAndItsRewardStopAtTheEndsOfTheRange) {
     for (const auto& [what, conversion, exp, coin, extra, experience, gold] : rewards) {
         meetAFreshOne();
         const BuffPtr converting = conversion != kNoConversion ? give({.code = conversion}) : nullptr;
-        game().addGold(kNormal, -game().getGold(kNormal));
+        EXPECT_TRUE(game().addGold(kNormal, -game().getGold(kNormal)));
         record().nowExp = 0;
         charm->exp_extra = charm->coin_extra = extra;
         hero->refreshAttrData();

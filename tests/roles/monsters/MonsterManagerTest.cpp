@@ -63,7 +63,7 @@ TEST_F(Monsters, WithoutALookTheyPassForAMouseExceptInTheHall) {
     table.set("1080", *manager().getMonsterDictionary(kNormal, kFirst)[1002].value());
     Table::provide("monstersAttribute_1.plist", table);
     EXPECT_EQ(manager().createMonster(kNormal, 1080, kFirst, 0)->getSkeleJsonFileName(), "monster_mouse.json");
-    game().setCurrentFloor(9999);
+    EXPECT_TRUE(game().setCurrentFloor(9999));
     EXPECT_FALSE(manager().createMonster(kNormal, 1080, kFirst, 0));
 }
 
@@ -106,12 +106,12 @@ TEST_F(Monsters, EventValuesAtTheEndsOfTheRangeStopThere) {
 
     // A stage or a floor at the ends of the range finds no base values, and no monster.
     provideBases({105});
-    game().setChooseTolmMode(kEndless);
+    EXPECT_TRUE(game().setChooseTolmMode(kEndless));
     for (const int stage : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         DataController::setEndlessDifficulty(stage);
         EXPECT_FALSE(manager().createEventMonster(300001, kFirst, 1, false, 1)) << stage;
     }
-    game().setChooseTolmMode(kNormal);
+    EXPECT_TRUE(game().setChooseTolmMode(kNormal));
     EXPECT_FALSE(manager().createEventMonster(300001, kFirst, std::numeric_limits<int>::min(), false, 0));
 }
 
@@ -125,7 +125,7 @@ TEST_F(Monsters, EventMonstersGrowWithTheFloorOrTheEndlessStage) {
     EXPECT_EQ(keyOf(kFirst, 1003, 0), 201);
     EXPECT_EQ(keyOf(kFirst, 10, 0), 0);
 
-    game().setChooseTolmMode(kEndless);
+    EXPECT_TRUE(game().setChooseTolmMode(kEndless));
     DataController::setEndlessDifficulty(9);
     EXPECT_EQ(keyOf(kFirst, 1, 0), 109);
     EXPECT_EQ(keyOf(kFirst, 1, 1), 201);

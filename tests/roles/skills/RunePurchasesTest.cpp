@@ -11,12 +11,12 @@ class RunePurchases : public HeroRecordTest {
 protected:
     RunePurchases() {
         game().currentScene = GameScene::Town;
-        game().setChooseTolmMode(kNormal);
+        EXPECT_TRUE(game().setChooseTolmMode(kNormal));
         rune = skills().getRunesDataOfSkillId(kBloodSword).at(0);
         setScore(rune->unlock_price);
     }
 
-    static void setScore(int score) { game().addRunesScore(kNormal, score - rune_purchases::score()); }
+    static void setScore(int score) { EXPECT_TRUE(game().addRunesScore(kNormal, score - rune_purchases::score())); }
     static int storedLevel(int runeId) {
         SkillManager::getInstance()->updateData(kNormal, false);
         return SkillManager::getInstance()->getRunesData(runeId)->runes_level;

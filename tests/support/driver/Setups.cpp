@@ -114,7 +114,8 @@ setups::Failure meet(Driver& driver, bool wide, const std::function<void(Vec2)>&
 
 setups::Failure setups::setDiamonds(int amount) {
     if (amount < 0) return "expected a count of diamonds, 0 or more";
-    GameController::addDiamond(amount - GameController::getDiamond(DataController::DB_NAME));
+    if (!GameController::addDiamond(amount - GameController::getDiamond(DataController::DB_NAME)))
+        return "the save did not keep the diamonds";
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "data/HeroData.h"
 #include "data/PetData.h"
 #include "engine/core/Random.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Text.h"
 #include "managers/achievements/AchievementManager.h"
@@ -47,17 +48,17 @@ constexpr int kHouseLevel = 3, kTaskRounds = 5;
 constexpr char kHeroName[] = "Maren";
 
 void reach(TOLM_DIFFICULTY deepest) {
-    game().setUnlockDifficulty(kNormal, deepest);
+    notActedOn(game().setUnlockDifficulty(kNormal, deepest), "transaction");
     for (int difficulty = TOLM_DIFFICULTY_NORMAL; difficulty <= deepest; ++difficulty) {
-        game().setMaxFloor(kNormal, kDeepestFloor, difficulty);
-        game().setVisitMaxFloor(kNormal, difficulty, kDeepestFloor);
-        game().setCheckPoint(kNormal, difficulty, kCheckpoints);
+        notActedOn(game().setMaxFloor(kNormal, kDeepestFloor, difficulty), "transaction");
+        notActedOn(game().setVisitMaxFloor(kNormal, difficulty, kDeepestFloor), "transaction");
+        notActedOn(game().setCheckPoint(kNormal, difficulty, kCheckpoints), "transaction");
     }
 }
 
 void openEverything() {
-    GameController::setUnlockTolmMode(TOLM_MODE_DREAM);
-    game().setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE);
+    notActedOn(GameController::setUnlockTolmMode(TOLM_MODE_DREAM), "transaction");
+    notActedOn(game().setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE), "transaction");
     reach(TOLM_DIFFICULTY_NORMAL);
     for (const auto unlock : {GameController::DB_setUnlockDailyDuplicate, GameController::DB_setUnlockRunes,
                               GameController::DB_setUnlockPet, GameController::DB_setUnlockPetExplore,
@@ -70,14 +71,14 @@ void openEverything() {
 /// difficulties open after them.
 void openDeeperDifficulties() {
     reach(TOLM_DIFFICULTY_PURGATORY);
-    game().setFinishDiffculty(kNormal, TOLM_DIFFICULTY_HELL);
+    notActedOn(game().setFinishDiffculty(kNormal, TOLM_DIFFICULTY_HELL), "transaction");
 }
 
 void giveMoney() {
-    game().addGold(kNormal, 2'000'000);
-    GameController::addDiamond(20'000);
-    GameController::addDreamScore(50'000);
-    GameController::addEndlessScore(50'000);
+    notActedOn(game().addGold(kNormal, 2'000'000), "transaction");
+    notActedOn(GameController::addDiamond(20'000), "transaction");
+    notActedOn(GameController::addDreamScore(50'000), "transaction");
+    notActedOn(GameController::addEndlessScore(50'000), "transaction");
     for (const auto add : {&GameController::addErmn, &GameController::addErms, &GameController::addRunesScore,
                            &GameController::addStrengtheningStone, &GameController::addModificationHammer})
         (game().*add)(kNormal, 5000);
@@ -120,7 +121,7 @@ void fillBag() {
 }
 
 void giveGoods() {
-    GameController::setBagPageCount(kBagPages);
+    notActedOn(GameController::setBagPageCount(kBagPages), "transaction");
     gain(kWingsGoodsId);
     fillBag();
     const GoodsList bag = inventory().getGoodsVec(GOODS_TYPE::Bag);
@@ -253,7 +254,7 @@ bool startAsVeteran(Driver& driver) {
     DataController::setNeedShowBlackText(false);
     {
         sql::Transaction whole;
-        GameController::setIsCreatedCharacter(true);
+        notActedOn(GameController::setIsCreatedCharacter(true), "transaction");
         DataController::setKTPlayUserNickName(kHeroName);
         for (int step = 0; step <= kLastLoadingStep; ++step) runLoadingStep(LOADING_TYPE::TitleToTown, step);
         openEverything();
@@ -281,8 +282,7 @@ bool descend(Driver& driver, TOLM_MODE mode, int floor) {
         GameLogic::getInstance()->successBackToTowns();
         if (!driver.until("TownsRootLayer")) return false;
     }
-    game().setChooseTolmMode(mode);
-    game().setCurrentFloor(floor);
+    if (!game().setChooseTolmMode(mode) || !game().setCurrentFloor(floor)) return false;
     if (mode == TOLM_MODE_ENDLESS) DataController::setEndlessDifficulty(1);
     GameLogic::getInstance()->destroyHero();
     LoadingLayer::start(LOADING_TYPE::EnterDungeon);
