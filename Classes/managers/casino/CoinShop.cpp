@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "foundation/Answers.h"
 #include "foundation/Sql.h"
 #include "managers/casino/OneArmBanditManager.h"
 #include "managers/inventory/MultifunctionControlManager.h"
@@ -15,15 +16,13 @@ CoinShopPurchase OneArmBanditManager::buyFromShop(int goodsId, int count, int pr
     if (!coinsPay(price)) return CoinShopPurchase::TooFewCoins;
     // The table's prices are positive; a stray sign never pays the player.
     const int coins = std::abs(price);
-    const auto takeCoins = [coins] {
-        game().addHugeGoldCoin(TOLM_MODE_NORMAL, -coins);
-        return true;
-    };
+    const auto takeCoins = [coins] { return game().addHugeGoldCoin(TOLM_MODE_NORMAL, -coins); };
     // An answer given before the purchase's own commit waits for it to hold before `done` hears of it.
     struct Answer {
         std::function<void()> done;
         bool awaitingCommit = true;
         bool doneDue = false;
+        bool answered = false;  ///< the bag took the goods or the player let them go; else he is asked for room
 
         void kept() {
             if (awaitingCommit) {
@@ -38,10 +37,11 @@ CoinShopPurchase OneArmBanditManager::buyFromShop(int goodsId, int count, int pr
     MultifunctionControlManager::getInstance()->getRewardAndViewOnceKept(
         fmt::format("{},{}", goodsId, count),
         [takeCoins, answer](bool granted) {
+            answer->answered = true;
             // Goods granted take the coins in the commit that brings them into the bag, which tells when it held;
             // goods let go for a full bag take them in a commit of their own, told when the save refuses it.
             if (granted) {
-                takeCoins();
+                notActedOn(takeCoins(), "transaction");
             } else if (saveCycle::keptOrTold(takeCoins)) {
                 answer->kept();
             }
@@ -50,7 +50,7 @@ CoinShopPurchase OneArmBanditManager::buyFromShop(int goodsId, int count, int pr
     answer->awaitingCommit = false;
     if (purchase.commit()) {
         if (answer->doneDue && answer->done) answer->done();
-        return CoinShopPurchase::Bought;
+        return answer->answered ? CoinShopPurchase::Bought : CoinShopPurchase::WaitsForRoom;
     }
     saveCycle::readBackAndTell();
     return CoinShopPurchase::NotSaved;

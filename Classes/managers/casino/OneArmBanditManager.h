@@ -36,9 +36,10 @@ struct SlotPlay {
 
 /// What a purchase from the coin shop answered.
 enum class CoinShopPurchase {
-    Bought,       ///< the goods are in the bag, or wait for room there, and the coins go with them
-    TooFewCoins,  ///< nothing is taken
-    NotSaved,     ///< the save could not keep it; the player has been told, and the game is read again
+    Bought,        ///< the goods are in the bag, or let go for a full bag, and the coins went with them
+    WaitsForRoom,  ///< the bag is full: the player is asked, and the goods and the coins go once he answers
+    TooFewCoins,   ///< nothing is taken
+    NotSaved,      ///< the save could not keep it; the player has been told, and the game is read again
 };
 
 /// What a play would cost, asked before anything is taken: the machine's own coins while they last, else coupons.

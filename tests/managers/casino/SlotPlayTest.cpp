@@ -67,7 +67,7 @@ protected:
 }  // namespace
 
 TEST_F(SlotPlayTest, ACoinPlayTakesItsCoinsWithItsPrizesAndIsCountedForTheWeek) {
-    game().addSlotMachine(kNormal, 6);
+    EXPECT_TRUE(game().addSlotMachine(kNormal, 6));
     aimAtLastEntry(5);
     const SlotPlay five = bandit().playWithCoins(5);
     ASSERT_EQ(five.outcome, SlotPlay::Played);
@@ -94,14 +94,14 @@ TEST_F(SlotPlayTest, TheCoinShopTakesItsPriceWithTheGoodsOrNothingAtAll) {
     const auto hugeCoins = [] { return GameController::DB_getHugeGoldCoin(kNormal, false); };
     int done = 0;
     const auto buy = [&done] { return OneArmBanditManager::buyFromShop(kPotion, 3, kPrice, [&done] { ++done; }); };
-    game().addHugeGoldCoin(kNormal, kPrice - 1);
+    EXPECT_TRUE(game().addHugeGoldCoin(kNormal, kPrice - 1));
     const int potionsBefore = potions();
     EXPECT_FALSE(OneArmBanditManager::coinsPay(kPrice));
     EXPECT_EQ(buy(), CoinShopPurchase::TooFewCoins);
     EXPECT_EQ(hugeCoins(), kPrice - 1);
     EXPECT_EQ(potions(), potionsBefore);
 
-    game().addHugeGoldCoin(kNormal, 1);
+    EXPECT_TRUE(game().addHugeGoldCoin(kNormal, 1));
     EXPECT_TRUE(OneArmBanditManager::coinsPay(kPrice)) << "exactly the price";
     {
         const RefusedWrites full;
@@ -126,10 +126,10 @@ TEST_F(SlotPlayTest, GoodsLetGoForAFullBagTakeTheCoinsInACommitOfTheirOwnOrAreTo
     int done = 0;
     const auto buy = [&done] { return OneArmBanditManager::buyFromShop(kPlainHelm, 1, kPrice, [&done] { ++done; }); };
     fillBag(kSword);
-    game().addHugeGoldCoin(kNormal, 2 * kPrice);
+    EXPECT_TRUE(game().addHugeGoldCoin(kNormal, 2 * kPrice));
     const int helms = static_cast<int>(std::ranges::count(ids(GOODS_TYPE::Bag), kPlainHelm));
 
-    ASSERT_EQ(buy(), CoinShopPurchase::Bought);
+    ASSERT_EQ(buy(), CoinShopPurchase::WaitsForRoom) << "nothing is bought yet";
     ASSERT_TRUE(told.letGo) << "the bag has no room: the player is asked";
     EXPECT_EQ(hugeCoins(), 2 * kPrice) << "nothing is taken while he is asked";
     {
@@ -141,7 +141,7 @@ TEST_F(SlotPlayTest, GoodsLetGoForAFullBagTakeTheCoinsInACommitOfTheirOwnOrAreTo
     EXPECT_EQ(hugeCoins(), 2 * kPrice);
     EXPECT_EQ(game().getHugeGoldCoin(kNormal), 2 * kPrice) << "what the game holds is read again";
 
-    ASSERT_EQ(buy(), CoinShopPurchase::Bought);
+    ASSERT_EQ(buy(), CoinShopPurchase::WaitsForRoom) << "nothing is bought yet";
     std::exchange(told.letGo, {})();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(hugeCoins(), kPrice) << "the coins go with the goods given up";
@@ -155,10 +155,10 @@ TEST_F(SlotPlayTest, GoodsGrantedOnceThePlayerMadeRoomCloseTheWindowOnlyOnceTheS
     int done = 0;
     const auto buy = [&done] { return OneArmBanditManager::buyFromShop(kPlainHelm, 1, kPrice, [&done] { ++done; }); };
     fillBag(kSword);
-    game().addHugeGoldCoin(kNormal, 2 * kPrice);
+    EXPECT_TRUE(game().addHugeGoldCoin(kNormal, 2 * kPrice));
     const int helmsBefore = helms();
 
-    ASSERT_EQ(buy(), CoinShopPurchase::Bought);
+    ASSERT_EQ(buy(), CoinShopPurchase::WaitsForRoom) << "nothing is bought yet";
     ASSERT_TRUE(told.makeRoom);
     makeRoom(kSword, 1);
     std::exchange(told.makeRoom, {})();
@@ -173,7 +173,7 @@ TEST_F(SlotPlayTest, GoodsGrantedOnceThePlayerMadeRoomCloseTheWindowOnlyOnceTheS
     EXPECT_EQ(helms(), helmsBefore);
 
     fillBag(kSword);
-    ASSERT_EQ(buy(), CoinShopPurchase::Bought);
+    ASSERT_EQ(buy(), CoinShopPurchase::WaitsForRoom) << "nothing is bought yet";
     makeRoom(kSword, 1);
     std::exchange(told.makeRoom, {})();
     MultifunctionControlManager::getInstance()->closeBagCallback();
@@ -190,14 +190,14 @@ TEST_F(SlotPlayTest, WeightsAtTheEndOfTheRangeStillDrawAPrizeForEveryPlay) {
         weighted.set(entry.key(), heavy);
     }
     bandit().treasureList = engine::Table::of(weighted);
-    game().addSlotMachine(kNormal, 5);
+    EXPECT_TRUE(game().addSlotMachine(kNormal, 5));
     const SlotPlay five = bandit().playWithCoins(5);
     ASSERT_EQ(five.outcome, SlotPlay::Played);
     EXPECT_EQ(five.drawn.size(), 5u);
 }
 
 TEST_F(SlotPlayTest, APlayIntoABagWithoutRoomTakesNothing) {
-    game().addSlotMachine(kNormal, 5);
+    EXPECT_TRUE(game().addSlotMachine(kNormal, 5));
     fillBag(kSword);
     EXPECT_FALSE(OneArmBanditManager::hasRoomFor(1));
     EXPECT_EQ(bandit().playWithCoins(1).outcome, SlotPlay::BagFull);
@@ -208,7 +208,7 @@ TEST_F(SlotPlayTest, APlayIntoABagWithoutRoomTakesNothing) {
 TEST_F(SlotPlayTest, APlayThatTheSaveCannotKeepIsToldAsNotSavedAndLeavesTheGameAsItWas) {
     // Entry 2 pays 500 gold, entry 3 two healing potions.
     const std::pair<const char*, int> prizes[] = {{"2", rateOf("1") + 1}, {"3", rateOf("1") + rateOf("2") + 1}};
-    game().addSlotMachine(kNormal, 3);
+    EXPECT_TRUE(game().addSlotMachine(kNormal, 3));
     bandit().getCurrentOData()->lucky = 7;
     ASSERT_TRUE(OneArmBanditManager::commitDataToDB());
     bandit().lastRewardText = "93001,500";
@@ -282,7 +282,7 @@ TEST_F(SlotPlayTest, AQuoteNamesThePriceAndCurrencyAndTakesNothing) {
                           {5, 5, SlotQuote::Coins, 5},
                           {9, 5, SlotQuote::Coins, 5}};
     for (const Case& c : cases) {
-        game().addSlotMachine(kNormal, c.coins - coins());
+        EXPECT_TRUE(game().addSlotMachine(kNormal, c.coins - coins()));
         const SlotQuote quote = bandit().quote(c.plays);
         EXPECT_EQ(quote.currency, c.currency) << c.coins << " coins, " << c.plays << " plays";
         EXPECT_EQ(quote.price, c.price) << c.coins << " coins, " << c.plays << " plays";
