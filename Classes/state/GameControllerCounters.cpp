@@ -95,7 +95,9 @@ bool GameController::addCounter(Counter counter, TOLM_MODE mode, int amount) {
     cachedCounter(counter) = total;
     const bool stored =
         storeIfWritingThrough([=](bool runTwin) { return writeCounter(counter, mode, total, runTwin); });
-    if (const char* event = ruleOf(counter).event) events::postValue(event, total);
+    // A total that the save refused is never shown; one refused with its transaction's commit is shown until the
+    // operation reads the town back from the save, which announces the totals again.
+    if (const char* event = ruleOf(counter).event; event && stored) events::postValue(event, total);
     return stored;
 }
 
@@ -164,7 +166,7 @@ bool GameController::DB_setModificationHammer(TOLM_MODE mode, int value, bool ru
 
 bool GameController::addDiamond(int amount) {
     const state::Added added = addTo(kDiamonds, amount);
-    events::postValue(SET_DIAMOND_EVENT, added.total);
+    if (added.stored) events::postValue(SET_DIAMOND_EVENT, added.total);
     return added.stored;
 }
 int GameController::DB_getDiamond(const std::string& fileName) { return kDiamonds.get(fileName); }
@@ -175,7 +177,7 @@ bool GameController::setPurchasedDiamond(int value) { return kPurchasedDiamonds.
 int FeatureRecords::getDreamScore() { return kDreamScore.get(); }
 bool FeatureRecords::addDreamScore(int amount) {
     const state::Added added = addTo(kDreamScore, amount);
-    events::postValue(SET_DREAMSCORE_EVENT, added.total);
+    if (added.stored) events::postValue(SET_DREAMSCORE_EVENT, added.total);
     return added.stored;
 }
 int FeatureRecords::getMaxDreamScore() { return kTotalDreamScore.get(); }
@@ -183,6 +185,6 @@ bool FeatureRecords::addMaxDreamScore(int amount) { return addTo(kTotalDreamScor
 int FeatureRecords::getEndlessScore() { return kEndlessScore.get(); }
 bool FeatureRecords::addEndlessScore(int amount) {
     const state::Added added = addTo(kEndlessScore, amount);
-    events::postValue(SET_ENDLESSSCORE_EVENT, added.total);
+    if (added.stored) events::postValue(SET_ENDLESSSCORE_EVENT, added.total);
     return added.stored;
 }

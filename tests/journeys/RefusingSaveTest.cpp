@@ -208,8 +208,8 @@ const Refusal kRefusals[] = {
      [](Driver& driver) {
          ExploreSupplyManager& supply = *ExploreSupplyManager::getInstance();
          ASSERT_TRUE(supply.setAdventurerIsPay(1));
-         game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1);
-         game().setMaxFloor(TOLM_MODE_NORMAL, 10, 1);
+         EXPECT_TRUE(game().setUnlockDifficulty(TOLM_MODE_NORMAL, 1));
+         EXPECT_TRUE(game().setMaxFloor(TOLM_MODE_NORMAL, 10, 1));
          supply.refreshESVectorAndSort();
          ASSERT_TRUE(driver.tap("ui_left_btn_fund.png"));
          driver.wait(1.5f);

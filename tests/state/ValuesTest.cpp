@@ -7,6 +7,7 @@
 #include "foundation/SoleInstance.h"
 #include "foundation/Sql.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 
@@ -37,6 +38,35 @@ TEST_F(StateValues, BalancesStayInRangeAndAnnounceTheirNewValue) {
         for (const int amount : {-1000, 20, 0, INT_MAX, -7}) balance.add(amount);
         EXPECT_EQ(heard, (std::vector{0, 20, 20, INT_MAX, INT_MAX - 7})) << balance.event;
         listener->remove();
+    }
+}
+
+TEST_F(StateValues, ABalanceThatTheSaveRefusedAnnouncesNoNewTotalAndAnswersSo) {
+    struct Balance {
+        const char* event;
+        std::function<bool(int)> add;
+        std::function<int()> get;
+    };
+    const Balance balances[] = {
+        {"SET_GOLD_EVENT", [](int n) { return game().addGold(kNormal, n); }, [] { return game().getGold(kNormal); }},
+        {"SET_DIAMOND_EVENT", GameController::addDiamond,
+         [] { return GameController::getDiamond(DataController::DB_NAME); }},
+        {"SET_DREAMSCORE_EVENT", GameController::addDreamScore, GameController::getDreamScore},
+        {"SET_ENDLESSSCORE_EVENT", GameController::addEndlessScore, GameController::getEndlessScore},
+    };
+    for (const Balance& balance : balances) {
+        ASSERT_TRUE(balance.add(30)) << balance.event;
+        const int kept = balance.get();
+        std::vector<int> heard;
+        Listener* listener =
+            events::listen(balance.event, [&](const Event& event) { heard.push_back(event.value<int>()); });
+        {
+            const RefusedWrites refused;
+            EXPECT_FALSE(balance.add(20)) << balance.event;
+        }
+        listener->remove();
+        EXPECT_EQ(heard, std::vector<int>{}) << balance.event << ": a total the save never held";
+        EXPECT_EQ(balance.get(), kept) << balance.event;
     }
 }
 

@@ -42,7 +42,7 @@ struct Tier {
 
     int price() const { return priceTiers::kYuan[priceTier]; }
     bool isFirst() const { return GameController::isFirstPurchase(flag); }
-    void clearFirst() const { GameController::setFirstPurchase(flag, false); }
+    [[nodiscard]] bool clearFirst() const { return GameController::setFirstPurchase(flag, false); }
 };
 
 constexpr std::array<Tier, 6> kDiamondTiers = {{
@@ -165,25 +165,29 @@ Sale creditProduct(const IapShopDataManage& store, int productType) {
     const std::vector<int> tierAmounts = store.getIapNum();
     if (const Tier* tier = diamondTier(productType)) {
         const int amount = tierAmount(*tier, tierAmounts[static_cast<std::size_t>(tier->index)]);
-        tier->clearFirst();
-        GameController::addDiamond(amount);
-        return {tier->price(), tier->index, {}, TierReport{static_cast<CONSUME_KEY>(tier->priceTier), amount}};
+        const bool written = tier->clearFirst() && GameController::addDiamond(amount);
+        return {tier->price(), tier->index, {}, TierReport{static_cast<CONSUME_KEY>(tier->priceTier), amount}, written};
     }
     if (const Tier* coupons = couponTier(productType)) {
         const int amount = tierAmount(*coupons, tierAmounts[static_cast<std::size_t>(coupons->index)]);
-        coupons->clearFirst();
-        return {coupons->price(), coupons->index, {}, TierReport{static_cast<CONSUME_KEY>(coupons->priceTier), amount}};
+        const bool written = coupons->clearFirst();
+        return {coupons->price(),
+                coupons->index,
+                {},
+                TierReport{static_cast<CONSUME_KEY>(coupons->priceTier), amount},
+                written};
     }
     return creditPack(store, productType);
 }
 
-/// Adds the payment to the recharge total.
-void countPayment(const IapShopDataManage& store, const Sale& sale) {
+/// Adds the payment to the recharge total; false when the save did not take it.
+[[nodiscard]] bool countPayment(const IapShopDataManage& store, const Sale& sale) {
     if (const std::optional<int> level = priceLevel(sale.price)) {
         const double value = store.priceOfLevel(*level);
-        GameController::setRechargeCumulativeAmount(GameController::getRechargeCumulativeAmount() +
-                                                    static_cast<int>(value + 0.5));
+        return GameController::setRechargeCumulativeAmount(GameController::getRechargeCumulativeAmount() +
+                                                           static_cast<int>(value + 0.5));
     }
+    return true;
 }
 
 /// Tells the channel of the payment.
@@ -273,8 +277,8 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
     Sale sale;
     sql::Transaction transaction;
     ensureOrdersTable();
-    setPlayTime(purchaseTime);
-    if (GameController::getIsFirstPay()) GameController::setIsFirstPay(false);
+    bool written = setPlayTime(purchaseTime);
+    if (GameController::getIsFirstPay()) written = GameController::setIsFirstPay(false) && written;
     AchievementManager::getInstance()->doAchieveFirstPay();
     logInfo("IapShopDataManage   playSuccess start dispatcher   1");
     sale = creditProduct(*this, productType);

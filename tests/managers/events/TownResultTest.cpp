@@ -39,7 +39,7 @@ protected:
     TownResult() {
         plots().initTable();
         plots().readAllData(kNormal, false);
-        owed::ensureTable();
+        EXPECT_TRUE(owed::ensureTable());
         Value row = Value::map();
         row.set("refresh_type", 1);
         row.set("description", 700114);
@@ -51,7 +51,7 @@ protected:
         plots().plotResultTable = Table::of(rows);
 
         gain(kPotion, 2);
-        GameController::DB_setDravestInvestigation(1);
+        EXPECT_TRUE(GameController::DB_setDravestInvestigation(1));
         DataController::setTownsEventObjectID(kResult);
         serveNotices(&player);
     }
