@@ -154,7 +154,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (hadSave) upgrades::runAtLaunch();
     // Before the videos' day counts are first read.
     UPManager::finishTownVideoAtStart();
-    GameController::getInstance()->initRootTable();
+    notActedOn(GameController::getInstance()->initRootTable(), "loading");
     NoviceGuideManage::dueAgainIfUnread();
     // The host may put the game on the leaderboard server; nothing in the game itself does.
     if (bridge::getSetting("onlineMode") == "2") GameController::getInstance()->onlineMode = OnlineMode::GameServer;

@@ -119,17 +119,13 @@ void enterDungeon(int step, TOLM_MODE mode) {
 // Out of the dungeon
 
 /// The town sums up a dream or an endless run brought home on a board of its own; one given up queues it itself.
-void queueGameOverBoard(TOLM_MODE mode) {
+[[nodiscard]] bool queueGameOverBoard(TOLM_MODE mode) {
     if (mode == TOLM_MODE_ENDLESS) {
         DataController::setDailyDungeonStyleIndex(-1);
-        GameController::setNeedShowEndlessModeGameOver(true);
-    } else if (mode == TOLM_MODE_DREAM) {
-        GameController::setDreamModeIsSuccessToTown(true);
-        GameController::setNeedShowDreamModeGameOver(true);
+        return GameController::setNeedShowEndlessModeGameOver(true);
     }
     if (mode == TOLM_MODE_DREAM)
-        return GameController::setDreamModeIsSuccessToTown(resultsKept) &&
-               GameController::setNeedShowDreamModeGameOver(true);
+        return GameController::setDreamModeIsSuccessToTown(true) && GameController::setNeedShowDreamModeGameOver(true);
     return true;
 }
 
@@ -161,8 +157,7 @@ void keepRun(int step, TOLM_MODE mode) {
     const bool isHome = handOver([mode] {
         if (!closeRunTables(mode)) return false;
         carryRunHome(mode);
-        queueGameOverBoard(mode);
-        GameLogic::getInstance()->commitExplorerDiamond();
+        if (!queueGameOverBoard(mode) || !GameLogic::getInstance()->commitExplorerDiamond()) return false;
         return markRunCopySpent();
     });
     if (!isHome) return;

@@ -22,10 +22,10 @@ public:
     static std::int64_t getCurrentPayGiftTime();
     [[nodiscard]] static bool setCurrentPayGiftTime(std::int64_t time);
     static std::int64_t getResetTime();
-    static bool setResetTime(std::int64_t time);
+    [[nodiscard]] static bool setResetTime(std::int64_t time);
     /// The number of the last town video whose diamonds the save kept, by which a start finds whether its count is due.
     static std::int64_t getTownVideoKept();
-    static bool setTownVideoKept(std::int64_t video);
+    [[nodiscard]] static bool setTownVideoKept(std::int64_t video);
     static bool getIsFirstPay();
     [[nodiscard]] static bool setIsFirstPay(bool value);
     static bool getIsGivenIsFirstPay();

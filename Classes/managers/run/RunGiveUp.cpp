@@ -39,15 +39,15 @@ GiveUp giveUp(From from) {
         if (!GameController::setNeedShowEndlessModeGameOver(true) || !game().setChooseTolmMode(TOLM_MODE_NORMAL))
             whole.abandon();
     } else if (from == From::Town && mode == TOLM_MODE_DREAM) {
-        GameController::setNeedShowDreamModeGameOver(true);
-        GameController::setDreamModeIsSuccessToTown(false);
+        if (!GameController::setNeedShowDreamModeGameOver(true) || !GameController::setDreamModeIsSuccessToTown(false))
+            whole.abandon();
     } else if (from == From::RunToTown && mode == TOLM_MODE_ENDLESS) {
         // Queued with the give-up, so that a game ended on the way home still sums up the run it let go.
         DataController::setDailyDungeonStyleIndex(-1);
-        GameController::setNeedShowEndlessModeGameOver(true);
+        if (!GameController::setNeedShowEndlessModeGameOver(true)) whole.abandon();
     } else if (from == From::RunToTown && mode == TOLM_MODE_DREAM) {
-        GameController::setDreamModeIsSuccessToTown(false);
-        GameController::setNeedShowDreamModeGameOver(true);
+        if (!GameController::setDreamModeIsSuccessToTown(false) || !GameController::setNeedShowDreamModeGameOver(true))
+            whole.abandon();
     } else if (from == From::RunToTitle) {
         // The next daily run draws its style anew.
         DataController::setDailyDungeonStyleIndex(-1);

@@ -128,6 +128,7 @@ struct Sale {
     Announcements notices;
     std::optional<TierReport> tier;
     bool counted = true;  ///< whether the save took the purchase count
+    bool written = true;  ///< whether the save took what the product brings
 };
 
 /// A pack, a supply or the adventure pass, all bought with money.
@@ -166,7 +167,8 @@ Sale creditProduct(const IapShopDataManage& store, int productType) {
     if (const Tier* tier = diamondTier(productType)) {
         const int amount = tierAmount(*tier, tierAmounts[static_cast<std::size_t>(tier->index)]);
         const bool written = tier->clearFirst() && GameController::addDiamond(amount);
-        return {tier->price(), tier->index, {}, TierReport{static_cast<CONSUME_KEY>(tier->priceTier), amount}, written};
+        return {tier->price(), tier->index, {}, TierReport{static_cast<CONSUME_KEY>(tier->priceTier), amount},
+                true,          written};
     }
     if (const Tier* coupons = couponTier(productType)) {
         const int amount = tierAmount(*coupons, tierAmounts[static_cast<std::size_t>(coupons->index)]);
@@ -175,6 +177,7 @@ Sale creditProduct(const IapShopDataManage& store, int productType) {
                 coupons->index,
                 {},
                 TierReport{static_cast<CONSUME_KEY>(coupons->priceTier), amount},
+                true,
                 written};
     }
     return creditPack(store, productType);
@@ -282,8 +285,8 @@ bool IapShopDataManage::credit(int productType, std::int64_t purchaseTime, const
     AchievementManager::getInstance()->doAchieveFirstPay();
     logInfo("IapShopDataManage   playSuccess start dispatcher   1");
     sale = creditProduct(*this, productType);
-    countPayment(*this, sale);
-    if (!sale.counted || !recordOrder(productType, orderId, sale.notices)) transaction.abandon();
+    written = countPayment(*this, sale) && sale.written && written;
+    if (!written || !sale.counted || !recordOrder(productType, orderId, sale.notices)) transaction.abandon();
     if (!saveCycle::committed(transaction)) {
         logError("The purchase {} of product {} could not be saved; it stays unfinished", orderId, productType);
         before.putBack();

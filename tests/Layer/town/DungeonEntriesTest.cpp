@@ -238,10 +238,10 @@ TEST_F(DungeonEntries, ADreamCostsAHundredDiamondsAndGivingItUpShowsItsSettlemen
 
 TEST_F(DungeonEntries, AKillAtAnyChangeOfADreamEntryLeavesTheDreamRunWithItsDiamondsPaidOrNeither) {
     reachFloor(5, 2);
-    GameController::addDiamond(250 - diamonds());
-    GameController::setReachDreamLandFloor(37);
-    GameController::setCompleteDreamLand(true);
-    GameController::setRevivalTimes(2);
+    EXPECT_TRUE(GameController::addDiamond(250 - diamonds()));
+    EXPECT_TRUE(GameController::setReachDreamLandFloor(37));
+    EXPECT_TRUE(GameController::setCompleteDreamLand(true));
+    EXPECT_TRUE(GameController::setRevivalTimes(2));
     takePortal("bound_5");
     tapBox("bound_1");
     const auto held = [](int run, int paid, int reached, bool completed, int revivals) {
@@ -258,7 +258,7 @@ TEST_F(DungeonEntries, AKillAtAnyChangeOfADailyEntryLeavesTheDailyRunWithItsEntr
     DataController::setEndlessAchievementsDifficulty(41);
     DataController::setEndlessDifficulty(7);
     DataController::setIsKillBoss(true);
-    GameController::setRevivalTimes(2);
+    EXPECT_TRUE(GameController::setRevivalTimes(2));
     openDailyDungeon(1);
     choose("Hard Trial");
     const auto held = [](int run, TOLM_MODE mode, int score, int difficulty, bool bossKilled, int revivals) {
@@ -273,10 +273,10 @@ TEST_F(DungeonEntries, AKillAtAnyChangeOfADailyEntryLeavesTheDailyRunWithItsEntr
 
 TEST_F(DungeonEntries, ADreamEntryThatTheSaveRefusesIsToldOnceAndPaysNothing) {
     reachFloor(5, 2);
-    GameController::addDiamond(250 - diamonds());
+    EXPECT_TRUE(GameController::addDiamond(250 - diamonds()));
     takePortal("bound_5");
     tapBox("bound_1");
-    GameController::setRevivalTimes(2);
+    EXPECT_TRUE(GameController::setRevivalTimes(2));
     refuseEntry("ui_dream_stageselect_btn_start.png");
     EXPECT_EQ(GameController::DB_getDiamond(DataController::DB_NAME), 250);
     EXPECT_EQ(GameController::getRevivalTimes(), 2);

@@ -67,11 +67,11 @@ TEST_F(RunEntries, TheDreamOpensAtItsFirstDifficultyOnceTheNormalNightmareIsUnlo
 }
 
 TEST_F(RunEntries, ADreamRunCostsAHundredDiamondsAndStartsTheDreamAfreshOnlyAsTheRunIsMade) {
-    game().setChooseTolmMode(TOLM_MODE_DREAM);
+    EXPECT_TRUE(game().setChooseTolmMode(TOLM_MODE_DREAM));
     game().updateData(TOLM_MODE_DREAM, false);
-    GameController::setReachDreamLandFloor(37);
-    GameController::setCompleteDreamLand(true);
-    GameController::setRevivalTimes(2);
+    EXPECT_TRUE(GameController::setReachDreamLandFloor(37));
+    EXPECT_TRUE(GameController::setCompleteDreamLand(true));
+    EXPECT_TRUE(GameController::setRevivalTimes(2));
     setDiamonds(99);
     EXPECT_FALSE(run_entry::askForDream());
     EXPECT_TRUE(run_entry::settleEntry()) << "nothing was asked";

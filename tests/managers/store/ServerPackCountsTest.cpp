@@ -31,7 +31,7 @@ TEST_F(ServerPackCounts, AreKeptAsOneRecordForEachPackBought) {
                  {"7x2_9x1", 12, "7x2_9x1_12x1"},
                  {"7x2__x_9x1", 9, "7x2_9x2"}};  // a damaged record is dropped
     for (const auto& c : cases) {
-        GameController::DB_setWebPackagesIdAndLimitNum(sql::quote(c.stored));
+        EXPECT_TRUE(GameController::DB_setWebPackagesIdAndLimitNum(sql::quote(c.stored)));
         EXPECT_TRUE(packs().addPackagePurchasedNumberById(c.bought));
         EXPECT_EQ(GameController::DB_getWebPackagesIdAndLimitNum(), c.after) << c.stored << " + " << c.bought;
     }

@@ -177,7 +177,7 @@ TEST_F(Chests, APaidChestWithAFullBagTakesItsPriceOnlyWithItsGoodsOrTheirEnd) {
     const Vec2 cell = besideHero();
     putChest(cell, TreasureItem::kPaidChestId);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond(), before = goodsInBag();
-    GameController::addDiamond(price - diamonds());
+    EXPECT_TRUE(GameController::addDiamond(price - diamonds()));
     ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     const auto open = [this, cell] {
         run().getTreasureForVec(cell)->openIt({});
@@ -210,7 +210,7 @@ TEST_F(Chests, AKillAtAnyWriteOfAPaidChestsGoodsComingIntoAMadeRoomKeepsThePrice
     const Vec2 cell = besideHero();
     putChest(cell, TreasureItem::kPaidChestId);
     const int price = HeroManager::getInstance()->getOpenBoxDiamond();
-    GameController::addDiamond(price - diamonds());
+    EXPECT_TRUE(GameController::addDiamond(price - diamonds()));
     ASSERT_TRUE(GameLogic::commitAllDataToDb(COMMIT_DATA_TYPE::WithFloor));
     const int kills = killAtEveryWrite(
         [this, cell] {
