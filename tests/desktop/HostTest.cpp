@@ -284,7 +284,7 @@ TEST_F(DesktopHost, AsksForOnlineModeTwoAndTheTitleLogsInToALeaderboardServerOfI
     EXPECT_TRUE(settle([] { return NetworkManager::getInstance()->isLoggedIn(); }));
 }
 
-// A veteran of level 45 and two million gold, whose profile the server has never had: the board sends it before it
+// A veteran of level 132 and two million gold, whose profile the server has never had: the board sends it before it
 // asks for its first tab, so that he stands among the rivals on every board from the first one shown.
 TEST_F(DesktopHost, ItsLeaderboardServerRanksAVeteransProfileAmongItsRivalsFromTheFirstBoard) {
     options.settingsFile = folder.path() + "settings";
@@ -297,8 +297,8 @@ TEST_F(DesktopHost, ItsLeaderboardServerRanksAVeteransProfileAmongItsRivalsFromT
     ASSERT_TRUE(driver.until("Ysolde"));
     ASSERT_TRUE(driver.sees(me)) << driver.tree();
     const auto height = [&driver](const std::string& name) { return driver.find(name)->getWorldBoundingBox().minY(); };
-    EXPECT_GT(height("Ysolde"), height(me)) << "level 48 above his 45";
-    EXPECT_GT(height(me), height("Corvin")) << "his 45 above level 41";
+    EXPECT_GT(height(me), height("Ysolde")) << "his 132 above level 48, the highest of the rivals";
+    EXPECT_GT(height("Ysolde"), height("Corvin")) << "level 48 above level 41";
     // The town's welcome lies over the board and takes the taps, so the gold tab is asked as its button asks.
     driver.find<LeaderboardLayer>()->retrieveLeaderboardWithType(LeaderboardType::Gold);
     EXPECT_TRUE(driver.until([&] { return driver.sees(me) && driver.sees("Corvin") && height(me) > height("Corvin"); }))

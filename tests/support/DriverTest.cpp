@@ -9,6 +9,7 @@
 #include "Layer/dungeon/GameLayer.h"
 #include "Layer/dungeon/GameUiLayer.h"
 #include "data/EquipmentData.h"
+#include "data/HeroData.h"
 #include "data/PetData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Table.h"
@@ -30,8 +31,10 @@
 #include "managers/inventory/Inventory.h"
 #include "managers/pets/PetExploreManager.h"
 #include "managers/pets/PetManager.h"
+#include "managers/shops/TolmShopManager.h"
 #include "managers/tasks/NewTaskManager.h"
 #include "map/model/MapManager.h"
+#include "roles/hero/HeroManager.h"
 #include "roles/pets/Pet.h"
 #include "state/CurrentGame.h"
 #include "state/GameController.h"
@@ -403,8 +406,8 @@ TEST_F(Veteran, HasCaughtTodaysFishSoTheTownsPondFirstOffersToRestock) {
     EXPECT_TRUE(driver.sees("FishTipsLayer"));
 }
 
-// A piece whose level follows the player's progress, made in town, takes the deepest difficulty open: one of Purgatory
-// would give a hero of his level many times his own life.
+// A piece whose level follows the player's progress, made in town, takes the deepest difficulty open: his goods are of
+// the level of Purgatory's 90th floor, the floors that his own level belongs to.
 TEST_F(Veteran, CarriesGoodsOfTheFloorsThatHisLevelBelongsTo) {
     driver.launch();
     ASSERT_TRUE(startAsVeteran(driver));
@@ -414,11 +417,32 @@ TEST_F(Veteran, CarriesGoodsOfTheFloorsThatHisLevelBelongsTo) {
             const EquipmentData* piece = goods->asEquipment();
             if (!piece || !piece->isLevelScaled()) continue;
             ++scaled;
-            EXPECT_EQ(piece->level, 9) << goods->getGoodsName() << " " << goods->goods_id;
+            EXPECT_EQ(piece->level, 39) << goods->getGoodsName() << " " << goods->goods_id;
         }
     }
     EXPECT_GT(scaled, 0);
-    EXPECT_EQ(game().getUnlockDifficulty(TOLM_MODE_NORMAL), TOLM_DIFFICULTY_PURGATORY) << "the deeper ones open after";
+    EXPECT_EQ(game().getUnlockDifficulty(TOLM_MODE_NORMAL), TOLM_DIFFICULTY_PURGATORY);
+}
+
+// The camp shop's pieces take their level from the deepest difficulty open, as a player who has come that far finds
+// them: their attack stands within a few times his own, not hundreds of times.
+TEST_F(Veteran, FindsInTheCampShopWeaponsInProportionToHisOwnAttack) {
+    driver.launch();
+    ASSERT_TRUE(startAsVeteran(driver));
+    const int own = HeroManager::getInstance()->getAttrData()->atk_max;
+    ASSERT_GT(own, 0);
+    TolmShopManager& shop = *TolmShopManager::getInstance();
+    int weapons = 0;
+    for (int refresh = 0; refresh < 20 && weapons == 0; ++refresh) {
+        shop.refreshCampShop();
+        for (GoodsData* goods : shop.campShopGoods) {
+            const EquipmentData* piece = goods->asEquipment();
+            if (!piece || !piece->isLevelScaled() || piece->equipSlot != EquipSlot::Weapon) continue;
+            ++weapons;
+            EXPECT_LT(piece->atk_max, 4 * own) << goods->getGoodsName() << " against his attack of " << own;
+        }
+    }
+    EXPECT_GT(weapons, 0);
 }
 
 /// The benchmarks measure the veteran's save, so it must hold something of every feature that a commit writes.

@@ -39,7 +39,9 @@ namespace {
 constexpr TOLM_MODE kNormal = TOLM_MODE_NORMAL;
 constexpr int kFirstGuideStep = 1000001, kLastGuideStep = 1000099;
 constexpr int kDeepestFloor = 90, kCheckpoints = 10;
-constexpr int kHeroLevel = 45;
+/// The level that the monsters' experience takes a hero to by the deepest of his floors, the 90th of Purgatory: the
+/// level that a piece whose level follows his progress (the camp shop's, the floors') belongs to.
+constexpr int kHeroLevel = 132;
 constexpr int kBagPages = 3, kStoredGoods = 8;
 constexpr int kMostDraws = 1000;
 constexpr std::size_t kPets = 3, kCards = 3;
@@ -59,19 +61,13 @@ void reach(TOLM_DIFFICULTY deepest) {
 void openEverything() {
     notActedOn(GameController::setUnlockTolmMode(TOLM_MODE_DREAM), "transaction");
     notActedOn(game().setUnlockDifficulty(TOLM_MODE_DREAM, TOLM_DIFFICULTY_NIGHTMARE), "transaction");
-    reach(TOLM_DIFFICULTY_NORMAL);
+    reach(TOLM_DIFFICULTY_PURGATORY);
+    // The dream's nightmare waits for Hell.
+    notActedOn(game().setFinishDiffculty(kNormal, TOLM_DIFFICULTY_HELL), "transaction");
     for (const auto unlock : {GameController::DB_setUnlockDailyDuplicate, GameController::DB_setUnlockRunes,
                               GameController::DB_setUnlockPet, GameController::DB_setUnlockPetExplore,
                               GameController::DB_setUnlockHome, GameController::DB_setCardSwitch})
         unlock(true);
-}
-
-/// Goods whose level follows the player's progress take it from the deepest difficulty open, where a hero of his level
-/// could not stand: so his goods are those of the first difficulty's floors, where his level belongs, and the deeper
-/// difficulties open after them.
-void openDeeperDifficulties() {
-    reach(TOLM_DIFFICULTY_PURGATORY);
-    notActedOn(game().setFinishDiffculty(kNormal, TOLM_DIFFICULTY_HELL), "transaction");
 }
 
 void giveMoney() {
@@ -261,7 +257,6 @@ bool startAsVeteran(Driver& driver) {
         giveMoney();
         bool written = trainHero();
         giveGoods();
-        openDeeperDifficulties();
         giveCompanions();
         written = furnishHouse() && written;
         advanceTasks();
