@@ -29,7 +29,7 @@ namespace {
 constexpr int kMerchant = 6001;
 /// An ordinary monster of the first floors of the normal mode, made unbeatable where the floor has none of its own.
 constexpr int kFoe = 1001;
-constexpr int kFoeHp = 100'000;
+constexpr int kFoeHp = 100'000'000;
 constexpr int kFoeStrength = 10;
 constexpr float kLongestFall = 120;
 /// How long a meeting waits for the hero to be free: a floor's arrival and a screen's closing hold him a while.
