@@ -43,7 +43,7 @@ public:
     static std::vector<std::string> makeDeleteAllSql(TOLM_MODE mode);
     std::vector<std::string> makeSaveSqlVec(TOLM_MODE mode) const;
     static SkillList readAllSaveSkill(TOLM_MODE mode);
-    static bool clearAllSave(TOLM_MODE mode);
+    [[nodiscard]] static bool clearAllSave(TOLM_MODE mode);
 
     const SKILL_EFFECT_TYPE skillType;
     engine::RefPtr<SkillData> skillData;  ///< Also the skill that a suit effect casts again.

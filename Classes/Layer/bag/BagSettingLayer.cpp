@@ -237,7 +237,8 @@ void BagSettingLayer::leave() {
     } else if (leavesForTown()) {
         TipsLayer::ask(localText(kReturnQuestion), [mode] {
             EquipmentManager::getInstance()->cleanEatPlus(mode);
-            HeroManager::getInstance()->cleanHeroSkill(mode);
+            // The give-up on the way home lets them go again, in its commit.
+            notActedOn(HeroManager::getInstance()->cleanHeroSkill(mode), "retried");
             GameLogic::getInstance()->returnToTown();
         });
     } else {

@@ -9,6 +9,7 @@
 #include "Layer/dungeon/BuffTipsLayer.h"
 #include "Layer/dungeon/CameraLayer.h"
 #include "Layer/dungeon/GameItemLayer.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DesignSize.h"
 #include "foundation/Screens.h"
@@ -42,7 +43,8 @@ void quitToTitle() {
 void quitToTown() {
     const TOLM_MODE mode = chosenMode();
     EquipmentManager::getInstance()->cleanEatPlus(mode);
-    HeroManager::getInstance()->cleanHeroSkill(mode);
+    // The give-up on the way home lets them go again, in its commit.
+    notActedOn(HeroManager::getInstance()->cleanHeroSkill(mode), "retried");
     GameLogic::getInstance()->returnToTown();
 }
 

@@ -3,6 +3,7 @@
 #include "Layer/common/TipsLayer.h"
 #include "engine/io/Files.h"
 #include "engine/skeleton/Skeleton.h"
+#include "foundation/Answers.h"
 #include "foundation/CommonTexts.h"
 #include "foundation/DataController.h"
 #include "foundation/DesignSize.h"
@@ -65,7 +66,8 @@ void endRun() {
 
     const TOLM_MODE mode = chosenMode();
     EquipmentManager::getInstance()->cleanEatPlus(mode);
-    HeroManager::getInstance()->cleanHeroSkill(mode);
+    // The give-up on the way home lets them go again, in its commit.
+    notActedOn(HeroManager::getInstance()->cleanHeroSkill(mode), "retried");
     GameLogic::getInstance()->returnToTown();
 }
 

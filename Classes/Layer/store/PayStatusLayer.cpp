@@ -2,6 +2,7 @@
 
 #include "Layer/common/TipsLayer.h"
 #include "engine/core/Log.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/Screens.h"
 #include "foundation/Text.h"
@@ -13,6 +14,7 @@
 #include "roles/buffs/TolmBuffManager.h"
 #include "roles/hero/HeroManager.h"
 #include "state/CurrentGame.h"
+#include "state/StoredManager.h"
 #include "widgets/Builders.h"
 
 using namespace engine;
@@ -231,7 +233,7 @@ void PayStatusLayer::leaveForLogin() {
     if (inDungeon()) {
         const TOLM_MODE mode = game().getChooseTolmMode();
         EquipmentManager::getInstance()->cleanEatPlus(mode);
-        HeroManager::getInstance()->cleanHeroSkill(mode);
+        notActedOn(saveCycle::keptOrTold([mode] { return HeroManager::getInstance()->cleanHeroSkill(mode); }), "told");
         HeroManager::getInstance()->revertTempExplorerData(mode);
         TolmEventManager::getInstance()->revertTempEventData(mode);
         TolmBuffManager::getInstance()->revertTempEventData();

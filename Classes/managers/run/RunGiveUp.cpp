@@ -30,7 +30,7 @@ GiveUp giveUp(From from) {
     const TolmBuffManager::Held buffsBefore = buffs.held();
     sql::Transaction whole;
     bag.cleanEatPlus(mode);
-    HeroManager::getInstance()->cleanHeroSkill(mode);
+    if (!HeroManager::getInstance()->cleanHeroSkill(mode)) whole.abandon();
     if (!MonsterManager::getInstance()->commitDataToDB(mode)) whole.abandon();
     HeroManager::getInstance()->revertTempExplorerData(mode);
     if (from != From::RunToTown || mode != TOLM_MODE_NORMAL) TolmEventManager::getInstance()->revertTempEventData(mode);

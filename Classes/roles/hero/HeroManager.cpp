@@ -4,6 +4,7 @@
 
 #include "data/HeroData.h"
 #include "engine/io/Files.h"
+#include "foundation/Answers.h"
 #include "foundation/DataController.h"
 #include "foundation/KeptRows.h"
 #include "foundation/SoleInstance.h"
@@ -284,14 +285,11 @@ bool HeroManager::enterRun(TOLM_MODE mode) {
 }
 
 void HeroManager::leaveRun(TOLM_MODE mode) {
-    cleanHeroSkill(mode);
+    notActedOn(cleanHeroSkill(mode), "transaction");
     revertTempExplorerData(mode);
 }
 
-bool HeroManager::cleanHeroSkill(TOLM_MODE mode) {
-    Skill::clearAllSave(mode);
-    return true;
-}
+bool HeroManager::cleanHeroSkill(TOLM_MODE mode) { return Skill::clearAllSave(mode); }
 
 // The face, which is no part of a run
 

@@ -48,7 +48,7 @@ public:
     bool updatePlusData(TOLM_MODE mode, bool toRunCopy);
     [[nodiscard]] bool commitDataToDB(TOLM_MODE mode);
     bool transferData(TOLM_MODE mode, bool fromRunCopy, bool toRunCopy);
-    bool cleanHeroSkill(TOLM_MODE mode);
+    [[nodiscard]] bool cleanHeroSkill(TOLM_MODE mode);
     Statements makeUpdateAttrSql(TOLM_MODE mode, bool runCopy);
     Statements makeDeleteDataSql(TOLM_MODE mode, bool runCopy);
     Statements makeDropTableSql(TOLM_MODE mode, bool runCopy);

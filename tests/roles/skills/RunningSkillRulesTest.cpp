@@ -1,4 +1,6 @@
+#include "roles/hero/HeroManager.h"
 #include "tests/roles/skills/RunningSkillTest.h"
+#include "tests/support/RefusedWrites.h"
 
 using namespace engine;
 
@@ -29,10 +31,22 @@ TEST_F(RunningSkill, ClearingTheSavedEffectsLeavesTheRunesAlone) {
     skills().unlockRunes(kNormal, skills().getRunesData(3001));
     EXPECT_TRUE(
         sql::run(Skill::create(SKILL_EFFECT_TYPE::HeroSkill, skills().getSkillData(2001))->makeSaveSqlVec(kDream)));
-    Skill::clearAllSave(kNormal);
+    EXPECT_TRUE(Skill::clearAllSave(kNormal));
     EXPECT_TRUE(Skill::readAllSaveSkill(kDream).empty());
     skills().updateData(kNormal, false);
     EXPECT_EQ(skills().getRunesData(3001)->runes_level, 1);
+}
+
+TEST_F(RunningSkill, LettingTheSavedEffectsGoAnswersWhetherTheSaveLetThemGo) {
+    EXPECT_TRUE(
+        sql::run(Skill::create(SKILL_EFFECT_TYPE::HeroSkill, skills().getSkillData(2001))->makeSaveSqlVec(kNormal)));
+    {
+        const RefusedWrites refused;
+        EXPECT_FALSE(HeroManager::getInstance()->cleanHeroSkill(kNormal));
+    }
+    EXPECT_EQ(Skill::readAllSaveSkill(kNormal).size(), 1u) << "the refused clearing kept them";
+    EXPECT_TRUE(HeroManager::getInstance()->cleanHeroSkill(kNormal));
+    EXPECT_TRUE(Skill::readAllSaveSkill(kNormal).empty());
 }
 
 TEST_F(RunningSkill, EndsWhenAllItsVisualsHave) {
